@@ -1,0 +1,48 @@
+// KLB-Estralia: start-up. The wait box shows while the session is prepared
+// (column store, settings, archive tables); then the main window takes over.
+#include <QApplication>
+#include <QDir>
+#include <QTimer>
+#include <filesystem>
+
+#include "core/shell/datapaths.h"
+#include "core/shell/services.h"
+#include "core/shell/session.h"
+#include "gui/shell/AboutDialog.h"
+#include "gui/shell/AvvisoDialog.h"
+#include "gui/shell/MainWindow.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("klb-estralia");
+    QApplication::setOrganizationName("KLB-Estralia");
+    QApplication::setApplicationDisplayName("KLB-Estralia");
+
+    klb::DataRoot root(klb::DataRoot::defaultLocation());
+    const std::filesystem::path defaults =
+        std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) / "data";
+    std::string error;
+    if (!root.ensureLayout(defaults, &error)) {
+        klb::gui::Avviso(nullptr, 113, "Errore:", {}, QString::fromStdString(error));
+        return 1;
+    }
+
+    klb::gui::AboutDialog wait(nullptr, true);
+    wait.show();
+    QCoreApplication::processEvents();
+
+    klb::Sessione sessione(root);
+    if (klb::avvioSessione(sessione) == klb::EsitoAvvio::PocaMemoria) {
+        wait.setAttesa(false);
+        wait.close();
+        klb::gui::Avviso(nullptr, 113, "Poca memoria:", {}, "Memoria insufficiente per aprire",
+                         "l'applicazione.");
+        return 1;
+    }
+
+    klb::gui::MainWindow w(sessione);
+    w.show();
+    wait.setAttesa(false);
+    wait.close();
+    return app.exec();
+}

@@ -1,0 +1,68 @@
+#pragma once
+// The column store of the current system (`MatriceColonne`): six bytes a
+// column, columns 1..capacity (index 0 exists and holds nothing). The block
+// is mapped lazily, so a large capacity costs address space, not memory,
+// until columns are written.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace klb {
+
+using Colonna = std::array<std::uint8_t, 6>;
+
+// Bytes of memory the process may still use: MemAvailable of /proc/meminfo
+// (0 when it cannot be read).
+std::int64_t memoriaLibera();
+// The threshold table that turns free memory into a first capacity.
+std::int32_t capacitaDaMemoria(double freeBytes);
+// Smallest capacity the program starts with; below it: "Poca memoria:".
+constexpr std::int32_t kMinimaCapacita = 200000;
+
+class MatriceColonne {
+public:
+    MatriceColonne() = default;
+    ~MatriceColonne();
+    MatriceColonne(const MatriceColonne&) = delete;
+    MatriceColonne& operator=(const MatriceColonne&) = delete;
+    MatriceColonne(MatriceColonne&& other) noexcept;
+    MatriceColonne& operator=(MatriceColonne&& other) noexcept;
+
+    // (Re)creates an empty, zeroed store for columns 0..capacity.
+    bool alloca(std::int32_t capacity);
+    // Keeps the first `keep` columns and makes room for `capacity`.
+    bool cresci(std::int32_t capacity, std::int32_t keep);
+    void rilascia();
+
+    std::int32_t capacita() const { return capacity_; }
+    bool valida() const { return data_ != nullptr; }
+
+    std::uint8_t* colonna(std::int32_t j) { return data_ + static_cast<std::size_t>(j) * 6; }
+    const std::uint8_t* colonna(std::int32_t j) const {
+        return data_ + static_cast<std::size_t>(j) * 6;
+    }
+    void scrivi(std::int32_t j, const Colonna& c) {
+        std::uint8_t* p = colonna(j);
+        for (int k = 0; k < 6; ++k) p[k] = c[k];
+    }
+    Colonna leggi(std::int32_t j) const {
+        const std::uint8_t* p = colonna(j);
+        return {p[0], p[1], p[2], p[3], p[4], p[5]};
+    }
+
+private:
+    std::uint8_t* data_ = nullptr;
+    std::size_t bytes_ = 0;
+    std::int32_t capacity_ = 0;
+};
+
+// `CapacitaColonne`: capacity from the free memory figure, then the probe
+// (lazy mapping rarely fails on Linux, so the table is the real cap) and the
+// lowering above 5000000. `freeBytes` < 0 means "read it from the system".
+std::int32_t capacitaColonne(MatriceColonne& store, double freeBytes = -1);
+
+// Status-bar text: "Col. in Memoria  140000000".
+std::string testoCapacita(std::int32_t maxColonne);
+
+}  // namespace klb

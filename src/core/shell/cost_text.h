@@ -1,0 +1,21 @@
+#pragma once
+// The cost of n columns as the windows and prints show it (`CostoColonne`):
+// "1.234,50", "0,50", ".05" for tiny amounts, plain text beyond nine digits.
+#include <cstdint>
+#include <string>
+
+#include "core/shell/currency.h"
+
+namespace klb {
+
+// amount = n * price, plus n * t / 2 when the SuperStar is played
+// (giocaSuperStar == 2; t = superStarPerSchedina, 0 counting as 1).
+Currency importoColonne(std::int64_t n, Currency costoColonna, int giocaSuperStar,
+                        int superStarPerSchedina);
+// Plain decimal text: "12", "12.5", ".5", "0".
+std::string testoSemplice(Currency amount);
+std::string testoCosto(Currency amount);
+std::string costoColonne(std::int64_t n, Currency costoColonna, int giocaSuperStar = 1,
+                         int superStarPerSchedina = 0);
+
+}  // namespace klb

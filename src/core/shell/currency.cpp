@@ -1,0 +1,77 @@
+#include "core/shell/currency.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace klb {
+
+std::int64_t roundHalfEven(double value) {
+    double fl = std::floor(value);
+    double diff = value - fl;
+    std::int64_t r = static_cast<std::int64_t>(fl);
+    if (diff > 0.5 + 1e-9) return r + 1;
+    if (diff < 0.5 - 1e-9) return r;
+    return (r % 2 == 0) ? r : r + 1;
+}
+
+std::int64_t divideHalfEven(std::int64_t num, std::int64_t den) {
+    if (den < 0) {
+        num = -num;
+        den = -den;
+    }
+    std::int64_t q = num / den;
+    std::int64_t r = num % den;
+    if (r < 0) {
+        r += den;
+        --q;
+    }
+    if (2 * r > den || (2 * r == den && (q % 2 != 0))) ++q;
+    return q;
+}
+
+Currency Currency::fromDouble(double value) {
+    return fromUnits(roundHalfEven(value * kScale));
+}
+
+Currency Currency::rounded(int decimals) const {
+    if (decimals >= 4) return *this;
+    std::int64_t step = 1;
+    for (int i = decimals; i < 4; ++i) step *= 10;
+    return fromUnits(divideHalfEven(units_, step) * step);
+}
+
+Currency Currency::times(double factor) const {
+    return fromUnits(roundHalfEven(static_cast<double>(units_) * factor));
+}
+
+Currency Currency::dividedBy(std::int64_t n) const {
+    return fromUnits(divideHalfEven(units_, n));
+}
+
+std::string Currency::format(int decimals, bool thousands) const {
+    Currency r = rounded(decimals);
+    std::int64_t u = r.units_;
+    bool neg = u < 0;
+    if (neg) u = -u;
+    std::int64_t whole = u / kScale;
+    std::int64_t frac = u % kScale;
+    std::string w = std::to_string(whole);
+    if (thousands) {
+        std::string t;
+        int n = 0;
+        for (auto it = w.rbegin(); it != w.rend(); ++it) {
+            if (n && n % 3 == 0) t.insert(t.begin(), '.');
+            t.insert(t.begin(), *it);
+            ++n;
+        }
+        w = t;
+    }
+    std::string s = (neg ? "-" : "") + w;
+    if (decimals > 0) {
+        std::string f = std::to_string(frac + kScale).substr(1);  // four digits
+        s += "," + f.substr(0, static_cast<std::size_t>(decimals));
+    }
+    return s;
+}
+
+}  // namespace klb

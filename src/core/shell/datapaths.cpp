@@ -1,0 +1,101 @@
+#include "core/shell/datapaths.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace klb {
+
+namespace {
+bool equalsNoCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) !=
+            std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+}  // namespace
+
+DataRoot::DataRoot(fs::path root) : root_(std::move(root)) {}
+
+fs::path DataRoot::defaultLocation() {
+    if (const char* env = std::getenv("KLB_ESTRALIA_DATA"); env && *env) return fs::path(env);
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return fs::path(xdg) / "klb-estralia";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return fs::path(home) / ".local" / "share" / "klb-estralia";
+    return fs::current_path() / "klb-estralia-data";
+}
+
+std::vector<std::string> splitDataPath(std::string_view relative) {
+    std::vector<std::string> parts;
+    std::string cur;
+    for (char c : relative) {
+        if (c == '\\' || c == '/') {
+            if (!cur.empty()) parts.push_back(std::move(cur));
+            cur.clear();
+        } else {
+            cur.push_back(c);
+        }
+    }
+    if (!cur.empty()) parts.push_back(std::move(cur));
+    return parts;
+}
+
+fs::path findCaseInsensitive(const fs::path& dir, std::string_view name) {
+    std::error_code ec;
+    fs::path exact = dir / std::string(name);
+    if (fs::exists(exact, ec)) return exact;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string entry = it->path().filename().string();
+        if (equalsNoCase(entry, name)) return it->path();
+    }
+    return exact;
+}
+
+fs::path DataRoot::resolve(std::string_view relative) const {
+    fs::path p = root_;
+    for (const std::string& part : splitDataPath(relative)) {
+        if (part == ".") continue;
+        p = findCaseInsensitive(p, part);
+    }
+    return p;
+}
+
+const std::vector<std::string>& DataRoot::folderNames() {
+    static const std::vector<std::string> names = {"vrel",      "klb",       "andor",
+                                                   "giocate",   "ridotti",   "picchetto",
+                                                   "piramide",  "midi",      "Immagini"};
+    return names;
+}
+
+bool DataRoot::ensureLayout(const fs::path& defaults, std::string* error) const {
+    std::error_code ec;
+    fs::create_directories(root_, ec);
+    if (ec) {
+        if (error) *error = "Impossibile creare la cartella dei dati " + root_.string();
+        return false;
+    }
+    for (const std::string& name : folderNames()) {
+        fs::path dir = resolve(name);
+        if (!fs::exists(dir, ec)) fs::create_directories(root_ / name, ec);
+    }
+    if (!defaults.empty() && fs::is_directory(defaults, ec)) {
+        for (fs::recursive_directory_iterator it(defaults, ec), end; !ec && it != end;
+             it.increment(ec)) {
+            if (!it->is_regular_file(ec)) continue;
+            fs::path rel = fs::relative(it->path(), defaults, ec);
+            fs::path target = resolve(rel.generic_string());
+            if (fs::exists(target, ec)) continue;
+            fs::create_directories(target.parent_path(), ec);
+            fs::copy_file(it->path(), target, fs::copy_options::skip_existing, ec);
+        }
+    }
+    return true;
+}
+
+}  // namespace klb

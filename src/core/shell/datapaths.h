@@ -1,0 +1,46 @@
+#pragma once
+// The data root stands in for "the program folder": every data file lives
+// below it. Paths are given the way the stored files name them
+// ("vrel\archivio.cna"): backslashes or slashes, matched case-insensitively
+// against names already on disk so files made elsewhere are found.
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace klb {
+
+class DataRoot {
+public:
+    explicit DataRoot(std::filesystem::path root);
+
+    // $KLB_ESTRALIA_DATA, else $XDG_DATA_HOME/klb-estralia, else
+    // ~/.local/share/klb-estralia.
+    static std::filesystem::path defaultLocation();
+
+    const std::filesystem::path& root() const { return root_; }
+
+    // Maps a relative data path onto the root. Each component that exists on
+    // disk under another case is replaced by the name on disk; missing
+    // components are kept as given.
+    std::filesystem::path resolve(std::string_view relative) const;
+
+    // The data folders every part of the program expects.
+    static const std::vector<std::string>& folderNames();
+
+    // Creates the data folders and copies the shipped defaults from
+    // `defaults` (files already present are never overwritten).
+    bool ensureLayout(const std::filesystem::path& defaults, std::string* error = nullptr) const;
+
+private:
+    std::filesystem::path root_;
+};
+
+// Case-insensitive lookup of `name` inside `dir`: the path on disk when one
+// matches, else dir / name.
+std::filesystem::path findCaseInsensitive(const std::filesystem::path& dir, std::string_view name);
+
+// Splits "vrel\archivio.cna" or "vrel/archivio.cna" into its components.
+std::vector<std::string> splitDataPath(std::string_view relative);
+
+}  // namespace klb

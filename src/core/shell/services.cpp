@@ -1,0 +1,131 @@
+#include "core/shell/services.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "core/shell/datapaths.h"
+#include "core/shell/session.h"
+#include "core/shell/textfile.h"
+
+namespace fs = std::filesystem;
+
+namespace klb {
+
+const std::array<std::string, 41>& LettereLiv() {
+    static const std::array<std::string, 41> t = [] {
+        std::array<std::string, 41> a;
+        const char* letters = "ABCDEFGHILMNOPQRSTUV";
+        a[0] = "--";
+        for (int i = 0; i < 20; ++i) {
+            a[1 + i] = std::string(1, letters[i]) + " ";
+            a[21 + i] = std::string(2, letters[i]);
+        }
+        return a;
+    }();
+    return t;
+}
+
+const std::array<std::string, 21>& LettereQuadri() {
+    static const std::array<std::string, 21> t = [] {
+        std::array<std::string, 21> a;
+        for (int i = 1; i <= 20; ++i) a[i] = std::string(1, static_cast<char>('A' + i - 1));
+        return a;
+    }();
+    return t;
+}
+
+const std::array<std::uint8_t, 91>& TabellaPari() {
+    static const std::array<std::uint8_t, 91> t = [] {
+        std::array<std::uint8_t, 91> a{};
+        for (int n = 0; n <= 90; n += 2) a[n] = 1;
+        return a;
+    }();
+    return t;
+}
+
+bool sistemaEsiste(const DataRoot& root, const std::string& nome) {
+    std::error_code ec;
+    return fs::exists(root.resolve("klb\\" + nome + ".qdf"), ec);
+}
+
+std::string ceilFileSi(const DataRoot& root) {
+    for (int n = 0;; ++n) {
+        std::string name = "klb" + std::to_string(n);
+        if (!sistemaEsiste(root, name)) return name;
+    }
+}
+
+std::string capitoloPrincipale(const std::string& nomeSistema) {
+    return "Programma del Estralia   ...Nome sistema = " + nomeSistema + ".cna";
+}
+
+std::string capitoloPronostico(const std::string& nomeSistema) {
+    return "Pronostico   ...Nome sistema = " + nomeSistema + ".cna";
+}
+
+bool scriviCedolinaGiocata(const Sessione& s, const std::string& costo, const std::string& data,
+                           const std::string& ora) {
+    const SistemaCorrente& sys = s.sistema;
+    std::string states;
+    for (int i = 1; i <= 90; ++i) {
+        if (i > 1) states += ' ';
+        states += std::to_string(sys.StatoNumeriPronostico[i]);
+    }
+    std::string counts = std::to_string(sys.numeriInGioco()) + " " +
+                         std::to_string(sys.NumColonne) + " " + std::to_string(sys.numeriFissi()) +
+                         " 90 0 0 " + std::to_string(sys.QuoteSistema) + " 0 0";
+    return RecordWriter()
+        .line("***")
+        .line(states)
+        .line(sys.TipoSistema)
+        .line(costo)
+        .line(data)
+        .line(ora)
+        .line(counts)
+        .save(s.dati.resolve("giocate\\cedolina.txt"));
+}
+
+int cancellaTemporanei(const DataRoot& root) {
+    int n = 0;
+    std::error_code ec;
+    for (fs::directory_iterator it(root.root(), ec), end; !ec && it != end; it.increment(ec)) {
+        if (!it->is_regular_file(ec)) continue;
+        std::string name = it->path().filename().string();
+        if (!name.empty() && name[0] == '~') {
+            std::error_code rm;
+            if (fs::remove(it->path(), rm)) ++n;
+        }
+    }
+    return n;
+}
+
+void cancellaFileLavoro(const DataRoot& root) {
+    std::error_code ec;
+    fs::remove(root.resolve("klb\\klb.klb"), ec);
+}
+
+EsitoAvvio avvioSessione(Sessione& s, double freeBytes) {
+    s.MaxColonne = capacitaColonne(s.MatriceColonne_, freeBytes);
+    if (s.MaxColonne == 0) s.MaxColonne = 500000;
+    if (s.MaxColonne < kMinimaCapacita) return EsitoAvvio::PocaMemoria;
+    if (s.MatriceColonne_.capacita() != s.MaxColonne && !s.MatriceColonne_.alloca(s.MaxColonne))
+        return EsitoAvvio::PocaMemoria;
+    s.sistema = SistemaCorrente{};
+    leggiImpostazioni(s.dati, s.impostazioni);
+    s.sistema.NomeSistema = ceilFileSi(s.dati);
+    leggiVarie(s.dati, s.impostazioni);
+    s.impostazioni.Foto = leggiFoto(s.dati);
+    combinazioniSei(s.TabellaCombinazioni_);
+    cancellaTemporanei(s.dati);
+    return EsitoAvvio::Pronto;
+}
+
+bool chiusuraSessione(Sessione& s) {
+    bool ok = salvaImpostazioni(s.dati, s.impostazioni, false);
+    ok &= salvaVarie(s.dati, s.impostazioni);
+    s.MatriceColonne_.rilascia();
+    cancellaFileLavoro(s.dati);
+    return ok;
+}
+
+}  // namespace klb

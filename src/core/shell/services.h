@@ -1,0 +1,47 @@
+#pragma once
+// Start-up, shutdown and the small services around the current system that
+// the main window offers to every other window.
+#include <array>
+#include <string>
+
+#include "core/shell/binomial.h"
+
+namespace klb {
+
+struct Sessione;
+class DataRoot;
+
+// `LettereLiv`: recovery-level letters 0..40, always two characters.
+const std::array<std::string, 41>& LettereLiv();
+// `LettereQuadri`: quadri letters 1..20, "A".."T" (J and K included).
+const std::array<std::string, 21>& LettereQuadri();
+// `TabellaPari`: 1 for 0 and every even number up to 90.
+const std::array<std::uint8_t, 91>& TabellaPari();
+
+// `CeilFileSi`: the first default name klbN without a definition file.
+std::string ceilFileSi(const DataRoot& root);
+// Captions of the main window and of the forecast window.
+std::string capitoloPrincipale(const std::string& nomeSistema);
+std::string capitoloPronostico(const std::string& nomeSistema);
+// Does a saved system of this name exist (its definition file)?
+bool sistemaEsiste(const DataRoot& root, const std::string& nome);
+
+// `ScriviCedolinaGiocata`: giocate\cedolina.txt for the slip-printing window.
+bool scriviCedolinaGiocata(const Sessione& s, const std::string& costo,
+                           const std::string& data, const std::string& ora);
+
+// Deletes files of the data root whose names start with "~".
+int cancellaTemporanei(const DataRoot& root);
+// Deletes klb\klb.klb (a missing file is no error).
+void cancellaFileLavoro(const DataRoot& root);
+
+enum class EsitoAvvio { Pronto, PocaMemoria };
+
+// The core part of the start-up sequence: column store, shared tables,
+// settings, default name, binomial tables. `freeBytes` < 0 reads the system.
+EsitoAvvio avvioSessione(Sessione& s, double freeBytes = -1);
+// The core part of shutdown: settings written, store released, working
+// column file deleted. Returns false if a settings file could not be written.
+bool chiusuraSessione(Sessione& s);
+
+}  // namespace klb

@@ -1,0 +1,31 @@
+#pragma once
+// One object owns the whole state of a running program (the current system,
+// its column store, settings, archive tables). The GUI holds it and passes it
+// by reference; tests make their own, so no two tests share state.
+#include <atomic>
+#include <cstdint>
+#include <memory>
+
+#include "core/shell/binomial.h"
+#include "core/shell/column_store.h"
+#include "core/shell/datapaths.h"
+#include "core/shell/settings.h"
+#include "core/system/system_state.h"
+
+namespace klb {
+
+struct Sessione {
+    explicit Sessione(DataRoot root) : dati(std::move(root)) {}
+
+    DataRoot dati;
+    Impostazioni impostazioni;
+    SistemaCorrente sistema;
+    MatriceColonne MatriceColonne_;
+    std::int32_t MaxColonne = 0;
+    TabellaCombinazioni TabellaCombinazioni_{};
+
+    // 1 while a long computation runs: closing the program is refused then.
+    std::atomic<int> CalcoloInCorso{0};
+};
+
+}  // namespace klb

@@ -1,0 +1,327 @@
+#include "core/shell/textfile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace klb {
+
+namespace {
+// Windows-1252 0x80..0x9F; 0 marks the five undefined bytes (kept as C1).
+constexpr std::array<char16_t, 32> kHigh = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+void appendUtf8(std::string& out, char32_t cp) {
+    if (cp < 0x80) {
+        out.push_back(static_cast<char>(cp));
+    } else if (cp < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else if (cp < 0x10000) {
+        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    }
+}
+}  // namespace
+
+std::string cp1252ToUtf8(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size());
+    for (unsigned char b : bytes) {
+        if (b < 0x80) {
+            out.push_back(static_cast<char>(b));
+        } else if (b < 0xA0) {
+            char16_t m = kHigh[b - 0x80];
+            appendUtf8(out, m ? m : b);
+        } else {
+            appendUtf8(out, b);
+        }
+    }
+    return out;
+}
+
+std::string utf8ToCp1252(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        unsigned char c = static_cast<unsigned char>(text[i]);
+        char32_t cp;
+        int len;
+        if (c < 0x80) {
+            cp = c;
+            len = 1;
+        } else if ((c >> 5) == 0x6 && i + 1 < text.size()) {
+            cp = ((c & 0x1F) << 6) | (text[i + 1] & 0x3F);
+            len = 2;
+        } else if ((c >> 4) == 0xE && i + 2 < text.size()) {
+            cp = ((c & 0x0F) << 12) | ((text[i + 1] & 0x3F) << 6) | (text[i + 2] & 0x3F);
+            len = 3;
+        } else if ((c >> 3) == 0x1E && i + 3 < text.size()) {
+            cp = ((c & 0x07) << 18) | ((text[i + 1] & 0x3F) << 12) |
+                 ((text[i + 2] & 0x3F) << 6) | (text[i + 3] & 0x3F);
+            len = 4;
+        } else {
+            out.push_back('?');
+            ++i;
+            continue;
+        }
+        i += len;
+        if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) {
+            out.push_back(static_cast<char>(cp));
+            continue;
+        }
+        char mapped = '?';
+        for (std::size_t k = 0; k < kHigh.size(); ++k) {
+            if (kHigh[k] == cp || (kHigh[k] == 0 && cp == 0x80 + k)) {
+                mapped = static_cast<char>(0x80 + k);
+                break;
+            }
+        }
+        out.push_back(mapped);
+    }
+    return out;
+}
+
+std::optional<std::string> readFileBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    if (in.bad()) return std::nullopt;
+    return std::move(ss).str();
+}
+
+std::vector<std::string> splitLines(std::string_view text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' || text[i] == '\n') {
+            lines.emplace_back(text.substr(start, i - start));
+            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+            start = i + 1;
+        }
+    }
+    if (start < text.size()) lines.emplace_back(text.substr(start));
+    return lines;
+}
+
+std::optional<std::vector<std::string>> readTextLines(const fs::path& path) {
+    auto bytes = readFileBytes(path);
+    if (!bytes) return std::nullopt;
+    return splitLines(cp1252ToUtf8(*bytes));
+}
+
+bool saveFileAtomically(const fs::path& path, std::string_view bytes, std::string* error) {
+    auto fail = [&](const std::string& why) {
+        if (error) *error = "Impossibile salvare il file " + path.string() + ": " + why;
+        return false;
+    };
+    std::error_code ec;
+    fs::path dir = path.parent_path();
+    if (!dir.empty() && !fs::exists(dir, ec)) fs::create_directories(dir, ec);
+    std::string tmpl = (dir / ("." + path.filename().string() + ".XXXXXX")).string();
+    std::vector<char> buf(tmpl.begin(), tmpl.end());
+    buf.push_back('\0');
+    int fd = ::mkstemp(buf.data());
+    if (fd < 0) return fail(std::strerror(errno));
+    std::string tmp(buf.data());
+    const char* p = bytes.data();
+    std::size_t left = bytes.size();
+    while (left > 0) {
+        ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            std::string why = std::strerror(errno);
+            ::close(fd);
+            ::unlink(tmp.c_str());
+            return fail(why);
+        }
+        p += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    if (::fsync(fd) != 0 || ::close(fd) != 0) {
+        std::string why = std::strerror(errno);
+        ::unlink(tmp.c_str());
+        return fail(why);
+    }
+    // Keep the permissions a plain new file would get, not mkstemp's 0600.
+    mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::chmod(tmp.c_str(), 0666 & ~mask);
+    if (::rename(tmp.c_str(), path.c_str()) != 0) {
+        std::string why = std::strerror(errno);
+        ::unlink(tmp.c_str());
+        return fail(why);
+    }
+    return true;
+}
+
+bool writeTextLines(const fs::path& path, const std::vector<std::string>& lines,
+                    std::string* error) {
+    std::string out;
+    for (const auto& l : lines) {
+        out += utf8ToCp1252(l);
+        out += "\r\n";
+    }
+    return saveFileAtomically(path, out, error);
+}
+
+RecordWriter& RecordWriter::line(std::string_view text) {
+    lines_.emplace_back(text);
+    return *this;
+}
+
+RecordWriter& RecordWriter::line(long long value) {
+    lines_.push_back(std::to_string(value));
+    return *this;
+}
+
+std::string RecordWriter::printed(long long value) {
+    return (value < 0 ? "" : " ") + std::to_string(value) + " ";
+}
+
+RecordWriter& RecordWriter::printedLine(const std::vector<long long>& values) {
+    std::string s;
+    for (long long v : values) s += printed(v);
+    lines_.push_back(std::move(s));
+    return *this;
+}
+
+std::string RecordWriter::quoted(std::string_view text) {
+    return "\"" + std::string(text) + "\"";
+}
+
+RecordWriter& RecordWriter::csvLine(const std::vector<std::string>& fields) {
+    std::string s;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (i) s += ',';
+        s += fields[i];
+    }
+    lines_.push_back(std::move(s));
+    return *this;
+}
+
+std::optional<RecordReader> RecordReader::open(const fs::path& path) {
+    auto lines = readTextLines(path);
+    if (!lines) return std::nullopt;
+    return RecordReader(std::move(*lines));
+}
+
+void RecordReader::skipSeparators() {
+    while (line_ < lines_.size()) {
+        const std::string& l = lines_[line_];
+        while (col_ < l.size() && (l[col_] == ' ' || l[col_] == '\t' || l[col_] == ','))
+            ++col_;
+        if (col_ < l.size()) return;
+        ++line_;
+        col_ = 0;
+    }
+}
+
+bool RecordReader::atEnd() const {
+    RecordReader copy = *this;
+    copy.skipSeparators();
+    return copy.line_ >= copy.lines_.size();
+}
+
+std::optional<long long> RecordReader::nextInt() {
+    std::size_t saveLine = line_, saveCol = col_;
+    skipSeparators();
+    if (line_ >= lines_.size()) return std::nullopt;
+    const std::string& l = lines_[line_];
+    long long v = 0;
+    auto [ptr, ec] = std::from_chars(l.data() + col_, l.data() + l.size(), v);
+    if (ec != std::errc()) {
+        line_ = saveLine;
+        col_ = saveCol;
+        return std::nullopt;
+    }
+    col_ = static_cast<std::size_t>(ptr - l.data());
+    // A decimal tail of a whole-number field is skipped, not read as a value.
+    while (col_ < l.size() && l[col_] != ' ' && l[col_] != ',' && l[col_] != '\t') ++col_;
+    return v;
+}
+
+std::optional<double> RecordReader::nextDouble() {
+    std::size_t saveLine = line_, saveCol = col_;
+    skipSeparators();
+    if (line_ >= lines_.size()) return std::nullopt;
+    const std::string& l = lines_[line_];
+    std::size_t i = col_;
+    std::string num;
+    if (i < l.size() && (l[i] == '-' || l[i] == '+')) num.push_back(l[i++]);
+    bool digits = false;
+    while (i < l.size() && std::isdigit(static_cast<unsigned char>(l[i]))) {
+        num.push_back(l[i++]);
+        digits = true;
+    }
+    if (i < l.size() && l[i] == '.') {
+        num.push_back(l[i++]);
+        while (i < l.size() && std::isdigit(static_cast<unsigned char>(l[i]))) {
+            num.push_back(l[i++]);
+            digits = true;
+        }
+    }
+    if (!digits) {
+        line_ = saveLine;
+        col_ = saveCol;
+        return std::nullopt;
+    }
+    while (i < l.size() && l[i] != ' ' && l[i] != ',' && l[i] != '\t') ++i;
+    col_ = i;
+    return std::strtod(num.c_str(), nullptr);
+}
+
+std::optional<std::string> RecordReader::nextLine() {
+    // After values read from a line, its blank remainder belongs to it: the
+    // next text value is the following line.
+    if (line_ < lines_.size() && col_ > 0 &&
+        lines_[line_].find_first_not_of(" \t,", col_) == std::string::npos) {
+        ++line_;
+        col_ = 0;
+    }
+    if (line_ >= lines_.size()) return std::nullopt;
+    std::string rest = lines_[line_].substr(std::min(col_, lines_[line_].size()));
+    ++line_;
+    col_ = 0;
+    return rest;
+}
+
+std::optional<long long> parseInt(std::string_view text) {
+    std::string t = trim(text);
+    if (t.empty()) return std::nullopt;
+    long long v = 0;
+    const char* b = t.data();
+    if (*b == '+') ++b;
+    auto [ptr, ec] = std::from_chars(b, t.data() + t.size(), v);
+    if (ec != std::errc() || ptr != t.data() + t.size()) return std::nullopt;
+    return v;
+}
+
+std::string trim(std::string_view text) {
+    std::size_t b = 0, e = text.size();
+    while (b < e && (text[b] == ' ' || text[b] == '\t')) ++b;
+    while (e > b && (text[e - 1] == ' ' || text[e - 1] == '\t')) --e;
+    return std::string(text.substr(b, e - b));
+}
+
+}  // namespace klb

@@ -1,0 +1,92 @@
+#pragma once
+// Text files as the program stores them: Windows-1252 on disk, UTF-8 in
+// memory, CRLF written, CRLF or LF read. Every save goes to a temporary file
+// in the same folder that is renamed over the old one, so a failed save never
+// loses the previous copy.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace klb {
+
+std::string cp1252ToUtf8(std::string_view bytes);
+// Characters with no Windows-1252 form become '?'.
+std::string utf8ToCp1252(std::string_view text);
+
+// Whole file as raw bytes; nullopt when it cannot be read.
+std::optional<std::string> readFileBytes(const std::filesystem::path& path);
+
+// Whole file decoded to UTF-8 and split into lines (CRLF, LF; a lone CR also
+// ends a line). A last line without terminator is kept; a trailing terminator
+// gives no extra empty line.
+std::optional<std::vector<std::string>> readTextLines(const std::filesystem::path& path);
+std::vector<std::string> splitLines(std::string_view text);
+
+// Atomic replace: write `bytes` to a temporary file beside `path`, flush it
+// to disk, rename over `path`. On failure the old file is untouched and the
+// temporary removed; `error` names the file.
+bool saveFileAtomically(const std::filesystem::path& path, std::string_view bytes,
+                        std::string* error = nullptr);
+
+// Lines (UTF-8) written as Windows-1252 with CRLF after each, atomically.
+bool writeTextLines(const std::filesystem::path& path, const std::vector<std::string>& lines,
+                    std::string* error = nullptr);
+
+// Builds a record file's text the way the stored files look.
+class RecordWriter {
+public:
+    // One value per line.
+    RecordWriter& line(std::string_view text);
+    RecordWriter& line(long long value);
+    // A number in the printed form: a blank for the sign when not negative,
+    // the digits, then a trailing blank (" 5 ", "-3 ").
+    static std::string printed(long long value);
+    // Several printed numbers on one line.
+    RecordWriter& printedLine(const std::vector<long long>& values);
+    // Comma-separated record: strings quoted, numbers bare ("\"nome\",5,7").
+    RecordWriter& csvLine(const std::vector<std::string>& fields);
+    static std::string quoted(std::string_view text);
+
+    const std::vector<std::string>& lines() const { return lines_; }
+    bool save(const std::filesystem::path& path, std::string* error = nullptr) const {
+        return writeTextLines(path, lines_, error);
+    }
+
+private:
+    std::vector<std::string> lines_;
+};
+
+// Reads the values of a record file one by one: numbers skip blanks and stop
+// at the first character that cannot belong to them; a text value is a whole
+// line.
+class RecordReader {
+public:
+    explicit RecordReader(std::vector<std::string> lines) : lines_(std::move(lines)) {}
+    static std::optional<RecordReader> open(const std::filesystem::path& path);
+
+    bool atEnd() const;
+    std::size_t lineNumber() const { return line_ + 1; }  // 1-based, for messages
+    // Next whole number; nullopt at end of file or when the next value is not
+    // a number (the position is not moved then).
+    std::optional<long long> nextInt();
+    // Next decimal number with a point ("1.2", " .5").
+    std::optional<double> nextDouble();
+    // Rest of the current line (or the next line when at its start).
+    std::optional<std::string> nextLine();
+
+private:
+    void skipSeparators();
+    std::vector<std::string> lines_;
+    std::size_t line_ = 0;
+    std::size_t col_ = 0;
+};
+
+// Parses a whole number from `text` with blanks around it; nullopt if the
+// text holds anything else.
+std::optional<long long> parseInt(std::string_view text);
+std::string trim(std::string_view text);
+
+}  // namespace klb

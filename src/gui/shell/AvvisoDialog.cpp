@@ -1,0 +1,193 @@
+#include "gui/shell/AvvisoDialog.h"
+
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace klb::gui {
+
+namespace {
+enum Icona { Nessuna, Domanda, Attenzione, Pericolo };
+
+struct Stile {
+    int code;
+    bool b1, b2, b3;
+    const char* caption2;
+    int cancel;  // button pressed by Esc / close box
+    int focus;
+    Icona icon;
+    bool check;
+};
+
+constexpr Stile kStili[] = {
+    {100, true, true, false, "No", 2, 1, Domanda, false},
+    {101, true, true, false, "Annulla", 2, 1, Domanda, true},
+    {102, true, true, false, "No", 2, 1, Domanda, false},
+    {103, true, true, false, "No", 2, 1, Pericolo, false},
+    {104, true, true, false, "Annulla", 2, 1, Pericolo, false},
+    {105, true, true, false, "Annulla", 2, 1, Attenzione, false},
+    {106, true, true, false, "No", 2, 2, Domanda, false},
+    {112, false, true, false, "OK", 2, 2, Domanda, true},
+    {113, false, true, false, "OK", 2, 2, Domanda, false},
+    {114, false, true, false, "OK", 2, 2, Pericolo, false},
+    {120, true, true, true, "No", 3, 1, Domanda, false},
+};
+
+const Stile* trovaStile(int code) {
+    for (const Stile& s : kStili)
+        if (s.code == code) return &s;
+    return nullptr;
+}
+
+QPixmap disegnaIcona(Icona kind) {
+    QPixmap pm(32, 32);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    QFont f("Sans", 18, QFont::Bold);
+    p.setFont(f);
+    switch (kind) {
+        case Domanda:
+            p.setBrush(QColor(255, 220, 0));
+            p.setPen(Qt::black);
+            p.drawEllipse(1, 1, 30, 30);
+            p.drawText(pm.rect(), Qt::AlignCenter, "?");
+            break;
+        case Attenzione:
+            p.setBrush(QColor(220, 0, 0));
+            p.setPen(Qt::NoPen);
+            p.drawPolygon(QPolygon({QPoint(16, 1), QPoint(31, 30), QPoint(1, 30)}));
+            p.setPen(Qt::white);
+            p.drawText(QRect(0, 6, 32, 26), Qt::AlignCenter, "!");
+            break;
+        case Pericolo: {
+            // A small skull: round head, two eyes, crossed bones.
+            p.setPen(QPen(Qt::white, 3));
+            p.drawLine(4, 24, 28, 30);
+            p.drawLine(4, 30, 28, 24);
+            p.setBrush(Qt::white);
+            p.setPen(Qt::NoPen);
+            p.drawEllipse(7, 2, 18, 18);
+            p.setBrush(Qt::black);
+            p.drawEllipse(10, 8, 5, 5);
+            p.drawEllipse(17, 8, 5, 5);
+            break;
+        }
+        case Nessuna:
+            break;
+    }
+    return pm;
+}
+}  // namespace
+
+AvvisoDialog::AvvisoDialog(QWidget* parent) : QDialog(parent) {
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(103, 156, 134));
+    setPalette(pal);
+
+    auto* outer = new QVBoxLayout(this);
+    QFont lineFont = font();
+    lineFont.setBold(true);
+    lineFont.setPointSizeF(10);
+    for (auto& l : lines_) {
+        l = new QLabel(this);
+        l->setAlignment(Qt::AlignCenter);
+        l->setFont(lineFont);
+        QPalette lp = l->palette();
+        lp.setColor(QPalette::WindowText, Qt::white);
+        l->setPalette(lp);
+        outer->addWidget(l);
+    }
+    auto* row = new QHBoxLayout;
+    icon_ = new QLabel(this);
+    icon_->setFixedSize(32, 32);
+    row->addWidget(icon_);
+    row->addStretch();
+    const char* captions[] = {"Sì", "No", "Annulla"};
+    for (int i = 0; i < 3; ++i) {
+        buttons_[i] = new QPushButton(QString::fromUtf8(captions[i]), this);
+        buttons_[i]->setMinimumWidth(68);
+        connect(buttons_[i], &QPushButton::clicked, this, [this, i] { rispondi(i + 1); });
+        row->addWidget(buttons_[i]);
+    }
+    row->addStretch();
+    outer->addLayout(row);
+    check_ = new QCheckBox("Non visualizzare questo messaggio", this);
+    QPalette cp = check_->palette();
+    cp.setColor(QPalette::WindowText, Qt::yellow);
+    check_->setPalette(cp);
+    QFont cf = check_->font();
+    cf.setBold(true);
+    check_->setFont(cf);
+    outer->addWidget(check_, 0, Qt::AlignHCenter);
+}
+
+void AvvisoDialog::prepara(int stile, const QString& titolo, const std::array<QString, 4>& righe) {
+    stile_ = stile;
+    risposta_ = stile;
+    const Stile* st = trovaStile(stile);
+    setWindowTitle(stile == 114 ? QStringLiteral("Ridotto manomesso:") : titolo);
+    int widest = 0;
+    for (int i = 0; i < 4; ++i) {
+        lines_[i]->setText(righe[i].isEmpty() ? QStringLiteral(" ") : righe[i]);
+        widest = std::max(widest, QFontMetrics(lines_[i]->font()).horizontalAdvance(righe[i]));
+    }
+    // Never narrower than 5040 twips (336 px); wider lines widen the box.
+    setMinimumWidth(std::max(336, widest + 16 + 24));
+    buttons_[0]->setText(QString::fromUtf8("Sì"));
+    buttons_[1]->setText(st ? QString::fromUtf8(st->caption2) : QStringLiteral("No"));
+    buttons_[2]->setText("Annulla");
+    buttons_[0]->setVisible(st && st->b1);
+    buttons_[1]->setVisible(st && st->b2);
+    buttons_[2]->setVisible(st && st->b3);
+    for (auto* b : buttons_) {
+        b->setDefault(false);
+        b->setAutoDefault(false);
+    }
+    check_->setChecked(false);
+    check_->setVisible(st && st->check);
+    icon_->setVisible(st && st->icon != Nessuna);
+    icon_->setPixmap(st ? disegnaIcona(st->icon) : QPixmap());
+    cancel_ = st ? st->cancel : 0;
+    if (st) {
+        QPushButton* f = buttons_[st->focus - 1];
+        f->setDefault(true);
+        f->setFocus();
+    }
+    adjustSize();
+}
+
+int AvvisoDialog::mostra(int stile, const QString& titolo, const QString& r1, const QString& r2,
+                         const QString& r3, const QString& r4) {
+    prepara(stile, titolo, {r1, r2, r3, r4});
+    exec();
+    return risposta_;
+}
+
+void AvvisoDialog::rispondi(int i) {
+    risposta_ = i + (check_->isVisible() && check_->isChecked() ? 10 : 0);
+    accept();
+}
+
+void AvvisoDialog::reject() {
+    // A style without buttons keeps its code as the answer.
+    if (cancel_ != 0)
+        risposta_ = cancel_ + (check_->isVisible() && check_->isChecked() ? 10 : 0);
+    QDialog::reject();
+}
+
+int Avviso(QWidget* parent, int stile, const QString& titolo, const QString& riga1,
+           const QString& riga2, const QString& riga3, const QString& riga4) {
+    AvvisoDialog box(parent);
+    return box.mostra(stile, titolo, riga1, riga2, riga3, riga4);
+}
+
+}  // namespace klb::gui

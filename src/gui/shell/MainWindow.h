@@ -1,0 +1,64 @@
+#pragma once
+// The main window: MDI area with the tiled background, menus, toolbar and
+// status bar. Every command is a keyed QAction in one table; a window that
+// arrives later is wired with `collega(key, handler)`, which also enables it.
+#include <QMainWindow>
+#include <QMap>
+#include <functional>
+
+class QMdiArea;
+class QLabel;
+class QToolBar;
+
+namespace klb {
+struct Sessione;
+}
+
+namespace klb::gui {
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit MainWindow(Sessione& sessione, QWidget* parent = nullptr);
+
+    Sessione& sessione() { return s_; }
+    QMdiArea* mdi() const { return mdi_; }
+
+    // The action registered under `key` (nullptr when unknown).
+    QAction* azione(const QString& key) const { return actions_.value(key); }
+    const QMap<QString, QAction*>& azioni() const { return actions_; }
+    // Registers an action under a key; it stays disabled until wired.
+    QAction* registra(const QString& key, QAction* action);
+    // Wires a command: enables its action and runs `handler` on trigger.
+    void collega(const QString& key, std::function<void()> handler);
+
+    // Caption from the current system's name (`CapitoloNome`).
+    void aggiornaCapitolo();
+    // `SalvareIlFile`: asks "Salvare il sistema?" for a changed system;
+    // returns true when the user cancelled.
+    bool salvareIlFile();
+    // Saving the current system; set by the system-files layer.
+    std::function<bool()> salvaSistema;
+
+    // Tiles the picture of vrel\foto.txt behind the child windows.
+    void applicaSfondo();
+    void mostraStato(int panel, const QString& text);
+    // Opens a child window in the MDI area (or raises it when open).
+    void apriFinestra(QWidget* w);
+
+signals:
+    void capitoloCambiato(const QString& nome);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void costruisciMenu();     // the menu bar (MainMenus.cpp)
+    void costruisciBarra();    // the toolbar (MainToolbar.cpp)
+    Sessione& s_;
+    QMdiArea* mdi_ = nullptr;
+    QMap<QString, QAction*> actions_;
+    QLabel* panels_[4] = {};
+};
+
+}  // namespace klb::gui

@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "core/shell/binomial.h"
+#include "core/shell/cost_text.h"
+#include "core/shell/currency.h"
+#include "core/shell/portable_random.h"
+#include "core/shell/twips.h"
+
+using namespace klb;
+
+TEST(Currency, BankersRounding) {
+    EXPECT_EQ(roundHalfEven(2.5), 2);
+    EXPECT_EQ(roundHalfEven(3.5), 4);
+    EXPECT_EQ(roundHalfEven(-2.5), -2);
+    EXPECT_EQ(divideHalfEven(25, 10), 2);
+    EXPECT_EQ(divideHalfEven(35, 10), 4);
+    EXPECT_EQ(divideHalfEven(-25, 10), -2);
+    EXPECT_EQ(Currency::fromDouble(0.00005).units(), 0);
+    EXPECT_EQ(Currency::fromDouble(0.00015).units(), 2);
+    EXPECT_EQ(Currency::fromUnits(12345).rounded(2).units(), 12300);  // 1.2345 -> 1.23
+    EXPECT_EQ(Currency::fromUnits(12350).rounded(2).units(), 12400);  // 1.235 -> 1.24
+    EXPECT_EQ(Currency::fromUnits(12250).rounded(2).units(), 12200);  // 1.225 -> 1.22
+    EXPECT_EQ(Currency::fromUnits(1234567890).format(2, true), "123.456,79");
+}
+
+TEST(CostoColonne, TableOfAmounts) {
+    struct Case {
+        std::int64_t units;
+        const char* text;
+    } cases[] = {
+        {0, "0"},
+        {500, ".05"},
+        {5000, "0,50"},
+        {50000, "5,00"},
+        {125000, "12,50"},
+        {9999900, "999,99"},
+        {12345000, "1.234,50"},
+        {12345678, "1.234,56"},
+        {1234567800, "123.456,78"},
+        {10000000000, "1.000.000,00"},
+        {1234567891000, "123.456.789,10"},
+        {74999, "7,49"},
+        {10000000000000, "1000000000"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(testoCosto(Currency::fromUnits(c.units)), c.text) << c.units;
+}
+
+TEST(CostoColonne, ColumnsAndSuperStar) {
+    Currency half = Currency::fromUnits(5000), one = Currency::fromWhole(1);
+    EXPECT_EQ(costoColonne(0, half), "0");
+    EXPECT_EQ(costoColonne(2000000, half), "1.000.000,00");
+    EXPECT_EQ(costoColonne(10, one, 2, 0), "15,00");
+    EXPECT_EQ(costoColonne(10, one, 2, 4), "30,00");
+    EXPECT_EQ(costoColonne(10, one, 1, 4), "10,00");
+}
+
+TEST(PortableRandom, FixedSequenceAndRange) {
+    PortableRandom a, b;
+    for (int i = 0; i < 100; ++i) EXPECT_EQ(a.nextU64(), b.nextU64());
+    a.reset();
+    PortableRandom c;
+    EXPECT_EQ(a.nextU64(), c.nextU64());
+    // Pinned first value: changing the algorithm would change every shuffle.
+    PortableRandom d(1);
+    EXPECT_EQ(d.nextU64(), 0xB3F2AF6D0FC710C5ULL);
+    for (int i = 0; i < 10000; ++i) {
+        double u = a.nextDouble();
+        ASSERT_GE(u, 0.0);
+        ASSERT_LT(u, 1.0);
+        ASSERT_LT(a.below(7), 7u);
+    }
+}
+
+TEST(Binomial, ClassSixAndOthers) {
+    TabellaCombinazioni t{};
+    combinazioniSei(t);
+    for (int n = 0; n <= 6; ++n) EXPECT_EQ(t[n], 1);
+    EXPECT_EQ(t[7], 7);
+    EXPECT_EQ(t[8], 28);
+    EXPECT_EQ(t[9], 84);
+    EXPECT_EQ(t[90], 622614630);
+    combinazioniClasse(t, 2);
+    EXPECT_EQ(t[1], 0);
+    EXPECT_EQ(t[0], 1);  // entry 0 keeps its value
+    EXPECT_EQ(t[90], 4005);
+    combinazioniSei(t);
+    EXPECT_EQ(t[1], 1);
+    auto before = t;
+    combinazioniClasse(t, 6);
+    combinazioniClasse(t, 0);
+    EXPECT_EQ(t, before);
+    combinazioniClasse(t, 4);
+    EXPECT_EQ(t[3], 1);
+    EXPECT_EQ(t[4], 1);
+    EXPECT_EQ(t[5], 5);
+    combinazioniClasse(t, 5);
+    EXPECT_EQ(t[0], 1);
+    EXPECT_EQ(t[4], 1);
+    EXPECT_EQ(t[6], 6);
+
+    TabellaCombinazioni t4{}, t3{}, t2{}, t1{};
+    tabelleColonneContenenti(t4, t3, t2, t1);
+    EXPECT_EQ(t4[6], 1);
+    EXPECT_EQ(t1[6], 1);
+    EXPECT_EQ(t4[90], 3655);
+    EXPECT_EQ(t3[90], 105995);
+    EXPECT_EQ(t2[90], 2331890);
+    EXPECT_EQ(t1[90], 41507642);
+}
+
+TEST(Twips, ConversionsAndRestoreRule) {
+    EXPECT_EQ(twipsToPixels(1440), 96);
+    EXPECT_EQ(pixelsToTwips(96), 1440);
+    EXPECT_EQ(twipsToPixels(15), 1);
+    EXPECT_TRUE(storedPositionUsable(0, 0, 19200, 14400));
+    EXPECT_FALSE(storedPositionUsable(17700, 0, 19200, 14400));
+    EXPECT_FALSE(storedPositionUsable(0, 12400, 19200, 14400));
+}

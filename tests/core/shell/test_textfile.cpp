@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "core/shell/datapaths.h"
+#include "core/shell/textfile.h"
+#include "core/testutil.h"
+
+using namespace klb;
+
+TEST(Cp1252, RoundTripsEveryMappedByte) {
+    std::string all;
+    for (int b = 1; b < 256; ++b) all.push_back(static_cast<char>(b));
+    std::string utf8 = cp1252ToUtf8(all);
+    EXPECT_EQ(utf8ToCp1252(utf8), all);
+    EXPECT_EQ(cp1252ToUtf8("\x80"), "\xE2\x82\xAC");       // euro sign
+    EXPECT_EQ(cp1252ToUtf8("perch\xE8"), "perch\xC3\xA8");  // è
+    EXPECT_EQ(utf8ToCp1252("\xE2\x98\x83"), "?");           // snowman has no form
+}
+
+TEST(TextLines, AcceptsCrlfLfAndMissingLastTerminator) {
+    EXPECT_EQ(splitLines("a\r\nb\nc"), (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(splitLines("a\r\n\r\n"), (std::vector<std::string>{"a", ""}));
+    EXPECT_TRUE(splitLines("").empty());
+}
+
+TEST(AtomicSave, WritesCrlfAndReplacesWhole) {
+    test::TempDir dir;
+    auto p = dir.path() / "f.txt";
+    ASSERT_TRUE(writeTextLines(p, {"uno", "due"}));
+    EXPECT_EQ(test::readFile(p), "uno\r\ndue\r\n");
+    ASSERT_TRUE(writeTextLines(p, {"tre"}));
+    EXPECT_EQ(test::readFile(p), "tre\r\n");
+    // No temporary file is left behind.
+    int count = 0;
+    for ([[maybe_unused]] auto& e : std::filesystem::directory_iterator(dir.path())) ++count;
+    EXPECT_EQ(count, 1);
+}
+
+TEST(AtomicSave, FailureKeepsTheOldFile) {
+    if (::geteuid() == 0) {
+        // root ignores directory permissions: simulate failure with a path
+        // whose folder is a file instead.
+        test::TempDir dir;
+        test::writeFile(dir.path() / "blocker", "x");
+        std::string err;
+        EXPECT_FALSE(saveFileAtomically(dir.path() / "blocker" / "f.txt", "new", &err));
+        EXPECT_NE(err.find("f.txt"), std::string::npos);
+        return;
+    }
+    test::TempDir dir;
+    auto p = dir.path() / "f.txt";
+    test::writeFile(p, "old");
+    ::chmod(dir.path().c_str(), 0500);
+    std::string err;
+    EXPECT_FALSE(saveFileAtomically(p, "new", &err));
+    ::chmod(dir.path().c_str(), 0700);
+    EXPECT_EQ(test::readFile(p), "old");
+    EXPECT_NE(err.find("f.txt"), std::string::npos);
+}
+
+TEST(RecordReader, ReadsPrintedNumbersAndLines) {
+    RecordReader r({" 5  7 -3 ", "testo, con virgola", " .5"});
+    EXPECT_EQ(r.nextInt(), 5);
+    EXPECT_EQ(r.nextInt(), 7);
+    EXPECT_EQ(r.nextInt(), -3);
+    EXPECT_EQ(r.nextLine(), "testo, con virgola");
+    EXPECT_DOUBLE_EQ(r.nextDouble().value(), 0.5);
+    EXPECT_TRUE(r.atEnd());
+    EXPECT_FALSE(r.nextInt().has_value());
+}
+
+TEST(RecordWriter, PrintedForm) {
+    EXPECT_EQ(RecordWriter::printed(5), " 5 ");
+    EXPECT_EQ(RecordWriter::printed(-3), "-3 ");
+    EXPECT_EQ(RecordWriter::quoted("ab"), "\"ab\"");
+}
+
+TEST(DataRoot, ResolvesCaseInsensitivelyAndCreatesFolders) {
+    test::TempDir dir;
+    DataRoot root(dir.path());
+    ASSERT_TRUE(root.ensureLayout({}));
+    for (const auto& f : DataRoot::folderNames())
+        EXPECT_TRUE(std::filesystem::is_directory(dir.path() / f)) << f;
+    test::writeFile(dir.path() / "vrel" / "Cedolina.txt", "x");
+    EXPECT_EQ(root.resolve("vrel\\cedolina.txt"), dir.path() / "vrel" / "Cedolina.txt");
+    EXPECT_EQ(root.resolve("VREL/CEDOLINA.TXT"), dir.path() / "vrel" / "Cedolina.txt");
+    EXPECT_EQ(root.resolve("vrel\\nuovo.txt"), dir.path() / "vrel" / "nuovo.txt");
+}
+
+TEST(DataRoot, CopiesDefaultsWithoutOverwriting) {
+    test::TempDir defaults, data;
+    test::writeFile(defaults.path() / "vrel" / "varie.csv", "default");
+    test::writeFile(data.path() / "vrel" / "varie.csv", "user");
+    test::writeFile(defaults.path() / "vrel" / "nomir.rid", "names");
+    DataRoot root(data.path());
+    ASSERT_TRUE(root.ensureLayout(defaults.path()));
+    EXPECT_EQ(test::readFile(data.path() / "vrel" / "varie.csv"), "user");
+    EXPECT_EQ(test::readFile(data.path() / "vrel" / "nomir.rid"), "names");
+}
