@@ -26,6 +26,18 @@ struct Sessione {
 
     // 1 while a long computation runs: closing the program is refused then.
     std::atomic<int> CalcoloInCorso{0};
+
+    // --- system files and condition tables ---
+
+    // --- draw archive ---
+
+    // --- forecast window ---
+
+    // --- engine helpers and options ---
+
+    // --- menus and shell utilities ---
+
+    // --- (end of area state) ---
 };
 
 }  // namespace klb

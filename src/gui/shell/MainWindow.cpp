@@ -12,6 +12,7 @@
 #include "core/shell/services.h"
 #include "core/shell/session.h"
 #include "gui/shell/AvvisoDialog.h"
+#include "gui/shell/Installers.h"
 
 namespace klb::gui {
 
@@ -29,6 +30,7 @@ MainWindow::MainWindow(Sessione& sessione, QWidget* parent) : QMainWindow(parent
     }
     costruisciMenu();
     costruisciBarra();
+    installaComandi(*this);
     mostraStato(2, QString::fromStdString(testoCapacita(s_.MaxColonne)));
     aggiornaCapitolo();
     applicaSfondo();

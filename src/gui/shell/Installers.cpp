@@ -1,0 +1,24 @@
+#include "gui/shell/Installers.h"
+
+#include "gui/shell/MainWindow.h"
+
+// One slot per area; an area's installer enables and connects its menu and
+// toolbar actions (MainWindow::collega) and opens its permanent windows.
+namespace klb::gui {
+
+void installaComandi(MainWindow& w) {
+    (void)w;
+    // --- menus and shell utilities ---
+
+    // --- system files ---
+
+    // --- forecast window ---
+
+    // --- draw archive ---
+
+    // --- engine helpers and options ---
+
+    // --- (end of installers) ---
+}
+
+}  // namespace klb::gui
