@@ -1,0 +1,68 @@
+#include "gui/common/Sounds.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QSettings>
+#include <QUrl>
+#include <filesystem>
+
+#include "core/shell/datapaths.h"
+#include "core/shell/textfile.h"
+
+#ifdef KLB_HAVE_MULTIMEDIA
+#include <QAudioDevice>
+#include <QMediaDevices>
+#include <QSoundEffect>
+#endif
+
+namespace klb::gui {
+
+namespace {
+int& volumeCorrente() {
+    static int v = QSettings().value("audio/volume", 80).toInt();
+    return v;
+}
+}  // namespace
+
+bool Sounds::audioDisponibile() {
+#ifdef KLB_HAVE_MULTIMEDIA
+    return !QMediaDevices::audioOutputs().isEmpty();
+#else
+    return false;
+#endif
+}
+
+void Sounds::suona(const DataRoot& root, Suono s) {
+    // The tone is written once below media/ so the user may replace it.
+    std::filesystem::path file = root.resolve("media\\" + nomeSuono(s));
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) saveFileAtomically(file, wavSuono(s));
+#ifdef KLB_HAVE_MULTIMEDIA
+    if (audioDisponibile()) {
+        auto* effect = new QSoundEffect(qApp);
+        effect->setSource(QUrl::fromLocalFile(QString::fromStdString(file.string())));
+        effect->setVolume(volumeCorrente() / 100.0);
+        QObject::connect(effect, &QSoundEffect::playingChanged, effect, [effect] {
+            if (!effect->isPlaying()) effect->deleteLater();
+        });
+        effect->play();
+        return;
+    }
+#endif
+    QApplication::beep();
+}
+
+bool Sounds::leggiVolume(int* volume) {
+    if (!audioDisponibile()) return false;
+    if (volume) *volume = volumeCorrente();
+    return true;
+}
+
+bool Sounds::impostaVolume(int volume) {
+    if (!audioDisponibile() || volume < 0 || volume > 100) return false;
+    volumeCorrente() = volume;
+    QSettings().setValue("audio/volume", volume);
+    return true;
+}
+
+}  // namespace klb::gui

@@ -1,0 +1,31 @@
+#pragma once
+// Playing the program's sounds and its own output volume. The volume stands
+// in for the loudspeaker fader of a system mixer: it acts on what this
+// program plays, and reading it fails (false) where no audio output exists.
+#include <QObject>
+
+#include "core/shell/sounds.h"
+
+namespace klb {
+class DataRoot;
+}
+
+namespace klb::gui {
+
+class Sounds {
+public:
+    // Plays in the background; missing audio devices fall back to a beep.
+    static void suona(const DataRoot& root, Suono s);
+    static void suonaFineCalcolo(const DataRoot& root, int scelta) {
+        suona(root, klb::suonoFineCalcolo(scelta));
+    }
+    static void suonoCestino(const DataRoot& root) { suona(root, Suono::Recycle); }
+
+    // `LeggiVolume`: true with the volume 0..100 when an output exists.
+    static bool leggiVolume(int* volume);
+    // `ImpostaVolume`: true when the value was set (0..100).
+    static bool impostaVolume(int volume);
+    static bool audioDisponibile();
+};
+
+}  // namespace klb::gui

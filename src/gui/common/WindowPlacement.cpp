@@ -1,0 +1,50 @@
+#include "gui/common/WindowPlacement.h"
+
+#include <QMdiSubWindow>
+#include <QScreen>
+
+#include "core/shell/settings.h"
+#include "core/shell/twips.h"
+
+namespace klb::gui {
+
+namespace {
+// MDI children move their frame inside the MDI area; top-level windows move
+// on the screen.
+QWidget* frameOf(QWidget* w) {
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) return sub;
+    return w;
+}
+const QWidget* frameOf(const QWidget* w) { return frameOf(const_cast<QWidget*>(w)); }
+
+double dpiOf(const QWidget* w) {
+    const QScreen* sc = w->screen();
+    return sc ? sc->logicalDotsPerInchX() : 96.0;
+}
+}  // namespace
+
+void ripristinaPosizione(QWidget* w, const Impostazioni& s, int pair) {
+    if (pair < 1 || pair + 1 > 120) return;
+    const int left = s.ParametriQuadri[pair], top = s.ParametriQuadri[pair + 1];
+    const double dpi = dpiOf(w);
+    QSize screen = w->screen() ? w->screen()->availableSize() : QSize(1280, 800);
+    if (!storedPositionUsable(left, top, pixelsToTwips(screen.width(), dpi),
+                              pixelsToTwips(screen.height(), dpi)))
+        return;
+    frameOf(w)->move(twipsToPixels(left, dpi), twipsToPixels(top, dpi));
+}
+
+void salvaPosizione(const QWidget* w, Impostazioni& s, int pair) {
+    if (pair < 1 || pair + 1 > 120) return;
+    const QWidget* f = frameOf(w);
+    const double dpi = dpiOf(w);
+    QSize screen = w->screen() ? w->screen()->availableSize() : QSize(1280, 800);
+    const int left = pixelsToTwips(f->x(), dpi), top = pixelsToTwips(f->y(), dpi);
+    if (!storedPositionUsable(left, top, pixelsToTwips(screen.width(), dpi),
+                              pixelsToTwips(screen.height(), dpi)))
+        return;
+    s.ParametriQuadri[pair] = left < 0 ? 0 : left;
+    s.ParametriQuadri[pair + 1] = top < 0 ? 0 : top;
+}
+
+}  // namespace klb::gui
