@@ -1,0 +1,42 @@
+#pragma once
+// Where each built catalogue table comes from: a rule in code, or a section of
+// an embedded data file under data/embed/catalogue/. Immutable once built.
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace klb::catalogo {
+
+using Regola = std::function<std::vector<std::string>()>;
+
+// Data file format (Windows-1252 text, one item a line):
+//   # comment
+//   [O6N10F0G22V01]            a table, named by a key it answers
+//   "1 2 3 4 5 6 "             its columns in order, exactly as stored
+class Registro {
+public:
+    static const Registro& istanza();
+
+    std::optional<std::vector<std::string>> colonne(std::string_view nome) const;
+    std::vector<std::string> nomi() const;
+    // True when the table is made by a rule (not read from data).
+    bool perRegola(std::string_view nome) const;
+    // The written columns of a table also made by rule, when the data hold them.
+    std::optional<std::vector<std::string>> dati(std::string_view nome) const;
+
+private:
+    Registro();
+    std::map<std::string, Regola, std::less<>> regole_;
+    std::map<std::string, std::string_view, std::less<>> sezioni_;
+};
+
+// Parses one data-file section body into its column strings.
+std::vector<std::string> LeggiSezione(std::string_view corpo);
+
+// The rules, one registration function per family (defined with the family).
+void RegistraRegoleO6G22(std::map<std::string, Regola, std::less<>>& regole);
+
+}  // namespace klb::catalogo

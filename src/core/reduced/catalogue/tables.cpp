@@ -1,0 +1,123 @@
+#include "core/reduced/catalogue/tables.h"
+
+#include <algorithm>
+
+#include "core/reduced/catalogue/registry.h"
+#include "core/reduced/lookup.h"
+#include "core/shell/portable_random.h"
+#include "core/shell/textfile.h"
+
+namespace klb::catalogo {
+
+std::optional<std::vector<std::string>> TabellaCatalogo(std::string_view nome) {
+    return Registro::istanza().colonne(nome);
+}
+
+std::vector<std::string> TabelleDisponibili() { return Registro::istanza().nomi(); }
+
+std::vector<std::string> GeneraUnoSuDue(int nn, int f) {
+    std::vector<std::string> out;
+    if (nn < 1 || nn > 90 || f < 0 || f > 4) return out;
+    const int larghezza = 6 - f;  // core positions per column; the lookup adds the fixed ones
+    PortableRandom rnd;           // fixed starting state at every call
+    std::vector<bool> libero(static_cast<std::size_t>(nn) + 1, true);
+    libero[0] = false;
+    int liberi = nn;
+    const int colonne = (nn + larghezza - 1) / larghezza;
+    std::vector<std::vector<int>> tab(static_cast<std::size_t>(colonne));
+    auto estrai = [&] { return static_cast<int>(rnd.below(static_cast<std::uint64_t>(nn))) + 1; };
+    for (auto& col : tab) {
+        while (static_cast<int>(col.size()) < larghezza && liberi > 0) {
+            int x = estrai();
+            while (!libero[static_cast<std::size_t>(x)]) x = estrai();
+            libero[static_cast<std::size_t>(x)] = false;
+            --liberi;
+            col.push_back(x);
+        }
+    }
+    // The last column is completed with positions that repeat earlier ones.
+    auto& ultima = tab.back();
+    while (static_cast<int>(ultima.size()) < larghezza && nn >= larghezza) {
+        int x = estrai();
+        if (std::find(ultima.begin(), ultima.end(), x) == ultima.end()) ultima.push_back(x);
+    }
+    for (auto& col : tab) {
+        std::sort(col.begin(), col.end());
+        out.push_back(StringaColonna(col, true));
+    }
+    return out;
+}
+
+FileRidotto CaricaRidottoEsterno(std::string_view codice, const DataRoot& dati) {
+    FileRidotto r;
+    std::string nome(codice.substr(0, 13));
+    if (nome.size() < 13) nome += "V01";
+    nome = nome.substr(0, 13);
+    const std::string nucleo = CodiceNucleo(nome);
+    const std::string relativo = "ridotti\\" + nucleo + ".cna";
+    r.percorso = relativo;
+    const int k = (nucleo.size() > 1 && nucleo[1] >= '1' && nucleo[1] <= '9') ? nucleo[1] - '0' : 0;
+    const int nn = (nucleo.size() > 4 && nucleo[3] >= '0' && nucleo[3] <= '9' && nucleo[4] >= '0' &&
+                    nucleo[4] <= '9')
+                       ? (nucleo[3] - '0') * 10 + (nucleo[4] - '0')
+                       : 0;
+    if (k == 0 || nn == 0) {
+        r.errore = "Codice del ridotto non valido: " + nome;
+        return r;
+    }
+    auto bytes = readFileBytes(dati.resolve(relativo));
+    if (!bytes) {
+        r.errore = "Il file " + relativo + " del ridotto " + nome + " manca o non si può leggere.";
+        return r;
+    }
+    const std::string testo = cp1252ToUtf8(*bytes);
+    constexpr std::size_t kMassimo = 200000;
+    std::vector<int> pos;
+    std::size_t i = 0;
+    std::size_t voce = 0;
+    while (i < testo.size()) {
+        // Leading blanks of an item are not part of it.
+        while (i < testo.size() && (testo[i] == ' ' || testo[i] == '\t')) ++i;
+        std::string item;
+        if (i < testo.size() && testo[i] == '"') {
+            const std::size_t fine = testo.find('"', i + 1);
+            item = testo.substr(i + 1, (fine == std::string::npos ? testo.size() : fine) - i - 1);
+            i = fine == std::string::npos ? testo.size() : fine + 1;
+            while (i < testo.size() && testo[i] != ',' && testo[i] != '\n' && testo[i] != '\r') ++i;
+        } else {
+            const std::size_t fine = testo.find_first_of(",\r\n", i);
+            const std::size_t stop = fine == std::string::npos ? testo.size() : fine;
+            item = testo.substr(i, stop - i);
+            i = stop;
+        }
+        if (i < testo.size()) {
+            if (testo[i] == '\r' && i + 1 < testo.size() && testo[i + 1] == '\n') ++i;
+            ++i;
+        }
+        if (item.find_first_not_of(" \t") == std::string::npos) continue;  // blank line
+        ++voce;
+        if (r.colonne.size() >= kMassimo) {
+            r.errore = "Il file " + relativo + " ha più di 200000 colonne.";
+            r.colonne.clear();
+            return r;
+        }
+        bool buona = PosizioniColonna(item, pos) && static_cast<int>(pos.size()) == k;
+        for (std::size_t j = 0; buona && j < pos.size(); ++j)
+            buona = pos[j] <= nn && (j == 0 || pos[j] > pos[j - 1]);
+        if (!buona) {
+            r.errore = "Il file " + relativo + " è danneggiato: la colonna " +
+                       std::to_string(voce) + " (\"" + item + "\") non è valida.";
+            r.colonne.clear();
+            return r;
+        }
+        r.colonne.push_back(std::move(item));
+    }
+    if (r.colonne.empty()) {
+        r.errore = "Il file " + relativo + " del ridotto " + nome + " è vuoto.";
+        return r;
+    }
+    r.ok = true;
+    return r;
+}
+
+}  // namespace klb::catalogo

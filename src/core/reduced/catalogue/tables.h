@@ -1,0 +1,34 @@
+#pragma once
+// Producers of catalogue columns: the built tables (by rule or from the
+// embedded data files), the one-if-two generator and the external files.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/shell/datapaths.h"
+
+namespace klb::catalogo {
+
+// Columns of the table named `nome` (a key the table answers), in catalogue
+// order; nullopt when this program does not have the table yet.
+std::optional<std::vector<std::string>> TabellaCatalogo(std::string_view nome);
+
+// Names of every table this program has (rule-made and data), for the verifier.
+std::vector<std::string> TabelleDisponibili();
+
+// Orthogonal 1-if-2: columns of 6 - f core positions covering 1..nn, dealt at
+// random from a fixed starting state (the same columns at every call).
+std::vector<std::string> GeneraUnoSuDue(int nn, int f);
+
+struct FileRidotto {
+    bool ok = false;
+    std::vector<std::string> colonne;
+    std::string errore;  // what is wrong, naming the file
+    std::string percorso;
+};
+
+// Reads ridotti\<core key>.cna below the data root.
+FileRidotto CaricaRidottoEsterno(std::string_view codice, const DataRoot& dati);
+
+}  // namespace klb::catalogo

@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include "core/reduced/catalogue/tables.h"
+#include "core/reduced/lookup.h"
+#include "core/testutil.h"
+
+using namespace klb;
+
+TEST(Lookup, EmptyKeysGiveTheSingleColumn) {
+    test::TempDataRoot d;
+    for (const char* k : {"O0N00F0G00V00", "R0N00F0G00V00", "R6N07F0G36V01", "R6N06F0G56V01"}) {
+        auto r = ApriRidProgramma(k, 0, d.root());
+        ASSERT_EQ(r.esito, EsitoRidotto::Trovato) << k;
+        ASSERT_EQ(r.conteggio, 1);
+        EXPECT_EQ(r.TabellaRidotto[0], "1 2 3 4 5 6");
+    }
+}
+
+TEST(Lookup, UnknownKeysAreNotFound) {
+    test::TempDataRoot d;
+    for (const char* k : {"r6n30f0g26v01", "R6N30F0G26V01 ", "X9N99F0G99V99"}) {
+        auto r = CercaRidottoCatalogo(k, d.root());
+        EXPECT_EQ(r.esito, EsitoRidotto::NonTrovato) << k;
+        EXPECT_EQ(r.conteggio, 0);
+    }
+    EXPECT_EQ(ApriRidProgramma("", 0, d.root()).esito, EsitoRidotto::NonTrovato);
+}
+
+TEST(Lookup, CoreKeyRule) {
+    EXPECT_EQ(CodiceNucleo("O6N06F1G33V01"), "O5N06F0G22V01");
+    EXPECT_EQ(CodiceNucleo("R6N20F1G56V01"), "R5N20F0G45V01");
+    EXPECT_EQ(CodiceNucleo("O6N40F0G34V01"), "O6N40F0G34V01");
+    EXPECT_EQ(CodiceNucleo("R6N26F4G56V01"), "R2N26F0G12V01");
+}
+
+TEST(Lookup, ColumnStrings) {
+    std::vector<int> p;
+    ASSERT_TRUE(PosizioniColonna("1 2 7 8 9 10", p));
+    EXPECT_EQ(p, (std::vector<int>{1, 2, 7, 8, 9, 10}));
+    ASSERT_TRUE(PosizioniColonna("1 2 3 4 5 6 ", p));
+    EXPECT_EQ(p.size(), 6u);
+    ASSERT_TRUE(PosizioniColonna("010203", p));
+    EXPECT_EQ(p, (std::vector<int>{1, 2, 3}));
+    EXPECT_FALSE(PosizioniColonna("1 2 9x", p));
+    EXPECT_FALSE(PosizioniColonna("1 2 91", p));
+    EXPECT_EQ(StringaColonna({1, 2, 7, 8, 9, 10}), "1 2 7 8 9 10");
+    EXPECT_EQ(StringaColonna({1, 2, 3}, true), "1 2 3 ");
+}
+
+TEST(Generator, OneIfTwo) {
+    struct Case {
+        int nn, f;
+        std::size_t cols;
+    } cases[] = {{6, 0, 1}, {7, 0, 2}, {12, 0, 2}, {90, 0, 15}, {90, 4, 45}, {10, 2, 3}};
+    for (const auto& c : cases) {
+        auto cols = catalogo::GeneraUnoSuDue(c.nn, c.f);
+        ASSERT_EQ(cols.size(), c.cols) << c.nn << " " << c.f;
+        std::vector<int> seen(91, 0);
+        std::vector<int> p;
+        for (const auto& s : cols) {
+            ASSERT_TRUE(PosizioniColonna(s, p));
+            ASSERT_EQ(static_cast<int>(p.size()), 6 - c.f);
+            for (std::size_t i = 1; i < p.size(); ++i) ASSERT_LT(p[i - 1], p[i]);
+            for (int x : p) ++seen[x];
+        }
+        for (int x = 1; x <= c.nn; ++x) EXPECT_GE(seen[x], 1) << x;
+        if (c.nn % (6 - c.f) == 0)
+            for (int x = 1; x <= c.nn; ++x) EXPECT_EQ(seen[x], 1);
+        EXPECT_EQ(cols, catalogo::GeneraUnoSuDue(c.nn, c.f));
+    }
+    test::TempDataRoot d;
+    auto r = ApriRidProgramma("O6N90F0G12", 0, d.root());
+    ASSERT_TRUE(r.trovato());
+    EXPECT_EQ(r.conteggio, 15);
+    EXPECT_EQ(r.codice, "O6N90F0G12V01");
+}
+
+TEST(Lookup, FixedNumbersShiftTheCore) {
+    test::TempDataRoot d;
+    auto r = ApriRidProgramma("O6N10F2G12V01", 2, d.root());
+    ASSERT_TRUE(r.trovato());
+    std::vector<int> p;
+    for (const auto& s : r.TabellaRidotto) {
+        ASSERT_TRUE(PosizioniColonna(s, p));
+        ASSERT_EQ(p.size(), 6u);
+        EXPECT_EQ(p[0], 1);
+        EXPECT_EQ(p[1], 2);
+        EXPECT_GE(p[2], 3);
+        EXPECT_LE(p[5], 12);
+    }
+    auto refused = ApriRidProgramma("O0N00F0G00V00", 6, d.root());
+    EXPECT_TRUE(refused.nonCompatibile);
+    EXPECT_EQ(refused.conteggio, 1);
+}
+
+TEST(ExternalFile, ReadsItemsAndRefusesDamage) {
+    test::TempDataRoot d;
+    auto path = d.root().resolve("ridotti/R5N20F0G45V01.cna");
+    test::writeFile(path, "1 2 3 4 5\r\n\"1 2 7 8 9\"\r\n3 4 5 6 7,1 2 3 4 20\r\n");
+    auto f = catalogo::CaricaRidottoEsterno("R6N20F1G56V01", d.root());
+    ASSERT_TRUE(f.ok) << f.errore;
+    EXPECT_EQ(f.colonne,
+              (std::vector<std::string>{"1 2 3 4 5", "1 2 7 8 9", "3 4 5 6 7", "1 2 3 4 20"}));
+    test::writeFile(path, "1 2 3 4 21\r\n");
+    f = catalogo::CaricaRidottoEsterno("R5N20F0G45", d.root());
+    EXPECT_FALSE(f.ok);
+    EXPECT_NE(f.errore.find("R5N20F0G45V01.cna"), std::string::npos);
+    test::writeFile(path, "");
+    EXPECT_FALSE(catalogo::CaricaRidottoEsterno("R5N20F0G45V01", d.root()).ok);
+    std::filesystem::remove(path);
+    f = catalogo::CaricaRidottoEsterno("R5N20F0G45V01", d.root());
+    EXPECT_FALSE(f.ok);
+    EXPECT_NE(f.errore.find("manca"), std::string::npos);
+}
+
+TEST(Lookup, KnownKeysWithoutColumnsAreNotAvailable) {
+    test::TempDataRoot d;
+    auto r = ApriRidProgramma("O6N33F0G33V01", 0, d.root());
+    EXPECT_EQ(r.esito, EsitoRidotto::NonDisponibile);
+    EXPECT_EQ(r.conteggio, 0);
+    EXPECT_NE(r.messaggio.find("O6N33F0G33V01.cna"), std::string::npos);
+    test::writeFile(d.root().resolve("ridotti/O6N33F0G33V01.cna"), "1 2 3 4 5 6\r\n");
+    r = ApriRidProgramma("O6N33F0G33V01", 0, d.root());
+    ASSERT_TRUE(r.trovato());
+    EXPECT_EQ(r.TabellaRidotto, std::vector<std::string>{"1 2 3 4 5 6"});
+}
