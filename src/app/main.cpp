@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
     }
 
     klb::gui::MainWindow w(sessione);
-    w.show();
+    w.showMaximized();
     wait.setAttesa(false);
     wait.close();
     return app.exec();
