@@ -10,6 +10,8 @@
 #include "core/shell/column_store.h"
 #include "core/shell/datapaths.h"
 #include "core/shell/settings.h"
+#include "core/conditions/tables.h"
+#include "core/filters/filter_tables.h"
 #include "core/system/system_state.h"
 
 namespace klb {
@@ -28,6 +30,8 @@ struct Sessione {
     std::atomic<int> CalcoloInCorso{0};
 
     // --- system files and condition tables ---
+    TabelleCondizioni condizioni;  // every condition table of the system
+    FiltriSistema filtri;          // filter columns and AND/OR quadri
 
     // --- draw archive ---
 

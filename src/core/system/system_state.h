@@ -1,6 +1,7 @@
 #pragma once
-// The current system: its forecast, name, counts and flags. The condition
-// tables, filter columns and the column store live beside it in `Sessione`.
+// The current system: its forecast, name, counts, options and flags. The
+// condition tables (`TabelleCondizioni`), the filter columns and quadri
+// (`FiltriSistema`) and the column store live beside it in `Sessione`.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -12,13 +13,37 @@ struct SistemaCorrente {
     std::array<std::int32_t, 91> StatoNumeriPronostico{};
     std::string NomeSistema = "klb0";
     std::string TipoSistema;
-    std::int32_t NumColonne = 0;
+
+    // Column counts. The system's columns are the lines of klb\klb.klb
+    // (ColonneCaricate - NumColonne of them) followed by the NumColonne
+    // columns of the store.
+    std::int32_t NumColonne = 0;       // columns held in the store
+    std::int32_t ColonneCaricate = 0;  // columns of the system in all
     std::int32_t ColonneFinali = 0;
-    std::int32_t SistemaModificato = 0;
+    std::int32_t ColonneTrovate = 0;
+    std::int32_t ColonneDaElaborare = 0;
+    std::int32_t ColonneRappresentate = 0;
+
+    // Development options stored with the system.
+    std::int32_t GaranziaSistema = 0;  // 0 none, 1..5, 6 imported columns, 20+d distance
+    std::int32_t TipoSviluppo = 1;     // 1 = integral development
     std::int32_t QuoteSistema = 1;
-    std::int32_t TipoSviluppo = 1;  // 1 = integral development
+    std::int32_t CodiceOrtogonale = 0;  // 0 none, 1..14
+    std::int32_t GiocaSuperStar = 1;    // 1 plain play, 2 SuperStar played
     float PercentualeRiduzione = 100.0f;
     std::int32_t QuoteRidotto = 1;
+    std::int32_t NumeriFissi = 0;
+
+    // 1 = changed since last saved ("Salvare il sistema?").
+    std::int32_t SistemaModificato = 0;
+    // Open mode handed to `apriSistema`: 0 normal, 1 columns without
+    // conditions (re-elaboration), 10 conditions of a second system only.
+    std::uint8_t StatoCaricamentoSistema = 0;
+    // Columns produced or replaced since they were last written.
+    bool ColonneNuove = false;
+    bool ColonneSviluppate = false;
+    // The system was loaded from its files.
+    bool SistemaCaricato = false;
 
     int numeriInGioco() const {  // state 1 or 2
         int n = 0;
@@ -30,6 +55,7 @@ struct SistemaCorrente {
         for (int i = 1; i <= 90; ++i) n += StatoNumeriPronostico[i] == 2;
         return n;
     }
+    friend bool operator==(const SistemaCorrente&, const SistemaCorrente&) = default;
 };
 
 }  // namespace klb
