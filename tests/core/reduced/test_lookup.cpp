@@ -124,3 +124,71 @@ TEST(Lookup, KnownKeysWithoutColumnsAreNotAvailable) {
     ASSERT_TRUE(r.trovato());
     EXPECT_EQ(r.TabellaRidotto, std::vector<std::string>{"1 2 3 4 5 6"});
 }
+
+#include "core/reduced/catalogue/dispatch.h"
+
+TEST(Dispatch, IndexSizesAndOrder) {
+    const auto& ix = catalogo::Indici();
+    ASSERT_EQ(ix.size(), 6u);
+    const std::size_t expected[] = {369, 1094, 1635, 1538, 1200, 437};
+    for (std::size_t i = 0; i < 6; ++i)
+        EXPECT_EQ(ix[i].codici().size(), expected[i]) << ix[i].nome();
+    for (const auto& x : ix)
+        for (const auto& c : x.codici()) EXPECT_EQ(c.size(), 13u) << c;
+}
+
+TEST(Dispatch, KeysAndTheirProducers) {
+    using catalogo::Produttore;
+    const auto& ix = catalogo::Indici();
+    struct Case {
+        int index;
+        const char* key;
+        Produttore kind;
+        const char* table;  // for tables
+    } cases[] = {
+        {catalogo::Sei2, "R6N11F0G26V01", Produttore::Tabella, "O6N10F0G25V01"},
+        {catalogo::Sei2, "R6N09F0G46V01", Produttore::Tabella, "O6N09F0G22V01"},
+        {catalogo::Sei2, "O6N10F0G35V01", Produttore::Tabella, "O6N10F0G23V01"},
+        {catalogo::Sei2, "O6N60F0G35V01", Produttore::FileEsterno, ""},
+        {catalogo::Sei, "O6N08F0G45V01", Produttore::Tabella, "O6N08F0G22V01"},
+        {catalogo::Sei, "O6N11F0G44V03", Produttore::Tabella, "O6N11F0G33V08"},
+        {catalogo::Sei, "O6N81F0G45V01", Produttore::FileEsterno, ""},
+        {catalogo::Sei, "O6N90F4G12V01", Produttore::Generatore, ""},
+        {catalogo::Cinque, "R6N89F1G26V01", Produttore::Tabella, "R5N85F0G15V01"},
+        {catalogo::Cinque, "R5N13F0G15V01", Produttore::Tabella, "R5N10F0G15V01"},
+        {catalogo::Cinque, "O6N06F1G33V01", Produttore::Tabella, "O5N06F0G22V01"},
+        {catalogo::Cinque, "O5N09F0G24V01", Produttore::Tabella, "O5N08F0G24V01"},
+        {catalogo::Cinque, "O6N08F1G34V01", Produttore::Tabella, "R5N08F0G35V01"},
+        {catalogo::Cinque, "R6N15F1G46V08", Produttore::Tabella, "R5N15F0G35V08"},
+        {catalogo::Cinque, "O6N40F1G55V01", Produttore::FileEsterno, ""},
+        {catalogo::Cinque, "R5N06F0G45V01", Produttore::ColonnaUnica, ""},
+        {catalogo::Quattro, "R6N11F2G36V01", Produttore::Tabella, "R4N08F0G14V01"},
+        {catalogo::Quattro, "O6N05F2G44V01", Produttore::Tabella, "O4N05F0G22V01"},
+        {catalogo::Quattro, "R6N18F2G33V01", Produttore::Tabella, "O6N18F2G33V01"},
+        {catalogo::Quattro, "O4N04F1G33V01", Produttore::ColonnaUnica, ""},
+        {catalogo::Quattro, "O6N30F2G55V01", Produttore::FileEsterno, ""},
+        {catalogo::Tre, "R3N07F0G13V01", Produttore::Tabella, "R3N06F0G13V01"},
+        {catalogo::Tre, "R6N87F3G46V01", Produttore::Tabella, "R3N87F0G13V01"},
+        {catalogo::Tre, "O6N10F3G55V01", Produttore::Tabella, "O3N10F0G22V01"},
+        {catalogo::Tre, "R3N61F0G23V01", Produttore::FileEsterno, ""},
+        {catalogo::Due, "R6N05F4G56V01", Produttore::Tabella, "R2N04F0G12V01"},
+        {catalogo::Due, "R3N03F1G23V01", Produttore::ColonnaUnica, ""},
+    };
+    for (const auto& c : cases) {
+        const catalogo::Voce* v = ix[static_cast<std::size_t>(c.index)].cerca(c.key);
+        ASSERT_NE(v, nullptr) << c.key;
+        EXPECT_EQ(v->tipo, c.kind) << c.key;
+        if (c.kind == Produttore::Tabella) EXPECT_EQ(v->tabella, c.table) << c.key;
+    }
+    const char* misses[] = {"R6N10F0G26V01", "R6N06F0G36V01", "R6N68F0G46V01", "R6N89F0G46V01",
+                            "R6N52F0G56V01", "O6N08F0G35V01", "O6N38F0G35V01", "O6N26F0G35V03",
+                            "O6N61F0G45V01", "O6N41F0G55V01", "O6N05F1G33V01", "R6N90F1G26V01",
+                            "O5N67F0G34V01", "O5N10F0G25V01", "O4N19F0G23V01", "R6N52F2G56V01",
+                            "R5N90F1G25V01", "R6N89F2G36V01", "O3N49F0G22V01", "R6N88F3G46V01",
+                            "R6N87F4G56V01", "R5N88F3G45V01", "O6N19F2G33V01"};
+    for (const char* k : misses)
+        for (const auto& x : ix) EXPECT_EQ(x.cerca(k), nullptr) << k << " in " << x.nome();
+    // Keys of other core sizes miss the five-number index.
+    for (const char* k : {"O6N20F2G33V01", "R6N20F4G56V01"})
+        EXPECT_EQ(ix[catalogo::Cinque].cerca(k), nullptr) << k;
+}
