@@ -8,7 +8,10 @@
 namespace klb::gui {
 
 QString AboutDialog::testoVersione() {
-    return QString("Versione %1.%2.%3").arg(KLB_VERSION_MAJOR).arg(KLB_VERSION_MINOR).arg(KLB_VERSION_PATCH);
+    return QString("Versione %1.%2.%3")
+        .arg(KLB_VERSION_MAJOR)
+        .arg(KLB_VERSION_MINOR)
+        .arg(KLB_VERSION_PATCH);
 }
 
 AboutDialog::AboutDialog(QWidget* parent, bool attesa) : QDialog(parent) {
@@ -34,8 +37,10 @@ void AboutDialog::setAttesa(bool on) {
 }
 
 void AboutDialog::closeEvent(QCloseEvent* e) {
-    if (attesa_) e->ignore();
-    else QDialog::closeEvent(e);
+    if (attesa_)
+        e->ignore();
+    else
+        QDialog::closeEvent(e);
 }
 
 void AboutDialog::reject() {

@@ -179,8 +179,7 @@ void AvvisoDialog::rispondi(int i) {
 
 void AvvisoDialog::reject() {
     // A style without buttons keeps its code as the answer.
-    if (cancel_ != 0)
-        risposta_ = cancel_ + (check_->isVisible() && check_->isChecked() ? 10 : 0);
+    if (cancel_ != 0) risposta_ = cancel_ + (check_->isVisible() && check_->isChecked() ? 10 : 0);
     QDialog::reject();
 }
 

@@ -1,6 +1,7 @@
 #include "gui/shell/Installers.h"
 
 #include "gui/shell/MainWindow.h"
+#include "gui/shell/ShellCommands.h"
 
 // One slot per area; an area's installer enables and connects its menu and
 // toolbar actions (MainWindow::collega) and opens its permanent windows.
@@ -9,6 +10,7 @@ namespace klb::gui {
 void installaComandi(MainWindow& w) {
     (void)w;
     // --- menus and shell utilities ---
+    installaComandiShell(w);
 
     // --- system files ---
 

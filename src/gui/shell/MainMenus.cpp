@@ -1,21 +1,38 @@
 #include <QAction>
-#include <QApplication>
+#include <QKeySequence>
+#include <QMenu>
 #include <QMenuBar>
 
-#include "gui/shell/AboutDialog.h"
+#include "gui/shell/CommandKeys.h"
+#include "gui/shell/MainCommands.h"
 #include "gui/shell/MainWindow.h"
 
 namespace klb::gui {
 
+// The menu bar, built from the one command table: every item is registered
+// under its key and stays disabled until an area wires it.
 void MainWindow::costruisciMenu() {
-    QMenu* file = menuBar()->addMenu("&File");
-    QAction* esci = registra("Esci", file->addAction("&Esci"));
-    QMenu* help = menuBar()->addMenu("&?");
-    QAction* info = registra("Informazioni", help->addAction("&Informazioni su KLB-Estralia"));
-    Q_UNUSED(esci);
-    Q_UNUSED(info);
-    collega("Esci", [this] { close(); });
-    collega("Informazioni", [this] { AboutDialog(this).exec(); });
+    for (const MenuPrincipale& m : kMenuBar) {
+        QMenu* menu = menuBar()->addMenu(QString::fromUtf8(m.caption));
+        menu->setObjectName(QString::fromLatin1(m.nome));
+        for (const VoceMenu& v : kVociMenu) {
+            if (std::string_view(v.menu) != m.nome) continue;
+            if (!v.key) {
+                menu->addSeparator();
+                continue;
+            }
+            auto* a = new ComandoAction(QString::fromUtf8(v.caption), v.avvio, this);
+            if (*v.tasto) {
+                a->setShortcut(QKeySequence(QString::fromLatin1(v.tasto)));
+                // The forecast window and the other children share the keys.
+                a->setShortcutContext(Qt::WindowShortcut);
+            }
+            a->setProperty("indice", v.indice);
+            menu->addAction(a);
+            registra(QString::fromLatin1(v.key), a);
+            a->arma();
+        }
+    }
 }
 
 }  // namespace klb::gui

@@ -63,8 +63,7 @@ bool MainWindow::salvareIlFile() {
         return false;
     }
     const QString nome = QString::fromStdString(s_.sistema.NomeSistema) + ".cna";
-    int r = Avviso(this, 120, "Nome sistema = " + nome, {}, {},
-                   "Salvare il sistema?  " + nome, {});
+    int r = Avviso(this, 120, "Nome sistema = " + nome, {}, {}, "Salvare il sistema?  " + nome, {});
     if (r == 1) {
         if (salvaSistema && !salvaSistema()) return true;  // a failed save keeps the program open
         s_.sistema.SistemaModificato = 0;

@@ -1,0 +1,46 @@
+#pragma once
+// The menu and toolbar commands as actions, and the switches that several
+// areas share: the commands that need developed columns, and the window of
+// the conditions on the system.
+#include <QAction>
+
+#include "gui/shell/CommandKeys.h"
+
+namespace klb::gui {
+
+class MainWindow;
+
+// A command of the table. Once the menu or toolbar holds it, it is "armed":
+// the first connection to `triggered` after that is the area's wiring
+// (MainWindow::collega). An item that starts disabled stays disabled then,
+// until its owner enables it.
+class ComandoAction : public QAction {
+    Q_OBJECT
+public:
+    ComandoAction(const QString& text, Avvio avvio, QObject* parent);
+    void arma() { armata_ = true; }
+    bool collegata() const { return collegata_; }
+    Avvio avvio() const { return avvio_; }
+
+protected:
+    void connectNotify(const QMetaMethod& signal) override;
+
+private:
+    Avvio avvio_;
+    bool armata_ = false;
+    bool collegata_ = false;
+};
+
+// True when the key's command has been wired by some area.
+bool comandoCollegato(const MainWindow& w, const char* key);
+
+// `AbilitaComandiColonne` / `DisabilitaComandiColonne`: switches together
+// the menu items and toolbar buttons that need developed columns. Only wired
+// commands are enabled; the others stay disabled.
+void abilitaComandiColonne(MainWindow& w, bool on);
+
+// "Condizioni sul sistema" (Elaborazione) and the toolbar's "Statistiches",
+// which follow `StatoSviluppo`.
+void abilitaCondizioniSulSistema(MainWindow& w, bool on);
+
+}  // namespace klb::gui
