@@ -57,7 +57,12 @@ RisultatoRidotto produci(const std::string& codice, const catalogo::Voce& voce,
                 return nonDisponibile(codice, "Il ridotto " + codice +
                                                   " non è ancora compreso nel catalogo "
                                                   "di questa versione del programma.");
-            return trovato(codice, std::move(*tab));
+            // The table of the lookup has room for every column (elements 0..c).
+            std::vector<std::string> elementi(tab->size() + 1);
+            std::int32_t conteggio = 0;
+            catalogo::RiempiTabella(elementi, *tab, conteggio);
+            elementi.erase(elementi.begin());
+            return trovato(codice, std::move(elementi));
         }
     }
     return {};

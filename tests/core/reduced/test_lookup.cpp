@@ -192,3 +192,22 @@ TEST(Dispatch, KeysAndTheirProducers) {
     for (const char* k : {"O6N20F2G33V01", "R6N20F4G56V01"})
         EXPECT_EQ(ix[catalogo::Cinque].cerca(k), nullptr) << k;
 }
+
+TEST(Filler, BoundsFailureKeepsWrittenElementsAndCount) {
+    const std::vector<std::string> cols = {"1 2 3 4 5 6", "1 2 3 4 7 8", "1 2 5 6 7 8"};
+    std::vector<std::string> tab(3);  // elements 0..2: the third write fails
+    std::int32_t count = 77;
+    EXPECT_FALSE(catalogo::RiempiTabella(tab, cols, count));
+    EXPECT_EQ(count, 77);
+    EXPECT_EQ(tab[1], cols[0]);
+    EXPECT_EQ(tab[2], cols[1]);
+    EXPECT_EQ(tab[0], "");
+    std::vector<std::string> only0(1);
+    EXPECT_FALSE(catalogo::RiempiTabella(only0, cols, count));
+    EXPECT_EQ(count, 77);
+    std::vector<std::string> big(10);
+    EXPECT_TRUE(catalogo::RiempiTabella(big, cols, count));
+    EXPECT_EQ(count, 3);
+    EXPECT_EQ(big[3], cols[2]);
+    EXPECT_EQ(big[4], "");
+}

@@ -77,8 +77,9 @@ bool Registro::perRegola(std::string_view nome) const { return regole_.count(nom
 std::vector<std::string> Registro::nomi() const {
     std::vector<std::string> v;
     for (const auto& [k, _] : regole_) v.push_back(k);
+    // Sections named with a '/' are parts of a ruled table, not tables.
     for (const auto& [k, _] : sezioni_)
-        if (!regole_.count(k)) v.push_back(k);
+        if (!regole_.count(k) && k.find('/') == std::string::npos) v.push_back(k);
     return v;
 }
 

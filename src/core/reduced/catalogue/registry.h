@@ -37,6 +37,9 @@ private:
 std::vector<std::string> LeggiSezione(std::string_view corpo);
 
 // The rules, one registration function per family (defined with the family).
+// Columns of the six-number 2-if-2 table on n numbers made by rule (empty when
+// the table has no rule).
+std::vector<std::vector<int>> O6G22Colonne(int n);
 void RegistraRegoleO6G22(std::map<std::string, Regola, std::less<>>& regole);
 
 }  // namespace klb::catalogo

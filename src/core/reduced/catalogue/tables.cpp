@@ -13,6 +13,16 @@ std::optional<std::vector<std::string>> TabellaCatalogo(std::string_view nome) {
     return Registro::istanza().colonne(nome);
 }
 
+bool RiempiTabella(std::vector<std::string>& TabellaRidotto,
+                   const std::vector<std::string>& colonne, std::int32_t& conteggio) {
+    for (std::size_t i = 1; i <= colonne.size(); ++i) {
+        if (i >= TabellaRidotto.size()) return false;
+        TabellaRidotto[i] = colonne[i - 1];
+    }
+    conteggio = static_cast<std::int32_t>(colonne.size());
+    return true;
+}
+
 std::vector<std::string> TabelleDisponibili() { return Registro::istanza().nomi(); }
 
 std::vector<std::string> GeneraUnoSuDue(int nn, int f) {

@@ -1,6 +1,7 @@
 #pragma once
 // Producers of catalogue columns: the built tables (by rule or from the
 // embedded data files), the one-if-two generator and the external files.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +14,15 @@ namespace klb::catalogo {
 // Columns of the table named `nome` (a key the table answers), in catalogue
 // order; nullopt when this program does not have the table yet.
 std::optional<std::vector<std::string>> TabellaCatalogo(std::string_view nome);
+
+// The fill of a catalogue table: writes colonne[i - 1] into element i for
+// i = 1..c of a table the caller sized, checking the bounds before each write.
+// When an element lies outside the table the fill stops there (the elements
+// already written keep their strings), the count is left as it was and the
+// answer is false (the subscript-out-of-range failure). Otherwise the count
+// becomes c.
+bool RiempiTabella(std::vector<std::string>& TabellaRidotto,
+                   const std::vector<std::string>& colonne, std::int32_t& conteggio);
 
 // Names of every table this program has (rule-made and data), for the verifier.
 std::vector<std::string> TabelleDisponibili();

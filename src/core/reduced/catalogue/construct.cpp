@@ -1,0 +1,125 @@
+#include "core/reduced/catalogue/construct.h"
+
+#include <algorithm>
+
+#include "core/reduced/lookup.h"
+
+namespace klb::catalogo {
+
+Colonna col(std::initializer_list<int> p) {
+    Colonna c(p);
+    std::sort(c.begin(), c.end());
+    return c;
+}
+
+Colonna col(std::string_view s) {
+    Colonna c;
+    PosizioniColonna(s, c);
+    std::sort(c.begin(), c.end());
+    return c;
+}
+
+Colonne cols(std::initializer_list<std::string_view> s) {
+    Colonne out;
+    for (auto x : s) out.push_back(col(x));
+    return out;
+}
+
+void ordinaLessicografico(Colonne& c) { std::sort(c.begin(), c.end()); }
+
+std::vector<std::string> formatta(const Colonne& c, bool spazio) {
+    std::vector<std::string> out;
+    out.reserve(c.size());
+    for (const auto& x : c) out.push_back(StringaColonna(x, spazio));
+    return out;
+}
+
+Campo::Campo(int q) : q_(q) {
+    // Prime fields by residues; GF(8) modulo w^3 + w^2 + 1, GF(9) modulo
+    // w^2 + w + 2 (label = coefficients in base p, highest first).
+    int modulo[4] = {0, 0, 0, 0};  // coefficients of the reducing polynomial, low first
+    if (q == 8) {
+        p_ = 2, grado_ = 3;
+        modulo[0] = 1, modulo[1] = 0, modulo[2] = 1, modulo[3] = 1;
+    } else if (q == 9) {
+        p_ = 3, grado_ = 2;
+        modulo[0] = 2, modulo[1] = 1, modulo[2] = 1;
+    } else {
+        p_ = q, grado_ = 1;
+    }
+    mul_.assign(static_cast<std::size_t>(q * q), 0);
+    auto cifre = [&](int a) {
+        std::vector<int> d(static_cast<std::size_t>(grado_));
+        for (int i = 0; i < grado_; ++i, a /= p_) d[static_cast<std::size_t>(i)] = a % p_;
+        return d;
+    };
+    for (int a = 0; a < q; ++a)
+        for (int b = 0; b < q; ++b) {
+            if (grado_ == 1) {
+                mul_[static_cast<std::size_t>(a * q + b)] = a * b % q;
+                continue;
+            }
+            auto da = cifre(a), db = cifre(b);
+            std::vector<int> r(static_cast<std::size_t>(2 * grado_), 0);
+            for (int i = 0; i < grado_; ++i)
+                for (int j = 0; j < grado_; ++j)
+                    r[static_cast<std::size_t>(i + j)] =
+                        (r[static_cast<std::size_t>(i + j)] +
+                         da[static_cast<std::size_t>(i)] * db[static_cast<std::size_t>(j)]) %
+                        p_;
+            for (int i = 2 * grado_ - 1; i >= grado_; --i) {
+                const int c = r[static_cast<std::size_t>(i)];
+                if (!c) continue;
+                for (int j = 0; j <= grado_; ++j) {
+                    auto& x = r[static_cast<std::size_t>(i - grado_ + j)];
+                    x = ((x - c * modulo[j]) % p_ + p_) % p_;
+                }
+            }
+            int v = 0;
+            for (int i = grado_ - 1; i >= 0; --i) v = v * p_ + r[static_cast<std::size_t>(i)];
+            mul_[static_cast<std::size_t>(a * q + b)] = v;
+        }
+}
+
+int Campo::somma(int a, int b) const {
+    if (grado_ == 1) return (a + b) % q_;
+    int v = 0, m = 1;
+    for (int i = 0; i < grado_; ++i, a /= p_, b /= p_, m *= p_) v += ((a % p_ + b % p_) % p_) * m;
+    return v;
+}
+
+int Campo::meno(int a) const {
+    if (grado_ == 1) return (q_ - a) % q_;
+    int v = 0, m = 1;
+    for (int i = 0; i < grado_; ++i, a /= p_, m *= p_) v += ((p_ - a % p_) % p_) * m;
+    return v;
+}
+
+int Campo::prodotto(int a, int b) const { return mul_[static_cast<std::size_t>(a * q_ + b)]; }
+
+Colonne Trasversali(int q) {
+    const Campo f(q);
+    Colonne out;
+    for (int x0 = 0; x0 < q; ++x0)
+        for (int x1 = 0; x1 < q; ++x1) {
+            Colonna c{1 + x0, q + 1 + x1};
+            for (int g = 2; g <= 5; ++g)
+                c.push_back(q * g + 1 + f.differenza(x1, f.prodotto(g - 1, x0)));
+            out.push_back(c);
+        }
+    return out;
+}
+
+Colonne Sviluppo(const Colonna& base, int m, int quante) {
+    if (quante == 0) quante = m;
+    Colonne out;
+    for (int s = 0; s < quante; ++s) {
+        Colonna c;
+        for (int p : base) c.push_back(p > m ? p : (p - 1 + s) % m + 1);
+        std::sort(c.begin(), c.end());
+        out.push_back(c);
+    }
+    return out;
+}
+
+}  // namespace klb::catalogo

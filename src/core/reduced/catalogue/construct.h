@@ -1,0 +1,51 @@
+#pragma once
+// Building blocks of the ruled catalogue tables: finite fields, transversal
+// designs, cyclic developments, and the column helpers they share.
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace klb::catalogo {
+
+using Colonna = std::vector<int>;  // ascending positions
+using Colonne = std::vector<Colonna>;
+
+// Sorted copy of the positions.
+Colonna col(std::initializer_list<int> p);
+// Positions of a column string ("1 2 6 144458").
+Colonna col(std::string_view s);
+Colonne cols(std::initializer_list<std::string_view> s);
+
+// Lexicographic order of the positions compared as numbers.
+void ordinaLessicografico(Colonne& c);
+// Column strings; `spazio` keeps the blank of a last one-digit field.
+std::vector<std::string> formatta(const Colonne& c, bool spazio);
+
+// Finite field of order q (7, 8, 9, 11, 13), elements 0..q-1 by label.
+class Campo {
+public:
+    explicit Campo(int q);
+    int q() const { return q_; }
+    int somma(int a, int b) const;
+    int meno(int a) const;
+    int prodotto(int a, int b) const;
+    int differenza(int a, int b) const { return somma(a, meno(b)); }
+
+private:
+    int q_;
+    int p_;  // characteristic
+    int grado_;
+    std::vector<int> mul_;
+};
+
+// T(q): for every (x0, x1) the column of label x0 in group 0, x1 in group 1 and
+// x1 - e(g-1)·x0 in group g = 2..5; groups of q consecutive positions from 1.
+// In (x0, x1) order.
+Colonne Trasversali(int q);
+
+// The shifts of a base column modulo m on positions 1..m (positions above m
+// stay); `quante` shifts (m when 0).
+Colonne Sviluppo(const Colonna& base, int m, int quante = 0);
+
+}  // namespace klb::catalogo

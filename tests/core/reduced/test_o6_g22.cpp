@@ -1,0 +1,183 @@
+// The six-number orthogonal 2-if-2 family: every built table against the
+// figures its key promises, and the ruled tables against their quoted strings.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "core/reduced/catalogue/tables.h"
+#include "core/reduced/lookup.h"
+#include "core/reduced/verifier.h"
+#include "core/testutil.h"
+
+using namespace klb;
+
+namespace {
+
+struct Figure {
+    int n, colonne, oltreUna, gradoMin, gradoMax;
+    bool lessicografico;
+};
+
+// Count, pair incidences beyond one, position degrees, lexicographic order.
+const Figure kFigure[] = {
+    {8, 3, 17, 2, 3, true},       {9, 3, 9, 2, 2, true},
+    {7, 3, 24, 2, 3, true},       {10, 4, 15, 2, 3, true},
+    {11, 6, 35, 3, 4, false},     {12, 6, 24, 3, 3, false},
+    {13, 7, 27, 3, 4, false},     {14, 7, 14, 3, 3, true},
+    {15, 10, 45, 3, 5, false},    {16, 10, 30, 3, 4, false},
+    {17, 12, 44, 4, 5, false},    {18, 12, 27, 4, 4, false},
+    {19, 15, 54, 4, 6, false},    {20, 16, 50, 4, 6, false},
+    {21, 17, 45, 4, 6, false},    {22, 19, 54, 5, 6, false},
+    {23, 21, 62, 5, 6, false},    {24, 22, 54, 5, 7, false},
+    {25, 23, 45, 5, 7, false},    {26, 24, 35, 5, 7, false},
+    {27, 27, 54, 6, 6, false},    {28, 28, 42, 6, 6, false},
+    {29, 30, 44, 6, 7, true},     {30, 31, 30, 6, 8, false},
+    {31, 31, 0, 6, 6, false},     {32, 38, 74, 7, 8, false},
+    {33, 39, 57, 7, 8, true},     {34, 40, 39, 7, 8, true},
+    {35, 42, 35, 7, 8, true},     {36, 47, 75, 7, 9, true},
+    {37, 50, 84, 8, 9, true},     {38, 52, 77, 8, 10, true},
+    {39, 54, 69, 8, 11, true},    {40, 55, 45, 8, 11, true},
+    {41, 59, 65, 8, 12, true},    {42, 63, 84, 9, 9, true},
+    {43, 65, 72, 9, 10, true},    {44, 67, 59, 9, 12, true},
+    {45, 70, 60, 9, 12, true},    {46, 73, 60, 9, 12, true},
+    {47, 79, 104, 10, 11, true},  {48, 81, 87, 10, 11, true},
+    {49, 82, 54, 10, 12, true},   {50, 87, 80, 10, 12, true},
+    {51, 93, 120, 10, 12, true},  {52, 96, 114, 11, 12, true},
+    {53, 98, 92, 11, 13, true},   {54, 99, 54, 11, 11, true},
+    {55, 105, 90, 11, 12, true},  {56, 110, 110, 11, 14, true},
+    {57, 114, 114, 12, 12, true}, {58, 117, 102, 12, 14, true},
+    {59, 119, 74, 12, 14, true},  {60, 128, 150, 12, 14, true},
+    {61, 132, 150, 12, 13, true}, {62, 135, 134, 13, 15, true},
+    {63, 140, 147, 13, 17, true}, {64, 142, 114, 13, 17, true},
+    {65, 143, 65, 13, 14, true},  {66, 143, 0, 13, 13, true},
+    {67, 157, 144, 14, 15, true}, {68, 160, 122, 14, 17, true},
+    {69, 163, 99, 14, 18, true},  {70, 172, 165, 14, 20, true},
+    {71, 177, 170, 14, 16, true}, {72, 180, 144, 15, 15, true},
+    {73, 185, 147, 15, 16, true}, {74, 186, 89, 15, 18, true},
+    {75, 190, 75, 15, 17, true},  {76, 190, 0, 15, 15, true},
+    {77, 206, 164, 16, 17, true}, {78, 209, 132, 16, 19, true},
+    {79, 211, 84, 16, 18, true},  {80, 216, 80, 16, 17, true},
+    {81, 218, 30, 16, 17, true},  {82, 233, 174, 17, 18, true},
+    {83, 236, 137, 17, 19, true}, {84, 243, 159, 17, 24, true},
+    {85, 252, 210, 17, 20, true}, {86, 259, 15 * 259 - 86 * 85 / 2, 17, 25, true},
+    {87, 261, 174, 18, 18, true}, {88, 264, 132, 18, 18, true},
+    {89, 267, 89, 18, 18, true},  {90, 273, 90, 18, 20, true},
+};
+
+std::string chiave(int n) {
+    char b[32];
+    std::snprintf(b, sizeof b, "O6N%02dF0G22V01", n);
+    return b;
+}
+
+}  // namespace
+
+TEST(O6G22, EveryBuiltTableKeepsItsFigures) {
+    test::TempDataRoot d;
+    int costruite = 0;
+    for (const Figure& f : kFigure) {
+        auto r = CercaRidottoCatalogo(chiave(f.n), d.root());
+        if (r.esito == EsitoRidotto::NonDisponibile) continue;
+        ASSERT_TRUE(r.trovato()) << f.n;
+        ++costruite;
+        SCOPED_TRACE(chiave(f.n));
+        EsitoVerifica e;
+        TabellaLetta t = LeggiTabella(r.TabellaRidotto, f.n, 6, e);
+        ASSERT_TRUE(e.ok) << e.errori.front();
+        EXPECT_EQ(r.conteggio, f.colonne);
+        EXPECT_TRUE(GaranziaTSeM(t, 2, 2));
+        EXPECT_EQ(IncidenzeOltreUna(t), f.oltreUna);
+        auto g = GradiPosizioni(t);
+        EXPECT_EQ(*std::min_element(g.begin() + 1, g.begin() + f.n + 1), f.gradoMin);
+        EXPECT_EQ(*std::max_element(g.begin() + 1, g.begin() + f.n + 1), f.gradoMax);
+        if (f.lessicografico) EXPECT_TRUE(InOrdineLessicografico(t));
+        // A last one-digit field keeps its blank only on 42 to 54 numbers
+        // (and never on 55).
+        for (const auto& s : r.TabellaRidotto) {
+            if (s.size() == 12 && s.back() == ' ') EXPECT_TRUE(f.n >= 42 && f.n <= 54) << s;
+            if (s.size() == 11) EXPECT_FALSE(f.n >= 42 && f.n <= 54) << s;
+        }
+    }
+    EXPECT_GE(costruite, 40);
+}
+
+TEST(O6G22, RuledTablesEqualTheirQuotedStrings) {
+    test::TempDataRoot d;
+    struct Riga {
+        int n;
+        int elemento;  // 1-based; negative counts from the end
+        const char* stringa;
+    } righe[] = {
+        {7, 1, "1 2 3 4 5 6"},    {7, 3, "1 2 3 4 6 7"},    {8, 3, "1 2 5 6 7 8"},
+        {9, 3, "4 5 6 7 8 9"},    {10, 2, "1 2 7 8 9 10"},  {10, 4, "3 4 5 6 9 10"},
+        {11, 6, "1 2 3 4 6 11"},  {13, 7, "1 2 6 111213"},  {14, 1, "1 2 3 8 9 10"},
+        {14, -1, "3 5 6 101213"}, {15, 1, "1 2 3 4 5 6"},   {15, -1, "1 3 4 5 6 7"},
+        {16, 1, "1 2 3 4 5 6"},   {16, -1, "6 1112131415"}, {18, 1, "2 3 4 111213"},
+        {18, -1, "4 6 9 131518"}, {22, 1, "3 4 5 141516"},  {22, -1, "6 1011172122"},
+        {27, -1, "1 2 5 132227"}, {28, -1, "1 4 15202228"}, {31, 1, "2 3 5 101420"},
+        {31, -1, "1 2 4 9 1319"}, {30, 12, "131416212528"}, {30, 30, "1 3 5 8 1218"},
+        {32, 32, "1 2 3 4 5 32"}, {32, 37, "262728293032"}, {32, 38, "7 1126273132"},
+        {42, 2, "1 3 4 5 6 7 "},  {42, 10, "2 3 4 5 6 7 "}, {43, 1, "1 2 3 5 6 7 "},
+        {44, 1, "1 2 3 4 4344"},  {44, 2, "1 2 3 5 6 7 "},  {44, 3, "1 8 15222936"},
+        {44, -1, "394041424344"}, {49, 1, "1 2 3 4 5 49"},  {49, 2, "1 2 3 6 7 8 "},
+        {49, 3, "1 9 17253341"},  {49, -1, "444546474849"}, {54, 1, "1 2 3 4 5 6 "},
+        {54, 2, "1 2 3 7 8 9 "},  {54, 3, "1 1019283746"},  {54, 30, "4 5 6 7 8 9 "},
+        {54, -1, "495051525354"}, {55, 1, "1 2 3 4 5 6"},   {55, 2, "1 2 3 4 7 55"},
+        {55, 3, "1 2 3 4 8 9"},   {55, -1, "505152535455"}, {57, 5, "1 9 18323748"},
+        {57, 6, "1 1024294050"},  {57, -1, "203233353957"}, {61, -1, "263753545660"},
+        {62, -1, "223132343960"}, {65, 1, "1 2 3 4 5 7"},   {65, -1, "495152535455"},
+        {66, 1, "1 2 3 4 5 66"},  {66, 6, "1 1030324247"},  {66, 41, "4 9 30405465"},
+        {66, -1, "616263646566"}, {67, 2, "1 2 15284154"},  {67, 3, "1 3 16294255"},
+        {67, -2, "616263646567"}, {67, -1, "626364656667"}, {68, 1, "1 2 3 4 6768"},
+        {68, -1, "394457656768"}, {69, 1, "1 2 3 4 5 6"},   {69, -3, "575863676869"},
+        {69, -1, "596164666769"}, {72, 1, "1 2 3 4 5 6"},   {72, -1, "636566686972"},
+        {74, 1, "1 2 3 4 5 12"},  {74, -1, "666768727374"}, {75, 1, "1 2 6 144458"},
+        {75, -1, "464749565774"}, {76, 3, "1 4 12486063"},  {76, -2, "424345525370"},
+        {76, -1, "464749565774"}, {77, 2, "1 2 3 4 5 77"},  {77, 3, "1 7 8 9 1011"},
+        {77, -2, "434446535471"}, {77, -1, "474850575875"}, {78, 2, "1 3 11153154"},
+        {78, -1, "596364687778"}, {79, 2, "1 5 7 101279"},  {79, 3, "1 5 8 9 1113"},
+        {79, -2, "697172737578"}, {79, -1, "697174767779"}, {86, 1, "1 2 3 7 1379"},
+        {86, 2, "1 4 11128083"},  {86, 3, "1 5 6 8 9 85"},  {86, -2, "697374758284"},
+        {86, -1, "727476788085"}, {87, 4, "1 5 11233787"},  {87, 5, "1 7 19338384"},
+        {87, -2, "495054607286"}, {87, -1, "505155617387"}, {88, 1, "1 2 6 125770"},
+        {88, 4, "1 5 11566988"},  {88, -1, "455877788288"}, {89, 1, "1 2 6 222841"},
+        {89, 4, "1 5 21274089"},  {89, -1, "495054707689"}, {90, 2, "1 3 7 253885"},
+        {90, 3, "1 5 23368990"},  {90, 4, "1 6 21334776"},  {90, -1, "525355597790"},
+    };
+    for (const auto& r : righe) {
+        auto res = CercaRidottoCatalogo(chiave(r.n), d.root());
+        ASSERT_TRUE(res.trovato()) << r.n;
+        const auto& t = res.TabellaRidotto;
+        const int i = r.elemento > 0 ? r.elemento - 1 : static_cast<int>(t.size()) + r.elemento;
+        ASSERT_GE(i, 0);
+        ASSERT_LT(i, static_cast<int>(t.size()));
+        EXPECT_EQ(t[static_cast<std::size_t>(i)], r.stringa) << r.n << " element " << r.elemento;
+    }
+}
+
+TEST(O6G22, Relations) {
+    test::TempDataRoot d;
+    auto leggi = [&](int n) {
+        EsitoVerifica e;
+        return LeggiTabella(CercaRidottoCatalogo(chiave(n), d.root()).TabellaRidotto, n, 6, e);
+    };
+    // 31 numbers: every pair exactly once.
+    auto m31 = MolteplicitaCoppie(leggi(31));
+    for (int a = 1; a <= 31; ++a)
+        for (int b = a + 1; b <= 31; ++b) ASSERT_EQ(m31[static_cast<std::size_t>(a * 91 + b)], 1);
+    EXPECT_EQ(ColonneInComune(leggi(42), leggi(43)), 9);
+    EXPECT_EQ(ColonneInComune(leggi(43), leggi(44)), 50);
+    EXPECT_EQ(ColonneInComune(leggi(48 + 6), leggi(55)), 87);
+    EXPECT_EQ(ColonneInComune(leggi(30), leggi(31)), 25);
+    EXPECT_EQ(ColonneInComune(leggi(65), leggi(66)), 130);
+    EXPECT_EQ(ColonneInComune(leggi(67), leggi(68)), 143);
+    EXPECT_EQ(ColonneInComune(leggi(75), leggi(76)), 175);
+    EXPECT_EQ(ColonneInComune(leggi(76), leggi(78)), 187);
+    EXPECT_EQ(ColonneInComune(leggi(77), leggi(79)), 1);
+    EXPECT_EQ(ColonneInComune(leggi(72), leggi(74)), 145);
+    // The three-column tables also meet 4 if 5 (8, 9) and 4 if 6 (9).
+    EXPECT_TRUE(GaranziaTSeM(leggi(8), 4, 5));
+    EXPECT_TRUE(GaranziaTSeM(leggi(9), 4, 5));
+    EXPECT_TRUE(GaranziaTSeM(leggi(9), 4, 6));
+    EXPECT_FALSE(GaranziaTSeM(leggi(9), 5, 6));
+}
