@@ -12,6 +12,7 @@
 #include "core/shell/settings.h"
 #include "core/conditions/tables.h"
 #include "core/filters/filter_tables.h"
+#include "core/system/forecast.h"
 #include "core/system/system_state.h"
 
 namespace klb {
@@ -36,6 +37,7 @@ struct Sessione {
     // --- draw archive ---
 
     // --- forecast window ---
+    StatoPronostico pronostico;
 
     // --- engine helpers and options ---
 

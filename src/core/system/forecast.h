@@ -1,0 +1,97 @@
+#pragma once
+// The forecast of the current system as the forecast window changes it:
+// marking one number by an action code (`CambiaStatoNumero`), marking or
+// clearing all of them, the recount of the counters (`ContaNumeriPronostico`)
+// and the texts the counters show.
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace klb {
+
+struct Sessione;
+
+// Gesture codes (`AzioneNumero`).
+namespace azione {
+constexpr int kFissoOAzzera = 0;  // right or middle click
+constexpr int kInGioco = 1;       // keys space, +, S
+constexpr int kFisso = 2;         // key F
+constexpr int kNonGiocato = 3;    // keys Backspace, -, C
+constexpr int kAlterna = 5;       // left click
+constexpr int kSoloConteggio = 10;
+constexpr int kFineTrascinamento = 50;
+}  // namespace azione
+
+// At most this many numbers become fixed from the grid.
+constexpr int kMaxFissiDaGriglia = 4;
+// `StileMessaggio` marker: a double click in a manager opened a system and
+// the forecast grid must skip its next marking.
+constexpr int kMarcatoreDoppioClic = 981;
+
+// State of the forecast window kept in the session (the window itself is a
+// view): lock, SuperStar, counts of the last marking, the one-shot marker.
+struct StatoPronostico {
+    std::int32_t NumeriFissi = 0;
+    std::int32_t InGioco = 0;
+    std::int32_t GiocaSuperStar = 1;  // 2 = SuperStar played
+    std::int32_t StileMessaggio = 0;
+    bool Bloccato = false;                     // "Blocca" pressed: the grid takes no input
+    std::int32_t StatoCaricamentoSistema = 0;  // 1 = open for re-elaboration
+    std::int32_t ColonneRidotto = 0;
+    std::int32_t GaranziaRidotto = 0;
+    std::int32_t GaranziaSistema = 0;
+    std::int32_t ColonneTrovate = 0;
+    std::int32_t ColonneCaricate = 0;
+    bool SistemaCaricato = false;
+    // Volume of the program's own sounds, 0..100 (the music panel's slider).
+    std::int32_t Volume = 100;
+};
+
+// The counters beside the grid, as texts.
+struct ContatoriPronostico {
+    std::string inGioco;     // "In gioco"
+    std::string capogiochi;  // "Capogiochi:"
+    std::string integrali;   // "Col.  integrali"
+    std::string costo;       // "Lire, Euro"
+    std::int32_t numeriFissi = 0;
+    std::int32_t numeriInGioco = 0;
+};
+
+// A number in the plain form with a blank in place of the sign: " 7", "-3".
+std::string testoNumero(long long v);
+
+// Applies one action code to number n (1..90) of `stati`; codes 10 and 50
+// change nothing. Returns true when the state changed.
+bool applicaAzione(std::array<std::int32_t, 91>& stati, int codice, int n);
+
+// `ContaNumeriPronostico`: recounts fixed and marked numbers, the integral
+// columns and their cost, and stores the counts in `s.pronostico`.
+ContatoriPronostico contaNumeriPronostico(Sessione& s);
+
+// What a marking did, for the window to refresh.
+struct EsitoMarcatura {
+    bool saltata = false;          // the double-click marker swallowed it
+    bool colonneScartate = false;  // developed columns were dropped
+    bool cambiato = false;         // the number's state changed
+    ContatoriPronostico contatori;
+};
+
+// `CambiaStatoNumero`: applies `codice` to number n (1..90; anything else
+// changes no state), dropping developed columns and marking the system
+// changed as a marking does, then recounts.
+EsitoMarcatura cambiaStatoNumero(Sessione& s, int codice, int n);
+
+// Commands "all in play" (stato 1) and "all cleared" (stato 0). They act as
+// a marking: developed columns are dropped and the system is marked changed.
+EsitoMarcatura segnaTutti(Sessione& s, int stato);
+
+// Drops the developed columns of the current system (counts to 0, empty
+// store) so that the columns never disagree with a changed forecast.
+void scartaColonneSviluppate(Sessione& s);
+
+// Key typed on the grid -> action code, or -1 for a key that marks nothing.
+int azioneDaTasto(char32_t key);
+// Number of the cell the current cell moves to after a key on number n.
+int numeroSeguente(int n);
+
+}  // namespace klb

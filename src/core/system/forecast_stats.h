@@ -1,0 +1,48 @@
+#pragma once
+// Statistics of the forecast window over the working selection of draws
+// (vrel\archivio2.cna): how often each number came out and how long ago,
+// and for each count 0..6 in how many draws that many drawn numbers belong
+// to the forecast. One pass over the draws, nothing cached.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace klb {
+
+class DataRoot;
+
+using Estrazione = std::array<std::int32_t, 6>;
+
+// `StatisticaUscite` of one value.
+struct StatisticaUscite {
+    std::int32_t Usciti = 0;
+    std::int32_t Ritardo = 0;
+    std::int32_t RitMax = 0;
+    double Frequenza = 0;  // N / Usciti, to 1/10000; 0 when never out
+    double Ciclo = 0;      // Ritardo / Frequenza, to 1/10000; 0 when never out
+};
+
+// The six numbers of a draw line (characters 1-2, 4-5, ... 16-17; a blank
+// field is 0). nullopt when a field is not a number of 0..90.
+std::optional<Estrazione> leggiNumeriEstrazione(const std::string& line);
+// The draws of vrel\archivio2.cna, oldest first; nullopt when the file
+// cannot be read or a line is damaged (`errore` names the file and line).
+std::optional<std::vector<Estrazione>> leggiArchivioLavoro(const DataRoot& root,
+                                                           std::string* errore = nullptr);
+
+// Frequency table of the numbers 1..90 (index 0 unused).
+std::array<StatisticaUscite, 91> frequenzaNumeri(const std::vector<Estrazione>& draws);
+// Per count 0..6 of drawn numbers in the forecast (state 1 or 2).
+std::array<StatisticaUscite, 7> statistichePronostico(const std::vector<Estrazione>& draws,
+                                                      const std::array<std::int32_t, 91>& stati);
+
+// "###0.00" with a comma: "0,00", "12,50".
+std::string testoDueDecimali(double v);
+// Ciclo as shown: the two-decimal text cut to its first 4 characters.
+std::string testoCiclo(double v);
+// Colour class of a shown Ciclo: 2 red (>= 2), 1 orange (>= 1), 0 normal.
+int classeCiclo(const std::string& shown);
+
+}  // namespace klb

@@ -1,0 +1,291 @@
+#include "core/system/reduced_fit.h"
+
+#include <algorithm>
+
+#include "core/shell/session.h"
+#include "core/shell/textfile.h"
+
+namespace klb {
+
+namespace {
+
+// Cells hold a position 1..90 until they receive number n, stored as n + 100.
+using Celle = std::vector<std::array<int, 6>>;
+
+void assegna(Celle& celle, int posizione, int numero) {
+    for (auto& c : celle)
+        for (int& v : c)
+            if (v == posizione) v = numero + 100;
+}
+
+bool presente(const Celle& celle, int posizione) {
+    for (const auto& c : celle)
+        for (int v : c)
+            if (v == posizione) return true;
+    return false;
+}
+
+// Steps shared by both mappings once the fixed positions are done: a
+// position equal to a free number keeps it; the rest take the remaining
+// free numbers in the order the positions first appear. Then every cell
+// must hold a number 1..90.
+std::optional<std::vector<Colonna>> completa(Celle& celle, std::array<bool, 91>& libero) {
+    for (int n = 1; n <= 90; ++n) {
+        if (!libero[static_cast<std::size_t>(n)] || !presente(celle, n)) continue;
+        assegna(celle, n, n);
+        libero[static_cast<std::size_t>(n)] = false;
+    }
+    for (int n = 1; n <= 90; ++n) {
+        if (!libero[static_cast<std::size_t>(n)]) continue;
+        int p = 0;
+        for (const auto& c : celle) {
+            for (int v : c)
+                if (v >= 1 && v <= 90) {
+                    p = v;
+                    break;
+                }
+            if (p) break;
+        }
+        if (!p) break;  // nothing left to give; the remaining numbers are unused
+        assegna(celle, p, n);
+        libero[static_cast<std::size_t>(n)] = false;
+    }
+    std::vector<Colonna> out;
+    out.reserve(celle.size());
+    for (const auto& c : celle) {
+        Colonna col{};
+        for (std::size_t k = 0; k < 6; ++k) {
+            const int v = c[k] - 100;
+            if (v < 1 || v > 90) return std::nullopt;
+            col[k] = static_cast<std::uint8_t>(v);
+        }
+        out.push_back(col);
+    }
+    ordinaColonne(out);
+    return out;
+}
+
+std::vector<int> fissiAscendenti(const StatiPronostico& stati) {
+    std::vector<int> f;
+    for (int n = 1; n <= 90; ++n)
+        if (stati[static_cast<std::size_t>(n)] == 2) f.push_back(n);
+    return f;
+}
+
+std::array<bool, 91> numeriLiberi(const StatiPronostico& stati) {
+    std::array<bool, 91> l{};
+    for (int n = 1; n <= 90; ++n)
+        l[static_cast<std::size_t>(n)] = stati[static_cast<std::size_t>(n)] > 0;
+    return l;
+}
+
+}  // namespace
+
+void ordinaColonne(std::vector<Colonna>& colonne) {
+    for (Colonna& c : colonne) std::sort(c.begin(), c.end());
+}
+
+std::optional<std::vector<Colonna>> adattaRidotto(const std::vector<MappaPosizioni>& mappa,
+                                                  const StatiPronostico& stati) {
+    if (mappa.empty()) return std::nullopt;
+    const std::vector<int> fissi = fissiAscendenti(stati);
+    if (mappa.size() == 1) {
+        // One column: the fixed numbers, then the smallest numbers in play.
+        Colonna c{};
+        std::size_t k = 0;
+        for (int n : fissi)
+            if (k < 6) c[k++] = static_cast<std::uint8_t>(n);
+        for (int n = 1; n <= 90 && k < 6; ++n)
+            if (stati[static_cast<std::size_t>(n)] == 1) c[k++] = static_cast<std::uint8_t>(n);
+        if (k < 6) return std::nullopt;  // not enough numbers for a column
+        std::vector<Colonna> out{c};
+        ordinaColonne(out);
+        return out;
+    }
+    if (fissi.size() > 6) return std::nullopt;
+    std::array<bool, 91> libero = numeriLiberi(stati);
+    Celle celle(mappa.size());
+    for (std::size_t l = 0; l < mappa.size(); ++l) {
+        celle[l].fill(0);
+        std::size_t k = 0;
+        for (int p = 1; p <= 90 && k < 6; ++p)
+            if (mappa[l][static_cast<std::size_t>(p)] == 1) celle[l][k++] = p;
+    }
+    for (std::size_t k = 0; k < fissi.size(); ++k) {
+        assegna(celle, static_cast<int>(k) + 1, fissi[k]);
+        libero[static_cast<std::size_t>(fissi[k])] = false;
+    }
+    return completa(celle, libero);
+}
+
+std::int32_t tipoSviluppoDaGaranzia(std::int32_t g) {
+    switch (g) {
+        case 2:
+            return 5;
+        case 3:
+            return 4;
+        case 4:
+            return 3;
+        case 5:
+            return 2;
+        default:
+            return 1;
+    }
+}
+
+namespace {
+
+// Items of a record file: an item ends at a line end or a comma.
+std::vector<std::string> elementi(const std::vector<std::string>& lines) {
+    std::vector<std::string> out;
+    for (const std::string& line : lines) {
+        std::string cur;
+        for (char ch : line) {
+            if (ch == ',') {
+                out.push_back(cur);
+                cur.clear();
+            } else {
+                cur += ch;
+            }
+        }
+        out.push_back(cur);
+    }
+    return out;
+}
+
+// Whole numbers of the column part: separated by blanks, commas, line ends.
+std::optional<std::vector<long long>> numeri(const std::vector<std::string>& items) {
+    std::vector<long long> out;
+    for (const std::string& it : items) {
+        std::string cur;
+        auto chiudi = [&]() -> bool {
+            if (cur.empty()) return true;
+            auto v = parseInt(cur);
+            cur.clear();
+            if (!v) return false;
+            out.push_back(*v);
+            return true;
+        };
+        for (char ch : it) {
+            if (ch == ' ' || ch == '\t') {
+                if (!chiudi()) return std::nullopt;
+            } else {
+                cur += ch;
+            }
+        }
+        if (!chiudi()) return std::nullopt;
+    }
+    return out;
+}
+
+}  // namespace
+
+RidottoPersonale mappaRidottoPersonale(const std::vector<std::string>& lines,
+                                       const StatiPronostico& stati) {
+    RidottoPersonale r;
+    r.esito = EsitoRidotto::Inesistente;
+    const std::vector<std::string> items = elementi(lines);
+    // Header: columns, numbers, fixed numbers, guarantee.
+    std::array<long long, 4> h{};
+    std::size_t i = 0;
+    for (std::size_t k = 0; k < 4; ++k, ++i) {
+        if (i >= items.size()) return r;
+        auto v = parseInt(items[i]);
+        if (!v) return r;
+        h[k] = *v;
+    }
+    int inGioco = 0, fissi = 0;
+    for (int n = 1; n <= 90; ++n) {
+        inGioco += stati[static_cast<std::size_t>(n)] > 0;
+        fissi += stati[static_cast<std::size_t>(n)] == 2;
+    }
+    if (h[1] != inGioco || h[2] != fissi) return r;
+    const long long ncol = h[0];
+    if (ncol > 15000) {
+        r.esito = EsitoRidotto::Manomesso;
+        return r;
+    }
+    if (ncol < 1) return r;
+    // Skip to the "*" that closes the header (at most 20000 items).
+    bool stella = false;
+    for (std::size_t k = 0; k < 20000 && i < items.size(); ++k, ++i) {
+        if (trim(items[i]) == "*") {
+            stella = true;
+            ++i;
+            break;
+        }
+    }
+    if (!stella) return r;
+    auto vals = numeri(std::vector<std::string>(items.begin() + static_cast<long>(i), items.end()));
+    if (!vals || vals->size() < static_cast<std::size_t>(ncol) * 6) return r;
+    Celle celle(static_cast<std::size_t>(ncol));
+    for (std::size_t l = 0; l < celle.size(); ++l)
+        for (std::size_t k = 0; k < 6; ++k) {
+            const long long v = (*vals)[l * 6 + k];
+            if (v < 0 || v > 255) return r;
+            // A position outside 1..90 can never be a number of the forecast
+            // (and 101..190 would pass for an already mapped cell).
+            if (v == 0 || v > 90) {
+                r.esito = EsitoRidotto::Manomesso;
+                return r;
+            }
+            celle[l][k] = static_cast<int>(v);
+        }
+    const std::vector<int> listaFissi = fissiAscendenti(stati);
+    if (listaFissi.size() > 5) return r;
+    // Fixed positions: present in every column, at any place.
+    std::vector<int> posFisse;
+    for (int p = 1; p <= 90 && posFisse.size() < listaFissi.size(); ++p) {
+        bool ovunque = true;
+        for (const auto& c : celle)
+            if (std::find(c.begin(), c.end(), p) == c.end()) {
+                ovunque = false;
+                break;
+            }
+        if (ovunque) posFisse.push_back(p);
+    }
+    if (posFisse.size() < listaFissi.size()) return r;  // the file's fixed count is false
+    std::array<bool, 91> libero = numeriLiberi(stati);
+    for (std::size_t k = 0; k < posFisse.size(); ++k) {
+        assegna(celle, posFisse[k], listaFissi[k]);
+        libero[static_cast<std::size_t>(listaFissi[k])] = false;
+    }
+    auto cols = completa(celle, libero);
+    if (!cols) return r;
+    r.esito = EsitoRidotto::Inserito;
+    r.colonne = std::move(*cols);
+    r.garanzia = static_cast<std::int32_t>(h[3]);
+    return r;
+}
+
+RidottoPersonale leggiRidottoPersonale(const std::filesystem::path& file,
+                                       const StatiPronostico& stati) {
+    auto lines = readTextLines(file);
+    if (!lines) return {};
+    return mappaRidottoPersonale(*lines, stati);
+}
+
+void applicaRidottoPersonale(Sessione& s, const RidottoPersonale& r) {
+    if (r.esito != EsitoRidotto::Inserito) return;
+    const auto n = static_cast<std::int32_t>(r.colonne.size());
+    MatriceColonne& m = s.MatriceColonne_;
+    if (!m.valida() || m.capacita() < n)
+        m.alloca(std::max(n, s.MaxColonne));
+    else
+        m.alloca(m.capacita());
+    for (std::int32_t j = 0; j < n; ++j) m.scrivi(j + 1, r.colonne[static_cast<std::size_t>(j)]);
+    s.sistema.NumColonne = n;
+    s.sistema.ColonneFinali = n;
+    s.pronostico.ColonneCaricate = n;
+    s.pronostico.ColonneTrovate = 0;
+    s.pronostico.ColonneRidotto = n;
+    s.pronostico.GaranziaRidotto = r.garanzia;
+    s.pronostico.GaranziaSistema = r.garanzia;
+    s.pronostico.StatoCaricamentoSistema = 0;
+    s.sistema.PercentualeRiduzione = 100.0f;
+    s.sistema.TipoSviluppo = tipoSviluppoDaGaranzia(r.garanzia);
+    s.sistema.TipoSistema = "Ridotto Personale";
+    s.sistema.SistemaModificato = 1;
+}
+
+}  // namespace klb

@@ -1,0 +1,48 @@
+#include "core/system/shares.h"
+
+#include "core/shell/cost_text.h"
+#include "core/shell/session.h"
+#include "core/shell/textfile.h"
+
+namespace klb {
+
+CostoSistema costoSistema(const Sessione& s) {
+    const Currency prezzo = s.impostazioni.CostoColonna;
+    std::int64_t colonne = s.TabellaCombinazioni_[s.sistema.numeriInGioco()];
+    if (s.pronostico.ColonneTrovate > 0) colonne = s.pronostico.ColonneTrovate;
+    if (s.sistema.ColonneFinali > 0) colonne = s.sistema.ColonneFinali;
+    CostoSistema c;
+    c.daDividere = prezzo * colonne;
+    c.testo = costoColonne(colonne, prezzo, s.pronostico.GiocaSuperStar);
+    return c;
+}
+
+std::optional<std::string> testoQuota(Currency costo, long long quote) {
+    if (costo.units() == 0 || quote <= 0) return std::nullopt;
+    const std::string t = testoSemplice(costo.dividedBy(quote));
+    std::string out;
+    int dopo = -1;  // characters still to copy after the separator
+    for (char ch : t) {
+        if (dopo == 0) break;
+        if (ch == '.') {
+            out += ',';
+            dopo = 2;
+            continue;
+        }
+        out += ch;
+        if (dopo > 0) --dopo;
+    }
+    return out;
+}
+
+std::optional<std::int32_t> quoteDaTesto(const std::string& text) {
+    const std::string t = trim(text);
+    if (t.empty() || t.size() > 4) return std::nullopt;
+    for (char ch : t)
+        if (ch < '0' || ch > '9') return std::nullopt;
+    const int v = std::stoi(t);
+    if (v <= 0) return std::nullopt;
+    return v;
+}
+
+}  // namespace klb

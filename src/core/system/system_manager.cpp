@@ -1,0 +1,160 @@
+#include "core/system/system_manager.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include "core/shell/datapaths.h"
+#include "core/shell/textfile.h"
+
+namespace klb {
+
+namespace fs = std::filesystem;
+
+namespace {
+std::string minuscolo(std::string s) {
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return s;
+}
+
+fs::path fileDi(const DataRoot& root, const std::string& folder, const std::string& nomeFile) {
+    return findCaseInsensitive(root.resolve(folder), nomeFile);
+}
+}  // namespace
+
+bool nomeSicuro(const std::string& nome) {
+    if (nome.empty() || nome == "." || nome == "..") return false;
+    return nome.find_first_of("/\\") == std::string::npos && nome.find('\0') == std::string::npos;
+}
+
+std::vector<std::string> nomiFile(const DataRoot& root, const std::string& folder,
+                                  const std::string& ext) {
+    std::vector<std::string> out;
+    std::error_code ec;
+    const fs::path dir = root.resolve(folder);
+    const std::string suffix = "." + minuscolo(ext);
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code e2;
+        if (!it->is_regular_file(e2)) continue;
+        std::string name = minuscolo(cp1252ToUtf8(it->path().filename().string()));
+        if (name.size() <= suffix.size() ||
+            name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
+            continue;
+        out.push_back(name.substr(0, name.size() - suffix.size()));
+    }
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    return out;
+}
+
+std::optional<TestaSistema> leggiTestaSistema(const DataRoot& root, const std::string& nome) {
+    if (!nomeSicuro(nome)) return std::nullopt;
+    auto lines = readTextLines(fileDi(root, "klb", nome + ".qdf"));
+    if (!lines) return std::nullopt;
+    TestaSistema t;
+    if (lines->empty()) return t;
+    t.vuoto = false;
+    RecordReader r(std::vector<std::string>{(*lines)[0]});
+    for (int k = 1; k <= 9; ++k) {
+        auto v = r.nextInt();
+        if (!v) break;
+        if (k == 9) t.colonneSalvate = *v;
+    }
+    if (lines->size() >= 3) t.descrizione = trim((*lines)[2]);
+    return t;
+}
+
+std::vector<VoceElenco> elencaSistemi(const DataRoot& root) {
+    std::vector<VoceElenco> out;
+    for (const std::string& nome : nomiFile(root, "klb", "qdf")) {
+        VoceElenco v{"Sistema Sconosciuto", nome, ""};
+        if (auto t = leggiTestaSistema(root, nome); t && !t->vuoto) {
+            if (!t->descrizione.empty()) v.tipo = t->descrizione;
+            if (t->colonneSalvate) v.colonne = std::to_string(*t->colonneSalvate);
+        }
+        out.push_back(v);
+    }
+    return out;
+}
+
+std::vector<VoceElenco> elencaRidottiPersonali(const DataRoot& root) {
+    std::vector<VoceElenco> out;
+    for (const std::string& nome : nomiFile(root, "ridotti", "rid")) {
+        VoceElenco v{"Ridotto", nome, ""};
+        if (auto r = RecordReader::open(fileDi(root, "ridotti", nome + ".rid")))
+            if (auto n = r->nextInt()) v.colonne = std::to_string(*n);
+        out.push_back(v);
+    }
+    for (const std::string& nome : nomiFile(root, "klb", "cna")) {
+        auto t = leggiTestaSistema(root, nome);
+        if (!t || t->vuoto || !t->colonneSalvate || *t->colonneSalvate > 10000) continue;
+        out.push_back({"Sistema", nome, std::to_string(*t->colonneSalvate)});
+    }
+    return out;
+}
+
+ModoScelta modoDaOrigine(const std::string& o) {
+    if (o == "PicchettoPiu") return ModoScelta::Picchetti;
+    if (o == "gestRidotti2") return ModoScelta::RidottiPiramide;
+    return ModoScelta::Sistemi;
+}
+
+std::vector<VoceElenco> elencaPerScelta(const DataRoot& root, ModoScelta modo,
+                                        const SistemaInMemoria& corrente) {
+    std::vector<VoceElenco> out;
+    switch (modo) {
+        case ModoScelta::Picchetti:
+            for (const std::string& n : nomiFile(root, "picchetto", "txt"))
+                if (n != "picchetto" && n != "salvpicchetto") out.push_back({"Picchetto", n, ""});
+            break;
+        case ModoScelta::RidottiPiramide:
+            for (const std::string& n : nomiFile(root, "piramide", "rid"))
+                out.push_back({"Ridotti", n, ""});
+            break;
+        case ModoScelta::Sistemi:
+            for (const std::string& n : nomiFile(root, "klb", "cna")) {
+                if (n == minuscolo(corrente.nome)) {
+                    // The current system as held in memory, not as on disk.
+                    out.push_back({corrente.tipo.empty() ? "Sistema Sconosciuto" : corrente.tipo, n,
+                                   std::to_string(corrente.colonneCaricate)});
+                    continue;
+                }
+                auto t = leggiTestaSistema(root, n);
+                if (!t) continue;
+                VoceElenco v{"Sistema Sconosciuto", n, ""};
+                if (!t->vuoto) {
+                    if (!t->descrizione.empty()) v.tipo = t->descrizione;
+                    if (t->colonneSalvate) v.colonne = std::to_string(*t->colonneSalvate);
+                }
+                out.push_back(v);
+            }
+            break;
+    }
+    return out;
+}
+
+bool eliminaFile(const DataRoot& root, const std::string& folder, const std::string& nome,
+                 const std::string& ext) {
+    if (!nomeSicuro(nome)) return false;
+    std::error_code ec;
+    return fs::remove(fileDi(root, folder, nome + "." + ext), ec);
+}
+
+void eliminaSistema(const DataRoot& root, const std::string& nome) {
+    eliminaFile(root, "klb", nome, "qdf");
+    eliminaFile(root, "klb", nome, "cna");
+}
+
+bool haSchedaPartecipanti(const DataRoot& root, const std::string& nome) {
+    if (!nomeSicuro(nome)) return false;
+    std::error_code ec;
+    const fs::path p = fileDi(root, "klb", nome + ".par");
+    return fs::is_regular_file(p, ec) && fs::file_size(p, ec) > 0;
+}
+
+void eliminaSchedaPartecipanti(const DataRoot& root, const std::string& nome) {
+    eliminaFile(root, "klb", nome, "par");
+}
+
+}  // namespace klb

@@ -1,0 +1,68 @@
+#pragma once
+// Listings and deletions behind the system manager and the chooser dialogs:
+// saved systems (klb\<name>.qdf, .cna, .par), personal reduced systems
+// (ridotti\<name>.rid), picchetti (picchetto\<name>.txt) and the pyramid
+// reduced systems (piramide\<name>.rid). Names are the file names in lower
+// case without their extension; files are found without regard to case.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace klb {
+
+class DataRoot;
+
+// One row of a chooser list: column 0, 1 (the name) and 2.
+struct VoceElenco {
+    std::string tipo;
+    std::string nome;
+    std::string colonne;
+};
+
+// What the lists read of a definition file: the 9th value of line 1 (the
+// columns saved with the system) and line 3 (the description).
+struct TestaSistema {
+    std::optional<long long> colonneSalvate;
+    std::string descrizione;
+    bool vuoto = true;  // the file had no content
+};
+std::optional<TestaSistema> leggiTestaSistema(const DataRoot& root, const std::string& nome);
+
+// Names of the files of `folder` ending in `.ext` (lower case, without the
+// extension), in alphabetical order.
+std::vector<std::string> nomiFile(const DataRoot& root, const std::string& folder,
+                                  const std::string& ext);
+
+// `ElencaSistemi`: every klb\*.qdf with its description ("Sistema
+// Sconosciuto" when empty) and saved column count.
+std::vector<VoceElenco> elencaSistemi(const DataRoot& root);
+
+// Personal reduced systems ("Ridotto", name, first value of the file), then
+// saved systems with a column file and at most 10000 columns ("Sistema").
+std::vector<VoceElenco> elencaRidottiPersonali(const DataRoot& root);
+
+// The three lists of the column-system chooser, by the opener's mode.
+enum class ModoScelta { Sistemi, Picchetti, RidottiPiramide };
+ModoScelta modoDaOrigine(const std::string& nomeOrigine);
+struct SistemaInMemoria {
+    std::string nome, tipo;
+    long long colonneCaricate = 0;
+};
+std::vector<VoceElenco> elencaPerScelta(const DataRoot& root, ModoScelta modo,
+                                        const SistemaInMemoria& corrente);
+
+// Deletes klb\<name>.qdf and klb\<name>.cna (missing files are skipped).
+void eliminaSistema(const DataRoot& root, const std::string& nome);
+// klb\<name>.par exists and is not empty.
+bool haSchedaPartecipanti(const DataRoot& root, const std::string& nome);
+void eliminaSchedaPartecipanti(const DataRoot& root, const std::string& nome);
+// Deletes <folder>\<name>.<ext>; false when nothing was deleted.
+bool eliminaFile(const DataRoot& root, const std::string& folder, const std::string& nome,
+                 const std::string& ext);
+
+// A name from a listing is used as a file name only when it is a plain
+// name: no separators, no "..".
+bool nomeSicuro(const std::string& nome);
+
+}  // namespace klb

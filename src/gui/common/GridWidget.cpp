@@ -1,0 +1,228 @@
+#include "gui/common/GridWidget.h"
+
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <algorithm>
+#include <vector>
+
+#include "core/shell/twips.h"
+
+namespace klb::gui {
+
+namespace {
+const QColor kFixedBack(224, 224, 224);
+
+// Leading number of a text: blanks skipped, a sign, digits and one decimal
+// separator (point or comma); stops at the first other character.
+double leadingNumber(const QString& s) {
+    int i = 0;
+    while (i < s.size() && s[i].isSpace()) ++i;
+    QString num;
+    if (i < s.size() && (s[i] == '-' || s[i] == '+')) num += s[i++];
+    bool sep = false;
+    for (; i < s.size(); ++i) {
+        QChar ch = s[i];
+        if (ch.isDigit()) {
+            num += ch;
+        } else if ((ch == '.' || ch == ',') && !sep) {
+            sep = true;
+            num += '.';
+        } else {
+            break;
+        }
+    }
+    bool ok = false;
+    double v = num.toDouble(&ok);
+    return ok ? v : 0.0;
+}
+}  // namespace
+
+GridWidget::GridWidget(int rows, int cols, QWidget* parent) : QTableWidget(rows, cols, parent) {
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setWordWrap(false);
+    setMouseTracking(true);
+    setDimensions(rows, cols);
+}
+
+void GridWidget::setDimensions(int rows, int cols) {
+    setRowCount(rows);
+    setColumnCount(cols);
+    paintFixed();
+}
+
+void GridWidget::setFixedRows(int n) {
+    fixedRows_ = n;
+    paintFixed();
+}
+
+void GridWidget::setFixedCols(int n) {
+    fixedCols_ = n;
+    paintFixed();
+}
+
+void GridWidget::paintFixed() {
+    for (int r = 0; r < rowCount(); ++r)
+        for (int c = 0; c < columnCount(); ++c) {
+            if (r >= fixedRows_ && c >= fixedCols_) continue;
+            QTableWidgetItem* it = item_(r, c);
+            it->setBackground(kFixedBack);
+            it->setFlags(Qt::ItemIsEnabled);
+        }
+}
+
+QTableWidgetItem* GridWidget::item_(int row, int col) {
+    QTableWidgetItem* it = item(row, col);
+    if (!it) {
+        it = new QTableWidgetItem;
+        it->setTextAlignment(align_.value(col, Qt::AlignLeft | Qt::AlignVCenter));
+        if (row < fixedRows_ || col < fixedCols_) {
+            it->setBackground(kFixedBack);
+            it->setFlags(Qt::ItemIsEnabled);
+        } else {
+            it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        }
+        setItem(row, col, it);
+    }
+    return it;
+}
+
+QString GridWidget::text(int row, int col) const {
+    const QTableWidgetItem* it = item(row, col);
+    return it ? it->text() : QString();
+}
+
+void GridWidget::setText(int row, int col, const QString& text) {
+    if (row < 0 || col < 0 || row >= rowCount() || col >= columnCount()) return;
+    item_(row, col)->setText(text);
+}
+
+double GridWidget::value(int row, int col) const { return leadingNumber(text(row, col)); }
+
+void GridWidget::setCellBackground(int row, int col, const QColor& c) {
+    if (row < 0 || col < 0 || row >= rowCount() || col >= columnCount()) return;
+    bool fixed = row < fixedRows_ || col < fixedCols_;
+    item_(row, col)->setBackground(c.isValid() ? QBrush(c) : fixed ? QBrush(kFixedBack) : QBrush());
+}
+
+void GridWidget::setCellForeground(int row, int col, const QColor& c) {
+    if (row < 0 || col < 0 || row >= rowCount() || col >= columnCount()) return;
+    item_(row, col)->setForeground(c.isValid() ? QBrush(c) : QBrush());
+}
+
+QColor GridWidget::cellBackground(int row, int col) const {
+    const QTableWidgetItem* it = item(row, col);
+    if (!it || it->background().style() == Qt::NoBrush) return {};
+    return it->background().color();
+}
+
+QColor GridWidget::cellForeground(int row, int col) const {
+    const QTableWidgetItem* it = item(row, col);
+    if (!it || it->foreground().style() == Qt::NoBrush) return {};
+    return it->foreground().color();
+}
+
+void GridWidget::setCellBold(int row, int col, bool bold) {
+    if (row < 0 || col < 0 || row >= rowCount() || col >= columnCount()) return;
+    QTableWidgetItem* it = item_(row, col);
+    QFont f = it->font();
+    f.setBold(bold);
+    it->setFont(f);
+}
+
+bool GridWidget::cellBold(int row, int col) const {
+    const QTableWidgetItem* it = item(row, col);
+    return it && it->font().bold();
+}
+
+void GridWidget::setColumnWidthTwips(int col, int twips) {
+    setColumnWidth(col, twipsToPixels(twips, logicalDpiX()));
+}
+
+void GridWidget::setRowHeightTwips(int row, int twips) {
+    setRowHeight(row, twipsToPixels(twips, logicalDpiY()));
+}
+
+void GridWidget::setColumnAlignment(int col, Qt::Alignment a) {
+    align_[col] = a;
+    for (int r = 0; r < rowCount(); ++r) item_(r, col)->setTextAlignment(a);
+}
+
+void GridWidget::setCurrentFollowsMouse(bool on) { followMouse_ = on; }
+
+void GridWidget::setRowSelection(bool on) {
+    setSelectionBehavior(on ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
+}
+
+void GridWidget::sortNumeric(int col, bool descending) {
+    if (col < 0 || col >= columnCount()) return;
+    const int first = fixedRows_;
+    const int n = rowCount() - first;
+    if (n < 2) return;
+    // Take the rows out, order them, put them back: items keep their colours.
+    std::vector<std::pair<double, QList<QTableWidgetItem*>>> rows;
+    rows.reserve(n);
+    for (int r = first; r < rowCount(); ++r) {
+        QList<QTableWidgetItem*> items;
+        for (int c = 0; c < columnCount(); ++c) items.append(takeItem(r, c));
+        double v = items[col] ? leadingNumber(items[col]->text()) : 0.0;
+        rows.emplace_back(v, items);
+    }
+    std::stable_sort(rows.begin(), rows.end(), [descending](const auto& a, const auto& b) {
+        return descending ? a.first > b.first : a.first < b.first;
+    });
+    for (int i = 0; i < n; ++i)
+        for (int c = 0; c < columnCount(); ++c) setItem(first + i, c, rows[i].second[c]);
+}
+
+void GridWidget::setFilling(bool on) {
+    setUpdatesEnabled(!on);
+    if (!on) viewport()->update();
+}
+
+QString GridWidget::exportText(QChar sep) const {
+    QString out;
+    for (int r = 0; r < rowCount(); ++r) {
+        for (int c = 0; c < columnCount(); ++c) {
+            if (c) out += sep;
+            out += text(r, c);
+        }
+        out += '\n';
+    }
+    return out;
+}
+
+QPair<int, int> GridWidget::cellAt(const QPoint& p) const {
+    int r = rowAt(p.y()), c = columnAt(p.x());
+    if (r < 0 || c < 0) return {-1, -1};
+    return {r, c};
+}
+
+void GridWidget::mousePressEvent(QMouseEvent* e) {
+    QTableWidget::mousePressEvent(e);
+    auto [r, c] = cellAt(e->position().toPoint());
+    if (r >= 0) emit cellPressed(r, c, e->button());
+}
+
+void GridWidget::mouseReleaseEvent(QMouseEvent* e) {
+    released_ = e->button();
+    QTableWidget::mouseReleaseEvent(e);
+    auto [r, c] = cellAt(e->position().toPoint());
+    if (r >= 0) emit cellReleased(r, c, e->button());
+}
+
+void GridWidget::mouseMoveEvent(QMouseEvent* e) {
+    auto [r, c] = cellAt(e->position().toPoint());
+    if (r >= 0 && followMouse_ && (r != currentRow() || c != currentColumn()) && r >= fixedRows_ &&
+        c >= fixedCols_)
+        setCurrentCell(r, c);
+    // Buttons held over the grid do not drag a selection: the windows give
+    // a drag their own meaning.
+    if (e->buttons() == Qt::NoButton) QTableWidget::mouseMoveEvent(e);
+    if (r >= 0) emit cellHovered(r, c, e->buttons());
+}
+
+}  // namespace klb::gui

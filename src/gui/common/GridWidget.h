@@ -1,0 +1,85 @@
+#pragma once
+// The program's grid: a thin layer over QTableWidget with the few behaviours
+// the windows use. Rows and columns are counted from 0 and include the fixed
+// (heading) rows and columns, so a cell's address is the same as in the
+// window's own description of its table; fixed cells are painted as headings
+// and stay out of sorting and selection.
+#include <QColor>
+#include <QString>
+#include <QTableWidget>
+
+namespace klb::gui {
+
+class GridWidget : public QTableWidget {
+    Q_OBJECT
+public:
+    explicit GridWidget(int rows = 1, int cols = 1, QWidget* parent = nullptr);
+
+    // Size of the grid; new cells are empty, fixed rows/columns keep their count.
+    void setDimensions(int rows, int cols);
+    void setFixedRows(int n);
+    void setFixedCols(int n);
+    int fixedRows() const { return fixedRows_; }
+    int fixedCols() const { return fixedCols_; }
+
+    QString text(int row, int col) const;
+    void setText(int row, int col, const QString& text);
+    // Numeric value of a cell's text: its leading number, 0 when none.
+    double value(int row, int col) const;
+
+    // Colours and weight of one cell; an invalid colour restores the default.
+    void setCellBackground(int row, int col, const QColor& c);
+    void setCellForeground(int row, int col, const QColor& c);
+    QColor cellBackground(int row, int col) const;
+    QColor cellForeground(int row, int col) const;
+    void setCellBold(int row, int col, bool bold);
+    bool cellBold(int row, int col) const;
+
+    // Geometry in twips, as the layouts give it.
+    void setColumnWidthTwips(int col, int twips);
+    void setRowHeightTwips(int row, int twips);
+    void setColumnAlignment(int col, Qt::Alignment a);
+
+    // The current cell follows the mouse pointer (no button needed).
+    void setCurrentFollowsMouse(bool on);
+    // Whole rows are selected instead of single cells.
+    void setRowSelection(bool on);
+
+    // Sorts the data rows (below the fixed rows) by the numeric value of
+    // `col`; ties keep their order.
+    void sortNumeric(int col, bool descending);
+
+    // Hides the grid while it is filled (no repaint per cell); `false` shows it.
+    void setFilling(bool on);
+
+    // The cells as text: one line per row, cells separated by `sep`.
+    QString exportText(QChar sep = QChar('\t')) const;
+
+    // The last mouse button released over the grid.
+    Qt::MouseButton lastReleased() const { return released_; }
+    // Cell under a point of the viewport, (-1, -1) outside.
+    QPair<int, int> cellAt(const QPoint& viewportPos) const;
+
+signals:
+    // A press, release or move over a cell (viewport coordinates resolved).
+    void cellPressed(int row, int col, Qt::MouseButton button);
+    void cellReleased(int row, int col, Qt::MouseButton button);
+    // Mouse moved over a cell with `buttons` held (Qt::NoButton when none).
+    void cellHovered(int row, int col, Qt::MouseButtons buttons);
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+
+private:
+    QTableWidgetItem* item_(int row, int col);
+    void paintFixed();
+    int fixedRows_ = 0;
+    int fixedCols_ = 0;
+    bool followMouse_ = false;
+    Qt::MouseButton released_ = Qt::NoButton;
+    QHash<int, Qt::Alignment> align_;
+};
+
+}  // namespace klb::gui

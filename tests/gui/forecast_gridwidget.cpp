@@ -1,0 +1,60 @@
+// The project's grid widget: fixed rows, colours, numeric sort, export.
+#include <QTest>
+
+#include "gui/common/GridWidget.h"
+
+using klb::gui::GridWidget;
+
+class GridWidgetTest : public QObject {
+    Q_OBJECT
+private slots:
+    void sortsDataRowsNumericallyKeepingColours() {
+        GridWidget g(4, 2);
+        g.setFixedRows(1);
+        g.setText(0, 0, "Val");
+        g.setText(0, 1, "Usciti");
+        const int vals[] = {5, 12, 9};
+        for (int r = 1; r <= 3; ++r) {
+            g.setText(r, 0, QString::number(r));
+            g.setText(r, 1, " " + QString::number(vals[r - 1]));
+        }
+        g.setCellForeground(2, 1, Qt::red);
+        g.sortNumeric(1, true);
+        QCOMPARE(g.text(0, 0), QString("Val"));
+        QCOMPARE(g.text(1, 0), QString("2"));
+        QCOMPARE(g.cellForeground(1, 1), QColor(Qt::red));
+        QCOMPARE(g.text(3, 0), QString("1"));
+        g.sortNumeric(1, false);
+        QCOMPARE(g.text(1, 1), QString(" 5"));
+        QCOMPARE(g.exportText().split('\n').first(), QString("Val\tUsciti"));
+    }
+
+    void valuesColoursAndBold() {
+        GridWidget g(2, 2);
+        g.setText(0, 0, " 12,5x");
+        QCOMPARE(g.value(0, 0), 12.5);
+        QCOMPARE(g.value(1, 1), 0.0);
+        g.setCellBackground(1, 1, QColor(255, 255, 0));
+        QCOMPARE(g.cellBackground(1, 1), QColor(255, 255, 0));
+        g.setCellBackground(1, 1, QColor());
+        QVERIFY(!g.cellBackground(1, 1).isValid());
+        g.setCellBold(0, 1, true);
+        QVERIFY(g.cellBold(0, 1));
+        g.setText(5, 5, "out of range is ignored");
+    }
+
+    void currentCellFollowsMouse() {
+        GridWidget g(3, 3);
+        g.setCurrentFollowsMouse(true);
+        g.resize(300, 300);
+        g.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&g));
+        const QPoint p = g.visualRect(g.model()->index(2, 1)).center();
+        QTest::mouseMove(g.viewport(), p);
+        QTRY_COMPARE(g.currentRow(), 2);
+        QCOMPARE(g.currentColumn(), 1);
+    }
+};
+
+QTEST_MAIN(GridWidgetTest)
+#include "forecast_gridwidget.moc"
