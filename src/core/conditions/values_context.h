@@ -1,0 +1,70 @@
+#pragma once
+// What the condition values read besides the column itself: the forecast,
+// the archive's delay tables, the winning-column marks, the sequele and
+// parity patterns, the picchetti. The tables are borrowed as plain read-only
+// spans in the layouts the rest of the program keeps them in, so that the
+// engine, the counters, the single-column check and the statistics can all
+// hand in their own tables. An empty span reads as a table of zeros.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+#include "core/shell/column_store.h"
+#include "core/shell/currency.h"
+
+namespace klb {
+
+// Reads element i of a borrowed table, 0 when the table does not reach it:
+// a short or missing table never makes a value read outside it.
+template <class T>
+constexpr T leggiTabella(std::span<const T> t, std::ptrdiff_t i) {
+    return (i >= 0 && static_cast<std::size_t>(i) < t.size()) ? t[static_cast<std::size_t>(i)]
+                                                              : T{};
+}
+
+struct ContestoValori {
+    // Place 1..n of each number in the ascending list of the numbers in play,
+    // 0 for a number not in play (codes 48 to 50). Set by impostaPronostico.
+    std::array<std::uint8_t, 91> PostoInGioco{};
+
+    // Current delay of each number, index 1..90 (code 114).
+    std::span<const std::int32_t> RitardoNumeri;
+    // Current delay of each number for the ambata sum, index 1..90 (code 141).
+    std::span<const std::int32_t> RitardoAmbate;
+    // Current delay of the pair a < b at index 100 * a + b (code 142).
+    std::span<const std::int32_t> RitardoAmbi;
+    // Marks of the compared winning columns, index 0..91; >= 1 = marked
+    // (codes 46, 47).
+    std::span<const std::int32_t> UguVertNumeri;
+
+    // The six per-number measures of "Ritardi Vari" (code 78), index 1..90.
+    std::span<const std::int32_t> RitVariUsciti;
+    std::span<const Currency> RitVariIntervallo;
+    std::span<const std::int32_t> RitVariRitardo;
+    std::span<const std::int32_t> RitVariRitardoMax;
+    std::span<const Currency> RitVariRapporto;
+    std::span<const Currency> RitVariPercUscita;
+
+    // The eleven parity sequele: cell j (0..6) of sequela k (1..11) at
+    // j * 11 + (k - 1); cell 0 is the pattern length (codes 23 to 33).
+    std::span<const std::uint8_t> StatoCondSequele;
+    // The eleven parity patterns: position i (1..6) of pattern p (1..11) at
+    // (i - 1) * 11 + (p - 1); 0 odd, 1 even, 2 any (codes 51 to 61).
+    std::span<const std::uint8_t> PatternPariDispari;
+
+    // "Somma + Somma Picchetto" filter columns (code 143).
+    std::int32_t NumColPicchetto = 0;                     // 0..50
+    std::span<const std::uint8_t> NumeriColPicchetto;     // (n - 1) * 50 + (c - 1)
+    std::span<const std::uint8_t> PicchettoDellaColonna;  // index c 1..50
+    std::span<const std::int32_t> ValoriPicchetto;        // (n - 1) * 10 + (p - 1)
+};
+
+// Fills PostoInGioco from the forecast states (index 1..90: 0 not played,
+// 1 in play, 2 fixed).
+void impostaPronostico(ContestoValori& ctx, std::span<const std::int32_t> StatoNumeriPronostico);
+
+// True when n is even by the program's parity table (0 counts as even).
+constexpr bool numeroPari(int n) { return (n & 1) == 0; }
+
+}  // namespace klb

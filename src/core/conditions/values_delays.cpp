@@ -1,0 +1,132 @@
+#include "core/conditions/values_delays.h"
+
+#include "core/conditions/values_distances.h"
+
+namespace klb {
+
+std::array<Currency, 6> valoriRitardiVari(const Colonna& c, const ContestoValori& ctx) {
+    std::array<Currency, 6> x{};
+    for (auto n : c) {
+        x[0] = x[0] + Currency::fromWhole(leggiTabella(ctx.RitVariUsciti, n));
+        x[1] = x[1] + leggiTabella(ctx.RitVariIntervallo, n);
+        x[2] = x[2] + Currency::fromWhole(leggiTabella(ctx.RitVariRitardo, n));
+        x[3] = x[3] + Currency::fromWhole(leggiTabella(ctx.RitVariRitardoMax, n));
+        x[4] = x[4] + leggiTabella(ctx.RitVariRapporto, n);
+        x[5] = x[5] + leggiTabella(ctx.RitVariPercUscita, n);
+    }
+    return x;
+}
+
+std::int64_t sommaRitardoAmbate(const Colonna& c, std::span<const std::int32_t> r) {
+    std::int64_t s = 0;
+    for (auto n : c) s += leggiTabella(r, n);
+    return s;
+}
+
+std::array<std::int64_t, 16> ritardiAmbi(const Colonna& c, std::span<const std::int32_t> r) {
+    std::array<std::int64_t, 16> x{};
+    for (int k = 1; k <= 15; ++k) {
+        const auto p = kCoppiePosizioni[k - 1];
+        x[k] = leggiTabella(r, 100 * c[p.i - 1] + c[p.j - 1]);
+        x[0] += x[k];
+    }
+    return x;
+}
+
+std::int64_t valorePicchetto(const Colonna& c, const ContestoValori& ctx, int k) {
+    if (k < 1 || k > 50) return 0;
+    const int p = leggiTabella(ctx.PicchettoDellaColonna, k);
+    std::int64_t x = 0;
+    for (auto n : c) {
+        if (n < 1 || n > 90) continue;
+        if (leggiTabella(ctx.NumeriColPicchetto, (n - 1) * 50 + (k - 1)) != 1) continue;
+        if (p == 0)
+            x += 100 * n;  // compared with bounds kept in hundredths
+        else if (p <= 10)
+            x += leggiTabella(ctx.ValoriPicchetto, (n - 1) * 10 + (p - 1));
+    }
+    return x;
+}
+
+namespace {
+
+template <class T>
+bool applicaRiga(T x, const T (&b)[8], std::int32_t livello, std::span<std::int32_t> recuperi) {
+    switch (regolaIntervalli(x, b)) {
+        case EsitoIntervallo::Accettato:
+            return true;
+        case EsitoIntervallo::Recupero:
+            aggiungiRecupero(recuperi, livello);
+            return true;
+        case EsitoIntervallo::Rifiutato:
+            return false;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool verificaRitardiVari(const std::array<Currency, 6>& x, std::span<const Currency> limiti,
+                         std::span<const std::int32_t> livelli, std::span<std::int32_t> recuperi) {
+    for (int row = 0; row < 6; ++row) {
+        Currency b[8];
+        for (int v = 1; v <= 8; ++v) b[v - 1] = leggiTabella(limiti, v * 6 + row);
+        if (!applicaRiga(x[row], b, leggiTabella(livelli, row), recuperi)) return false;
+    }
+    return true;
+}
+
+bool verificaRitardoAmbi(const std::array<std::int64_t, 16>& x,
+                         std::span<const std::int32_t> limiti,
+                         std::span<const std::int32_t> livelli, std::span<std::int32_t> recuperi) {
+    for (int row = 0; row < 16; ++row) {
+        std::int64_t b[8];
+        for (int v = 1; v <= 8; ++v) b[v - 1] = leggiTabella(limiti, row + (v - 1) * 16);
+        if (!applicaRiga(x[row], b, leggiTabella(livelli, row), recuperi)) return false;
+    }
+    return true;
+}
+
+bool verificaColonnaPicchetto(std::int64_t x, int k, std::span<const std::int32_t> intervalli,
+                              std::span<const std::uint8_t> livelli,
+                              std::span<std::int32_t> recuperi) {
+    auto bound = [&](int r, int v) {
+        return static_cast<std::int64_t>(
+            leggiTabella(intervalli, (k - 1) + (r - 1) * 50 + (v - 1) * 250));
+    };
+    for (int r = 1; r <= 5; ++r) {
+        if (bound(r, 2) > 0 && bound(r, 1) <= x && x <= bound(r, 2)) return true;
+    }
+    for (int r = 1; r <= 5; ++r) {
+        if (bound(r, 4) > 0 && bound(r, 3) <= x && x <= bound(r, 4)) {
+            aggiungiRecupero(recuperi, leggiTabella(livelli, (k - 1) + (r - 1) * 50));
+            return true;
+        }
+    }
+    return false;
+}
+
+bool verificaRitardiVari(const Colonna& c, const ContestoValori& ctx,
+                         std::span<const Currency> limiti, std::span<const std::int32_t> livelli,
+                         std::span<std::int32_t> recuperi) {
+    return verificaRitardiVari(valoriRitardiVari(c, ctx), limiti, livelli, recuperi);
+}
+
+bool verificaRitardoAmbi(const Colonna& c, const ContestoValori& ctx,
+                         std::span<const std::int32_t> limiti,
+                         std::span<const std::int32_t> livelli, std::span<std::int32_t> recuperi) {
+    return verificaRitardoAmbi(ritardiAmbi(c, ctx.RitardoAmbi), limiti, livelli, recuperi);
+}
+
+bool verificaPicchetto(const Colonna& c, const ContestoValori& ctx,
+                       std::span<const std::int32_t> intervalli,
+                       std::span<const std::uint8_t> livelli, std::span<std::int32_t> recuperi) {
+    const int n = ctx.NumColPicchetto < 50 ? ctx.NumColPicchetto : 50;
+    for (int k = 1; k <= n; ++k) {
+        if (!verificaColonnaPicchetto(valorePicchetto(c, ctx, k), k, intervalli, livelli, recuperi))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace klb

@@ -1,0 +1,67 @@
+#include "core/conditions/values_digits.h"
+
+namespace klb {
+
+Cifre scomponiCifre(const Colonna& c) {
+    Cifre d;
+    unsigned classi = 0, unita = 0;
+    for (int i = 0; i < 6; ++i) {
+        const int n = c[i];
+        int t = 0, u = 0;
+        if (n >= 1 && n <= 9) {
+            u = n;
+            ++d.ContaCifra[u];  // no leading zero for a one-digit number
+        } else if (n >= 10 && n <= 90) {
+            t = n / 10;
+            u = n % 10;
+            ++d.ContaCifra[t];
+            ++d.ContaCifra[u];
+        } else {
+            continue;  // not a lottery number: no digits
+        }
+        d.CifraDecine[i] = static_cast<std::uint8_t>(t);
+        d.CifraUnita[i] = static_cast<std::uint8_t>(u);
+        d.SommaDecine += t;
+        d.SommaUnita += u;
+        classi |= 1u << classeDecina(n);
+        unita |= 1u << u;
+    }
+    d.DecineDifferenti = __builtin_popcount(classi);
+    d.UnitaDifferenti = __builtin_popcount(unita);
+    return d;
+}
+
+std::int32_t numeroCifre(const Cifre& d) {
+    std::int32_t n = 0;
+    for (auto k : d.ContaCifra) n += k >= 1;
+    return n;
+}
+
+std::int32_t valoreCifre(int codice, const Cifre& d) {
+    if (codice >= 88 && codice <= 99) {
+        const int s = codice - 88;
+        const int p = s / 2;
+        return (s % 2 == 0) ? d.CifraDecine[p] : d.CifraUnita[p];
+    }
+    if (codice >= 131 && codice <= 140) return d.ContaCifra[codice - 131];
+    switch (codice) {
+        case 45:
+            return d.DecineDifferenti;
+        case 62:
+            return d.UnitaDifferenti;
+        case 79:
+            return d.DecineDifferenti + d.UnitaDifferenti;
+        case 110:
+            return numeroCifre(d);
+        case 128:
+            return d.SommaDecine;
+        case 129:
+            return d.SommaUnita;
+        case 130:
+            return d.SommaDecine + d.SommaUnita;
+        default:
+            return -1;
+    }
+}
+
+}  // namespace klb

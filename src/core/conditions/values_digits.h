@@ -1,0 +1,44 @@
+#pragma once
+// The decimal digits of a column: per-position tens and units (codes 88 to
+// 99), different tens plus units (79), decades (45), different units (62),
+// tens and units sums (128 to 130), different digits (110), presence of each
+// digit (131 to 140).
+#include <array>
+#include <cstdint>
+
+#include "core/shell/column_store.h"
+
+namespace klb {
+
+// `ScomponiCifre`: the digit decomposition of a column.
+struct Cifre {
+    std::array<std::int32_t, 10> ContaCifra{};  // occurrences of each digit, 0..7
+    std::array<std::uint8_t, 6> CifraDecine{};  // tens digit by position (9 for 90)
+    std::array<std::uint8_t, 6> CifraUnita{};   // units digit by position
+    std::int32_t SommaDecine = 0;               // 0..49
+    std::int32_t SommaUnita = 0;                // 0..54
+    std::int32_t DecineDifferenti = 0;          // decade classes, 90 with 1..9
+    std::int32_t UnitaDifferenti = 0;           // different units digits
+};
+Cifre scomponiCifre(const Colonna& c);
+
+// Decade class of a number: 1 for 1..9 and 90, t + 1 for 10..89 (t the tens
+// digit); 0 for a number outside 1..90.
+constexpr int classeDecina(int n) {
+    if (n >= 1 && n <= 9) return 1;
+    if (n == 90) return 1;
+    if (n >= 10 && n <= 89) return n / 10 + 1;
+    return 0;
+}
+
+// Digits different from each other among the six numbers, 2..10.
+std::int32_t numeroCifre(const Cifre& d);
+
+// The value of a digit code (45, 62, 79, 88..99, 110, 128..140) from a
+// decomposition (-1 for any other code).
+std::int32_t valoreCifre(int codice, const Cifre& d);
+inline std::int32_t valoreCifre(int codice, const Colonna& c) {
+    return valoreCifre(codice, scomponiCifre(c));
+}
+
+}  // namespace klb

@@ -1,0 +1,206 @@
+// Count-type values: structural counts (1..22), sequele and vortex (23..37),
+// runs, marks and forecast neighbours (38..50), parity patterns (51..61) and
+// the consecutive counts (62..64).
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "core/conditions/values.h"
+#include "core/conditions/values_parity.h"
+#include "values_testutil.h"
+
+namespace klb {
+namespace {
+
+using test::col;
+
+struct Riga {
+    Colonna c;
+    std::array<int, 22> atteso;
+};
+
+TEST(ValoriStruttura, WorkedColumnsGiveCodes1To22) {
+    const Riga righe[] = {
+        {col({1, 2, 3, 4, 5, 6}),
+         {3, 1, 3, 1, 3, 4, 5, 3, 0, 0, 0, 1, 0, 0, 5, 3, 2, 5, 0, 5, 0, 6}},
+        {col({2, 4, 6, 8, 10, 12}),
+         {6, 6, 0, 0, 0, 0, 0, 0, 6, 3, 3, 1, 5, 3, 0, 0, 0, 0, 5, 0, 1, 0}},
+    };
+    ContestoValori ctx;
+    for (const auto& r : righe) {
+        for (int code = 1; code <= 22; ++code) {
+            EXPECT_EQ(valoreCondizione(code, r.c, ctx), r.atteso[code - 1]) << "code " << code;
+        }
+    }
+}
+
+TEST(ValoriStruttura, GapsAndParityRunsOfAMixedColumn) {
+    // Gaps 2, 2, 5, 10, 10.
+    const Colonna c = col({1, 3, 5, 10, 20, 30});
+    ContestoValori ctx;
+    const std::pair<int, int> attesi[] = {{2, 3},  {4, 3},  {12, 3}, {13, 2}, {14, 1},
+                                          {15, 1}, {16, 1}, {17, 0}, {18, 1}, {19, 4},
+                                          {20, 1}, {21, 0}, {22, 2}};
+    for (auto [code, v] : attesi) EXPECT_EQ(valoreCondizione(code, c, ctx), v) << "code " << code;
+}
+
+TEST(ValoriStruttura, DisjointPairsAndBridges) {
+    ContestoValori ctx;
+    EXPECT_EQ(valoreCondizione(8, col({1, 2, 3, 4, 5, 20}), ctx), 2);       // run of five
+    EXPECT_EQ(valoreCondizione(8, col({1, 2, 3, 10, 20, 30}), ctx), 1);     // run of three
+    EXPECT_EQ(valoreCondizione(14, col({1, 3, 5, 7, 20, 30}), ctx), 2);     // three gaps of 2
+    EXPECT_EQ(valoreCondizione(12, col({1, 11, 21, 31, 41, 51}), ctx), 1);  // never 0
+}
+
+TEST(ValoriSequele, PatternWindowsFitAndOverlap) {
+    std::vector<std::uint8_t> seq;
+    test::impostaSequela(seq, 1, {1});        // "P"
+    test::impostaSequela(seq, 2, {1, 0});     // "P","D"
+    test::impostaSequela(seq, 3, {0, 0, 0});  // "D","D","D"
+    test::impostaSequela(seq, 4, {2, 2, 2, 2, 2, 2});
+    ContestoValori ctx;
+    ctx.StatoCondSequele = seq;
+    EXPECT_EQ(valoreCondizione(23, col({2, 4, 6, 8, 10, 12}), ctx), 6);
+    EXPECT_EQ(valoreCondizione(24, col({2, 3, 4, 5, 6, 7}), ctx), 3);
+    EXPECT_EQ(valoreCondizione(25, col({1, 3, 5, 7, 9, 11}), ctx), 4);
+    EXPECT_EQ(valoreCondizione(26, col({1, 3, 5, 7, 9, 11}), ctx), 1);
+    EXPECT_EQ(valoreCondizione(26, col({2, 13, 24, 35, 46, 90}), ctx), 1);
+    // Sequela 5 has length 0; with no table at all every sequela counts 0.
+    EXPECT_EQ(valoreCondizione(27, col({2, 4, 6, 8, 10, 12}), ctx), 0);
+    EXPECT_EQ(valoreCondizione(23, col({2, 4, 6, 8, 10, 12}), ContestoValori{}), 0);
+}
+
+TEST(ValoriVortice, WorkedWalks) {
+    struct Caso {
+        Colonna c;
+        int pos, bracci, posInv, bracciInv;
+    };
+    const Caso casi[] = {
+        {col({2, 4, 6, 8, 10, 12}), 4, 5, 3, 5},
+        {col({1, 2, 3, 4, 5, 6}), 4, 3, 3, 3},
+        {col({1, 2, 4, 6, 8, 10}), 4, 5, 4, 4},
+    };
+    ContestoValori ctx;
+    for (const auto& k : casi) {
+        EXPECT_EQ(valoreCondizione(34, k.c, ctx), k.pos);
+        EXPECT_EQ(valoreCondizione(35, k.c, ctx), k.bracci);
+        EXPECT_EQ(valoreCondizione(36, k.c, ctx), k.posInv);
+        EXPECT_EQ(valoreCondizione(37, k.c, ctx), k.bracciInv);
+    }
+}
+
+TEST(ValoriVortice, EveryParityInputEndsInsideTheColumn) {
+    for (unsigned m = 0; m < 64; ++m) {
+        Colonna c{};
+        for (int k = 0; k < 6; ++k) c[k] = static_cast<std::uint8_t>(10 * (k + 1) + ((m >> k) & 1));
+        for (bool inv : {false, true}) {
+            const Vortice v = calcolaVortice(c, inv);
+            EXPECT_GE(v.posizione, 2) << m;
+            EXPECT_LE(v.posizione, 5) << m;
+            EXPECT_GE(v.bracci, 1) << m;
+            EXPECT_LE(v.bracci, 5) << m;
+        }
+    }
+}
+
+TEST(ValoriSequenze, RunsOfConsecutiveNumbers) {
+    ContestoValori ctx;
+    struct Caso {
+        Colonna c;
+        std::array<int, 4> runs;  // codes 38..41
+    };
+    const Caso casi[] = {
+        {col({1, 2, 3, 10, 20, 21}), {1, 1, 1, 0}}, {col({5, 10, 15, 20, 25, 30}), {6, 0, 0, 0}},
+        {col({1, 2, 3, 4, 5, 6}), {0, 0, 0, 0}},    {col({1, 2, 3, 4, 5, 7}), {1, 0, 0, 0}},
+        {col({1, 2, 3, 4, 50, 60}), {2, 0, 0, 1}},
+    };
+    for (const auto& k : casi)
+        for (int r = 0; r < 4; ++r) EXPECT_EQ(valoreCondizione(38 + r, k.c, ctx), k.runs[r]);
+}
+
+TEST(ValoriSequenze, DecadesShareTheClassOf90With1To9) {
+    ContestoValori ctx;
+    EXPECT_EQ(valoreCondizione(45, col({1, 9, 10, 19, 80, 90}), ctx), 3);
+    EXPECT_EQ(valoreCondizione(45, col({5, 15, 25, 35, 45, 55}), ctx), 6);
+}
+
+TEST(ValoriSequenze, MarkedNumbersAndTheirNeighbours) {
+    std::vector<std::int32_t> ugu(92, 0);
+    ugu[3] = 3;
+    ugu[10] = 10;
+    ugu[90] = 90;
+    ContestoValori ctx;
+    ctx.UguVertNumeri = ugu;
+    const Colonna c = col({2, 4, 9, 11, 89, 90});
+    EXPECT_EQ(valoreCondizione(46, c, ctx), 1);
+    EXPECT_EQ(valoreCondizione(47, c, ctx), 5);
+    // Number 1 has no left neighbour and 90 no right one; a short table
+    // reads as unmarked.
+    ugu.assign(3, 0);
+    ugu[2] = 1;
+    ctx.UguVertNumeri = ugu;
+    EXPECT_EQ(valoreCondizione(47, col({1, 3, 20, 30, 40, 90}), ctx), 2);
+    EXPECT_EQ(valoreCondizione(46, c, ContestoValori{}), 0);
+}
+
+TEST(ValoriSequenze, NeighboursInTheForecastByPlace) {
+    std::vector<std::int32_t> stato(91, 0);
+    for (int n : {1, 5, 7, 12, 20, 33, 40, 41}) stato[n] = 1;
+    stato[33] = 2;  // a fixed number has its place like any other
+    ContestoValori ctx;
+    impostaPronostico(ctx, stato);
+    const Colonna c = col({1, 5, 7, 12, 33, 41});
+    EXPECT_EQ(valoreCondizione(50, c, ctx), 3);
+    EXPECT_EQ(valoreCondizione(49, c, ctx), 2);
+    EXPECT_EQ(valoreCondizione(48, c, ctx), 1);
+    const Colonna cinque = col({1, 5, 7, 12, 20, 41});  // five places in a row
+    EXPECT_EQ(valoreCondizione(48, cinque, ctx), 2);
+    EXPECT_EQ(valoreCondizione(49, cinque, ctx), 3);
+    EXPECT_EQ(valoreCondizione(50, cinque, ctx), 4);
+    // Neighbours in the forecast are no consecutive numbers.
+    EXPECT_EQ(valoreCondizione(38, c, ctx), 6);
+}
+
+TEST(ValoriPattern, PositionsThatAgree) {
+    std::vector<std::uint8_t> pat;
+    test::impostaPattern(pat, 1, {1, 0, 1, 0, 1, 0});
+    test::impostaPattern(pat, 2, {1, 2, 2, 2, 2, 0});
+    ContestoValori ctx;
+    ctx.PatternPariDispari = pat;
+    EXPECT_EQ(valoreCondizione(51, col({2, 3, 4, 5, 6, 7}), ctx), 6);
+    EXPECT_EQ(valoreCondizione(51, col({1, 2, 3, 4, 5, 6}), ctx), 0);
+    EXPECT_EQ(valoreCondizione(52, col({2, 11, 20, 33, 47, 89}), ctx), 2);
+    EXPECT_EQ(valoreCondizione(52, col({2, 12, 20, 34, 48, 88}), ctx), 1);
+    // Without a table no position is fixed, so nothing agrees.
+    EXPECT_EQ(valoreCondizione(51, col({1, 3, 5, 7, 9, 11}), ContestoValori{}), 0);
+}
+
+TEST(ValoriConsecutivi, TotalsAndLongestRuns) {
+    ContestoValori ctx;
+    struct Caso {
+        Colonna c;
+        int tot, max;
+    };
+    const Caso casi[] = {
+        {col({1, 2, 3, 10, 20, 30}), 3, 3}, {col({1, 2, 10, 11, 20, 30}), 4, 2},
+        {col({1, 2, 4, 5, 7, 8}), 6, 2},    {col({5, 10, 11, 12, 40, 41}), 5, 3},
+        {col({1, 2, 3, 4, 5, 6}), 6, 6},    {col({5, 10, 20, 30, 40, 50}), 1, 1},
+    };
+    for (const auto& k : casi) {
+        EXPECT_EQ(valoreCondizione(63, k.c, ctx), k.tot);
+        EXPECT_EQ(valoreCondizione(64, k.c, ctx), k.max);
+    }
+    EXPECT_EQ(valoreCondizione(62, col({1, 11, 21, 31, 41, 51}), ctx), 1);
+}
+
+TEST(ValoriDispatcher, CodesWithoutOneValue) {
+    ContestoValori ctx;
+    const Colonna c = col({1, 2, 3, 4, 5, 6});
+    for (int code : {0, 42, 43, 44, 65, 78, 80, 87, 142, 143, 144, 160, 200, -1, 500})
+        EXPECT_EQ(valoreCondizione(code, c, ctx), kNessunValore) << code;
+    EXPECT_EQ(codiciConValore().size(), 131u);
+    for (auto code : codiciConValore()) EXPECT_NE(valoreCondizione(code, c, ctx), kNessunValore);
+}
+
+}  // namespace
+}  // namespace klb
