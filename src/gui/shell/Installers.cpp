@@ -1,5 +1,6 @@
 #include "gui/shell/Installers.h"
 
+#include "gui/conditions/ConditionsPanel.h"
 #include "gui/shell/MainWindow.h"
 #include "gui/shell/ShellCommands.h"
 
@@ -9,6 +10,9 @@ namespace klb::gui {
 
 void installaComandi(MainWindow& w) {
     (void)w;
+    // --- conditions in play ---
+    installaCondizioniInGioco(w);
+
     // --- menus and shell utilities ---
     installaComandiShell(w);
 

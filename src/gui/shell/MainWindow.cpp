@@ -112,6 +112,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    chiusura_ = true;
     mdi_->closeAllSubWindows();
     chiusuraSessione(s_);
     event->accept();

@@ -46,8 +46,18 @@ public:
     // Opens a child window in the MDI area (or raises it when open).
     void apriFinestra(QWidget* w);
 
+    // True while the program closes its windows at shutdown: the permanent
+    // windows (forecast, conditions in play) let themselves be closed then.
+    bool chiusuraInCorso() const { return chiusura_; }
+
+    // Announces that the condition tables changed (a system opened or made
+    // new, a condition window closed with changes): the panel of conditions
+    // in play and the condition menu's marks follow.
+    void notificaCondizioni() { emit condizioniCambiate(); }
+
 signals:
     void capitoloCambiato(const QString& nome);
+    void condizioniCambiate();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -59,6 +69,7 @@ private:
     QMdiArea* mdi_ = nullptr;
     QMap<QString, QAction*> actions_;
     QLabel* panels_[4] = {};
+    bool chiusura_ = false;
 };
 
 }  // namespace klb::gui

@@ -1,0 +1,245 @@
+#include "gui/conditions/ConditionsPanel.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "core/conditions/in_play.h"
+#include "core/shell/session.h"
+#include "gui/common/WindowPlacement.h"
+#include "gui/conditions/LevelsDialog.h"
+#include "gui/shell/AvvisoDialog.h"
+#include "gui/shell/CommandKeys.h"
+#include "gui/shell/MainWindow.h"
+
+namespace klb::gui {
+
+namespace {
+QColor colore(ColoreCella c) {
+    switch (c) {
+        case ColoreCella::Grigio: return QColor(159, 159, 159);
+        case ColoreCella::Giallo: return QColor(255, 255, 128);
+        case ColoreCella::Rosso: return QColor(255, 0, 0);
+        case ColoreCella::Strumento: return QColor(192, 255, 192);
+        case ColoreCella::Predefinito: break;
+    }
+    return QColor();
+}
+
+// The key of the condition menu's item `indice`.
+const char* chiaveMenuCondizioni(int indice) {
+    for (const VoceMenu& v : kVociMenu)
+        if (std::string_view(v.menu) == "CondProgramm" && v.indice == indice) return v.key;
+    return nullptr;
+}
+
+// The command a tool cell stands for.
+const char* chiaveStrumento(int col, int row) {
+    if (col == 0 && row == 19) return cmd::CondizioniDebug;
+    if (col == 0 && row == 20) return cmd::CondizioniRendimentoCondizione;
+    if (col == 1 && row == 16) return cmd::CondizioniFaccioTuttoIo;
+    if (col == 1 && row == 17) return cmd::CondizioniNatiStanchi;
+    return nullptr;
+}
+}  // namespace
+
+ConditionsPanel::ConditionsPanel(MainWindow& w, QWidget* parent) : QWidget(parent), w_(w) {
+    setObjectName("CondizioniInGioco");
+    setWindowTitle("Condizioni:");
+    auto* lay = new QVBoxLayout(this);
+    lay->setContentsMargins(2, 2, 2, 2);
+    modificate_ = new QLabel("Condizioni Modificate:", this);
+    modificate_->setToolTip(" Condizioni modificate dall'ultimo sviluppo effettuato: ");
+    modificate_->setStyleSheet("color: #b00000; font-weight: bold;");
+    modificate_->hide();
+    lay->addWidget(modificate_);
+    grid_ = new QTableWidget(21, 2, this);
+    grid_->horizontalHeader()->hide();
+    grid_->verticalHeader()->hide();
+    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid_->setMouseTracking(true);
+    grid_->viewport()->installEventFilter(this);
+    grid_->installEventFilter(this);
+    grid_->setColumnWidth(0, 130);
+    grid_->setColumnWidth(1, 125);
+    grid_->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    for (const CellaPannello& c : cellePannello()) {
+        auto* item = new QTableWidgetItem(QString::fromUtf8(c.testo));
+        item->setTextAlignment(Qt::AlignCenter);
+        grid_->setItem(c.riga, c.colonna, item);
+    }
+    lay->addWidget(grid_);
+    resize(267, 502);  // 4000 x 7530 twips
+    connect(&w, &MainWindow::condizioniCambiate, this, &ConditionsPanel::aggiorna);
+    connect(grid_, &QTableWidget::entered, this,
+            [this](const QModelIndex& i) { grid_->setCurrentCell(i.row(), i.column()); });
+    aggiorna();
+}
+
+ConditionsPanel* ConditionsPanel::istanza(MainWindow& w) {
+    return w.findChild<ConditionsPanel*>("CondizioniInGioco");
+}
+
+void ConditionsPanel::aggiorna() {
+    Sessione& s = w_.sessione();
+    std::string errore;
+    StatoPannello st = aggiornaCondizioniInGioco(s.condizioni, s.filtri, &errore);
+    const int row = grid_->currentRow(), col = grid_->currentColumn();
+    grid_->setUpdatesEnabled(false);
+    for (const CellaPannello& c : cellePannello())
+        if (QTableWidgetItem* it = grid_->item(c.riga, c.colonna))
+            it->setBackground(colore(st.colori[c.colonna][c.riga]));
+    grid_->setUpdatesEnabled(true);
+    if (row >= 0 && col >= 0) grid_->setCurrentCell(row, col);
+    for (int i = 1; i <= 42; ++i) {
+        if (i >= 36 && i <= 40) continue;
+        if (const char* key = chiaveMenuCondizioni(i))
+            if (QAction* a = w_.azione(key)) {
+                a->setCheckable(true);
+                a->setChecked(st.segni[i]);
+            }
+    }
+    if (!errore.empty())  // damaged tables are reported; the system is kept
+        Avviso(this, 113, "Condizioni:", {}, QString::fromStdString(errore),
+               "Il sistema potrebbe essere danneggiato.");
+}
+
+void ConditionsPanel::segnalaCondizioniModificate() {
+    Sessione& s = w_.sessione();
+    s.sistema.SistemaModificato = 1;
+    const bool ricalcolo = s.impostazioni.TipoElaborazione == 1 && s.impostazioni.CalcoloLibero == 1;
+    if (!ricalcolo) {
+        if (s.sistema.SistemaCaricato) s.condizioni.FlagStatoSistema = 1;
+        modificate_->setVisible(s.condizioni.FlagStatoSistema == 1);
+    }
+    aggiorna();
+}
+
+bool ConditionsPanel::etichettaModificateVisibile() const { return !modificate_->isHidden(); }
+
+void ConditionsPanel::apriFinestraCondizione(int colonna, int riga) {
+    const CellaPannello* c = cella(colonna, riga);
+    if (!c) return;
+    Sessione& s = w_.sessione();
+    if (c->indice >= 0) s.condizioni.IndiceCondizione = c->indice;
+    if (colonna == 1 && riga == 20) {
+        LevelsDialog dlg(w_, this);
+        dlg.exec();
+        aggiorna();
+        return;
+    }
+    const char* key = c->strumento ? chiaveStrumento(colonna, riga)
+                                   : (c->voceMenu ? chiaveMenuCondizioni(c->voceMenu) : nullptr);
+    if (QAction* a = key ? w_.azione(key) : nullptr; a && a->isEnabled()) a->trigger();
+}
+
+void ConditionsPanel::clicCella(int colonna, int riga, int tasto) {
+    Sessione& s = w_.sessione();
+    s.condizioni.CondizioniModificate = 0;
+    if (tasto == 1) {
+        if (s.CalcoloInCorso.load() == 0) apriFinestraCondizione(colonna, riga);
+    } else if (tasto == 2) {
+        const CellaPannello* c = cella(colonna, riga);
+        if (c && c->azione == AzioneDestra::Interruttore) {
+            interruttoreCella(s.condizioni, s.filtri, colonna, riga);
+        } else if (auto p = preparaPopup(s.condizioni, s.filtri, colonna, riga)) {
+            QMenu menu(QString::fromStdString(p->titolo), this);
+            menu.setObjectName(QString::fromStdString(p->nome));
+            for (std::size_t i = 0; i < p->voci.size(); ++i) {
+                const VocePopup& v = p->voci[i];
+                QAction* a = menu.addAction(QString::fromStdString(v.testo));
+                a->setEnabled(v.abilitata);
+                if (v.famiglia < 0) {
+                    a->setCheckable(true);
+                    a->setChecked(v.segnata);
+                }
+                a->setData(static_cast<int>(i));
+            }
+            if (QAction* chosen = menu.exec(QCursor::pos()))
+                applicaVoce(s.condizioni, s.filtri, *p, p->voci[chosen->data().toInt()]);
+        }
+    }
+    if (s.condizioni.CondizioniModificate == 1) {
+        if (s.sistema.SistemaCaricato) s.condizioni.FlagStatoSistema = 1;
+        s.sistema.SistemaModificato = 1;
+        aggiorna();
+        if (calcoloImmediato && s.impostazioni.CalcoloLibero == 1) calcoloImmediato();
+    }
+}
+
+bool ConditionsPanel::eventFilter(QObject* o, QEvent* e) {
+    if (o == grid_->viewport() && e->type() == QEvent::MouseButtonRelease) {
+        auto* me = static_cast<QMouseEvent*>(e);
+        const QModelIndex i = grid_->indexAt(me->position().toPoint());
+        if (i.isValid()) {
+            grid_->setCurrentCell(i.row(), i.column());
+            const int tasto = me->button() == Qt::LeftButton ? 1 : (me->button() == Qt::RightButton ? 2 : 0);
+            if (tasto) clicCella(i.column(), i.row(), tasto);
+        }
+        return true;
+    }
+    if (o == grid_ && e->type() == QEvent::KeyPress) {
+        auto* ke = static_cast<QKeyEvent*>(e);
+        if (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter || ke->key() == Qt::Key_Space) {
+            apriFinestraCondizione(grid_->currentColumn(), grid_->currentRow());
+            return true;
+        }
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+void ConditionsPanel::keyReleaseEvent(QKeyEvent* e) {
+    // F2..F12 belong to the forecast window.
+    if (e->key() >= Qt::Key_F2 && e->key() <= Qt::Key_F12) {
+        if (QWidget* f = w_.findChild<QWidget*>("Pronostico")) {
+            f->setFocus();
+            QKeyEvent press(QEvent::KeyPress, e->key(), e->modifiers());
+            QApplication::sendEvent(f, &press);
+            QKeyEvent release(QEvent::KeyRelease, e->key(), e->modifiers());
+            QApplication::sendEvent(f, &release);
+        }
+        return;
+    }
+    QWidget::keyReleaseEvent(e);
+}
+
+void ConditionsPanel::closeEvent(QCloseEvent* e) {
+    salvaPosizione(this, w_.sessione().impostazioni, 41);
+    if (w_.chiusuraInCorso()) e->accept();
+    else e->ignore();
+}
+
+void installaCondizioniInGioco(MainWindow& w) {
+    auto* panel = new ConditionsPanel(w);
+    w.apriFinestra(panel);
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(panel->parentWidget())) {
+        sub->setWindowFlags(sub->windowFlags() & ~Qt::WindowMaximizeButtonHint);
+        sub->resize(panel->size() + QSize(12, 32));
+        sub->move(0, 0);
+    }
+    ripristinaPosizione(panel, w.sessione().impostazioni, 41);
+    w.collega(cmd::ElaborazioneCondizioni, [&w] {
+        if (auto* p = ConditionsPanel::istanza(w)) {
+            w.apriFinestra(p);
+            p->aggiorna();
+        }
+    });
+    w.collega(cmd::CondizioniLivello, [&w] {
+        LevelsDialog dlg(w, &w);
+        dlg.exec();
+        w.notificaCondizioni();
+    });
+}
+
+}  // namespace klb::gui

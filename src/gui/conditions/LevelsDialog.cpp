@@ -1,0 +1,183 @@
+#include "gui/conditions/LevelsDialog.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "core/conditions/levels_editor.h"
+#include "core/shell/services.h"
+#include "core/shell/session.h"
+#include "gui/common/WindowPlacement.h"
+#include "gui/conditions/ConditionsPanel.h"
+#include "gui/shell/MainWindow.h"
+
+namespace klb::gui {
+
+namespace {
+const QColor kPari(0xFF, 0xE0, 0xC0), kDispari(0xFF, 0xC0, 0xC0);  // 0xC0E0FF, 0xC0C0FF (BGR)
+const QColor kUso(0x80, 0xFF, 0xFF);                                 // 0xFFFF80
+const QColor kIncrocio(0x00, 0xFF, 0xFF);                            // light cyan
+
+// Digits only: anything else never reaches the editor.
+class DigitDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override {
+        auto* e = new QLineEdit(parent);
+        e->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]{0,9}"), e));
+        return e;
+    }
+};
+
+QString lettera(int k, bool spaced) {
+    QString l = QString::fromStdString(LettereLiv()[k]).trimmed();
+    if (spaced && l.size() == 2) return QString(l[0]) + " " + l[1];
+    return l;
+}
+
+QTableWidgetItem* cell(const QString& text, bool editable = false) {
+    auto* it = new QTableWidgetItem(text);
+    it->setTextAlignment(Qt::AlignCenter);
+    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (editable) f |= Qt::ItemIsEditable;
+    it->setFlags(f);
+    return it;
+}
+}  // namespace
+
+LevelsDialog::LevelsDialog(MainWindow& w, QWidget* parent) : QDialog(parent), w_(w) {
+    setObjectName("livellazione");
+    setWindowTitle("Imposta livelli:");
+    Sessione& s = w.sessione();
+    editor_ = std::make_unique<EditorLivelli>(s.condizioni, s.filtri.colonne);
+
+    first_ = new QTableWidget(41, 4, this);
+    second_ = new QTableWidget(41, 44, this);
+    for (QTableWidget* t : {first_, second_}) {
+        t->horizontalHeader()->hide();
+        t->verticalHeader()->hide();
+        t->setItemDelegate(new DigitDelegate(t));
+        t->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                           QAbstractItemView::AnyKeyPressed);
+        t->verticalHeader()->setDefaultSectionSize(19);
+        connect(t, &QTableWidget::itemChanged, this, &LevelsDialog::committed);
+    }
+    first_->setColumnWidth(0, 27);
+    for (int c = 1; c <= 3; ++c) first_->setColumnWidth(c, 53);
+    first_->setFixedWidth(27 + 3 * 53 + 22);
+    second_->setColumnWidth(0, 22);
+    for (int c = 1; c <= 40; ++c) second_->setColumnWidth(c, 16);
+    for (int c = 41; c <= 43; ++c) second_->setColumnWidth(c, 53);
+    connect(second_, &QTableWidget::cellClicked, this, [this](int r, int c) {
+        if (r >= 1 && c >= 1 && c <= 40) incrocia(c, r);
+    });
+
+    auto* grids = new QHBoxLayout;
+    grids->addWidget(first_);
+    grids->addWidget(second_, 1);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(new QLabel("Inserire per primo il valore Max, dopo il valore Min.", this));
+    bottom->addStretch();
+    auto* ok = new QPushButton("OK", this);
+    auto* annulla = new QPushButton("Annulla", this);
+    ok->setObjectName("ComButtOK");
+    annulla->setObjectName("ComButtAnnulla");
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(annulla, &QPushButton::clicked, this, &QDialog::reject);
+    bottom->addWidget(annulla);
+    bottom->addWidget(ok);
+    auto* lay = new QVBoxLayout(this);
+    lay->addLayout(grids, 1);
+    lay->addLayout(bottom);
+    resize(1030, 560);
+    ripristinaPosizione(this, s.impostazioni, 23);
+    riempi();
+}
+
+LevelsDialog::~LevelsDialog() = default;
+
+void LevelsDialog::riempi() {
+    filling_ = true;
+    const TabelleCondizioni& t = editor_->tabelle();
+    const auto& uso = editor_->inseriti();
+    first_->setItem(0, 0, cell(""));
+    first_->setItem(0, 1, cell("Min"));
+    first_->setItem(0, 2, cell("Max"));
+    first_->setItem(0, 3, cell("Liv. inser."));
+    first_->item(0, 1)->setBackground(kDispari);
+    first_->item(0, 2)->setBackground(kDispari);
+    first_->item(0, 3)->setBackground(kPari);
+    for (int k = 1; k <= 40; ++k) {
+        first_->setItem(k, 0, cell(lettera(k, false)));
+        first_->item(k, 0)->setBackground(k % 2 ? kDispari : kPari);
+        first_->setItem(k, 1, cell(QString::number(t.LivelliMin1[k]), true));
+        first_->setItem(k, 2, cell(QString::number(t.LivelliMax1[k]), true));
+        auto* u = cell(uso[k] >= 1 ? QString::number(uso[k]) : QString("---"));
+        if (uso[k] >= 1) u->setBackground(kUso);
+        first_->setItem(k, 3, u);
+    }
+    second_->setItem(0, 0, cell(QString::fromUtf8("N\xC2\xB0")));
+    for (int k = 1; k <= 40; ++k) second_->setItem(0, k, cell(lettera(k, true)));
+    second_->setItem(0, 41, cell("Min"));
+    second_->setItem(0, 42, cell("Max"));
+    second_->setItem(0, 43, cell("Somma Liv."));
+    for (int c = 0; c <= 43; ++c)
+        second_->item(0, c)->setBackground(c == 42 ? kDispari : (c == 43 || c % 2 == 0 ? kPari : kDispari));
+    for (int g = 1; g <= 40; ++g) {
+        second_->setItem(g, 0, cell(QString::number(g)));
+        second_->item(g, 0)->setBackground(g % 2 ? kDispari : kPari);
+        for (int k = 1; k <= 40; ++k) {
+            auto* it = cell(uso[k] >= 1 ? lettera(k, false).left(1) : QString());
+            if (t.LivelliIncrocio[k][g] == 1) it->setBackground(kIncrocio);
+            second_->setItem(g, k, it);
+        }
+        second_->setItem(g, 41, cell(QString::number(t.LivelliMin2[g]), true));
+        second_->setItem(g, 42, cell(QString::number(t.LivelliMax2[g]), true));
+        const int total = editor_->totaleGruppo(g);
+        second_->setItem(g, 43, cell(total >= 0 ? QString::number(total) : QString()));
+    }
+    filling_ = false;
+}
+
+void LevelsDialog::committed(QTableWidgetItem* item) {
+    if (filling_) return;
+    QTableWidget* t = item->tableWidget();
+    const int r = item->row(), c = item->column();
+    const std::int64_t v = item->text().trimmed().toLongLong();  // empty commits 0
+    if (t == first_) {
+        if (c == 1) editor_->impostaMin1(r, v);
+        else if (c == 2) editor_->impostaMax1(r, v);
+    } else {
+        if (c == 41) editor_->impostaMin2(r, v);
+        else if (c == 42) editor_->impostaMax2(r, v);
+    }
+    riempi();
+}
+
+void LevelsDialog::incrocia(int k, int g) {
+    editor_->incrocia(k, g);
+    riempi();
+}
+
+void LevelsDialog::accept() {
+    Sessione& s = w_.sessione();
+    salvaPosizione(this, s.impostazioni, 23);
+    if (editor_->cambiato())
+        if (auto* p = ConditionsPanel::istanza(w_)) p->segnalaCondizioniModificate();
+    QDialog::accept();
+}
+
+void LevelsDialog::reject() {
+    salvaPosizione(this, w_.sessione().impostazioni, 23);
+    editor_->annulla();
+    QDialog::reject();
+}
+
+}  // namespace klb::gui

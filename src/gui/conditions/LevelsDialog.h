@@ -1,0 +1,43 @@
+#pragma once
+// "Imposta livelli:": Min and Max of the recoveries at each of the 40 levels
+// and the groups of mixed levels. Changes apply as they are committed;
+// "Annulla" or the close box restores the levels as they were.
+#include <QDialog>
+#include <memory>
+
+class QTableWidget;
+class QTableWidgetItem;
+
+namespace klb {
+class EditorLivelli;
+}
+
+namespace klb::gui {
+
+class MainWindow;
+
+class LevelsDialog : public QDialog {
+    Q_OBJECT
+public:
+    LevelsDialog(MainWindow& w, QWidget* parent = nullptr);
+    ~LevelsDialog() override;
+
+    QTableWidget* livelli() const { return first_; }
+    QTableWidget* mescolati() const { return second_; }
+    // Toggles the crossing of level k in group g, as a click on the cell does.
+    void incrocia(int k, int g);
+
+    void accept() override;
+    void reject() override;
+
+private:
+    void riempi();
+    void committed(QTableWidgetItem* item);
+    MainWindow& w_;
+    std::unique_ptr<EditorLivelli> editor_;
+    QTableWidget* first_ = nullptr;
+    QTableWidget* second_ = nullptr;
+    bool filling_ = false;
+};
+
+}  // namespace klb::gui
