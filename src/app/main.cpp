@@ -2,6 +2,8 @@
 // (column store, settings, archive tables); then the main window takes over.
 #include <QApplication>
 #include <QDir>
+#include <QPainter>
+#include <QScreen>
 #include <QTimer>
 #include <filesystem>
 
@@ -10,6 +12,7 @@
 #include "core/shell/session.h"
 #include "gui/shell/AboutDialog.h"
 #include "gui/shell/AvvisoDialog.h"
+#include "gui/shell/AppIcon.h"
 #include "gui/shell/MainWindow.h"
 
 int main(int argc, char** argv) {
@@ -17,6 +20,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName("klb-estralia");
     QApplication::setOrganizationName("KLB-Estralia");
     QApplication::setApplicationDisplayName("KLB-Estralia");
+    QApplication::setWindowIcon(klb::gui::iconaProgramma());
 
     klb::DataRoot root(klb::DataRoot::defaultLocation());
     const std::filesystem::path defaults =
@@ -41,6 +45,8 @@ int main(int argc, char** argv) {
     }
 
     klb::gui::MainWindow w(sessione);
+    // Without a window manager "maximised" means nothing: fill the screen.
+    if (QScreen* screen = QGuiApplication::primaryScreen()) w.setGeometry(screen->availableGeometry());
     w.showMaximized();
     wait.setAttesa(false);
     wait.close();

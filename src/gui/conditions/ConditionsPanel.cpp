@@ -69,8 +69,6 @@ ConditionsPanel::ConditionsPanel(MainWindow& w, QWidget* parent) : QWidget(paren
     grid_->setMouseTracking(true);
     grid_->viewport()->installEventFilter(this);
     grid_->installEventFilter(this);
-    grid_->setColumnWidth(0, 130);
-    grid_->setColumnWidth(1, 125);
     grid_->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -80,7 +78,10 @@ ConditionsPanel::ConditionsPanel(MainWindow& w, QWidget* parent) : QWidget(paren
         grid_->setItem(c.riga, c.colonna, item);
     }
     lay->addWidget(grid_);
-    resize(267, 502);  // 4000 x 7530 twips
+    // Columns wide enough for the longest family name in the current font.
+    grid_->resizeColumnsToContents();
+    for (int c = 0; c < 2; ++c) grid_->setColumnWidth(c, grid_->columnWidth(c) + 12);
+    resize(grid_->columnWidth(0) + grid_->columnWidth(1) + 10, 502);
     connect(&w, &MainWindow::condizioniCambiate, this, &ConditionsPanel::aggiorna);
     connect(grid_, &QTableWidget::entered, this,
             [this](const QModelIndex& i) { grid_->setCurrentCell(i.row(), i.column()); });
@@ -98,8 +99,11 @@ void ConditionsPanel::aggiorna() {
     const int row = grid_->currentRow(), col = grid_->currentColumn();
     grid_->setUpdatesEnabled(false);
     for (const CellaPannello& c : cellePannello())
-        if (QTableWidgetItem* it = grid_->item(c.riga, c.colonna))
-            it->setBackground(colore(st.colori[c.colonna][c.riga]));
+        if (QTableWidgetItem* it = grid_->item(c.riga, c.colonna)) {
+            const QColor col = colore(st.colori[c.colonna][c.riga]);
+            // The default colour clears the cell's own background.
+            it->setData(Qt::BackgroundRole, col.isValid() ? QVariant(QBrush(col)) : QVariant());
+        }
     grid_->setUpdatesEnabled(true);
     if (row >= 0 && col >= 0) grid_->setCurrentCell(row, col);
     for (int i = 1; i <= 42; ++i) {
@@ -222,12 +226,12 @@ void ConditionsPanel::closeEvent(QCloseEvent* e) {
 
 void installaCondizioniInGioco(MainWindow& w) {
     auto* panel = new ConditionsPanel(w);
-    w.apriFinestra(panel);
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(panel->parentWidget())) {
-        sub->setWindowFlags(sub->windowFlags() & ~Qt::WindowMaximizeButtonHint);
-        sub->resize(panel->size() + QSize(12, 32));
-        sub->move(0, 0);
-    }
+    // A fixed-size tool window: no maximise button.
+    QMdiSubWindow* sub = w.mdi()->addSubWindow(
+        panel, Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint);
+    sub->resize(panel->size() + QSize(8, 30));
+    sub->move(0, 0);
+    panel->show();
     ripristinaPosizione(panel, w.sessione().impostazioni, 41);
     w.collega(cmd::ElaborazioneCondizioni, [&w] {
         if (auto* p = ConditionsPanel::istanza(w)) {
