@@ -1,0 +1,309 @@
+#include "core/system/definition_file.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+#include <optional>
+#include <type_traits>
+
+#include "core/shell/datapaths.h"
+#include "core/shell/textfile.h"
+
+namespace klb {
+
+namespace {
+
+class Scrittore {
+public:
+    static constexpr bool lettura = false;
+    explicit Scrittore(bool colonneConSistema) : colonne_(colonneConSistema) {}
+
+    template <class T>
+    void num(const T& v) {
+        cur_ += RecordWriter::printed(static_cast<long long>(v));
+    }
+    void conto(const std::int32_t& v) { num(colonne_ ? v : 0); }
+    void filler(long long v) { cur_ += RecordWriter::printed(v); }
+    bool testo(const std::string& s) {
+        riga();
+        lines_.push_back(s);
+        return true;
+    }
+    void percentuale(const float& p) {
+        riga();
+        lines_.push_back(testoPercentuale(p));
+    }
+    void centesimi(const Currency& c) { filler(divideHalfEven(c.units(), Currency::kScale / 100)); }
+    void lista(const std::array<std::uint8_t, 91>& row) {
+        for (int n = 1; n <= 90; ++n)
+            if (row[n] == 1) filler(n);
+        filler(0);
+    }
+    void riga() {
+        if (!cur_.empty()) lines_.push_back(std::move(cur_));
+        cur_.clear();
+    }
+    bool fine() const { return false; }
+    bool ok() const { return true; }
+    void fallisci(const std::string&) {}
+    std::vector<std::string> take() {
+        riga();
+        return std::move(lines_);
+    }
+
+private:
+    bool colonne_;
+    std::string cur_;
+    std::vector<std::string> lines_;
+};
+
+// Takes the values one at a time: a number ends at a blank, a comma or the
+// end of its line; line ends are only separators; a text is a whole line.
+class Cursore {
+public:
+    explicit Cursore(std::vector<std::string> lines) : lines_(std::move(lines)) {}
+
+    bool atEnd() {
+        salta();
+        return line_ >= lines_.size();
+    }
+    std::size_t lineNumber() const { return line_ + 1; }
+    // nullopt when the next value is not a number.
+    std::optional<long long> nextInt() {
+        salta();
+        if (line_ >= lines_.size()) return std::nullopt;
+        const std::string& l = lines_[line_];
+        long long v = 0;
+        const char* b = l.data() + col_;
+        if (*b == '+') ++b;
+        auto [ptr, ec] = std::from_chars(b, l.data() + l.size(), v);
+        if (ec != std::errc()) return std::nullopt;
+        std::size_t end = static_cast<std::size_t>(ptr - l.data());
+        if (end < l.size() && !separatore(l[end])) return std::nullopt;
+        col_ = end;
+        return v;
+    }
+    std::optional<std::string> nextLine() {
+        if (line_ < lines_.size() && col_ > 0 &&
+            lines_[line_].find_first_not_of(" \t,", col_) == std::string::npos) {
+            ++line_;
+            col_ = 0;
+        }
+        if (line_ >= lines_.size()) return std::nullopt;
+        std::string rest = lines_[line_].substr(std::min(col_, lines_[line_].size()));
+        ++line_;
+        col_ = 0;
+        return rest;
+    }
+
+private:
+    static bool separatore(char c) { return c == ' ' || c == '\t' || c == ','; }
+    void salta() {
+        while (line_ < lines_.size()) {
+            const std::string& l = lines_[line_];
+            while (col_ < l.size() && separatore(l[col_])) ++col_;
+            if (col_ < l.size()) return;
+            ++line_;
+            col_ = 0;
+        }
+    }
+    std::vector<std::string> lines_;
+    std::size_t line_ = 0, col_ = 0;
+};
+
+class Lettore {
+public:
+    static constexpr bool lettura = true;
+    explicit Lettore(std::vector<std::string> lines) : r_(std::move(lines)) {}
+
+    template <class T>
+    void num(T& v) {
+        auto x = intero();
+        if (!x) return;
+        if (*x < static_cast<long long>(std::numeric_limits<T>::min()) ||
+            *x > static_cast<long long>(std::numeric_limits<T>::max())) {
+            fallisci("value " + std::to_string(*x) + " too wide for its field");
+            return;
+        }
+        v = static_cast<T>(*x);
+    }
+    void conto(std::int32_t& v) { num(v); }
+    void filler(long long) {
+        std::int32_t dummy = 0;
+        num(dummy);
+    }
+    bool testo(std::string& s) {
+        if (!ok_) return true;
+        auto l = r_.nextLine();
+        if (!l) return false;
+        std::size_t b = l->find_first_not_of(' ');
+        s = b == std::string::npos ? std::string() : l->substr(b);
+        return true;
+    }
+    void percentuale(float& p) {
+        if (!ok_) return;
+        auto l = r_.nextLine();
+        if (!l) {
+            fallisci("file ends before the reduction percentage");
+            return;
+        }
+        p = leggiPercentuale(*l);
+    }
+    void centesimi(Currency& c) {
+        std::int32_t v = 0;
+        num(v);
+        if (ok_) c = Currency::fromUnits(static_cast<std::int64_t>(v) * (Currency::kScale / 100));
+    }
+    void lista(std::array<std::uint8_t, 91>& row) {
+        int count = 0;
+        while (ok_) {
+            auto x = intero();
+            if (!x || *x < 1) return;
+            if (*x > 90) {
+                fallisci("number " + std::to_string(*x) + " above 90 in a quadro");
+                return;
+            }
+            row[static_cast<std::size_t>(*x)] = 1;
+            if (++count == 90) {  // the ending 0 after a full list
+                intero();
+                return;
+            }
+        }
+    }
+    void riga() {}
+    bool fine() { return ok_ && r_.atEnd(); }
+    bool ok() const { return ok_; }
+    void fallisci(const std::string& why) {
+        if (!ok_) return;
+        ok_ = false;
+        errore_ = why + " (line " + std::to_string(r_.lineNumber()) + ")";
+    }
+    const std::string& errore() const { return errore_; }
+    Cursore& reader() { return r_; }
+
+private:
+    std::optional<long long> intero() {
+        if (!ok_) return std::nullopt;
+        if (r_.atEnd()) {
+            fallisci("file ends too early");
+            return std::nullopt;
+        }
+        auto x = r_.nextInt();
+        if (!x) fallisci("not a number where a number is expected");
+        return x;
+    }
+    Cursore r_;
+    bool ok_ = true;
+    std::string errore_;
+};
+
+// What may follow the last record: nothing, or the 2500 reserved lines of
+// zeros. Anything else means the file is of the other layout.
+bool codaValida(Cursore& r) {
+    long long count = 0;
+    while (!r.atEnd()) {
+        auto x = r.nextInt();
+        if (!x || *x != 0) return false;
+        ++count;
+    }
+    return count == 0 || count == 5000;
+}
+
+}  // namespace
+
+std::string testoPercentuale(float p) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.7g", static_cast<double>(p));
+    double v = std::strtod(buf, nullptr);
+    if (!(v >= 1.0 && v <= 100.0)) return "100";
+    return buf;
+}
+
+float leggiPercentuale(const std::string& text) {
+    std::string t = trim(text);
+    std::size_t i = 0;
+    std::string num;
+    if (i < t.size() && (t[i] == '-' || t[i] == '+')) num.push_back(t[i++]);
+    while (i < t.size() && (std::isdigit(static_cast<unsigned char>(t[i])) || t[i] == '.'))
+        num.push_back(t[i++]);
+    double v = num.empty() ? 0.0 : std::strtod(num.c_str(), nullptr);
+    if (!(v >= 1.0 && v <= 100.0)) return 100.0f;
+    return static_cast<float>(v);
+}
+
+std::vector<std::string> scriviDefinizione(const SistemaCorrente& s, const TabelleCondizioni& t,
+                                           const FiltriSistema& f, bool colonneConSistema) {
+    Scrittore w(colonneConSistema);
+    // The writer only reads the tables.
+    VistaDefinizione d{const_cast<SistemaCorrente&>(s), const_cast<TabelleCondizioni&>(t),
+                       const_cast<FiltriSistema&>(f)};
+    layoutDefinizione(w, d, VersioneDefinizione::Corrente);
+    return w.take();
+}
+
+EsitoDefinizione leggiDefinizione(const std::vector<std::string>& lines, VistaDefinizione d,
+                                  VersioneDefinizione ver, bool soloIntestazione) {
+    Lettore r(lines);
+    EsitoDefinizione e;
+    e.esito = layoutDefinizione(r, d, ver, soloIntestazione);
+    if (e.esito == EsitoLayout::Completo && !soloIntestazione && !codaValida(r.reader())) {
+        r.fallisci(ver == VersioneDefinizione::Corrente
+                       ? "values after the last record: not a definition of this layout"
+                       : "values after the last record: not a previous-version definition");
+        e.esito = EsitoLayout::Fallito;
+    }
+    if (e.esito == EsitoLayout::Fallito) e.errore = r.errore();
+    return e;
+}
+
+VersioneDefinizione rilevaVersione(const std::vector<std::string>& lines) {
+    auto prova = [&](VersioneDefinizione v) {
+        SistemaCorrente s;
+        TabelleCondizioni t;
+        FiltriSistema f;
+        return leggiDefinizione(lines, {s, t, f}, v).esito != EsitoLayout::Fallito;
+    };
+    if (!prova(VersioneDefinizione::Corrente) && prova(VersioneDefinizione::Precedente))
+        return VersioneDefinizione::Precedente;
+    return VersioneDefinizione::Corrente;
+}
+
+std::vector<std::string> scriviQuadri(const QuadriAndOr& q) {
+    Scrittore w(false);
+    layoutQuadri(w, const_cast<QuadriAndOr&>(q));
+    return w.take();
+}
+
+EsitoDefinizione leggiQuadri(const std::vector<std::string>& lines, QuadriAndOr& q) {
+    Lettore r(lines);
+    layoutQuadri(r, q);
+    EsitoDefinizione e;
+    e.esito = r.ok() ? EsitoLayout::Completo : EsitoLayout::Fallito;
+    e.errore = r.errore();
+    return e;
+}
+
+bool scriviQuadriAndOr(const DataRoot& root, const QuadriAndOr& q, std::string* errore) {
+    return writeTextLines(root.resolve("andor\\AndOr.txt"), scriviQuadri(q), errore);
+}
+
+bool leggiQuadriAndOr(const DataRoot& root, QuadriAndOr& q, std::string* errore) {
+    auto path = root.resolve("andor\\AndOr.txt");
+    auto lines = readTextLines(path);
+    if (!lines) {
+        if (errore) *errore = path.string() + ": cannot be read";
+        return false;
+    }
+    QuadriAndOr copia = q;
+    EsitoDefinizione e = leggiQuadri(*lines, copia);
+    if (e.esito != EsitoLayout::Completo) {
+        if (errore) *errore = path.string() + ": " + e.errore;
+        return false;
+    }
+    q = std::move(copia);
+    return true;
+}
+
+}  // namespace klb

@@ -1,0 +1,48 @@
+#pragma once
+// The system definition file klb\<name>.qdf and the AND/OR quadri block as
+// text: the writer and the readers of the current and previous layout, all
+// driven by the one description in definition_layout.h.
+#include <string>
+#include <vector>
+
+#include "core/system/definition_layout.h"
+
+namespace klb {
+
+class DataRoot;
+
+// The lines of a definition file for the given tables. Header positions 5,
+// 8 and 9 hold the column counts only when `colonneConSistema`.
+std::vector<std::string> scriviDefinizione(const SistemaCorrente& s, const TabelleCondizioni& t,
+                                           const FiltriSistema& f, bool colonneConSistema);
+
+struct EsitoDefinizione {
+    EsitoLayout esito = EsitoLayout::Fallito;
+    std::string errore;  // what is wrong and on which line, when Fallito
+};
+
+// Reads a definition into the given tables (which should start as the
+// caller wants the untouched entries to be). The tables are partly filled
+// on failure: read into a copy. A read in one layout refuses a file whose
+// values do not end where that layout ends, so a file of the other layout is
+// not taken out of place.
+EsitoDefinizione leggiDefinizione(const std::vector<std::string>& lines, VistaDefinizione d,
+                                  VersioneDefinizione ver, bool soloIntestazione = false);
+
+// Which layout a definition reads in completely (Precedente when only the
+// previous one fits; Corrente when both or neither do).
+VersioneDefinizione rilevaVersione(const std::vector<std::string>& lines);
+
+// The quadri block alone (andor\AndOr.txt).
+std::vector<std::string> scriviQuadri(const QuadriAndOr& q);
+EsitoDefinizione leggiQuadri(const std::vector<std::string>& lines, QuadriAndOr& q);
+// `ScriviQuadriAndOr` / `LeggiQuadriAndOr` on andor\AndOr.txt. The read
+// changes `q` only when the whole block was read.
+bool scriviQuadriAndOr(const DataRoot& root, const QuadriAndOr& q, std::string* errore = nullptr);
+bool leggiQuadriAndOr(const DataRoot& root, QuadriAndOr& q, std::string* errore = nullptr);
+
+// The percentage of record 6 as written ("100", "12.5") and as read back.
+std::string testoPercentuale(float p);
+float leggiPercentuale(const std::string& text);
+
+}  // namespace klb

@@ -1,0 +1,98 @@
+#pragma once
+// The current system and its files: new system, open and save (definition
+// and columns), the column files klb\<name>.cna and the working column file
+// klb\klb.klb, which holds the columns that do not fit into the store.
+//
+// Invariant: the system's columns are the ColonneCaricate - NumColonne lines
+// of klb\klb.klb followed by columns 1..NumColonne of the store.
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <stop_token>
+#include <string>
+#include <vector>
+
+#include "core/shell/column_store.h"
+#include "core/shell/progress.h"
+#include "core/system/definition_layout.h"
+
+namespace klb {
+
+struct Sessione;
+class DataRoot;
+
+// What an open or save did; on failure `file` names the file at fault and
+// `avviso` holds the message box (caption and four lines) to show.
+struct EsitoSistema {
+    bool ok = false;
+    bool annullato = false;  // stopped by the user
+    std::string file;
+    std::string errore;
+    std::string titolo;
+    std::array<std::string, 4> avviso;
+};
+
+// `NuovoSistema`: the current system becomes an empty new system; the name,
+// kind text, delays and the equal/vertical settings stay.
+void nuovoSistema(Sessione& s);
+// `AzzeraColonne`: discards the columns in memory (no file is touched).
+void azzeraColonne(Sessione& s);
+
+// `ApriSistema` / `ApriSistemaPrecedente`: opens klb\<nome>.qdf and its
+// columns in the mode `s.sistema.StatoCaricamentoSistema` (0 normal, 1 the
+// columns without the conditions, 10 the conditions only: name, counts and
+// columns stay). On any failure the current system is left unchanged and the
+// result names the file that failed.
+EsitoSistema apriSistema(Sessione& s, const std::string& nome,
+                         VersioneDefinizione versione = VersioneDefinizione::Corrente,
+                         const ProgressSink& progress = {}, std::stop_token stop = {});
+
+// `SalvaSistema`: writes the columns (when `SalvaColonneConSistema` is 1 and
+// they are new, or the column file is missing) and then the definition, each
+// atomically. A failed or cancelled save keeps everything in memory and
+// leaves `SistemaModificato` as it was. The name "archivio" is refused.
+EsitoSistema salvaSistema(Sessione& s, const ProgressSink& progress = {},
+                          std::stop_token stop = {});
+// Saves under another name; the current name changes only on success.
+EsitoSistema salvaSistemaConNome(Sessione& s, const std::string& nome,
+                                 const ProgressSink& progress = {}, std::stop_token stop = {});
+
+// `SalvaColonne`: the system's columns to klb\<name>.cna (working-file lines
+// first, then the store), atomically. Keeps the columns in memory on failure.
+EsitoSistema salvaColonne(Sessione& s, const ProgressSink& progress = {},
+                          std::stop_token stop = {});
+// `SvuotaFileLavoro`: empties klb\klb.klb.
+bool svuotaFileLavoro(const DataRoot& root);
+
+// The line of a column as the column files hold it: " 3  15 27 44 61 90".
+std::string rigaColonna(const std::uint8_t* col);
+// Six numbers 0..255 separated by blanks or commas; nullopt otherwise.
+std::optional<Colonna> leggiRigaColonna(const std::string& line);
+
+// Calls `f(colonna)` for every column of the current system in order
+// (working file first, then the store). Returns false when the working file
+// is shorter than the counts say (the columns up to there were given).
+bool perOgniColonna(const Sessione& s, const std::function<bool(const Colonna&)>& f);
+
+// Appends columns after those of the current system, into the store; when
+// they do not all fit (NumColonne + n above MaxColonne) nothing is added and
+// the result is false. Counts are updated to the new total.
+bool aggiungiColonne(Sessione& s, const std::vector<Colonna>& nuove);
+
+// Saved systems (the system manager's list).
+struct SistemaSalvato {
+    std::string nome;
+    std::array<std::int32_t, 21> intestazione{};  // header positions 1..20
+    std::string TipoSistema;
+};
+std::vector<SistemaSalvato> elencoSistemi(const DataRoot& root);
+// Deletes klb\<nome>.qdf and klb\<nome>.cna; false if one could not be removed.
+bool cancellaSistema(const DataRoot& root, const std::string& nome, std::string* errore = nullptr);
+
+// The message lines of a failed open ("Il sistema ( <file> ) Non esiste o e
+// stato manomesso!" and three more).
+std::array<std::string, 4> avvisoManomesso(const std::string& file);
+
+}  // namespace klb
