@@ -6,6 +6,7 @@
 
 #include "core/shell/textfile.h"
 #include "core/system/definition_file.h"
+#include "core/system/riempitore.h"
 
 namespace klb {
 namespace {
@@ -18,57 +19,6 @@ std::vector<std::string> fixture(const std::string& name) {
     return lines ? *lines : std::vector<std::string>{};
 }
 
-// Fills every stored field with a value that fits its width, walking the
-// same description the file uses (so every stored field is reached).
-class Riempitore {
-public:
-    static constexpr bool lettura = true;
-    Riempitore(VistaDefinizione d, unsigned seed) : d_(d), rng_(seed) {}
-
-    template <class T>
-    void num(T& v) {
-        if (static_cast<void*>(&v) == &d_.f.colonne.NumColFiltro) {
-            v = 3;
-        } else if (static_cast<void*>(&v) == &d_.t.NumColPicchetto) {
-            v = 2;
-        } else if (static_cast<void*>(&v) == &d_.s.GiocaSuperStar) {
-            v = 2;
-        } else if (static_cast<const void*>(&v) >= d_.f.quadri.QuadroNumColonne.data() &&
-                   static_cast<const void*>(&v) < d_.f.quadri.QuadroNumColonne.data() + 21) {
-            v = static_cast<T>(rng_() % 4);
-        } else if constexpr (sizeof(T) == 1) {
-            v = static_cast<T>(rng_() % 256);
-        } else if constexpr (sizeof(T) == 2) {
-            v = static_cast<T>(static_cast<int>(rng_() % 60000) - 30000);
-        } else {
-            // Never 0: a 0 maximum of the equal-points bounds reads as 11111.
-            v = static_cast<T>(static_cast<int>(rng_() % 2000000) - 1000000);
-            if (v == 0) v = 1;
-        }
-    }
-    void conto(std::int32_t& v) { v = static_cast<std::int32_t>(rng_() % 100000); }
-    void filler(long long) {}
-    bool testo(std::string& s) {
-        s = "Sistema " + std::to_string(rng_() % 1000) + " è";
-        return true;
-    }
-    void percentuale(float& p) { p = 12.5f; }
-    void centesimi(Currency& c) { c = Currency::fromUnits((rng_() % 100000) * 100); }
-    void lista(std::array<std::uint8_t, 91>& row) {
-        for (int n = 1; n <= 90; ++n) row[n] = rng_() % 3 == 0;
-        if (rng_() % 5 == 0) row.fill(1);
-        row[0] = 0;
-    }
-    void riga() {}
-    bool fine() const { return false; }
-    bool ok() const { return true; }
-    void fallisci(const std::string&) {}
-
-private:
-    VistaDefinizione d_;
-    std::mt19937 rng_;
-};
-
 struct Sistema {
     SistemaCorrente s;
     TabelleCondizioni t;
@@ -80,7 +30,7 @@ struct Sistema {
 TEST(Definizione, EveryFieldRoundTrips) {
     for (unsigned seed : {1u, 2u, 3u}) {
         Sistema a;
-        Riempitore r(a.vista(), seed);
+        test::Riempitore r(a.vista(), seed);
         ASSERT_EQ(layoutDefinizione(r, a.vista(), VersioneDefinizione::Corrente),
                   EsitoLayout::Completo);
         auto lines = scriviDefinizione(a.s, a.t, a.f, true);

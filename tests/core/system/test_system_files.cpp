@@ -1,0 +1,310 @@
+// Opening and saving a system with its columns and the working column file.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/shell/session.h"
+#include "core/shell/textfile.h"
+#include "core/system/definition_file.h"
+#include "core/system/riempitore.h"
+#include "core/system/system_files.h"
+#include "core/testutil.h"
+
+namespace fs = std::filesystem;
+
+namespace klb {
+namespace {
+
+const std::string kFix = std::string(KLB_FIXTURES_DIR) + "/system/";
+
+struct Banco : test::TempDataRoot {
+    std::unique_ptr<Sessione> s;
+    explicit Banco(std::int32_t capacita = 100) { s = nuovaSessione(capacita); }
+    std::unique_ptr<Sessione> nuovaSessione(std::int32_t capacita) {
+        auto n = std::make_unique<Sessione>(root());
+        n->MaxColonne = capacita;
+        n->MatriceColonne_.alloca(capacita);
+        n->impostazioni.SalvaColonneConSistema = 1;
+        return n;
+    }
+    fs::path file(const std::string& rel) const { return root().resolve(rel); }
+};
+
+Colonna col(int a) {
+    return {static_cast<std::uint8_t>(a),     static_cast<std::uint8_t>(a + 1),
+            static_cast<std::uint8_t>(a + 2), static_cast<std::uint8_t>(a + 3),
+            static_cast<std::uint8_t>(a + 4), static_cast<std::uint8_t>(a + 5)};
+}
+
+std::vector<Colonna> colonne(const Sessione& s) {
+    std::vector<Colonna> out;
+    perOgniColonna(s, [&](const Colonna& c) {
+        out.push_back(c);
+        return true;
+    });
+    return out;
+}
+
+void prepara(Sessione& s, const std::string& nome, int n, unsigned seed = 7) {
+    test::riempiSistema({s.sistema, s.condizioni, s.filtri}, seed);
+    s.sistema.NomeSistema = nome;
+    s.sistema.GiocaSuperStar = 2;
+    s.sistema.NumColonne = s.sistema.ColonneCaricate = 0;
+    std::vector<Colonna> cs;
+    for (int i = 1; i <= n; ++i) cs.push_back(col(i % 80 + 1));
+    ASSERT_TRUE(aggiungiColonne(s, cs));
+    s.sistema.ColonneFinali = s.sistema.ColonneTrovate = n;
+    s.sistema.ColonneNuove = true;
+    s.sistema.SistemaModificato = 1;
+}
+
+TEST(FileSistema, SaveAndOpenGiveTheSameSystem) {
+    Banco b;
+    prepara(*b.s, "prova", 40);
+    EsitoSistema e = salvaSistema(*b.s);
+    ASSERT_TRUE(e.ok) << e.errore;
+    EXPECT_EQ(b.s->sistema.SistemaModificato, 0);
+    EXPECT_FALSE(b.s->sistema.ColonneNuove);
+    auto cna = readTextLines(b.file("klb\\prova.cna"));
+    ASSERT_TRUE(cna);
+    EXPECT_EQ(cna->size(), 40u);
+    EXPECT_EQ((*cna)[0], " 2  3  4  5  6  7 ");
+
+    auto n = b.nuovaSessione(100);
+    e = apriSistema(*n, "prova");
+    ASSERT_TRUE(e.ok) << e.errore;
+    SistemaCorrente atteso = b.s->sistema;
+    atteso.SistemaCaricato = true;
+    EXPECT_TRUE(n->sistema == atteso);
+    EXPECT_TRUE(n->condizioni == b.s->condizioni);
+    EXPECT_TRUE(n->filtri == b.s->filtri);
+    EXPECT_EQ(colonne(*n), colonne(*b.s));
+}
+
+TEST(FileSistema, SpillFileHoldsWhatTheStoreCannot) {
+    Banco b(20);
+    prepara(*b.s, "grande", 15);
+    ASSERT_TRUE(salvaSistema(*b.s).ok);
+    // The same system where the store holds only 10 columns.
+    auto n = b.nuovaSessione(10);
+    // Header as saved where more memory was: NumColonne 15 is lowered to 10.
+    EsitoSistema e = apriSistema(*n, "grande");
+    ASSERT_TRUE(e.ok) << e.errore;
+    EXPECT_EQ(n->sistema.NumColonne, 10);
+    EXPECT_EQ(n->sistema.ColonneCaricate, 15);
+    auto lavoro = readTextLines(b.file("klb\\klb.klb"));
+    ASSERT_TRUE(lavoro);
+    EXPECT_EQ(lavoro->size(), 5u);
+    EXPECT_EQ(colonne(*n), colonne(*b.s));
+
+    // Saved again under another name: the working file's lines come first.
+    ASSERT_TRUE(salvaSistemaConNome(*n, "copia").ok);
+    EXPECT_EQ(n->sistema.NomeSistema, "copia");
+    EXPECT_EQ(test::readFile(b.file("klb\\copia.cna")), test::readFile(b.file("klb\\grande.cna")));
+    // The text reader accepts every spacing of a column line.
+    for (const char* line : {" 1  7  8  9 10 11", " 1  7  8  9  10  11 ", "1  7  8  9 10 11"})
+        EXPECT_EQ(leggiRigaColonna(line), (Colonna{1, 7, 8, 9, 10, 11})) << line;
+    EXPECT_FALSE(leggiRigaColonna(" 1  7  8  9 10"));
+    EXPECT_FALSE(leggiRigaColonna(" 1  7  8  9 10 256"));
+}
+
+TEST(FileSistema, FailedOpenLeavesTheSystemAndNamesTheFile) {
+    Banco b;
+    prepara(*b.s, "buono", 12);
+    ASSERT_TRUE(salvaSistema(*b.s).ok);
+    b.s->sistema.SistemaModificato = 1;
+    const SistemaCorrente prima = b.s->sistema;
+    const TabelleCondizioni tab = b.s->condizioni;
+    const auto cols = colonne(*b.s);
+
+    for (const char* f : {"troncato.qdf", "troppo_largo.qdf", "fuori_limite.qdf"})
+        fs::copy_file(kFix + f, b.file(std::string("klb\\") + f));
+    struct Caso {
+        std::string nome, file;
+    };
+    // A definition whose column file is missing or short.
+    fs::copy_file(kFix + "corrente.qdf", b.file("klb\\senza.qdf"));
+    fs::copy_file(kFix + "corrente.qdf", b.file("klb\\corta.qdf"));
+    test::writeFile(b.file("klb/corta.cna"), " 1  2  3  4  5  6 \r\n");
+    for (const Caso& c :
+         {Caso{"manca", "manca.qdf"}, Caso{"troncato", "troncato.qdf"},
+          Caso{"troppo_largo", "troppo_largo.qdf"}, Caso{"fuori_limite", "fuori_limite.qdf"},
+          Caso{"senza", "senza.cna"}, Caso{"corta", "corta.cna"}}) {
+        EsitoSistema e = apriSistema(*b.s, c.nome);
+        EXPECT_FALSE(e.ok) << c.nome;
+        EXPECT_EQ(e.file, c.file);
+        EXPECT_EQ(e.avviso[0], "Il sistema ( " + c.file + " ) Non esiste o e stato manomesso!");
+        EXPECT_TRUE(b.s->sistema == prima) << c.nome;
+        EXPECT_TRUE(b.s->condizioni == tab) << c.nome;
+        EXPECT_EQ(colonne(*b.s), cols) << c.nome;
+    }
+    // With its five columns the hand-made file opens.
+    fs::copy_file(kFix + "prova.cna", b.file("klb\\senza.cna"));
+    EsitoSistema e = apriSistema(*b.s, "senza");
+    ASSERT_TRUE(e.ok) << e.errore;
+    EXPECT_EQ(b.s->sistema.NomeSistema, "senza");
+    EXPECT_EQ(colonne(*b.s).back(), (Colonna{3, 15, 27, 44, 61, 90}));
+}
+
+TEST(FileSistema, OpenModesAndShortFiles) {
+    Banco b;
+    fs::copy_file(kFix + "corrente.qdf", b.file("klb\\prova.qdf"));
+    fs::copy_file(kFix + "prova.cna", b.file("klb\\prova.cna"));
+    // Mode 1: forecast and columns, no conditions.
+    b.s->sistema.StatoCaricamentoSistema = 1;
+    ASSERT_TRUE(apriSistema(*b.s, "prova").ok);
+    EXPECT_EQ(b.s->sistema.StatoNumeriPronostico[45], 2);
+    EXPECT_EQ(b.s->sistema.NumColonne, 5);
+    EXPECT_EQ(b.s->sistema.QuoteSistema, 1);
+    EXPECT_EQ(b.s->sistema.TipoSviluppo, 0);
+    EXPECT_EQ(b.s->condizioni.CondAttiva[7], 0);
+    EXPECT_EQ(b.s->filtri.colonne.NumColFiltro, 0);
+    // Mode 10: the conditions of a second system; name and columns stay.
+    b.s->sistema.StatoCaricamentoSistema = 10;
+    b.s->sistema.NomeSistema = "mio";
+    ASSERT_TRUE(apriSistema(*b.s, "prova").ok);
+    EXPECT_EQ(b.s->sistema.NomeSistema, "mio");
+    EXPECT_EQ(b.s->condizioni.CondAttiva[7], 1);
+    EXPECT_EQ(b.s->sistema.NumColonne, 5);
+
+    // An empty definition: an empty system, no failure.
+    b.s->sistema.StatoCaricamentoSistema = 0;
+    test::writeFile(b.file("klb/vuoto.qdf"), "");
+    ASSERT_TRUE(apriSistema(*b.s, "vuoto").ok);
+    EXPECT_EQ(b.s->condizioni.CondAttiva[7], 0);
+    EXPECT_EQ(b.s->sistema.NumColonne, 0);
+    // Header, forecast and kind text only ("Sistema Colonnare").
+    std::string header, forecast;
+    for (int k = 1; k <= 20; ++k) header += RecordWriter::printed(k >= 5 && k <= 9 ? 0 : 1);
+    for (int n = 1; n <= 90; ++n) forecast += RecordWriter::printed(n <= 2 ? 1 : 0);
+    test::writeFile(b.file("klb/colonnare.qdf"),
+                    header + "\r\n" + forecast + "\r\nSistema Colonnare\r\n");
+    ASSERT_TRUE(apriSistema(*b.s, "colonnare").ok);
+    EXPECT_EQ(b.s->sistema.TipoSistema, "Sistema Colonnare");
+    EXPECT_EQ(b.s->sistema.StatoNumeriPronostico[2], 1);
+}
+
+TEST(FileSistema, PreviousLayoutOpensAndSavesCurrent) {
+    Banco b;
+    fs::copy_file(kFix + "precedente.qdf", b.file("klb\\vecchio.qdf"));
+    fs::copy_file(kFix + "prova.cna", b.file("klb\\vecchio.cna"));
+    EXPECT_FALSE(apriSistema(*b.s, "vecchio").ok);
+    ASSERT_TRUE(apriSistema(*b.s, "vecchio", VersioneDefinizione::Precedente).ok);
+    EXPECT_EQ(b.s->condizioni.LinkDellaCondizione[140], 2);
+    ASSERT_TRUE(salvaSistema(*b.s).ok);
+    auto n = b.nuovaSessione(100);
+    ASSERT_TRUE(apriSistema(*n, "vecchio").ok);
+    EXPECT_TRUE(n->condizioni == b.s->condizioni);
+    // A current file is not read out of place by the previous reader.
+    fs::copy_file(kFix + "corrente.qdf", b.file("klb\\nuovo.qdf"));
+    EsitoSistema e = apriSistema(*n, "nuovo", VersioneDefinizione::Precedente);
+    EXPECT_FALSE(e.ok);
+    EXPECT_EQ(e.file, "nuovo.qdf");
+}
+
+TEST(FileSistema, SaveRules) {
+    Banco b;
+    prepara(*b.s, "archivio", 3);
+    EsitoSistema e = salvaSistema(*b.s);
+    EXPECT_FALSE(e.ok);
+    EXPECT_EQ(e.avviso[0], "Non e possibile salvare un sistema col nome ''archivio''");
+    EXPECT_FALSE(fs::exists(b.file("klb\\archivio.qdf")));
+    b.s->sistema.NomeSistema = "Archivio";
+    EXPECT_TRUE(salvaSistema(*b.s).ok);
+
+    // Without the option the header holds 0 columns and no column file is written.
+    prepara(*b.s, "senza", 3);
+    b.s->impostazioni.SalvaColonneConSistema = 0;
+    ASSERT_TRUE(salvaSistema(*b.s).ok);
+    EXPECT_FALSE(fs::exists(b.file("klb\\senza.cna")));
+    EXPECT_TRUE(b.s->sistema.ColonneNuove);
+
+    // A column file that cannot be replaced: reported, nothing lost.
+    prepara(*b.s, "bloccato", 30);
+    b.s->impostazioni.SalvaColonneConSistema = 1;
+    fs::create_directories(b.file("klb\\bloccato.cna") / "x");
+    auto prima = colonne(*b.s);
+    e = salvaSistema(*b.s);
+    EXPECT_FALSE(e.ok);
+    EXPECT_EQ(e.file, "bloccato.cna");
+    EXPECT_EQ(b.s->sistema.SistemaModificato, 1);
+    EXPECT_TRUE(b.s->sistema.ColonneNuove);
+    EXPECT_EQ(colonne(*b.s), prima);
+    EXPECT_FALSE(fs::exists(b.file("klb\\bloccato.qdf")));  // columns before definition
+
+    // A cancelled save keeps the columns in memory and the old files.
+    Banco c(3000);
+    prepara(*c.s, "lungo", 2500);
+    ASSERT_TRUE(salvaSistema(*c.s).ok);
+    const std::string vecchio = test::readFile(c.file("klb\\lungo.cna"));
+    c.s->sistema.ColonneNuove = true;
+    c.s->sistema.SistemaModificato = 1;
+    std::stop_source stop;
+    stop.request_stop();
+    e = salvaSistema(*c.s, {}, stop.get_token());
+    EXPECT_TRUE(e.annullato);
+    EXPECT_EQ(c.s->sistema.NumColonne, 2500);
+    EXPECT_EQ(c.s->sistema.SistemaModificato, 1);
+    EXPECT_EQ(test::readFile(c.file("klb\\lungo.cna")), vecchio);
+}
+
+TEST(FileSistema, NewSystemAndDiscard) {
+    Banco b;
+    prepara(*b.s, "x", 5);
+    b.s->sistema.TipoSistema = "Tipo";
+    b.s->condizioni.RitardoAmbate[5] = 77;
+    nuovoSistema(*b.s);
+    const SistemaCorrente& s = b.s->sistema;
+    EXPECT_EQ(s.NomeSistema, "x");
+    EXPECT_EQ(s.TipoSistema, "Tipo");
+    EXPECT_EQ(s.numeriInGioco(), 0);
+    EXPECT_EQ(s.NumColonne, 0);
+    EXPECT_EQ(s.TipoSviluppo, 1);
+    EXPECT_EQ(s.QuoteSistema, 0);
+    EXPECT_EQ(s.SistemaModificato, 0);
+    EXPECT_FLOAT_EQ(s.PercentualeRiduzione, 100.0f);
+    EXPECT_EQ(b.s->condizioni.RitardoAmbate[5], 77);
+    EXPECT_EQ(b.s->condizioni.CondAttiva, (std::array<std::uint8_t, 201>{}));
+    EXPECT_TRUE(b.s->filtri == FiltriSistema{});
+    EXPECT_EQ(b.s->condizioni.StatoCondSequele[3][4], 3);
+
+    prepara(*b.s, "y", 5);
+    b.s->condizioni.FlagStatoSistema = 1;
+    azzeraColonne(*b.s);
+    EXPECT_EQ(b.s->sistema.NumColonne, 0);
+    EXPECT_EQ(b.s->sistema.ColonneFinali, 0);
+    EXPECT_EQ(b.s->condizioni.FlagStatoSistema, 0);
+    EXPECT_TRUE(colonne(*b.s).empty());
+}
+
+TEST(FileSistema, ListAndDelete) {
+    Banco b;
+    prepara(*b.s, "uno", 2);
+    b.s->sistema.TipoSistema = "Sistema Colonnare";
+    ASSERT_TRUE(salvaSistema(*b.s).ok);
+    auto l = elencoSistemi(b.root());
+    ASSERT_EQ(l.size(), 1u);
+    EXPECT_EQ(l[0].nome, "uno");
+    EXPECT_EQ(l[0].TipoSistema, "Sistema Colonnare");
+    EXPECT_EQ(l[0].intestazione[8], 2);
+    EXPECT_TRUE(cancellaSistema(b.root(), "uno"));
+    EXPECT_TRUE(elencoSistemi(b.root()).empty());
+    EXPECT_FALSE(fs::exists(b.file("klb\\uno.cna")));
+}
+
+TEST(FileSistema, QuadriWorkingFile) {
+    Banco b;
+    test::riempiSistema({b.s->sistema, b.s->condizioni, b.s->filtri}, 3);
+    ASSERT_TRUE(scriviQuadriAndOr(b.root(), b.s->filtri.quadri));
+    QuadriAndOr q;
+    ASSERT_TRUE(leggiQuadriAndOr(b.root(), q));
+    EXPECT_TRUE(q == b.s->filtri.quadri);
+    test::writeFile(b.file("andor/AndOr.txt"), " 1  2 \r\n");
+    std::string err;
+    EXPECT_FALSE(leggiQuadriAndOr(b.root(), q, &err));
+    EXPECT_NE(err.find("AndOr.txt"), std::string::npos);
+    EXPECT_TRUE(q == b.s->filtri.quadri);
+}
+
+}  // namespace
+}  // namespace klb
