@@ -10,6 +10,7 @@
 #include "core/conditions/values.h"
 #include "core/conditions/values_delays.h"
 #include "core/conditions/values_incremental.h"
+#include "core/conditions/values_testutil.h"
 #include "core/shell/portable_random.h"
 
 namespace {
@@ -19,32 +20,27 @@ using namespace klb;
 struct Dati {
     std::vector<int> numeri{1,  2,  3,  4,  5,  9,  10, 11, 19, 20,
                             22, 24, 45, 46, 47, 60, 80, 88, 89, 90};
-    std::vector<std::uint8_t> seq = std::vector<std::uint8_t>(77, 3),
-                              pat = std::vector<std::uint8_t>(66, 2),
-                              pNumeri = std::vector<std::uint8_t>(4500, 0),
-                              pDella = std::vector<std::uint8_t>(51, 0);
+    test::Righe7 seq, pat;
+    test::TabellePicchetto pic;
     std::vector<std::int32_t> stato = std::vector<std::int32_t>(91, 0), rit = stato, amb = stato,
                               usciti = stato, ugu = std::vector<std::int32_t>(92, 0),
-                              ambi = std::vector<std::int32_t>(9091, 0),
-                              pValori = std::vector<std::int32_t>(900, 0);
+                              ambi = std::vector<std::int32_t>(9091, 0);
     std::vector<Currency> frazioni = std::vector<Currency>(91);
     std::vector<Colonna> colonne;
     ContestoValori ctx;
 
     Dati() {
         PortableRandom rnd(7);
-        seq[0] = 2;  // sequela 1: "P", "D"
-        seq[11] = 1;
-        seq[22] = 0;
-        for (int i = 0; i < 6; ++i)
-            pat[static_cast<std::size_t>(i * 11)] = static_cast<std::uint8_t>(i % 2);
+        test::impostaSequela(seq, 1, {1, 0});
+        test::impostaPattern(pat, 1, {1, 0, 1, 0, 1, 0});
         for (int n = 1; n <= 90; ++n) {
             rit[n] = static_cast<std::int32_t>(rnd.below(200));
             amb[n] = static_cast<std::int32_t>(rnd.below(80));
             usciti[n] = static_cast<std::int32_t>(rnd.below(1000));
             frazioni[n] = Currency::fromUnits(static_cast<std::int64_t>(rnd.below(200000)));
             for (int k = 1; k <= 5; ++k)
-                pNumeri[static_cast<std::size_t>((n - 1) * 50 + k - 1)] = rnd.below(2);
+                pic.numeri[static_cast<std::size_t>(k)][static_cast<std::size_t>(n)] =
+                    static_cast<std::uint8_t>(rnd.below(2));
             for (int b = n + 1; b <= 90; ++b)
                 ambi[static_cast<std::size_t>(100 * n + b)] =
                     static_cast<std::int32_t>(rnd.below(5001));
@@ -63,10 +59,7 @@ struct Dati {
         ctx.RitVariIntervallo = frazioni;
         ctx.RitVariRapporto = frazioni;
         ctx.RitVariPercUscita = frazioni;
-        ctx.NumColPicchetto = 5;
-        ctx.NumeriColPicchetto = pNumeri;
-        ctx.PicchettoDellaColonna = pDella;
-        ctx.ValoriPicchetto = pValori;
+        pic.collega(ctx, 5);
         impostaPronostico(ctx, stato);
         const int n = static_cast<int>(numeri.size());
         for (int a = 0; a < n; ++a)

@@ -4,7 +4,9 @@
 // parity patterns, the picchetti. The tables are borrowed as plain read-only
 // spans in the layouts the rest of the program keeps them in, so that the
 // engine, the counters, the single-column check and the statistics can all
-// hand in their own tables. An empty span reads as a table of zeros.
+// hand in their own tables (the condition tables keep one row per condition,
+// sequela, pattern or filter column: those are borrowed as spans of rows). An
+// empty span reads as a table of zeros.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -21,6 +23,14 @@ template <class T>
 constexpr T leggiTabella(std::span<const T> t, std::ptrdiff_t i) {
     return (i >= 0 && static_cast<std::size_t>(i) < t.size()) ? t[static_cast<std::size_t>(i)]
                                                               : T{};
+}
+// The same for cell j of row i of a table kept as rows.
+template <class T, std::size_t N>
+constexpr T leggiTabella(std::span<const std::array<T, N>> t, std::ptrdiff_t i, std::ptrdiff_t j) {
+    return (i >= 0 && static_cast<std::size_t>(i) < t.size() && j >= 0 &&
+            static_cast<std::size_t>(j) < N)
+               ? t[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)]
+               : T{};
 }
 
 struct ContestoValori {
@@ -46,18 +56,22 @@ struct ContestoValori {
     std::span<const Currency> RitVariRapporto;
     std::span<const Currency> RitVariPercUscita;
 
-    // The eleven parity sequele: cell j (0..6) of sequela k (1..11) at
-    // j * 11 + (k - 1); cell 0 is the pattern length (codes 23 to 33).
-    std::span<const std::uint8_t> StatoCondSequele;
-    // The eleven parity patterns: position i (1..6) of pattern p (1..11) at
-    // (i - 1) * 11 + (p - 1); 0 odd, 1 even, 2 any (codes 51 to 61).
-    std::span<const std::uint8_t> PatternPariDispari;
+    // The eleven parity sequele, row k - 1 for sequela k (1..11): cell 0 the
+    // pattern length, cells 1..6 the symbols 0 "D", 1 "P", 2 "PD", 3 blank
+    // (codes 23 to 33).
+    std::span<const std::array<std::uint8_t, 7>> StatoCondSequele;
+    // The parity patterns, row p for pattern p (1..11), cell i for position i
+    // (1..6): 0 odd, 1 even, 2 either (codes 51 to 61).
+    std::span<const std::array<std::uint8_t, 7>> PatternPariDispari;
 
     // "Somma + Somma Picchetto" filter columns (code 143).
-    std::int32_t NumColPicchetto = 0;                     // 0..50
-    std::span<const std::uint8_t> NumeriColPicchetto;     // (n - 1) * 50 + (c - 1)
-    std::span<const std::uint8_t> PicchettoDellaColonna;  // index c 1..50
-    std::span<const std::int32_t> ValoriPicchetto;        // (n - 1) * 10 + (p - 1)
+    std::int32_t NumColPicchetto = 0;  // 0..50
+    // Row c (1..50), cell n (1..90): 1 when number n belongs to filter column c.
+    std::span<const std::array<std::uint8_t, 91>> NumeriColPicchetto;
+    // Index c (1..50): 0 sums the numbers ("Somma"), 1..10 that picchetto.
+    std::span<const std::uint8_t> PicchettoDellaColonna;
+    // Row p (1..10), cell n (1..90): the value of number n in picchetto p.
+    std::span<const std::array<std::int32_t, 91>> ValoriPicchetto;
 };
 
 // Fills PostoInGioco from the forecast states (index 1..90: 0 not played,

@@ -39,11 +39,11 @@ std::int64_t valorePicchetto(const Colonna& c, const ContestoValori& ctx, int k)
     std::int64_t x = 0;
     for (auto n : c) {
         if (n < 1 || n > 90) continue;
-        if (leggiTabella(ctx.NumeriColPicchetto, (n - 1) * 50 + (k - 1)) != 1) continue;
+        if (leggiTabella(ctx.NumeriColPicchetto, k, n) != 1) continue;
         if (p == 0)
             x += 100 * n;  // compared with bounds kept in hundredths
         else if (p <= 10)
-            x += leggiTabella(ctx.ValoriPicchetto, (n - 1) * 10 + (p - 1));
+            x += leggiTabella(ctx.ValoriPicchetto, p, n);
     }
     return x;
 }
@@ -66,61 +66,55 @@ bool applicaRiga(T x, const T (&b)[8], std::int32_t livello, std::span<std::int3
 
 }  // namespace
 
-bool verificaRitardiVari(const std::array<Currency, 6>& x, std::span<const Currency> limiti,
+bool verificaRitardiVari(const std::array<Currency, 6>& x, RigheLimitiRitVari limiti,
                          std::span<const std::int32_t> livelli, std::span<std::int32_t> recuperi) {
     for (int row = 0; row < 6; ++row) {
         Currency b[8];
-        for (int v = 1; v <= 8; ++v) b[v - 1] = leggiTabella(limiti, v * 6 + row);
+        for (int v = 1; v <= 8; ++v) b[v - 1] = leggiTabella(limiti, row, v);
         if (!applicaRiga(x[row], b, leggiTabella(livelli, row), recuperi)) return false;
     }
     return true;
 }
 
-bool verificaRitardoAmbi(const std::array<std::int64_t, 16>& x,
-                         std::span<const std::int32_t> limiti,
+bool verificaRitardoAmbi(const std::array<std::int64_t, 16>& x, RigheLimitiAmbo limiti,
                          std::span<const std::int32_t> livelli, std::span<std::int32_t> recuperi) {
     for (int row = 0; row < 16; ++row) {
         std::int64_t b[8];
-        for (int v = 1; v <= 8; ++v) b[v - 1] = leggiTabella(limiti, row + (v - 1) * 16);
+        for (int v = 1; v <= 8; ++v) b[v - 1] = leggiTabella(limiti, row, v);
         if (!applicaRiga(x[row], b, leggiTabella(livelli, row), recuperi)) return false;
     }
     return true;
 }
 
-bool verificaColonnaPicchetto(std::int64_t x, int k, std::span<const std::int32_t> intervalli,
-                              std::span<const std::uint8_t> livelli,
-                              std::span<std::int32_t> recuperi) {
-    auto bound = [&](int r, int v) {
-        return static_cast<std::int64_t>(
-            leggiTabella(intervalli, (k - 1) + (r - 1) * 50 + (v - 1) * 250));
-    };
+bool verificaColonnaPicchetto(std::int64_t x, int k, IntervalliPicchetto intervalli,
+                              LivelliPicchetto livelli, std::span<std::int32_t> recuperi) {
+    if (k < 1 || static_cast<std::size_t>(k) >= intervalli.size()) return false;
+    const auto& riga = intervalli[static_cast<std::size_t>(k)];
+    auto bound = [&](int r, int v) { return static_cast<std::int64_t>(riga[r][v]); };
     for (int r = 1; r <= 5; ++r) {
         if (bound(r, 2) > 0 && bound(r, 1) <= x && x <= bound(r, 2)) return true;
     }
     for (int r = 1; r <= 5; ++r) {
         if (bound(r, 4) > 0 && bound(r, 3) <= x && x <= bound(r, 4)) {
-            aggiungiRecupero(recuperi, leggiTabella(livelli, (k - 1) + (r - 1) * 50));
+            aggiungiRecupero(recuperi, leggiTabella(livelli, k, r));
             return true;
         }
     }
     return false;
 }
 
-bool verificaRitardiVari(const Colonna& c, const ContestoValori& ctx,
-                         std::span<const Currency> limiti, std::span<const std::int32_t> livelli,
-                         std::span<std::int32_t> recuperi) {
+bool verificaRitardiVari(const Colonna& c, const ContestoValori& ctx, RigheLimitiRitVari limiti,
+                         std::span<const std::int32_t> livelli, std::span<std::int32_t> recuperi) {
     return verificaRitardiVari(valoriRitardiVari(c, ctx), limiti, livelli, recuperi);
 }
 
-bool verificaRitardoAmbi(const Colonna& c, const ContestoValori& ctx,
-                         std::span<const std::int32_t> limiti,
+bool verificaRitardoAmbi(const Colonna& c, const ContestoValori& ctx, RigheLimitiAmbo limiti,
                          std::span<const std::int32_t> livelli, std::span<std::int32_t> recuperi) {
     return verificaRitardoAmbi(ritardiAmbi(c, ctx.RitardoAmbi), limiti, livelli, recuperi);
 }
 
-bool verificaPicchetto(const Colonna& c, const ContestoValori& ctx,
-                       std::span<const std::int32_t> intervalli,
-                       std::span<const std::uint8_t> livelli, std::span<std::int32_t> recuperi) {
+bool verificaPicchetto(const Colonna& c, const ContestoValori& ctx, IntervalliPicchetto intervalli,
+                       LivelliPicchetto livelli, std::span<std::int32_t> recuperi) {
     const int n = ctx.NumColPicchetto < 50 ? ctx.NumColPicchetto : 50;
     for (int k = 1; k <= n; ++k) {
         if (!verificaColonnaPicchetto(valorePicchetto(c, ctx, k), k, intervalli, livelli, recuperi))

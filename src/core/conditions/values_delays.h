@@ -33,41 +33,46 @@ std::array<std::int64_t, 16> ritardiAmbi(const Colonna& c,
 // column, over the numbers of the column that belong to it.
 std::int64_t valorePicchetto(const Colonna& c, const ContestoValori& ctx, int k);
 
-// Code 78 on precomputed row values. `LimitiRitVari` (value 1..8, row 0..5
-// at value * 6 + row); `LivelloRitVari` the level of each row. Adds the
-// recoveries to recuperiPerLivello; false = the column is rejected (at the
-// first failing row).
-bool verificaRitardiVari(const std::array<Currency, 6>& x, std::span<const Currency> LimitiRitVari,
+// The bound tables, one row per row or filter column as the condition tables
+// keep them: `LimitiRitVari`[row 0..5][value 1..8] (fixed-point),
+// `LimitiAmbo`[row 0..15][value 1..8], `IntervalliColPicchetto`[filter column
+// 1..50][interval 1..5][value 1..4] (hundredths), `LivelliColPicchetto`[filter
+// column][interval 1..5]; the levels `LivelloRitVari`[row], `LivelloAmbo`[row].
+using RigheLimitiRitVari = std::span<const std::array<Currency, 9>>;
+using RigheLimitiAmbo = std::span<const std::array<std::int32_t, 9>>;
+using IntervalliPicchetto = std::span<const std::array<std::array<std::int32_t, 5>, 6>>;
+using LivelliPicchetto = std::span<const std::array<std::uint8_t, 6>>;
+
+// Code 78 on precomputed row values: adds the recoveries to
+// recuperiPerLivello; false = the column is rejected (at the first failing
+// row).
+bool verificaRitardiVari(const std::array<Currency, 6>& x, RigheLimitiRitVari LimitiRitVari,
                          std::span<const std::int32_t> LivelloRitVari,
                          std::span<std::int32_t> recuperiPerLivello);
-// Code 142 on precomputed values: `LimitiAmbo` (row 0..15, value 1..8 at
-// row + (value - 1) * 16); `LivelloAmbo` the level of each row.
-bool verificaRitardoAmbi(const std::array<std::int64_t, 16>& x,
-                         std::span<const std::int32_t> LimitiAmbo,
+// Code 142 on precomputed values (index 0 the total, 1..15 the pairs).
+bool verificaRitardoAmbi(const std::array<std::int64_t, 16>& x, RigheLimitiAmbo LimitiAmbo,
                          std::span<const std::int32_t> LivelloAmbo,
                          std::span<std::int32_t> recuperiPerLivello);
-// Code 143 for one filter column k with sum x: `IntervalliColPicchetto`
-// (c - 1) + (r - 1) * 50 + (k - 1) * 250; `LivelliColPicchetto` (c - 1) +
-// (r - 1) * 50. A filter column with no interval in use refuses every value.
-bool verificaColonnaPicchetto(std::int64_t x, int k,
-                              std::span<const std::int32_t> IntervalliColPicchetto,
-                              std::span<const std::uint8_t> LivelliColPicchetto,
+// Code 143 for one filter column k with sum x: the first accepted interval
+// that holds x passes it, else the first recovery interval (one recovery at
+// its level). A filter column with no interval in use refuses every value.
+bool verificaColonnaPicchetto(std::int64_t x, int k, IntervalliPicchetto IntervalliColPicchetto,
+                              LivelliPicchetto LivelliColPicchetto,
                               std::span<std::int32_t> recuperiPerLivello);
 
 // The same three on a column.
 bool verificaRitardiVari(const Colonna& c, const ContestoValori& ctx,
-                         std::span<const Currency> LimitiRitVari,
+                         RigheLimitiRitVari LimitiRitVari,
                          std::span<const std::int32_t> LivelloRitVari,
                          std::span<std::int32_t> recuperiPerLivello);
-bool verificaRitardoAmbi(const Colonna& c, const ContestoValori& ctx,
-                         std::span<const std::int32_t> LimitiAmbo,
+bool verificaRitardoAmbi(const Colonna& c, const ContestoValori& ctx, RigheLimitiAmbo LimitiAmbo,
                          std::span<const std::int32_t> LivelloAmbo,
                          std::span<std::int32_t> recuperiPerLivello);
 // `VerificaPicchetto`: every filter column 1..NumColPicchetto in order; the
 // first one that fails rejects the column.
 bool verificaPicchetto(const Colonna& c, const ContestoValori& ctx,
-                       std::span<const std::int32_t> IntervalliColPicchetto,
-                       std::span<const std::uint8_t> LivelliColPicchetto,
+                       IntervalliPicchetto IntervalliColPicchetto,
+                       LivelliPicchetto LivelliColPicchetto,
                        std::span<std::int32_t> recuperiPerLivello);
 
 }  // namespace klb

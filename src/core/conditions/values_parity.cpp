@@ -2,15 +2,15 @@
 
 namespace klb {
 
-std::int32_t contaSequela(const Colonna& c, std::span<const std::uint8_t> t, int k) {
+std::int32_t contaSequela(const Colonna& c, std::span<const std::array<std::uint8_t, 7>> t, int k) {
     if (k < 1 || k > 11) return 0;
-    const int L = leggiTabella(t, k - 1);
+    const int L = leggiTabella(t, k - 1, 0);
     if (L < 1 || L > 6) return 0;
     std::int32_t n = 0;
     for (int s = 1; s <= 7 - L; ++s) {
         bool fits = true;
         for (int j = 1; j <= L && fits; ++j) {
-            const int cell = leggiTabella(t, j * 11 + (k - 1));
+            const int cell = leggiTabella(t, k - 1, j);
             fits = cell == 2 || cell == (numeroPari(c[s + j - 2]) ? 1 : 0);
         }
         n += fits;
@@ -81,13 +81,14 @@ Vortice calcolaVortice(const Colonna& c, bool inverso) {
     return {inverso ? 7 - v : v, r};
 }
 
-std::int32_t contaPatternPari(const Colonna& c, std::span<const std::uint8_t> t, int p) {
+std::int32_t contaPatternPari(const Colonna& c, std::span<const std::array<std::uint8_t, 7>> t,
+                              int p) {
     if (p < 1 || p > 11) return 0;
     std::int32_t m = 0;
     for (int i = 1; i <= 6; ++i) {
         // A cell the table does not reach reads as "any parity".
-        const std::size_t at = static_cast<std::size_t>((i - 1) * 11 + (p - 1));
-        const int cell = at < t.size() ? t[at] : 2;
+        const int cell =
+            static_cast<std::size_t>(p) < t.size() ? t[static_cast<std::size_t>(p)][i] : 2;
         m += cell == (numeroPari(c[i - 1]) ? 1 : 0);
     }
     return m;

@@ -53,7 +53,7 @@ TEST(ValoriStruttura, DisjointPairsAndBridges) {
 }
 
 TEST(ValoriSequele, PatternWindowsFitAndOverlap) {
-    std::vector<std::uint8_t> seq;
+    test::Righe7 seq;
     test::impostaSequela(seq, 1, {1});        // "P"
     test::impostaSequela(seq, 2, {1, 0});     // "P","D"
     test::impostaSequela(seq, 3, {0, 0, 0});  // "D","D","D"
@@ -162,7 +162,7 @@ TEST(ValoriSequenze, NeighboursInTheForecastByPlace) {
 }
 
 TEST(ValoriPattern, PositionsThatAgree) {
-    std::vector<std::uint8_t> pat;
+    test::Righe7 pat;
     test::impostaPattern(pat, 1, {1, 0, 1, 0, 1, 0});
     test::impostaPattern(pat, 2, {1, 2, 2, 2, 2, 0});
     ContestoValori ctx;

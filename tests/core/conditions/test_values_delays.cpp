@@ -77,10 +77,11 @@ TEST_F(Ritardi, VariousDelaysAreSummedExactly) {
 }
 
 TEST_F(Ritardi, AFailingRowRejectsAndARecoveryCountsAtTheRowLevel) {
-    std::vector<Currency> limiti(54);
+    std::vector<std::array<Currency, 9>> limiti(6);
     std::vector<std::int32_t> livelli(6, 0);
     auto set = [&](int row, int value, std::int64_t whole) {
-        limiti[static_cast<std::size_t>(value * 6 + row)] = Currency::fromWhole(whole);
+        limiti[static_cast<std::size_t>(row)][static_cast<std::size_t>(value)] =
+            Currency::fromWhole(whole);
     };
     set(0, 1, 100);  // "Usciti": accepted 100..110
     set(0, 2, 110);
@@ -126,9 +127,10 @@ TEST_F(Ritardi, PairDelaysAndTheirTotal) {
     EXPECT_EQ(x[7], 7);   // 2-4
     EXPECT_EQ(x[14], 3);  // 4-6
 
-    std::vector<std::int32_t> limiti(128, 0), livelli(16, 0);
+    std::vector<std::array<std::int32_t, 9>> limiti(16);
+    std::vector<std::int32_t> livelli(16, 0);
     auto set = [&](int row, int value, int v) {
-        limiti[static_cast<std::size_t>(row + (value - 1) * 16)] = v;
+        limiti[static_cast<std::size_t>(row)][static_cast<std::size_t>(value)] = v;
     };
     set(0, 7, 20);  // total: recovery 20..30 at level 5
     set(0, 8, 30);
@@ -144,27 +146,24 @@ TEST_F(Ritardi, PairDelaysAndTheirTotal) {
 }
 
 struct Picchetto : ::testing::Test {
-    std::vector<std::uint8_t> numeri = std::vector<std::uint8_t>(4500, 0);
-    std::vector<std::uint8_t> picchetto = std::vector<std::uint8_t>(51, 0);
-    std::vector<std::int32_t> valori = std::vector<std::int32_t>(900, 0);
-    std::vector<std::int32_t> intervalli = std::vector<std::int32_t>(1000, 0);
-    std::vector<std::uint8_t> livelli = std::vector<std::uint8_t>(250, 0);
+    test::TabellePicchetto t;
     std::vector<std::int32_t> recuperi = std::vector<std::int32_t>(41, 0);
     ContestoValori ctx;
 
-    void membro(int k, int n) { numeri[static_cast<std::size_t>((n - 1) * 50 + (k - 1))] = 1; }
-    void intervallo(int k, int r, int v, int x) {
-        intervalli[static_cast<std::size_t>((k - 1) + (r - 1) * 50 + (v - 1) * 250)] = x;
+    void membro(int k, int n) {
+        t.numeri[static_cast<std::size_t>(k)][static_cast<std::size_t>(n)] = 1;
     }
-    void SetUp() override {
-        ctx.NumeriColPicchetto = numeri;
-        ctx.PicchettoDellaColonna = picchetto;
-        ctx.ValoriPicchetto = valori;
+    void intervallo(int k, int r, int v, int x) {
+        t.intervalli[static_cast<std::size_t>(k)][static_cast<std::size_t>(r)]
+                    [static_cast<std::size_t>(v)] = x;
+    }
+    bool verifica(const Colonna& c) {
+        return verificaPicchetto(c, ctx, t.intervalli, t.livelli, recuperi);
     }
 };
 
 TEST_F(Picchetto, PlainSumInHundredths) {
-    ctx.NumColPicchetto = 1;
+    t.collega(ctx, 1);
     for (int n = 1; n <= 10; ++n) membro(1, n);
     intervallo(1, 1, 1, 1000);
     intervallo(1, 1, 2, 1500);
@@ -180,77 +179,76 @@ TEST_F(Picchetto, PlainSumInHundredths) {
                          {col({20, 30, 40, 50, 60, 90}), 0, false}};
     for (const auto& k : casi) {
         EXPECT_EQ(valorePicchetto(k.c, ctx, 1), k.x);
-        EXPECT_EQ(verificaPicchetto(k.c, ctx, intervalli, livelli, recuperi), k.passa);
+        EXPECT_EQ(verifica(k.c), k.passa);
     }
 }
 
 TEST_F(Picchetto, PicchettoValuesAndTheFirstFailureStops) {
-    ctx.NumColPicchetto = 2;
-    picchetto[2] = 3;  // filter column 2 sums picchetto 3
+    t.collega(ctx, 2);
+    t.della[2] = 3;  // filter column 2 sums picchetto 3
     for (int n = 1; n <= 90; ++n) {
         membro(1, n);
         membro(2, n);
-        valori[static_cast<std::size_t>((n - 1) * 10 + 2)] = n % 7;
+        t.valori[3][static_cast<std::size_t>(n)] = n % 7;
     }
     const Colonna c = col({1, 2, 3, 4, 5, 6});  // plain 2100; picchetto 1+2+3+4+5+6%7=21
     EXPECT_EQ(valorePicchetto(c, ctx, 2), 21);
     intervallo(1, 2, 3, 2000);  // filter column 1: recovery 2000..2200, level 7
     intervallo(1, 2, 4, 2200);
-    livelli[static_cast<std::size_t>(0 + 1 * 50)] = 7;
+    t.livelli[1][2] = 7;
     intervallo(2, 1, 1, 0);  // filter column 2: accepted 0..20
     intervallo(2, 1, 2, 20);
-    EXPECT_FALSE(verificaPicchetto(c, ctx, intervalli, livelli, recuperi));
+    EXPECT_FALSE(verifica(c));
     EXPECT_EQ(recuperi[7], 1);
     intervallo(2, 5, 2, 21);  // a fifth interval 0..21 lets it pass
-    EXPECT_TRUE(verificaPicchetto(c, ctx, intervalli, livelli, recuperi));
+    EXPECT_TRUE(verifica(c));
 }
 
-TEST(StatoValori, LookupsStayInsideTheirTables) {
-    std::vector<std::uint8_t> somme(526 * 4, 1);
+TEST(StatoValori, LookupsStayInsideTheirRows) {
+    std::vector<std::uint8_t> sommaRitardi(526, 1);
     // Code 114: every delay sum 0..525 accepted, yet a sum above 525 has no
     // cell and is refused; counters put it in bucket 526.
-    EXPECT_EQ(esitoValore(525, vistaSomme(somme, 114), 0).stato, kStatoAccettato);
-    EXPECT_EQ(esitoValore(526, vistaSomme(somme, 114), 0).stato, kStatoRifiutato);
-    EXPECT_EQ(esitoValore(100000, vistaSomme(somme, 114), 0).stato, kStatoRifiutato);
+    EXPECT_EQ(esitoValore(525, sommaRitardi, 0).stato, kStatoAccettato);
+    EXPECT_EQ(esitoValore(526, sommaRitardi, 0).stato, kStatoRifiutato);
+    EXPECT_EQ(esitoValore(100000, sommaRitardi, 0).stato, kStatoRifiutato);
     EXPECT_EQ(classeSommaRitardi(525), 525);
     EXPECT_EQ(classeSommaRitardi(9999), kSommaRitardiOltre);
-    // A short or empty table refuses what it does not hold.
-    EXPECT_EQ(
-        esitoValore(3, vistaSomme(std::span<const std::uint8_t>(somme).first(12), 111), 0).stato,
-        kStatoRifiutato);
-    EXPECT_EQ(esitoValore(3, vistaDistanze({}, 115), 0).stato, kStatoRifiutato);
-    EXPECT_EQ(esitoValore(-1, vistaCasella(somme, 119), 0).stato, kStatoRifiutato);
+    // A short or empty row refuses what it does not hold.
+    EXPECT_EQ(esitoValore(3, std::span<const std::uint8_t>(sommaRitardi).first(3), 0).stato,
+              kStatoRifiutato);
+    EXPECT_EQ(esitoValore(3, {}, 0).stato, kStatoRifiutato);
+    EXPECT_EQ(esitoValore(-1, sommaRitardi, 0).stato, kStatoRifiutato);
 }
 
-TEST(StatoValori, StatesAndLevelsByLayout) {
-    std::vector<std::uint8_t> struttura(707, 0);
-    std::vector<std::int32_t> livelli(700, 0);
-    struttura[3 * 101 + 22] = 2;
-    livelli[3 * 100 + 22] = 9;
-    struttura[4 * 101 + 22] = 1;
-    struttura[5 * 101 + 22] = 7;  // anything but 1 or 2 refuses
-    const auto s = vistaStruttura(struttura, 22);
-    const auto l = vistaLivelliStruttura(livelli, 22);
+TEST(StatoValori, StatesAndLevelsPerValue) {
+    std::array<std::uint8_t, 7> stati{};
+    std::array<std::int32_t, 7> livelli{};
+    stati[3] = 2;
+    livelli[3] = 9;
+    stati[4] = 1;
+    stati[5] = 7;  // anything but 1 or 2 refuses
+    const std::span<const std::uint8_t> s = stati;
+    const std::span<const std::int32_t> l = livelli;
     EXPECT_EQ(esitoValore(3, s, l).stato, kStatoRecupero);
     EXPECT_EQ(esitoValore(3, s, l).livello, 9);
     EXPECT_EQ(esitoValore(4, s, l).stato, kStatoAccettato);
     EXPECT_EQ(esitoValore(5, s, l).stato, kStatoRifiutato);
     EXPECT_EQ(esitoValore(7, s, l).stato, kStatoRifiutato);  // counts stop at 6
-    livelli[3 * 100 + 22] = 99;                              // a damaged level counts as none
+    livelli[3] = 99;                                         // a damaged level counts as none
     EXPECT_EQ(esitoValore(3, s, l).livello, 0);
+    EXPECT_EQ(esitoValore(3, s, 41).livello, 0);
+    EXPECT_EQ(esitoValore(3, s, 40).livello, 40);
 
-    std::vector<std::uint8_t> cifre(132, 0);
-    std::vector<std::int16_t> livCifre(120, 0);
-    cifre[9 * 12 + 10] = 2;  // digit 9 of "6°  Numero - Decina", code 98
-    livCifre[9 * 12 + 10] = 12;
-    const auto e =
-        esitoValore(9, vistaCifraCasella(cifre, 98), vistaLivelliCifraCasella(livCifre, 98));
+    // Digit 9 of "6°  Numero - Decina" (code 98): the row has a cell for
+    // digit 10 that no digit reaches, and a level per digit.
+    std::array<std::uint8_t, 11> cifre{};
+    std::array<std::int16_t, 10> livCifre{};
+    cifre[9] = 2;
+    livCifre[9] = 12;
+    const auto e = esitoValore(9, std::span<const std::uint8_t>(cifre),
+                               std::span<const std::int16_t>(livCifre));
     EXPECT_EQ(e.stato, kStatoRecupero);
     EXPECT_EQ(e.livello, 12);
-    std::vector<std::uint8_t> resti(110, 0);
-    resti[3 * 10 + 7] = 1;  // remainder 3 of the division by 9
-    EXPECT_EQ(esitoValore(3, vistaResti(resti, 107), 0).stato, kStatoAccettato);
-    EXPECT_EQ(esitoValore(11, vistaResti(resti, 107), 0).stato, kStatoRifiutato);
 }
 
 TEST(StatoValori, RecoveriesOutsideTheCountersCountAtLevelZero) {

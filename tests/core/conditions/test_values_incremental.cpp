@@ -18,13 +18,12 @@ struct Sistema20 : ::testing::Test {
     // gaps in the forecast.
     const std::vector<int> numeri{1,  2,  3,  4,  5,  9,  10, 11, 19, 20,
                                   22, 24, 45, 46, 47, 60, 80, 88, 89, 90};
-    std::vector<std::uint8_t> seq, pat, pNumeri = std::vector<std::uint8_t>(4500, 0),
-                                        pDella = std::vector<std::uint8_t>(51, 0);
+    test::Righe7 seq, pat;
+    test::TabellePicchetto pic;
     std::vector<std::int32_t> stato = std::vector<std::int32_t>(91, 0), rit = stato, amb = stato,
                               usciti = stato, ritardo = stato, ritMax = stato,
                               ugu = std::vector<std::int32_t>(92, 0),
-                              ambi = std::vector<std::int32_t>(9091, 0),
-                              pValori = std::vector<std::int32_t>(900, 0);
+                              ambi = std::vector<std::int32_t>(9091, 0);
     std::vector<Currency> intervallo = std::vector<Currency>(91), rapporto = intervallo,
                           perc = intervallo;
     ContestoValori ctx;
@@ -49,9 +48,10 @@ struct Sistema20 : ::testing::Test {
             rapporto[n] = Currency::fromUnits(static_cast<std::int64_t>(rnd.below(50000)));
             perc[n] = Currency::fromUnits(static_cast<std::int64_t>(rnd.below(300000)));
             for (int k = 1; k <= 3; ++k)
-                pNumeri[static_cast<std::size_t>((n - 1) * 50 + (k - 1))] = rnd.below(2) ? 1 : 0;
+                pic.numeri[static_cast<std::size_t>(k)][static_cast<std::size_t>(n)] =
+                    rnd.below(2) ? 1 : 0;
             for (int p = 0; p < 10; ++p)
-                pValori[static_cast<std::size_t>((n - 1) * 10 + p)] =
+                pic.valori[static_cast<std::size_t>(p + 1)][static_cast<std::size_t>(n)] =
                     static_cast<std::int32_t>(rnd.below(10000));
             for (int b = n + 1; b <= 90; ++b)
                 ambi[static_cast<std::size_t>(100 * n + b)] =
@@ -60,8 +60,8 @@ struct Sistema20 : ::testing::Test {
         for (int n : {3, 10, 46, 89}) ugu[n] = n;
         for (int n : numeri) stato[n] = 1;
         stato[45] = 2;
-        pDella[2] = 4;
-        pDella[3] = 10;
+        pic.della[2] = 4;
+        pic.della[3] = 10;
         ctx.StatoCondSequele = seq;
         ctx.PatternPariDispari = pat;
         ctx.RitardoNumeri = rit;
@@ -74,10 +74,7 @@ struct Sistema20 : ::testing::Test {
         ctx.RitVariRitardoMax = ritMax;
         ctx.RitVariRapporto = rapporto;
         ctx.RitVariPercUscita = perc;
-        ctx.NumColPicchetto = 3;
-        ctx.NumeriColPicchetto = pNumeri;
-        ctx.PicchettoDellaColonna = pDella;
-        ctx.ValoriPicchetto = pValori;
+        pic.collega(ctx, 3);
         impostaPronostico(ctx, stato);
     }
 };

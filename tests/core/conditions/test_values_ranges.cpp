@@ -117,7 +117,7 @@ TEST(ValoriDistanze, EveryPairOfPositions) {
 }
 
 TEST(ValoriColonnaIntera, AllAtOnceEqualsOneByOne) {
-    std::vector<std::uint8_t> seq, pat;
+    test::Righe7 seq, pat;
     test::impostaSequela(seq, 1, {1, 0});
     test::impostaPattern(pat, 1, {1, 0, 1, 0, 1, 0});
     std::vector<std::int32_t> rit(91), amb(91), ugu(92, 0), stato(91, 1);
