@@ -7,6 +7,7 @@
 #include "core/conditions/values.h"
 #include "core/conditions/values_delays.h"
 #include "core/conditions/values_state.h"
+#include "core/conditions/values_tables.h"
 #include "values_testutil.h"
 
 namespace klb {
@@ -78,6 +79,93 @@ TEST_F(TabelleNuove, IntervalConditionsWithTheTablesBounds) {
     EXPECT_EQ(recuperi[2], 1);
     EXPECT_FALSE(verificaPicchetto(col({1, 2, 4, 5, 6, 7}), ctx, t.IntervalliColPicchetto,
                                    t.LivelliColPicchetto, recuperi));
+}
+
+}  // namespace
+}  // namespace klb
+
+namespace klb {
+namespace {
+
+// Marks value v of code `codice` for recovery at level 7 in the table that
+// holds it, the way its condition window does.
+void segnaRecupero(TabelleCondizioni& t, int codice, int v) {
+    const auto i = [](int x) { return static_cast<std::size_t>(x); };
+    if (codice >= 88 && codice <= 99) {
+        t.CifraCasellaStato[i(codice - 88)][i(v)] = 2;
+        t.LivelliCifraCasella[i(codice - 88)][i(v)] = 7;
+        return;
+    }
+    if (codice == 79) {
+        t.StatoDecUniDiff[i(v)] = 2;
+        t.LivelliDecUniDiff[i(v)] = 7;
+        return;
+    }
+    if (codice < 100) {
+        t.StatoCondStruttura[i(codice)][i(v)] = 2;
+        t.LivelliCondStruttura[i(codice)][i(v)] = 7;
+        return;
+    }
+    if (codice == 110) {
+        t.StatoNumeroCifre[i(v)] = 2;
+        t.LivelliNumeroCifre[i(v)] = 7;
+        return;
+    }
+    if (codice >= 131 && codice <= 140) {
+        t.StatoPresenzaCifre[i(codice - 131)][i(v)] = 2;
+        t.LivelliPresenzaCifre[i(codice - 131)][i(v)] = 7;
+        return;
+    }
+    t.LivelliCondValore[i(codice - 100)] = 7;
+    if (codice <= 107)
+        t.StatoCondResti[i(codice - 100)][i(v)] = 2;
+    else if (codice <= 109)
+        t.StatoCondDiffSomme[i(codice - 108)][i(v)] = 2;
+    else if (codice <= 114)
+        t.StatoCondSomme[i(codice - 110)][i(v)] = 2;
+    else if (codice <= 118)
+        t.StatoCondDistanze[i(codice - 115)][i(v)] = 2;
+    else if (codice <= 124)
+        t.StatoCondCasella[i(codice - 118)][i(v)] = 2;
+    else if (codice <= 127)
+        t.StatoCondBaricentro[i(codice - 124)][i(v)] = 2;
+    else if (codice <= 130)
+        t.StatoCondDecUnita[i(codice - 128)][i(v)] = 2;
+    else if (codice == 141)
+        t.StatoAmbata[i(v)] = 2;
+    else
+        t.StatoCondDistNumeri[i(codice - 144)][i(v)] = 2;
+}
+
+TEST(StatoDelValore, EveryCodeReadsItsOwnRow) {
+    const Colonna c = test::col({7, 18, 29, 40, 61, 90});
+    ContestoValori ctx;
+    std::vector<std::int32_t> amb(91, 3);
+    ctx.RitardoAmbate = amb;
+    for (auto code : codiciConValore()) {
+        TabelleCondizioni t;
+        const auto v = valoreCondizione(code, c, ctx);
+        EXPECT_EQ(statoDelValore(code, v, t).stato, kStatoRifiutato) << int(code);
+        segnaRecupero(t, code, static_cast<int>(v));
+        const auto e = statoDelValore(code, v, t);
+        EXPECT_EQ(e.stato, kStatoRecupero) << int(code);
+        EXPECT_EQ(e.livello, 7) << int(code);
+        // A neighbouring value is still refused: the cell belongs to v only.
+        EXPECT_EQ(statoDelValore(code, v + 1, t).stato, kStatoRifiutato) << int(code);
+    }
+}
+
+TEST(StatoDelValore, ValuesBeyondTheTables) {
+    TabelleCondizioni t;
+    t.StatoCondSomme[4].fill(1);
+    t.StatoAmbata.fill(1);
+    EXPECT_EQ(statoDelValore(114, 525, t).stato, kStatoAccettato);
+    EXPECT_EQ(statoDelValore(114, 526, t).stato, kStatoRifiutato);
+    EXPECT_EQ(statoDelValore(141, 300, t).stato, kStatoAccettato);
+    EXPECT_EQ(statoDelValore(141, 301, t).stato, kStatoIgnorato);
+    EXPECT_EQ(statoDelValore(1, 7, t).stato, kStatoRifiutato);
+    for (int code : {0, 42, 78, 142, 143, 144, 160, 200})
+        EXPECT_EQ(statoDelValore(code, 1, t).stato, kStatoRifiutato) << code;
 }
 
 }  // namespace
