@@ -3,6 +3,7 @@
 // the consecutive counts (62..64).
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <vector>
 
 #include "core/conditions/values.h"
@@ -200,6 +201,84 @@ TEST(ValoriDispatcher, CodesWithoutOneValue) {
         EXPECT_EQ(valoreCondizione(code, c, ctx), kNessunValore) << code;
     EXPECT_EQ(codiciConValore().size(), 131u);
     for (auto code : codiciConValore()) EXPECT_NE(valoreCondizione(code, c, ctx), kNessunValore);
+}
+
+}  // namespace
+}  // namespace klb
+
+#include "core/conditions/values_structure.h"
+#include "core/shell/portable_random.h"
+
+namespace klb {
+namespace {
+
+// Relations between codes that hold on every column: a fault in one count
+// shows up as a broken relation on some random column.
+TEST(ValoriInvarianti, RelationsHoldOnRandomColumns) {
+    PortableRandom rnd(99);
+    ContestoValori ctx;
+    ValoriColonna v;
+    for (int prova = 0; prova < 3000; ++prova) {
+        std::array<bool, 91> preso{};
+        Colonna c{};
+        for (int k = 0; k < 6;) {
+            const int n = 1 + static_cast<int>(rnd.below(prova % 3 == 0 ? 12 : 90));
+            if (!preso[static_cast<std::size_t>(n)]) {
+                preso[static_cast<std::size_t>(n)] = true;
+                ++k;
+            }
+        }
+        for (int n = 1, k = 0; n <= 90; ++n)
+            if (preso[static_cast<std::size_t>(n)])
+                c[static_cast<std::size_t>(k++)] = static_cast<std::uint8_t>(n);
+        calcolaValori(c, ctx, v);
+        const auto& x = v.valore;
+        SCOPED_TRACE(::testing::Message()
+                     << int(c[0]) << ' ' << int(c[1]) << ' ' << int(c[2]) << ' ' << int(c[3]) << ' '
+                     << int(c[4]) << ' ' << int(c[5]));
+        EXPECT_EQ(x[1] + x[3], 6);
+        EXPECT_EQ(x[9], x[10] + x[11]);
+        EXPECT_EQ(x[15], x[16] + x[17]);
+        EXPECT_LE(std::abs(x[16] - x[17]), 1);  // changes alternate
+        EXPECT_EQ(x[19] + x[20], 5);
+        EXPECT_EQ(x[20], x[15]);  // an odd gap is a change of parity
+        EXPECT_LE(x[18], x[15]);
+        EXPECT_LE(x[6], x[7]);
+        EXPECT_LE(x[5], x[6]);
+        EXPECT_GE(2 * x[8], x[7]);  // every second gap of each run, from its first
+        EXPECT_LE(x[8], x[7]);
+        EXPECT_LE(x[14], x[13]);
+        EXPECT_GE(2 * x[14], x[13]);
+        const auto g = contaGruppiParita(c).GruppiParita;
+        EXPECT_EQ(g[1] + 2 * g[2] + 3 * g[3] + 4 * g[4] + 5 * g[5] + 6 * g[6], 6);
+        EXPECT_EQ(x[21] + x[22], x[15] + 1);  // one run more than changes
+        // Every number is in one maximal run; runs of 5 or 6 count nowhere.
+        const auto inRuns = x[38] + 2 * x[39] + 3 * x[40] + 4 * x[41];
+        EXPECT_TRUE(inRuns == 6 || (x[64] >= 5 && inRuns == 6 - x[64]));
+        EXPECT_EQ(x[63], x[7] == 0 ? 1 : 6 - x[38]);
+        EXPECT_LE(x[64], x[63]);
+        EXPECT_EQ(x[64] == 1, x[7] == 0);
+        EXPECT_EQ(x[12] >= 1 && x[12] <= 5, true);
+        EXPECT_EQ(x[111], x[112] + x[113]);
+        EXPECT_EQ(x[130], x[128] + x[129]);
+        EXPECT_EQ(x[111], 10 * x[128] + x[129]);
+        std::int64_t cifre = 0;
+        for (int d = 0; d <= 9; ++d) cifre += x[131 + d];
+        EXPECT_EQ(
+            cifre, 12 - [&] {
+                int uno = 0;
+                for (auto n : c) uno += n < 10;
+                return uno;
+            }());
+        EXPECT_EQ(x[79], x[45] + x[62]);
+        EXPECT_LE(x[116], x[118] + 1);
+        EXPECT_LE(x[118], x[117]);
+        EXPECT_LE(x[108], x[109]);
+        EXPECT_EQ(x[115], x[149]);  // "dal 1 al 6"
+        for (int m = 2; m <= 9; ++m) EXPECT_EQ(x[98 + m], x[111] % m);
+        EXPECT_LE(x[119], x[125]);
+        EXPECT_GE(x[124], x[125]);
+    }
 }
 
 }  // namespace
