@@ -1,0 +1,52 @@
+// Every key of the six indexes whose table this program has: the columns read
+// as the key's core (k - f positions within 1..nn) and meet its guarantee.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "core/reduced/catalogue/dispatch.h"
+#include "core/reduced/catalogue/tables.h"
+#include "core/reduced/lookup.h"
+#include "core/reduced/verifier.h"
+
+using namespace klb;
+
+TEST(Catalogue, EveryAnsweredKeyMeetsItsGuarantee) {
+    std::map<std::string, std::vector<std::string>> cache;
+    int verificate = 0;
+    for (const auto& ix : catalogo::Indici()) {
+        for (const auto& codice : ix.codici()) {
+            const catalogo::Voce* v = ix.cerca(codice);
+            ASSERT_NE(v, nullptr);
+            if (v->tipo != catalogo::Produttore::Tabella) continue;
+            auto it = cache.find(v->tabella);
+            if (it == cache.end()) {
+                auto t = catalogo::TabellaCatalogo(v->tabella);
+                if (!t) continue;  // not built yet: answers "not available"
+                it = cache.emplace(v->tabella, std::move(*t)).first;
+            }
+            const std::string nucleo = CodiceNucleo(codice);
+            const int k = nucleo[1] - '0';
+            const int nn = (nucleo[3] - '0') * 10 + (nucleo[4] - '0');
+            const int t = nucleo[8] - '0', m = nucleo[9] - '0';
+            SCOPED_TRACE(codice + " -> " + v->tabella);
+            EsitoVerifica e;
+            TabellaLetta tab = LeggiTabella(it->second, nn, k, e);
+            ASSERT_TRUE(e.ok) << e.errori.front();
+            EXPECT_TRUE(GaranziaTSeM(tab, t, m));
+            ++verificate;
+        }
+    }
+    EXPECT_GT(verificate, 40);
+}
+
+TEST(Catalogue, AvailableTablesAreReachable) {
+    // Every built table is the target of some key.
+    std::map<std::string, int> bersagli;
+    for (const auto& ix : catalogo::Indici())
+        for (const auto& c : ix.codici())
+            if (const auto* v = ix.cerca(c); v->tipo == catalogo::Produttore::Tabella)
+                ++bersagli[v->tabella];
+    for (const auto& nome : catalogo::TabelleDisponibili())
+        EXPECT_TRUE(bersagli.count(nome)) << nome;
+}

@@ -1,0 +1,393 @@
+// Offline search for pair coverings with six-position columns (the six-number
+// 2-if-2 catalogue tables that no rule gives). Simulated annealing over the
+// free columns, honouring fixed columns, forbidden columns, positions kept out
+// of the free columns, a degree range per position and the lexicographic
+// window between a fixed first and last column.
+//
+//   klb-cover-search <N> <seed> <seconds> [outdir]
+//
+// Writes <outdir>/O6N<N>F0G22V01.txt, a data-file section (columns in stored
+// order) headed by the command and seed that made it.
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/reduced/catalogue/construct.h"
+#include "core/reduced/catalogue/registry.h"
+#include "core/reduced/lookup.h"
+#include "core/shell/portable_random.h"
+
+using namespace klb;
+using namespace klb::catalogo;
+
+namespace {
+
+struct Job {
+    int n = 0;
+    int count = 0;
+    int degMin = 0, degMax = 99;
+    Colonne fixed;
+    std::set<Colonna> forbidden;
+    std::vector<bool> outOfFree;  // positions that never stand in a free column
+    Colonna first, last;          // lexicographic window (both among `fixed`)
+    bool lexicographic = true;
+};
+
+std::string outDir = "tools/catalogue/out";
+
+std::string key(int n) {
+    char b[32];
+    std::snprintf(b, sizeof b, "O6N%02dF0G22V01", n);
+    return b;
+}
+
+// A table found earlier: from the catalogue, else from the output folder.
+Colonne load(int n) {
+    if (auto t = Registro::istanza().colonne(key(n))) {
+        Colonne c;
+        for (const auto& s : *t) c.push_back(col(s));
+        return c;
+    }
+    std::ifstream in(outDir + "/" + key(n) + ".txt");
+    Colonne c;
+    std::string line;
+    while (std::getline(in, line))
+        if (!line.empty() && line[0] == '"') c.push_back(col(line.substr(1, line.rfind('"') - 1)));
+    return c;
+}
+
+Colonne without(const Colonne& a, int p) {
+    Colonne o;
+    for (const auto& c : a)
+        if (std::find(c.begin(), c.end(), p) == c.end()) o.push_back(c);
+    return o;
+}
+
+Job base(int n, int count, int dmin, int dmax, const char* first, const char* last) {
+    Job j;
+    j.n = n, j.count = count, j.degMin = dmin, j.degMax = dmax;
+    j.outOfFree.assign(91, false);
+    if (first) j.first = col(first), j.fixed.push_back(j.first);
+    if (last) j.last = col(last), j.fixed.push_back(j.last);
+    return j;
+}
+
+Job unsorted(Job j) {
+    j.lexicographic = false;
+    return j;
+}
+
+std::map<int, std::function<Job()>> jobs() {
+    std::map<int, std::function<Job()>> m;
+    m[17] = [] { return unsorted(base(17, 12, 4, 5, "1 2 3 4 5 6", "1 4 5 111217")); };
+    m[19] = [] { return unsorted(base(19, 15, 4, 6, "4 6 8 9 1019", "2 8 14151617")); };
+    m[20] = [] { return unsorted(base(20, 16, 4, 6, "1 4 5 6 8 13", "3 4 5 101920")); };
+    m[21] = [] { return unsorted(base(21, 17, 4, 6, "4 1013182021", "3 4 6 111213")); };
+    m[23] = [] { return unsorted(base(23, 21, 5, 6, "101113171920", "2 4 6 121720")); };
+    m[24] = [] { return unsorted(base(24, 22, 5, 7, "6 1213181923", "1 1011131516")); };
+    m[25] = [] { return unsorted(base(25, 23, 5, 7, "2 3 4 6 1314", "3 1519222425")); };
+    m[26] = [] { return unsorted(base(26, 24, 5, 7, "5 6 7 101820", "2 4 9 182326")); };
+    m[29] = [] { return base(29, 30, 6, 7, "1 2 8 202227", "141617182729"); };
+    m[33] = [] { return base(33, 39, 7, 8, "1 2 15162131", "141518192829"); };
+    m[34] = [] {
+        Job j = base(34, 40, 7, 8, "1 2 3 4 3334", "293031323334");
+        for (int k = 1; k <= 6; ++k)
+            j.fixed.push_back({4 * k + 1, 4 * k + 2, 4 * k + 3, 4 * k + 4, 33, 34});
+        j.outOfFree[33] = j.outOfFree[34] = true;
+        return j;
+    };
+    m[35] = [] { return base(35, 42, 7, 8, "1 2 7 132331", "141821232628"); };
+    m[37] = [] { return base(37, 50, 8, 9, "1 2 14202832", "192225263336"); };
+    m[36] = [] {
+        // 32 columns in common with the table on 37 numbers, first and last among them.
+        Job j = base(36, 47, 7, 9, "1 2 14202832", "192225263336");
+        Colonne c37 = without(load(37), 37);
+        for (const auto& c : c37) {
+            if (c == j.first || c == j.last) continue;
+            if (static_cast<int>(j.fixed.size()) < 32)
+                j.fixed.push_back(c);
+            else
+                j.forbidden.insert(c);
+        }
+        for (const auto& c : load(37)) j.forbidden.insert(c);
+        return j;
+    };
+    m[38] = [] { return base(38, 52, 8, 10, "1 2 3 5 2527", "192427313436"); };
+    m[39] = [] { return base(39, 54, 8, 11, "1 2 14161924", "182123283133"); };
+    m[40] = [] { return base(40, 55, 8, 11, "1 2 3 101112", "343536383940"); };
+    m[41] = [] { return base(41, 59, 8, 12, "1 2 5 102033", "313436373940"); };
+    m[45] = [] {
+        Job j = base(45, 70, 9, 12, "1 2 3 4 5 6", "161823293338");
+        for (auto s : {"1 7 8 9 1011", "1 1213141516", "1 1718192021", "1 2223242526",
+                       "1 2728293031", "1 2732333435", "1 3637383940", "1 4142434445"})
+            j.fixed.push_back(col(s));
+        j.outOfFree[1] = true;
+        return j;
+    };
+    m[47] = [] {
+        Job j = base(47, 79, 10, 11, "1 2 3 4 4147", "424344454647");
+        for (const auto& c : without(Trasversali(8), 48)) j.fixed.push_back(c);
+        j.fixed.push_back(col("1 3 5 6 7 8"));
+        j.fixed.push_back(col("2 4 5 6 7 8"));
+        return j;
+    };
+    m[48] = [] {
+        Job j = base(48, 81, 10, 11, "1 2 3 8 4445", "414344464748");
+        for (const auto& c : Trasversali(8)) j.fixed.push_back(c);
+        j.fixed.push_back(col("1 3 4 5 6 7"));
+        j.fixed.push_back(col("2 4 5 6 7 8"));
+        for (const auto& c : load(47)) j.forbidden.insert(c);  // exactly 57 shared
+        return j;
+    };
+    m[50] = [] {
+        Job j = base(50, 87, 10, 12, "1 2 3 7 8 50", "424345474950");
+        const Colonne out = cols({"1 1220283644", "3 1521273344", "4 1118294044", "5 1123323646",
+                                  "5 1317263844", "6 9 22323544", "7 1024253944"});
+        for (const auto& c : Trasversali(8))
+            if (std::find(out.begin(), out.end(), c) == out.end()) j.fixed.push_back(c);
+        for (const auto& c : load(49)) j.forbidden.insert(c);
+        return j;
+    };
+    m[51] = [] {
+        Job j = base(51, 93, 10, 12, "1 2 4 6 7 50", "434446474851");
+        for (const auto& c : Trasversali(8)) j.fixed.push_back(c);
+        j.fixed.push_back(col("414244454750"));  // shared with the table on 52
+        for (const auto& c : load(50)) j.forbidden.insert(c);
+        return j;
+    };
+    m[52] = [] {
+        Job j = base(52, 96, 11, 12, "1 2 3 5 5052", "434446485051");
+        const Colonne out = cols({"2 1421323942", "2 1623303744"});
+        for (const auto& c : Trasversali(8))
+            if (std::find(out.begin(), out.end(), c) == out.end()) j.fixed.push_back(c);
+        j.fixed.push_back(col("414244454750"));
+        for (const auto& c : load(51)) j.forbidden.insert(c);
+        return j;
+    };
+    m[53] = [] {
+        Job j = base(53, 98, 11, 13, "1 2 3 5 4950", "464749515253");
+        const Colonne out = cols({"1 1322314049", "1 1423324150", "1 1726354453"});
+        for (const auto& c : without(Trasversali(9), 54))
+            if (std::find(out.begin(), out.end(), c) == out.end()) j.fixed.push_back(c);
+        j.fixed.push_back(col("2 4 5 6 7 9"));
+        j.fixed.push_back(col("3 4 6 7 8 9"));
+        for (const auto& c : load(52)) j.forbidden.insert(c);
+        for (const auto& c : Trasversali(9)) j.forbidden.insert(c);
+        return j;
+    };
+    m[85] = [] {
+        Job j = base(85, 252, 17, 20, "1 2 3 7 1379", "727476788085");
+        auto mod = [](int v) { return ((v % 13) + 13) % 13; };
+        for (int u = 0; u < 13; ++u)
+            for (int v = 0; v < 13; ++v) {
+                if (u == 5 && v == 12) continue;
+                j.fixed.push_back(col({1 + u, 14 + v, 27 + mod(u + v), 40 + mod(2 * u + v),
+                                       53 + mod(v - u), 66 + mod(2 * u - v)}));
+            }
+        return j;
+    };
+    return m;
+}
+
+bool lexLess(const Colonna& a, const Colonna& b) { return a < b; }
+
+struct Search {
+    Job job;
+    PortableRandom rnd;
+    std::vector<Colonna> cols;  // fixed first, then free
+    std::size_t nFixed = 0;
+    std::vector<int> cover;  // pair multiplicity, a*91+b
+    std::vector<int> deg;
+    int uncovered = 0;
+    int degBad = 0;
+    std::vector<int> atDegree;  // positions with each degree
+
+    static int pairIdx(int a, int b) { return a < b ? a * 91 + b : b * 91 + a; }
+    int degPenalty(int d) const {
+        return d < job.degMin ? job.degMin - d : d > job.degMax ? d - job.degMax : 0;
+    }
+
+    void add(const Colonna& c, int s) {
+        for (std::size_t i = 0; i < c.size(); ++i) {
+            const int p = c[i];
+            degBad -= degPenalty(deg[static_cast<std::size_t>(p)]);
+            --atDegree[static_cast<std::size_t>(deg[static_cast<std::size_t>(p)])];
+            deg[static_cast<std::size_t>(p)] += s;
+            ++atDegree[static_cast<std::size_t>(deg[static_cast<std::size_t>(p)])];
+            degBad += degPenalty(deg[static_cast<std::size_t>(p)]);
+            for (std::size_t j = i + 1; j < c.size(); ++j) {
+                int& v = cover[static_cast<std::size_t>(pairIdx(p, c[j]))];
+                if (s > 0 && v == 0) --uncovered;
+                v += s;
+                if (s < 0 && v == 0) ++uncovered;
+            }
+        }
+    }
+
+    bool admissible(const Colonna& c, const std::set<Colonna>& present) const {
+        for (int p : c)
+            if (job.outOfFree[static_cast<std::size_t>(p)]) return false;
+        if (job.lexicographic && !job.first.empty() && !(job.first < c && c < job.last))
+            return false;
+        if (job.forbidden.count(c) || present.count(c)) return false;
+        return true;
+    }
+
+    // The table's degree range is a figure: both ends must be reached.
+    int cost() const {
+        return uncovered + degBad + (atDegree[static_cast<std::size_t>(job.degMin)] == 0) +
+               (job.degMax < 99 && atDegree[static_cast<std::size_t>(job.degMax)] == 0);
+    }
+
+    bool run(double seconds, std::uint64_t seed) {
+        rnd.reset(seed);
+        const int n = job.n;
+        cover.assign(91 * 91, 0);
+        deg.assign(91, 0);
+        atDegree.assign(400, 0);
+        atDegree[0] = n;
+        uncovered = n * (n - 1) / 2;
+        degBad = 0;
+        for (int p = 1; p <= n; ++p) degBad += degPenalty(0);
+        std::set<Colonna> present;
+        for (const auto& c : job.fixed) {
+            if (present.insert(c).second) {
+                cols.push_back(c);
+                add(c, +1);
+            }
+        }
+        nFixed = cols.size();
+        std::vector<int> usable;
+        for (int p = 1; p <= n; ++p)
+            if (!job.outOfFree[static_cast<std::size_t>(p)]) usable.push_back(p);
+        auto randomCol = [&] {
+            for (;;) {
+                std::vector<int> v = usable;
+                Colonna c;
+                for (int i = 0; i < 6; ++i) {
+                    const std::size_t k = static_cast<std::size_t>(rnd.below(v.size()));
+                    c.push_back(v[k]);
+                    v.erase(v.begin() + static_cast<long>(k));
+                }
+                std::sort(c.begin(), c.end());
+                if (admissible(c, present)) return c;
+            }
+        };
+        while (static_cast<int>(cols.size()) < job.count) {
+            Colonna c = randomCol();
+            present.insert(c);
+            cols.push_back(c);
+            add(c, +1);
+        }
+        if (nFixed == cols.size()) return cost() == 0;
+        const auto t0 = std::chrono::steady_clock::now();
+        const char* te = std::getenv("KLB_SEARCH_TEMP");
+        double temp = te ? std::atof(te) : 0.4;
+        long iter = 0;
+        int best = cost();
+        std::vector<std::pair<int, int>> unc;
+        while (cost() > 0) {
+            if ((++iter & 4095) == 0) {
+                const double el =
+                    std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+                if (el > seconds) break;
+            }
+            // Move: pick a free column and change one position; half the time
+            // aim at an uncovered pair by putting one of its ends next to the other.
+            const std::size_t ci =
+                nFixed + static_cast<std::size_t>(rnd.below(cols.size() - nFixed));
+            Colonna c = cols[ci];
+            int out = -1, in = -1;
+            if (uncovered > 0 && (rnd.nextU64() & 1)) {
+                // Find an uncovered pair with one end in c.
+                const int a = c[static_cast<std::size_t>(rnd.below(6))];
+                std::vector<int> cand;
+                for (int b : usable)
+                    if (b != a && cover[static_cast<std::size_t>(pairIdx(a, b))] == 0)
+                        cand.push_back(b);
+                if (cand.empty()) continue;
+                in = cand[static_cast<std::size_t>(rnd.below(cand.size()))];
+                do out = c[static_cast<std::size_t>(rnd.below(6))];
+                while (out == a);
+            } else {
+                out = c[static_cast<std::size_t>(rnd.below(6))];
+                in = usable[static_cast<std::size_t>(rnd.below(usable.size()))];
+            }
+            if (std::find(c.begin(), c.end(), in) != c.end()) continue;
+            Colonna d = c;
+            std::replace(d.begin(), d.end(), out, in);
+            std::sort(d.begin(), d.end());
+            present.erase(c);
+            if (!admissible(d, present)) {
+                present.insert(c);
+                continue;
+            }
+            const int before = cost();
+            add(c, -1);
+            add(d, +1);
+            const int delta = cost() - before;
+            if (delta <= 0 || rnd.nextDouble() < std::exp(-delta / temp)) {
+                cols[ci] = d;
+                present.insert(d);
+                if (cost() < best) best = cost();
+            } else {
+                add(d, -1);
+                add(c, +1);
+                present.insert(c);
+            }
+        }
+        std::cerr << "N" << n << " seed " << seed << ": cost " << cost() << " (best " << best
+                  << ", uncovered " << uncovered << ", degree excess " << degBad << ")\n";
+        return cost() == 0;
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 4) {
+        std::cerr << "usage: klb-cover-search <N> <seed> <seconds> [outdir]\n";
+        return 2;
+    }
+    const int n = std::atoi(argv[1]);
+    const std::uint64_t seed = std::strtoull(argv[2], nullptr, 10);
+    const double seconds = std::atof(argv[3]);
+    if (argc > 4) outDir = argv[4];
+    auto all = jobs();
+    if (!all.count(n)) {
+        std::cerr << "no job for " << n << "\n";
+        return 2;
+    }
+    Search s;
+    s.job = all[n]();
+    if (!s.run(seconds, seed)) return 1;
+    Colonne result = s.cols;
+    if (s.job.lexicographic) {
+        std::sort(result.begin(), result.end());
+    } else {
+        // First and last columns where the table says; the rest in between.
+        Colonne mid;
+        for (const auto& c : result)
+            if (c != s.job.first && c != s.job.last) mid.push_back(c);
+        std::sort(mid.begin(), mid.end());
+        result = {s.job.first};
+        result.insert(result.end(), mid.begin(), mid.end());
+        result.push_back(s.job.last);
+    }
+    const bool space = n >= 42 && n <= 54;
+    std::ofstream out(outDir + "/" + key(n) + ".txt", std::ios::binary);
+    out << "# made by: klb-cover-search " << n << " " << seed << " " << seconds << "\r\n";
+    out << "[" << key(n) << "]\r\n";
+    for (const auto& c : result) out << '"' << StringaColonna(c, space) << "\"\r\n";
+    return 0;
+}
