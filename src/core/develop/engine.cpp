@@ -1,0 +1,735 @@
+#include "core/develop/engine.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstring>
+#include <mutex>
+#include <new>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#include "core/develop/engine_plan.h"
+#include "core/develop/engine_subsets.h"
+#include "core/shell/binomial.h"
+#include "core/shell/cost_text.h"
+#include "core/shell/session.h"
+
+namespace klb {
+
+namespace {
+
+constexpr std::int64_t kPassoAvanzamento = 250000;
+constexpr int kSogliaAttesa = 600;  // a partial reduction starts above this
+constexpr int kRestoAttesa = 400;   // and stops at or below this
+constexpr std::int32_t kErroreDiscoPieno = 61;
+constexpr std::int32_t kErroreMemoria = 7;
+constexpr std::int32_t kErroreIO = 57;
+
+// Guarantee codes 1..14: points t with m numbers.
+constexpr int kGaranziaT[15] = {0, 5, 4, 3, 2, 4, 3, 2, 1, 3, 2, 1, 2, 1, 1};
+constexpr int kGaranziaM[15] = {0, 5, 4, 3, 2, 5, 5, 5, 5, 4, 4, 4, 3, 3, 2};
+
+int massimoComuni(int differenza) {
+    return (differenza >= 2 && differenza <= 6) ? 6 - differenza : 0;
+}
+
+// A failure that ends the run: its number and its words.
+struct Guasto {
+    std::int32_t numero = 0;
+    std::string testo;
+};
+
+// Where the kept columns go: store rows while there is room, then lines of
+// the working column file. A full disk or any write failure is reported once.
+class Uscita {
+public:
+    Uscita(MatriceColonne& store, std::int32_t capacita, const std::filesystem::path& file)
+        : store_(store), capacita_(capacita), percorso_(file) {}
+    ~Uscita() { chiudi(); }
+
+    bool apri(Guasto& g) {
+        if (percorso_.empty()) return true;
+        file_ = std::fopen(percorso_.c_str(), "wb");
+        if (!file_) {
+            g = {kErroreIO, "Impossibile scrivere " + percorso_.string()};
+            return false;
+        }
+        std::setvbuf(file_, nullptr, _IOFBF, 1 << 20);
+        return true;
+    }
+    bool aggiungi(const std::uint8_t* c, Guasto& g) {
+        if (numColonne_ < capacita_) {
+            ++numColonne_;
+            std::memcpy(store_.colonna(numColonne_), c, 6);
+            return true;
+        }
+        if (!file_) {
+            g = {kErroreMemoria, "Colonne oltre la capacità della memoria"};
+            return false;
+        }
+        char riga[40];
+        const std::string s = rigaColonna(c);
+        std::memcpy(riga, s.data(), s.size());
+        riga[s.size()] = '\r';
+        riga[s.size() + 1] = '\n';
+        if (std::fwrite(riga, 1, s.size() + 2, file_) != s.size() + 2 || std::ferror(file_)) {
+            g = guastoScrittura(errno);
+            return false;
+        }
+        ++righe_;
+        return true;
+    }
+    // Makes sure every line reached the disk.
+    bool concludi(Guasto& g) {
+        if (!file_) return true;
+        errno = 0;
+        const bool ok = std::fflush(file_) == 0 && !std::ferror(file_);
+        const int e = errno;
+        const bool chiuso = std::fclose(file_) == 0;
+        file_ = nullptr;
+        if (!ok || !chiuso) {
+            g = guastoScrittura(e);
+            return false;
+        }
+        return true;
+    }
+    // Interrupted or failed: the working file is left empty.
+    void svuota() {
+        chiudi();
+        if (percorso_.empty()) return;
+        if (FILE* f = std::fopen(percorso_.c_str(), "wb")) std::fclose(f);
+    }
+    bool piena() const { return numColonne_ >= capacita_; }
+    bool cresci(std::int32_t nuova) {
+        if (!store_.cresci(nuova, numColonne_)) return false;
+        capacita_ = nuova;
+        return true;
+    }
+    std::int32_t numColonne() const { return numColonne_; }
+    std::int32_t righe() const { return righe_; }
+    std::int32_t capacita() const { return capacita_; }
+
+private:
+    static Guasto guastoScrittura(int e) {
+        if (e == ENOSPC || e == EDQUOT)
+            return {kErroreDiscoPieno, "Spazio sul disco esaurito elaborazione interrotta"};
+        return {kErroreIO, std::string("Errore di scrittura: ") + std::strerror(e)};
+    }
+    void chiudi() {
+        if (file_) std::fclose(file_);
+        file_ = nullptr;
+    }
+    MatriceColonne& store_;
+    std::int32_t capacita_;
+    std::filesystem::path percorso_;
+    FILE* file_ = nullptr;
+    std::int32_t numColonne_ = 0;
+    std::int32_t righe_ = 0;
+};
+
+// The acceptance step: runs on one thread, in candidate order.
+class Accettazione {
+public:
+    Accettazione(const RichiestaSviluppo& r, Uscita& out, std::stop_token stop)
+        : r_(r), out_(out), stop_(std::move(stop)) {
+        tipo_ = r.TipoSviluppo < 1 ? 1 : r.TipoSviluppo;
+        percentuale_ = r.PercentualeRiduzione < 100.0f && tipo_ >= 2;
+        codice_ = (r.CodiceGaranzia >= 1 && r.CodiceGaranzia <= 14) ? r.CodiceGaranzia : 0;
+        differenza_ = r.DifferenzaColonne >= 1;
+        if (percentuale_) return;
+        if (codice_ > 0) {
+            copertura_.emplace(kGaranziaT[codice_]);
+        } else if (tipo_ >= 2) {
+            vicini_.emplace(7 - tipo_);  // close = sharing 7 - TipoSviluppo numbers
+            attesa_.reserve(kSogliaAttesa + 2);
+        } else if (differenza_) {
+            comuni_.emplace(massimoComuni(r.DifferenzaColonne) + 1);
+        }
+    }
+
+    // False when the run must stop (failure, or a stop during a reduction).
+    bool accetta(const std::uint8_t* c) {
+        ++trovate_;
+        if (percentuale_) return salva(c);
+        if (codice_ > 0) {
+            if (copertura_->coperta(c, kGaranziaM[codice_])) return true;
+            if (out_.piena() && !cresciStore()) return false;
+            ++finali_;
+            copertura_->aggiungi(c);
+            return salva(c);
+        }
+        if (tipo_ >= 2) {
+            if (finali_ >= 1 && vicini_->qualcuno(c)) return true;
+            attesa_.push_back(Riga{1, {c[0], c[1], c[2], c[3], c[4], c[5]}});
+            if (static_cast<int>(attesa_.size()) > kSogliaAttesa) return riduci(true);
+            return true;
+        }
+        if (differenza_) {
+            if (comuni_->qualcuno(c)) return true;
+            ++finali_;
+            comuni_->aggiungi(c);
+        }
+        if (r_.SoloConteggio) return true;
+        return salva(c);
+    }
+
+    // End of a complete run: the final reduction of the buffer.
+    bool concludi() {
+        if (!percentuale_ && codice_ == 0 && tipo_ >= 2 && !attesa_.empty()) return riduci(false);
+        return true;
+    }
+
+    std::int32_t trovate() const { return trovate_; }
+    std::int32_t finali() const { return finali_; }
+    bool fermato() const { return fermato_; }
+    const Guasto& guasto() const { return guasto_; }
+
+private:
+    struct Riga {
+        std::int32_t peso;
+        std::uint8_t n[6];
+    };
+
+    bool salva(const std::uint8_t* c) { return out_.aggiungi(c, guasto_); }
+
+    bool cresciStore() {
+        // The guarantee checks read the kept columns, so they stay in memory:
+        // grow the store, or stop with a message before writing past it.
+        const std::int64_t doppia = static_cast<std::int64_t>(out_.capacita()) * 2 + 1024;
+        const std::int32_t nuova =
+            static_cast<std::int32_t>(std::min<std::int64_t>(doppia, 700000000));
+        if (nuova > out_.capacita() && out_.cresci(nuova)) return true;
+        guasto_ = {kErroreMemoria, "Memoria insufficiente per le colonne del sistema"};
+        return false;
+    }
+
+    bool vicine(const Riga& a, const Riga& b) const {
+        int comuni = 0;
+        for (int i = 0, j = 0; i < 6 && j < 6;) {
+            if (a.n[i] == b.n[j]) {
+                ++comuni;
+                ++i;
+                ++j;
+            } else if (a.n[i] < b.n[j]) {
+                ++i;
+            } else {
+                ++j;
+            }
+        }
+        return comuni >= 7 - tipo_;
+    }
+
+    // `RiduciColonneInAttesa` and `SelezionaColonneInAttesa`.
+    bool riduci(bool parziale) {
+        const std::size_t n = attesa_.size();
+        for (auto& r : attesa_) r.peso = 1;
+        for (std::size_t j = 0; j < n; ++j) {
+            for (std::size_t k = j + 1; k < n; ++k)
+                if (vicine(attesa_[j], attesa_[k])) {
+                    ++attesa_[j].peso;
+                    ++attesa_[k].peso;
+                }
+            if ((j + 1) % 201 == 0 && stop_.stop_requested()) {
+                fermato_ = true;
+                return false;
+            }
+        }
+        for (;;) {
+            std::size_t migliore = 0;
+            std::int32_t peso = 0;
+            for (std::size_t i = 0; i < attesa_.size(); ++i)
+                if (attesa_[i].peso > peso) {
+                    peso = attesa_[i].peso;
+                    migliore = i;
+                }
+            if (peso == 0) return true;
+            std::int32_t conta = 0;
+            for (const Riga& r : attesa_) conta += vicine(attesa_[migliore], r);
+            if (conta < peso) {
+                attesa_[migliore].peso = conta;
+                continue;
+            }
+            const Riga scelta = attesa_[migliore];
+            ++finali_;
+            vicini_->aggiungi(scelta.n);
+            if (!salva(scelta.n)) return false;
+            for (std::size_t i = 0; i < attesa_.size();) {
+                if (vicine(scelta, attesa_[i])) {
+                    attesa_[i] = attesa_.back();
+                    attesa_.pop_back();
+                } else {
+                    ++i;
+                }
+            }
+            if (parziale && static_cast<int>(attesa_.size()) <= kRestoAttesa) return true;
+        }
+    }
+
+    const RichiestaSviluppo& r_;
+    Uscita& out_;
+    std::stop_token stop_;
+    int tipo_ = 1;
+    bool percentuale_ = false, differenza_ = false;
+    int codice_ = 0;
+    std::int32_t trovate_ = 0, finali_ = 0;
+    bool fermato_ = false;
+    Guasto guasto_;
+    std::optional<IndiceSottoinsiemi> comuni_, vicini_;
+    std::optional<IndiceCopertura90> copertura_;
+    std::vector<Riga> attesa_;
+};
+
+// One prefix of leading places; the task enumerates every candidate below it.
+struct Compito {
+    std::uint8_t posti[3];
+};
+
+// The candidate loops of one thread.
+class Enumeratore {
+public:
+    Enumeratore(const PianoSviluppo& piano, const std::vector<std::uint8_t>& lista,
+                const std::array<std::uint8_t, 91>& fisso)
+        : piano_(piano), lista_(lista), fisso_(fisso), n_(static_cast<int>(lista.size())) {}
+
+    // Runs one task; returns the candidates examined.
+    std::int64_t esegui(const Compito& t, int profondita, std::vector<Colonna>& out,
+                        const std::atomic<bool>& ferma, std::atomic<std::int64_t>& esaminati) {
+        out_ = &out;
+        ferma_ = &ferma;
+        contatore_ = &esaminati;
+        conta_ = 0;
+        for (int k = 0; k < profondita; ++k) colloca(k, lista_[t.posti[k]]);
+        ciclo(profondita, profondita == 0 ? 0 : t.posti[profondita - 1] + 1);
+        return conta_;
+    }
+
+private:
+    void colloca(int k, std::uint8_t num) {
+        c_.n[k] = num;
+        const bool pari = (num & 1) == 0;
+        if (k == 0) {
+            somma_[0] = num;
+            sommaPari_[0] = pari ? num : 0;
+            pari_[0] = pari;
+            fisse_[0] = fisso_[num];
+            insieme_[0] = Bit90::di(num);
+            dmax_[0] = 0;
+            dmin_[0] = 90;
+            return;
+        }
+        somma_[k] = somma_[k - 1] + num;
+        sommaPari_[k] = sommaPari_[k - 1] + (pari ? num : 0);
+        pari_[k] = pari_[k - 1] + pari;
+        fisse_[k] = fisse_[k - 1] + fisso_[num];
+        insieme_[k] = insieme_[k - 1] | Bit90::di(num);
+        const std::int32_t gap = num - c_.n[k - 1];
+        dmax_[k] = std::max(dmax_[k - 1], gap);
+        dmin_[k] = std::min(dmin_[k - 1], gap);
+    }
+
+    void ciclo(int k, int da) {
+        const int fino = n_ - 6 + k;
+        if (k == 5) {
+            std::int64_t visti = 0;
+            for (int i = da; i <= fino; ++i) {
+                colloca(5, lista_[i]);
+                c_.somma = somma_[5];
+                c_.sommaPari = sommaPari_[5];
+                c_.pari = pari_[5];
+                c_.distMax = dmax_[5];
+                c_.distMin = dmin_[5];
+                c_.fisse = fisse_[5];
+                c_.insieme = insieme_[5];
+                if (piano_.accetta(c_, acc_))
+                    out_->push_back({c_.n[0], c_.n[1], c_.n[2], c_.n[3], c_.n[4], c_.n[5]});
+                acc_.azzera();
+                ++visti;
+            }
+            conta_ += visti;
+            contatore_->fetch_add(visti, std::memory_order_relaxed);
+            return;
+        }
+        for (int i = da; i <= fino; ++i) {
+            if (k <= 3 && ferma_->load(std::memory_order_relaxed)) return;
+            colloca(k, lista_[i]);
+            ciclo(k + 1, i + 1);
+        }
+    }
+
+    const PianoSviluppo& piano_;
+    const std::vector<std::uint8_t>& lista_;
+    const std::array<std::uint8_t, 91>& fisso_;
+    int n_;
+    CandidatoCorrente c_{};
+    Accumulatori acc_;
+    std::int32_t somma_[6]{}, sommaPari_[6]{}, pari_[6]{}, fisse_[6]{}, dmax_[6]{}, dmin_[6]{};
+    Bit90 insieme_[6];
+    std::vector<Colonna>* out_ = nullptr;
+    const std::atomic<bool>* ferma_ = nullptr;
+    std::atomic<std::int64_t>* contatore_ = nullptr;
+    std::int64_t conta_ = 0;
+};
+
+std::vector<Compito> compiti(int n, int profondita) {
+    std::vector<Compito> v;
+    if (profondita == 0) {
+        v.push_back({});
+        return v;
+    }
+    for (int a = 0; a <= n - 6; ++a) {
+        if (profondita == 1) {
+            v.push_back({{std::uint8_t(a), 0, 0}});
+            continue;
+        }
+        for (int b = a + 1; b <= n - 5; ++b) {
+            if (profondita == 2) {
+                v.push_back({{std::uint8_t(a), std::uint8_t(b), 0}});
+                continue;
+            }
+            for (int c = b + 1; c <= n - 4; ++c)
+                v.push_back({{std::uint8_t(a), std::uint8_t(b), std::uint8_t(c)}});
+        }
+    }
+    return v;
+}
+
+}  // namespace
+
+std::int32_t pesoCandidato(const RichiestaSviluppo& r, std::int32_t filtriInGioco) {
+    std::int64_t somma = filtriInGioco;
+    for (int q = 1; q <= kMaxQuadri; ++q) somma += r.filtri.quadri.QuadroNumColonne[q];
+    // To the nearest, halves to the even one.
+    std::int64_t peso = somma / 10;
+    const std::int64_t resto = somma % 10;
+    if (resto > 5 || (resto == 5 && (peso & 1))) ++peso;
+    if (r.StatoSviluppo >= 1) peso += 5;
+    if (r.CodiceGaranzia >= 1) peso += 500;
+    return static_cast<std::int32_t>(peso);
+}
+
+RichiestaSviluppo richiestaDaSessione(const Sessione& s) {
+    RichiestaSviluppo r;
+    const SistemaCorrente& sis = s.sistema;
+    r.StatoNumeriPronostico = sis.StatoNumeriPronostico;
+    r.TipoSviluppo = sis.TipoSviluppo < 1 ? 1 : sis.TipoSviluppo;
+    r.DifferenzaColonne = sis.GaranziaSistema >= 21 ? sis.GaranziaSistema - 20 : 0;
+    r.CodiceGaranzia = sis.CodiceOrtogonale;
+    r.PercentualeRiduzione = sis.PercentualeRiduzione;
+    r.StatoSviluppo = s.impostazioni.StatoSviluppo;
+    r.condizioni = s.condizioni;
+    r.filtri = s.filtri;
+    r.MaxColonne = s.MaxColonne;
+    r.fileLavoro = s.dati.resolve("klb\\klb.klb");
+    return r;
+}
+
+EsitoSviluppo sviluppaColonne(const RichiestaSviluppo& r, const ProgressSink& sink,
+                              std::stop_token stop) {
+    EsitoSviluppo e;
+    e.SoloConteggio = r.SoloConteggio;
+
+    // Title of the system.
+    const int tipo = r.TipoSviluppo < 1 ? 1 : r.TipoSviluppo;
+    if (tipo < 2)
+        e.TipoSistema = "Sistema Condizionato";
+    else if (r.CodiceGaranzia == 0)
+        e.TipoSistema = "Sistema Cond. + Rid.";
+    if (r.DifferenzaColonne >= 1)
+        e.TipoSistema = "Differ. tra Colonne: " + std::to_string(r.DifferenzaColonne);
+
+    std::vector<std::uint8_t> lista;
+    std::array<std::uint8_t, 91> fisso{};
+    for (int n = 1; n <= 90; ++n)
+        if (r.StatoNumeriPronostico[n] >= 1) {
+            lista.push_back(static_cast<std::uint8_t>(n));
+            fisso[n] = r.StatoNumeriPronostico[n] == 2;
+        }
+    const int n = static_cast<int>(lista.size());
+    e.NumeriInGioco = n;
+    e.ColonneIntegrali = n >= 6 ? binomiale(n, 6) : 0;
+
+    OpzioniPiano opz;
+    opz.StatoNumeriPronostico = r.StatoNumeriPronostico;
+    const PianoSviluppo piano(r.condizioni, r.filtri.colonne, opz);
+    const std::int64_t peso = pesoCandidato(r, piano.filtriInGioco()) + 1;
+
+    // The store is sized from the count; past its capacity columns go to the
+    // working file, so nothing is ever written beyond it.
+    const std::int64_t voluta = e.ColonneIntegrali + 100001;
+    std::int64_t capacita =
+        r.MaxColonne > 0 ? std::min<std::int64_t>(r.MaxColonne, voluta) : voluta;
+    if (r.SoloConteggio) capacita = 1;
+    Guasto guasto;
+    if (!e.store.alloca(static_cast<std::int32_t>(capacita))) {
+        e.interrotto = true;
+        e.errore = ErroreSviluppo::Imprevisto;
+        e.numeroErrore = kErroreMemoria;
+        e.dettaglio = "Memoria insufficiente per le colonne del sistema";
+        return e;
+    }
+    Uscita out(e.store, static_cast<std::int32_t>(capacita),
+               r.SoloConteggio ? std::filesystem::path{} : r.fileLavoro);
+    bool ok = out.apri(guasto);
+    Accettazione acc(r, out, stop);
+
+    std::atomic<bool> ferma{false};
+    std::atomic<std::int64_t> esaminati{0};
+    std::int64_t ultimoPasso = 0;
+    auto avanzamento = [&](bool sempre) {
+        const std::int64_t fatti = esaminati.load(std::memory_order_relaxed);
+        const std::int64_t passo = fatti * peso / kPassoAvanzamento;
+        if (!sempre && passo == ultimoPasso) return;
+        ultimoPasso = passo;
+        ProgressReport pr;
+        pr.done = fatti;
+        pr.total = e.ColonneIntegrali;
+        pr.accepted = acc.finali() > 0 ? acc.finali() : acc.trovate();
+        report(sink, pr);
+    };
+
+    if (ok && n >= 6 && !stop.stop_requested()) {
+        const int profondita = n >= 40 ? 3 : (n >= 12 ? 2 : (n >= 8 ? 1 : 0));
+        const std::vector<Compito> elenco = compiti(n, profondita);
+        unsigned nt = r.thread ? r.thread : std::max(1u, std::thread::hardware_concurrency());
+        nt = static_cast<unsigned>(std::min<std::size_t>(nt, elenco.size()));
+
+        // Hands the accepted columns of one task to the acceptance step.
+        auto consuma = [&](std::vector<Colonna>& colonne) {
+            for (const Colonna& c : colonne)
+                if (!acc.accetta(c.data())) return false;
+            return true;
+        };
+
+        if (nt <= 1) {
+            Enumeratore en(piano, lista, fisso);
+            std::vector<Colonna> buf;
+            for (const Compito& t : elenco) {
+                if (stop.stop_requested()) break;
+                buf.clear();
+                try {
+                    en.esegui(t, profondita, buf, ferma, esaminati);
+                } catch (const std::bad_alloc&) {
+                    guasto = {kErroreMemoria, "Memoria insufficiente"};
+                    ok = false;
+                    break;
+                }
+                if (!consuma(buf)) {
+                    ok = false;
+                    break;
+                }
+                avanzamento(false);
+            }
+        } else {
+            struct Slot {
+                std::vector<Colonna> colonne;
+                bool pronto = false;
+            };
+            std::vector<Slot> slot(elenco.size());
+            std::mutex m;
+            std::condition_variable cvLavoro, cvCoord;
+            std::size_t prossimo = 0, consumati = 0;
+            const std::size_t finestra = 4 * nt;
+            bool guastoLavoro = false;
+            {
+                std::vector<std::jthread> lavoratori;
+                for (unsigned w = 0; w < nt; ++w)
+                    lavoratori.emplace_back([&] {
+                        Enumeratore en(piano, lista, fisso);
+                        for (;;) {
+                            std::size_t t;
+                            {
+                                std::unique_lock lk(m);
+                                cvLavoro.wait(lk, [&] {
+                                    return ferma.load() || prossimo >= elenco.size() ||
+                                           prossimo < consumati + finestra;
+                                });
+                                if (ferma.load() || prossimo >= elenco.size()) return;
+                                t = prossimo++;
+                            }
+                            std::vector<Colonna> buf;
+                            bool fallito = false;
+                            try {
+                                en.esegui(elenco[t], profondita, buf, ferma, esaminati);
+                            } catch (const std::bad_alloc&) {
+                                fallito = true;
+                            }
+                            std::lock_guard lk(m);
+                            if (fallito) {
+                                guastoLavoro = true;
+                                ferma = true;
+                                cvLavoro.notify_all();
+                            }
+                            slot[t].colonne = std::move(buf);
+                            slot[t].pronto = true;
+                            cvCoord.notify_one();
+                        }
+                    });
+
+                for (std::size_t t = 0; t < elenco.size() && ok; ++t) {
+                    std::vector<Colonna> colonne;
+                    {
+                        std::unique_lock lk(m);
+                        while (!slot[t].pronto && !ferma.load()) {
+                            cvCoord.wait_for(lk, std::chrono::milliseconds(40));
+                            if (stop.stop_requested()) ferma = true;
+                            lk.unlock();
+                            avanzamento(false);
+                            lk.lock();
+                        }
+                        if (ferma.load() || !slot[t].pronto) break;
+                        colonne = std::move(slot[t].colonne);
+                    }
+                    if (!consuma(colonne)) ok = false;
+                    {
+                        std::lock_guard lk(m);
+                        consumati = t + 1;
+                    }
+                    cvLavoro.notify_all();
+                    avanzamento(false);
+                    if (stop.stop_requested()) break;
+                }
+                {
+                    std::lock_guard lk(m);
+                    ferma = true;
+                }
+                cvLavoro.notify_all();
+            }  // the workers are joined here
+            if (guastoLavoro && ok) {
+                guasto = {kErroreMemoria, "Memoria insufficiente"};
+                ok = false;
+            }
+        }
+        if (!ok && guasto.numero == 0) guasto = acc.guasto();
+    }
+
+    const bool fermato = stop.stop_requested() || acc.fermato();
+    if (ok && !fermato) {
+        if (!acc.concludi()) {
+            ok = false;
+            guasto = acc.guasto();
+        }
+    }
+    if (ok && !(stop.stop_requested() || acc.fermato()) && !out.concludi(guasto)) ok = false;
+
+    e.ColonneEsaminate = esaminati.load();
+    if (!ok || stop.stop_requested() || acc.fermato()) {
+        e.interrotto = true;
+        if (!ok && guasto.numero != 0) {
+            e.errore = guasto.numero == kErroreDiscoPieno ? ErroreSviluppo::DiscoPieno
+                                                          : ErroreSviluppo::Imprevisto;
+            e.numeroErrore = guasto.numero;
+            e.dettaglio = guasto.testo;
+        }
+        out.svuota();
+        e.store.rilascia();
+        e.NumColonne = e.RigheFile = e.ColonneTrovate = e.ColonneFinali = 0;
+        return e;
+    }
+    e.NumColonne = out.numColonne();
+    e.RigheFile = out.righe();
+    e.ColonneTrovate = acc.trovate();
+    e.ColonneFinali = acc.finali();
+    avanzamento(true);
+    return e;
+}
+
+std::string testoConteggio(std::int64_t n) {
+    return n < 0 ? std::to_string(n) : " " + std::to_string(n);
+}
+
+std::string rigaColonna(const std::uint8_t* c) {
+    std::string s;
+    s.reserve(24);
+    for (int k = 0; k < 6; ++k) {
+        s += ' ';
+        s += std::to_string(c[k]);
+        s += ' ';
+    }
+    return s;
+}
+
+std::string testoFattore(float r) {
+    // r with at most seven significant digits, point separator, no blank.
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.7g", static_cast<double>(r));
+    std::string t = buf;
+    t.resize(6, ' ');
+    std::string out;
+    if (r < 10)
+        out = t.substr(0, 1) + "," + t.substr(2, 2);
+    else if (r > 9.99f && r < 100)
+        out = t.substr(0, 2) + "," + t.substr(3, 2);
+    else if (r > 99.99f && r < 1000)
+        out = t.substr(0, 3) + "," + t.substr(4, 2);
+    else
+        out = t;
+    out.resize(6, ' ');
+    return out;
+}
+
+TestiFinali applicaSviluppo(Sessione& s, EsitoSviluppo&& e) {
+    SistemaCorrente& sis = s.sistema;
+    TestiFinali t;
+    // Texts first: nothing below may fail once the session is changed.
+    if (e.interrotto) {
+        t.interrotto = true;
+        t.stato = "Colonne finali = 0";
+        t.condizionate = t.ridotte = t.eliminate = t.costo = "0";
+        if (e.errore == ErroreSviluppo::DiscoPieno) {
+            t.avvisoTitolo = "Disco pieno:";
+            t.avvisoRiga3 = "Spazio sul disco esaurito elaborazione interrotta";
+        } else if (e.errore == ErroreSviluppo::Imprevisto) {
+            t.avvisoTitolo = "Errore:";
+            t.avvisoRiga1 = "Errore  imprevisto  N° = " + testoConteggio(e.numeroErrore);
+            t.avvisoRiga3 = e.dettaglio;
+        }
+        MatriceColonne vuoto;
+        if (s.MaxColonne > 0) vuoto.alloca(s.MaxColonne);
+        // Commit: the run leaves no column behind.
+        sis.ColonneNuove = false;
+        sis.ColonneFinali = sis.ColonneTrovate = sis.NumColonne = sis.ColonneCaricate = 0;
+        sis.SistemaModificato = 1;
+        if (!e.TipoSistema.empty()) sis.TipoSistema = e.TipoSistema;
+        s.MatriceColonne_ = std::move(vuoto);
+        const auto file = s.dati.resolve("klb\\klb.klb");
+        if (FILE* f = std::fopen(file.c_str(), "wb")) std::fclose(f);
+        return t;
+    }
+    const std::int32_t mostrate = e.colonneMostrate();
+    t.stato = "Colonne finali = " + testoConteggio(mostrate);
+    t.condizionate = testoConteggio(e.ColonneTrovate);
+    t.ridotte = testoConteggio(e.ColonneFinali);
+    t.eliminate = testoConteggio(e.ColonneEsaminate - mostrate);
+    if (e.ColonneFinali > 0) {
+        t.rappresentate = testoConteggio(e.ColonneTrovate);
+        t.fattore = testoFattore(static_cast<float>(e.ColonneTrovate) /
+                                 static_cast<float>(e.ColonneFinali));
+    }
+    t.costo = costoColonne(mostrate, s.impostazioni.CostoColonna, sis.GiocaSuperStar);
+    std::string tipo = e.TipoSistema;
+    if (static_cast<std::int64_t>(e.NumColonne) == e.ColonneIntegrali && e.ColonneIntegrali > 0 &&
+        (sis.TipoSviluppo <= 1) && sis.numeriFissi() == 0 && !e.SoloConteggio)
+        tipo = "Sistema Integrale";
+
+    // Commit.
+    if (!e.SoloConteggio) {
+        s.MatriceColonne_ = std::move(e.store);
+        sis.NumColonne = e.NumColonne;
+        sis.ColonneCaricate = mostrate;
+        sis.ColonneNuove = true;
+    }
+    sis.ColonneTrovate = e.ColonneTrovate;
+    sis.ColonneFinali = e.ColonneFinali;
+    if (e.ColonneFinali > 0) sis.ColonneRappresentate = e.ColonneTrovate;
+    sis.SistemaModificato = 1;
+    sis.ColonneSviluppate = true;
+    if (!tipo.empty()) sis.TipoSistema = tipo;
+    return t;
+}
+
+}  // namespace klb

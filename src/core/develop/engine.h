@@ -1,0 +1,113 @@
+#pragma once
+// The column development engine (`SviluppaColonne`): every six-number column
+// of the numbers in play, in lexicographic order, tested against the
+// conditions in play; the accepted columns go to the column store and, once
+// the store is full, to the working column file klb\klb.klb.
+//
+// A run works on a snapshot (`RichiestaSviluppo`) and fills its own result
+// (`EsitoSviluppo`), so it can run off the UI thread while the session stays
+// untouched; `applicaSviluppo` then makes the result the system's columns, or
+// throws it all away when the run was interrupted or failed.
+//
+// The test chain runs on every core: the candidates are split by their
+// leading numbers into tasks taken in order, and the accepted columns of each
+// task are handed on in task order to one acceptance step, which alone
+// decides what is kept (differences, closeness, guarantee, buffered
+// reduction). So the result equals a single-threaded run exactly.
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <stop_token>
+#include <string>
+
+#include "core/conditions/tables.h"
+#include "core/filters/filter_tables.h"
+#include "core/shell/column_store.h"
+#include "core/shell/currency.h"
+#include "core/shell/progress.h"
+
+namespace klb {
+
+struct Sessione;
+
+// Everything a run reads, copied from the session before it starts.
+struct RichiestaSviluppo {
+    std::array<std::int32_t, 91> StatoNumeriPronostico{};
+    std::int32_t TipoSviluppo = 1;       // 1 integral; 2..5 " Garanzia 5" .. " Garanzia 2"
+    std::int32_t DifferenzaColonne = 0;  // 0 off, 2..6 the column difference
+    std::int32_t CodiceGaranzia = 0;     // 0 none, 1..14
+    float PercentualeRiduzione = 100.0f;
+    std::int32_t StatoSviluppo = 0;
+    bool SoloConteggio = false;  // `BarraSviluppoInCorso`: count, store nothing
+    TabelleCondizioni condizioni;
+    FiltriSistema filtri;
+    // Store capacity (`MaxColonne`); columns beyond it go to the working file.
+    std::int32_t MaxColonne = 0;
+    // The working column file; empty = none (a full store then stops the run).
+    std::filesystem::path fileLavoro;
+    // Worker threads; 0 = every core.
+    unsigned thread = 0;
+};
+
+// The snapshot of the current system for a run.
+RichiestaSviluppo richiestaDaSessione(const Sessione& s);
+
+enum class ErroreSviluppo { Nessuno, DiscoPieno, Imprevisto };
+
+struct EsitoSviluppo {
+    MatriceColonne store;         // columns 1..NumColonne
+    std::int32_t NumColonne = 0;  // columns in the store
+    std::int32_t RigheFile = 0;   // columns written to the working file
+    std::int32_t ColonneTrovate = 0;
+    std::int32_t ColonneFinali = 0;
+    std::int64_t ColonneEsaminate = 0;
+    std::int32_t NumeriInGioco = 0;
+    std::int64_t ColonneIntegrali = 0;  // C(n, 6)
+    bool interrotto = false;            // stopped by the user or by a failure
+    ErroreSviluppo errore = ErroreSviluppo::Nessuno;
+    std::int32_t numeroErrore = 0;  // 61 = disk full
+    std::string dettaglio;          // what failed, for the message box
+    std::string TipoSistema;        // the kind line the run gives the system
+    bool SoloConteggio = false;
+
+    // The final count as shown: `ColonneFinali` when above 0, else `ColonneTrovate`.
+    std::int32_t colonneMostrate() const {
+        return ColonneFinali > 0 ? ColonneFinali : ColonneTrovate;
+    }
+};
+
+// Weight of one candidate in the progress tally (`PesoCandidato`).
+std::int32_t pesoCandidato(const RichiestaSviluppo& r, std::int32_t filtriInGioco);
+
+// The run. Progress is reported every 250000 weighted candidates and at the
+// end; the stop token ends it at the next block of candidates.
+EsitoSviluppo sviluppaColonne(const RichiestaSviluppo& r, const ProgressSink& sink = {},
+                              std::stop_token stop = {});
+
+// What the windows show at the end of a run (`MostraColonneFinali`).
+struct TestiFinali {
+    std::string stato;          // status bar: "Colonne finali = " + count text
+    std::string condizionate;   // `Labba` 4
+    std::string ridotte;        // `Labba` 3
+    std::string eliminate;      // `Labba` 5
+    std::string costo;          // `Labba` 2
+    std::string rappresentate;  // `Labba` 9 (empty: keep the previous caption)
+    std::string fattore;        // `Labba` 8 (empty: keep the previous caption)
+    bool interrotto = false;
+    // The message box of a failed run: caption and lines 1 and 3.
+    std::string avvisoTitolo, avvisoRiga1, avvisoRiga3;
+};
+
+// Makes the run's result the current system's columns, or, for an
+// interrupted or failed run, empties the store, the counts and the working
+// file. All or nothing: the texts are made before anything is changed.
+TestiFinali applicaSviluppo(Sessione& s, EsitoSviluppo&& e);
+
+// Count text: a blank (a minus for a negative number) and the digits.
+std::string testoConteggio(std::int64_t n);
+// The reduction factor as `Labba` 8 shows it (six characters, cut decimals).
+std::string testoFattore(float r);
+// One line of the working column file: " 1  7  8  9  10  11 " (no line end).
+std::string rigaColonna(const std::uint8_t* colonna);
+
+}  // namespace klb

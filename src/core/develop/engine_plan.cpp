@@ -1,0 +1,390 @@
+#include "core/develop/engine_plan.h"
+
+#include <algorithm>
+
+namespace klb {
+
+namespace {
+
+template <class Row>
+bool qualcheStato(const Row& r, int da, int a) {
+    for (int v = da; v <= a && v < static_cast<int>(r.size()); ++v)
+        if (r[static_cast<std::size_t>(v)] != 0) return true;
+    return false;
+}
+
+std::uint8_t livelloValido(std::int64_t l) {
+    return (l >= 0 && l <= kMaxLivello) ? static_cast<std::uint8_t>(l) : 0;
+}
+
+}  // namespace
+
+void PianoSviluppo::aggiungiVoce(int codice, Misura m, int arg, const std::uint8_t* stati,
+                                 int passo, int valori, const std::int32_t* livelli,
+                                 int passoLivelli, std::int32_t livelloUnico) {
+    VoceCondizione v;
+    v.codice = static_cast<std::int16_t>(codice);
+    v.misura = m;
+    v.arg = static_cast<std::uint8_t>(arg);
+    v.valori = valori;
+    v.inizio = static_cast<std::uint32_t>(stati_.size());
+    for (int k = 0; k < valori; ++k) {
+        stati_.push_back(stati[static_cast<std::size_t>(k) * passo]);
+        livelli_.push_back(livelli
+                               ? livelloValido(livelli[static_cast<std::size_t>(k) * passoLivelli])
+                               : livelloValido(livelloUnico));
+    }
+    voci_.push_back(v);
+}
+
+PianoSviluppo::PianoSviluppo(const TabelleCondizioni& t, const ColonneFiltro& f,
+                             const OpzioniPiano& opz) {
+    for (int n = 1; n <= 90; ++n) numeriFissi_ += opz.StatoNumeriPronostico[n] == 2;
+    fisseInLista_ = numeriFissi_ > 0;
+    auto attiva = [&](int code) { return t.CondAttiva[code] == 1; };
+
+    // --- check 2: filter columns ---
+    filtriAttivi_ = attiva(0);
+    if (filtriAttivi_) {
+        const int tot =
+            std::min<int>(f.NumColFiltro, static_cast<int>(f.ColFiltroNumeri.size()) - 1);
+        for (int c = 1; c <= tot && c <= kMaxColFiltro; ++c) {
+            const auto& numeri = f.ColFiltroNumeri[static_cast<std::size_t>(c)];
+            FiltroCompilato fc;
+            std::array<std::uint8_t, 91> rango{};
+            int posto = 0;
+            for (int n = 1; n <= 90; ++n)
+                if (numeri[static_cast<std::size_t>(n)] == 1) {
+                    fc.numeri = fc.numeri | Bit90::di(n);
+                    rango[static_cast<std::size_t>(n)] = static_cast<std::uint8_t>(++posto);
+                }
+            // An empty filter column is passed over; the ones after it still
+            // count (the old loop stopped at the first empty one).
+            if (fc.numeri.vuoto()) continue;
+            fc.indice = static_cast<std::uint32_t>(c);
+            std::array<std::uint8_t, 7> sp{}, sc{}, lp{}, lc{};
+            const bool haP = static_cast<std::size_t>(c) < f.ColFiltroPunti.size();
+            const bool haC = static_cast<std::size_t>(c) < f.ColFiltroConsecutivi.size();
+            for (int v = 0; v <= 6; ++v) {
+                sp[v] = haP ? f.ColFiltroPunti[static_cast<std::size_t>(c)][v] : 0;
+                sc[v] = haC ? f.ColFiltroConsecutivi[static_cast<std::size_t>(c)][v] : 0;
+                if (static_cast<std::size_t>(c) < f.ColFiltroRecupero.size()) {
+                    lp[v] = livelloValido(f.ColFiltroRecupero[static_cast<std::size_t>(c)][0][v]);
+                    lc[v] = livelloValido(f.ColFiltroRecupero[static_cast<std::size_t>(c)][1][v]);
+                }
+            }
+            fc.punti = qualcheStato(sp, 0, 6);
+            fc.consecutivi = qualcheStato(sc, 0, 6);
+            filtri_.push_back(fc);
+            rangoFiltro_.push_back(rango);
+            statoPunti_.push_back(sp);
+            statoCons_.push_back(sc);
+            livPunti_.push_back(lp);
+            livCons_.push_back(lc);
+        }
+        // Every bound that is set is tested: a maximum below "no limit" or a
+        // minimum above 0 (the old flag looked at the maxima only).
+        ugPMin_ = f.UgualiPuntiMin;
+        ugPMax_ = f.UgualiPuntiMax;
+        ugCMin_ = f.UgualiConsMin;
+        ugCMax_ = f.UgualiConsMax;
+        for (int v = 0; v <= 6; ++v)
+            if (ugPMax_[v] != kNessunLimite || ugCMax_[v] != kNessunLimite || ugPMin_[v] > 0 ||
+                ugCMin_[v] > 0)
+                controlloUguali_ = true;
+    }
+
+    // --- value checks, in the order of the list of checks ---
+    auto livValore = [&](int code) {
+        return t.LivelliCondValore[static_cast<std::size_t>(code - 100)];
+    };
+    const Misura somme[3] = {Misura::SommaTotale, Misura::SommaPari, Misura::SommaDispari};
+    for (int s = 1; s <= 3; ++s) {
+        const int code = 110 + s;
+        if (attiva(code) && qualcheStato(t.StatoCondSomme[s], 0, 525))
+            aggiungiVoce(code, somme[s - 1], 0, t.StatoCondSomme[s].data(), 1, 526, nullptr, 0,
+                         livValore(code));
+    }
+    const Misura dist[4] = {Misura::DistEstrema, Misura::DistMinima, Misura::DistMassima,
+                            Misura::DistMedia};
+    for (int s = 0; s <= 3; ++s) {
+        const int code = 115 + s;
+        if (attiva(code) && qualcheStato(t.StatoCondDistanze[s], 1, 90))
+            aggiungiVoce(code, dist[s], 0, t.StatoCondDistanze[s].data(), 1, 91, nullptr, 0,
+                         livValore(code));
+    }
+    for (int p = 1; p <= 6; ++p) {
+        const int code = 118 + p;
+        if (attiva(code) && qualcheStato(t.StatoCondCasella[p], 0, 90))
+            aggiungiVoce(code, Misura::Casella, p - 1, t.StatoCondCasella[p].data(), 1, 91, nullptr,
+                         0, livValore(code));
+    }
+    int pair = 0;
+    for (int i = 0; i < 5; ++i)
+        for (int j = i + 1; j < 6; ++j) {
+            ++pair;
+            const int code = 144 + pair;
+            if (attiva(code) && qualcheStato(t.StatoCondDistNumeri[pair], 0, 90))
+                aggiungiVoce(code, Misura::DistNumeri, i * 8 + j,
+                             t.StatoCondDistNumeri[pair].data(), 1, 91, nullptr, 0,
+                             livValore(code));
+        }
+    const Misura baric[3] = {Misura::BaricTotale, Misura::BaricPari, Misura::BaricDispari};
+    for (int s = 1; s <= 3; ++s) {
+        const int code = 124 + s;
+        if (attiva(code) && qualcheStato(t.StatoCondBaricentro[s], 0, 90))
+            aggiungiVoce(code, baric[s - 1], 0, t.StatoCondBaricentro[s].data(), 1, 91, nullptr, 0,
+                         livValore(code));
+    }
+
+    // --- count-type chain, codes ascending ---
+    for (int code : {1, 3}) {
+        if (attiva(code) && qualcheStato(t.StatoCondStruttura[code], 0, 6))
+            aggiungiVoce(code, code == 1 ? Misura::SegniPari : Misura::SegniDispari, 0,
+                         t.StatoCondStruttura[code].data(), 1, 7,
+                         t.LivelliCondStruttura[code].data(), 1, 0);
+    }
+
+    // --- verdict constants: links and points quadri ---
+    for (int k = 1; k <= kMaxLink; ++k) numeroLink_ += t.LinkAttiva[k] == 1;
+    for (int k = 1; k <= kMaxLink; ++k) numeroQuadriPunti_ += t.QuadroPuntiAttivo[k] == 1;
+    for (int code = 0; code <= kMaxCodice; ++code) {
+        for (int k = 1; k <= numeroLink_; ++k)
+            if (t.LinkCondizioni[code][k] > 0) maskLink_[code] |= std::uint16_t(1u << k);
+        for (int k = 1; k <= numeroQuadriPunti_; ++k)
+            if (t.PuntiCondizioni[code][k] > 0) maskPunti_[code] |= std::uint16_t(1u << k);
+    }
+    for (int k = 1; k <= kMaxLink; ++k) {
+        linkDa_[k] = t.ErroriAmmessiLink[1][k];
+        linkA_[k] = t.ErroriAmmessiLink[2][k];
+        puntiDa_[k] = t.PuntiIndovinatiQuadro[1][k];
+        puntiA_[k] = t.PuntiIndovinatiQuadro[2][k];
+    }
+    if (numeroLink_ > 0) {
+        erroriTraLinkDa_ = t.ErroriTraLinkDa;
+        erroriTraLinkA_ = t.ErroriTraLinkA;
+        linkSbagliatiDa_ = t.LinkSbagliatiDa;
+        linkSbagliatiA_ = t.LinkSbagliatiA;
+    }
+    if (numeroQuadriPunti_ > 0) {
+        quadriSbagliatiDa_ = t.QuadriPuntiSbagliatiDa;
+        quadriSbagliatiA_ = t.QuadriPuntiSbagliatiA;
+    }
+
+    // --- recovery levels in use (`ContaLivelliRecupero`) ---
+    auto usa = [&](std::int64_t l) {
+        if (l >= 1 && l <= kMaxLivello) ++usoLivelli_[static_cast<std::size_t>(l)];
+    };
+    for (int code = 1; code <= 87; ++code)
+        if (attiva(code))
+            for (int v = 0; v <= 6; ++v) usa(t.LivelliCondStruttura[code][v]);
+    for (int code = 100; code <= kMaxCodice; ++code)
+        if (attiva(code)) usa(livValore(code));
+    if (attiva(110))
+        for (auto l : t.LivelliNumeroCifre) usa(l);
+    for (int d = 0; d <= 9; ++d)
+        if (attiva(131 + d))
+            for (auto l : t.LivelliPresenzaCifre[d]) usa(l);
+    for (int s = 0; s <= 11; ++s)
+        if (attiva(88 + s))
+            for (auto l : t.LivelliCifraCasella[s]) usa(l);
+    if (attiva(79))
+        for (auto l : t.LivelliDecUniDiff) usa(l);
+    if (attiva(78))
+        for (auto l : t.LivelloRitVari) usa(l);
+    if (attiva(142))
+        for (auto l : t.LivelloAmbo) usa(l);
+    if (attiva(143))
+        for (int c = 1; c <= t.NumColPicchetto && c <= kMaxColPicchetto; ++c)
+            for (int r = 1; r <= 5; ++r) usa(t.LivelliColPicchetto[c][r]);
+    for (std::size_t i = 0; i < filtri_.size(); ++i)
+        for (int v = 0; v <= 6; ++v) {
+            usa(livPunti_[i][v]);
+            usa(livCons_[i][v]);
+        }
+    for (int l = 1; l <= kMaxLivello; ++l)
+        if (usoLivelli_[l] > 0) ultimoLivello_ = l;
+    min1_ = t.LivelliMin1;
+    max1_ = t.LivelliMax1;
+    min2_ = t.LivelliMin2;
+    max2_ = t.LivelliMax2;
+    for (int r = 0; r <= kMaxLivello; ++r)
+        for (int l = 0; l <= kMaxLivello; ++l) {
+            incrocio_[r][l] = t.LivelliIncrocio[l][r];
+            if (r >= 1 && l >= 1 && incrocio_[r][l] == 1)
+                ultimaSommaLivelli_ = std::max(ultimaSommaLivelli_, r);
+        }
+}
+
+std::int64_t PianoSviluppo::misura(const VoceCondizione& v, const CandidatoCorrente& c) {
+    switch (v.misura) {
+        case Misura::SommaTotale:
+            return c.somma;
+        case Misura::SommaPari:
+            return c.sommaPari;
+        case Misura::SommaDispari:
+            return c.somma - c.sommaPari;
+        case Misura::DistEstrema:
+            return c.n[5] - c.n[0];
+        case Misura::DistMinima:
+            return c.distMin;
+        case Misura::DistMassima:
+            return c.distMax;
+        // (a6 - a1) / 5 to the nearest: the quotient never ends in .5.
+        case Misura::DistMedia:
+            return (c.n[5] - c.n[0] + 2) / 5;
+        case Misura::Casella:
+            return c.n[v.arg];
+        case Misura::DistNumeri:
+            return c.n[v.arg & 7] - c.n[v.arg >> 3];
+        case Misura::BaricTotale:
+            return c.somma / 6;
+        case Misura::BaricPari:
+            return c.pari > 0 ? c.sommaPari / c.pari : 0;
+        case Misura::BaricDispari:
+            return c.pari < 6 ? (c.somma - c.sommaPari) / (6 - c.pari) : 0;
+        case Misura::SegniPari:
+            return c.pari;
+        case Misura::SegniDispari:
+            return 6 - c.pari;
+    }
+    return 0;
+}
+
+bool PianoSviluppo::esitoCondizione(Accumulatori& acc, int codice, std::int64_t valore, int stato,
+                                    int livello) const {
+    if (stato == 1) {
+    } else if (stato == 2) {
+        ++acc.RecuperiPerLivello[static_cast<std::size_t>(livello)];
+        acc.sporco = true;
+    } else {
+        std::uint32_t m = maskLink_[static_cast<std::size_t>(codice)];
+        if (m == 0) return false;
+        acc.sporco = true;
+        while (m) {
+            ++acc.ErroriPerLink[static_cast<std::size_t>(std::countr_zero(m))];
+            m &= m - 1;
+        }
+    }
+    std::uint32_t p = maskPunti_[static_cast<std::size_t>(codice)];
+    if (p != 0 && stato != 0) {
+        acc.sporco = true;
+        while (p) {
+            acc.PuntiPerQuadro[static_cast<std::size_t>(std::countr_zero(p))] +=
+                static_cast<std::int32_t>(valore);
+            p &= p - 1;
+        }
+    }
+    return true;
+}
+
+bool PianoSviluppo::verdettoColonna(const Accumulatori& acc) const {
+    if (!acc.sporco && ultimoLivello_ == 0 && ultimaSommaLivelli_ == 0 && numeroLink_ == 0 &&
+        numeroQuadriPunti_ == 0)
+        return true;
+    const auto& rec = acc.RecuperiPerLivello;
+    for (int l = 1; l <= ultimoLivello_; ++l)
+        if (usoLivelli_[l] >= 1 && (rec[l] < min1_[l] || rec[l] > max1_[l])) return false;
+    for (int r = 1; r <= ultimaSommaLivelli_; ++r) {
+        std::int32_t s = 0;
+        for (int l = 1; l <= kMaxLivello; ++l)
+            if (incrocio_[r][l] == 1) s += rec[l];
+        if (s < min2_[r] || s > max2_[r]) return false;
+    }
+    if (numeroLink_ >= 1) {
+        std::int32_t tra = 0, sbagliati = 0;
+        for (int k = 1; k <= numeroLink_; ++k) {
+            const std::int32_t e = acc.ErroriPerLink[k];
+            if (e >= linkDa_[k] && e <= linkA_[k]) continue;
+            ++sbagliati;
+            tra += e < linkDa_[k] ? linkDa_[k] - e : e - linkA_[k];
+        }
+        if (tra < erroriTraLinkDa_ || tra > erroriTraLinkA_) return false;
+        if (sbagliati < linkSbagliatiDa_ || sbagliati > linkSbagliatiA_) return false;
+    }
+    if (numeroQuadriPunti_ >= 1) {
+        std::int32_t fuori = 0;
+        for (int k = 1; k <= numeroQuadriPunti_; ++k)
+            if (acc.PuntiPerQuadro[k] < puntiDa_[k] || acc.PuntiPerQuadro[k] > puntiA_[k]) ++fuori;
+        if (fuori < quadriSbagliatiDa_ || fuori > quadriSbagliatiA_) return false;
+    }
+    return true;
+}
+
+void PianoSviluppo::punteggioFiltro(const std::uint8_t* colonna, const std::uint8_t* rango,
+                                    int& punti, int& consecutivi) {
+    int p = 0, corrente = 0, migliore = 0, ultimo = 0;
+    for (int k = 0; k < 6; ++k) {
+        const int r = rango[colonna[k]];
+        if (r == 0) continue;  // not in the filter column: neither extends nor breaks
+        ++p;
+        corrente = (ultimo != 0 && r == ultimo + 1) ? corrente + 1 : 1;
+        if (corrente > migliore) migliore = corrente;
+        ultimo = r;
+    }
+    punti = p;
+    consecutivi = migliore;
+}
+
+bool PianoSviluppo::verificaFiltri(const CandidatoCorrente& c, Accumulatori& acc) const {
+    std::array<std::int32_t, 7> perPunti{}, perCons{};
+    const std::size_t nf = filtri_.size();
+    for (std::size_t i = 0; i < nf; ++i) {
+        const FiltroCompilato& f = filtri_[i];
+        const int p = (c.insieme & f.numeri).conta();
+        int q = 0;
+        if (p > 0 && (f.consecutivi || controlloUguali_)) {
+            if (p == 1) {
+                q = 1;
+            } else {
+                int pp = 0;
+                punteggioFiltro(c.n, rangoFiltro_[i].data(), pp, q);
+            }
+        }
+        if (controlloUguali_) {
+            ++perPunti[static_cast<std::size_t>(p)];
+            ++perCons[static_cast<std::size_t>(q)];
+        }
+        if (f.punti) {
+            const int s = statoPunti_[i][static_cast<std::size_t>(p)];
+            if (s == 2) {
+                ++acc.RecuperiPerLivello[livPunti_[i][static_cast<std::size_t>(p)]];
+                acc.sporco = true;
+            } else if (s != 1) {
+                return false;
+            }
+        }
+        if (f.consecutivi) {
+            const int s = statoCons_[i][static_cast<std::size_t>(q)];
+            if (s == 2) {
+                ++acc.RecuperiPerLivello[livCons_[i][static_cast<std::size_t>(q)]];
+                acc.sporco = true;
+            } else if (s != 1) {
+                return false;
+            }
+        }
+    }
+    if (controlloUguali_)
+        for (int v = 0; v <= 6; ++v) {
+            if (perCons[v] < ugCMin_[v] || perCons[v] > ugCMax_[v]) return false;
+            if (perPunti[v] < ugPMin_[v] || perPunti[v] > ugPMax_[v]) return false;
+        }
+    return true;
+}
+
+bool PianoSviluppo::accetta(const CandidatoCorrente& c, Accumulatori& acc) const {
+    if (fisseInLista_ && c.fisse != numeriFissi_) return false;
+    if (filtriAttivi_ && !verificaFiltri(c, acc)) return false;
+    for (const VoceCondizione& v : voci_) {
+        const std::int64_t val = misura(v, c);
+        int stato = 0, livello = 0;
+        if (val >= 0 && val < v.valori) {
+            stato = stati_[v.inizio + static_cast<std::uint32_t>(val)];
+            livello = livelli_[v.inizio + static_cast<std::uint32_t>(val)];
+        }
+        if (!esitoCondizione(acc, v.codice, val, stato, livello)) return false;
+    }
+    return verdettoColonna(acc);
+}
+
+}  // namespace klb

@@ -1,0 +1,169 @@
+#pragma once
+// The conditions of one development, compiled once before the candidates are
+// enumerated: the ordered checks in play with their state and level cells laid
+// out densely by value, the filter columns as 90-bit sets, and the constants
+// of the verdict (recovery levels, links, points quadri). The plan is read
+// only while the candidates run, so every worker thread shares one plan; the
+// per-candidate accumulators live with each worker.
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <vector>
+
+#include "core/conditions/tables.h"
+#include "core/filters/filter_tables.h"
+
+namespace klb {
+
+// Numbers 1..90 as two words (bit n-1 of the pair).
+struct Bit90 {
+    std::uint64_t lo = 0, hi = 0;
+    static Bit90 di(int n) {
+        Bit90 b;
+        if (n >= 1 && n <= 64)
+            b.lo = std::uint64_t{1} << (n - 1);
+        else if (n >= 65 && n <= 90)
+            b.hi = std::uint64_t{1} << (n - 65);
+        return b;
+    }
+    Bit90 operator|(Bit90 o) const { return {lo | o.lo, hi | o.hi}; }
+    Bit90 operator&(Bit90 o) const { return {lo & o.lo, hi & o.hi}; }
+    int conta() const { return std::popcount(lo) + std::popcount(hi); }
+    bool vuoto() const { return (lo | hi) == 0; }
+};
+
+// What the candidate loops know of a candidate when its sixth number is
+// placed (kept position by position, so the checks only read them).
+struct CandidatoCorrente {
+    std::uint8_t n[6];       // ascending
+    std::int32_t somma;      // `SommaColonna`
+    std::int32_t sommaPari;  // sum of `ComponentePari`
+    std::int32_t pari;       // `NumeriPari`
+    std::int32_t distMax;    // `DistanzaMassima`(6)
+    std::int32_t distMin;    // smallest of `Distanze`(2..6)
+    std::int32_t fisse;      // `FisseInColonna`
+    Bit90 insieme;
+};
+
+// The per-candidate accumulators of the verdict. Cleared only when a
+// condition has written into them, so a candidate refused by its first check
+// costs nothing here.
+struct Accumulatori {
+    std::array<std::int32_t, 16> ErroriPerLink{};
+    std::array<std::int32_t, 41> RecuperiPerLivello{};
+    std::array<std::int32_t, 16> PuntiPerQuadro{};
+    bool sporco = false;
+    void azzera() {
+        if (!sporco) return;
+        ErroriPerLink.fill(0);
+        RecuperiPerLivello.fill(0);
+        PuntiPerQuadro.fill(0);
+        sporco = false;
+    }
+};
+
+// What each check computes from the candidate.
+enum class Misura : std::uint8_t {
+    SommaTotale,   // 111
+    SommaPari,     // 112
+    SommaDispari,  // 113
+    DistEstrema,   // 115
+    DistMinima,    // 116
+    DistMassima,   // 117
+    DistMedia,     // 118
+    Casella,       // 119..124, position in `arg`
+    DistNumeri,    // 145..159, pair in `arg` (i * 8 + j, 0-based)
+    BaricTotale,   // 125
+    BaricPari,     // 126
+    BaricDispari,  // 127
+    SegniPari,     // 1
+    SegniDispari,  // 3
+};
+
+// One condition in play: its code, what it measures, and its state and level
+// for every value 0..valori-1 (a value outside has no state: refused).
+struct VoceCondizione {
+    std::int16_t codice = 0;
+    Misura misura = Misura::SommaTotale;
+    std::uint8_t arg = 0;
+    std::int32_t valori = 0;
+    std::uint32_t inizio = 0;  // offset in the plan's state and level pools
+};
+
+// One filter column in play.
+struct FiltroCompilato {
+    Bit90 numeri;
+    std::uint32_t indice = 0;  // filter column number 1..10000
+    bool punti = false;        // `FiltroPuntiInGioco`
+    bool consecutivi = false;  // `FiltroConsecutiviInGioco`
+};
+
+// Options of a run that the plan needs.
+struct OpzioniPiano {
+    std::array<std::int32_t, 91> StatoNumeriPronostico{};
+};
+
+class PianoSviluppo {
+public:
+    PianoSviluppo() = default;
+    PianoSviluppo(const TabelleCondizioni& cond, const ColonneFiltro& filtri,
+                  const OpzioniPiano& opz);
+
+    // The whole test chain and the verdict: true when the candidate is accepted.
+    bool accetta(const CandidatoCorrente& c, Accumulatori& acc) const;
+
+    // Step of every condition (`EsitoCondizione`): false = reject now.
+    bool esitoCondizione(Accumulatori& acc, int codice, std::int64_t valore, int stato,
+                         int livello) const;
+    // `VerdettoColonna` without the AND/OR quadri.
+    bool verdettoColonna(const Accumulatori& acc) const;
+    // Check 2 (filter columns) on a candidate: false = rejected.
+    bool verificaFiltri(const CandidatoCorrente& c, Accumulatori& acc) const;
+
+    // Score of a candidate on one filter column (points, consecutives).
+    static void punteggioFiltro(const std::uint8_t* colonna, const std::uint8_t* rango, int& punti,
+                                int& consecutivi);
+
+    int numeriFissi() const { return numeriFissi_; }
+    int filtriInGioco() const { return static_cast<int>(filtri_.size()); }
+    const std::vector<VoceCondizione>& voci() const { return voci_; }
+    bool controlloUguali() const { return controlloUguali_; }
+
+    // The value the check measures on a candidate (the plain rule, shared by
+    // the test chain and by tests).
+    static std::int64_t misura(const VoceCondizione& v, const CandidatoCorrente& c);
+
+private:
+    void aggiungiVoce(int codice, Misura m, int arg, const std::uint8_t* stati, int passo,
+                      int valori, const std::int32_t* livelli, int passoLivelli,
+                      std::int32_t livelloUnico);
+
+    int numeriFissi_ = 0;
+    bool fisseInLista_ = false;
+    std::vector<VoceCondizione> voci_;
+    std::vector<std::uint8_t> stati_, livelli_;
+
+    // Filter columns.
+    bool filtriAttivi_ = false;  // `CondAttiva`(0)
+    std::vector<FiltroCompilato> filtri_;
+    std::vector<std::array<std::uint8_t, 91>>
+        rangoFiltro_;  // place 1.. of each number, 0 if absent
+    std::vector<std::array<std::uint8_t, 7>> statoPunti_, statoCons_, livPunti_, livCons_;
+    bool controlloUguali_ = false;
+    std::array<std::int32_t, 7> ugPMin_{}, ugPMax_{}, ugCMin_{}, ugCMax_{};
+
+    // Verdict constants.
+    int numeroLink_ = 0, numeroQuadriPunti_ = 0;
+    std::array<std::uint8_t, 201> linkDellaCondizione_{};
+    std::array<std::uint16_t, 201> maskLink_{};   // bit k: the code is in link k
+    std::array<std::uint16_t, 201> maskPunti_{};  // bit k: the code is in points quadro k
+    std::array<std::int32_t, 16> linkDa_{}, linkA_{}, puntiDa_{}, puntiA_{};
+    std::int32_t erroriTraLinkDa_ = 0, erroriTraLinkA_ = 0, linkSbagliatiDa_ = 0,
+                 linkSbagliatiA_ = 0, quadriSbagliatiDa_ = 0, quadriSbagliatiA_ = 0;
+    std::array<std::int32_t, 41> usoLivelli_{};
+    int ultimoLivello_ = 0, ultimaSommaLivelli_ = 0;
+    std::array<std::int32_t, 41> min1_{}, max1_{}, min2_{}, max2_{};
+    std::array<std::array<std::uint8_t, 41>, 41> incrocio_{};  // [row][level]
+};
+
+}  // namespace klb

@@ -1,0 +1,560 @@
+// The development engine: enumeration order, the roads of the acceptance
+// step, the filter columns, the verdict, threads, interruption and failures.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+#include "core/develop/engine.h"
+#include "core/develop/engine_plan.h"
+#include "core/shell/session.h"
+#include "core/shell/textfile.h"
+#include "core/testutil.h"
+
+namespace klb {
+namespace {
+
+using Col = std::array<int, 6>;
+
+RichiestaSviluppo richiesta(std::initializer_list<int> numeri,
+                            std::initializer_list<int> fisse = {}) {
+    RichiestaSviluppo r;
+    for (int n : numeri) r.StatoNumeriPronostico[n] = 1;
+    for (int n : fisse) r.StatoNumeriPronostico[n] = 2;
+    r.thread = 1;
+    return r;
+}
+RichiestaSviluppo richiestaDa1a(int n) {
+    RichiestaSviluppo r;
+    for (int i = 1; i <= n; ++i) r.StatoNumeriPronostico[i] = 1;
+    r.thread = 1;
+    return r;
+}
+
+std::vector<Col> colonneStore(const EsitoSviluppo& e) {
+    std::vector<Col> v;
+    for (int j = 1; j <= e.NumColonne; ++j) {
+        const auto c = e.store.leggi(j);
+        v.push_back({c[0], c[1], c[2], c[3], c[4], c[5]});
+    }
+    return v;
+}
+
+// Every column of the numbers in play, lexicographic.
+std::vector<Col> tutte(const RichiestaSviluppo& r) {
+    std::vector<int> l;
+    for (int n = 1; n <= 90; ++n)
+        if (r.StatoNumeriPronostico[n] >= 1) l.push_back(n);
+    std::vector<Col> out;
+    const int n = static_cast<int>(l.size());
+    for (int a = 0; a < n; ++a)
+        for (int b = a + 1; b < n; ++b)
+            for (int c = b + 1; c < n; ++c)
+                for (int d = c + 1; d < n; ++d)
+                    for (int e = d + 1; e < n; ++e)
+                        for (int f = e + 1; f < n; ++f)
+                            out.push_back({l[a], l[b], l[c], l[d], l[e], l[f]});
+    return out;
+}
+
+int comuni(const Col& a, const Col& b) {
+    int k = 0;
+    for (int x : a)
+        for (int y : b) k += x == y;
+    return k;
+}
+
+TEST(Engine, EightNumbersGiveTwentyEightColumnsInLexicographicOrder) {
+    auto r = richiestaDa1a(8);
+    const EsitoSviluppo e = sviluppaColonne(r);
+    ASSERT_FALSE(e.interrotto);
+    EXPECT_EQ(e.ColonneTrovate, 28);
+    EXPECT_EQ(e.ColonneFinali, 0);
+    EXPECT_EQ(e.ColonneEsaminate, 28);
+    EXPECT_EQ(colonneStore(e), tutte(r));
+    EXPECT_EQ(colonneStore(e).front(), (Col{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(colonneStore(e).back(), (Col{3, 4, 5, 6, 7, 8}));
+}
+
+TEST(Engine, FewNumbersAndFixedNumbers) {
+    EXPECT_EQ(sviluppaColonne(richiestaDa1a(5)).ColonneTrovate, 0);
+    EXPECT_EQ(sviluppaColonne(richiestaDa1a(6)).ColonneTrovate, 1);
+    // Two fixed numbers among ten: every column holds both, C(8,4) = 70.
+    auto r = richiesta({1, 2, 3, 4, 5, 6, 7, 8}, {20, 30});
+    const EsitoSviluppo e = sviluppaColonne(r);
+    EXPECT_EQ(e.ColonneEsaminate, 210);
+    EXPECT_EQ(e.ColonneTrovate, 70);
+    for (const Col& c : colonneStore(e)) {
+        EXPECT_NE(std::find(c.begin(), c.end(), 20), c.end());
+        EXPECT_NE(std::find(c.begin(), c.end(), 30), c.end());
+    }
+}
+
+TEST(Engine, DifferenceSixOnOneToTwelveKeepsTwoColumns) {
+    auto r = richiestaDa1a(12);
+    r.DifferenzaColonne = 6;
+    const EsitoSviluppo e = sviluppaColonne(r);
+    EXPECT_EQ(e.ColonneFinali, 2);
+    EXPECT_EQ(colonneStore(e), (std::vector<Col>{{1, 2, 3, 4, 5, 6}, {7, 8, 9, 10, 11, 12}}));
+}
+
+TEST(Engine, ColumnDifferenceMatchesAPlainScan) {
+    for (int d = 2; d <= 5; ++d) {
+        auto r = richiestaDa1a(14);
+        r.DifferenzaColonne = d;
+        std::vector<Col> attese;
+        for (const Col& c : tutte(r)) {
+            bool ok = true;
+            for (const Col& k : attese) ok = ok && comuni(c, k) <= 6 - d;
+            if (ok) attese.push_back(c);
+        }
+        const EsitoSviluppo e = sviluppaColonne(r);
+        EXPECT_EQ(colonneStore(e), attese) << "difference " << d;
+        EXPECT_EQ(e.ColonneFinali, static_cast<int>(attese.size()));
+    }
+}
+
+// The guarantee-code road against the plain coverage scan.
+TEST(Engine, GuaranteeCodesMatchAPlainCoverageScan) {
+    const int T[15] = {0, 5, 4, 3, 2, 4, 3, 2, 1, 3, 2, 1, 2, 1, 1};
+    const int M[15] = {0, 5, 4, 3, 2, 5, 5, 5, 5, 4, 4, 4, 3, 3, 2};
+    for (int code : {1, 4, 7, 12, 14}) {
+        auto r = richiestaDa1a(11);
+        r.CodiceGaranzia = code;
+        std::vector<Col> kept;
+        for (const Col& c : tutte(r)) {
+            // Every m-subset of c shares t numbers with some kept column.
+            bool coperta = true;
+            for (int mask = 0; mask < 64 && coperta; ++mask) {
+                if (__builtin_popcount(mask) != M[code]) continue;
+                bool sub = false;
+                for (const Col& k : kept) {
+                    int sh = 0;
+                    for (int i = 0; i < 6; ++i)
+                        if (mask & (1 << i)) sh += std::find(k.begin(), k.end(), c[i]) != k.end();
+                    if (sh >= T[code]) {
+                        sub = true;
+                        break;
+                    }
+                }
+                coperta = sub;
+            }
+            if (!coperta) kept.push_back(c);
+        }
+        const EsitoSviluppo e = sviluppaColonne(r);
+        EXPECT_EQ(colonneStore(e), kept) << "code " << code;
+        EXPECT_EQ(e.ColonneFinali, static_cast<int>(kept.size()));
+    }
+}
+
+// The buffered reduction as the options describe it, written plainly.
+std::vector<Col> riduzioneBufferizzata(const std::vector<Col>& accettate, int tipo) {
+    auto vicine = [&](const Col& a, const Col& b) { return comuni(a, b) >= 7 - tipo; };
+    std::vector<Col> kept, buf;
+    std::vector<int> peso;
+    auto riduci = [&](bool parziale) {
+        peso.assign(buf.size(), 1);
+        for (size_t j = 0; j < buf.size(); ++j)
+            for (size_t k = j + 1; k < buf.size(); ++k)
+                if (vicine(buf[j], buf[k])) ++peso[j], ++peso[k];
+        for (;;) {
+            size_t best = 0;
+            int w = 0;
+            for (size_t i = 0; i < buf.size(); ++i)
+                if (peso[i] > w) w = peso[i], best = i;
+            if (w == 0) return;
+            int cnt = 0;
+            for (const Col& c : buf) cnt += vicine(buf[best], c);
+            if (cnt < w) {
+                peso[best] = cnt;
+                continue;
+            }
+            const Col scelta = buf[best];
+            kept.push_back(scelta);
+            for (size_t i = 0; i < buf.size();) {
+                if (vicine(scelta, buf[i])) {
+                    buf[i] = buf.back();
+                    peso[i] = peso.back();
+                    buf.pop_back();
+                    peso.pop_back();
+                } else {
+                    ++i;
+                }
+            }
+            if (parziale && buf.size() <= 400) return;
+        }
+    };
+    for (const Col& c : accettate) {
+        bool close = false;
+        for (const Col& k : kept) close = close || vicine(c, k);
+        if (close) continue;
+        buf.push_back(c);
+        if (buf.size() > 600) riduci(true);
+    }
+    if (!buf.empty()) riduci(false);
+    return kept;
+}
+
+// A sum condition that accepts exactly `quante` columns of 1..n.
+void accettaSomme(RichiestaSviluppo& r, int quante) {
+    std::array<int, 526> perSomma{};
+    for (const Col& c : tutte(r)) ++perSomma[c[0] + c[1] + c[2] + c[3] + c[4] + c[5]];
+    std::vector<int> valori;
+    for (int v = 0; v <= 525; ++v)
+        if (perSomma[v] > 0) valori.push_back(v);
+    std::sort(valori.begin(), valori.end(),
+              [&](int a, int b) { return perSomma[a] > perSomma[b]; });
+    int totale = 0;
+    for (int v : valori)
+        if (totale + perSomma[v] <= quante) {
+            totale += perSomma[v];
+            r.condizioni.StatoCondSomme[1][v] = 1;
+        }
+    ASSERT_EQ(totale, quante);
+    r.condizioni.CondAttiva[111] = 1;
+}
+
+TEST(Engine, BufferedReductionAtSixHundredAndSixHundredOne) {
+    for (int quante : {600, 601, 900}) {
+        for (int tipo : {2, 3}) {
+            auto r = richiestaDa1a(14);
+            r.TipoSviluppo = tipo;
+            accettaSomme(r, quante);
+            std::vector<Col> accettate;
+            for (const Col& c : tutte(r))
+                if (r.condizioni.StatoCondSomme[1][c[0] + c[1] + c[2] + c[3] + c[4] + c[5]] == 1)
+                    accettate.push_back(c);
+            ASSERT_EQ(static_cast<int>(accettate.size()), quante);
+            const auto attese = riduzioneBufferizzata(accettate, tipo);
+            const EsitoSviluppo e = sviluppaColonne(r);
+            EXPECT_EQ(e.ColonneTrovate, quante);
+            EXPECT_EQ(colonneStore(e), attese) << quante << " accepted, kind " << tipo;
+            EXPECT_EQ(e.ColonneFinali, static_cast<int>(attese.size()));
+        }
+    }
+}
+
+TEST(Engine, FilterColumnScores) {
+    struct Caso {
+        std::vector<int> filtro;
+        std::array<std::uint8_t, 6> colonna;
+        int punti, cons;
+    };
+    const std::vector<Caso> casi = {
+        {{5, 10, 15, 20, 25, 30}, {5, 10, 12, 20, 25, 40}, 4, 2},
+        {{1, 2, 3, 4, 5, 6, 7}, {1, 2, 4, 5, 6, 9}, 5, 3},
+        {{1, 3, 5, 7, 9, 11}, {1, 3, 5, 20, 30, 40}, 3, 3},
+        {{1, 3, 5, 7, 9, 11}, {2, 4, 6, 8, 10, 12}, 0, 0},
+        {{1, 3, 5, 7, 9, 11}, {2, 4, 6, 8, 10, 11}, 1, 1},
+    };
+    for (const Caso& k : casi) {
+        std::array<std::uint8_t, 91> rango{};
+        int posto = 0;
+        for (int n : k.filtro) rango[n] = static_cast<std::uint8_t>(++posto);
+        int p = -1, q = -1;
+        PianoSviluppo::punteggioFiltro(k.colonna.data(), rango.data(), p, q);
+        EXPECT_EQ(p, k.punti);
+        EXPECT_EQ(q, k.cons);
+    }
+}
+
+void impostaFiltri(RichiestaSviluppo& r, const std::vector<std::vector<int>>& filtri) {
+    auto& f = r.filtri.colonne;
+    f.NumColFiltro = static_cast<int>(filtri.size());
+    f.dimensiona(f.NumColFiltro);
+    for (size_t c = 0; c < filtri.size(); ++c)
+        for (int n : filtri[c]) f.ColFiltroNumeri[c + 1][n] = 1;
+    r.condizioni.CondAttiva[0] = 1;
+}
+
+TEST(Engine, FilterColumnsAfterAnEmptyOneStillApply) {
+    auto r = richiestaDa1a(10);
+    impostaFiltri(r, {{1, 2, 3}, {}, {9, 10}});
+    // Filter column 3: accept 0 points only, i.e. no 9 and no 10.
+    r.filtri.colonne.ColFiltroPunti[3][0] = 1;
+    const EsitoSviluppo e = sviluppaColonne(r);
+    EXPECT_EQ(e.ColonneTrovate, 28);  // C(8,6)
+    for (const Col& c : colonneStore(e)) EXPECT_LE(c[5], 8);
+}
+
+TEST(Engine, EqualPointsBoundsAreTestedWhenOnlyAMinimumIsSet) {
+    auto r = richiestaDa1a(10);
+    impostaFiltri(r, {{1, 2}, {3, 4}});
+    // At least one filter column with exactly 2 points; every maximum open.
+    r.filtri.colonne.UgualiPuntiMin[2] = 1;
+    const EsitoSviluppo e = sviluppaColonne(r);
+    int attese = 0;
+    for (const Col& c : tutte(r)) {
+        const bool a = c[0] == 1 && c[1] == 2;
+        const bool b = std::find(c.begin(), c.end(), 3) != c.end() &&
+                       std::find(c.begin(), c.end(), 4) != c.end();
+        attese += a || b;
+    }
+    EXPECT_EQ(e.ColonneTrovate, attese);
+    // With the maximum of 0 points at 0, a column missing either is refused.
+    auto r2 = richiestaDa1a(10);
+    impostaFiltri(r2, {{1, 2}, {3, 4}, {5, 6}});
+    r2.filtri.colonne.UgualiPuntiMax[0] = 0;
+    int attese2 = 0;
+    for (const Col& c : tutte(r2)) {
+        bool tutti = true;
+        for (int f = 0; f < 3; ++f)
+            tutti = tutti && (std::find(c.begin(), c.end(), 2 * f + 1) != c.end() ||
+                              std::find(c.begin(), c.end(), 2 * f + 2) != c.end());
+        attese2 += tutti;
+    }
+    EXPECT_EQ(sviluppaColonne(r2).ColonneTrovate, attese2);
+}
+
+TEST(Engine, VerdictLinksAndLevels) {
+    TabelleCondizioni t;
+    t.LinkAttiva[1] = t.LinkAttiva[2] = 1;
+    t.LinkCondizioni[111][1] = 1;
+    t.LinkCondizioni[112][2] = 1;
+    t.LinkCondizioni[113][2] = 1;
+    t.ErroriAmmessiLink[1][1] = 1;  // link 1: 1..2 errors
+    t.ErroriAmmessiLink[2][1] = 2;
+    t.ErroriAmmessiLink[1][2] = 0;  // link 2: 0..0 errors
+    t.ErroriAmmessiLink[2][2] = 0;
+    t.ErroriTraLinkDa = 3;  // the deviation is 1 + 2 = 3 below
+    t.ErroriTraLinkA = 3;
+    t.LinkSbagliatiDa = 2;
+    t.LinkSbagliatiA = 2;
+    ColonneFiltro f;
+    PianoSviluppo p(t, f, {});
+    Accumulatori a;
+    EXPECT_TRUE(p.esitoCondizione(a, 112, 10, 0, 0));   // link 2: one error
+    EXPECT_TRUE(p.esitoCondizione(a, 113, 10, 0, 0));   // link 2: two errors
+    EXPECT_FALSE(p.esitoCondizione(a, 114, 10, 0, 0));  // in no link: reject now
+    EXPECT_EQ(a.ErroriPerLink[2], 2);
+    EXPECT_TRUE(p.verdettoColonna(a));  // 1 below link 1 + 2 above link 2 = 3; two links wrong
+    ++a.ErroriPerLink[2];
+    EXPECT_FALSE(p.verdettoColonna(a));  // deviation 4
+
+    // A level in use with Min = Max = 0 refuses any recovery at that level;
+    // a recovery without level is counted at 0, which nothing bounds.
+    TabelleCondizioni t2;
+    t2.CondAttiva[111] = 1;
+    t2.LivelliCondValore[11] = 3;
+    PianoSviluppo p2(t2, f, {});
+    Accumulatori b;
+    EXPECT_TRUE(p2.esitoCondizione(b, 111, 100, 2, 0));
+    EXPECT_TRUE(p2.verdettoColonna(b));
+    EXPECT_TRUE(p2.esitoCondizione(b, 111, 100, 2, 3));
+    EXPECT_FALSE(p2.verdettoColonna(b));
+}
+
+// A development under a mix of conditions equals a plain filter of every
+// column written with the plain values.
+struct Mix {
+    RichiestaSviluppo r;
+    Mix(int n) : r(richiestaDa1a(n)) {
+        auto& c = r.condizioni;
+        // Sum 111: values 80..130 accepted, 131..140 in recovery at level 1.
+        c.CondAttiva[111] = 1;
+        for (int v = 80; v <= 130; ++v) c.StatoCondSomme[1][v] = 1;
+        for (int v = 131; v <= 140; ++v) c.StatoCondSomme[1][v] = 2;
+        c.LivelliCondValore[11] = 1;
+        // Minimum distance 116: 1..3.
+        c.CondAttiva[116] = 1;
+        for (int v = 1; v <= 3; ++v) c.StatoCondDistanze[1][v] = 1;
+        // First position 119: 1..6, value 7 in recovery at level 1.
+        c.CondAttiva[119] = 1;
+        for (int v = 1; v <= 6; ++v) c.StatoCondCasella[1][v] = 1;
+        c.StatoCondCasella[1][7] = 2;
+        c.LivelliCondValore[19] = 1;
+        // Even count (code 1): 2..4.
+        c.CondAttiva[1] = 1;
+        for (int v = 2; v <= 4; ++v) c.StatoCondStruttura[1][v] = 1;
+        // Level 1: at most one recovery.
+        c.LivelliMin1[1] = 0;
+        c.LivelliMax1[1] = 1;
+        // Filter columns: 1..10 scores 2..4 points; 11..20 any but 0 consecutives...
+        impostaFiltri(r, {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {11, 13, 15, 17, 19}});
+        for (int v = 2; v <= 4; ++v) r.filtri.colonne.ColFiltroPunti[1][v] = 1;
+        for (int v = 0; v <= 2; ++v) r.filtri.colonne.ColFiltroConsecutivi[2][v] = 1;
+    }
+    bool plain(const Col& k) const {
+        const int somma = k[0] + k[1] + k[2] + k[3] + k[4] + k[5];
+        int rec = 0;
+        if (somma >= 131 && somma <= 140)
+            ++rec;
+        else if (somma < 80 || somma > 130)
+            return false;
+        int dmin = 90;
+        for (int i = 1; i < 6; ++i) dmin = std::min(dmin, k[i] - k[i - 1]);
+        if (dmin > 3) return false;
+        if (k[0] == 7)
+            ++rec;
+        else if (k[0] > 6)
+            return false;
+        int pari = 0;
+        for (int x : k) pari += x % 2 == 0;
+        if (pari < 2 || pari > 4) return false;
+        int p1 = 0;
+        for (int x : k) p1 += x <= 10;
+        if (p1 < 2 || p1 > 4) return false;
+        // Longest chain in 11 13 15 17 19.
+        int best = 0, cur = 0, last = -1;
+        for (int x : k) {
+            if (x < 11 || x > 19 || x % 2 == 0) continue;
+            const int pos = (x - 11) / 2;
+            cur = (last >= 0 && pos == last + 1) ? cur + 1 : 1;
+            best = std::max(best, cur);
+            last = pos;
+        }
+        if (best > 2) return false;
+        return rec <= 1;
+    }
+};
+
+TEST(Engine, MixOfConditionsEqualsAPlainFilter) {
+    Mix m(24);
+    std::vector<Col> attese;
+    for (const Col& c : tutte(m.r))
+        if (m.plain(c)) attese.push_back(c);
+    ASSERT_GT(attese.size(), 100u);
+    const EsitoSviluppo e = sviluppaColonne(m.r);
+    EXPECT_EQ(colonneStore(e), attese);
+}
+
+TEST(Engine, ThreadsGiveTheSingleThreadedResult) {
+    struct Caso {
+        std::function<void(RichiestaSviluppo&)> imposta;
+    };
+    const std::vector<std::function<void(RichiestaSviluppo&)>> casi = {
+        [](RichiestaSviluppo&) {},
+        [](RichiestaSviluppo& r) { r = Mix(26).r; },
+        [](RichiestaSviluppo& r) { r.DifferenzaColonne = 4; },
+        [](RichiestaSviluppo& r) {
+            r.TipoSviluppo = 3;
+            accettaSomme(r, 5000);
+        },
+        [](RichiestaSviluppo& r) { r.CodiceGaranzia = 3; },
+    };
+    for (size_t i = 0; i < casi.size(); ++i) {
+        auto r = richiestaDa1a(26);
+        casi[i](r);
+        r.thread = 1;
+        const EsitoSviluppo uno = sviluppaColonne(r);
+        r.thread = 7;
+        const EsitoSviluppo sette = sviluppaColonne(r);
+        EXPECT_EQ(uno.ColonneTrovate, sette.ColonneTrovate) << i;
+        EXPECT_EQ(uno.ColonneFinali, sette.ColonneFinali) << i;
+        EXPECT_EQ(uno.ColonneEsaminate, sette.ColonneEsaminate) << i;
+        EXPECT_EQ(colonneStore(uno), colonneStore(sette)) << i;
+    }
+}
+
+TEST(Engine, FullStoreSpillsToTheWorkingFile) {
+    test::TempDir dir;
+    auto r = richiestaDa1a(8);
+    r.MaxColonne = 10;
+    r.fileLavoro = dir.path() / "klb.klb";
+    const EsitoSviluppo e = sviluppaColonne(r);
+    EXPECT_EQ(e.NumColonne, 10);
+    EXPECT_EQ(e.RigheFile, 18);
+    const std::string testo = test::readFile(r.fileLavoro);
+    const auto righe = splitLines(testo);
+    ASSERT_EQ(righe.size(), 18u);
+    EXPECT_EQ(testo.substr(0, 20), " 1  2  4  5  6  7 \r\n");
+    EXPECT_EQ(righe.back(), " 3  4  5  6  7  8 ");
+    const std::uint8_t c[6] = {1, 7, 8, 9, 10, 11};
+    EXPECT_EQ(rigaColonna(c), " 1  7  8  9  10  11 ");
+}
+
+TEST(Engine, InterruptionLeavesNoColumns) {
+    test::TempDataRoot root;
+    Sessione s(root.root());
+    s.MaxColonne = 100;
+    for (int i = 1; i <= 30; ++i) s.sistema.StatoNumeriPronostico[i] = 1;
+    auto r = richiestaDaSessione(s);
+    r.thread = 4;
+    std::stop_source src;
+    int rapporti = 0;
+    const EsitoSviluppo e = sviluppaColonne(
+        r,
+        [&](const ProgressReport& p) {
+            ++rapporti;
+            EXPECT_LE(p.fraction(), 1.0);
+            src.request_stop();
+        },
+        src.get_token());
+    EXPECT_TRUE(e.interrotto);
+    EXPECT_GE(rapporti, 1);
+    EXPECT_EQ(test::readFile(r.fileLavoro), "");
+    const TestiFinali t =
+        applicaSviluppo(s, EsitoSviluppo(sviluppaColonne(r, {}, src.get_token())));
+    EXPECT_EQ(t.stato, "Colonne finali = 0");
+    EXPECT_EQ(t.condizionate, "0");
+    EXPECT_EQ(s.sistema.NumColonne, 0);
+    EXPECT_EQ(s.sistema.ColonneCaricate, 0);
+    EXPECT_FALSE(s.sistema.ColonneNuove);
+    EXPECT_EQ(test::readFile(r.fileLavoro), "");
+}
+
+TEST(Engine, CompletedRunBecomesTheSystemsColumns) {
+    test::TempDataRoot root;
+    Sessione s(root.root());
+    s.MaxColonne = 1000;
+    for (int i = 1; i <= 12; ++i) s.sistema.StatoNumeriPronostico[i] = 1;
+    auto r = richiestaDaSessione(s);
+    const TestiFinali t = applicaSviluppo(s, sviluppaColonne(r));
+    EXPECT_EQ(t.stato, "Colonne finali =  924");
+    EXPECT_EQ(s.sistema.NumColonne, 924);
+    EXPECT_EQ(s.sistema.ColonneCaricate, 924);
+    EXPECT_TRUE(s.sistema.ColonneNuove);
+    EXPECT_EQ(s.sistema.SistemaModificato, 1);
+    EXPECT_EQ(s.sistema.TipoSistema, "Sistema Integrale");
+    EXPECT_EQ(s.MatriceColonne_.leggi(924), (Colonna{7, 8, 9, 10, 11, 12}));
+    // One fixed number: not "Sistema Integrale".
+    s.sistema.StatoNumeriPronostico[1] = 2;
+    s.sistema.TipoSistema = "x";
+    applicaSviluppo(s, sviluppaColonne(richiestaDaSessione(s)));
+    EXPECT_EQ(s.sistema.TipoSistema, "Sistema Condizionato");
+}
+
+TEST(Engine, DiskFullStopsTheRunAndEmptiesEverything) {
+    test::TempDataRoot root;
+    Sessione s(root.root());
+    s.MaxColonne = 5;
+    for (int i = 1; i <= 30; ++i) s.sistema.StatoNumeriPronostico[i] = 1;
+    auto r = richiestaDaSessione(s);
+    r.fileLavoro = "/dev/full";
+    EsitoSviluppo e = sviluppaColonne(r);
+    ASSERT_TRUE(e.interrotto);
+    EXPECT_EQ(e.errore, ErroreSviluppo::DiscoPieno);
+    EXPECT_EQ(e.numeroErrore, 61);
+    test::writeFile(s.dati.resolve("klb\\klb.klb"), " 1  2  3  4  5  6 \r\n");
+    const TestiFinali t = applicaSviluppo(s, std::move(e));
+    EXPECT_EQ(t.avvisoTitolo, "Disco pieno:");
+    EXPECT_EQ(t.avvisoRiga3, "Spazio sul disco esaurito elaborazione interrotta");
+    EXPECT_EQ(t.stato, "Colonne finali = 0");
+    EXPECT_EQ(s.sistema.NumColonne, 0);
+    EXPECT_EQ(s.sistema.ColonneCaricate, 0);
+    EXPECT_EQ(test::readFile(s.dati.resolve("klb\\klb.klb")), "");
+}
+
+TEST(Engine, FinalCountTexts) {
+    EXPECT_EQ(testoConteggio(125), " 125");
+    EXPECT_EQ(testoConteggio(-3), "-3");
+    EXPECT_EQ(testoFattore(1000.0f / 300.0f), "3,33  ");
+    EXPECT_EQ(testoFattore(25.0f), "25,   ");
+    EXPECT_EQ(testoFattore(250.0f), "250,  ");
+    EXPECT_EQ(testoFattore(1250.0f), "1250  ");
+    EXPECT_EQ(testoFattore(123.456f), "123,45");
+}
+
+TEST(Engine, ProgressWeight) {
+    RichiestaSviluppo r;
+    EXPECT_EQ(pesoCandidato(r, 25), 2);
+    EXPECT_EQ(pesoCandidato(r, 35), 4);
+    r.StatoSviluppo = 1;
+    EXPECT_EQ(pesoCandidato(r, 25), 7);
+    r.CodiceGaranzia = 1;
+    EXPECT_EQ(pesoCandidato(r, 25), 507);
+}
+
+}  // namespace
+}  // namespace klb
