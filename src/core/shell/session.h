@@ -14,6 +14,10 @@
 #include "core/filters/filter_tables.h"
 #include "core/system/forecast.h"
 #include "core/system/system_state.h"
+// engine helpers and options
+#include "core/develop/develop_now.h"
+#include "core/develop/distribution.h"
+#include "core/develop/options.h"
 
 namespace klb {
 
@@ -40,6 +44,10 @@ struct Sessione {
     StatoPronostico pronostico;
 
     // --- engine helpers and options ---
+    OpzioniSviluppo opzioniSviluppo;
+    EsecuzioneSviluppo esecuzioneSviluppo;
+    MotoriSviluppo motoriSviluppo;
+    TabelleSviluppo tabelleSviluppo;  // `DistrSistema...`: counts of the last development
 
     // --- menus and shell utilities ---
 
