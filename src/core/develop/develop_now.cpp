@@ -11,8 +11,8 @@ namespace klb {
 RichiestaSviluppo richiestaDa(const Sessione& s) {
     RichiestaSviluppo r;
     r.numeriInGioco = s.sistema.numeriInGioco();
-    r.CodiceOrtogonale = s.opzioniSviluppo.CodiceOrtogonale;
-    r.StatoCaricamentoSistema = s.opzioniSviluppo.StatoCaricamentoSistema;
+    r.CodiceOrtogonale = s.sistema.CodiceOrtogonale;
+    r.StatoCaricamentoSistema = s.sistema.StatoCaricamentoSistema;
     r.PercentualeRiduzione = s.sistema.PercentualeRiduzione;
     r.TipoSviluppo = s.sistema.TipoSviluppo;
     r.MescolaColonne = s.impostazioni.MescolaColonne == 1;
@@ -54,7 +54,7 @@ EsitoSviluppaOra sviluppaOra(Sessione& s, const RichiestaSviluppo& r, const Moto
     EsitoSviluppaOra e;
     if (r.numeriInGioco < 6) return e;
     e.avviato = true;
-    s.esecuzioneSviluppo.FlagStatoSistema = 0;
+    s.condizioni.FlagStatoSistema = 0;
     bool interrotto = false;
     {
         CalcoloGuard busy(s);

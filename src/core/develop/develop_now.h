@@ -39,7 +39,6 @@ struct EsecuzioneSviluppo {
     std::int32_t InterrompiSviluppo = 0;    // 1: the last run was interrupted or failed
     std::int32_t BarraSviluppoInCorso = 0;  // the toolbar command that started it still runs
     std::uint8_t FinestraDiAvvio = 0;       // code of the window that started the run
-    std::uint8_t FlagStatoSistema = 0;      // conditions changed since the last development
 };
 
 // Any condition code 0..200 or AND/OR quadro in play.

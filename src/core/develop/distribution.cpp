@@ -414,7 +414,7 @@ void ContaValoriSviluppo(TabelleSviluppo& t, const std::uint8_t* col,
     if (f.StatoCondSequele) {
         const int n = std::min(NumSequeleDefinite, 11);
         for (int q = 1; q <= n; ++q) {
-            const auto& st = (*f.StatoCondSequele)[static_cast<std::size_t>(q)];
+            const auto& st = (*f.StatoCondSequele)[static_cast<std::size_t>(q - 1)];
             const int L = st[0];
             int cnt = 0;
             if (L >= 1 && L <= 6)
@@ -429,6 +429,20 @@ void ContaValoriSviluppo(TabelleSviluppo& t, const std::uint8_t* col,
             conta(t.DistrSistemaSequele[static_cast<std::size_t>(q)], cnt);
         }
     }
+}
+
+}  // namespace klb
+
+#include "core/shell/session.h"
+
+namespace klb {
+
+FontiConteggio fontiConteggio(const Sessione& s) {
+    FontiConteggio f;
+    f.PatternPariDispari = &s.condizioni.PatternPariDispari;
+    f.StatoCondSequele = &s.condizioni.StatoCondSequele;
+    f.RitardoAmbate = &s.condizioni.RitardoAmbate;
+    return f;
 }
 
 }  // namespace klb

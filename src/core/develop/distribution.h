@@ -45,8 +45,9 @@ struct TabelleSviluppo {
 
 // `PatternPariDispari`: [pattern 1..11][position 1..6]: 1 even, 0 odd, 2+ any.
 using TabellaPattern = std::array<std::array<std::uint8_t, 7>, 12>;
-// `StatoCondSequele`: [sequela 1..11][step 0..6]; step 0 = defined steps.
-using TabellaSequele = std::array<std::array<std::uint8_t, 7>, 12>;
+// `StatoCondSequele`: [sequela 0..10][step 0..6] (sequela q at row q - 1);
+// step 0 = defined steps, steps 1..6: 0 odd, 1 even, 2 either, 3 blank.
+using TabellaSequele = std::array<std::array<std::uint8_t, 7>, 11>;
 
 // The tables the counts read besides the column. A null table leaves the
 // properties that need it uncounted.
@@ -75,4 +76,11 @@ struct Vortice {
 };
 Vortice vortice(const std::array<int, 7>& parita);
 
+}  // namespace klb
+
+namespace klb {
+struct Sessione;
+// The session's tables for the counts. The archive delays are not held by
+// the session yet: those properties stay uncounted until they are.
+FontiConteggio fontiConteggio(const Sessione& s);
 }  // namespace klb

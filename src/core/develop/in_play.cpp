@@ -1,11 +1,11 @@
+#include "core/develop/active_conditions.h"
 #include "core/develop/develop_now.h"
 #include "core/shell/session.h"
 
 namespace klb {
 
 bool condizioniOQuadriInGioco(const Sessione& s) {
-    (void)s;
-    return false;
+    return condizioniOQuadriInGioco(s.condizioni, s.filtri.quadri);
 }
 
 }  // namespace klb

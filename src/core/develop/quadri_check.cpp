@@ -1,5 +1,7 @@
 #include "core/develop/quadri_check.h"
 
+#include <algorithm>
+
 namespace klb {
 
 void QuadriCompilati::iniziaQuadro(int numero, bool obbligatorio, std::int16_t colMin,
@@ -55,6 +57,42 @@ EsitoQuadri QuadriCompilati::verifica(Insieme90 colonna, const std::stop_token& 
             e.verdetto = VerdettoQuadri::Scarta;
     }
     return e;
+}
+
+}  // namespace klb
+
+#include "core/develop/active_conditions.h"
+#include "core/filters/filter_tables.h"
+
+namespace klb {
+
+QuadriCompilati compilaQuadri(const QuadriAndOr& q) {
+    QuadriCompilati c;
+    const QuadriAttivi attivi = ElencoQuadriAttivi(q);
+    for (int i = 1; i <= attivi.elenco[0]; ++i) {
+        const auto n = static_cast<std::size_t>(attivi.elenco[static_cast<std::size_t>(i)]);
+        c.iniziaQuadro(static_cast<int>(n), q.QuadroModo[n] == 1, q.QuadroColMin[n],
+                       limiteAperto(q.QuadroColMax[n]), q.QuadroPuntiMin[n],
+                       limiteAperto(q.QuadroPuntiMax[n]));
+        const TabellaQuadro& tab = q.ColonneQuadro[n];
+        const std::int32_t colonne = std::min<std::int32_t>(q.QuadroNumColonne[n], kMaxColQuadro);
+        for (std::int32_t k = 1; k <= colonne; ++k) {
+            Insieme90 numeri;
+            if (static_cast<std::size_t>(k) < tab.size())
+                for (int x = 1; x <= 90; ++x)
+                    if (tab[static_cast<std::size_t>(k)][static_cast<std::size_t>(x)] == 1)
+                        numeri.aggiungi(x);
+            std::uint8_t punti = 0;
+            if (n < q.QuadroColPunti.size())
+                for (int h = 0; h <= 6; ++h)
+                    if (q.QuadroColPunti[n][static_cast<std::size_t>(k)]
+                                        [static_cast<std::size_t>(h)] == 1)
+                        punti |= static_cast<std::uint8_t>(1u << h);
+            c.aggiungiColonna(numeri, punti);
+        }
+    }
+    c.impostaOr(attivi.facoltativi, q.QuadriOrAccettati);
+    return c;
 }
 
 }  // namespace klb

@@ -67,3 +67,11 @@ private:
 };
 
 }  // namespace klb
+
+namespace klb {
+struct QuadriAndOr;
+// The quadri in play (`ElencoQuadriAttivi`), compiled for a run. Upper bounds
+// of 0 are read as "no limit" (`limiteAperto`) on the compiled copy: the
+// stored tables are never touched, so nothing has to be put back after a run.
+QuadriCompilati compilaQuadri(const QuadriAndOr& q);
+}  // namespace klb

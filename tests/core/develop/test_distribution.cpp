@@ -102,10 +102,10 @@ TEST(ContaValoriSviluppo, PatternsAndSequele) {
     for (auto& r : pat) r.fill(2);
     pat[2] = {0, 1, 0, 1, 0, 1, 0};  // even odd even odd even odd
     TabellaSequele seq{};
-    seq[1] = {1, 2, 3, 3, 3, 3, 3};  // length 1, either parity
-    seq[2] = {1, 1, 3, 3, 3, 3, 3};  // length 1, even
-    seq[3] = {6, 1, 1, 1, 1, 1, 1};  // length 6, all even
-    seq[4] = {0, 1, 1, 0, 0, 0, 0};  // no steps: counts at 0
+    seq[0] = {1, 2, 3, 3, 3, 3, 3};  // sequela q at row q - 1: length 1, either parity
+    seq[1] = {1, 1, 3, 3, 3, 3, 3};  // sequela q at row q - 1: length 1, even
+    seq[2] = {6, 1, 1, 1, 1, 1, 1};  // sequela q at row q - 1: length 6, all even
+    seq[3] = {0, 1, 1, 0, 0, 0, 0};  // sequela q at row q - 1: no steps: counts at 0
     FontiConteggio f;
     f.PatternPariDispari = &pat;
     f.StatoCondSequele = &seq;
@@ -205,7 +205,7 @@ TEST(ContaValoriSviluppo, OutOfRangeSkipsOnlyThatProperty) {
     ambi[102] = 6000;  // pair 1 2: beyond 5000
     ambi[506] = 3;     // pair 5 6
     TabellaSequele seq{};
-    seq[1] = {1, 2, 3, 3, 3, 3, 3};
+    seq[0] = {1, 2, 3, 3, 3, 3, 3};
     FontiConteggio f;
     f.RitardoNumeri = &rit;
     f.RitardoAmbate = &amb;
