@@ -49,45 +49,39 @@ void togliCr(std::string& line) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
 }
 
-// Writes a file through a temporary beside it, renamed over it at the end.
-class ScritturaAtomica {
-public:
-    explicit ScritturaAtomica(fs::path path) : path_(std::move(path)) {
-        tmp_ = path_;
-        tmp_ += ".~tmp";
-        out_.open(tmp_, std::ios::binary | std::ios::trunc);
-    }
-    ~ScritturaAtomica() {
-        if (!chiuso_) {
-            out_.close();
-            std::error_code ec;
-            fs::remove(tmp_, ec);
-        }
-    }
-    bool aperto() const { return out_.is_open(); }
-    void riga(const std::string& l) { out_ << l << "\r\n"; }
-    bool chiudi() {
-        out_.flush();
-        bool ok = static_cast<bool>(out_);
-        out_.close();
-        std::error_code ec;
-        if (ok) fs::rename(tmp_, path_, ec);
-        if (!ok || ec) {
-            fs::remove(tmp_, ec);
-            chiuso_ = true;
-            return false;
-        }
-        chiuso_ = true;
-        return true;
-    }
-
-private:
-    fs::path path_, tmp_;
-    std::ofstream out_;
-    bool chiuso_ = false;
-};
-
 }  // namespace
+
+FileAtomico::FileAtomico(fs::path path) : path_(std::move(path)) {
+    tmp_ = path_;
+    tmp_ += ".~tmp";
+    out_ = std::make_unique<std::ofstream>(tmp_, std::ios::binary | std::ios::trunc);
+}
+
+FileAtomico::~FileAtomico() {
+    if (!chiuso_) {
+        out_->close();
+        std::error_code ec;
+        fs::remove(tmp_, ec);
+    }
+}
+
+bool FileAtomico::aperto() const { return out_->is_open(); }
+
+void FileAtomico::riga(const std::string& l) { *out_ << l << "\r\n"; }
+
+bool FileAtomico::chiudi() {
+    out_->flush();
+    bool ok = static_cast<bool>(*out_);
+    out_->close();
+    chiuso_ = true;
+    std::error_code ec;
+    if (ok) fs::rename(tmp_, path_, ec);
+    if (!ok || ec) {
+        fs::remove(tmp_, ec);
+        return false;
+    }
+    return true;
+}
 
 std::array<std::string, 4> avvisoManomesso(const std::string& file) {
     return {"Il sistema ( " + file + " ) Non esiste o e stato manomesso!",
@@ -180,7 +174,7 @@ struct ControlloColonne {
 };
 
 ControlloColonne controllaColonne(const fs::path& cna, std::int64_t spill, std::int64_t store,
-                                  ScritturaAtomica* lavoro, const ProgressSink& progress,
+                                  FileAtomico* lavoro, const ProgressSink& progress,
                                   std::stop_token stop) {
     ControlloColonne r;
     std::ifstream in(cna, std::ios::binary);
@@ -286,7 +280,7 @@ EsitoSistema apriSistema(Sessione& s, const std::string& nome, VersioneDefinizio
     const std::int64_t spill = sys.ColonneCaricate - sys.NumColonne;
     const std::string cna = nomeFile(nome, ".cna");
     const fs::path cnaPath = percorso(s.dati, nome, ".cna");
-    ScritturaAtomica lavoro(s.dati.resolve(kFileLavoro));
+    FileAtomico lavoro(s.dati.resolve(kFileLavoro));
     if (!lavoro.aperto()) return fallito("klb.klb", "non si puo scrivere");
     if (sys.ColonneCaricate > 0) {
         ControlloColonne c =
@@ -361,7 +355,7 @@ bool aggiungiColonne(Sessione& s, const std::vector<Colonna>& nuove) {
 EsitoSistema salvaColonne(Sessione& s, const ProgressSink& progress, std::stop_token stop) {
     SistemaCorrente& sys = s.sistema;
     const std::string cna = nomeFile(sys.NomeSistema, ".cna");
-    ScritturaAtomica out(percorso(s.dati, sys.NomeSistema, ".cna"));
+    FileAtomico out(percorso(s.dati, sys.NomeSistema, ".cna"));
     if (!out.aperto()) return fallito(cna, "non si puo scrivere");
     const std::int64_t total = sys.ColonneCaricate;
     std::int64_t done = 0;

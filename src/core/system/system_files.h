@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <iosfwd>
+#include <memory>
 #include <optional>
 #include <stop_token>
 #include <string>
@@ -80,6 +82,24 @@ bool perOgniColonna(const Sessione& s, const std::function<bool(const Colonna&)>
 // they do not all fit (NumColonne + n above MaxColonne) nothing is added and
 // the result is false. Counts are updated to the new total.
 bool aggiungiColonne(Sessione& s, const std::vector<Colonna>& nuove);
+
+// A file written through a temporary beside it and renamed over it by
+// `chiudi`; destroyed unclosed, it leaves the old file as it was.
+class FileAtomico {
+public:
+    explicit FileAtomico(std::filesystem::path path);
+    ~FileAtomico();
+    FileAtomico(const FileAtomico&) = delete;
+    FileAtomico& operator=(const FileAtomico&) = delete;
+    bool aperto() const;
+    void riga(const std::string& line);  // with CR LF
+    bool chiudi();
+
+private:
+    std::filesystem::path path_, tmp_;
+    std::unique_ptr<std::ofstream> out_;
+    bool chiuso_ = false;
+};
 
 // Saved systems (the system manager's list).
 struct SistemaSalvato {

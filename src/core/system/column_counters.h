@@ -1,0 +1,38 @@
+#pragma once
+// The column counters of the forecast window and the final count of the
+// status bar, from the current system (`AggiornaColonneFinali`), and the
+// guarantee shown for a development.
+#include <cstdint>
+#include <string>
+
+namespace klb {
+
+struct Sessione;
+
+struct ContatoriColonne {
+    std::string condizionate;   // "Col. condizionate": ColonneTrovate
+    std::string ridotte;        // "Col. ridotte": ColonneFinali
+    std::string eliminate;      // "Col. Eliminate": "0"
+    std::string garanzia;       // "Gar."
+    std::string su;             // "Su."
+    std::string fattore;        // "Fatt. Riduz."
+    std::string rappresentate;  // "Col. Rappr."
+    std::string costo;          // "Lire, Euro": cost of the columns held
+    std::string stato;          // status bar: "Colonne finali = N"
+    // "Col. ridotte" light cyan for a reduced system (guarantee neither 0
+    // nor 6), else pale red.
+    bool ridottoColorato = false;
+};
+
+// Guarantee and hit count of an orthogonal code 1..14 (0 outside).
+int garanziaOrtogonale(int codice);
+int suOrtogonale(int codice);
+
+// "Fatt. Riduz.": rappresentate / finali cut to two decimals with a comma
+// ("333,33", "3,75", "2,"); "0" unless both are above 0.
+std::string testoFattoreRiduzione(std::int32_t rappresentate, std::int32_t finali);
+
+// Also marks the columns as developed when the system holds some.
+ContatoriColonne aggiornaColonneFinali(Sessione& s);
+
+}  // namespace klb
