@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "core/archive/delay_scans.h"
 #include "core/shell/datapaths.h"
 #include "core/shell/session.h"
 #include "core/shell/textfile.h"
@@ -112,6 +113,7 @@ EsitoAvvio avvioSessione(Sessione& s, double freeBytes) {
         return EsitoAvvio::PocaMemoria;
     s.sistema = SistemaCorrente{};
     leggiImpostazioni(s.dati, s.impostazioni);
+    eseguiScansioniArchivio(s.dati, s.archivio);  // a failure is left for the GUI to show
     s.sistema.NomeSistema = ceilFileSi(s.dati);
     leggiVarie(s.dati, s.impostazioni);
     s.impostazioni.Foto = leggiFoto(s.dati);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "core/archive/archive_state.h"
 #include "core/shell/binomial.h"
 #include "core/shell/column_store.h"
 #include "core/shell/datapaths.h"
@@ -39,6 +40,8 @@ struct Sessione {
     FiltriSistema filtri;          // filter columns and AND/OR quadri
 
     // --- draw archive ---
+    // The working selection and the delay tables over it (core/archive).
+    StatoArchivio archivio;
 
     // --- forecast window ---
     StatoPronostico pronostico;

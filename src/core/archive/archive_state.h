@@ -1,0 +1,53 @@
+#pragma once
+// What the rest of the program reads of the draw archive: the working
+// selection (the draws every statistic and condition examines) and the delay
+// tables computed over it at start-up and after each change of the selection.
+// Owned by `Sessione` as `archivio`.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/archive/archive_file.h"
+#include "core/shell/currency.h"
+
+namespace klb {
+
+// Draws the delay scans look back over at most.
+constexpr std::int32_t kFinestraRitardi = 5000;
+// Size of the pair table: index a * 100 + b for a pair a < b.
+constexpr std::size_t kIndiciAmbi = 9091;
+
+struct StatoArchivio {
+    // `NumColVincenti`: lines of vrel\archivio2.cna.
+    std::int32_t NumColVincenti = 0;
+    // The draws of vrel\archivio2.cna, oldest first (date, contest number in
+    // its year, six numbers ascending, Jolly, SuperStar).
+    std::vector<Estrazione> selezione;
+
+    // Over the last min(NumColVincenti, 5000) draws of the selection (M):
+    // `RitardoAmbate`[n]: draws since number n came out (M when it did not).
+    std::array<std::int32_t, 91> RitardoAmbate{};
+    // `RitardoAmbi`[a*100+b]: draws since the pair a < b came out; M for a
+    // pair that did not, and for every index that is no pair.
+    std::vector<std::int32_t> RitardoAmbi = std::vector<std::int32_t>(kIndiciAmbi, 0);
+    // `RitardiVari`: appearances, mean interval (M / appearances), current
+    // delay, longest completed absence, delay in mean intervals, appearances
+    // in percent of M. Currency values are rounded to two decimals; all 0 for
+    // a number never drawn (its delay is M).
+    std::array<std::int32_t, 91> RitVariUsciti{};
+    std::array<Currency, 91> RitVariIntervallo{};
+    std::array<std::int32_t, 91> RitVariRitardo{};
+    std::array<std::int32_t, 91> RitVariRitardoMax{};
+    std::array<Currency, 91> RitVariRapporto{};
+    std::array<Currency, 91> RitVariPercUscita{};
+
+    // `RitardoNumeri`: current delay of each number over the whole selection.
+    std::array<std::int32_t, 91> RitardoNumeri{};
+
+    // The last failure of the scans (file and line named), empty when fine;
+    // the GUI shows it, so no delay table is left at zero in silence.
+    std::string erroreScansione;
+};
+
+}  // namespace klb

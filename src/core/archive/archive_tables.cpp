@@ -1,0 +1,48 @@
+#include "core/archive/archive_tables.h"
+
+#include "core/shell/datapaths.h"
+#include "core/shell/textfile.h"
+
+namespace klb {
+
+bool convertiArchivioInSistema(const DataRoot& root, std::string* errore) {
+    auto lines = readTextLines(root.resolve(kFileArchivio));
+    if (!lines) return true;  // nothing to convert: nothing is written
+    constexpr std::size_t kMassimo = 1000000;
+    std::vector<std::string> cols;
+    cols.reserve(std::min(lines->size(), kMassimo));
+    for (std::size_t i = 0; i < lines->size() && i < kMassimo; ++i) {
+        std::string c;
+        c.reserve(18);
+        for (std::size_t p : {1, 4, 7, 10, 13, 16}) {
+            std::string f = caratteri((*lines)[i], p, 2);
+            if (f.size() < 3) f.append(3 - f.size(), ' ');
+            c += f;
+        }
+        cols.push_back(std::move(c));
+    }
+    const long long n = static_cast<long long>(cols.size());
+    if (!writeTextLines(root.resolve("klb\\archivio.cna"), cols, errore)) return false;
+    std::vector<long long> header(20, 0);
+    header[5] = header[7] = header[8] = n;
+    return RecordWriter()
+        .printedLine(header)
+        .printedLine(std::vector<long long>(90, 1))
+        .line("Sistema Colonnare")
+        .save(root.resolve("klb\\archivio.qdf"), errore);
+}
+
+std::array<std::int32_t, 91> calcolaRitardiNumeri(const std::vector<Estrazione>& selezione) {
+    // Each number's delay is the draws after its last appearance.
+    std::array<std::int64_t, 91> last{};
+    last.fill(-1);
+    for (std::size_t p = 0; p < selezione.size(); ++p)
+        for (auto v : selezione[p].numeri)
+            if (v >= 1 && v <= 90) last[v] = static_cast<std::int64_t>(p);
+    std::array<std::int32_t, 91> r{};
+    const auto n = static_cast<std::int64_t>(selezione.size());
+    for (int k = 1; k <= 90; ++k) r[k] = static_cast<std::int32_t>(n - 1 - last[k]);
+    return r;
+}
+
+}  // namespace klb

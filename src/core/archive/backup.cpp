@@ -1,0 +1,72 @@
+#include "core/archive/backup.h"
+
+#include "core/archive/archive_file.h"
+#include "core/archive/archive_tables.h"
+#include "core/archive/delay_scans.h"
+#include "core/archive/search_settings.h"
+#include "core/archive/working_selection.h"
+#include "core/shell/datapaths.h"
+#include "core/shell/textfile.h"
+
+namespace klb {
+
+bool backupArchivio(const DataRoot& root, const std::filesystem::path& cartella,
+                    std::string* errore) {
+    auto bytes = readFileBytes(root.resolve(kFileArchivio));
+    if (!bytes) {
+        if (errore) *errore = "Il file " + std::string(kFileArchivio) + " non esiste.";
+        return false;
+    }
+    return saveFileAtomically(cartella / kNomeCopiaArchivio, *bytes, errore);
+}
+
+EsitoRipristino ripristinaArchivio(const DataRoot& root, const std::filesystem::path& file,
+                                   StatoArchivio& s, std::string* errore) {
+    auto say = [&](const std::string& m) {
+        if (errore) *errore = m;
+    };
+    auto bytes = readFileBytes(file);
+    if (!bytes) {
+        say("Il file " + file.string() + " non si puo leggere.");
+        return EsitoRipristino::ErroreCopia;
+    }
+    if (bytes->empty()) return EsitoRipristino::FileVuoto;
+    const std::vector<std::string> lines = splitLines(cp1252ToUtf8(*bytes));
+    if (lines.empty() || trim(lines.front()).empty()) {
+        say("L'archivio in questione non è del Estralia: la prima riga e vuota.");
+        return EsitoRipristino::NonValido;
+    }
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (auto why = controllaRigaArchivio(lines[i])) {
+            say("L'archivio in questione non è del Estralia: riga " + std::to_string(i + 1) + ", " +
+                *why + ".");
+            return EsitoRipristino::NonValido;
+        }
+    }
+    const auto target = root.resolve(kFileArchivio);
+    if (auto old = readFileBytes(target)) {
+        std::string err;
+        if (!saveFileAtomically(root.resolve(kFileCopiaArchivio), *old, &err)) {
+            say(err);
+            return EsitoRipristino::ErroreCopia;
+        }
+    }
+    std::string err;
+    if (!saveFileAtomically(target, *bytes, &err)) {
+        say(err);
+        return EsitoRipristino::ErroreCopia;
+    }
+    convertiArchivioInSistema(root);
+    // The working selection follows the saved search settings, as "OK" would.
+    IndiceArchivio idx = indiceDaRighe(lines);
+    ImpostazioniRicerca imp = ImpostazioniRicerca::predefinite(idx.righe());
+    leggiImpostazioniRicerca(root, imp);
+    bool ok = imp.selezione ? scriviSelezioneConcorsi(root, imp, s, &err)
+                            : scriviTuttoArchivio(root, s, &err);
+    if (ok && s.NumColVincenti == 0) ok = scriviTuttoArchivio(root, s, &err);
+    eseguiScansioniArchivio(root, s);
+    if (!ok) say(err);
+    return EsitoRipristino::Ripristinato;
+}
+
+}  // namespace klb

@@ -1,0 +1,35 @@
+#pragma once
+// Backup of the archive of draws into a folder of the user's choice, and
+// restore from such a copy.
+#include <filesystem>
+#include <string>
+
+#include "core/archive/archive_state.h"
+
+namespace klb {
+
+class DataRoot;
+
+inline constexpr const char* kNomeCopiaArchivio = "archivio.cna";
+
+// Copies vrel\archivio.cna to <cartella>/archivio.cna (replacing it
+// atomically). False with a message when the archive is missing or the copy
+// fails.
+bool backupArchivio(const DataRoot& root, const std::filesystem::path& cartella,
+                    std::string* errore = nullptr);
+
+enum class EsitoRipristino {
+    Ripristinato,
+    FileVuoto,  // an empty file: nothing done, nothing shown
+    NonValido,  // not an archive of draws: `errore` names the line
+    ErroreCopia,
+};
+
+// Restores `file` over vrel\archivio.cna: every line is checked first; the
+// archive it replaces is kept as vrel\archivio.bak; the archive is replaced
+// atomically; then the pseudo-system "archivio", the working selection (by the
+// saved search settings) and the delay tables are rebuilt.
+EsitoRipristino ripristinaArchivio(const DataRoot& root, const std::filesystem::path& file,
+                                   StatoArchivio& s, std::string* errore = nullptr);
+
+}  // namespace klb

@@ -1,0 +1,105 @@
+#include "core/archive/delay_scans.h"
+
+#include "core/archive/archive_tables.h"
+#include "core/shell/datapaths.h"
+
+namespace klb {
+
+std::span<const Estrazione> finestraRitardi(const std::vector<Estrazione>& selezione) {
+    std::size_t n = selezione.size();
+    std::size_t skip = n > static_cast<std::size_t>(kFinestraRitardi) ? n - kFinestraRitardi : 0;
+    return std::span<const Estrazione>(selezione).subspan(skip);
+}
+
+std::array<std::int32_t, 91> calcolaRitardoAmbate(std::span<const Estrazione> f) {
+    // Remember the last position of each number; the delays follow at the end.
+    std::array<std::int32_t, 91> last{};
+    for (std::size_t p = 0; p < f.size(); ++p)
+        for (auto v : f[p].numeri) last[v] = static_cast<std::int32_t>(p + 1);
+    const auto m = static_cast<std::int32_t>(f.size());
+    std::array<std::int32_t, 91> r{};
+    for (int n = 1; n <= 90; ++n) r[n] = m - last[n];
+    return r;
+}
+
+std::vector<std::int32_t> calcolaRitardoAmbi(std::span<const Estrazione> f) {
+    std::vector<std::int32_t> last(kIndiciAmbi, 0);
+    for (std::size_t p = 0; p < f.size(); ++p) {
+        const Colonna& c = f[p].numeri;
+        for (int i = 0; i < 6; ++i)
+            for (int j = i + 1; j < 6; ++j)
+                last[c[i] * 100 + c[j]] = static_cast<std::int32_t>(p + 1);
+    }
+    const auto m = static_cast<std::int32_t>(f.size());
+    std::vector<std::int32_t> r(kIndiciAmbi, 0);
+    for (std::size_t k = 1; k < kIndiciAmbi; ++k) r[k] = m - last[k];
+    return r;
+}
+
+Currency arrotondaDueDecimali(Currency c) {
+    std::int64_t u = c.units();
+    std::int64_t sign = u < 0 ? -1 : 1;
+    std::int64_t a = u * sign;
+    std::int64_t rest = a % 100;
+    a -= rest;
+    if (rest >= 50) a += 100;
+    return Currency::fromUnits(a * sign);
+}
+
+void calcolaRitardiVari(std::span<const Estrazione> f, StatoArchivio& s) {
+    const auto m = static_cast<std::int32_t>(f.size());
+    std::array<std::int32_t, 91> usciti{}, run{}, longest{}, delay{};
+    for (std::size_t p = 0; p < f.size(); ++p) {
+        std::array<bool, 91> drawn{};
+        for (auto v : f[p].numeri) {
+            usciti[v] += 1;
+            delay[v] = m - static_cast<std::int32_t>(p + 1);
+            drawn[v] = true;
+        }
+        for (int v = 0; v <= 90; ++v)
+            if (!drawn[v]) run[v] += 1;
+        for (auto v : f[p].numeri) {
+            if (run[v] > longest[v]) longest[v] = run[v];
+            run[v] = 0;
+        }
+    }
+    for (int n = 0; n <= 90; ++n) {
+        s.RitVariUsciti[n] = s.RitVariRitardo[n] = s.RitVariRitardoMax[n] = 0;
+        s.RitVariIntervallo[n] = s.RitVariRapporto[n] = s.RitVariPercUscita[n] = Currency{};
+    }
+    for (int n = 1; n <= 90; ++n) {
+        const std::int32_t u = usciti[n];
+        s.RitVariUsciti[n] = u;
+        s.RitVariRitardo[n] = u == 0 ? m : delay[n];
+        s.RitVariRitardoMax[n] = longest[n];
+        if (u == 0) continue;
+        const Currency freq = Currency::fromWhole(m).dividedBy(u);
+        s.RitVariIntervallo[n] = arrotondaDueDecimali(freq);
+        const float ratio = static_cast<float>(static_cast<double>(delay[n]) / freq.toDouble());
+        s.RitVariRapporto[n] = arrotondaDueDecimali(Currency::fromDouble(ratio));
+        s.RitVariPercUscita[n] =
+            arrotondaDueDecimali(Currency::fromWhole(std::int64_t{u} * 100).dividedBy(m));
+    }
+}
+
+bool eseguiScansioniArchivio(const DataRoot& root, StatoArchivio& s) {
+    LetturaEstrazioni r = leggiEstrazioni(root.resolve(kFileSelezione), kFileSelezione);
+    s.NumColVincenti = static_cast<std::int32_t>(r.righe);
+    s.selezione = std::move(r.estrazioni);
+    s.RitardoNumeri = calcolaRitardiNumeri(s.selezione);
+    s.RitardoNumeri[0] = 0;
+    if (!r.errore.empty()) {
+        s.RitardoAmbate.fill(0);
+        s.RitardoAmbi.assign(kIndiciAmbi, 0);
+        s.erroreScansione = "Ritardi non calcolati: " + r.errore;
+        return false;
+    }
+    s.erroreScansione.clear();
+    auto f = finestraRitardi(s.selezione);
+    s.RitardoAmbate = calcolaRitardoAmbate(f);
+    s.RitardoAmbi = calcolaRitardoAmbi(f);
+    calcolaRitardiVari(f, s);
+    return true;
+}
+
+}  // namespace klb

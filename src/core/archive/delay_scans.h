@@ -1,0 +1,36 @@
+#pragma once
+// The scans of the working selection run at start-up and after the search
+// settings change: `ArchivioF` (the draw count), `AmbataC`, `AmboSx`,
+// `RitardiVari` (over the last 5000 draws at most) and `CalcolaRitardiNumeri`.
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "core/archive/archive_state.h"
+
+namespace klb {
+
+class DataRoot;
+
+// The draws the three delay scans look at: the last min(N, 5000).
+std::span<const Estrazione> finestraRitardi(const std::vector<Estrazione>& selezione);
+
+std::array<std::int32_t, 91> calcolaRitardoAmbate(std::span<const Estrazione> finestra);
+std::vector<std::int32_t> calcolaRitardoAmbi(std::span<const Estrazione> finestra);
+// Fills the six RitVari tables of `s` from the window.
+void calcolaRitardiVari(std::span<const Estrazione> finestra, StatoArchivio& s);
+
+// Currency rounded to two decimals as the "###0.00" text shows it (halves
+// away from zero).
+Currency arrotondaDueDecimali(Currency c);
+
+// Reads vrel\archivio2.cna once and runs every scan in order, rewriting every
+// table. A missing selection is an empty one (all zero). A damaged line stops
+// the scans: the count keeps every line, the pair and number delays are
+// cleared, RitVari keeps its earlier values, and the failure is left in
+// `erroreScansione` (also returned as false) so the user is told.
+bool eseguiScansioniArchivio(const DataRoot& root, StatoArchivio& s);
+
+}  // namespace klb

@@ -1,0 +1,54 @@
+#pragma once
+// Personal archives: files vrel\<name>.cna of chosen draws (29-character
+// lines: numbers, Jolly, date), built from the archive or from another
+// personal archive, that can be made the working selection.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace klb {
+
+class DataRoot;
+
+// One draw of a personal-archive grid.
+struct RigaPersonale {
+    std::string data;    // characters 20-29
+    std::string numeri;  // fields with a value 1..90, each followed by "-", cut to 17
+    std::string jolly;   // characters 18-19
+    int pari = 0, dispari = 0, interruzioni = 0;
+};
+
+// `ElencaArchiviPersonali`: names (lower case, without ".cna") of the .cna
+// files of vrel in alphabetical order; "archivio2" is never listed, the
+// archive itself appears as "archivio".
+std::vector<std::string> elencaArchiviPersonali(const DataRoot& root);
+
+// `CaricaArchivioPersonale`: the rows of vrel\<nome>.cna; nullopt when the
+// file is missing or cannot be read.
+std::optional<std::vector<RigaPersonale>> caricaArchivioPersonale(const DataRoot& root,
+                                                                  const std::string& nome);
+RigaPersonale rigaPersonale(const std::string& line);
+
+// `CondizioniScelte`: [0] even counts, [1] odd counts, [2] interruptions; 0..6.
+using CondizioniPersonali = std::array<std::array<bool, 7>, 3>;
+// `ApplicaCondizioni`: a draw is selected when any chosen cell matches it.
+std::vector<bool> applicaCondizioni(const std::vector<RigaPersonale>& righe,
+                                    const CondizioniPersonali& scelte);
+
+// Why a name cannot be used to save (empty when it can): only lower-case
+// letters, digits and blanks, not empty, and not "archivio" or "archivio2",
+// which are the archive of draws and the working selection.
+std::string nomeArchivioNonValido(const std::string& nome);
+bool archivioPersonaleEsiste(const DataRoot& root, const std::string& nome);
+
+// `SalvaArchivioPersonale`: the selected rows, atomically.
+bool salvaArchivioPersonale(const DataRoot& root, const std::string& nome,
+                            const std::vector<RigaPersonale>& righe,
+                            const std::vector<bool>& selezionate, std::string* errore = nullptr);
+// `EliminaArchivioPersonale`: refuses "archivio" and "archivio2".
+bool eliminaArchivioPersonale(const DataRoot& root, const std::string& nome,
+                              std::string* errore = nullptr);
+
+}  // namespace klb

@@ -1,0 +1,100 @@
+#include "core/archive/search_settings.h"
+
+#include "core/archive/archive_file.h"
+#include "core/shell/datapaths.h"
+#include "core/shell/textfile.h"
+
+namespace klb {
+
+ImpostazioniRicerca ImpostazioniRicerca::predefinite(std::int64_t righeArchivio) {
+    ImpostazioniRicerca imp;
+    for (int m = 1; m <= 12; ++m) imp.CheMese[m] = 1;
+    for (int c = 1; c <= 14; ++c) imp.CheSettimane[c] = 1;
+    for (int d = 1; d <= 7; ++d) imp.CheGiorno[d] = 1;
+    imp.selezione = false;
+    imp.primaRiga = 0;
+    imp.ultimaRiga = righeArchivio;
+    return imp;
+}
+
+int leggiImpostazioniRicerca(const DataRoot& root, ImpostazioniRicerca& imp) {
+    auto reader = RecordReader::open(root.resolve(kFileRicerca));
+    if (!reader) return 0;
+    int applied = 0;
+    auto box = [&](int& target) {
+        auto v = reader->nextInt();
+        if (!v || *v < 0 || *v > 2) return false;  // a check box takes 0, 1 or 2 only
+        target = static_cast<int>(*v);
+        ++applied;
+        return true;
+    };
+    for (int m = 1; m <= 12; ++m)
+        if (!box(imp.CheMese[m])) return applied;
+    for (int c = 1; c <= 14; ++c)
+        if (!box(imp.CheSettimane[c])) return applied;
+    for (int d = 1; d <= 7; ++d)
+        if (!box(imp.CheGiorno[d])) return applied;
+    auto t = reader->nextInt();
+    if (!t) return applied;
+    auto s = reader->nextInt();
+    if (!s) return applied;
+    // The second option, when set, wins: choosing one clears the other.
+    imp.selezione = *s != 0;
+    applied += 2;
+    auto a = reader->nextInt();
+    if (!a) return applied;
+    auto b = reader->nextInt();
+    if (!b) return applied;
+    imp.primaRiga = *a;
+    imp.ultimaRiga = *b;
+    return applied + 2;
+}
+
+bool salvaImpostazioniRicerca(const DataRoot& root, const ImpostazioniRicerca& imp,
+                              std::string* errore) {
+    RecordWriter w;
+    auto put = [&](long long v) { w.line(RecordWriter::printed(v)); };
+    for (int m = 1; m <= 12; ++m) put(imp.CheMese[m]);
+    for (int c = 1; c <= 14; ++c) put(imp.CheSettimane[c]);
+    for (int d = 1; d <= 7; ++d) put(imp.CheGiorno[d]);
+    put(imp.selezione ? 0 : -1);
+    put(imp.selezione ? -1 : 0);
+    put(imp.primaRiga);
+    put(imp.ultimaRiga);
+    return w.save(root.resolve(kFileRicerca), errore);
+}
+
+IndiceArchivio indiceDaRighe(const std::vector<std::string>& righe) {
+    IndiceArchivio idx;
+    idx.anni.reserve(righe.size() + 1);
+    for (const auto& r : righe) idx.anni.push_back(caratteri(r, 26, 4));
+    if (!righe.empty()) idx.ultimaData = caratteri(righe.back(), 20, 10);
+    return idx;
+}
+
+IndiceArchivio preparaIntervallo(const DataRoot& root) {
+    auto lines = readTextLines(root.resolve(kFileArchivio));
+    return lines ? indiceDaRighe(*lines) : IndiceArchivio{};
+}
+
+std::string etichettaConcorso(const IndiceArchivio& indice, std::int64_t riga) {
+    if (riga < 0) riga = 0;
+    if (riga > indice.righe()) riga = indice.righe();
+    std::int64_t n = 0;
+    for (std::int64_t i = 1; i <= riga; ++i)
+        n = (i > 1 && indice.anni[i] == indice.anni[i - 1]) ? n + 1 : 1;
+    return indice.anni[riga] + "  Concorso  " + std::to_string(n);
+}
+
+std::int64_t estrazioniNellIntervallo(std::int64_t prima, std::int64_t ultima) {
+    std::int64_t n = ultima - std::max<std::int64_t>(prima, 1) + 1;
+    return n < 0 ? 0 : n;
+}
+
+std::int64_t correggiValoreIntervallo(std::int64_t valore, std::int64_t righeArchivio) {
+    if (valore > righeArchivio) valore = righeArchivio;
+    if (valore < 1) valore = 0;
+    return valore;
+}
+
+}  // namespace klb

@@ -1,0 +1,63 @@
+#pragma once
+// The search settings that choose the working selection, kept in
+// vrel\Ricerca.txt (37 printed numbers, one a line), and the small figures the
+// search settings window shows about the range of archive lines.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace klb {
+
+class DataRoot;
+
+inline constexpr const char* kFileRicerca = "vrel\\Ricerca.txt";
+
+struct ImpostazioniRicerca {
+    // Check boxes: 0 unchecked, 1 checked, 2 grayed (counts as on). Index 0 unused.
+    std::array<int, 13> CheMese{};       // months 1..12
+    std::array<int, 15> CheSettimane{};  // monthly contest 1..14
+    std::array<int, 8> CheGiorno{};      // weekdays 1 (Monday) .. 7 (Sunday)
+    // Mode: false "Tutti i concorsi in Archivio", true "Selezione dei concorsi".
+    bool selezione = false;
+    // Range of archive lines (1 = oldest; 0 stands for the start of the file).
+    std::int64_t primaRiga = 0;
+    std::int64_t ultimaRiga = 0;
+
+    // Every box checked, the whole archive, range 0 to `righeArchivio`.
+    static ImpostazioniRicerca predefinite(std::int64_t righeArchivio);
+    bool meseAttivo(int m) const { return CheMese[m] != 0; }
+    bool concorsoAttivo(int c) const { return CheSettimane[c] != 0; }
+    bool giornoAttivo(int d) const { return CheGiorno[d] != 0; }
+};
+
+// `LeggiImpostazioniRicerca`: applies the values of the file in order over
+// `imp` and stops at the first one missing or not a number (what was not read
+// keeps its value). Both mode values 0 read as "Tutti"; both non-zero end as
+// "Selezione". Returns how many values were applied (0 for a missing file).
+int leggiImpostazioniRicerca(const DataRoot& root, ImpostazioniRicerca& imp);
+// `SalvaImpostazioniRicerca`: the 37 values, atomically.
+bool salvaImpostazioniRicerca(const DataRoot& root, const ImpostazioniRicerca& imp,
+                              std::string* errore = nullptr);
+
+// The archive lines as the window counts them: year (characters 26-29) and
+// date (20-29) of each line; `anni[0]` is empty so line n is `anni[n]`.
+struct IndiceArchivio {
+    std::vector<std::string> anni{std::string()};
+    std::string ultimaData;  // date of the last line ("" for an empty archive)
+    std::int64_t righe() const { return static_cast<std::int64_t>(anni.size()) - 1; }
+};
+// `PreparaIntervallo`: reads vrel\archivio.cna (empty index when missing).
+IndiceArchivio preparaIntervallo(const DataRoot& root);
+IndiceArchivio indiceDaRighe(const std::vector<std::string>& righe);
+
+// The year of line `riga` and its place among that year's draws, as
+// `AggiornaIntervallo` shows it ("2009  Concorso  45"); line 0 gives "  Concorso  0".
+std::string etichettaConcorso(const IndiceArchivio& indice, std::int64_t riga);
+// Draws in the range: last - max(first, 1) + 1, never below 0.
+std::int64_t estrazioniNellIntervallo(std::int64_t prima, std::int64_t ultima);
+// What a typed range value becomes: above the archive's lines -> the lines,
+// below 1 -> 0.
+std::int64_t correggiValoreIntervallo(std::int64_t valore, std::int64_t righeArchivio);
+
+}  // namespace klb

@@ -1,0 +1,159 @@
+#include "core/archive/working_selection.h"
+
+#include "core/archive/archive_file.h"
+#include "core/archive/delay_scans.h"
+#include "core/shell/datapaths.h"
+#include "core/shell/textfile.h"
+
+namespace klb {
+
+namespace {
+
+bool leapYear(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+
+int daysInMonth(int m, int y) {
+    static const int d[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return m == 2 && leapYear(y) ? 29 : d[m];
+}
+
+// Whole number of a text field; nullopt when it is not one.
+std::optional<long long> number(std::string_view s) { return parseInt(trim(s)); }
+
+constexpr std::size_t kLarghezzaSelezione = 31;
+
+}  // namespace
+
+int giornoSettimana(int giorno, int mese, int anno) {
+    if (anno < 100 || anno > 9999 || mese < 1 || mese > 12 || giorno < 1 ||
+        giorno > daysInMonth(mese, anno))
+        return 0;
+    // Days from 1970-01-01 (a Thursday) by the civil-from-days inverse.
+    int y = anno - (mese <= 2);
+    int era = (y >= 0 ? y : y - 399) / 400;
+    int yoe = y - era * 400;
+    int doy = (153 * (mese + (mese > 2 ? -3 : 9)) + 2) / 5 + giorno - 1;
+    int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    long long days = static_cast<long long>(era) * 146097 + doe - 719468;
+    long long wd = ((days % 7) + 7 + 3) % 7;  // 0 Monday
+    return static_cast<int>(wd) + 1;
+}
+
+bool FiltroConcorsi::passa(std::string_view riga) {
+    const std::string data = caratteri(riga, 20, 10);
+    const std::string giorno = caratteri(data, 1, 2), mese = caratteri(data, 4, 2),
+                      anno = caratteri(data, 7, 4);
+    concorso_ = (primo_ || mese != mesePrecedente_) ? 1 : concorso_ + 1;
+    primo_ = false;
+    mesePrecedente_ = mese;
+    if (concorso_ >= 1 && concorso_ <= 14 && !imp_.concorsoAttivo(concorso_)) return false;
+    auto g = number(giorno), m = number(mese), a = number(anno);
+    if (g && m && a) {
+        int wd = giornoSettimana(static_cast<int>(*g), static_cast<int>(*m), static_cast<int>(*a));
+        if (wd != 0 && !imp_.giornoAttivo(wd)) return false;
+    }
+    int mv = valoreCampo(mese);
+    if (mv >= 1 && mv <= 12 && !imp_.meseAttivo(mv)) return false;
+    return true;
+}
+
+std::vector<std::string> selezioneConcorsi(const std::vector<std::string>& archivio,
+                                           const ImpostazioniRicerca& imp) {
+    std::vector<std::string> out;
+    FiltroConcorsi f(imp);
+    const auto n = static_cast<std::int64_t>(archivio.size());
+    for (std::int64_t i = std::max<std::int64_t>(imp.primaRiga, 1); i <= imp.ultimaRiga && i <= n;
+         ++i) {
+        const std::string& r = archivio[i - 1];
+        if (f.passa(r)) out.push_back(caratteri(r, 1, kLarghezzaSelezione));
+    }
+    return out;
+}
+
+AnteprimaRicerca contaConcorsiInGioco(const std::vector<std::string>& archivio,
+                                      const ImpostazioniRicerca& imp) {
+    AnteprimaRicerca a;
+    FiltroConcorsi f(imp);
+    const auto n = static_cast<std::int64_t>(archivio.size());
+    const std::int64_t first = std::max<std::int64_t>(imp.primaRiga, 1);
+    if (first <= imp.ultimaRiga && first <= n) a.dataPrima = caratteri(archivio[first - 1], 20, 10);
+    if (imp.ultimaRiga >= 1 && imp.ultimaRiga <= n)
+        a.dataUltima = caratteri(archivio[imp.ultimaRiga - 1], 20, 10);
+    for (std::int64_t i = first; i <= imp.ultimaRiga && i <= n; ++i)
+        a.conteggio += f.passa(archivio[i - 1]);
+    return a;
+}
+
+bool scriviSelezione(const DataRoot& root, const std::vector<std::string>& righe, StatoArchivio& s,
+                     std::string* errore) {
+    if (!writeTextLines(root.resolve(kFileSelezione), righe, errore)) return false;
+    s.NumColVincenti = static_cast<std::int32_t>(righe.size());
+    return true;
+}
+
+bool scriviSelezioneConcorsi(const DataRoot& root, const ImpostazioniRicerca& imp, StatoArchivio& s,
+                             std::string* errore) {
+    auto lines = readTextLines(root.resolve(kFileArchivio));
+    return scriviSelezione(
+        root, lines ? selezioneConcorsi(*lines, imp) : std::vector<std::string>{}, s, errore);
+}
+
+bool scriviTuttoArchivio(const DataRoot& root, StatoArchivio& s, std::string* errore) {
+    std::vector<std::string> out;
+    if (auto lines = readTextLines(root.resolve(kFileArchivio))) {
+        out.reserve(lines->size());
+        for (const auto& r : *lines) out.push_back(caratteri(r, 1, kLarghezzaSelezione));
+    }
+    return scriviSelezione(root, out, s, errore);
+}
+
+bool apriArchivioPersonale(const DataRoot& root, const std::string& nome, StatoArchivio& s,
+                           std::string* errore) {
+    auto fail = [&](const std::string& m) {
+        if (errore) *errore = m;
+        return false;
+    };
+    const std::string rel = "vrel\\" + nome + ".cna";
+    if (nome.empty() || nome.find_first_of("/\\") != std::string::npos || nome == "archivio2")
+        return fail("Nome di archivio non valido: " + nome);
+    auto lines = readTextLines(root.resolve(rel));
+    if (!lines) return fail("L'archivio " + rel + " non esiste o non si puo leggere.");
+    constexpr std::size_t kMassimo = 1000000;
+    if (lines->size() > kMassimo) lines->resize(kMassimo);
+    for (std::size_t i = 0; i < lines->size(); ++i) {
+        std::string problema;
+        if (!analizzaRiga((*lines)[i], &problema))
+            return fail("Il file " + rel + " e danneggiato alla riga " + std::to_string(i + 1) +
+                        ": " + problema + ".");
+        (*lines)[i] = caratteri((*lines)[i], 1, kLarghezzaSelezione);
+    }
+    return scriviSelezione(root, *lines, s, errore);
+}
+
+bool aggiornaSelezione(const DataRoot& root, StatoArchivio& s) {
+    return eseguiScansioniArchivio(root, s);
+}
+
+bool confermaRicerca(const DataRoot& root, const ImpostazioniRicerca& imp, StatoArchivio& s,
+                     std::string* errore) {
+    bool ok = imp.selezione ? scriviSelezioneConcorsi(root, imp, s, errore)
+                            : scriviTuttoArchivio(root, s, errore);
+    // An empty selection is never left behind: it becomes the whole archive.
+    if (ok && s.NumColVincenti == 0) ok = scriviTuttoArchivio(root, s, errore);
+    std::string err2;
+    bool saved = salvaImpostazioniRicerca(root, imp, &err2);
+    if (ok && !saved && errore) *errore = err2;
+    aggiornaSelezione(root, s);
+    return ok && saved;
+}
+
+bool chiudiRicerca(const DataRoot& root, bool dopoSalvataggioArchivio, StatoArchivio& s,
+                   std::string* errore) {
+    bool ok = true;
+    if (s.NumColVincenti == 0 || dopoSalvataggioArchivio) {
+        ok = scriviTuttoArchivio(root, s, errore);
+        aggiornaSelezione(root, s);
+    }
+    return ok;
+}
+
+}  // namespace klb

@@ -1,0 +1,81 @@
+#pragma once
+// The working selection vrel\archivio2.cna: the archive lines (cut to 31
+// characters, archive order) that statistics and conditions examine. It is
+// written from the search settings (range, months, monthly contest numbers,
+// weekdays), from the whole archive, or from a personal archive; each write
+// replaces the file atomically and is followed by the delay scans.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/archive/archive_state.h"
+#include "core/archive/search_settings.h"
+
+namespace klb {
+
+class DataRoot;
+
+// Weekday of a Gregorian date, 1 Monday .. 7 Sunday; 0 when day, month and
+// year do not form a valid date.
+int giornoSettimana(int giorno, int mese, int anno);
+
+// The filter test over candidate lines, given in file order. The monthly
+// contest number restarts at 1 whenever the month text differs from the
+// previous candidate's, so every candidate must pass through `passa`.
+class FiltroConcorsi {
+public:
+    explicit FiltroConcorsi(const ImpostazioniRicerca& imp) : imp_(imp) {}
+    bool passa(std::string_view riga);
+
+private:
+    const ImpostazioniRicerca& imp_;
+    std::string mesePrecedente_;
+    int concorso_ = 0;
+    bool primo_ = true;
+};
+
+// The archive lines (cut to 31 characters) that pass range and filters.
+std::vector<std::string> selezioneConcorsi(const std::vector<std::string>& archivio,
+                                           const ImpostazioniRicerca& imp);
+
+// `ContaConcorsiInGioco`: the preview of the window.
+struct AnteprimaRicerca {
+    std::int64_t conteggio = 0;
+    std::string dataPrima;   // date of the first candidate line ("" when none)
+    std::string dataUltima;  // date of line `ultimaRiga` ("" when there is none)
+};
+AnteprimaRicerca contaConcorsiInGioco(const std::vector<std::string>& archivio,
+                                      const ImpostazioniRicerca& imp);
+
+// Writers. Each replaces vrel\archivio2.cna atomically and sets
+// `NumColVincenti` and `selezione`; on failure the file and the state stay as
+// they were and `errore` says why. None runs the delay scans: see
+// `aggiornaSelezione`.
+bool scriviSelezione(const DataRoot& root, const std::vector<std::string>& righe, StatoArchivio& s,
+                     std::string* errore = nullptr);
+// `ScriviSelezioneConcorsi` (a missing archive gives an empty selection).
+bool scriviSelezioneConcorsi(const DataRoot& root, const ImpostazioniRicerca& imp, StatoArchivio& s,
+                             std::string* errore = nullptr);
+// `ScriviTuttoArchivio`.
+bool scriviTuttoArchivio(const DataRoot& root, StatoArchivio& s, std::string* errore = nullptr);
+// `ApriArchivioPersonale`: the personal archive vrel\<nome>.cna ("archivio" is
+// the archive itself), at most 1,000,000 lines. A missing or damaged file is
+// refused with a message and the selection is left as it was.
+bool apriArchivioPersonale(const DataRoot& root, const std::string& nome, StatoArchivio& s,
+                           std::string* errore = nullptr);
+
+// "OK" of the search settings: writes the selection of the chosen mode (the
+// whole archive when the filters select nothing), saves the settings, then
+// runs the delay scans. False with a message when a file could not be written.
+bool confermaRicerca(const DataRoot& root, const ImpostazioniRicerca& imp, StatoArchivio& s,
+                     std::string* errore = nullptr);
+// Closing the search settings without "OK": an empty selection, or one left
+// behind after the archive was saved (`dopoSalvataggioArchivio`), becomes the
+// whole archive; then the delays are recomputed.
+bool chiudiRicerca(const DataRoot& root, bool dopoSalvataggioArchivio, StatoArchivio& s,
+                   std::string* errore = nullptr);
+// The delay scans after the selection changed (returns their result).
+bool aggiornaSelezione(const DataRoot& root, StatoArchivio& s);
+
+}  // namespace klb
