@@ -1,0 +1,198 @@
+// Delay scans of the working selection and the archive-derived tables.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/archive/archive_tables.h"
+#include "core/archive/delay_scans.h"
+#include "core/archive_synth.h"
+#include "core/shell/textfile.h"
+#include "core/testutil.h"
+
+namespace klb {
+namespace {
+
+namespace fs = std::filesystem;
+using test::readFile;
+using test::TempDataRoot;
+using test::writeFile;
+
+Currency cur(double v) { return Currency::fromDouble(v); }
+
+void copiaFixture(const TempDataRoot& t, const char* name, const char* rel) {
+    fs::copy_file(fs::path(KLB_FIXTURES_DIR) / "archive" / name, t.root().resolve(rel),
+                  fs::copy_options::overwrite_existing);
+}
+
+// Ten draws made by hand: 7 at positions 3 and 7, 9 only at position 1, the
+// pair 5-12 in the latest draw.
+TEST(DelayScans, HandCheckedSelectionOfTenDraws) {
+    TempDataRoot t;
+    copiaFixture(t, "ritardi10.cna", kFileSelezione);
+    StatoArchivio s;
+    ASSERT_TRUE(eseguiScansioniArchivio(t.root(), s)) << s.erroreScansione;
+    EXPECT_EQ(s.NumColVincenti, 10);
+    ASSERT_EQ(s.selezione.size(), 10u);
+    EXPECT_EQ(s.selezione[2].numeri, (Colonna{3, 7, 22, 32, 42, 52}));
+
+    EXPECT_EQ(s.RitardoAmbate[0], 0);
+    EXPECT_EQ(s.RitardoAmbate[7], 3);
+    EXPECT_EQ(s.RitardoAmbate[9], 9);
+    EXPECT_EQ(s.RitardoAmbate[5], 0);
+    EXPECT_EQ(s.RitardoAmbate[90], 10);
+
+    EXPECT_EQ(s.RitardoAmbi[0], 0);
+    EXPECT_EQ(s.RitardoAmbi[512], 0);
+    EXPECT_EQ(s.RitardoAmbi[1205], 10);
+    EXPECT_EQ(s.RitardoAmbi[307], 7);
+    EXPECT_EQ(s.RitardoAmbi[100], 10);  // no pair
+
+    EXPECT_EQ(s.RitVariUsciti[7], 2);
+    EXPECT_EQ(s.RitVariIntervallo[7], cur(5.0));
+    EXPECT_EQ(s.RitVariRitardo[7], 3);
+    EXPECT_EQ(s.RitVariRitardoMax[7], 3);
+    EXPECT_EQ(s.RitVariRapporto[7], cur(0.6));
+    EXPECT_EQ(s.RitVariPercUscita[7], cur(20.0));
+
+    EXPECT_EQ(s.RitVariUsciti[9], 1);
+    EXPECT_EQ(s.RitVariRitardoMax[9], 0);
+    EXPECT_EQ(s.RitVariRitardo[9], 9);
+    EXPECT_EQ(s.RitVariRapporto[9], cur(0.9));
+    EXPECT_EQ(s.RitVariPercUscita[9], cur(10.0));
+
+    EXPECT_EQ(s.RitVariUsciti[90], 0);  // never drawn
+    EXPECT_EQ(s.RitVariRitardo[90], 10);
+    EXPECT_EQ(s.RitVariIntervallo[90], Currency{});
+    EXPECT_EQ(s.RitardoNumeri[7], 3);
+    EXPECT_EQ(s.RitardoNumeri[90], 10);
+}
+
+TEST(DelayScans, ConsecutiveDrawsGiveARunOfZero) {
+    std::vector<Estrazione> d(4);
+    d[0].numeri = {1, 2, 3, 4, 5, 6};
+    d[1].numeri = {1, 2, 3, 4, 5, 6};
+    d[2].numeri = {10, 20, 30, 40, 50, 60};
+    d[3].numeri = {1, 20, 30, 40, 50, 60};
+    StatoArchivio s;
+    calcolaRitardiVari(d, s);
+    EXPECT_EQ(s.RitVariRitardoMax[1], 1);
+    EXPECT_EQ(s.RitVariRitardoMax[2], 0);
+    EXPECT_EQ(s.RitVariRitardoMax[20], 2);
+    EXPECT_EQ(s.RitVariRitardo[2], 2);
+    // 4 / 3 = 1.3333 as currency; delay 0 of number 1 gives a ratio of 0.
+    EXPECT_EQ(s.RitVariIntervallo[1], cur(1.33));
+    EXPECT_EQ(s.RitVariPercUscita[1], cur(75.0));
+    // Two decimals as the "###0.00" text shows them: halves go up.
+    EXPECT_EQ(arrotondaDueDecimali(Currency::fromUnits(11250)), Currency::fromUnits(11300));
+    EXPECT_EQ(arrotondaDueDecimali(Currency::fromUnits(11249)), Currency::fromUnits(11200));
+}
+
+TEST(DelayScans, EmptyOrMissingSelectionGivesZeros) {
+    TempDataRoot t;
+    StatoArchivio s;
+    s.RitardoAmbate[5] = 7;
+    s.RitVariPercUscita[5] = cur(3);
+    ASSERT_TRUE(eseguiScansioniArchivio(t.root(), s));
+    EXPECT_EQ(s.NumColVincenti, 0);
+    for (int n = 0; n <= 90; ++n) {
+        EXPECT_EQ(s.RitardoAmbate[n], 0);
+        EXPECT_EQ(s.RitVariPercUscita[n], Currency{});
+        EXPECT_EQ(s.RitVariRitardo[n], 0);
+        EXPECT_EQ(s.RitardoNumeri[n], 0);
+    }
+    for (auto v : s.RitardoAmbi) EXPECT_EQ(v, 0);
+    writeFile(t.root().resolve(kFileSelezione), "");
+    ASSERT_TRUE(eseguiScansioniArchivio(t.root(), s));
+    EXPECT_EQ(s.NumColVincenti, 0);
+}
+
+TEST(DelayScans, OnlyTheLast5000DrawsCountAndAShrunkSelectionLeavesNothingBehind) {
+    TempDataRoot t;
+    auto lines = test::archivioSintetico(6000, 3);
+    // Number 90 only in the first 1000 lines, last on line 999.
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        auto e = *analizzaRiga(lines[i]);
+        bool has90 = false;
+        for (auto& v : e.numeri) has90 |= v == 90;
+        if (i < 1000 && i % 2 == 0) {
+            e.numeri = {1, 2, 3, 4, 5, 90};
+        } else if (i >= 1000 && has90) {
+            e.numeri[5] = e.numeri[4] < 89 ? 89 : e.numeri[5];
+            if (e.numeri[4] >= 89) e.numeri = {11, 22, 33, 44, 55, 66};
+        }
+        lines[i] = formattaRigaArchivio(e);
+    }
+    writeTextLines(t.root().resolve(kFileSelezione), lines);
+    StatoArchivio s;
+    ASSERT_TRUE(eseguiScansioniArchivio(t.root(), s)) << s.erroreScansione;
+    EXPECT_EQ(s.NumColVincenti, 6000);
+    EXPECT_EQ(s.RitardoAmbate[90], 5000);
+    EXPECT_EQ(s.RitVariUsciti[90], 0);
+    EXPECT_EQ(s.RitVariRitardo[90], 5000);
+    EXPECT_EQ(s.RitardoNumeri[90], 5001);  // over the whole selection
+
+    writeTextLines(t.root().resolve(kFileSelezione), {lines.back()});
+    ASSERT_TRUE(eseguiScansioniArchivio(t.root(), s));
+    EXPECT_EQ(s.NumColVincenti, 1);
+    int drawn = 0;
+    for (int n = 1; n <= 90; ++n) {
+        drawn += s.RitVariUsciti[n];
+        EXPECT_TRUE(s.RitVariPercUscita[n] == Currency{} || s.RitVariPercUscita[n] == cur(100));
+        EXPECT_LE(s.RitardoAmbate[n], 1);
+    }
+    EXPECT_EQ(drawn, 6);
+}
+
+TEST(DelayScans, ADamagedSelectionIsReportedNotSilentlyZeroed) {
+    TempDataRoot t;
+    auto lines = test::archivioSintetico(30, 5);
+    lines[20] = "01-02-03-04-05-979002-05-1874";
+    writeTextLines(t.root().resolve(kFileSelezione), lines);
+    StatoArchivio s;
+    s.RitVariUsciti[1] = 42;
+    EXPECT_FALSE(eseguiScansioniArchivio(t.root(), s));
+    EXPECT_NE(s.erroreScansione.find("vrel\\archivio2.cna"), std::string::npos);
+    EXPECT_NE(s.erroreScansione.find("riga 21"), std::string::npos);
+    EXPECT_EQ(s.NumColVincenti, 30);
+    EXPECT_EQ(s.RitVariUsciti[1], 42);  // RitVari keeps its earlier values
+    // A good selection afterwards clears the report.
+    lines[20] = lines[19];
+    writeTextLines(t.root().resolve(kFileSelezione), lines);
+    EXPECT_TRUE(eseguiScansioniArchivio(t.root(), s));
+    EXPECT_TRUE(s.erroreScansione.empty());
+}
+
+TEST(ArchiveTables, PseudoSystemArchivio) {
+    TempDataRoot t;
+    writeFile(t.root().resolve(kFileArchivio),
+              "05-12-33-45-67-891502-05-200907      1.234.567\r\n\r\n01-02-03\r\n");
+    ASSERT_TRUE(convertiArchivioInSistema(t.root()));
+    EXPECT_EQ(readFile(t.root().resolve("klb\\archivio.cna")),
+              "05 12 33 45 67 89 \r\n" + std::string(18, ' ') + "\r\n01 02 03          \r\n");
+    const std::string qdf = readFile(t.root().resolve("klb\\archivio.qdf"));
+    std::string header;
+    for (int i = 1; i <= 20; ++i) header += (i == 6 || i == 8 || i == 9) ? " 3 " : " 0 ";
+    std::string ones;
+    for (int i = 0; i < 90; ++i) ones += " 1 ";
+    EXPECT_EQ(qdf, header + "\r\n" + ones + "\r\nSistema Colonnare\r\n");
+
+    writeFile(t.root().resolve(kFileArchivio), "");
+    ASSERT_TRUE(convertiArchivioInSistema(t.root()));
+    EXPECT_EQ(readFile(t.root().resolve("klb\\archivio.cna")), "");
+    EXPECT_EQ(readFile(t.root().resolve("klb\\archivio.qdf")).substr(0, 18), " 0  0  0  0  0  0 ");
+}
+
+TEST(ArchiveTables, CurrentDelayOfEachNumber) {
+    std::vector<Estrazione> one(1);
+    one[0].numeri = {1, 2, 3, 4, 5, 6};
+    auto r = calcolaRitardiNumeri(one);
+    EXPECT_EQ(r[3], 0);
+    EXPECT_EQ(r[7], 1);
+    std::vector<Estrazione> many(250);
+    for (auto& e : many) e.numeri = {1, 2, 3, 4, 5, 6};
+    EXPECT_EQ(calcolaRitardiNumeri(many)[90], 250);
+    EXPECT_EQ(calcolaRitardiNumeri({})[1], 0);
+}
+
+}  // namespace
+}  // namespace klb

@@ -1,0 +1,246 @@
+// The working selection from the search settings, and the settings file.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/archive/archive_tables.h"
+#include "core/archive/delay_scans.h"
+#include "core/archive/search_settings.h"
+#include "core/archive/working_selection.h"
+#include "core/shell/textfile.h"
+#include "core/testutil.h"
+
+namespace klb {
+namespace {
+
+namespace fs = std::filesystem;
+using test::readFile;
+using test::TempDataRoot;
+using test::writeFile;
+
+// 30 draws on Tuesdays, Thursdays and Saturdays from 01-01-2009 (Thursday)
+// to 10-03-2009: 14 in January, 12 in February, 4 in March.
+std::vector<std::string> fixture() {
+    return *readTextLines(fs::path(KLB_FIXTURES_DIR) / "archive" / "selezione.cna");
+}
+
+void installa(const TempDataRoot& t) {
+    fs::copy_file(fs::path(KLB_FIXTURES_DIR) / "archive" / "selezione.cna",
+                  t.root().resolve(kFileArchivio), fs::copy_options::overwrite_existing);
+}
+
+ImpostazioniRicerca tutte(std::int64_t prima = 1, std::int64_t ultima = 30) {
+    auto imp = ImpostazioniRicerca::predefinite(30);
+    imp.selezione = true;
+    imp.primaRiga = prima;
+    imp.ultimaRiga = ultima;
+    return imp;
+}
+
+TEST(WorkingSelection, FiltersOnTheFixtureArchive) {
+    const auto arc = fixture();
+    ASSERT_EQ(arc.size(), 30u);
+    struct Case {
+        const char* what;
+        ImpostazioniRicerca imp;
+        std::int64_t count;
+    };
+    std::vector<Case> cases;
+    cases.push_back({"all", tutte(), 30});
+    cases.push_back({"first line 0 as 1", tutte(0, 30), 30});
+    cases.push_back({"last 0", tutte(0, 0), 0});
+    cases.push_back({"first above last", tutte(10, 5), 0});
+    cases.push_back({"beyond the end", tutte(25, 99), 6});
+    auto feb = tutte();
+    feb.CheMese[2] = 0;
+    cases.push_back({"no February", feb, 18});
+    auto grayed = tutte();
+    grayed.CheMese[2] = 2;
+    cases.push_back({"grayed counts as on", grayed, 30});
+    auto sat = tutte();
+    sat.CheGiorno[6] = 0;
+    cases.push_back({"no Saturday", sat, 20});
+    auto first = tutte();
+    first.CheSettimane[1] = 0;
+    cases.push_back({"no first contest of the month", first, 27});
+    auto firstFrom3 = tutte(3, 30);
+    firstFrom3.CheSettimane[1] = 0;
+    cases.push_back({"range from the third draw of January", firstFrom3, 25});
+    auto fourteen = tutte();
+    fourteen.CheSettimane[14] = 0;
+    cases.push_back({"no 14th contest", fourteen, 29});
+    auto none = tutte();
+    for (int m = 1; m <= 12; ++m) none.CheMese[m] = 0;
+    cases.push_back({"every month off", none, 0});
+    for (const auto& c : cases) {
+        EXPECT_EQ(contaConcorsiInGioco(arc, c.imp).conteggio, c.count) << c.what;
+        auto sel = selezioneConcorsi(arc, c.imp);
+        EXPECT_EQ(static_cast<std::int64_t>(sel.size()), c.count) << c.what;
+        for (const auto& l : sel) EXPECT_EQ(l.size(), 31u);
+    }
+    EXPECT_EQ(selezioneConcorsi(arc, tutte())[4], arc[4].substr(0, 31));
+}
+
+TEST(WorkingSelection, PreviewDatesAndTheLastLineFailingAFilter) {
+    const auto arc = fixture();
+    auto imp = tutte(1, 3);
+    imp.CheGiorno[2] = 0;  // Tuesday 06-01-2009 is line 3
+    auto a = contaConcorsiInGioco(arc, imp);
+    EXPECT_EQ(a.conteggio, 2);
+    EXPECT_EQ(a.dataPrima, "01-01-2009");
+    EXPECT_EQ(a.dataUltima, "06-01-2009");
+    auto empty = contaConcorsiInGioco(arc, tutte(0, 0));
+    EXPECT_EQ(empty.dataPrima, "");
+    EXPECT_EQ(empty.dataUltima, "");
+    EXPECT_EQ(contaConcorsiInGioco(arc, tutte(5, 40)).dataUltima, "");
+}
+
+TEST(WorkingSelection, ContestsAfterTheFourteenthAndOddDates) {
+    std::vector<std::string> arc;
+    for (int d = 1; d <= 16; ++d)
+        arc.push_back("01-02-03-04-05-0690" + std::string(d < 10 ? "0" : "") + std::to_string(d) +
+                      "-05-2009");
+    auto imp = tutte(1, 16);
+    for (int c = 1; c <= 14; ++c) imp.CheSettimane[c] = 0;
+    EXPECT_EQ(contaConcorsiInGioco(arc, imp).conteggio, 2);
+
+    // Not a date: the weekday test is skipped; month 13 passes the month test.
+    std::vector<std::string> odd = {"01-02-03-04-05-069031-02-2009",
+                                    "01-02-03-04-05-069001-13-2009"};
+    auto no = tutte(1, 2);
+    for (int d = 1; d <= 7; ++d) no.CheGiorno[d] = 0;
+    EXPECT_EQ(contaConcorsiInGioco(odd, no).conteggio, 2);
+    EXPECT_EQ(giornoSettimana(1, 1, 2009), 4);
+    EXPECT_EQ(giornoSettimana(29, 2, 2008), 5);
+    EXPECT_EQ(giornoSettimana(29, 2, 2009), 0);
+    EXPECT_EQ(giornoSettimana(1, 13, 2009), 0);
+}
+
+TEST(WorkingSelection, OkWritesTheSelectionSavesTheSettingsAndRunsTheScans) {
+    TempDataRoot t;
+    installa(t);
+    StatoArchivio s;
+    auto feb = tutte();
+    feb.CheMese[1] = feb.CheMese[3] = 0;
+    std::string err;
+    ASSERT_TRUE(confermaRicerca(t.root(), feb, s, &err)) << err;
+    EXPECT_EQ(s.NumColVincenti, 12);
+    EXPECT_EQ(readTextLines(t.root().resolve(kFileSelezione))->size(), 12u);
+    ASSERT_EQ(s.selezione.size(), 12u);
+    EXPECT_EQ(s.selezione.front().data, "03-02-2009");
+    EXPECT_EQ(s.selezione.front().concorso, 1);  // first of its year in the selection
+
+    // Filters that keep nothing give the whole archive.
+    auto none = tutte();
+    for (int d = 1; d <= 7; ++d) none.CheGiorno[d] = 0;
+    ASSERT_TRUE(confermaRicerca(t.root(), none, s, &err)) << err;
+    EXPECT_EQ(s.NumColVincenti, 30);
+    // "Tutti i concorsi" ignores the filters.
+    none.selezione = false;
+    ASSERT_TRUE(confermaRicerca(t.root(), none, s, &err));
+    EXPECT_EQ(s.NumColVincenti, 30);
+    ImpostazioniRicerca back = ImpostazioniRicerca::predefinite(30);
+    EXPECT_EQ(leggiImpostazioniRicerca(t.root(), back), 37);
+    EXPECT_FALSE(back.selezione);
+    EXPECT_EQ(back.CheGiorno[3], 0);
+}
+
+TEST(WorkingSelection, ClosingAfterAnArchiveSaveTakesTheWholeArchive) {
+    TempDataRoot t;
+    installa(t);
+    StatoArchivio s;
+    ASSERT_TRUE(confermaRicerca(t.root(), tutte(1, 5), s));
+    EXPECT_EQ(s.NumColVincenti, 5);
+    ASSERT_TRUE(chiudiRicerca(t.root(), false, s));
+    EXPECT_EQ(s.NumColVincenti, 5);
+    ASSERT_TRUE(chiudiRicerca(t.root(), true, s));
+    EXPECT_EQ(s.NumColVincenti, 30);
+    EXPECT_EQ(s.RitardoNumeri[1], calcolaRitardiNumeri(s.selezione)[1]);
+}
+
+TEST(WorkingSelection, PersonalArchiveAsTheSelection) {
+    TempDataRoot t;
+    installa(t);
+    StatoArchivio s;
+    ASSERT_TRUE(scriviTuttoArchivio(t.root(), s));
+    std::string err;
+    EXPECT_FALSE(apriArchivioPersonale(t.root(), "manca", s, &err));
+    EXPECT_NE(err.find("manca"), std::string::npos);
+    EXPECT_EQ(s.NumColVincenti, 30);  // left as it was
+    EXPECT_EQ(readTextLines(t.root().resolve(kFileSelezione))->size(), 30u);
+
+    writeFile(t.root().resolve("vrel\\mio.cna"),
+              "01-02-03-04-05-069001-01-2009\r\n11-12-13-14-15-169003-01-2009\r\n");
+    ASSERT_TRUE(apriArchivioPersonale(t.root(), "mio", s, &err)) << err;
+    EXPECT_EQ(s.NumColVincenti, 2);
+    ASSERT_TRUE(apriArchivioPersonale(t.root(), "archivio", s, &err));
+    EXPECT_EQ(s.NumColVincenti, 30);
+    writeFile(t.root().resolve("vrel\\rotto.cna"), "01-02-03-04-05-999001-01-2009\r\n");
+    EXPECT_FALSE(apriArchivioPersonale(t.root(), "rotto", s, &err));
+    EXPECT_NE(err.find("riga 1"), std::string::npos);
+    EXPECT_FALSE(apriArchivioPersonale(t.root(), "../x", s, &err));
+    EXPECT_EQ(s.NumColVincenti, 30);
+}
+
+TEST(SearchSettings, FileLayoutAndReadingRules) {
+    TempDataRoot t;
+    auto imp = ImpostazioniRicerca::predefinite(3000);
+    EXPECT_EQ(leggiImpostazioniRicerca(t.root(), imp), 0);  // missing: defaults stay
+    EXPECT_EQ(imp.ultimaRiga, 3000);
+    imp.CheMese[1] = 0;
+    imp.CheGiorno[7] = 2;
+    imp.selezione = true;
+    imp.primaRiga = 12;
+    imp.ultimaRiga = 345;
+    ASSERT_TRUE(salvaImpostazioniRicerca(t.root(), imp));
+    const std::string text = readFile(t.root().resolve(kFileRicerca));
+    EXPECT_EQ(text.substr(0, 10), " 0 \r\n 1 \r\n");
+    EXPECT_NE(text.find(" 2 \r\n 0 \r\n-1 \r\n 12 \r\n 345 \r\n"), std::string::npos);
+    auto back = ImpostazioniRicerca::predefinite(0);
+    EXPECT_EQ(leggiImpostazioniRicerca(t.root(), back), 37);
+    EXPECT_EQ(back.CheMese, imp.CheMese);
+    EXPECT_EQ(back.CheGiorno, imp.CheGiorno);
+    EXPECT_TRUE(back.selezione);
+    EXPECT_EQ(back.primaRiga, 12);
+    EXPECT_EQ(back.ultimaRiga, 345);
+
+    // Both modes 0 read as "Tutti"; both set end as "Selezione".
+    std::string lines;
+    for (int i = 0; i < 33; ++i) lines += " 1 \r\n";
+    writeFile(t.root().resolve(kFileRicerca), lines + " 0 \r\n 0 \r\n");
+    back.selezione = true;
+    EXPECT_EQ(leggiImpostazioniRicerca(t.root(), back), 35);
+    EXPECT_FALSE(back.selezione);
+    EXPECT_EQ(back.ultimaRiga, 345);  // not in the file: kept
+    writeFile(t.root().resolve(kFileRicerca), lines + "-1 \r\n-1 \r\n");
+    leggiImpostazioniRicerca(t.root(), back);
+    EXPECT_TRUE(back.selezione);
+    // A bad value stops the reading there.
+    writeFile(t.root().resolve(kFileRicerca), " 0 \r\n x \r\n 0 \r\n");
+    auto partial = ImpostazioniRicerca::predefinite(5);
+    EXPECT_EQ(leggiImpostazioniRicerca(t.root(), partial), 1);
+    EXPECT_EQ(partial.CheMese[1], 0);
+    EXPECT_EQ(partial.CheMese[3], 1);
+}
+
+TEST(SearchSettings, RangeLabels) {
+    auto idx = indiceDaRighe(fixture());
+    EXPECT_EQ(idx.righe(), 30);
+    EXPECT_EQ(idx.ultimaData, "10-03-2009");
+    EXPECT_EQ(etichettaConcorso(idx, 1), "2009  Concorso  1");
+    EXPECT_EQ(etichettaConcorso(idx, 16), "2009  Concorso  16");
+    EXPECT_EQ(etichettaConcorso(idx, 0), "  Concorso  0");
+    std::vector<std::string> twoYears = {"01-02-03-04-05-069030-12-2008",
+                                         "01-02-03-04-05-069002-01-2009"};
+    EXPECT_EQ(etichettaConcorso(indiceDaRighe(twoYears), 2), "2009  Concorso  1");
+    EXPECT_EQ(estrazioniNellIntervallo(0, 30), 30);
+    EXPECT_EQ(estrazioniNellIntervallo(1, 1), 1);
+    EXPECT_EQ(estrazioniNellIntervallo(9, 3), 0);
+    EXPECT_EQ(correggiValoreIntervallo(99999, 3000), 3000);
+    EXPECT_EQ(correggiValoreIntervallo(0, 3000), 0);
+    EXPECT_EQ(correggiValoreIntervallo(-4, 3000), 0);
+    EXPECT_EQ(preparaIntervallo(TempDataRoot().root()).righe(), 0);
+}
+
+}  // namespace
+}  // namespace klb
