@@ -3,6 +3,13 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "core/conditions/values_distances.h"
+#include "core/conditions/values_parity.h"
+#include "core/conditions/values_positions.h"
+#include "core/conditions/values_runs.h"
+#include "core/conditions/values_structure.h"
+#include "core/conditions/values_sums.h"
+
 namespace klb {
 
 const std::array<const char*, kColonneGrigliaArchivio> kIntestazioniGrigliaArchivio = {
@@ -96,19 +103,6 @@ int runs(const Colonna& n, std::array<int, 6>& len) {
     return count;
 }
 
-// Longest run of adjacent numbers with the given parity; 0 when none has it.
-int longestParityRun(const Colonna& n, bool even) {
-    int best = 0, cur = 0;
-    for (int k = 0; k < 6; ++k) {
-        if (isEven(n[k]) == even) {
-            best = std::max(best, ++cur);
-        } else {
-            cur = 0;
-        }
-    }
-    return best;
-}
-
 // Runs of equal parity: count those of even (`evenLength`) or odd length.
 int parityGroups(const Colonna& n, bool evenLength) {
     int result = 0, cur = 1;
@@ -123,82 +117,11 @@ int parityGroups(const Colonna& n, bool evenLength) {
     return result;
 }
 
-std::array<int, 3> pairSumDiffs(const Colonna& n) {
-    int s1 = n[0] + n[5], s2 = n[1] + n[4], s3 = n[2] + n[3];
-    return {std::abs(s1 - s2), std::abs(s1 - s3), std::abs(s2 - s3)};
-}
-
-int equalParityPairs(const Colonna& n, const int (&a)[3], const int (&b)[3]) {
-    int c = 0;
-    for (int i = 0; i < 3; ++i) c += isEven(n[a[i]]) == isEven(n[b[i]]);
-    return c;
-}
-
-// Rule C on the parities p[1..6]. The walk always ends within a few dozen
-// steps; the guard only protects against a fault in the rule itself.
-Vortice walk(const std::array<bool, 7>& p) {
-    int I = 1, J = 7, K = 7, C = 0, B = 0, S = 0;
-    int step = 1;
-    for (int guard = 0; guard < 1000; ++guard) {
-        switch (step) {
-            case 1:
-                ++C;
-                --J;
-                step = 2;
-                break;
-            case 2:
-                if (J == I) {
-                    if (C == 1) return {J, B};
-                    ++I;
-                    J = K;
-                    ++B;
-                    C = 0;
-                    step = 1;
-                } else {
-                    step = 3;
-                }
-                break;
-            case 3:
-                step = (p[I] != p[J]) ? 1 : 4;
-                break;
-            case 4:
-                S = I;
-                step = 5;
-                break;
-            case 5:
-                ++B;
-                C = 0;
-                step = 6;
-                break;
-            case 6:
-                ++C;
-                ++I;
-                step = 7;
-                break;
-            case 7:
-                if (I == J) {
-                    int meet = J;
-                    I = S;
-                    if (C == 1) return {meet, B};
-                    --J;
-                    step = 5;
-                } else {
-                    step = 8;
-                }
-                break;
-            case 8:
-                if (p[I] == p[J]) {
-                    K = J;
-                    ++B;
-                    C = 0;
-                    step = 1;
-                } else {
-                    step = 6;
-                }
-                break;
-        }
-    }
-    return {J, B};
+template <std::size_t N>
+int sumFlags(const std::array<std::uint8_t, N>& a) {
+    int s = 0;
+    for (auto v : a) s += v;
+    return s;
 }
 
 }  // namespace
@@ -226,170 +149,14 @@ CifreEstrazione calcolaCifreEstrazione(const Colonna& n) {
     return c;
 }
 
-int sommaTotale(const Colonna& n) {
-    int s = 0;
-    for (auto v : n) s += v;
-    return s;
-}
-int sommaPari(const Colonna& n) {
-    int s = 0;
-    for (auto v : n) s += isEven(v) ? v : 0;
-    return s;
-}
-int sommaDispari(const Colonna& n) { return sommaTotale(n) - sommaPari(n); }
-int baricentroTotale(const Colonna& n) { return sommaTotale(n) / 6; }
-int baricentroPari(const Colonna& n) {
-    int c = pari(n);
-    return c == 0 ? 0 : sommaPari(n) / c;
-}
-int baricentroDispari(const Colonna& n) {
-    int c = dispari(n);
-    return c == 0 ? 0 : sommaDispari(n) / c;
-}
+namespace estrazione {
 
-int consecutivitaTotale(const Colonna& n) {
-    int total = 1, carry = 0;
-    for (int k = 0; k < 5; ++k) {
-        if (gap(n, k) == 1) {
-            total += carry + 1;
-            carry = 0;
-        } else if (total > 1) {
-            carry = 1;
-        }
-    }
-    return total;
-}
-int consecutivitaMassima(const Colonna& n) {
-    std::array<int, 6> len{};
-    int c = runs(n, len);
-    return *std::max_element(len.begin(), len.begin() + c);
-}
-int consecutivi4(const Colonna& n) {
-    int c = 0;
-    for (int k = 0; k < 3; ++k) c += gap(n, k) == 1 && gap(n, k + 1) == 1 && gap(n, k + 2) == 1;
-    return c;
-}
-int consecutivi3(const Colonna& n) {
-    int c = 0;
-    for (int k = 0; k < 4; ++k) c += gap(n, k) == 1 && gap(n, k + 1) == 1;
-    return c;
-}
-int consecutivi2(const Colonna& n) {
-    int c = 0;
-    for (int k = 0; k < 5; ++k) c += gap(n, k) == 1;
-    return c;
-}
-int consecutivi2Pn(const Colonna& n) {
-    int c = 0;
-    for (int k = 0; k < 5;) {
-        if (gap(n, k) == 1) {
-            ++c;
-            k += 2;
-        } else {
-            ++k;
-        }
-    }
-    return c;
-}
+int gruppiPari(const Colonna& n) { return parityGroups(n, true); }
+int gruppiDispari(const Colonna& n) { return parityGroups(n, false); }
 int sequenze(const Colonna& n, int lunghezza) {
     std::array<int, 6> len{};
     int c = runs(n, len);
     return static_cast<int>(std::count(len.begin(), len.begin() + c, lunghezza));
-}
-
-int diffSommaMinima(const Colonna& n) {
-    auto d = pairSumDiffs(n);
-    return *std::min_element(d.begin(), d.end());
-}
-int diffSommaMassima(const Colonna& n) {
-    auto d = pairSumDiffs(n);
-    return *std::max_element(d.begin(), d.end());
-}
-
-int pari(const Colonna& n) {
-    int c = 0;
-    for (auto v : n) c += isEven(v);
-    return c;
-}
-int dispari(const Colonna& n) { return 6 - pari(n); }
-int pariConsecutivi(const Colonna& n) { return longestParityRun(n, true); }
-int dispariConsecutivi(const Colonna& n) { return longestParityRun(n, false); }
-int gruppiPari(const Colonna& n) { return parityGroups(n, true); }
-int gruppiDispari(const Colonna& n) { return parityGroups(n, false); }
-int interruzioni(const Colonna& n) {
-    int c = 0;
-    for (int k = 0; k < 5; ++k) c += isEven(n[k]) != isEven(n[k + 1]);
-    return c;
-}
-int interruzioniPari(const Colonna& n) {
-    int c = 0;
-    for (int k = 0; k < 5; ++k) c += !isEven(n[k]) && isEven(n[k + 1]);
-    return c;
-}
-int interruzioniDispari(const Colonna& n) {
-    int c = 0;
-    for (int k = 0; k < 5; ++k) c += isEven(n[k]) && !isEven(n[k + 1]);
-    return c;
-}
-int interruzioniConsecutive(const Colonna& n) {
-    int best = 0, cur = 0;
-    for (int k = 0; k < 5; ++k) {
-        if (isEven(n[k]) != isEven(n[k + 1])) {
-            best = std::max(best, ++cur);
-        } else {
-            cur = 0;
-        }
-    }
-    return best;
-}
-int simmetriaDiretta(const Colonna& n) {
-    static const int a[3] = {0, 1, 2}, b[3] = {5, 4, 3};
-    return equalParityPairs(n, a, b);
-}
-int simmetriaInversa(const Colonna& n) {
-    static const int a[3] = {0, 1, 2}, b[3] = {3, 4, 5};
-    return equalParityPairs(n, a, b);
-}
-int simmetriaTotale(const Colonna& n) { return simmetriaDiretta(n) + simmetriaInversa(n); }
-
-int distanzaEstrema(const Colonna& n) { return int(n[5]) - int(n[0]); }
-int distanzaMinima(const Colonna& n) {
-    int m = gap(n, 0);
-    for (int k = 1; k < 5; ++k) m = std::min(m, gap(n, k));
-    return m;
-}
-int distanzaMassima(const Colonna& n) {
-    int m = gap(n, 0);
-    for (int k = 1; k < 5; ++k) m = std::max(m, gap(n, k));
-    return m;
-}
-int distanzaMedia(const Colonna& n) {
-    // The quotient of a whole number by 5 never ends in .5.
-    int d = distanzaEstrema(n);
-    return d >= 0 ? (d + 2) / 5 : -((-d + 2) / 5);
-}
-int distanzaPari(const Colonna& n) {
-    int c = 0;
-    for (int k = 0; k < 5; ++k) c += isEven(gap(n, k));
-    return c;
-}
-int distanzaDispari(const Colonna& n) { return 5 - distanzaPari(n); }
-int gemelli(const Colonna& n) {
-    int c = 5;
-    for (int i = 0; i < 5; ++i) {
-        for (int j = i + 1; j < 5; ++j) {
-            if (gap(n, i) == gap(n, j)) {
-                --c;
-                break;
-            }
-        }
-    }
-    return c;
-}
-int ponte(const Colonna& n) {
-    int c = 0;
-    for (int k = 0; k < 5; ++k) c += gap(n, k) == 2;
-    return c;
 }
 int ponteConcatenato(const Colonna& n) {
     int c = 0;
@@ -399,7 +166,6 @@ int ponteConcatenato(const Colonna& n) {
     }
     return c;
 }
-
 int numeroCifre(const Colonna& n) {
     auto c = calcolaCifreEstrazione(n);
     return static_cast<int>(
@@ -409,20 +175,9 @@ int presenzaCifra(const Colonna& n, int cifra) {
     return std::min(6, calcolaCifreEstrazione(n).occorrenze[cifra]);
 }
 
-Vortice vorticeDiretto(const Colonna& n) {
-    std::array<bool, 7> p{};
-    for (int k = 1; k <= 6; ++k) p[k] = isEven(n[k - 1]);
-    return walk(p);
-}
-Vortice vorticeInverso(const Colonna& n) {
-    std::array<bool, 7> p{};
-    for (int k = 1; k <= 6; ++k) p[k] = isEven(n[6 - k]);
-    Vortice v = walk(p);
-    v.posizione = 7 - v.posizione;
-    return v;
-}
+}  // namespace estrazione
 
-int sommaRitardi(const Colonna& n, RitardiGriglia& ritardi) {
+int sommaRitardiGriglia(const Colonna& n, RitardiGriglia& ritardi) {
     std::array<bool, 91> drawn{};
     for (auto v : n)
         if (v >= 1 && v <= 90) drawn[v] = true;
@@ -446,59 +201,66 @@ bool calcolaValoriEstrazione(const Colonna& n, RitardiGriglia& ritardi,
     v[5] = baricentroTotale(n);
     v[6] = baricentroPari(n);
     v[7] = baricentroDispari(n);
-    v[8] = consecutivitaTotale(n);
-    v[9] = consecutivitaMassima(n);
-    v[10] = consecutivi4(n);
-    v[11] = consecutivi3(n);
-    v[12] = consecutivi2(n);
-    v[13] = consecutivi2Pn(n);
-    v[14] = diffSommaMinima(n);
-    v[15] = diffSommaMassima(n);
-    v[16] = dispari(n);
-    v[17] = dispariConsecutivi(n);
+    const Consecutivi cons = contaConsecutivi(n);
+    v[8] = cons.ConsecutiviTotali;
+    v[9] = cons.ConsecutiviMax;
+    const FlagConsecutivi f = flagConsecutivi(n);
+    v[10] = sumFlags(f.Consecutivi4);
+    v[11] = sumFlags(f.Consecutivi3);
+    v[12] = sumFlags(f.Consecutivo);
+    v[13] = sumFlags(f.CoppiaConsecutiva);
+    const SommeCoppie sc = differenzeSomme(n);
+    v[14] = sc.SommaCoppiaA;  // smallest difference
+    v[15] = sc.SommaCoppiaB;  // largest difference
+    const int even = numeriPari(n);
+    const GruppiParita g = contaGruppiParita(n);
+    v[16] = 6 - even;
+    v[17] = g.DispariConsecutivi;
     v[18] = distanzaEstrema(n);
     v[19] = distanzaMinima(n);
     v[20] = distanzaMassima(n);
     v[21] = distanzaMedia(n);
-    v[22] = distanzaPari(n);
-    v[23] = distanzaDispari(n);
-    v[24] = gemelli(n);
-    v[25] = gruppiPari(n);
-    v[26] = gruppiDispari(n);
-    v[27] = interruzioni(n);
-    v[28] = interruzioniPari(n);
-    v[29] = interruzioniDispari(n);
-    v[30] = interruzioniConsecutive(n);
-    v[32] = pari(n);
-    v[33] = pariConsecutivi(n);
-    v[34] = ponte(n);
-    v[35] = ponteConcatenato(n);
+    const DistanzeGap dg = contaDistanze(n);
+    v[22] = dg.DistanzePari;
+    v[23] = dg.DistanzeDispari;
+    v[24] = dg.DistanzeDiverse;
+    v[25] = estrazione::gruppiPari(n);
+    v[26] = estrazione::gruppiDispari(n);
+    v[27] = g.Interruzioni;
+    v[28] = g.InterruzioniPari;
+    v[29] = g.InterruzioniDispari;
+    v[30] = g.InterruzioniConsecutive;
+    v[32] = even;
+    v[33] = g.PariConsecutivi;
+    v[34] = sumFlags(f.Ponte);
+    v[35] = estrazione::ponteConcatenato(n);
     const CifreEstrazione c = calcolaCifreEstrazione(n);
     int distinct = 0;
-    for (int d = 0; d < 10; ++d) {
-        v[36 + d] = std::min(6, c.occorrenze[d]);
-        distinct += c.occorrenze[d] > 0;
+    for (int k = 0; k < 10; ++k) {
+        v[36 + k] = std::min(6, c.occorrenze[k]);
+        distinct += c.occorrenze[k] > 0;
     }
     v[31] = distinct;
-    v[47] = simmetriaDiretta(n);
-    v[48] = simmetriaInversa(n);
+    const Simmetrie sim = contaSimmetrie(n);
+    v[47] = sim.SimmetrieDirette;
+    v[48] = sim.SimmetrieInverse;
     v[46] = v[47] + v[48];
-    for (int len = 1; len <= 4; ++len) v[48 + len] = sequenze(n, len);
-    v[53] = sommaTotale(n);
+    for (int len = 1; len <= 4; ++len) v[48 + len] = estrazione::sequenze(n, len);
+    v[53] = sommaColonna(n);
     v[54] = sommaPari(n);
     v[55] = sommaDispari(n);
-    v[56] = sommaRitardi(n, ritardi);
+    v[56] = sommaRitardiGriglia(n, ritardi);
     v[57] = c.sommaDecine;
     v[58] = c.sommaUnita;
     v[59] = c.sommaDecine + c.sommaUnita;
     v[60] = c.decineDiverse;
     v[61] = c.unitaDiverse;
     v[62] = c.decineDiverse + c.unitaDiverse;
-    const Vortice d = vorticeDiretto(n), r = vorticeInverso(n);
-    v[63] = d.posizione;
-    v[64] = d.bracci;
-    v[65] = r.posizione;
-    v[66] = r.bracci;
+    const Vortice dir = calcolaVortice(n, false), inv = calcolaVortice(n, true);
+    v[63] = dir.posizione;
+    v[64] = dir.bracci;
+    v[65] = inv.posizione;
+    v[66] = inv.bracci;
     return true;
 }
 

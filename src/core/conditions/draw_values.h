@@ -37,70 +37,26 @@ struct CifreEstrazione {
 };
 CifreEstrazione calcolaCifreEstrazione(const Colonna& n);
 
-// Sums and baricentres.
-int sommaTotale(const Colonna& n);
-int sommaPari(const Colonna& n);
-int sommaDispari(const Colonna& n);
-int baricentroTotale(const Colonna& n);   // sum / 6, rounded down
-int baricentroPari(const Colonna& n);     // 0 when no number is even
-int baricentroDispari(const Colonna& n);  // 0 when no number is odd
-
-// Consecutive numbers (gap 1).
-int consecutivitaTotale(const Colonna& n);   // 1 when no two adjacent numbers are consecutive
-int consecutivitaMassima(const Colonna& n);  // longest run; 1 when none
-int consecutivi4(const Colonna& n);          // overlapping windows of four consecutive numbers
-int consecutivi3(const Colonna& n);
-int consecutivi2(const Colonna& n);    // gaps equal to 1
-int consecutivi2Pn(const Colonna& n);  // non-overlapping pairs from the smallest
+// The values that only the archive shows. The others are the column-side
+// functions of values_*.h (sums, baricentres, distances, consecutive flags,
+// parity groups, symmetries, gaps, the vortex walk), which the archive calls
+// on the draw's six numbers so both sides share one definition.
+namespace estrazione {
+int gruppiPari(const Colonna& n);     // equal-parity runs of even length
+int gruppiDispari(const Colonna& n);  // equal-parity runs of odd length
 // Runs of consecutive numbers of exactly `lunghezza` (1 to 4) numbers.
 int sequenze(const Colonna& n, int lunghezza);
-
-// Differences between the pair sums N1+N6, N2+N5, N3+N4.
-int diffSommaMinima(const Colonna& n);
-int diffSommaMassima(const Colonna& n);
-
-// Parity.
-int pari(const Colonna& n);
-int dispari(const Colonna& n);
-int pariConsecutivi(const Colonna& n);          // longest run of adjacent even numbers
-int dispariConsecutivi(const Colonna& n);       // longest run of adjacent odd numbers
-int gruppiPari(const Colonna& n);               // equal-parity runs of even length
-int gruppiDispari(const Colonna& n);            // equal-parity runs of odd length
-int interruzioni(const Colonna& n);             // adjacent pairs of different parity
-int interruzioniPari(const Colonna& n);         // odd followed by even
-int interruzioniDispari(const Colonna& n);      // even followed by odd
-int interruzioniConsecutive(const Colonna& n);  // longest chain of parity changes
-int simmetriaDiretta(const Colonna& n);         // (N1,N6) (N2,N5) (N3,N4) of equal parity
-int simmetriaInversa(const Colonna& n);         // (N1,N4) (N2,N5) (N3,N6) of equal parity
-int simmetriaTotale(const Colonna& n);          // the two above added
-
-// Distances (gaps between adjacent numbers).
-int distanzaEstrema(const Colonna& n);  // N6 - N1
-int distanzaMinima(const Colonna& n);
-int distanzaMassima(const Colonna& n);
-int distanzaMedia(const Colonna& n);  // (N6 - N1) / 5 rounded to the nearest
-int distanzaPari(const Colonna& n);
-int distanzaDispari(const Colonna& n);
-int gemelli(const Colonna& n);           // distinct gap values
-int ponte(const Colonna& n);             // gaps equal to 2
-int ponteConcatenato(const Colonna& n);  // "Ponte P.n": bridges not chained to the previous one
-
-// Digits.
+// "Ponte P.n": gaps of 2 whose span with the gap before (N0 taken as 0) is
+// not 4, so a bridge chained to the previous one does not count again. This
+// differs from the column-side pair-of-bridges count on purpose.
+int ponteConcatenato(const Colonna& n);
 int numeroCifre(const Colonna& n);               // distinct digits among the six numbers
 int presenzaCifra(const Colonna& n, int cifra);  // occurrences of a digit, capped at 6
-
-// The vortex walk on the parities of the numbers at positions 1..6.
-struct Vortice {
-    int posizione = 0;  // end position, 2 to 5
-    int bracci = 0;     // arms counted, 1 to 5
-};
-Vortice vorticeDiretto(const Colonna& n);  // on N1..N6
-// On N6..N1; the position is given as 7 minus the end, so it counts from N1.
-Vortice vorticeInverso(const Colonna& n);
+}  // namespace estrazione
 
 // Rule of "Somma ritardi": the sum of the six numbers' delays before this
 // draw, then the table brought up to date (drawn numbers to 0, others + 1).
-int sommaRitardi(const Colonna& n, RitardiGriglia& ritardi);
+int sommaRitardiGriglia(const Colonna& n, RitardiGriglia& ritardi);
 
 // `CalcolaValoriEstrazione`: the values of grid columns 5 to 66 of one draw
 // (elements 0 to 4 are left 0), with the running delay table updated.
