@@ -8,8 +8,8 @@
 
 namespace klb {
 
-RichiestaSviluppo richiestaDa(const Sessione& s) {
-    RichiestaSviluppo r;
+RichiestaSviluppaOra richiestaDa(const Sessione& s) {
+    RichiestaSviluppaOra r;
     r.numeriInGioco = s.sistema.numeriInGioco();
     r.CodiceOrtogonale = s.sistema.CodiceOrtogonale;
     r.StatoCaricamentoSistema = s.sistema.StatoCaricamentoSistema;
@@ -49,7 +49,7 @@ const char* nomePasso(PassoSviluppo p) {
 
 }  // namespace
 
-EsitoSviluppaOra sviluppaOra(Sessione& s, const RichiestaSviluppo& r, const MotoriSviluppo& m,
+EsitoSviluppaOra sviluppaOra(Sessione& s, const RichiestaSviluppaOra& r, const MotoriSviluppo& m,
                              const ProgressSink& sink, std::stop_token stop) {
     EsitoSviluppaOra e;
     if (r.numeriInGioco < 6) return e;

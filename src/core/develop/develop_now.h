@@ -45,7 +45,7 @@ struct EsecuzioneSviluppo {
 bool condizioniOQuadriInGioco(const Sessione& s);
 
 // What the dispatcher decides from: read from the session by `richiestaDa`.
-struct RichiestaSviluppo {
+struct RichiestaSviluppaOra {
     int numeriInGioco = 0;  // state 1 or 2
     std::int32_t CodiceOrtogonale = 0;
     std::uint8_t StatoCaricamentoSistema = 0;
@@ -58,7 +58,7 @@ struct RichiestaSviluppo {
     bool condizioniInGioco = false;
 };
 
-RichiestaSviluppo richiestaDa(const Sessione& s);
+RichiestaSviluppaOra richiestaDa(const Sessione& s);
 
 enum class PassoSviluppo { Ricalcolo, Principale, Riduzione, Ortogonale, Mescola };
 
@@ -72,7 +72,7 @@ struct EsitoSviluppaOra {
 };
 
 // The dispatch itself, on a request: used by `SviluppaOra` and by tests.
-EsitoSviluppaOra sviluppaOra(Sessione& s, const RichiestaSviluppo& r, const MotoriSviluppo& motori,
+EsitoSviluppaOra sviluppaOra(Sessione& s, const RichiestaSviluppaOra& r, const MotoriSviluppo& motori,
                              const ProgressSink& sink, std::stop_token stop);
 // `SviluppaOra` on the session's own request and engines.
 EsitoSviluppaOra SviluppaOra(Sessione& s, const ProgressSink& sink, std::stop_token stop);

@@ -29,12 +29,12 @@ struct Banco {
         motori.ortogonale = reg("ortogonale");
         motori.mescola = reg("mescola");
     }
-    RichiestaSviluppo richiesta() {
-        RichiestaSviluppo r;
+    RichiestaSviluppaOra richiesta() {
+        RichiestaSviluppaOra r;
         r.numeriInGioco = 10;
         return r;
     }
-    EsitoSviluppaOra vai(const RichiestaSviluppo& r, std::stop_token st = {}) {
+    EsitoSviluppaOra vai(const RichiestaSviluppaOra& r, std::stop_token st = {}) {
         return sviluppaOra(*s, r, motori, {}, st);
     }
 };
