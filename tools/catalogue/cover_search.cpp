@@ -41,6 +41,11 @@ struct Job {
     std::vector<bool> outOfFree;  // positions that never stand in a free column
     Colonna first, last;          // lexicographic window (both among `fixed`)
     bool lexicographic = true;
+    // Free columns inside one group: group of each position (-1 none) and
+    // how many free columns each group gets.
+    std::vector<int> group;
+    std::vector<int> quota;
+    std::vector<int> mustHit;  // a free column holds at least one of these
 };
 
 std::string outDir = "tools/catalogue/out";
@@ -185,6 +190,67 @@ std::map<int, std::function<Job()>> jobs() {
         for (const auto& c : Trasversali(9)) j.forbidden.insert(c);
         return j;
     };
+    m[59] = [] {
+        Job j = base(59, 119, 12, 14, "1 2 4 8 9 59", "505152535459");
+        for (const auto& c : Trasversali(9)) {
+            if (std::find(c.begin(), c.end(), 22) == c.end())
+                j.fixed.push_back(c);
+            else
+                j.forbidden.insert(c);
+        }
+        return j;
+    };
+    m[70] = [] {
+        Job j = base(70, 172, 14, 20, "1 2 3 4 5 66", "616263646566");
+        const Colonne out =
+            cols({"1 8 27345057", "2 7 26355557", "2 2334405161", "3 1218253038", "5 1221284754",
+                  "6 1535374752", "8 1331495961", "9 1526364263", "9 2024295060", "112939415358",
+                  "141748545862", "161718192066", "202232375665", "414243444566"});
+        for (const auto& c : load(66)) {
+            if (std::find(out.begin(), out.end(), c) == out.end())
+                j.fixed.push_back(c);
+            else
+                j.forbidden.insert(c);
+        }
+        for (auto s : {"2 1526354257", "5 1235374754", "171820545866", "172941485358"})
+            j.fixed.push_back(col(s));
+        j.mustHit = {67, 68, 69, 70};
+        for (const auto& c : load(69)) j.forbidden.insert(c);
+        for (const auto& c : load(71)) j.forbidden.insert(c);
+        return j;
+    };
+    m[71] = [] {
+        // Transversal columns of order 12 (72 written as 71, the twelve through 71
+        // changed), two given columns and 31 columns inside one group each.
+        Job j = base(71, 177, 14, 16, nullptr, nullptr);
+        const int sost[12][2] = {{1, 12}, {2, 34}, {3, 4},  {4, 22},  {5, 55},  {6, 11},
+                                 {7, 39}, {8, 20}, {9, 23}, {10, 19}, {11, 21}, {12, 3}};
+        for (auto c : load(72)) {
+            if (c[0] > 12 || c[1] < 13 || c[1] > 24) continue;  // transversal columns only
+            bool tr = true;
+            for (std::size_t i = 0; i < 6; ++i)
+                if ((c[i] - 1) / 12 != static_cast<int>(i)) tr = false;
+            if (!tr) continue;
+            if (c[5] == 71) {
+                for (const auto& s : sost)
+                    if (c[0] == s[0]) std::replace(c.begin(), c.end(), 71, s[1]);
+                std::sort(c.begin(), c.end());
+            } else if (c[5] == 72) {
+                c[5] = 71;
+            }
+            j.fixed.push_back(c);
+        }
+        for (auto s : {"1 4 25273233", "495056586870", "1 2 3 5 7 11", "1 3 6 8 9 10",
+                       "616466676970", "626466676869", "636566676971"})
+            j.fixed.push_back(col(s));
+        j.first = col("1 4 25273233");
+        j.last = col("616466676970");
+        j.group.assign(91, -1);
+        for (int p = 1; p <= 71; ++p)
+            j.group[static_cast<std::size_t>(p)] = std::min((p - 1) / 12, 5);
+        j.quota = {3, 5, 5, 6, 5, 2};
+        return j;
+    };
     m[85] = [] {
         Job j = base(85, 252, 17, 20, "1 2 3 7 1379", "727476788085");
         auto mod = [](int v) { return ((v % 13) + 13) % 13; };
@@ -211,6 +277,20 @@ struct Search {
     int uncovered = 0;
     int degBad = 0;
     std::vector<int> atDegree;  // positions with each degree
+    std::vector<int> uncList;   // uncovered pairs (a*91+b), with their places
+    std::vector<int> uncPos;
+    void uncAdd(int idx) {
+        uncPos[static_cast<std::size_t>(idx)] = static_cast<int>(uncList.size());
+        uncList.push_back(idx);
+    }
+    void uncDel(int idx) {
+        const int at = uncPos[static_cast<std::size_t>(idx)];
+        const int last = uncList.back();
+        uncList[static_cast<std::size_t>(at)] = last;
+        uncPos[static_cast<std::size_t>(last)] = at;
+        uncList.pop_back();
+        uncPos[static_cast<std::size_t>(idx)] = -1;
+    }
 
     static int pairIdx(int a, int b) { return a < b ? a * 91 + b : b * 91 + a; }
     int degPenalty(int d) const {
@@ -226,10 +306,11 @@ struct Search {
             ++atDegree[static_cast<std::size_t>(deg[static_cast<std::size_t>(p)])];
             degBad += degPenalty(deg[static_cast<std::size_t>(p)]);
             for (std::size_t j = i + 1; j < c.size(); ++j) {
-                int& v = cover[static_cast<std::size_t>(pairIdx(p, c[j]))];
-                if (s > 0 && v == 0) --uncovered;
+                const int idx = pairIdx(p, c[j]);
+                int& v = cover[static_cast<std::size_t>(idx)];
+                if (s > 0 && v == 0) --uncovered, uncDel(idx);
                 v += s;
-                if (s < 0 && v == 0) ++uncovered;
+                if (s < 0 && v == 0) ++uncovered, uncAdd(idx);
             }
         }
     }
@@ -240,6 +321,15 @@ struct Search {
         if (job.lexicographic && !job.first.empty() && !(job.first < c && c < job.last))
             return false;
         if (job.forbidden.count(c) || present.count(c)) return false;
+        if (!job.group.empty())
+            for (int p : c)
+                if (job.group[static_cast<std::size_t>(p)] !=
+                    job.group[static_cast<std::size_t>(c[0])])
+                    return false;
+        if (!job.mustHit.empty() && std::none_of(c.begin(), c.end(), [&](int p) {
+                return std::find(job.mustHit.begin(), job.mustHit.end(), p) != job.mustHit.end();
+            }))
+            return false;
         return true;
     }
 
@@ -257,6 +347,10 @@ struct Search {
         atDegree.assign(400, 0);
         atDegree[0] = n;
         uncovered = n * (n - 1) / 2;
+        uncPos.assign(91 * 91, -1);
+        uncList.clear();
+        for (int a = 1; a <= n; ++a)
+            for (int b = a + 1; b <= n; ++b) uncAdd(a * 91 + b);
         degBad = 0;
         for (int p = 1; p <= n; ++p) degBad += degPenalty(0);
         std::set<Colonna> present;
@@ -270,9 +364,11 @@ struct Search {
         std::vector<int> usable;
         for (int p = 1; p <= n; ++p)
             if (!job.outOfFree[static_cast<std::size_t>(p)]) usable.push_back(p);
-        auto randomCol = [&] {
+        auto randomCol = [&](int g) {
             for (;;) {
-                std::vector<int> v = usable;
+                std::vector<int> v;
+                for (int p : usable)
+                    if (g < 0 || job.group[static_cast<std::size_t>(p)] == g) v.push_back(p);
                 Colonna c;
                 for (int i = 0; i < 6; ++i) {
                     const std::size_t k = static_cast<std::size_t>(rnd.below(v.size()));
@@ -283,12 +379,15 @@ struct Search {
                 if (admissible(c, present)) return c;
             }
         };
-        while (static_cast<int>(cols.size()) < job.count) {
-            Colonna c = randomCol();
+        auto put = [&](int g) {
+            Colonna c = randomCol(g);
             present.insert(c);
             cols.push_back(c);
             add(c, +1);
-        }
+        };
+        for (std::size_t g = 0; g < job.quota.size(); ++g)
+            for (int k = 0; k < job.quota[g]; ++k) put(static_cast<int>(g));
+        while (static_cast<int>(cols.size()) < job.count) put(-1);
         if (nFixed == cols.size()) return cost() == 0;
         const auto t0 = std::chrono::steady_clock::now();
         const char* te = std::getenv("KLB_SEARCH_TEMP");
@@ -302,27 +401,28 @@ struct Search {
                     std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
                 if (el > seconds) break;
             }
-            // Move: pick a free column and change one position; half the time
-            // aim at an uncovered pair by putting one of its ends next to the other.
-            const std::size_t ci =
-                nFixed + static_cast<std::size_t>(rnd.below(cols.size() - nFixed));
-            Colonna c = cols[ci];
+            // Move: change one position of a free column; mostly aimed at an
+            // uncovered pair, putting one end into a column of the other.
+            std::size_t ci = nFixed + static_cast<std::size_t>(rnd.below(cols.size() - nFixed));
             int out = -1, in = -1;
-            if (uncovered > 0 && (rnd.nextU64() & 1)) {
-                // Find an uncovered pair with one end in c.
-                const int a = c[static_cast<std::size_t>(rnd.below(6))];
-                std::vector<int> cand;
-                for (int b : usable)
-                    if (b != a && cover[static_cast<std::size_t>(pairIdx(a, b))] == 0)
-                        cand.push_back(b);
-                if (cand.empty()) continue;
-                in = cand[static_cast<std::size_t>(rnd.below(cand.size()))];
-                do out = c[static_cast<std::size_t>(rnd.below(6))];
+            if (!uncList.empty() && rnd.below(10) < 8) {
+                const int idx = uncList[static_cast<std::size_t>(rnd.below(uncList.size()))];
+                int a = idx / 91, b = idx % 91;
+                if (rnd.nextU64() & 1) std::swap(a, b);
+                std::vector<std::size_t> holders;
+                for (std::size_t k = nFixed; k < cols.size(); ++k)
+                    if (std::find(cols[k].begin(), cols[k].end(), a) != cols[k].end())
+                        holders.push_back(k);
+                if (holders.empty()) continue;
+                ci = holders[static_cast<std::size_t>(rnd.below(holders.size()))];
+                in = b;
+                do out = cols[ci][static_cast<std::size_t>(rnd.below(6))];
                 while (out == a);
             } else {
-                out = c[static_cast<std::size_t>(rnd.below(6))];
+                out = cols[ci][static_cast<std::size_t>(rnd.below(6))];
                 in = usable[static_cast<std::size_t>(rnd.below(usable.size()))];
             }
+            Colonna c = cols[ci];
             if (std::find(c.begin(), c.end(), in) != c.end()) continue;
             Colonna d = c;
             std::replace(d.begin(), d.end(), out, in);
@@ -386,7 +486,9 @@ int main(int argc, char** argv) {
     }
     const bool space = n >= 42 && n <= 54;
     std::ofstream out(outDir + "/" + key(n) + ".txt", std::ios::binary);
-    out << "# made by: klb-cover-search " << n << " " << seed << " " << seconds << "\r\n";
+    const char* te = std::getenv("KLB_SEARCH_TEMP");
+    out << "# made by: KLB_SEARCH_TEMP=" << (te ? te : "0.4") << " klb-cover-search " << n << " "
+        << seed << " " << seconds << "\r\n";
     out << "[" << key(n) << "]\r\n";
     for (const auto& c : result) out << '"' << StringaColonna(c, space) << "\"\r\n";
     return 0;

@@ -181,3 +181,50 @@ TEST(O6G22, Relations) {
     EXPECT_TRUE(GaranziaTSeM(leggi(9), 4, 6));
     EXPECT_FALSE(GaranziaTSeM(leggi(9), 5, 6));
 }
+
+// Tables whose columns are ours (found by the search tool) keep the telling
+// rows and the relations the family states; checked for those built.
+TEST(O6G22, SearchedTablesKeepTellingRowsAndRelations) {
+    test::TempDataRoot d;
+    auto tabella = [&](int n) { return CercaRidottoCatalogo(chiave(n), d.root()); };
+    struct Telling {
+        int n;
+        const char *first, *last;
+    } righe[] = {
+        {17, "1 2 3 4 5 6", "1 4 5 111217"},  {19, "4 6 8 9 1019", "2 8 14151617"},
+        {20, "1 4 5 6 8 13", "3 4 5 101920"}, {21, "4 1013182021", "3 4 6 111213"},
+        {23, "101113171920", "2 4 6 121720"}, {24, "6 1213181923", "1 1011131516"},
+        {25, "2 3 4 6 1314", "3 1519222425"}, {26, "5 6 7 101820", "2 4 9 182326"},
+        {29, "1 2 8 202227", "141617182729"}, {33, "1 2 15162131", "141518192829"},
+        {34, "1 2 3 4 3334", "293031323334"}, {35, "1 2 7 132331", "141821232628"},
+        {36, "1 2 14202832", "192225263336"}, {37, "1 2 14202832", "192225263336"},
+        {38, "1 2 3 5 2527", "192427313436"}, {39, "1 2 14161924", "182123283133"},
+        {40, "1 2 3 101112", "343536383940"}, {41, "1 2 5 102033", "313436373940"},
+        {45, "1 2 3 4 5 6 ", "161823293338"}, {47, "1 2 3 4 4147", "424344454647"},
+        {48, "1 2 3 8 4445", "414344464748"}, {50, "1 2 3 7 8 50", "424345474950"},
+        {51, "1 2 4 6 7 50", "434446474851"}, {52, "1 2 3 5 5052", "434446485051"},
+        {53, "1 2 3 5 4950", "464749515253"}, {59, "1 2 4 8 9 59", "505152535459"},
+        {70, "1 2 3 4 5 66", "616263646566"}, {71, "1 2 3 5 7 11", "636566676971"},
+        {85, "1 2 3 7 1379", "727476788085"},
+    };
+    for (const auto& r : righe) {
+        auto t = tabella(r.n);
+        if (!t.trovato()) continue;
+        EXPECT_EQ(t.TabellaRidotto.front(), r.first) << r.n;
+        EXPECT_EQ(t.TabellaRidotto.back(), r.last) << r.n;
+    }
+    struct Rel {
+        int a, b, comuni;
+    } rel[] = {{36, 37, 32}, {47, 48, 57}, {49, 50, 57},  {50, 51, 57}, {51, 52, 63},
+               {52, 53, 0},  {53, 54, 69}, {44, 45, 0},   {45, 46, 0},  {66, 70, 129},
+               {69, 70, 0},  {70, 71, 0},  {71, 72, 120}, {58, 59, 74}, {59, 60, 56}};
+    for (const auto& r : rel) {
+        auto a = tabella(r.a), b = tabella(r.b);
+        if (!a.trovato() || !b.trovato()) continue;
+        EsitoVerifica e;
+        EXPECT_EQ(ColonneInComune(LeggiTabella(a.TabellaRidotto, r.a, 6, e),
+                                  LeggiTabella(b.TabellaRidotto, r.b, 6, e)),
+                  r.comuni)
+            << r.a << " " << r.b;
+    }
+}
