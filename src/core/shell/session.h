@@ -10,6 +10,7 @@
 #include "core/shell/binomial.h"
 #include "core/shell/column_store.h"
 #include "core/shell/datapaths.h"
+#include "core/shell/print_layout.h"
 #include "core/shell/settings.h"
 #include "core/conditions/tables.h"
 #include "core/filters/filter_tables.h"
@@ -53,6 +54,12 @@ struct Sessione {
     TabelleSviluppo tabelleSviluppo;  // `DistrSistema...`: counts of the last development
 
     // --- menus and shell utilities ---
+    LayoutStampa layoutStampa;  // print layout files, read at start-up
+    // Progressive number of printed systems and slips of the current contest.
+    std::int32_t NumeroProgressivoStampa = 0;
+    // 100 lets every window close (shutdown); 200 marks a condition window
+    // closed during an immediate run; the "Condizioni" menu clears it.
+    std::uint8_t RichiestaChiusura = 0;
 
     // --- (end of area state) ---
 };
