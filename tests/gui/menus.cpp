@@ -1,18 +1,41 @@
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QImage>
+#include <QLabel>
+#include <QListWidget>
+#include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QToolBar>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <map>
 #include <set>
+#include <stdexcept>
 
 #include "gui/guitestutil.h"
 #include "gui/shell/AboutDialog.h"
+#include "gui/shell/AvvisoDialog.h"
 #include "gui/shell/CommandKeys.h"
+#include "gui/shell/FileDialogs.h"
+#include "gui/shell/HelpWindow.h"
 #include "gui/shell/MainCommands.h"
 #include "gui/shell/MainWindow.h"
+#include "gui/shell/ShellCommands.h"
+#include "gui/shell/SlipConfirmation.h"
+#include "gui/shell/ToolbarSupport.h"
 
 using namespace klb;
 using namespace klb::gui;
@@ -21,6 +44,65 @@ namespace {
 
 QMenu* menuNamed(MainWindow& w, const char* nome) {
     return w.menuBar()->findChild<QMenu*>(QString::fromLatin1(nome));
+}
+
+// Answers the modal windows that open while a command runs: each handler in
+// turn gets the next modal widget; with none left, modal widgets are closed
+// (rejected) and their class names recorded.
+class Risponditore : public QObject {
+public:
+    std::deque<std::function<void(QWidget*)>> risposte;
+    std::vector<QString> visti;
+    Risponditore() {
+        timer_.setInterval(5);
+        QObject::connect(&timer_, &QTimer::timeout, this, [this] { tick(); });
+        timer_.start();
+    }
+
+private:
+    void tick() {
+        QWidget* m = QApplication::activeModalWidget();
+        if (!m || m == ultimo_) return;
+        ultimo_ = m;
+        visti.push_back(QString::fromLatin1(m->metaObject()->className()));
+        if (!risposte.empty()) {
+            auto r = std::move(risposte.front());
+            risposte.pop_front();
+            r(m);
+        } else if (auto* d = qobject_cast<QDialog*>(m)) {
+            d->reject();
+        } else {
+            m->close();
+        }
+        QTimer::singleShot(0, this, [this] { ultimo_ = nullptr; });
+    }
+    QTimer timer_;
+    QPointer<QWidget> ultimo_;
+};
+
+std::map<std::string, std::string> fotografia(const std::filesystem::path& root) {
+    std::map<std::string, std::string> out;
+    for (auto& e : std::filesystem::recursive_directory_iterator(root)) {
+        if (!e.is_regular_file()) continue;
+        std::ifstream in(e.path(), std::ios::binary);
+        out[e.path().string()] = std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    return out;
+}
+
+void scrivi(const QString& path, const std::string& bytes) {
+    std::ofstream(path.toStdString(), std::ios::binary) << bytes;
+}
+
+std::string leggi(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+QString righeAvviso(QWidget* m) {
+    QStringList t;
+    for (QLabel* l : m->findChildren<QLabel*>()) t << l->text();
+    return t.join('|');
 }
 
 }  // namespace
@@ -189,6 +271,59 @@ private slots:
         QVERIFY(seen);
     }
 
+    // Every enabled, visible item of the menus and toolbar does something
+    // that can be seen: a window, a file written, a program started.
+    void everyEnabledCommandDoesSomething() {
+        test::GuiSession g;
+        MainWindow w(*g.s);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        auto* shell = w.findChild<ShellComandi*>("ShellComandi");
+        QVERIFY(shell);
+        int avviati = 0;
+        shell->trovaProgramma = [](const QString& p) { return p == "kcalc" ? "/x/kcalc" : ""; };
+        shell->avviaProgramma = [&](const QString&) { return ++avviati > 0; };
+        int provati = 0;
+        for (QAction* a : w.azioni()) {
+            const QString key = a->objectName();
+            if (!a->isEnabled() || !a->isVisible()) continue;
+            if (key == cmd::SistemiEsci || key == cmd::BarChiudi) continue;  // below
+            Risponditore r;
+            const auto prima = fotografia(g.s->dati.root());
+            const int finestre = w.mdi()->subWindowList().size();
+            const QString titolo = w.windowTitle();
+            const int avviatiPrima = avviati;
+            // What a command may change inside the main window: shown or
+            // hidden panels, commands switched on or off.
+            auto statoInterno = [&w] {
+                QStringList st;
+                for (QWidget* c : w.findChildren<QWidget*>())
+                    if (c->isVisible()) st << c->objectName() + c->metaObject()->className();
+                for (QAction* x : w.azioni()) st << QString::number(x->isEnabled());
+                return st;
+            };
+            const QStringList internoPrima = statoInterno();
+            QSet<QWidget*> aperte;
+            for (QWidget* t : QApplication::topLevelWidgets())
+                if (t->isVisible()) aperte.insert(t);
+            a->trigger();
+            QTest::qWait(20);
+            bool nuova = false;
+            for (QWidget* t : QApplication::topLevelWidgets())
+                if (t->isVisible() && !aperte.contains(t)) {
+                    nuova = true;
+                    t->close();
+                }
+            const bool visto =
+                !r.visti.empty() || nuova || w.mdi()->subWindowList().size() != finestre ||
+                w.windowTitle() != titolo || avviati != avviatiPrima ||
+                fotografia(g.s->dati.root()) != prima || statoInterno() != internoPrima;
+            QVERIFY2(visto, qPrintable(key));
+            ++provati;
+        }
+        QVERIFY(provati >= 6);
+    }
+
     void esciAndChiudiClose() {
         for (const char* key : {cmd::SistemiEsci, cmd::BarChiudi}) {
             test::GuiSession g;
@@ -201,5 +336,256 @@ private slots:
     }
 };
 
-QTEST_MAIN(MenusTest)
+class ShellTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void calculatorStartsOrSaysNoneFound() {
+        test::GuiSession g;
+        MainWindow w(*g.s);
+        auto* shell = w.findChild<ShellComandi*>("ShellComandi");
+        QStringList avviati;
+        shell->avviaProgramma = [&](const QString& p) {
+            avviati << p;
+            return true;
+        };
+        shell->trovaProgramma = [](const QString& p) {
+            return p == "galculator" || p == "xcalc" ? "/usr/bin/" + p : QString();
+        };
+        Risponditore r;
+        w.azione(cmd::UtilitaCalcolatrice)->trigger();
+        QCOMPARE(avviati, QStringList{"galculator"});  // the first one found
+        QVERIFY(r.visti.empty());
+
+        shell->trovaProgramma = [](const QString&) { return QString(); };
+        QString testo;
+        r.risposte.push_back([&](QWidget* m) {
+            testo = righeAvviso(m);
+            static_cast<QDialog*>(m)->reject();
+        });
+        w.azione(cmd::UtilitaCalcolatrice)->trigger();
+        QTest::qWait(20);
+        QCOMPARE(avviati.size(), 1);
+        QVERIFY2(testo.contains("Nessuna calcolatrice trovata."), qPrintable(testo));
+    }
+
+    void backgroundPictureInAndOut() {
+        test::GuiSession g;
+        MainWindow w(*g.s);
+        const QString img = QDir(g.dir.path()).filePath("sfondo.png");
+        QImage(8, 8, QImage::Format_RGB32).save(img);
+        const QString falsa = QDir(g.dir.path()).filePath("falsa.jpg");
+        scrivi(falsa, "non sono una foto");
+        const auto foto = g.s->dati.resolve("vrel\\foto.txt");
+
+        Risponditore r;
+        QString titolo;
+        QStringList filtri;
+        r.risposte.push_back([&](QWidget* m) {
+            auto* d = qobject_cast<QFileDialog*>(m);
+            titolo = d->windowTitle();
+            filtri = d->nameFilters();
+            QCOMPARE(d->fileMode(), QFileDialog::ExistingFile);
+            d->selectFile(img);
+            static_cast<QDialog*>(d)->accept();
+        });
+        w.azione(cmd::UtilitaInserisciSfondo)->trigger();
+        QTest::qWait(20);
+        QCOMPARE(titolo, QString("Apri"));
+        QCOMPARE(filtri, QStringList{"Immagini (*.jpg *.tif *.bmp *.ico *.gif)"});
+        QCOMPARE(QString::fromStdString(g.s->impostazioni.Foto), img);
+        QCOMPARE(QString::fromStdString(leggi(foto)), img + "\r\n");
+
+        // Not a picture: refused with a message, the recorded one stays.
+        QString testo;
+        r.risposte.push_back([&](QWidget* m) {
+            auto* d = qobject_cast<QFileDialog*>(m);
+            d->selectFile(falsa);
+            static_cast<QDialog*>(d)->accept();
+        });
+        r.risposte.push_back([&](QWidget* m) {
+            testo = righeAvviso(m);
+            static_cast<QDialog*>(m)->reject();
+        });
+        w.azione(cmd::UtilitaInserisciSfondo)->trigger();
+        QTest::qWait(20);
+        QVERIFY(testo.contains("immagine"));
+        QCOMPARE(QString::fromStdString(leggi(foto)), img + "\r\n");
+
+        w.azione(cmd::UtilitaTogliSfondo)->trigger();
+        QCOMPARE(leggi(foto), std::string("\r\n"));
+        QVERIFY(g.s->impostazioni.Foto.empty());
+    }
+
+    void helpOpensOnF1AndShowsEveryPage() {
+        test::GuiSession g;
+        MainWindow w(*g.s);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTest::keyClick(&w, Qt::Key_F1);
+        auto* h = w.findChild<HelpWindow*>();
+        QVERIFY(h);
+        QVERIFY(h->isVisible());
+        QVERIFY(h->browser()->source().toString().endsWith("index.html"));
+        QVERIFY(h->indice()->count() >= 9);
+        QCOMPARE(h->indice()->item(0)->text(), QString("Indice dell'help"));
+        for (int i = 0; i < h->indice()->count(); ++i) {
+            const QString f = h->indice()->item(i)->data(Qt::UserRole).toString();
+            QVERIFY(h->mostraPagina(f));
+            QVERIFY(!h->browser()->toPlainText().isEmpty());
+        }
+        QVERIFY(!h->mostraPagina("manca.html"));
+        w.azione(cmd::HelpHelp)->trigger();  // the same window again
+        QCOMPARE(w.findChildren<HelpWindow*>().size(), 1);
+    }
+
+    void fileDialogsModesAndCancel() {
+        test::GuiSession g;
+        QWidget owner;
+        Risponditore r;
+        r.risposte.push_back([](QWidget* m) {
+            auto* d = qobject_cast<QFileDialog*>(m);
+            QCOMPARE(d->acceptMode(), QFileDialog::AcceptSave);
+            QVERIFY(!d->testOption(QFileDialog::DontConfirmOverwrite));
+            QCOMPARE(d->windowTitle(), QString("Salva "));
+            QCOMPARE(d->nameFilters(), QStringList{"File testo (*.txt)"});
+            d->reject();
+        });
+        QCOMPARE(scegliFile(&owner, Salva, "Salva ", "klb0", {filtroTesto()},
+                            cartellaProgramma(g.s->dati)),
+                 QString());
+        const QString esistente = cartellaKlb(g.s->dati) + "/colonne.txt";
+        scrivi(esistente, "01 02 03 04 05 06\r\n");
+        r.risposte.push_back([&](QWidget* m) {
+            auto* d = qobject_cast<QFileDialog*>(m);
+            QCOMPARE(d->fileMode(), QFileDialog::ExistingFile);
+            QCOMPARE(QDir(d->directory()).canonicalPath(),
+                     QDir(cartellaKlb(g.s->dati)).canonicalPath());
+            d->selectFile(esistente);
+            static_cast<QDialog*>(d)->accept();
+        });
+        QCOMPARE(QFileInfo(scegliFileFiltro(&owner, Apri, "Apri ", {}, {filtroTesto()},
+                                            cartellaKlb(g.s->dati)))
+                     .canonicalFilePath(),
+                 QFileInfo(esistente).canonicalFilePath());
+        QCOMPARE(filtroQt(filtroExcel()), QString("File Excel (*.xlsx)"));
+    }
+
+    void printerSetupListsPdf() {
+        test::GuiSession g;
+        MainWindow w(*g.s);
+        QVERIFY(stampantiDisponibili().contains(kStampantePdf));
+        Risponditore r;
+        QStringList voci;
+        r.risposte.push_back([&](QWidget* m) {
+            auto* c = m->findChild<QComboBox*>("stampanti");
+            for (int i = 0; i < c->count(); ++i) voci << c->itemData(i).toString();
+            static_cast<QDialog*>(m)->reject();
+        });
+        w.azione(cmd::StampaImpostaStampa)->trigger();
+        QTest::qWait(20);
+        QVERIFY(voci.contains(kStampantePdf));
+
+        QPrinter p;
+        SceltaStampante s;
+        s.stampante = kStampantePdf;
+        QVERIFY(preparaStampante(p, s, QDir(g.dir.path()).filePath("out.pdf")));
+        QCOMPARE(p.outputFormat(), QPrinter::PdfFormat);
+        s.stampante = "Nessuna stampante con questo nome";
+        QVERIFY(!preparaStampante(p, s));
+    }
+
+    // "Apri" cancelled at "Salvare il sistema?" opens nothing and keeps the
+    // unsaved changes.
+    void openCancelledAtSaveQuestionAborts() {
+        test::GuiSession g;
+        MainWindow w(*g.s);
+        g.s->sistema.SistemaModificato = 1;
+        int aperture = 0;
+        Risponditore r;
+        r.risposte.push_back(
+            [](QWidget* m) { qobject_cast<AvvisoDialog*>(m)->bottone(3)->click(); });
+        QVERIFY(!apriDopoDomanda(w, [&] { ++aperture; }));
+        QCOMPARE(aperture, 0);
+        QCOMPARE(g.s->sistema.SistemaModificato, 1);
+        r.risposte.push_back(
+            [](QWidget* m) { qobject_cast<AvvisoDialog*>(m)->bottone(2)->click(); });
+        QVERIFY(apriDopoDomanda(w, [&] { ++aperture; }));
+        QCOMPARE(aperture, 1);
+    }
+
+    void sistemiFailureIsReportedAndProgramStays() {
+        test::GuiSession g;
+        MainWindow w(*g.s);
+        w.show();
+        Risponditore r;
+        QString testo;
+        r.risposte.push_back([&](QWidget* m) {
+            testo = righeAvviso(m);
+            static_cast<QDialog*>(m)->reject();
+        });
+        int ripristini = 0;
+        QVERIFY(!eseguiSistemi(
+            w, [] { throw std::runtime_error("disco pieno"); }, [&] { ++ripristini; }));
+        QVERIFY(testo.contains("disco pieno"));
+        QCOMPARE(ripristini, 1);
+        QVERIFY(w.isVisible());
+        QVERIFY(eseguiSistemi(w, [] {}));
+    }
+
+    void conditionMenuSetsTheIndex() {
+        test::GuiSession g;
+        MainWindow w(*g.s);
+        Sessione& s = *g.s;
+        s.RichiestaChiusura = 200;
+        int visto = -1;
+        apriVoceCondizioni(w, cmd::CondizioniNumeroDiCifre,
+                           [&] { visto = s.condizioni.IndiceCondizione; });
+        QCOMPARE(visto, 110);
+        QCOMPARE(int(s.RichiestaChiusura), 0);
+        apriVoceCondizioni(w, cmd::CondizioniRitardoAmbi,
+                           [&] { visto = s.condizioni.IndiceCondizione; });
+        QCOMPARE(visto, 110);  // left as the previous item set it
+        apriVoceCondizioni(w, cmd::CondizioniLivello,
+                           [&] { visto = s.condizioni.IndiceCondizione; });
+        QCOMPARE(visto, 110);  // the levels window finds the old value
+        QCOMPARE(s.condizioni.IndiceCondizione, 87);
+        QCOMPARE(indiceCondizione(cmd::CondizioniVorticeInverso).value(), 36);
+    }
+
+    void toolbarLayoutSavedOnChange() {
+        test::GuiSession g;
+        MainWindow w(*g.s);
+        w.show();
+        QSettings(kOrganizzazione, kApplicazione).remove(kChiaveBarra);
+        auto* bar = w.findChild<QToolBar*>("Bar");
+        w.addToolBar(Qt::LeftToolBarArea, bar);
+        QVERIFY(QSettings(kOrganizzazione, kApplicazione).contains(kChiaveBarra));
+    }
+
+    void slipConfirmationInTheMessageBox() {
+        QWidget owner;
+        Risponditore r;
+        QStringList titoli;
+        for (int i = 0; i < 2; ++i)
+            r.risposte.push_back([&](QWidget* m) {
+                titoli << m->windowTitle();
+                qobject_cast<AvvisoDialog*>(m)->bottone(1)->click();
+            });
+        StampantiConferma p{"A", "B", "C"};
+        const int risposta = confermaStampaSchedine(&owner, CedolinaCarta, p,
+                                                    [](const std::string& n) { return n; });
+        QCOMPARE(risposta, 1);
+        QCOMPARE(titoli, (QStringList{"Stampa Schedine...", "Stampa Schedine..."}));
+        QCOMPARE(p.inUso, std::string("C"));
+    }
+};
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    MenusTest menus;
+    ShellTest shell;
+    return QTest::qExec(&menus, argc, argv) | QTest::qExec(&shell, argc, argv);
+}
 #include "menus.moc"

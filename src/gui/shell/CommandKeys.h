@@ -435,3 +435,49 @@ inline constexpr Gemello kGemelli[] = {
 };
 
 }  // namespace klb::gui
+
+namespace klb::gui {
+
+// The number each "&Condizioni" item stores in `IndiceCondizione` before its
+// window opens (a condition code or a row of the window's own list); items
+// not listed leave it as it was. "Livello" stores 87 after its window closed.
+struct IndiceVoceCondizione {
+    const char* key;
+    int indice;
+};
+inline constexpr IndiceVoceCondizione kIndiciCondizione[] = {
+    {cmd::CondizioniBaricentro, 1},
+    {cmd::CondizioniCasella, 1},
+    {cmd::CondizioniColonneFiltroAnd, 1},
+    {cmd::CondizioniConfrontaColonneVincenti, 46},
+    {cmd::CondizioniConsecutiviTotMax, 63},
+    {cmd::CondizioniConsecutivi, 5},
+    {cmd::CondizioniConsecutivitaPronostico, 48},
+    {cmd::CondizioniDifferenzaTraSomme, 0},
+    {cmd::CondizioniDispari, 3},
+    {cmd::CondizioniDistanza, 1},
+    {cmd::CondizioniDistanzePariDispari, 19},
+    {cmd::CondizioniGemelli, 12},
+    {cmd::CondizioniGruppiPariDispari, 21},
+    {cmd::CondizioniInterruzioni, 15},
+    {cmd::CondizioniNumeroDiCifre, 110},
+    {cmd::CondizioniPari, 1},
+    {cmd::CondizioniPariDispari, 51},
+    {cmd::CondizioniPonte, 13},
+    {cmd::CondizioniPresenzeCifre, 1},
+    {cmd::CondizioniPosizioneUnitaDecine, 88},
+    {cmd::CondizioniResto, 1},
+    {cmd::CondizioniQuadriAndOr, 1},
+    {cmd::CondizioniSimmetrie, 9},
+    {cmd::CondizioniSequenze, 38},
+    {cmd::CondizioniSequelePariDispari, 23},
+    {cmd::CondizioniSomma, 1},
+    {cmd::CondizioniDistanzaTraNumeri, 1},
+    {cmd::CondizioniSommaDecineUnita, 0},
+    {cmd::CondizioniVorticeDiretto, 34},
+    {cmd::CondizioniVorticeInverso, 36},
+    {cmd::CondizioniSommaPiuSommaPicchetto, 1},
+};
+inline constexpr int kIndiceLivello = 87;
+
+}  // namespace klb::gui

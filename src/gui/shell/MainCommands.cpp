@@ -1,7 +1,11 @@
 #include "gui/shell/MainCommands.h"
 
 #include <QMetaMethod>
+#include <cstring>
+#include <exception>
 
+#include "core/shell/session.h"
+#include "gui/shell/AvvisoDialog.h"
 #include "gui/shell/MainWindow.h"
 
 namespace klb::gui {
@@ -40,6 +44,45 @@ void abilitaComandiColonne(MainWindow& w, bool on) {
 void abilitaCondizioniSulSistema(MainWindow& w, bool on) {
     abilita(w, cmd::ElaborazioneCondizioniSulSistema, on);
     abilita(w, cmd::BarStatistiches, on);
+}
+
+std::optional<int> indiceCondizione(const char* key) {
+    for (const IndiceVoceCondizione& v : kIndiciCondizione)
+        if (std::strcmp(v.key, key) == 0) return v.indice;
+    return std::nullopt;
+}
+
+void apriVoceCondizioni(MainWindow& w, const char* key, const std::function<void()>& apri) {
+    Sessione& s = w.sessione();
+    s.RichiestaChiusura = 0;
+    if (auto i = indiceCondizione(key)) s.condizioni.IndiceCondizione = *i;
+    if (apri) apri();
+    if (std::strcmp(key, cmd::CondizioniLivello) == 0)
+        s.condizioni.IndiceCondizione = kIndiceLivello;
+}
+
+bool apriDopoDomanda(MainWindow& w, const std::function<void()>& gestioneSistemi) {
+    // Annulla keeps the current system and its unsaved changes as they are.
+    if (w.salvareIlFile()) return false;
+    if (gestioneSistemi) gestioneSistemi();
+    return true;
+}
+
+bool eseguiSistemi(MainWindow& w, const std::function<void()>& passo,
+                   const std::function<void()>& ripristina) {
+    QString errore;
+    try {
+        if (passo) passo();
+    } catch (const std::exception& e) {
+        errore = QString::fromLocal8Bit(e.what());
+    } catch (...) {
+        errore = "Errore sconosciuto.";
+    }
+    if (ripristina) ripristina();
+    if (errore.isNull()) return true;
+    Avviso(&w, 113, "Errore:", {}, "L'operazione sul sistema non e riuscita:", errore,
+           "Il programma resta aperto.");
+    return false;
 }
 
 }  // namespace klb::gui

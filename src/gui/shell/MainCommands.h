@@ -3,6 +3,8 @@
 // areas share: the commands that need developed columns, and the window of
 // the conditions on the system.
 #include <QAction>
+#include <functional>
+#include <optional>
 
 #include "gui/shell/CommandKeys.h"
 
@@ -42,5 +44,27 @@ void abilitaComandiColonne(MainWindow& w, bool on);
 // "Condizioni sul sistema" (Elaborazione) and the toolbar's "Statistiches",
 // which follow `StatoSviluppo`.
 void abilitaCondizioniSulSistema(MainWindow& w, bool on);
+
+// The number a "&Condizioni" item stores in `IndiceCondizione`, if any.
+std::optional<int> indiceCondizione(const char* key);
+// The steps of the "&Condizioni" menu around a condition window:
+// `RichiestaChiusura` := 0 and `IndiceCondizione` := the item's number, then
+// `apri` (which shows the window; a modal one returns when it is closed);
+// "Livello" stores 87 only after its window closed. An area wires an item as
+//     w.collega(cmd::CondizioniPari, [&w] {
+//         apriVoceCondizioni(w, cmd::CondizioniPari, [&w] { ConBuconero(&w).exec(); });
+//     });
+void apriVoceCondizioni(MainWindow& w, const char* key, const std::function<void()>& apri);
+
+// "Apri" (menu and toolbar) and "Apri sistemi versione precedente": the save
+// question first ("Salvare il sistema?"); Annulla stops there and opens
+// nothing, otherwise `gestioneSistemi` runs. Returns false when cancelled.
+bool apriDopoDomanda(MainWindow& w, const std::function<void()>& gestioneSistemi);
+
+// Runs a step of the "&Sistemi" menu: a failure (an exception) is reported
+// with `Avviso` and the program stays open; `ripristina` runs in every case
+// (e.g. `ModoApriSistema` := 0). Returns false on failure.
+bool eseguiSistemi(MainWindow& w, const std::function<void()>& passo,
+                   const std::function<void()>& ripristina = {});
 
 }  // namespace klb::gui

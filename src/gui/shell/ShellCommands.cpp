@@ -1,16 +1,72 @@
 #include "gui/shell/ShellCommands.h"
 
+#include <QProcess>
+#include <QStandardPaths>
+
+#include "core/shell/print_layout.h"
+#include "core/shell/session.h"
+#include "core/shell/settings.h"
 #include "gui/shell/AboutDialog.h"
+#include "gui/shell/AvvisoDialog.h"
 #include "gui/shell/CommandKeys.h"
+#include "gui/shell/FileDialogs.h"
+#include "gui/shell/HelpWindow.h"
 #include "gui/shell/MainWindow.h"
 
 namespace klb::gui {
 
+ShellComandi::ShellComandi(MainWindow& w) : QObject(&w), w_(w) {
+    setObjectName("ShellComandi");
+    trovaProgramma = [](const QString& p) { return QStandardPaths::findExecutable(p); };
+    avviaProgramma = [](const QString& p) { return QProcess::startDetached(p, {}); };
+}
+
+void ShellComandi::calcolatrice() {
+    for (const QString& nome : calcolatrici()) {
+        if (trovaProgramma(nome).isEmpty()) continue;
+        if (!avviaProgramma(nome))
+            Avviso(&w_, 113, "Calcolatrice:", {}, "Impossibile avviare la calcolatrice", nome);
+        return;
+    }
+    Avviso(&w_, 113, "Calcolatrice:", {}, "Nessuna calcolatrice trovata.",
+           "Si puo installare gnome-calculator, kcalc, galculator o xcalc.");
+}
+
+void ShellComandi::inserisciSfondo() {
+    Sessione& s = w_.sessione();
+    const QString path =
+        scegliSfondo(&w_, s.dati, Apri, "Apri", {}, {filtroImmagini()}, cartellaProgramma(s.dati));
+    if (!path.isEmpty()) s.impostazioni.Foto = path.toStdString();
+    w_.applicaSfondo();  // redrawn whether or not a picture was chosen
+}
+
+void ShellComandi::togliSfondo() {
+    Sessione& s = w_.sessione();
+    if (!salvaFoto(s.dati, ""))
+        Avviso(&w_, 113, "Sfondo:", {}, "Impossibile scrivere il file vrel\\foto.txt.");
+    s.impostazioni.Foto.clear();
+    w_.applicaSfondo();
+}
+
 void installaComandiShell(MainWindow& w) {
+    Sessione& s = w.sessione();
+    // The layouts slip printing needs before any print window has opened.
+    leggiLayoutStampa(s.dati, s.impostazioni.NomeTaratura, s.layoutStampa);
+
+    auto* c = new ShellComandi(w);
     // Closing the main window runs the shutdown (save question, settings).
     w.collega(cmd::SistemiEsci, [&w] { w.close(); });
     w.collega(cmd::BarChiudi, [&w] { w.close(); });
     w.collega(cmd::HelpInformazioni, [&w] { AboutDialog(&w).exec(); });
+    w.collega(cmd::HelpHelp, [&w] { apriHelp(w); });
+    w.collega(cmd::UtilitaCalcolatrice, [c] { c->calcolatrice(); });
+    w.collega(cmd::UtilitaInserisciSfondo, [c] { c->inserisciSfondo(); });
+    w.collega(cmd::UtilitaTogliSfondo, [c] { c->togliSfondo(); });
+    // The print setup's choices are not read back: each print window names
+    // its own printer.
+    w.collega(cmd::StampaImpostaStampa, [&w] {
+        dialogoStampante(&w, QString::fromStdString(w.sessione().impostazioni.StampanteCorrente));
+    });
 }
 
 }  // namespace klb::gui

@@ -1,7 +1,39 @@
 #pragma once
 // The commands of the menus and toolbar that the shell itself carries out:
 // exit, about box, help, calculator, background picture, printer setup.
+#include <QObject>
+#include <QStringList>
+#include <functional>
+
 namespace klb::gui {
+
 class MainWindow;
+
+// The desktop calculators tried in order.
+inline const QStringList& calcolatrici() {
+    static const QStringList names = {"gnome-calculator", "kcalc", "galculator", "xcalc"};
+    return names;
+}
+
+// Held by the main window (object name "ShellComandi"). Its two hooks start
+// external programs; tests replace them so nothing is launched.
+class ShellComandi : public QObject {
+    Q_OBJECT
+public:
+    explicit ShellComandi(MainWindow& w);
+    // The path of a program on PATH, or "" (default: QStandardPaths).
+    std::function<QString(const QString&)> trovaProgramma;
+    // Starts a program detached, not awaited (default: QProcess).
+    std::function<bool(const QString&)> avviaProgramma;
+
+    void calcolatrice();
+    void inserisciSfondo();
+    void togliSfondo();
+
+private:
+    MainWindow& w_;
+};
+
 void installaComandiShell(MainWindow& w);
+
 }  // namespace klb::gui

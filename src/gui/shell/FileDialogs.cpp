@@ -1,0 +1,167 @@
+#include "gui/shell/FileDialogs.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QImageReader>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "core/shell/datapaths.h"
+#include "core/shell/settings.h"
+#include "gui/shell/AvvisoDialog.h"
+
+namespace klb::gui {
+
+FiltroFile filtroTesto() { return {"File testo (*.txt)", "*.txt"}; }
+FiltroFile filtroExcel() { return {"File Excel (*.xlsx)", "*.xlsx"}; }
+FiltroFile filtroImmagini() {
+    return {"Immagini (*.jpg *.bmp *.tif *.ico *.ipeg *.ico)", "*.jpg;*.tif;*.bmp;*.ico;*.gif"};
+}
+
+QString filtroQt(const FiltroFile& f) {
+    QString d = f.descrizione.trimmed();
+    if (d.endsWith(')')) {
+        const qsizetype open = d.lastIndexOf('(');
+        if (open >= 0) d = d.left(open).trimmed();
+    }
+    QStringList patterns = f.schema.split(';', Qt::SkipEmptyParts);
+    for (QString& p : patterns) p = p.trimmed();
+    return d + " (" + patterns.join(' ') + ")";
+}
+
+QString cartellaProgramma(const DataRoot& root) {
+    return QString::fromStdString(root.root().string());
+}
+QString cartellaKlb(const DataRoot& root) {
+    return QString::fromStdString(root.resolve("klb").string());
+}
+
+QString scegliFile(QWidget* owner, int modo, const QString& titolo, const QString& nomePredefinito,
+                   const QList<FiltroFile>& filtri, const QString& cartella,
+                   const QString& estensione) {
+    QFileDialog d(owner, titolo, cartella);
+    QStringList qt;
+    for (const FiltroFile& f : filtri) qt << filtroQt(f);
+    d.setNameFilters(qt);
+    if (modo == Apri) {
+        d.setAcceptMode(QFileDialog::AcceptOpen);
+        d.setFileMode(QFileDialog::ExistingFile);  // a missing name is refused
+    } else {
+        d.setAcceptMode(QFileDialog::AcceptSave);
+        d.setFileMode(QFileDialog::AnyFile);
+        d.setOption(QFileDialog::DontConfirmOverwrite, false);
+    }
+    if (!estensione.isEmpty()) d.setDefaultSuffix(estensione);
+    if (!nomePredefinito.isEmpty()) d.selectFile(nomePredefinito);
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return {};
+    return d.selectedFiles().first();
+}
+
+QString scegliFileFiltro(QWidget* owner, int modo, const QString& titolo,
+                         const QString& nomePredefinito, const QList<FiltroFile>& filtri,
+                         const QString& cartella, const QString& estensione) {
+    return scegliFile(owner, modo, titolo, nomePredefinito, filtri, cartella, estensione);
+}
+
+QString scegliSfondo(QWidget* owner, const DataRoot& root, int modo, const QString& titolo,
+                     const QString& nomePredefinito, const QList<FiltroFile>& filtri,
+                     const QString& cartella, const QString& estensione) {
+    const QString path =
+        scegliFile(owner, modo, titolo, nomePredefinito, filtri, cartella, estensione);
+    if (path.isEmpty()) return {};
+    if (!QImageReader(path).canRead()) {
+        Avviso(owner, 113, "Sfondo:", {}, "Il file non e un'immagine leggibile:", path);
+        return {};
+    }
+    if (!salvaFoto(root, path.toStdString())) {
+        Avviso(owner, 113, "Sfondo:", {}, "Impossibile scrivere il file vrel\\foto.txt.");
+        return {};
+    }
+    return path;
+}
+
+QStringList stampantiDisponibili() {
+    QStringList nomi = QPrinterInfo::availablePrinterNames();
+    nomi << QString::fromLatin1(kStampantePdf);
+    return nomi;
+}
+
+namespace {
+
+class DialogoStampante : public QDialog {
+public:
+    DialogoStampante(QWidget* owner, const QString& preselezione) : QDialog(owner) {
+        setObjectName("DialogoStampante");
+        setWindowTitle("Imposta stampa");
+        auto* form = new QFormLayout;
+        stampanti_ = new QComboBox(this);
+        stampanti_->setObjectName("stampanti");
+        for (const QString& n : stampantiDisponibili())
+            stampanti_->addItem(n == QLatin1String(kStampantePdf) ? "PDF (file)" : n, n);
+        int i = stampanti_->findData(preselezione);
+        if (i < 0) i = stampanti_->findData(QPrinterInfo::defaultPrinterName());
+        if (i >= 0) stampanti_->setCurrentIndex(i);
+        form->addRow("Stampante:", stampanti_);
+        pagine_ = new QComboBox(this);
+        for (auto id : {QPageSize::A4, QPageSize::A5, QPageSize::Letter, QPageSize::Legal})
+            pagine_->addItem(QPageSize::name(id), static_cast<int>(id));
+        form->addRow("Carta:", pagine_);
+        verticale_ = new QRadioButton("Verticale", this);
+        orizzontale_ = new QRadioButton("Orizzontale", this);
+        verticale_->setChecked(true);
+        auto* orient = new QVBoxLayout;
+        orient->addWidget(verticale_);
+        orient->addWidget(orizzontale_);
+        form->addRow("Orientamento:", orient);
+        auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+        box->button(QDialogButtonBox::Cancel)->setText("Annulla");
+        connect(box, &QDialogButtonBox::accepted, this, &QDialog::accept);
+        connect(box, &QDialogButtonBox::rejected, this, &QDialog::reject);
+        auto* main = new QVBoxLayout(this);
+        main->addLayout(form);
+        main->addWidget(box);
+    }
+    SceltaStampante scelta() const {
+        SceltaStampante s;
+        s.stampante = stampanti_->currentData().toString();
+        s.pagina = static_cast<QPageSize::PageSizeId>(pagine_->currentData().toInt());
+        s.orientamento = orizzontale_->isChecked() ? QPageLayout::Landscape : QPageLayout::Portrait;
+        return s;
+    }
+
+private:
+    QComboBox* stampanti_ = nullptr;
+    QComboBox* pagine_ = nullptr;
+    QRadioButton* verticale_ = nullptr;
+    QRadioButton* orizzontale_ = nullptr;
+};
+
+}  // namespace
+
+std::optional<SceltaStampante> dialogoStampante(QWidget* owner, const QString& preselezione) {
+    DialogoStampante d(owner, preselezione);
+    if (d.exec() != QDialog::Accepted) return std::nullopt;
+    return d.scelta();
+}
+
+bool preparaStampante(QPrinter& printer, const SceltaStampante& scelta, const QString& filePdf) {
+    if (scelta.pdf()) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(filePdf);
+    } else {
+        if (!QPrinterInfo::availablePrinterNames().contains(scelta.stampante)) return false;
+        printer.setOutputFormat(QPrinter::NativeFormat);
+        printer.setPrinterName(scelta.stampante);
+    }
+    printer.setPageSize(QPageSize(scelta.pagina));
+    printer.setPageOrientation(scelta.orientamento);
+    return true;
+}
+
+}  // namespace klb::gui

@@ -1,0 +1,77 @@
+#pragma once
+// The open and save dialogs and the printer choice every window uses.
+//
+//     QString f = scegliFile(this, ModoFile::Salva, "Salva ", nome, {filtroTesto()},
+//                            cartellaProgramma(s.dati));
+//     if (f.isEmpty()) return;  // cancelled
+//
+// Open requires an existing file; save asks before replacing one. The result
+// is the chosen path exactly as picked (no extension is added), or the empty
+// string when the user cancelled.
+#include <QList>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class QWidget;
+class QPrinter;
+
+namespace klb {
+class DataRoot;
+}
+
+namespace klb::gui {
+
+// The dialog's mode: the callers pass 1 for open, anything else saves.
+enum ModoFile : int { Salva = 0, Apri = 1 };
+
+// A description and its patterns, "File testo (*.txt)" and "*.txt"; several
+// patterns are separated by ';'.
+struct FiltroFile {
+    QString descrizione;
+    QString schema;
+};
+FiltroFile filtroTesto();     // "File testo (*.txt)" / "*.txt"
+FiltroFile filtroExcel();     // "File Excel (*.xlsx)" / "*.xlsx"
+FiltroFile filtroImmagini();  // pictures for the background
+// The filter as QFileDialog takes it: the description's own pattern list is
+// replaced by the patterns that really apply.
+QString filtroQt(const FiltroFile& f);
+
+// The data root ("the program folder") and its klb folder.
+QString cartellaProgramma(const DataRoot& root);
+QString cartellaKlb(const DataRoot& root);
+
+// `ScegliFile` / `ScegliFileFiltro`.
+QString scegliFile(QWidget* owner, int modo, const QString& titolo, const QString& nomePredefinito,
+                   const QList<FiltroFile>& filtri, const QString& cartella,
+                   const QString& estensione = {});
+QString scegliFileFiltro(QWidget* owner, int modo, const QString& titolo,
+                         const QString& nomePredefinito, const QList<FiltroFile>& filtri,
+                         const QString& cartella, const QString& estensione = {});
+// `ScegliSfondo`: the same dialog; a chosen picture is recorded in
+// vrel\foto.txt. A file that is no readable picture is refused with a
+// message and nothing is recorded. Returns the recorded path or "".
+QString scegliSfondo(QWidget* owner, const DataRoot& root, int modo, const QString& titolo,
+                     const QString& nomePredefinito, const QList<FiltroFile>& filtri,
+                     const QString& cartella, const QString& estensione = {});
+
+// Printers: the installed ones (QPrinterInfo) and always the PDF output.
+inline constexpr char kStampantePdf[] = "PDF";
+QStringList stampantiDisponibili();
+struct SceltaStampante {
+    QString stampante;  // a printer name or kStampantePdf
+    QPageSize::PageSizeId pagina = QPageSize::A4;
+    QPageLayout::Orientation orientamento = QPageLayout::Portrait;
+    bool pdf() const { return stampante == QLatin1String(kStampantePdf); }
+};
+// The print setup: printer, paper and orientation; nullopt when cancelled.
+std::optional<SceltaStampante> dialogoStampante(QWidget* owner, const QString& preselezione = {});
+// Sets a printer up for a choice; for the PDF output `filePdf` names the
+// file. False when the named printer is not installed.
+bool preparaStampante(QPrinter& printer, const SceltaStampante& scelta,
+                      const QString& filePdf = {});
+
+}  // namespace klb::gui
