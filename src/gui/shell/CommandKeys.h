@@ -191,11 +191,16 @@ struct MenuPrincipale {
 };
 
 inline constexpr MenuPrincipale kMenuBar[] = {
-    {"MenuFile1", "&Sistemi"},          {"CondProgramm", "&Condizioni"},
-    {"Condizion", "&Elaborazione"},     {"MenuColSistema", "A&nalizza sistema"},
-    {"MenuStatistiche", "&Utilità"},    {"ElCon", "Elabora Condi&zioni"},
-    {"MenuArchivi", "&Archivio"},       {"Statis", "Statist&iche"},
-    {"MenuStamp", "S&tampa"},           {"Ricevitorie", "&Ricevitoria"},
+    {"MenuFile1", "&Sistemi"},
+    {"CondProgramm", "&Condizioni"},
+    {"Condizion", "&Elaborazione"},
+    {"MenuColSistema", "A&nalizza sistema"},
+    {"MenuStatistiche", "&Utilità"},
+    {"ElCon", "Elabora Condi&zioni"},
+    {"MenuArchivi", "&Archivio"},
+    {"Statis", "Statist&iche"},
+    {"MenuStamp", "S&tampa"},
+    {"Ricevitorie", "&Ricevitoria"},
     {"MenHel", "&Help"},
 };
 

@@ -50,10 +50,19 @@ HelpWindow::HelpWindow(const QString& cartella, QWidget* parent)
             browser_->setSource(
                 QUrl::fromLocalFile(QDir(dir_).filePath(it->data(Qt::UserRole).toString())));
     });
+    connect(browser_, &QTextBrowser::sourceChanged, this, [this](const QUrl& url) {
+        const QString f = QFileInfo(url.toLocalFile()).fileName();
+        for (int i = 0; i < pages_->count(); ++i)
+            if (pages_->item(i)->data(Qt::UserRole).toString() == f) {
+                const QSignalBlocker block(pages_);
+                pages_->setCurrentRow(i);
+            }
+    });
     auto* split = new QSplitter(this);
     split->addWidget(pages_);
     split->addWidget(browser_);
     split->setStretchFactor(1, 3);
+    split->setSizes({200, 620});
     auto* lay = new QHBoxLayout(this);
     lay->setContentsMargins(0, 0, 0, 0);
     lay->addWidget(split);
@@ -67,11 +76,6 @@ bool HelpWindow::mostraPagina(const QString& pagina) {
                           "</p><p>Cartella dell'help: " + dir_.toHtmlEscaped() + "</p>");
         return false;
     }
-    for (int i = 0; i < pages_->count(); ++i)
-        if (pages_->item(i)->data(Qt::UserRole).toString() == pagina) {
-            const QSignalBlocker block(pages_);
-            pages_->setCurrentRow(i);
-        }
     browser_->setSource(QUrl::fromLocalFile(path));
     return true;
 }
