@@ -257,6 +257,23 @@ private slots:
         QVERIFY(!w.azione(cmd::AnalizzaSpoglio)->isEnabled());
     }
 
+    void lockDisablesAllAndGivesBackEachState() {
+        test::GuiSession g;
+        MainWindow w(*g.s);
+        QVERIFY(w.azione(cmd::SistemiEsci)->isEnabled());
+        QVERIFY(!w.azione(cmd::StatisticheRitardi)->isEnabled());
+        {
+            BloccoComandi blocco(w);
+            for (QAction* a : w.azioni()) QVERIFY(!a->isEnabled());
+            QVERIFY(!w.menuBar()->actions().first()->isEnabled());
+            QVERIFY(!w.findChild<QToolBar*>("Bar")->isEnabled());
+        }
+        QVERIFY(w.azione(cmd::SistemiEsci)->isEnabled());
+        QVERIFY(!w.azione(cmd::StatisticheRitardi)->isEnabled());
+        QVERIFY(w.menuBar()->actions().first()->isEnabled());
+        QVERIFY(w.findChild<QToolBar*>("Bar")->isEnabled());
+    }
+
     void aboutBoxFromHelpMenu() {
         test::GuiSession g;
         MainWindow w(*g.s);

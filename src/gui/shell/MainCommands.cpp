@@ -1,6 +1,9 @@
 #include "gui/shell/MainCommands.h"
 
+#include <QMenu>
+#include <QMenuBar>
 #include <QMetaMethod>
+#include <QToolBar>
 #include <cstring>
 #include <exception>
 
@@ -44,6 +47,21 @@ void abilitaComandiColonne(MainWindow& w, bool on) {
 void abilitaCondizioniSulSistema(MainWindow& w, bool on) {
     abilita(w, cmd::ElaborazioneCondizioniSulSistema, on);
     abilita(w, cmd::BarStatistiches, on);
+}
+
+BloccoComandi::BloccoComandi(MainWindow& w) {
+    for (QAction* a : w.azioni()) stati_.insert(a, a->isEnabled());
+    for (QAction* m : w.menuBar()->actions()) stati_.insert(m, m->isEnabled());
+    for (QAction* a : stati_.keys()) a->setEnabled(false);
+    barra_ = w.findChild<QToolBar*>("Bar");
+    if (barra_) barra_->setEnabled(false);
+}
+
+void BloccoComandi::sblocca() {
+    if (!attivo_) return;
+    attivo_ = false;
+    for (auto it = stati_.begin(); it != stati_.end(); ++it) it.key()->setEnabled(it.value());
+    if (barra_) barra_->setEnabled(true);
 }
 
 std::optional<int> indiceCondizione(const char* key) {

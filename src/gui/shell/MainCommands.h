@@ -3,6 +3,8 @@
 // areas share: the commands that need developed columns, and the window of
 // the conditions on the system.
 #include <QAction>
+#include <QHash>
+#include <QPointer>
 #include <functional>
 #include <optional>
 
@@ -44,6 +46,23 @@ void abilitaComandiColonne(MainWindow& w, bool on);
 // "Condizioni sul sistema" (Elaborazione) and the toolbar's "Statistiches",
 // which follow `StatoSviluppo`.
 void abilitaCondizioniSulSistema(MainWindow& w, bool on);
+
+// The lock of a development run: every menu and toolbar command disabled
+// (shortcuts included), and each one's own state given back when the lock
+// ends. End the lock before switching the column commands for the result.
+class BloccoComandi {
+public:
+    explicit BloccoComandi(MainWindow& w);
+    ~BloccoComandi() { sblocca(); }
+    BloccoComandi(const BloccoComandi&) = delete;
+    BloccoComandi& operator=(const BloccoComandi&) = delete;
+    void sblocca();
+
+private:
+    QHash<QAction*, bool> stati_;
+    QPointer<QWidget> barra_;
+    bool attivo_ = true;
+};
 
 // The number a "&Condizioni" item stores in `IndiceCondizione`, if any.
 std::optional<int> indiceCondizione(const char* key);
