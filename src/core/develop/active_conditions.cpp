@@ -163,67 +163,6 @@ QuadriAttivi ElencoQuadriAttivi(const QuadriAndOr& q) {
     return r;
 }
 
-LivelliUsati ContaLivelliRecupero(const TabelleCondizioni& c, const ColonneFiltro& f) {
-    LivelliUsati u;
-    const auto& on = c.CondAttiva;
-    auto add = [&](long livello) {
-        if (livello > 0 && livello <= 40) ++u.perLivello[static_cast<std::size_t>(livello)];
-    };
-    if (on[78] == 1)
-        for (int r = 0; r <= 5; ++r)
-            if (c.LimitiRitVari[static_cast<std::size_t>(r)][8] > Currency{})
-                add(c.LivelloRitVari[static_cast<std::size_t>(r)]);
-    if (on[142] == 1)
-        for (int r = 0; r <= 15; ++r)
-            if (c.LimitiAmbo[static_cast<std::size_t>(r)][8] > 0)
-                add(c.LivelloAmbo[static_cast<std::size_t>(r)]);
-    if (on[143] == 1)
-        for (int i = 1; i <= c.NumColPicchetto && i <= kMaxColPicchetto; ++i)
-            for (int j = 1; j <= 5; ++j)
-                add(c.LivelliColPicchetto[static_cast<std::size_t>(i)]
-                                         [static_cast<std::size_t>(j)]);
-    for (int d = 0; d <= 9; ++d)
-        if (on[static_cast<std::size_t>(131 + d)] == 1)
-            for (int k = 0; k <= 7; ++k)
-                add(c.LivelliPresenzaCifre[static_cast<std::size_t>(d)]
-                                          [static_cast<std::size_t>(k)]);
-    if (on[110] == 1)
-        for (int v = 0; v <= 10; ++v) add(c.LivelliNumeroCifre[static_cast<std::size_t>(v)]);
-    if (on[79] == 1)
-        for (int v = 0; v <= 12; ++v) add(c.LivelliDecUniDiff[static_cast<std::size_t>(v)]);
-    for (int code = 100; code <= 200; ++code)
-        if (on[static_cast<std::size_t>(code)] == 1)
-            add(c.LivelliCondValore[static_cast<std::size_t>(code - 100)]);
-    for (int code = 1; code <= 87; ++code)
-        if (on[static_cast<std::size_t>(code)] == 1)
-            for (int k = 0; k <= 6; ++k)
-                add(c.LivelliCondStruttura[static_cast<std::size_t>(code)]
-                                          [static_cast<std::size_t>(k)]);
-    for (int sub = 0; sub <= 11; ++sub)
-        if (on[static_cast<std::size_t>(88 + sub)] == 1)
-            for (int d = 0; d <= 9; ++d)
-                add(c.LivelliCifraCasella[static_cast<std::size_t>(sub)]
-                                         [static_cast<std::size_t>(d)]);
-    if (on[0] == 1)
-        for (int i = 1; i <= f.NumColFiltro && i <= kMaxColFiltro; ++i)
-            for (int k = 0; k <= 6; ++k)
-                for (int tipo = 0; tipo <= 1; ++tipo)
-                    add(f.ColFiltroRecupero[static_cast<std::size_t>(i)][static_cast<std::size_t>(
-                        tipo)][static_cast<std::size_t>(k)]);
-    for (int l = 40; l >= 1; --l)
-        if (u.perLivello[static_cast<std::size_t>(l)] > 0) {
-            u.livelloMassimo = l;
-            break;
-        }
-    for (int b = 40; b >= 0 && u.incrocioMassimo == 0; --b)
-        for (int a = 1; a <= 40; ++a)
-            if (c.LivelliIncrocio[static_cast<std::size_t>(a)][static_cast<std::size_t>(b)] == 1) {
-                u.incrocioMassimo = b;
-                break;
-            }
-    return u;
-}
-
 LinkAttive ContaLinkAttive(TabelleCondizioni& c) {
     LinkAttive r;
     for (int n = 1; n <= 15; ++n) r.link += c.LinkAttiva[static_cast<std::size_t>(n)] == 1;

@@ -40,15 +40,6 @@ struct QuadriAttivi {
 };
 QuadriAttivi ElencoQuadriAttivi(const QuadriAndOr& q);
 
-// `ContaLivelliRecupero`: recovery entries per level among the conditions
-// in play, the highest level used and the highest group of mixed levels.
-struct LivelliUsati {
-    std::array<std::int32_t, 41> perLivello{};
-    std::int32_t livelloMassimo = 0;
-    std::int32_t incrocioMassimo = 0;
-};
-LivelliUsati ContaLivelliRecupero(const TabelleCondizioni& c, const ColonneFiltro& f);
-
 // `ContaLinkAttive`: defined links and their members, defined points
 // quadri; clears the link and points tables that are not in use.
 struct LinkAttive {

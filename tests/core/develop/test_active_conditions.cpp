@@ -169,25 +169,6 @@ TEST(CompilaQuadri, FromTheSessionTablesWithOpenedLimits) {
     EXPECT_EQ(q->QuadroColMax[3], 0);  // the stored table is untouched
 }
 
-TEST(ContaLivelliRecupero, OnlyConditionsInPlay) {
-    Tavole t;
-    auto& c = *t.c;
-    c.LivelliDecUniDiff[4] = 7;  // level used only by code 79
-    c.LivelliCondStruttura[5][1] = 3;
-    c.LivelloAmbo[15] = 2;
-    c.LimitiAmbo[15][8] = 1;
-    c.LivelliIncrocio[4][9] = 1;
-    auto u = ContaLivelliRecupero(c, *t.f);
-    EXPECT_EQ(u.livelloMassimo, 0);
-    EXPECT_EQ(u.incrocioMassimo, 9);
-    c.CondAttiva[79] = c.CondAttiva[5] = c.CondAttiva[142] = 1;
-    u = ContaLivelliRecupero(c, *t.f);
-    EXPECT_EQ(u.perLivello[7], 1);
-    EXPECT_EQ(u.perLivello[3], 1);
-    EXPECT_EQ(u.perLivello[2], 1);
-    EXPECT_EQ(u.livelloMassimo, 7);
-}
-
 TEST(ContaLinkAttive, CountsAndClears) {
     Tavole t;
     auto& c = *t.c;
