@@ -72,8 +72,9 @@ struct EsitoSviluppaOra {
 };
 
 // The dispatch itself, on a request: used by `SviluppaOra` and by tests.
-EsitoSviluppaOra sviluppaOra(Sessione& s, const RichiestaSviluppaOra& r, const MotoriSviluppo& motori,
-                             const ProgressSink& sink, std::stop_token stop);
+EsitoSviluppaOra sviluppaOra(Sessione& s, const RichiestaSviluppaOra& r,
+                             const MotoriSviluppo& motori, const ProgressSink& sink,
+                             std::stop_token stop);
 // `SviluppaOra` on the session's own request and engines.
 EsitoSviluppaOra SviluppaOra(Sessione& s, const ProgressSink& sink, std::stop_token stop);
 

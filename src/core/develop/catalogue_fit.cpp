@@ -1,0 +1,13 @@
+#include "core/develop/catalogue_fit.h"
+
+#include "core/system/reduced_fit.h"
+
+namespace klb {
+
+std::optional<std::vector<Colonna>> adattaPosizioniCatalogo(
+    const std::vector<std::array<std::uint8_t, 91>>& mappa,
+    const std::array<std::int32_t, 91>& stati) {
+    return adattaRidotto(mappa, stati);
+}
+
+}  // namespace klb
