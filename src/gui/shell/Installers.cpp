@@ -1,5 +1,6 @@
 #include "gui/shell/Installers.h"
 
+#include "gui/develop/DevelopCommands.h"
 #include "gui/conditions/ConditionsPanel.h"
 #include "gui/shell/MainWindow.h"
 #include "gui/shell/ShellCommands.h"
@@ -23,6 +24,7 @@ void installaComandi(MainWindow& w) {
     // --- draw archive ---
 
     // --- engine helpers and options ---
+    installaOpzioniSviluppo(w);
 
     // --- (end of installers) ---
 }

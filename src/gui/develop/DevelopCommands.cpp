@@ -1,0 +1,28 @@
+#include "gui/develop/DevelopCommands.h"
+
+#include <QAction>
+
+#include "core/shell/session.h"
+#include "gui/develop/DevelopmentOptionsDialog.h"
+#include "gui/shell/CommandKeys.h"
+#include "gui/shell/MainWindow.h"
+
+namespace klb::gui {
+
+bool apriOpzioniSviluppo(MainWindow& w) {
+    DevelopmentOptionsDialog d(w.sessione(), &w, &w);
+    d.exec();
+    const bool cambiato = d.confermato() && d.esito().OpzioniModificate;
+    const Sessione& s = w.sessione();
+    if (cambiato && s.impostazioni.CalcoloLibero == 1 && s.impostazioni.TipoElaborazione == 1 &&
+        s.CalcoloInCorso == 0)
+        if (QAction* a = w.azione(cmd::ElaborazioneSviluppaColonne); a && a->isEnabled())
+            a->trigger();
+    return cambiato;
+}
+
+void installaOpzioniSviluppo(MainWindow& w) {
+    w.collega(cmd::ElaborazioneImpostaSistema, [&w] { apriOpzioniSviluppo(w); });
+}
+
+}  // namespace klb::gui
