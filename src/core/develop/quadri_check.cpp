@@ -24,7 +24,13 @@ void QuadriCompilati::impostaOr(int numQuadriOr, const std::array<std::uint8_t, 
     orAccettati_ = accettati;
 }
 
-EsitoQuadri QuadriCompilati::verifica(Insieme90 colonna, const std::stop_token& stop) const {
+// Built twice where the compiler can: the popcount instruction, when the
+// processor has it, makes each filter column a handful of instructions.
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__)
+__attribute__((target_clones("popcnt", "default")))
+#endif
+EsitoQuadri
+QuadriCompilati::verifica(Insieme90 colonna, const std::stop_token& stop) const {
     EsitoQuadri e;
     const Insieme90* cols = colonne_.data();
     const std::uint8_t* punti = punti_.data();
