@@ -138,9 +138,19 @@ void calcolaValori(const Colonna& c, const ContestoValori& ctx, ValoriColonna& o
 
 void impostaPronostico(ContestoValori& ctx, std::span<const std::int32_t> stato) {
     ctx.PostoInGioco.fill(0);
+    ctx.Fissa.fill(0);
     std::uint8_t posto = 0;
-    for (int n = 1; n <= 90; ++n)
-        if (leggiTabella(stato, n) >= 1) ctx.PostoInGioco[n] = ++posto;
+    for (int n = 1; n <= 90; ++n) {
+        const auto s = leggiTabella(stato, n);
+        if (s >= 1) ctx.PostoInGioco[n] = ++posto;
+        ctx.Fissa[n] = s == 2;
+    }
+}
+
+std::int32_t fisseInColonna(const Colonna& c, const ContestoValori& ctx) {
+    std::int32_t k = 0;
+    for (auto n : c) k += n <= 90 && ctx.Fissa[n];
+    return k;
 }
 
 }  // namespace klb

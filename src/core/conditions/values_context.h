@@ -37,6 +37,8 @@ struct ContestoValori {
     // Place 1..n of each number in the ascending list of the numbers in play,
     // 0 for a number not in play (codes 48 to 50). Set by impostaPronostico.
     std::array<std::uint8_t, 91> PostoInGioco{};
+    // 1 for a fixed number of the forecast (state 2). Set by impostaPronostico.
+    std::array<std::uint8_t, 91> Fissa{};
 
     // Current delay of each number, index 1..90 (code 114).
     std::span<const std::int32_t> RitardoNumeri;
@@ -74,9 +76,12 @@ struct ContestoValori {
     std::span<const std::array<std::int32_t, 91>> ValoriPicchetto;
 };
 
-// Fills PostoInGioco from the forecast states (index 1..90: 0 not played,
-// 1 in play, 2 fixed).
+// Fills PostoInGioco and Fissa from the forecast states (index 1..90: 0 not
+// played, 1 in play, 2 fixed).
 void impostaPronostico(ContestoValori& ctx, std::span<const std::int32_t> StatoNumeriPronostico);
+
+// `FisseInColonna`: how many of the column's numbers are fixed numbers.
+std::int32_t fisseInColonna(const Colonna& c, const ContestoValori& ctx);
 
 // True when n is even by the program's parity table (0 counts as even).
 constexpr bool numeroPari(int n) { return (n & 1) == 0; }

@@ -33,7 +33,8 @@ int cifreDiverse(std::uint64_t x) {
 
 struct ValoriIncrementali::Tabelle {
     struct Numero {
-        std::uint8_t decine = 0, unita = 0, pari = 0, marcato = 0, vicinoMarcato = 0, posto = 0;
+        std::uint8_t decine = 0, unita = 0, pari = 0, marcato = 0, vicinoMarcato = 0, posto = 0,
+                     fissa = 0;
         std::uint16_t classe = 0, unitaBit = 0;
         std::uint64_t cifre = 0;  // one 4-bit counter per digit
         std::int64_t ritNumeri = 0, ritAmbate = 0;
@@ -57,7 +58,7 @@ struct ValoriIncrementali::Livello {
     int maxGap = 0, minGap = 90;
     int corsa = 0;  // successive places in play ending here
     int coppie = 0, tris = 0, quaterne = 0;
-    int marcati = 0, vicini = 0;
+    int marcati = 0, vicini = 0, fisse = 0;
     std::uint64_t cifre = 0;
     int sommaDecine = 0, sommaUnita = 0;
     unsigned classi = 0, unita = 0;
@@ -80,6 +81,7 @@ ValoriIncrementali::ValoriIncrementali(const ContestoValori& ctx)
         x.vicinoMarcato = leggiTabella(ctx.UguVertNumeri, n - 1) >= 1 ||
                           leggiTabella(ctx.UguVertNumeri, n + 1) >= 1;
         x.posto = ctx.PostoInGioco[n];
+        x.fissa = ctx.Fissa[n];
         x.classe = static_cast<std::uint16_t>(1u << classeDecina(n));
         x.unitaBit = static_cast<std::uint16_t>(1u << x.unita);
         for (int c = 0; c < 10; ++c)
@@ -171,6 +173,7 @@ void ValoriIncrementali::poni(int k, int n) {
         l.quaterne = p.quaterne + (l.corsa >= 3);
     }
     l.marcati = p.marcati + x.marcato;
+    l.fisse = p.fisse + x.fissa;
     l.vicini = p.vicini + x.vicinoMarcato;
     l.cifre = p.cifre + x.cifre;
     l.sommaDecine = p.sommaDecine + x.decine;
@@ -299,6 +302,8 @@ std::array<std::int64_t, 16> ValoriIncrementali::ritardiAmbi() const {
     x[0] = liv_[6].ambiTot;
     return x;
 }
+
+std::int32_t ValoriIncrementali::fisse() const { return liv_[6].fisse; }
 
 std::int64_t ValoriIncrementali::valorePicchetto(int k) const {
     if (k < 1 || k > tab_->numPicchetto) return 0;

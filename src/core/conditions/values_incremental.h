@@ -36,6 +36,8 @@ public:
     std::int64_t ritardoTotaleAmbi() const;
     std::array<std::int64_t, 16> ritardiAmbi() const;
     std::int64_t valorePicchetto(int k) const;
+    // `FisseInColonna` of the numbers placed.
+    std::int32_t fisse() const;
 
 private:
     struct Tabelle;

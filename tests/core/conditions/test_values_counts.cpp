@@ -154,6 +154,8 @@ TEST(ValoriSequenze, NeighboursInTheForecastByPlace) {
     EXPECT_EQ(valoreCondizione(50, c, ctx), 3);
     EXPECT_EQ(valoreCondizione(49, c, ctx), 2);
     EXPECT_EQ(valoreCondizione(48, c, ctx), 1);
+    EXPECT_EQ(fisseInColonna(c, ctx), 1);
+    EXPECT_EQ(fisseInColonna(col({1, 5, 7, 12, 20, 41}), ctx), 0);
     const Colonna cinque = col({1, 5, 7, 12, 20, 41});  // five places in a row
     EXPECT_EQ(valoreCondizione(48, cinque, ctx), 2);
     EXPECT_EQ(valoreCondizione(49, cinque, ctx), 3);

@@ -113,6 +113,7 @@ TEST_F(Sistema20, IncrementalFormEqualsThePlainFunctionsOnEveryColumn) {
                                             << " vs " << atteso;
                                 }
                             }
+                            differenze += inc.fisse() != fisseInColonna(c, ctx);
                             differenze += inc.valoriRitardiVari() != valoriRitardiVari(c, ctx);
                             differenze += inc.ritardiAmbi() != ritardiAmbi(c, ctx.RitardoAmbi);
                             for (int k = 1; k <= 3; ++k)
