@@ -392,6 +392,7 @@ struct Search {
         const auto t0 = std::chrono::steady_clock::now();
         const char* te = std::getenv("KLB_SEARCH_TEMP");
         double temp = te ? std::atof(te) : 0.4;
+        const double tInizio = temp;
         long iter = 0;
         int best = cost();
         std::vector<std::pair<int, int>> unc;
@@ -400,6 +401,9 @@ struct Search {
                 const double el =
                     std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
                 if (el > seconds) break;
+                // Linear cooling from the starting temperature (cooling off with
+                // KLB_SEARCH_FIXED=1).
+                if (!std::getenv("KLB_SEARCH_FIXED")) temp = tInizio * (1.0 - el / seconds) + 0.02;
             }
             // Move: change one position of a free column; mostly aimed at an
             // uncovered pair, putting one end into a column of the other.
@@ -487,8 +491,9 @@ int main(int argc, char** argv) {
     const bool space = n >= 42 && n <= 54;
     std::ofstream out(outDir + "/" + key(n) + ".txt", std::ios::binary);
     const char* te = std::getenv("KLB_SEARCH_TEMP");
-    out << "# made by: KLB_SEARCH_TEMP=" << (te ? te : "0.4") << " klb-cover-search " << n << " "
-        << seed << " " << seconds << "\r\n";
+    out << "# made by: " << (std::getenv("KLB_SEARCH_FIXED") ? "KLB_SEARCH_FIXED=1 " : "")
+        << "KLB_SEARCH_TEMP=" << (te ? te : "0.4") << " klb-cover-search " << n << " " << seed
+        << " " << seconds << "\r\n";
     out << "[" << key(n) << "]\r\n";
     for (const auto& c : result) out << '"' << StringaColonna(c, space) << "\"\r\n";
     return 0;
