@@ -4,6 +4,7 @@
 #include "gui/conditions/ConditionsPanel.h"
 #include "gui/shell/MainWindow.h"
 #include "gui/shell/ShellCommands.h"
+#include "gui/system/SystemCommands.h"
 
 // One slot per area; an area's installer enables and connects its menu and
 // toolbar actions (MainWindow::collega) and opens its permanent windows.
@@ -18,6 +19,7 @@ void installaComandi(MainWindow& w) {
     installaComandiShell(w);
 
     // --- system files ---
+    installaFileSistema(w);
 
     // --- forecast window ---
 

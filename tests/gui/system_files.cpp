@@ -1,0 +1,140 @@
+#include "core/system/system_files.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+#include <fstream>
+
+#include "gui/guitestutil.h"
+#include "gui/shell/AvvisoDialog.h"
+#include "gui/shell/CommandKeys.h"
+#include "gui/shell/Installers.h"
+#include "gui/shell/MainWindow.h"
+#include "gui/system/ImportaDaTestoDialog.h"
+#include "gui/system/TrasferimentoDialog.h"
+
+using namespace klb;
+using namespace klb::gui;
+
+namespace {
+// Answers the next message box with its button `b` (1 "Sì", 2 "No"/OK, 3).
+void rispondiAvviso(int b, QString* testo = nullptr) {
+    QTimer::singleShot(0, [b, testo] {
+        auto* d = qobject_cast<AvvisoDialog*>(QApplication::activeModalWidget());
+        if (!d) return;
+        if (testo) {
+            for (auto* l : d->findChildren<QLabel*>()) *testo += l->text() + "|";
+        }
+        if (d->bottone(b)->isVisible())
+            d->bottone(b)->click();
+        else
+            d->reject();
+    });
+}
+
+void scrivi(const std::filesystem::path& p, const std::string& s) {
+    std::ofstream(p, std::ios::binary) << s;
+}
+}  // namespace
+
+class SystemFilesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void commandsAndShutdownSave() {
+        test::GuiSession g;
+        MainWindow w(*g.s);
+        installaComandi(w);
+        QVERIFY(w.salvaSistema);
+        QVERIFY(w.azione(cmd::SistemiImportExport)->isEnabled());
+        QVERIFY(w.azione(cmd::SistemiImportaColonneTesto)->isEnabled());
+        g.s->sistema.NomeSistema = "chiusura";
+        g.s->sistema.SistemaModificato = 1;
+        rispondiAvviso(1);  // "Salvare il sistema?" -> Sì
+        QVERIFY(!w.salvareIlFile());
+        QVERIFY(std::filesystem::exists(g.s->dati.resolve("klb\\chiusura.qdf")));
+        // The archive's name is refused and the program stays open.
+        g.s->sistema.NomeSistema = "archivio";
+        g.s->sistema.SistemaModificato = 1;
+        rispondiAvviso(1);
+        QTimer::singleShot(50, [] { rispondiAvviso(2); });
+        QVERIFY(w.salvareIlFile());
+    }
+
+    void importWindow() {
+        test::GuiSession g;
+        MainWindow w(*g.s);
+        g.s->impostazioni.SalvaColonneConSistema = 0;
+        g.s->sistema.NomeSistema = "testo";
+        {
+            ImportaDaTestoDialog d(w);
+            QCOMPARE(g.s->impostazioni.SalvaColonneConSistema, 1);
+            const QString primo = d.spiegazione()->text();
+            d.opzioneNuovo()->setChecked(true);
+            QVERIFY(d.spiegazione()->text().startsWith("Le colonne caricate Verranno"));
+            d.opzioneAggiungi()->setChecked(true);
+            QCOMPARE(d.spiegazione()->text(), primo);
+            d.rielaborazione()->setChecked(false);
+            QVERIFY(d.rielaborazione()->isChecked());
+
+            QTemporaryDir tmp;
+            const auto file = std::filesystem::path(tmp.path().toStdString()) / "c.txt";
+            scrivi(file, "5, 17, 3, 90, 44, 61, 12\r\n1 7 8 9 1011\r\n");
+            QVERIFY(d.importaFile(QString::fromStdString(file.string())));
+            QCOMPARE(g.s->sistema.NumColonne, 2);
+            QVERIFY(std::filesystem::exists(g.s->dati.resolve("klb\\testo.cna")));
+            QVERIFY(!d.attesa()->isVisible());
+
+            // A bad line: the message, and nothing changes.
+            scrivi(file, "1 2 3 4 5 6\r\n1 2 3 4 5 95\r\n");
+            QString testo;
+            rispondiAvviso(2, &testo);
+            QVERIFY(!d.importaFile(QString::fromStdString(file.string())));
+            QVERIFY(testo.contains("Sistema non Idoneo:"));
+            QCOMPARE(g.s->sistema.NumColonne, 2);
+        }
+        QCOMPARE(g.s->impostazioni.SalvaColonneConSistema, 0);
+    }
+
+    void transferWindow() {
+        test::GuiSession g;
+        g.s->impostazioni.SalvaColonneConSistema = 1;
+        g.s->sistema.NomeSistema = "viaggio";
+        QVERIFY(salvaSistema(*g.s).ok);
+        QTemporaryDir dest;
+        TrasferimentoDialog d(*g.s);
+        d.impostaCartella(dest.path());
+        QCOMPARE(d.elenco()->rowCount(), 1);
+        QCOMPARE(d.elenco()->item(0, 0)->text(), QString("Sistema"));
+        QCOMPARE(d.nomeScelto()->text(), QString("viaggio"));
+        rispondiAvviso(2);
+        QVERIFY(d.trasferisciSelezione());
+        QVERIFY(QFile::exists(dest.path() + "/viaggio.qdf"));
+        // Again: asked before replacing; "No" keeps the copy there.
+        scrivi(dest.path().toStdString() + "/viaggio.qdf", "mio");
+        QString testo;
+        rispondiAvviso(2, &testo);
+        QVERIFY(!d.trasferisciSelezione());
+        QVERIFY(testo.contains("Sostituirlo?"));
+        std::ifstream in(dest.path().toStdString() + "/viaggio.qdf");
+        std::string s;
+        in >> s;
+        QCOMPARE(QString::fromStdString(s), QString("mio"));
+
+        d.impostaModo(ModoTrasferimento::Importa);
+        QCOMPARE(d.bottoneTrasferisci()->text(), QString("Importa"));
+        QCOMPARE(d.elenco()->rowCount(), 1);
+        QCOMPARE(d.spiegazione()->text(), QString("Importa Sistema da dischetto."));
+    }
+};
+
+QTEST_MAIN(SystemFilesTest)
+#include "system_files.moc"
