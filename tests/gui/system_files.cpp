@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 #include "gui/guitestutil.h"
 #include "gui/shell/AvvisoDialog.h"
@@ -28,17 +29,27 @@ using namespace klb::gui;
 namespace {
 // Answers the next message box with its button `b` (1 "Sì", 2 "No"/OK, 3).
 void rispondiAvviso(int b, QString* testo = nullptr) {
-    QTimer::singleShot(0, [b, testo] {
+    // Polls until the box is up: the code under test may process events
+    // before it shows the box.
+    auto* t = new QTimer;
+    auto tentativi = std::make_shared<int>(0);
+    QObject::connect(t, &QTimer::timeout, [t, b, testo, tentativi] {
         auto* d = qobject_cast<AvvisoDialog*>(QApplication::activeModalWidget());
-        if (!d) return;
+        if (!d) {
+            if (++*tentativi > 200) t->deleteLater();
+            return;
+        }
+        t->stop();
+        t->deleteLater();
         if (testo) {
             for (auto* l : d->findChildren<QLabel*>()) *testo += l->text() + "|";
         }
         if (d->bottone(b)->isVisible())
             d->bottone(b)->click();
         else
-            d->reject();
+            d->close();
     });
+    t->start(10);
 }
 
 void scrivi(const std::filesystem::path& p, const std::string& s) {
@@ -88,7 +99,8 @@ private slots:
             QTemporaryDir tmp;
             const auto file = std::filesystem::path(tmp.path().toStdString()) / "c.txt";
             scrivi(file, "5, 17, 3, 90, 44, 61, 12\r\n1 7 8 9 1011\r\n");
-            QVERIFY(d.importaFile(QString::fromStdString(file.string())));
+            QVERIFY2(d.importaFile(QString::fromStdString(file.string())),
+                     qPrintable(d.ultimoErrore()));
             QCOMPARE(g.s->sistema.NumColonne, 2);
             QVERIFY(std::filesystem::exists(g.s->dati.resolve("klb\\testo.cna")));
             QVERIFY(!d.attesa()->isVisible());
@@ -98,7 +110,7 @@ private slots:
             QString testo;
             rispondiAvviso(2, &testo);
             QVERIFY(!d.importaFile(QString::fromStdString(file.string())));
-            QVERIFY(testo.contains("Sistema non Idoneo:"));
+            QVERIFY2(testo.contains("(qualche numero e superiore a 90)"), qPrintable(testo));
             QCOMPARE(g.s->sistema.NumColonne, 2);
         }
         QCOMPARE(g.s->impostazioni.SalvaColonneConSistema, 0);
@@ -123,7 +135,7 @@ private slots:
         QString testo;
         rispondiAvviso(2, &testo);
         QVERIFY(!d.trasferisciSelezione());
-        QVERIFY(testo.contains("Sostituirlo?"));
+        QVERIFY2(testo.contains("Sostituirlo?"), qPrintable(testo));
         std::ifstream in(dest.path().toStdString() + "/viaggio.qdf");
         std::string s;
         in >> s;

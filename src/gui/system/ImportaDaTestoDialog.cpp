@@ -102,6 +102,7 @@ bool ImportaDaTestoDialog::importaFile(const QString& path) {
         abilitaComandiColonne(main_, true);
     }
     main_.aggiornaCapitolo();
+    errore_ = q(e.errore);
     if (!e.ok) {
         Avviso(this, 113, q(e.titolo), q(e.avviso[0]), q(e.avviso[1]), q(e.avviso[2]),
                q(e.avviso[3]));

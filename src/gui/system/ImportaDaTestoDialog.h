@@ -26,6 +26,8 @@ public:
     QCheckBox* rielaborazione() const { return rical_; }
     QLabel* spiegazione() const { return label_; }
     QLabel* attesa() const { return attesa_; }
+    // What went wrong in the last import (empty after a good one).
+    const QString& ultimoErrore() const { return errore_; }
 
 private:
     void aggiornaTesto();
@@ -37,6 +39,7 @@ private:
     QLabel* label_ = nullptr;
     QLabel* attesa_ = nullptr;
     int salvaColonnePrima_ = 0;
+    QString errore_;
 };
 
 }  // namespace klb::gui
