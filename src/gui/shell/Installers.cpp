@@ -1,5 +1,6 @@
 #include "gui/shell/Installers.h"
 
+#include "gui/archive/ArchiveCommands.h"
 #include "gui/develop/DevelopCommands.h"
 #include "gui/conditions/ConditionsPanel.h"
 #include "gui/shell/MainWindow.h"
@@ -24,6 +25,7 @@ void installaComandi(MainWindow& w) {
     // --- forecast window ---
 
     // --- draw archive ---
+    installaComandiArchivio(w);
 
     // --- engine helpers and options ---
     installaOpzioniSviluppo(w);

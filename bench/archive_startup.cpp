@@ -1,0 +1,74 @@
+// Start-up work of the draw archive over 11,000 synthetic draws: the scans of
+// the working selection, the editor's read of the archive, and the rewrite of
+// the working selection from the search settings.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "core/archive/archive_file.h"
+#include "core/archive/delay_scans.h"
+#include "core/archive/working_selection.h"
+#include "core/archive_synth.h"
+#include "core/shell/datapaths.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Dati {
+    fs::path dir;
+    klb::DataRoot root;
+    Dati()
+        : dir(fs::temp_directory_path() / ("klb-bench-archive-" + std::to_string(::getpid()))),
+          root(dir) {
+        root.ensureLayout({});
+        auto lines = klb::test::archivioSintetico(11000, 2026, 6000);
+        klb::writeTextLines(root.resolve(klb::kFileArchivio), lines);
+        klb::writeTextLines(root.resolve(klb::kFileSelezione), lines);
+    }
+    ~Dati() {
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+};
+
+Dati& dati() {
+    static Dati d;
+    return d;
+}
+
+void BM_ScansioniAvvio(benchmark::State& st) {
+    klb::StatoArchivio s;
+    for (auto _ : st) {
+        klb::eseguiScansioniArchivio(dati().root, s);
+        benchmark::DoNotOptimize(s.RitardoAmbi.data());
+    }
+    st.counters["draws"] = s.NumColVincenti;
+}
+BENCHMARK(BM_ScansioniAvvio)->Unit(benchmark::kMillisecond);
+
+void BM_LetturaEditor(benchmark::State& st) {
+    for (auto _ : st) {
+        auto g = klb::leggiArchivio(dati().root);
+        benchmark::DoNotOptimize(g.righe.data());
+    }
+}
+BENCHMARK(BM_LetturaEditor)->Unit(benchmark::kMillisecond);
+
+void BM_SelezioneConFiltri(benchmark::State& st) {
+    auto imp = klb::ImpostazioniRicerca::predefinite(11000);
+    imp.selezione = true;
+    imp.CheMese[8] = 0;
+    imp.CheGiorno[6] = 0;
+    klb::StatoArchivio s;
+    for (auto _ : st) {
+        klb::confermaRicerca(dati().root, imp, s);
+        benchmark::DoNotOptimize(s.NumColVincenti);
+    }
+    st.counters["selected"] = s.NumColVincenti;
+}
+BENCHMARK(BM_SelezioneConFiltri)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,77 @@
+#include "gui/archive/ArchiveCommands.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileDialog>
+#include <QTimer>
+
+#include "core/archive/backup.h"
+#include "core/shell/session.h"
+#include "gui/archive/RicercaWindow.h"
+#include "gui/shell/AvvisoDialog.h"
+#include "gui/shell/CommandKeys.h"
+#include "gui/shell/MainWindow.h"
+
+namespace klb::gui {
+
+namespace {
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+void segnalaErroreScansione(QWidget* parent, const Sessione& s) {
+    if (!s.archivio.erroreScansione.empty())
+        Avviso(parent, 113, "Errore:", {}, q(s.archivio.erroreScansione));
+}
+}  // namespace
+
+void eseguiBackup(QWidget* parent, Sessione& s, const QString& cartella) {
+    std::string err;
+    if (!backupArchivio(s.dati, cartella.toStdString(), &err)) {
+        Avviso(parent, 113, "Copia Fallita", {}, "Copia Non effettuata:", "Riprova:", q(err));
+        return;
+    }
+    Avviso(parent, 113, "Copia:", {},
+           "Copia effettuata con successo:", QDir(cartella).filePath("Archivio.cna"));
+}
+
+void eseguiRipristino(QWidget* parent, Sessione& s, const QString& file) {
+    std::string err;
+    switch (ripristinaArchivio(s.dati, file.toStdString(), s.archivio, &err)) {
+        case EsitoRipristino::Ripristinato:
+            Avviso(parent, 113, "Ripristico:", {},
+                   "Ripristino effettuato con successo:", q(s.dati.resolve(kFileArchivio).string()),
+                   q(err));
+            segnalaErroreScansione(parent, s);
+            break;
+        case EsitoRipristino::FileVuoto:
+            break;
+        case EsitoRipristino::NonValido:
+            Avviso(parent, 113, "Errore:", {}, "Ripristino non effettuato:", q(err));
+            break;
+        case EsitoRipristino::ErroreCopia:
+            Avviso(parent, 113, "Copia Fallita", {}, "Copia Non effettuata:", "Riprova:", q(err));
+            break;
+    }
+}
+
+void installaComandiArchivio(MainWindow& w) {
+    Sessione& s = w.sessione();
+    w.collega(cmd::ArchivioImpostazioniRicerca, [&w, &s] {
+        RicercaWindow r(s, false, &w);
+        r.exec();
+    });
+    w.collega(cmd::ArchivioBackup, [&w, &s] {
+        const QString dir = QFileDialog::getExistingDirectory(
+            &w, "Copia di riserva Dell'archivio:", QDir::homePath());
+        if (!dir.isEmpty()) eseguiBackup(&w, s, dir);
+    });
+    w.collega(cmd::ArchivioRipristina, [&w, &s] {
+        const QString file = QFileDialog::getOpenFileName(
+            &w, "Ripristina Archivio:", QDir::homePath(), "Archivio (archivio.cna)");
+        if (!file.isEmpty()) eseguiRipristino(&w, s, file);
+    });
+    // A failed start-up scan is told once the main window is up.
+    if (!s.archivio.erroreScansione.empty())
+        QTimer::singleShot(0, &w, [&w, &s] { segnalaErroreScansione(&w, s); });
+}
+
+}  // namespace klb::gui

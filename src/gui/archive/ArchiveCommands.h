@@ -1,0 +1,23 @@
+#pragma once
+// The draw archive's commands in the main window: search settings, backup and
+// restore of the archive, and the report of a failed start-up scan.
+#include <QString>
+
+class QWidget;
+
+namespace klb {
+struct Sessione;
+}
+
+namespace klb::gui {
+
+class MainWindow;
+
+void installaComandiArchivio(MainWindow& w);
+
+// Backup into `cartella` and restore from `file`, with the program's messages
+// (shown over `parent`). Used by the menu after its file dialogs.
+void eseguiBackup(QWidget* parent, Sessione& s, const QString& cartella);
+void eseguiRipristino(QWidget* parent, Sessione& s, const QString& file);
+
+}  // namespace klb::gui
