@@ -7,12 +7,14 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <mutex>
 #include <new>
 #include <optional>
 #include <thread>
 #include <vector>
 
+#include "core/conditions/values_incremental.h"
 #include "core/develop/engine_plan.h"
 #include "core/develop/engine_subsets.h"
 #include "core/shell/binomial.h"
@@ -294,7 +296,10 @@ class Enumeratore {
 public:
     Enumeratore(const PianoSviluppo& piano, const std::vector<std::uint8_t>& lista,
                 const std::array<std::uint8_t, 91>& fisso)
-        : piano_(piano), lista_(lista), fisso_(fisso), n_(static_cast<int>(lista.size())) {}
+        : piano_(piano), lista_(lista), fisso_(fisso), n_(static_cast<int>(lista.size())) {
+        if (piano.richiedeValori())
+            valori_ = std::make_unique<ValoriIncrementali>(piano.contesto());
+    }
 
     // Runs one task; returns the candidates examined.
     std::int64_t esegui(const Compito& t, int profondita, std::vector<Colonna>& out,
@@ -311,6 +316,7 @@ public:
 private:
     void colloca(int k, std::uint8_t num) {
         c_.n[k] = num;
+        if (valori_) valori_->poni(k + 1, num);
         const bool pari = (num & 1) == 0;
         if (k == 0) {
             somma_[0] = num;
@@ -345,7 +351,7 @@ private:
                 c_.distMin = dmin_[5];
                 c_.fisse = fisse_[5];
                 c_.insieme = insieme_[5];
-                if (piano_.accetta(c_, acc_))
+                if (piano_.accetta(c_, acc_, valori_.get()))
                     out_->push_back({c_.n[0], c_.n[1], c_.n[2], c_.n[3], c_.n[4], c_.n[5]});
                 acc_.azzera();
                 ++visti;
@@ -367,6 +373,7 @@ private:
     int n_;
     CandidatoCorrente c_{};
     Accumulatori acc_;
+    std::unique_ptr<ValoriIncrementali> valori_;
     std::int32_t somma_[6]{}, sommaPari_[6]{}, pari_[6]{}, fisse_[6]{}, dmax_[6]{}, dmin_[6]{};
     Bit90 insieme_[6];
     std::vector<Colonna>* out_ = nullptr;

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "core/conditions/values.h"
+#include "core/conditions/values_incremental.h"
+#include "core/conditions/values_tables.h"
+
 namespace klb {
 
 namespace {
@@ -143,6 +147,33 @@ PianoSviluppo::PianoSviluppo(const TabelleCondizioni& t, const ColonneFiltro& f,
             aggiungiVoce(code, code == 1 ? Misura::SegniPari : Misura::SegniDispari, 0,
                          t.StatoCondStruttura[code].data(), 1, 7,
                          t.LivelliCondStruttura[code].data(), 1, 0);
+    }
+
+    // --- every other code with one value per column: the shared values ---
+    auto nativo = [](int code) {
+        return code == 1 || code == 3 || (code >= 111 && code <= 113) ||
+               (code >= 115 && code <= 127) || (code >= 145 && code <= 159);
+    };
+    for (int code : codiciConValore()) {
+        if (nativo(code) || !attiva(code)) continue;
+        bool inGioco = false;
+        for (int v = 0; v <= 600 && !inGioco; ++v) {
+            const auto st = statoDelValore(code, v, t).stato;
+            inGioco = st == kStatoAccettato || st == kStatoRecupero;
+        }
+        if (inGioco) generici_.push_back(static_cast<std::int16_t>(code));
+    }
+    if (!generici_.empty()) {
+        tabelle_ = std::make_unique<TabelleCondizioni>(t);
+        impostaPronostico(ctx_, opz.StatoNumeriPronostico);
+        ctx_.UguVertNumeri = tabelle_->UguVertNumeri;
+        ctx_.RitardoAmbate = tabelle_->RitardoAmbate;
+        ctx_.StatoCondSequele = tabelle_->StatoCondSequele;
+        ctx_.PatternPariDispari = tabelle_->PatternPariDispari;
+        ctx_.NumColPicchetto = tabelle_->NumColPicchetto;
+        ctx_.NumeriColPicchetto = tabelle_->NumeriColPicchetto;
+        ctx_.PicchettoDellaColonna = tabelle_->PicchettoDellaColonna;
+        ctx_.ValoriPicchetto = tabelle_->ValoriPicchetto;
     }
 
     // --- verdict constants: links and points quadri ---
@@ -372,7 +403,8 @@ bool PianoSviluppo::verificaFiltri(const CandidatoCorrente& c, Accumulatori& acc
     return true;
 }
 
-bool PianoSviluppo::accetta(const CandidatoCorrente& c, Accumulatori& acc) const {
+bool PianoSviluppo::accetta(const CandidatoCorrente& c, Accumulatori& acc,
+                            const ValoriIncrementali* valori) const {
     if (fisseInLista_ && c.fisse != numeriFissi_) return false;
     if (filtriAttivi_ && !verificaFiltri(c, acc)) return false;
     for (const VoceCondizione& v : voci_) {
@@ -383,6 +415,12 @@ bool PianoSviluppo::accetta(const CandidatoCorrente& c, Accumulatori& acc) const
             livello = livelli_[v.inizio + static_cast<std::uint32_t>(val)];
         }
         if (!esitoCondizione(acc, v.codice, val, stato, livello)) return false;
+    }
+    for (const std::int16_t code : generici_) {
+        const std::int64_t val = valori->valore(code);
+        const EsitoValore e = statoDelValore(code, val, *tabelle_);
+        if (e.stato == kStatoIgnorato) continue;
+        if (!esitoCondizione(acc, code, val, e.stato, e.livello)) return false;
     }
     return verdettoColonna(acc);
 }

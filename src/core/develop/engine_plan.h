@@ -8,12 +8,16 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "core/conditions/tables.h"
+#include "core/conditions/values_context.h"
 #include "core/filters/filter_tables.h"
 
 namespace klb {
+
+class ValoriIncrementali;
 
 // Numbers 1..90 as two words (bit n-1 of the pair).
 struct Bit90 {
@@ -105,12 +109,21 @@ struct OpzioniPiano {
 
 class PianoSviluppo {
 public:
-    PianoSviluppo() = default;
     PianoSviluppo(const TabelleCondizioni& cond, const ColonneFiltro& filtri,
                   const OpzioniPiano& opz);
+    PianoSviluppo(const PianoSviluppo&) = delete;
+    PianoSviluppo& operator=(const PianoSviluppo&) = delete;
 
-    // The whole test chain and the verdict: true when the candidate is accepted.
-    bool accetta(const CandidatoCorrente& c, Accumulatori& acc) const;
+    // The whole test chain and the verdict: true when the candidate is
+    // accepted. `valori` holds the candidate's numbers when richiedeValori().
+    bool accetta(const CandidatoCorrente& c, Accumulatori& acc,
+                 const ValoriIncrementali* valori = nullptr) const;
+
+    // Conditions judged through the shared value functions are in play: the
+    // loops must keep a ValoriIncrementali on the plan's context.
+    bool richiedeValori() const { return !generici_.empty(); }
+    const ContestoValori& contesto() const { return ctx_; }
+    const std::vector<std::int16_t>& codiciGenerici() const { return generici_; }
 
     // Step of every condition (`EsitoCondizione`): false = reject now.
     bool esitoCondizione(Accumulatori& acc, int codice, std::int64_t valore, int stato,
@@ -140,6 +153,10 @@ private:
 
     int numeriFissi_ = 0;
     bool fisseInLista_ = false;
+    // Codes judged by the shared value functions and their state tables.
+    std::vector<std::int16_t> generici_;
+    std::unique_ptr<TabelleCondizioni> tabelle_;
+    ContestoValori ctx_;
     std::vector<VoceCondizione> voci_;
     std::vector<std::uint8_t> stati_, livelli_;
 

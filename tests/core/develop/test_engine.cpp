@@ -6,6 +6,8 @@
 #include <functional>
 #include <vector>
 
+#include "core/conditions/values.h"
+#include "core/conditions/values_tables.h"
 #include "core/develop/engine.h"
 #include "core/develop/engine_plan.h"
 #include "core/shell/session.h"
@@ -417,6 +419,66 @@ TEST(Engine, MixOfConditionsEqualsAPlainFilter) {
     ASSERT_GT(attese.size(), 100u);
     const EsitoSviluppo e = sviluppaColonne(m.r);
     EXPECT_EQ(colonneStore(e), attese);
+}
+
+// Codes judged through the shared value functions, against the plain
+// functions applied to every column.
+TEST(Engine, SharedValueCodesEqualThePlainFunctions) {
+    auto r = richiestaDa1a(22);
+    auto& t = r.condizioni;
+    const std::vector<int> codici = {2,  5,   12,  23,  48,  51,  63, 79,
+                                     88, 100, 102, 108, 110, 128, 131};
+    // Each code accepts a band of its values; the first value in recovery
+    // at level 2, of which a column may hit at most two.
+    for (int code : codici) t.CondAttiva[code] = 1;
+    for (int v = 0; v <= 6; ++v) {
+        for (int code : {2, 5, 12, 63}) t.StatoCondStruttura[code][v] = v <= 3 ? 1 : 0;
+        t.StatoCondStruttura[23][v] = v <= 2;
+        t.StatoCondStruttura[48][v] = v <= 2;
+        t.StatoCondStruttura[51][v] = v >= 2;
+    }
+    t.StatoCondSequele[0] = {3, 1, 0, 1, 3, 3, 3};
+    t.PatternPariDispari[1] = {2, 1, 0, 2, 2, 2, 2};
+    t.StatoCondStruttura[2][1] = 2;
+    t.LivelliCondStruttura[2][1] = 2;
+    for (int v = 6; v <= 12; ++v) t.StatoDecUniDiff[v] = 1;
+    for (int d = 0; d <= 9; ++d) t.CifraCasellaStato[0][d] = d <= 1;
+    t.StatoCondResti[0][0] = 1;
+    t.StatoCondResti[0][1] = 2;
+    t.LivelliCondValore[0] = 2;
+    for (int v = 0; v <= 2; ++v) t.StatoCondResti[2][v] = 1;
+    for (int v = 0; v <= 40; ++v) t.StatoCondDiffSomme[0][v] = 1;
+    for (int v = 3; v <= 10; ++v) t.StatoNumeroCifre[v] = 1;
+    for (int v = 0; v <= 40; ++v) t.StatoCondDecUnita[0][v] = 1;
+    for (int k = 0; k <= 2; ++k) t.StatoPresenzaCifre[0][k] = 1;
+    t.LivelliMin1[2] = 0;
+    t.LivelliMax1[2] = 1;
+
+    ContestoValori ctx;
+    impostaPronostico(ctx, r.StatoNumeriPronostico);
+    ctx.StatoCondSequele = t.StatoCondSequele;
+    ctx.PatternPariDispari = t.PatternPariDispari;
+    std::vector<Col> attese;
+    for (const Col& k : tutte(r)) {
+        const Colonna c{std::uint8_t(k[0]), std::uint8_t(k[1]), std::uint8_t(k[2]),
+                        std::uint8_t(k[3]), std::uint8_t(k[4]), std::uint8_t(k[5])};
+        bool ok = true;
+        int rec = 0;
+        for (int code : codici) {
+            const auto e = statoDelValore(code, valoreCondizione(code, c, ctx), t);
+            if (e.stato == kStatoRecupero)
+                rec += e.livello == 2;
+            else if (e.stato != kStatoAccettato)
+                ok = false;
+        }
+        if (ok && rec <= 1) attese.push_back(k);
+    }
+    ASSERT_GT(attese.size(), 50u);
+    ASSERT_LT(attese.size(), tutte(r).size() / 4);
+    for (unsigned th : {1u, 5u}) {
+        r.thread = th;
+        EXPECT_EQ(colonneStore(sviluppaColonne(r)), attese);
+    }
 }
 
 TEST(Engine, ThreadsGiveTheSingleThreadedResult) {
