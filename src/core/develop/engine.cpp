@@ -75,7 +75,7 @@ public:
             return false;
         }
         char riga[40];
-        const std::string s = rigaColonna(c);
+        const std::string s = rigaLavoro(c);
         std::memcpy(riga, s.data(), s.size());
         riga[s.size()] = '\r';
         riga[s.size() + 1] = '\n';
@@ -649,7 +649,7 @@ std::string testoConteggio(std::int64_t n) {
     return n < 0 ? std::to_string(n) : " " + std::to_string(n);
 }
 
-std::string rigaColonna(const std::uint8_t* c) {
+std::string rigaLavoro(const std::uint8_t* c) {
     std::string s;
     s.reserve(24);
     for (int k = 0; k < 6; ++k) {

@@ -108,6 +108,6 @@ std::string testoConteggio(std::int64_t n);
 // The reduction factor as `Labba` 8 shows it (six characters, cut decimals).
 std::string testoFattore(float r);
 // One line of the working column file: " 1  7  8  9  10  11 " (no line end).
-std::string rigaColonna(const std::uint8_t* colonna);
+std::string rigaLavoro(const std::uint8_t* colonna);
 
 }  // namespace klb

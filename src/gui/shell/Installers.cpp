@@ -3,6 +3,7 @@
 #include "gui/archive/ArchiveCommands.h"
 #include "gui/develop/DevelopCommands.h"
 #include "gui/conditions/ConditionsPanel.h"
+#include "gui/develop/DevelopmentWindow.h"
 #include "gui/shell/MainWindow.h"
 #include "gui/shell/ShellCommands.h"
 #include "gui/system/SystemCommands.h"
@@ -29,6 +30,9 @@ void installaComandi(MainWindow& w) {
 
     // --- engine helpers and options ---
     installaOpzioniSviluppo(w);
+
+    // --- development engine ---
+    installaComandiSviluppo(w);
 
     // --- (end of installers) ---
 }

@@ -523,7 +523,7 @@ TEST(Engine, FullStoreSpillsToTheWorkingFile) {
     EXPECT_EQ(testo.substr(0, 20), " 1  2  4  5  6  7 \r\n");
     EXPECT_EQ(righe.back(), " 3  4  5  6  7  8 ");
     const std::uint8_t c[6] = {1, 7, 8, 9, 10, 11};
-    EXPECT_EQ(rigaColonna(c), " 1  7  8  9  10  11 ");
+    EXPECT_EQ(rigaLavoro(c), " 1  7  8  9  10  11 ");
 }
 
 TEST(Engine, InterruptionLeavesNoColumns) {

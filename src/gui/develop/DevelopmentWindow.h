@@ -1,0 +1,67 @@
+#pragma once
+// The development of the current system ("Sviluppa Le Colonne"): runs the
+// engine on a worker thread over a snapshot of the system, shows its progress
+// (bar, columns kept, elapsed and estimated time), lets the user stop it
+// ("Interrompi Elaborazione"), and at the end makes the result the system's
+// columns and writes "Colonne finali = " on the status bar.
+#include <QElapsedTimer>
+#include <QWidget>
+#include <memory>
+#include <stop_token>
+#include <thread>
+
+#include "core/develop/engine.h"
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+
+namespace klb::gui {
+
+class MainWindow;
+
+class DevelopmentWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit DevelopmentWindow(MainWindow& main, QWidget* parent = nullptr);
+    ~DevelopmentWindow() override;
+
+    // Starts a development of the current system; false when one is running
+    // already or fewer than six numbers are in play (the user is told).
+    bool avvia();
+    bool inCorso() const { return worker_.joinable() && inCorso_; }
+    // "Interrompi Elaborazione".
+    void interrompi();
+
+    // Texts of the last run, for tests and the forecast window.
+    const TestiFinali& testiFinali() const { return testi_; }
+    QPushButton* bottoneInterrompi() const { return stop_; }
+    QProgressBar* barra() const { return bar_; }
+
+signals:
+    // The run is over and its result applied (or discarded).
+    void finito(bool completato);
+
+private:
+    void mostraAvanzamento(const ProgressReport& p);
+    void concludi(std::shared_ptr<EsitoSviluppo> e);
+    static QString testoTempo(qint64 ms);
+
+    MainWindow& main_;
+    QProgressBar* bar_ = nullptr;
+    QLabel* segno_ = nullptr;      // "Sistema" and the columns kept so far
+    QLabel* esaminate_ = nullptr;  // candidates examined
+    QLabel* trascorso_ = nullptr;
+    QLabel* stimato_ = nullptr;
+    QPushButton* stop_ = nullptr;
+    std::jthread worker_;
+    bool inCorso_ = false;
+    bool filtro_ = false;
+    QElapsedTimer tempo_;
+    TestiFinali testi_;
+};
+
+// Wires "Sviluppa Le Colonne" (menu and toolbar) to the development window.
+void installaComandiSviluppo(MainWindow& w);
+
+}  // namespace klb::gui

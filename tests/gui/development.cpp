@@ -1,0 +1,110 @@
+// "Sviluppa Le Colonne": a 30-number system with a sum condition is
+// developed off the UI thread, interrupted, developed again, saved and
+// reopened.
+#include <QAction>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTest>
+
+#include "core/shell/binomial.h"
+#include "core/system/system_files.h"
+#include "gui/develop/DevelopmentWindow.h"
+#include "gui/guitestutil.h"
+#include "gui/shell/CommandKeys.h"
+#include "gui/shell/MainWindow.h"
+
+using namespace klb;
+using namespace klb::gui;
+
+class DevelopmentTest : public QObject {
+    Q_OBJECT
+
+    static QString pannello(MainWindow& w, int i) {
+        const auto labels = w.statusBar()->findChildren<QLabel*>();
+        return i - 1 < labels.size() ? labels[i - 1]->text() : QString();
+    }
+
+    // Sum of the six numbers between 90 and 100 on 1..30.
+    static void trentaConSomma(Sessione& s) {
+        for (int n = 1; n <= 30; ++n) s.sistema.StatoNumeriPronostico[n] = 1;
+        s.condizioni.CondAttiva[111] = 1;
+        for (int v = 90; v <= 100; ++v) s.condizioni.StatoCondSomme[1][v] = 1;
+    }
+    static int attese() {
+        int k = 0;
+        for (int a = 1; a <= 30; ++a)
+            for (int b = a + 1; b <= 30; ++b)
+                for (int c = b + 1; c <= 30; ++c)
+                    for (int d = c + 1; d <= 30; ++d)
+                        for (int e = d + 1; e <= 30; ++e)
+                            for (int f = e + 1; f <= 30; ++f) {
+                                const int s = a + b + c + d + e + f;
+                                k += s >= 90 && s <= 100;
+                            }
+        return k;
+    }
+
+private slots:
+    void developInterruptDevelopSaveReopen() {
+        test::GuiSession g;
+        Sessione& s = *g.s;
+        MainWindow w(s);
+        w.show();
+        trentaConSomma(s);
+        const int quante = attese();
+
+        QAction* azione = w.azione(cmd::ElaborazioneSviluppaColonne);
+        QVERIFY(azione && azione->isEnabled());
+        QVERIFY(w.azione(cmd::BarSviluppaLeColonne)->isEnabled());
+        azione->trigger();
+        auto* d = w.findChild<DevelopmentWindow*>("DevelopmentWindow");
+        QVERIFY(d);
+        QSignalSpy spy(d, &DevelopmentWindow::finito);
+        QVERIFY(spy.wait(20000));
+        QCOMPARE(spy.takeFirst().at(0).toBool(), true);
+        QCOMPARE(pannello(w, 4), "Colonne finali =  " + QString::number(quante));
+        QCOMPARE(s.sistema.ColonneCaricate, quante);
+        QCOMPARE(s.CalcoloInCorso.load(), 0);
+        QCOMPARE(d->barra()->value(), 1000);
+
+        // Interrupted at once (a run long enough to be caught): nothing is left.
+        for (int n = 31; n <= 70; ++n) s.sistema.StatoNumeriPronostico[n] = 1;
+        QVERIFY(d->avvia());
+        QVERIFY(!d->avvia());  // one run at a time
+        QCOMPARE(s.CalcoloInCorso.load(), 1);
+        QVERIFY(!w.close());  // the program stays open while it runs
+        d->bottoneInterrompi()->click();
+        QVERIFY(spy.wait(20000));
+        QCOMPARE(spy.takeFirst().at(0).toBool(), false);
+        QCOMPARE(pannello(w, 4), QString("Colonne finali = 0"));
+        QCOMPARE(s.sistema.NumColonne, 0);
+        QCOMPARE(s.sistema.ColonneCaricate, 0);
+
+        // Again, then saved with its columns and reopened.
+        for (int n = 31; n <= 70; ++n) s.sistema.StatoNumeriPronostico[n] = 0;
+        azione->trigger();
+        QVERIFY(spy.wait(20000));
+        QCOMPARE(s.sistema.ColonneCaricate, quante);
+        s.impostazioni.SalvaColonneConSistema = 1;
+        s.sistema.NomeSistema = "prova";
+        QVERIFY(salvaSistema(s).ok);
+        nuovoSistema(s);
+        QCOMPARE(s.sistema.ColonneCaricate, 0);
+        QVERIFY(apriSistema(s, "prova").ok);
+        QCOMPARE(s.sistema.ColonneCaricate, quante);
+        int somme = 0;
+        perOgniColonna(s, [&](const Colonna& c) {
+            const int t = c[0] + c[1] + c[2] + c[3] + c[4] + c[5];
+            somme += t >= 90 && t <= 100;
+            return true;
+        });
+        QCOMPARE(somme, quante);
+        s.sistema.SistemaModificato = 0;
+    }
+};
+
+QTEST_MAIN(DevelopmentTest)
+#include "development.moc"
