@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "core/conditions/values_incremental.h"
+#include "core/develop/coverage.h"
+#include "core/develop/develop_now.h"
 #include "core/develop/engine_plan.h"
 #include "core/develop/engine_subsets.h"
 #include "core/shell/binomial.h"
@@ -137,7 +139,7 @@ private:
 // The acceptance step: runs on one thread, in candidate order.
 class Accettazione {
 public:
-    Accettazione(const RichiestaSviluppo& r, Uscita& out, std::stop_token stop)
+    Accettazione(const DatiSviluppo& r, Uscita& out, std::stop_token stop)
         : r_(r), out_(out), stop_(std::move(stop)) {
         tipo_ = r.TipoSviluppo < 1 ? 1 : r.TipoSviluppo;
         percentuale_ = r.PercentualeRiduzione < 100.0f && tipo_ >= 2;
@@ -272,7 +274,7 @@ private:
         }
     }
 
-    const RichiestaSviluppo& r_;
+    const DatiSviluppo& r_;
     Uscita& out_;
     std::stop_token stop_;
     int tipo_ = 1;
@@ -407,7 +409,7 @@ std::vector<Compito> compiti(int n, int profondita) {
 
 }  // namespace
 
-std::int32_t pesoCandidato(const RichiestaSviluppo& r, std::int32_t filtriInGioco) {
+std::int32_t pesoCandidato(const DatiSviluppo& r, std::int32_t filtriInGioco) {
     std::int64_t somma = filtriInGioco;
     for (int q = 1; q <= kMaxQuadri; ++q) somma += r.filtri.quadri.QuadroNumColonne[q];
     // To the nearest, halves to the even one.
@@ -419,12 +421,14 @@ std::int32_t pesoCandidato(const RichiestaSviluppo& r, std::int32_t filtriInGioc
     return static_cast<std::int32_t>(peso);
 }
 
-RichiestaSviluppo richiestaDaSessione(const Sessione& s) {
-    RichiestaSviluppo r;
+DatiSviluppo datiSviluppo(const Sessione& s) {
+    DatiSviluppo r;
     const SistemaCorrente& sis = s.sistema;
     r.StatoNumeriPronostico = sis.StatoNumeriPronostico;
     r.TipoSviluppo = sis.TipoSviluppo < 1 ? 1 : sis.TipoSviluppo;
     r.DifferenzaColonne = sis.GaranziaSistema >= 21 ? sis.GaranziaSistema - 20 : 0;
+    if (r.DifferenzaColonne == 0 && s.opzioniSviluppo.DifferenzaColonneAttiva != 0)
+        r.DifferenzaColonne = s.opzioniSviluppo.DifferenzaColonne;
     r.CodiceGaranzia = sis.CodiceOrtogonale;
     r.PercentualeRiduzione = sis.PercentualeRiduzione;
     r.StatoSviluppo = s.impostazioni.StatoSviluppo;
@@ -435,7 +439,7 @@ RichiestaSviluppo richiestaDaSessione(const Sessione& s) {
     return r;
 }
 
-EsitoSviluppo sviluppaColonne(const RichiestaSviluppo& r, const ProgressSink& sink,
+EsitoSviluppo sviluppaColonne(const DatiSviluppo& r, const ProgressSink& sink,
                               std::stop_token stop) {
     EsitoSviluppo e;
     e.SoloConteggio = r.SoloConteggio;
@@ -462,7 +466,7 @@ EsitoSviluppo sviluppaColonne(const RichiestaSviluppo& r, const ProgressSink& si
 
     OpzioniPiano opz;
     opz.StatoNumeriPronostico = r.StatoNumeriPronostico;
-    const PianoSviluppo piano(r.condizioni, r.filtri.colonne, opz);
+    const PianoSviluppo piano(r.condizioni, r.filtri.colonne, opz, &r.filtri.quadri);
     const std::int64_t peso = pesoCandidato(r, piano.filtriInGioco()) + 1;
 
     // The store is sized from the count; past its capacity columns go to the
@@ -641,8 +645,32 @@ EsitoSviluppo sviluppaColonne(const RichiestaSviluppo& r, const ProgressSink& si
     e.RigheFile = out.righe();
     e.ColonneTrovate = acc.trovate();
     e.ColonneFinali = acc.finali();
+    // `EliminaColonneInPiu`: with a guarantee of 5, 4, 3 or 2 points on as
+    // many numbers, the kept columns that the others still cover are dropped.
+    if (r.CodiceGaranzia >= 1 && r.CodiceGaranzia <= 4 && e.NumColonne > 0) {
+        const int m = 6 - r.CodiceGaranzia;
+        std::int32_t num = e.NumColonne;
+        if (eliminaColonneCoperte(e.store, num, m, m - 1, stop) < 0) {
+            e.interrotto = true;
+            out.svuota();
+            e.store.rilascia();
+            e.NumColonne = e.RigheFile = e.ColonneTrovate = e.ColonneFinali = 0;
+            return e;
+        }
+        e.NumColonne = num;
+        e.ColonneFinali = num;
+    }
     avanzamento(true);
     return e;
+}
+
+EsitoMotore motorePrincipale(Sessione& s, const ProgressSink& sink, std::stop_token stop) {
+    EsitoSviluppo e = sviluppaColonne(datiSviluppo(s), sink, std::move(stop));
+    const bool fallito = e.errore != ErroreSviluppo::Nessuno;
+    const bool interrotto = e.interrotto;
+    applicaSviluppo(s, std::move(e));
+    return fallito ? EsitoMotore::Fallito
+                   : (interrotto ? EsitoMotore::Interrotto : EsitoMotore::Completato);
 }
 
 std::string testoConteggio(std::int64_t n) {

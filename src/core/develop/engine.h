@@ -4,7 +4,7 @@
 // conditions in play; the accepted columns go to the column store and, once
 // the store is full, to the working column file klb\klb.klb.
 //
-// A run works on a snapshot (`RichiestaSviluppo`) and fills its own result
+// A run works on a snapshot (`DatiSviluppo`) and fills its own result
 // (`EsitoSviluppo`), so it can run off the UI thread while the session stays
 // untouched; `applicaSviluppo` then makes the result the system's columns, or
 // throws it all away when the run was interrupted or failed.
@@ -21,6 +21,7 @@
 #include <string>
 
 #include "core/conditions/tables.h"
+#include "core/develop/develop_now.h"
 #include "core/filters/filter_tables.h"
 #include "core/shell/column_store.h"
 #include "core/shell/currency.h"
@@ -31,7 +32,7 @@ namespace klb {
 struct Sessione;
 
 // Everything a run reads, copied from the session before it starts.
-struct RichiestaSviluppo {
+struct DatiSviluppo {
     std::array<std::int32_t, 91> StatoNumeriPronostico{};
     std::int32_t TipoSviluppo = 1;       // 1 integral; 2..5 " Garanzia 5" .. " Garanzia 2"
     std::int32_t DifferenzaColonne = 0;  // 0 off, 2..6 the column difference
@@ -50,7 +51,7 @@ struct RichiestaSviluppo {
 };
 
 // The snapshot of the current system for a run.
-RichiestaSviluppo richiestaDaSessione(const Sessione& s);
+DatiSviluppo datiSviluppo(const Sessione& s);
 
 enum class ErroreSviluppo { Nessuno, DiscoPieno, Imprevisto };
 
@@ -77,11 +78,11 @@ struct EsitoSviluppo {
 };
 
 // Weight of one candidate in the progress tally (`PesoCandidato`).
-std::int32_t pesoCandidato(const RichiestaSviluppo& r, std::int32_t filtriInGioco);
+std::int32_t pesoCandidato(const DatiSviluppo& r, std::int32_t filtriInGioco);
 
 // The run. Progress is reported every 250000 weighted candidates and at the
 // end; the stop token ends it at the next block of candidates.
-EsitoSviluppo sviluppaColonne(const RichiestaSviluppo& r, const ProgressSink& sink = {},
+EsitoSviluppo sviluppaColonne(const DatiSviluppo& r, const ProgressSink& sink = {},
                               std::stop_token stop = {});
 
 // What the windows show at the end of a run (`MostraColonneFinali`).
@@ -102,6 +103,10 @@ struct TestiFinali {
 // interrupted or failed run, empties the store, the counts and the working
 // file. All or nothing: the texts are made before anything is changed.
 TestiFinali applicaSviluppo(Sessione& s, EsitoSviluppo&& e);
+
+// The main column engine as the develop-now dispatcher calls it
+// (`MotoriSviluppo::principale`): runs and applies the result to the session.
+EsitoMotore motorePrincipale(Sessione& s, const ProgressSink& sink, std::stop_token stop);
 
 // Count text: a blank (a minus for a negative number) and the digits.
 std::string testoConteggio(std::int64_t n);

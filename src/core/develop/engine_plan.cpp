@@ -42,7 +42,8 @@ void PianoSviluppo::aggiungiVoce(int codice, Misura m, int arg, const std::uint8
 }
 
 PianoSviluppo::PianoSviluppo(const TabelleCondizioni& t, const ColonneFiltro& f,
-                             const OpzioniPiano& opz) {
+                             const OpzioniPiano& opz, const QuadriAndOr* quadri) {
+    if (quadri) quadri_ = compilaQuadri(*quadri);
     for (int n = 1; n <= 90; ++n) numeriFissi_ += opz.StatoNumeriPronostico[n] == 2;
     fisseInLista_ = numeriFissi_ > 0;
     auto attiva = [&](int code) { return t.CondAttiva[code] == 1; };
@@ -422,7 +423,15 @@ bool PianoSviluppo::accetta(const CandidatoCorrente& c, Accumulatori& acc,
         if (e.stato == kStatoIgnorato) continue;
         if (!esitoCondizione(acc, code, val, e.stato, e.livello)) return false;
     }
-    return verdettoColonna(acc);
+    if (!verdettoColonna(acc)) return false;
+    // Last, the AND/OR quadri (the loops themselves watch for a stop).
+    if (!quadri_.vuoto()) {
+        Insieme90 col;
+        col.lo = c.insieme.lo;
+        col.hi = c.insieme.hi;
+        if (!quadri_.verifica(col).passa()) return false;
+    }
+    return true;
 }
 
 }  // namespace klb

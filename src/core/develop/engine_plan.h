@@ -13,6 +13,7 @@
 
 #include "core/conditions/tables.h"
 #include "core/conditions/values_context.h"
+#include "core/develop/quadri_check.h"
 #include "core/filters/filter_tables.h"
 
 namespace klb {
@@ -109,8 +110,9 @@ struct OpzioniPiano {
 
 class PianoSviluppo {
 public:
+    // `quadri`: the AND/OR quadri of the system (none when null).
     PianoSviluppo(const TabelleCondizioni& cond, const ColonneFiltro& filtri,
-                  const OpzioniPiano& opz);
+                  const OpzioniPiano& opz, const QuadriAndOr* quadri = nullptr);
     PianoSviluppo(const PianoSviluppo&) = delete;
     PianoSviluppo& operator=(const PianoSviluppo&) = delete;
 
@@ -168,6 +170,9 @@ private:
     std::vector<std::array<std::uint8_t, 7>> statoPunti_, statoCons_, livPunti_, livCons_;
     bool controlloUguali_ = false;
     std::array<std::int32_t, 7> ugPMin_{}, ugPMax_{}, ugCMin_{}, ugCMax_{};
+
+    // AND/OR quadri switched on, compiled for the run.
+    QuadriCompilati quadri_;
 
     // Verdict constants.
     int numeroLink_ = 0, numeroQuadriPunti_ = 0;

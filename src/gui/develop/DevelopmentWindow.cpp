@@ -98,7 +98,7 @@ bool DevelopmentWindow::avvia() {
         filtro_ = true;
     }
 
-    RichiestaSviluppo r = richiestaDaSessione(s);
+    DatiSviluppo r = datiSviluppo(s);
     s.CalcoloInCorso = 1;
     inCorso_ = true;
     bar_->setValue(0);
@@ -181,6 +181,7 @@ void DevelopmentWindow::concludi(std::shared_ptr<EsitoSviluppo> e) {
 }
 
 void installaComandiSviluppo(MainWindow& w) {
+    w.sessione().motoriSviluppo.principale = motorePrincipale;
     auto sviluppa = [&w] {
         auto* d = w.findChild<DevelopmentWindow*>("DevelopmentWindow");
         if (!d) d = new DevelopmentWindow(w, &w);

@@ -19,16 +19,15 @@ namespace {
 
 using Col = std::array<int, 6>;
 
-RichiestaSviluppo richiesta(std::initializer_list<int> numeri,
-                            std::initializer_list<int> fisse = {}) {
-    RichiestaSviluppo r;
+DatiSviluppo richiesta(std::initializer_list<int> numeri, std::initializer_list<int> fisse = {}) {
+    DatiSviluppo r;
     for (int n : numeri) r.StatoNumeriPronostico[n] = 1;
     for (int n : fisse) r.StatoNumeriPronostico[n] = 2;
     r.thread = 1;
     return r;
 }
-RichiestaSviluppo richiestaDa1a(int n) {
-    RichiestaSviluppo r;
+DatiSviluppo richiestaDa1a(int n) {
+    DatiSviluppo r;
     for (int i = 1; i <= n; ++i) r.StatoNumeriPronostico[i] = 1;
     r.thread = 1;
     return r;
@@ -44,7 +43,7 @@ std::vector<Col> colonneStore(const EsitoSviluppo& e) {
 }
 
 // Every column of the numbers in play, lexicographic.
-std::vector<Col> tutte(const RichiestaSviluppo& r) {
+std::vector<Col> tutte(const DatiSviluppo& r) {
     std::vector<int> l;
     for (int n = 1; n <= 90; ++n)
         if (r.StatoNumeriPronostico[n] >= 1) l.push_back(n);
@@ -144,6 +143,40 @@ TEST(Engine, GuaranteeCodesMatchAPlainCoverageScan) {
             }
             if (!coperta) kept.push_back(c);
         }
+        if (code <= 4) {
+            // The surplus columns: from the last, each one whose m-subsets the
+            // other live columns all cover is dropped; the last row fills the gap.
+            const int m = M[code];
+            std::vector<bool> via(kept.size(), false);
+            for (int k = static_cast<int>(kept.size()) - 1; k >= 0; --k) {
+                bool tutte = true;
+                for (int mask = 0; mask < 64 && tutte; ++mask) {
+                    if (__builtin_popcount(mask) != m) continue;
+                    bool sub = false;
+                    for (size_t j = 0; j < kept.size() && !sub; ++j) {
+                        if (static_cast<int>(j) == k || via[j]) continue;
+                        int sh = 0;
+                        for (int i = 0; i < 6; ++i)
+                            if (mask & (1 << i))
+                                sh += std::find(kept[j].begin(), kept[j].end(), kept[k][i]) !=
+                                      kept[j].end();
+                        sub = sh >= m;
+                    }
+                    tutte = sub;
+                }
+                if (tutte) via[static_cast<size_t>(k)] = true;
+            }
+            for (size_t i = 0; i < kept.size();) {
+                if (via[i]) {
+                    kept[i] = kept.back();
+                    via[i] = via.back();
+                    kept.pop_back();
+                    via.pop_back();
+                } else {
+                    ++i;
+                }
+            }
+        }
         const EsitoSviluppo e = sviluppaColonne(r);
         EXPECT_EQ(colonneStore(e), kept) << "code " << code;
         EXPECT_EQ(e.ColonneFinali, static_cast<int>(kept.size()));
@@ -199,7 +232,7 @@ std::vector<Col> riduzioneBufferizzata(const std::vector<Col>& accettate, int ti
 }
 
 // A sum condition that accepts exactly `quante` columns of 1..n.
-void accettaSomme(RichiestaSviluppo& r, int quante) {
+void accettaSomme(DatiSviluppo& r, int quante) {
     std::array<int, 526> perSomma{};
     for (const Col& c : tutte(r)) ++perSomma[c[0] + c[1] + c[2] + c[3] + c[4] + c[5]];
     std::vector<int> valori;
@@ -261,7 +294,7 @@ TEST(Engine, FilterColumnScores) {
     }
 }
 
-void impostaFiltri(RichiestaSviluppo& r, const std::vector<std::vector<int>>& filtri) {
+void impostaFiltri(DatiSviluppo& r, const std::vector<std::vector<int>>& filtri) {
     auto& f = r.filtri.colonne;
     f.NumColFiltro = static_cast<int>(filtri.size());
     f.dimensiona(f.NumColFiltro);
@@ -350,7 +383,7 @@ TEST(Engine, VerdictLinksAndLevels) {
 // A development under a mix of conditions equals a plain filter of every
 // column written with the plain values.
 struct Mix {
-    RichiestaSviluppo r;
+    DatiSviluppo r;
     Mix(int n) : r(richiestaDa1a(n)) {
         auto& c = r.condizioni;
         // Sum 111: values 80..130 accepted, 131..140 in recovery at level 1.
@@ -483,17 +516,17 @@ TEST(Engine, SharedValueCodesEqualThePlainFunctions) {
 
 TEST(Engine, ThreadsGiveTheSingleThreadedResult) {
     struct Caso {
-        std::function<void(RichiestaSviluppo&)> imposta;
+        std::function<void(DatiSviluppo&)> imposta;
     };
-    const std::vector<std::function<void(RichiestaSviluppo&)>> casi = {
-        [](RichiestaSviluppo&) {},
-        [](RichiestaSviluppo& r) { r = Mix(26).r; },
-        [](RichiestaSviluppo& r) { r.DifferenzaColonne = 4; },
-        [](RichiestaSviluppo& r) {
+    const std::vector<std::function<void(DatiSviluppo&)>> casi = {
+        [](DatiSviluppo&) {},
+        [](DatiSviluppo& r) { r = Mix(26).r; },
+        [](DatiSviluppo& r) { r.DifferenzaColonne = 4; },
+        [](DatiSviluppo& r) {
             r.TipoSviluppo = 3;
             accettaSomme(r, 5000);
         },
-        [](RichiestaSviluppo& r) { r.CodiceGaranzia = 3; },
+        [](DatiSviluppo& r) { r.CodiceGaranzia = 3; },
     };
     for (size_t i = 0; i < casi.size(); ++i) {
         auto r = richiestaDa1a(26);
@@ -531,7 +564,7 @@ TEST(Engine, InterruptionLeavesNoColumns) {
     Sessione s(root.root());
     s.MaxColonne = 100;
     for (int i = 1; i <= 30; ++i) s.sistema.StatoNumeriPronostico[i] = 1;
-    auto r = richiestaDaSessione(s);
+    auto r = datiSviluppo(s);
     r.thread = 4;
     std::stop_source src;
     int rapporti = 0;
@@ -561,7 +594,7 @@ TEST(Engine, CompletedRunBecomesTheSystemsColumns) {
     Sessione s(root.root());
     s.MaxColonne = 1000;
     for (int i = 1; i <= 12; ++i) s.sistema.StatoNumeriPronostico[i] = 1;
-    auto r = richiestaDaSessione(s);
+    auto r = datiSviluppo(s);
     const TestiFinali t = applicaSviluppo(s, sviluppaColonne(r));
     EXPECT_EQ(t.stato, "Colonne finali =  924");
     EXPECT_EQ(s.sistema.NumColonne, 924);
@@ -573,7 +606,7 @@ TEST(Engine, CompletedRunBecomesTheSystemsColumns) {
     // One fixed number: not "Sistema Integrale".
     s.sistema.StatoNumeriPronostico[1] = 2;
     s.sistema.TipoSistema = "x";
-    applicaSviluppo(s, sviluppaColonne(richiestaDaSessione(s)));
+    applicaSviluppo(s, sviluppaColonne(datiSviluppo(s)));
     EXPECT_EQ(s.sistema.TipoSistema, "Sistema Condizionato");
 }
 
@@ -582,7 +615,7 @@ TEST(Engine, DiskFullStopsTheRunAndEmptiesEverything) {
     Sessione s(root.root());
     s.MaxColonne = 5;
     for (int i = 1; i <= 30; ++i) s.sistema.StatoNumeriPronostico[i] = 1;
-    auto r = richiestaDaSessione(s);
+    auto r = datiSviluppo(s);
     r.fileLavoro = "/dev/full";
     EsitoSviluppo e = sviluppaColonne(r);
     ASSERT_TRUE(e.interrotto);
@@ -609,7 +642,7 @@ TEST(Engine, FinalCountTexts) {
 }
 
 TEST(Engine, ProgressWeight) {
-    RichiestaSviluppo r;
+    DatiSviluppo r;
     EXPECT_EQ(pesoCandidato(r, 25), 2);
     EXPECT_EQ(pesoCandidato(r, 35), 4);
     r.StatoSviluppo = 1;
