@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <memory>
 
 #include "core/develop/pair_sums.h"
 
@@ -443,6 +444,26 @@ FontiConteggio fontiConteggio(const Sessione& s) {
     f.StatoCondSequele = &s.condizioni.StatoCondSequele;
     f.RitardoAmbate = &s.condizioni.RitardoAmbate;
     return f;
+}
+
+}  // namespace klb
+
+#include "core/develop/active_conditions.h"
+
+namespace klb {
+
+void ContaSistemaSviluppato(Sessione& s) {
+    TabelleSviluppo& t = s.tabelleSviluppo;
+    t.azzera();
+    auto prep = std::make_unique<CondizioniPreparate>();
+    PreparaCondizioni(s, *prep);
+    const PosizioniPronostico pos = posizioniPronostico(s.sistema.StatoNumeriPronostico);
+    const FontiConteggio f = fontiConteggio(s);
+    const std::int32_t n = std::min(s.sistema.NumColonne, s.MatriceColonne_.capacita());
+    if (!s.MatriceColonne_.valida()) return;
+    for (std::int32_t j = 1; j <= n; ++j)
+        ContaValoriSviluppo(t, s.MatriceColonne_.colonna(j), pos, prep->NumPatternPariDispari,
+                            prep->NumSequeleDefinite, f);
 }
 
 }  // namespace klb

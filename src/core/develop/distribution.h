@@ -84,3 +84,11 @@ struct Sessione;
 // the session yet: those properties stay uncounted until they are.
 FontiConteggio fontiConteggio(const Sessione& s);
 }  // namespace klb
+
+namespace klb {
+// The pass over the stored columns: clears the tables, then counts columns
+// 1..`NumColonne` of the store with the forecast's positions and the counts
+// of `PreparaCondizioni`. Used when the store holds the result without an
+// enumeration (a loaded or catalogue system).
+void ContaSistemaSviluppato(Sessione& s);
+}  // namespace klb

@@ -235,3 +235,54 @@ TEST(ContaValoriSviluppo, BadColumnCountsNothingAndTablesAdd) {
     a.azzera();
     EXPECT_EQ(a.DistrSistemaSomme[0][21], 0);
 }
+
+#include "core/shell/session.h"
+#include "core/testutil.h"
+
+// A small developed system counted by hand: the eight columns of 1..8 that
+// hold 1 and 2, counted again from the store.
+TEST(ContaSistemaSviluppato, CountsTheStoreByHand) {
+    test::TempDataRoot tmp;
+    auto s = std::make_unique<Sessione>(tmp.root());
+    ASSERT_TRUE(s->MatriceColonne_.alloca(100));
+    for (int n = 1; n <= 8; ++n) s->sistema.StatoNumeriPronostico[static_cast<std::size_t>(n)] = 1;
+    std::vector<Colonna> cols;
+    for (int a = 3; a <= 8; ++a)
+        for (int b = a + 1; b <= 8; ++b)
+            for (int c = b + 1; c <= 8; ++c)
+                for (int d = c + 1; d <= 8; ++d)
+                    cols.push_back({1, 2, static_cast<std::uint8_t>(a),
+                                    static_cast<std::uint8_t>(b), static_cast<std::uint8_t>(c),
+                                    static_cast<std::uint8_t>(d)});
+    ASSERT_EQ(cols.size(), 15u);
+    for (std::size_t j = 0; j < cols.size(); ++j)
+        s->MatriceColonne_.scrivi(static_cast<std::int32_t>(j + 1), cols[j]);
+    s->sistema.NumColonne = 15;
+    s->tabelleSviluppo.DistrSistemaSomme[0][1] = 99;  // cleared first
+    ContaSistemaSviluppato(*s);
+    const auto& t = s->tabelleSviluppo;
+    EXPECT_EQ(t.DistrSistemaSomme[0][1], 0);
+    // Every column holds 1 and 2; each of 3..8 is in C(5,3) = 10 of them.
+    EXPECT_EQ(t.DistrSistemaCondizioni[0][1], 15);
+    EXPECT_EQ(t.DistrSistemaCondizioni[0][2], 15);
+    for (int n = 3; n <= 8; ++n)
+        EXPECT_EQ(t.DistrSistemaCondizioni[0][static_cast<std::size_t>(n)], 10);
+    // Sums: 1 2 3 4 5 6 is the only column at 21, 1 2 5 6 7 8 the only one at 29.
+    EXPECT_EQ(t.DistrSistemaSomme[0][21], 1);
+    EXPECT_EQ(t.DistrSistemaSomme[0][29], 1);
+    // First position always 1, second always 2.
+    EXPECT_EQ(t.DistrSistemaCondizioni[4][1], 15);
+    EXPECT_EQ(t.DistrSistemaCondizioni[5][2], 15);
+    // Longest run of consecutive numbers (code 64): 6 only for 1..6; the run
+    // 1 2 3 4 5 with a gap before the last number: 1 2 3 4 5 7 and 1 2 3 4 5 8.
+    EXPECT_EQ(t.DistrSistemaVarie[41][6], 1);
+    EXPECT_EQ(t.DistrSistemaVarie[41][5], 2);
+    // Every column is counted once in each row.
+    std::int32_t total = 0;
+    for (auto v : t.DistrSistemaVarie[0]) total += v;
+    EXPECT_EQ(total, 15);
+    // Adjacent in the forecast (code 50) equals gaps of 1 here: all 1..8 in play.
+    for (int v = 0; v <= 6; ++v)
+        EXPECT_EQ(t.DistrSistemaVarie[38][static_cast<std::size_t>(v)],
+                  t.DistrSistemaVarie[6][static_cast<std::size_t>(v)]);
+}
