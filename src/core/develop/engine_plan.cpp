@@ -80,10 +80,12 @@ PianoSviluppo::PianoSviluppo(const TabelleCondizioni& t, const ColonneFiltro& f,
             }
             fc.punti = qualcheStato(sp, 0, 6);
             fc.consecutivi = qualcheStato(sc, 0, 6);
+            for (int v = 0; v <= 6; ++v) {
+                fc.statoPunti[static_cast<std::size_t>(v)] = sp[static_cast<std::size_t>(v)];
+                fc.statoCons[static_cast<std::size_t>(v)] = sc[static_cast<std::size_t>(v)];
+            }
             filtri_.push_back(fc);
             rangoFiltro_.push_back(rango);
-            statoPunti_.push_back(sp);
-            statoCons_.push_back(sc);
             livPunti_.push_back(lp);
             livCons_.push_back(lc);
         }
@@ -358,6 +360,11 @@ void PianoSviluppo::punteggioFiltro(const std::uint8_t* colonna, const std::uint
     consecutivi = migliore;
 }
 
+// The hot loop of the filter columns: two ANDs and two popcounts a column,
+// with the processor's popcount instruction where it has one.
+#if defined(__GNUC__) && defined(__x86_64__) && !defined(__clang__)
+__attribute__((target_clones("popcnt", "default")))
+#endif
 bool PianoSviluppo::verificaFiltri(const CandidatoCorrente& c, Accumulatori& acc) const {
     std::array<std::int32_t, 7> perPunti{}, perCons{};
     const std::size_t nf = filtri_.size();
@@ -378,7 +385,7 @@ bool PianoSviluppo::verificaFiltri(const CandidatoCorrente& c, Accumulatori& acc
             ++perCons[static_cast<std::size_t>(q)];
         }
         if (f.punti) {
-            const int s = statoPunti_[i][static_cast<std::size_t>(p)];
+            const int s = f.statoPunti[static_cast<std::size_t>(p)];
             if (s == 2) {
                 ++acc.RecuperiPerLivello[livPunti_[i][static_cast<std::size_t>(p)]];
                 acc.sporco = true;
@@ -387,7 +394,7 @@ bool PianoSviluppo::verificaFiltri(const CandidatoCorrente& c, Accumulatori& acc
             }
         }
         if (f.consecutivi) {
-            const int s = statoCons_[i][static_cast<std::size_t>(q)];
+            const int s = f.statoCons[static_cast<std::size_t>(q)];
             if (s == 2) {
                 ++acc.RecuperiPerLivello[livCons_[i][static_cast<std::size_t>(q)]];
                 acc.sporco = true;

@@ -98,9 +98,11 @@ struct VoceCondizione {
 // One filter column in play.
 struct FiltroCompilato {
     Bit90 numeri;
-    std::uint32_t indice = 0;  // filter column number 1..10000
-    bool punti = false;        // `FiltroPuntiInGioco`
-    bool consecutivi = false;  // `FiltroConsecutiviInGioco`
+    std::array<std::uint8_t, 8> statoPunti{};  // state of 0..6 points
+    std::array<std::uint8_t, 8> statoCons{};   // state of 0..6 consecutives
+    std::uint32_t indice = 0;                  // filter column number 1..10000
+    bool punti = false;                        // `FiltroPuntiInGioco`
+    bool consecutivi = false;                  // `FiltroConsecutiviInGioco`
 };
 
 // Options of a run that the plan needs.
@@ -167,7 +169,7 @@ private:
     std::vector<FiltroCompilato> filtri_;
     std::vector<std::array<std::uint8_t, 91>>
         rangoFiltro_;  // place 1.. of each number, 0 if absent
-    std::vector<std::array<std::uint8_t, 7>> statoPunti_, statoCons_, livPunti_, livCons_;
+    std::vector<std::array<std::uint8_t, 7>> livPunti_, livCons_;
     bool controlloUguali_ = false;
     std::array<std::int32_t, 7> ugPMin_{}, ugPMax_{}, ugCMin_{}, ugCMax_{};
 
