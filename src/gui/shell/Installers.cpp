@@ -1,6 +1,7 @@
 #include "gui/shell/Installers.h"
 
 #include "gui/archive/ArchiveCommands.h"
+#include "gui/archive/NetworkCommands.h"
 #include "gui/develop/DevelopCommands.h"
 #include "gui/conditions/ConditionsPanel.h"
 #include "gui/develop/DevelopmentWindow.h"
@@ -16,6 +17,8 @@ void installaComandi(MainWindow& w) {
     (void)w;
     // --- conditions in play ---
     installaCondizioniInGioco(w);
+    // --- network: draws download and version check ---
+    installaComandiRete(w);
 
     // --- menus and shell utilities ---
     installaComandiShell(w);

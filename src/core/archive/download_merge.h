@@ -1,0 +1,49 @@
+#pragma once
+// Bringing the archive up to date from the published tail of draws. The
+// merge trusts nothing it receives: every downloaded line is checked, the
+// local last draw must be found in the tail, and only the draws after it are
+// appended to the local archive, which is otherwise kept as it is.
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace klb {
+
+class DataRoot;
+
+// Paths below the site's address.
+inline constexpr const char* kPercorsoCoda = "archivi/prelvrel2/archivio.txt";
+inline constexpr const char* kPercorsoVersione = "archivi/prelvrel2/versione.txt";
+// A reply larger than this is refused (the tail is a few hundred lines).
+constexpr std::size_t kMassimaRisposta = 4 * 1024 * 1024;
+
+// A downloaded line in the archive layout: numbers 1..90 distinct and
+// ascending, Jolly and SuperStar (when present) 1..90, a real date.
+// Returns the problem, or nullopt when the line is sound.
+std::optional<std::string> controllaRigaScaricata(std::string_view line);
+
+struct EsitoUnione {
+    enum class Stato { Unito, NessunaNovita, NonUnito };
+    Stato stato = Stato::NonUnito;
+    std::string motivo;               // why it was not merged (for the user)
+    std::vector<std::string> righe;   // the merged archive (Unito only)
+    std::size_t nuoveEstrazioni = 0;  // draws appended
+};
+
+// The key of a draw: numbers, Jolly and date (characters 1..29).
+std::string chiaveEstrazione(std::string_view line);
+
+// Merges the downloaded tail (raw bytes) into the local archive lines.
+EsitoUnione unisciCoda(const std::vector<std::string>& archivio, std::string_view coda);
+
+// The notice of the version file: its third line, trimmed ("" when none).
+std::string leggiNotaVersione(std::string_view bytes);
+
+// Writes the merged archive atomically, rebuilds the pseudo-system
+// "archivio" and leaves the working selection to the caller.
+bool installaArchivio(const DataRoot& root, const std::vector<std::string>& righe,
+                      std::string* errore = nullptr);
+
+}  // namespace klb

@@ -1,0 +1,67 @@
+#include "core/shell/version_check.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+
+#include "core/shell/datapaths.h"
+#include "core/shell/textfile.h"
+
+namespace klb {
+
+std::string versioneUnita(int major, int minor, int revision) {
+    return std::to_string(major) + std::to_string(minor) + std::to_string(revision);
+}
+
+std::string primoElementoVersione(std::string_view bytes) {
+    const auto lines = splitLines(cp1252ToUtf8(bytes));
+    if (lines.empty()) return {};
+    const std::string& l = lines[0];
+    return trim(l.substr(0, l.find(',')));
+}
+
+EsitoVersione confrontaVersione(std::string_view pubblicata, int major, int minor, int revision) {
+    const std::string t = trim(pubblicata);
+    if (t.empty()) return EsitoVersione::NonValida;
+    if (t.find('.') != std::string::npos) {
+        std::array<long long, 3> v{};
+        std::size_t part = 0, start = 0;
+        for (;;) {
+            const std::size_t end = std::min(t.find('.', start), t.size());
+            auto n = parseInt(std::string_view(t).substr(start, end - start));
+            if (!n || *n < 0 || part == 3) return EsitoVersione::NonValida;
+            v[part++] = *n;
+            if (end == t.size()) break;
+            start = end + 1;
+        }
+        const std::array<long long, 3> mine{major, minor, revision};
+        return v > mine ? EsitoVersione::Nuova : EsitoVersione::NonNuova;
+    }
+    auto n = parseInt(t);
+    if (!n || *n < 1) return EsitoVersione::NonValida;
+    auto own = parseInt(versioneUnita(major, minor, revision));
+    return *n > *own ? EsitoVersione::Nuova : EsitoVersione::NonNuova;
+}
+
+IndirizziSito leggiIndirizziSito(const DataRoot& root) {
+    IndirizziSito s;
+    if (auto lines = readTextLines(root.resolve("vrel\\sito.txt"))) {
+        if (!lines->empty()) s.sito = trim((*lines)[0]);
+        if (lines->size() > 1) s.posta = trim((*lines)[1]);
+    }
+    return s;
+}
+
+bool salvaIndirizziSito(const DataRoot& root, const IndirizziSito& s) {
+    return writeTextLines(root.resolve("vrel\\sito.txt"), {s.sito, s.posta});
+}
+
+std::string indirizzoCompleto(std::string_view sito, std::string_view percorso) {
+    std::string s = trim(sito);
+    if (s.rfind("http://", 0) != 0 && s.rfind("https://", 0) != 0) return {};
+    if (s.find_first_of(" \t\r\n") != std::string::npos) return {};
+    while (!s.empty() && s.back() == '/') s.pop_back();
+    return s + "/" + std::string(percorso);
+}
+
+}  // namespace klb

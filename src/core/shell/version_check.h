@@ -1,0 +1,33 @@
+#pragma once
+// Is a newer program version published? The site's version file holds the
+// newest version as its first item: "3.1.2" or, in the older form, the
+// digits of major, minor and revision run together ("312").
+#include <string>
+#include <string_view>
+
+namespace klb {
+
+enum class EsitoVersione { Nuova, NonNuova, NonValida };
+
+// Compares as (major, minor, revision) tuples; the joined-digit form is
+// compared with this program's joined digits. Only a higher version is new.
+EsitoVersione confrontaVersione(std::string_view pubblicata, int major, int minor, int revision);
+// The first item of the version file (up to a comma or the line end).
+std::string primoElementoVersione(std::string_view bytes);
+// "311" for 3.1.1.
+std::string versioneUnita(int major, int minor, int revision);
+
+// The site's addresses are settings without a built-in value:
+// vrel\sito.txt holds the site (line 1) and the e-mail address (line 2).
+struct IndirizziSito {
+    std::string sito;
+    std::string posta;
+};
+class DataRoot;
+IndirizziSito leggiIndirizziSito(const DataRoot& root);
+bool salvaIndirizziSito(const DataRoot& root, const IndirizziSito& s);
+// Site address joined with a path below it, one '/' between; only http and
+// https addresses are accepted (empty result otherwise).
+std::string indirizzoCompleto(std::string_view sito, std::string_view percorso);
+
+}  // namespace klb

@@ -1,0 +1,213 @@
+#include "gui/archive/DownloadDialog.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QInputDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <filesystem>
+
+#include "core/archive/working_selection.h"
+#include "core/shell/session.h"
+#include "core/shell/textfile.h"
+#include "core/shell/version_check.h"
+#include "gui/common/HttpFetch.h"
+#include "gui/common/WindowPlacement.h"
+#include "gui/shell/AvvisoDialog.h"
+#include "gui/shell/CommandKeys.h"
+#include "gui/shell/MainWindow.h"
+
+namespace klb::gui {
+
+QString indirizzoSito(MainWindow& w, QWidget* parent) {
+    IndirizziSito s = leggiIndirizziSito(w.sessione().dati);
+    if (!indirizzoCompleto(s.sito, "").empty()) return QString::fromStdString(s.sito);
+    bool ok = false;
+    const QString text = QInputDialog::getText(
+        parent, "Indirizzo del sito:",
+        "Indirizzo del sito degli aggiornamenti (http://... oppure https://...):", QLineEdit::Normal,
+        QString::fromStdString(s.sito), &ok);
+    if (!ok) return {};
+    if (indirizzoCompleto(text.toStdString(), "").empty()) {
+        Avviso(parent, 113, "Indirizzo del sito:", {}, "Indirizzo non valido:", text,
+               "Deve iniziare con http:// o https://");
+        return {};
+    }
+    s.sito = text.trimmed().toStdString();
+    salvaIndirizziSito(w.sessione().dati, s);
+    return text.trimmed();
+}
+
+DownloadDialog::DownloadDialog(MainWindow& w, QWidget* parent) : QDialog(parent), w_(w) {
+    setObjectName("Collegamento");
+    setWindowTitle("Download da Internet:");
+    http_ = new HttpFetch(this);
+    auto* frame = new QGroupBox("Aggiornameto:", this);
+    check_ = new QCheckBox("Archivio (Colonne vincenti)", frame);
+    check_->setChecked(true);
+    (new QVBoxLayout(frame))->addWidget(check_);
+    scarica_ = new QPushButton("Scarica:", this);
+    auto* chiudi = new QPushButton("Chiudi", this);
+    label2_ = new QLabel(this);
+    label2_->setWordWrap(true);
+    label2_->hide();
+    nota_ = new QTextEdit(this);
+    nota_->setReadOnly(true);
+    nota_->hide();
+    auto* home = new QPushButton("Home  Page", this);
+    auto* mail = new QPushButton("E-Mail", this);
+    home->setFlat(true);
+    mail->setFlat(true);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(home);
+    buttons->addWidget(mail);
+    buttons->addStretch();
+    buttons->addWidget(scarica_);
+    buttons->addWidget(chiudi);
+    auto* lay = new QVBoxLayout(this);
+    lay->addWidget(frame);
+    lay->addWidget(label2_);
+    lay->addWidget(nota_, 1);
+    lay->addLayout(buttons);
+    resize(460, 300);
+    connect(check_, &QCheckBox::toggled, scarica_, &QWidget::setEnabled);
+    connect(scarica_, &QPushButton::clicked, this, &DownloadDialog::scarica);
+    connect(chiudi, &QPushButton::clicked, this, &DownloadDialog::close);
+    connect(home, &QPushButton::clicked, this, [this] {
+        const QString s = QString::fromStdString(leggiIndirizziSito(w_.sessione().dati).sito);
+        if (!s.isEmpty()) QDesktopServices::openUrl(QUrl(s));
+    });
+    connect(mail, &QPushButton::clicked, this, [this] {
+        const auto posta = leggiIndirizziSito(w_.sessione().dati).posta;
+        if (!posta.empty())
+            QDesktopServices::openUrl(QUrl("mailto:" + QString::fromStdString(posta) +
+                                           "?SUBJECT=Informazioni, Consigli, Richieste:"));
+    });
+    ripristinaPosizione(this, w.sessione().impostazioni, 75);
+
+    // The archive's last draw is where the published draws must continue.
+    const DataRoot& root = w.sessione().dati;
+    if (auto lines = readTextLines(root.resolve(kFileArchivio))) archivio_ = *lines;
+    while (!archivio_.empty() && trim(archivio_.back()).empty()) archivio_.pop_back();
+    pronto_ = !archivio_.empty() && !trim(chiaveEstrazione(archivio_.back()).substr(0, 19)).empty();
+    if (!pronto_)
+        Avviso(parent, 113, "Archivio:", {}, "Troppe colonne mancanti in Archivio",
+               "Per scaricare da internet L'archivio", "prima reinstallare il Programma.");
+}
+
+QString DownloadDialog::stato() const { return label2_->text(); }
+QString DownloadDialog::nota() const { return nota_->isVisible() ? nota_->toPlainText() : QString(); }
+
+void DownloadDialog::scarica() {
+    if (inCorso_ || !pronto_) return;
+    const QString sito = indirizzoSito(w_, this);
+    if (sito.isEmpty()) return;
+    inCorso_ = true;
+    esito_ = EsitoUnione{};
+    label2_->show();
+    check_->setEnabled(false);
+    scarica_->setEnabled(false);
+    label2_->setText("Controllo per nuovo aggiornamento del Programma Estralia in corso...");
+    const QUrl url(QString::fromStdString(indirizzoCompleto(sito.toStdString(), kPercorsoVersione)));
+    http_->scarica(url, [this](const EsitoFetch& r) {
+        if (r.ok) {
+            saveFileAtomically(w_.sessione().dati.resolve("vrel\\versione.kbb"), r.dati.toStdString());
+            const QString nota = QString::fromStdString(leggiNotaVersione(r.dati.toStdString()));
+            if (!nota.isEmpty()) {
+                nota_->setPlainText(nota);
+                nota_->show();
+            }
+        } else {
+            Avviso(this, 113, "Aggiornamento fallito", {}, "Non e stato possibile controllare se ci",
+                   "sono aggiornamenti disponibili:",
+                   QString::fromUtf8("Errore N\xC2\xB0= ") + QString::number(r.codice) + "  " + r.errore);
+        }
+        scaricaCoda();
+    });
+}
+
+void DownloadDialog::scaricaCoda() {
+    label2_->setText("Aggiornamento dell'archivio (Colonne vincenti) in corso...");
+    const std::string sito = leggiIndirizziSito(w_.sessione().dati).sito;
+    const QUrl url(QString::fromStdString(indirizzoCompleto(sito, kPercorsoCoda)));
+    http_->scarica(url, [this](const EsitoFetch& r) {
+        if (!r.ok) {
+            esito_.motivo = r.errore.toStdString();
+            Avviso(this, 113, "Aggiornamento archivio fallito.", {}, "Non e stato possibile effettuare",
+                   "l'aggiornamento dell'archivio",
+                   QString::fromUtf8("(Colonne vincenti), Errore N\xC2\xB0= ") + QString::number(r.codice) +
+                       "  " + r.errore);
+            fine();
+            return;
+        }
+        saveFileAtomically(w_.sessione().dati.resolve("vrel\\cambiasn.kbb"), r.dati.toStdString());
+        esito_ = unisciCoda(archivio_, r.dati.toStdString());
+        switch (esito_.stato) {
+            case EsitoUnione::Stato::NessunaNovita:
+                Avviso(this, 113, "Aggiornamento non disponibile.", {}, {}, "Aggiornamento non disponibile.");
+                break;
+            case EsitoUnione::Stato::NonUnito:
+                Avviso(this, 113, "Archivio non aggiornato:", {}, "Le estrazioni scaricate non sono state unite:",
+                       QString::fromStdString(esito_.motivo), "L'archivio resta com'era.");
+                break;
+            case EsitoUnione::Stato::Unito:
+                break;
+        }
+        fine();
+    });
+}
+
+void DownloadDialog::fine() {
+    inCorso_ = false;
+    if (esito_.stato == EsitoUnione::Stato::Unito)
+        label2_->setText("Aggiornamento effettuato regolarmente dell'archivio (Colonne vincenti).\n"
+                         "Archivio scaricato regolarmente. Nuove estrazioni: " +
+                         QString::number(esito_.nuoveEstrazioni));
+    else
+        label2_->setText(esito_.motivo.empty()
+                             ? QString("Archivio non scaricato.")
+                             : "Archivio non scaricato: " + QString::fromStdString(esito_.motivo));
+    check_->setEnabled(true);
+    scarica_->setEnabled(check_->isChecked());
+    emit finito();
+}
+
+bool DownloadDialog::chiudi() {
+    if (inCorso_) return false;  // closing waits for the download
+    Sessione& s = w_.sessione();
+    salvaPosizione(this, s.impostazioni, 75);
+    std::error_code ec;
+    std::filesystem::remove(s.dati.resolve("vrel\\cambiasn.kbb"), ec);
+    std::filesystem::remove(s.dati.resolve("vrel\\versione.kbb"), ec);
+    if (esito_.stato == EsitoUnione::Stato::Unito) {
+        std::string errore;
+        if (!installaArchivio(s.dati, esito_.righe, &errore)) {
+            Avviso(this, 113, "Archivio:", {}, "L'archivio non e stato sostituito:",
+                   QString::fromStdString(errore));
+            return true;
+        }
+        aggiornaSelezione(s.dati, s.archivio);
+        esito_ = EsitoUnione{};
+        // The user chooses the working selection again with the new draws.
+        if (QAction* a = w_.azione(cmd::ArchivioImpostazioniRicerca); a && a->isEnabled())
+            QMetaObject::invokeMethod(a, &QAction::trigger, Qt::QueuedConnection);
+    }
+    return true;
+}
+
+void DownloadDialog::closeEvent(QCloseEvent* e) {
+    if (chiudi()) e->accept();
+    else e->ignore();
+}
+
+void DownloadDialog::reject() {
+    if (chiudi()) QDialog::reject();
+}
+
+}  // namespace klb::gui

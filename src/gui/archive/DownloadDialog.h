@@ -1,0 +1,62 @@
+#pragma once
+// "Download da Internet:": fetches the version notice and the published tail
+// of draws, merges the new draws into the archive and installs it when the
+// window closes. Nothing is installed unless the merge succeeded.
+#include <QDialog>
+#include <string>
+#include <vector>
+
+#include "core/archive/download_merge.h"
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QTextEdit;
+
+namespace klb::gui {
+
+class MainWindow;
+class HttpFetch;
+
+class DownloadDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit DownloadDialog(MainWindow& w, QWidget* parent = nullptr);
+
+    // False when the archive has no last draw to continue from (the window
+    // has shown "Archivio:" and should not be opened).
+    bool pronto() const { return pronto_; }
+    void scarica();
+    bool inCorso() const { return inCorso_; }
+    EsitoUnione::Stato esito() const { return esito_.stato; }
+    QString stato() const;
+    QString nota() const;
+    HttpFetch* http() const { return http_; }
+
+signals:
+    void finito();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void reject() override;
+
+private:
+    void scaricaCoda();
+    void fine();
+    bool chiudi();
+    MainWindow& w_;
+    HttpFetch* http_ = nullptr;
+    QCheckBox* check_ = nullptr;
+    QPushButton* scarica_ = nullptr;
+    QLabel* label2_ = nullptr;
+    QTextEdit* nota_ = nullptr;
+    std::vector<std::string> archivio_;
+    EsitoUnione esito_;
+    bool pronto_ = false;
+    bool inCorso_ = false;
+};
+
+// Asks for the site's address when none is set; empty when the user cancels.
+QString indirizzoSito(MainWindow& w, QWidget* parent);
+
+}  // namespace klb::gui

@@ -1,0 +1,35 @@
+#include "gui/archive/NetworkCommands.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+#include "core/archive/working_selection.h"
+#include "core/shell/session.h"
+#include "core/shell/version_check.h"
+#include "gui/archive/DownloadDialog.h"
+#include "gui/shell/CommandKeys.h"
+#include "gui/shell/MainWindow.h"
+#include "gui/shell/VersionDialog.h"
+
+namespace klb::gui {
+
+void installaComandiRete(MainWindow& w) {
+    auto download = [&w] {
+        DownloadDialog d(w, &w);
+        if (!d.pronto()) return;
+        d.exec();
+    };
+    w.collega(cmd::ArchivioAggiornamentoInternet, download);
+    w.collega(cmd::BarCollegamen, download);
+    w.collega(cmd::HelpControllaAggiornamento, [&w] {
+        VersionDialog d(w, &w);
+        QMetaObject::invokeMethod(&d, &VersionDialog::controlla, Qt::QueuedConnection);
+        d.exec();
+    });
+    w.collega(cmd::HelpHomePage, [&w] {
+        const QString sito = indirizzoSito(w, &w);
+        if (!sito.isEmpty()) QDesktopServices::openUrl(QUrl(sito));
+    });
+}
+
+}  // namespace klb::gui

@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include "core/archive/download_merge.h"
+#include "core/shell/version_check.h"
+
+using namespace klb;
+
+namespace {
+// A draw line in the archive layout for day `d` of January 2026.
+std::string riga(int d, int base = 1) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%02d-%02d-%02d-%02d-%02d-%02d%02d%02d-01-2026%02d", base,
+                  base + 10, base + 20, base + 30, base + 40, base + 50, 88, d, 7);
+    return buf;
+}
+std::string coda(std::initializer_list<std::string> lines) {
+    std::string s;
+    for (const auto& l : lines) s += l + "\r\n";
+    return s;
+}
+}  // namespace
+
+TEST(DownloadMerge, CleanTailAppendsOnlyNewDraws) {
+    std::vector<std::string> local = {riga(1), riga(2, 2), riga(3, 3)};
+    EsitoUnione r = unisciCoda(local, coda({riga(2, 2), riga(3, 3), riga(4, 4), riga(5, 5)}));
+    ASSERT_EQ(r.stato, EsitoUnione::Stato::Unito) << r.motivo;
+    EXPECT_EQ(r.nuoveEstrazioni, 2u);
+    ASSERT_EQ(r.righe.size(), 5u);
+    EXPECT_EQ(r.righe[0], riga(1));  // local lines are kept, whatever the publisher's start
+    EXPECT_EQ(r.righe[4], riga(5, 5));
+}
+
+TEST(DownloadMerge, RefusalsLeaveNothingToInstall) {
+    std::vector<std::string> local = {riga(1), riga(2, 2)};
+    struct Case {
+        std::string tail;
+        EsitoUnione::Stato stato;
+        const char* motivo;
+    } cases[] = {
+        {coda({riga(1), riga(2, 2)}), EsitoUnione::Stato::NessunaNovita, ""},
+        {coda({riga(5, 5), riga(6, 6)}), EsitoUnione::Stato::NonUnito, "non si trova"},
+        {"", EsitoUnione::Stato::NonUnito, "vuoto"},
+        {coda({riga(2, 2), "01-02-03-04-05-958802-01-202607"}), EsitoUnione::Stato::NonUnito, "riga 2"},
+        {coda({riga(2, 2), "05-04-03-02-01-068803-01-202607"}), EsitoUnione::Stato::NonUnito, "crescenti"},
+        {coda({riga(2, 2), "01-02-03-04-05-068831-02-202607"}), EsitoUnione::Stato::NonUnito, "data"},
+        {coda({riga(2, 2), "01-02-03-04-05-069903-01-202607"}), EsitoUnione::Stato::NonUnito, "Jolly"},
+        {coda({riga(2, 2), riga(1, 4)}), EsitoUnione::Stato::NonUnito, "date"},
+        {coda({riga(2, 2), "01-02-03-04-05-06"}), EsitoUnione::Stato::NonUnito, "corta"},
+    };
+    for (const auto& c : cases) {
+        EsitoUnione r = unisciCoda(local, c.tail);
+        EXPECT_EQ(r.stato, c.stato) << c.tail;
+        EXPECT_TRUE(r.righe.empty());
+        EXPECT_NE(r.motivo.find(c.motivo), std::string::npos) << r.motivo;
+    }
+    EXPECT_EQ(unisciCoda({}, coda({riga(1)})).stato, EsitoUnione::Stato::NonUnito);
+}
+
+TEST(DownloadMerge, VersionNotice) {
+    EXPECT_EQ(leggiNotaVersione("311\r\n0\r\n  Nuovi sistemi ridotti!  \r\n"), "Nuovi sistemi ridotti!");
+    EXPECT_EQ(leggiNotaVersione("311\r\n0\r\n"), "");
+    EXPECT_EQ(primoElementoVersione("312,0\r\nx"), "312");
+}
+
+TEST(VersionCheck, TuplesAndJoinedDigits) {
+    struct Case {
+        const char* text;
+        EsitoVersione esito;
+    } cases[] = {
+        {"311", EsitoVersione::NonNuova}, {"312", EsitoVersione::Nuova},
+        {"310", EsitoVersione::NonNuova},  // older is not announced
+        {"3.1.1", EsitoVersione::NonNuova}, {"3.1.2", EsitoVersione::Nuova},
+        {"3.10.0", EsitoVersione::Nuova},   {"3.2", EsitoVersione::Nuova},
+        {"2.9.9", EsitoVersione::NonNuova}, {"", EsitoVersione::NonValida},
+        {"abc", EsitoVersione::NonValida},  {"0", EsitoVersione::NonValida},
+        {"1.2.3.4", EsitoVersione::NonValida},
+    };
+    for (const auto& c : cases) EXPECT_EQ(confrontaVersione(c.text, 3, 1, 1), c.esito) << c.text;
+    EXPECT_EQ(indirizzoCompleto("http://esempio.test/", kPercorsoVersione),
+              "http://esempio.test/archivi/prelvrel2/versione.txt");
+    EXPECT_EQ(indirizzoCompleto("file:///etc/passwd", "x"), "");
+    EXPECT_EQ(indirizzoCompleto("", "x"), "");
+}

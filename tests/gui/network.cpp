@@ -1,0 +1,194 @@
+// Download of new draws and the version check against a small HTTP server
+// on 127.0.0.1 that the test itself runs.
+#include <QMap>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+#include <QTimer>
+
+#include "core/shell/textfile.h"
+#include "core/shell/version_check.h"
+#include "gui/archive/DownloadDialog.h"
+#include "gui/common/HttpFetch.h"
+#include "gui/guitestutil.h"
+#include "gui/shell/AvvisoDialog.h"
+#include "gui/shell/MainWindow.h"
+#include "gui/shell/VersionDialog.h"
+
+using namespace klb;
+using namespace klb::gui;
+
+namespace {
+// Serves fixed bodies by path; a path marked silent never answers.
+class MiniServer : public QTcpServer {
+public:
+    QMap<QByteArray, QByteArray> bodies;
+    QSet<QByteArray> silent;
+    MiniServer() {
+        listen(QHostAddress::LocalHost, 0);
+        connect(this, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* s = nextPendingConnection()) {
+                connect(s, &QTcpSocket::readyRead, s, [this, s] {
+                    const QByteArray req = s->readAll();
+                    const QByteArray path = req.split(' ').value(1);
+                    if (silent.contains(path)) return;
+                    QByteArray resp;
+                    if (bodies.contains(path)) {
+                        const QByteArray& b = bodies[path];
+                        resp = "HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(b.size()) +
+                               "\r\nConnection: close\r\n\r\n" + b;
+                    } else {
+                        resp = "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+                    }
+                    s->write(resp);
+                    s->disconnectFromHost();
+                });
+            }
+        });
+    }
+    QString base() const { return "http://127.0.0.1:" + QString::number(serverPort()); }
+};
+
+// Closes every message box as it appears and remembers its title.
+struct BoxCloser {
+    QStringList titles;
+    QTimer timer;
+    BoxCloser() {
+        timer.setInterval(20);
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* b = qobject_cast<AvvisoDialog*>(w); b && b->isVisible()) {
+                    titles << b->windowTitle();
+                    QTest::keyClick(b, Qt::Key_Escape);
+                }
+        });
+        timer.start();
+    }
+};
+
+std::string riga(int d, int base) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%02d-%02d-%02d-%02d-%02d-%02d%02d%02d-01-2026%02d", base,
+                  base + 10, base + 20, base + 30, base + 40, base + 50, 88, d, 7);
+    return buf;
+}
+QByteArray coda(std::initializer_list<std::string> lines) {
+    QByteArray b;
+    for (const auto& l : lines) b += QByteArray::fromStdString(l) + "\r\n";
+    return b;
+}
+}  // namespace
+
+class NetworkTest : public QObject {
+    Q_OBJECT
+    std::string archivePath(test::GuiSession& g) {
+        return g.s->dati.resolve("vrel\\archivio.cna").string();
+    }
+    void prepare(test::GuiSession& g, MiniServer& srv) {
+        writeTextLines(g.s->dati.resolve("vrel\\archivio.cna"), {riga(1, 1), riga(2, 2)});
+        salvaIndirizziSito(g.s->dati, {srv.base().toStdString(), ""});
+        srv.bodies["/archivi/prelvrel2/versione.txt"] = "312\r\n0\r\nNovita!\r\n";
+    }
+    // Runs one download; returns the dialog's status line.
+    QString runDownload(test::GuiSession& g, MainWindow& w, int timeoutMs = 5000, qint64 max = 1 << 20) {
+        DownloadDialog d(w);
+        if (!d.pronto()) return "not ready";
+        d.http()->timeoutMs = timeoutMs;
+        d.http()->massimoByte = max;
+        QSignalSpy done(&d, &DownloadDialog::finito);
+        d.scarica();
+        if (!done.wait(10000)) return "no end";
+        const QString st = d.stato();
+        d.close();
+        Q_UNUSED(g);
+        return st;
+    }
+
+private slots:
+    void cleanTailMerges() {
+        test::GuiSession g;
+        MainWindow w(*g.s);
+        MiniServer srv;
+        prepare(g, srv);
+        srv.bodies["/archivi/prelvrel2/archivio.txt"] = coda({riga(2, 2), riga(3, 3), riga(4, 4)});
+        BoxCloser boxes;
+        const QString st = runDownload(g, w);
+        QVERIFY2(st.contains("regolarmente"), qPrintable(st));
+        auto lines = readTextLines(archivePath(g));
+        QCOMPARE(int(lines->size()), 4);
+        QCOMPARE(QString::fromStdString(lines->back()), QString::fromStdString(riga(4, 4)));
+        QVERIFY(!std::filesystem::exists(g.s->dati.resolve("vrel\\cambiasn.kbb")));
+    }
+
+    void failuresLeaveTheArchiveUnchanged_data() {
+        QTest::addColumn<QByteArray>("tail");
+        QTest::addColumn<bool>("silent");
+        QTest::addColumn<qint64>("max");
+        QTest::addColumn<QString>("expect");
+        QTest::newRow("does not join") << coda({riga(5, 5), riga(6, 6)}) << false << qint64(1 << 20) << "non si trova";
+        QTest::newRow("corrupt line") << coda({riga(2, 2), "01-02-03-04-05-958803-01-202607"}) << false
+                                      << qint64(1 << 20) << "non valida";
+        QTest::newRow("empty reply") << QByteArray() << false << qint64(1 << 20) << "vuoto";
+        QTest::newRow("oversized") << QByteArray(5000, 'x') << false << qint64(1000) << "troppo grande";
+        QTest::newRow("time-out") << QByteArray() << true << qint64(1 << 20) << "Tempo scaduto";
+        QTest::newRow("nothing new") << coda({riga(1, 1), riga(2, 2)}) << false << qint64(1 << 20) << "non scaricato";
+    }
+    void failuresLeaveTheArchiveUnchanged() {
+        QFETCH(QByteArray, tail);
+        QFETCH(bool, silent);
+        QFETCH(qint64, max);
+        QFETCH(QString, expect);
+        test::GuiSession g;
+        MainWindow w(*g.s);
+        MiniServer srv;
+        prepare(g, srv);
+        srv.bodies["/archivi/prelvrel2/archivio.txt"] = tail;
+        if (silent) srv.silent.insert("/archivi/prelvrel2/archivio.txt");
+        const std::string before = *readFileBytes(archivePath(g));
+        BoxCloser boxes;
+        const QString st = runDownload(g, w, silent ? 300 : 5000, max);
+        QVERIFY2(st.contains(expect), qPrintable(st));
+        QCOMPARE(*readFileBytes(archivePath(g)), before);
+        QVERIFY(!boxes.titles.isEmpty());  // the user was told
+    }
+
+    void emptyArchiveIsNotDownloaded() {
+        test::GuiSession g;
+        MainWindow w(*g.s);
+        BoxCloser boxes;
+        DownloadDialog d(w);
+        QVERIFY(!d.pronto());
+        QVERIFY(boxes.titles.contains("Archivio:"));
+    }
+
+    void versionCheck_data() {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<bool>("update");
+        const QByteArray own = QByteArray::fromStdString(
+            versioneUnita(KLB_VERSION_MAJOR, KLB_VERSION_MINOR, KLB_VERSION_PATCH));
+        QTest::newRow("same") << own + "\r\n" << false;
+        QTest::newRow("newer tuple") << QByteArray("99.0.0\r\n") << true;
+        QTest::newRow("older tuple") << QByteArray("0.0.1\r\n") << false;
+        QTest::newRow("empty") << QByteArray() << false;
+    }
+    void versionCheck() {
+        QFETCH(QByteArray, body);
+        QFETCH(bool, update);
+        test::GuiSession g;
+        MainWindow w(*g.s);
+        MiniServer srv;
+        salvaIndirizziSito(g.s->dati, {srv.base().toStdString(), ""});
+        srv.bodies["/archivi/prelvrel2/versione.txt"] = body;
+        BoxCloser boxes;
+        VersionDialog d(w);
+        QSignalSpy done(&d, &VersionDialog::finito);
+        d.controlla();
+        QVERIFY(done.wait(10000));
+        QCOMPARE(d.aggiornamento(), update);
+        QVERIFY(d.testo().contains(update ? "Disponibile..!" : "Non Disponibile"));
+    }
+};
+
+QTEST_MAIN(NetworkTest)
+#include "network.moc"
