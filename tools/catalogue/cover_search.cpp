@@ -451,7 +451,10 @@ struct Search {
             }
         }
         std::cerr << "N" << n << " seed " << seed << ": cost " << cost() << " (best " << best
-                  << ", uncovered " << uncovered << ", degree excess " << degBad << ")\n";
+                  << ", uncovered " << uncovered << ", degree excess " << degBad << ")";
+        for (std::size_t i = 0; i < uncList.size() && i < 8; ++i)
+            std::cerr << " " << uncList[i] / 91 << "-" << uncList[i] % 91;
+        std::cerr << "\n";
         return cost() == 0;
     }
 };
