@@ -78,6 +78,19 @@ private slots:
         rispondiAvviso(1);
         QTimer::singleShot(50, [] { rispondiAvviso(2); });
         QVERIFY(w.salvareIlFile());
+
+        // "Nuovo": Annulla keeps the system; "No" gives an empty one named klbN.
+        g.s->sistema.NomeSistema = "vecchio";
+        g.s->sistema.StatoNumeriPronostico[5] = 1;
+        g.s->sistema.SistemaModificato = 1;
+        rispondiAvviso(3);
+        w.azione(cmd::SistemiNuovo)->trigger();
+        QCOMPARE(g.s->sistema.NomeSistema, std::string("vecchio"));
+        rispondiAvviso(2);
+        w.azione(cmd::SistemiNuovo)->trigger();
+        QCOMPARE(g.s->sistema.NomeSistema, std::string("klb0"));
+        QCOMPARE(g.s->sistema.StatoNumeriPronostico[5], 0);
+        QVERIFY(w.windowTitle().contains("klb0.cna"));
     }
 
     void importWindow() {

@@ -138,17 +138,16 @@ void azzeraColonne(Sessione& s) {
     if (s.MaxColonne > 0) s.MatriceColonne_.alloca(s.MaxColonne);
 }
 
-void nuovoSistema(Sessione& s) {
+void nuovoSistema(SistemaCorrente& sys, TabelleCondizioni& tab, FiltriSistema& fil) {
     // What a new system keeps.
     TabelleCondizioni t;
-    t.RitardoAmbate = s.condizioni.RitardoAmbate;
-    t.UguVertNumeri = s.condizioni.UguVertNumeri;
-    t.UguVertEstrazioni = s.condizioni.UguVertEstrazioni;
-    t.IndiceCondizione = s.condizioni.IndiceCondizione;
-    s.condizioni = std::move(t);
-    s.filtri = FiltriSistema{};
+    t.RitardoAmbate = tab.RitardoAmbate;
+    t.UguVertNumeri = tab.UguVertNumeri;
+    t.UguVertEstrazioni = tab.UguVertEstrazioni;
+    t.IndiceCondizione = tab.IndiceCondizione;
+    tab = std::move(t);
+    fil = FiltriSistema{};
 
-    SistemaCorrente& sys = s.sistema;
     sys.StatoNumeriPronostico = {};
     sys.NumeriFissi = 0;
     sys.QuoteSistema = 0;
@@ -160,6 +159,10 @@ void nuovoSistema(Sessione& s) {
     sys.PercentualeRiduzione = 100.0f;
     sys.NumColonne = sys.ColonneCaricate = sys.ColonneFinali = 0;
     sys.ColonneTrovate = sys.ColonneRappresentate = 0;
+}
+
+void nuovoSistema(Sessione& s) {
+    nuovoSistema(s.sistema, s.condizioni, s.filtri);
     if (s.MaxColonne > 0) s.MatriceColonne_.alloca(s.MaxColonne);
 }
 
@@ -233,18 +236,7 @@ EsitoSistema apriSistema(Sessione& s, const std::string& nome, VersioneDefinizio
     SistemaCorrente sys = s.sistema;
     TabelleCondizioni tab = s.condizioni;
     FiltriSistema fil = s.filtri;
-    if (modo < 10) {
-        Sessione vuota(s.dati);  // cheap: no store allocated
-        vuota.sistema = sys;
-        vuota.condizioni.RitardoAmbate = tab.RitardoAmbate;
-        vuota.condizioni.UguVertNumeri = tab.UguVertNumeri;
-        vuota.condizioni.UguVertEstrazioni = tab.UguVertEstrazioni;
-        vuota.condizioni.IndiceCondizione = tab.IndiceCondizione;
-        nuovoSistema(vuota);
-        sys = vuota.sistema;
-        tab = std::move(vuota.condizioni);
-        fil = std::move(vuota.filtri);
-    }
+    if (modo < 10) nuovoSistema(sys, tab, fil);  // every table from its default
     EsitoDefinizione d = leggiDefinizione(*lines, {sys, tab, fil}, versione, modo == 1);
     if (d.esito == EsitoLayout::Fallito) return fallito(qdf, d.errore);
 

@@ -39,6 +39,8 @@ struct EsitoSistema {
 // `NuovoSistema`: the current system becomes an empty new system; the name,
 // kind text, delays and the equal/vertical settings stay.
 void nuovoSistema(Sessione& s);
+// The same on the tables alone (the column store is left to the caller).
+void nuovoSistema(SistemaCorrente& sys, TabelleCondizioni& t, FiltriSistema& f);
 // `AzzeraColonne`: discards the columns in memory (no file is touched).
 void azzeraColonne(Sessione& s);
 

@@ -1,7 +1,9 @@
 #include "gui/system/SystemCommands.h"
 
+#include <QAction>
 #include <QFileDialog>
 
+#include "core/shell/services.h"
 #include "core/shell/session.h"
 #include "core/system/column_counters.h"
 #include "core/system/column_text.h"
@@ -64,8 +66,29 @@ void esportaColonneDaMenu(MainWindow& w) {
                q(e.avviso[3]));
 }
 
+void nuovoSistemaDaMenu(MainWindow& w) {
+    if (w.salvareIlFile()) return;  // "Annulla": nothing changes
+    Sessione& s = w.sessione();
+    s.sistema.NomeSistema = ceilFileSi(s.dati);
+    nuovoSistema(s);
+    s.sistema.StatoCaricamentoSistema = 0;
+    w.mostraStato(1, "Previsione Colonne = 0");
+    if (QAction* a = w.azione(cmd::BarSoloCalcolo))
+        a->setEnabled(comandoCollegato(w, cmd::BarSoloCalcolo));
+    aggiornaDopoCambioSistema(w);
+}
+
 void installaFileSistema(MainWindow& w) {
     w.salvaSistema = [&w] { return salvaSistemaConAvviso(w); };
+    // "Nuovo" and "Salva", unless another area wired them already.
+    auto nuovo = [&w] { nuovoSistemaDaMenu(w); };
+    auto salva = [&w] {
+        if (salvaSistemaConAvviso(w)) w.aggiornaCapitolo();
+    };
+    for (const char* k : {cmd::SistemiNuovo, cmd::BarNuovo})
+        if (!comandoCollegato(w, k)) w.collega(k, nuovo);
+    for (const char* k : {cmd::SistemiSalva, cmd::BarSalva})
+        if (!comandoCollegato(w, k)) w.collega(k, salva);
     auto trasferimento = [&w] {
         TrasferimentoDialog d(w.sessione(), &w);
         d.exec();

@@ -24,6 +24,10 @@ bool apriSistemaConAvviso(MainWindow& w, const std::string& nome, bool versioneP
 // status bar and the commands that need columns.
 void aggiornaDopoCambioSistema(MainWindow& w);
 
+// "Nuovo": asks to save a changed system, then an empty system under the
+// first free default name.
+void nuovoSistemaDaMenu(MainWindow& w);
+
 // "Salva colonne su file di testo": the save dialog, then the export.
 void esportaColonneDaMenu(MainWindow& w);
 
