@@ -21,6 +21,7 @@
 #include "gui/shell/Installers.h"
 #include "gui/shell/MainWindow.h"
 #include "gui/system/ImportaDaTestoDialog.h"
+#include "gui/system/SystemCommands.h"
 #include "gui/system/TrasferimentoDialog.h"
 
 using namespace klb;
@@ -84,10 +85,10 @@ private slots:
         g.s->sistema.StatoNumeriPronostico[5] = 1;
         g.s->sistema.SistemaModificato = 1;
         rispondiAvviso(3);
-        w.azione(cmd::SistemiNuovo)->trigger();
+        nuovoSistemaDaMenu(w);
         QCOMPARE(g.s->sistema.NomeSistema, std::string("vecchio"));
         rispondiAvviso(2);
-        w.azione(cmd::SistemiNuovo)->trigger();
+        nuovoSistemaDaMenu(w);
         QCOMPARE(g.s->sistema.NomeSistema, std::string("klb0"));
         QCOMPARE(g.s->sistema.StatoNumeriPronostico[5], 0);
         QVERIFY(w.windowTitle().contains("klb0.cna"));

@@ -80,15 +80,8 @@ void nuovoSistemaDaMenu(MainWindow& w) {
 
 void installaFileSistema(MainWindow& w) {
     w.salvaSistema = [&w] { return salvaSistemaConAvviso(w); };
-    // "Nuovo" and "Salva", unless another area wired them already.
-    auto nuovo = [&w] { nuovoSistemaDaMenu(w); };
-    auto salva = [&w] {
-        if (salvaSistemaConAvviso(w)) w.aggiornaCapitolo();
-    };
-    for (const char* k : {cmd::SistemiNuovo, cmd::BarNuovo})
-        if (!comandoCollegato(w, k)) w.collega(k, nuovo);
-    for (const char* k : {cmd::SistemiSalva, cmd::BarSalva})
-        if (!comandoCollegato(w, k)) w.collega(k, salva);
+    // "Nuovo" and "Salva" belong to the menus: they call nuovoSistemaDaMenu and
+    // salvaSistemaConAvviso.
     auto trasferimento = [&w] {
         TrasferimentoDialog d(w.sessione(), &w);
         d.exec();
