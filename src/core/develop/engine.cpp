@@ -50,6 +50,8 @@ struct Guasto {
 
 // Where the kept columns go: store rows while there is room, then lines of
 // the working column file. A full disk or any write failure is reported once.
+static_assert(sizeof(Colonna) == 6, "columns are copied six bytes each");
+
 class Uscita {
 public:
     Uscita(MatriceColonne& store, std::int32_t capacita, const std::filesystem::path& file)
@@ -87,6 +89,14 @@ public:
         }
         ++righe_;
         return true;
+    }
+    // Copies as many columns as the store still holds; returns how many.
+    std::size_t aggiungiBlocco(const std::vector<Colonna>& colonne) {
+        const std::size_t n = std::min<std::size_t>(
+            colonne.size(), static_cast<std::size_t>(capacita_ - numColonne_));
+        if (n > 0) std::memcpy(store_.colonna(numColonne_ + 1), colonne.data(), n * 6);
+        numColonne_ += static_cast<std::int32_t>(n);
+        return n;
     }
     // Makes sure every line reached the disk.
     bool concludi(Guasto& g) {
@@ -154,6 +164,21 @@ public:
         } else if (differenza_) {
             comuni_.emplace(massimoComuni(r.DifferenzaColonne) + 1);
         }
+    }
+
+    // A whole task's accepted columns. On the plain integral road they go to
+    // the store in one copy; every other road takes them one by one.
+    bool accettaBlocco(const std::vector<Colonna>& colonne) {
+        if (!percentuale_ && codice_ == 0 && tipo_ < 2 && !differenza_ && !r_.SoloConteggio) {
+            std::size_t i = out_.aggiungiBlocco(colonne);
+            trovate_ += static_cast<std::int32_t>(i);
+            for (; i < colonne.size(); ++i)
+                if (!accetta(colonne[i].data())) return false;
+            return true;
+        }
+        for (const Colonna& c : colonne)
+            if (!accetta(c.data())) return false;
+        return true;
     }
 
     // False when the run must stop (failure, or a stop during a reduction).
@@ -311,11 +336,18 @@ public:
         contatore_ = &esaminati;
         conta_ = 0;
         for (int k = 0; k < profondita; ++k) colloca(k, lista_[t.posti[k]]);
+        pubblicati_ = 0;
         ciclo(profondita, profondita == 0 ? 0 : t.posti[profondita - 1] + 1);
+        pubblica();
         return conta_;
     }
 
 private:
+    void pubblica() {
+        contatore_->fetch_add(conta_ - pubblicati_, std::memory_order_relaxed);
+        pubblicati_ = conta_;
+    }
+
     void colloca(int k, std::uint8_t num) {
         c_.n[k] = num;
         if (valori_) valori_->poni(k + 1, num);
@@ -359,13 +391,14 @@ private:
                 ++visti;
             }
             conta_ += visti;
-            contatore_->fetch_add(visti, std::memory_order_relaxed);
             return;
         }
         for (int i = da; i <= fino; ++i) {
             if (k <= 3 && ferma_->load(std::memory_order_relaxed)) return;
             colloca(k, lista_[i]);
             ciclo(k + 1, i + 1);
+            // The shared tally is touched once per block, not per candidate.
+            if (k <= 3) pubblica();
         }
     }
 
@@ -382,6 +415,7 @@ private:
     const std::atomic<bool>* ferma_ = nullptr;
     std::atomic<std::int64_t>* contatore_ = nullptr;
     std::int64_t conta_ = 0;
+    std::int64_t pubblicati_ = 0;
 };
 
 std::vector<Compito> compiti(int n, int profondita) {
@@ -510,11 +544,7 @@ EsitoSviluppo sviluppaColonne(const DatiSviluppo& r, const ProgressSink& sink,
         nt = static_cast<unsigned>(std::min<std::size_t>(nt, elenco.size()));
 
         // Hands the accepted columns of one task to the acceptance step.
-        auto consuma = [&](std::vector<Colonna>& colonne) {
-            for (const Colonna& c : colonne)
-                if (!acc.accetta(c.data())) return false;
-            return true;
-        };
+        auto consuma = [&](std::vector<Colonna>& colonne) { return acc.accettaBlocco(colonne); };
 
         if (nt <= 1) {
             Enumeratore en(piano, lista, fisso);
@@ -546,6 +576,7 @@ EsitoSviluppo sviluppaColonne(const DatiSviluppo& r, const ProgressSink& sink,
             std::size_t prossimo = 0, consumati = 0;
             const std::size_t finestra = 4 * nt;
             bool guastoLavoro = false;
+            std::vector<std::vector<Colonna>> libere;
             {
                 std::vector<std::jthread> lavoratori;
                 for (unsigned w = 0; w < nt; ++w)
@@ -563,6 +594,15 @@ EsitoSviluppo sviluppaColonne(const DatiSviluppo& r, const ProgressSink& sink,
                                 t = prossimo++;
                             }
                             std::vector<Colonna> buf;
+                            {
+                                // Buffers go round: no fresh memory per task.
+                                std::lock_guard lk(m);
+                                if (!libere.empty()) {
+                                    buf = std::move(libere.back());
+                                    libere.pop_back();
+                                }
+                            }
+                            buf.clear();
                             bool fallito = false;
                             try {
                                 en.esegui(elenco[t], profondita, buf, ferma, esaminati);
@@ -599,6 +639,7 @@ EsitoSviluppo sviluppaColonne(const DatiSviluppo& r, const ProgressSink& sink,
                     {
                         std::lock_guard lk(m);
                         consumati = t + 1;
+                        if (libere.size() < 2 * finestra) libere.push_back(std::move(colonne));
                     }
                     cvLavoro.notify_all();
                     avanzamento(false);
