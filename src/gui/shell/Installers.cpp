@@ -1,6 +1,7 @@
 #include "gui/shell/Installers.h"
 
 #include "gui/archive/ArchiveCommands.h"
+#include "gui/archive/ArchiveEditorCommands.h"
 #include "gui/archive/NetworkCommands.h"
 #include "gui/develop/DevelopCommands.h"
 #include "gui/conditions/ConditionsPanel.h"
@@ -30,6 +31,7 @@ void installaComandi(MainWindow& w) {
 
     // --- draw archive ---
     installaComandiArchivio(w);
+    installaFinestreArchivio(w);
 
     // --- engine helpers and options ---
     installaOpzioniSviluppo(w);

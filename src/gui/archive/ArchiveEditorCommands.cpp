@@ -1,0 +1,33 @@
+#include "gui/archive/ArchiveEditorCommands.h"
+
+#include "core/archive/working_selection.h"
+#include "core/shell/session.h"
+#include "core/shell/utility_services.h"
+#include "gui/archive/ArchiveEditorWindow.h"
+#include "gui/archive/ArchiveFullView.h"
+#include "gui/shell/AvvisoDialog.h"
+#include "gui/shell/CommandKeys.h"
+#include "gui/shell/MainWindow.h"
+
+namespace klb::gui {
+
+void installaFinestreArchivio(MainWindow& w) {
+    Sessione& s = w.sessione();
+    w.collega(cmd::ArchivioAggiornamento, [&w, &s] {
+        {
+            ArchiveEditorWindow editor(s, &w);
+            editor.exec();
+        }
+        // The selection may have changed with the archive: recount it and
+        // bring the delays up to date.
+        s.archivio.NumColVincenti = contaEstrazioni(s.dati);
+        if (!aggiornaSelezione(s.dati, s.archivio) && !s.archivio.erroreScansione.empty())
+            Avviso(&w, 113, "Errore:", {}, QString::fromStdString(s.archivio.erroreScansione));
+    });
+    w.collega(cmd::ArchivioVisualizzaTutto, [&w, &s] {
+        ArchiveFullView view(s, &w);
+        view.exec();
+    });
+}
+
+}  // namespace klb::gui

@@ -1,0 +1,80 @@
+#include "gui/archive/ArchiveFullView.h"
+
+#include <QHeaderView>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/archive/archive_full_view.h"
+#include "core/shell/session.h"
+#include "core/shell/twips.h"
+#include "gui/common/GridWidget.h"
+#include "gui/common/WindowPlacement.h"
+
+namespace klb::gui {
+
+namespace {
+constexpr int kPosizione = 55;  // shared with the archive editor
+const QColor kCiano(170, 255, 255);
+}  // namespace
+
+ArchiveFullView::ArchiveFullView(Sessione& s, QWidget* parent) : QDialog(parent), s_(s) {
+    setWindowTitle("Visualizza tutto l'archivio");
+    setModal(true);
+    // The width never changes; the height only has a floor.
+    setFixedWidth(twipsToPixels(5085));
+    setMinimumHeight(twipsToPixels(7215));
+
+    const auto righe = caricaArchivioTutto(s_.dati);
+    estrazioni_ = static_cast<int>(righe.size());
+    grid_ = new GridWidget(estrazioni_ + 1, 3, this);
+    grid_->setFixedRows(1);
+    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid_->verticalHeader()->setDefaultSectionSize(grid_->fontMetrics().height() + 4);
+    grid_->setFilling(true);
+    const char* intestazioni[] = {"Data", "Numeri usciti", "N° Jolly + SuperStar"};
+    const int larghezze[] = {1220, 1800, 1220};
+    const QFontMetrics fm(grid_->font());
+    for (int c = 0; c < 3; ++c) {
+        grid_->setText(0, c, QString::fromUtf8(intestazioni[c]));
+        grid_->setColumnWidth(
+            c, qMax(twipsToPixels(larghezze[c]),
+                    fm.horizontalAdvance(c == 1 ? "00-00-00-00-00-00" : "00-00-0000") + 14));
+        grid_->setColumnAlignment(c, Qt::AlignCenter);
+    }
+    grid_->setWordWrap(true);
+    grid_->setRowHeight(0, qMax(twipsToPixels(450), fm.height() * 2 + 6));
+    for (int r = 0; r < estrazioni_; ++r) {
+        grid_->setText(r + 1, 0, QString::fromStdString(righe[r].data));
+        grid_->setText(r + 1, 1, QString::fromStdString(righe[r].numeri));
+        grid_->setText(r + 1, 2, QString::fromStdString(righe[r].jollyStella));
+    }
+    grid_->setFilling(false);
+
+    auto* chiudi = new QPushButton("Chiudi", this);
+    chiudi->setAutoDefault(false);
+    connect(chiudi, &QPushButton::clicked, this, &QDialog::accept);
+    auto* lay = new QVBoxLayout(this);
+    lay->addWidget(grid_, 1);
+    lay->addWidget(chiudi, 0, Qt::AlignHCenter);
+
+    connect(grid_, &QTableWidget::currentCellChanged, this, [this](int riga, int col, int, int) {
+        if (rigaEvidenziata_ >= 1 && rigaEvidenziata_ < grid_->rowCount())
+            grid_->setCellBackground(rigaEvidenziata_, colEvidenziata_, QColor());
+        rigaEvidenziata_ = riga;
+        colEvidenziata_ = col;
+        if (riga >= 1 && col >= 0) grid_->setCellBackground(riga, col, kCiano);
+    });
+    resize(width(), qMax(minimumHeight(), 600));
+    ripristinaPosizione(this, s_.impostazioni, kPosizione);
+    if (estrazioni_ > 0) {
+        grid_->setCurrentCell(estrazioni_, 0);
+        grid_->scrollToItem(grid_->item(estrazioni_, 0), QAbstractItemView::PositionAtBottom);
+    }
+}
+
+void ArchiveFullView::done(int r) {
+    salvaPosizione(this, s_.impostazioni, kPosizione);
+    QDialog::done(r);
+}
+
+}  // namespace klb::gui

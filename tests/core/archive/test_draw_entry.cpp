@@ -1,0 +1,150 @@
+// Entry and deletion of draws in the editor's grid.
+#include <gtest/gtest.h>
+
+#include "core/archive/draw_entry.h"
+#include "core/archive_synth.h"
+#include "core/testutil.h"
+
+namespace klb {
+namespace {
+
+using test::TempDataRoot;
+
+InserimentoEstrazione tipica() {
+    InserimentoEstrazione in;
+    in.giorno = "5";
+    in.mese = "12";
+    in.anno = "2016";
+    in.numeri = {"3", "14", "25", "36", "47", "58"};
+    in.jolly = "9";
+    in.superstar = "90";
+    in.montepremi = "1500000";
+    return in;
+}
+
+GrigliaArchivio grigliaCon(const std::vector<std::string>& righe) {
+    GrigliaArchivio g;
+    for (const auto& r : righe) aggiungiRigaGriglia(g, celleDaRiga(r));
+    return g;
+}
+
+TEST(DrawEntry, AGoodDrawBecomesTheCellsOfANewRow) {
+    GrigliaArchivio g;
+    auto c = controllaEstrazione(g, tipica());
+    ASSERT_TRUE(c.ok()) << c.errore;
+    EXPECT_EQ(c.celle[0], "05-12-2016");
+    EXPECT_EQ(c.celle[1], "03-14-25-36-47-58");
+    EXPECT_EQ(c.celle[2], "09");
+    EXPECT_EQ(c.celle[3], "90");
+    EXPECT_EQ(c.celle[4], "1.500.000          ");
+    EXPECT_TRUE(c.ripetuta.empty());
+    ASSERT_TRUE(aggiungiEstrazione(g, c));
+    ASSERT_EQ(g.RigheArchivio, 1);
+    EXPECT_EQ(rigaDaCelle(g.righe[0].celle), "03-14-25-36-47-580905-12-201690      1.500.000");
+}
+
+TEST(DrawEntry, NumbersInAnyOrderAreStoredAscendingAndSuperStarMayRepeatANumber) {
+    auto in = tipica();
+    in.numeri = {"58", "3", "47", "14", "36", "25"};
+    in.superstar = "3";
+    in.jackpot = "0012000";
+    auto c = controllaEstrazione(GrigliaArchivio{}, in);
+    ASSERT_TRUE(c.ok()) << c.errore;
+    EXPECT_EQ(c.celle[1], "03-14-25-36-47-58");
+    EXPECT_EQ(c.celle[3], "03");
+    EXPECT_EQ(c.celle[4], "1.500.000          12.000");
+}
+
+TEST(DrawEntry, BadDrawsAreRefusedNamingTheField) {
+    const GrigliaArchivio g = grigliaCon({"01-02-03-04-05-069010-06-2016"});
+    struct Caso {
+        const char* nome;
+        void (*cambia)(InserimentoEstrazione&);
+        const char* parola;  // a word of the message
+    };
+    const Caso casi[] = {
+        {"day 0", [](InserimentoEstrazione& i) { i.giorno = "0"; }, "giorno"},
+        {"day 32", [](InserimentoEstrazione& i) { i.giorno = "32"; }, "giorno"},
+        {"month 13", [](InserimentoEstrazione& i) { i.mese = "13"; }, "mese"},
+        {"year 999", [](InserimentoEstrazione& i) { i.anno = "999"; }, "anno"},
+        {"31 February", [](InserimentoEstrazione& i) { i.giorno = "31", i.mese = "2"; }, "esiste"},
+        {"before the last draw", [](InserimentoEstrazione& i) { i.anno = "2015"; }, "ultima"},
+        {"same day as the last draw",
+         [](InserimentoEstrazione& i) { i.giorno = "10", i.mese = "6", i.anno = "2016"; },
+         "ultima"},
+        {"number 0", [](InserimentoEstrazione& i) { i.numeri[2] = "0"; }, "3° numero"},
+        {"number 91", [](InserimentoEstrazione& i) { i.numeri[5] = "91"; }, "6° numero"},
+        {"empty number", [](InserimentoEstrazione& i) { i.numeri[0] = ""; }, "1° numero"},
+        {"two equal numbers", [](InserimentoEstrazione& i) { i.numeri[1] = "3"; }, "due volte"},
+        {"Jolly among the numbers", [](InserimentoEstrazione& i) { i.jolly = "25"; }, "Jolly"},
+        {"Jolly empty", [](InserimentoEstrazione& i) { i.jolly = ""; }, "Jolly"},
+        {"SuperStar 91", [](InserimentoEstrazione& i) { i.superstar = "91"; }, "SuperStar"},
+    };
+    for (const auto& caso : casi) {
+        auto in = tipica();
+        caso.cambia(in);
+        auto c = controllaEstrazione(g, in);
+        EXPECT_FALSE(c.ok()) << caso.nome;
+        EXPECT_NE(c.errore.find(caso.parola), std::string::npos) << caso.nome << ": " << c.errore;
+    }
+    EXPECT_TRUE(controllaEstrazione(g, tipica()).ok());
+}
+
+TEST(DrawEntry, ARepeatedDrawIsFlaggedWithItsDate) {
+    const GrigliaArchivio g =
+        grigliaCon({"03-14-25-36-47-580910-06-2016", "01-02-03-04-05-069012-06-2016"});
+    auto c = controllaEstrazione(g, tipica());
+    ASSERT_TRUE(c.ok());
+    EXPECT_EQ(c.ripetuta, "10-06-2016");
+}
+
+TEST(DrawEntry, DeletingTheLastDrawRewindsTheDelays) {
+    TempDataRoot t;
+    auto righe = test::archivioSintetico(60, 7);
+    ASSERT_TRUE(writeTextLines(t.root().resolve(kFileArchivio), righe));
+    GrigliaArchivio g = leggiArchivio(t.root());
+    ASSERT_EQ(g.RigheArchivio, 60);
+    const auto prima = g.ritardi;
+    const auto ultima = g.righe.back();
+
+    ASSERT_TRUE(eliminaUltimaEstrazione(g));
+    EXPECT_EQ(g.RigheArchivio, 59);
+    EXPECT_NE(g.ritardi, prima);
+    // Adding the same draw again gives back the same values, "Somma ritardi" included.
+    ASSERT_TRUE(aggiungiRigaGriglia(g, ultima.celle));
+    EXPECT_EQ(g.righe.back().valori, ultima.valori);
+    EXPECT_EQ(g.ritardi, prima);
+
+    GrigliaArchivio vuota;
+    EXPECT_FALSE(eliminaUltimaEstrazione(vuota));
+}
+
+TEST(DrawEntry, AnAddedDrawHasTheValuesItGetsAfterSavingAndReading) {
+    TempDataRoot t;
+    ASSERT_TRUE(writeTextLines(t.root().resolve(kFileArchivio), test::archivioSintetico(40, 3)));
+    GrigliaArchivio g = leggiArchivio(t.root());
+    auto in = tipica();
+    in.anno = "2030";
+    auto c = controllaEstrazione(g, in);
+    ASSERT_TRUE(c.ok()) << c.errore;
+    ASSERT_TRUE(aggiungiEstrazione(g, c));
+    ASSERT_EQ(salvaArchivio(t.root(), g), EsitoSalvaArchivio::Salvato);
+    GrigliaArchivio riletta = leggiArchivio(t.root());
+    ASSERT_EQ(riletta.RigheArchivio, 41);
+    EXPECT_EQ(riletta.righe.back().valori, g.righe.back().valori);
+    EXPECT_EQ(riletta.righe.back().celle[1], "03-14-25-36-47-58");
+}
+
+TEST(DrawEntry, ThousandsGrouping) {
+    EXPECT_EQ(raggruppaMigliaia(""), "");
+    EXPECT_EQ(raggruppaMigliaia("000"), "");
+    EXPECT_EQ(raggruppaMigliaia("999"), "999");
+    EXPECT_EQ(raggruppaMigliaia("1000"), "1.000");
+    EXPECT_EQ(raggruppaMigliaia("12345678"), "12.345.678");
+    EXPECT_EQ(chiaveData("29-02-2016"), 20160229);
+    EXPECT_FALSE(chiaveData("29-02-2015"));
+    EXPECT_FALSE(chiaveData("          "));
+}
+
+}  // namespace
+}  // namespace klb
