@@ -43,7 +43,9 @@ ArchiveEditorWindow::ArchiveEditorWindow(Sessione& s, QWidget* parent) : QDialog
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_->verticalHeader()->setDefaultSectionSize(grid_->fontMetrics().height() + 4);
     stats_ = new ArchiveStatsPanel(this);
-    stats_->setFixedWidth(twipsToPixels(4280));
+    stats_->setFixedWidth(
+        qMax(twipsToPixels(4280),
+             fontMetrics().horizontalAdvance("Val.UscitiFrequenzaRitardoRit.MaxCiclo") + 130));
     histo_ = new HistogramWidget(this);
 
     auto* avviso = new QLabel(q(g_.errore), this);
@@ -181,9 +183,9 @@ void ArchiveEditorWindow::riempiGriglia() {
         grid_->setColumnWidth(c, w);
         grid_->setColumnAlignment(c, c == 4 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
     }
-    grid_->setRowHeight(0, fm.height() * 2 + 8);
-    grid_->setWordWrap(true);
     for (int r = 1; r <= g_.RigheArchivio; ++r) scriviRiga(r);
+    intestazioniFisse(grid_);
+    grid_->horizontalHeader()->setFixedHeight(fm.height() * 2 + 10);
     grid_->setFilling(false);
 }
 

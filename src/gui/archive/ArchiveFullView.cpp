@@ -7,6 +7,7 @@
 #include "core/archive/archive_full_view.h"
 #include "core/shell/session.h"
 #include "core/shell/twips.h"
+#include "gui/archive/ArchiveStatsPanel.h"
 #include "gui/common/GridWidget.h"
 #include "gui/common/WindowPlacement.h"
 
@@ -41,8 +42,8 @@ ArchiveFullView::ArchiveFullView(Sessione& s, QWidget* parent) : QDialog(parent)
                     fm.horizontalAdvance(c == 1 ? "00-00-00-00-00-00" : "00-00-0000") + 14));
         grid_->setColumnAlignment(c, Qt::AlignCenter);
     }
-    grid_->setWordWrap(true);
-    grid_->setRowHeight(0, qMax(twipsToPixels(450), fm.height() * 2 + 6));
+    intestazioniFisse(grid_);
+    grid_->horizontalHeader()->setFixedHeight(qMax(twipsToPixels(450), fm.height() * 2 + 10));
     for (int r = 0; r < estrazioni_; ++r) {
         grid_->setText(r + 1, 0, QString::fromStdString(righe[r].data));
         grid_->setText(r + 1, 1, QString::fromStdString(righe[r].numeri));

@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "core/shell/twips.h"
 #include "gui/common/GridWidget.h"
 
 namespace klb::gui {
@@ -12,6 +13,16 @@ namespace klb::gui {
 namespace {
 QString q(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
+
+void intestazioniFisse(GridWidget* g) {
+    QStringList etichette;
+    for (int c = 0; c < g->columnCount(); ++c) etichette << g->text(0, c);
+    g->setHorizontalHeaderLabels(etichette);
+    g->horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
+    g->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    g->horizontalHeader()->show();
+    g->setRowHidden(0, true);
+}
 
 HistogramWidget::HistogramWidget(QWidget* parent) : QWidget(parent) {
     setMinimumSize(260, 140);
@@ -92,14 +103,16 @@ ArchiveStatsPanel::ArchiveStatsPanel(QWidget* parent) : QGroupBox(parent) {
     const int larghezze[] = {400, 560, 810, 610, 620, 510};
     for (int c = 0; c < 6; ++c) {
         grid_->setText(0, c, intestazioni[c]);
-        grid_->setColumnWidthTwips(c, larghezze[c] + 60);
+        grid_->setColumnWidth(c,
+                              qMax(twipsToPixels(larghezze[c]),
+                                   grid_->fontMetrics().horizontalAdvance(intestazioni[c]) + 12));
         grid_->setColumnAlignment(c, Qt::AlignCenter);
     }
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_->verticalHeader()->setDefaultSectionSize(grid_->fontMetrics().height() + 4);
-    connect(grid_, &GridWidget::cellReleased, this, [this](int row, int col, Qt::MouseButton) {
-        if (row == 0) ordina(col);
-    });
+    intestazioniFisse(grid_);
+    connect(grid_->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this](int col) { ordina(col); });
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(4, 4, 4, 4);
     lay->addWidget(grid_);

@@ -13,6 +13,10 @@ namespace klb::gui {
 
 class GridWidget;
 
+// Row 0 of the grid (its headings) shown as a header that stays in view while
+// the rows scroll; the row itself is kept, hidden, so addresses do not move.
+void intestazioniFisse(GridWidget* g);
+
 // Seven bars for the values 0..6, scaled to the largest count (100 %), with
 // the scale, the axis and the count of each bar written beside them.
 class HistogramWidget : public QWidget {
