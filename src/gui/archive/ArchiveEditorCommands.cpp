@@ -5,6 +5,7 @@
 #include "core/shell/utility_services.h"
 #include "gui/archive/ArchiveEditorWindow.h"
 #include "gui/archive/ArchiveFullView.h"
+#include "gui/archive/RicercaWindow.h"
 #include "gui/shell/AvvisoDialog.h"
 #include "gui/shell/CommandKeys.h"
 #include "gui/shell/MainWindow.h"
@@ -16,6 +17,12 @@ void installaFinestreArchivio(MainWindow& w) {
     w.collega(cmd::ArchivioAggiornamento, [&w, &s] {
         {
             ArchiveEditorWindow editor(s, &w);
+            // After a save the search settings open on the new archive; closing
+            // them without "OK" makes the selection the whole archive.
+            editor.dopoSalvataggio = [&s, &editor] {
+                RicercaWindow r(s, true, &editor);
+                r.exec();
+            };
             editor.exec();
         }
         // The selection may have changed with the archive: recount it and
