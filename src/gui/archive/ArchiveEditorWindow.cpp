@@ -1,6 +1,7 @@
 #include "gui/archive/ArchiveEditorWindow.h"
 
 #include <QCloseEvent>
+#include <QDate>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -14,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "core/archive/draw_entry.h"
+#include "core/archive/publish_export.h"
 #include "core/archive/working_selection.h"
 #include "core/shell/session.h"
 #include "core/shell/twips.h"
@@ -311,6 +313,34 @@ bool ArchiveEditorWindow::puoChiudere() {
     s_.archivio.NumColVincenti = contaEstrazioni(s_.dati);
     if (dopoSalvataggio) dopoSalvataggio();
     return true;
+}
+
+void ArchiveEditorWindow::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_C && (e->modifiers() & Qt::ControlModifier) &&
+        (e->modifiers() & Qt::AltModifier)) {
+        esportaPerInternet();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+void ArchiveEditorWindow::esportaPerInternet() {
+    if (Avviso(this, 103, QString::fromUtf8("Salvataggiò colonne vincenti per Internet:"), {},
+               "Salvare le colonne vincenti", "per poterle inserire in internet.") != 1)
+        return;
+    const std::string versione = std::to_string(KLB_VERSION_MAJOR) +
+                                 std::to_string(KLB_VERSION_MINOR) +
+                                 std::to_string(KLB_VERSION_PATCH);
+    std::string err;
+    if (!esportaPubblicazione(s_.dati, g_, cartellaPubblicazione(s_.dati), versione,
+                              QDate::currentDate().toString("dd/MM/yyyy").toStdString(), &err)) {
+        Avviso(this, 113, "Errore:", {}, "Esportazione non eseguita:", q(err));
+        return;
+    }
+    s_.archivio.NumColVincenti = contaEstrazioni(s_.dati);
+    modificato_ = false;
+    chiusuraDecisa_ = true;
+    QDialog::reject();
 }
 
 void ArchiveEditorWindow::ok() {

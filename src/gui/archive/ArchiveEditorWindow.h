@@ -32,6 +32,8 @@ public:
     void aggiungi();
     void annulla();
     void ok();
+    // Saves the archive and writes the published files (after a question).
+    void esportaPerInternet();
 
     // `StatisticheColonna`: the figures of the chosen column over the rows
     // selected in the grid (all of them when one row is selected).
@@ -57,6 +59,8 @@ protected:
     void reject() override;
     void done(int r) override;
     bool eventFilter(QObject* o, QEvent* e) override;
+    // Ctrl+Alt+C: the publishing export.
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void riempiGriglia();

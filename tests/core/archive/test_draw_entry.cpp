@@ -148,3 +148,29 @@ TEST(DrawEntry, ThousandsGrouping) {
 
 }  // namespace
 }  // namespace klb
+
+#include "core/archive/publish_export.h"
+
+namespace klb {
+namespace {
+
+TEST(PublishExport, TailAfter10710LinesAndVersionFile) {
+    test::TempDataRoot t;
+    ASSERT_TRUE(writeTextLines(t.root().resolve(kFileArchivio), test::archivioSintetico(10712)));
+    GrigliaArchivio g = leggiArchivio(t.root());
+    const auto cartella = t.path() / "pub";
+    std::string err;
+    // No versione.txt: nothing is written.
+    EXPECT_FALSE(esportaPubblicazione(t.root(), g, cartella, "311", "01/02/2027", &err));
+    EXPECT_FALSE(std::filesystem::exists(cartella / "archivio.txt"));
+    ASSERT_TRUE(writeTextLines(cartella / "versione.txt", {"310", "10000", "Avviso agli utenti"}));
+    ASSERT_TRUE(eliminaUltimaEstrazione(g));
+    ASSERT_TRUE(eliminaUltimaEstrazione(g));
+    ASSERT_TRUE(esportaPubblicazione(t.root(), g, cartella, "311", "01/02/2027", &err)) << err;
+    EXPECT_EQ(readTextLines(cartella / "archivio.txt")->size(), 0u);
+    EXPECT_EQ(*readTextLines(cartella / "versione.txt"),
+              (std::vector<std::string>{"311", "10710", "Avviso agli utenti", "01/02/2027"}));
+}
+
+}  // namespace
+}  // namespace klb

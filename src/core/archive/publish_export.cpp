@@ -1,0 +1,45 @@
+#include "core/archive/publish_export.h"
+
+#include "core/shell/datapaths.h"
+#include "core/shell/textfile.h"
+#include "core/shell/utility_services.h"
+
+namespace klb {
+
+std::string cartellaPubblicazione(const DataRoot& root) {
+    auto lines = readTextLines(root.resolve(kFileCartellaPubblicazione));
+    if (!lines || lines->empty()) return {};
+    return (*lines)[0];
+}
+
+bool esportaPubblicazione(const DataRoot& root, const GrigliaArchivio& g,
+                          const std::filesystem::path& cartella, const std::string& versione,
+                          const std::string& dataOggi, std::string* errore) {
+    auto say = [&](const std::string& m) {
+        if (errore) *errore = m;
+        return false;
+    };
+    if (cartella.empty()) return say("Cartella di pubblicazione non impostata.");
+    auto vecchia = readTextLines(cartella / "versione.txt");
+    if (!vecchia) return say("Manca il file " + (cartella / "versione.txt").string() + ".");
+    std::string testo;
+    for (const auto& l : *vecchia) testo += l + "\n";
+    auto valori = elementiLista(testo, 3);
+    const std::string avviso = valori.size() >= 3 ? valori[2] : std::string();
+
+    std::string msg;
+    if (salvaArchivio(root, g, &msg) != EsitoSalvaArchivio::Salvato) return say(msg);
+    auto archivio = readTextLines(root.resolve(kFileArchivio));
+    if (!archivio) return say("Archivio non leggibile.");
+    std::vector<std::string> coda;
+    if (archivio->size() > kRighePubblicazione)
+        coda.assign(archivio->begin() + kRighePubblicazione, archivio->end());
+    std::string err;
+    if (!writeTextLines(cartella / "archivio.txt", coda, &err)) return say(err);
+    const std::vector<std::string> ver = {versione, std::to_string(archivio->size()), avviso,
+                                          dataOggi};
+    if (!writeTextLines(cartella / "versione.txt", ver, &err)) return say(err);
+    return true;
+}
+
+}  // namespace klb
