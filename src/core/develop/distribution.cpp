@@ -1,5 +1,7 @@
 #include "core/develop/distribution.h"
 
+#include "core/conditions/values_parity.h"
+
 #include <algorithm>
 #include <bit>
 #include <memory>
@@ -58,51 +60,6 @@ PosizioniPronostico posizioniPronostico(const std::array<std::int32_t, 91>& stat
     return p;
 }
 
-Vortice vortice(const std::array<int, 7>& c) {
-    int i = 1, j = 7, si = 1, sj = 7, s = 0, b = 0, e = 0;
-    bool destra = true;
-    // The walk ends in a few dozen steps on six positions; the bound only
-    // guards against a table that is not made of parities.
-    for (int passi = 0; passi < 200; ++passi) {
-        if (destra) {
-            --j;
-            ++s;
-            e = j;
-            if (i == j) {
-                j = sj;
-                if (s == 1) break;
-                ++i;
-                sj = j;
-                s = 0;
-                ++b;
-            } else if (c[static_cast<std::size_t>(i)] == c[static_cast<std::size_t>(j)]) {
-                s = 0;
-                si = i;
-                ++b;
-                destra = false;
-            }
-        } else {
-            ++i;
-            ++s;
-            e = i;
-            if (i == j) {
-                i = si;
-                if (s == 1) break;
-                --j;
-                s = 0;
-                si = i;
-                ++b;
-            } else if (c[static_cast<std::size_t>(i)] == c[static_cast<std::size_t>(j)]) {
-                sj = j;
-                s = 0;
-                ++b;
-                destra = true;
-            }
-        }
-        if (i < 1 || i > 6 || j < 1 || j > 7) break;
-    }
-    return {e, b};
-}
 
 namespace {
 
@@ -194,18 +151,14 @@ void ContaValoriSviluppo(TabelleSviluppo& t, const std::uint8_t* col,
             conta(t.DistrSistemaCifre[static_cast<std::size_t>(d)], occ[d]);
     }
 
-    // Vortex: codes 34..37.
+    // Vortex: codes 34..37, from the one evaluator's walk.
     {
-        std::array<int, 7> c{}, r{};
-        for (int k = 1; k <= 6; ++k) {
-            c[static_cast<std::size_t>(k)] = par[k];
-            r[static_cast<std::size_t>(k)] = par[7 - k];
-        }
-        const Vortice d = vortice(c);
-        const Vortice inv = vortice(r);
-        conta(V[22], d.fine);
+        const Colonna colonna{col[0], col[1], col[2], col[3], col[4], col[5]};
+        const Vortice d = calcolaVortice(colonna, false);
+        const Vortice inv = calcolaVortice(colonna, true);
+        conta(V[22], d.posizione);
         conta(V[23], d.bracci);
-        conta(V[24], 7 - inv.fine);
+        conta(V[24], inv.posizione);
         conta(V[25], inv.bracci);
     }
 

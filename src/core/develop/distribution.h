@@ -68,13 +68,6 @@ void ContaValoriSviluppo(TabelleSviluppo& t, const std::uint8_t* colonna,
                          const PosizioniPronostico& posizione, int NumPatternPariDispari,
                          int NumSequeleDefinite, const FontiConteggio& fonti);
 
-// The vortex walk (codes 34..37) over six parities (1 even, 0 odd) at 1..6:
-// end position and arms.
-struct Vortice {
-    int fine = 0;
-    int bracci = 0;
-};
-Vortice vortice(const std::array<int, 7>& parita);
 
 }  // namespace klb
 
