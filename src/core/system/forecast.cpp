@@ -88,6 +88,22 @@ EsitoMarcatura cambiaStatoNumero(Sessione& s, int codice, int n) {
     return e;
 }
 
+EsitoMarcatura trascinaNumero(Sessione& s, int n, bool sinistro) {
+    EsitoMarcatura e;
+    if (n < 1 || n > 90) return e;
+    std::int32_t& st = s.sistema.StatoNumeriPronostico[n];
+    if (sinistro ? st == 1 : st == 0) return e;
+    if (haColonne(s)) {
+        scartaColonneSviluppate(s);
+        e.colonneScartate = true;
+    }
+    st = sinistro ? 1 : 0;
+    e.cambiato = true;
+    s.sistema.SistemaModificato = 1;
+    e.contatori = contaNumeriPronostico(s);
+    return e;
+}
+
 EsitoMarcatura segnaTutti(Sessione& s, int stato) {
     EsitoMarcatura e;
     // Unlike the old behaviour these drop the columns and mark the system

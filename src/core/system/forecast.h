@@ -81,6 +81,12 @@ struct EsitoMarcatura {
 // changed as a marking does, then recounts.
 EsitoMarcatura cambiaStatoNumero(Sessione& s, int codice, int n);
 
+// A drag over the grid: the left button puts n in play (a fixed number too),
+// the right one clears it. Only a real change counts; it drops developed
+// columns at once, so a drag that ends outside the grid leaves no stale
+// columns behind.
+EsitoMarcatura trascinaNumero(Sessione& s, int n, bool sinistro);
+
 // Commands "all in play" (stato 1) and "all cleared" (stato 0). They act as
 // a marking: developed columns are dropped and the system is marked changed.
 EsitoMarcatura segnaTutti(Sessione& s, int stato);

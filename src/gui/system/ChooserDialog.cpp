@@ -1,0 +1,300 @@
+#include "gui/system/ChooserDialog.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "core/shell/session.h"
+#include "core/shell/twips.h"
+#include "gui/common/GridWidget.h"
+#include "gui/shell/AvvisoDialog.h"
+
+namespace klb::gui {
+
+namespace {
+const QColor kRosa(255, 192, 192);
+const QColor kPesca(255, 224, 192);
+const QColor kCiano(0, 255, 255);
+
+QIcon iconaApri() {
+    QPixmap pm(22, 22);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(QColor(240, 200, 80));
+    p.setPen(QColor(120, 90, 20));
+    p.drawRect(2, 6, 18, 13);
+    p.drawRect(2, 3, 8, 4);
+    return QIcon(pm);
+}
+
+QIcon iconaElimina() {
+    QPixmap pm(22, 22);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(200, 0, 0), 3));
+    p.drawLine(5, 5, 17, 17);
+    p.drawLine(17, 5, 5, 17);
+    return QIcon(pm);
+}
+}  // namespace
+
+ElencoDialog::ElencoDialog(Sessione& s, const QString& titolo, const QString& cornice,
+                           int posLeft, int posTop, QWidget* parent)
+    : QDialog(parent), s_(s), posLeft_(posLeft), posTop_(posTop) {
+    setWindowTitle(titolo);
+    frame2_ = new QGroupBox(cornice, this);
+    frame2_->setObjectName("Frame2");
+    grid_ = new GridWidget(1, 3, frame2_);
+    grid_->setObjectName("MSFGestioneS");
+    grid_->setSelectionMode(QAbstractItemView::NoSelection);
+    grid_->setMinimumHeight(240);
+    grid_->installEventFilter(this);
+    text1_ = new QLineEdit(this);
+    text1_->setObjectName("Text1");
+    text1_->setReadOnly(true);
+    apri_ = new QPushButton(iconaApri(), "Apri", this);
+    apri_->setObjectName("CommApri");
+    elimina_ = new QPushButton(iconaElimina(), "Elimina", this);
+    elimina_->setObjectName("CommGestione");
+    chiudi_ = new QPushButton("Chiudi", this);
+    chiudi_->setObjectName("ComChiudi");
+    (new QVBoxLayout(frame2_))->addWidget(grid_);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(apri_);
+    buttons->addWidget(elimina_);
+    buttons->addStretch(1);
+    buttons->addWidget(chiudi_);
+    extra_ = new QVBoxLayout;
+    auto* left = new QVBoxLayout;
+    left->addWidget(frame2_, 1);
+    left->addWidget(text1_);
+    left->addLayout(buttons);
+    auto* lay = new QHBoxLayout(this);
+    lay->addLayout(left, 1);
+    lay->addLayout(extra_);
+    connect(grid_, &QTableWidget::currentCellChanged, this, &ElencoDialog::selezione);
+    connect(grid_, &QTableWidget::cellDoubleClicked, this, [this](int, int) { apri(); });
+    connect(apri_, &QPushButton::clicked, this, [this] { apri(); });
+    connect(elimina_, &QPushButton::clicked, this, [this] { elimina(); });
+    connect(chiudi_, &QPushButton::clicked, this, &QDialog::reject);
+    ripristinaPosizione();
+}
+
+void ElencoDialog::ripristinaPosizione() {
+    const auto& pq = s_.impostazioni.ParametriQuadri;
+    const QRect scr = screen() ? screen()->geometry() : QRect(0, 0, 1024, 768);
+    const int l = pq[static_cast<std::size_t>(posLeft_)], t = pq[static_cast<std::size_t>(posTop_)];
+    if ((l || t) &&
+        storedPositionUsable(l, t, pixelsToTwips(scr.width()), pixelsToTwips(scr.height())))
+        move(twipsToPixels(l), twipsToPixels(t));
+}
+
+void ElencoDialog::done(int r) {
+    const QRect scr = screen() ? screen()->geometry() : QRect(0, 0, 1024, 768);
+    const int l = pixelsToTwips(x()), t = pixelsToTwips(y());
+    if (storedPositionUsable(l, t, pixelsToTwips(scr.width()), pixelsToTwips(scr.height()))) {
+        s_.impostazioni.ParametriQuadri[static_cast<std::size_t>(posLeft_)] = l;
+        s_.impostazioni.ParametriQuadri[static_cast<std::size_t>(posTop_)] = t;
+    }
+    QDialog::done(r);
+}
+
+void ElencoDialog::riempi(const std::vector<VoceElenco>& voci, int altezzaTwips) {
+    elencando_ = true;
+    const int n = std::max<int>(1, static_cast<int>(voci.size()));
+    grid_->setDimensions(n, 3);
+    for (int r = 0; r < n; ++r) {
+        for (int c = 0; c < 3; ++c) grid_->setText(r, c, QString());
+        if (r < static_cast<int>(voci.size())) {
+            const VoceElenco& v = voci[static_cast<std::size_t>(r)];
+            grid_->setText(r, 0, QString::fromStdString(v.tipo));
+            grid_->setText(r, 1, QString::fromStdString(v.nome));
+            grid_->setText(r, 2, QString::fromStdString(v.colonne));
+        }
+        grid_->setRowHeightTwips(r, altezzaTwips);
+        grid_->setCellBackground(r, 0, r % 2 == 0 ? kRosa : kPesca);
+        grid_->setCellBackground(r, 1, QColor());
+        grid_->setCellBackground(r, 2, QColor());
+    }
+    elencando_ = false;
+    grid_->setCurrentCell(0, 1);
+    grid_->setCellBackground(0, 1, kCiano);
+    text1_->setText(grid_->text(0, 1));
+}
+
+void ElencoDialog::selezione(int row, int col, int prevRow, int prevCol) {
+    if (elencando_) return;
+    if (prevRow >= 0 && prevCol >= 0)  // the cell left gets its own colour back
+        grid_->setCellBackground(prevRow, prevCol,
+                                 prevCol == 0 ? (prevRow % 2 == 0 ? kRosa : kPesca) : QColor());
+    if (row < 0 || col < 0) return;
+    grid_->setCellBackground(row, col, kCiano);
+    text1_->setText(grid_->text(row, 1));
+}
+
+QString ElencoDialog::nomeSelezionato() const {
+    const int r = grid_->currentRow();
+    return r < 0 ? QString() : grid_->text(r, 1).trimmed();
+}
+
+QString ElencoDialog::tipoSelezionato() const {
+    const int r = grid_->currentRow();
+    return r < 0 ? QString() : grid_->text(r, 0);
+}
+
+int ElencoDialog::righe() const { return grid_->rowCount(); }
+
+void ElencoDialog::rimuoviRigaSelezionata() {
+    const int r = grid_->currentRow();
+    if (r < 0) return;
+    if (grid_->rowCount() > 1) {
+        elencando_ = true;
+        grid_->removeRow(r);
+        for (int i = 0; i < grid_->rowCount(); ++i)
+            grid_->setCellBackground(i, 0, i % 2 == 0 ? kRosa : kPesca);
+        elencando_ = false;
+        const int nr = std::min(r, grid_->rowCount() - 1);
+        grid_->setCurrentCell(nr, 1);
+        grid_->setCellBackground(nr, 1, kCiano);
+        text1_->setText(grid_->text(nr, 1));
+    } else {
+        for (int c = 0; c < 3; ++c) grid_->setText(0, c, QString());
+        text1_->clear();
+    }
+}
+
+bool ElencoDialog::eventFilter(QObject* o, QEvent* e) {
+    if (o == grid_ && e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        switch (k->key()) {
+            case Qt::Key_Delete:
+                elimina();
+                return true;
+            case Qt::Key_F1:
+                return true;
+            case Qt::Key_Up:
+            case Qt::Key_Down:
+            case Qt::Key_Left:
+            case Qt::Key_Right:
+            case Qt::Key_PageUp:
+            case Qt::Key_PageDown:
+            case Qt::Key_Home:
+            case Qt::Key_End:
+            case Qt::Key_Tab:
+            case Qt::Key_Backtab:
+            case Qt::Key_Escape:
+            case Qt::Key_Shift:
+            case Qt::Key_Control:
+            case Qt::Key_Alt:
+                return false;  // moving through the list, leaving it
+            default:
+                apri();
+                return true;
+        }
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+// --- personal reduced systems ---
+
+ScegliRidottoDialog::ScegliRidottoDialog(Sessione& s, QWidget* parent)
+    : ElencoDialog(s, "Ridotti personali:", "Apertura, eliminazione, ridotti", 89, 90, parent) {
+    setObjectName("GestioneRidotto");
+    elimina_->setToolTip(" Elimina sistema evidenziato ");
+    grid_->setColumnWidthTwips(0, 1200);
+    grid_->setColumnWidthTwips(1, 1500);
+    grid_->setColumnWidthTwips(2, 1000);
+    grid_->setColumnAlignment(0, Qt::AlignCenter);
+    grid_->setColumnAlignment(1, Qt::AlignCenter);
+    grid_->setColumnAlignment(2, Qt::AlignLeft | Qt::AlignVCenter);
+    riempi(elencaRidottiPersonali(s.dati), 350);
+}
+
+void ScegliRidottoDialog::apri() {
+    const std::string nome = nomeSelezionato().toStdString();
+    const QString tipo = tipoSelezionato();
+    if (tipo == "Ridotto") nomeOrigine = nome + ".rid";
+    else if (tipo == "Sistema") nomeOrigine = nome + ".cna";
+    else nomeOrigine = nome;
+    accept();
+}
+
+void ScegliRidottoDialog::elimina() {
+    const QString nome = nomeSelezionato();
+    if (nome.isEmpty()) return;
+    if (tipoSelezionato() != "Ridotto") {
+        Avviso(this, 113, "Questo e un Sistema!", {},
+               "Non e possibile eliminare un sistema da questa finestra!");
+        return;
+    }
+    const int r = Avviso(this, 103, "Ridotto personale  = " + nome + ".rid", {},
+                         "Eliminare il mio ridotto personale = " + nome + ".rid");
+    if (r % 10 != 1) return;
+    QApplication::beep();
+    eliminaFile(s_.dati, "ridotti", nome.toStdString(), "rid");
+    rimuoviRigaSelezionata();
+}
+
+// --- column systems, picchetti, pyramid reduced systems ---
+
+ScegliColonnareDialog::ScegliColonnareDialog(Sessione& s, const std::string& origine,
+                                             QWidget* parent)
+    : ElencoDialog(s, "Apri sistemi colonnari:", "Apri, sistemi colonnari", 95, 96, parent),
+      nomeOrigine(origine),
+      modo_(modoDaOrigine(origine)) {
+    setObjectName("GestioneUnione");
+    elimina_->setToolTip(" Elimina Sistema Evidenziato ");
+    chiudi_->setText("Annulla");
+    if (modo_ == ModoScelta::Picchetti) {
+        setWindowTitle("Apri Colonne Picchetto Salvate");
+        frame2_->setTitle("Apri Colonne Picchetto Salvate");
+    }
+    grid_->setColumnWidthTwips(0, 1200);
+    grid_->setColumnWidthTwips(1, 1500);
+    grid_->setColumnWidthTwips(2, 1000);
+    grid_->setColumnAlignment(0, Qt::AlignCenter);
+    grid_->setColumnAlignment(1, Qt::AlignCenter);
+    grid_->setColumnAlignment(2, Qt::AlignLeft | Qt::AlignVCenter);
+    SistemaInMemoria corrente{s.sistema.NomeSistema, s.sistema.TipoSistema, s.sistema.NumColonne};
+    riempi(elencaPerScelta(s.dati, modo_, corrente), modo_ == ModoScelta::Sistemi ? 450 : 350);
+}
+
+void ScegliColonnareDialog::apri() {
+    const std::string nome = nomeSelezionato().toStdString();
+    nomeOrigine = modo_ == ModoScelta::Sistemi ? nome + ".cna" : nome;
+    accept();
+}
+
+void ScegliColonnareDialog::elimina() {
+    const QString nome = nomeSelezionato();
+    if (nome.isEmpty()) return;
+    const auto r = QMessageBox::warning(this, "Eliminare il sistema  = " + nome,
+                                        "Eliminare questo sistema = " + nome,
+                                        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (r != QMessageBox::Yes) return;
+    QApplication::beep();
+    const std::string n = nome.toStdString();
+    switch (modo_) {
+        case ModoScelta::RidottiPiramide:
+            eliminaFile(s_.dati, "piramide", n, "rid");
+            break;
+        case ModoScelta::Picchetti:
+            eliminaFile(s_.dati, "picchetto", n, "txt");
+            break;
+        case ModoScelta::Sistemi:
+            eliminaFile(s_.dati, "klb", n, "cna");
+            eliminaFile(s_.dati, "klb", n, "qdf");
+            break;
+    }
+    rimuoviRigaSelezionata();
+}
+
+}  // namespace klb::gui

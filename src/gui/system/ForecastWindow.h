@@ -1,0 +1,135 @@
+#pragma once
+// The forecast window ("Pronostico:"): the program's home. A permanent MDI
+// child with the 90-number grid, the counters, the command buttons, the
+// statistics panels and the music panel. It only shows the session's state
+// and turns gestures into calls of the core (core/system/forecast.h).
+#include <QPointer>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <memory>
+
+#include "core/system/forecast_recalc.h"
+
+class QLabel;
+class QPushButton;
+class QToolButton;
+class QCheckBox;
+class QGroupBox;
+class QProgressBar;
+
+namespace klb {
+struct Sessione;
+}
+
+namespace klb::gui {
+
+class MainWindow;
+class GridWidget;
+class MidiPanel;
+
+class ForecastWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit ForecastWindow(MainWindow& main);
+    ~ForecastWindow() override;
+
+    // The one forecast window of a main window (nullptr before it exists).
+    static ForecastWindow* di(const MainWindow& main);
+
+    // Counter value labels by their number (`Labba` 0..10).
+    QLabel* contatore(int i) const { return labba_[static_cast<std::size_t>(i)]; }
+    // Command buttons by index (`CalcSviluppo` 0..16).
+    QPushButton* comando(int i) const { return cmd_[static_cast<std::size_t>(i)]; }
+    GridWidget* griglia() const { return grid_; }
+    GridWidget* grigliaStatistiche() const { return stats_; }
+    GridWidget* grigliaFrequenza() const { return freq_; }
+    QGroupBox* pannelloStatistiche() const { return fram_; }
+    QGroupBox* pannelloFrequenza() const { return framFreq_; }
+    MidiPanel* pannelloMidi() const { return midi_; }
+    QPushButton* bottoneBlocco() const { return blocca_; }
+    QCheckBox* superStar() const { return checkSuperStar_; }
+    QProgressBar* barraProgresso() const { return progress_; }
+
+    // `AggiornaPronostico`: grid colours and every counter from the session.
+    void aggiornaPronostico();
+    // `ContaNumeriPronostico` on the counters.
+    void contaNumeriPronostico();
+    // `CalcSviluppo_Click`.
+    void eseguiComando(int indice);
+    // Lock of the forecast ("Blocca" / "Sblocca").
+    void impostaBlocco(bool on);
+    bool bloccato() const;
+    // Re-elaboration look: the grid and buttons 13/14 locked, the label shown.
+    void impostaRielaborazione(bool on);
+    // The panel of the music player.
+    void mostraMidi(bool on);
+
+    // The engine area supplies the immediate run: given the session (on the
+    // UI thread) it returns the job for the worker thread. Without it a
+    // change of the forecast starts nothing.
+    using Motore = std::function<RicalcoloImmediato::Lavoro(Sessione&)>;
+    void impostaMotoreImmediato(Motore m) { motore_ = std::move(m); }
+    // `AvviaRicalcolo`, after a change of the forecast.
+    void avviaRicalcolo();
+    bool ricalcoloInCorso() const { return ricalcolo_ && ricalcolo_->inCorso(); }
+
+    // Hooks the installer sets: opening the system manager and so on.
+    std::function<void()> apriGestioneSistemi;
+    std::function<void()> inserisciRidottoPersonale;
+
+signals:
+    // The forecast or the counters changed (other windows may follow).
+    void pronosticoCambiato();
+    void ricalcoloFinito(bool interrotto);
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void costruisci();
+    void coloraCella(int n);
+    void marca(int codice);
+    void dopoMarcatura(bool colonneScartate);
+    void mostraContatori();
+    void calcolaStatistichePronostico();
+    void mostraFrequenzaNumeri();
+    void tastoFunzione(int key);
+    void attiva(const char* key);
+    void ordinaFrequenza(int col);
+    void adattaAltezza();
+
+    MainWindow& main_;
+    Sessione& s_;
+    GridWidget* grid_ = nullptr;
+    GridWidget* stats_ = nullptr;
+    GridWidget* freq_ = nullptr;
+    QGroupBox* frame1_ = nullptr;
+    QGroupBox* fram_ = nullptr;
+    QGroupBox* framFreq_ = nullptr;
+    MidiPanel* midi_ = nullptr;
+    QPushButton* blocca_ = nullptr;
+    QCheckBox* checkSuperStar_ = nullptr;
+    QPushButton* commSuperStar_ = nullptr;
+    QLabel* labRicalcolo_ = nullptr;
+    QLabel* labConcorso_ = nullptr;
+    QLabel* tempo_[2] = {};
+    QProgressBar* progress_ = nullptr;
+    std::array<QLabel*, 11> labba_{};
+    std::array<QPushButton*, 17> cmd_{};
+
+    // Form-level fields of the marking gestures.
+    int azioneNumero_ = 0;
+    bool trascinamento_ = false;
+    bool ricalcoloRichiesto_ = false;
+    bool previsioneEsclusa_ = false;
+    std::array<bool, 7> ordineFrequenza_{};
+    bool chiusuraConsentita_ = false;
+
+    Motore motore_;
+    std::unique_ptr<RicalcoloImmediato> ricalcolo_;
+};
+
+}  // namespace klb::gui
