@@ -43,8 +43,6 @@ struct StatoPronostico {
     std::int32_t ColonneTrovate = 0;
     std::int32_t ColonneCaricate = 0;
     bool SistemaCaricato = false;
-    // Volume of the program's own sounds, 0..100 (the music panel's slider).
-    std::int32_t Volume = 100;
 };
 
 // The counters beside the grid, as texts.

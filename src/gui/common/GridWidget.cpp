@@ -1,5 +1,6 @@
 #include "gui/common/GridWidget.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <algorithm>
@@ -149,6 +150,19 @@ void GridWidget::setRowHeightTwips(int row, int twips) {
 void GridWidget::setColumnAlignment(int col, Qt::Alignment a) {
     align_[col] = a;
     for (int r = 0; r < rowCount(); ++r) item_(r, col)->setTextAlignment(a);
+}
+
+void GridWidget::widenColumnsToText() {
+    for (int c = 0; c < columnCount(); ++c) {
+        int w = columnWidth(c);
+        for (int r = 0; r < rowCount(); ++r) {
+            const QTableWidgetItem* it = item(r, c);
+            if (!it) continue;
+            const QFontMetrics fm(it->font());
+            w = std::max(w, fm.horizontalAdvance(it->text()) + 12);
+        }
+        setColumnWidth(c, w);
+    }
 }
 
 void GridWidget::setCurrentFollowsMouse(bool on) { followMouse_ = on; }

@@ -39,6 +39,8 @@ public:
     void setColumnWidthTwips(int col, int twips);
     void setRowHeightTwips(int row, int twips);
     void setColumnAlignment(int col, Qt::Alignment a);
+    // Widens every column that is narrower than its widest text.
+    void widenColumnsToText();
 
     // The current cell follows the mouse pointer (no button needed).
     void setCurrentFollowsMouse(bool on);

@@ -9,6 +9,7 @@
 #include "gui/shell/MainWindow.h"
 #include "gui/shell/ShellCommands.h"
 #include "gui/system/SystemCommands.h"
+#include "gui/system/ForecastCommands.h"
 
 // One slot per area; an area's installer enables and connects its menu and
 // toolbar actions (MainWindow::collega) and opens its permanent windows.
@@ -28,6 +29,7 @@ void installaComandi(MainWindow& w) {
     installaFileSistema(w);
 
     // --- forecast window ---
+    installaFinestraPronostico(w);
 
     // --- draw archive ---
     installaComandiArchivio(w);

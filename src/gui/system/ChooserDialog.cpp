@@ -7,12 +7,12 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 #include "core/shell/session.h"
-#include "core/shell/twips.h"
 #include "gui/common/GridWidget.h"
+#include "gui/common/Sounds.h"
+#include "gui/common/WindowPlacement.h"
 #include "gui/shell/AvvisoDialog.h"
 
 namespace klb::gui {
@@ -46,8 +46,8 @@ QIcon iconaElimina() {
 }
 }  // namespace
 
-ElencoDialog::ElencoDialog(Sessione& s, const QString& titolo, const QString& cornice,
-                           int posLeft, int posTop, QWidget* parent)
+ElencoDialog::ElencoDialog(Sessione& s, const QString& titolo, const QString& cornice, int posLeft,
+                           int posTop, QWidget* parent)
     : QDialog(parent), s_(s), posLeft_(posLeft), posTop_(posTop) {
     setWindowTitle(titolo);
     frame2_ = new QGroupBox(cornice, this);
@@ -89,21 +89,11 @@ ElencoDialog::ElencoDialog(Sessione& s, const QString& titolo, const QString& co
 }
 
 void ElencoDialog::ripristinaPosizione() {
-    const auto& pq = s_.impostazioni.ParametriQuadri;
-    const QRect scr = screen() ? screen()->geometry() : QRect(0, 0, 1024, 768);
-    const int l = pq[static_cast<std::size_t>(posLeft_)], t = pq[static_cast<std::size_t>(posTop_)];
-    if ((l || t) &&
-        storedPositionUsable(l, t, pixelsToTwips(scr.width()), pixelsToTwips(scr.height())))
-        move(twipsToPixels(l), twipsToPixels(t));
+    klb::gui::ripristinaPosizione(this, s_.impostazioni, posLeft_);
 }
 
 void ElencoDialog::done(int r) {
-    const QRect scr = screen() ? screen()->geometry() : QRect(0, 0, 1024, 768);
-    const int l = pixelsToTwips(x()), t = pixelsToTwips(y());
-    if (storedPositionUsable(l, t, pixelsToTwips(scr.width()), pixelsToTwips(scr.height()))) {
-        s_.impostazioni.ParametriQuadri[static_cast<std::size_t>(posLeft_)] = l;
-        s_.impostazioni.ParametriQuadri[static_cast<std::size_t>(posTop_)] = t;
-    }
+    salvaPosizione(this, s_.impostazioni, posLeft_);
     QDialog::done(r);
 }
 
@@ -221,9 +211,12 @@ ScegliRidottoDialog::ScegliRidottoDialog(Sessione& s, QWidget* parent)
 void ScegliRidottoDialog::apri() {
     const std::string nome = nomeSelezionato().toStdString();
     const QString tipo = tipoSelezionato();
-    if (tipo == "Ridotto") nomeOrigine = nome + ".rid";
-    else if (tipo == "Sistema") nomeOrigine = nome + ".cna";
-    else nomeOrigine = nome;
+    if (tipo == "Ridotto")
+        nomeOrigine = nome + ".rid";
+    else if (tipo == "Sistema")
+        nomeOrigine = nome + ".cna";
+    else
+        nomeOrigine = nome;
     accept();
 }
 
@@ -238,7 +231,7 @@ void ScegliRidottoDialog::elimina() {
     const int r = Avviso(this, 103, "Ridotto personale  = " + nome + ".rid", {},
                          "Eliminare il mio ridotto personale = " + nome + ".rid");
     if (r % 10 != 1) return;
-    QApplication::beep();
+    Sounds::suonoCestino(s_.dati);
     eliminaFile(s_.dati, "ridotti", nome.toStdString(), "rid");
     rimuoviRigaSelezionata();
 }
@@ -280,7 +273,7 @@ void ScegliColonnareDialog::elimina() {
                                         "Eliminare questo sistema = " + nome,
                                         QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (r != QMessageBox::Yes) return;
-    QApplication::beep();
+    Sounds::suonoCestino(s_.dati);
     const std::string n = nome.toStdString();
     switch (modo_) {
         case ModoScelta::RidottiPiramide:

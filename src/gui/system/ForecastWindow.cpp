@@ -26,6 +26,7 @@
 #include "core/system/forecast.h"
 #include "core/system/forecast_stats.h"
 #include "gui/common/GridWidget.h"
+#include "gui/common/WindowPlacement.h"
 #include "gui/shell/AvvisoDialog.h"
 #include "gui/shell/CommandKeys.h"
 #include "gui/shell/MainWindow.h"
@@ -37,10 +38,10 @@ namespace {
 
 const QColor kRosso(255, 0, 0);
 const QColor kGiallo(255, 255, 0);
-const QColor kPesca(255, 224, 192);   // C0E0FF
-const QColor kCeleste(192, 255, 255); // FFFFC0
-const QColor kVerde(192, 255, 192);   // C0FFC0
-const QColor kCiano(128, 255, 255);   // FFFF80, columns from a reduced system
+const QColor kPesca(255, 224, 192);    // C0E0FF
+const QColor kCeleste(192, 255, 255);  // FFFFC0
+const QColor kVerde(192, 255, 192);    // C0FFC0
+const QColor kCiano(128, 255, 255);    // FFFF80, columns from a reduced system
 const QColor kBloccato(255, 255, 128);
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
@@ -79,7 +80,10 @@ QLabel* valore(QWidget* parent, const QColor& back, const char* name) {
 // Ciclo colour classes of the statistics tables.
 void coloraCiclo(GridWidget* g, int row, int col) {
     const int cls = classeCiclo(g->text(row, col).toStdString());
-    g->setCellForeground(row, col, cls == 2 ? QColor(255, 0, 0) : cls == 1 ? QColor(255, 128, 0) : QColor());
+    g->setCellForeground(row, col,
+                         cls == 2   ? QColor(255, 0, 0)
+                         : cls == 1 ? QColor(255, 128, 0)
+                                    : QColor());
     g->setCellBold(row, col, cls > 0);
 }
 
@@ -111,8 +115,9 @@ ForecastWindow::ForecastWindow(MainWindow& main)
     // carry other shortcuts for them; shutdown is seen before the children
     // are asked to close.
     qApp->installEventFilter(this);
-    connect(&main_, &MainWindow::capitoloCambiato, this,
-            [this](const QString& nome) { setWindowTitle(q(capitoloPronostico(nome.toStdString()))); });
+    connect(&main_, &MainWindow::capitoloCambiato, this, [this](const QString& nome) {
+        setWindowTitle(q(capitoloPronostico(nome.toStdString())));
+    });
     setWindowTitle(q(capitoloPronostico(s_.sistema.NomeSistema)));
 }
 
@@ -390,6 +395,7 @@ void ForecastWindow::costruisci() {
             stats_->setRowHeightTwips(k + 1, 270);
         }
         stats_->setRowHeightTwips(0, 270);
+        stats_->widenColumnsToText();
         int w = 2 * stats_->frameWidth(), h = 2 * stats_->frameWidth();
         for (int c = 0; c < 6; ++c) w += stats_->columnWidth(c);
         for (int r = 0; r < 8; ++r) h += stats_->rowHeight(r);
@@ -414,6 +420,9 @@ void ForecastWindow::costruisci() {
             w += freq_->columnWidth(c);
         }
         for (int r = 0; r <= 90; ++r) freq_->setRowHeightTwips(r, 240);
+        freq_->widenColumnsToText();
+        w = 2 * freq_->frameWidth() + 20;
+        for (int c = 0; c < 6; ++c) w += freq_->columnWidth(c);
         freq_->setFixedWidth(w);
         freq_->setMinimumHeight(200);
     }
@@ -503,15 +512,18 @@ void ForecastWindow::aggiornaPronostico() {
     const auto& p = s_.pronostico;
     labba_[7]->setText("6");
     labba_[10]->setText("6");
-    if (p.GaranziaSistema > 20) labba_[7]->setText("0");
-    else if (p.GaranziaSistema >= 1) labba_[7]->setText(q(testoNumero(p.GaranziaSistema)));
+    if (p.GaranziaSistema > 20)
+        labba_[7]->setText("0");
+    else if (p.GaranziaSistema >= 1)
+        labba_[7]->setText(q(testoNumero(p.GaranziaSistema)));
     labba_[4]->setText(q(testoNumero(p.ColonneTrovate)));
     labba_[3]->setText(q(testoNumero(s_.sistema.ColonneFinali)));
     labba_[5]->setText("0");
     labba_[8]->setText("0");
     labba_[9]->setText("0");
     if (s_.sistema.ColonneFinali > 0 || p.ColonneTrovate > 0) {
-        const std::int64_t n = s_.sistema.ColonneFinali > 0 ? s_.sistema.ColonneFinali : p.ColonneTrovate;
+        const std::int64_t n =
+            s_.sistema.ColonneFinali > 0 ? s_.sistema.ColonneFinali : p.ColonneTrovate;
         labba_[2]->setText(q(costoColonne(n, s_.impostazioni.CostoColonna, p.GiocaSuperStar)));
     }
     {
@@ -835,14 +847,8 @@ void ForecastWindow::closeEvent(QCloseEvent* e) {
         e->ignore();  // the forecast window lives as long as the program
         return;
     }
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
-        const QRect scr = screen() ? screen()->geometry() : QRect(0, 0, 1024, 768);
-        const int l = pixelsToTwips(sub->x()), t = pixelsToTwips(sub->y());
-        if (storedPositionUsable(l, t, pixelsToTwips(scr.width()), pixelsToTwips(scr.height()))) {
-            s_.impostazioni.ParametriQuadri[5] = l;
-            s_.impostazioni.ParametriQuadri[6] = t;
-        }
-    }
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        salvaPosizione(sub, s_.impostazioni, 5);
     if (QAction* a = main_.azione(cmd::UtilitaMusicaMidi)) a->setEnabled(true);
     ricalcolo_->interrompi();
     e->accept();

@@ -11,6 +11,7 @@
 #include "core/shell/session.h"
 #include "core/system/system_manager.h"
 #include "gui/common/GridWidget.h"
+#include "gui/common/Sounds.h"
 
 namespace klb::gui {
 
@@ -82,7 +83,9 @@ void MidiPanel::caricaElenco() {
     numeroFile_ = static_cast<int>(nomi.size());
     list_->setDimensions(numeroFile_ + 1, 1);
     for (int r = 0; r <= numeroFile_; ++r) {
-        list_->setText(r, 0, r < numeroFile_ ? QString::fromStdString(nomi[static_cast<std::size_t>(r)]) : QString());
+        list_->setText(r, 0,
+                       r < numeroFile_ ? QString::fromStdString(nomi[static_cast<std::size_t>(r)])
+                                       : QString());
         list_->setRowHeightTwips(r, 225);
         list_->setCellBackground(r, 0, QColor());
     }
@@ -97,14 +100,15 @@ void MidiPanel::suona(int row) {
         message_->clear();
         return;
     }
-    message_->setText("\"" + nome + ".mid\": riproduzione MIDI non disponibile in questa "
+    message_->setText("\"" + nome +
+                      ".mid\": riproduzione MIDI non disponibile in questa "
                       "versione (nessun sintetizzatore installato).");
 }
 
 void MidiPanel::volumeDaSlider() {
     bool ok = false;
     const int v = text_->text().toInt(&ok);
-    if (ok) s_.pronostico.Volume = std::clamp(v, 0, 100);
+    if (ok) Sounds::impostaVolume(std::clamp(v, 0, 100));  // fails quietly without audio
 }
 
 bool MidiPanel::eventFilter(QObject* o, QEvent* e) {
@@ -116,8 +120,8 @@ bool MidiPanel::eventFilter(QObject* o, QEvent* e) {
         if (k->key() == Qt::Key_Right || (pad && k->key() == Qt::Key_Plus)) step = 10;
         if (step) {
             // The slider holds only values of its range: the step stops at the end.
-            slider_->setValue(std::clamp(slider_->value() + step, slider_->minimum(),
-                                         slider_->maximum()));
+            slider_->setValue(
+                std::clamp(slider_->value() + step, slider_->minimum(), slider_->maximum()));
             return true;
         }
     }

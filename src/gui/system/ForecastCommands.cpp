@@ -1,0 +1,130 @@
+#include "gui/system/ForecastCommands.h"
+
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMessageBox>
+
+#include "core/shell/cost_text.h"
+#include "core/shell/session.h"
+#include "core/system/reduced_fit.h"
+#include "gui/common/GridWidget.h"
+#include "gui/common/WindowPlacement.h"
+#include "gui/shell/AvvisoDialog.h"
+#include "gui/shell/CommandKeys.h"
+#include "gui/shell/MainCommands.h"
+#include "gui/shell/MainWindow.h"
+#include "gui/system/ChooserDialog.h"
+#include "gui/system/ForecastWindow.h"
+#include "gui/system/SharesDialog.h"
+#include "gui/system/SystemManagerDialog.h"
+
+namespace klb::gui {
+
+namespace {
+
+std::string apriSistemaSalvato(Sessione&, const RichiestaApertura&, const ProgressSink&,
+                               std::stop_token) {
+    return "Apertura dei sistemi salvati non ancora disponibile.";
+}
+
+void mostraFinestra(MainWindow& w, ForecastWindow* f) {
+    w.apriFinestra(f);
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(f->parentWidget())) {
+        // No close box: the window lives as long as the program.
+        sub->setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint);
+        sub->setWindowIcon(QIcon());
+        sub->adjustSize();
+        sub->show();
+        sub->showNormal();
+    }
+}
+
+}  // namespace
+
+void apriGestioneSistemi(MainWindow& w, bool precedente) {
+    ForecastWindow* f = ForecastWindow::di(w);
+    SystemManagerDialog d(w.sessione(), f, &apriSistemaSalvato, precedente, &w);
+    QObject::connect(&d, &SystemManagerDialog::sistemaAperto, &w, [&w](bool) {
+        w.aggiornaCapitolo();
+        abilitaComandiColonne(w, w.sessione().sistema.NumColonne > 0);
+    });
+    d.exec();
+}
+
+void inserisciRidottoPersonale(MainWindow& w, ForecastWindow& f) {
+    Sessione& s = w.sessione();
+    ScegliRidottoDialog d(s, &w);
+    d.exec();
+    const std::string nome = d.nomeOrigine;
+    if (nome.size() < 5 || nome.substr(nome.size() - 4) != ".rid") return;
+    const RidottoPersonale r =
+        leggiRidottoPersonale(s.dati.resolve("ridotti\\" + nome), s.sistema.StatoNumeriPronostico);
+    if (r.esito == EsitoRidotto::Inesistente) {
+        QMessageBox::warning(&w, kTitoloInesistente,
+                             "Evidenziare nella finestra ''Pronostico''\n"
+                             "gli stessi valori del Ridotto che si vuole inserire.\n");
+        return;
+    }
+    if (r.esito == EsitoRidotto::Manomesso) {
+        Avviso(&w, 114, kTitoloManomesso,
+               "Ridotto manomesso, o valore cambiato con un numero non valido,",
+               "Comunicare alla KLB-Marvesoft il nome del ridotto,",
+               "Ho provare a reinstallare il programma.",
+               "Nome ridotto = " + QString::fromStdString(nome));
+        return;
+    }
+    applicaRidottoPersonale(s, r);
+    f.impostaRielaborazione(false);
+    f.aggiornaPronostico();
+    const auto n = static_cast<std::int64_t>(r.colonne.size());
+    f.contatore(2)->setText(QString::fromStdString(
+        costoColonne(n, s.impostazioni.CostoColonna, s.pronostico.GiocaSuperStar)));
+    f.contatore(3)->setText(" " + QString::number(n));
+    QPalette pal = f.contatore(3)->palette();
+    pal.setColor(QPalette::Window, QColor(128, 255, 255));
+    f.contatore(3)->setPalette(pal);
+    f.contatore(4)->setText("0");
+    f.contatore(5)->setText("0");
+    f.contatore(7)->setText(" " + QString::number(r.garanzia));
+    f.contatore(10)->setText("6");
+    if (QAction* a = w.azione(cmd::BarSoloCalcolo)) a->setEnabled(false);
+    abilitaComandiColonne(w, true);
+    w.mostraStato(4, "Colonne finali = " + QString::number(n));
+}
+
+void installaFinestraPronostico(MainWindow& w) {
+    auto* f = new ForecastWindow(w);
+    mostraFinestra(w, f);
+    ripristinaPosizione(f, w.sessione().impostazioni, 5);
+    f->apriGestioneSistemi = [&w] { apriGestioneSistemi(w, false); };
+    f->inserisciRidottoPersonale = [&w, f] { inserisciRidottoPersonale(w, *f); };
+
+    auto mostra = [&w, f] {
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(f->parentWidget())) {
+            sub->showNormal();
+            w.mdi()->setActiveSubWindow(sub);
+        }
+        f->griglia()->setFocus();
+    };
+    w.collega(cmd::ElaborazionePronostico, mostra);
+    auto apri = [&w](bool precedente) {
+        if (w.salvareIlFile()) return;  // Annulla keeps the current system
+        apriGestioneSistemi(w, precedente);
+    };
+    w.collega(cmd::SistemiApri, [apri] { apri(false); });
+    w.collega(cmd::BarApri, [apri] { apri(false); });
+    w.collega(cmd::SistemiApriVersionePrecedente, [apri] { apri(true); });
+    auto quote = [&w] {
+        SharesDialog d(w.sessione(), &w);
+        d.exec();
+    };
+    w.collega(cmd::UtilitaDividiInQuote, quote);
+    w.collega(cmd::BarQuote, quote);
+    w.collega(cmd::UtilitaMusicaMidi, [f, mostra] {
+        mostra();
+        f->mostraMidi(true);
+    });
+}
+
+}  // namespace klb::gui

@@ -1,0 +1,13 @@
+#pragma once
+// Opens the forecast window at start-up and wires the commands of this area:
+// "Pronostico", "Apri" (menu, toolbar, F3), "Apri sistemi versione
+// precedente", "Dividi in quote" (menu and toolbar) and "Musica midi".
+namespace klb::gui {
+class MainWindow;
+class ForecastWindow;
+void installaFinestraPronostico(MainWindow& w);
+// The system manager, modal; `precedente` reads the previous version's files.
+void apriGestioneSistemi(MainWindow& w, bool precedente);
+// "Inserisci ridotto personale": chooser, mapping, messages.
+void inserisciRidottoPersonale(MainWindow& w, ForecastWindow& f);
+}  // namespace klb::gui

@@ -1,0 +1,84 @@
+#include "gui/system/NameDialog.h"
+
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+#include "core/shell/settings.h"
+#include "gui/common/WindowPlacement.h"
+
+namespace klb::gui {
+
+namespace {
+// Lower-cases what is typed and keeps letters a-z, digits and blanks.
+class FiltroNome : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int& pos) const override {
+        QString out;
+        int newPos = pos;
+        for (int i = 0; i < input.size(); ++i) {
+            const QChar ch = input[i].toLower();
+            const bool ok = (ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9') || ch == ' ';
+            if (ok)
+                out += ch;
+            else if (i < pos)
+                --newPos;
+        }
+        input = out;
+        pos = newPos;
+        return Acceptable;
+    }
+};
+}  // namespace
+
+NameDialog::NameDialog(Impostazioni& settings, const QString& proposto, QWidget* parent)
+    : QDialog(parent), settings_(settings) {
+    setObjectName("GestioneSalva");
+    setWindowTitle("Salva col nome:");
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    text_ = new QLineEdit(this);
+    text_->setObjectName("TextNome");
+    text_->setMaxLength(70);
+    QFont f("Arial");
+    f.setPointSize(11);
+    text_->setFont(f);
+    text_->setMinimumWidth(280);
+    // The proposed name is put in as it stands; only typing is filtered.
+    text_->setText(proposto);
+    text_->setValidator(new FiltroNome(text_));
+    auto* ok = new QPushButton("OK", this);
+    ok->setObjectName("CommChiudi0");
+    ok->setDefault(true);
+    auto* annulla = new QPushButton("Annulla", this);
+    annulla->setObjectName("CommChiudi1");
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(annulla, &QPushButton::clicked, this, &QDialog::reject);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(ok);
+    buttons->addWidget(annulla);
+    auto* lay = new QVBoxLayout(this);
+    lay->addWidget(text_);
+    lay->addLayout(buttons);
+    setFixedSize(sizeHint());
+    ripristinaPosizione(this, settings_, 63);
+}
+
+void NameDialog::done(int r) {
+    nome_ = r == QDialog::Accepted ? text_->text().trimmed() : QString();
+    salvaPosizione(this, settings_, 63);
+    QDialog::done(r);
+}
+
+std::optional<QString> NameDialog::chiedi(Impostazioni& settings, const QString& proposto,
+                                          QWidget* parent) {
+    NameDialog d(settings, proposto, parent);
+    d.exec();
+    if (d.nome().isEmpty()) return std::nullopt;
+    return d.nome();
+}
+
+}  // namespace klb::gui

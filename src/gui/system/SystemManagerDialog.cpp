@@ -1,0 +1,234 @@
+#include "gui/system/SystemManagerDialog.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <QtConcurrent>
+
+#include "core/shell/session.h"
+#include "gui/common/GridWidget.h"
+#include "gui/common/Sounds.h"
+#include "gui/shell/AvvisoDialog.h"
+#include "gui/system/ForecastWindow.h"
+
+namespace klb::gui {
+
+SystemManagerDialog::SystemManagerDialog(Sessione& s, ForecastWindow* pronostico,
+                                         ApriSistemaFn apriFn, bool precedente, QWidget* parent)
+    : ElencoDialog(s, "Gestione sistemi:", "Apertura sistemi:", 95, 96, parent),
+      pronostico_(pronostico),
+      apriFn_(std::move(apriFn)),
+      precedente_(precedente) {
+    setObjectName("GestioneSistemi");
+    elimina_->setToolTip(" Elimina sistema evidenziato ");
+    chiudi_->setObjectName("CommApriEsci");
+    annCaric_ = new QPushButton("Annulla", this);
+    annCaric_->setObjectName("CommAnnCaric");
+    annCaric_->hide();
+    progress_ = new QProgressBar(this);
+    progress_->setObjectName("PictCalcolo");
+    progress_->setRange(0, 1000);
+    progress_->setTextVisible(false);
+    progress_->setFixedHeight(12);
+    progress_->hide();
+
+    checkRical_ = new QCheckBox("Rielabora Sistema:", this);
+    checkRical_->setObjectName("CheckRical");
+    checkRical_->setToolTip(" Nella rielaborazione non e possibile modificare il pronostico! ");
+    checkAprChiudi_ = new QCheckBox("Chiudi all'apertura del sistema:", this);
+    checkAprChiudi_->setObjectName("CheckAprChiudi");
+    frame3_ = new QFrame(this);
+    frame3_->setObjectName("Frame3");
+    frame3_->setFrameShape(QFrame::StyledPanel);
+    const char* opts[] = {"Rielabora il sistema colonnare senza inserire le condizioni.",
+                          "Rielabora il sistema colonnare con le proprie condizioni.",
+                          "Rielabora il sistema colonnare con le condizioni di un altro sistema."};
+    auto* f3 = new QVBoxLayout(frame3_);
+    for (int i = 0; i < 3; ++i) {
+        opt_[i] = new QRadioButton(opts[i], frame3_);
+        opt_[i]->setObjectName(QString("OptRielaborazione%1").arg(i));
+        f3->addWidget(opt_[i]);
+        connect(opt_[i], &QRadioButton::toggled, this,
+                [this] { label1_->setVisible(opt_[2]->isChecked()); });
+    }
+    label1_ = new QLabel(" Apri prima il file colonnare!", frame3_);
+    label1_->setObjectName("Label1");
+    label1_->setStyleSheet("color: #ff0000; background: #ffffc0; padding: 3px;");
+    label1_->setWordWrap(true);
+    f3->addWidget(label1_);
+    f3->addStretch(1);
+    frame3_->hide();
+    opt_[0]->setChecked(true);
+    label1_->hide();
+
+    extra_->addWidget(checkRical_);
+    extra_->addWidget(frame3_, 1);
+    extra_->addStretch(0);
+    auto* bottom = qobject_cast<QVBoxLayout*>(layout()->itemAt(0)->layout());
+    bottom->addWidget(annCaric_);
+    bottom->addWidget(progress_);
+    bottom->addWidget(checkAprChiudi_);
+
+    auto& pq = s.impostazioni.ParametriQuadri;
+    if (pq[21] != 0 && pq[21] != 1) pq[21] = 1;
+    checkAprChiudi_->setChecked(pq[21] == 1);
+    connect(checkAprChiudi_, &QCheckBox::toggled, this,
+            [this](bool on) { s_.impostazioni.ParametriQuadri[21] = on ? 1 : 0; });
+    connect(checkRical_, &QCheckBox::toggled, this, [this](bool on) {
+        frame3_->setVisible(on);
+        aggiornaLarghezza();
+    });
+    connect(annCaric_, &QPushButton::clicked, this, [this] { stop_.request_stop(); });
+    connect(grid_, &QTableWidget::currentCellChanged, this, [this] { aggiornaLarghezza(); });
+    connect(&watcher_, &QFutureWatcher<std::string>::finished, this,
+            [this] { fineApertura(watcher_.result()); });
+
+    grid_->setColumnWidthTwips(0, 1200);
+    grid_->setColumnWidthTwips(1, 1800);
+    grid_->setColumnWidthTwips(2, 1000);
+    grid_->setColumnAlignment(0, Qt::AlignCenter);
+    grid_->setColumnAlignment(1, Qt::AlignCenter);
+    grid_->setColumnAlignment(2, Qt::AlignLeft | Qt::AlignVCenter);
+    riempi(elencaSistemi(s.dati), 450);
+    aggiornaLarghezza();
+    apri_->setFocus();
+}
+
+void SystemManagerDialog::aggiornaLarghezza() {
+    const int r = grid_->currentRow();
+    const bool colonne = r >= 0 && grid_->value(r, 2) > 0;
+    checkRical_->setEnabled(colonne);
+    frame3_->setVisible(checkRical_->isChecked() && (colonne || numColonne_ > 0));
+    adjustSize();
+}
+
+void SystemManagerDialog::aspettoCaricamento(bool on) {
+    progress_->setValue(0);
+    progress_->setVisible(on);
+    checkAprChiudi_->setVisible(!on);
+    apri_->setVisible(!on);
+    annCaric_->setVisible(on);
+    frame2_->setEnabled(!on);
+    chiudi_->setEnabled(!on);
+    elimina_->setEnabled(!on);
+    setCursor(on ? Qt::BusyCursor : Qt::ArrowCursor);
+}
+
+void SystemManagerDialog::apri() {
+    if (watcher_.isRunning()) return;
+    const std::string nome = nomeSelezionato().toStdString();
+    if (nome.empty()) return;
+    if (nome == "archivio") {
+        const int r = Avviso(this, 101, "Avviso:", "La copia dell'archivio può essere caricato",
+                             "solo nella modalità ''Rielabora Sistema''",
+                             "Caricare la copia dell'archivio in modalità ''Rielabora Sistema''?");
+        if (r % 10 == 2) return;
+        checkRical_->setChecked(true);
+    }
+    const int r = grid_->currentRow();
+    const bool colonne = r >= 0 && grid_->value(r, 2) > 0;
+    auto& p = s_.pronostico;
+    const bool rielabora = (colonne && checkRical_->isChecked()) || passo2_;
+    if (rielabora) {
+        s_.impostazioni.TipoElaborazione = 1;
+        p.StatoCaricamentoSistema = 1;
+    } else {
+        p.StatoCaricamentoSistema = 0;
+    }
+    if (pronostico_) pronostico_->impostaRielaborazione(rielabora);
+
+    RichiestaApertura req{nome, false};
+    if (passo2_) {
+        modoApertura_ = 3;  // the conditions of a second system over the columns
+        passo2_ = false;
+        p.StatoCaricamentoSistema = 10;
+    } else if (rielabora) {
+        modoApertura_ = opt_[2]->isChecked() ? 2 : opt_[1]->isChecked() ? 1 : 0;
+        if (modoApertura_ == 1) p.StatoCaricamentoSistema = 0;
+    } else {
+        modoApertura_ = 4;
+        req.precedente = precedente_;
+    }
+    s_.sistema.NomeSistema = nome;
+    aspettoCaricamento(true);
+    stop_ = std::stop_source();
+    if (!apriFn_) {
+        fineApertura("Apertura dei sistemi non disponibile.");
+        return;
+    }
+    ProgressSink sink = [this](const ProgressReport& rep) {
+        const int v = static_cast<int>(rep.fraction() * 1000);
+        QMetaObject::invokeMethod(
+            progress_, [this, v] { progress_->setValue(v); }, Qt::QueuedConnection);
+    };
+    watcher_.setFuture(QtConcurrent::run(
+        [this, req, sink, tok = stop_.get_token()] { return apriFn_(s_, req, sink, tok); }));
+}
+
+void SystemManagerDialog::fineApertura(const std::string& errore) {
+    auto& p = s_.pronostico;
+    switch (modoApertura_) {
+        case 3:  // second step of option 2: back to the column system's counts
+            p.StatoCaricamentoSistema = 1;
+            s_.sistema.NomeSistema = nomeColonnare_;
+            s_.sistema.NumColonne = numColonne_;
+            p.ColonneCaricate = colonneCaricate_;
+            break;
+        case 1:
+            p.StatoCaricamentoSistema = 1;
+            break;
+        case 2:
+            if (errore.empty()) {
+                passo2_ = true;
+                nomeColonnare_ = s_.sistema.NomeSistema;
+                numColonne_ = s_.sistema.NumColonne;
+                colonneCaricate_ = p.ColonneCaricate;
+                label1_->setText("Adesso apri le condizioni che vuoi associare al file colonnare");
+                label1_->setStyleSheet("color: #ffffc0; background: #ff0000; padding: 3px;");
+                label1_->show();
+            }
+            break;
+        default:
+            break;
+    }
+    aspettoCaricamento(false);
+    if (!errore.empty()) Avviso(this, 114, "Apertura sistema:", {}, QString::fromStdString(errore));
+    if (pronostico_) pronostico_->aggiornaPronostico();
+    emit sistemaAperto(errore.empty());
+    if (s_.impostazioni.ParametriQuadri[21] == 1 && !passo2_) accept();
+}
+
+void SystemManagerDialog::attendiApertura() { watcher_.waitForFinished(); }
+
+void SystemManagerDialog::reject() {
+    if (watcher_.isRunning()) return;  // only "Annulla" reacts while a system loads
+    ElencoDialog::reject();
+}
+
+void SystemManagerDialog::elimina() {
+    if (watcher_.isRunning()) return;
+    const QString nome = nomeSelezionato();
+    if (nome.isEmpty()) return;
+    const int r =
+        Avviso(this, 104, "Elimina sistema  = " + nome, {}, "Eliminare questo sistema = " + nome);
+    if (r % 10 == 2) return;
+    Sounds::suonoCestino(s_.dati);
+    const std::string n = nome.toStdString();
+    eliminaSistema(s_.dati, n);
+    if (haSchedaPartecipanti(s_.dati, n)) {
+        const int a =
+            Avviso(this, 103, "Scheda Partecipanti:", "Il sistema che si a eliminato a una scheda",
+                   "con partecipanti inseriti.", "Si vuole eliminare anche la scheda..?");
+        if (a % 10 == 1) eliminaSchedaPartecipanti(s_.dati, n);
+    }
+    rimuoviRigaSelezionata();
+    aggiornaLarghezza();
+}
+
+}  // namespace klb::gui

@@ -1,0 +1,80 @@
+#pragma once
+// The system manager ("Gestione sistemi:"): lists the saved systems of the
+// klb folder, opens one as the current system (normally, from the previous
+// version's format, or for re-elaboration), and deletes systems.
+#include <QFutureWatcher>
+#include <functional>
+#include <stop_token>
+
+#include "core/shell/progress.h"
+#include "gui/system/ChooserDialog.h"
+
+class QCheckBox;
+class QRadioButton;
+class QLabel;
+class QProgressBar;
+class QFrame;
+
+namespace klb::gui {
+
+class ForecastWindow;
+
+// How an open reads the system: the name, whether the file is in the
+// previous version's format, and the load mode already set in the session.
+// Runs on a worker thread; returns an error text to show ("" = opened).
+struct RichiestaApertura {
+    std::string nome;
+    bool precedente = false;
+};
+using ApriSistemaFn = std::function<std::string(Sessione&, const RichiestaApertura&,
+                                                const ProgressSink&, std::stop_token)>;
+
+class SystemManagerDialog : public ElencoDialog {
+    Q_OBJECT
+public:
+    // `precedente`: "Apri sistemi versione precedente" (`ModoApriSistema` 5).
+    SystemManagerDialog(Sessione& s, ForecastWindow* pronostico, ApriSistemaFn apriFn,
+                        bool precedente = false, QWidget* parent = nullptr);
+
+    void apri() override;
+    void elimina() override;
+
+    QCheckBox* rielabora() const { return checkRical_; }
+    QCheckBox* chiudiAllApertura() const { return checkAprChiudi_; }
+    QRadioButton* opzione(int i) const { return opt_[i]; }
+    QPushButton* annullaCaricamento() const { return annCaric_; }
+    bool inCaricamento() const { return watcher_.isRunning(); }
+    // Waits for a running open (tests).
+    void attendiApertura();
+
+signals:
+    // After every open, successful or not (the main window refreshes).
+    void sistemaAperto(bool ok);
+
+protected:
+    void reject() override;
+
+private:
+    void aggiornaLarghezza();
+    void aspettoCaricamento(bool on);
+    void fineApertura(const std::string& errore);
+    ForecastWindow* pronostico_;
+    ApriSistemaFn apriFn_;
+    bool precedente_;
+    QCheckBox* checkRical_ = nullptr;
+    QCheckBox* checkAprChiudi_ = nullptr;
+    QFrame* frame3_ = nullptr;
+    QRadioButton* opt_[3] = {};
+    QLabel* label1_ = nullptr;
+    QPushButton* annCaric_ = nullptr;
+    QProgressBar* progress_ = nullptr;
+    QFutureWatcher<std::string> watcher_;
+    std::stop_source stop_;
+    // Option 2 keeps the column system between its two opens.
+    bool passo2_ = false;
+    std::string nomeColonnare_;
+    std::int32_t numColonne_ = 0, colonneCaricate_ = 0;
+    int modoApertura_ = 0;  // which case of the open is running
+};
+
+}  // namespace klb::gui
