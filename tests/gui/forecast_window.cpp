@@ -187,9 +187,9 @@ private slots:
     void superStarShowsItsButton() {
         Env e;
         e.f->superStar()->setChecked(true);
-        QCOMPARE(e.g.s->pronostico.GiocaSuperStar, 2);
+        QCOMPARE(e.g.s->sistema.GiocaSuperStar, 2);
         e.f->superStar()->setChecked(false);
-        QCOMPARE(e.g.s->pronostico.GiocaSuperStar, 1);
+        QCOMPARE(e.g.s->sistema.GiocaSuperStar, 1);
     }
 
     void statisticsPanels() {

@@ -2,6 +2,7 @@
 
 #include "core/shell/cost_text.h"
 #include "core/shell/session.h"
+#include "core/system/system_files.h"
 
 namespace klb {
 
@@ -43,29 +44,22 @@ ContatoriPronostico contaNumeriPronostico(Sessione& s) {
         c.numeriInGioco += st > 0;
     }
     s.pronostico.NumeriFissi = c.numeriFissi;
+    s.sistema.NumeriFissi = c.numeriFissi;
     s.pronostico.InGioco = c.numeriInGioco;
     const std::int32_t integrali = s.TabellaCombinazioni_[c.numeriInGioco];
     c.capogiochi = std::to_string(c.numeriFissi);
     c.inGioco = testoNumero(c.numeriInGioco);
     c.integrali = testoNumero(integrali);
-    c.costo = costoColonne(integrali, s.impostazioni.CostoColonna, s.pronostico.GiocaSuperStar);
+    c.costo = costoColonne(integrali, s.impostazioni.CostoColonna, s.sistema.GiocaSuperStar);
     return c;
 }
 
-void scartaColonneSviluppate(Sessione& s) {
-    s.sistema.NumColonne = 0;
-    s.sistema.ColonneFinali = 0;
-    s.pronostico.ColonneTrovate = 0;
-    s.pronostico.ColonneCaricate = 0;
-    s.pronostico.SistemaCaricato = false;
-    // A fresh store: lazily mapped, so this costs no memory until written.
-    if (s.MatriceColonne_.valida()) s.MatriceColonne_.alloca(s.MatriceColonne_.capacita());
-}
+void scartaColonneSviluppate(Sessione& s) { azzeraColonne(s); }
 
 namespace {
 bool haColonne(const Sessione& s) {
-    return s.pronostico.SistemaCaricato || s.sistema.NumColonne > 0 ||
-           s.sistema.ColonneFinali > 0 || s.pronostico.ColonneTrovate > 0;
+    return s.sistema.SistemaCaricato || s.sistema.NumColonne > 0 || s.sistema.ColonneFinali > 0 ||
+           s.sistema.ColonneTrovate > 0;
 }
 }  // namespace
 

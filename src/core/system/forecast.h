@@ -29,20 +29,14 @@ constexpr int kMaxFissiDaGriglia = 4;
 constexpr int kMarcatoreDoppioClic = 981;
 
 // State of the forecast window kept in the session (the window itself is a
-// view): lock, SuperStar, counts of the last marking, the one-shot marker.
+// view): the lock, the counts of the last marking, the one-shot marker.
 struct StatoPronostico {
     std::int32_t NumeriFissi = 0;
     std::int32_t InGioco = 0;
-    std::int32_t GiocaSuperStar = 1;  // 2 = SuperStar played
     std::int32_t StileMessaggio = 0;
-    bool Bloccato = false;                     // "Blocca" pressed: the grid takes no input
-    std::int32_t StatoCaricamentoSistema = 0;  // 1 = open for re-elaboration
+    bool Bloccato = false;  // "Blocca" pressed: the grid takes no input
     std::int32_t ColonneRidotto = 0;
     std::int32_t GaranziaRidotto = 0;
-    std::int32_t GaranziaSistema = 0;
-    std::int32_t ColonneTrovate = 0;
-    std::int32_t ColonneCaricate = 0;
-    bool SistemaCaricato = false;
 };
 
 // The counters beside the grid, as texts.

@@ -4,6 +4,7 @@
 
 #include "core/shell/session.h"
 #include "core/shell/textfile.h"
+#include "core/system/system_files.h"
 
 namespace klb {
 
@@ -268,24 +269,27 @@ RidottoPersonale leggiRidottoPersonale(const std::filesystem::path& file,
 void applicaRidottoPersonale(Sessione& s, const RidottoPersonale& r) {
     if (r.esito != EsitoRidotto::Inserito) return;
     const auto n = static_cast<std::int32_t>(r.colonne.size());
+    azzeraColonne(s);  // the old columns go only now that the new ones are whole
+    svuotaFileLavoro(s.dati);
     MatriceColonne& m = s.MatriceColonne_;
-    if (!m.valida() || m.capacita() < n)
-        m.alloca(std::max(n, s.MaxColonne));
-    else
-        m.alloca(m.capacita());
+    if (!m.valida() || m.capacita() < n) m.alloca(std::max(n, s.MaxColonne));
     for (std::int32_t j = 0; j < n; ++j) m.scrivi(j + 1, r.colonne[static_cast<std::size_t>(j)]);
-    s.sistema.NumColonne = n;
-    s.sistema.ColonneFinali = n;
-    s.pronostico.ColonneCaricate = n;
-    s.pronostico.ColonneTrovate = 0;
+    SistemaCorrente& sys = s.sistema;
+    sys.NumColonne = n;
+    sys.ColonneCaricate = n;
+    sys.ColonneFinali = n;
+    sys.ColonneTrovate = 0;
+    sys.ColonneNuove = true;
+    sys.ColonneSviluppate = true;
+    sys.GaranziaSistema = r.garanzia;
+    sys.CodiceOrtogonale = 0;
+    sys.StatoCaricamentoSistema = 0;
+    sys.PercentualeRiduzione = 100.0f;
+    sys.TipoSviluppo = tipoSviluppoDaGaranzia(r.garanzia);
+    sys.TipoSistema = "Ridotto Personale";
+    sys.SistemaModificato = 1;
     s.pronostico.ColonneRidotto = n;
     s.pronostico.GaranziaRidotto = r.garanzia;
-    s.pronostico.GaranziaSistema = r.garanzia;
-    s.pronostico.StatoCaricamentoSistema = 0;
-    s.sistema.PercentualeRiduzione = 100.0f;
-    s.sistema.TipoSviluppo = tipoSviluppoDaGaranzia(r.garanzia);
-    s.sistema.TipoSistema = "Ridotto Personale";
-    s.sistema.SistemaModificato = 1;
 }
 
 }  // namespace klb

@@ -9,11 +9,11 @@ namespace klb {
 CostoSistema costoSistema(const Sessione& s) {
     const Currency prezzo = s.impostazioni.CostoColonna;
     std::int64_t colonne = s.TabellaCombinazioni_[s.sistema.numeriInGioco()];
-    if (s.pronostico.ColonneTrovate > 0) colonne = s.pronostico.ColonneTrovate;
+    if (s.sistema.ColonneTrovate > 0) colonne = s.sistema.ColonneTrovate;
     if (s.sistema.ColonneFinali > 0) colonne = s.sistema.ColonneFinali;
     CostoSistema c;
     c.daDividere = prezzo * colonne;
-    c.testo = costoColonne(colonne, prezzo, s.pronostico.GiocaSuperStar);
+    c.testo = costoColonne(colonne, prezzo, s.sistema.GiocaSuperStar);
     return c;
 }
 

@@ -8,6 +8,7 @@
 #include "core/shell/cost_text.h"
 #include "core/shell/session.h"
 #include "core/system/reduced_fit.h"
+#include "core/system/system_files.h"
 #include "gui/common/GridWidget.h"
 #include "gui/common/WindowPlacement.h"
 #include "gui/shell/AvvisoDialog.h"
@@ -23,9 +24,22 @@ namespace klb::gui {
 
 namespace {
 
-std::string apriSistemaSalvato(Sessione&, const RichiestaApertura&, const ProgressSink&,
-                               std::stop_token) {
-    return "Apertura dei sistemi salvati non ancora disponibile.";
+// Runs on the system manager's worker thread; the text of a failure is the
+// message box: title, then its lines, separated by line feeds.
+std::string apriSistemaSalvato(Sessione& s, const RichiestaApertura& r, const ProgressSink& p,
+                               std::stop_token stop) {
+    const EsitoSistema e = apriSistema(
+        s, r.nome, r.precedente ? VersioneDefinizione::Precedente : VersioneDefinizione::Corrente,
+        p, stop);
+    if (e.ok || e.annullato) return {};
+    std::string t = e.titolo.empty() ? "Apertura sistema:" : e.titolo;
+    bool righe = false;
+    for (const std::string& l : e.avviso) {
+        t += "\n" + l;
+        righe |= !l.empty();
+    }
+    if (!righe) t += "\n\n" + e.file + " " + e.errore;
+    return t;
 }
 
 void mostraFinestra(MainWindow& w, ForecastWindow* f) {
@@ -79,7 +93,7 @@ void inserisciRidottoPersonale(MainWindow& w, ForecastWindow& f) {
     f.aggiornaPronostico();
     const auto n = static_cast<std::int64_t>(r.colonne.size());
     f.contatore(2)->setText(QString::fromStdString(
-        costoColonne(n, s.impostazioni.CostoColonna, s.pronostico.GiocaSuperStar)));
+        costoColonne(n, s.impostazioni.CostoColonna, s.sistema.GiocaSuperStar)));
     f.contatore(3)->setText(" " + QString::number(n));
     QPalette pal = f.contatore(3)->palette();
     pal.setColor(QPalette::Window, QColor(128, 255, 255));

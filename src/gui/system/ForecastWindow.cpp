@@ -108,8 +108,7 @@ ForecastWindow::ForecastWindow(MainWindow& main)
     // Fixed once at creation: the sampling forecast serves only new integral
     // systems without the column-difference option.
     if (s_.impostazioni.CalcoloLibero == 1 && s_.impostazioni.TipoElaborazione != 1)
-        previsioneEsclusa_ =
-            s_.pronostico.StatoCaricamentoSistema > 0 || s_.sistema.TipoSviluppo != 1;
+        previsioneEsclusa_ = s_.sistema.StatoCaricamentoSistema > 0 || s_.sistema.TipoSviluppo != 1;
     aggiornaPronostico();
     // Function keys act on this window's own table even where the menus
     // carry other shortcuts for them; shutdown is seen before the children
@@ -309,7 +308,7 @@ void ForecastWindow::costruisci() {
     commSuperStar_->setObjectName("CommSuperStar");
     commSuperStar_->hide();
     connect(checkSuperStar_, &QCheckBox::toggled, this, [this](bool on) {
-        s_.pronostico.GiocaSuperStar = on ? 2 : 1;
+        s_.sistema.GiocaSuperStar = on ? 2 : 1;
         commSuperStar_->setVisible(on);
     });
     labRicalcolo_ = new QLabel("Rielaborazione Sistema:", this);
@@ -509,29 +508,68 @@ void ForecastWindow::aggiornaPronostico() {
     grid_->setFilling(false);
     grid_->setCurrentCell(0, 0);
     contaNumeriPronostico();
-    const auto& p = s_.pronostico;
-    labba_[7]->setText("6");
-    labba_[10]->setText("6");
-    if (p.GaranziaSistema > 20)
-        labba_[7]->setText("0");
-    else if (p.GaranziaSistema >= 1)
-        labba_[7]->setText(q(testoNumero(p.GaranziaSistema)));
-    labba_[4]->setText(q(testoNumero(p.ColonneTrovate)));
-    labba_[3]->setText(q(testoNumero(s_.sistema.ColonneFinali)));
-    labba_[5]->setText("0");
-    labba_[8]->setText("0");
-    labba_[9]->setText("0");
-    if (s_.sistema.ColonneFinali > 0 || p.ColonneTrovate > 0) {
-        const std::int64_t n =
-            s_.sistema.ColonneFinali > 0 ? s_.sistema.ColonneFinali : p.ColonneTrovate;
-        labba_[2]->setText(q(costoColonne(n, s_.impostazioni.CostoColonna, p.GiocaSuperStar)));
+    const SistemaCorrente& sys = s_.sistema;
+    // "Su." is the "if" count of an orthogonal system, else 6.
+    int su = 6;
+    switch (sys.CodiceOrtogonale) {
+        case 2:
+        case 9:
+        case 10:
+        case 11:
+            su = 4;
+            break;
+        case 3:
+        case 12:
+        case 13:
+            su = 3;
+            break;
+        case 4:
+        case 14:
+            su = 2;
+            break;
+        case 1:
+        case 5:
+        case 6:
+        case 7:
+        case 8:
+            su = 5;
+            break;
+        default:
+            break;
     }
+    labba_[10]->setText(QString::number(su));
+    if (sys.GaranziaSistema > 20)
+        labba_[7]->setText("0");
+    else if (sys.GaranziaSistema >= 1)
+        labba_[7]->setText(q(testoNumero(sys.GaranziaSistema)));
+    else if (sys.CodiceOrtogonale >= 1)
+        labba_[7]->setText(q(testoNumero(sys.CodiceOrtogonale)));
+    else
+        labba_[7]->setText("6");
+    // The columns of the last load or development (`AggiornaColonneFinali`).
+    labba_[4]->setText(q(testoNumero(sys.ColonneTrovate)));
+    labba_[3]->setText(q(testoNumero(sys.ColonneFinali)));
+    labba_[5]->setText("0");
+    labba_[9]->setText(q(testoNumero(sys.ColonneRappresentate)));
+    if (sys.ColonneRappresentate > 0 && sys.ColonneFinali > 0) {
+        // The ratio with a comma, its decimals cut to two.
+        const long long cent =
+            static_cast<long long>(sys.ColonneRappresentate) * 100 / sys.ColonneFinali;
+        labba_[8]->setText(QString("%1,%2").arg(cent / 100).arg(cent % 100, 2, 10, QChar('0')));
+    } else {
+        labba_[8]->setText("0");
+    }
+    const std::int32_t finali = sys.ColonneFinali > 0 ? sys.ColonneFinali : sys.ColonneTrovate;
+    main_.mostraStato(4, "Colonne finali = " + QString::number(finali));
+    if (sys.ColonneCaricate > 0)
+        labba_[2]->setText(
+            q(costoColonne(sys.ColonneCaricate, s_.impostazioni.CostoColonna, sys.GiocaSuperStar)));
     {
         const QSignalBlocker b(checkSuperStar_);
-        checkSuperStar_->setChecked(p.GiocaSuperStar == 2);
-        commSuperStar_->setVisible(p.GiocaSuperStar == 2);
+        checkSuperStar_->setChecked(sys.GiocaSuperStar == 2);
+        commSuperStar_->setVisible(sys.GiocaSuperStar == 2);
     }
-    if (p.GiocaSuperStar != 2) s_.pronostico.GiocaSuperStar = 1;
+    if (sys.GiocaSuperStar != 2) s_.sistema.GiocaSuperStar = 1;
     if (fram_->isVisible()) calcolaStatistichePronostico();
 }
 
@@ -589,13 +627,13 @@ void ForecastWindow::impostaBlocco(bool on) {
     pal.setColor(QPalette::Button, on ? kBloccato : palette().color(QPalette::Button));
     blocca_->setPalette(pal);
     frame1_->setEnabled(!on);
-    const bool tutti = !on && s_.pronostico.StatoCaricamentoSistema == 0;
+    const bool tutti = !on && s_.sistema.StatoCaricamentoSistema == 0;
     cmd_[13]->setEnabled(tutti);
     cmd_[14]->setEnabled(tutti);
 }
 
 void ForecastWindow::impostaRielaborazione(bool on) {
-    s_.pronostico.StatoCaricamentoSistema = on ? 1 : 0;
+    s_.sistema.StatoCaricamentoSistema = on ? 1 : 0;
     frame1_->setTitle(on ? "Nella Rielaborazione non e possibile modificare il pronostico:"
                          : "Pronostico:");
     grid_->setEnabled(!on);
@@ -630,7 +668,7 @@ void ForecastWindow::eseguiComando(int i) {
         case 3: {
             if (main_.salvareIlFile()) return;
             if (apriGestioneSistemi) apriGestioneSistemi();
-            const auto g = s_.pronostico.GaranziaSistema;
+            const auto g = s_.sistema.GaranziaSistema;
             labba_[7]->setText(g > 20 ? "0" : g > 0 ? q(testoNumero(g)) : "6");
             main_.mostraStato(1, "Previsione Colonne = 0");
             return;
@@ -681,7 +719,7 @@ void ForecastWindow::eseguiComando(int i) {
             return;  // the cadences window arrives with the statistics
         case 13:
         case 14: {
-            if (bloccato() || s_.pronostico.StatoCaricamentoSistema != 0) return;
+            if (bloccato() || s_.sistema.StatoCaricamentoSistema != 0) return;
             const EsitoMarcatura e = segnaTutti(s_, i == 13 ? 1 : 0);
             for (int n = 1; n <= 90; ++n) coloraCella(n);
             dopoMarcatura(e.colonneScartate);

@@ -133,13 +133,12 @@ void SystemManagerDialog::apri() {
     }
     const int r = grid_->currentRow();
     const bool colonne = r >= 0 && grid_->value(r, 2) > 0;
-    auto& p = s_.pronostico;
     const bool rielabora = (colonne && checkRical_->isChecked()) || passo2_;
     if (rielabora) {
         s_.impostazioni.TipoElaborazione = 1;
-        p.StatoCaricamentoSistema = 1;
+        s_.sistema.StatoCaricamentoSistema = 1;
     } else {
-        p.StatoCaricamentoSistema = 0;
+        s_.sistema.StatoCaricamentoSistema = 0;
     }
     if (pronostico_) pronostico_->impostaRielaborazione(rielabora);
 
@@ -147,15 +146,14 @@ void SystemManagerDialog::apri() {
     if (passo2_) {
         modoApertura_ = 3;  // the conditions of a second system over the columns
         passo2_ = false;
-        p.StatoCaricamentoSistema = 10;
+        s_.sistema.StatoCaricamentoSistema = 10;
     } else if (rielabora) {
         modoApertura_ = opt_[2]->isChecked() ? 2 : opt_[1]->isChecked() ? 1 : 0;
-        if (modoApertura_ == 1) p.StatoCaricamentoSistema = 0;
+        if (modoApertura_ == 1) s_.sistema.StatoCaricamentoSistema = 0;
     } else {
         modoApertura_ = 4;
         req.precedente = precedente_;
     }
-    s_.sistema.NomeSistema = nome;
     aspettoCaricamento(true);
     stop_ = std::stop_source();
     if (!apriFn_) {
@@ -172,23 +170,22 @@ void SystemManagerDialog::apri() {
 }
 
 void SystemManagerDialog::fineApertura(const std::string& errore) {
-    auto& p = s_.pronostico;
     switch (modoApertura_) {
         case 3:  // second step of option 2: back to the column system's counts
-            p.StatoCaricamentoSistema = 1;
+            s_.sistema.StatoCaricamentoSistema = 1;
             s_.sistema.NomeSistema = nomeColonnare_;
             s_.sistema.NumColonne = numColonne_;
-            p.ColonneCaricate = colonneCaricate_;
+            s_.sistema.ColonneCaricate = colonneCaricate_;
             break;
         case 1:
-            p.StatoCaricamentoSistema = 1;
+            s_.sistema.StatoCaricamentoSistema = 1;
             break;
         case 2:
             if (errore.empty()) {
                 passo2_ = true;
                 nomeColonnare_ = s_.sistema.NomeSistema;
                 numColonne_ = s_.sistema.NumColonne;
-                colonneCaricate_ = p.ColonneCaricate;
+                colonneCaricate_ = s_.sistema.ColonneCaricate;
                 label1_->setText("Adesso apri le condizioni che vuoi associare al file colonnare");
                 label1_->setStyleSheet("color: #ffffc0; background: #ff0000; padding: 3px;");
                 label1_->show();
@@ -198,7 +195,11 @@ void SystemManagerDialog::fineApertura(const std::string& errore) {
             break;
     }
     aspettoCaricamento(false);
-    if (!errore.empty()) Avviso(this, 114, "Apertura sistema:", {}, QString::fromStdString(errore));
+    if (!errore.empty()) {
+        // Title, then up to four lines, separated by line feeds.
+        const QStringList l = QString::fromStdString(errore).split('\n');
+        Avviso(this, 114, l.value(0), l.value(1), l.value(2), l.value(3), l.value(4));
+    }
     if (pronostico_) pronostico_->aggiornaPronostico();
     emit sistemaAperto(errore.empty());
     if (s_.impostazioni.ParametriQuadri[21] == 1 && !passo2_) accept();

@@ -151,7 +151,7 @@ TEST(RidottoPersonale, InsertionReplacesColumnsAndCounts) {
     applicaRidottoPersonale(s, r);
     EXPECT_EQ(s.sistema.NumColonne, 7);
     EXPECT_EQ(s.sistema.ColonneFinali, 7);
-    EXPECT_EQ(s.pronostico.GaranziaSistema, 5);
+    EXPECT_EQ(s.sistema.GaranziaSistema, 5);
     EXPECT_EQ(s.sistema.TipoSviluppo, 2);
     EXPECT_EQ(s.sistema.SistemaModificato, 1);
     EXPECT_EQ(s.MatriceColonne_.leggi(1), col(3, 8, 15, 22, 40, 61));

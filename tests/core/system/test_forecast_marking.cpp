@@ -72,12 +72,12 @@ TEST(ForecastMarking, MarkingDropsDevelopedColumns) {
     Fixture f;
     f.s.sistema.NumColonne = 84;
     f.s.sistema.ColonneFinali = 84;
-    f.s.pronostico.SistemaCaricato = true;
+    f.s.sistema.SistemaCaricato = true;
     auto e = cambiaStatoNumero(f.s, azione::kAlterna, 12);
     EXPECT_TRUE(e.colonneScartate);
     EXPECT_EQ(f.s.sistema.NumColonne, 0);
     EXPECT_EQ(f.s.sistema.ColonneFinali, 0);
-    EXPECT_FALSE(f.s.pronostico.SistemaCaricato);
+    EXPECT_FALSE(f.s.sistema.SistemaCaricato);
     EXPECT_FALSE(cambiaStatoNumero(f.s, azione::kAlterna, 13).colonneScartate);
 }
 
@@ -150,7 +150,7 @@ TEST(Shares, FinalColumnsWinOverFoundAndIntegral) {
     f.s.impostazioni.CostoColonna = Currency::fromWhole(1);
     for (int n = 1; n <= 7; ++n) f.s.sistema.StatoNumeriPronostico[n] = 1;
     EXPECT_EQ(costoSistema(f.s).daDividere, Currency::fromWhole(7));
-    f.s.pronostico.ColonneTrovate = 200;
+    f.s.sistema.ColonneTrovate = 200;
     EXPECT_EQ(costoSistema(f.s).daDividere, Currency::fromWhole(200));
     f.s.sistema.ColonneFinali = 1000;
     EXPECT_EQ(costoSistema(f.s).daDividere, Currency::fromWhole(1000));
