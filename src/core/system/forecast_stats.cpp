@@ -8,8 +8,8 @@
 
 namespace klb {
 
-std::optional<Estrazione> leggiNumeriEstrazione(const std::string& line) {
-    Estrazione e{};
+std::optional<NumeriEstratti> leggiNumeriEstrazione(const std::string& line) {
+    NumeriEstratti e{};
     for (int k = 0; k < 6; ++k) {
         const std::size_t at = static_cast<std::size_t>(k) * 3;
         std::string field = at < line.size() ? line.substr(at, 2) : std::string();
@@ -26,15 +26,15 @@ std::optional<Estrazione> leggiNumeriEstrazione(const std::string& line) {
     return e;
 }
 
-std::optional<std::vector<Estrazione>> leggiArchivioLavoro(const DataRoot& root,
-                                                           std::string* errore) {
+std::optional<std::vector<NumeriEstratti>> leggiArchivioLavoro(const DataRoot& root,
+                                                               std::string* errore) {
     const auto path = root.resolve("vrel\\archivio2.cna");
     auto lines = readTextLines(path);
     if (!lines) {
         if (errore) *errore = "Impossibile leggere " + path.string();
         return std::nullopt;
     }
-    std::vector<Estrazione> out;
+    std::vector<NumeriEstratti> out;
     out.reserve(lines->size());
     for (std::size_t i = 0; i < lines->size(); ++i) {
         auto e = leggiNumeriEstrazione((*lines)[i]);
@@ -51,12 +51,12 @@ namespace {
 
 // The shared pass: `valori(draw, out)` lists the values of one draw.
 template <std::size_t K, typename F>
-std::array<StatisticaUscite, K> passata(const std::vector<Estrazione>& draws, F valori) {
+std::array<StatisticaUscite, K> passata(const std::vector<NumeriEstratti>& draws, F valori) {
     std::array<StatisticaUscite, K> t{};
     std::array<std::int32_t, K> corsa{};
     const auto n = static_cast<std::int32_t>(draws.size());
     std::int32_t d = n;
-    for (const Estrazione& e : draws) {
+    for (const NumeriEstratti& e : draws) {
         std::array<bool, K> presente{};
         valori(e, presente);
         --d;
@@ -88,15 +88,15 @@ std::array<StatisticaUscite, K> passata(const std::vector<Estrazione>& draws, F 
 
 }  // namespace
 
-std::array<StatisticaUscite, 91> frequenzaNumeri(const std::vector<Estrazione>& draws) {
-    return passata<91>(draws, [](const Estrazione& e, std::array<bool, 91>& p) {
+std::array<StatisticaUscite, 91> frequenzaNumeri(const std::vector<NumeriEstratti>& draws) {
+    return passata<91>(draws, [](const NumeriEstratti& e, std::array<bool, 91>& p) {
         for (std::int32_t v : e) p[static_cast<std::size_t>(v)] = true;
     });
 }
 
-std::array<StatisticaUscite, 7> statistichePronostico(const std::vector<Estrazione>& draws,
+std::array<StatisticaUscite, 7> statistichePronostico(const std::vector<NumeriEstratti>& draws,
                                                       const std::array<std::int32_t, 91>& stati) {
-    return passata<7>(draws, [&stati](const Estrazione& e, std::array<bool, 7>& p) {
+    return passata<7>(draws, [&stati](const NumeriEstratti& e, std::array<bool, 7>& p) {
         int c = 0;
         for (std::int32_t v : e) c += v >= 1 && v <= 90 && stati[static_cast<std::size_t>(v)] > 0;
         p[static_cast<std::size_t>(c)] = true;

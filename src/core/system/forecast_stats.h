@@ -13,7 +13,7 @@ namespace klb {
 
 class DataRoot;
 
-using Estrazione = std::array<std::int32_t, 6>;
+using NumeriEstratti = std::array<std::int32_t, 6>;
 
 // `StatisticaUscite` of one value.
 struct StatisticaUscite {
@@ -26,16 +26,16 @@ struct StatisticaUscite {
 
 // The six numbers of a draw line (characters 1-2, 4-5, ... 16-17; a blank
 // field is 0). nullopt when a field is not a number of 0..90.
-std::optional<Estrazione> leggiNumeriEstrazione(const std::string& line);
+std::optional<NumeriEstratti> leggiNumeriEstrazione(const std::string& line);
 // The draws of vrel\archivio2.cna, oldest first; nullopt when the file
 // cannot be read or a line is damaged (`errore` names the file and line).
-std::optional<std::vector<Estrazione>> leggiArchivioLavoro(const DataRoot& root,
-                                                           std::string* errore = nullptr);
+std::optional<std::vector<NumeriEstratti>> leggiArchivioLavoro(const DataRoot& root,
+                                                               std::string* errore = nullptr);
 
 // Frequency table of the numbers 1..90 (index 0 unused).
-std::array<StatisticaUscite, 91> frequenzaNumeri(const std::vector<Estrazione>& draws);
+std::array<StatisticaUscite, 91> frequenzaNumeri(const std::vector<NumeriEstratti>& draws);
 // Per count 0..6 of drawn numbers in the forecast (state 1 or 2).
-std::array<StatisticaUscite, 7> statistichePronostico(const std::vector<Estrazione>& draws,
+std::array<StatisticaUscite, 7> statistichePronostico(const std::vector<NumeriEstratti>& draws,
                                                       const std::array<std::int32_t, 91>& stati);
 
 // "###0.00" with a comma: "0,00", "12,50".

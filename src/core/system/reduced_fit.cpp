@@ -285,6 +285,8 @@ void applicaRidottoPersonale(Sessione& s, const RidottoPersonale& r) {
     sys.CodiceOrtogonale = 0;
     sys.StatoCaricamentoSistema = 0;
     sys.PercentualeRiduzione = 100.0f;
+    s.opzioniSviluppo.DifferenzaColonne = 0;  // the column-difference option is switched off
+    s.opzioniSviluppo.DifferenzaColonneAttiva = 0;
     sys.TipoSviluppo = tipoSviluppoDaGaranzia(r.garanzia);
     sys.TipoSistema = "Ridotto Personale";
     sys.SistemaModificato = 1;

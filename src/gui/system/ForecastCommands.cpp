@@ -5,6 +5,7 @@
 #include <QMdiSubWindow>
 #include <QMessageBox>
 
+#include "core/develop/develop_now.h"
 #include "core/shell/cost_text.h"
 #include "core/shell/session.h"
 #include "core/system/reduced_fit.h"
@@ -112,6 +113,16 @@ void installaFinestraPronostico(MainWindow& w) {
     mostraFinestra(w, f);
     ripristinaPosizione(f, w.sessione().impostazioni, 5);
     f->apriGestioneSistemi = [&w] { apriGestioneSistemi(w, false); };
+    // Immediate recalculation: a development, or the column-count forecast
+    // with "Previsioni calcolo". The engines read the session's forecast when
+    // they start; a change during a run stops it and the loop starts again.
+    f->impostaMotoreImmediato([f](Sessione& s) -> RicalcoloImmediato::Lavoro {
+        ProgressSink sink = f->sinkProgresso();
+        Sessione* ps = &s;
+        if (s.impostazioni.TipoElaborazione == 2)
+            return [ps, sink](std::stop_token st) { PrevisioneColonne(*ps, sink, st); };
+        return [ps, sink](std::stop_token st) { SviluppaOra(*ps, sink, st); };
+    });
     f->inserisciRidottoPersonale = [&w, f] { inserisciRidottoPersonale(w, *f); };
 
     auto mostra = [&w, f] {

@@ -100,6 +100,7 @@ ForecastWindow::ForecastWindow(MainWindow& main)
             this,
             [this, interrotto] {
                 s_.CalcoloInCorso = 0;
+                progress_->hide();
                 aggiornaPronostico();
                 emit ricalcoloFinito(interrotto);
             },
@@ -616,6 +617,23 @@ void ForecastWindow::avviaRicalcolo() {
     if (!job) return;
     s_.CalcoloInCorso = 1;
     ricalcolo_->richiedi(std::move(job));
+}
+
+ProgressSink ForecastWindow::sinkProgresso() {
+    QPointer<ForecastWindow> self(this);
+    return [self](const ProgressReport& r) {
+        const int v = static_cast<int>(r.fraction() * 1000);
+        const qint64 kept = r.accepted;
+        QMetaObject::invokeMethod(
+            self.data(),
+            [self, v, kept] {
+                if (!self) return;
+                self->progress_->show();
+                self->progress_->setValue(v);
+                self->labba_[4]->setText(q(testoNumero(kept)));
+            },
+            Qt::QueuedConnection);
+    };
 }
 
 bool ForecastWindow::bloccato() const { return s_.pronostico.Bloccato; }

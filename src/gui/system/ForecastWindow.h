@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+#include "core/shell/progress.h"
 #include "core/system/forecast_recalc.h"
 
 class QLabel;
@@ -73,6 +74,9 @@ public:
     // `AvviaRicalcolo`, after a change of the forecast.
     void avviaRicalcolo();
     bool ricalcoloInCorso() const { return ricalcolo_ && ricalcolo_->inCorso(); }
+    // A progress sink that may be called from a worker thread: it draws on
+    // the window's progress strip and counters.
+    ProgressSink sinkProgresso();
 
     // Hooks the installer sets: opening the system manager and so on.
     std::function<void()> apriGestioneSistemi;

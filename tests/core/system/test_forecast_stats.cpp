@@ -7,7 +7,7 @@
 using namespace klb;
 
 namespace {
-std::vector<Estrazione> fixtureDraws() {
+std::vector<NumeriEstratti> fixtureDraws() {
     test::TempDataRoot dir;
     test::writeFile(dir.root().resolve("vrel\\archivio2.cna"),
                     test::readFile(std::filesystem::path(KLB_FIXTURES_DIR) / "system" / "archive" /
@@ -15,7 +15,7 @@ std::vector<Estrazione> fixtureDraws() {
     std::string err;
     auto d = leggiArchivioLavoro(dir.root(), &err);
     EXPECT_TRUE(d) << err;
-    return d.value_or(std::vector<Estrazione>{});
+    return d.value_or(std::vector<NumeriEstratti>{});
 }
 }  // namespace
 
