@@ -1,0 +1,234 @@
+// The system manager, the choosers, the name dialog, the shares dialog and
+// the column-file cancel window.
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+
+#include "core/testutil.h"
+#include "gui/common/GridWidget.h"
+#include "gui/guitestutil.h"
+#include "gui/shell/AvvisoDialog.h"
+#include "gui/system/ChooserDialog.h"
+#include "gui/system/ColumnCancelWindow.h"
+#include "gui/system/NameDialog.h"
+#include "gui/system/SharesDialog.h"
+#include "gui/system/SystemManagerDialog.h"
+
+using namespace klb;
+using namespace klb::gui;
+namespace fs = std::filesystem;
+
+namespace {
+void qdf(Sessione& s, const std::string& file, long long cols, const std::string& desc) {
+    std::string l1;
+    for (int k = 1; k <= 20; ++k) l1 += " " + std::to_string(k == 9 ? cols : 0) + " ";
+    test::writeFile(s.dati.resolve("klb\\" + file), l1 + "\r\n 0 0 0\r\n" + desc + "\r\n");
+}
+
+// Presses button `b` of the next message box that appears.
+void rispondi(int b) {
+    QTimer::singleShot(0, [b] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<AvvisoDialog*>(w); box && box->isVisible()) {
+                box->bottone(b)->click();
+                return;
+            }
+    });
+}
+}  // namespace
+
+class ForecastDialogsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void managerListsOpensAndDeletes() {
+        test::GuiSession g;
+        qdf(*g.s, "Alfa.qdf", 84, "Sistema Integrale");
+        qdf(*g.s, "beta.qdf", 0, "");
+        test::writeFile(g.s->dati.resolve("klb\\alfa.cna"), "");
+        test::writeFile(g.s->dati.resolve("klb\\beta.cna"), "");
+        std::vector<std::string> aperti;
+        ApriSistemaFn fn = [&aperti](Sessione&, const RichiestaApertura& r, const ProgressSink&,
+                                     std::stop_token) {
+            aperti.push_back(r.nome);
+            return std::string();
+        };
+        g.s->impostazioni.ParametriQuadri[21] = 7;  // out of range: becomes 1
+        SystemManagerDialog d(*g.s, nullptr, fn);
+        QCOMPARE(g.s->impostazioni.ParametriQuadri[21], 1);
+        GridWidget* grid = d.griglia();
+        QCOMPARE(grid->rowCount(), 2);
+        QCOMPARE(grid->text(0, 0), QString("Sistema Integrale"));
+        QCOMPARE(grid->text(0, 1), QString("alfa"));
+        QCOMPARE(grid->text(0, 2), QString("84"));
+        QCOMPARE(grid->text(1, 0), QString("Sistema Sconosciuto"));
+        QCOMPARE(d.testoNome()->text(), QString("alfa"));
+        QCOMPARE(grid->cellBackground(0, 1), QColor(0, 255, 255));
+        QVERIFY(d.rielabora()->isEnabled());
+        grid->setCurrentCell(1, 0);  // a description cell: the name is column 1
+        QCOMPARE(d.testoNome()->text(), QString("beta"));
+        QVERIFY(!d.rielabora()->isEnabled());
+        d.chiudiAllApertura()->setChecked(false);
+        d.apri();
+        d.attendiApertura();
+        QTRY_VERIFY(!d.inCaricamento());
+        QCOMPARE(aperti, std::vector<std::string>{"beta"});
+        QCOMPARE(g.s->impostazioni.ParametriQuadri[21], 0);
+
+        // Delete with "Annulla": nothing touched; with "Sì": both files go.
+        rispondi(2);
+        d.elimina();
+        QVERIFY(fs::exists(g.s->dati.resolve("klb\\beta.qdf")));
+        rispondi(1);
+        d.elimina();
+        QVERIFY(!fs::exists(g.s->dati.resolve("klb\\beta.qdf")));
+        QVERIFY(!fs::exists(g.s->dati.resolve("klb\\beta.cna")));
+        QCOMPARE(grid->rowCount(), 1);
+        rispondi(1);
+        d.elimina();
+        QCOMPARE(grid->rowCount(), 1);  // the last row stays, emptied
+        QCOMPARE(grid->text(0, 1), QString());
+        d.elimina();  // no name: nothing happens, no question
+    }
+
+    void managerKeysOpenAndDelete() {
+        test::GuiSession g;
+        qdf(*g.s, "uno.qdf", 3, "A");
+        int aperture = 0;
+        ApriSistemaFn fn = [&aperture](Sessione&, const RichiestaApertura&, const ProgressSink&,
+                                       std::stop_token) {
+            ++aperture;
+            return std::string();
+        };
+        SystemManagerDialog d(*g.s, nullptr, fn);
+        d.chiudiAllApertura()->setChecked(false);
+        QTest::keyClick(d.griglia(), Qt::Key_F1);
+        QCOMPARE(aperture, 0);
+        QTest::keyClick(d.griglia(), Qt::Key_A);
+        d.attendiApertura();
+        QTRY_VERIFY(!d.inCaricamento());
+        QCOMPARE(aperture, 1);
+        rispondi(2);
+        QTest::keyClick(d.griglia(), Qt::Key_Delete);
+        QVERIFY(fs::exists(g.s->dati.resolve("klb\\uno.qdf")));
+    }
+
+    void nameDialogFiltersAndCancels() {
+        test::GuiSession g;
+        {
+            NameDialog d(g.s->impostazioni, "Klb0");
+            QCOMPARE(d.testo()->text(), QString("Klb0"));  // the proposal is not filtered
+            d.testo()->clear();
+            QTest::keyClicks(d.testo(), "Ab!c 1.\\");
+            QCOMPARE(d.testo()->text(), QString("abc 1"));
+            d.testo()->setText(d.testo()->text() + "  ");
+            d.accept();
+            QCOMPARE(d.nome(), QString("abc 1"));
+        }
+        {
+            NameDialog d(g.s->impostazioni, "proposta");
+            d.show();
+            d.close();  // the close box is "Annulla"
+            QCOMPARE(d.nome(), QString());
+        }
+        {
+            NameDialog d(g.s->impostazioni, "x");
+            d.testo()->setText("   ");
+            d.accept();
+            QCOMPARE(d.nome(), QString());
+        }
+        NameDialog d(g.s->impostazioni, "");
+        QCOMPARE(d.testo()->maxLength(), 70);
+    }
+
+    void sharesStoredOnOkOnly() {
+        test::GuiSession g;
+        g.s->impostazioni.CostoColonna = Currency::fromWhole(1);
+        g.s->sistema.ColonneFinali = 100;
+        g.s->sistema.QuoteSistema = 0;
+        {
+            SharesDialog d(*g.s);
+            QCOMPARE(g.s->sistema.QuoteSistema, 1);
+            QCOMPARE(d.quote()->text(), QString(" 1"));
+            QCOMPARE(d.costo()->text(), QString("100,00"));
+            d.quote()->setText("3");
+            QCOMPARE(d.quota()->text(), QString("33,33"));
+            d.barra()->setValue(4);
+            QCOMPARE(d.quota()->text(), QString("25"));
+            d.reject();
+            QCOMPARE(g.s->sistema.QuoteSistema, 1);  // "Annulla" stores nothing
+        }
+        {
+            SharesDialog d(*g.s);
+            d.quote()->setText("0");
+            QCOMPARE(d.quota()->text(), QString("100"));  // keeps the last share
+            rispondi(2);
+            d.ok();
+            QCOMPARE(g.s->sistema.QuoteSistema, 1);  // 0 refused
+            d.quote()->setText("7");
+            d.ok();
+            QCOMPARE(g.s->sistema.QuoteSistema, 7);
+            QCOMPARE(g.s->sistema.SistemaModificato, 1);
+        }
+    }
+
+    void choosers() {
+        test::GuiSession g;
+        test::writeFile(g.s->dati.resolve("ridotti\\mio.rid"), "12\r\n7\r\n0\r\n4\r\n*\r\n");
+        qdf(*g.s, "sis.qdf", 50, "B");
+        test::writeFile(g.s->dati.resolve("klb\\sis.cna"), "");
+        {
+            ScegliRidottoDialog d(*g.s);
+            QCOMPARE(d.righe(), 2);
+            d.griglia()->setCurrentCell(1, 1);
+            rispondi(2);  // "Questo e un Sistema!"
+            d.elimina();
+            QVERIFY(fs::exists(g.s->dati.resolve("klb\\sis.qdf")));
+            d.apri();
+            QCOMPARE(d.nomeOrigine, std::string("sis.cna"));
+        }
+        {
+            ScegliRidottoDialog d(*g.s);
+            d.apri();
+            QCOMPARE(d.nomeOrigine, std::string("mio.rid"));
+            rispondi(1);
+            d.elimina();
+            QVERIFY(!fs::exists(g.s->dati.resolve("ridotti\\mio.rid")));
+        }
+        {
+            ScegliColonnareDialog d(*g.s, "");
+            QCOMPARE(d.griglia()->text(0, 1), QString("sis"));
+            d.reject();
+            QCOMPARE(d.nomeOrigine, std::string());
+        }
+        {
+            test::writeFile(g.s->dati.resolve("picchetto\\picchetto.txt"), "");
+            test::writeFile(g.s->dati.resolve("picchetto\\mia scelta.txt"), "");
+            ScegliColonnareDialog d(*g.s, "PicchettoPiu");
+            QCOMPARE(d.windowTitle(), QString("Apri Colonne Picchetto Salvate"));
+            QCOMPARE(d.righe(), 1);
+            d.apri();
+            QCOMPARE(d.nomeOrigine, std::string("mia scelta"));
+        }
+    }
+
+    void cancelWindowRefusesCloseWhileOpen() {
+        test::GuiSession g;
+        std::stop_source stop;
+        ColumnCancelWindow w(g.s->impostazioni, stop);
+        w.show();
+        QVERIFY(!w.close());
+        w.annulla()->click();
+        w.annulla()->click();
+        QVERIFY(stop.stop_requested());
+        w.setFileAperto(false);
+        QVERIFY(w.close());
+    }
+};
+
+QTEST_MAIN(ForecastDialogsTest)
+#include "forecast_dialogs.moc"
