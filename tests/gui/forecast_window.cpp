@@ -184,6 +184,27 @@ private slots:
         QVERIFY(!e.f->griglia()->cellBackground(8, 9).isValid());
     }
 
+    void functionKeysFollowTheWindowsTable() {
+        Env e;
+        int aperture = 0;
+        e.f->apriGestioneSistemi = [&aperture] { ++aperture; };
+        e.f->griglia()->setFocus();
+        QTest::keyClick(e.f->griglia(), Qt::Key_F3);
+        QCOMPARE(aperture, 1);
+        // F5 with fewer than six numbers starts nothing.
+        QTest::keyClick(e.f->griglia(), Qt::Key_F5);
+        QVERIFY(!e.f->ricalcoloInCorso());
+        // F3 asks to save a changed system first; "Annulla" keeps it closed.
+        e.g.s->sistema.SistemaModificato = 1;
+        QTimer::singleShot(0, [] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* box = qobject_cast<AvvisoDialog*>(w); box && box->isVisible())
+                    box->bottone(3)->click();
+        });
+        QTest::keyClick(e.f->griglia(), Qt::Key_F3);
+        QCOMPARE(aperture, 1);
+    }
+
     void superStarShowsItsButton() {
         Env e;
         e.f->superStar()->setChecked(true);

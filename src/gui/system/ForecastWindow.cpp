@@ -869,11 +869,12 @@ bool ForecastWindow::eventFilter(QObject* o, QEvent* e) {
         QTimer::singleShot(0, this, [this] { chiusuraConsentita_ = false; });
         return false;
     }
-    auto* w = qobject_cast<QWidget*>(o);
-    const bool mine = w && (w == this || isAncestorOf(w));
-    if (mine && (e->type() == QEvent::ShortcutOverride || e->type() == QEvent::KeyRelease)) {
+    if (e->type() == QEvent::ShortcutOverride || e->type() == QEvent::KeyRelease) {
         auto* k = static_cast<QKeyEvent*>(e);
-        if (k->key() >= Qt::Key_F2 && k->key() <= Qt::Key_F12 && k->modifiers() == Qt::NoModifier) {
+        auto* w = qobject_cast<QWidget*>(o);
+        const bool mine = w && (w == this || isAncestorOf(w));
+        if (mine && k->key() >= Qt::Key_F2 && k->key() <= Qt::Key_F12 &&
+            k->modifiers() == Qt::NoModifier) {
             e->accept();  // the window's own table wins over the menu shortcuts
             if (e->type() == QEvent::KeyRelease && !k->isAutoRepeat()) tastoFunzione(k->key());
             return e->type() == QEvent::KeyRelease;
