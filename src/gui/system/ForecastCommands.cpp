@@ -19,6 +19,7 @@
 #include "gui/system/ChooserDialog.h"
 #include "gui/system/ForecastWindow.h"
 #include "gui/system/SharesDialog.h"
+#include "gui/system/SystemCommands.h"
 #include "gui/system/SystemManagerDialog.h"
 
 namespace klb::gui {
@@ -60,10 +61,8 @@ void mostraFinestra(MainWindow& w, ForecastWindow* f) {
 void apriGestioneSistemi(MainWindow& w, bool precedente) {
     ForecastWindow* f = ForecastWindow::di(w);
     SystemManagerDialog d(w.sessione(), f, &apriSistemaSalvato, precedente, &w);
-    QObject::connect(&d, &SystemManagerDialog::sistemaAperto, &w, [&w](bool) {
-        w.aggiornaCapitolo();
-        abilitaComandiColonne(w, w.sessione().sistema.NumColonne > 0);
-    });
+    QObject::connect(&d, &SystemManagerDialog::sistemaAperto, &w,
+                     [&w](bool) { aggiornaDopoCambioSistema(w); });
     d.exec();
 }
 
