@@ -26,6 +26,7 @@ double dpiOf(const QWidget* w) {
 void ripristinaPosizione(QWidget* w, const Impostazioni& s, int pair) {
     if (pair < 1 || pair + 1 > 120) return;
     const int left = s.ParametriQuadri[pair], top = s.ParametriQuadri[pair + 1];
+    if (left == 0 && top == 0) return;  // never stored: keep the default placement
     const double dpi = dpiOf(w);
     QSize screen = w->screen() ? w->screen()->availableSize() : QSize(1280, 800);
     if (!storedPositionUsable(left, top, pixelsToTwips(screen.width(), dpi),

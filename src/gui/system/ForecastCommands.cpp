@@ -110,6 +110,10 @@ void inserisciRidottoPersonale(MainWindow& w, ForecastWindow& f) {
 void installaFinestraPronostico(MainWindow& w) {
     auto* f = new ForecastWindow(w);
     mostraFinestra(w, f);
+    // First start: beside the panel of conditions in play, not over it.
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(f->parentWidget()))
+        if (QWidget* panel = w.findChild<QWidget*>("CondizioniInGioco"))
+            if (panel->parentWidget()) sub->move(panel->parentWidget()->geometry().right() + 4, 0);
     ripristinaPosizione(f, w.sessione().impostazioni, 5);
     f->apriGestioneSistemi = [&w] { apriGestioneSistemi(w, false); };
     // Immediate recalculation: a development, or the column-count forecast
