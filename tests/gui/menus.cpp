@@ -306,6 +306,12 @@ private slots:
             if (!a->isEnabled() || !a->isVisible()) continue;
             if (key == cmd::SistemiEsci || key == cmd::BarChiudi) continue;  // below
             Risponditore r;
+            if (key == cmd::SistemiNuovo || key == cmd::BarNuovo) {
+                // A second "Nuovo" in a row makes the same empty system: start
+                // from a named one so the new name shows in the caption.
+                g.s->sistema.NomeSistema = "prova";
+                w.aggiornaCapitolo();
+            }
             const auto prima = fotografia(g.s->dati.root());
             const int finestre = w.mdi()->subWindowList().size();
             const QString titolo = w.windowTitle();

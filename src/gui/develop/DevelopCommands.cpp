@@ -3,6 +3,7 @@
 #include <QAction>
 
 #include "core/shell/session.h"
+#include "gui/conditions/ConditionsPanel.h"
 #include "gui/develop/DevelopmentOptionsDialog.h"
 #include "gui/shell/CommandKeys.h"
 #include "gui/shell/MainWindow.h"
@@ -23,6 +24,15 @@ bool apriOpzioniSviluppo(MainWindow& w) {
 
 void installaOpzioniSviluppo(MainWindow& w) {
     w.collega(cmd::ElaborazioneImpostaSistema, [&w] { apriOpzioniSviluppo(w); });
+    // A switch in the conditions panel re-runs the development when the
+    // options ask for immediate calculation (the panel checks CalcoloLibero);
+    // never while a run is going on.
+    if (auto* p = ConditionsPanel::istanza(w))
+        p->calcoloImmediato = [&w] {
+            if (w.sessione().CalcoloInCorso != 0) return;
+            if (QAction* a = w.azione(cmd::ElaborazioneSviluppaColonne); a && a->isEnabled())
+                a->trigger();
+        };
 }
 
 }  // namespace klb::gui

@@ -2,6 +2,10 @@
 
 #include <QAction>
 #include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
+#include <filesystem>
 
 #include "core/shell/services.h"
 #include "core/shell/session.h"
@@ -38,6 +42,8 @@ void aggiornaDopoCambioSistema(MainWindow& w) {
     w.mostraStato(4, q(c.stato));
     abilitaComandiColonne(w, s.sistema.NumColonne > 0);
     w.aggiornaCapitolo();
+    // The conditions panel and the menu marks follow the conditions in play.
+    w.notificaCondizioni();
 }
 
 bool apriSistemaConAvviso(MainWindow& w, const std::string& nome, bool versionePrecedente) {
@@ -78,10 +84,63 @@ void nuovoSistemaDaMenu(MainWindow& w) {
     aggiornaDopoCambioSistema(w);
 }
 
+QString chiediNomeSistema(MainWindow& w, const QString& proposto) {
+    QInputDialog d(&w);
+    d.setWindowTitle("Salva col nome:");
+    d.setLabelText("Nome del sistema:");
+    d.setTextValue(proposto);
+    if (auto* edit = d.findChild<QLineEdit*>())
+        edit->setValidator(new QRegularExpressionValidator(QRegularExpression("[a-z0-9 ]*"), edit));
+    return d.exec() == QDialog::Accepted ? d.textValue().trimmed() : QString();
+}
+
+bool salvaColNomeDaMenu(MainWindow& w, const std::function<QString(const QString&)>& chiedi) {
+    Sessione& s = w.sessione();
+    const std::string vecchio = s.sistema.NomeSistema;
+    const std::string nome =
+        (chiedi ? chiedi(q(vecchio)) : chiediNomeSistema(w, q(vecchio))).toStdString();
+    if (nome == "archivio") {
+        Avviso(&w, 114, "Avviso:", {}, "Non e possibile salvare un sistema col nome ''archivio''",
+               "Cambiare nome a questo sistema.. grazie!!", {});
+        return false;
+    }
+    if (nome.empty()) return false;
+    if (nome == vecchio && s.sistema.SistemaModificato == 0) return false;  // nothing to write
+    if (nome != vecchio) {
+        // An unreadable definition counts as absent: the write goes ahead.
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(s.dati.resolve("klb\\" + nome + ".qdf"), ec)) {
+            const QString cna = q(nome) + ".cna";
+            if (Avviso(&w, 100, "Nome sistema = " + cna, {}, "File gia esistente  = " + cna,
+                       "Sostituire il file?", {}) != 1)
+                return false;
+        }
+    }
+    EsitoSistema e = salvaSistemaConNome(s, nome);
+    if (!e.ok) {
+        if (e.annullato) return false;
+        if (!e.avviso[0].empty())
+            Avviso(&w, 114, "Avviso:", q(e.avviso[0]), q(e.avviso[1]), q(e.avviso[2]),
+                   q(e.avviso[3]));
+        else
+            Avviso(&w, 113, "Salvataggio non riuscito:", {}, q(e.errore), {}, {});
+        return false;
+    }
+    w.aggiornaCapitolo();
+    return true;
+}
+
 void installaFileSistema(MainWindow& w) {
     w.salvaSistema = [&w] { return salvaSistemaConAvviso(w); };
-    // "Nuovo" and "Salva" belong to the menus: they call nuovoSistemaDaMenu and
-    // salvaSistemaConAvviso.
+    auto nuovo = [&w] { nuovoSistemaDaMenu(w); };
+    w.collega(cmd::SistemiNuovo, nuovo);
+    w.collega(cmd::BarNuovo, nuovo);
+    auto salva = [&w] {
+        if (salvaSistemaConAvviso(w)) w.aggiornaCapitolo();
+    };
+    w.collega(cmd::SistemiSalva, salva);
+    w.collega(cmd::BarSalva, salva);
+    w.collega(cmd::SistemiSalvaColNome, [&w] { salvaColNomeDaMenu(w); });
     auto trasferimento = [&w] {
         TrasferimentoDialog d(w.sessione(), &w);
         d.exec();

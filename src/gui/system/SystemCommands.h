@@ -2,6 +2,8 @@
 // The system-files commands of the main window: saving (also for the
 // shutdown question), the transfer window, the import of columns from text
 // and their export.
+#include <QString>
+#include <functional>
 #include <string>
 
 namespace klb::gui {
@@ -27,6 +29,11 @@ void aggiornaDopoCambioSistema(MainWindow& w);
 // "Nuovo": asks to save a changed system, then an empty system under the
 // first free default name.
 void nuovoSistemaDaMenu(MainWindow& w);
+
+// "Salva col nome": the name dialog (or `chiedi`, for tests), the refusal of
+// "archivio", the replace question for an existing system, then the save.
+// With the same name and no changes nothing is written. True when saved.
+bool salvaColNomeDaMenu(MainWindow& w, const std::function<QString(const QString&)>& chiedi = {});
 
 // "Salva colonne su file di testo": the save dialog, then the export.
 void esportaColonneDaMenu(MainWindow& w);
