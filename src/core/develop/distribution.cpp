@@ -1,11 +1,10 @@
 #include "core/develop/distribution.h"
 
-#include "core/conditions/values_parity.h"
-
 #include <algorithm>
 #include <bit>
 #include <memory>
 
+#include "core/conditions/values_parity.h"
 #include "core/develop/pair_sums.h"
 
 namespace klb {
@@ -59,7 +58,6 @@ PosizioniPronostico posizioniPronostico(const std::array<std::int32_t, 91>& stat
         if (stato[static_cast<std::size_t>(n)] >= 1) p[static_cast<std::size_t>(n)] = next++;
     return p;
 }
-
 
 namespace {
 
@@ -396,6 +394,9 @@ FontiConteggio fontiConteggio(const Sessione& s) {
     f.PatternPariDispari = &s.condizioni.PatternPariDispari;
     f.StatoCondSequele = &s.condizioni.StatoCondSequele;
     f.RitardoAmbate = &s.condizioni.RitardoAmbate;
+    // The archive's delays over the working selection (codes 114 and 142).
+    f.RitardoNumeri = &s.archivio.RitardoNumeri;
+    if (s.archivio.RitardoAmbi.size() >= kIndiciAmbi) f.RitardoAmbi = s.archivio.RitardoAmbi.data();
     return f;
 }
 
@@ -405,18 +406,22 @@ FontiConteggio fontiConteggio(const Sessione& s) {
 
 namespace klb {
 
-void ContaSistemaSviluppato(Sessione& s) {
-    TabelleSviluppo& t = s.tabelleSviluppo;
+void ContaColonneSviluppate(const Sessione& s, const MatriceColonne& store, std::int32_t NumColonne,
+                            TabelleSviluppo& t) {
     t.azzera();
+    if (!store.valida()) return;
     auto prep = std::make_unique<CondizioniPreparate>();
     PreparaCondizioni(s, *prep);
     const PosizioniPronostico pos = posizioniPronostico(s.sistema.StatoNumeriPronostico);
     const FontiConteggio f = fontiConteggio(s);
-    const std::int32_t n = std::min(s.sistema.NumColonne, s.MatriceColonne_.capacita());
-    if (!s.MatriceColonne_.valida()) return;
+    const std::int32_t n = std::min(NumColonne, store.capacita());
     for (std::int32_t j = 1; j <= n; ++j)
-        ContaValoriSviluppo(t, s.MatriceColonne_.colonna(j), pos, prep->NumPatternPariDispari,
+        ContaValoriSviluppo(t, store.colonna(j), pos, prep->NumPatternPariDispari,
                             prep->NumSequeleDefinite, f);
+}
+
+void ContaSistemaSviluppato(Sessione& s) {
+    ContaColonneSviluppate(s, s.MatriceColonne_, s.sistema.NumColonne, s.tabelleSviluppo);
 }
 
 }  // namespace klb

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/shell/column_store.h"
+
 namespace klb {
 
 template <std::size_t R, std::size_t C>
@@ -68,13 +70,11 @@ void ContaValoriSviluppo(TabelleSviluppo& t, const std::uint8_t* colonna,
                          const PosizioniPronostico& posizione, int NumPatternPariDispari,
                          int NumSequeleDefinite, const FontiConteggio& fonti);
 
-
 }  // namespace klb
 
 namespace klb {
 struct Sessione;
-// The session's tables for the counts. The archive delays are not held by
-// the session yet: those properties stay uncounted until they are.
+// The session's tables for the counts, the archive's delay tables included.
 FontiConteggio fontiConteggio(const Sessione& s);
 }  // namespace klb
 
@@ -84,4 +84,8 @@ namespace klb {
 // of `PreparaCondizioni`. Used when the store holds the result without an
 // enumeration (a loaded or catalogue system).
 void ContaSistemaSviluppato(Sessione& s);
+// The same pass over columns 1..NumColonne of any store into `t` (cleared
+// first), with the session's forecast and tables; leaves the session as is.
+void ContaColonneSviluppate(const Sessione& s, const MatriceColonne& store, std::int32_t NumColonne,
+                            TabelleSviluppo& t);
 }  // namespace klb

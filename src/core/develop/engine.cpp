@@ -17,6 +17,7 @@
 #include "core/conditions/values_incremental.h"
 #include "core/develop/coverage.h"
 #include "core/develop/develop_now.h"
+#include "core/develop/distribution.h"
 #include "core/develop/engine_plan.h"
 #include "core/develop/engine_subsets.h"
 #include "core/shell/binomial.h"
@@ -468,6 +469,15 @@ DatiSviluppo datiSviluppo(const Sessione& s) {
     r.StatoSviluppo = s.impostazioni.StatoSviluppo;
     r.condizioni = s.condizioni;
     r.filtri = s.filtri;
+    const StatoArchivio& a = s.archivio;
+    r.ritardi.RitardoNumeri = a.RitardoNumeri;
+    r.ritardi.RitardoAmbi = a.RitardoAmbi;
+    r.ritardi.RitVariUsciti = a.RitVariUsciti;
+    r.ritardi.RitVariIntervallo = a.RitVariIntervallo;
+    r.ritardi.RitVariRitardo = a.RitVariRitardo;
+    r.ritardi.RitVariRitardoMax = a.RitVariRitardoMax;
+    r.ritardi.RitVariRapporto = a.RitVariRapporto;
+    r.ritardi.RitVariPercUscita = a.RitVariPercUscita;
     r.MaxColonne = s.MaxColonne;
     r.fileLavoro = s.dati.resolve("klb\\klb.klb");
     return r;
@@ -477,6 +487,11 @@ EsitoSviluppo sviluppaColonne(const DatiSviluppo& r, const ProgressSink& sink,
                               std::stop_token stop) {
     EsitoSviluppo e;
     e.SoloConteggio = r.SoloConteggio;
+    {
+        const bool percentuale = r.PercentualeRiduzione < 100.0f && r.TipoSviluppo >= 2;
+        const bool codice = r.CodiceGaranzia >= 1 && r.CodiceGaranzia <= 14;
+        e.ContaDistribuzione = r.StatoSviluppo >= 1 && !r.SoloConteggio && !percentuale && !codice;
+    }
 
     // Title of the system.
     const int tipo = r.TipoSviluppo < 1 ? 1 : r.TipoSviluppo;
@@ -500,6 +515,7 @@ EsitoSviluppo sviluppaColonne(const DatiSviluppo& r, const ProgressSink& sink,
 
     OpzioniPiano opz;
     opz.StatoNumeriPronostico = r.StatoNumeriPronostico;
+    opz.ritardi = &r.ritardi;
     const PianoSviluppo piano(r.condizioni, r.filtri.colonne, opz, &r.filtri.quadri);
     const std::int64_t peso = pesoCandidato(r, piano.filtriInGioco()) + 1;
 
@@ -772,6 +788,7 @@ TestiFinali applicaSviluppo(Sessione& s, EsitoSviluppo&& e) {
         sis.SistemaModificato = 1;
         if (!e.TipoSistema.empty()) sis.TipoSistema = e.TipoSistema;
         s.MatriceColonne_ = std::move(vuoto);
+        s.tabelleSviluppo.azzera();
         const auto file = s.dati.resolve("klb\\klb.klb");
         if (FILE* f = std::fopen(file.c_str(), "wb")) std::fclose(f);
         return t;
@@ -791,8 +808,18 @@ TestiFinali applicaSviluppo(Sessione& s, EsitoSviluppo&& e) {
     if (static_cast<std::int64_t>(e.NumColonne) == e.ColonneIntegrali && e.ColonneIntegrali > 0 &&
         (sis.TipoSviluppo <= 1) && sis.numeriFissi() == 0 && !e.SoloConteggio)
         tipo = "Sistema Integrale";
+    // The distribution counts of the kept columns, before the commit.
+    std::unique_ptr<TabelleSviluppo> conteggi;
+    if (e.ContaDistribuzione) {
+        conteggi = std::make_unique<TabelleSviluppo>();
+        ContaColonneSviluppate(s, e.store, e.NumColonne, *conteggi);
+    }
 
     // Commit.
+    if (conteggi)
+        s.tabelleSviluppo = std::move(*conteggi);
+    else
+        s.tabelleSviluppo.azzera();
     if (!e.SoloConteggio) {
         s.MatriceColonne_ = std::move(e.store);
         sis.NumColonne = e.NumColonne;

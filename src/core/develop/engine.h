@@ -22,6 +22,7 @@
 
 #include "core/conditions/tables.h"
 #include "core/develop/develop_now.h"
+#include "core/develop/engine_plan.h"
 #include "core/filters/filter_tables.h"
 #include "core/shell/column_store.h"
 #include "core/shell/currency.h"
@@ -42,6 +43,8 @@ struct DatiSviluppo {
     bool SoloConteggio = false;  // `BarraSviluppoInCorso`: count, store nothing
     TabelleCondizioni condizioni;
     FiltriSistema filtri;
+    // The archive's delays over the working selection.
+    RitardiSviluppo ritardi;
     // Store capacity (`MaxColonne`); columns beyond it go to the working file.
     std::int32_t MaxColonne = 0;
     // The working column file; empty = none (a full store then stops the run).
@@ -70,6 +73,10 @@ struct EsitoSviluppo {
     std::string dettaglio;          // what failed, for the message box
     std::string TipoSistema;        // the kind line the run gives the system
     bool SoloConteggio = false;
+    // The kept columns go into the distribution tables (`StatoSviluppo` 1 or
+    // more, on the integral and buffered roads; not on the percentage or
+    // guarantee-code roads, nor when only counting).
+    bool ContaDistribuzione = false;
 
     // The final count as shown: `ColonneFinali` when above 0, else `ColonneTrovate`.
     std::int32_t colonneMostrate() const {
@@ -101,7 +108,9 @@ struct TestiFinali {
 
 // Makes the run's result the current system's columns, or, for an
 // interrupted or failed run, empties the store, the counts and the working
-// file. All or nothing: the texts are made before anything is changed.
+// file. All or nothing: the texts and the distribution counts are made
+// before anything is changed; the distribution tables then hold the counts
+// of the run's columns, or zeros when the run counts nothing.
 TestiFinali applicaSviluppo(Sessione& s, EsitoSviluppo&& e);
 
 // The main column engine as the develop-now dispatcher calls it

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/conditions/values.h"
+#include "core/conditions/values_delays.h"
 #include "core/conditions/values_incremental.h"
 #include "core/conditions/values_tables.h"
 
@@ -166,8 +167,30 @@ PianoSviluppo::PianoSviluppo(const TabelleCondizioni& t, const ColonneFiltro& f,
         }
         if (inGioco) generici_.push_back(static_cast<std::int16_t>(code));
     }
-    if (!generici_.empty()) {
+    // --- interval conditions: judged by rows and filter columns, after the
+    // codes with one value ---
+    for (const auto& r : t.LimitiRitVari)
+        ritVari_ = ritVari_ || r[8] > Currency{} || r[4] > Currency{} ||
+                   r[6].rounded(0) != Currency{} || r[2].rounded(0) != Currency{};
+    ritVari_ = ritVari_ && attiva(78);
+    for (const auto& r : t.LimitiAmbo)
+        ambi_ = ambi_ || r[8] > 0 || r[4] > 0 || r[6] != 0 || r[2] != 0;
+    ambi_ = ambi_ && attiva(142);
+    picchetto_ = attiva(143) && t.NumColPicchetto != 0;
+
+    valoriRichiesti_ = !generici_.empty() || ritVari_ || ambi_ || picchetto_;
+    if (valoriRichiesti_) {
         tabelle_ = std::make_unique<TabelleCondizioni>(t);
+        if (const RitardiSviluppo* r = opz.ritardi) {
+            ctx_.RitardoNumeri = r->RitardoNumeri;
+            ctx_.RitardoAmbi = r->RitardoAmbi;
+            ctx_.RitVariUsciti = r->RitVariUsciti;
+            ctx_.RitVariIntervallo = r->RitVariIntervallo;
+            ctx_.RitVariRitardo = r->RitVariRitardo;
+            ctx_.RitVariRitardoMax = r->RitVariRitardoMax;
+            ctx_.RitVariRapporto = r->RitVariRapporto;
+            ctx_.RitVariPercUscita = r->RitVariPercUscita;
+        }
         impostaPronostico(ctx_, opz.StatoNumeriPronostico);
         ctx_.UguVertNumeri = tabelle_->UguVertNumeri;
         ctx_.RitardoAmbate = tabelle_->RitardoAmbate;
@@ -429,6 +452,26 @@ bool PianoSviluppo::accetta(const CandidatoCorrente& c, Accumulatori& acc,
         const EsitoValore e = statoDelValore(code, val, *tabelle_);
         if (e.stato == kStatoIgnorato) continue;
         if (!esitoCondizione(acc, code, val, e.stato, e.livello)) return false;
+    }
+    // The interval conditions: a failing row or filter column rejects the
+    // candidate whatever the links; a recovery counts at its level.
+    if (ritVari_ || ambi_ || picchetto_) {
+        acc.sporco = true;
+        const std::span<std::int32_t> rec(acc.RecuperiPerLivello);
+        if (ritVari_ && !verificaRitardiVari(valori->valoriRitardiVari(), tabelle_->LimitiRitVari,
+                                             tabelle_->LivelloRitVari, rec))
+            return false;
+        if (picchetto_) {
+            const int n = std::min<int>(tabelle_->NumColPicchetto, kMaxColPicchetto);
+            for (int k = 1; k <= n; ++k)
+                if (!verificaColonnaPicchetto(valori->valorePicchetto(k), k,
+                                              tabelle_->IntervalliColPicchetto,
+                                              tabelle_->LivelliColPicchetto, rec))
+                    return false;
+        }
+        if (ambi_ && !verificaRitardoAmbi(valori->ritardiAmbi(), tabelle_->LimitiAmbo,
+                                          tabelle_->LivelloAmbo, rec))
+            return false;
     }
     if (!verdettoColonna(acc)) return false;
     // Last, the AND/OR quadri (the loops themselves watch for a stop).

@@ -105,9 +105,20 @@ struct FiltroCompilato {
     bool consecutivi = false;                  // `FiltroConsecutiviInGioco`
 };
 
+// The archive's delay tables a run reads (codes 78, 114 and 142), copied
+// from the session's archive when the run is prepared.
+struct RitardiSviluppo {
+    std::array<std::int32_t, 91> RitardoNumeri{};  // current delay per number
+    std::vector<std::int32_t> RitardoAmbi;         // index 100 a + b; empty reads as zeros
+    std::array<std::int32_t, 91> RitVariUsciti{}, RitVariRitardo{}, RitVariRitardoMax{};
+    std::array<Currency, 91> RitVariIntervallo{}, RitVariRapporto{}, RitVariPercUscita{};
+};
+
 // Options of a run that the plan needs.
 struct OpzioniPiano {
     std::array<std::int32_t, 91> StatoNumeriPronostico{};
+    // Borrowed: must outlive the plan. None = every delay reads 0.
+    const RitardiSviluppo* ritardi = nullptr;
 };
 
 class PianoSviluppo {
@@ -125,7 +136,7 @@ public:
 
     // Conditions judged through the shared value functions are in play: the
     // loops must keep a ValoriIncrementali on the plan's context.
-    bool richiedeValori() const { return !generici_.empty(); }
+    bool richiedeValori() const { return valoriRichiesti_; }
     const ContestoValori& contesto() const { return ctx_; }
     const std::vector<std::int16_t>& codiciGenerici() const { return generici_; }
 
@@ -159,6 +170,9 @@ private:
     bool fisseInLista_ = false;
     // Codes judged by the shared value functions and their state tables.
     std::vector<std::int16_t> generici_;
+    // The interval conditions in play: 78, 142, 143.
+    bool ritVari_ = false, ambi_ = false, picchetto_ = false;
+    bool valoriRichiesti_ = false;
     std::unique_ptr<TabelleCondizioni> tabelle_;
     ContestoValori ctx_;
     std::vector<VoceCondizione> voci_;

@@ -4,9 +4,13 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
+#include <span>
+#include <stop_token>
 #include <vector>
 
 #include "core/conditions/values.h"
+#include "core/conditions/values_delays.h"
 #include "core/conditions/values_tables.h"
 #include "core/develop/engine.h"
 #include "core/develop/engine_plan.h"
@@ -649,6 +653,183 @@ TEST(Engine, ProgressWeight) {
     EXPECT_EQ(pesoCandidato(r, 25), 7);
     r.CodiceGaranzia = 1;
     EXPECT_EQ(pesoCandidato(r, 25), 507);
+}
+
+// The distribution tables after a development: the fifteen columns of 1..8
+// that hold the fixed numbers 1 and 2, counted by hand; the archive delays
+// feed the delay sums and the pair delays.
+TEST(Engine, DevelopmentCountsTheDistributionTables) {
+    test::TempDataRoot root;
+    auto s = std::make_unique<Sessione>(root.root());
+    s->MaxColonne = 100;
+    for (int n = 3; n <= 8; ++n) s->sistema.StatoNumeriPronostico[n] = 1;
+    s->sistema.StatoNumeriPronostico[1] = s->sistema.StatoNumeriPronostico[2] = 2;
+    for (int n = 1; n <= 90; ++n) s->archivio.RitardoNumeri[n] = n;  // delay sum = sum
+    s->archivio.RitardoAmbi[102] = 7;                                // the pair 1-2
+    s->impostazioni.StatoSviluppo = 1;
+    s->tabelleSviluppo.DistrSistemaSomme[0][1] = 99;  // a stale count goes
+    applicaSviluppo(*s, sviluppaColonne(datiSviluppo(*s)));
+    ASSERT_EQ(s->sistema.NumColonne, 15);
+    const auto& t = s->tabelleSviluppo;
+    EXPECT_EQ(t.DistrSistemaSomme[0][1], 0);
+    // Every column holds 1 and 2; each of 3..8 is in C(5,3) = 10 of them.
+    EXPECT_EQ(t.DistrSistemaCondizioni[0][1], 15);
+    EXPECT_EQ(t.DistrSistemaCondizioni[0][2], 15);
+    for (int n = 3; n <= 8; ++n) EXPECT_EQ(t.DistrSistemaCondizioni[0][n], 10);
+    // Sums: 1 2 3 4 5 6 alone at 21, 1 2 5 6 7 8 alone at 29; the delay sums
+    // follow the sums here.
+    EXPECT_EQ(t.DistrSistemaSomme[0][21], 1);
+    EXPECT_EQ(t.DistrSistemaSomme[0][29], 1);
+    for (int v = 0; v <= 525; ++v) EXPECT_EQ(t.DistrSistemaSomme[3][v], t.DistrSistemaSomme[0][v]);
+    // Pair 1-2 of every column is 1 2 (delay 7); pair 5-6 never is.
+    EXPECT_EQ(t.ambo(1, 7), 15);
+    EXPECT_EQ(t.ambo(15, 7), 0);
+    // Every column is counted once in the row of code 1.
+    std::int32_t totale = 0;
+    for (auto v : t.DistrSistemaVarie[1]) totale += v;
+    EXPECT_EQ(totale, 15);
+
+    // Counting off: the tables are cleared by the run.
+    s->impostazioni.StatoSviluppo = 0;
+    applicaSviluppo(*s, sviluppaColonne(datiSviluppo(*s)));
+    EXPECT_EQ(s->tabelleSviluppo.DistrSistemaCondizioni[0][1], 0);
+    // A guarantee code keeps its columns by another road: not counted here.
+    s->impostazioni.StatoSviluppo = 3;
+    s->sistema.CodiceOrtogonale = 4;
+    applicaSviluppo(*s, sviluppaColonne(datiSviluppo(*s)));
+    EXPECT_GT(s->sistema.NumColonne, 0);
+    EXPECT_EQ(s->tabelleSviluppo.DistrSistemaCondizioni[0][1], 0);
+    // An interrupted run leaves no counts either.
+    s->sistema.CodiceOrtogonale = 0;
+    applicaSviluppo(*s, sviluppaColonne(datiSviluppo(*s)));
+    EXPECT_EQ(s->tabelleSviluppo.DistrSistemaCondizioni[0][1], 15);
+    std::stop_source src;
+    src.request_stop();
+    applicaSviluppo(*s, sviluppaColonne(datiSviluppo(*s), {}, src.get_token()));
+    EXPECT_EQ(s->tabelleSviluppo.DistrSistemaCondizioni[0][1], 0);
+}
+
+// The archive's delays and the interval conditions (114, 78, 142, 143) on
+// delay tables set by hand, against the plain value functions applied to
+// every column. Each case accepts a band and recovers another at level 2,
+// of which a column may hit at most one.
+TEST(Engine, DelayAndIntervalCodesEqualThePlainFunctions) {
+    using Giudizio = std::function<bool(const Colonna&, const ContestoValori&,
+                                        const TabelleCondizioni&, std::span<std::int32_t>)>;
+    struct Caso {
+        const char* nome;
+        std::function<void(TabelleCondizioni&)> imposta;
+        Giudizio plain;
+    };
+    const std::vector<Caso> casi = {
+        {"114",
+         [](TabelleCondizioni& t) {
+             t.CondAttiva[114] = 1;
+             for (int v = 30; v <= 70; ++v) t.StatoCondSomme[4][v] = 1;
+             for (int v = 71; v <= 80; ++v) t.StatoCondSomme[4][v] = 2;
+             t.LivelliCondValore[14] = 2;
+         },
+         [](const Colonna& c, const ContestoValori& ctx, const TabelleCondizioni& t,
+            std::span<std::int32_t> rec) {
+             const auto e = statoDelValore(114, valoreCondizione(114, c, ctx), t);
+             if (e.stato == kStatoRecupero) ++rec[static_cast<std::size_t>(e.livello)];
+             return e.stato == kStatoAccettato || e.stato == kStatoRecupero;
+         }},
+        {"78",
+         [](TabelleCondizioni& t) {
+             t.CondAttiva[78] = 1;
+             auto& ritardo = t.LimitiRitVari[2];  // "Ritardo": accepted 20..45, recovery 46..55
+             ritardo[1] = Currency::fromWhole(20);
+             ritardo[2] = Currency::fromWhole(45);
+             ritardo[7] = Currency::fromWhole(46);
+             ritardo[8] = Currency::fromWhole(55);
+             t.LivelloRitVari[2] = 2;
+             auto& ciclo = t.LimitiRitVari[4];  // "Ciclo": up to 9.5
+             ciclo[2] = Currency::fromUnits(95000);
+         },
+         [](const Colonna& c, const ContestoValori& ctx, const TabelleCondizioni& t,
+            std::span<std::int32_t> rec) {
+             return verificaRitardiVari(c, ctx, t.LimitiRitVari, t.LivelloRitVari, rec);
+         }},
+        {"142",
+         [](TabelleCondizioni& t) {
+             t.CondAttiva[142] = 1;
+             t.LimitiAmbo[0][1] = 200;  // total 200..520
+             t.LimitiAmbo[0][2] = 520;
+             t.LimitiAmbo[1][2] = 30;  // pair 1-2: 0..30, recovery 31..40
+             t.LimitiAmbo[1][7] = 31;
+             t.LimitiAmbo[1][8] = 40;
+             t.LivelloAmbo[1] = 2;
+         },
+         [](const Colonna& c, const ContestoValori& ctx, const TabelleCondizioni& t,
+            std::span<std::int32_t> rec) {
+             return verificaRitardoAmbi(c, ctx, t.LimitiAmbo, t.LivelloAmbo, rec);
+         }},
+        {"143",
+         [](TabelleCondizioni& t) {
+             t.CondAttiva[143] = 1;
+             t.NumColPicchetto = 2;
+             // Filter column 1 sums 1..8 ("Somma"): 10 to 20, recovery 21 to 25.
+             for (int n = 1; n <= 8; ++n) t.NumeriColPicchetto[1][n] = 1;
+             t.IntervalliColPicchetto[1][1] = {0, 1000, 2000, 0, 0};
+             t.IntervalliColPicchetto[1][2] = {0, 0, 0, 2100, 2500};
+             t.LivelliColPicchetto[1][2] = 2;
+             // Filter column 2 sums picchetto 3 over the even numbers.
+             for (int n = 2; n <= 90; n += 2) t.NumeriColPicchetto[2][n] = 1;
+             t.PicchettoDellaColonna[2] = 3;
+             for (int n = 1; n <= 90; ++n) t.ValoriPicchetto[3][n] = (n * 7) % 11;
+             t.IntervalliColPicchetto[2][1] = {0, 3, 14, 0, 0};
+         },
+         [](const Colonna& c, const ContestoValori& ctx, const TabelleCondizioni& t,
+            std::span<std::int32_t> rec) {
+             return verificaPicchetto(c, ctx, t.IntervalliColPicchetto, t.LivelliColPicchetto, rec);
+         }},
+    };
+    for (const Caso& caso : casi) {
+        auto r = richiestaDa1a(16);
+        for (int n = 1; n <= 90; ++n) {
+            r.ritardi.RitardoNumeri[n] = (n * 37) % 23;
+            r.ritardi.RitVariRitardo[n] = (n * 11) % 17;
+            r.ritardi.RitVariRapporto[n] = Currency::fromUnits((n * 3331) % 30000);
+        }
+        r.ritardi.RitardoAmbi.assign(kIndiciAmbi, 0);
+        for (int a = 1; a <= 90; ++a)
+            for (int b = a + 1; b <= 90; ++b)
+                r.ritardi.RitardoAmbi[100 * a + b] = (a * 7 + b * 13) % 50;
+        auto& t = r.condizioni;
+        caso.imposta(t);
+        t.LivelliMin1[2] = 0;
+        t.LivelliMax1[2] = 1;
+
+        ContestoValori ctx;
+        impostaPronostico(ctx, r.StatoNumeriPronostico);
+        ctx.RitardoNumeri = r.ritardi.RitardoNumeri;
+        ctx.RitardoAmbi = r.ritardi.RitardoAmbi;
+        ctx.RitVariRitardo = r.ritardi.RitVariRitardo;
+        ctx.RitVariRapporto = r.ritardi.RitVariRapporto;
+        ctx.NumColPicchetto = t.NumColPicchetto;
+        ctx.NumeriColPicchetto = t.NumeriColPicchetto;
+        ctx.PicchettoDellaColonna = t.PicchettoDellaColonna;
+        ctx.ValoriPicchetto = t.ValoriPicchetto;
+        std::vector<Col> attese;
+        std::size_t recuperate = 0;
+        for (const Col& k : tutte(r)) {
+            const Colonna c{std::uint8_t(k[0]), std::uint8_t(k[1]), std::uint8_t(k[2]),
+                            std::uint8_t(k[3]), std::uint8_t(k[4]), std::uint8_t(k[5])};
+            std::array<std::int32_t, 41> rec{};
+            const bool ok = caso.plain(c, ctx, t, rec);
+            recuperate += ok && rec[2] == 1;
+            if (ok && rec[2] <= 1) attese.push_back(k);
+        }
+        // The case must cut: some columns kept, some refused, some recovered.
+        ASSERT_GT(attese.size(), 20u) << caso.nome;
+        ASSERT_LT(attese.size(), tutte(r).size() * 9 / 10) << caso.nome;
+        EXPECT_GT(recuperate, 0u) << caso.nome;
+        for (unsigned th : {1u, 4u}) {
+            r.thread = th;
+            EXPECT_EQ(colonneStore(sviluppaColonne(r)), attese) << caso.nome << " threads " << th;
+        }
+    }
 }
 
 }  // namespace
