@@ -1,3 +1,4 @@
+#include "gui/common/DialogButtons.h"
 #include "gui/system/NameDialog.h"
 
 #include <QHBoxLayout>
@@ -49,17 +50,10 @@ NameDialog::NameDialog(Impostazioni& settings, const QString& proposto, QWidget*
     // The proposed name is put in as it stands; only typing is filtered.
     text_->setText(proposto);
     text_->setValidator(new FiltroNome(text_));
-    auto* ok = new QPushButton("OK", this);
-    ok->setObjectName("CommChiudi0");
-    ok->setDefault(true);
-    auto* annulla = new QPushButton("Annulla", this);
-    annulla->setObjectName("CommChiudi1");
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(annulla, &QPushButton::clicked, this, &QDialog::reject);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(ok);
-    buttons->addWidget(annulla);
+    const BottoniOkAnnulla b = bottoniOkAnnulla(this, "CommChiudi0", "CommChiudi1");
+    connect(b.ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(b.annulla, &QPushButton::clicked, this, &QDialog::reject);
+    QHBoxLayout* buttons = b.riga;
     auto* lay = new QVBoxLayout(this);
     lay->addWidget(text_);
     lay->addLayout(buttons);

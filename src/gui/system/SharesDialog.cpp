@@ -1,3 +1,4 @@
+#include "gui/common/DialogButtons.h"
 #include "gui/system/SharesDialog.h"
 
 #include <QGridLayout>
@@ -54,17 +55,10 @@ SharesDialog::SharesDialog(Sessione& s, QWidget* parent) : QDialog(parent), s_(s
     g->addWidget(costo_, 1, 1);
     g->addWidget(new QLabel("Costo  singole quote:", frame), 2, 0);
     g->addWidget(quota_, 2, 1);
-    auto* ok = new QPushButton("OK", this);
-    ok->setObjectName("CommQuote0");
-    ok->setDefault(true);
-    auto* annulla = new QPushButton("Annulla", this);
-    annulla->setObjectName("CommQuote1");
-    connect(ok, &QPushButton::clicked, this, &SharesDialog::ok);
-    connect(annulla, &QPushButton::clicked, this, &QDialog::reject);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(ok);
-    buttons->addWidget(annulla);
+    const BottoniOkAnnulla b = bottoniOkAnnulla(this, "CommQuote0", "CommQuote1");
+    connect(b.ok, &QPushButton::clicked, this, &SharesDialog::ok);
+    connect(b.annulla, &QPushButton::clicked, this, &QDialog::reject);
+    QHBoxLayout* buttons = b.riga;
     auto* lay = new QVBoxLayout(this);
     lay->addWidget(frame);
     lay->addLayout(buttons);
