@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <optional>
 #include <set>
 
 #include "core/reduced/catalogue/construct.h"
@@ -485,6 +486,137 @@ Colonne N86() {
     return lex(c);
 }
 
+// The core of the tables on 80 to 84 numbers: the 208 five-position sets on
+// 1..65 (every pair of them in exactly one) held by the table on 81 numbers,
+// in 16 classes of 13 disjoint sets; class k is the one that table completes
+// with position 66 + k. Empty when that table's data are missing.
+using ClassiNucleo = std::array<Colonne, 16>;
+
+std::optional<ClassiNucleo> Nucleo() {
+    auto n81 = Registro::istanza().dati("O6N81F0G22V01");
+    if (!n81) return std::nullopt;
+    ClassiNucleo classi;
+    for (const auto& s : *n81) {
+        Colonna c = col(s);
+        if (c[4] > 65 || c[5] <= 65) continue;  // a column of the outer positions
+        const int p = c[5];
+        c.pop_back();
+        classi[static_cast<std::size_t>(p - 66)].push_back(c);
+    }
+    return classi;
+}
+
+Colonna con(Colonna c, std::initializer_list<int> piu) {
+    c.insert(c.end(), piu);
+    std::sort(c.begin(), c.end());
+    return c;
+}
+
+bool contiene(const Colonna& c, int p) { return std::find(c.begin(), c.end(), p) != c.end(); }
+
+// Position 1 leaves the core and completes a class; each class's set through
+// 1 goes with its completing position and the next one of its cycle.
+Colonne N80() {
+    const auto classi = Nucleo();
+    if (!classi) return {};
+    auto completa = [](int p) {
+        switch (p) {
+            case 67:
+                return 71;
+            case 71:
+                return 67;
+            case 68:
+                return 76;
+            case 76:
+                return 68;
+            case 69:
+                return 1;
+            case 81:
+                return 69;
+            default:
+                return p;
+        }
+    };
+    const int cicli[4][4] = {{66, 77, 70, 78}, {1, 72, 71, 73}, {67, 74, 68, 75}, {69, 80, 79, 76}};
+    auto segue = [&](int q) {
+        for (const auto& c : cicli)
+            for (int i = 0; i < 4; ++i)
+                if (c[i] == q) return c[(i + 1) % 4];
+        return q;
+    };
+    Colonne c;
+    for (int k = 0; k < 16; ++k) {
+        const int q = completa(66 + k);
+        for (const auto& s : (*classi)[static_cast<std::size_t>(k)]) {
+            if (!contiene(s, 1)) {
+                c.push_back(con(s, {q}));
+            } else {
+                Colonna resto(s.begin() + 1, s.end());
+                c.push_back(con(resto, {q, segue(q)}));
+            }
+        }
+    }
+    aggiungi(c, cols({"1 6670747680", "1 6768777879", "1 6971747579", "666768697071",
+                      "667072737579", "676872737680", "697273747778", "717576777880"}));
+    return lex(c);
+}
+
+// The class of 81 completed twice, by 81 and by 82.
+Colonne N82() {
+    const auto classi = Nucleo();
+    if (!classi) return {};
+    Colonne c;
+    for (int k = 0; k < 16; ++k)
+        for (const auto& s : (*classi)[static_cast<std::size_t>(k)]) {
+            c.push_back(con(s, {66 + k}));
+            if (k == 15) c.push_back(con(s, {82}));
+        }
+    aggiungi(c, cols({"666768697071", "666970767782", "667172737881", "667273747576",
+                      "667778798081", "676869767881", "676872737782", "676874757980",
+                      "697072737980", "697074757882", "707174757781", "717679808182"}));
+    return lex(c);
+}
+
+// Core columns completed by other positions, with the further columns listed
+// in the family's data.
+Colonne N83() {
+    const auto classi = Nucleo();
+    auto extra = Registro::istanza().dati("O6N83F0G22V01/aggiunte");
+    if (!classi || !extra) return {};
+    const int completa[16] = {80, 66, 67, 82, 81, 68, 69, 70, 71, 72, 73, 74, 75, 76, 77, 78};
+    const Colonne a83 = cols({"9 1440536283", "263445476083"});
+    const Colonne a79 = cols({"2 1233496579", "6 1627525879"});
+    Colonne c;
+    for (int k = 0; k < 16; ++k)
+        for (const auto& s : (*classi)[static_cast<std::size_t>(k)]) {
+            Colonna x = con(s, {completa[k]});
+            if (std::find(a83.begin(), a83.end(), con(s, {83})) != a83.end()) x = con(s, {83});
+            if (std::find(a79.begin(), a79.end(), con(s, {79})) != a79.end()) x = con(s, {79});
+            c.push_back(x);
+        }
+    for (const auto& s : *extra) c.push_back(col(s));
+    return lex(c);
+}
+
+Colonne N84() {
+    const auto classi = Nucleo();
+    auto extra = Registro::istanza().dati("O6N84F0G22V01/aggiunte");
+    if (!classi || !extra) return {};
+    const Colonne a81 = cols({"1 2122242881", "6 1627525881", "8 1032465081", "233741446381"});
+    Colonne c;
+    for (int k = 0; k < 16; ++k)
+        for (const auto& s : (*classi)[static_cast<std::size_t>(k)]) {
+            int q = 66 + k;
+            if (s == col({5, 41, 48, 58, 60})) q = 83;
+            if (s == col({11, 13, 41, 54, 61}) || s == col({2, 23, 26, 36, 58})) q = 84;
+            if (s == col({7, 9, 21, 49, 54})) continue;
+            if (k == 15 && std::find(a81.begin(), a81.end(), con(s, {81})) == a81.end()) q = 82;
+            c.push_back(con(s, {q}));
+        }
+    for (const auto& s : *extra) c.push_back(col(s));
+    return lex(c);
+}
+
 }  // namespace
 
 Colonne O6G22Colonne(int n) {
@@ -559,6 +691,14 @@ Colonne O6G22Colonne(int n) {
             return N78();
         case 79:
             return N79();
+        case 80:
+            return N80();
+        case 82:
+            return N82();
+        case 83:
+            return N83();
+        case 84:
+            return N84();
         case 86:
             return N86();
         case 87:
@@ -575,8 +715,9 @@ Colonne O6G22Colonne(int n) {
 }
 
 void RegistraRegoleO6G22(std::map<std::string, Regola, std::less<>>& regole) {
-    for (int n : {7,  8,  9,  10, 14, 15, 16, 18, 22, 27, 28, 30, 31, 32, 42, 43, 44, 49, 54, 55,
-                  57, 61, 62, 65, 66, 67, 68, 69, 72, 74, 75, 76, 77, 78, 79, 86, 87, 88, 89, 90}) {
+    for (int n :
+         {7,  8,  9,  10, 14, 15, 16, 18, 22, 27, 28, 30, 31, 32, 42, 43, 44, 49, 54, 55, 57,
+          61, 62, 65, 66, 67, 68, 69, 72, 74, 75, 76, 77, 78, 79, 80, 82, 86, 87, 88, 89, 90}) {
         regole.emplace(chiave(n), [n] { return formatta(O6G22Colonne(n), spazioFinale(n)); });
     }
 }
