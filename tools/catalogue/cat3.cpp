@@ -7,7 +7,7 @@
 //                                   resolution (polar classes, or a SAT solver:
 //                                   cadical on the PATH) and numbering; writes
 //                                   the table on 81 numbers as a data section
-//   klb-cat3 n83 [outdir]           the further columns of the table on 83
+//   klb-cat3 n83 <seed> [outdir]    the further columns of the table on 83
 //   klb-cat3 n84 <seed> <seconds> [outdir]
 //                                   the further columns of the table on 84
 //
@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <bitset>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -162,6 +163,8 @@ Colonne n81Outer() {
     return cols({"666768697071", "667273747576", "667778798081", "676869707681", "676872737778",
                  "676874757980", "697072737980", "697074757778", "717273747581", "717677787980"});
 }
+
+void aggiungiA(Colonne& a, const Colonne& b) { a.insert(a.end(), b.begin(), b.end()); }
 
 void writeSection(const std::string& file, const std::string& madeBy, const std::string& name,
                   const Colonne& c) {
@@ -528,11 +531,283 @@ int runCore(const std::string& how, int seed) {
     return 0;
 }
 
+// ---------------------------------------------------------------- free columns
+// Unary counter (totalizer) over literals: out[j - 1] is true exactly when at
+// least j of them are.
+std::vector<int> counter(Cnf& f, const std::vector<int>& in) {
+    if (in.size() <= 1) return in;
+    const std::size_t h = in.size() / 2;
+    const auto a = counter(f, std::vector<int>(in.begin(), in.begin() + static_cast<long>(h)));
+    const auto b = counter(f, std::vector<int>(in.begin() + static_cast<long>(h), in.end()));
+    std::vector<int> r(in.size());
+    for (int& v : r) v = f.nuova();
+    const int p = static_cast<int>(a.size()), q = static_cast<int>(b.size());
+    auto A = [&](int i) { return a[static_cast<std::size_t>(i - 1)]; };
+    auto B = [&](int j) { return b[static_cast<std::size_t>(j - 1)]; };
+    auto R = [&](int k) { return r[static_cast<std::size_t>(k - 1)]; };
+    for (int i = 0; i <= p; ++i)
+        for (int j = 0; j <= q; ++j) {
+            if (i + j >= 1) {  // a >= i and b >= j give r >= i + j
+                std::vector<int> c{R(i + j)};
+                if (i > 0) c.push_back(-A(i));
+                if (j > 0) c.push_back(-B(j));
+                f.add(c);
+            }
+            if (i + j + 1 <= p + q) {  // a <= i and b <= j give r <= i + j
+                std::vector<int> c{-R(i + j + 1)};
+                if (i < p) c.push_back(A(i + 1));
+                if (j < q) c.push_back(B(j + 1));
+                f.add(c);
+            }
+        }
+    return r;
+}
+
+// The count held by `out` (a counter of n literals) lies in the set `ok`
+// (bit v = value v allowed).
+void allowCounts(Cnf& f, const std::vector<int>& out, std::uint64_t ok) {
+    const int n = static_cast<int>(out.size());
+    for (int v = 0; v <= n; ++v) {
+        if (ok & (std::uint64_t{1} << v)) continue;
+        std::vector<int> c;  // not (count >= v and count < v + 1)
+        if (v > 0) c.push_back(-out[static_cast<std::size_t>(v - 1)]);
+        if (v < n) c.push_back(out[static_cast<std::size_t>(v)]);
+        if (c.empty()) {
+            f.add({1}), f.add({-1});  // nothing allowed: unsatisfiable
+        } else {
+            f.add(c);
+        }
+    }
+}
+
+// K free columns of six over `universe`, added to `base` (the rest of the
+// table): each position's final degree and each pair's final multiplicity
+// must lie in the sets given.
+struct FreeColumns {
+    int k = 0;
+    std::vector<int> universe;
+    Colonne base;
+    std::vector<std::set<int>> forcedIn, forcedOut;  // per free column
+    std::function<std::uint64_t(int)> degree;        // allowed final degrees
+    std::function<std::uint64_t(int, int)> pair;     // allowed final multiplicities
+    std::vector<std::vector<int>> oneOf;             // per free column: holds one of these
+};
+
+std::uint64_t exactly(int v) { return std::uint64_t{1} << v; }
+std::uint64_t range(int lo, int hi) {
+    std::uint64_t m = 0;
+    for (int v = lo; v <= hi; ++v) m |= exactly(v);
+    return m;
+}
+
+Colonne solveFree(const FreeColumns& pr, int seed, const std::string& tag) {
+    std::map<std::pair<int, int>, int> pairs;
+    std::map<int, int> deg;
+    for (const auto& c : pr.base)
+        for (std::size_t i = 0; i < c.size(); ++i) {
+            ++deg[c[i]];
+            for (std::size_t j = i + 1; j < c.size(); ++j) ++pairs[{c[i], c[j]}];
+        }
+    Cnf f;
+    const int u = static_cast<int>(pr.universe.size());
+    std::vector<std::vector<int>> x(static_cast<std::size_t>(pr.k),
+                                    std::vector<int>(static_cast<std::size_t>(u)));
+    for (auto& r : x)
+        for (int& v : r) v = f.nuova();
+    auto idx = [&](int p) {
+        return static_cast<std::size_t>(std::find(pr.universe.begin(), pr.universe.end(), p) -
+                                        pr.universe.begin());
+    };
+    for (int c = 0; c < pr.k; ++c) {
+        const auto& row = x[static_cast<std::size_t>(c)];
+        allowCounts(f, counter(f, row), exactly(6));
+        if (static_cast<std::size_t>(c) < pr.forcedIn.size())
+            for (int p : pr.forcedIn[static_cast<std::size_t>(c)]) f.add({row[idx(p)]});
+        if (static_cast<std::size_t>(c) < pr.forcedOut.size())
+            for (int p : pr.forcedOut[static_cast<std::size_t>(c)]) f.add({-row[idx(p)]});
+        if (static_cast<std::size_t>(c) < pr.oneOf.size() &&
+            !pr.oneOf[static_cast<std::size_t>(c)].empty()) {
+            std::vector<int> cl;
+            for (int p : pr.oneOf[static_cast<std::size_t>(c)]) cl.push_back(row[idx(p)]);
+            f.add(cl);
+        }
+    }
+    for (int i = 0; i < u; ++i) {
+        const int p = pr.universe[static_cast<std::size_t>(i)];
+        std::vector<int> in;
+        for (int c = 0; c < pr.k; ++c)
+            in.push_back(x[static_cast<std::size_t>(c)][static_cast<std::size_t>(i)]);
+        allowCounts(f, counter(f, in), pr.degree(p) >> deg[p]);
+    }
+    for (int i = 0; i < u; ++i)
+        for (int j = i + 1; j < u; ++j) {
+            const int a = std::min(pr.universe[static_cast<std::size_t>(i)],
+                                   pr.universe[static_cast<std::size_t>(j)]);
+            const int b = std::max(pr.universe[static_cast<std::size_t>(i)],
+                                   pr.universe[static_cast<std::size_t>(j)]);
+            std::vector<int> in;
+            for (int c = 0; c < pr.k; ++c) {
+                const int xa = x[static_cast<std::size_t>(c)][static_cast<std::size_t>(i)];
+                const int xb = x[static_cast<std::size_t>(c)][static_cast<std::size_t>(j)];
+                const int y = f.nuova();
+                f.add({-y, xa}), f.add({-y, xb}), f.add({y, -xa, -xb});
+                in.push_back(y);
+            }
+            allowCounts(f, counter(f, in), pr.pair(a, b) >> pairs[{a, b}]);
+        }
+    const std::string cnf = outDir + "/" + tag + ".cnf", sol = outDir + "/" + tag + ".sol";
+    f.write(cnf);
+    std::cout << tag << ": " << f.vars << " variables, " << f.clauses.size() << " clauses\n";
+    const std::string cmd = "cadical -q --seed=" + std::to_string(seed) + " " + cnf + " > " + sol;
+    std::cout << "running: " << cmd << "\n" << std::flush;
+    (void)std::system(cmd.c_str());
+    const auto model = readModel(sol, f.vars);
+    Colonne out;
+    if (model.empty()) return out;
+    for (int c = 0; c < pr.k; ++c) {
+        Colonna col;
+        for (int i = 0; i < u; ++i)
+            if (model[static_cast<std::size_t>(
+                    x[static_cast<std::size_t>(c)][static_cast<std::size_t>(i)])])
+                col.push_back(pr.universe[static_cast<std::size_t>(i)]);
+        out.push_back(col);
+    }
+    return out;
+}
+
+// Classes of the core as the table on 81 numbers holds them (class k is
+// completed there by 66 + k).
+std::array<Colonne, 16> coreClasses() {
+    std::array<Colonne, 16> cl;
+    auto t = Registro::istanza().dati("O6N81F0G22V01");
+    if (!t) return cl;
+    for (const auto& s : *t) {
+        Colonna c = col(s);
+        if (c[4] > 65 || c[5] <= 65) continue;
+        const int p = c[5];
+        c.pop_back();
+        cl[static_cast<std::size_t>(p - 66)].push_back(c);
+    }
+    return cl;
+}
+
+Colonna plus(Colonna c, int p) {
+    c.push_back(p);
+    std::sort(c.begin(), c.end());
+    return c;
+}
+
+// Full check of a table: every pair, and the figures asked.
+bool report(const Colonne& t, int n) {
+    std::map<std::pair<int, int>, int> m;
+    std::vector<int> deg(static_cast<std::size_t>(n) + 1);
+    for (const auto& c : t)
+        for (std::size_t i = 0; i < c.size(); ++i) {
+            ++deg[static_cast<std::size_t>(c[i])];
+            for (std::size_t j = i + 1; j < c.size(); ++j) ++m[{c[i], c[j]}];
+        }
+    int missing = 0, beyond = 0;
+    std::map<int, int> dist;
+    for (int a = 1; a <= n; ++a)
+        for (int b = a + 1; b <= n; ++b) {
+            const int v = m[{a, b}];
+            if (v == 0) ++missing;
+            if (v > 1) beyond += v - 1;
+            ++dist[v];
+        }
+    std::cout << t.size() << " columns, " << missing << " pairs missing, " << beyond
+              << " incidences beyond one; multiplicities:";
+    for (auto [v, k] : dist) std::cout << ' ' << v << 'x' << k;
+    std::cout << "\ndegrees:";
+    for (int p = 1; p <= n; ++p) std::cout << ' ' << p << ':' << deg[static_cast<std::size_t>(p)];
+    std::cout << "\n";
+    return missing == 0;
+}
+
+int runN83(int seed) {
+    const auto cl = coreClasses();
+    if (cl[0].empty()) return 1;
+    const int completa[16] = {80, 66, 67, 82, 81, 68, 69, 70, 71, 72, 73, 74, 75, 76, 77, 78};
+    const Colonne a83 = cols({"9 1440536283", "263445476083"});
+    const Colonne a79 = cols({"2 1233496579", "6 1627525879"});
+    Colonne base;
+    for (int k = 0; k < 16; ++k)
+        for (const auto& s : cl[static_cast<std::size_t>(k)]) {
+            Colonna x = plus(s, completa[k]);
+            if (std::find(a83.begin(), a83.end(), plus(s, 83)) != a83.end()) x = plus(s, 83);
+            if (std::find(a79.begin(), a79.end(), plus(s, 79)) != a79.end()) x = plus(s, 79);
+            base.push_back(x);
+        }
+    // The positions of the two sets completed by 83 (A) and by 79 (B); every
+    // other position but 56 goes with 79 and 83 in eleven disjoint fours.
+    std::set<int> A, B;
+    for (const auto& c : a83) A.insert(c.begin(), c.end() - 1);
+    for (const auto& c : a79) B.insert(c.begin(), c.end() - 1);
+    Colonne extra;
+    std::vector<int> resto;
+    for (int p = 1; p <= 65; ++p)
+        if (!A.count(p) && !B.count(p) && p != 56) resto.push_back(p);
+    for (std::size_t i = 0; i + 3 < resto.size(); i += 4)
+        extra.push_back(col({resto[i], resto[i + 1], resto[i + 2], resto[i + 3], 79, 83}));
+    // 83 meets B but 27, 52, 65 (and 56) through two columns with 78; 82
+    // meets A but 9, 34, 47 (and 56) through two with 79.
+    std::vector<int> b83, a82;
+    for (int p : B)
+        if (p != 27 && p != 52 && p != 65) b83.push_back(p);
+    for (int p : A)
+        if (p != 9 && p != 34 && p != 47) a82.push_back(p);
+    b83.push_back(56), a82.push_back(56);
+    std::sort(b83.begin(), b83.end()), std::sort(a82.begin(), a82.end());
+    extra.push_back(col({b83[0], b83[1], b83[2], b83[3], 78, 83}));
+    extra.push_back(col({b83[4], b83[5], b83[6], b83[7], 78, 83}));
+    extra.push_back(col({a82[0], a82[1], a82[2], a82[3], 79, 82}));
+    extra.push_back(col({a82[4], a82[5], a82[6], a82[7], 79, 82}));
+    extra.push_back(col("9 3447707982"));
+    extra.push_back(col("275265788183"));
+    aggiungiA(base, extra);
+
+    // Eleven columns within 66..83: pairs in one or four columns (79-83 in
+    // twelve), degrees 17 (79 and 83: 19); the first and last as quoted.
+    FreeColumns pr;
+    pr.k = 11;
+    for (int p = 66; p <= 83; ++p) pr.universe.push_back(p);
+    pr.base = base;
+    pr.forcedIn.assign(11, {});
+    pr.forcedOut.assign(11, {});
+    pr.forcedIn[0] = {66, 67, 69, 79, 80, 83};
+    pr.forcedIn[10] = {73, 74, 76, 77, 78, 79};
+    pr.oneOf.assign(11, {66, 67, 68, 69, 70, 71, 72});
+    pr.oneOf[10].clear();
+    pr.degree = [](int p) { return exactly(p == 79 || p == 83 ? 19 : 17); };
+    pr.pair = [](int a, int b) -> std::uint64_t {
+        if (a == 79 && b == 83) return exactly(12);
+        if ((a == 79 && b == 82) || (a == 78 && b == 83)) return exactly(3);
+        return exactly(1) | exactly(4);
+    };
+    const Colonne free = solveFree(pr, seed, "n83");
+    if (free.empty()) {
+        std::cout << "unsatisfiable\n";
+        return 1;
+    }
+    aggiungiA(extra, free);
+    aggiungiA(base, free);
+    ordinaLessicografico(base);
+    if (!report(base, 83)) return 1;
+    ordinaLessicografico(extra);
+    writeSection("O6N83F0G22V01-aggiunte.txt",
+                 "klb-cat3 n83 " + std::to_string(seed) +
+                     " (fours in order; the eleven columns within 66..83 by cadical --seed=" +
+                     std::to_string(seed) + ")",
+                 "O6N83F0G22V01/aggiunte", extra);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::cerr << "usage: klb-cat3 core <seed> [outdir] | n83 [outdir] | n84 <seed> <seconds> "
+        std::cerr << "usage: klb-cat3 core geo|sat <seed> [outdir] | n83 <seed> [outdir] | n84 "
+                     "<seed> <seconds> "
                      "[outdir]\n";
         return 2;
     }
@@ -541,6 +816,11 @@ int main(int argc, char** argv) {
         if (argc >= 5) outDir = argv[4];
         (void)std::system(("mkdir -p " + outDir).c_str());
         return runCore(argv[2], std::atoi(argv[3]));
+    }
+    if (what == "n83" && argc >= 3) {
+        if (argc >= 4) outDir = argv[3];
+        (void)std::system(("mkdir -p " + outDir).c_str());
+        return runN83(std::atoi(argv[2]));
     }
     std::cerr << "unknown command\n";
     return 2;

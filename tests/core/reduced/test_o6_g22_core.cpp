@@ -156,3 +156,35 @@ TEST(O6G22Core, ColumnsInCommon) {
         EXPECT_TRUE(ha(*t, "666768697071"));
     }
 }
+
+TEST(O6G22Core, TableOn83NumbersCompletesTheClassesOtherwise) {
+    const Tabella n83 = carica(83);
+    ASSERT_EQ(n83.stringhe.size(), 236u);
+    EXPECT_EQ(n83.stringhe.front(), "1 2 5 101574");
+    EXPECT_EQ(n83.stringhe.back(), "737476777879");
+    for (const char* c : {"9 1440536283", "263445476083", "2 1233496579", "6 1627525879",
+                          "9 3447707982", "275265788183", "666769798083"})
+        EXPECT_TRUE(ha(n83, c)) << c;
+    // The same core sets as the table on 81 numbers, every class completed by
+    // another position.
+    const Tabella n81 = carica(81);
+    auto insieme = [](const std::multimap<int, std::vector<int>>& m) {
+        std::set<std::vector<int>> s;
+        for (const auto& [p, v] : m) s.insert(v);
+        return s;
+    };
+    const auto c83 = nucleo(n83);
+    EXPECT_EQ(c83.size(), 208u);
+    EXPECT_EQ(insieme(c83), insieme(nucleo(n81)));
+    EXPECT_EQ(c83.count(82), 11u);
+    EXPECT_EQ(c83.count(83), 2u);
+    EXPECT_EQ(c83.count(78), 11u);
+    EXPECT_EQ(c83.count(79), 2u);
+    const auto m = MolteplicitaCoppie(n83.letta);
+    EXPECT_EQ(coppia(m, 79, 83), 12);
+    const auto g = GradiPosizioni(n83.letta);
+    for (int p = 1; p <= 83; ++p)
+        EXPECT_EQ(g[static_cast<std::size_t>(p)], p == 56 ? 18 : (p == 79 || p == 83 ? 19 : 17))
+            << p;
+    for (int n : {80, 81, 82}) EXPECT_EQ(ColonneInComune(n83.letta, carica(n).letta), 0) << n;
+}
