@@ -228,3 +228,31 @@ TEST(O6G22, SearchedTablesKeepTellingRowsAndRelations) {
             << r.a << " " << r.b;
     }
 }
+
+// Tables found offline must stay in the data: a lost section would quietly
+// turn a key back into "not available".
+TEST(O6G22, SearchedTablesOn34To38NumbersAreAvailable) {
+    test::TempDataRoot d;
+    for (int n : {34, 35}) EXPECT_TRUE(CercaRidottoCatalogo(chiave(n), d.root()).trovato()) << n;
+}
+
+// On 34 numbers positions 33 and 34 stand only together, in the eight columns
+// that join them with a group of four consecutive positions.
+TEST(O6G22, TableOn34NumbersJoins33And34WithGroupsOfFour) {
+    test::TempDataRoot d;
+    auto r = CercaRidottoCatalogo(chiave(34), d.root());
+    ASSERT_TRUE(r.trovato());
+    EsitoVerifica e;
+    TabellaLetta t = LeggiTabella(r.TabellaRidotto, 34, 6, e);
+    ASSERT_TRUE(e.ok);
+    std::vector<std::vector<int>> con33, con34;
+    for (const auto& c : t.colonne) {
+        if (std::count(c.begin(), c.end(), 33)) con33.push_back(c);
+        if (std::count(c.begin(), c.end(), 34)) con34.push_back(c);
+    }
+    EXPECT_EQ(con33, con34);
+    std::vector<std::vector<int>> attese;
+    for (int k = 0; k < 8; ++k)
+        attese.push_back({4 * k + 1, 4 * k + 2, 4 * k + 3, 4 * k + 4, 33, 34});
+    EXPECT_EQ(con33, attese);
+}
