@@ -1,0 +1,158 @@
+// Searched tables of the six-number 2-if-2 family whose shape is prescribed
+// beyond count and guarantee: twin positions, designs they are built on,
+// pair multiplicities, telling rows, and columns they must not share with
+// their neighbours. Checked for the tables this program has.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "core/reduced/catalogue/construct.h"
+#include "core/reduced/catalogue/tables.h"
+#include "core/reduced/verifier.h"
+
+using namespace klb;
+using catalogo::Colonna;
+using catalogo::Colonne;
+
+namespace {
+
+std::string chiave(int n) {
+    char b[32];
+    std::snprintf(b, sizeof b, "O6N%02dF0G22V01", n);
+    return b;
+}
+
+std::optional<std::vector<std::string>> stringhe(int n) {
+    return catalogo::TabellaCatalogo(chiave(n));
+}
+
+Colonne colonne(int n) {
+    Colonne c;
+    if (auto s = stringhe(n))
+        for (const auto& x : *s) c.push_back(catalogo::col(x));
+    return c;
+}
+
+bool tiene(const Colonna& c, int p) { return std::find(c.begin(), c.end(), p) != c.end(); }
+
+Colonne trasversali(int q) {
+    Colonne t = catalogo::Trasversali(q);
+    for (auto& c : t) std::sort(c.begin(), c.end());
+    return t;
+}
+
+int inComune(const Colonne& a, const Colonne& b) {
+    const std::set<Colonna> sb(b.begin(), b.end());
+    return static_cast<int>(
+        std::count_if(a.begin(), a.end(), [&](const Colonna& c) { return sb.count(c) > 0; }));
+}
+
+// Pairs held m times, by m, over positions 1..n (pairs named in `salta` left out).
+std::map<int, int> profilo(const Colonne& t, int n,
+                           const std::set<std::pair<int, int>>& salta = {}) {
+    std::map<std::pair<int, int>, int> m;
+    for (const auto& c : t)
+        for (std::size_t i = 0; i < c.size(); ++i)
+            for (std::size_t j = i + 1; j < c.size(); ++j) ++m[{c[i], c[j]}];
+    std::map<int, int> out;
+    for (int a = 1; a <= n; ++a)
+        for (int b = a + 1; b <= n; ++b)
+            if (!salta.count({a, b})) ++out[m.count({a, b}) ? m[{a, b}] : 0];
+    return out;
+}
+
+std::vector<int> gradi(const Colonne& t, int n) {
+    std::vector<int> g(static_cast<std::size_t>(n) + 1, 0);
+    for (const auto& c : t)
+        for (int p : c) ++g[static_cast<std::size_t>(p)];
+    return g;
+}
+
+}  // namespace
+
+TEST(O6G22Shapes, TellingRowsAndColumnsNotShared) {
+    struct Riga {
+        int n;
+        const char *primo, *ultimo;
+        std::vector<int> senzaComuni;  // tables sharing no column with this one
+    } righe[] = {
+        {46, "1 2 3 253234", "212731323339", {45, 47}},
+        {56, "1 2 3 4 5 46", "414243444546", {55, 57}},
+        {58, "1 2 3 5 6 58", "484950515355", {57}},
+        {60, "1 2 3 7 8 58", "464951535455", {61}},
+    };
+    for (const auto& r : righe) {
+        auto s = stringhe(r.n);
+        if (!s) continue;
+        SCOPED_TRACE(r.n);
+        EXPECT_EQ(s->front(), r.primo);
+        EXPECT_EQ(s->back(), r.ultimo);
+        const Colonne t = colonne(r.n);
+        for (int altro : r.senzaComuni) EXPECT_EQ(inComune(t, colonne(altro)), 0) << altro;
+    }
+    // No column of T(7), T(8) or T(9) on 46 and 56 numbers.
+    for (int n : {46, 56})
+        for (int q : {7, 8, 9}) EXPECT_EQ(inComune(colonne(n), trasversali(q)), 0) << n << " " << q;
+}
+
+TEST(O6G22Shapes, FortySixHasTwoTwinPairs) {
+    const Colonne t = colonne(46);
+    if (t.empty()) GTEST_SKIP() << "not built";
+    for (auto [a, b] : {std::pair{2, 34}, std::pair{11, 17}}) {
+        int insieme = 0;
+        for (const auto& c : t) {
+            EXPECT_EQ(tiene(c, a), tiene(c, b)) << a << " " << b;
+            insieme += tiene(c, a) && tiene(c, b);
+        }
+        EXPECT_EQ(insieme, 12);
+    }
+    int tutti = 0;
+    for (const auto& c : t) tutti += tiene(c, 2) && tiene(c, 11);
+    EXPECT_EQ(tutti, 1);
+    EXPECT_TRUE(std::find(t.begin(), t.end(), catalogo::col("2 1117343638")) != t.end());
+}
+
+TEST(O6G22Shapes, FiftySixIsRunsDesignAndHighColumns) {
+    const Colonne t = colonne(56);
+    if (t.empty()) GTEST_SKIP() << "not built";
+    auto alti = [](const Colonna& c) {
+        return std::count_if(c.begin(), c.end(), [](int p) { return p >= 46; });
+    };
+    auto run = [](int p) { return (p - 1) / 5; };
+    int corse = 0, blocchi = 0, altre = 0;
+    std::map<std::pair<int, int>, int> parti;  // pairs of 1..45 in the blocks
+    std::map<std::pair<int, int>, int> alte;   // pairs of 46..56 in the high columns
+    for (const auto& c : t) {
+        const auto h = alti(c);
+        if (h == 1 && c.back() == 46) {
+            EXPECT_EQ(c, (Colonna{c[0], c[0] + 1, c[0] + 2, c[0] + 3, c[0] + 4, 46}));
+            EXPECT_EQ((c[0] - 1) % 5, 0);
+            ++corse;
+        } else if (h == 1) {
+            ++blocchi;
+            for (int i = 0; i < 5; ++i)
+                for (int j = i + 1; j < 5; ++j) {
+                    EXPECT_NE(run(c[static_cast<std::size_t>(i)]),
+                              run(c[static_cast<std::size_t>(j)]));
+                    ++parti[{c[static_cast<std::size_t>(i)], c[static_cast<std::size_t>(j)]}];
+                }
+        } else {
+            EXPECT_GE(h, 2);
+            EXPECT_LE(h, 5);
+            ++altre;
+            for (std::size_t i = 0; i < 6; ++i)
+                for (std::size_t j = i + 1; j < 6; ++j)
+                    if (c[i] >= 46) ++alte[{c[i], c[j]}];
+        }
+    }
+    EXPECT_EQ(corse, 9);
+    EXPECT_EQ(blocchi, 90);
+    EXPECT_EQ(altre, 11);
+    for (int a = 1; a <= 45; ++a)
+        for (int b = a + 1; b <= 45; ++b)
+            EXPECT_EQ(parti[std::pair(a, b)], run(a) == run(b) ? 0 : 1) << a << "-" << b;
+    for (int a = 46; a <= 56; ++a)
+        for (int b = a + 1; b <= 56; ++b) EXPECT_GE(alte[std::pair(a, b)], 1) << a << "-" << b;
+}
