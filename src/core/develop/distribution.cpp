@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdio>
 #include <memory>
+#include <thread>
 
 #include "core/conditions/values_parity.h"
 #include "core/develop/pair_sums.h"
@@ -418,6 +420,84 @@ void ContaColonneSviluppate(const Sessione& s, const MatriceColonne& store, std:
     for (std::int32_t j = 1; j <= n; ++j)
         ContaValoriSviluppo(t, store.colonna(j), pos, prep->NumPatternPariDispari,
                             prep->NumSequeleDefinite, f);
+}
+
+ParametriConteggio parametriConteggio(const TabelleCondizioni& c, const ColonneFiltro& f,
+                                      const std::array<std::int32_t, 91>& stati,
+                                      const std::array<std::int32_t, 91>& RitardoNumeri,
+                                      const std::vector<std::int32_t>& RitardoAmbi) {
+    ParametriConteggio p;
+    int fisse = 0;
+    for (int n = 1; n <= 90; ++n) fisse += stati[static_cast<std::size_t>(n)] == 2;
+    auto prep = std::make_unique<CondizioniPreparate>();
+    PreparaCondizioni(c, f, fisse, *prep);
+    p.NumPatternPariDispari = prep->NumPatternPariDispari;
+    p.NumSequeleDefinite = prep->NumSequeleDefinite;
+    p.posizione = posizioniPronostico(stati);
+    p.fonti.PatternPariDispari = &c.PatternPariDispari;
+    p.fonti.StatoCondSequele = &c.StatoCondSequele;
+    p.fonti.RitardoAmbate = &c.RitardoAmbate;
+    p.fonti.RitardoNumeri = &RitardoNumeri;
+    if (RitardoAmbi.size() >= kIndiciAmbi) p.fonti.RitardoAmbi = RitardoAmbi.data();
+    return p;
+}
+
+bool contaColonne(TabelleSviluppo& t, const std::uint8_t* colonne, std::size_t n,
+                  const ParametriConteggio& p, unsigned thread, const std::stop_token& stop) {
+    constexpr std::size_t kBlocco = 1 << 16;  // columns between two looks at the stop token
+    auto conta = [&](TabelleSviluppo& out, std::size_t da, std::size_t a) {
+        for (std::size_t i = da; i < a; i += kBlocco) {
+            if (stop.stop_requested()) return false;
+            const std::size_t fine = std::min(a, i + kBlocco);
+            for (std::size_t j = i; j < fine; ++j)
+                ContaValoriSviluppo(out, colonne + j * 6, p.posizione, p.NumPatternPariDispari,
+                                    p.NumSequeleDefinite, p.fonti);
+        }
+        return !stop.stop_requested();
+    };
+    unsigned nt = thread ? thread : std::max(1u, std::thread::hardware_concurrency());
+    // Each thread has its own tables (half a megabyte): only worth it for many columns.
+    nt = static_cast<unsigned>(std::min<std::size_t>(nt, n / kBlocco + 1));
+    if (nt <= 1) return conta(t, 0, n);
+    std::vector<std::unique_ptr<TabelleSviluppo>> parti(nt);
+    std::vector<char> esito(nt, 0);
+    {
+        std::vector<std::jthread> lavoratori;
+        for (unsigned w = 0; w < nt; ++w)
+            lavoratori.emplace_back([&, w] {
+                parti[w] = std::make_unique<TabelleSviluppo>();
+                esito[w] = conta(*parti[w], n * w / nt, n * (w + 1) / nt);
+            });
+    }
+    for (unsigned w = 0; w < nt; ++w) {
+        if (!esito[w]) return false;
+        t.somma(*parti[w]);
+    }
+    return true;
+}
+
+bool contaFileLavoro(TabelleSviluppo& t, const std::filesystem::path& file, std::int32_t righe,
+                     const ParametriConteggio& p, const std::stop_token& stop) {
+    if (righe <= 0) return true;
+    std::unique_ptr<FILE, int (*)(FILE*)> f(std::fopen(file.c_str(), "rb"), &std::fclose);
+    if (!f) return false;
+    char riga[128];
+    for (std::int32_t k = 0; k < righe; ++k) {
+        if ((k & 0xFFFF) == 0 && stop.stop_requested()) return false;
+        if (!std::fgets(riga, sizeof riga, f.get())) return false;
+        std::uint8_t c[6];
+        const char* q = riga;
+        for (int i = 0; i < 6; ++i) {
+            while (*q == ' ') ++q;
+            int v = 0, cifre = 0;
+            for (; *q >= '0' && *q <= '9' && cifre < 3; ++q, ++cifre) v = v * 10 + (*q - '0');
+            if (cifre == 0 || v < 1 || v > 90 || (i > 0 && v <= c[i - 1])) return false;
+            c[i] = static_cast<std::uint8_t>(v);
+        }
+        ContaValoriSviluppo(t, c, p.posizione, p.NumPatternPariDispari, p.NumSequeleDefinite,
+                            p.fonti);
+    }
+    return true;
 }
 
 void ContaSistemaSviluppato(Sessione& s) {

@@ -7,6 +7,8 @@
 // properties.
 #include <array>
 #include <cstdint>
+#include <filesystem>
+#include <stop_token>
 #include <vector>
 
 #include "core/shell/column_store.h"
@@ -43,6 +45,7 @@ struct TabelleSviluppo {
     void azzera();
     // Adds another set of counts (one per worker thread of an engine).
     void somma(const TabelleSviluppo& altra);
+    friend bool operator==(const TabelleSviluppo&, const TabelleSviluppo&) = default;
 };
 
 // `PatternPariDispari`: [pattern 1..11][position 1..6]: 1 even, 0 odd, 2+ any.
@@ -74,8 +77,34 @@ void ContaValoriSviluppo(TabelleSviluppo& t, const std::uint8_t* colonna,
 
 namespace klb {
 struct Sessione;
+struct TabelleCondizioni;
+struct ColonneFiltro;
 // The session's tables for the counts, the archive's delay tables included.
 FontiConteggio fontiConteggio(const Sessione& s);
+
+// Everything the counts of one run read besides the columns. The sources
+// are borrowed from the tables handed in, which must outlive it.
+struct ParametriConteggio {
+    PosizioniPronostico posizione{};
+    int NumPatternPariDispari = 0;
+    int NumSequeleDefinite = 0;
+    FontiConteggio fonti;
+};
+// From a run's own copies of the tables (no session): the conditions, the
+// filter columns, the forecast and the archive's delays.
+ParametriConteggio parametriConteggio(const TabelleCondizioni& c, const ColonneFiltro& f,
+                                      const std::array<std::int32_t, 91>& StatoNumeriPronostico,
+                                      const std::array<std::int32_t, 91>& RitardoNumeri,
+                                      const std::vector<std::int32_t>& RitardoAmbi);
+
+// Adds `n` columns of six bytes each to `t`, split over up to `thread`
+// threads (0 = every core). False, with `t` partly counted, when stopped.
+bool contaColonne(TabelleSviluppo& t, const std::uint8_t* colonne, std::size_t n,
+                  const ParametriConteggio& p, unsigned thread, const std::stop_token& stop = {});
+// Adds the first `righe` lines of a working column file (" 1  2  3  4  5  6 ").
+// False when stopped, when the file cannot be read or holds a bad line.
+bool contaFileLavoro(TabelleSviluppo& t, const std::filesystem::path& file, std::int32_t righe,
+                     const ParametriConteggio& p, const std::stop_token& stop = {});
 }  // namespace klb
 
 namespace klb {

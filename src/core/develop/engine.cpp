@@ -17,6 +17,7 @@
 #include "core/conditions/values_incremental.h"
 #include "core/develop/coverage.h"
 #include "core/develop/develop_now.h"
+#include "core/develop/develop_roads.h"
 #include "core/develop/distribution.h"
 #include "core/develop/engine_plan.h"
 #include "core/develop/engine_subsets.h"
@@ -167,10 +168,25 @@ public:
         }
     }
 
+    // The columns the run starts from: already kept, so every rule compares
+    // the new candidates with them.
+    void semina(const std::vector<Colonna>& colonne) {
+        finali_ = static_cast<std::int32_t>(colonne.size());
+        contaFinali_ = finali_ > 0;
+        for (const Colonna& c : colonne) {
+            if (copertura_) copertura_->aggiungi(c.data());
+            if (vicini_) vicini_->aggiungi(c.data());
+            if (comuni_) comuni_->aggiungi(c.data());
+            iniziali_.push_back(chiave(c.data()));
+        }
+        std::sort(iniziali_.begin(), iniziali_.end());
+    }
+
     // A whole task's accepted columns. On the plain integral road they go to
     // the store in one copy; every other road takes them one by one.
     bool accettaBlocco(const std::vector<Colonna>& colonne) {
-        if (!percentuale_ && codice_ == 0 && tipo_ < 2 && !differenza_ && !r_.SoloConteggio) {
+        if (!percentuale_ && codice_ == 0 && tipo_ < 2 && !differenza_ && !r_.SoloConteggio &&
+            iniziali_.empty()) {
             std::size_t i = out_.aggiungiBlocco(colonne);
             trovate_ += static_cast<std::int32_t>(i);
             for (; i < colonne.size(); ++i)
@@ -184,8 +200,15 @@ public:
 
     // False when the run must stop (failure, or a stop during a reduction).
     bool accetta(const std::uint8_t* c) {
+        // The roads without a comparison would keep a starting column twice.
+        if (!iniziali_.empty() && (percentuale_ || (codice_ == 0 && tipo_ < 2 && !differenza_)) &&
+            std::binary_search(iniziali_.begin(), iniziali_.end(), chiave(c)))
+            return true;
         ++trovate_;
-        if (percentuale_) return salva(c);
+        if (percentuale_) {
+            if (contaFinali_) ++finali_;
+            return salva(c);
+        }
         if (codice_ > 0) {
             if (copertura_->coperta(c, kGaranziaM[codice_])) return true;
             if (out_.piena() && !cresciStore()) return false;
@@ -203,6 +226,8 @@ public:
             if (comuni_->qualcuno(c)) return true;
             ++finali_;
             comuni_->aggiungi(c);
+        } else if (contaFinali_) {
+            ++finali_;
         }
         if (r_.SoloConteggio) return true;
         return salva(c);
@@ -226,6 +251,11 @@ private:
     };
 
     bool salva(const std::uint8_t* c) { return out_.aggiungi(c, guasto_); }
+    static std::uint64_t chiave(const std::uint8_t* c) {
+        std::uint64_t k = 0;
+        for (int i = 0; i < 6; ++i) k = (k << 8) | c[i];
+        return k;
+    }
 
     bool cresciStore() {
         // The guarantee checks read the kept columns, so they stay in memory:
@@ -312,6 +342,10 @@ private:
     std::optional<IndiceSottoinsiemi> comuni_, vicini_;
     std::optional<IndiceCopertura90> copertura_;
     std::vector<Riga> attesa_;
+    std::vector<std::uint64_t> iniziali_;  // sorted keys of the starting columns
+    // With starting columns, `ColonneFinali` counts every kept column on the
+    // roads that otherwise leave it at 0, so the final count is the system's.
+    bool contaFinali_ = false;
 };
 
 // One prefix of leading places; the task enumerates every candidate below it.
@@ -465,6 +499,7 @@ DatiSviluppo datiSviluppo(const Sessione& s) {
     if (r.DifferenzaColonne == 0 && s.opzioniSviluppo.DifferenzaColonneAttiva != 0)
         r.DifferenzaColonne = s.opzioniSviluppo.DifferenzaColonne;
     r.CodiceGaranzia = sis.CodiceOrtogonale;
+    r.GaranziaSistema = sis.GaranziaSistema;
     r.PercentualeRiduzione = sis.PercentualeRiduzione;
     r.StatoSviluppo = s.impostazioni.StatoSviluppo;
     r.condizioni = s.condizioni;
@@ -483,9 +518,26 @@ DatiSviluppo datiSviluppo(const Sessione& s) {
     return r;
 }
 
+std::string tipoSistemaDi(const DatiSviluppo& r) {
+    std::string t;
+    const int tipo = r.TipoSviluppo < 1 ? 1 : r.TipoSviluppo;
+    if (tipo < 2)
+        t = "Sistema Condizionato";
+    else if (r.CodiceGaranzia == 0)
+        t = "Sistema Cond. + Rid.";
+    if (r.DifferenzaColonne >= 1) t = "Differ. tra Colonne: " + std::to_string(r.DifferenzaColonne);
+    return t;
+}
+
 EsitoSviluppo sviluppaColonne(const DatiSviluppo& r, const ProgressSink& sink,
                               std::stop_token stop) {
+    return sviluppaColonneDa(r, r.ColonneIniziali, sink, std::move(stop));
+}
+
+EsitoSviluppo sviluppaColonneDa(const DatiSviluppo& r, const std::vector<Colonna>& iniziali,
+                                const ProgressSink& sink, std::stop_token stop) {
     EsitoSviluppo e;
+    e.ColonneIniziali = static_cast<std::int32_t>(iniziali.size());
     e.SoloConteggio = r.SoloConteggio;
     {
         const bool percentuale = r.PercentualeRiduzione < 100.0f && r.TipoSviluppo >= 2;
@@ -493,14 +545,7 @@ EsitoSviluppo sviluppaColonne(const DatiSviluppo& r, const ProgressSink& sink,
         e.ContaDistribuzione = r.StatoSviluppo >= 1 && !r.SoloConteggio && !percentuale && !codice;
     }
 
-    // Title of the system.
-    const int tipo = r.TipoSviluppo < 1 ? 1 : r.TipoSviluppo;
-    if (tipo < 2)
-        e.TipoSistema = "Sistema Condizionato";
-    else if (r.CodiceGaranzia == 0)
-        e.TipoSistema = "Sistema Cond. + Rid.";
-    if (r.DifferenzaColonne >= 1)
-        e.TipoSistema = "Differ. tra Colonne: " + std::to_string(r.DifferenzaColonne);
+    e.TipoSistema = tipoSistemaDi(r);
 
     std::vector<std::uint8_t> lista;
     std::array<std::uint8_t, 91> fisso{};
@@ -525,6 +570,8 @@ EsitoSviluppo sviluppaColonne(const DatiSviluppo& r, const ProgressSink& sink,
     std::int64_t capacita =
         r.MaxColonne > 0 ? std::min<std::int64_t>(r.MaxColonne, voluta) : voluta;
     if (r.SoloConteggio) capacita = 1;
+    // The starting columns always fit: the guarantee checks read the store.
+    capacita = std::max<std::int64_t>(capacita, e.ColonneIniziali);
     Guasto guasto;
     if (!e.store.alloca(static_cast<std::int32_t>(capacita))) {
         e.interrotto = true;
@@ -537,6 +584,9 @@ EsitoSviluppo sviluppaColonne(const DatiSviluppo& r, const ProgressSink& sink,
                r.SoloConteggio ? std::filesystem::path{} : r.fileLavoro);
     bool ok = out.apri(guasto);
     Accettazione acc(r, out, stop);
+    for (std::size_t i = 0; ok && i < iniziali.size(); ++i)
+        ok = out.aggiungi(iniziali[i].data(), guasto);
+    acc.semina(iniziali);
 
     std::atomic<bool> ferma{false};
     std::atomic<std::int64_t> esaminati{0};
@@ -717,12 +767,34 @@ EsitoSviluppo sviluppaColonne(const DatiSviluppo& r, const ProgressSink& sink,
         e.NumColonne = num;
         e.ColonneFinali = num;
     }
+    // The distribution counts, here on the worker: every kept column, those
+    // in the working file too; with starting columns on a road that counts
+    // nothing new, the starting columns alone.
+    const bool contaIniziali =
+        e.ColonneIniziali > 0 && r.CodiceGaranzia == 0 && r.StatoSviluppo >= 1 && !r.SoloConteggio;
+    if (e.ContaDistribuzione || contaIniziali) {
+        const bool tutte = e.ContaDistribuzione;
+        e.distribuzione = contaSviluppo(r, e.store, tutte ? e.NumColonne : e.ColonneIniziali,
+                                        tutte ? e.RigheFile : 0, stop);
+        if (!e.distribuzione) {
+            e.interrotto = true;
+            if (!stop.stop_requested()) {
+                e.errore = ErroreSviluppo::Imprevisto;
+                e.numeroErrore = kErroreIO;
+                e.dettaglio = "Errore di lettura: " + r.fileLavoro.string();
+            }
+            out.svuota();
+            e.store.rilascia();
+            e.NumColonne = e.RigheFile = e.ColonneTrovate = e.ColonneFinali = 0;
+            return e;
+        }
+    }
     avanzamento(true);
     return e;
 }
 
 EsitoMotore motorePrincipale(Sessione& s, const ProgressSink& sink, std::stop_token stop) {
-    EsitoSviluppo e = sviluppaColonne(datiSviluppo(s), sink, std::move(stop));
+    EsitoSviluppo e = sviluppaSistema(datiSviluppo(s), catalogoDi(s.dati), sink, std::move(stop));
     const bool fallito = e.errore != ErroreSviluppo::Nessuno;
     const bool interrotto = e.interrotto;
     applicaSviluppo(s, std::move(e));
@@ -768,6 +840,12 @@ TestiFinali applicaSviluppo(Sessione& s, EsitoSviluppo&& e) {
     SistemaCorrente& sis = s.sistema;
     TestiFinali t;
     // Texts first: nothing below may fail once the session is changed.
+    const bool rifiuto = e.errore == ErroreSviluppo::Catalogo;
+    if (!e.avvisoCatalogoTitolo.empty() && !rifiuto) {
+        t.notaTitolo = e.avvisoCatalogoTitolo;
+        for (std::size_t i = 0; i < 4 && i < e.avvisoCatalogoRighe.size(); ++i)
+            t.notaRighe[i] = e.avvisoCatalogoRighe[i];
+    }
     if (e.interrotto) {
         t.interrotto = true;
         t.stato = "Colonne finali = 0";
@@ -779,6 +857,14 @@ TestiFinali applicaSviluppo(Sessione& s, EsitoSviluppo&& e) {
             t.avvisoTitolo = "Errore:";
             t.avvisoRiga1 = "Errore  imprevisto  N° = " + testoConteggio(e.numeroErrore);
             t.avvisoRiga3 = e.dettaglio;
+        } else if (rifiuto) {
+            const auto& r = e.avvisoCatalogoRighe;
+            auto riga = [&r](std::size_t i) { return i < r.size() ? r[i] : std::string(); };
+            t.avvisoTitolo = e.avvisoCatalogoTitolo;
+            t.avvisoRiga1 = riga(0);
+            t.avvisoRiga2 = riga(1);
+            t.avvisoRiga3 = riga(2);
+            t.avvisoRiga4 = riga(3);
         }
         MatriceColonne vuoto;
         if (s.MaxColonne > 0) vuoto.alloca(s.MaxColonne);
@@ -808,16 +894,9 @@ TestiFinali applicaSviluppo(Sessione& s, EsitoSviluppo&& e) {
     if (static_cast<std::int64_t>(e.NumColonne) == e.ColonneIntegrali && e.ColonneIntegrali > 0 &&
         (sis.TipoSviluppo <= 1) && sis.numeriFissi() == 0 && !e.SoloConteggio)
         tipo = "Sistema Integrale";
-    // The distribution counts of the kept columns, before the commit.
-    std::unique_ptr<TabelleSviluppo> conteggi;
-    if (e.ContaDistribuzione) {
-        conteggi = std::make_unique<TabelleSviluppo>();
-        ContaColonneSviluppate(s, e.store, e.NumColonne, *conteggi);
-    }
-
     // Commit.
-    if (conteggi)
-        s.tabelleSviluppo = std::move(*conteggi);
+    if (e.distribuzione)
+        s.tabelleSviluppo = std::move(*e.distribuzione);
     else
         s.tabelleSviluppo.azzera();
     if (!e.SoloConteggio) {

@@ -17,11 +17,14 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <stop_token>
 #include <string>
+#include <vector>
 
 #include "core/conditions/tables.h"
 #include "core/develop/develop_now.h"
+#include "core/develop/distribution.h"
 #include "core/develop/engine_plan.h"
 #include "core/filters/filter_tables.h"
 #include "core/shell/column_store.h"
@@ -38,6 +41,7 @@ struct DatiSviluppo {
     std::int32_t TipoSviluppo = 1;       // 1 integral; 2..5 " Garanzia 5" .. " Garanzia 2"
     std::int32_t DifferenzaColonne = 0;  // 0 off, 2..6 the column difference
     std::int32_t CodiceGaranzia = 0;     // 0 none, 1..14
+    std::int32_t GaranziaSistema = 0;    // points of a reduced development (catalogue key)
     float PercentualeRiduzione = 100.0f;
     std::int32_t StatoSviluppo = 0;
     bool SoloConteggio = false;  // `BarraSviluppoInCorso`: count, store nothing
@@ -51,12 +55,25 @@ struct DatiSviluppo {
     std::filesystem::path fileLavoro;
     // Worker threads; 0 = every core.
     unsigned thread = 0;
+    // Columns already kept when the enumeration starts (`ColonneIniziali`):
+    // stored first, never tested again, and every acceptance rule compares
+    // the new candidates with them.
+    std::vector<Colonna> ColonneIniziali;
 };
 
 // The snapshot of the current system for a run.
 DatiSviluppo datiSviluppo(const Sessione& s);
 
-enum class ErroreSviluppo { Nessuno, DiscoPieno, Imprevisto };
+// `Catalogo`: the catalogue refused the forecast or gave a damaged system.
+enum class ErroreSviluppo { Nessuno, DiscoPieno, Imprevisto, Catalogo };
+
+// Which road a run took.
+enum class StradaSviluppo {
+    Enumerazione,            // every combination of the numbers in play
+    RidottoSenzaCondizioni,  // no condition: the catalogue system as it is
+    RidottoIntero,           // every catalogue column passed the conditions
+    RidottoPiuEnumerazione,  // the enumeration started from the surviving columns
+};
 
 struct EsitoSviluppo {
     MatriceColonne store;         // columns 1..NumColonne
@@ -77,6 +94,14 @@ struct EsitoSviluppo {
     // more, on the integral and buffered roads; not on the percentage or
     // guarantee-code roads, nor when only counting).
     bool ContaDistribuzione = false;
+    // The distribution counts of the run, made off the UI thread; none = the
+    // tables are cleared.
+    std::unique_ptr<TabelleSviluppo> distribuzione;
+    StradaSviluppo strada = StradaSviluppo::Enumerazione;
+    std::int32_t ColonneIniziali = 0;  // catalogue columns the enumeration started from
+    // A message of the catalogue lookup (a refusal, or a table not at hand).
+    std::string avvisoCatalogoTitolo;
+    std::vector<std::string> avvisoCatalogoRighe;
 
     // The final count as shown: `ColonneFinali` when above 0, else `ColonneTrovate`.
     std::int32_t colonneMostrate() const {
@@ -88,9 +113,16 @@ struct EsitoSviluppo {
 std::int32_t pesoCandidato(const DatiSviluppo& r, std::int32_t filtriInGioco);
 
 // The run. Progress is reported every 250000 weighted candidates and at the
-// end; the stop token ends it at the next block of candidates.
+// end; the stop token ends it at the next block of candidates. The kept
+// columns are counted into `distribuzione` before it returns.
 EsitoSviluppo sviluppaColonne(const DatiSviluppo& r, const ProgressSink& sink = {},
                               std::stop_token stop = {});
+// The same, starting from `iniziali` in place of `r.ColonneIniziali`.
+EsitoSviluppo sviluppaColonneDa(const DatiSviluppo& r, const std::vector<Colonna>& iniziali,
+                                const ProgressSink& sink, std::stop_token stop);
+
+// The system's title line for the options of a run (`TipoSistema`).
+std::string tipoSistemaDi(const DatiSviluppo& r);
 
 // What the windows show at the end of a run (`MostraColonneFinali`).
 struct TestiFinali {
@@ -102,19 +134,24 @@ struct TestiFinali {
     std::string rappresentate;  // `Labba` 9 (empty: keep the previous caption)
     std::string fattore;        // `Labba` 8 (empty: keep the previous caption)
     bool interrotto = false;
-    // The message box of a failed run: caption and lines 1 and 3.
-    std::string avvisoTitolo, avvisoRiga1, avvisoRiga3;
+    // The message box of a failed run: caption and lines 1 to 4.
+    std::string avvisoTitolo, avvisoRiga1, avvisoRiga2, avvisoRiga3, avvisoRiga4;
+    // A notice that did not stop the run (a catalogue table not at hand).
+    std::string notaTitolo;
+    std::array<std::string, 4> notaRighe;
 };
 
 // Makes the run's result the current system's columns, or, for an
 // interrupted or failed run, empties the store, the counts and the working
-// file. All or nothing: the texts and the distribution counts are made
-// before anything is changed; the distribution tables then hold the counts
-// of the run's columns, or zeros when the run counts nothing.
+// file. All or nothing: the texts are made before anything is changed; the
+// distribution tables then hold the counts the run made, or zeros when the
+// run counts nothing.
 TestiFinali applicaSviluppo(Sessione& s, EsitoSviluppo&& e);
 
 // The main column engine as the develop-now dispatcher calls it
-// (`MotoriSviluppo::principale`): runs and applies the result to the session.
+// (`MotoriSviluppo::principale`): runs every road of a development
+// (`sviluppaSistema`, with the catalogue of the data folder) and applies the
+// result to the session.
 EsitoMotore motorePrincipale(Sessione& s, const ProgressSink& sink, std::stop_token stop);
 
 // Count text: a blank (a minus for a negative number) and the digits.

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <chrono>
 
+#include "core/develop/develop_roads.h"
 #include "core/shell/session.h"
 #include "gui/shell/AvvisoDialog.h"
 #include "gui/shell/CommandKeys.h"
@@ -110,7 +111,7 @@ bool DevelopmentWindow::avvia() {
     tempo_.start();
     main_.mostraStato(4, "Sviluppo in corso");
 
-    worker_ = std::jthread([this, r = std::move(r)](std::stop_token stop) {
+    worker_ = std::jthread([this, r = std::move(r), dati = s.dati](std::stop_token stop) {
         auto ultimo = std::chrono::steady_clock::time_point{};
         const ProgressSink sink = [this, &ultimo](const ProgressReport& p) {
             // The engine reports often; the window is redrawn a few times a second.
@@ -122,7 +123,7 @@ bool DevelopmentWindow::avvia() {
         };
         auto esito = std::make_shared<EsitoSviluppo>();
         try {
-            *esito = sviluppaColonne(r, sink, stop);
+            *esito = sviluppaSistema(r, catalogoDi(dati), sink, stop);
         } catch (const std::exception& ex) {
             esito = std::make_shared<EsitoSviluppo>();
             esito->interrotto = true;
@@ -173,10 +174,13 @@ void DevelopmentWindow::concludi(std::shared_ptr<EsitoSviluppo> e) {
     trascorso_->setText(testoTempo(tempo_.elapsed()));
     stimato_->setText("00.00.00.00");
     main_.mostraStato(4, QString::fromStdString(testi_.stato));
+    auto q = [](const std::string& t) { return QString::fromStdString(t); };
+    if (!testi_.notaTitolo.empty())
+        Avviso(this, 113, q(testi_.notaTitolo), q(testi_.notaRighe[0]), q(testi_.notaRighe[1]),
+               q(testi_.notaRighe[2]), q(testi_.notaRighe[3]));
     if (!testi_.avvisoTitolo.empty())
-        Avviso(this, 113, QString::fromStdString(testi_.avvisoTitolo),
-               QString::fromStdString(testi_.avvisoRiga1), {},
-               QString::fromStdString(testi_.avvisoRiga3), {});
+        Avviso(this, 113, q(testi_.avvisoTitolo), q(testi_.avvisoRiga1), q(testi_.avvisoRiga2),
+               q(testi_.avvisoRiga3), q(testi_.avvisoRiga4));
     emit finito(completato && !testi_.interrotto);
 }
 

@@ -1,0 +1,254 @@
+#include "core/develop/develop_roads.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+
+#include "core/conditions/values_incremental.h"
+#include "core/develop/active_conditions.h"
+#include "core/develop/coverage.h"
+#include "core/shell/binomial.h"
+
+namespace klb {
+
+namespace {
+
+// A catalogue count the roads take (200000 and above mean "none found").
+bool conteggioValido(const EsitoChiave& k) {
+    return k.stato == StatoChiave::Colonne && k.conteggio >= 1 && k.conteggio < kNessunRidotto &&
+           !k.colonne.empty();
+}
+
+void svuotaFileLavoro(const DatiSviluppo& r) {
+    if (r.SoloConteggio || r.fileLavoro.empty()) return;
+    if (FILE* f = std::fopen(r.fileLavoro.c_str(), "wb")) std::fclose(f);
+}
+
+void copiaAvviso(EsitoSviluppo& e, const EsitoChiave& k) {
+    e.avvisoCatalogoTitolo = k.avvisoTitolo;
+    e.avvisoCatalogoRighe = k.avvisoRighe;
+}
+
+EsitoSviluppo interrotta(const DatiSviluppo& r) {
+    EsitoSviluppo e;
+    e.interrotto = true;
+    e.SoloConteggio = r.SoloConteggio;
+    svuotaFileLavoro(r);
+    return e;
+}
+
+struct Conteggi {
+    int inGioco = 0;  // fixed numbers included
+    int nonFissi = 0;
+};
+
+Conteggi contaNumeri(const DatiSviluppo& r) {
+    Conteggi c;
+    for (int n = 1; n <= 90; ++n) {
+        c.inGioco += r.StatoNumeriPronostico[static_cast<std::size_t>(n)] >= 1;
+        c.nonFissi += r.StatoNumeriPronostico[static_cast<std::size_t>(n)] == 1;
+    }
+    return c;
+}
+
+// Roads 1 and 3: the catalogue columns are the system, with no enumeration.
+EsitoSviluppo catalogoComeSistema(const DatiSviluppo& r, const std::vector<Colonna>& colonne,
+                                  StradaSviluppo strada, const ProgressSink& sink,
+                                  const std::stop_token& stop) {
+    const Conteggi nc = contaNumeri(r);
+    EsitoSviluppo e;
+    e.strada = strada;
+    e.SoloConteggio = r.SoloConteggio;
+    e.NumeriInGioco = nc.inGioco;
+    e.ColonneIntegrali = nc.inGioco >= 6 ? binomiale(nc.inGioco, 6) : 0;
+    const auto k = static_cast<std::int32_t>(colonne.size());
+    // Sized as the engine sizes it, so later work on the system has room.
+    const std::int64_t voluta = e.ColonneIntegrali + 100001;
+    std::int64_t capacita =
+        r.MaxColonne > 0 ? std::min<std::int64_t>(r.MaxColonne, voluta) : voluta;
+    capacita = std::max<std::int64_t>(capacita, k);
+    if (!e.store.alloca(static_cast<std::int32_t>(capacita))) {
+        e = interrotta(r);
+        e.errore = ErroreSviluppo::Imprevisto;
+        e.numeroErrore = 7;
+        e.dettaglio = "Memoria insufficiente per le colonne del sistema";
+        return e;
+    }
+    for (std::int32_t j = 0; j < k; ++j)
+        e.store.scrivi(j + 1, colonne[static_cast<std::size_t>(j)]);
+    e.NumColonne = k;
+    e.ColonneFinali = k;
+    if (strada == StradaSviluppo::RidottoSenzaCondizioni) {
+        // What the integral system of the free numbers would have examined.
+        const std::int64_t integrali = nc.nonFissi >= 6 ? binomiale(nc.nonFissi, 6) : 0;
+        e.ColonneEsaminate = integrali;
+        e.ColonneTrovate = static_cast<std::int32_t>(std::min<std::int64_t>(integrali, INT32_MAX));
+    } else {
+        e.ColonneEsaminate = e.ColonneIntegrali;
+        e.ColonneTrovate = k;  // every catalogue column passed the conditions
+    }
+    e.TipoSistema = tipoSistemaDi(r);
+    svuotaFileLavoro(r);
+    if (r.StatoSviluppo >= 1 && !r.SoloConteggio) {
+        e.ContaDistribuzione = true;
+        e.distribuzione = contaSviluppo(r, e.store, k, 0, stop);
+        if (!e.distribuzione) return interrotta(r);
+    }
+    ProgressReport pr;
+    pr.done = e.ColonneEsaminate;
+    pr.total = e.ColonneEsaminate;
+    pr.accepted = k;
+    report(sink, pr);
+    return e;
+}
+
+}  // namespace
+
+GiudiceColonne::GiudiceColonne(const PianoSviluppo& piano,
+                               const std::array<std::int32_t, 91>& stati)
+    : piano_(piano) {
+    for (int n = 1; n <= 90; ++n)
+        fisso_[static_cast<std::size_t>(n)] = stati[static_cast<std::size_t>(n)] == 2;
+    if (piano.richiedeValori()) valori_ = std::make_unique<ValoriIncrementali>(piano.contesto());
+}
+
+GiudiceColonne::~GiudiceColonne() = default;
+
+bool GiudiceColonne::accetta(const Colonna& col) {
+    // The features the candidate loops keep, built for one column at once.
+    CandidatoCorrente c{};
+    std::int32_t dmax = 0, dmin = 90;
+    for (int k = 0; k < 6; ++k) {
+        const std::uint8_t num = col[static_cast<std::size_t>(k)];
+        if (num < 1 || num > 90 || (k > 0 && num <= c.n[k - 1])) return false;
+        c.n[k] = num;
+        const bool pari = (num & 1) == 0;
+        c.somma += num;
+        c.sommaPari += pari ? num : 0;
+        c.pari += pari;
+        c.fisse += fisso_[num];
+        c.insieme = c.insieme | Bit90::di(num);
+        if (k > 0) {
+            const std::int32_t gap = num - c.n[k - 1];
+            dmax = std::max(dmax, gap);
+            dmin = std::min(dmin, gap);
+        }
+    }
+    c.distMax = dmax;
+    c.distMin = dmin;
+    if (valori_)
+        for (int k = 0; k < 6; ++k) valori_->poni(k + 1, c.n[k]);
+    const bool ok = piano_.accetta(c, acc_, valori_.get());
+    acc_.azzera();
+    return ok;
+}
+
+bool colonneCheSuperano(const DatiSviluppo& r, const std::vector<Colonna>& catalogo,
+                        std::vector<Colonna>& superstiti, const std::stop_token& stop) {
+    OpzioniPiano opz;
+    opz.StatoNumeriPronostico = r.StatoNumeriPronostico;
+    opz.ritardi = &r.ritardi;
+    const PianoSviluppo piano(r.condizioni, r.filtri.colonne, opz, &r.filtri.quadri);
+    GiudiceColonne giudice(piano, r.StatoNumeriPronostico);
+    superstiti.clear();
+    for (std::size_t i = 0; i < catalogo.size(); ++i) {
+        if ((i & 1023) == 0 && stop.stop_requested()) return false;
+        if (giudice.accetta(catalogo[i])) superstiti.push_back(catalogo[i]);
+    }
+    return !stop.stop_requested();
+}
+
+std::unique_ptr<TabelleSviluppo> contaSviluppo(const DatiSviluppo& r, const MatriceColonne& store,
+                                               std::int32_t numColonne, std::int32_t righeFile,
+                                               const std::stop_token& stop) {
+    const ParametriConteggio p =
+        parametriConteggio(r.condizioni, r.filtri.colonne, r.StatoNumeriPronostico,
+                           r.ritardi.RitardoNumeri, r.ritardi.RitardoAmbi);
+    auto t = std::make_unique<TabelleSviluppo>();
+    const std::int32_t n = std::min(numColonne, store.capacita());
+    if (n > 0 && store.valida() &&
+        !contaColonne(*t, store.colonna(1), static_cast<std::size_t>(n), p, r.thread, stop))
+        return nullptr;
+    if (righeFile > 0 && !contaFileLavoro(*t, r.fileLavoro, righeFile, p, stop)) return nullptr;
+    return t;
+}
+
+EsitoSviluppo sviluppaSistema(const DatiSviluppo& r, const CercaCatalogo& cerca,
+                              const ProgressSink& sink, std::stop_token stop) {
+    if (stop.stop_requested()) return interrotta(r);
+    const int tipo = r.TipoSviluppo < 1 ? 1 : r.TipoSviluppo;
+    TabellaCombinazioni comb{};
+    combinazioniSei(comb);
+
+    // Road 1: no condition of any code, no filter column, no quadro.
+    std::optional<EsitoChiave> chiave;
+    if (r.PercentualeRiduzione == 100.0f && tipo > 1 && r.CodiceGaranzia == 0 &&
+        !condizioniOQuadriInGioco(r.condizioni, r.filtri.quadri)) {
+        // The same lookup as the reduced road's below, which reuses it.
+        chiave = ChiaveRidotto(r.StatoNumeriPronostico, r.GaranziaSistema, 0, comb, cerca);
+        if (conteggioValido(*chiave)) {
+            EsitoSviluppo e = catalogoComeSistema(
+                r, chiave->colonne, StradaSviluppo::RidottoSenzaCondizioni, sink, stop);
+            copiaAvviso(e, *chiave);
+            return e;
+        }
+    }
+
+    // Road 2: the catalogue columns under every condition in play.
+    bool daCatalogo = false;
+    std::vector<Colonna> superstiti;
+    if (tipo > 1 || r.CodiceGaranzia > 1) {
+        if (!chiave)
+            chiave = ChiaveRidotto(r.StatoNumeriPronostico, r.GaranziaSistema, r.CodiceGaranzia,
+                                   comb, cerca);
+        if (chiave->stato == StatoChiave::Rifiutato) {
+            EsitoSviluppo e = interrotta(r);
+            e.errore = ErroreSviluppo::Catalogo;
+            copiaAvviso(e, *chiave);
+            return e;
+        }
+        if (conteggioValido(*chiave)) {
+            daCatalogo = true;
+            if (!colonneCheSuperano(r, chiave->colonne, superstiti, stop)) return interrotta(r);
+        }
+    }
+    // `EliminaColonneInPiu` for the guarantees of 5, 4, 3 or 2 points on as
+    // many numbers: the survivors that the others cover are dropped.
+    if (r.CodiceGaranzia >= 1 && r.CodiceGaranzia <= 4 && !superstiti.empty()) {
+        MatriceColonne m;
+        auto num = static_cast<std::int32_t>(superstiti.size());
+        if (!m.alloca(num)) {
+            EsitoSviluppo e = interrotta(r);
+            e.errore = ErroreSviluppo::Imprevisto;
+            e.numeroErrore = 7;
+            e.dettaglio = "Memoria insufficiente";
+            return e;
+        }
+        for (std::int32_t j = 0; j < num; ++j)
+            m.scrivi(j + 1, superstiti[static_cast<std::size_t>(j)]);
+        const int g = 6 - r.CodiceGaranzia;
+        if (eliminaColonneCoperte(m, num, g, g - 1, stop) < 0) return interrotta(r);
+        superstiti.resize(static_cast<std::size_t>(num));
+        for (std::int32_t j = 0; j < num; ++j)
+            superstiti[static_cast<std::size_t>(j)] = m.leggi(j + 1);
+    }
+    if (stop.stop_requested()) return interrotta(r);
+
+    // Road 3: the catalogue system survived whole.
+    if (daCatalogo && superstiti.size() == chiave->colonne.size()) {
+        EsitoSviluppo e =
+            catalogoComeSistema(r, superstiti, StradaSviluppo::RidottoIntero, sink, stop);
+        copiaAvviso(e, *chiave);
+        return e;
+    }
+
+    // Road 4: the engine, from the survivors when there are any.
+    static const std::vector<Colonna> nessuna;
+    EsitoSviluppo e = sviluppaColonneDa(r, daCatalogo ? superstiti : nessuna, sink, stop);
+    e.strada = daCatalogo && !superstiti.empty() ? StradaSviluppo::RidottoPiuEnumerazione
+                                                 : StradaSviluppo::Enumerazione;
+    if (chiave) copiaAvviso(e, *chiave);
+    return e;
+}
+
+}  // namespace klb
