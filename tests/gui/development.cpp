@@ -9,6 +9,7 @@
 #include <QStatusBar>
 #include <QTest>
 
+#include "core/reduced/lookup.h"
 #include "core/shell/binomial.h"
 #include "core/system/system_files.h"
 #include "gui/develop/DevelopmentWindow.h"
@@ -102,6 +103,29 @@ private slots:
             return true;
         });
         QCOMPARE(somme, quante);
+        s.sistema.SistemaModificato = 0;
+    }
+
+    // A reduced development with no condition takes the catalogue's system.
+    void reducedSystemFromTheCatalogue() {
+        test::GuiSession g;
+        Sessione& s = *g.s;
+        MainWindow w(s);
+        w.show();
+        for (int n : {3, 14, 15, 26, 35, 48, 59, 71, 88}) s.sistema.StatoNumeriPronostico[n] = 1;
+        s.sistema.TipoSviluppo = 3;  // " Garanzia 4"
+        s.sistema.GaranziaSistema = 4;
+        const auto catalogo = ApriRidProgramma("R6N09F0G46", 0, s.dati);
+        QVERIFY(catalogo.trovato());
+        w.azione(cmd::ElaborazioneSviluppaColonne)->trigger();
+        auto* d = w.findChild<DevelopmentWindow*>("DevelopmentWindow");
+        QVERIFY(d);
+        QSignalSpy spy(d, &DevelopmentWindow::finito);
+        QVERIFY(spy.wait(20000));
+        QCOMPARE(spy.takeFirst().at(0).toBool(), true);
+        QCOMPARE(pannello(w, 4), "Colonne finali =  " + QString::number(catalogo.conteggio));
+        QCOMPARE(s.sistema.NumColonne, catalogo.conteggio);
+        QCOMPARE(s.sistema.TipoSistema, std::string("Sistema Cond. + Rid."));
         s.sistema.SistemaModificato = 0;
     }
 };
