@@ -476,6 +476,25 @@ TEST(Roads, CatalogueMessages) {
     }
 }
 
+// A stop asked before the run: no lookup, no column, an empty working file.
+TEST(Roads, StopBeforeTheRunLeavesNothing) {
+    test::TempDir dir;
+    FintoCatalogo cat;
+    cat.sistemi["R6N09F0G56V01"] = {"1 2 3 4 5 6"};
+    auto r = numeriDa(1, 9);
+    riduzione(r, 5);
+    r.fileLavoro = dir.path() / "klb.klb";
+    test::writeFile(r.fileLavoro, " 1  2  3  4  5  6 \r\n");
+    std::stop_source src;
+    src.request_stop();
+    const EsitoSviluppo e = sviluppaSistema(r, cat.fn(), {}, src.get_token());
+    EXPECT_TRUE(e.interrotto);
+    EXPECT_EQ(e.errore, ErroreSviluppo::Nessuno);
+    EXPECT_TRUE(cat.chiesti.empty());
+    EXPECT_EQ(e.NumColonne, 0);
+    EXPECT_EQ(test::readFile(r.fileLavoro), "");
+}
+
 // The catalogue built into the program, through the data folder.
 TEST(Roads, RealCatalogueSystemGivesItsGuarantee) {
     test::TempDataRoot root;
