@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
+#include "core/reduced/catalogue/construct.h"
 #include "core/reduced/catalogue/tables.h"
 #include "core/reduced/lookup.h"
 #include "core/reduced/verifier.h"
@@ -255,4 +257,131 @@ TEST(O6G22, TableOn34NumbersJoins33And34WithGroupsOfFour) {
     for (int k = 0; k < 8; ++k)
         attese.push_back({4 * k + 1, 4 * k + 2, 4 * k + 3, 4 * k + 4, 33, 34});
     EXPECT_EQ(con33, attese);
+}
+
+// The table on 73 numbers: the transversal columns of order 12 and 41 columns
+// of our own, which keep the degrees, multiplicities and shared columns the
+// family states.
+TEST(O6G22, TableOn73KeepsItsShape) {
+    test::TempDataRoot d;
+    auto leggi = [&](int n) {
+        EsitoVerifica e;
+        auto r = CercaRidottoCatalogo(chiave(n), d.root());
+        EXPECT_TRUE(r.trovato()) << n;
+        return LeggiTabella(r.TabellaRidotto, n, 6, e);
+    };
+    const auto r = CercaRidottoCatalogo(chiave(73), d.root());
+    ASSERT_TRUE(r.trovato());
+    const auto& s = r.TabellaRidotto;
+    ASSERT_EQ(s.size(), 185u);
+    EXPECT_EQ(s[0], "1 2 3 4 5 6");
+    EXPECT_EQ(s[1], "1 3 7 101112");
+    EXPECT_EQ(s[2], "1 3 8 9 4673");
+    EXPECT_EQ(s.back(), "636465686970");
+
+    const TabellaLetta t = leggi(73);
+    const auto g = GradiPosizioni(t);
+    const std::set<int> sedici = {1, 25, 29, 30, 32, 35, 37, 38, 39, 42, 43, 45, 46, 48, 64};
+    for (int p = 1; p <= 73; ++p)
+        EXPECT_EQ(g[static_cast<std::size_t>(p)], sedici.count(p) ? 16 : 15) << p;
+    int due = 0, tre = 0, oltre = 0;
+    for (int m : MolteplicitaCoppie(t)) due += m == 2, tre += m == 3, oltre += m > 3;
+    EXPECT_EQ(due, 75);
+    EXPECT_EQ(tre, 36);
+    EXPECT_EQ(oltre, 0);
+
+    // All 144 transversal columns, and exactly one further column with each
+    // of the tables on 72 and 74; none with the one on 75.
+    EXPECT_EQ(ColonneInComune(t, leggi(72)), 145);
+    EXPECT_EQ(ColonneInComune(t, leggi(74)), 145);
+    EXPECT_EQ(ColonneInComune(t, leggi(75)), 0);
+    auto stringhe = [&](int n) {
+        auto v = CercaRidottoCatalogo(chiave(n), d.root()).TabellaRidotto;
+        return std::set<std::string>(v.begin(), v.end());
+    };
+    const auto s72 = stringhe(72), s74 = stringhe(74);
+    std::vector<std::string> solo72, solo74;
+    for (const auto& x : s)
+        if (s72.count(x) != s74.count(x)) (s72.count(x) ? solo72 : solo74).push_back(x);
+    EXPECT_EQ(solo72, std::vector<std::string>{"1 2 3 4 5 6"});
+    EXPECT_EQ(solo74, std::vector<std::string>{"131516202124"});
+}
+
+// The tables on 63 and 64 numbers follow no rule: their telling columns, the
+// position in 17 columns, the pair multiplicities and how close they stay to
+// the design on 66 numbers (as it stands inside the table on 67) and to each
+// other.
+TEST(O6G22, TablesOn63And64KeepTheirShape) {
+    test::TempDataRoot d;
+    auto colonne = [&](int n) {
+        auto r = CercaRidottoCatalogo(chiave(n), d.root());
+        EXPECT_TRUE(r.trovato()) << n;
+        std::vector<std::set<int>> c;
+        for (const auto& s : r.TabellaRidotto) {
+            const auto p = catalogo::col(s);
+            c.emplace_back(p.begin(), p.end());
+        }
+        return c;
+    };
+    // Columns of `a` equal to one of `b`, and those one position away from one.
+    auto vicine = [](const std::vector<std::set<int>>& a, const std::vector<std::set<int>>& b) {
+        std::pair<int, int> r{0, 0};
+        for (const auto& x : a) {
+            int meglio = 0;
+            for (const auto& y : b) {
+                int comuni = 0;
+                for (int p : x) comuni += static_cast<int>(y.count(p));
+                meglio = std::max(meglio, comuni);
+            }
+            r.first += meglio == 6;
+            r.second += meglio == 5;
+        }
+        return r;
+    };
+    std::vector<std::set<int>> n66;
+    for (auto& c : colonne(67))
+        if (!c.count(67)) n66.push_back(c);
+    ASSERT_EQ(n66.size(), 143u);
+
+    struct Riga {
+        int n;
+        const char *primo, *secondo, *ultimo;
+        int in17, doppie, triple, uguali66, vicine66, senzaComuni;
+    } righe[] = {
+        {63, "1 2 10285363", "1 3 8 395962", "313637466263", 57, 139, 4, 33, 62, 62},
+        {64, "1 2 10285364", "1 3 8 395962", "313646496264", 50, 104, 5, 33, 67, 65},
+    };
+    for (const auto& r : righe) {
+        SCOPED_TRACE(r.n);
+        auto res = CercaRidottoCatalogo(chiave(r.n), d.root());
+        if (r.n == 64 && !res.trovato()) return;  // not built yet
+        ASSERT_TRUE(res.trovato());
+        const auto& s = res.TabellaRidotto;
+        EXPECT_EQ(s[0], r.primo);
+        EXPECT_EQ(s[1], r.secondo);
+        EXPECT_EQ(s.back(), r.ultimo);
+        EsitoVerifica e;
+        const TabellaLetta t = LeggiTabella(s, r.n, 6, e);
+        const auto g = GradiPosizioni(t);
+        for (int p = 1; p <= r.n; ++p)
+            if (p != r.in17) EXPECT_LE(g[static_cast<std::size_t>(p)], 16) << p;
+        EXPECT_EQ(g[static_cast<std::size_t>(r.in17)], 17);
+        int due = 0, tre = 0, oltre = 0;
+        for (int m : MolteplicitaCoppie(t)) due += m == 2, tre += m == 3, oltre += m > 3;
+        EXPECT_EQ(due, r.doppie);
+        EXPECT_EQ(tre, r.triple);
+        EXPECT_EQ(oltre, 0);
+        const auto v = vicine(colonne(r.n), n66);
+        EXPECT_EQ(v.first, r.uguali66);
+        EXPECT_EQ(v.second, r.vicine66);
+        EXPECT_EQ(vicine(colonne(r.n), colonne(r.senzaComuni)).first, 0);
+    }
+    // The table on 64 keeps 92 columns of the one on 63, and 42 of the other
+    // 48 return with one position changed.
+    const auto c63 = colonne(63), c64 = colonne(64);
+    std::vector<std::set<int>> altre;
+    for (const auto& c : c63)
+        if (std::find(c64.begin(), c64.end(), c) == c64.end()) altre.push_back(c);
+    EXPECT_EQ(altre.size(), 48u);
+    EXPECT_EQ(vicine(altre, c64).second, 42);
 }

@@ -347,6 +347,14 @@ void fano(Colonne& c, const int coppie[7][2]) {
     }
 }
 
+// The transversal columns and 41 further columns kept with the searched data.
+Colonne N73() {
+    Colonne c = Trasversali12();
+    if (auto extra = Registro::istanza().dati("O6N73F0G22V01/aggiunte"))
+        for (const auto& x : *extra) c.push_back(col(x));
+    return lex(c);
+}
+
 Colonne N74() {
     Colonne c = Trasversali12();
     const int t[6][7][2] = {{{1, 3}, {2, 4}, {5, 12}, {6, 8}, {9, 74}, {7, 73}, {10, 11}},
@@ -679,6 +687,8 @@ Colonne O6G22Colonne(int n) {
             return N69();
         case 72:
             return N72();
+        case 73:
+            return N73();
         case 74:
             return N74();
         case 75:
@@ -717,7 +727,7 @@ Colonne O6G22Colonne(int n) {
 void RegistraRegoleO6G22(std::map<std::string, Regola, std::less<>>& regole) {
     for (int n :
          {7,  8,  9,  10, 14, 15, 16, 18, 22, 27, 28, 30, 31, 32, 42, 43, 44, 49, 54, 55, 57, 61,
-          62, 65, 66, 67, 68, 69, 72, 74, 75, 76, 77, 78, 79, 80, 82, 83, 86, 87, 88, 89, 90}) {
+          62, 65, 66, 67, 68, 69, 72, 73, 74, 75, 76, 77, 78, 79, 80, 82, 83, 86, 87, 88, 89, 90}) {
         regole.emplace(chiave(n), [n] { return formatta(O6G22Colonne(n), spazioFinale(n)); });
     }
 }
