@@ -3,6 +3,7 @@
 // columns, on one thread and on every core. Reported: candidate columns
 // examined per second ("colonne/s"). A run longer than the time budget is
 // stopped and measured on what it examined (KLB_BENCH_SECONDS, default 20).
+// KLB_BENCH_THREADS sets the thread count of the "every core" runs.
 #include "core/develop/engine.h"
 
 #include <benchmark/benchmark.h>
@@ -17,7 +18,9 @@ namespace {
 
 using namespace klb;
 
-enum Condizioni { Nessuna = 0, Strutturali = 1, Filtri = 2 };
+// Filtri: points only, judged once per five-number prefix. FiltriPunteggio:
+// the same columns also scoring consecutives, judged candidate by candidate.
+enum Condizioni { Nessuna = 0, Strutturali = 1, Filtri = 2, FiltriPunteggio = 3 };
 
 DatiSviluppo dati(int numeri, int condizioni) {
     DatiSviluppo r;
@@ -38,8 +41,9 @@ DatiSviluppo dati(int numeri, int condizioni) {
         }
         t.StatoCondStruttura[1][6] = 1;
         t.StatoCondStruttura[3][6] = 1;
-    } else if (condizioni == Filtri) {
-        // 1000 filter columns of 15 numbers, every score accepted: every
+    } else if (condizioni == Filtri || condizioni == FiltriPunteggio) {
+        // 1000 filter columns of 15 numbers refusing 5 and 6 points (and, for
+        // FiltriPunteggio, accepting every consecutive score): every
         // candidate is scored on all of them.
         auto& f = r.filtri.colonne;
         f.NumColFiltro = 1000;
@@ -53,7 +57,9 @@ DatiSviluppo dati(int numeri, int condizioni) {
                 f.ColFiltroNumeri[c][n] = 1;
                 ++messi;
             }
-            for (int v = 0; v <= 6; ++v) f.ColFiltroPunti[c][v] = 1;
+            for (int v = 0; v <= 4; ++v) f.ColFiltroPunti[c][v] = 1;
+            if (condizioni == FiltriPunteggio)
+                for (int v = 0; v <= 6; ++v) f.ColFiltroConsecutivi[c][v] = 1;
         }
         r.condizioni.CondAttiva[0] = 1;
     }
@@ -62,7 +68,11 @@ DatiSviluppo dati(int numeri, int condizioni) {
 
 void BM_Sviluppo(benchmark::State& state) {
     DatiSviluppo r = dati(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    r.thread = state.range(2) == 0 ? std::max(1u, std::thread::hardware_concurrency()) : 1u;
+    // KLB_BENCH_THREADS caps "every core" (to measure the scaling).
+    const char* nt = std::getenv("KLB_BENCH_THREADS");
+    const unsigned tutti = nt ? static_cast<unsigned>(std::max(1, std::atoi(nt)))
+                              : std::max(1u, std::thread::hardware_concurrency());
+    r.thread = state.range(2) == 0 ? tutti : 1u;
     const char* env = std::getenv("KLB_BENCH_SECONDS");
     const int budget = env ? std::atoi(env) : 20;
     std::int64_t esaminate = 0;
@@ -91,7 +101,7 @@ void BM_Sviluppo(benchmark::State& state) {
 
 void argomenti(benchmark::internal::Benchmark* b) {
     for (int numeri : {30, 45, 90})
-        for (int cond : {Nessuna, Strutturali, Filtri})
+        for (int cond : {Nessuna, Strutturali, Filtri, FiltriPunteggio})
             for (int tutti : {1, 0}) b->Args({numeri, cond, tutti});
 }
 

@@ -16,6 +16,7 @@
 #include "gui/guitestutil.h"
 #include "gui/shell/CommandKeys.h"
 #include "gui/shell/MainWindow.h"
+#include "gui/system/ForecastWindow.h"
 
 using namespace klb;
 using namespace klb::gui;
@@ -70,6 +71,12 @@ private slots:
         QCOMPARE(s.sistema.ColonneCaricate, quante);
         QCOMPARE(s.CalcoloInCorso.load(), 0);
         QCOMPARE(d->barra()->value(), 1000);
+        // The forecast window shows the run's end on its own counters.
+        ForecastWindow* f = ForecastWindow::di(w);
+        QVERIFY(f);
+        QCOMPARE(f->contatore(4)->text(), " " + QString::number(quante));
+        QCOMPARE(f->contatore(5)->text(), " " + QString::number(binomiale(30, 6) - quante));
+        QCOMPARE(f->barraProgresso()->value(), 1000);
 
         // Interrupted at once (a run long enough to be caught): nothing is left.
         for (int n = 31; n <= 70; ++n) s.sistema.StatoNumeriPronostico[n] = 1;

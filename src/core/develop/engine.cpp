@@ -411,7 +411,14 @@ private:
         const int fino = n_ - 6 + k;
         if (k == 5) {
             std::int64_t visti = 0;
+            const bool perPrefisso = piano_.filtriPerPrefisso();
+            const Bit90 ammessi = perPrefisso ? piano_.ammessiDaiFiltri(insieme_[4]) : Bit90{};
+            c_.filtriVerificati = perPrefisso;
             for (int i = da; i <= fino; ++i) {
+                if (perPrefisso && (ammessi & Bit90::di(lista_[i])).vuoto()) {
+                    ++visti;
+                    continue;
+                }
                 colloca(5, lista_[i]);
                 c_.somma = somma_[5];
                 c_.sommaPari = sommaPari_[5];
@@ -600,6 +607,8 @@ EsitoSviluppo sviluppaColonneDa(const DatiSviluppo& r, const std::vector<Colonna
         pr.done = fatti;
         pr.total = e.ColonneIntegrali;
         pr.accepted = acc.finali() > 0 ? acc.finali() : acc.trovate();
+        pr.found = acc.trovate();
+        pr.kept = acc.finali();
         report(sink, pr);
     };
 
@@ -632,17 +641,23 @@ EsitoSviluppo sviluppaColonneDa(const DatiSviluppo& r, const std::vector<Colonna
                 avanzamento(false);
             }
         } else {
+            // Task t fills ring slot t % finestra; a worker takes task t only
+            // once task t - finestra has been consumed, so each slot has one
+            // user at a time and its buffer, sized once for the largest task,
+            // is reused without reallocation or fresh pages.
             struct Slot {
                 std::vector<Colonna> colonne;
+                std::size_t compito = 0;
                 bool pronto = false;
             };
-            std::vector<Slot> slot(elenco.size());
+            const std::size_t finestra = std::min<std::size_t>(elenco.size(), 4 * nt);
+            const auto massimo =
+                static_cast<std::size_t>(binomiale(n - profondita, 6 - profondita));
+            std::vector<Slot> anello(finestra);
             std::mutex m;
             std::condition_variable cvLavoro, cvCoord;
             std::size_t prossimo = 0, consumati = 0;
-            const std::size_t finestra = 4 * nt;
             bool guastoLavoro = false;
-            std::vector<std::vector<Colonna>> libere;
             {
                 std::vector<std::jthread> lavoratori;
                 for (unsigned w = 0; w < nt; ++w)
@@ -659,19 +674,12 @@ EsitoSviluppo sviluppaColonneDa(const DatiSviluppo& r, const std::vector<Colonna
                                 if (ferma.load() || prossimo >= elenco.size()) return;
                                 t = prossimo++;
                             }
-                            std::vector<Colonna> buf;
-                            {
-                                // Buffers go round: no fresh memory per task.
-                                std::lock_guard lk(m);
-                                if (!libere.empty()) {
-                                    buf = std::move(libere.back());
-                                    libere.pop_back();
-                                }
-                            }
-                            buf.clear();
+                            Slot& s = anello[t % finestra];
                             bool fallito = false;
                             try {
-                                en.esegui(elenco[t], profondita, buf, ferma, esaminati);
+                                s.colonne.clear();
+                                s.colonne.reserve(massimo);
+                                en.esegui(elenco[t], profondita, s.colonne, ferma, esaminati);
                             } catch (const std::bad_alloc&) {
                                 fallito = true;
                             }
@@ -681,33 +689,34 @@ EsitoSviluppo sviluppaColonneDa(const DatiSviluppo& r, const std::vector<Colonna
                                 ferma = true;
                                 cvLavoro.notify_all();
                             }
-                            slot[t].colonne = std::move(buf);
-                            slot[t].pronto = true;
-                            cvCoord.notify_one();
+                            s.compito = t;
+                            s.pronto = true;
+                            // Only the task the acceptance step waits for wakes it.
+                            if (t == consumati || fallito) cvCoord.notify_one();
                         }
                     });
 
                 for (std::size_t t = 0; t < elenco.size() && ok; ++t) {
-                    std::vector<Colonna> colonne;
+                    Slot& s = anello[t % finestra];
                     {
                         std::unique_lock lk(m);
-                        while (!slot[t].pronto && !ferma.load()) {
+                        while (!(s.pronto && s.compito == t) && !ferma.load()) {
                             cvCoord.wait_for(lk, std::chrono::milliseconds(40));
                             if (stop.stop_requested()) ferma = true;
                             lk.unlock();
                             avanzamento(false);
                             lk.lock();
                         }
-                        if (ferma.load() || !slot[t].pronto) break;
-                        colonne = std::move(slot[t].colonne);
+                        if (ferma.load() || !(s.pronto && s.compito == t)) break;
                     }
-                    if (!consuma(colonne)) ok = false;
+                    // The slot is this step's until `consumati` moves past t.
+                    if (!consuma(s.colonne)) ok = false;
                     {
                         std::lock_guard lk(m);
+                        s.pronto = false;
                         consumati = t + 1;
-                        if (libere.size() < 2 * finestra) libere.push_back(std::move(colonne));
                     }
-                    cvLavoro.notify_all();
+                    cvLavoro.notify_one();
                     avanzamento(false);
                     if (stop.stop_requested()) break;
                 }
@@ -800,6 +809,19 @@ EsitoMotore motorePrincipale(Sessione& s, const ProgressSink& sink, std::stop_to
     applicaSviluppo(s, std::move(e));
     return fallito ? EsitoMotore::Fallito
                    : (interrotto ? EsitoMotore::Interrotto : EsitoMotore::Completato);
+}
+
+TestiAvanzamento testiAvanzamento(const ProgressReport& p) {
+    TestiAvanzamento t;
+    if (p.done < 1) return t;
+    t.disegna = true;
+    t.frazione = p.fraction();
+    const std::int64_t mostrate = p.kept > 0 ? p.kept : p.found;
+    t.segno = "Sistema" + testoConteggio(mostrate);
+    t.condizionate = testoConteggio(p.found);
+    t.ridotte = testoConteggio(p.kept);
+    t.eliminate = testoConteggio(p.done - mostrate);
+    return t;
 }
 
 std::string testoConteggio(std::int64_t n) {

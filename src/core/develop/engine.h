@@ -154,6 +154,16 @@ TestiFinali applicaSviluppo(Sessione& s, EsitoSviluppo&& e);
 // result to the session.
 EsitoMotore motorePrincipale(Sessione& s, const ProgressSink& sink, std::stop_token stop);
 
+// What the progress display of a development writes (`AvanzamentoSviluppo`):
+// the caption under a condition window's bar ("Sistema 125") and the forecast
+// window's counters of conditioned, reduced and eliminated columns.
+struct TestiAvanzamento {
+    bool disegna = false;  // nothing examined yet: nothing changes
+    double frazione = 0;   // of the integral count, at most 1
+    std::string segno, condizionate, ridotte, eliminate;
+};
+TestiAvanzamento testiAvanzamento(const ProgressReport& p);
+
 // Count text: a blank (a minus for a negative number) and the digits.
 std::string testoConteggio(std::int64_t n);
 // The reduction factor as `Labba` 8 shows it (six characters, cut decimals).

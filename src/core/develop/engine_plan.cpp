@@ -100,6 +100,15 @@ PianoSviluppo::PianoSviluppo(const TabelleCondizioni& t, const ColonneFiltro& f,
             if (ugPMax_[v] != kNessunLimite || ugCMax_[v] != kNessunLimite || ugPMin_[v] > 0 ||
                 ugCMin_[v] > 0)
                 controlloUguali_ = true;
+        // Filters that only accept or refuse by points can be judged once per
+        // five-number prefix: the sixth number either adds a point or not.
+        filtriPerPrefisso_ = !controlloUguali_;
+        for (const FiltroCompilato& fc : filtri_) {
+            if (fc.consecutivi) filtriPerPrefisso_ = false;
+            for (int v = 0; v <= 6; ++v)
+                if (fc.punti && fc.statoPunti[static_cast<std::size_t>(v)] == 2)
+                    filtriPerPrefisso_ = false;
+        }
     }
 
     // --- value checks, in the order of the list of checks ---
@@ -434,10 +443,25 @@ bool PianoSviluppo::verificaFiltri(const CandidatoCorrente& c, Accumulatori& acc
     return true;
 }
 
+Bit90 PianoSviluppo::ammessiDaiFiltri(Bit90 prefisso) const {
+    Bit90 ammessi{~std::uint64_t{0}, ~std::uint64_t{0}};
+    for (const FiltroCompilato& f : filtri_) {
+        if (!f.punti) continue;
+        const int p = (prefisso & f.numeri).conta();
+        const bool senza = f.statoPunti[static_cast<std::size_t>(p)] == 1;
+        const bool con = f.statoPunti[static_cast<std::size_t>(p + 1)] == 1;
+        if (senza && con) continue;
+        if (!senza && !con) return {};
+        ammessi = con ? (ammessi & f.numeri)
+                      : Bit90{ammessi.lo & ~f.numeri.lo, ammessi.hi & ~f.numeri.hi};
+    }
+    return ammessi;
+}
+
 bool PianoSviluppo::accetta(const CandidatoCorrente& c, Accumulatori& acc,
                             const ValoriIncrementali* valori) const {
     if (fisseInLista_ && c.fisse != numeriFissi_) return false;
-    if (filtriAttivi_ && !verificaFiltri(c, acc)) return false;
+    if (filtriAttivi_ && !c.filtriVerificati && !verificaFiltri(c, acc)) return false;
     for (const VoceCondizione& v : voci_) {
         const std::int64_t val = misura(v, c);
         int stato = 0, livello = 0;

@@ -48,6 +48,8 @@ struct CandidatoCorrente {
     std::int32_t distMin;    // smallest of `Distanze`(2..6)
     std::int32_t fisse;      // `FisseInColonna`
     Bit90 insieme;
+    // The filter columns were judged on the five-number prefix already.
+    bool filtriVerificati = false;
 };
 
 // The per-candidate accumulators of the verdict. Cleared only when a
@@ -156,6 +158,11 @@ public:
     int filtriInGioco() const { return static_cast<int>(filtri_.size()); }
     const std::vector<VoceCondizione>& voci() const { return voci_; }
     bool controlloUguali() const { return controlloUguali_; }
+    // The filter columns in play decide by points alone (no recovery level,
+    // no consecutives, no equal-points bound): `ammessiDaiFiltri` then gives,
+    // for a five-number prefix, the sixth numbers every filter accepts.
+    bool filtriPerPrefisso() const { return filtriAttivi_ && filtriPerPrefisso_; }
+    Bit90 ammessiDaiFiltri(Bit90 prefisso) const;
 
     // The value the check measures on a candidate (the plain rule, shared by
     // the test chain and by tests).
@@ -185,6 +192,7 @@ private:
         rangoFiltro_;  // place 1.. of each number, 0 if absent
     std::vector<std::array<std::uint8_t, 7>> livPunti_, livCons_;
     bool controlloUguali_ = false;
+    bool filtriPerPrefisso_ = false;
     std::array<std::int32_t, 7> ugPMin_{}, ugPMax_{}, ugCMin_{}, ugCMax_{};
 
     // AND/OR quadri switched on, compiled for the run.

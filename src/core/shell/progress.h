@@ -13,7 +13,11 @@ struct ProgressReport {
     std::int64_t done = 0;      // candidates or items examined
     std::int64_t total = 0;     // 0 when unknown
     std::int64_t accepted = 0;  // results kept so far ("Colonne finali")
-    std::string text;           // optional status line
+    // A development also tells the two counts apart: columns that passed the
+    // conditions, and those kept after a reduction (0 when none reduces).
+    std::int64_t found = 0;
+    std::int64_t kept = 0;
+    std::string text;  // optional status line
 
     double fraction() const {
         if (total <= 0) return 0.0;

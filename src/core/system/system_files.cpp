@@ -41,7 +41,7 @@ EsitoSistema annullato(const std::string& file) {
 }
 
 void riportaOgni1000(const ProgressSink& progress, std::int64_t done, std::int64_t total) {
-    if (progress && done % 1000 == 0) report(progress, ProgressReport{done, total, 0, {}});
+    if (progress && done % 1000 == 0) report(progress, ProgressReport{done, total, 0, 0, 0, {}});
 }
 
 // Strips a CR left by a file with CR LF ends read with getline.

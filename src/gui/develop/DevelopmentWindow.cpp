@@ -14,6 +14,7 @@
 #include "gui/shell/AvvisoDialog.h"
 #include "gui/shell/CommandKeys.h"
 #include "gui/shell/MainWindow.h"
+#include "gui/system/ForecastWindow.h"
 
 namespace klb::gui {
 
@@ -48,7 +49,7 @@ DevelopmentWindow::DevelopmentWindow(MainWindow& main, QWidget* parent)
     bar_->setRange(0, 1000);
     bar_->setTextVisible(false);
     lay->addWidget(bar_);
-    segno_ = new QLabel("Sistema  0", this);
+    segno_ = new QLabel("Sistema 0", this);
     lay->addWidget(segno_);
     auto* grid = new QGridLayout;
     grid->addWidget(new QLabel("Colonne esaminate:", this), 0, 0);
@@ -103,7 +104,7 @@ bool DevelopmentWindow::avvia() {
     s.CalcoloInCorso = 1;
     inCorso_ = true;
     bar_->setValue(0);
-    segno_->setText("Sistema  0");
+    segno_->setText("Sistema 0");
     esaminate_->setText(" 0");
     trascorso_->setText("00.00.00.00");
     stimato_->setText("00.00.00.00");
@@ -142,14 +143,18 @@ void DevelopmentWindow::interrompi() {
 }
 
 void DevelopmentWindow::mostraAvanzamento(const ProgressReport& p) {
-    if (!inCorso_ || p.done < 1) return;
-    const double f = p.fraction();  // never above 100 %
-    bar_->setValue(static_cast<int>(f * 1000.0));
-    segno_->setText("Sistema " + QString::fromStdString(testoConteggio(p.accepted)));
+    if (!inCorso_) return;
+    const TestiAvanzamento t = testiAvanzamento(p);
+    if (!t.disegna) return;
+    bar_->setValue(static_cast<int>(t.frazione * 1000.0));
+    segno_->setText(QString::fromStdString(t.segno));
     esaminate_->setText(QString::fromStdString(testoConteggio(p.done)));
     const qint64 ms = tempo_.elapsed();
     trascorso_->setText(testoTempo(ms));
-    if (f > 0) stimato_->setText(testoTempo(static_cast<qint64>(ms / f) - ms));
+    if (t.frazione > 0) stimato_->setText(testoTempo(static_cast<qint64>(ms / t.frazione) - ms));
+    // The forecast window shows the same run on its own bar and counters.
+    if (ForecastWindow* f = ForecastWindow::di(main_))
+        f->mostraAvanzamentoSviluppo(t, trascorso_->text(), stimato_->text());
 }
 
 void DevelopmentWindow::concludi(std::shared_ptr<EsitoSviluppo> e) {
@@ -174,6 +179,8 @@ void DevelopmentWindow::concludi(std::shared_ptr<EsitoSviluppo> e) {
     trascorso_->setText(testoTempo(tempo_.elapsed()));
     stimato_->setText("00.00.00.00");
     main_.mostraStato(4, QString::fromStdString(testi_.stato));
+    if (ForecastWindow* f = ForecastWindow::di(main_))
+        f->mostraColonneFinali(testi_, trascorso_->text());
     auto q = [](const std::string& t) { return QString::fromStdString(t); };
     if (!testi_.notaTitolo.empty())
         Avviso(this, 113, q(testi_.notaTitolo), q(testi_.notaRighe[0]), q(testi_.notaRighe[1]),

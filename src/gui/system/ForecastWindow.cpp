@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "core/develop/engine.h"
 #include "core/shell/cost_text.h"
 #include "core/shell/services.h"
 #include "core/shell/session.h"
@@ -572,6 +573,30 @@ void ForecastWindow::aggiornaPronostico() {
     }
     if (sys.GiocaSuperStar != 2) s_.sistema.GiocaSuperStar = 1;
     if (fram_->isVisible()) calcolaStatistichePronostico();
+}
+
+void ForecastWindow::mostraAvanzamentoSviluppo(const TestiAvanzamento& t, const QString& trascorso,
+                                               const QString& stimato) {
+    if (!t.disegna) return;
+    progress_->show();
+    progress_->setValue(static_cast<int>(t.frazione * 1000.0));
+    labba_[4]->setText(q(t.condizionate));
+    labba_[3]->setText(q(t.ridotte));
+    labba_[5]->setText(q(t.eliminate));
+    tempo_[0]->setText(stimato);
+    tempo_[1]->setText(trascorso);
+}
+
+void ForecastWindow::mostraColonneFinali(const TestiFinali& t, const QString& trascorso) {
+    if (!t.interrotto) progress_->setValue(1000);
+    labba_[4]->setText(q(t.condizionate));
+    labba_[3]->setText(q(t.ridotte));
+    labba_[5]->setText(q(t.eliminate));
+    labba_[2]->setText(q(t.costo));
+    if (!t.rappresentate.empty()) labba_[9]->setText(q(t.rappresentate));
+    if (!t.fattore.empty()) labba_[8]->setText(q(t.fattore));
+    tempo_[0]->setText("00.00.00.00");
+    tempo_[1]->setText(trascorso);
 }
 
 void ForecastWindow::contaNumeriPronostico() {

@@ -21,6 +21,8 @@ class QProgressBar;
 
 namespace klb {
 struct Sessione;
+struct TestiAvanzamento;
+struct TestiFinali;
 }
 
 namespace klb::gui {
@@ -51,6 +53,13 @@ public:
     QPushButton* bottoneBlocco() const { return blocca_; }
     QCheckBox* superStar() const { return checkSuperStar_; }
     QProgressBar* barraProgresso() const { return progress_; }
+
+    // A development's progress on this window (`AvanzamentoSviluppo`): the
+    // bar, the conditioned / reduced / eliminated counters and the times.
+    void mostraAvanzamentoSviluppo(const TestiAvanzamento& t, const QString& trascorso,
+                                   const QString& stimato);
+    // The end of a development (`MostraColonneFinali` on this window).
+    void mostraColonneFinali(const TestiFinali& t, const QString& trascorso);
 
     // `AggiornaPronostico`: grid colours and every counter from the session.
     void aggiornaPronostico();

@@ -14,6 +14,7 @@
 #include "core/conditions/values_tables.h"
 #include "core/develop/engine.h"
 #include "core/develop/engine_plan.h"
+#include "core/shell/portable_random.h"
 #include "core/shell/session.h"
 #include "core/shell/textfile.h"
 #include "core/testutil.h"
@@ -315,6 +316,43 @@ TEST(Engine, FilterColumnsAfterAnEmptyOneStillApply) {
     const EsitoSviluppo e = sviluppaColonne(r);
     EXPECT_EQ(e.ColonneTrovate, 28);  // C(8,6)
     for (const Col& c : colonneStore(e)) EXPECT_LE(c[5], 8);
+}
+
+// Filters that decide by points alone are judged once per five-number
+// prefix; the result must be the plain per-column score, with fixed numbers,
+// filters refusing "with the sixth number" or "without it", and threads.
+TEST(Engine, PointsOnlyFiltersEqualAPlainScore) {
+    PortableRandom rnd;
+    for (int giro = 0; giro < 4; ++giro) {
+        auto r = richiestaDa1a(22);
+        if (giro == 1) r.StatoNumeriPronostico[3] = 2;
+        std::vector<std::vector<int>> filtri(6);
+        for (auto& f : filtri)
+            for (int n = 1; n <= 22; ++n)
+                if (rnd.below(3) == 0) f.push_back(n);
+        impostaFiltri(r, filtri);
+        std::vector<std::array<bool, 7>> ok(filtri.size());
+        for (size_t c = 0; c < filtri.size(); ++c)
+            for (int v = 0; v <= 6; ++v) {
+                ok[c][v] = rnd.below(4) != 0 || v == 2;
+                r.filtri.colonne.ColFiltroPunti[c + 1][v] = ok[c][v] ? 1 : 0;
+            }
+        std::vector<Col> attese;
+        for (const Col& k : tutte(r)) {
+            if (giro == 1 && std::find(k.begin(), k.end(), 3) == k.end()) continue;
+            bool passa = true;
+            for (size_t c = 0; c < filtri.size() && passa; ++c) {
+                int p = 0;
+                for (int x : k) p += std::count(filtri[c].begin(), filtri[c].end(), x) > 0;
+                passa = ok[c][p];
+            }
+            if (passa) attese.push_back(k);
+        }
+        r.thread = static_cast<unsigned>(1 + giro * 2);
+        const EsitoSviluppo e = sviluppaColonne(r);
+        EXPECT_EQ(e.ColonneEsaminate, 74613) << giro;  // C(22,6): skipped ones still count
+        EXPECT_EQ(colonneStore(e), attese) << giro;
+    }
 }
 
 TEST(Engine, EqualPointsBoundsAreTestedWhenOnlyAMinimumIsSet) {
@@ -633,6 +671,37 @@ TEST(Engine, DiskFullStopsTheRunAndEmptiesEverything) {
     EXPECT_EQ(s.sistema.NumColonne, 0);
     EXPECT_EQ(s.sistema.ColonneCaricate, 0);
     EXPECT_EQ(test::readFile(s.dati.resolve("klb\\klb.klb")), "");
+}
+
+TEST(Engine, ProgressTexts) {
+    struct Caso {
+        std::int64_t esaminate, trovate, finali;
+        const char *segno, *eliminate;
+    };
+    const Caso casi[] = {
+        {1000, 40, 0, "Sistema 40", " 960"},
+        {1000, 40, 25, "Sistema 25", " 975"},
+    };
+    for (const Caso& c : casi) {
+        ProgressReport p;
+        p.done = c.esaminate;
+        p.total = 54264;
+        p.found = c.trovate;
+        p.kept = c.finali;
+        const TestiAvanzamento t = testiAvanzamento(p);
+        EXPECT_TRUE(t.disegna);
+        EXPECT_EQ(t.segno, c.segno);
+        EXPECT_EQ(t.eliminate, c.eliminate);
+        EXPECT_EQ(t.condizionate, testoConteggio(c.trovate));
+        EXPECT_EQ(t.ridotte, testoConteggio(c.finali));
+    }
+    ProgressReport meta;
+    meta.done = 27132;
+    meta.total = 54264;
+    EXPECT_DOUBLE_EQ(testiAvanzamento(meta).frazione, 0.5);
+    meta.done = 60000;  // past the integral count: the bar stops at its end
+    EXPECT_DOUBLE_EQ(testiAvanzamento(meta).frazione, 1.0);
+    EXPECT_FALSE(testiAvanzamento(ProgressReport{}).disegna);  // nothing examined: no change
 }
 
 TEST(Engine, FinalCountTexts) {
