@@ -98,6 +98,8 @@ EsitoSviluppo catalogoComeSistema(const DatiSviluppo& r, const std::vector<Colon
     pr.done = e.ColonneEsaminate;
     pr.total = e.ColonneEsaminate;
     pr.accepted = k;
+    pr.found = e.ColonneTrovate;
+    pr.kept = e.ColonneFinali;
     report(sink, pr);
     return e;
 }
