@@ -1,6 +1,6 @@
 #pragma once
 // The fitting of catalogue positions onto the forecast, reachable without
-// the forecast area's header (whose `EsitoRidotto` is not the catalogue's).
+// the forecast area's header.
 #include <array>
 #include <cstdint>
 #include <optional>

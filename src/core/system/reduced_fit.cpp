@@ -184,7 +184,7 @@ std::optional<std::vector<long long>> numeri(const std::vector<std::string>& ite
 RidottoPersonale mappaRidottoPersonale(const std::vector<std::string>& lines,
                                        const StatiPronostico& stati) {
     RidottoPersonale r;
-    r.esito = EsitoRidotto::Inesistente;
+    r.esito = EsitoInserimentoRidotto::Inesistente;
     const std::vector<std::string> items = elementi(lines);
     // Header: columns, numbers, fixed numbers, guarantee.
     std::array<long long, 4> h{};
@@ -203,7 +203,7 @@ RidottoPersonale mappaRidottoPersonale(const std::vector<std::string>& lines,
     if (h[1] != inGioco || h[2] != fissi) return r;
     const long long ncol = h[0];
     if (ncol > 15000) {
-        r.esito = EsitoRidotto::Manomesso;
+        r.esito = EsitoInserimentoRidotto::Manomesso;
         return r;
     }
     if (ncol < 1) return r;
@@ -227,7 +227,7 @@ RidottoPersonale mappaRidottoPersonale(const std::vector<std::string>& lines,
             // A position outside 1..90 can never be a number of the forecast
             // (and 101..190 would pass for an already mapped cell).
             if (v == 0 || v > 90) {
-                r.esito = EsitoRidotto::Manomesso;
+                r.esito = EsitoInserimentoRidotto::Manomesso;
                 return r;
             }
             celle[l][k] = static_cast<int>(v);
@@ -253,7 +253,7 @@ RidottoPersonale mappaRidottoPersonale(const std::vector<std::string>& lines,
     }
     auto cols = completa(celle, libero);
     if (!cols) return r;
-    r.esito = EsitoRidotto::Inserito;
+    r.esito = EsitoInserimentoRidotto::Inserito;
     r.colonne = std::move(*cols);
     r.garanzia = static_cast<std::int32_t>(h[3]);
     return r;
@@ -267,7 +267,7 @@ RidottoPersonale leggiRidottoPersonale(const std::filesystem::path& file,
 }
 
 void applicaRidottoPersonale(Sessione& s, const RidottoPersonale& r) {
-    if (r.esito != EsitoRidotto::Inserito) return;
+    if (r.esito != EsitoInserimentoRidotto::Inserito) return;
     const auto n = static_cast<std::int32_t>(r.colonne.size());
     azzeraColonne(s);  // the old columns go only now that the new ones are whole
     svuotaFileLavoro(s.dati);

@@ -33,10 +33,10 @@ std::optional<std::vector<Colonna>> adattaRidotto(const std::vector<MappaPosizio
 // `OrdinaColonne` / `OrdinaColonneRidotto`: each column sorted ascending.
 void ordinaColonne(std::vector<Colonna>& colonne);
 
-enum class EsitoRidotto { Inserito, Inesistente, Manomesso };
+enum class EsitoInserimentoRidotto { Inserito, Inesistente, Manomesso };
 
 struct RidottoPersonale {
-    EsitoRidotto esito = EsitoRidotto::Inesistente;
+    EsitoInserimentoRidotto esito = EsitoInserimentoRidotto::Inesistente;
     std::vector<Colonna> colonne;  // mapped and sorted, only when Inserito
     std::int32_t garanzia = 0;
 };

@@ -74,13 +74,13 @@ void inserisciRidottoPersonale(MainWindow& w, ForecastWindow& f) {
     if (nome.size() < 5 || nome.substr(nome.size() - 4) != ".rid") return;
     const RidottoPersonale r =
         leggiRidottoPersonale(s.dati.resolve("ridotti\\" + nome), s.sistema.StatoNumeriPronostico);
-    if (r.esito == EsitoRidotto::Inesistente) {
+    if (r.esito == EsitoInserimentoRidotto::Inesistente) {
         QMessageBox::warning(&w, kTitoloInesistente,
                              "Evidenziare nella finestra ''Pronostico''\n"
                              "gli stessi valori del Ridotto che si vuole inserire.\n");
         return;
     }
-    if (r.esito == EsitoRidotto::Manomesso) {
+    if (r.esito == EsitoInserimentoRidotto::Manomesso) {
         Avviso(&w, 114, kTitoloManomesso,
                "Ridotto manomesso, o valore cambiato con un numero non valido,",
                "Comunicare alla KLB-Marvesoft il nome del ridotto,",

@@ -82,7 +82,7 @@ TEST(AdattaRidotto, MorePositionsThanNumbersFails) {
 
 TEST(RidottoPersonale, SevenPositionsMapInFileOrder) {
     auto r = mappaRidottoPersonale(kSette, stati({3, 8, 15, 22, 40, 61, 90}));
-    ASSERT_EQ(r.esito, EsitoRidotto::Inserito);
+    ASSERT_EQ(r.esito, EsitoInserimentoRidotto::Inserito);
     ASSERT_EQ(r.colonne.size(), 7u);
     EXPECT_EQ(r.colonne.front(), col(3, 8, 15, 22, 40, 61));
     EXPECT_EQ(r.colonne.back(), col(3, 15, 22, 40, 61, 90));
@@ -95,24 +95,25 @@ TEST(RidottoPersonale, RefusalsLeaveNoColumns) {
         const char* what;
         std::vector<std::string> lines;
         StatiPronostico st;
-        EsitoRidotto esito;
+        EsitoInserimentoRidotto esito;
     };
     auto with = [&](std::vector<std::string> l, std::size_t i, std::string v) {
         l[i] = std::move(v);
         return l;
     };
     const Case cases[] = {
-        {"numbers differ", with(kSette, 1, "10"), forecast, EsitoRidotto::Inesistente},
-        {"fixed differ", with(kSette, 2, "1"), forecast, EsitoRidotto::Inesistente},
-        {"too many columns", with(kSette, 0, "15001"), forecast, EsitoRidotto::Manomesso},
-        {"missing star", with(kSette, 4, "x"), forecast, EsitoRidotto::Inesistente},
-        {"short file", {"7", "7", "0"}, forecast, EsitoRidotto::Inesistente},
+        {"numbers differ", with(kSette, 1, "10"), forecast, EsitoInserimentoRidotto::Inesistente},
+        {"fixed differ", with(kSette, 2, "1"), forecast, EsitoInserimentoRidotto::Inesistente},
+        {"too many columns", with(kSette, 0, "15001"), forecast,
+         EsitoInserimentoRidotto::Manomesso},
+        {"missing star", with(kSette, 4, "x"), forecast, EsitoInserimentoRidotto::Inesistente},
+        {"short file", {"7", "7", "0"}, forecast, EsitoInserimentoRidotto::Inesistente},
         {"position 12 on 7", with(kSette, 11, " 1  3  4  5  6 12 "), forecast,
-         EsitoRidotto::Inesistente},
+         EsitoInserimentoRidotto::Inesistente},
         {"position 150", with(kSette, 11, " 1  3  4  5  6 150 "), forecast,
-         EsitoRidotto::Manomesso},
+         EsitoInserimentoRidotto::Manomesso},
         {"missing column", std::vector<std::string>(kSette.begin(), kSette.end() - 1), forecast,
-         EsitoRidotto::Inesistente},
+         EsitoInserimentoRidotto::Inesistente},
     };
     for (const Case& c : cases) {
         auto r = mappaRidottoPersonale(c.lines, c.st);
@@ -126,13 +127,13 @@ TEST(RidottoPersonale, FixedPositionsArePresentInEveryColumn) {
     const std::vector<std::string> lines = {
         "3", "8", "1", "3", "*", " 1  2  3  4  5  6 ", " 1  2  3  4  7  8 ", " 1  5  6  7  8  2 "};
     auto r = mappaRidottoPersonale(lines, stati({10, 20, 30, 40, 50, 60, 70}, {85}));
-    ASSERT_EQ(r.esito, EsitoRidotto::Inserito);
+    ASSERT_EQ(r.esito, EsitoInserimentoRidotto::Inserito);
     for (const Colonna& c : r.colonne) EXPECT_EQ(c[5], 85);
     // A declared fixed count without a position in every column is refused.
     std::vector<std::string> bad = kSette;
     bad[2] = "1";
     auto r2 = mappaRidottoPersonale(bad, stati({10, 20, 30, 40, 50, 60}, {85}));
-    EXPECT_EQ(r2.esito, EsitoRidotto::Inesistente);
+    EXPECT_EQ(r2.esito, EsitoInserimentoRidotto::Inesistente);
 }
 
 TEST(RidottoPersonale, InsertionReplacesColumnsAndCounts) {
@@ -147,7 +148,7 @@ TEST(RidottoPersonale, InsertionReplacesColumnsAndCounts) {
     }());
     auto r = leggiRidottoPersonale(dir.root().resolve("ridotti\\mio.rid"),
                                    s.sistema.StatoNumeriPronostico);
-    ASSERT_EQ(r.esito, EsitoRidotto::Inserito);
+    ASSERT_EQ(r.esito, EsitoInserimentoRidotto::Inserito);
     applicaRidottoPersonale(s, r);
     EXPECT_EQ(s.sistema.NumColonne, 7);
     EXPECT_EQ(s.sistema.ColonneFinali, 7);
