@@ -12,6 +12,7 @@
 #include "core/reduced/lookup.h"
 #include "core/shell/binomial.h"
 #include "core/system/system_files.h"
+#include "gui/common/GridWidget.h"
 #include "gui/develop/DevelopmentWindow.h"
 #include "gui/guitestutil.h"
 #include "gui/shell/CommandKeys.h"
@@ -50,6 +51,33 @@ class DevelopmentTest : public QObject {
     }
 
 private slots:
+    // Immediate calculation: a click on the forecast develops a snapshot off
+    // the UI thread and the result comes back to the session, the counters
+    // and the column commands on the UI thread.
+    void immediateRecalculationRunsOnASnapshot() {
+        test::GuiSession g;
+        Sessione& s = *g.s;
+        s.impostazioni.CalcoloLibero = 1;
+        s.impostazioni.TipoElaborazione = 1;
+        MainWindow w(s);
+        w.show();
+        ForecastWindow* f = ForecastWindow::di(w);
+        QVERIFY(f);
+        for (int n = 1; n <= 8; ++n) s.sistema.StatoNumeriPronostico[n] = 1;
+        QSignalSpy fine(f, &ForecastWindow::ricalcoloFinito);
+        f->griglia()->setCurrentCell(0, 8);
+        f->griglia()->setFocus();
+        QTest::keyClick(f->griglia(), Qt::Key_Space);  // marks 9: nine in play
+        QCOMPARE(s.sistema.StatoNumeriPronostico[9], 1);
+        QVERIFY(fine.wait(20000));
+        QTRY_COMPARE(s.sistema.NumColonne, 84);  // C(9,6)
+        QCOMPARE(s.CalcoloInCorso.load(), 0);
+        QCOMPARE(f->contatore(4)->text(), QString(" 84"));
+        QVERIFY(pannello(w, 4).startsWith("Colonne finali = "));
+        QVERIFY(pannello(w, 4).endsWith(" 84"));
+        s.sistema.SistemaModificato = 0;
+    }
+
     void developInterruptDevelopSaveReopen() {
         test::GuiSession g;
         Sessione& s = *g.s;

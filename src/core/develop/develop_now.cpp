@@ -136,4 +136,11 @@ std::string testoDurata(std::int64_t s) {
            std::to_string((s / 60) % 60) + "." + std::to_string(s % 60);
 }
 
+TestiTempo testiTempo(const TempoSviluppo& t, double frazione,
+                      TempoSviluppo::Clock::time_point adesso) {
+    const std::int64_t e = t.trascorsi(adesso);
+    const std::int64_t stima = TempoSviluppo::stimati(e, frazione);
+    return {testoDurata(stima < 0 ? 0 : stima), testoDurata(e)};
+}
+
 }  // namespace klb

@@ -99,4 +99,12 @@ private:
 // A duration as days.hours.minutes.seconds without leading zeros: 75 -> "0.0.1.15".
 std::string testoDurata(std::int64_t secondi);
 
+// `MostraTempo`'s captions: the estimated total time for the fraction done
+// ("0.0.0.0" until something is done) and the elapsed time.
+struct TestiTempo {
+    std::string stimato, trascorso;
+};
+TestiTempo testiTempo(const TempoSviluppo& t, double frazione,
+                      TempoSviluppo::Clock::time_point adesso = TempoSviluppo::Clock::now());
+
 }  // namespace klb

@@ -11,8 +11,10 @@
 
 #include "core/develop/develop_roads.h"
 #include "core/shell/session.h"
+#include "gui/common/Sounds.h"
 #include "gui/shell/AvvisoDialog.h"
 #include "gui/shell/CommandKeys.h"
+#include "gui/shell/MainCommands.h"
 #include "gui/shell/MainWindow.h"
 #include "gui/system/ForecastWindow.h"
 
@@ -56,10 +58,10 @@ DevelopmentWindow::DevelopmentWindow(MainWindow& main, QWidget* parent)
     esaminate_ = new QLabel(" 0", this);
     grid->addWidget(esaminate_, 0, 1);
     grid->addWidget(new QLabel("Tempo trascorso:", this), 1, 0);
-    trascorso_ = new QLabel("00.00.00.00", this);
+    trascorso_ = new QLabel("0.0.0.0", this);
     grid->addWidget(trascorso_, 1, 1);
     grid->addWidget(new QLabel("Tempo stimato:", this), 2, 0);
-    stimato_ = new QLabel("00.00.00.00", this);
+    stimato_ = new QLabel("0.0.0.0", this);
     grid->addWidget(stimato_, 2, 1);
     lay->addLayout(grid);
     stop_ = new QPushButton("Interrompi Elaborazione", this);
@@ -74,16 +76,6 @@ DevelopmentWindow::~DevelopmentWindow() {
         worker_.join();
         main_.sessione().CalcoloInCorso = 0;
     }
-}
-
-QString DevelopmentWindow::testoTempo(qint64 ms) {
-    if (ms < 0) ms = 0;
-    const qint64 cs = ms / 10;
-    return QString("%1.%2.%3.%4")
-        .arg(cs / 360000, 2, 10, QChar('0'))
-        .arg((cs / 6000) % 60, 2, 10, QChar('0'))
-        .arg((cs / 100) % 60, 2, 10, QChar('0'))
-        .arg(cs % 100, 2, 10, QChar('0'));
 }
 
 bool DevelopmentWindow::avvia() {
@@ -106,10 +98,10 @@ bool DevelopmentWindow::avvia() {
     bar_->setValue(0);
     segno_->setText("Sistema 0");
     esaminate_->setText(" 0");
-    trascorso_->setText("00.00.00.00");
-    stimato_->setText("00.00.00.00");
+    trascorso_->setText("0.0.0.0");
+    stimato_->setText("0.0.0.0");
     stop_->setEnabled(true);
-    tempo_.start();
+    tempo_.avvia();
     main_.mostraStato(4, "Sviluppo in corso");
 
     worker_ = std::jthread([this, r = std::move(r), dati = s.dati](std::stop_token stop) {
@@ -122,16 +114,7 @@ bool DevelopmentWindow::avvia() {
             QMetaObject::invokeMethod(
                 this, [this, p] { mostraAvanzamento(p); }, Qt::QueuedConnection);
         };
-        auto esito = std::make_shared<EsitoSviluppo>();
-        try {
-            *esito = sviluppaSistema(r, catalogoDi(dati), sink, stop);
-        } catch (const std::exception& ex) {
-            esito = std::make_shared<EsitoSviluppo>();
-            esito->interrotto = true;
-            esito->errore = ErroreSviluppo::Imprevisto;
-            esito->numeroErrore = 7;
-            esito->dettaglio = ex.what();
-        }
+        auto esito = std::make_shared<EsitoSviluppo>(eseguiSviluppo(r, dati, sink, stop));
         QMetaObject::invokeMethod(
             this, [this, esito] { concludi(esito); }, Qt::QueuedConnection);
     });
@@ -149,9 +132,9 @@ void DevelopmentWindow::mostraAvanzamento(const ProgressReport& p) {
     bar_->setValue(static_cast<int>(t.frazione * 1000.0));
     segno_->setText(QString::fromStdString(t.segno));
     esaminate_->setText(QString::fromStdString(testoConteggio(p.done)));
-    const qint64 ms = tempo_.elapsed();
-    trascorso_->setText(testoTempo(ms));
-    if (t.frazione > 0) stimato_->setText(testoTempo(static_cast<qint64>(ms / t.frazione) - ms));
+    const TestiTempo tt = testiTempo(tempo_, t.frazione);
+    trascorso_->setText(QString::fromStdString(tt.trascorso));
+    stimato_->setText(QString::fromStdString(tt.stimato));
     // The forecast window shows the same run on its own bar and counters.
     if (ForecastWindow* f = ForecastWindow::di(main_))
         f->mostraAvanzamentoSviluppo(t, trascorso_->text(), stimato_->text());
@@ -161,34 +144,63 @@ void DevelopmentWindow::concludi(std::shared_ptr<EsitoSviluppo> e) {
     if (worker_.joinable()) worker_.join();
     Sessione& s = main_.sessione();
     const bool completato = !e->interrotto;
+    inCorso_ = false;
+    s.CalcoloInCorso = 0;
+    stop_->setEnabled(false);
+    trascorso_->setText(QString::fromStdString(testoDurata(tempo_.trascorsi())));
+    testi_ = concludiSviluppo(main_, this, std::move(*e), trascorso_->text(), true);
+    if (completato && !testi_.interrotto) bar_->setValue(1000);
+    emit finito(completato && !testi_.interrotto);
+}
+
+EsitoSviluppo eseguiSviluppo(const DatiSviluppo& r, const DataRoot& dati, const ProgressSink& sink,
+                             std::stop_token stop) {
     try {
-        testi_ = applicaSviluppo(s, std::move(*e));
+        return sviluppaSistema(r, catalogoDi(dati), sink, std::move(stop));
+    } catch (const std::exception& ex) {
+        EsitoSviluppo e;
+        e.interrotto = true;
+        e.errore = ErroreSviluppo::Imprevisto;
+        e.numeroErrore = 7;
+        e.dettaglio = ex.what();
+        return e;
+    }
+}
+
+TestiFinali concludiSviluppo(MainWindow& w, QWidget* parent, EsitoSviluppo&& e,
+                             const QString& trascorso, bool conNote) {
+    Sessione& s = w.sessione();
+    TestiFinali t;
+    try {
+        t = applicaSviluppo(s, std::move(e));
     } catch (const std::exception& ex) {
         // The final count could not be shown: the run is thrown away whole.
         EsitoSviluppo vuoto;
         vuoto.interrotto = true;
-        testi_ = applicaSviluppo(s, std::move(vuoto));
-        testi_.avvisoTitolo = "Errore:";
-        testi_.avvisoRiga1 = "Errore  imprevisto  N° =  7";
-        testi_.avvisoRiga3 = ex.what();
+        t = applicaSviluppo(s, std::move(vuoto));
+        t.avvisoTitolo = "Errore:";
+        t.avvisoRiga1 = "Errore  imprevisto  N° =  7";
+        t.avvisoRiga3 = ex.what();
     }
-    inCorso_ = false;
-    s.CalcoloInCorso = 0;
-    stop_->setEnabled(false);
-    if (completato && !testi_.interrotto) bar_->setValue(1000);
-    trascorso_->setText(testoTempo(tempo_.elapsed()));
-    stimato_->setText("00.00.00.00");
-    main_.mostraStato(4, QString::fromStdString(testi_.stato));
-    if (ForecastWindow* f = ForecastWindow::di(main_))
-        f->mostraColonneFinali(testi_, trascorso_->text());
-    auto q = [](const std::string& t) { return QString::fromStdString(t); };
-    if (!testi_.notaTitolo.empty())
-        Avviso(this, 113, q(testi_.notaTitolo), q(testi_.notaRighe[0]), q(testi_.notaRighe[1]),
-               q(testi_.notaRighe[2]), q(testi_.notaRighe[3]));
-    if (!testi_.avvisoTitolo.empty())
-        Avviso(this, 113, q(testi_.avvisoTitolo), q(testi_.avvisoRiga1), q(testi_.avvisoRiga2),
-               q(testi_.avvisoRiga3), q(testi_.avvisoRiga4));
-    emit finito(completato && !testi_.interrotto);
+    w.mostraStato(4, QString::fromStdString(t.stato));
+    if (ForecastWindow* f = ForecastWindow::di(w)) f->mostraColonneFinali(t, trascorso);
+    // What the develop-now step does after its engines: the conditions
+    // panel no longer flags changes, the column commands follow the result,
+    // and the end of a complete run is announced when the options ask.
+    s.condizioni.FlagStatoSistema = 0;
+    s.esecuzioneSviluppo.InterrompiSviluppo = t.interrotto ? 1 : 0;
+    s.esecuzioneSviluppo.FinestraDiAvvio = 0;
+    abilitaComandiColonne(w, !t.interrotto && s.sistema.NumColonne > 0);
+    if (!t.interrotto && s.impostazioni.AvvisoFineCalcolo == 1)
+        Sounds::suonaFineCalcolo(s.dati, s.impostazioni.SuonoFineCalcolo);
+    auto q = [](const std::string& x) { return QString::fromStdString(x); };
+    if (conNote && !t.notaTitolo.empty())
+        Avviso(parent, 113, q(t.notaTitolo), q(t.notaRighe[0]), q(t.notaRighe[1]),
+               q(t.notaRighe[2]), q(t.notaRighe[3]));
+    if (!t.avvisoTitolo.empty())
+        Avviso(parent, 113, q(t.avvisoTitolo), q(t.avvisoRiga1), q(t.avvisoRiga2), q(t.avvisoRiga3),
+               q(t.avvisoRiga4));
+    return t;
 }
 
 void installaComandiSviluppo(MainWindow& w) {

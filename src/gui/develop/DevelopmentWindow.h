@@ -4,13 +4,17 @@
 // (bar, columns kept, elapsed and estimated time), lets the user stop it
 // ("Interrompi Elaborazione"), and at the end makes the result the system's
 // columns and writes "Colonne finali = " on the status bar.
-#include <QElapsedTimer>
 #include <QWidget>
 #include <memory>
 #include <stop_token>
 #include <thread>
 
+#include "core/develop/develop_now.h"
 #include "core/develop/engine.h"
+
+namespace klb {
+class DataRoot;
+}
 
 class QLabel;
 class QProgressBar;
@@ -45,7 +49,6 @@ signals:
 private:
     void mostraAvanzamento(const ProgressReport& p);
     void concludi(std::shared_ptr<EsitoSviluppo> e);
-    static QString testoTempo(qint64 ms);
 
     MainWindow& main_;
     QProgressBar* bar_ = nullptr;
@@ -57,9 +60,19 @@ private:
     std::jthread worker_;
     bool inCorso_ = false;
     bool filtro_ = false;
-    QElapsedTimer tempo_;
+    TempoSviluppo tempo_;
     TestiFinali testi_;
 };
+
+// One development on the calling (worker) thread; an unexpected failure
+// comes back as a failed run, never as an exception.
+EsitoSviluppo eseguiSviluppo(const DatiSviluppo& r, const DataRoot& dati, const ProgressSink& sink,
+                             std::stop_token stop);
+// The end of a run, on the UI thread: the result becomes the system's columns
+// (or is thrown away whole), the status bar and the forecast window show the
+// final counts, and a failure is reported; catalogue notes only when `conNote`.
+TestiFinali concludiSviluppo(MainWindow& w, QWidget* parent, EsitoSviluppo&& e,
+                             const QString& trascorso, bool conNote);
 
 // Wires "Sviluppa Le Colonne" (menu and toolbar) to the development window.
 void installaComandiSviluppo(MainWindow& w);

@@ -6,12 +6,14 @@
 #include <QMessageBox>
 
 #include "core/develop/develop_now.h"
+#include "core/develop/engine.h"
 #include "core/shell/cost_text.h"
 #include "core/shell/session.h"
 #include "core/system/reduced_fit.h"
 #include "core/system/system_files.h"
 #include "gui/common/GridWidget.h"
 #include "gui/common/WindowPlacement.h"
+#include "gui/develop/DevelopmentWindow.h"
 #include "gui/shell/AvvisoDialog.h"
 #include "gui/shell/CommandKeys.h"
 #include "gui/shell/MainCommands.h"
@@ -119,12 +121,27 @@ void installaFinestraPronostico(MainWindow& w) {
     // Immediate recalculation: a development, or the column-count forecast
     // with "Previsioni calcolo". The engines read the session's forecast when
     // they start; a change during a run stops it and the loop starts again.
-    f->impostaMotoreImmediato([f](Sessione& s) -> RicalcoloImmediato::Lavoro {
+    f->impostaMotoreImmediato([f, &w](Sessione& s) -> RicalcoloImmediato::Lavoro {
         ProgressSink sink = f->sinkProgresso();
         Sessione* ps = &s;
         if (s.impostazioni.TipoElaborazione == 2)
             return [ps, sink](std::stop_token st) { PrevisioneColonne(*ps, sink, st); };
-        return [ps, sink](std::stop_token st) { SviluppaOra(*ps, sink, st); };
+        if (s.sistema.numeriInGioco() < 6) return {};
+        // The development works on a snapshot and its result is applied on
+        // the UI thread, so the forecast can be marked while it runs. The
+        // window waits for the run before it goes, so `f` outlives it.
+        auto r = std::make_shared<const DatiSviluppo>(datiSviluppo(s));
+        return [r, dati = s.dati, sink, f, &w](std::stop_token st) {
+            auto e = std::make_shared<EsitoSviluppo>(eseguiSviluppo(*r, dati, sink, st));
+            QMetaObject::invokeMethod(
+                f,
+                [f, &w, e] {
+                    // A catalogue note would come back at every click: only
+                    // failures are reported here.
+                    concludiSviluppo(w, f, std::move(*e), f->tempoTrascorso(), false);
+                },
+                Qt::QueuedConnection);
+        };
     });
     f->inserisciRidottoPersonale = [&w, f] { inserisciRidottoPersonale(w, *f); };
 

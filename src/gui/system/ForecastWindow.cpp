@@ -329,9 +329,9 @@ void ForecastWindow::costruisci() {
         "QProgressBar { background: #008080; border: 1px solid #606060; }"
         "QProgressBar::chunk { background: #40ff40; }");
     progress_->hide();
-    tempo_[0] = new QLabel("00.00.00.00", this);
+    tempo_[0] = new QLabel("0.0.0.0", this);
     tempo_[0]->setObjectName("TempoCalcolo2");
-    tempo_[1] = new QLabel("00.00.00.00", this);
+    tempo_[1] = new QLabel("0.0.0.0", this);
     tempo_[1]->setObjectName("TempoCalcolo3");
 
     auto* right = new QVBoxLayout;
@@ -595,7 +595,6 @@ void ForecastWindow::mostraColonneFinali(const TestiFinali& t, const QString& tr
     labba_[2]->setText(q(t.costo));
     if (!t.rappresentate.empty()) labba_[9]->setText(q(t.rappresentate));
     if (!t.fattore.empty()) labba_[8]->setText(q(t.fattore));
-    tempo_[0]->setText("00.00.00.00");
     tempo_[1]->setText(trascorso);
 }
 
@@ -641,25 +640,26 @@ void ForecastWindow::avviaRicalcolo() {
     RicalcoloImmediato::Lavoro job = motore_(s_);
     if (!job) return;
     s_.CalcoloInCorso = 1;
+    orologio_.avvia();
     ricalcolo_->richiedi(std::move(job));
 }
 
 ProgressSink ForecastWindow::sinkProgresso() {
     QPointer<ForecastWindow> self(this);
     return [self](const ProgressReport& r) {
-        const int v = static_cast<int>(r.fraction() * 1000);
-        const qint64 kept = r.accepted;
         QMetaObject::invokeMethod(
             self.data(),
-            [self, v, kept] {
+            [self, r] {
                 if (!self) return;
-                self->progress_->show();
-                self->progress_->setValue(v);
-                self->labba_[4]->setText(q(testoNumero(kept)));
+                const TestiAvanzamento t = testiAvanzamento(r);
+                const TestiTempo tt = testiTempo(self->orologio_, t.frazione);
+                self->mostraAvanzamentoSviluppo(t, q(tt.trascorso), q(tt.stimato));
             },
             Qt::QueuedConnection);
     };
 }
+
+QString ForecastWindow::tempoTrascorso() const { return q(testoDurata(orologio_.trascorsi())); }
 
 bool ForecastWindow::bloccato() const { return s_.pronostico.Bloccato; }
 

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+#include "core/develop/develop_now.h"
 #include "core/shell/progress.h"
 #include "core/system/forecast_recalc.h"
 
@@ -23,7 +24,7 @@ namespace klb {
 struct Sessione;
 struct TestiAvanzamento;
 struct TestiFinali;
-}
+}  // namespace klb
 
 namespace klb::gui {
 
@@ -58,6 +59,8 @@ public:
     // bar, the conditioned / reduced / eliminated counters and the times.
     void mostraAvanzamentoSviluppo(const TestiAvanzamento& t, const QString& trascorso,
                                    const QString& stimato);
+    // Elapsed time of the running immediate recalculation.
+    QString tempoTrascorso() const;
     // The end of a development (`MostraColonneFinali` on this window).
     void mostraColonneFinali(const TestiFinali& t, const QString& trascorso);
 
@@ -143,6 +146,7 @@ private:
 
     Motore motore_;
     std::unique_ptr<RicalcoloImmediato> ricalcolo_;
+    TempoSviluppo orologio_;  // the immediate run's clock
 };
 
 }  // namespace klb::gui
