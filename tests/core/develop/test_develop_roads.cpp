@@ -12,6 +12,7 @@
 
 #include "core/develop/active_conditions.h"
 #include "core/develop/develop_roads.h"
+#include "core/develop/engine_reference.h"
 #include "core/shell/binomial.h"
 #include "core/shell/session.h"
 #include "core/testutil.h"
@@ -19,7 +20,7 @@
 namespace klb {
 namespace {
 
-using Col = std::array<int, 6>;
+using namespace riferimento;
 
 // A catalogue of a few systems (position strings); every other key is not
 // found, except the one-column key. Records the keys asked.
@@ -77,42 +78,12 @@ void riduzione(DatiSviluppo& r, int g) {
     r.TipoSviluppo = 7 - g;
 }
 
-std::vector<Col> store(const EsitoSviluppo& e) {
-    std::vector<Col> v;
-    for (int j = 1; j <= e.NumColonne; ++j) {
-        const auto c = e.store.leggi(j);
-        v.push_back({c[0], c[1], c[2], c[3], c[4], c[5]});
-    }
-    return v;
-}
 std::vector<Col> inCol(const std::vector<Colonna>& v) {
     std::vector<Col> out;
     for (const auto& c : v) out.push_back({c[0], c[1], c[2], c[3], c[4], c[5]});
     return out;
 }
 
-std::vector<Col> tutte(const DatiSviluppo& r) {
-    std::vector<int> l;
-    for (int n = 1; n <= 90; ++n)
-        if (r.StatoNumeriPronostico[n] >= 1) l.push_back(n);
-    std::vector<Col> out;
-    const int n = static_cast<int>(l.size());
-    for (int a = 0; a < n; ++a)
-        for (int b = a + 1; b < n; ++b)
-            for (int c = b + 1; c < n; ++c)
-                for (int d = c + 1; d < n; ++d)
-                    for (int e = d + 1; e < n; ++e)
-                        for (int f = e + 1; f < n; ++f)
-                            out.push_back({l[a], l[b], l[c], l[d], l[e], l[f]});
-    return out;
-}
-
-int comuni(const Col& a, const Col& b) {
-    int k = 0;
-    for (int x : a)
-        for (int y : b) k += x == y;
-    return k;
-}
 int somma(const Col& c) { return c[0] + c[1] + c[2] + c[3] + c[4] + c[5]; }
 
 // Sum condition (code 111): only sums da..a accepted.
@@ -147,7 +118,7 @@ TEST(Roads, NoConditionTakesTheCatalogueSystem) {
     EXPECT_EQ(e.strada, StradaSviluppo::RidottoSenzaCondizioni);
     EXPECT_EQ(rapporti, 1);  // drawn once, no enumeration
     // Positions take the numbers in play in the order they first appear.
-    EXPECT_EQ(store(e),
+    EXPECT_EQ(colonneStore(e),
               (std::vector<Col>{
                   {31, 32, 33, 34, 35, 36}, {31, 32, 33, 34, 35, 37}, {38, 39, 40, 41, 42, 43}}));
     EXPECT_EQ(e.ColonneFinali, 3);
@@ -200,7 +171,7 @@ TEST(Roads, KeyOfTheShortcut) {
             EXPECT_EQ(e.ColonneEsaminate, 84);
         } else {
             EXPECT_EQ(e.strada, StradaSviluppo::RidottoSenzaCondizioni);
-            EXPECT_EQ(store(e), c.colonne);
+            EXPECT_EQ(colonneStore(e), c.colonne);
         }
     }
 }
@@ -255,61 +226,14 @@ TEST(Roads, EveryCatalogueColumnPassingIsKeptAsItIs) {
     ASSERT_FALSE(e.interrotto);
     EXPECT_EQ(e.strada, StradaSviluppo::RidottoIntero);
     ASSERT_EQ(e.NumColonne, 12);
-    EXPECT_EQ(store(e).front(), (Col{1, 2, 3, 4, 5, 6}));
-    EXPECT_EQ(store(e).back(), (Col{2, 3, 6, 7, 10, 11}));
+    EXPECT_EQ(colonneStore(e).front(), (Col{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(colonneStore(e).back(), (Col{2, 3, 6, 7, 10, 11}));
     EXPECT_EQ(e.ColonneFinali, 12);
     EXPECT_EQ(e.ColonneEsaminate, 924);
     ASSERT_TRUE(e.distribuzione);
     std::int32_t n = 0;
     for (auto v : e.distribuzione->DistrSistemaVarie[1]) n += v;
     EXPECT_EQ(n, 12);
-}
-
-// The buffered reduction written plainly, from the columns already kept.
-std::vector<Col> riduzioneDa(std::vector<Col> kept, const std::vector<Col>& accettate, int tipo) {
-    auto vicine = [&](const Col& a, const Col& b) { return comuni(a, b) >= 7 - tipo; };
-    std::vector<Col> buf;
-    auto riduci = [&](bool parziale) {
-        std::vector<int> peso(buf.size(), 1);
-        for (size_t j = 0; j < buf.size(); ++j)
-            for (size_t k = j + 1; k < buf.size(); ++k)
-                if (vicine(buf[j], buf[k])) ++peso[j], ++peso[k];
-        for (;;) {
-            size_t best = 0;
-            int w = 0;
-            for (size_t i = 0; i < buf.size(); ++i)
-                if (peso[i] > w) w = peso[i], best = i;
-            if (w == 0) return;
-            int cnt = 0;
-            for (const Col& c : buf) cnt += vicine(buf[best], c);
-            if (cnt < w) {
-                peso[best] = cnt;
-                continue;
-            }
-            const Col scelta = buf[best];
-            kept.push_back(scelta);
-            for (size_t i = 0; i < buf.size();) {
-                if (vicine(scelta, buf[i])) {
-                    buf[i] = buf.back();
-                    peso[i] = peso.back();
-                    buf.pop_back();
-                    peso.pop_back();
-                } else {
-                    ++i;
-                }
-            }
-            if (parziale && buf.size() <= 400) return;
-        }
-    };
-    for (const Col& c : accettate) {
-        bool close = false;
-        for (const Col& k : kept) close = close || vicine(c, k);
-        if (close) continue;
-        buf.push_back(c);
-        if (buf.size() > 600) riduci(true);
-    }
-    if (!buf.empty()) riduci(false);
-    return kept;
 }
 
 // Every m-subset of c shares t numbers with some column of `kept`.
@@ -385,7 +309,7 @@ TEST(Roads, SurvivorsSeedTheEnumeration) {
         ASSERT_FALSE(e.interrotto);
         EXPECT_EQ(e.strada, StradaSviluppo::RidottoPiuEnumerazione);
         EXPECT_EQ(e.ColonneIniziali, static_cast<int>(superstiti.size()));
-        EXPECT_EQ(store(e), attese);
+        EXPECT_EQ(colonneStore(e), attese);
         EXPECT_EQ(e.colonneMostrate(), static_cast<int>(attese.size()));
         EXPECT_EQ(e.ColonneEsaminate, 924);
     }
@@ -415,7 +339,7 @@ TEST(Roads, SurplusSurvivorsAreDroppedForTheFirstFourCodes) {
         if (codice == 5) {
             // Kept whole, the repeated column too.
             EXPECT_EQ(e.strada, StradaSviluppo::RidottoIntero);
-            EXPECT_EQ(store(e), catalogo);
+            EXPECT_EQ(colonneStore(e), catalogo);
             continue;
         }
         // Dropped from the last: each column whose five-number groups all lie
@@ -431,7 +355,7 @@ TEST(Roads, SurplusSurvivorsAreDroppedForTheFirstFourCodes) {
         EXPECT_EQ(e.strada, StradaSviluppo::RidottoPiuEnumerazione);
         EXPECT_EQ(e.ColonneIniziali, static_cast<int>(vive.size()));
         // The end of the run thins again; no column is there twice.
-        std::vector<Col> s = store(e);
+        std::vector<Col> s = colonneStore(e);
         std::sort(s.begin(), s.end());
         EXPECT_EQ(std::adjacent_find(s.begin(), s.end()), s.end());
     }
@@ -508,7 +432,7 @@ TEST(Roads, RealCatalogueSystemGivesItsGuarantee) {
     EXPECT_EQ(e.NumColonne, risposta.conteggio);
     EXPECT_LT(e.NumColonne, 84);
     // Whatever six of the nine are drawn, some column holds four of them.
-    const std::vector<Col> s = store(e);
+    const std::vector<Col> s = colonneStore(e);
     for (const Col& estratti : tutte(r)) {
         int migliore = 0;
         for (const Col& k : s) migliore = std::max(migliore, comuni(k, estratti));

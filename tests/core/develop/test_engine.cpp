@@ -14,6 +14,7 @@
 #include "core/conditions/values_tables.h"
 #include "core/develop/engine.h"
 #include "core/develop/engine_plan.h"
+#include "core/develop/engine_reference.h"
 #include "core/shell/portable_random.h"
 #include "core/shell/session.h"
 #include "core/shell/textfile.h"
@@ -22,7 +23,7 @@
 namespace klb {
 namespace {
 
-using Col = std::array<int, 6>;
+using namespace riferimento;
 
 DatiSviluppo richiesta(std::initializer_list<int> numeri, std::initializer_list<int> fisse = {}) {
     DatiSviluppo r;
@@ -36,39 +37,6 @@ DatiSviluppo richiestaDa1a(int n) {
     for (int i = 1; i <= n; ++i) r.StatoNumeriPronostico[i] = 1;
     r.thread = 1;
     return r;
-}
-
-std::vector<Col> colonneStore(const EsitoSviluppo& e) {
-    std::vector<Col> v;
-    for (int j = 1; j <= e.NumColonne; ++j) {
-        const auto c = e.store.leggi(j);
-        v.push_back({c[0], c[1], c[2], c[3], c[4], c[5]});
-    }
-    return v;
-}
-
-// Every column of the numbers in play, lexicographic.
-std::vector<Col> tutte(const DatiSviluppo& r) {
-    std::vector<int> l;
-    for (int n = 1; n <= 90; ++n)
-        if (r.StatoNumeriPronostico[n] >= 1) l.push_back(n);
-    std::vector<Col> out;
-    const int n = static_cast<int>(l.size());
-    for (int a = 0; a < n; ++a)
-        for (int b = a + 1; b < n; ++b)
-            for (int c = b + 1; c < n; ++c)
-                for (int d = c + 1; d < n; ++d)
-                    for (int e = d + 1; e < n; ++e)
-                        for (int f = e + 1; f < n; ++f)
-                            out.push_back({l[a], l[b], l[c], l[d], l[e], l[f]});
-    return out;
-}
-
-int comuni(const Col& a, const Col& b) {
-    int k = 0;
-    for (int x : a)
-        for (int y : b) k += x == y;
-    return k;
 }
 
 TEST(Engine, EightNumbersGiveTwentyEightColumnsInLexicographicOrder) {
@@ -188,54 +156,6 @@ TEST(Engine, GuaranteeCodesMatchAPlainCoverageScan) {
     }
 }
 
-// The buffered reduction as the options describe it, written plainly.
-std::vector<Col> riduzioneBufferizzata(const std::vector<Col>& accettate, int tipo) {
-    auto vicine = [&](const Col& a, const Col& b) { return comuni(a, b) >= 7 - tipo; };
-    std::vector<Col> kept, buf;
-    std::vector<int> peso;
-    auto riduci = [&](bool parziale) {
-        peso.assign(buf.size(), 1);
-        for (size_t j = 0; j < buf.size(); ++j)
-            for (size_t k = j + 1; k < buf.size(); ++k)
-                if (vicine(buf[j], buf[k])) ++peso[j], ++peso[k];
-        for (;;) {
-            size_t best = 0;
-            int w = 0;
-            for (size_t i = 0; i < buf.size(); ++i)
-                if (peso[i] > w) w = peso[i], best = i;
-            if (w == 0) return;
-            int cnt = 0;
-            for (const Col& c : buf) cnt += vicine(buf[best], c);
-            if (cnt < w) {
-                peso[best] = cnt;
-                continue;
-            }
-            const Col scelta = buf[best];
-            kept.push_back(scelta);
-            for (size_t i = 0; i < buf.size();) {
-                if (vicine(scelta, buf[i])) {
-                    buf[i] = buf.back();
-                    peso[i] = peso.back();
-                    buf.pop_back();
-                    peso.pop_back();
-                } else {
-                    ++i;
-                }
-            }
-            if (parziale && buf.size() <= 400) return;
-        }
-    };
-    for (const Col& c : accettate) {
-        bool close = false;
-        for (const Col& k : kept) close = close || vicine(c, k);
-        if (close) continue;
-        buf.push_back(c);
-        if (buf.size() > 600) riduci(true);
-    }
-    if (!buf.empty()) riduci(false);
-    return kept;
-}
-
 // A sum condition that accepts exactly `quante` columns of 1..n.
 void accettaSomme(DatiSviluppo& r, int quante) {
     std::array<int, 526> perSomma{};
@@ -266,7 +186,7 @@ TEST(Engine, BufferedReductionAtSixHundredAndSixHundredOne) {
                 if (r.condizioni.StatoCondSomme[1][c[0] + c[1] + c[2] + c[3] + c[4] + c[5]] == 1)
                     accettate.push_back(c);
             ASSERT_EQ(static_cast<int>(accettate.size()), quante);
-            const auto attese = riduzioneBufferizzata(accettate, tipo);
+            const auto attese = riduzioneDa({}, accettate, tipo);
             const EsitoSviluppo e = sviluppaColonne(r);
             EXPECT_EQ(e.ColonneTrovate, quante);
             EXPECT_EQ(colonneStore(e), attese) << quante << " accepted, kind " << tipo;
