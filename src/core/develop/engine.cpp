@@ -650,7 +650,7 @@ EsitoSviluppo sviluppaColonneDa(const DatiSviluppo& r, const std::vector<Colonna
                 std::size_t compito = 0;
                 bool pronto = false;
             };
-            const std::size_t finestra = std::min<std::size_t>(elenco.size(), 4 * nt);
+            const std::size_t finestra = std::min<std::size_t>(elenco.size(), 16 * nt);
             const auto massimo =
                 static_cast<std::size_t>(binomiale(n - profondita, 6 - profondita));
             std::vector<Slot> anello(finestra);
