@@ -174,7 +174,28 @@ PianoSviluppo::PianoSviluppo(const TabelleCondizioni& t, const ColonneFiltro& f,
             const auto st = statoDelValore(code, v, t).stato;
             inGioco = st == kStatoAccettato || st == kStatoRecupero;
         }
-        if (inGioco) generici_.push_back(static_cast<std::int16_t>(code));
+        if (!inGioco) continue;
+        generici_.push_back(static_cast<std::int16_t>(code));
+        // Each value's state and level laid out once, so the hot loop reads
+        // a cell instead of finding the code's table again. Code 141 keeps
+        // the full rule: a delay sum above 300 is not judged at all.
+        VoceGenerica g;
+        g.codice = static_cast<std::int16_t>(code);
+        g.inizio = static_cast<std::uint32_t>(statiGenerici_.size());
+        g.diretta = code != 141;
+        if (g.diretta) {
+            int ultimo = -1;
+            for (int v = 0; v <= kValoriCompilati; ++v) {
+                const EsitoValore e = statoDelValore(code, v, t);
+                statiGenerici_.push_back(static_cast<std::uint8_t>(e.stato));
+                livelliGenerici_.push_back(static_cast<std::uint8_t>(e.livello));
+                if (e.stato != kStatoRifiutato) ultimo = v;
+            }
+            g.valori = ultimo + 1;
+            statiGenerici_.resize(g.inizio + static_cast<std::uint32_t>(g.valori));
+            livelliGenerici_.resize(statiGenerici_.size());
+        }
+        vociGeneriche_.push_back(g);
     }
     // --- interval conditions: judged by rows and filter columns, after the
     // codes with one value ---
@@ -471,11 +492,21 @@ bool PianoSviluppo::accetta(const CandidatoCorrente& c, Accumulatori& acc,
         }
         if (!esitoCondizione(acc, v.codice, val, stato, livello)) return false;
     }
-    for (const std::int16_t code : generici_) {
-        const std::int64_t val = valori->valore(code);
-        const EsitoValore e = statoDelValore(code, val, *tabelle_);
-        if (e.stato == kStatoIgnorato) continue;
-        if (!esitoCondizione(acc, code, val, e.stato, e.livello)) return false;
+    for (const VoceGenerica& g : vociGeneriche_) {
+        const std::int64_t val = valori->valore(g.codice);
+        int stato = kStatoRifiutato, livello = 0;
+        if (g.diretta) {
+            if (val >= 0 && val < g.valori) {
+                stato = statiGenerici_[g.inizio + static_cast<std::uint32_t>(val)];
+                livello = livelliGenerici_[g.inizio + static_cast<std::uint32_t>(val)];
+            }
+        } else {
+            const EsitoValore e = statoDelValore(g.codice, val, *tabelle_);
+            if (e.stato == kStatoIgnorato) continue;
+            stato = e.stato;
+            livello = e.livello;
+        }
+        if (!esitoCondizione(acc, g.codice, val, stato, livello)) return false;
     }
     // The interval conditions: a failing row or filter column rejects the
     // candidate whatever the links; a recovery counts at its level.

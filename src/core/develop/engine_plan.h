@@ -177,6 +177,17 @@ private:
     bool fisseInLista_ = false;
     // Codes judged by the shared value functions and their state tables.
     std::vector<std::int16_t> generici_;
+    // The same codes with their states by value: every table row ends
+    // before this value, so a larger one is refused like a value off a row.
+    static constexpr int kValoriCompilati = 600;
+    struct VoceGenerica {
+        std::int16_t codice = 0;
+        bool diretta = true;  // false: judged by the full rule on each value
+        std::int32_t valori = 0;
+        std::uint32_t inizio = 0;
+    };
+    std::vector<VoceGenerica> vociGeneriche_;
+    std::vector<std::uint8_t> statiGenerici_, livelliGenerici_;
     // The interval conditions in play: 78, 142, 143.
     bool ritVari_ = false, ambi_ = false, picchetto_ = false;
     bool valoriRichiesti_ = false;
