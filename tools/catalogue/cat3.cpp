@@ -8,8 +8,7 @@
 //                                   cadical on the PATH) and numbering; writes
 //                                   the table on 81 numbers as a data section
 //   klb-cat3 n83 <seed> [outdir]    the further columns of the table on 83
-//   klb-cat3 n84 <seed> <seconds> [outdir]
-//                                   the further columns of the table on 84
+//   klb-cat3 n84 <seed> [outdir]    the further columns of the table on 84
 //
 // Each command writes a data-file section headed by the command that made it.
 #include <algorithm>
@@ -591,6 +590,7 @@ struct FreeColumns {
     std::function<std::uint64_t(int)> degree;        // allowed final degrees
     std::function<std::uint64_t(int, int)> pair;     // allowed final multiplicities
     std::vector<std::vector<int>> oneOf;             // per free column: holds one of these
+    Colonne forbidden;                               // columns no free column may be
 };
 
 std::uint64_t exactly(int v) { return std::uint64_t{1} << v; }
@@ -631,6 +631,17 @@ Colonne solveFree(const FreeColumns& pr, int seed, const std::string& tag) {
             for (int p : pr.oneOf[static_cast<std::size_t>(c)]) cl.push_back(row[idx(p)]);
             f.add(cl);
         }
+        for (const auto& fc : pr.forbidden) {
+            std::vector<int> cl;
+            bool inside = true;
+            for (int p : fc) {
+                if (idx(p) >= pr.universe.size())
+                    inside = false;
+                else
+                    cl.push_back(-row[idx(p)]);
+            }
+            if (inside) f.add(cl);
+        }
     }
     for (int i = 0; i < u; ++i) {
         const int p = pr.universe[static_cast<std::size_t>(i)];
@@ -670,6 +681,7 @@ Colonne solveFree(const FreeColumns& pr, int seed, const std::string& tag) {
             if (model[static_cast<std::size_t>(
                     x[static_cast<std::size_t>(c)][static_cast<std::size_t>(i)])])
                 col.push_back(pr.universe[static_cast<std::size_t>(i)]);
+        std::sort(col.begin(), col.end());
         out.push_back(col);
     }
     return out;
@@ -711,7 +723,7 @@ bool report(const Colonne& t, int n) {
     for (int a = 1; a <= n; ++a)
         for (int b = a + 1; b <= n; ++b) {
             const int v = m[{a, b}];
-            if (v == 0) ++missing;
+            if (v == 0 && ++missing <= 40) std::cout << "missing " << a << "-" << b << "\n";
             if (v > 1) beyond += v - 1;
             ++dist[v];
         }
@@ -802,12 +814,124 @@ int runN83(int seed) {
     return 0;
 }
 
+int runN84(int seed) {
+    const auto cl = coreClasses();
+    if (cl[0].empty()) return 1;
+    // Core columns: completed as in the table on 81 numbers but for four sets;
+    // the class of 81 split between 81 (four sets) and 82.
+    const Colonne a81 = cols({"1 2122242881", "6 1627525881", "8 1032465081", "233741446381"});
+    Colonne base;
+    std::set<int> r81, r82;  // positions the class of 81 completes with 81, with 82
+    for (int k = 0; k < 16; ++k)
+        for (const auto& s : cl[static_cast<std::size_t>(k)]) {
+            int q = 66 + k;
+            if (s == col({5, 41, 48, 58, 60})) q = 83;
+            if (s == col({11, 13, 41, 54, 61}) || s == col({2, 23, 26, 36, 58})) q = 84;
+            if (s == col({7, 9, 21, 49, 54})) continue;
+            if (k == 15) {
+                const bool con81 = std::find(a81.begin(), a81.end(), plus(s, 81)) != a81.end();
+                if (!con81) q = 82;
+                (con81 ? r81 : r82).insert(s.begin(), s.end());
+            }
+            base.push_back(plus(s, q));
+        }
+    Colonne extra = cols({"7 9 21497484", "7 9 49548183", "212354748283"});
+    // Sixteen disjoint threes with 83 and 84: every position that meets
+    // neither in the core nor in the columns above. Those of the fours
+    // completed by 81 but 63 go with 82, the rest with 81.
+    std::set<int> fuori{5, 41, 48, 58, 60, 11, 13, 54, 61, 2, 23, 26, 36, 7, 9, 21, 49};
+    std::vector<int> t81, t82;
+    for (int p = 1; p <= 65; ++p) {
+        if (fuori.count(p)) continue;
+        (r81.count(p) && p != 63 ? t82 : t81).push_back(p);
+    }
+    std::cout << t81.size() << " with 81, " << t82.size() << " with 82\n";
+    if (t81.size() != 33 || t82.size() != 15) return 1;
+    for (std::size_t i = 0; i < 33; i += 3)
+        extra.push_back(col({t81[i], t81[i + 1], t81[i + 2], 81, 83, 84}));
+    for (std::size_t i = 0; i < 15; i += 3)
+        extra.push_back(col({t82[i], t82[i + 1], t82[i + 2], 82, 83, 84}));
+    aggiungiA(base, extra);
+
+    // Six mixed columns take the thirteen positions still one column short,
+    // once each; eleven lie within 66..84, the last of them as quoted.
+    const std::vector<int> bassi{2, 5, 11, 13, 26, 36, 41, 48, 54, 58, 60, 61, 63};
+    FreeColumns pr;
+    pr.k = 17;
+    for (int p = 66; p <= 84; ++p) pr.universe.push_back(p);
+    pr.universe.insert(pr.universe.end(), bassi.begin(), bassi.end());
+    pr.base = base;
+    pr.forcedIn.assign(17, {});
+    pr.forcedOut.assign(17, {});
+    pr.oneOf.assign(17, {});
+    for (int c = 0; c < 6; ++c) pr.oneOf[static_cast<std::size_t>(c)] = bassi;
+    for (int c = 6; c < 17; ++c) {
+        pr.forcedOut[static_cast<std::size_t>(c)] = std::set<int>(bassi.begin(), bassi.end());
+        if (c < 16) pr.oneOf[static_cast<std::size_t>(c)] = {66, 67, 68, 69, 70};
+    }
+    pr.forcedIn[16] = {71, 74, 75, 77, 78, 79};
+    pr.degree = [](int p) {
+        switch (p) {
+            case 83:
+                return exactly(24);
+            case 84:
+                return exactly(23);
+            case 81:
+                return exactly(22);
+            case 82:
+                return exactly(20);
+            case 54:
+            case 63:
+            case 67:
+            case 68:
+            case 69:
+            case 73:
+            case 74:
+            case 75:
+            case 77:
+                return exactly(18);
+            default:
+                return exactly(17);
+        }
+    };
+    pr.pair = [](int a, int b) -> std::uint64_t {
+        if (a == 83 && b == 84) return exactly(16);
+        if (a == 81 && b == 83) return exactly(14);
+        if (a == 81 && b == 84) return exactly(12);
+        if (a == 82 && b == 83) return exactly(6);
+        return range(1, 5);
+    };
+    // No column of the tables on 82 and 83 numbers within the outer positions.
+    for (int n : {82, 83})
+        if (auto t = Registro::istanza().colonne("O6N" + std::to_string(n) + "F0G22V01"))
+            for (const auto& s : *t) {
+                const Colonna c = col(s);
+                if (c[0] >= 66) pr.forbidden.push_back(c);
+            }
+    const Colonne free = solveFree(pr, seed, "n84");
+    if (free.empty()) {
+        std::cout << "unsatisfiable\n";
+        return 1;
+    }
+    aggiungiA(extra, free);
+    aggiungiA(base, free);
+    ordinaLessicografico(base);
+    if (!report(base, 84)) return 1;
+    ordinaLessicografico(extra);
+    writeSection("O6N84F0G22V01-aggiunte.txt",
+                 "klb-cat3 n84 " + std::to_string(seed) +
+                     " (threes in order; the other seventeen columns by cadical --seed=" +
+                     std::to_string(seed) + ")",
+                 "O6N84F0G22V01/aggiunte", extra);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 2) {
         std::cerr << "usage: klb-cat3 core geo|sat <seed> [outdir] | n83 <seed> [outdir] | n84 "
-                     "<seed> <seconds> "
+                     "<seed> "
                      "[outdir]\n";
         return 2;
     }
@@ -821,6 +945,11 @@ int main(int argc, char** argv) {
         if (argc >= 4) outDir = argv[3];
         (void)std::system(("mkdir -p " + outDir).c_str());
         return runN83(std::atoi(argv[2]));
+    }
+    if (what == "n84" && argc >= 3) {
+        if (argc >= 4) outDir = argv[3];
+        (void)std::system(("mkdir -p " + outDir).c_str());
+        return runN84(std::atoi(argv[2]));
     }
     std::cerr << "unknown command\n";
     return 2;

@@ -188,3 +188,43 @@ TEST(O6G22Core, TableOn83NumbersCompletesTheClassesOtherwise) {
             << p;
     for (int n : {80, 81, 82}) EXPECT_EQ(ColonneInComune(n83.letta, carica(n).letta), 0) << n;
 }
+
+TEST(O6G22Core, TableOn84NumbersSplitsTheClassOf81) {
+    const Tabella n84 = carica(84), n82 = carica(82), n83 = carica(83);
+    ASSERT_EQ(n84.stringhe.size(), 243u);
+    EXPECT_EQ(n84.stringhe.front(), "1 2 5 101577");
+    EXPECT_EQ(n84.stringhe.back(), "717475777879");
+    for (const char* c : {"1 2122242881", "6 1627525881", "8 1032465081", "233741446381",
+                          "7 9 21497484", "7 9 49548183", "212354748283"})
+        EXPECT_TRUE(ha(n84, c)) << c;
+    // Three core sets completed by 83 or 84, one left out.
+    EXPECT_TRUE(ha(n84, "5 4148586083"));
+    EXPECT_TRUE(ha(n84, "111341546184"));
+    EXPECT_TRUE(ha(n84, "2 2326365884"));
+    EXPECT_FALSE(ha(n84, "7 9 21495474"));
+    EXPECT_EQ(nucleo(n84).size(), 207u);
+    // Only three columns hold two or more of 7, 9, 21, 49, 54.
+    int conQuesti = 0;
+    for (const auto& c : n84.letta.colonne)
+        if (std::count_if(c.begin(), c.end(), [](int p) {
+                return p == 7 || p == 9 || p == 21 || p == 49 || p == 54;
+            }) >= 2)
+            ++conQuesti;
+    EXPECT_EQ(conQuesti, 3);
+    const auto m = MolteplicitaCoppie(n84.letta);
+    EXPECT_EQ(coppia(m, 83, 84), 16);
+    EXPECT_EQ(coppia(m, 81, 83), 14);
+    EXPECT_EQ(coppia(m, 81, 84), 12);
+    EXPECT_EQ(coppia(m, 82, 83), 6);
+    const auto g = GradiPosizioni(n84.letta);
+    const std::map<int, int> alti{{83, 24}, {84, 23}, {81, 22}, {82, 20}, {54, 18},
+                                  {63, 18}, {67, 18}, {68, 18}, {69, 18}, {73, 18},
+                                  {74, 18}, {75, 18}, {77, 18}};
+    for (int p = 1; p <= 84; ++p) {
+        const auto it = alti.find(p);
+        EXPECT_EQ(g[static_cast<std::size_t>(p)], it == alti.end() ? 17 : it->second) << p;
+    }
+    EXPECT_EQ(ColonneInComune(n84.letta, n82.letta), 204);
+    EXPECT_EQ(ColonneInComune(n84.letta, n83.letta), 0);
+    EXPECT_EQ(ColonneInComune(n84.letta, carica(81).letta), 195);
+}
