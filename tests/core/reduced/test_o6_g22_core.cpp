@@ -228,3 +228,18 @@ TEST(O6G22Core, TableOn84NumbersSplitsTheClassOf81) {
     EXPECT_EQ(ColonneInComune(n84.letta, n83.letta), 0);
     EXPECT_EQ(ColonneInComune(n84.letta, carica(81).letta), 195);
 }
+
+TEST(O6G22Core, TableOn85HoldsNoCoreSet) {
+    const Tabella n85 = carica(85);
+    ASSERT_EQ(n85.stringhe.size(), 252u);
+    std::set<std::vector<int>> core;
+    for (const auto& [p, s] : nucleo(carica(81))) core.insert(s);
+    for (const auto& c : n85.letta.colonne)
+        for (std::size_t drop = 0; drop < 6; ++drop) {
+            std::vector<int> cinque;
+            for (std::size_t i = 0; i < 6; ++i)
+                if (i != drop) cinque.push_back(c[i]);
+            EXPECT_FALSE(core.count(cinque));
+        }
+    for (int n = 80; n <= 84; ++n) EXPECT_EQ(ColonneInComune(n85.letta, carica(n).letta), 0) << n;
+}
