@@ -427,6 +427,9 @@ struct Annealer {
     int over = 0, tri = 0, degBad = 0;
     // Weights of the cost terms (KLB_W="uncovered,degree,reference").
     int wUnc = 2, wDeg = 2, wRef = 1;
+    // KLB_REFMOVES=1: while the shared columns are off, a quarter of the tabu
+    // steps try every change of a random column even with pairs uncovered.
+    bool refMoves = std::getenv("KLB_REFMOVES") != nullptr;
     std::unordered_set<std::uint64_t> present;
 
     static int idx(int a, int b) { return a < b ? a * 91 + b : b * 91 + a; }
@@ -568,7 +571,8 @@ struct Annealer {
                             for (int q = 1; q <= job.n; ++q) cand.push_back({k, o, q});
                     }
                 }
-            } else if (!uncList.empty()) {
+            } else if (!uncList.empty() &&
+                       !(refMoves && refPen() > 0 && wRef > 0 && rnd.below(4) == 0)) {
                 const int u = uncList[static_cast<std::size_t>(rnd.below(uncList.size()))];
                 for (int side = 0; side < 2; ++side) {
                     const int a = side ? u % 91 : u / 91, b = side ? u / 91 : u % 91;
@@ -793,7 +797,8 @@ int run6x(int n, std::uint64_t seed, double seconds, double temp) {
     const char* w = std::getenv("KLB_W");
     const char* tb = std::getenv("KLB_TABU");
     write(key(n),
-          (tb ? "KLB_TABU=\"" + std::string(tb) + "\" " : std::string()) +
+          (std::getenv("KLB_REFMOVES") ? "KLB_REFMOVES=1 " : "") +
+              (tb ? "KLB_TABU=\"" + std::string(tb) + "\" " : std::string()) +
               (w ? "KLB_W=" + std::string(w) + " " : std::string()) + "klb-cat2 " +
               std::to_string(n) + " " + std::to_string(seed) + " " +
               std::to_string(static_cast<int>(seconds)) + " " + t,

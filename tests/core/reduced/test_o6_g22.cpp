@@ -354,7 +354,6 @@ TEST(O6G22, TablesOn63And64KeepTheirShape) {
     for (const auto& r : righe) {
         SCOPED_TRACE(r.n);
         auto res = CercaRidottoCatalogo(chiave(r.n), d.root());
-        if (r.n == 64 && !res.trovato()) return;  // not built yet
         ASSERT_TRUE(res.trovato());
         const auto& s = res.TabellaRidotto;
         EXPECT_EQ(s[0], r.primo);
