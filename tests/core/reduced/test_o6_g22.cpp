@@ -280,6 +280,35 @@ TEST(O6G22, TableOn73KeepsItsShape) {
     EXPECT_EQ(s.back(), "636465686970");
 
     const TabellaLetta t = leggi(73);
+    // Shape of the columns: transversal, inside one group, four of a group
+    // with one of another and 73, five of a group with 73, and one other.
+    int trasversali = 0, quattro = 0, cinque = 0;
+    std::vector<int> dentro(6, 0);
+    std::vector<std::vector<int>> altre;
+    for (const auto& c : t.colonne) {
+        std::vector<int> per(6, 0);
+        for (int p : c)
+            if (p <= 72) ++per[static_cast<std::size_t>((p - 1) / 12)];
+        const bool con73 = c.back() == 73;
+        const int mx = *std::max_element(per.begin(), per.end());
+        if (mx == 1 && !con73)
+            ++trasversali;
+        else if (mx == 6)
+            ++dentro[static_cast<std::size_t>(std::max_element(per.begin(), per.end()) -
+                                              per.begin())];
+        else if (mx == 4 && con73 && std::count(per.begin(), per.end(), 1) == 1)
+            ++quattro;
+        else if (mx == 5 && con73)
+            ++cinque;
+        else
+            altre.push_back(c);
+    }
+    EXPECT_EQ(trasversali, 144);
+    EXPECT_EQ(dentro, (std::vector<int>{4, 4, 4, 5, 4, 4}));
+    EXPECT_EQ(quattro, 12);
+    EXPECT_EQ(cinque, 3);
+    EXPECT_EQ(altre, (std::vector<std::vector<int>>{{1, 25, 26, 30, 39, 45}}));
+
     const auto g = GradiPosizioni(t);
     const std::set<int> sedici = {1, 25, 29, 30, 32, 35, 37, 38, 39, 42, 43, 45, 46, 48, 64};
     for (int p = 1; p <= 73; ++p)
