@@ -348,10 +348,12 @@ void fano(Colonne& c, const int coppie[7][2]) {
 }
 
 // The transversal columns and 41 further columns kept with the searched data.
+// Without its data the table is not there at all (never 144 columns alone).
 Colonne N73() {
+    auto extra = Registro::istanza().dati("O6N73F0G22V01/aggiunte");
+    if (!extra) return {};
     Colonne c = Trasversali12();
-    if (auto extra = Registro::istanza().dati("O6N73F0G22V01/aggiunte"))
-        for (const auto& x : *extra) c.push_back(col(x));
+    for (const auto& x : *extra) c.push_back(col(x));
     return lex(c);
 }
 

@@ -63,7 +63,13 @@ const Registro& Registro::istanza() {
 }
 
 std::optional<std::vector<std::string>> Registro::colonne(std::string_view nome) const {
-    if (auto it = regole_.find(nome); it != regole_.end()) return it->second();
+    // A rule whose data are missing yields nothing: the table is not available,
+    // never found with no columns.
+    if (auto it = regole_.find(nome); it != regole_.end()) {
+        auto c = it->second();
+        if (c.empty()) return std::nullopt;
+        return c;
+    }
     return dati(nome);
 }
 
