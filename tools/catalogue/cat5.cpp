@@ -241,6 +241,11 @@ std::map<int, std::function<Job()>> jobs() {
     m[5901] = n59(14, false);  // Z_3: 42 + 3 single columns
     m[5902] = n59(4, true);    // Z_3^2: 36 + 9 single columns
     m[5903] = n59(0, false);   // no group: 45 single columns
+    m[5904] = [=] {  // no group, degrees only within 12..14
+        Job j = n59(0, false)();
+        for (int p = 1; p <= 59; ++p) j.lo[p] = 0, j.hi[p] = 14;
+        return j;
+    };
     return m;
 }
 
@@ -288,6 +293,7 @@ struct Search {
     int sample = 1;
     int tenure = 5;
     double temp0 = 0;  // annealing when above zero
+    bool constTemp = false;
     long step = 0;
 
     int pen(int p, int d) const {
@@ -553,8 +559,9 @@ struct Search {
         while (cost() > 0 && step < maxSteps) {
             ++step;
             if ((step & 0xFFFF) == 0) {
-                temp = temp0 * (1.0 - static_cast<double>(step) / static_cast<double>(maxSteps)) +
-                       0.02;
+                if (!constTemp)
+                    temp = temp0 * (1.0 - static_cast<double>(step) / static_cast<double>(maxSteps)) +
+                           0.02;
                 if ((step & 0xFFFFF) == 0)
                     std::cerr << "N" << n << " step " << step << " T " << temp << " cost " << cost()
                               << " best " << best << "\n";
@@ -719,6 +726,7 @@ int main(int argc, char** argv) {
     if (const char* e = std::getenv("KLB_SAMPLE")) s.sample = std::atoi(e);
     if (const char* e = std::getenv("KLB_TENURE")) s.tenure = std::atoi(e);
     if (const char* e = std::getenv("KLB_TEMP")) s.temp0 = std::atof(e);
+    s.constTemp = std::getenv("KLB_CONST") != nullptr;
     if (!s.run(steps)) return 1;
     Colonne result = s.result();
     if (s.job.relabel && !relabel(result, s.job, s.rng)) {
@@ -732,6 +740,7 @@ int main(int argc, char** argv) {
     if (const char* e = std::getenv("KLB_SAMPLE")) out << "KLB_SAMPLE=" << e << " ";
     if (const char* e = std::getenv("KLB_TENURE")) out << "KLB_TENURE=" << e << " ";
     if (const char* e = std::getenv("KLB_TEMP")) out << "KLB_TEMP=" << e << " ";
+    if (s.constTemp) out << "KLB_CONST=1 ";
     out << "klb-cat5 " << jobId << " " << seed << " " << argv[3] << "\r\n";
     out << "[" << key(n) << "]\r\n";
     for (const auto& str : formatta(result, s.job.space)) out << '"' << str << "\"\r\n";

@@ -413,3 +413,24 @@ TEST(O6G22, TablesOn63And64KeepTheirShape) {
     EXPECT_EQ(altre.size(), 48u);
     EXPECT_EQ(vicine(altre, c64).second, 42);
 }
+
+// The table on 59 numbers is built on the transversal columns of order 9:
+// exactly the 72 that avoid position 22 are among its columns.
+TEST(O6G22, FiftyNineHoldsTheTransversalColumnsAvoiding22) {
+    test::TempDataRoot d;
+    auto r = CercaRidottoCatalogo("O6N59F0G22V01", d.root());
+    ASSERT_TRUE(r.trovato());
+    EsitoVerifica e;
+    TabellaLetta t = LeggiTabella(r.TabellaRidotto, 59, 6, e);
+    ASSERT_TRUE(e.ok);
+    int senza22 = 0, con22 = 0;
+    for (const auto& c : catalogo::Trasversali(9)) {
+        const bool dentro = std::find(t.colonne.begin(), t.colonne.end(), c) != t.colonne.end();
+        if (std::find(c.begin(), c.end(), 22) == c.end())
+            senza22 += dentro;
+        else
+            con22 += dentro;
+    }
+    EXPECT_EQ(senza22, 72);
+    EXPECT_EQ(con22, 0);
+}
