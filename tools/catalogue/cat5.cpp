@@ -156,6 +156,12 @@ std::map<int, std::function<Job()>> jobs() {
     m[4102] = cyclic(41, 59, 8, 12, f41, l41, 5, 8, 11);   // 40+1, 55+4
     m[4103] = cyclic(41, 59, 8, 12, f41, l41, 7, 5, 7);    // 35+6, 49+10
     m[4104] = cyclic(41, 59, 8, 12, f41, l41, 3, 13, 18);  // 39+2, 54+5
+    m[3905] = cyclic(39, 54, 8, 11, f39, l39, 13, 3, 4);   // 39, 52+2
+    m[3906] = cyclic(39, 54, 8, 11, f39, l39, 19, 2, 2);   // 38+1, 38+16
+    m[4005] = cyclic(40, 55, 8, 11, f40, l40, 5, 8, 11);   // 40, 55
+    m[4006] = cyclic(40, 55, 8, 11, f40, l40, 9, 4, 6);    // 36+4, 54+1
+    m[4007] = cyclic(40, 55, 8, 11, f40, l40, 9, 4, 5);    // 36+4, 45+10
+    m[4105] = cyclic(41, 59, 8, 12, f41, l41, 10, 4, 5);   // 40+1, 50+9
     // 45: position 1 in the nine given columns only, every other column
     // meets 2..16 (the last column starts with 16); Z_3 turns the three
     // groups of 2..16 and three of the others, and a 3-cycle inside each of
@@ -241,7 +247,7 @@ std::map<int, std::function<Job()>> jobs() {
     m[5901] = n59(14, false);  // Z_3: 42 + 3 single columns
     m[5902] = n59(4, true);    // Z_3^2: 36 + 9 single columns
     m[5903] = n59(0, false);   // no group: 45 single columns
-    m[5904] = [=] {  // no group, degrees only within 12..14
+    m[5904] = [=] {            // no group, degrees only within 12..14
         Job j = n59(0, false)();
         for (int p = 1; p <= 59; ++p) j.lo[p] = 0, j.hi[p] = 14;
         return j;
@@ -292,14 +298,18 @@ struct Search {
     int degW = 1;
     int sample = 1;
     int tenure = 5;
-    double temp0 = 0;  // annealing when above zero
+    double temp0 = 0;            // annealing when above zero
+    std::vector<Col> start;      // single columns to start from
+    std::vector<Col> bestSlots;  // the best state met (written when no table is found)
     bool constTemp = false;
     long step = 0;
 
     int pen(int p, int d) const {
         return d < job.lo[p] ? job.lo[p] - d : d > job.hi[p] ? d - job.hi[p] : 0;
     }
+    bool useExt = true;
     int ext() const {
+        if (!useExt) return 0;
         return (atDeg[job.degMin] == 0) + (job.degMax < 99 && atDeg[job.degMax] == 0);
     }
     int cost() const { return static_cast<int>(unc.size()) + degW * degPen + ext(); }
@@ -470,7 +480,8 @@ struct Search {
             slot.push_back({});
             isOrbit.push_back(s < job.orbits);
             for (int tries = 0;; ++tries) {
-                slot.back() = randomCol();
+                const std::size_t k = slot.size() - 1;
+                slot.back() = k < start.size() ? start[k] : randomCol();
                 if (okSlot(slot.size() - 1) || tries > 100000) break;
             }
             placeSlot(slot.size() - 1, +1);
@@ -560,8 +571,9 @@ struct Search {
             ++step;
             if ((step & 0xFFFF) == 0) {
                 if (!constTemp)
-                    temp = temp0 * (1.0 - static_cast<double>(step) / static_cast<double>(maxSteps)) +
-                           0.02;
+                    temp =
+                        temp0 * (1.0 - static_cast<double>(step) / static_cast<double>(maxSteps)) +
+                        0.02;
                 if ((step & 0xFFFFF) == 0)
                     std::cerr << "N" << n << " step " << step << " T " << temp << " cost " << cost()
                               << " best " << best << "\n";
@@ -597,6 +609,7 @@ struct Search {
                 doMove(m);
                 if (cost() < best) {
                     best = cost();
+                    bestSlots = slot;
                     std::cerr << "N" << n << " step " << step << " best " << best << " (uncovered "
                               << unc.size() << ", degree " << degPen << ")\n";
                 }
@@ -722,12 +735,45 @@ int main(int argc, char** argv) {
     }
     Search s;
     s.job = all[jobId]();
+    // A second pass: start from a table found before (its columns as single
+    // columns, no group) and pin positions at a degree: KLB_PIN="p:d,p:d".
+    if (const char* e = std::getenv("KLB_START")) {
+        std::ifstream in(e);
+        std::string line;
+        s.start.clear();
+        while (std::getline(in, line))
+            if (!line.empty() && line[0] == '"')
+                s.start.push_back(toCol(col(line.substr(1, line.rfind('"') - 1))));
+        s.job.orbits = 0;
+        s.job.gens.clear();
+    }
+    if (const char* e = std::getenv("KLB_PIN")) {
+        std::string v = e;
+        for (std::size_t i = 0; i < v.size();) {
+            const int p = std::atoi(v.c_str() + i);
+            const std::size_t colon = v.find(':', i);
+            const int d = std::atoi(v.c_str() + colon + 1);
+            s.job.lo[p] = s.job.hi[p] = d;
+            const std::size_t comma = v.find(',', colon);
+            if (comma == std::string::npos) break;
+            i = comma + 1;
+        }
+    }
+    s.useExt = std::getenv("KLB_NOEXT") == nullptr;
     s.rng.s = seed;
     if (const char* e = std::getenv("KLB_SAMPLE")) s.sample = std::atoi(e);
     if (const char* e = std::getenv("KLB_TENURE")) s.tenure = std::atoi(e);
     if (const char* e = std::getenv("KLB_TEMP")) s.temp0 = std::atof(e);
     s.constTemp = std::getenv("KLB_CONST") != nullptr;
-    if (!s.run(steps)) return 1;
+    if (!s.run(steps)) {
+        if (!s.bestSlots.empty()) {
+            // The closest state, as single columns, for a later pass (KLB_START).
+            s.slot = s.bestSlots;
+            std::ofstream part(outDir + "/" + key(s.job.n) + ".partial", std::ios::binary);
+            for (const auto& c : s.result()) part << '"' << formatta({c}, false)[0] << "\"\n";
+        }
+        return 1;
+    }
     Colonne result = s.result();
     if (s.job.relabel && !relabel(result, s.job, s.rng)) {
         std::cerr << "no renaming puts the first and last columns in place\n";
@@ -740,6 +786,9 @@ int main(int argc, char** argv) {
     if (const char* e = std::getenv("KLB_SAMPLE")) out << "KLB_SAMPLE=" << e << " ";
     if (const char* e = std::getenv("KLB_TENURE")) out << "KLB_TENURE=" << e << " ";
     if (const char* e = std::getenv("KLB_TEMP")) out << "KLB_TEMP=" << e << " ";
+    if (const char* e = std::getenv("KLB_NOEXT")) out << "KLB_NOEXT=" << e << " ";
+    if (const char* e = std::getenv("KLB_PIN")) out << "KLB_PIN=" << e << " ";
+    if (const char* e = std::getenv("KLB_START")) out << "KLB_START=" << e << " ";
     if (s.constTemp) out << "KLB_CONST=1 ";
     out << "klb-cat5 " << jobId << " " << seed << " " << argv[3] << "\r\n";
     out << "[" << key(n) << "]\r\n";
