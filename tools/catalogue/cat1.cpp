@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <iostream>
@@ -104,6 +105,7 @@ struct Search {
     std::vector<int> uncList, uncPos;
     std::unordered_set<std::uint64_t> present;
     long degBad = 0;
+    std::vector<Colonna> bestCols;  // free columns of the best state
 
     bool special(int idx) const { return job.exactPair.count(idx) > 0; }
     int degPen(int p, int d) const {
@@ -299,6 +301,8 @@ struct Search {
 
     bool movable(std::size_t ci, int p) const { return !has(pinned[ci - nFixed], p); }
 
+    bool repair(std::size_t m, int rounds, double seconds);
+
     bool run(long moves, double t0) {
         const std::size_t nFree = cols.size() - nFixed;
         if (nFree == 0) return cost() == 0;
@@ -371,15 +375,235 @@ struct Search {
             }
             if (cost() < best) {
                 best = cost();
+                bestCols.assign(cols.begin() + static_cast<long>(nFixed), cols.end());
                 std::cerr << "  move " << it << ": cost " << best << " (uncovered "
                           << uncList.size() << ", degrees " << degBad << ", profile "
                           << profilePen() << ", pairs " << exactPen() << ")\n";
+            }
+        }
+        if (cost() > best && !bestCols.empty()) {
+            // Back to the best state seen.
+            for (std::size_t k = nFixed; k < cols.size(); ++k)
+                add(cols[k], -1), present.erase(code(cols[k]));
+            for (std::size_t k = nFixed; k < cols.size(); ++k) {
+                cols[k] = bestCols[k - nFixed];
+                add(cols[k], +1);
+                present.insert(code(cols[k]));
             }
         }
         std::cerr << "N" << job.n << ": cost " << cost() << " (best " << best << ")\n";
         return cost() == 0;
     }
 };
+
+// Large-neighbourhood repair: free a few columns (those near uncovered pairs
+// and some at random) and let a SAT solver (cadical, offline only) fill them
+// so that every pair is covered, degrees stay in range, no column repeats or
+// is forbidden and no pair exceeds the multiplicity the profile allows.
+struct Cnf {
+    int vars = 0;
+    std::vector<std::vector<int>> clauses;
+    int fresh() { return ++vars; }
+    void add(std::vector<int> c) { clauses.push_back(std::move(c)); }
+    // Sequential counter: at most k of xs true.
+    void atMost(const std::vector<int>& xs, int k) {
+        if (k < 0) {
+            add({});
+            return;
+        }
+        if (static_cast<int>(xs.size()) <= k) return;
+        if (k == 0) {
+            for (int x : xs) add({-x});
+            return;
+        }
+        std::vector<std::vector<int>> r(xs.size(), std::vector<int>(static_cast<std::size_t>(k)));
+        for (auto& row : r)
+            for (int& v : row) v = fresh();
+        for (std::size_t i = 0; i < xs.size(); ++i) {
+            add({-xs[i], r[i][0]});
+            if (i > 0) {
+                for (std::size_t j = 0; j < static_cast<std::size_t>(k); ++j)
+                    add({-r[i - 1][j], r[i][j]});
+                for (std::size_t j = 1; j < static_cast<std::size_t>(k); ++j)
+                    add({-xs[i], -r[i - 1][j - 1], r[i][j]});
+                add({-xs[i], -r[i - 1][static_cast<std::size_t>(k - 1)]});
+            }
+        }
+    }
+    void atLeast(const std::vector<int>& xs, int k) {
+        std::vector<int> neg;
+        for (int x : xs) neg.push_back(-x);
+        atMost(neg, static_cast<int>(xs.size()) - k);
+    }
+};
+
+bool Search::repair(std::size_t m, int rounds, double seconds) {
+    const std::size_t nFree = cols.size() - nFixed;
+    int maxMult = 0;  // highest multiplicity the profile allows (0: any)
+    for (std::size_t k = 3; k < job.profile.size(); ++k)
+        if (job.profile[k] > 0) maxMult = static_cast<int>(k);
+    if (!job.profile.empty() && maxMult == 0) maxMult = 2;
+    const std::string file =
+        "/tmp/klb-cover-struct-" + std::to_string(job.n) + "-" +
+        std::to_string(static_cast<unsigned long long>(rnd.nextU64() % 1000000)) + ".cnf";
+    for (int round = 0; round < rounds && cost() > 0; ++round) {
+        // Columns to free: for each uncovered pair a column through each end,
+        // then some at random.
+        std::vector<std::size_t> chosen;
+        std::vector<int> ends;
+        for (int idx : uncList) ends.push_back(idx / kMax), ends.push_back(idx % kMax);
+        for (int p = 1; p <= job.n; ++p)
+            if (degPen(p, deg[static_cast<std::size_t>(p)]) > 0) ends.push_back(p);
+        for (std::size_t i = ends.size(); i > 1; --i)
+            std::swap(ends[i - 1], ends[static_cast<std::size_t>(rnd.below(i))]);
+        for (int p : ends) {
+            if (chosen.size() >= m * 2 / 3) break;
+            std::vector<std::size_t> through;
+            for (std::size_t k = nFixed; k < cols.size(); ++k)
+                if (holds(cols[k], p) && std::find(chosen.begin(), chosen.end(), k) == chosen.end())
+                    through.push_back(k);
+            if (!through.empty())
+                chosen.push_back(through[static_cast<std::size_t>(rnd.below(through.size()))]);
+        }
+        while (chosen.size() < std::min(m, nFree)) {
+            const std::size_t k = nFixed + static_cast<std::size_t>(rnd.below(nFree));
+            if (std::find(chosen.begin(), chosen.end(), k) == chosen.end()) chosen.push_back(k);
+        }
+        for (std::size_t k : chosen) add(cols[k], -1), present.erase(code(cols[k]));
+        Cnf f;
+        const int n = job.n;
+        std::vector<std::vector<int>> x(chosen.size(),
+                                        std::vector<int>(static_cast<std::size_t>(n) + 1));
+        for (auto& row : x)
+            for (int p = 1; p <= n; ++p) row[static_cast<std::size_t>(p)] = f.fresh();
+        for (std::size_t s = 0; s < chosen.size(); ++s) {
+            const std::size_t slot = chosen[s] - nFixed;
+            const Mask& pin = pinned[slot];
+            std::vector<int> all;
+            for (int p = 1; p <= n; ++p) {
+                const int v = x[s][static_cast<std::size_t>(p)];
+                all.push_back(v);
+                if (has(pin, p))
+                    f.add({v});
+                else if (!has(job.slots[slot].allowed, p))
+                    f.add({-v});
+            }
+            f.atMost(all, 6);
+            f.atLeast(all, 6);
+            if (!job.first.empty()) {
+                // Inside the window: a position below the last column's first,
+                // and never the first column's first three together.
+                std::vector<int> low;
+                for (int p = 1; p < job.last[0]; ++p)
+                    low.push_back(x[s][static_cast<std::size_t>(p)]);
+                f.add(low);
+                f.add({-x[s][static_cast<std::size_t>(job.first[0])],
+                       -x[s][static_cast<std::size_t>(job.first[1])],
+                       -x[s][static_cast<std::size_t>(job.first[2])]});
+            }
+            if (job.noneBelowTen) {
+                std::vector<int> high;
+                for (int p = 10; p <= n; ++p) high.push_back(x[s][static_cast<std::size_t>(p)]);
+                f.add(high);
+            }
+            auto notColumn = [&](const Colonna& c) {
+                std::vector<int> cl;
+                for (int p : c) cl.push_back(-x[s][static_cast<std::size_t>(p)]);
+                f.add(cl);
+            };
+            for (std::uint64_t k : job.forbidden) {
+                Colonna c;
+                for (std::uint64_t v = k; v; v /= 128) c.push_back(static_cast<int>(v % 128));
+                if (c.size() == 6 && *std::max_element(c.begin(), c.end()) <= n) notColumn(c);
+            }
+            for (std::size_t k = 0; k < cols.size(); ++k)
+                if (std::find(chosen.begin(), chosen.end(), k) == chosen.end()) notColumn(cols[k]);
+        }
+        for (int p = 1; p <= n; ++p) {
+            std::vector<int> v;
+            for (std::size_t s = 0; s < chosen.size(); ++s)
+                v.push_back(x[s][static_cast<std::size_t>(p)]);
+            const int have = deg[static_cast<std::size_t>(p)];
+            f.atLeast(v, std::max(0, job.degLo[static_cast<std::size_t>(p)] - have));
+            f.atMost(v, job.degHi[static_cast<std::size_t>(p)] - have);
+        }
+        for (int a = 1; a <= n; ++a)
+            for (int b = a + 1; b <= n; ++b) {
+                const int idx = a * kMax + b;
+                const int have = cover[static_cast<std::size_t>(idx)];
+                const auto ex = job.exactPair.find(idx);
+                const int cap = ex != job.exactPair.end() ? ex->second : maxMult > 0 ? maxMult : 99;
+                const bool needed = have == 0;
+                if (!needed && have + 1 < cap) continue;
+                std::vector<int> ys;
+                for (std::size_t s = 0; s < chosen.size(); ++s) {
+                    const int y = f.fresh();
+                    f.add({-y, x[s][static_cast<std::size_t>(a)]});
+                    f.add({-y, x[s][static_cast<std::size_t>(b)]});
+                    f.add({y, -x[s][static_cast<std::size_t>(a)],
+                           -x[s][static_cast<std::size_t>(b)]});
+                    ys.push_back(y);
+                }
+                if (needed) f.add(ys);
+                if (cap < 99) f.atMost(ys, cap - have);
+            }
+        {
+            std::ofstream out(file);
+            out << "p cnf " << f.vars << " " << f.clauses.size() << "\n";
+            for (const auto& c : f.clauses) {
+                for (int l : c) out << l << " ";
+                out << "0\n";
+            }
+        }
+        char cmd[256];
+        std::snprintf(cmd, sizeof cmd, "cadical -q -t %d %s", static_cast<int>(seconds),
+                      file.c_str());
+        std::vector<char> val(static_cast<std::size_t>(f.vars) + 1, 0);
+        bool sat = false;
+        std::string status = "unknown";
+        if (FILE* pipe = popen(cmd, "r")) {
+            char line[1 << 16];
+            while (std::fgets(line, sizeof line, pipe)) {
+                if (line[0] == 's') status = std::string(line + 2, std::strlen(line + 2) - 1);
+                if (line[0] == 's')
+                    sat = std::string(line).find("UNSATISFIABLE") == std::string::npos &&
+                          std::string(line).find("SATISFIABLE") != std::string::npos;
+                if (line[0] == 'v') {
+                    char* q = line + 1;
+                    for (;;) {
+                        char* e = nullptr;
+                        const long l = std::strtol(q, &e, 10);
+                        if (e == q) break;
+                        q = e;
+                        if (l > 0 && l <= f.vars) val[static_cast<std::size_t>(l)] = 1;
+                    }
+                }
+            }
+            pclose(pipe);
+        }
+        std::vector<Colonna> fresh;
+        if (sat) {
+            for (std::size_t s = 0; s < chosen.size(); ++s) {
+                Colonna c;
+                for (int p = 1; p <= n; ++p)
+                    if (val[static_cast<std::size_t>(x[s][static_cast<std::size_t>(p)])])
+                        c.push_back(p);
+                fresh.push_back(c);
+            }
+            std::set<Colonna> distinct(fresh.begin(), fresh.end());
+            if (distinct.size() != fresh.size()) sat = false;
+        }
+        if (sat) {
+            for (std::size_t s = 0; s < chosen.size(); ++s) cols[chosen[s]] = fresh[s];
+        }
+        for (std::size_t k : chosen) add(cols[k], +1), present.insert(code(cols[k]));
+        std::cerr << "  repair round " << round << ": " << (sat ? "filled" : status) << ", cost "
+                  << cost() << " (uncovered " << uncList.size() << ", profile " << profilePen()
+                  << ")\n";
+    }
+    std::remove(file.c_str());
+    return cost() == 0;
+}
 
 Colonne withoutPos(const Colonne& a, int p) {
     Colonne o;
@@ -416,96 +640,23 @@ Mask allExcept(int n, std::initializer_list<int> out) {
 }
 
 // 46 numbers: 2 and 34 in the same 12 columns, 11 and 17 in the same 12, one
-// column with all four. The other 42 positions carry a transversal design
-// TD(6, 7) (49 columns, every pair from two groups once), relabelled at random
-// so that the table's first column holds four positions of one group, its
-// last column is a column of the design, and every column of the design lies
-// in the lexicographic window; the 22 columns through 2 and 34 or through 11
-// and 17, and one more, are searched.
-Job job46(std::uint64_t seed) {
+// column with all four. (A transversal design TD(6, 7) on the other 42
+// positions cannot carry it: each group of seven would need five of the
+// four-position parts of the twin columns to cover its pairs, 30 in all, and
+// there are 22.)
+Job job46() {
     Job j = base(46, 9, 12);
     j.first = col("1 2 3 253234");
     j.last = col("212731323339");
+    j.fixed = {j.first, j.last, col("2 1117343638")};
     j.noneBelowTen = true;
-    forbidTransversals(j);
-    forbid(j, table(45));
-    forbid(j, table(47));
-    PortableRandom rnd(seed * 104729 + 3);
-    auto shuffle = [&](std::vector<int>& v) {
-        for (std::size_t i = v.size(); i > 1; --i)
-            std::swap(v[i - 1], v[static_cast<std::size_t>(rnd.below(i))]);
-    };
-    Colonne design;
-    for (int tries = 0;; ++tries) {
-        // label[g][k]: the position of the design's point k of group g.
-        std::array<std::array<int, 7>, 6> label{};
-        const int lastCol[6] = {32, 21, 27, 31, 33, 39};
-        for (int g = 0; g < 6; ++g) label[static_cast<std::size_t>(g)][0] = lastCol[g];
-        std::vector<int> small, other;
-        for (int p = 1; p <= 46; ++p) {
-            if (p == 2 || p == 34 || p == 11 || p == 17 || p == 1 || p == 3 || p == 25 || p == 36 ||
-                p == 38 || std::find(lastCol, lastCol + 6, p) != lastCol + 6)
-                continue;
-            (p < 21 ? small : other).push_back(p);
-        }
-        shuffle(small);
-        // Groups 1 and 2 below 21 (but for their point of the last column),
-        // so every other column of the design starts below 21.
-        for (int k = 1; k < 7; ++k) {
-            label[1][static_cast<std::size_t>(k)] = small[static_cast<std::size_t>(k - 1)];
-            label[2][static_cast<std::size_t>(k)] = small[static_cast<std::size_t>(k + 5)];
-        }
-        for (std::size_t i = 12; i < small.size(); ++i) other.push_back(small[i]);
-        shuffle(other);
-        const int g36 = 3 + static_cast<int>(rnd.below(3));
-        std::vector<int> rest = other;
-        label[0][1] = 1, label[0][2] = 3, label[0][3] = 25;
-        std::size_t at = 0;
-        for (int k = 4; k < 7; ++k) label[0][static_cast<std::size_t>(k)] = rest[at++];
-        for (int g = 3; g < 6; ++g)
-            for (int k = 1; k < 7; ++k) {
-                if (g == g36 && k <= 2) {
-                    label[static_cast<std::size_t>(g)][static_cast<std::size_t>(k)] =
-                        k == 1 ? 36 : 38;
-                    continue;
-                }
-                label[static_cast<std::size_t>(g)][static_cast<std::size_t>(k)] = rest[at++];
-            }
-        // Shuffle the labels inside each group (point 0 stays: the last column).
-        for (auto& g : label) {
-            std::vector<int> v(g.begin() + 1, g.end());
-            shuffle(v);
-            std::copy(v.begin(), v.end(), g.begin() + 1);
-        }
-        design.clear();
-        bool ok = true;
-        for (const auto& t : Trasversali(7)) {
-            Colonna c;
-            for (int p : t)
-                c.push_back(label[static_cast<std::size_t>((p - 1) / 7)]
-                                 [static_cast<std::size_t>((p - 1) % 7)]);
-            std::sort(c.begin(), c.end());
-            if (j.forbidden.count(code(c)) || (c != j.last && !(j.first < c && c < j.last)))
-                ok = false;
-            design.push_back(c);
-        }
-        if (ok) break;
-        if (tries > 1000) {
-            std::cerr << "no labelling\n";
-            break;
-        }
-    }
-    j.fixed = design;
-    j.fixed.push_back(j.first);
-    j.fixed.push_back(col("2 1117343638"));
     const Mask free = allExcept(46, {2, 34, 11, 17});
     for (int k = 0; k < 10; ++k) j.slots.push_back({{2, 34}, free});
     for (int k = 0; k < 11; ++k) j.slots.push_back({{11, 17}, free});
     while (j.fixed.size() + j.slots.size() < 73) j.slots.push_back({{}, free});
-    char b[96];
-    std::snprintf(b, sizeof b, "design relabelled with seed %llu",
-                  static_cast<unsigned long long>(seed * 104729 + 3));
-    j.note = b;
+    forbidTransversals(j);
+    forbid(j, table(45));
+    forbid(j, table(47));
     return j;
 }
 
@@ -714,7 +865,7 @@ int main(int argc, char** argv) {
     Search s;
     switch (n) {
         case 46:
-            s.job = job46(seed);
+            s.job = job46();
             break;
         case 56:
             s.job = job56(seed);
@@ -730,12 +881,16 @@ int main(int argc, char** argv) {
             return 2;
     }
     if (!s.init(seed)) return 1;
-    if (!s.run(static_cast<long>(millions * 1e6), t0)) return 1;
+    const char* rep = std::getenv("KLB_SEARCH_REPAIR");  // columns freed per repair round
+    bool ok = s.run(static_cast<long>(millions * 1e6), t0);
+    if (!ok && rep) ok = s.repair(static_cast<std::size_t>(std::atoi(rep)), 400, 60);
+    if (!ok) return 1;
     Colonne result = s.cols;
     std::sort(result.begin(), result.end());
     const bool space = n >= 42 && n <= 54;
     std::ofstream out(outDir + "/" + key(n) + ".txt", std::ios::binary);
     out << "# made by: " << (te ? std::string("KLB_SEARCH_TEMP=") + te + " " : std::string())
+        << (rep ? std::string("KLB_SEARCH_REPAIR=") + rep + " " : std::string())
         << "klb-cover-struct " << n << " " << seed << " " << argv[3] << " (tools/catalogue/cat1.cpp"
         << (s.job.note.empty() ? "" : "; " + s.job.note) << ")\r\n";
     out << "[" << key(n) << "]\r\n";

@@ -156,3 +156,57 @@ TEST(O6G22Shapes, FiftySixIsRunsDesignAndHighColumns) {
     for (int a = 46; a <= 56; ++a)
         for (int b = a + 1; b <= 56; ++b) EXPECT_GE(alte[std::pair(a, b)], 1) << a << "-" << b;
 }
+
+// 58 and 60 numbers: built on T(9), with the multiplicities and degrees their
+// member tables give.
+TEST(O6G22Shapes, FiftyEightAndSixtyOnT9) {
+    const Colonne t9 = trasversali(9);
+    const Colonne n58 = colonne(58), n60 = colonne(60);
+    if (n58.empty() && n60.empty()) GTEST_SKIP() << "not built";
+    auto diT9 = [&](const Colonne& t) {
+        Colonne o;
+        for (const auto& c : t)
+            if (std::find(t9.begin(), t9.end(), c) != t9.end()) o.push_back(c);
+        return o;
+    };
+    if (!n58.empty()) {
+        SCOPED_TRACE(58);
+        const Colonne in = diT9(n58);
+        EXPECT_EQ(in.size(), 72u);
+        int via22 = 0, via36 = 0;
+        for (const auto& c : t9)
+            if (std::find(in.begin(), in.end(), c) == in.end()) {
+                via22 += tiene(c, 22);
+                via36 += tiene(c, 36);
+            }
+        EXPECT_EQ(via22, 5);
+        EXPECT_EQ(via36, 5);
+        EXPECT_TRUE(std::find(in.begin(), in.end(), catalogo::col("8 1122364253")) == in.end());
+        EXPECT_EQ(profilo(n58, 58), (std::map<int, int>{{1, 1653 - 78}, {2, 54}, {3, 24}}));
+        const auto g = gradi(n58, 58);
+        for (int p = 1; p <= 58; ++p) {
+            const int atteso = p == 5 ? 14 : (p == 6 || p == 14 || p == 42 || p == 53) ? 13 : 12;
+            EXPECT_EQ(g[static_cast<std::size_t>(p)], atteso) << p;
+        }
+    }
+    if (!n60.empty()) {
+        SCOPED_TRACE(60);
+        const Colonne in = diT9(n60);
+        EXPECT_EQ(in.size(), 59u);
+        for (const auto& c : in) {
+            EXPECT_FALSE(tiene(c, 5) || tiene(c, 36));
+            if (!n58.empty()) EXPECT_TRUE(std::find(n58.begin(), n58.end(), c) != n58.end());
+        }
+        int cinque60 = 0;
+        for (const auto& c : n60) cinque60 += tiene(c, 5) && tiene(c, 60);
+        EXPECT_EQ(cinque60, 10);
+        EXPECT_EQ(profilo(n60, 60, {{5, 60}}),
+                  (std::map<int, int>{{1, 1769 - 104}, {2, 82}, {3, 7}, {4, 15}}));
+        const auto g = gradi(n60, 60);
+        std::map<int, int> quanti;
+        for (int p = 1; p <= 60; ++p) ++quanti[g[static_cast<std::size_t>(p)]];
+        EXPECT_EQ(g[5], 14);
+        EXPECT_EQ(g[60], 14);
+        EXPECT_EQ(quanti, (std::map<int, int>{{12, 14}, {13, 44}, {14, 2}}));
+    }
+}
