@@ -90,6 +90,10 @@ struct Job {
     std::map<int, int> exactPair;                            // pair index -> multiplicity
     std::vector<int> profile;  // target count of other pairs held m times (m >= 3); empty: free
     std::string note;          // how the shape was chosen, for the output header
+    // Groups of positions a free column holds at most one of (-1: none);
+    // `shadow` positions are not counted (a twin travels with its partner).
+    std::vector<int> group;
+    std::vector<bool> shadow;
 };
 
 int pairIdx(int a, int b) { return a < b ? a * kMax + b : b * kMax + a; }
@@ -171,6 +175,15 @@ struct Search {
         const auto k = code(c);
         if (job.forbidden.count(k) || present.count(k)) return false;
         if (job.extra && !job.extra(c, slot)) return false;
+        if (!job.group.empty()) {
+            std::uint32_t seen = 0;
+            for (int p : c) {
+                const int g = job.group[static_cast<std::size_t>(p)];
+                if (g < 0 || job.shadow[static_cast<std::size_t>(p)]) continue;
+                if (seen >> g & 1U) return false;
+                seen |= 1U << g;
+            }
+        }
         return true;
     }
 
@@ -490,6 +503,15 @@ bool Search::repair(std::size_t m, int rounds, double seconds) {
             }
             f.atMost(all, 6);
             f.atLeast(all, 6);
+            if (!job.group.empty()) {
+                std::map<int, std::vector<int>> byGroup;
+                for (int p = 1; p <= n; ++p) {
+                    const int g = job.group[static_cast<std::size_t>(p)];
+                    if (g >= 0 && !job.shadow[static_cast<std::size_t>(p)])
+                        byGroup[g].push_back(x[s][static_cast<std::size_t>(p)]);
+                }
+                for (const auto& [g, v] : byGroup) f.atMost(v, 1);
+            }
             if (!job.first.empty()) {
                 // Inside the window: a position below the last column's first,
                 // and never the first column's first three together.
@@ -640,23 +662,68 @@ Mask allExcept(int n, std::initializer_list<int> out) {
 }
 
 // 46 numbers: 2 and 34 in the same 12 columns, 11 and 17 in the same 12, one
-// column with all four. (A transversal design TD(6, 7) on the other 42
-// positions cannot carry it: each group of seven would need five of the
-// four-position parts of the twin columns to cover its pairs, 30 in all, and
-// there are 22.)
-Job job46() {
+// column with all four. Built as a near 6-GDD: position 1 with nine groups of
+// five (the first column is 1 with the group {2, 3, 25, 32, 34}), and columns
+// that hold at most one position of a group (the twins counting as one).
+// The other groups are drawn at random from the seed, keeping 11 with 17
+// and the last column's positions in six groups.
+Job job46(std::uint64_t seed) {
     Job j = base(46, 9, 12);
     j.first = col("1 2 3 253234");
     j.last = col("212731323339");
-    j.fixed = {j.first, j.last, col("2 1117343638")};
     j.noneBelowTen = true;
-    const Mask free = allExcept(46, {2, 34, 11, 17});
-    for (int k = 0; k < 10; ++k) j.slots.push_back({{2, 34}, free});
-    for (int k = 0; k < 11; ++k) j.slots.push_back({{11, 17}, free});
-    while (j.fixed.size() + j.slots.size() < 73) j.slots.push_back({{}, free});
     forbidTransversals(j);
     forbid(j, table(45));
     forbid(j, table(47));
+    PortableRandom rnd(seed * 104729 + 3);
+    std::vector<std::vector<int>> groups;
+    for (;;) {
+        std::vector<int> rest;
+        for (int p = 4; p <= 46; ++p)
+            if (p != 25 && p != 32 && p != 34 && p != 11 && p != 17) rest.push_back(p);
+        for (std::size_t i = rest.size(); i > 1; --i)
+            std::swap(rest[i - 1], rest[static_cast<std::size_t>(rnd.below(i))]);
+        groups = {{2, 3, 25, 32, 34}, {11, 17}};
+        std::size_t at = 0;
+        while (groups[1].size() < 5) groups[1].push_back(rest[at++]);
+        for (int g = 2; g < 9; ++g) {
+            groups.push_back({});
+            for (int k = 0; k < 5; ++k) groups.back().push_back(rest[at++]);
+        }
+        std::vector<int> of(kMax, -1);
+        for (std::size_t g = 0; g < groups.size(); ++g)
+            for (int p : groups[g]) of[static_cast<std::size_t>(p)] = static_cast<int>(g);
+        std::set<int> seen;
+        for (int p : j.last) seen.insert(of[static_cast<std::size_t>(p)]);
+        const bool apart = of[36] != of[38] && of[36] > 1 && of[38] > 1;
+        if (seen.size() == 6 && apart) {
+            j.group = of;
+            break;
+        }
+    }
+    j.shadow.assign(kMax, false);
+    j.shadow[34] = j.shadow[17] = true;
+    for (auto& g : groups) {
+        Colonna c = g;
+        c.push_back(1);
+        std::sort(c.begin(), c.end());
+        j.fixed.push_back(c);
+    }
+    j.fixed.push_back(j.last);
+    j.fixed.push_back(col("2 1117343638"));
+    Mask free = allExcept(46, {1, 2, 34, 11, 17});
+    Mask free2 = free, free11 = free;
+    for (int p : groups[0])
+        free2[static_cast<std::size_t>(p >> 6)] &= ~(std::uint64_t{1} << (p & 63));
+    for (int p : groups[1])
+        free11[static_cast<std::size_t>(p >> 6)] &= ~(std::uint64_t{1} << (p & 63));
+    for (int k = 0; k < 10; ++k) j.slots.push_back({{2, 34}, free2});
+    for (int k = 0; k < 10; ++k) j.slots.push_back({{11, 17}, free11});
+    while (j.fixed.size() + j.slots.size() < 73) j.slots.push_back({{}, free});
+    char b[96];
+    std::snprintf(b, sizeof b, "groups drawn with seed %llu",
+                  static_cast<unsigned long long>(seed * 104729 + 3));
+    j.note = b;
     return j;
 }
 
@@ -865,7 +932,7 @@ int main(int argc, char** argv) {
     Search s;
     switch (n) {
         case 46:
-            s.job = job46();
+            s.job = job46(seed);
             break;
         case 56:
             s.job = job56(seed);
