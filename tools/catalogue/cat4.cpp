@@ -71,6 +71,13 @@ struct Job {
     Colonne fixed;
     std::set<Colonna> forbidden;
     Colonna first, last;  // lexicographic window, both among `fixed`
+    // Whether the free columns keep within the window while searching; when
+    // not, the cover found is renumbered onto its first and last column.
+    bool finestra = true;
+    // Optionally: free column i holds exactly quanti[i] positions of the set
+    // `speciali` (bit p), so moves swap a special position for a special one.
+    uint64_t speciali = 0;
+    std::vector<int> quanti;
 };
 
 Job base(int n, int count, int dmin, int dmax, const char* first, const char* last) {
@@ -136,7 +143,7 @@ struct Tabu {
     }
 
     bool allowed(const Colonna& c, uint64_t m, int self) const {
-        if (!(job.first < c) || !(c < job.last)) return false;
+        if (job.finestra && (!(job.first < c) || !(c < job.last))) return false;
         if (job.forbidden.count(c)) return false;
         for (uint64_t f : fixedMask)
             if (f == m) return false;
@@ -155,6 +162,9 @@ struct Tabu {
                 for (int k = 0; k < 6;) {
                     int p = 1 + static_cast<int>(rnd.nextU64() % static_cast<unsigned>(n));
                     if (m >> p & 1) continue;
+                    if (!job.quanti.empty() && static_cast<bool>(job.speciali >> p & 1) !=
+                                                   (k < job.quanti[static_cast<std::size_t>(i)]))
+                        continue;
                     m |= 1ULL << p;
                     b[static_cast<std::size_t>(k++)] = p;
                 }
@@ -220,6 +230,8 @@ struct Tabu {
             cand.clear();
             int bestD = 1 << 30;
             auto consider = [&](int i, int x, int y) {
+                if (!job.quanti.empty() && (job.speciali >> x & 1) != (job.speciali >> y & 1))
+                    return;
                 const int d = delta(i, x, y);
                 const bool isTabu =
                     tabuUntil[static_cast<std::size_t>(i)][static_cast<std::size_t>(y)] > it;
@@ -277,6 +289,8 @@ struct Tabu {
                     const int x = blk[static_cast<std::size_t>(i)][rnd.nextU64() % 6];
                     const int y = 1 + static_cast<int>(rnd.nextU64() % static_cast<unsigned>(n));
                     if (mask[static_cast<std::size_t>(i)] >> y & 1) continue;
+                    if (!job.quanti.empty() && (job.speciali >> x & 1) != (job.speciali >> y & 1))
+                        continue;
                     auto b = blk[static_cast<std::size_t>(i)];
                     for (int& z : b)
                         if (z == x) z = y;
@@ -360,6 +374,13 @@ Colonne sviluppo34() {
 struct Simmetria {
     std::vector<int> sigma;  // sigma[p], p = 1..n
     int orbite = 0;
+    // Optionally, how many positions of `speciali` each base column holds.
+    Colonna speciali;
+    std::vector<int> quantiSpeciali;
+    // Optionally, the special positions of each base column, fixed.
+    std::vector<Colonna> predefiniti;
+    // Base columns that the symmetry maps onto themselves (one column each).
+    std::vector<bool> invarianti;
 };
 
 struct Cnf {
@@ -431,6 +452,24 @@ Colonne risolviSat(const Job& job, const Simmetria& g, uint64_t seed, int second
         std::vector<int> lit(x[static_cast<std::size_t>(i)].begin() + 1,
                              x[static_cast<std::size_t>(i)].end());
         f.almeno(lit, 6, 6);
+        if (!g.quantiSpeciali.empty()) {
+            std::vector<int> sp;
+            for (int p : g.speciali)
+                sp.push_back(x[static_cast<std::size_t>(i)][static_cast<std::size_t>(p)]);
+            const int q = g.quantiSpeciali[static_cast<std::size_t>(i)];
+            f.almeno(sp, q, q);
+        }
+        if (!g.predefiniti.empty())
+            for (int p : g.predefiniti[static_cast<std::size_t>(i)])
+                f.add({x[static_cast<std::size_t>(i)][static_cast<std::size_t>(p)]});
+        if (!g.invarianti.empty() && g.invarianti[static_cast<std::size_t>(i)])
+            for (int p = 1; p <= n; ++p) {
+                const int a = x[static_cast<std::size_t>(i)][static_cast<std::size_t>(p)];
+                const int b = x[static_cast<std::size_t>(i)]
+                               [static_cast<std::size_t>(g.sigma[static_cast<std::size_t>(p)])];
+                f.add({-a, b});
+                f.add({a, -b});
+            }
     }
     bool coperta[kMaxN + 1][kMaxN + 1]{};
     int degFisso[kMaxN + 1]{};
@@ -478,7 +517,9 @@ Colonne risolviSat(const Job& job, const Simmetria& g, uint64_t seed, int second
         }
         std::vector<int> lit;
         for (int i = 0; i < b; ++i)
-            for (int k = 0; k < m; ++k)
+            for (int k = 0;
+                 k < (g.invarianti.empty() || !g.invarianti[static_cast<std::size_t>(i)] ? m : 1);
+                 ++k)
                 lit.push_back(x[static_cast<std::size_t>(i)][static_cast<std::size_t>(
                     inv[static_cast<std::size_t>(k)][static_cast<std::size_t>(p)])]);
         f.almeno(lit, std::max(0, lo - degFisso[p]), hi - degFisso[p]);
@@ -512,7 +553,9 @@ Colonne risolviSat(const Job& job, const Simmetria& g, uint64_t seed, int second
     if (!sat) return {};
     Colonne c = job.fixed;
     for (int i = 0; i < b; ++i)
-        for (int k = 0; k < m; ++k) {
+        for (int k = 0;
+             k < (g.invarianti.empty() || !g.invarianti[static_cast<std::size_t>(i)] ? m : 1);
+             ++k) {
             Colonna z;
             for (int p = 1; p <= n; ++p)
                 if (val[static_cast<std::size_t>(
@@ -527,8 +570,11 @@ Colonne risolviSat(const Job& job, const Simmetria& g, uint64_t seed, int second
 // Renumbers the positions of a cover so that its lexicographically first and
 // last columns are `first` and `last`: the positions from last[0] up hold
 // no column but `last`.
-Colonne rinumera(const Colonne& c, const Colonna& first, const Colonna& last, int n,
-                 PortableRandom& rnd) {
+// `tavole` are tables on these positions that get the same renumbering (their
+// columns are all in `c`); `fisso`, when not 0, keeps its number.
+std::vector<Colonne> rinumeraInsieme(const Colonne& c, const std::vector<Colonne>& tavole,
+                                     const Colonna& first, const Colonna& last, int n,
+                                     PortableRandom& rnd, int fisso) {
     const int s0 = last[0];
     Colonna fOut, fIn, shared, lOnly;
     for (int p : first) {
@@ -554,6 +600,7 @@ Colonne rinumera(const Colonne& c, const Colonna& first, const Colonna& last, in
         const std::size_t i1 = rnd.nextU64() % c.size(), i2 = rnd.nextU64() % c.size();
         if (i1 == i2) continue;
         const uint64_t b1 = mk[i1], b2 = mk[i2];
+        if (fisso && ((b1 | b2) >> fisso & 1)) continue;
         if (static_cast<std::size_t>(__builtin_popcountll(b1 & b2)) != shared.size()) continue;
         // S: B2, fIn.size() points of B1 \ B2, then other points not in B1.
         std::vector<int> b1only;
@@ -564,6 +611,7 @@ Colonne rinumera(const Colonne& c, const Colonna& first, const Colonna& last, in
         std::vector<int> in1(b1only.begin(), b1only.begin() + static_cast<long>(fIn.size()));
         std::vector<int> out1(b1only.begin() + static_cast<long>(fIn.size()), b1only.end());
         for (int p : in1) S |= 1ULL << p;
+        if (fisso) S |= 1ULL << fisso;
         auto chiusa = [&](uint64_t s) {
             for (std::size_t k = 0; k < mk.size(); ++k)
                 if (k != i2 && (mk[k] & s) == mk[k]) return true;
@@ -602,22 +650,37 @@ Colonne rinumera(const Colonne& c, const Colonna& first, const Colonna& last, in
         for (int l = 1; l <= n; ++l)
             if (!usata[static_cast<std::size_t>(l)]) (l >= s0 ? liberiIn : liberiOut).push_back(l);
         shuffle(liberiIn), shuffle(liberiOut);
+        if (fisso) {
+            lab[static_cast<std::size_t>(fisso)] = fisso;
+            liberiIn.erase(std::find(liberiIn.begin(), liberiIn.end(), fisso));
+        }
         for (int p : sExtra)
             lab[static_cast<std::size_t>(p)] = liberiIn.back(), liberiIn.pop_back();
         for (int p = 1; p <= n; ++p)
             if (!lab[static_cast<std::size_t>(p)])
                 lab[static_cast<std::size_t>(p)] = liberiOut.back(), liberiOut.pop_back();
-        Colonne r;
-        for (const auto& x : c) {
-            Colonna z;
-            for (int p : x) z.push_back(lab[static_cast<std::size_t>(p)]);
-            std::sort(z.begin(), z.end());
-            r.push_back(z);
+        std::vector<Colonne> out;
+        for (const auto& t : tavole) {
+            Colonne r;
+            for (const auto& x : t) {
+                Colonna z;
+                for (int p : x) z.push_back(lab[static_cast<std::size_t>(p)]);
+                std::sort(z.begin(), z.end());
+                r.push_back(z);
+            }
+            ordinaLessicografico(r);
+            if (r.front() != first || r.back() != last) break;
+            out.push_back(r);
         }
-        ordinaLessicografico(r);
-        if (r.front() == first && r.back() == last) return r;
+        if (out.size() == tavole.size()) return out;
     }
     return {};
+}
+
+Colonne rinumera(const Colonne& c, const Colonna& first, const Colonna& last, int n,
+                 PortableRandom& rnd) {
+    auto r = rinumeraInsieme(c, {c}, first, last, n, rnd, 0);
+    return r.empty() ? Colonne{} : r.front();
 }
 
 // ------------------------------------------------------------------- checks
@@ -647,6 +710,111 @@ bool verifica(const Job& j, const Colonne& c, std::string& why, bool window = tr
     return true;
 }
 
+// Moves one position q out of a column whose other pairs with q stand in
+// other columns too, and puts there a position p of degree `da`: p gains a
+// column, the cover stays a cover.
+bool alzaGrado(Colonne& c, int n, int da) {
+    int cnt[kMaxN + 1][kMaxN + 1]{};
+    int deg[kMaxN + 1]{};
+    for (const auto& x : c)
+        for (int a : x) {
+            ++deg[a];
+            for (int b : x) ++cnt[a][b];
+        }
+    std::set<Colonna> tutte(c.begin(), c.end());
+    for (auto& x : c)
+        for (int q : x) {
+            if (deg[q] < da) continue;  // q keeps at least da - 1
+            bool libero = true;
+            for (int z : x)
+                if (z != q && cnt[q][z] < 2) libero = false;
+            if (!libero) continue;
+            for (int p = 1; p <= n; ++p) {
+                if (deg[p] != da || std::count(x.begin(), x.end(), p)) continue;
+                Colonna y = x;
+                std::replace(y.begin(), y.end(), q, p);
+                std::sort(y.begin(), y.end());
+                if (tutte.count(y)) continue;
+                x = y;
+                return true;
+            }
+        }
+    return false;
+}
+
+// The transversal design TD(6, 5) on positions 1..30 (six groups of five
+// consecutive positions; two positions of different groups in exactly one
+// column) as fixed columns. On 37 numbers the counts leave room for exactly
+// this: 25 columns of the design, then 25 columns through positions 31..37,
+// each of which meets every one of positions 1..30 exactly once.
+Colonne td5() {
+    Colonne c;
+    for (int a = 0; a < 5; ++a)
+        for (int b = 0; b < 5; ++b) {
+            Colonna x{b + 1};
+            for (int s = 0; s < 5; ++s) x.push_back(5 * (s + 1) + (a + s * b) % 5 + 1);
+            c.push_back(x);
+        }
+    return c;
+}
+// The permutation of positions 1..31 (31 and 0 fixed) induced on the design's
+// groups by (x, y) -> (-y, x - y) on F5^2, where column (a, b) is the point
+// (b, a) and position 1 + v of group 0 the line x = v, position 5(s+1) + v + 1
+// the line y + s x = v. Empty if the map is not an automorphism.
+std::vector<int> simmetriaTd5() {
+    auto mod = [](int v) { return ((v % 5) + 5) % 5; };
+    auto linea = [&](int x, int y, int g) {  // the line of group g through (x, y)
+        return g == 0 ? 1 + x : 5 * g + mod(y + (g - 1) * x) + 1;
+    };
+    std::vector<int> sigma(32);
+    for (int p = 0; p < 32; ++p) sigma[static_cast<std::size_t>(p)] = p;
+    for (int g = 0; g < 6; ++g)
+        for (int v = 0; v < 5; ++v) {
+            // Two points of the line, mapped; the line through both images.
+            std::vector<std::array<int, 2>> pts;
+            for (int x = 0; x < 5 && pts.size() < 2; ++x)
+                for (int y = 0; y < 5 && pts.size() < 2; ++y)
+                    if (linea(x, y, g) == (g == 0 ? 1 + v : 5 * g + v + 1)) pts.push_back({x, y});
+            std::array<int, 2> im[2];
+            for (int k = 0; k < 2; ++k)
+                im[k] = {
+                    mod(-pts[static_cast<std::size_t>(k)][1]),
+                    mod(pts[static_cast<std::size_t>(k)][0] - pts[static_cast<std::size_t>(k)][1])};
+            int trovata = 0;
+            for (int h = 0; h < 6; ++h)
+                if (linea(im[0][0], im[0][1], h) == linea(im[1][0], im[1][1], h))
+                    trovata = linea(im[0][0], im[0][1], h);
+            sigma[static_cast<std::size_t>(g == 0 ? 1 + v : 5 * g + v + 1)] = trovata;
+        }
+    // Check: the design's columns go to columns.
+    const Colonne td = td5();
+    std::set<Colonna> insieme(td.begin(), td.end());
+    for (const auto& c : td) {
+        Colonna z;
+        for (int p : c) z.push_back(sigma[static_cast<std::size_t>(p)]);
+        std::sort(z.begin(), z.end());
+        if (!insieme.count(z)) return {};
+    }
+    return sigma;
+}
+
+Job conTd5(Job j) {
+    for (const auto& c : td5()) j.fixed.push_back(c);
+    // Ten columns with three of 31..37 and fifteen with two; 31..34 in nine
+    // columns, all others in eight (the counts allow nothing else).
+    for (int p = 1; p <= 37; ++p) j.lo[p] = j.hi[p] = (p >= 31 && p <= 34) ? 9 : 8;
+    for (int p = 31; p <= 37; ++p) j.speciali |= 1ULL << p;
+    for (int i = 0; i < 25; ++i) j.quanti.push_back(i < 10 ? 3 : 2);
+    return j;
+}
+
+// A job searched without the window: no fixed column.
+Job libero(Job j) {
+    j.finestra = false;
+    j.fixed.clear();
+    return j;
+}
+
 Job jobFor(int n) {
     switch (n) {
         case 34:
@@ -654,10 +822,12 @@ Job jobFor(int n) {
         case 35:
             return base(35, 42, 7, 8, "1 2 7 132331", "141821232628");
         case 37:
-            return base(37, 50, 8, 9, "1 2 14202832", "192225263336");
+            return conTd5(libero(base(37, 50, 8, 9, "1 2 14202832", "192225263336")));
         case 38: {
-            Job j = base(38, 52, 8, 10, "1 2 3 5 2527", "192427313436");
-            j.lo[38] = 10;  // the table's one position in ten columns
+            // Searched with degrees 8 and 9; one position is then raised to
+            // ten (alzaGrado).
+            Job j = libero(base(38, 52, 8, 10, "1 2 3 5 2527", "192427313436"));
+            for (int p = 1; p <= 38; ++p) j.hi[p] = 9;
             return j;
         }
         case 36: {
@@ -665,6 +835,13 @@ Job jobFor(int n) {
             // none of its others.
             Job j = base(36, 47, 7, 9, "1 2 14202832", "192225263336");
             const Colonne c37 = load(37);
+            if (c37.empty()) {
+                // On its own (no table on 37 yet): TD(6, 5) on 1..30 and 22
+                // columns through 31..36.
+                j = libero(j);
+                j.fixed = td5();
+                return j;
+            }
             for (const auto& c : c37) {
                 j.forbidden.insert(c);
                 if (c.back() == 37 || c == j.first || c == j.last) continue;
@@ -692,6 +869,10 @@ Simmetria ordineTre(int n, int k, int orbite) {
 
 // Jobs solved over orbit representatives: the job (fixed columns made of
 // whole orbits, degree ranges) and the symmetry.
+// Columns with three of 31..37 that the symmetry of order three maps onto
+// themselves (jobs 237 and 337): 1, 4, 7 or 10.
+int invariantiTre = 1;
+
 bool jobSat(int n, Job& j, Simmetria& g) {
     j = Job{};
     j.n = n;
@@ -710,6 +891,64 @@ bool jobSat(int n, Job& j, Simmetria& g) {
             j.fixed = {col({1, 2, 3, 4, 5, 6})};
             g = ordineTre(38, 12, 17);
             break;
+        case 137: {
+            // 37 numbers: TD(6, 5) on 1..30 and 25 columns through 31..37,
+            // ten with three of them and fifteen with two; positions 31..34
+            // in nine columns, all others in eight.
+            j.n = n = 37;
+            j.count = 50, j.degMin = 8, j.degMax = 9;
+            j.fixed = td5();
+            g.sigma.resize(38);
+            for (int p = 0; p <= 37; ++p) g.sigma[static_cast<std::size_t>(p)] = p;
+            g.orbite = 25;
+            for (int p = 31; p <= 37; ++p) g.speciali.push_back(p);
+            for (int i = 0; i < 25; ++i) g.quantiSpeciali.push_back(i < 10 ? 3 : 2);
+            for (int p = 1; p <= 37; ++p) j.lo[p] = j.hi[p] = (p >= 31 && p <= 34) ? 9 : 8;
+            // With A = 31..34 and B = 35..37: the four triples of A, each pair
+            // of A with one point of B (each point of B twice), each point of
+            // A with each of B, and the three pairs of B. Every position
+            // 1..30 then takes one triple and two pairs that part 31..37.
+            g.predefiniti = {{31, 32, 33}, {31, 32, 34}, {31, 33, 34}, {32, 33, 34}, {31, 32, 35},
+                             {33, 34, 35}, {31, 33, 36}, {32, 34, 36}, {31, 34, 37}, {32, 33, 37}};
+            for (int a = 31; a <= 34; ++a)
+                for (int b = 35; b <= 37; ++b) g.predefiniti.push_back({a, b});
+            g.predefiniti.push_back({35, 36});
+            g.predefiniti.push_back({35, 37});
+            g.predefiniti.push_back({36, 37});
+            return true;
+        }
+        case 237: {
+            // As 137, under a symmetry of order three: a linear map of order
+            // three of the affine plane of order five (whose lines are the
+            // positions 1..30 and whose points are the design's columns),
+            // with 31 fixed and 32 -> 33 -> 34, 35 -> 36 -> 37. The further
+            // columns: three orbits and one fixed column with three of
+            // 31..37, five orbits with two.
+            j.n = n = 37;
+            j.count = 50, j.degMin = 8, j.degMax = 9;
+            j.fixed = td5();
+            g.sigma = simmetriaTd5();
+            if (g.sigma.empty()) return false;
+            g.sigma.resize(38);
+            g.sigma[31] = 31;
+            g.sigma[32] = 33, g.sigma[33] = 34, g.sigma[34] = 32;
+            g.sigma[35] = 36, g.sigma[36] = 37, g.sigma[37] = 35;
+            const int orbiteTre = (10 - invariantiTre) / 3;
+            g.orbite = orbiteTre + invariantiTre + 5;
+            for (int p = 31; p <= 37; ++p) g.speciali.push_back(p);
+            for (int i = 0; i < g.orbite; ++i) {
+                g.quantiSpeciali.push_back(i < orbiteTre + invariantiTre ? 3 : 2);
+                g.invarianti.push_back(i >= orbiteTre && i < orbiteTre + invariantiTre);
+            }
+            for (int p = 1; p <= 37; ++p) j.lo[p] = j.hi[p] = (p >= 31 && p <= 34) ? 9 : 8;
+            return true;
+        }
+        case 337: {
+            // As 237 with 35, 36 and 37 fixed too.
+            if (!jobSat(237, j, g)) return false;
+            g.sigma[35] = 35, g.sigma[36] = 36, g.sigma[37] = 37;
+            return true;
+        }
         default:
             return false;
     }
@@ -717,6 +956,212 @@ bool jobSat(int n, Job& j, Simmetria& g) {
     if (n == 38)
         for (int p = 1; p <= 3; ++p) j.lo[p] = j.hi[p] = 10;
     return true;
+}
+
+// Runs CaDiCaL on a CNF; returns the model (empty when none).
+std::vector<bool> cadical(const Cnf& f, const std::string& nome, uint64_t seed, int seconds) {
+    const std::string cnf = outDir + "/" + nome + ".cnf", sol = outDir + "/" + nome + ".out";
+    {
+        std::ofstream o(cnf);
+        o << "p cnf " << f.vars << ' ' << f.clauses.size() << "\n";
+        for (const auto& c : f.clauses) {
+            for (int l : c) o << l << ' ';
+            o << "0\n";
+        }
+    }
+    const std::string cmd = "cadical -q --seed=" + std::to_string(seed) + " -t " +
+                            std::to_string(seconds) + " " + cnf + " > " + sol;
+    (void)std::system(cmd.c_str());
+    std::ifstream in(sol);
+    std::string tok;
+    std::vector<bool> val(static_cast<std::size_t>(f.vars + 1), false);
+    bool sat = false;
+    while (in >> tok) {
+        if (tok == "SATISFIABLE") sat = true;
+        if (tok == "s" || tok == "v" || tok == "SATISFIABLE" || tok == "UNSATISFIABLE") continue;
+        const int l = std::atoi(tok.c_str());
+        if (l > 0 && l <= f.vars) val[static_cast<std::size_t>(l)] = true;
+    }
+    return sat ? val : std::vector<bool>{};
+}
+
+// 37 numbers over TD(6, 5) on positions 1..30 (groups g = 0..5 of positions
+// 5g+1..5g+5) and positions 31..37. The counts force the 25 further columns:
+// ten hold three of 31..37 and three of 1..30, fifteen hold two and four, and
+// each position 1..30 meets each of 31..37 exactly once, in one column of
+// each kind... once in a three-column and twice in a two-column. The parts on
+// 1..30 are drawn first: in each group two positions p, q are left out of one
+// four-part each (the group's two four-parts), {p, q} go into a three-part
+// with a position of another group, the other three-parts and the remaining
+// three four-parts take the rest. Then a small SAT problem places 31..37;
+// a new draw follows an unsatisfiable one.
+Colonne td5Parti(uint64_t seed, int tentativi) {
+    PortableRandom rnd(seed);
+    auto shuffle = [&](std::vector<int>& v) {
+        for (std::size_t i = v.size(); i > 1; --i) std::swap(v[i - 1], v[rnd.nextU64() % i]);
+    };
+    for (int t = 1; t <= tentativi; ++t) {
+        Colonne tre, quattro;
+        std::vector<int> altri, pq;
+        std::vector<std::vector<int>> altriDi(6);
+        std::vector<std::array<int, 2>> coppia(6);
+        for (int g = 0; g < 6; ++g) {
+            std::vector<int> G{5 * g + 1, 5 * g + 2, 5 * g + 3, 5 * g + 4, 5 * g + 5};
+            shuffle(G);
+            coppia[static_cast<std::size_t>(g)] = {G[0], G[1]};
+            Colonna q1{G[1], G[2], G[3], G[4]}, q2{G[0], G[2], G[3], G[4]};
+            std::sort(q1.begin(), q1.end()), std::sort(q2.begin(), q2.end());
+            quattro.push_back(q1), quattro.push_back(q2);
+            altriDi[static_cast<std::size_t>(g)] = {G[2], G[3], G[4]};
+            pq.push_back(G[0]), pq.push_back(G[1]);
+        }
+        // Third position of each {p, q}: one "other" of a different group,
+        // a derangement of the groups.
+        std::vector<int> perm{0, 1, 2, 3, 4, 5};
+        do shuffle(perm);
+        while ([&] {
+            for (int g = 0; g < 6; ++g)
+                if (perm[static_cast<std::size_t>(g)] == g) return true;
+            return false;
+        }());
+        for (int g = 0; g < 6; ++g) {
+            auto& da = altriDi[static_cast<std::size_t>(perm[static_cast<std::size_t>(g)])];
+            const int r = da.back();
+            da.pop_back();
+            Colonna x{coppia[static_cast<std::size_t>(g)][0],
+                      coppia[static_cast<std::size_t>(g)][1], r};
+            std::sort(x.begin(), x.end());
+            tre.push_back(x);
+        }
+        for (const auto& d : altriDi) altri.insert(altri.end(), d.begin(), d.end());
+        shuffle(altri), shuffle(pq);
+        for (int k = 0; k < 4; ++k) {
+            Colonna x(altri.begin() + 3 * k, altri.begin() + 3 * k + 3);
+            std::sort(x.begin(), x.end());
+            tre.push_back(x);
+        }
+        for (int k = 0; k < 3; ++k) {
+            Colonna x(pq.begin() + 4 * k, pq.begin() + 4 * k + 4);
+            std::sort(x.begin(), x.end());
+            quattro.push_back(x);
+        }
+        Colonne parti = tre;
+        parti.insert(parti.end(), quattro.begin(), quattro.end());
+        // Every pair inside a group must stand in some part.
+        bool ok = true;
+        for (int g = 0; g < 6 && ok; ++g)
+            for (int a = 5 * g + 1; a <= 5 * g + 5 && ok; ++a)
+                for (int b = a + 1; b <= 5 * g + 5 && ok; ++b) {
+                    bool c = false;
+                    for (const auto& x : parti)
+                        if (std::count(x.begin(), x.end(), a) && std::count(x.begin(), x.end(), b))
+                            c = true;
+                    ok = c;
+                }
+        if (!ok) continue;
+        // SAT: z[i][u], u = 31..37.
+        Cnf f;
+        f.vero = f.nuova();
+        f.add({f.vero});
+        std::vector<std::array<int, 38>> z(25);
+        for (auto& r : z)
+            for (int u = 31; u <= 37; ++u) r[static_cast<std::size_t>(u)] = f.nuova();
+        for (int i = 0; i < 25; ++i) {
+            std::vector<int> l;
+            for (int u = 31; u <= 37; ++u)
+                l.push_back(z[static_cast<std::size_t>(i)][static_cast<std::size_t>(u)]);
+            const int q = i < 10 ? 3 : 2;
+            f.almeno(l, q, q);
+        }
+        for (int x = 1; x <= 30; ++x) {
+            std::vector<int> mie;
+            for (int i = 0; i < 25; ++i)
+                if (std::count(parti[static_cast<std::size_t>(i)].begin(),
+                               parti[static_cast<std::size_t>(i)].end(), x))
+                    mie.push_back(i);
+            for (int u = 31; u <= 37; ++u) {
+                std::vector<int> l;
+                for (int i : mie)
+                    l.push_back(z[static_cast<std::size_t>(i)][static_cast<std::size_t>(u)]);
+                f.add(l);
+                for (std::size_t a = 0; a < l.size(); ++a)
+                    for (std::size_t b = a + 1; b < l.size(); ++b) f.add({-l[a], -l[b]});
+            }
+        }
+        for (int u = 31; u <= 37; ++u) {
+            std::vector<int> l;
+            for (int i = 0; i < 25; ++i)
+                l.push_back(z[static_cast<std::size_t>(i)][static_cast<std::size_t>(u)]);
+            f.almeno(l, 8, 9);
+            for (int v = u + 1; v <= 37; ++v) {
+                std::vector<int> c;
+                for (int i = 0; i < 25; ++i) {
+                    const int y = f.nuova();
+                    f.add({-y, z[static_cast<std::size_t>(i)][static_cast<std::size_t>(u)]});
+                    f.add({-y, z[static_cast<std::size_t>(i)][static_cast<std::size_t>(v)]});
+                    c.push_back(y);
+                }
+                f.add(c);
+            }
+        }
+        auto val = cadical(f, "parti37", seed, 60);
+        if (val.empty()) {
+            if (t % 50 == 0) std::fprintf(stderr, "draw %d: no placement\n", t);
+            continue;
+        }
+        Colonne c = td5();
+        for (int i = 0; i < 25; ++i) {
+            Colonna x = parti[static_cast<std::size_t>(i)];
+            for (int u = 31; u <= 37; ++u)
+                if (val[static_cast<std::size_t>(
+                        z[static_cast<std::size_t>(i)][static_cast<std::size_t>(u)])])
+                    x.push_back(u);
+            std::sort(x.begin(), x.end());
+            c.push_back(x);
+        }
+        std::fprintf(stderr, "draw %d: placed\n", t);
+        return c;
+    }
+    return {};
+}
+
+// The table on 36 numbers from the one on 37 (before renumbering, positions
+// 31..37 the ones outside the design): the 25 design columns and seven other
+// columns without 37 kept, fifteen columns of its own found by tabu search.
+Colonne da37a36(const Colonne& c37, uint64_t seed, int seconds) {
+    Job j = libero(base(36, 47, 7, 9, "1 2 14202832", "192225263336"));
+    const Colonne td = td5();
+    int altre = 0;
+    for (const auto& c : c37) {
+        j.forbidden.insert(c);
+        const bool inTd = std::find(td.begin(), td.end(), c) != td.end();
+        if (inTd || (c.back() != 37 && altre < 7)) {
+            j.fixed.push_back(c);
+            if (!inTd) ++altre;
+        }
+    }
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    PortableRandom rnd(seed);
+    for (int run = 1; std::chrono::steady_clock::now() < end; ++run) {
+        Tabu t(j, rnd);
+        long its = 0;
+        if (!t.run(end, its)) break;
+        Colonne c = t.result();
+        std::string why;
+        if (verifica(j, c, why, false)) return c;
+        std::fprintf(stderr, "36: rejected (%s), next run\n", why.c_str());
+    }
+    return {};
+}
+
+void scrivi(int n, Colonne c, const std::string& comando) {
+    ordinaLessicografico(c);
+    const std::string path = outDir + "/" + key(n) + ".txt";
+    std::ofstream out(path, std::ios::binary);
+    out << "# made by: " << comando << "\r\n";
+    out << "[" << key(n) << "]\r\n";
+    for (const auto& s : formatta(c, false)) out << '"' << s << "\"\r\n";
+    std::fprintf(stderr, "wrote %s\n", path.c_str());
 }
 
 }  // namespace
@@ -735,18 +1180,59 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "no job for %d\n", n);
         return 2;
     }
+    const char* metodo = std::getenv("KLB_CAT4_METHOD");
+    const std::string m = metodo ? metodo : "";
+    // "sat-td5-z3", "sat-td5-z3b", optionally followed by "-<fixed columns with three>".
+    std::string mb = m;
+    if (m.rfind("sat-td5-z3", 0) == 0 && m.size() > 2 && m[m.size() - 2] == '-') {
+        invariantiTre = m.back() - '0';
+        mb = m.substr(0, m.size() - 2);
+    }
+    const bool sat = m == "sat" || m == "sat-td5" || m == "td5-parts" || mb == "sat-td5-z3" ||
+                     mb == "sat-td5-z3b";
+    const std::string comando = (sat ? "KLB_CAT4_METHOD=" + m + " " : std::string()) + "klb-cat4 " +
+                                std::to_string(n) + ' ' + std::to_string(seed) + ' ' +
+                                std::to_string(seconds);
     Colonne found;
     Job sj;
     Simmetria sim;
     if (n == 34) {
         found = sviluppo34();
-    } else if (jobSat(n, sj, sim)) {
-        Colonne c = risolviSat(sj, sim, seed, seconds);
+    } else if (sat && (m == "td5-parts" || jobSat(m == "sat-td5"        ? 100 + n
+                                                  : mb == "sat-td5-z3"  ? 200 + n
+                                                  : mb == "sat-td5-z3b" ? 300 + n
+                                                                        : n,
+                                                  sj, sim))) {
+        if (m == "td5-parts") jobSat(137, sj, sim);
+        Colonne c = m == "td5-parts" ? td5Parti(seed, seconds) : risolviSat(sj, sim, seed, seconds);
         std::string why;
         sj.first = job.first, sj.last = job.last;
         if (!c.empty() && verifica(sj, c, why, false)) {
             PortableRandom rnd(seed);
-            found = rinumera(c, job.first, job.last, n, rnd);
+            if ((m == "sat-td5" || m == "td5-parts" || mb == "sat-td5-z3" || mb == "sat-td5-z3b") &&
+                n == 37) {
+                // The table on 36 numbers shares 32 columns with this one:
+                // both get one renumbering, 37 keeping its number.
+                Colonne c36 = da37a36(c, seed, seconds);
+                if (c36.empty()) {
+                    std::fprintf(stderr, "no table on 36 numbers\n");
+                    return 1;
+                }
+                Colonne tutte = c;
+                for (const auto& x : c36)
+                    if (std::find(c.begin(), c.end(), x) == c.end()) tutte.push_back(x);
+                auto r = rinumeraInsieme(tutte, {c, c36}, job.first, job.last, 37, rnd, 37);
+                Job j36 = jobFor(36);
+                j36.fixed.clear();
+                if (r.empty() || !verifica(j36, r[1], why)) {
+                    std::fprintf(stderr, "no renumbering of 36 and 37 %s\n", why.c_str());
+                    return 1;
+                }
+                scrivi(36, r[1], comando);
+                found = r[0];
+            } else {
+                found = rinumera(c, job.first, job.last, n, rnd);
+            }
             if (found.empty()) std::fprintf(stderr, "no renumbering\n");
         } else {
             std::fprintf(stderr, "no cover from the solver %s\n", why.c_str());
@@ -763,7 +1249,13 @@ int main(int argc, char** argv) {
             if (!ok) break;
             Colonne c = t.result();
             std::string why;
-            if (verifica(job, c, why)) {
+            if (n == 38 && !alzaGrado(c, n, 9)) std::fprintf(stderr, "no position raised to ten\n");
+            if (!job.finestra && verifica(job, c, why, false)) {
+                PortableRandom r2(seed);
+                c = rinumera(c, job.first, job.last, n, r2);
+                if (c.empty()) std::fprintf(stderr, "no renumbering\n");
+            }
+            if (!c.empty() && verifica(job, c, why)) {
                 found = c;
                 break;
             }
@@ -775,12 +1267,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "no table for %d %s\n", n, why.c_str());
         return 1;
     }
-    ordinaLessicografico(found);
-    const std::string path = outDir + "/" + key(n) + ".txt";
-    std::ofstream out(path, std::ios::binary);
-    out << "# made by: klb-cat4 " << n << ' ' << seed << ' ' << seconds << "\r\n";
-    out << "[" << key(n) << "]\r\n";
-    for (const auto& s : formatta(found, false)) out << '"' << s << "\"\r\n";
-    std::fprintf(stderr, "wrote %s\n", path.c_str());
+    scrivi(n, found, comando);
     return 0;
 }
