@@ -32,6 +32,7 @@
 
 #include "core/reduced/catalogue/construct.h"
 #include "core/reduced/catalogue/registry.h"
+#include "tables_common.h"
 #include "core/reduced/lookup.h"
 #include "core/shell/portable_random.h"
 
@@ -39,6 +40,9 @@ using namespace klb;
 using namespace klb::catalogo;
 
 namespace {
+
+using strumenti::key;
+using strumenti::table;
 
 constexpr int kMax = 91;
 using Mask = std::array<std::uint64_t, 2>;
@@ -51,18 +55,7 @@ Mask range(int a, int b) {
     return m;
 }
 
-std::string key(int n) {
-    char b[32];
-    std::snprintf(b, sizeof b, "O6N%02dF0G22V01", n);
-    return b;
-}
 
-Colonne table(int n) {
-    Colonne c;
-    if (auto t = Registro::istanza().colonne(key(n)))
-        for (const auto& s : *t) c.push_back(col(s));
-    return c;
-}
 
 bool holds(const Colonna& c, int p) { return std::find(c.begin(), c.end(), p) != c.end(); }
 

@@ -30,6 +30,7 @@
 
 #include "core/reduced/catalogue/construct.h"
 #include "core/reduced/catalogue/registry.h"
+#include "tables_common.h"
 #include "core/reduced/lookup.h"
 #include "core/reduced/verifier.h"
 #include "core/shell/portable_random.h"
@@ -39,20 +40,12 @@ using namespace klb::catalogo;
 
 namespace {
 
+using strumenti::key;
+using strumenti::table;
+
 std::string outDir = "tools/catalogue/out";
 
-std::string key(int n) {
-    char b[32];
-    std::snprintf(b, sizeof b, "O6N%02dF0G22V01", n);
-    return b;
-}
 
-Colonne table(int n) {
-    Colonne c;
-    if (auto t = Registro::istanza().colonne(key(n)))
-        for (const auto& s : *t) c.push_back(col(s));
-    return c;
-}
 
 // The table on 66 numbers as it stands inside the one on 67.
 Colonne renumbered66() {

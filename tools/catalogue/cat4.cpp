@@ -32,6 +32,7 @@
 
 #include "core/reduced/catalogue/construct.h"
 #include "core/reduced/catalogue/registry.h"
+#include "tables_common.h"
 #include "core/shell/portable_random.h"
 
 using namespace klb;
@@ -43,25 +44,10 @@ constexpr int kMaxN = 40;
 
 std::string outDir = "tools/catalogue/out";
 
-std::string key(int n) {
-    char b[32];
-    std::snprintf(b, sizeof b, "O6N%02dF0G22V01", n);
-    return b;
-}
+using strumenti::key;
+Colonne load(int n) { return strumenti::load(n, outDir); }
 
-// A table found earlier: from the catalogue, else from the output folder.
-Colonne load(int n) {
-    Colonne c;
-    if (auto t = Registro::istanza().colonne(key(n))) {
-        for (const auto& s : *t) c.push_back(col(s));
-        return c;
-    }
-    std::ifstream in(outDir + "/" + key(n) + ".txt");
-    std::string line;
-    while (std::getline(in, line))
-        if (!line.empty() && line[0] == '"') c.push_back(col(line.substr(1, line.rfind('"') - 1)));
-    return c;
-}
+
 
 struct Job {
     int n = 0;

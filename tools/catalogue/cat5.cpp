@@ -37,10 +37,14 @@
 
 #include "core/reduced/catalogue/construct.h"
 #include "core/reduced/catalogue/registry.h"
+#include "tables_common.h"
 
 using namespace klb::catalogo;
 
 namespace {
+
+using strumenti::key;
+using strumenti::table;
 
 constexpr int kMax = 64;  // positions 1..63
 using Col = std::array<int, 6>;
@@ -88,18 +92,7 @@ struct Job {
     bool space = false;           // strings keep the blank of a last one-digit field
 };
 
-std::string key(int n) {
-    char b[32];
-    std::snprintf(b, sizeof b, "O6N%02dF0G22V01", n);
-    return b;
-}
 
-Colonne catalogue(int n) {
-    Colonne c;
-    if (auto t = Registro::istanza().colonne(key(n)))
-        for (const auto& s : *t) c.push_back(col(s));
-    return c;
-}
 
 bool holds(const Colonna& c, int p) { return std::find(c.begin(), c.end(), p) != c.end(); }
 
@@ -175,7 +168,7 @@ std::map<int, std::function<Job()>> jobs() {
                 j.fixed.push_back(col(s));
             for (int q : {7, 8, 9})
                 for (const auto& c : Trasversali(q)) j.forbidden.insert(c);
-            for (const auto& c : catalogue(44)) j.forbidden.insert(c);
+            for (const auto& c : table(44)) j.forbidden.insert(c);
             Perm g = identity();
             auto cyc = [&](std::initializer_list<int> v) {
                 std::vector<int> a(v);

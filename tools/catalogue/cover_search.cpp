@@ -24,6 +24,7 @@
 
 #include "core/reduced/catalogue/construct.h"
 #include "core/reduced/catalogue/registry.h"
+#include "tables_common.h"
 #include "core/reduced/lookup.h"
 #include "core/shell/portable_random.h"
 
@@ -50,26 +51,10 @@ struct Job {
 
 std::string outDir = "tools/catalogue/out";
 
-std::string key(int n) {
-    char b[32];
-    std::snprintf(b, sizeof b, "O6N%02dF0G22V01", n);
-    return b;
-}
+using strumenti::key;
+Colonne load(int n) { return strumenti::load(n, outDir); }
 
-// A table found earlier: from the catalogue, else from the output folder.
-Colonne load(int n) {
-    if (auto t = Registro::istanza().colonne(key(n))) {
-        Colonne c;
-        for (const auto& s : *t) c.push_back(col(s));
-        return c;
-    }
-    std::ifstream in(outDir + "/" + key(n) + ".txt");
-    Colonne c;
-    std::string line;
-    while (std::getline(in, line))
-        if (!line.empty() && line[0] == '"') c.push_back(col(line.substr(1, line.rfind('"') - 1)));
-    return c;
-}
+
 
 Colonne without(const Colonne& a, int p) {
     Colonne o;
