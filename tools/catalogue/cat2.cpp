@@ -725,15 +725,7 @@ struct Annealer {
     }
 };
 
-Colonne loadOut(int n) {
-    Colonne c = table(n);
-    if (!c.empty()) return c;
-    std::ifstream in(outDir + "/" + key(n) + ".txt");
-    std::string line;
-    while (std::getline(in, line))
-        if (!line.empty() && line[0] == '"') c.push_back(col(line.substr(1, line.rfind('"') - 1)));
-    return c;
-}
+Colonne loadOut(int n) { return strumenti::load(n, outDir); }
 
 Job job6x(int n, PortableRandom& rnd) {
     Job j;
