@@ -21,7 +21,7 @@ bool conteggioValido(const EsitoChiave& k) {
 
 void svuotaFileLavoro(const DatiSviluppo& r) {
     if (r.SoloConteggio || r.fileLavoro.empty()) return;
-    if (FILE* f = std::fopen(r.fileLavoro.c_str(), "wb")) std::fclose(f);
+    klb::svuotaFileLavoro(r.fileLavoro);
 }
 
 void copiaAvviso(EsitoSviluppo& e, const EsitoChiave& k) {

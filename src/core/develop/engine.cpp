@@ -117,8 +117,7 @@ public:
     // Interrupted or failed: the working file is left empty.
     void svuota() {
         chiudi();
-        if (percorso_.empty()) return;
-        if (FILE* f = std::fopen(percorso_.c_str(), "wb")) std::fclose(f);
+        if (!percorso_.empty()) svuotaFileLavoro(percorso_);
     }
     bool piena() const { return numColonne_ >= capacita_; }
     bool cresci(std::int32_t nuova) {
@@ -828,6 +827,10 @@ std::string testoConteggio(std::int64_t n) {
     return n < 0 ? std::to_string(n) : " " + std::to_string(n);
 }
 
+void svuotaFileLavoro(const std::filesystem::path& file) {
+    if (FILE* f = std::fopen(file.c_str(), "wb")) std::fclose(f);
+}
+
 std::string rigaLavoro(const std::uint8_t* c) {
     std::string s;
     s.reserve(24);
@@ -897,8 +900,7 @@ TestiFinali applicaSviluppo(Sessione& s, EsitoSviluppo&& e) {
         if (!e.TipoSistema.empty()) sis.TipoSistema = e.TipoSistema;
         s.MatriceColonne_ = std::move(vuoto);
         s.tabelleSviluppo.azzera();
-        const auto file = s.dati.resolve("klb\\klb.klb");
-        if (FILE* f = std::fopen(file.c_str(), "wb")) std::fclose(f);
+        svuotaFileLavoro(s.dati.resolve("klb\\klb.klb"));
         return t;
     }
     const std::int32_t mostrate = e.colonneMostrate();

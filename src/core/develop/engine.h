@@ -168,6 +168,8 @@ TestiAvanzamento testiAvanzamento(const ProgressReport& p);
 std::string testoConteggio(std::int64_t n);
 // The reduction factor as `Labba` 8 shows it (six characters, cut decimals).
 std::string testoFattore(float r);
+// Leaves the working column file empty (a run that keeps nothing in it).
+void svuotaFileLavoro(const std::filesystem::path& file);
 // One line of the working column file: " 1  7  8  9  10  11 " (no line end).
 std::string rigaLavoro(const std::uint8_t* colonna);
 
