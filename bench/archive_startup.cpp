@@ -11,7 +11,7 @@
 #include "core/archive/delay_scans.h"
 #include "core/archive/working_selection.h"
 #include "core/archive_synth.h"
-#include "core/shell/datapaths.h"
+#include "core/base/datapaths.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "core/conditions/values_delays.h"
 #include "core/conditions/values_incremental.h"
 #include "core/conditions/values_testutil.h"
-#include "core/shell/portable_random.h"
+#include "core/base/portable_random.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "core/develop/coverage.h"
 #include "core/develop/distribution.h"
 #include "core/develop/quadri_check.h"
-#include "core/shell/portable_random.h"
+#include "core/base/portable_random.h"
 
 using namespace klb;
 

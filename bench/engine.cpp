@@ -12,7 +12,7 @@
 #include <cstdlib>
 #include <thread>
 
-#include "core/shell/portable_random.h"
+#include "core/base/portable_random.h"
 
 namespace {
 

@@ -16,7 +16,7 @@ foreach(f IN LISTS files)
 endforeach()
 file(WRITE ${OUT}.tmp
 "// Generated from data/embed at build time. Do not edit.\n"
-"#include \"core/shell/embedded.h\"\n"
+"#include \"core/base/embedded.h\"\n"
 "${body}"
 "namespace klb {\nnamespace {\n"
 "struct Entry { const char* name; const unsigned char* data; std::size_t size; };\n"

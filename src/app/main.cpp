@@ -7,9 +7,9 @@
 #include <QTimer>
 #include <filesystem>
 
-#include "core/shell/datapaths.h"
-#include "core/shell/services.h"
-#include "core/shell/session.h"
+#include "core/base/datapaths.h"
+#include "core/session/services.h"
+#include "core/session/session.h"
 #include "gui/shell/AboutDialog.h"
 #include "gui/shell/AvvisoDialog.h"
 #include "gui/shell/AppIcon.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "core/shell/portable_random.h"
-#include "core/shell/textfile.h"
+#include "core/base/portable_random.h"
+#include "core/base/textfile.h"
 
 namespace klb::test {
 

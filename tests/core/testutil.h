@@ -5,7 +5,7 @@
 #include <random>
 #include <string>
 
-#include "core/shell/datapaths.h"
+#include "core/base/datapaths.h"
 
 namespace klb::test {
 

@@ -11,7 +11,7 @@
 #include <fstream>
 
 #include "core/archive/archive_file.h"
-#include "core/shell/textfile.h"
+#include "core/base/textfile.h"
 #include "gui/archive/ArchiveEditorWindow.h"
 #include "gui/archive/ArchiveFullView.h"
 #include "gui/archive/ArchiveStatsPanel.h"

@@ -13,7 +13,7 @@
 
 #include "core/archive/archive_file.h"
 #include "core/archive/search_settings.h"
-#include "core/shell/textfile.h"
+#include "core/base/textfile.h"
 #include "gui/archive/ArchivioPersonaleWindow.h"
 #include "gui/archive/RicercaWindow.h"
 #include "gui/common/GridWidget.h"

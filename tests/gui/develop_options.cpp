@@ -10,7 +10,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "core/shell/session.h"
+#include "core/session/session.h"
 #include "gui/develop/DevelopmentOptionsDialog.h"
 #include "gui/develop/JobRunner.h"
 #include "gui/develop/ProgressPanel.h"

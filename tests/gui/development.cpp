@@ -10,7 +10,7 @@
 #include <QTest>
 
 #include "core/reduced/lookup.h"
-#include "core/shell/binomial.h"
+#include "core/base/binomial.h"
 #include "core/system/system_files.h"
 #include "gui/common/GridWidget.h"
 #include "gui/develop/DevelopmentWindow.h"

@@ -7,8 +7,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include "core/shell/textfile.h"
-#include "core/shell/version_check.h"
+#include "core/base/textfile.h"
+#include "core/base/version_check.h"
 #include "gui/archive/DownloadDialog.h"
 #include "gui/common/HttpFetch.h"
 #include "gui/guitestutil.h"

@@ -3,7 +3,7 @@
 #include <QStandardPaths>
 #include <QTest>
 
-#include "core/shell/session.h"
+#include "core/session/session.h"
 #include "gui/conditions/ConditionsPanel.h"
 #include "gui/guitestutil.h"
 #include "gui/shell/CommandKeys.h"

@@ -34,7 +34,7 @@
 #include "core/reduced/catalogue/registry.h"
 #include "tables_common.h"
 #include "core/reduced/lookup.h"
-#include "core/shell/portable_random.h"
+#include "core/base/portable_random.h"
 
 using namespace klb;
 using namespace klb::catalogo;

@@ -33,7 +33,7 @@
 #include "tables_common.h"
 #include "core/reduced/lookup.h"
 #include "core/reduced/verifier.h"
-#include "core/shell/portable_random.h"
+#include "core/base/portable_random.h"
 
 using namespace klb;
 using namespace klb::catalogo;

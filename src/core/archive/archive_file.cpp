@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/archive/archive_tables.h"
-#include "core/shell/datapaths.h"
-#include "core/shell/textfile.h"
+#include "core/base/datapaths.h"
+#include "core/base/textfile.h"
 
 namespace klb {
 

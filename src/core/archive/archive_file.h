@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "core/conditions/draw_values.h"
-#include "core/shell/column_store.h"
+#include "core/base/column_store.h"
 
 namespace klb {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/archive/archive_file.h"
-#include "core/shell/currency.h"
+#include "core/base/currency.h"
 
 namespace klb {
 

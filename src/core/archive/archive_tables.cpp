@@ -1,7 +1,7 @@
 #include "core/archive/archive_tables.h"
 
-#include "core/shell/datapaths.h"
-#include "core/shell/textfile.h"
+#include "core/base/datapaths.h"
+#include "core/base/textfile.h"
 
 namespace klb {
 

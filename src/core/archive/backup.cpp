@@ -5,8 +5,8 @@
 #include "core/archive/delay_scans.h"
 #include "core/archive/search_settings.h"
 #include "core/archive/working_selection.h"
-#include "core/shell/datapaths.h"
-#include "core/shell/textfile.h"
+#include "core/base/datapaths.h"
+#include "core/base/textfile.h"
 
 namespace klb {
 

@@ -1,7 +1,7 @@
 #include "core/archive/delay_scans.h"
 
 #include "core/archive/archive_tables.h"
-#include "core/shell/datapaths.h"
+#include "core/base/datapaths.h"
 
 namespace klb {
 

@@ -4,8 +4,8 @@
 
 #include "core/archive/archive_file.h"
 #include "core/archive/archive_tables.h"
-#include "core/shell/datapaths.h"
-#include "core/shell/textfile.h"
+#include "core/base/datapaths.h"
+#include "core/base/textfile.h"
 
 namespace klb {
 

@@ -1,8 +1,8 @@
 #include "core/archive/publish_export.h"
 
-#include "core/shell/datapaths.h"
-#include "core/shell/textfile.h"
-#include "core/shell/utility_services.h"
+#include "core/base/datapaths.h"
+#include "core/base/textfile.h"
+#include "core/base/utility_services.h"
 
 namespace klb {
 

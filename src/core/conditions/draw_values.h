@@ -10,7 +10,7 @@
 #include <array>
 #include <cstdint>
 
-#include "core/shell/column_store.h"  // Colonna: six numbers
+#include "core/base/column_store.h"  // Colonna: six numbers
 
 namespace klb {
 

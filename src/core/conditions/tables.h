@@ -15,7 +15,7 @@
 #include <array>
 #include <cstdint>
 
-#include "core/shell/currency.h"
+#include "core/base/currency.h"
 
 namespace klb {
 

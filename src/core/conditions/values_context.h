@@ -12,8 +12,8 @@
 #include <cstdint>
 #include <span>
 
-#include "core/shell/column_store.h"
-#include "core/shell/currency.h"
+#include "core/base/column_store.h"
+#include "core/base/currency.h"
 
 namespace klb {
 

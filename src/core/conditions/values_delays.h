@@ -10,8 +10,8 @@
 
 #include "core/conditions/values_context.h"
 #include "core/conditions/values_state.h"
-#include "core/shell/column_store.h"
-#include "core/shell/currency.h"
+#include "core/base/column_store.h"
+#include "core/base/currency.h"
 
 namespace klb {
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "core/shell/column_store.h"
+#include "core/base/column_store.h"
 
 namespace klb {
 

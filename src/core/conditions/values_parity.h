@@ -6,7 +6,7 @@
 #include <span>
 
 #include "core/conditions/values_context.h"
-#include "core/shell/column_store.h"
+#include "core/base/column_store.h"
 
 namespace klb {
 

@@ -3,7 +3,7 @@
 // of a column (125 to 127).
 #include <cstdint>
 
-#include "core/shell/column_store.h"
+#include "core/base/column_store.h"
 
 namespace klb {
 

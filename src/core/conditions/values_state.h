@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <span>
 
-#include "core/shell/currency.h"
+#include "core/base/currency.h"
 
 namespace klb {
 

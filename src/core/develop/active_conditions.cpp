@@ -2,7 +2,7 @@
 
 #include "core/conditions/tables.h"
 #include "core/filters/filter_tables.h"
-#include "core/shell/session.h"
+#include "core/session/session.h"
 
 namespace klb {
 namespace {

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/shell/column_store.h"
+#include "core/base/column_store.h"
 
 namespace klb {
 

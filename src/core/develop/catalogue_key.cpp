@@ -4,9 +4,9 @@
 
 #include "core/develop/catalogue_fit.h"
 #include "core/develop/orthogonal_codes.h"
-#include "core/shell/currency.h"
-#include "core/shell/datapaths.h"
-#include "core/shell/portable_random.h"
+#include "core/base/currency.h"
+#include "core/base/datapaths.h"
+#include "core/base/portable_random.h"
 
 namespace klb {
 

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "core/reduced/lookup.h"
-#include "core/shell/binomial.h"
-#include "core/shell/column_store.h"
+#include "core/base/binomial.h"
+#include "core/base/column_store.h"
 
 namespace klb {
 

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "core/shell/binomial.h"
+#include "core/base/binomial.h"
 
 namespace klb {
 namespace {

@@ -12,7 +12,7 @@
 #include <memory>
 #include <stop_token>
 
-#include "core/shell/column_store.h"
+#include "core/base/column_store.h"
 
 namespace klb {
 

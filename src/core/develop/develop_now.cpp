@@ -3,8 +3,8 @@
 #include <cmath>
 #include <exception>
 
-#include "core/shell/currency.h"
-#include "core/shell/session.h"
+#include "core/base/currency.h"
+#include "core/session/session.h"
 
 namespace klb {
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "core/shell/progress.h"
+#include "core/base/progress.h"
 
 namespace klb {
 

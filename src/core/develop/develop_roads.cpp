@@ -7,7 +7,7 @@
 #include "core/conditions/values_incremental.h"
 #include "core/develop/active_conditions.h"
 #include "core/develop/coverage.h"
-#include "core/shell/binomial.h"
+#include "core/base/binomial.h"
 
 namespace klb {
 

@@ -387,7 +387,7 @@ void ContaValoriSviluppo(TabelleSviluppo& t, const std::uint8_t* col,
 
 }  // namespace klb
 
-#include "core/shell/session.h"
+#include "core/session/session.h"
 
 namespace klb {
 

@@ -11,7 +11,7 @@
 #include <stop_token>
 #include <vector>
 
-#include "core/shell/column_store.h"
+#include "core/base/column_store.h"
 
 namespace klb {
 

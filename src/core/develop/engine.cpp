@@ -21,9 +21,9 @@
 #include "core/develop/distribution.h"
 #include "core/develop/engine_plan.h"
 #include "core/develop/engine_subsets.h"
-#include "core/shell/binomial.h"
-#include "core/shell/cost_text.h"
-#include "core/shell/session.h"
+#include "core/base/binomial.h"
+#include "core/base/cost_text.h"
+#include "core/session/session.h"
 
 namespace klb {
 

@@ -27,9 +27,9 @@
 #include "core/develop/distribution.h"
 #include "core/develop/engine_plan.h"
 #include "core/filters/filter_tables.h"
-#include "core/shell/column_store.h"
-#include "core/shell/currency.h"
-#include "core/shell/progress.h"
+#include "core/base/column_store.h"
+#include "core/base/currency.h"
+#include "core/base/progress.h"
 
 namespace klb {
 

@@ -1,6 +1,6 @@
 #include "core/develop/engine_subsets.h"
 
-#include "core/shell/binomial.h"
+#include "core/base/binomial.h"
 
 namespace klb {
 

@@ -1,6 +1,6 @@
 #include "core/develop/active_conditions.h"
 #include "core/develop/develop_now.h"
-#include "core/shell/session.h"
+#include "core/session/session.h"
 
 namespace klb {
 

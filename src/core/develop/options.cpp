@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "core/develop/orthogonal_codes.h"
-#include "core/shell/session.h"
+#include "core/session/session.h"
 
 namespace klb {
 

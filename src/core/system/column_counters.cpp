@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "core/shell/cost_text.h"
-#include "core/shell/session.h"
+#include "core/base/cost_text.h"
+#include "core/session/session.h"
 
 namespace klb {
 

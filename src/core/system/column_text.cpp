@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <fstream>
 
-#include "core/shell/services.h"
-#include "core/shell/session.h"
-#include "core/shell/textfile.h"
+#include "core/session/services.h"
+#include "core/session/session.h"
+#include "core/base/textfile.h"
 #include "core/system/system_files.h"
 
 namespace klb {

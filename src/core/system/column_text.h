@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/shell/column_store.h"
+#include "core/base/column_store.h"
 
 namespace klb {
 

@@ -8,8 +8,8 @@
 #include <optional>
 #include <type_traits>
 
-#include "core/shell/datapaths.h"
-#include "core/shell/textfile.h"
+#include "core/base/datapaths.h"
+#include "core/base/textfile.h"
 
 namespace klb {
 

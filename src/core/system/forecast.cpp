@@ -1,7 +1,7 @@
 #include "core/system/forecast.h"
 
-#include "core/shell/cost_text.h"
-#include "core/shell/session.h"
+#include "core/base/cost_text.h"
+#include "core/session/session.h"
 #include "core/system/system_files.h"
 
 namespace klb {

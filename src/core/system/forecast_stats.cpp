@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "core/shell/currency.h"
-#include "core/shell/datapaths.h"
-#include "core/shell/textfile.h"
+#include "core/base/currency.h"
+#include "core/base/datapaths.h"
+#include "core/base/textfile.h"
 
 namespace klb {
 

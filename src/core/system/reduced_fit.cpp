@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/shell/session.h"
-#include "core/shell/textfile.h"
+#include "core/session/session.h"
+#include "core/base/textfile.h"
 #include "core/system/system_files.h"
 
 namespace klb {

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "core/shell/column_store.h"
+#include "core/base/column_store.h"
 
 namespace klb {
 

@@ -1,8 +1,8 @@
 #include "core/system/shares.h"
 
-#include "core/shell/cost_text.h"
-#include "core/shell/session.h"
-#include "core/shell/textfile.h"
+#include "core/base/cost_text.h"
+#include "core/session/session.h"
+#include "core/base/textfile.h"
 
 namespace klb {
 

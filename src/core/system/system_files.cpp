@@ -4,9 +4,9 @@
 #include <fstream>
 #include <system_error>
 
-#include "core/shell/datapaths.h"
-#include "core/shell/session.h"
-#include "core/shell/textfile.h"
+#include "core/base/datapaths.h"
+#include "core/session/session.h"
+#include "core/base/textfile.h"
 #include "core/system/definition_file.h"
 
 namespace fs = std::filesystem;

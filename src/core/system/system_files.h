@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "core/shell/column_store.h"
-#include "core/shell/progress.h"
+#include "core/base/column_store.h"
+#include "core/base/progress.h"
 #include "core/system/definition_layout.h"
 
 namespace klb {

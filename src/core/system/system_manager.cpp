@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <system_error>
 
-#include "core/shell/datapaths.h"
-#include "core/shell/textfile.h"
+#include "core/base/datapaths.h"
+#include "core/base/textfile.h"
 
 namespace klb {
 

@@ -6,7 +6,7 @@
 #include <QTimer>
 
 #include "core/archive/backup.h"
-#include "core/shell/session.h"
+#include "core/session/session.h"
 #include "gui/archive/RicercaWindow.h"
 #include "gui/shell/AvvisoDialog.h"
 #include "gui/shell/CommandKeys.h"

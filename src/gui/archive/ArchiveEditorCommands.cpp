@@ -1,8 +1,8 @@
 #include "gui/archive/ArchiveEditorCommands.h"
 
 #include "core/archive/working_selection.h"
-#include "core/shell/session.h"
-#include "core/shell/utility_services.h"
+#include "core/session/session.h"
+#include "core/base/utility_services.h"
 #include "gui/archive/ArchiveEditorWindow.h"
 #include "gui/archive/ArchiveFullView.h"
 #include "gui/archive/RicercaWindow.h"

@@ -5,8 +5,8 @@
 #include <QVBoxLayout>
 
 #include "core/archive/archive_full_view.h"
-#include "core/shell/session.h"
-#include "core/shell/twips.h"
+#include "core/session/session.h"
+#include "core/base/twips.h"
 #include "gui/archive/ArchiveStatsPanel.h"
 #include "gui/common/GridWidget.h"
 #include "gui/common/WindowPlacement.h"

@@ -5,7 +5,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "core/shell/twips.h"
+#include "core/base/twips.h"
 #include "gui/common/GridWidget.h"
 
 namespace klb::gui {

@@ -14,9 +14,9 @@
 #include <filesystem>
 
 #include "core/archive/working_selection.h"
-#include "core/shell/session.h"
-#include "core/shell/textfile.h"
-#include "core/shell/version_check.h"
+#include "core/session/session.h"
+#include "core/base/textfile.h"
+#include "core/base/version_check.h"
 #include "gui/common/HttpFetch.h"
 #include "gui/common/WindowPlacement.h"
 #include "gui/shell/AvvisoDialog.h"

@@ -4,8 +4,8 @@
 #include <QUrl>
 
 #include "core/archive/working_selection.h"
-#include "core/shell/session.h"
-#include "core/shell/version_check.h"
+#include "core/session/session.h"
+#include "core/base/version_check.h"
 #include "gui/archive/DownloadDialog.h"
 #include "gui/shell/CommandKeys.h"
 #include "gui/shell/MainWindow.h"

@@ -15,8 +15,8 @@
 
 #include "core/archive/personal_archives.h"
 #include "core/archive/working_selection.h"
-#include "core/shell/session.h"
-#include "core/shell/textfile.h"
+#include "core/session/session.h"
+#include "core/base/textfile.h"
 #include "gui/archive/ArchivioPersonaleWindow.h"
 #include "gui/common/WindowPlacement.h"
 #include "gui/shell/AvvisoDialog.h"

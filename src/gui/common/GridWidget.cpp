@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/shell/twips.h"
+#include "core/base/twips.h"
 
 namespace klb::gui {
 

@@ -6,8 +6,8 @@
 #include <QUrl>
 #include <filesystem>
 
-#include "core/shell/datapaths.h"
-#include "core/shell/textfile.h"
+#include "core/base/datapaths.h"
+#include "core/base/textfile.h"
 
 #ifdef KLB_HAVE_MULTIMEDIA
 #include <QAudioDevice>

@@ -4,7 +4,7 @@
 // program plays, and reading it fails (false) where no audio output exists.
 #include <QObject>
 
-#include "core/shell/sounds.h"
+#include "core/base/sounds.h"
 
 namespace klb {
 class DataRoot;

@@ -3,8 +3,8 @@
 #include <QMdiSubWindow>
 #include <QScreen>
 
-#include "core/shell/settings.h"
-#include "core/shell/twips.h"
+#include "core/base/settings.h"
+#include "core/base/twips.h"
 
 namespace klb::gui {
 

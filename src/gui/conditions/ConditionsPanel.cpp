@@ -13,7 +13,7 @@
 #include <QVBoxLayout>
 
 #include "core/conditions/in_play.h"
-#include "core/shell/session.h"
+#include "core/session/session.h"
 #include "gui/common/WindowPlacement.h"
 #include "gui/conditions/LevelsDialog.h"
 #include "gui/shell/AvvisoDialog.h"

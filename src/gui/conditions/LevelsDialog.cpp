@@ -12,8 +12,8 @@
 #include <QVBoxLayout>
 
 #include "core/conditions/levels_editor.h"
-#include "core/shell/services.h"
-#include "core/shell/session.h"
+#include "core/session/services.h"
+#include "core/session/session.h"
 #include "gui/common/WindowPlacement.h"
 #include "gui/conditions/ConditionsPanel.h"
 #include "gui/shell/MainWindow.h"

@@ -2,7 +2,7 @@
 
 #include <QAction>
 
-#include "core/shell/session.h"
+#include "core/session/session.h"
 #include "gui/conditions/ConditionsPanel.h"
 #include "gui/develop/DevelopmentOptionsDialog.h"
 #include "gui/shell/CommandKeys.h"

@@ -20,8 +20,8 @@
 #include <QVBoxLayout>
 
 #include "core/develop/orthogonal_codes.h"
-#include "core/shell/session.h"
-#include "core/shell/twips.h"
+#include "core/session/session.h"
+#include "core/base/twips.h"
 #include "core/system/system_files.h"
 #include "gui/shell/AvvisoDialog.h"
 #include "gui/shell/CommandKeys.h"

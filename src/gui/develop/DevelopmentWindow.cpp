@@ -10,7 +10,7 @@
 #include <chrono>
 
 #include "core/develop/develop_roads.h"
-#include "core/shell/session.h"
+#include "core/session/session.h"
 #include "gui/common/Sounds.h"
 #include "gui/shell/AvvisoDialog.h"
 #include "gui/shell/CommandKeys.h"

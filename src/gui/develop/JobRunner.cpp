@@ -3,7 +3,7 @@
 #include <QMetaObject>
 #include <QPointer>
 
-#include "core/shell/session.h"
+#include "core/session/session.h"
 
 namespace klb::gui {
 

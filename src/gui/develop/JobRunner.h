@@ -9,7 +9,7 @@
 #include <stop_token>
 #include <thread>
 
-#include "core/shell/progress.h"
+#include "core/base/progress.h"
 
 namespace klb {
 struct Sessione;

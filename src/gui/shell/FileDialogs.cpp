@@ -12,8 +12,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "core/shell/datapaths.h"
-#include "core/shell/settings.h"
+#include "core/base/datapaths.h"
+#include "core/base/settings.h"
 #include "gui/shell/AvvisoDialog.h"
 
 namespace klb::gui {

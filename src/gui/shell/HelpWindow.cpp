@@ -10,8 +10,8 @@
 #include <QSplitter>
 #include <QTextBrowser>
 
-#include "core/shell/datapaths.h"
-#include "core/shell/session.h"
+#include "core/base/datapaths.h"
+#include "core/session/session.h"
 #include "gui/shell/MainWindow.h"
 
 namespace klb::gui {

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <exception>
 
-#include "core/shell/session.h"
+#include "core/session/session.h"
 #include "gui/shell/AvvisoDialog.h"
 #include "gui/shell/MainWindow.h"
 

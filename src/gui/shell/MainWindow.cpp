@@ -8,9 +8,9 @@
 #include <QPixmap>
 #include <QStatusBar>
 
-#include "core/shell/column_store.h"
-#include "core/shell/services.h"
-#include "core/shell/session.h"
+#include "core/base/column_store.h"
+#include "core/session/services.h"
+#include "core/session/session.h"
 #include "gui/shell/AvvisoDialog.h"
 #include "gui/shell/Installers.h"
 

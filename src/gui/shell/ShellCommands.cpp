@@ -3,9 +3,9 @@
 #include <QProcess>
 #include <QStandardPaths>
 
-#include "core/shell/print_layout.h"
-#include "core/shell/session.h"
-#include "core/shell/settings.h"
+#include "core/base/print_layout.h"
+#include "core/session/session.h"
+#include "core/base/settings.h"
 #include "gui/shell/AboutDialog.h"
 #include "gui/shell/AvvisoDialog.h"
 #include "gui/shell/CommandKeys.h"

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "core/shell/slip_confirm.h"
+#include "core/base/slip_confirm.h"
 
 class QWidget;
 

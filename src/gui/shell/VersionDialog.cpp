@@ -7,9 +7,9 @@
 #include <QVBoxLayout>
 
 #include "core/archive/download_merge.h"
-#include "core/shell/session.h"
-#include "core/shell/textfile.h"
-#include "core/shell/version_check.h"
+#include "core/session/session.h"
+#include "core/base/textfile.h"
+#include "core/base/version_check.h"
 #include "gui/archive/DownloadDialog.h"
 #include "gui/common/HttpFetch.h"
 #include "gui/common/WindowPlacement.h"

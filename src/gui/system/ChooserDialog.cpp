@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/shell/session.h"
+#include "core/session/session.h"
 #include "gui/common/GridWidget.h"
 #include "gui/common/Sounds.h"
 #include "gui/common/WindowPlacement.h"

@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/shell/settings.h"
+#include "core/base/settings.h"
 #include "gui/common/WindowPlacement.h"
 
 namespace klb::gui {

@@ -7,8 +7,8 @@
 
 #include "core/develop/develop_now.h"
 #include "core/develop/engine.h"
-#include "core/shell/cost_text.h"
-#include "core/shell/session.h"
+#include "core/base/cost_text.h"
+#include "core/session/session.h"
 #include "core/system/reduced_fit.h"
 #include "core/system/system_files.h"
 #include "gui/common/GridWidget.h"

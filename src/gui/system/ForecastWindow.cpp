@@ -20,10 +20,10 @@
 #include <QVBoxLayout>
 
 #include "core/develop/engine.h"
-#include "core/shell/cost_text.h"
-#include "core/shell/services.h"
-#include "core/shell/session.h"
-#include "core/shell/twips.h"
+#include "core/base/cost_text.h"
+#include "core/session/services.h"
+#include "core/session/session.h"
+#include "core/base/twips.h"
 #include "core/system/forecast.h"
 #include "core/system/forecast_stats.h"
 #include "gui/common/GridWidget.h"

@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "core/develop/develop_now.h"
-#include "core/shell/progress.h"
+#include "core/base/progress.h"
 #include "core/system/forecast_recalc.h"
 
 class QLabel;

@@ -9,7 +9,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "core/shell/session.h"
+#include "core/session/session.h"
 #include "core/system/column_counters.h"
 #include "core/system/column_text.h"
 #include "gui/shell/AvvisoDialog.h"

@@ -8,7 +8,7 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
-#include "core/shell/session.h"
+#include "core/session/session.h"
 #include "core/system/system_manager.h"
 #include "gui/common/GridWidget.h"
 #include "gui/common/Sounds.h"

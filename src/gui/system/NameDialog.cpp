@@ -7,7 +7,7 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
-#include "core/shell/settings.h"
+#include "core/base/settings.h"
 #include "gui/common/WindowPlacement.h"
 
 namespace klb::gui {

@@ -11,7 +11,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-#include "core/shell/session.h"
+#include "core/session/session.h"
 #include "core/system/forecast.h"
 #include "gui/common/WindowPlacement.h"
 #include "gui/shell/AvvisoDialog.h"

@@ -7,8 +7,8 @@
 #include <QRegularExpressionValidator>
 #include <filesystem>
 
-#include "core/shell/services.h"
-#include "core/shell/session.h"
+#include "core/session/services.h"
+#include "core/session/session.h"
 #include "core/system/column_counters.h"
 #include "core/system/column_text.h"
 #include "core/system/system_files.h"

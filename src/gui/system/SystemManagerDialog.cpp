@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 #include <QtConcurrent>
 
-#include "core/shell/session.h"
+#include "core/session/session.h"
 #include "gui/common/GridWidget.h"
 #include "gui/common/Sounds.h"
 #include "gui/shell/AvvisoDialog.h"

@@ -6,7 +6,7 @@
 #include <functional>
 #include <stop_token>
 
-#include "core/shell/progress.h"
+#include "core/base/progress.h"
 #include "gui/system/ChooserDialog.h"
 
 class QCheckBox;

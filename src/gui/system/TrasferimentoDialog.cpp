@@ -14,7 +14,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "core/shell/session.h"
+#include "core/session/session.h"
 #include "gui/common/WindowPlacement.h"
 #include "gui/shell/AvvisoDialog.h"
 

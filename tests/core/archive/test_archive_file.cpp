@@ -5,7 +5,7 @@
 
 #include "core/archive/archive_file.h"
 #include "core/archive_synth.h"
-#include "core/shell/textfile.h"
+#include "core/base/textfile.h"
 #include "core/testutil.h"
 
 namespace klb {

@@ -6,7 +6,7 @@
 #include "core/archive/archive_tables.h"
 #include "core/archive/delay_scans.h"
 #include "core/archive_synth.h"
-#include "core/shell/textfile.h"
+#include "core/base/textfile.h"
 #include "core/testutil.h"
 
 namespace klb {

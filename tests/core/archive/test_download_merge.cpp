@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/archive/download_merge.h"
-#include "core/shell/version_check.h"
+#include "core/base/version_check.h"
 
 using namespace klb;
 

@@ -7,7 +7,7 @@
 #include "core/archive/personal_archives.h"
 #include "core/archive/working_selection.h"
 #include "core/archive_synth.h"
-#include "core/shell/textfile.h"
+#include "core/base/textfile.h"
 #include "core/testutil.h"
 
 namespace klb {

@@ -4,8 +4,8 @@
 #include <filesystem>
 
 #include "core/archive/archive_file.h"
-#include "core/shell/services.h"
-#include "core/shell/session.h"
+#include "core/session/services.h"
+#include "core/session/session.h"
 #include "core/testutil.h"
 
 namespace klb {

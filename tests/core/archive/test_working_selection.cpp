@@ -7,7 +7,7 @@
 #include "core/archive/delay_scans.h"
 #include "core/archive/search_settings.h"
 #include "core/archive/working_selection.h"
-#include "core/shell/textfile.h"
+#include "core/base/textfile.h"
 #include "core/testutil.h"
 
 namespace klb {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/shell/services.h"
-#include "core/shell/session.h"
+#include "core/session/services.h"
+#include "core/session/session.h"
 
 namespace klb {
 

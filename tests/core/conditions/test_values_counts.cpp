@@ -209,7 +209,7 @@ TEST(ValoriDispatcher, CodesWithoutOneValue) {
 }  // namespace klb
 
 #include "core/conditions/values_structure.h"
-#include "core/shell/portable_random.h"
+#include "core/base/portable_random.h"
 
 namespace klb {
 namespace {

@@ -7,7 +7,7 @@
 #include "core/conditions/values.h"
 #include "core/conditions/values_delays.h"
 #include "core/conditions/values_incremental.h"
-#include "core/shell/portable_random.h"
+#include "core/base/portable_random.h"
 #include "values_testutil.h"
 
 namespace klb {

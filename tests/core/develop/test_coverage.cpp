@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/develop/coverage.h"
-#include "core/shell/portable_random.h"
+#include "core/base/portable_random.h"
 
 using namespace klb;
 

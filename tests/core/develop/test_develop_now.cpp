@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "core/develop/develop_now.h"
-#include "core/shell/session.h"
+#include "core/session/session.h"
 #include "core/testutil.h"
 
 using namespace klb;

@@ -13,8 +13,8 @@
 #include "core/develop/active_conditions.h"
 #include "core/develop/develop_roads.h"
 #include "core/develop/engine_reference.h"
-#include "core/shell/binomial.h"
-#include "core/shell/session.h"
+#include "core/base/binomial.h"
+#include "core/session/session.h"
 #include "core/testutil.h"
 
 namespace klb {

@@ -236,7 +236,7 @@ TEST(ContaValoriSviluppo, BadColumnCountsNothingAndTablesAdd) {
     EXPECT_EQ(a.DistrSistemaSomme[0][21], 0);
 }
 
-#include "core/shell/session.h"
+#include "core/session/session.h"
 #include "core/testutil.h"
 
 // A small developed system counted by hand: the eight columns of 1..8 that

@@ -15,9 +15,9 @@
 #include "core/develop/engine.h"
 #include "core/develop/engine_plan.h"
 #include "core/develop/engine_reference.h"
-#include "core/shell/portable_random.h"
-#include "core/shell/session.h"
-#include "core/shell/textfile.h"
+#include "core/base/portable_random.h"
+#include "core/session/session.h"
+#include "core/base/textfile.h"
 #include "core/testutil.h"
 
 namespace klb {

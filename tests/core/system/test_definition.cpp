@@ -4,7 +4,7 @@
 
 #include <random>
 
-#include "core/shell/textfile.h"
+#include "core/base/textfile.h"
 #include "core/system/definition_file.h"
 #include "core/system/riempitore.h"
 

@@ -1,8 +1,8 @@
 // Fitting reduced systems written in positions onto the forecast.
 #include <gtest/gtest.h>
 
-#include "core/shell/services.h"
-#include "core/shell/session.h"
+#include "core/session/services.h"
+#include "core/session/session.h"
 #include "core/system/reduced_fit.h"
 #include "core/testutil.h"
 

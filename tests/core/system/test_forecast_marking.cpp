@@ -1,8 +1,8 @@
 // Marking numbers on the forecast and the recount of its counters.
 #include <gtest/gtest.h>
 
-#include "core/shell/services.h"
-#include "core/shell/session.h"
+#include "core/session/services.h"
+#include "core/session/session.h"
 #include "core/system/forecast.h"
 #include "core/system/shares.h"
 #include "core/testutil.h"

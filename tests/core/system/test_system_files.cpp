@@ -3,8 +3,8 @@
 
 #include <filesystem>
 
-#include "core/shell/session.h"
-#include "core/shell/textfile.h"
+#include "core/session/session.h"
+#include "core/base/textfile.h"
 #include "core/system/definition_file.h"
 #include "core/system/riempitore.h"
 #include "core/system/system_files.h"

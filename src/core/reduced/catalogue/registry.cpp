@@ -1,6 +1,6 @@
 #include "core/reduced/catalogue/registry.h"
 
-#include "core/shell/embedded.h"
+#include "core/base/embedded.h"
 
 namespace klb::catalogo {
 

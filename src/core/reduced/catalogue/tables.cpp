@@ -4,8 +4,8 @@
 
 #include "core/reduced/catalogue/registry.h"
 #include "core/reduced/lookup.h"
-#include "core/shell/portable_random.h"
-#include "core/shell/textfile.h"
+#include "core/base/portable_random.h"
+#include "core/base/textfile.h"
 
 namespace klb::catalogo {
 

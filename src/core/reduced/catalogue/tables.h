@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/shell/datapaths.h"
+#include "core/base/datapaths.h"
 
 namespace klb::catalogo {
 

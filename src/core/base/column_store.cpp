@@ -1,4 +1,4 @@
-#include "core/shell/column_store.h"
+#include "core/base/column_store.h"
 
 #include <sys/mman.h>
 

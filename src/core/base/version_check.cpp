@@ -1,11 +1,11 @@
-#include "core/shell/version_check.h"
+#include "core/base/version_check.h"
 
 #include <algorithm>
 #include <array>
 #include <charconv>
 
-#include "core/shell/datapaths.h"
-#include "core/shell/textfile.h"
+#include "core/base/datapaths.h"
+#include "core/base/textfile.h"
 
 namespace klb {
 

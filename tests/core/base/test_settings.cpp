@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/shell/settings.h"
-#include "core/shell/textfile.h"
+#include "core/base/settings.h"
+#include "core/base/textfile.h"
 #include "core/testutil.h"
 
 using namespace klb;

@@ -1,4 +1,4 @@
-#include "core/shell/cost_text.h"
+#include "core/base/cost_text.h"
 
 namespace klb {
 

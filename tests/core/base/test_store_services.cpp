@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "core/shell/column_store.h"
-#include "core/shell/services.h"
-#include "core/shell/session.h"
-#include "core/shell/textfile.h"
+#include "core/base/column_store.h"
+#include "core/session/services.h"
+#include "core/session/session.h"
+#include "core/base/textfile.h"
 #include "core/testutil.h"
 
 using namespace klb;

@@ -1,12 +1,12 @@
-#include "core/shell/services.h"
+#include "core/session/services.h"
 
 #include <filesystem>
 #include <system_error>
 
 #include "core/archive/delay_scans.h"
-#include "core/shell/datapaths.h"
-#include "core/shell/session.h"
-#include "core/shell/textfile.h"
+#include "core/base/datapaths.h"
+#include "core/session/session.h"
+#include "core/base/textfile.h"
 
 namespace fs = std::filesystem;
 

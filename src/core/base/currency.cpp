@@ -1,4 +1,4 @@
-#include "core/shell/currency.h"
+#include "core/base/currency.h"
 
 #include <cmath>
 #include <cstdlib>

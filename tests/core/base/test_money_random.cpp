@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <set>
 
-#include "core/shell/binomial.h"
-#include "core/shell/cost_text.h"
-#include "core/shell/currency.h"
-#include "core/shell/portable_random.h"
-#include "core/shell/twips.h"
+#include "core/base/binomial.h"
+#include "core/base/cost_text.h"
+#include "core/base/currency.h"
+#include "core/base/portable_random.h"
+#include "core/base/twips.h"
 
 using namespace klb;
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "core/shell/datapaths.h"
-#include "core/shell/textfile.h"
+#include "core/base/datapaths.h"
+#include "core/base/textfile.h"
 #include "core/testutil.h"
 
 using namespace klb;

@@ -1,7 +1,7 @@
-#include "core/shell/contest_counter.h"
+#include "core/base/contest_counter.h"
 
-#include "core/shell/datapaths.h"
-#include "core/shell/textfile.h"
+#include "core/base/datapaths.h"
+#include "core/base/textfile.h"
 
 namespace klb {
 

@@ -1,4 +1,4 @@
-#include "core/shell/portable_random.h"
+#include "core/base/portable_random.h"
 
 namespace klb {
 

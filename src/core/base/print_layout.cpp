@@ -1,9 +1,9 @@
-#include "core/shell/print_layout.h"
+#include "core/base/print_layout.h"
 
 #include <limits>
 
-#include "core/shell/datapaths.h"
-#include "core/shell/textfile.h"
+#include "core/base/datapaths.h"
+#include "core/base/textfile.h"
 
 namespace klb {
 

@@ -1,4 +1,4 @@
-#include "core/shell/slip_confirm.h"
+#include "core/base/slip_confirm.h"
 
 namespace klb {
 

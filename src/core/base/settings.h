@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/shell/currency.h"
+#include "core/base/currency.h"
 
 namespace klb {
 

@@ -1,4 +1,4 @@
-#include "core/shell/datapaths.h"
+#include "core/base/datapaths.h"
 
 #include <algorithm>
 #include <cctype>

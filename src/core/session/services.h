@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "core/shell/binomial.h"
+#include "core/base/binomial.h"
 
 namespace klb {
 

@@ -7,11 +7,11 @@
 #include <memory>
 
 #include "core/archive/archive_state.h"
-#include "core/shell/binomial.h"
-#include "core/shell/column_store.h"
-#include "core/shell/datapaths.h"
-#include "core/shell/print_layout.h"
-#include "core/shell/settings.h"
+#include "core/base/binomial.h"
+#include "core/base/column_store.h"
+#include "core/base/datapaths.h"
+#include "core/base/print_layout.h"
+#include "core/base/settings.h"
 #include "core/conditions/tables.h"
 #include "core/filters/filter_tables.h"
 #include "core/system/forecast.h"

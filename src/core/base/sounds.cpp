@@ -1,4 +1,4 @@
-#include "core/shell/sounds.h"
+#include "core/base/sounds.h"
 
 #include <cmath>
 #include <vector>

@@ -5,11 +5,11 @@
 #include <map>
 #include <vector>
 
-#include "core/shell/column_store.h"
-#include "core/shell/contest_counter.h"
-#include "core/shell/print_layout.h"
-#include "core/shell/slip_confirm.h"
-#include "core/shell/utility_services.h"
+#include "core/base/column_store.h"
+#include "core/base/contest_counter.h"
+#include "core/base/print_layout.h"
+#include "core/base/slip_confirm.h"
+#include "core/base/utility_services.h"
 #include "core/testutil.h"
 
 using namespace klb;

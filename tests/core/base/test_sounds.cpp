@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/shell/sounds.h"
+#include "core/base/sounds.h"
 
 using namespace klb;
 

@@ -1,4 +1,4 @@
-#include "core/shell/binomial.h"
+#include "core/base/binomial.h"
 
 namespace klb {
 

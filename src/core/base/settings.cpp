@@ -1,7 +1,7 @@
-#include "core/shell/settings.h"
+#include "core/base/settings.h"
 
-#include "core/shell/datapaths.h"
-#include "core/shell/textfile.h"
+#include "core/base/datapaths.h"
+#include "core/base/textfile.h"
 
 #include <functional>
 #include <type_traits>

@@ -1,12 +1,12 @@
-#include "core/shell/utility_services.h"
+#include "core/base/utility_services.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "core/shell/column_store.h"
-#include "core/shell/datapaths.h"
-#include "core/shell/portable_random.h"
-#include "core/shell/textfile.h"
+#include "core/base/column_store.h"
+#include "core/base/datapaths.h"
+#include "core/base/portable_random.h"
+#include "core/base/textfile.h"
 
 namespace klb {
 
