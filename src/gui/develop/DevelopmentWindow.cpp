@@ -68,6 +68,7 @@ DevelopmentWindow::DevelopmentWindow(MainWindow& main, QWidget* parent)
     stop_->setEnabled(false);
     lay->addWidget(stop_);
     connect(stop_, &QPushButton::clicked, this, &DevelopmentWindow::interrompi);
+    connect(&main_, &MainWindow::interruzioneRichiesta, this, &DevelopmentWindow::interrompi);
 }
 
 DevelopmentWindow::~DevelopmentWindow() {
@@ -87,6 +88,7 @@ bool DevelopmentWindow::avvia() {
         return false;
     }
     main_.apriFinestra(this);
+    main_.bloccaInterfaccia(true);  // until the end of the run (concludi)
     if (!filtro_ && parentWidget()) {
         parentWidget()->installEventFilter(new ChiusuraBloccata(this));
         filtro_ = true;
@@ -149,6 +151,7 @@ void DevelopmentWindow::concludi(std::shared_ptr<EsitoSviluppo> e) {
     stop_->setEnabled(false);
     trascorso_->setText(QString::fromStdString(testoDurata(tempo_.trascorsi())));
     testi_ = concludiSviluppo(main_, this, std::move(*e), trascorso_->text(), true);
+    main_.bloccaInterfaccia(false);
     if (completato && !testi_.interrotto) bar_->setValue(1000);
     emit finito(completato && !testi_.interrotto);
 }
