@@ -4,6 +4,7 @@
 
 #include "core/conditions/values.h"
 #include "core/conditions/values_delays.h"
+#include "core/conditions/values_features.h"
 #include "core/conditions/values_incremental.h"
 #include "core/conditions/values_tables.h"
 
@@ -48,6 +49,65 @@ PianoSviluppo::PianoSviluppo(const TabelleCondizioni& t, const ColonneFiltro& f,
     for (int n = 1; n <= 90; ++n) numeriFissi_ += opz.StatoNumeriPronostico[n] == 2;
     fisseInLista_ = numeriFissi_ > 0;
     auto attiva = [&](int code) { return t.CondAttiva[code] == 1; };
+
+    // --- verdict constants: links and points quadri ---
+    for (int k = 1; k <= kMaxLink; ++k) numeroLink_ += t.LinkAttiva[k] == 1;
+    for (int k = 1; k <= kMaxLink; ++k) numeroQuadriPunti_ += t.QuadroPuntiAttivo[k] == 1;
+    for (int code = 0; code <= kMaxCodice; ++code) {
+        for (int k = 1; k <= numeroLink_; ++k)
+            if (t.LinkCondizioni[code][k] > 0) maskLink_[code] |= std::uint16_t(1u << k);
+        for (int k = 1; k <= numeroQuadriPunti_; ++k)
+            if (t.PuntiCondizioni[code][k] > 0) maskPunti_[code] |= std::uint16_t(1u << k);
+    }
+    for (int k = 1; k <= kMaxLink; ++k) {
+        linkDa_[k] = t.ErroriAmmessiLink[1][k];
+        linkA_[k] = t.ErroriAmmessiLink[2][k];
+        puntiDa_[k] = t.PuntiIndovinatiQuadro[1][k];
+        puntiA_[k] = t.PuntiIndovinatiQuadro[2][k];
+    }
+    if (numeroLink_ > 0) {
+        erroriTraLinkDa_ = t.ErroriTraLinkDa;
+        erroriTraLinkA_ = t.ErroriTraLinkA;
+        linkSbagliatiDa_ = t.LinkSbagliatiDa;
+        linkSbagliatiA_ = t.LinkSbagliatiA;
+    }
+    if (numeroQuadriPunti_ > 0) {
+        quadriSbagliatiDa_ = t.QuadriPuntiSbagliatiDa;
+        quadriSbagliatiA_ = t.QuadriPuntiSbagliatiA;
+    }
+
+
+    // --- codes folded into the parity and gap-pattern accept tables ---
+    accParita_.fill(true);
+    accGap_.fill(true);
+    ContestoValori cx;
+    impostaPronostico(cx, opz.StatoNumeriPronostico);
+    cx.StatoCondSequele = t.StatoCondSequele;
+    cx.PatternPariDispari = t.PatternPariDispari;
+    auto piega = [&](int code) {
+        const bool parita = codiceDiParita(code);
+        if (!parita && !codiceDiGap(code)) return false;
+        if (maskLink_[static_cast<std::size_t>(code)] != 0 ||
+            maskPunti_[static_cast<std::size_t>(code)] != 0)
+            return false;
+        const int quanti = parita ? 64 : kFirmeGap;
+        std::array<bool, kFirmeGap> ok{};
+        for (int i = 0; i < quanti; ++i) {
+            const Colonna c = parita ? colonnaDiParita(static_cast<unsigned>(i)) : colonnaDiFirma(i);
+            const EsitoValore e = statoDelValore(code, valoreCondizione(code, c, cx), t);
+            if (e.stato != kStatoAccettato && e.stato != kStatoRifiutato) return false;
+            ok[static_cast<std::size_t>(i)] = e.stato == kStatoAccettato;
+        }
+        for (int i = 0; i < quanti; ++i) {
+            const auto k = static_cast<std::size_t>(i);
+            if (parita)
+                accParita_[k] = accParita_[k] && ok[k];
+            else
+                accGap_[k] = accGap_[k] && ok[k];
+        }
+        (parita ? tabParita_ : tabGap_) = true;
+        return true;
+    };
 
     // --- check 2: filter columns ---
     filtriAttivi_ = attiva(0);
@@ -156,7 +216,7 @@ PianoSviluppo::PianoSviluppo(const TabelleCondizioni& t, const ColonneFiltro& f,
 
     // --- count-type chain, codes ascending ---
     for (int code : {1, 3}) {
-        if (attiva(code) && qualcheStato(t.StatoCondStruttura[code], 0, 6))
+        if (attiva(code) && qualcheStato(t.StatoCondStruttura[code], 0, 6) && !piega(code))
             aggiungiVoce(code, code == 1 ? Misura::SegniPari : Misura::SegniDispari, 0,
                          t.StatoCondStruttura[code].data(), 1, 7,
                          t.LivelliCondStruttura[code].data(), 1, 0);
@@ -174,7 +234,7 @@ PianoSviluppo::PianoSviluppo(const TabelleCondizioni& t, const ColonneFiltro& f,
             const auto st = statoDelValore(code, v, t).stato;
             inGioco = st == kStatoAccettato || st == kStatoRecupero;
         }
-        if (!inGioco) continue;
+        if (!inGioco || piega(code)) continue;
         generici_.push_back(static_cast<std::int16_t>(code));
         // Each value's state and level laid out once, so the hot loop reads
         // a cell instead of finding the code's table again. Code 141 keeps
@@ -232,32 +292,6 @@ PianoSviluppo::PianoSviluppo(const TabelleCondizioni& t, const ColonneFiltro& f,
         ctx_.ValoriPicchetto = tabelle_->ValoriPicchetto;
     }
 
-    // --- verdict constants: links and points quadri ---
-    for (int k = 1; k <= kMaxLink; ++k) numeroLink_ += t.LinkAttiva[k] == 1;
-    for (int k = 1; k <= kMaxLink; ++k) numeroQuadriPunti_ += t.QuadroPuntiAttivo[k] == 1;
-    for (int code = 0; code <= kMaxCodice; ++code) {
-        for (int k = 1; k <= numeroLink_; ++k)
-            if (t.LinkCondizioni[code][k] > 0) maskLink_[code] |= std::uint16_t(1u << k);
-        for (int k = 1; k <= numeroQuadriPunti_; ++k)
-            if (t.PuntiCondizioni[code][k] > 0) maskPunti_[code] |= std::uint16_t(1u << k);
-    }
-    for (int k = 1; k <= kMaxLink; ++k) {
-        linkDa_[k] = t.ErroriAmmessiLink[1][k];
-        linkA_[k] = t.ErroriAmmessiLink[2][k];
-        puntiDa_[k] = t.PuntiIndovinatiQuadro[1][k];
-        puntiA_[k] = t.PuntiIndovinatiQuadro[2][k];
-    }
-    if (numeroLink_ > 0) {
-        erroriTraLinkDa_ = t.ErroriTraLinkDa;
-        erroriTraLinkA_ = t.ErroriTraLinkA;
-        linkSbagliatiDa_ = t.LinkSbagliatiDa;
-        linkSbagliatiA_ = t.LinkSbagliatiA;
-    }
-    if (numeroQuadriPunti_ > 0) {
-        quadriSbagliatiDa_ = t.QuadriPuntiSbagliatiDa;
-        quadriSbagliatiA_ = t.QuadriPuntiSbagliatiA;
-    }
-
     // --- recovery levels in use (`ContaLivelliRecupero`) ---
     auto usa = [&](std::int64_t l) {
         if (l >= 1 && l <= kMaxLivello) ++usoLivelli_[static_cast<std::size_t>(l)];
@@ -303,41 +337,6 @@ PianoSviluppo::PianoSviluppo(const TabelleCondizioni& t, const ColonneFiltro& f,
         }
 }
 
-std::int64_t PianoSviluppo::misura(const VoceCondizione& v, const CandidatoCorrente& c) {
-    switch (v.misura) {
-        case Misura::SommaTotale:
-            return c.somma;
-        case Misura::SommaPari:
-            return c.sommaPari;
-        case Misura::SommaDispari:
-            return c.somma - c.sommaPari;
-        case Misura::DistEstrema:
-            return c.n[5] - c.n[0];
-        case Misura::DistMinima:
-            return c.distMin;
-        case Misura::DistMassima:
-            return c.distMax;
-        // (a6 - a1) / 5 to the nearest: the quotient never ends in .5.
-        case Misura::DistMedia:
-            return (c.n[5] - c.n[0] + 2) / 5;
-        case Misura::Casella:
-            return c.n[v.arg];
-        case Misura::DistNumeri:
-            return c.n[v.arg & 7] - c.n[v.arg >> 3];
-        case Misura::BaricTotale:
-            return c.somma / 6;
-        case Misura::BaricPari:
-            return c.pari > 0 ? c.sommaPari / c.pari : 0;
-        case Misura::BaricDispari:
-            return c.pari < 6 ? (c.somma - c.sommaPari) / (6 - c.pari) : 0;
-        case Misura::SegniPari:
-            return c.pari;
-        case Misura::SegniDispari:
-            return 6 - c.pari;
-    }
-    return 0;
-}
-
 bool PianoSviluppo::esitoCondizione(Accumulatori& acc, int codice, std::int64_t valore, int stato,
                                     int livello) const {
     if (stato == 1) {
@@ -363,6 +362,14 @@ bool PianoSviluppo::esitoCondizione(Accumulatori& acc, int codice, std::int64_t 
         }
     }
     return true;
+}
+
+bool PianoSviluppo::accettaTutto() const {
+    if (fisseInLista_ || (filtriAttivi_ && (!filtri_.empty() || controlloUguali_)) ||
+        !voci_.empty() || !vociGeneriche_.empty() || tabelleInGioco() || ritVari_ || ambi_ ||
+        picchetto_ || !quadri_.vuoto())
+        return false;
+    return verdettoColonna(Accumulatori{});
 }
 
 bool PianoSviluppo::verdettoColonna(const Accumulatori& acc) const {
@@ -464,6 +471,43 @@ bool PianoSviluppo::verificaFiltri(const CandidatoCorrente& c, Accumulatori& acc
     return true;
 }
 
+Bit90 PianoSviluppo::ammessiDalleTabelle(const TrattiColonna& p) const {
+    // Numbers 1..90 by parity.
+    constexpr Bit90 kPari{0xAAAAAAAAAAAAAAAAull, 0x2AAAAAAull};
+    constexpr Bit90 kDispari{0x5555555555555555ull, 0x1555555ull};
+    Bit90 ammessi{};
+    if (accParita_[(p.maskPari | 32u) & 63]) ammessi = ammessi | kPari;
+    if (accParita_[p.maskPari & 31]) ammessi = ammessi | kDispari;
+    if (!tabGap_ || ammessi.vuoto()) return ammessi;
+    const int f = p.firma * 3;
+    Bit90 gap{};
+    if (accGap_[static_cast<std::size_t>(f)]) gap = gap | Bit90::di(p.ultimo + 1);
+    if (accGap_[static_cast<std::size_t>(f + 1)]) gap = gap | Bit90::di(p.ultimo + 2);
+    if (accGap_[static_cast<std::size_t>(f + 2)]) gap = gap | Bit90::da(p.ultimo + 3);
+    return ammessi & gap;
+}
+
+bool candidatoDi(const Colonna& col, const std::array<std::uint8_t, 91>& fisso,
+                 CandidatoCorrente& c) {
+    c = CandidatoCorrente{};
+    TrattiColonna p{};
+    for (int k = 0; k < 6; ++k) {
+        const std::uint8_t num = col[static_cast<std::size_t>(k)];
+        if (num < 1 || num > 90 || (k > 0 && num <= c.n[k - 1])) return false;
+        c.n[k] = num;
+        c.fisse += fisso[num];
+        c.insieme = c.insieme | Bit90::di(num);
+        estendiTratti(p, c.tratti, k + 1, num);
+        p = c.tratti;
+    }
+    c.somma = c.tratti.somma;
+    c.sommaPari = c.tratti.sommaPari;
+    c.pari = c.tratti.numPari;
+    c.distMax = c.tratti.maxGap;
+    c.distMin = c.tratti.minGap;
+    return true;
+}
+
 Bit90 PianoSviluppo::ammessiDaiFiltri(Bit90 prefisso) const {
     Bit90 ammessi{~std::uint64_t{0}, ~std::uint64_t{0}};
     for (const FiltroCompilato& f : filtri_) {
@@ -483,6 +527,7 @@ bool PianoSviluppo::accetta(const CandidatoCorrente& c, Accumulatori& acc,
                             const ValoriIncrementali* valori) const {
     if (fisseInLista_ && c.fisse != numeriFissi_) return false;
     if (filtriAttivi_ && !c.filtriVerificati && !verificaFiltri(c, acc)) return false;
+    if (!c.tabelleVerificate && !accettaTabelle(c.tratti)) return false;
     for (const VoceCondizione& v : voci_) {
         const std::int64_t val = misura(v, c);
         int stato = 0, livello = 0;

@@ -156,6 +156,38 @@ TEST(Engine, GuaranteeCodesMatchAPlainCoverageScan) {
     }
 }
 
+// Starting columns that hold every pair of the numbers in play leave nothing
+// for a guarantee of two points to add: skipping the enumeration, or dropping
+// covered candidates in the workers, must give what the plain acceptance of
+// every candidate gives. With one starting column fewer a pair is left open.
+TEST(Engine, GuaranteeFromStartingColumnsThatCoverEveryPair) {
+    auto r = richiestaDa1a(12);
+    r.CodiceGaranzia = 4;
+    const EsitoSviluppo base = sviluppaColonne(r);
+    std::vector<Colonna> tutte;
+    for (int j = 1; j <= base.NumColonne; ++j) tutte.push_back(base.store.leggi(j));
+    ASSERT_GT(tutte.size(), 5u);
+    for (int code : {4, 7, 12})
+        for (bool togli : {false, true}) {
+            std::vector<Colonna> iniziali = tutte;
+            if (togli) iniziali.pop_back();
+            r.CodiceGaranzia = code;
+            r.thread = 1;
+            const EsitoSviluppo a = sviluppaColonneDa(r, iniziali, {}, {});
+            // A condition that accepts every column: the candidates are enumerated.
+            DatiSviluppo r2 = r;
+            r2.condizioni.CondAttiva[111] = 1;
+            for (int v = 0; v <= 525; ++v) r2.condizioni.StatoCondSomme[1][v] = 1;
+            r2.thread = 5;
+            const EsitoSviluppo b = sviluppaColonneDa(r2, iniziali, {}, {});
+            EXPECT_EQ(colonneStore(a), colonneStore(b)) << code << togli;
+            EXPECT_EQ(a.ColonneTrovate, b.ColonneTrovate) << code << togli;
+            EXPECT_EQ(a.ColonneFinali, b.ColonneFinali) << code << togli;
+            EXPECT_EQ(a.ColonneEsaminate, b.ColonneEsaminate) << code << togli;
+            EXPECT_EQ(a.ColonneTrovate, 924) << code << togli;  // C(12, 6)
+        }
+}
+
 // A sum condition that accepts exactly `quante` columns of 1..n.
 void accettaSomme(DatiSviluppo& r, int quante) {
     std::array<int, 526> perSomma{};
