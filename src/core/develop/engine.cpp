@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
@@ -402,6 +403,13 @@ public:
           m_(m) {
         if (piano.richiedeValori())
             valori_ = std::make_unique<ValoriIncrementali>(piano.contesto());
+        maschere_ = piano.filtriPerMaschera();
+        deciso_ = piano.decisoDalPrefisso() && copertura == nullptr;
+        for (auto n : lista) inGioco_ = inGioco_ | Bit90::di(n);
+        for (int n = 1; n <= 90; ++n)
+            if (fisso[static_cast<std::size_t>(n)]) fissi_ = fissi_ | Bit90::di(n);
+        if (maschere_)
+            for (auto& v : aperti_) v.reserve(piano.filtriIniziali().size());
     }
 
     // Runs one task; returns the candidates examined.
@@ -433,6 +441,16 @@ private:
         estendiTratti(k == 0 ? TrattiColonna{} : tratti_[k - 1], tratti_[k], k + 1, num);
         fisse_[k] = (k == 0 ? 0 : fisse_[k - 1]) + fisso_[num];
         insieme_[k] = (k == 0 ? Bit90{} : insieme_[k - 1]) | Bit90::di(num);
+        if (maschere_ && k < 5) {
+            // The filter columns still open after this number.
+            const auto& prima = k == 0 ? piano_.filtriIniziali() : aperti_[k - 1];
+            auto& dopo = aperti_[k];
+            dopo.clear();
+            for (StatoFiltro f : prima) {
+                piano_.avanzaFiltro(f, num);
+                if (!piano_.filtroDeciso(f, 5 - k)) dopo.push_back(f);
+            }
+        }
     }
 
     void ciclo(int k, int da) {
@@ -441,13 +459,37 @@ private:
             std::int64_t visti = 0;
             // What the prefix alone decides of the sixth number: the filter
             // columns judged by points, and the parity and gap tables.
-            const bool perPrefisso = piano_.filtriPerPrefisso();
             const bool tabelle = piano_.tabelleInGioco();
-            const bool conMaschera = perPrefisso || tabelle;
+            const bool conMaschera = maschere_ || tabelle;
             Bit90 ammessi = Bit90::tutti();
-            if (perPrefisso) ammessi = piano_.ammessiDaiFiltri(insieme_[4]);
+            for (const StatoFiltro& f : aperti_[4]) ammessi = ammessi & piano_.ammessiDalFiltro(f);
             if (tabelle) ammessi = ammessi & piano_.ammessiDalleTabelle(tratti_[4]);
-            c_.filtriVerificati = perPrefisso;
+            const bool recuperi = maschere_ && piano_.filtriConRecupero() && !aperti_[4].empty();
+            c_.filtriVerificati = maschere_;
+            if (deciso_) {
+                // The sixth numbers the masks allow are the accepted ones;
+                // the fixed numbers ask for the missing one or for none.
+                const int mancanti = piano_.numeriFissi() - fisse_[4];
+                if (mancanti == 0)
+                    ammessi = ammessi & Bit90{~fissi_.lo, ~fissi_.hi};
+                else if (mancanti == 1)
+                    ammessi = ammessi & fissi_;
+                else if (piano_.numeriFissi() > 0)
+                    ammessi = {};
+                Bit90 resto = ammessi & inGioco_ & Bit90::da(c_.n[4] + 1);
+                auto scrivi = [&](std::uint64_t parola, int base) {
+                    while (parola) {
+                        const int n = base + std::countr_zero(parola);
+                        parola &= parola - 1;
+                        out_->push_back({c_.n[0], c_.n[1], c_.n[2], c_.n[3], c_.n[4],
+                                         static_cast<std::uint8_t>(n)});
+                    }
+                };
+                scrivi(resto.lo, 1);
+                scrivi(resto.hi, 65);
+                conta_ += fino - da + 1;
+                return;
+            }
             c_.tabelleVerificate = true;
             if (conMaschera && ammessi.vuoto()) {
                 conta_ += fino - da + 1;
@@ -468,6 +510,7 @@ private:
                 c_.distMin = tr.minGap;
                 c_.fisse = fisse_[5];
                 c_.insieme = insieme_[5];
+                if (recuperi) piano_.recuperiFiltri(aperti_[4], c_.n[5], acc_);
                 if (piano_.accetta(c_, acc_, valori_.get())) {
                     if (copertura_ && copertura_->coperta(c_.n, m_))
                         ++coperte_;
@@ -497,6 +540,11 @@ private:
     Accumulatori acc_;
     std::unique_ptr<ValoriIncrementali> valori_;
     TrattiColonna tratti_[6];
+    // The filter columns still open after positions 1..k+1.
+    bool maschere_ = false;
+    std::vector<StatoFiltro> aperti_[5];
+    bool deciso_ = false;
+    Bit90 inGioco_, fissi_;
     std::int32_t fisse_[6]{};
     Bit90 insieme_[6];
     std::vector<Colonna>* out_ = nullptr;

@@ -117,12 +117,13 @@ PianoSviluppo::PianoSviluppo(const TabelleCondizioni& t, const ColonneFiltro& f,
         for (int c = 1; c <= tot && c <= kMaxColFiltro; ++c) {
             const auto& numeri = f.ColFiltroNumeri[static_cast<std::size_t>(c)];
             FiltroCompilato fc;
-            std::array<std::uint8_t, 91> rango{};
+            std::array<std::uint8_t, 91> rango{}, membro{};
             int posto = 0;
             for (int n = 1; n <= 90; ++n)
                 if (numeri[static_cast<std::size_t>(n)] == 1) {
                     fc.numeri = fc.numeri | Bit90::di(n);
                     rango[static_cast<std::size_t>(n)] = static_cast<std::uint8_t>(++posto);
+                    membro[static_cast<std::size_t>(posto)] = static_cast<std::uint8_t>(n);
                 }
             // An empty filter column is passed over; the ones after it still
             // count (the old loop stopped at the first empty one).
@@ -145,8 +146,17 @@ PianoSviluppo::PianoSviluppo(const TabelleCondizioni& t, const ColonneFiltro& f,
                 fc.statoPunti[static_cast<std::size_t>(v)] = sp[static_cast<std::size_t>(v)];
                 fc.statoCons[static_cast<std::size_t>(v)] = sc[static_cast<std::size_t>(v)];
             }
+            for (int v = 0; v <= 6; ++v) {
+                if (fc.punti && sp[static_cast<std::size_t>(v)] != 1)
+                    fc.okPunti &= static_cast<std::uint8_t>(~(1u << v));
+                if (fc.consecutivi && sc[static_cast<std::size_t>(v)] != 1)
+                    fc.okCons &= static_cast<std::uint8_t>(~(1u << v));
+                filtriRecupero_ = filtriRecupero_ || (fc.punti && sp[static_cast<std::size_t>(v)] == 2) ||
+                                  (fc.consecutivi && sc[static_cast<std::size_t>(v)] == 2);
+            }
             filtri_.push_back(fc);
             rangoFiltro_.push_back(rango);
+            membroFiltro_.push_back(membro);
             livPunti_.push_back(lp);
             livCons_.push_back(lc);
         }
@@ -160,6 +170,15 @@ PianoSviluppo::PianoSviluppo(const TabelleCondizioni& t, const ColonneFiltro& f,
             if (ugPMax_[v] != kNessunLimite || ugCMax_[v] != kNessunLimite || ugPMin_[v] > 0 ||
                 ugCMin_[v] > 0)
                 controlloUguali_ = true;
+        // Without equal-points bounds each filter column decides alone, so
+        // the loops can follow the open ones prefix by prefix.
+        filtriMaschera_ = !controlloUguali_ && !filtri_.empty() && filtri_.size() <= 65535;
+        if (filtriMaschera_)
+            for (std::size_t i = 0; i < filtri_.size(); ++i) {
+                StatoFiltro st;
+                st.filtro = static_cast<std::uint16_t>(i);
+                if (!filtroDeciso(st, 6)) filtriIniziali_.push_back(st);
+            }
         // Filters that only accept or refuse by points can be judged once per
         // five-number prefix: the sixth number either adds a point or not.
         filtriPerPrefisso_ = !controlloUguali_;
@@ -372,6 +391,15 @@ bool PianoSviluppo::accettaTutto() const {
     return verdettoColonna(Accumulatori{});
 }
 
+bool PianoSviluppo::decisoDalPrefisso() const {
+    if ((filtriAttivi_ && (!filtriMaschera_ || filtriRecupero_) &&
+         (!filtri_.empty() || controlloUguali_)) ||
+        !voci_.empty() || !vociGeneriche_.empty() || ritVari_ || ambi_ || picchetto_ ||
+        !quadri_.vuoto())
+        return false;
+    return verdettoColonna(Accumulatori{});
+}
+
 bool PianoSviluppo::verdettoColonna(const Accumulatori& acc) const {
     if (!acc.sporco && ultimoLivello_ == 0 && ultimaSommaLivelli_ == 0 && numeroLink_ == 0 &&
         numeroQuadriPunti_ == 0)
@@ -506,6 +534,54 @@ bool candidatoDi(const Colonna& col, const std::array<std::uint8_t, 91>& fisso,
     c.distMax = c.tratti.maxGap;
     c.distMin = c.tratti.minGap;
     return true;
+}
+
+namespace {
+
+// The state of a score on one filter column: 1 accepted, 2 recovery, else refused.
+int statoFiltro(const FiltroCompilato& f, int punti, int cons) {
+    const int sp = f.punti ? f.statoPunti[static_cast<std::size_t>(punti)] : 1;
+    const int sc = f.consecutivi ? f.statoCons[static_cast<std::size_t>(cons)] : 1;
+    if ((sp != 1 && sp != 2) || (sc != 1 && sc != 2)) return 0;
+    return (sp == 2 || sc == 2) ? 2 : 1;
+}
+
+}  // namespace
+
+Bit90 PianoSviluppo::ammessiDalFiltro(const StatoFiltro& s) const {
+    // The sixth number is not in the filter column, is the member after the
+    // last hit (the chain goes on), or is another member (a chain of one).
+    const FiltroCompilato& f = filtri_[s.filtro];
+    const int p = s.punti;
+    const bool fuori = statoFiltro(f, p, s.migliore) != 0;
+    const bool seguito = statoFiltro(f, p + 1, std::max<int>(s.migliore, s.catena + 1)) != 0;
+    const bool altro = statoFiltro(f, p + 1, std::max<int>(s.migliore, 1)) != 0;
+    Bit90 ammessi{};
+    if (fuori) ammessi = Bit90{~f.numeri.lo, ~f.numeri.hi} & Bit90::tutti();
+    const int prossimo =
+        s.ultimo < 90 ? membroFiltro_[s.filtro][static_cast<std::size_t>(s.ultimo + 1)] : 0;
+    const Bit90 bitProssimo = prossimo ? Bit90::di(prossimo) : Bit90{};
+    if (altro)
+        ammessi = ammessi | Bit90{f.numeri.lo & ~bitProssimo.lo, f.numeri.hi & ~bitProssimo.hi};
+    if (seguito) ammessi = ammessi | bitProssimo;
+    return ammessi;
+}
+
+void PianoSviluppo::recuperiFiltri(const std::vector<StatoFiltro>& aperti, int n,
+                                   Accumulatori& acc) const {
+    for (StatoFiltro s : aperti) {
+        avanzaFiltro(s, n);
+        const FiltroCompilato& f = filtri_[s.filtro];
+        const std::size_t i = s.filtro;
+        if (f.punti && f.statoPunti[s.punti] == 2) {
+            ++acc.RecuperiPerLivello[livPunti_[i][s.punti]];
+            acc.sporco = true;
+        }
+        if (f.consecutivi && f.statoCons[s.migliore] == 2) {
+            ++acc.RecuperiPerLivello[livCons_[i][s.migliore]];
+            acc.sporco = true;
+        }
+    }
 }
 
 Bit90 PianoSviluppo::ammessiDaiFiltri(Bit90 prefisso) const {

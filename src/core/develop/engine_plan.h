@@ -128,6 +128,17 @@ struct FiltroCompilato {
     std::uint32_t indice = 0;                  // filter column number 1..10000
     bool punti = false;                        // `FiltroPuntiInGioco`
     bool consecutivi = false;                  // `FiltroConsecutiviInGioco`
+    // Bit v: a score of v points (consecutives) is simply accepted (state 1,
+    // or the score is not judged).
+    std::uint8_t okPunti = 0x7F, okCons = 0x7F;
+};
+
+// The score of a prefix on one filter column, kept by the candidate loops:
+// points, the chain ending at the last hit, the best chain, and the place in
+// the filter column of the last hit (0: none yet).
+struct StatoFiltro {
+    std::uint16_t filtro = 0;  // index into the plan's filter columns
+    std::uint8_t punti = 0, catena = 0, migliore = 0, ultimo = 0;
 };
 
 // The archive's delay tables a run reads (codes 78, 114 and 142), copied
@@ -180,6 +191,11 @@ public:
     // Nothing is checked and the verdict of a candidate that wrote nothing
     // is yes: every candidate passes.
     bool accettaTutto() const;
+    // Everything in play is decided once per five-number prefix (the fixed
+    // numbers, the tables, the filter columns by masks without recoveries)
+    // and the verdict of a candidate that wrote nothing is yes: the sixth
+    // numbers the masks allow are accepted without a further look.
+    bool decisoDalPrefisso() const;
 
     int numeriFissi() const { return numeriFissi_; }
     int filtriInGioco() const { return static_cast<int>(filtri_.size()); }
@@ -190,6 +206,38 @@ public:
     // for a five-number prefix, the sixth numbers every filter accepts.
     bool filtriPerPrefisso() const { return filtriAttivi_ && filtriPerPrefisso_; }
     Bit90 ammessiDaiFiltri(Bit90 prefisso) const;
+
+    // Filter columns by masks of the sixth number: without equal-points
+    // bounds, the loops keep for each prefix the filter columns whose verdict
+    // is still open (`filtriIniziali`, then `avanzaFiltro` and
+    // `filtroDeciso` number by number) and, after five numbers, every one of
+    // them gives the sixth numbers it allows (`ammessiDalFiltro`); the
+    // recoveries of a candidate come from `recuperiFiltri`.
+    bool filtriPerMaschera() const { return filtriMaschera_; }
+    const std::vector<StatoFiltro>& filtriIniziali() const { return filtriIniziali_; }
+    void avanzaFiltro(StatoFiltro& s, int n) const {
+        const int r = rangoFiltro_[s.filtro][static_cast<std::size_t>(n)];
+        if (r == 0) return;
+        ++s.punti;
+        s.catena = static_cast<std::uint8_t>(s.ultimo != 0 && r == s.ultimo + 1 ? s.catena + 1 : 1);
+        if (s.catena > s.migliore) s.migliore = s.catena;
+        s.ultimo = static_cast<std::uint8_t>(r);
+    }
+    // Every score the filter column can still reach with `restanti` more
+    // numbers is simply accepted: it no longer matters.
+    bool filtroDeciso(const StatoFiltro& s, int restanti) const {
+        const FiltroCompilato& f = filtri_[s.filtro];
+        const int pa = std::min(6, s.punti + restanti);
+        const int ca = std::min(6, std::max<int>(s.migliore, s.catena + restanti));
+        const unsigned mp = ((2u << pa) - 1) & ~((1u << s.punti) - 1);
+        const unsigned mc = ((2u << ca) - 1) & ~((1u << s.migliore) - 1);
+        return (mp & ~unsigned{f.okPunti}) == 0 && (mc & ~unsigned{f.okCons}) == 0;
+    }
+    Bit90 ammessiDalFiltro(const StatoFiltro& s) const;
+    bool filtriConRecupero() const { return filtriRecupero_; }
+    // Adds the recoveries of the sixth number `n` on the open filter columns
+    // of its prefix (the mask has let it through).
+    void recuperiFiltri(const std::vector<StatoFiltro>& aperti, int n, Accumulatori& acc) const;
 
     // The value the check measures on a candidate: the shared value of its
     // code on the candidate's numbers and features.
@@ -245,6 +293,9 @@ private:
     std::vector<std::array<std::uint8_t, 7>> livPunti_, livCons_;
     bool controlloUguali_ = false;
     bool filtriPerPrefisso_ = false;
+    bool filtriMaschera_ = false, filtriRecupero_ = false;
+    std::vector<StatoFiltro> filtriIniziali_;
+    std::vector<std::array<std::uint8_t, 91>> membroFiltro_;  // number of each place 1..
     std::array<std::int32_t, 7> ugPMin_{}, ugPMax_{}, ugCMin_{}, ugCMax_{};
 
     bool tabParita_ = false, tabGap_ = false;
