@@ -450,7 +450,7 @@ private slots:
         auto* h = w.findChild<HelpWindow*>();
         QVERIFY(h);
         QVERIFY(h->isVisible());
-        QVERIFY(h->browser()->source().toString().endsWith("index.html"));
+        QVERIFY(h->browser()->source().toString().endsWith("pronostico.html"));  // the window in focus
         QVERIFY(h->indice()->count() >= 9);
         QCOMPARE(h->indice()->item(0)->text(), QString("Indice dell'help"));
         for (int i = 0; i < h->indice()->count(); ++i) {

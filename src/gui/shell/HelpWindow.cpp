@@ -4,8 +4,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QVBoxLayout>
 #include <QRegularExpression>
 #include <QSplitter>
 #include <QTextBrowser>
@@ -27,7 +33,71 @@ QString titoloPagina(const QString& path) {
     return m.hasMatch() ? m.captured(1).trimmed() : QFileInfo(path).completeBaseName();
 }
 
+// The page of each window, by its class; a class not listed takes the
+// page of its nearest listed base (every condition window the conditions').
+struct PaginaFinestra {
+    const char* classe;
+    const char* pagina;
+};
+constexpr PaginaFinestra kPagine[] = {
+    {"klb::gui::ForecastWindow", "pronostico.html"},
+    {"klb::gui::DevelopmentWindow", "sviluppo.html"},
+    {"klb::gui::DevelopmentOptionsDialog", "opzioni.html"},
+    {"klb::gui::ConditionsPanel", "condizioniingioco.html"},
+    {"klb::gui::ConditionDialog", "condizioni.html"},
+    {"klb::gui::LevelsDialog", "livelli.html"},
+    {"klb::gui::ElencoDialog", "sistemi.html"},
+    {"klb::gui::ColumnCancelWindow", "sistemi.html"},
+    {"klb::gui::NameDialog", "nome.html"},
+    {"klb::gui::SharesDialog", "quote.html"},
+    {"klb::gui::ImportaDaTestoDialog", "importa.html"},
+    {"klb::gui::TrasferimentoDialog", "trasferimento.html"},
+    {"klb::gui::ArchiveEditorWindow", "archivio.html"},
+    {"klb::gui::ArchiveFullView", "archiviocompleto.html"},
+    {"klb::gui::RicercaWindow", "ricerca.html"},
+    {"klb::gui::ArchivioPersonaleWindow", "archiviopersonale.html"},
+    {"klb::gui::DownloadDialog", "scarico.html"},
+    {"klb::gui::VersionDialog", "versione.html"},
+    {"klb::gui::AnteprimaWindow", "anteprima.html"},
+    {"klb::gui::PrinterPreviewWindow", "anteprima.html"},
+    {"klb::gui::DialogoStampante", "file.html"},
+};
+
+const char* paginaDiClasse(const QMetaObject* m) {
+    for (; m; m = m->superClass())
+        for (const PaginaFinestra& p : kPagine)
+            if (qstrcmp(m->className(), p.classe) == 0) return p.pagina;
+    return nullptr;
+}
+
+// F1 in a modal dialog: the main window's shortcut is not active there.
+class TastoHelp : public QObject {
+public:
+    explicit TastoHelp(MainWindow& w) : QObject(&w), w_(w) {}
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(e)->key() != Qt::Key_F1)
+            return QObject::eventFilter(o, e);
+        QWidget* modale = QApplication::activeModalWidget();
+        if (!modale || qobject_cast<HelpWindow*>(modale) || !o->isWidgetType() ||
+            static_cast<QWidget*>(o)->window() != modale)
+            return QObject::eventFilter(o, e);
+        apriHelpFinestra(w_);
+        return true;
+    }
+
+private:
+    MainWindow& w_;
+};
+
 }  // namespace
+
+QString paginaHelp(const QWidget* w) {
+    for (; w; w = w->parentWidget())
+        if (const char* p = paginaDiClasse(w->metaObject())) return QString::fromLatin1(p);
+    return QStringLiteral("index.html");
+}
 
 HelpWindow::HelpWindow(const QString& cartella, QWidget* parent)
     : QWidget(parent, Qt::Window), dir_(cartella) {
@@ -63,10 +133,25 @@ HelpWindow::HelpWindow(const QString& cartella, QWidget* parent)
     split->addWidget(browser_);
     split->setStretchFactor(1, 3);
     split->setSizes({200, 620});
-    auto* lay = new QHBoxLayout(this);
-    lay->setContentsMargins(0, 0, 0, 0);
-    lay->addWidget(split);
+    chiudi_ = new QPushButton("Chiudi", this);
+    chiudi_->setObjectName("ChiudiHelp");
+    connect(chiudi_, &QPushButton::clicked, this, &QWidget::close);
+    auto* riga = new QHBoxLayout;
+    riga->addStretch(1);
+    riga->addWidget(chiudi_);
+    auto* lay = new QVBoxLayout(this);
+    lay->setContentsMargins(0, 0, 6, 6);
+    lay->addWidget(split, 1);
+    lay->addLayout(riga);
     resize(820, 560);
+}
+
+void HelpWindow::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(e);
 }
 
 bool HelpWindow::mostraPagina(const QString& pagina) {
@@ -94,13 +179,31 @@ QString HelpWindow::cartellaHelp(const DataRoot& root) {
 }
 
 HelpWindow* apriHelp(MainWindow& w, const QString& pagina) {
-    auto* h = w.findChild<HelpWindow*>(QString(), Qt::FindDirectChildrenOnly);
-    if (!h) h = new HelpWindow(HelpWindow::cartellaHelp(w.sessione().dati), &w);
+    QWidget* sopra = QApplication::activeModalWidget();
+    if (qobject_cast<HelpWindow*>(sopra)) sopra = nullptr;
+    if (!sopra) sopra = &w;
+    auto* h = sopra->findChild<HelpWindow*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!h) {
+        h = new HelpWindow(HelpWindow::cartellaHelp(w.sessione().dati), sopra);
+        if (sopra != &w) h->setAttribute(Qt::WA_DeleteOnClose);
+    }
     h->mostraPagina(pagina);
     h->show();
     h->raise();
     h->activateWindow();
     return h;
 }
+
+HelpWindow* apriHelpFinestra(MainWindow& w) {
+    const QWidget* finestra = QApplication::activeModalWidget();
+    if (!finestra) {
+        finestra = QApplication::focusWidget();
+        if (!finestra || finestra->window() != &w || finestra == &w)
+            if (QMdiSubWindow* sub = w.mdi()->activeSubWindow()) finestra = sub->widget();
+    }
+    return apriHelp(w, paginaHelp(finestra));
+}
+
+void installaTastoHelp(MainWindow& w) { qApp->installEventFilter(new TastoHelp(w)); }
 
 }  // namespace klb::gui

@@ -1,12 +1,14 @@
 #pragma once
 // The program's help: short HTML pages shipped in data/defaults/help (copied
 // into the data folder's "help" folder) shown in one browser window, with the
-// list of every page on the side. F1 and the "Help" items open it.
+// list of every page on the side. F1 opens the page of the window in focus;
+// "Chiudi" and Escape close it.
 #include <QString>
 #include <QWidget>
 
 class QTextBrowser;
 class QListWidget;
+class QPushButton;
 
 namespace klb {
 class DataRoot;
@@ -24,19 +26,35 @@ public:
     bool mostraPagina(const QString& pagina);
     QTextBrowser* browser() const { return browser_; }
     QListWidget* indice() const { return pages_; }
+    QPushButton* chiudi() const { return chiudi_; }
     const QString& cartella() const { return dir_; }
 
     // Where the pages are: the copy next to the executable, else the data
     // folder's "help", else the source tree's (a build not installed).
     static QString cartellaHelp(const DataRoot& root);
 
+protected:
+    void keyPressEvent(QKeyEvent* e) override;  // Escape closes
+
 private:
     QString dir_;
     QTextBrowser* browser_ = nullptr;
     QListWidget* pages_ = nullptr;
+    QPushButton* chiudi_ = nullptr;
 };
 
-// Opens (or raises) the main window's help window at a page.
+// The page of a window: the first of `w` and its parents whose class (or a
+// base class) has a page of its own; "index.html" when none has.
+QString paginaHelp(const QWidget* w);
+
+// Opens (or raises) the main window's help window at a page. While a modal
+// window is up the help opens over it, so that it can be read and closed.
 HelpWindow* apriHelp(MainWindow& w, const QString& pagina = QStringLiteral("index.html"));
+// F1: the page of the window in focus (a modal dialog, else the active
+// child window of the main window).
+HelpWindow* apriHelpFinestra(MainWindow& w);
+// Lets F1 reach the help from modal dialogs too, whose keys the main
+// window's shortcuts never see.
+void installaTastoHelp(MainWindow& w);
 
 }  // namespace klb::gui

@@ -58,7 +58,8 @@ void installaComandiShell(MainWindow& w) {
     w.collega(cmd::SistemiEsci, [&w] { w.close(); });
     w.collega(cmd::BarChiudi, [&w] { w.close(); });
     w.collega(cmd::HelpInformazioni, [&w] { AboutDialog(&w).exec(); });
-    w.collega(cmd::HelpHelp, [&w] { apriHelp(w); });
+    w.collega(cmd::HelpHelp, [&w] { apriHelpFinestra(w); });
+    installaTastoHelp(w);
     w.collega(cmd::UtilitaCalcolatrice, [c] { c->calcolatrice(); });
     w.collega(cmd::UtilitaInserisciSfondo, [c] { c->inserisciSfondo(); });
     w.collega(cmd::UtilitaTogliSfondo, [c] { c->togliSfondo(); });
