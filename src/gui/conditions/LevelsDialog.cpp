@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QIntValidator>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -68,6 +69,7 @@ LevelsDialog::LevelsDialog(MainWindow& w, QWidget* parent) : QDialog(parent), w_
                            QAbstractItemView::AnyKeyPressed);
         t->verticalHeader()->setDefaultSectionSize(19);
         connect(t, &QTableWidget::itemChanged, this, &LevelsDialog::committed);
+        t->installEventFilter(this);
     }
     first_->setColumnWidth(0, 27);
     for (int c = 1; c <= 3; ++c) first_->setColumnWidth(c, 53);
@@ -159,6 +161,33 @@ void LevelsDialog::committed(QTableWidgetItem* item) {
         else if (c == 42) editor_->impostaMax2(r, v);
     }
     riempi();
+}
+
+bool LevelsDialog::eventFilter(QObject* o, QEvent* e) {
+    auto* t = qobject_cast<QTableWidget*>(o);
+    if ((t != first_ && t != second_) || e->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(o, e);
+    const int key = static_cast<QKeyEvent*>(e)->key();
+    const int r = t->currentRow(), c = t->currentColumn();
+    if (r < 1 || c < 0) return QDialog::eventFilter(o, e);
+    const bool minMax = t == first_ ? (c == 1 || c == 2) : (c == 41 || c == 42);
+    if (key == Qt::Key_Delete) {
+        // Empties the cell on screen only; the tables change at a commit.
+        if (QTableWidgetItem* it = t->item(r, c)) {
+            filling_ = true;
+            it->setText(QString());
+            filling_ = false;
+        }
+        return true;
+    }
+    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+        if (t == second_ && c >= 1 && c <= 40)
+            incrocia(c, r);
+        else if (minMax)
+            t->editItem(t->item(r, c));
+        return true;
+    }
+    return QDialog::eventFilter(o, e);
 }
 
 void LevelsDialog::incrocia(int k, int g) {

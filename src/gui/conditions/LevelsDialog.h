@@ -30,6 +30,11 @@ public:
     void accept() override;
     void reject() override;
 
+protected:
+    // Enter and Space cross a level of a group (or open the Min/Max editor);
+    // Delete empties a cell on screen only.
+    bool eventFilter(QObject* o, QEvent* e) override;
+
 private:
     void riempi();
     void committed(QTableWidgetItem* item);
