@@ -1,8 +1,12 @@
-// "Salva col nome" from the menu: the name dialog lower-cases what is typed
-// and drops only what a name cannot hold, so "Prova!" saves as "prova".
+// Saving from the menu: "Salva col nome" asks through the name dialog, which
+// lower-cases what is typed ("Prova!" saves as "prova"); a long column save
+// shows the cancel window, whose "Annulla" stops it with nothing written.
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
@@ -10,6 +14,8 @@
 #include "gui/guitestutil.h"
 #include "gui/shell/CommandKeys.h"
 #include "gui/shell/MainWindow.h"
+#include "gui/develop/DevelopmentWindow.h"
+#include "gui/system/ColumnCancelWindow.h"
 #include "gui/system/NameDialog.h"
 
 using namespace klb;
@@ -45,6 +51,48 @@ private slots:
         QCOMPARE(s.sistema.NomeSistema, std::string("prova"));
         QVERIFY(std::filesystem::exists(s.dati.resolve("klb\\prova.qdf")));
         QVERIFY(w.windowTitle().contains("prova"));
+    }
+
+    void longColumnSaveShowsTheCancelWindow() {
+        test::GuiSession g;
+        Sessione& s = *g.s;
+        MainWindow w(s);
+        w.show();
+        for (int n = 1; n <= 20; ++n) s.sistema.StatoNumeriPronostico[static_cast<std::size_t>(n)] = 1;
+        w.azione(cmd::ElaborazioneSviluppaColonne)->trigger();
+        auto* d = w.findChild<DevelopmentWindow*>("DevelopmentWindow");
+        QSignalSpy fine(d, &DevelopmentWindow::finito);
+        QVERIFY(fine.wait(20000));
+        QCOMPARE(s.sistema.NumColonne, 38760);
+        s.impostazioni.SalvaColonneConSistema = 1;
+        s.sistema.NomeSistema = "lungo";
+
+        // First save: "Annulla" pressed at once stops it; nothing is written.
+        QString titolo, righe;
+        bool annulla = true;
+        connect(&w, &MainWindow::bloccoInterfaccia, this, [&](bool on) {
+            if (!on) return;
+            auto* f = w.findChild<ColumnCancelWindow*>();
+            QVERIFY(f);
+            titolo = f->windowTitle();
+            for (auto* l : f->findChildren<QLabel*>()) righe += l->text() + "|";
+            if (annulla) f->annulla()->click();
+        });
+        w.azione(cmd::SistemiSalva)->trigger();
+        QCOMPARE(titolo, QString("Carica sistema = lungo.cna"));
+        QVERIFY2(righe.contains("Salvataggio sistema \nlungo\n ATTENDI|38760|"), qPrintable(righe));
+        QVERIFY(!std::filesystem::exists(s.dati.resolve("klb\\lungo.cna")));
+        QCOMPARE(s.sistema.SistemaModificato, 1);
+        QTRY_VERIFY(!w.findChild<ColumnCancelWindow*>());
+        QVERIFY(!w.interfacciaBloccata());
+
+        // Again without stopping: both files, and the window goes.
+        annulla = false;
+        w.azione(cmd::SistemiSalva)->trigger();
+        QVERIFY(std::filesystem::exists(s.dati.resolve("klb\\lungo.cna")));
+        QVERIFY(std::filesystem::exists(s.dati.resolve("klb\\lungo.qdf")));
+        QCOMPARE(s.sistema.SistemaModificato, 0);
+        QTRY_VERIFY(!w.findChild<ColumnCancelWindow*>());
     }
 };
 

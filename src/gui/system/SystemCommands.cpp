@@ -1,8 +1,12 @@
 #include "gui/system/SystemCommands.h"
 
 #include <QAction>
+#include <QEventLoop>
 #include <QFileDialog>
+#include <QMetaObject>
+#include <QPointer>
 #include <filesystem>
+#include <thread>
 
 #include "core/session/services.h"
 #include "core/session/session.h"
@@ -13,6 +17,7 @@
 #include "gui/shell/CommandKeys.h"
 #include "gui/shell/MainCommands.h"
 #include "gui/shell/MainWindow.h"
+#include "gui/system/ColumnCancelWindow.h"
 #include "gui/system/ForecastWindow.h"
 #include "gui/system/ImportaDaTestoDialog.h"
 #include "gui/system/NameDialog.h"
@@ -24,8 +29,55 @@ namespace {
 QString q(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
 
+EsitoSistema salvaConAnnulla(MainWindow& w, const std::string& nome,
+                             const std::function<EsitoSistema(const ProgressSink&,
+                                                              std::stop_token)>& salva) {
+    Sessione& s = w.sessione();
+    // A short save ends before the stop request would ever be looked at.
+    if (s.sistema.NumColonne < kColonneFinestraAnnulla) return salva({}, {});
+    std::stop_source stop;
+    auto* f = new ColumnCancelWindow(s.impostazioni, stop, &w);
+    f->imposta("Carica sistema = " + q(nome) + ".cna",
+               "Salvataggio sistema \n" + q(nome) + "\n ATTENDI",
+               QString::number(s.sistema.NumColonne));
+    w.apriFinestra(f);
+    // The worker reads the session: nothing may change it meanwhile.
+    w.bloccaInterfaccia(true);
+    s.CalcoloInCorso = 1;
+    QPointer<ColumnCancelWindow> finestra(f);
+    const ProgressSink sink = [finestra](const ProgressReport& p) {
+        QMetaObject::invokeMethod(
+            finestra.data(),
+            [finestra, n = p.done] {
+                if (finestra) finestra->avanzamento(n);
+            },
+            Qt::QueuedConnection);
+    };
+    EsitoSistema esito;
+    QEventLoop attesa;
+    std::jthread lavoro([&] {
+        esito = salva(sink, stop.get_token());
+        QMetaObject::invokeMethod(&attesa, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    attesa.exec();
+    lavoro.join();
+    s.CalcoloInCorso = 0;
+    w.bloccaInterfaccia(false);
+    f->setFileAperto(false);
+    if (QWidget* sub = f->parentWidget(); sub && sub != &w)
+        sub->close();
+    else
+        f->close();
+    f->deleteLater();
+    return esito;
+}
+
 bool salvaSistemaConAvviso(MainWindow& w) {
-    EsitoSistema e = salvaSistema(w.sessione());
+    Sessione& s = w.sessione();
+    EsitoSistema e = salvaConAnnulla(w, s.sistema.NomeSistema,
+                                     [&s](const ProgressSink& p, std::stop_token st) {
+                                         return salvaSistema(s, p, st);
+                                     });
     if (e.ok) return true;
     if (e.annullato) return false;
     if (!e.avviso[0].empty())
@@ -111,7 +163,9 @@ bool salvaColNomeDaMenu(MainWindow& w, const std::function<QString(const QString
                 return false;
         }
     }
-    EsitoSistema e = salvaSistemaConNome(s, nome);
+    EsitoSistema e = salvaConAnnulla(w, nome, [&s, &nome](const ProgressSink& p, std::stop_token st) {
+        return salvaSistemaConNome(s, nome, p, st);
+    });
     if (!e.ok) {
         if (e.annullato) return false;
         if (!e.avviso[0].empty())

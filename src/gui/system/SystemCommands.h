@@ -4,7 +4,11 @@
 // and their export.
 #include <QString>
 #include <functional>
+#include <stop_token>
 #include <string>
+
+#include "core/base/progress.h"
+#include "core/system/system_files.h"
 
 namespace klb::gui {
 
@@ -12,6 +16,15 @@ class MainWindow;
 
 // Wires the commands and sets MainWindow::salvaSistema.
 void installaFileSistema(MainWindow& w);
+
+// A save of the current system (`salva` gets the progress and the stop
+// request). From `kColonneFinestraAnnulla` columns on it runs off the UI
+// thread behind the column-file cancel window, whose "Annulla" stops it;
+// the interface is locked meanwhile. A smaller one runs at once.
+inline constexpr int kColonneFinestraAnnulla = 1000;
+EsitoSistema salvaConAnnulla(MainWindow& w, const std::string& nome,
+                             const std::function<EsitoSistema(const ProgressSink&,
+                                                              std::stop_token)>& salva);
 
 // `SalvaSistema` with its messages: false (after telling the user) when the
 // system could not be saved.
