@@ -11,20 +11,16 @@ namespace klb {
 namespace {
 
 // The codes read from the parity table and from the gap-pattern table.
-constexpr auto kCodiciParita = [] {
-    std::array<std::uint8_t, 41> a{};
+template <std::size_t N>
+constexpr std::array<std::uint8_t, N> codiciDove(bool (*scelto)(int)) {
+    std::array<std::uint8_t, N> a{};
     std::size_t n = 0;
-    for (int c = 0; c <= kUltimoCodice; ++c)
-        if (codiceDiParita(c)) a[n++] = static_cast<std::uint8_t>(c);
+    for (int c = 0; c <= kUltimoCodice && n < N; ++c)
+        if (scelto(c)) a[n++] = static_cast<std::uint8_t>(c);
     return a;
-}();
-constexpr auto kCodiciGap = [] {
-    std::array<std::uint8_t, 12> a{};
-    std::size_t n = 0;
-    for (int c = 0; c <= kUltimoCodice; ++c)
-        if (codiceDiGap(c)) a[n++] = static_cast<std::uint8_t>(c);
-    return a;
-}();
+}
+constexpr auto kCodiciParita = codiciDove<41>(codiceDiParita);
+constexpr auto kCodiciGap = codiciDove<12>(codiceDiGap);
 static_assert(kCodiciParita[40] == 61 && kCodiciGap[11] == 64, "the table codes");
 constexpr int kNumParita = static_cast<int>(kCodiciParita.size());
 constexpr int kNumGap = static_cast<int>(kCodiciGap.size());
