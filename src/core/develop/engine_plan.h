@@ -250,12 +250,20 @@ public:
     // quadro, no recovery) are folded into one accept table over the 64
     // parity patterns and one over the 243 gap patterns, built from the
     // shared values once per plan.
-    bool tabelleInGioco() const { return tabParita_ || tabGap_; }
+    bool tabelleInGioco() const { return tabParita_ || tabGap_ || !vociSesto_.empty(); }
     bool accettaTabelle(const TrattiColonna& t) const {
         return accParita_[t.maskPari & 63] && accGap_[static_cast<std::size_t>(t.firma)];
     }
     // The sixth numbers the tables accept after a prefix of five numbers.
     Bit90 ammessiDalleTabelle(const TrattiColonna& prefisso) const;
+    // Codes whose value the sixth number keeps or raises by one (different
+    // gaps, decades, units), needing no single value either, are judged per
+    // prefix too: the sixth numbers they accept once `valori` holds the
+    // first five numbers.
+    Bit90 ammessiDalSesto(const ValoriIncrementali& valori) const;
+    // The loops must place the sixth number in their ValoriIncrementali
+    // (codes judged candidate by candidate need it).
+    bool richiedeSestoValore() const { return sestoValore_; }
 
 private:
     void aggiungiVoce(int codice, Misura m, int arg, const std::uint8_t* stati, int passo,
@@ -299,6 +307,12 @@ private:
     std::array<std::int32_t, 7> ugPMin_{}, ugPMax_{}, ugCMin_{}, ugCMax_{};
 
     bool tabParita_ = false, tabGap_ = false;
+    struct VoceSesto {
+        std::int16_t codice = 0;
+        std::uint16_t accettati = 0;  // bit v: value v accepted
+    };
+    std::vector<VoceSesto> vociSesto_;
+    bool sestoValore_ = false;
     std::array<bool, 64> accParita_{};
     std::array<bool, kFirmeGap> accGap_{};
 
