@@ -451,17 +451,10 @@ bool PianoSviluppo::verdettoColonna(const Accumulatori& acc) const {
 
 void PianoSviluppo::punteggioFiltro(const std::uint8_t* colonna, const std::uint8_t* rango,
                                     int& punti, int& consecutivi) {
-    int p = 0, corrente = 0, migliore = 0, ultimo = 0;
-    for (int k = 0; k < 6; ++k) {
-        const int r = rango[colonna[k]];
-        if (r == 0) continue;  // not in the filter column: neither extends nor breaks
-        ++p;
-        corrente = (ultimo != 0 && r == ultimo + 1) ? corrente + 1 : 1;
-        if (corrente > migliore) migliore = corrente;
-        ultimo = r;
-    }
-    punti = p;
-    consecutivi = migliore;
+    PunteggioParziale s;
+    for (int k = 0; k < 6; ++k) aggiungiAlPunteggio(s, rango[colonna[k]]);
+    punti = s.punti;
+    consecutivi = s.migliore;
 }
 
 // The hot loop of the filter columns: two ANDs and two popcounts a column,
