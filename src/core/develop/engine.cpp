@@ -163,7 +163,9 @@ public:
             copertura_.emplace(kGaranziaT[codice_]);
         } else if (tipo_ >= 2) {
             vicini_.emplace(7 - tipo_);  // close = sharing 7 - TipoSviluppo numbers
-            attesa_.reserve(kSogliaAttesa + 2);
+            soglia_ = r.SogliaAttesa > 0 ? r.SogliaAttesa : kSogliaAttesa;
+            resto_ = r.RestoAttesa > 0 ? r.RestoAttesa : kRestoAttesa;
+            attesa_.reserve(static_cast<std::size_t>(soglia_) + 2);
         } else if (differenza_) {
             comuni_.emplace(massimoComuni(r.DifferenzaColonne) + 1);
         }
@@ -252,7 +254,7 @@ public:
         if (tipo_ >= 2) {
             if (finali_ >= 1 && vicini_->qualcuno(c)) return true;
             attesa_.push_back(Riga{1, {c[0], c[1], c[2], c[3], c[4], c[5]}});
-            if (static_cast<int>(attesa_.size()) > kSogliaAttesa) return riduci(true);
+            if (static_cast<int>(attesa_.size()) > soglia_) return riduci(true);
             return true;
         }
         if (differenza_) {
@@ -359,7 +361,7 @@ private:
                     ++i;
                 }
             }
-            if (parziale && static_cast<int>(attesa_.size()) <= kRestoAttesa) return true;
+            if (parziale && static_cast<int>(attesa_.size()) <= resto_) return true;
         }
     }
 
@@ -367,6 +369,7 @@ private:
     Uscita& out_;
     std::stop_token stop_;
     int tipo_ = 1;
+    int soglia_ = kSogliaAttesa, resto_ = kRestoAttesa;  // sizes of the buffered selection
     bool percentuale_ = false, differenza_ = false;
     int codice_ = 0;
     std::int32_t trovate_ = 0, finali_ = 0;
@@ -623,6 +626,10 @@ DatiSviluppo datiSviluppo(const Sessione& s) {
     r.ritardi.RitVariPercUscita = a.RitVariPercUscita;
     r.MaxColonne = s.MaxColonne;
     r.fileLavoro = s.dati.resolve("klb\\klb.klb");
+    r.fileRidotto = s.dati.resolve("klb\\klb2.klb");
+    r.NomeFileSistema = sis.NomeSistema + ".cna";
+    r.fileSistema = s.dati.resolve("klb\\" + r.NomeFileSistema);
+    r.ColonneDaElaborare = sis.ColonneDaElaborare > 0 ? sis.ColonneDaElaborare : sis.ColonneCaricate;
     return r;
 }
 
@@ -955,14 +962,68 @@ EsitoSviluppo sviluppaColonneDa(const DatiSviluppo& r, const std::vector<Colonna
     return e;
 }
 
-EsitoMotore motorePrincipale(Sessione& s, const ProgressSink& sink, std::stop_token stop) {
-    EsitoSviluppo e = sviluppaSistema(datiSviluppo(s), catalogoDi(s.dati), sink, std::move(stop));
-    const bool fallito = e.errore != ErroreSviluppo::Nessuno;
-    const bool interrotto = e.interrotto;
-    applicaSviluppo(s, std::move(e));
-    return fallito ? EsitoMotore::Fallito
-                   : (interrotto ? EsitoMotore::Interrotto : EsitoMotore::Completato);
+struct AccettazioneColonne::Stato {
+    Stato(const DatiSviluppo& r, EsitoSviluppo& e, std::stop_token stop)
+        : esito(e),
+          out(e.store, e.store.capacita(),
+              r.SoloConteggio ? std::filesystem::path{} : r.fileLavoro),
+          acc(r, out, stop),
+          stop(stop) {
+        aperto = out.apri(guasto);
+    }
+    // The failure into the result, as the enumeration reports it.
+    void segna() {
+        if (guasto.numero == 0) guasto = acc.guasto();
+        if (guasto.numero == 0) return;
+        esito.errore = guasto.numero == kErroreDiscoPieno ? ErroreSviluppo::DiscoPieno
+                                                          : ErroreSviluppo::Imprevisto;
+        esito.numeroErrore = guasto.numero;
+        esito.dettaglio = guasto.testo;
+    }
+    EsitoSviluppo& esito;
+    Uscita out;
+    Accettazione acc;
+    std::stop_token stop;
+    Guasto guasto;
+    bool aperto = false;
+};
+
+AccettazioneColonne::AccettazioneColonne(const DatiSviluppo& r, EsitoSviluppo& e,
+                                         std::stop_token stop)
+    : s_(std::make_unique<Stato>(r, e, std::move(stop))) {}
+
+AccettazioneColonne::~AccettazioneColonne() = default;
+
+bool AccettazioneColonne::accetta(const Colonna& c) {
+    if (s_->aperto && s_->acc.accetta(c.data())) return true;
+    s_->segna();
+    return false;
 }
+
+bool AccettazioneColonne::concludi() {
+    if (!s_->aperto || s_->stop.stop_requested() || s_->acc.fermato() || !s_->acc.concludi() ||
+        s_->stop.stop_requested() || s_->acc.fermato() || !s_->out.concludi(s_->guasto)) {
+        s_->segna();
+        return false;
+    }
+    EsitoSviluppo& e = s_->esito;
+    e.NumColonne = s_->out.numColonne();
+    e.RigheFile = s_->out.righe();
+    e.ColonneTrovate = s_->acc.trovate();
+    e.ColonneFinali = s_->acc.finali();
+    return true;
+}
+
+void AccettazioneColonne::scarta() {
+    s_->out.svuota();
+    EsitoSviluppo& e = s_->esito;
+    e.interrotto = true;
+    e.store.rilascia();
+    e.NumColonne = e.RigheFile = e.ColonneTrovate = e.ColonneFinali = 0;
+}
+
+std::int32_t AccettazioneColonne::trovate() const { return s_->acc.trovate(); }
+std::int32_t AccettazioneColonne::finali() const { return s_->acc.finali(); }
 
 TestiAvanzamento testiAvanzamento(const ProgressReport& p) {
     TestiAvanzamento t;
@@ -1036,6 +1097,7 @@ TestiFinali applicaSviluppo(Sessione& s, EsitoSviluppo&& e) {
             t.avvisoTitolo = "Errore:";
             t.avvisoRiga1 = "Errore  imprevisto  N° = " + testoConteggio(e.numeroErrore);
             t.avvisoRiga3 = e.dettaglio;
+            t.avvisoRiga4 = e.dettaglio2;
         } else if (rifiuto) {
             const auto& r = e.avvisoCatalogoRighe;
             auto riga = [&r](std::size_t i) { return i < r.size() ? r[i] : std::string(); };
@@ -1062,9 +1124,11 @@ TestiFinali applicaSviluppo(Sessione& s, EsitoSviluppo&& e) {
     t.condizionate = testoConteggio(e.ColonneTrovate);
     t.ridotte = testoConteggio(e.ColonneFinali);
     t.eliminate = testoConteggio(e.ColonneEsaminate - mostrate);
+    const std::int32_t rappresentate =
+        e.ColonneRappresentate > 0 ? e.ColonneRappresentate : e.ColonneTrovate;
     if (e.ColonneFinali > 0) {
-        t.rappresentate = testoConteggio(e.ColonneTrovate);
-        t.fattore = testoFattore(static_cast<float>(e.ColonneTrovate) /
+        t.rappresentate = testoConteggio(rappresentate);
+        t.fattore = testoFattore(static_cast<float>(rappresentate) /
                                  static_cast<float>(e.ColonneFinali));
     }
     t.costo = costoColonne(mostrate, s.impostazioni.CostoColonna, sis.GiocaSuperStar);
@@ -1085,7 +1149,7 @@ TestiFinali applicaSviluppo(Sessione& s, EsitoSviluppo&& e) {
     }
     sis.ColonneTrovate = e.ColonneTrovate;
     sis.ColonneFinali = e.ColonneFinali;
-    if (e.ColonneFinali > 0) sis.ColonneRappresentate = e.ColonneTrovate;
+    if (e.ColonneFinali > 0) sis.ColonneRappresentate = rappresentate;
     sis.SistemaModificato = 1;
     sis.ColonneSviluppate = true;
     if (!tipo.empty()) sis.TipoSistema = tipo;
