@@ -9,7 +9,8 @@
 //
 // The references: a plain program writing every column of 90 numbers into
 // fresh memory (the floor of any run that keeps them all), a plain six-loop
-// program judging the 28 structural conditions with valoreCondizione, and
+// program judging the 28 structural conditions on every value of each column
+// (calcolaValori, one pass), and
 // the orthogonal "2 if 2" run on 90 numbers starting from columns that
 // already hold every pair.
 #include "core/develop/engine.h"
@@ -183,10 +184,13 @@ void BM_RiferimentoStrutturali(benchmark::State& state) {
         if (r.condizioni.CondAttiva[code] == 1) codici.push_back(code);
     ContestoValori ctx;
     impostaPronostico(ctx, r.StatoNumeriPronostico);
+    // Every value of the column in one pass, then the state of each code.
+    ValoriColonna v;
     seiCicli(state, [&](const Colonna& c) {
+        calcolaValori(c, ctx, v);
         for (int code : codici)
-            if (statoDelValore(code, valoreCondizione(code, c, ctx), r.condizioni).stato !=
-                kStatoAccettato)
+            if (statoDelValore(code, v.valore[static_cast<std::size_t>(code)], r.condizioni)
+                    .stato != kStatoAccettato)
                 return false;
         return true;
     });
