@@ -49,6 +49,12 @@ void rispondiAvviso(int b) {
         rispondiAvviso(b);
     });
 }
+// A session with immediate development on and numbers 1..n in play.
+void immediato(Sessione& s, int n) {
+    s.impostazioni.CalcoloLibero = 1;
+    s.impostazioni.TipoElaborazione = 1;
+    for (int k = 1; k <= n; ++k) s.sistema.StatoNumeriPronostico[static_cast<std::size_t>(k)] = 1;
+}
 }  // namespace
 
 class ConditionDialogsTest : public QObject {
@@ -172,9 +178,7 @@ private slots:
     void editsDuringAnImmediateRunRestartIt() {
         test::GuiSession g;
         Sessione& s = *g.s;
-        s.impostazioni.CalcoloLibero = 1;
-        s.impostazioni.TipoElaborazione = 1;
-        for (int n = 1; n <= 36; ++n) s.sistema.StatoNumeriPronostico[n] = 1;
+        immediato(s, 36);
         MainWindow w(s);
         w.show();
         QVERIFY(ForecastWindow::di(w));
@@ -236,9 +240,7 @@ private slots:
     void annullaAfterARunDropsTheColumns() {
         test::GuiSession g;
         Sessione& s = *g.s;
-        s.impostazioni.CalcoloLibero = 1;
-        s.impostazioni.TipoElaborazione = 1;
-        for (int n = 1; n <= 10; ++n) s.sistema.StatoNumeriPronostico[n] = 1;
+        immediato(s, 10);
         MainWindow w(s);
         w.show();
         suFinestra([&](QDialog* d) {
