@@ -121,7 +121,7 @@ void ColonneFiltroWindow::costruisciEditori() {
     grande_->verticalHeader()->setDefaultSectionSize(18);
     grande_->setSelectionBehavior(QAbstractItemView::SelectRows);
     grande_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    const int larghezze[] = {500, 4500, 1000, 1000, 1600, 1000, 1000, 1600};
+    const int larghezze[] = {500, 4500, 1000, 1000, 1900, 1000, 1000, 1900};
     for (int c = 0; c < 8; ++c) grande_->setColumnWidth(c, larghezze[c] * 96 / 1440);
     grande_->setMinimumHeight(200);
     grande_->installEventFilter(this);
@@ -143,12 +143,18 @@ void ColonneFiltroWindow::costruisciEditori() {
         for (int c = 0; c < 10; ++c) quadrante_->setText(r, c, " " + QString::number(10 * r + c + 1));
     }
     for (int c = 0; c < 10; ++c) {
-        quadrante_->setColumnWidthTwips(c, 380);
+        quadrante_->setColumnWidthTwips(c, 480);
         quadrante_->setColumnAlignment(c, Qt::AlignCenter);
     }
-    quadrante_->horizontalHeader()->hide();
-    quadrante_->verticalHeader()->hide();
-    quadrante_->setFixedSize(10 * 380 * 96 / 1440 + 4, 9 * 260 * 96 / 1440 + 4);
+    {
+        QFont f = quadrante_->font();
+        f.setPointSize(8);
+        quadrante_->setFont(f);
+    }
+    quadrante_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    quadrante_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    quadrante_->setFixedSize(quadrante_->horizontalHeader()->length() + 4,
+                             quadrante_->verticalHeader()->length() + 4);
     connect(quadrante_, &GridWidget::cellPressed, this,
             [this](int r, int c, Qt::MouseButton) { commutaNumero(10 * r + c + 1); });
     basso->addWidget(quadrante_);
