@@ -181,6 +181,23 @@ private slots:
         QCOMPARE(g.s->filtri.colonne.NumColFiltro, 0);
     }
 
+    void panelCellAndConditionCodeOpenTheWindow() {
+        test::GuiSession g;
+        MainWindow w(*g.s);
+        int aperte = 0;
+        suFinestra([&](ColonneFiltroWindow* f) {
+            aperte += f != nullptr;
+            f->premiAnnulla();
+        });
+        ConditionsPanel::istanza(w)->clicCella(0, 2, 1);
+        suFinestra([&](ColonneFiltroWindow* f) {
+            aperte += f != nullptr;
+            f->premiAnnulla();
+        });
+        QVERIFY(apriCondizionePerCodice(w, 0));
+        QCOMPARE(aperte, 2);
+    }
+
     void managerOfSystemsDeletesNothing() {
         test::GuiSession g;
         {

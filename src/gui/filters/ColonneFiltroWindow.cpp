@@ -36,8 +36,6 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 const QColor kCelestino(0, 255, 255);
 const QColor kRosso(255, 0, 0);
 const QColor kGrigio(159, 159, 159);
-const QColor kPunti(255, 192, 192);
-const QColor kConsecutivi(255, 224, 192);
 
 bool haStati(const ColonneFiltro& t, int c) {
     const auto i = static_cast<std::size_t>(c);
@@ -166,35 +164,12 @@ void ColonneFiltroWindow::costruisciEditori() {
     riga1->addSpacing(70);
     for (int m = 0; m < 2; ++m)
         for (int v = 0; v <= 6; ++v) {
-            auto* c = new QComboBox(framCol);
-            c->setObjectName(QString(m == 0 ? "CombRec%1" : "CombRec2%1").arg(v));
-            for (const char* t : vociLivello()) c->addItem(t);
-            QPalette p = c->palette();
-            p.setColor(QPalette::Button, m == 0 ? kPunti : kConsecutivi);
-            c->setPalette(p);
+            auto* c = listaLivelli(framCol, m, v);
             combo_[static_cast<std::size_t>(m)][static_cast<std::size_t>(v)] = c;
             (m == 0 ? riga0 : riga1)->addWidget(c);
             connect(c, &QComboBox::activated, this, [this, m, v](int i) { scegliLivello(m, v, i); });
         }
-    stato_ = new GridWidget(2, 8, framCol);
-    stato_->setObjectName("MSFColFilRis");
-    stato_->setFixedCols(1);
-    stato_->setText(0, 0, "Punti");
-    stato_->setText(1, 0, "Consecutivi");
-    stato_->setCellBackground(0, 0, kPunti);
-    stato_->setCellBackground(1, 0, kConsecutivi);
-    stato_->setColumnWidthTwips(0, 1050);
-    for (int v = 0; v <= 6; ++v) {
-        stato_->setText(0, v + 1, " " + QString::number(v));
-        stato_->setText(1, v + 1, " " + QString::number(v));
-        stato_->setColumnWidthTwips(v + 1, 710);
-        stato_->setColumnAlignment(v + 1, Qt::AlignCenter);
-    }
-    stato_->setRowHeightTwips(0, 380);
-    stato_->setRowHeightTwips(1, 380);
-    stato_->horizontalHeader()->hide();
-    stato_->verticalHeader()->hide();
-    stato_->setFixedHeight(2 * 380 * 96 / 1440 + 4);
+    stato_ = grigliaPresenze(framCol, 1050, 710, 380);
     connect(stato_, &GridWidget::cellPressed, this, [this](int r, int c, Qt::MouseButton) {
         if (c >= 1) commutaStato(r, c - 1);
     });
@@ -649,14 +624,7 @@ bool ColonneFiltroWindow::importaVincenti(int da, int a, const ImpostazioniPrese
     const LetturaEstrazioni l = leggiEstrazioni(sessione().dati.resolve(kFileSelezione), "vrel\\archivio2.cna");
     std::vector<std::vector<int>> sorgente;
     for (const Estrazione& x : l.estrazioni) sorgente.emplace_back(x.numeri.begin(), x.numeri.end());
-    const EsitoImportazione e = importaColonne(foglio_, sorgente, da, a, imp);
-    if (e.avviso) mostraAvviso(this, *e.avviso);
-    if (e.ultimaRiga <= 0) return false;
-    rigaCorrente_ = ultimaRiga_ = e.ultimaRiga;
-    righeCambiate();
-    selezionaRiga(rigaCorrente_);
-    dopoModifica();
-    return true;
+    return dopoImportazione(importaColonne(foglio_, sorgente, da, a, imp));
 }
 
 bool ColonneFiltroWindow::importaSistema(const QString& nome, int da, int a, const ImpostazioniPresenze& imp) {
@@ -665,7 +633,10 @@ bool ColonneFiltroWindow::importaSistema(const QString& nome, int da, int a, con
         Avviso(this, 113, "Sistema mancante:", "Il sistema = " + nome, "non esiste o non si puo leggere.");
         return false;
     }
-    const EsitoImportazione e = importaColonne(foglio_, *colonne, da, a, imp);
+    return dopoImportazione(importaColonne(foglio_, *colonne, da, a, imp));
+}
+
+bool ColonneFiltroWindow::dopoImportazione(const EsitoImportazione& e) {
     if (e.avviso) mostraAvviso(this, *e.avviso);
     if (e.ultimaRiga <= 0) return false;
     rigaCorrente_ = ultimaRiga_ = e.ultimaRiga;

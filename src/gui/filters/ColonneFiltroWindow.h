@@ -88,6 +88,8 @@ private:
     bool prepara(bool conMessaggio);
     void mostraLacuna(int riga);
     void comandoFiltro(int i);
+    // Shows the import's message; with rows written, the last one becomes current.
+    bool dopoImportazione(const EsitoImportazione& e);
     void importa();
     void apriUguali();
     void annullato();

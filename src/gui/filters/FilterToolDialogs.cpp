@@ -57,6 +57,37 @@ void mostraAvviso(QWidget* parent, const AvvisoFiltro& a) {
     Avviso(parent, 113, q(a.titolo), q(a.righe[0]), q(a.righe[1]), q(a.righe[2]), q(a.righe[3]));
 }
 
+GridWidget* grigliaPresenze(QWidget* parent, int larghezzaTitoli, int larghezzaValori, int altezza) {
+    auto* g = new GridWidget(2, 8, parent);
+    g->setObjectName("MSFColFilRis");
+    g->setFixedCols(1);
+    g->setText(0, 0, "Punti");
+    g->setText(1, 0, "Consecutivi");
+    g->setCellBackground(0, 0, kPunti);
+    g->setCellBackground(1, 0, kConsecutivi);
+    g->setColumnWidthTwips(0, larghezzaTitoli);
+    for (int v = 0; v <= 6; ++v) {
+        g->setText(0, v + 1, " " + QString::number(v));
+        g->setText(1, v + 1, " " + QString::number(v));
+        g->setColumnWidthTwips(v + 1, larghezzaValori);
+        g->setColumnAlignment(v + 1, Qt::AlignCenter);
+    }
+    g->setRowHeightTwips(0, altezza);
+    g->setRowHeightTwips(1, altezza);
+    g->setFixedHeight(2 * altezza * 96 / 1440 + 4);
+    return g;
+}
+
+QComboBox* listaLivelli(QWidget* parent, int misura, int valore) {
+    auto* c = new QComboBox(parent);
+    c->setObjectName(QString(misura == 0 ? "CombRec%1" : "CombRec2%1").arg(valore));
+    for (const char* t : vociLivello()) c->addItem(t);
+    QPalette p = c->palette();
+    p.setColor(QPalette::Button, misura == 0 ? kPunti : kConsecutivi);
+    c->setPalette(p);
+    return c;
+}
+
 // --- source chooser --------------------------------------------------------
 
 SorgenteImportDialog::SorgenteImportDialog(QWidget* parent) : QDialog(parent) {
@@ -199,30 +230,12 @@ PresenzeDialog::PresenzeDialog(Modo modo, int totaleRighe, Impostazioni& imp, QW
     std::array<QHBoxLayout*, 2> righe = {combos(), combos()};
     for (int m = 0; m < 2; ++m)
         for (int v = 0; v <= 6; ++v) {
-            auto* c = new QComboBox(this);
-            c->setObjectName(QString(m == 0 ? "CombRec%1" : "CombRec2%1").arg(v));
-            for (const char* t : vociLivello()) c->addItem(t);
+            auto* c = listaLivelli(this, m, v);
             combo_[static_cast<std::size_t>(m)][static_cast<std::size_t>(v)] = c;
             righe[static_cast<std::size_t>(m)]->addWidget(c);
             connect(c, &QComboBox::activated, this, [this, m, v](int i) { sceltaLivello(m, v, i); });
         }
-    griglia_ = new GridWidget(2, 8, this);
-    griglia_->setObjectName("MSFColFilRis");
-    griglia_->setFixedCols(1);
-    griglia_->setText(0, 0, "Punti");
-    griglia_->setText(1, 0, "Consecutivi");
-    griglia_->setCellBackground(0, 0, kPunti);
-    griglia_->setCellBackground(1, 0, kConsecutivi);
-    griglia_->setColumnWidthTwips(0, 1200);
-    for (int v = 0; v <= 6; ++v) {
-        griglia_->setText(0, v + 1, " " + QString::number(v));
-        griglia_->setText(1, v + 1, " " + QString::number(v));
-        griglia_->setColumnWidthTwips(v + 1, 700);
-        griglia_->setColumnAlignment(v + 1, Qt::AlignCenter);
-    }
-    griglia_->setRowHeightTwips(0, 420);
-    griglia_->setRowHeightTwips(1, 420);
-    griglia_->setFixedHeight(70);
+    griglia_ = grigliaPresenze(this, 1200, 700, 420);
     connect(griglia_, &GridWidget::cellPressed, this, [this](int r, int c, Qt::MouseButton) {
         if (c >= 1) commuta(r, c - 1);
     });

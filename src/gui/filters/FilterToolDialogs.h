@@ -30,6 +30,11 @@ class GridWidget;
 
 // Shows a core message in the program's message box (style 113).
 void mostraAvviso(QWidget* parent, const AvvisoFiltro& a);
+// The presence grid (`MSFColFilRis`): rows "Punti" and "Consecutivi", the
+// counts 0..6 in columns 1..7 (widths and row height in twips).
+GridWidget* grigliaPresenze(QWidget* parent, int larghezzaTitoli, int larghezzaValori, int altezza);
+// A level list (`CombRec` for the points, `CombRec2` for the consecutives).
+QComboBox* listaLivelli(QWidget* parent, int misura, int valore);
 
 // `ColonneFiltroMatr`: "Matrici", "Vincenti", "Sistemi", "File di Testo".
 class SorgenteImportDialog : public QDialog {
