@@ -184,6 +184,10 @@ void segnaIntestazione(const DescrizioneCondizione& d, const GrigliaValori& g,
         for (int rr = 1; rr <= g.righe; ++rr) uno(rr, c);
     else if (c == 0 && r >= 1)
         for (int cc = 1; cc <= g.colonne; ++cc) uno(r, cc);
+    const int extra = g.valoreExtra ? g.valoreExtra(riga) : -1;
+    const bool ultima = (r == 0 && c == g.colonne) || (c == 0 && r == g.righe);
+    if (extra >= 0 && ultima && modificabile(b, soloBianche, extra))
+        segnaValore(d, t, riga, extra, azione, modo);
 }
 
 void comandoMassa(const DescrizioneCondizione& d, TabelleCondizioni& t, int riga, int indice,

@@ -154,6 +154,10 @@ struct GrigliaValori {
     int divLarghezza = 0, divAltezza = 0;         // a cell is width / w by height / h
     std::function<int(int riga)> primoValore;     // first value shown for a row
     std::function<IntervalloBianco(int riga, const ContestoBianco&)> bianco;
+    // A value shown in a cell of its own below the grid (the even
+    // baricentre's 90), -1 for none; header actions on the last row and the
+    // last column reach it under the white-cell rule.
+    std::function<int(int riga)> valoreExtra;
     // Value of cell (r, c), r and c from 1; -1 outside the grid.
     int valoreCella(int riga, int r, int c) const;
 };

@@ -6,6 +6,8 @@
 #include "core/archive/archive_file.h"
 #include "core/conditions/draw_values.h"
 #include "core/conditions/values_state.h"
+#include "core/conditions/values_distances.h"
+#include "core/conditions/values_positions.h"
 #include "core/conditions/values_sums.h"
 #include "core/develop/distribution.h"
 
@@ -105,6 +107,150 @@ FinestraValori finestraSomme() {
     };
     f.st.righeXlsx = 526;
     f.st.ultimaRigaXlsx = 527;
+    return f;
+}
+
+namespace {
+// The grid of the windows on the values 1..90: six rows of fifteen.
+GrigliaValori griglia90(int larghezza, int altezza, int divL, int divA) {
+    GrigliaValori g;
+    g.righe = 6;
+    g.colonne = 15;
+    g.larghezza = larghezza;
+    g.altezza = altezza;
+    g.divLarghezza = divL;
+    g.divAltezza = divA;
+    g.primoValore = [](int) { return 1; };
+    return g;
+}
+// The distance mean: a difference / 5 to the nearest (never a half).
+int quintoArrotondato(int e) { return (e + 2) / 5; }
+}  // namespace
+
+IntervalloBianco biancoCaselle(int riga, const std::vector<int>& f) {
+    if (f.size() < 6) return {};
+    const std::size_t k = static_cast<std::size_t>(riga);
+    return {f[k], f[f.size() - 6 + k]};
+}
+
+IntervalloBianco biancoDistanze(int riga, const std::vector<int>& f) {
+    if (f.size() < 6) return {};
+    const int n = static_cast<int>(f.size());
+    const int estrema = f.back() - f.front();
+    switch (riga) {
+        case 0: return {1, estrema};
+        case 1: {
+            int minimo = 90;
+            for (int i = 1; i < n; ++i) minimo = std::min(minimo, f[i] - f[i - 1]);
+            return {minimo, quintoArrotondato(estrema) + 1};
+        }
+        case 2: {
+            int massimo = 0;
+            for (int k = 1; k <= 5; ++k) massimo = std::max(massimo, f[n - 6 + k] - f[k - 1]);
+            return {1, massimo};
+        }
+        default: return {1, quintoArrotondato(estrema)};
+    }
+}
+
+IntervalloBianco biancoBaricentri(int riga, const std::vector<int>& f) {
+    if (f.size() < 6) return {};
+    if (riga == 0) return {minimi(f, 6) / 6, massimi(f, 6) / 6};
+    for (auto it = f.rbegin(); it != f.rend(); ++it)
+        if (numeroPari(*it) == (riga == 1)) return {0, *it};
+    return {};
+}
+
+FinestraValori finestraCaselle() {
+    FinestraValori f;
+    DescrizioneCondizione& d = f.d;
+    d.finestra = "Condizioni3";
+    d.titolo = "Casella";
+    for (int k = 1; k <= 6; ++k) d.righe.push_back({std::to_string(k) + "\xC2\xB0 Casella", 118 + k});
+    d.minValore = 0;
+    d.maxValore = 90;
+    impostaTabellaValori(d, &TabelleCondizioni::StatoCondCasella, 1);
+    d.codiceAvvio = 8;
+    d.slotPosizione = 99;
+    f.g = griglia90(7230, 3170, 16, 7);
+    f.g.bianco = [](int riga, const ContestoBianco& c) { return biancoCaselle(riga, c.inGioco()); };
+    f.st.primo = 1;
+    f.st.ultimo = 90;
+    f.st.valori = perEstrazione([](int riga, const Colonna& n) { return static_cast<int>(n[static_cast<std::size_t>(riga)]); });
+    f.st.distribuzione = [](const TabelleSviluppo& t, int riga, int v) {
+        return t.DistrSistemaCondizioni[static_cast<std::size_t>(riga + 4)][static_cast<std::size_t>(v)];
+    };
+    f.st.distribuzioneConSegno = false;
+    f.st.righeXlsx = 90;
+    f.st.ultimaRigaXlsx = 92;
+    return f;
+}
+
+FinestraValori finestraDistanze() {
+    FinestraValori f;
+    DescrizioneCondizione& d = f.d;
+    d.finestra = "CondizioniTre";
+    d.titolo = "Distanza";
+    d.righe = {{"Distanza estrema", 115}, {"Distanza minima", 116}, {"Distanza massima", 117},
+               {"Distanza Media", 118}};
+    // Value 0 never occurs and has no cell: the window works on 1..90.
+    d.minValore = 1;
+    d.maxValore = 90;
+    impostaTabellaValori(d, &TabelleCondizioni::StatoCondDistanze, 0);
+    d.codiceAvvio = 7;
+    d.slotPosizione = 99;
+    d.aiuto = 2053;
+    f.g = griglia90(450 * 16, 450 * 7, 16, 7);
+    f.g.bianco = [](int riga, const ContestoBianco& c) { return biancoDistanze(riga, c.inGioco()); };
+    f.st.primo = 1;
+    f.st.ultimo = 90;
+    f.st.valori = perEstrazione([](int riga, const Colonna& n) {
+        switch (riga) {
+            case 0: return distanzaEstrema(n);
+            case 1: return distanzaMinima(n);
+            case 2: return distanzaMassima(n);
+            default: return distanzaMedia(n);
+        }
+    });
+    f.st.distribuzione = [](const TabelleSviluppo& t, int riga, int v) {
+        static constexpr int kColonna[] = {2, 3, 1, 10};
+        return t.DistrSistemaCondizioni[static_cast<std::size_t>(kColonna[riga])][static_cast<std::size_t>(v)];
+    };
+    f.st.distribuzioneConSegno = false;
+    f.st.righeXlsx = 90;
+    f.st.ultimaRigaXlsx = 92;
+    return f;
+}
+
+FinestraValori finestraBaricentri() {
+    FinestraValori f;
+    DescrizioneCondizione& d = f.d;
+    d.finestra = "CondBaricentro";
+    d.titolo = "Baricentro";
+    d.righe = {{"Baricentro Totale", 125}, {"Baricentro Pari", 126}, {"Baricentro Dispari", 127}};
+    d.minValore = 0;
+    d.maxValore = 90;
+    impostaTabellaValori(d, &TabelleCondizioni::StatoCondBaricentro, 1);
+    d.codiceAvvio = 3;
+    d.slotPosizione = 99;
+    f.g = griglia90(7230, 3175, 16, 7);
+    f.g.primoValore = [](int riga) { return riga == 0 ? 1 : 0; };
+    f.g.valoreExtra = [](int riga) { return riga == 1 ? 90 : -1; };
+    f.g.bianco = [](int riga, const ContestoBianco& c) { return biancoBaricentri(riga, c.inGioco()); };
+    f.st.primo = 0;
+    f.st.ultimo = 90;
+    f.st.valori = perEstrazione([](int riga, const Colonna& n) {
+        switch (riga) {
+            case 0: return baricentroTotale(n);
+            case 1: return baricentroPari(n);
+            default: return baricentroDispari(n);
+        }
+    });
+    f.st.distribuzione = [](const TabelleSviluppo& t, int riga, int v) {
+        return t.DistrSistemaCondizioni[static_cast<std::size_t>(12 + riga)][static_cast<std::size_t>(v)];
+    };
+    f.st.righeXlsx = 91;
+    f.st.ultimaRigaXlsx = 92;
     return f;
 }
 

@@ -20,5 +20,8 @@ FinestraValori finestraBaricentri();  // "Baricentro", codes 125..127
 // The white ranges (exposed for the tests); `inGioco` ascending, at least six.
 IntervalloBianco biancoSomme(int riga, const std::vector<int>& inGioco,
                              const std::array<std::int32_t, 91>& ritardi);
+IntervalloBianco biancoCaselle(int riga, const std::vector<int>& inGioco);
+IntervalloBianco biancoDistanze(int riga, const std::vector<int>& inGioco);
+IntervalloBianco biancoBaricentri(int riga, const std::vector<int>& inGioco);
 
 }  // namespace klb

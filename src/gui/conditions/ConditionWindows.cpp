@@ -30,7 +30,13 @@ void voce(MainWindow& w, const char* key, const char* finestra) {
 
 void installaFinestreCondizione(MainWindow& w) {
     registraValori("CondizioneDue", &finestraSomme);
+    registraValori("Condizioni3", &finestraCaselle);
+    registraValori("CondizioniTre", &finestraDistanze);
+    registraValori("CondBaricentro", &finestraBaricentri);
     voce(w, cmd::CondizioniSomma, "CondizioneDue");
+    voce(w, cmd::CondizioniCasella, "Condizioni3");
+    voce(w, cmd::CondizioniDistanza, "CondizioniTre");
+    voce(w, cmd::CondizioniBaricentro, "CondBaricentro");
 }
 
 }  // namespace klb::gui

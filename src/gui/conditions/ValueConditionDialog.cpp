@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -81,6 +82,15 @@ void ValueConditionDialog::costruisciEditor() {
     connect(valori_, &GridWidget::cellHovered, this,
             [this](int r, int c, Qt::MouseButtons b) { trascina(r, c, b); });
     areaEditor()->addWidget(valori_, 0, Qt::AlignHCenter);
+    extra_ = new QLabel(this);
+    extra_->setObjectName("Label1");
+    extra_->setAlignment(Qt::AlignCenter);
+    extra_->setFrameShape(QFrame::Box);
+    extra_->setAutoFillBackground(true);
+    extra_->setFixedSize(twipsToPixels(cw) + 6, twipsToPixels(ch) + 6);
+    extra_->installEventFilter(this);
+    extra_->hide();
+    areaEditor()->addWidget(extra_, 0, Qt::AlignRight);
 
     auto* sotto = new QHBoxLayout;
     areaEditor()->addLayout(sotto);
@@ -210,6 +220,31 @@ void ValueConditionDialog::preparaGriglia() {
             valori_->setText(r, c, QString::number(g_.valoreCella(riga_, r, c)));
     coloraGriglia(true);
     valori_->setFilling(false);
+    const int extra = g_.valoreExtra ? g_.valoreExtra(riga_) : -1;
+    extra_->setVisible(extra >= 0);
+    if (extra >= 0) extra_->setText(QString::number(extra));
+    coloraExtra();
+}
+
+void ValueConditionDialog::coloraExtra() {
+    const int v = g_.valoreExtra ? g_.valoreExtra(riga_) : -1;
+    if (v < 0) return;
+    const std::uint8_t st = descrizione().leggiStato(tabelle(), riga_, v);
+    QPalette p = extra_->palette();
+    p.setColor(QPalette::Window, st == 1   ? kCelestino
+                                 : st == 2 ? kRosso
+                                 : bianco_.contiene(v) ? QColor(Qt::white)
+                                                       : palette().color(QPalette::Button));
+    extra_->setPalette(p);
+}
+
+void ValueConditionDialog::premiExtra(Qt::MouseButton b) {
+    const int v = g_.valoreExtra ? g_.valoreExtra(riga_) : -1;
+    if (v < 0 || (b != Qt::LeftButton && b != Qt::RightButton)) return;
+    segnaValore(descrizione(), tabelle(), riga_, v, b == Qt::LeftButton ? kSegna : kTogli, modo_);
+    coloraExtra();
+    modificato();
+    ricalcolaSeModificato();
 }
 
 void ValueConditionDialog::coloraCella(int r, int c) {
@@ -226,6 +261,7 @@ void ValueConditionDialog::coloraGriglia(bool) {
     // range, so the grid always shows the table as it is.
     for (int r = 1; r <= g_.righe; ++r)
         for (int c = 1; c <= g_.colonne; ++c) coloraCella(r, c);
+    coloraExtra();
 }
 
 void ValueConditionDialog::segnaCasella(int azione) {
@@ -283,6 +319,10 @@ void ValueConditionDialog::trascina(int r, int c, Qt::MouseButtons b) {
 }
 
 bool ValueConditionDialog::eventFilter(QObject* o, QEvent* e) {
+    if (o == extra_ && e->type() == QEvent::MouseButtonPress) {
+        premiExtra(static_cast<QMouseEvent*>(e)->button());
+        return true;
+    }
     if (o == valori_ && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         if (k->key() == Qt::Key_Backspace) {

@@ -12,6 +12,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 
 namespace klb::gui {
 
@@ -25,6 +26,9 @@ public:
     GridWidget* listaSottoCondizioni() const { return lista_; }
     QCheckBox* attivazione(int riga) const { return check_[riga]; }
     QComboBox* livelli() const { return combo_; }
+    // The cell of a value outside the grid (the even baricentre's "90").
+    QLabel* cellaExtra() const { return extra_; }
+    void premiExtra(Qt::MouseButton b);
     // `ComConRec`(i): 0 "Presenze"/"Recupero", 1 "P", 2 "D", 3 "Cancella",
     // 4 "R", 5 "T", 6 "SB", 7 "TC".
     QPushButton* comConRec(int i) const { return comConRec_[static_cast<std::size_t>(i)]; }
@@ -52,6 +56,7 @@ private:
     void preparaGriglia();
     void coloraGriglia(bool tutto);
     void coloraCella(int r, int c);
+    void coloraExtra();
     void segnaCasella(int azione);
     void comando(int i);
     void aggiornaAmbito();
@@ -62,6 +67,7 @@ private:
     GridWidget* valori_ = nullptr;
     QVector<QCheckBox*> check_;
     QComboBox* combo_ = nullptr;
+    QLabel* extra_ = nullptr;
     std::array<QPushButton*, 8> comConRec_{};
     int riga_ = 0;
     int modo_ = kModoPresenze;

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "core/develop/develop_now.h"
+#include "core/develop/engine.h"
 #include "core/session/session.h"
 #include "core/testutil.h"
 
@@ -11,47 +12,48 @@ using namespace klb;
 namespace {
 
 struct Banco {
-    test::TempDataRoot tmp;
-    std::unique_ptr<Sessione> s = std::make_unique<Sessione>(tmp.root());
     std::vector<std::string> chiamati;
-    MotoriSviluppo motori;
+    SviluppoPreparato p;
     Banco() {
-        auto reg = [this](const char* nome, EsitoMotore e = EsitoMotore::Completato) {
-            return [this, nome, e](Sessione& ss, const ProgressSink&, std::stop_token) {
-                EXPECT_EQ(ss.CalcoloInCorso.load(), 1);
+        p.dati = std::make_shared<DatiSviluppo>();
+        p.richiesta.numeriInGioco = 10;
+        auto reg = [this](const char* nome) {
+            return [this, nome](const DatiSviluppo&, EsitoSviluppo& e, const ProgressSink&,
+                                std::stop_token) {
                 chiamati.push_back(nome);
-                return e;
+                e.ColonneTrovate += 1;
+                return EsitoMotore::Completato;
             };
         };
-        motori.ricalcolo = reg("ricalcolo");
-        motori.principale = reg("principale");
-        motori.riduzione = reg("riduzione");
-        motori.ortogonale = reg("ortogonale");
-        motori.mescola = reg("mescola");
+        p.motori.ricalcolo = reg("ricalcolo");
+        p.motori.principale = reg("principale");
+        p.motori.riduzione = reg("riduzione");
+        p.motori.ortogonale = reg("ortogonale");
+        p.motori.mescola = reg("mescola");
     }
-    RichiestaSviluppaOra richiesta() {
-        RichiestaSviluppaOra r;
-        r.numeriInGioco = 10;
-        return r;
-    }
-    EsitoSviluppaOra vai(const RichiestaSviluppaOra& r, std::stop_token st = {}) {
-        return sviluppaOra(*s, r, motori, {}, st);
-    }
+    EsitoSviluppo e;
+    EsitoSviluppaOra vai(std::stop_token st = {}) { return eseguiSviluppaOra(p, e, {}, st); }
 };
 
 }  // namespace
 
 TEST(SviluppaOra, FewerThanSixNumbersDoesNothing) {
     Banco b;
-    auto r = b.richiesta();
-    r.numeriInGioco = 5;
-    r.AvvisoFineCalcolo = true;
-    b.s->condizioni.FlagStatoSistema = 1;
-    auto e = b.vai(r);
+    b.p.richiesta.numeriInGioco = 5;
+    b.p.richiesta.AvvisoFineCalcolo = true;
+    auto e = b.vai();
     EXPECT_FALSE(e.avviato);
     EXPECT_FALSE(e.suonaFine);
     EXPECT_TRUE(b.chiamati.empty());
-    EXPECT_EQ(b.s->condizioni.FlagStatoSistema, 1);
+
+    test::TempDataRoot tmp;  // the whole road leaves the session as it was
+    Sessione s(tmp.root());
+    for (int n = 1; n <= 5; ++n) s.sistema.StatoNumeriPronostico[n] = 1;
+    s.condizioni.FlagStatoSistema = 1;
+    s.sistema.ColonneCaricate = 3;
+    EXPECT_FALSE(SviluppaOra(s).avviato);
+    EXPECT_EQ(s.condizioni.FlagStatoSistema, 1);
+    EXPECT_EQ(s.sistema.ColonneCaricate, 3);
 }
 
 TEST(SviluppaOra, PicksTheEngine) {
@@ -67,78 +69,95 @@ TEST(SviluppaOra, PicksTheEngine) {
     const std::vector<C> cases = {
         {"integral", 0, 0, 100, 1, false, false, {"principale"}},
         {"re-elaboration", 0, 1, 100, 1, false, false, {"ricalcolo"}},
+        {"re-elaboration with conditions", 0, 1, 100, 3, true, false, {"ricalcolo"}},
         {"reduction after development", 0, 0, 99.5f, 2, false, false, {"principale", "riduzione"}},
         {"reduction after recalculation", 0, 1, 99.5f, 2, false, false, {"ricalcolo", "riduzione"}},
         {"no reduction when integral", 0, 0, 50, 1, false, false, {"principale"}},
         {"orthogonal alone", 5, 0, 50, 2, false, true, {"ortogonale", "mescola"}},
         {"orthogonal with conditions", 5, 0, 50, 2, true, false, {"principale"}},
         {"shuffle", 0, 0, 100, 1, false, true, {"principale", "mescola"}},
+        {"shuffle after recalculation", 0, 1, 100, 1, false, true, {"ricalcolo", "mescola"}},
     };
     for (const C& c : cases) {
         SCOPED_TRACE(c.name);
         Banco b;
-        auto r = b.richiesta();
+        auto& r = b.p.richiesta;
         r.CodiceOrtogonale = c.codice;
         r.StatoCaricamentoSistema = c.caricamento;
         r.PercentualeRiduzione = c.perc;
         r.TipoSviluppo = c.tipo;
         r.condizioniInGioco = c.inGioco;
         r.MescolaColonne = c.mescola;
-        auto e = b.vai(r);
+        auto e = b.vai();
         EXPECT_TRUE(e.avviato);
         EXPECT_EQ(b.chiamati, c.attesi);
         EXPECT_FALSE(e.interrotto);
         EXPECT_TRUE(e.abilitaComandiColonne);
-        EXPECT_EQ(b.s->CalcoloInCorso.load(), 0);
     }
 }
 
-TEST(SviluppaOra, InterruptionAndFailuresAlwaysEndIdle) {
+TEST(SviluppaOra, InterruptionAndFailuresKeepNothing) {
     {
-        Banco b;
-        b.motori.principale = [](Sessione&, const ProgressSink&, std::stop_token) {
+        Banco b;  // no reduction after an interruption, and nothing kept
+        b.p.motori.principale = [](const DatiSviluppo&, EsitoSviluppo& e, const ProgressSink&,
+                                   std::stop_token) {
+            e.NumColonne = e.ColonneTrovate = 7;
             return EsitoMotore::Interrotto;
         };
-        auto r = b.richiesta();
-        r.TipoSviluppo = 2;
-        r.PercentualeRiduzione = 50;
-        r.AvvisoFineCalcolo = true;
-        auto e = b.vai(r);
+        b.p.richiesta.TipoSviluppo = 2;
+        b.p.richiesta.PercentualeRiduzione = 50;
+        b.p.richiesta.AvvisoFineCalcolo = true;
+        auto e = b.vai();
         EXPECT_TRUE(e.interrotto);
-        EXPECT_TRUE(b.chiamati.empty());  // no reduction after an interruption
+        EXPECT_TRUE(b.chiamati.empty());
         EXPECT_FALSE(e.abilitaComandiColonne);
         EXPECT_TRUE(e.suonaFine);
-        EXPECT_EQ(b.s->esecuzioneSviluppo.InterrompiSviluppo, 1);
+        EXPECT_TRUE(b.e.interrotto);
+        EXPECT_EQ(b.e.NumColonne, 0);
+        EXPECT_EQ(b.e.ColonneTrovate, 0);
     }
     {
-        Banco b;
-        b.motori.principale = [](Sessione&, const ProgressSink&, std::stop_token) -> EsitoMotore {
+        Banco b;  // an exception is a failed run with its words
+        b.p.motori.principale = [](const DatiSviluppo&, EsitoSviluppo&, const ProgressSink&,
+                                   std::stop_token) -> EsitoMotore {
             throw std::runtime_error("guasto");
         };
-        b.s->esecuzioneSviluppo.FinestraDiAvvio = 6;
-        auto e = b.vai(b.richiesta());
+        auto e = b.vai();
         EXPECT_TRUE(e.interrotto);
         ASSERT_EQ(e.errori.size(), 1u);
-        EXPECT_EQ(b.s->CalcoloInCorso.load(), 0);
-        EXPECT_EQ(b.s->esecuzioneSviluppo.FinestraDiAvvio, 0);
+        EXPECT_EQ(b.e.errore, ErroreSviluppo::Imprevisto);
+        EXPECT_EQ(b.e.dettaglio, "guasto");
     }
     {
-        Banco b;  // an engine not built yet counts as a failed run
-        b.motori.ortogonale = nullptr;
-        auto r = b.richiesta();
-        r.CodiceOrtogonale = 1;
-        EXPECT_TRUE(b.vai(r).interrotto);
+        Banco b;  // an engine not built counts as a failed run, never as success
+        b.p.motori.ricalcolo = nullptr;
+        b.p.richiesta.StatoCaricamentoSistema = 1;
+        auto e = b.vai();
+        EXPECT_TRUE(e.interrotto);
+        EXPECT_TRUE(b.e.interrotto);
+        EXPECT_NE(b.e.errore, ErroreSviluppo::Nessuno);
+        EXPECT_TRUE(b.chiamati.empty());
+    }
+    {
+        Banco b;  // a stop before the end: no shuffle, interrupted
+        std::stop_source stop;
+        stop.request_stop();
+        b.p.richiesta.MescolaColonne = true;
+        EXPECT_TRUE(b.vai(stop.get_token()).interrotto);
+        EXPECT_EQ(b.chiamati, std::vector<std::string>{"principale"});
     }
     {
         Banco b;  // toolbar command still running: columns commands stay off
-        auto r = b.richiesta();
-        r.BarraSviluppoInCorso = true;
-        EXPECT_FALSE(b.vai(r).abilitaComandiColonne);
+        b.p.richiesta.BarraSviluppoInCorso = true;
+        EXPECT_FALSE(b.vai().abilitaComandiColonne);
     }
 }
 
 TEST(SviluppaOra, ConditionsAboveCode150CountAsInPlay) {
-    Banco b;
+    struct {
+        test::TempDataRoot tmp;
+        std::unique_ptr<Sessione> s = std::make_unique<Sessione>(tmp.root());
+    } b;
     b.s->sistema.CodiceOrtogonale = 5;
     b.s->condizioni.CondAttiva[155] = 1;
     EXPECT_TRUE(richiestaDa(*b.s).condizioniInGioco);
