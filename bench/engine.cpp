@@ -34,7 +34,9 @@ using namespace klb;
 
 // Filtri: points only, judged once per five-number prefix. FiltriPunteggio:
 // the same columns also scoring consecutives, judged candidate by candidate.
-enum Condizioni { Nessuna = 0, Strutturali = 1, Filtri = 2, FiltriPunteggio = 3 };
+// FiltriUguali: 10000 filter columns on 40 numbers, points and consecutives,
+// with a bound on equal points (the largest list the window holds).
+enum Condizioni { Nessuna = 0, Strutturali = 1, Filtri = 2, FiltriPunteggio = 3, FiltriUguali = 4 };
 
 DatiSviluppo dati(int numeri, int condizioni) {
     DatiSviluppo r;
@@ -55,15 +57,17 @@ DatiSviluppo dati(int numeri, int condizioni) {
         }
         t.StatoCondStruttura[1][6] = 1;
         t.StatoCondStruttura[3][6] = 1;
-    } else if (condizioni == Filtri || condizioni == FiltriPunteggio) {
+    } else if (condizioni == Filtri || condizioni == FiltriPunteggio || condizioni == FiltriUguali) {
         // 1000 filter columns of 15 numbers refusing 5 and 6 points (and, for
         // FiltriPunteggio, accepting every consecutive score): every
         // candidate is scored on all of them.
         auto& f = r.filtri.colonne;
-        f.NumColFiltro = 1000;
-        f.dimensiona(1000);
+        const int quante = condizioni == FiltriUguali ? kMaxColFiltro : 1000;
+        f.NumColFiltro = quante;
+        f.dimensiona(quante);
+        if (condizioni == FiltriUguali) f.UgualiPuntiMax[6] = 0;
         PortableRandom rnd;
-        for (int c = 1; c <= 1000; ++c) {
+        for (int c = 1; c <= quante; ++c) {
             int messi = 0;
             while (messi < 15) {
                 const int n = 1 + static_cast<int>(rnd.below(90));
@@ -72,7 +76,7 @@ DatiSviluppo dati(int numeri, int condizioni) {
                 ++messi;
             }
             for (int v = 0; v <= 4; ++v) f.ColFiltroPunti[c][v] = 1;
-            if (condizioni == FiltriPunteggio)
+            if (condizioni != Filtri)
                 for (int v = 0; v <= 6; ++v) f.ColFiltroConsecutivi[c][v] = 1;
         }
         r.condizioni.CondAttiva[0] = 1;
@@ -236,6 +240,7 @@ void argomenti(benchmark::internal::Benchmark* b) {
     for (int numeri : {30, 45, 90})
         for (int cond : {Nessuna, Strutturali, Filtri, FiltriPunteggio})
             for (int tutti : {1, 0}) b->Args({numeri, cond, tutti});
+    for (int tutti : {1, 0}) b->Args({40, FiltriUguali, tutti});
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "gui/conditions/ConditionsPanel.h"
 #include "gui/conditions/ConditionWindows.h"
 #include "gui/develop/DevelopmentWindow.h"
+#include "gui/filters/FilterCommands.h"
 #include "gui/shell/MainWindow.h"
 #include "gui/shell/ShellCommands.h"
 #include "gui/system/SystemCommands.h"
@@ -44,6 +45,9 @@ void installaComandi(MainWindow& w) {
 
     // --- condition windows ---
     installaFinestreCondizione(w);
+
+    // --- filter columns ---
+    installaColonneFiltro(w);
 
     // --- (end of installers) ---
 }
