@@ -13,7 +13,12 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "core/session/session.h"
+#include "gui/guitestutil.h"
 #include "gui/preview/Anteprima.h"
+#include "gui/shell/CommandKeys.h"
+#include "gui/shell/MainCommands.h"
+#include "gui/shell/MainWindow.h"
 #include "gui/preview/PaintDisplayList.h"
 #include "gui/shell/FileDialogs.h"
 
@@ -235,6 +240,35 @@ private slots:
         QCOMPARE(w.nPagina(), 0);
         QVERIFY(w.findChild<QLineEdit*>("TxtPag")->text().isEmpty());
         QVERIFY(!w.findChild<QComboBox*>("CmbZoom")->isEnabled());
+    }
+
+    // "Stampa tabulato" previews the column pages of the current system.
+    void listingCommandOpensTheListingPreview() {
+        test::GuiSession g;
+        Sessione& s = *g.s;
+        for (int k = 1; k <= 300; ++k)
+            s.MatriceColonne_.scrivi(k, Colonna{1, 2, 3, 4, 5, static_cast<std::uint8_t>(6 + k % 80)});
+        s.sistema.NumColonne = s.sistema.ColonneCaricate = s.sistema.ColonneTrovate = 300;
+        s.sistema.TipoSviluppo = 1;
+        s.sistema.NomeSistema = "prova";
+        MainWindow w(s);
+        abilitaComandiColonne(w, true);  // as after a development
+        QAction* a = w.azione(cmd::StampaTabulato);
+        QVERIFY(a->isEnabled());
+        QString titolo, pagine, prima;
+        QTimer::singleShot(0, [&] {
+            auto* p = qobject_cast<PrinterPreviewWindow*>(QApplication::activeModalWidget());
+            if (!p) return;
+            titolo = p->windowTitle();
+            pagine = p->findChild<QLineEdit*>("Text1")->text();
+            const auto& d = p->engine().documento();
+            prima = QString::fromStdString(d.testo(d.pagina(1)[0]));
+            p->eseguiTasto("Chiudi");
+        });
+        a->trigger();
+        QCOMPARE(titolo, QString("Anteprima Tabulato:"));
+        QCOMPARE(pagine, QString("2"));  // 12 bands of 8 lines, 4 mm apart: 98 lines
+        QVERIFY(prima.contains("Nome = prova   Colonne N° = 300"));
     }
 
     void comboSearchAndCapture() {
