@@ -309,3 +309,20 @@ TEST(EasyPrint, LinesOfAText) {
     EXPECT_FALSE(IsAlfanumerico(""));
     EXPECT_FALSE(IsAlfanumerico(","));
 }
+
+TEST(EasyPrint, WithoutRecordingCallsDrawStraightIntoPages) {
+    EasyPrint ep;
+    ep.setFontName("Arial");
+    ep.PrintLeft(10, 10, "prima", 0, 0);
+    ep.PrintGriglia(0);  // no step, no grid
+    EXPECT_EQ(ep.Page(), 1);
+    ep.NewPage();
+    EXPECT_EQ(ep.Page(), 2);
+    ep.PrintLeft(10, 10, "seconda", 0, 0);
+    EXPECT_FALSE(ep.EndDoc());
+    const DocumentoVisuale& d = ep.documentoDiretto();
+    ASSERT_EQ(d.pagine(), 2);
+    ASSERT_EQ(d.pagina(1).size(), 1u);
+    EXPECT_EQ(d.testo(d.pagina(2)[0]), "seconda");
+    EXPECT_EQ(ep.PagineTotAnteprima(), 0);  // no recorded document
+}
