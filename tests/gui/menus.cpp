@@ -251,7 +251,7 @@ private slots:
         abilitaComandiColonne(w, true);
         QVERIFY(w.azione(cmd::StampaSchedine)->isEnabled());
         QVERIFY(w.azione(cmd::BarTorta)->isEnabled());
-        QVERIFY(!w.azione(cmd::StampaTabulato)->isEnabled());  // not wired
+        QVERIFY(!w.azione(cmd::ElaboraCondizioniNatiStanchi)->isEnabled());  // not wired
         abilitaComandiColonne(w, false);
         QVERIFY(!w.azione(cmd::StampaSchedine)->isEnabled());
         QVERIFY(!w.azione(cmd::AnalizzaSpoglio)->isEnabled());
