@@ -5,6 +5,7 @@
 #include "gui/archive/NetworkCommands.h"
 #include "gui/develop/DevelopCommands.h"
 #include "gui/conditions/ConditionsPanel.h"
+#include "gui/conditions/ConditionWindows.h"
 #include "gui/develop/DevelopmentWindow.h"
 #include "gui/shell/MainWindow.h"
 #include "gui/shell/ShellCommands.h"
@@ -40,6 +41,9 @@ void installaComandi(MainWindow& w) {
 
     // --- development engine ---
     installaComandiSviluppo(w);
+
+    // --- condition windows ---
+    installaFinestreCondizione(w);
 
     // --- (end of installers) ---
 }

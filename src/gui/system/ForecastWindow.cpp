@@ -635,13 +635,18 @@ void ForecastWindow::avviaRicalcolo() {
         ricalcolo_->interrompi();  // with the option off a change only stops a run
         return;
     }
-    if (!motore_) return;
+    avviaRicalcoloImmediato();
+}
+
+bool ForecastWindow::avviaRicalcoloImmediato() {
+    if (!motore_) return false;
     // A running job is cancelled and restarted on this fresh snapshot.
     RicalcoloImmediato::Lavoro job = motore_(s_);
-    if (!job) return;
+    if (!job) return false;
     s_.CalcoloInCorso = 1;
     orologio_.avvia();
     ricalcolo_->richiedi(std::move(job));
+    return true;
 }
 
 ProgressSink ForecastWindow::sinkProgresso() {
@@ -654,6 +659,7 @@ ProgressSink ForecastWindow::sinkProgresso() {
                 const TestiAvanzamento t = testiAvanzamento(r);
                 const TestiTempo tt = testiTempo(self->orologio_, t.frazione);
                 self->mostraAvanzamentoSviluppo(t, q(tt.trascorso), q(tt.stimato));
+                if (self->osservaAvanzamento) self->osservaAvanzamento(r);
             },
             Qt::QueuedConnection);
     };

@@ -86,6 +86,14 @@ public:
     // `AvviaRicalcolo`, after a change of the forecast.
     void avviaRicalcolo();
     bool ricalcoloInCorso() const { return ricalcolo_ && ricalcolo_->inCorso(); }
+    // The same immediate run asked by a condition window: a running one is
+    // stopped and restarted on a fresh snapshot. False when nothing starts.
+    bool avviaRicalcoloImmediato();
+    // Stops the running immediate run (the loop ends, `ricalcoloFinito` follows).
+    void interrompiRicalcolo() { ricalcolo_->interrompi(); }
+    // Also shown the progress of the immediate run, on the UI thread (the
+    // condition window that started it draws its own bar).
+    std::function<void(const ProgressReport&)> osservaAvanzamento;
     // A progress sink that may be called from a worker thread: it draws on
     // the window's progress strip and counters.
     ProgressSink sinkProgresso();
