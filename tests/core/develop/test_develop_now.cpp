@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "core/develop/develop_now.h"
@@ -232,4 +233,31 @@ TEST(SviluppaOra, ProgramEnginesRecalculateFromTheFileAndShuffle) {
     rimescolaColonne(attesa, 28);
     for (std::int32_t k = 1; k <= 28; ++k) EXPECT_EQ(s.MatriceColonne_.leggi(k), attesa.leggi(k));
     EXPECT_NE(s.MatriceColonne_.leggi(1), (Colonna{1, 2, 3, 4, 5, 6}));
+}
+
+// "Copertura del sistema %" below 100 with a guarantee: the development is
+// reduced after it, and the system shows the kept and represented columns.
+TEST(SviluppaOra, PercentageReductionFollowsACompleteDevelopment) {
+    test::TempDataRoot tmp;
+    Sessione s(tmp.root());
+    for (int n = 1; n <= 12; ++n) s.sistema.StatoNumeriPronostico[n] = 1;
+    s.sistema.TipoSviluppo = 3;  // " Garanzia 4"
+    s.sistema.GaranziaSistema = 4;
+    s.sistema.PercentualeRiduzione = 50;
+    const EsitoSviluppaOra e = SviluppaOra(s);
+    ASSERT_FALSE(e.interrotto) << (e.errori.empty() ? "" : e.errori[0]);
+    EXPECT_EQ(e.passi,
+              (std::vector<PassoSviluppo>{PassoSviluppo::Principale, PassoSviluppo::Riduzione}));
+    EXPECT_EQ(s.sistema.ColonneTrovate, 924);
+    EXPECT_GE(s.sistema.ColonneRappresentate, 462);  // (924 + 1) / 2, halves to even
+    EXPECT_GT(s.sistema.ColonneFinali, 0);
+    EXPECT_LT(s.sistema.ColonneFinali, 462);
+    EXPECT_EQ(s.sistema.NumColonne, s.sistema.ColonneFinali);
+    EXPECT_EQ(s.sistema.ColonneCaricate, s.sistema.ColonneFinali);
+    // Every kept column is one of the twelve numbers' and no two are alike.
+    std::vector<Colonna> tenute;
+    for (std::int32_t j = 1; j <= s.sistema.NumColonne; ++j) tenute.push_back(s.MatriceColonne_.leggi(j));
+    std::sort(tenute.begin(), tenute.end());
+    EXPECT_EQ(std::adjacent_find(tenute.begin(), tenute.end()), tenute.end());
+    EXPECT_LE(tenute.back()[5], 12);
 }
