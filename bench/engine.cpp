@@ -24,6 +24,7 @@
 #include <ctime>
 #include <thread>
 
+#include "condizioni_strutturali.h"
 #include "core/base/portable_random.h"
 #include "core/conditions/values.h"
 #include "core/conditions/values_tables.h"
@@ -42,21 +43,7 @@ DatiSviluppo dati(int numeri, int condizioni) {
     DatiSviluppo r;
     for (int n = 1; n <= numeri; ++n) r.StatoNumeriPronostico[n] = 1;
     if (condizioni == Strutturali) {
-        // The 28 structural conditions of the count-type window, each
-        // accepting the counts a column usually has, so most candidates walk
-        // the whole chain.
-        auto& t = r.condizioni;
-        for (int code = 1; code <= 22; ++code) {
-            t.CondAttiva[code] = 1;
-            for (int v = 0; v <= 6; ++v) t.StatoCondStruttura[code][v] = 1;
-            t.StatoCondStruttura[code][6] = 0;
-        }
-        for (int code : {38, 39, 40, 41, 62, 63}) {
-            t.CondAttiva[code] = 1;
-            for (int v = 0; v <= 6; ++v) t.StatoCondStruttura[code][v] = 1;
-        }
-        t.StatoCondStruttura[1][6] = 1;
-        t.StatoCondStruttura[3][6] = 1;
+        bench::condizioniStrutturali(r.condizioni);
     } else if (condizioni == Filtri || condizioni == FiltriPunteggio || condizioni == FiltriUguali) {
         // 1000 filter columns of 15 numbers refusing 5 and 6 points (and, for
         // FiltriPunteggio, accepting every consecutive score): every
