@@ -133,7 +133,8 @@ TEST(FileSistema, FailedOpenLeavesTheSystemAndNamesTheFile) {
         EsitoSistema e = apriSistema(*b.s, c.nome);
         EXPECT_FALSE(e.ok) << c.nome;
         EXPECT_EQ(e.file, c.file);
-        EXPECT_EQ(e.avviso[0], "Il sistema ( " + c.file + " ) Non esiste o e stato manomesso!");
+        // The message names the system's column file whichever file failed.
+        EXPECT_EQ(e.avviso[0], "Il sistema ( " + c.nome + ".cna ) Non esiste o e stato manomesso!");
         EXPECT_TRUE(b.s->sistema == prima) << c.nome;
         EXPECT_TRUE(b.s->condizioni == tab) << c.nome;
         EXPECT_EQ(colonne(*b.s), cols) << c.nome;
