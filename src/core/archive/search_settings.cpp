@@ -85,13 +85,16 @@ IndiceArchivio preparaIntervallo(const DataRoot& root) {
     return lines ? indiceDaRighe(*lines) : IndiceArchivio{};
 }
 
-std::string etichettaConcorso(const IndiceArchivio& indice, std::int64_t riga) {
+std::optional<std::string> etichettaConcorso(const IndiceArchivio& indice, std::int64_t riga) {
     if (riga < 0) riga = 0;
-    if (riga > indice.righe()) riga = indice.righe();
+    if (riga > kRigheIndiceAnni && riga > indice.righe()) return std::nullopt;
+    auto anno = [&](std::int64_t i) -> const std::string& {
+        static const std::string vuoto;
+        return i <= indice.righe() ? indice.anni[static_cast<std::size_t>(i)] : vuoto;
+    };
     std::int64_t n = 0;
-    for (std::int64_t i = 1; i <= riga; ++i)
-        n = (i > 1 && indice.anni[i] == indice.anni[i - 1]) ? n + 1 : 1;
-    return indice.anni[riga] + "  Concorso  " + std::to_string(n);
+    for (std::int64_t i = 1; i <= riga; ++i) n = (i > 1 && anno(i) == anno(i - 1)) ? n + 1 : 1;
+    return anno(riga) + "  Concorso  " + std::to_string(n);
 }
 
 std::int64_t estrazioniNellIntervallo(std::int64_t prima, std::int64_t ultima) {
