@@ -15,34 +15,26 @@
 #include "core/system/riempitore.h"
 #include "core/system/system_files.h"
 #include "core/testutil.h"
+#include "core/system/banco.h"
 
 namespace fs = std::filesystem;
 
 namespace klb {
 namespace {
 
-struct Banco : test::TempDataRoot {
-    std::unique_ptr<Sessione> s;
-    explicit Banco(std::int32_t capacita = 100) { s = nuovaSessione(capacita); }
-    std::unique_ptr<Sessione> nuovaSessione(std::int32_t capacita) {
-        auto n = std::make_unique<Sessione>(root());
-        n->MaxColonne = capacita;
-        n->MatriceColonne_.alloca(capacita);
-        n->impostazioni.SalvaColonneConSistema = 1;
-        return n;
+using test::Banco;
+
+std::string leggi(const Banco& b, const std::string& rel) { return test::readFile(b.file(rel)); }
+
+// Files in klb whose names mark an unfinished save.
+int avanzi(const Banco& b) {
+    int n = 0;
+    for (const auto& e : fs::directory_iterator(b.file("klb"))) {
+        const std::string name = e.path().filename().string();
+        if (name.ends_with(kSuffissoTemporaneo) || name.ends_with(kSuffissoGiornale)) ++n;
     }
-    fs::path file(const std::string& rel) const { return root().resolve(rel); }
-    std::string leggi(const std::string& rel) const { return test::readFile(file(rel)); }
-    // Files in klb whose names mark an unfinished save.
-    int avanzi() const {
-        int n = 0;
-        for (const auto& e : fs::directory_iterator(file("klb"))) {
-            const std::string name = e.path().filename().string();
-            if (name.ends_with(kSuffissoTemporaneo) || name.ends_with(kSuffissoGiornale)) ++n;
-        }
-        return n;
-    }
-};
+    return n;
+}
 
 // A system of `n` columns whose first number tells the saves apart.
 void prepara(Sessione& s, const std::string& nome, int n, int primo) {
@@ -61,6 +53,15 @@ void prepara(Sessione& s, const std::string& nome, int n, int primo) {
     s.sistema.SistemaModificato = 1;
 }
 
+// Saves version 1 of "prova" and prepares version 2; returns the saved files.
+std::pair<std::string, std::string> salvaVersioneUno(Banco& b) {
+    prepara(*b.s, "prova", 8, 1);
+    EXPECT_TRUE(salvaSistema(*b.s).ok);
+    std::pair<std::string, std::string> files{leggi(b, "klb/prova.qdf"), leggi(b, "klb/prova.cna")};
+    prepara(*b.s, "prova", 12, 2);
+    return files;
+}
+
 struct SenzaGuasti {
     ~SenzaGuasti() { impostaGuastoProva({}); }
 };
@@ -69,11 +70,7 @@ TEST(SalvataggioSistema, FullDiskOnEitherFileKeepsTheOldPairAndModified) {
     for (const char* colpito : {".cna", ".qdf"}) {
         SenzaGuasti pulizia;
         Banco b;
-        prepara(*b.s, "prova", 8, 1);
-        ASSERT_TRUE(salvaSistema(*b.s).ok);
-        const std::string qdf = b.leggi("klb/prova.qdf"), cna = b.leggi("klb/prova.cna");
-
-        prepara(*b.s, "prova", 12, 2);
+        const auto [qdf, cna] = salvaVersioneUno(b);
         impostaGuastoProva({GuastoProva::Tipo::DiscoPieno, colpito});
         EsitoSistema e = salvaSistema(*b.s);
         impostaGuastoProva({});
@@ -82,9 +79,9 @@ TEST(SalvataggioSistema, FullDiskOnEitherFileKeepsTheOldPairAndModified) {
         EXPECT_NE(e.errore.find(std::string("prova") + colpito), std::string::npos) << e.errore;
         EXPECT_EQ(b.s->sistema.SistemaModificato, 1);
         EXPECT_TRUE(b.s->sistema.ColonneNuove);
-        EXPECT_EQ(b.leggi("klb/prova.qdf"), qdf);
-        EXPECT_EQ(b.leggi("klb/prova.cna"), cna);
-        EXPECT_EQ(b.avanzi(), 0);
+        EXPECT_EQ(leggi(b, "klb/prova.qdf"), qdf);
+        EXPECT_EQ(leggi(b, "klb/prova.cna"), cna);
+        EXPECT_EQ(avanzi(b), 0);
         // The old system still opens whole.
         auto n = b.nuovaSessione(100);
         ASSERT_TRUE(apriSistema(*n, "prova").ok);
@@ -96,18 +93,14 @@ TEST(SalvataggioSistema, FullDiskOnEitherFileKeepsTheOldPairAndModified) {
 TEST(SalvataggioSistema, CrashBetweenTheRenamesIsUndoneOnTheNextOpen) {
     SenzaGuasti pulizia;
     Banco b;
-    prepara(*b.s, "prova", 8, 1);
-    ASSERT_TRUE(salvaSistema(*b.s).ok);
-    const std::string qdf = b.leggi("klb/prova.qdf"), cna = b.leggi("klb/prova.cna");
-
-    prepara(*b.s, "prova", 12, 2);
+    const auto [qdf, cna] = salvaVersioneUno(b);
     impostaGuastoProva({GuastoProva::Tipo::InterruzioneTraRinomine, ""});
     EXPECT_FALSE(salvaSistema(*b.s).ok);
     impostaGuastoProva({});
     EXPECT_EQ(b.s->sistema.SistemaModificato, 1);
     // As a killed program leaves it: one new file in place, the journal beside.
-    EXPECT_NE(b.leggi("klb/prova.qdf"), qdf);
-    EXPECT_GT(b.avanzi(), 0);
+    EXPECT_NE(leggi(b, "klb/prova.qdf"), qdf);
+    EXPECT_GT(avanzi(b), 0);
 
     auto n = b.nuovaSessione(100);
     EsitoSistema e = apriSistema(*n, "prova");
@@ -116,9 +109,9 @@ TEST(SalvataggioSistema, CrashBetweenTheRenamesIsUndoneOnTheNextOpen) {
     EXPECT_NE(e.avviso[0].find("prova"), std::string::npos);
     EXPECT_EQ(n->sistema.TipoSistema, "versione 1");
     EXPECT_EQ(n->sistema.NumColonne, 8);
-    EXPECT_EQ(b.leggi("klb/prova.qdf"), qdf);
-    EXPECT_EQ(b.leggi("klb/prova.cna"), cna);
-    EXPECT_EQ(b.avanzi(), 0);
+    EXPECT_EQ(leggi(b, "klb/prova.qdf"), qdf);
+    EXPECT_EQ(leggi(b, "klb/prova.cna"), cna);
+    EXPECT_EQ(avanzi(b), 0);
     // A second open has nothing left to report.
     EXPECT_TRUE(apriSistema(*n, "prova").avviso[0].empty());
 }
@@ -135,14 +128,14 @@ TEST(SalvataggioSistema, CrashOnTheFirstSaveLeavesNoHalfSystem) {
     rimuoviTemporanei(b.file("klb"));
     EXPECT_FALSE(fs::exists(b.file("klb/nuovo.qdf")));
     EXPECT_FALSE(fs::exists(b.file("klb/nuovo.cna")));
-    EXPECT_EQ(b.avanzi(), 0);
+    EXPECT_EQ(avanzi(b), 0);
 }
 
 TEST(SalvataggioSistema, ReadOnlyFileIsNotReplaced) {
     Banco b;
     prepara(*b.s, "protetto", 4, 1);
     ASSERT_TRUE(salvaSistema(*b.s).ok);
-    const std::string qdf = b.leggi("klb/protetto.qdf");
+    const std::string qdf = leggi(b, "klb/protetto.qdf");
     ::chmod(b.file("klb/protetto.qdf").c_str(), 0444);
     prepara(*b.s, "protetto", 6, 2);
     EsitoSistema e = salvaSistema(*b.s);
@@ -150,9 +143,9 @@ TEST(SalvataggioSistema, ReadOnlyFileIsNotReplaced) {
     EXPECT_EQ(e.file, "protetto.qdf");
     EXPECT_NE(e.errore.find("protetto.qdf"), std::string::npos);
     EXPECT_NE(e.errore.find("sola lettura"), std::string::npos);
-    EXPECT_EQ(b.leggi("klb/protetto.qdf"), qdf);
+    EXPECT_EQ(leggi(b, "klb/protetto.qdf"), qdf);
     EXPECT_EQ(b.s->sistema.SistemaModificato, 1);
-    EXPECT_EQ(b.avanzi(), 0);
+    EXPECT_EQ(avanzi(b), 0);
     ::chmod(b.file("klb/protetto.qdf").c_str(), 0644);
 }
 
@@ -160,7 +153,7 @@ TEST(SalvataggioSistema, WriterRefusesAValueItsReaderWouldRefuse) {
     Banco b;
     prepara(*b.s, "largo", 4, 1);
     ASSERT_TRUE(salvaSistema(*b.s).ok);
-    const std::string qdf = b.leggi("klb/largo.qdf");
+    const std::string qdf = leggi(b, "klb/largo.qdf");
     // A limit of 30 million is 3e9 hundredths: beyond the 32-bit field.
     b.s->condizioni.LimitiRitVari[2][3] = Currency::fromWhole(30'000'000);
     b.s->sistema.SistemaModificato = 1;
@@ -170,7 +163,7 @@ TEST(SalvataggioSistema, WriterRefusesAValueItsReaderWouldRefuse) {
     EsitoSistema e = salvaSistema(*b.s);
     EXPECT_FALSE(e.ok);
     EXPECT_EQ(e.file, "largo.qdf");
-    EXPECT_EQ(b.leggi("klb/largo.qdf"), qdf);
+    EXPECT_EQ(leggi(b, "klb/largo.qdf"), qdf);
     EXPECT_EQ(b.s->sistema.SistemaModificato, 1);
     // The widest amount that fits is written and read back.
     b.s->condizioni.LimitiRitVari[2][3] = Currency::fromUnits(2147483647LL * 100);
@@ -188,7 +181,7 @@ TEST(SalvataggioSistema, WorkingFileLinesReachTheColumnFileAsTheyAre) {
     test::writeFile(b.file("klb/klb.klb"), righeMotore);
     b.s->sistema.ColonneCaricate = 5;
     ASSERT_TRUE(salvaSistema(*b.s).ok);
-    const std::string cna = b.leggi("klb/misto.cna");
+    const std::string cna = leggi(b, "klb/misto.cna");
     EXPECT_EQ(cna.substr(0, righeMotore.size()), righeMotore);
     EXPECT_EQ(cna.substr(righeMotore.size(), 20), " 9  20 30 40 50 51\r\n");
 }
@@ -199,7 +192,7 @@ TEST(SalvataggioSistema, ColumnFileLineEndsAndCountsAsTheyCameIn) {
     b.s->impostazioni.SalvaColonneConSistema = 1;
     ASSERT_TRUE(salvaSistema(*b.s).ok);
     // The same columns with CR-only and LF-only line ends read alike.
-    std::string cna = b.leggi("klb/fine.cna");
+    std::string cna = leggi(b, "klb/fine.cna");
     for (const char* fine : {"\r", "\n"}) {
         std::string altro;
         for (char c : cna)
