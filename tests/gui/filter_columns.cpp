@@ -90,6 +90,33 @@ private slots:
         QCOMPARE(g.s->sistema.SistemaModificato, 1);
     }
 
+    void keysMarkNumbersAndCounts() {
+        test::GuiSession g;
+        MainWindow w(*g.s);
+        suFinestra([&](ColonneFiltroWindow* f) {
+            GridWidget* q = f->quadrante();
+            q->setCurrentCell(8, 9);  // 90
+            QTest::keyClick(q, Qt::Key_S);
+            QCOMPARE(int(f->colonnaCorrente().numeri[90]), 1);
+            QCOMPARE(q->currentRow(), 0);  // on to 1
+            QCOMPARE(q->currentColumn(), 0);
+            QTest::keyClick(q, Qt::Key_Plus);
+            QTest::keyClick(q, Qt::Key_Minus);  // 2 was off: stays off
+            QCOMPARE(int(f->colonnaCorrente().numeri[1]), 1);
+            QCOMPARE(int(f->colonnaCorrente().numeri[2]), 0);
+            GridWidget* st = f->statoValori();
+            st->setCurrentCell(0, 1);
+            QTest::keyClick(st, Qt::Key_S);  // points 0 accepted
+            QTest::keyClick(st, Qt::Key_C);  // points 1 stays off
+            QTest::keyClick(st, Qt::Key_R);  // points 2 toggled on
+            QTest::keyClick(st, Qt::Key_X);  // other keys only move on
+            QCOMPARE(st->currentColumn(), 5);
+            QCOMPARE(f->foglio()[1].campo[2], std::string("02"));
+            f->premiAnnulla();
+        });
+        QVERIFY(apriFinestraCondizione(w, "ColonneFiltro", -1));
+    }
+
     void okWithoutStatesTakesTheConditionOutOfPlay() {
         test::GuiSession g;
         MainWindow w(*g.s);

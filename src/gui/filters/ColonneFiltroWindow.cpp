@@ -153,8 +153,17 @@ void ColonneFiltroWindow::costruisciEditori() {
     quadrante_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     quadrante_->setFixedSize(quadrante_->horizontalHeader()->length() + 4,
                              quadrante_->verticalHeader()->length() + 4);
-    connect(quadrante_, &GridWidget::cellPressed, this,
-            [this](int r, int c, Qt::MouseButton) { commutaNumero(10 * r + c + 1); });
+    connect(quadrante_, &GridWidget::cellPressed, this, [this](int r, int c, Qt::MouseButton) {
+        ultimaCella_ = {0, r, c};
+        commutaNumero(10 * r + c + 1);
+    });
+    // Dragging paints: left button selects, right button deselects.
+    connect(quadrante_, &GridWidget::cellHovered, this, [this](int r, int c, Qt::MouseButtons b) {
+        if (b == Qt::NoButton || ultimaCella_ == std::array<int, 3>{0, r, c}) return;
+        ultimaCella_ = {0, r, c};
+        segnaNumero(10 * r + c + 1, (b & Qt::LeftButton) ? 1 : 0);
+    });
+    quadrante_->installEventFilter(this);
     basso->addWidget(quadrante_);
 
     auto* destra = new QVBoxLayout;
@@ -171,9 +180,16 @@ void ColonneFiltroWindow::costruisciEditori() {
         }
     stato_ = grigliaPresenze(framCol, 1050, 710, 380);
     connect(stato_, &GridWidget::cellPressed, this, [this](int r, int c, Qt::MouseButton) {
+        ultimaCella_ = {1, r, c};
         if (c >= 1) commutaStato(r, c - 1);
     });
-    connect(stato_, &GridWidget::cellHovered, this, [this](int r, int, Qt::MouseButtons) {
+    stato_->installEventFilter(this);
+    connect(stato_, &GridWidget::cellHovered, this, [this](int r, int c, Qt::MouseButtons b) {
+        if (b != Qt::NoButton && c >= 1 && ultimaCella_ != std::array<int, 3>{1, r, c}) {
+            ultimaCella_ = {1, r, c};
+            cambiaStatoValore(corrente_, r, c - 1, (b & Qt::LeftButton) ? 1 : 3);
+            scrivi();
+        }
         // The statistics follow the row under the pointer.
         if (r >= 0 && r <= 1 && r != misura_) {
             misura_ = r;
@@ -299,6 +315,12 @@ void ColonneFiltroWindow::commutaNumero(int n) {
     if (n < 1 || n > 90) return;
     auto& x = corrente_.numeri[static_cast<std::size_t>(n)];
     x = x == 1 ? 0 : 1;
+    scrivi();
+}
+
+void ColonneFiltroWindow::segnaNumero(int n, int stato) {
+    if (n < 1 || n > 90) return;
+    corrente_.numeri[static_cast<std::size_t>(n)] = static_cast<std::uint8_t>(stato);
     scrivi();
 }
 
@@ -458,6 +480,30 @@ bool ColonneFiltroWindow::eventFilter(QObject* o, QEvent* e) {
         static_cast<QKeyEvent*>(e)->key() == Qt::Key_Delete) {
         eliminaSelezionate();
         return true;
+    }
+    if ((o == quadrante_ || o == stato_) && e->type() == QEvent::KeyPress) {
+        const QString t = static_cast<QKeyEvent*>(e)->text();
+        const bool togli = static_cast<QKeyEvent*>(e)->key() == Qt::Key_Backspace ||
+                           t == "-" || t == "C" || t == "c";
+        const bool metti = t == " " || t == "+" || t == "S" || t == "s";
+        const bool cambia = t == "R" || t == "r";
+        if (o == quadrante_ && (togli || metti)) {
+            // Marks the current number and moves on to the next (90 to 1).
+            const int n = 10 * quadrante_->currentRow() + quadrante_->currentColumn() + 1;
+            segnaNumero(n, metti ? 1 : 0);
+            const int dopo = n % 90;
+            quadrante_->setCurrentCell(dopo / 10, dopo % 10);
+            return true;
+        }
+        if (o == stato_ && !t.isEmpty()) {
+            const int r = stato_->currentRow(), c = stato_->currentColumn();
+            if (c >= 1 && (togli || metti || cambia)) {
+                cambiaStatoValore(corrente_, r, c - 1, togli ? 3 : metti ? 1 : 0);
+                scrivi();
+            }
+            if (c < 7) stato_->setCurrentCell(r, c + 1);
+            return true;
+        }
     }
     return ConditionDialog::eventFilter(o, e);
 }
