@@ -375,6 +375,9 @@ bool ColonneFiltroWindow::prepara(bool conMessaggio) {
 void ColonneFiltroWindow::primaDelCalcolo() {
     ConditionDialog::primaDelCalcolo();
     prepara(false);
+    // A run sees the condition as "Attivazione" shows it, states or not
+    // (the bounds on equal points apply without them).
+    *haValori_ = 1;
 }
 
 // --- closing -----------------------------------------------------------------
