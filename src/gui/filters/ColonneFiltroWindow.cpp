@@ -12,6 +12,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "core/archive/archive_file.h"
+#include "core/conditions/condition_dialog.h"
 #include "core/develop/options.h"
 #include "core/filters/filter_files.h"
 #include "core/filters/filter_stats.h"
@@ -430,10 +432,13 @@ void ColonneFiltroWindow::calcolaStatisticheArchivio() {
 }
 
 void ColonneFiltroWindow::statistichePerAnno() {
-    const StatisticheFiltro st = statisticheArchivioFiltro(sessione().dati, corrente_.numeri, misura_);
+    const Sessione& s = sessione();
+    const StatisticheCondizione st =
+        statisticheCondizione(s.dati.resolve(kFileSelezione), s.archivio.NumColVincenti, 0, 0, 6,
+                              parametriStatistiche().valori);
     GridWidget* g = grigliaAnni();
     g->setFilling(true);
-    g->setDimensions(static_cast<int>(st.anni.size()) + 1 + (st.anni.empty() ? 0 : 1), 8);
+    g->setDimensions(static_cast<int>(st.anni.size()) + 1 + (st.media.empty() ? 0 : 1), 8);
     g->setFixedRows(1);
     g->setText(0, 0, "Anno");
     for (int v = 0; v <= 6; ++v) {
@@ -442,18 +447,18 @@ void ColonneFiltroWindow::statistichePerAnno() {
     }
     g->setColumnWidthTwips(0, 600);
     int r = 1;
-    for (const AnnoFiltro& a : st.anni) {
+    for (const ConteggioAnno& a : st.anni) {
         g->setText(r, 0, q(a.anno));
         for (int v = 0; v <= 6; ++v) g->setText(r, v + 1, QString::number(a.conteggi[static_cast<std::size_t>(v)]));
         ++r;
     }
-    if (!st.anni.empty()) {
+    if (!st.media.empty()) {
         g->setText(r, 0, "Media");
         for (int v = 0; v <= 6; ++v) g->setText(r, v + 1, q(st.media[static_cast<std::size_t>(v)]).trimmed());
     }
     g->setFilling(false);
     frameAnni()->setTitle(misura_ == 0 ? "Punti:" : "Consecutivi:");
-    if (!st.letto) {
+    if (!st.errore.empty()) {
         erroreStatistiche()->setText(q(st.errore));
         erroreStatistiche()->show();
     }
