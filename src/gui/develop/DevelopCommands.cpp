@@ -7,6 +7,7 @@
 #include "gui/develop/DevelopmentOptionsDialog.h"
 #include "gui/shell/CommandKeys.h"
 #include "gui/shell/MainWindow.h"
+#include "gui/system/SystemCommands.h"
 
 namespace klb::gui {
 
@@ -14,6 +15,8 @@ bool apriOpzioniSviluppo(MainWindow& w) {
     DevelopmentOptionsDialog d(w.sessione(), &w, &w);
     d.exec();
     const bool cambiato = d.confermato() && d.esito().OpzioniModificate;
+    // Guarantee, contest, SuperStar and re-elaboration as confirmed.
+    if (d.confermato()) aggiornaDopoCambioSistema(w);
     const Sessione& s = w.sessione();
     if (cambiato && s.impostazioni.CalcoloLibero == 1 && s.impostazioni.TipoElaborazione == 1 &&
         s.CalcoloInCorso == 0)

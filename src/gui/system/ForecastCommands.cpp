@@ -130,9 +130,9 @@ void installaFinestraPronostico(MainWindow& w) {
         // The development works on a snapshot and its result is applied on
         // the UI thread, so the forecast can be marked while it runs. The
         // window waits for the run before it goes, so `f` outlives it.
-        auto r = std::make_shared<const DatiSviluppo>(datiSviluppo(s));
-        return [r, dati = s.dati, sink, f, &w](std::stop_token st) {
-            auto e = std::make_shared<EsitoSviluppo>(eseguiSviluppo(*r, dati, sink, st));
+        auto r = std::make_shared<const SviluppoPreparato>(preparaSviluppaOra(s));
+        return [r, sink, f, &w](std::stop_token st) {
+            auto e = std::make_shared<EsitoSviluppo>(eseguiSviluppo(*r, sink, st));
             QMetaObject::invokeMethod(
                 f,
                 [f, &w, e] {

@@ -16,6 +16,7 @@
 #include "gui/shell/CommandKeys.h"
 #include "gui/shell/MainCommands.h"
 #include "gui/shell/MainWindow.h"
+#include "gui/system/ForecastWindow.h"
 #include "gui/system/ImportaDaTestoDialog.h"
 #include "gui/system/TrasferimentoDialog.h"
 
@@ -38,8 +39,12 @@ bool salvaSistemaConAvviso(MainWindow& w) {
 
 void aggiornaDopoCambioSistema(MainWindow& w) {
     Sessione& s = w.sessione();
-    ContatoriColonne c = aggiornaColonneFinali(s);
-    w.mostraStato(4, q(c.stato));
+    // `AggiornaPronostico`: the forecast window shows the new system whole
+    // (grid, counters, re-elaboration, guarantee, SuperStar, status bar).
+    if (ForecastWindow* f = ForecastWindow::di(w))
+        f->aggiornaPronostico();
+    else
+        w.mostraStato(4, q(aggiornaColonneFinali(s).stato));
     abilitaComandiColonne(w, s.sistema.NumColonne > 0);
     w.aggiornaCapitolo();
     // The conditions panel and the menu marks follow the conditions in play.
