@@ -244,16 +244,16 @@ private slots:
         w.azione(cmd::StatisticheRitardi)->trigger();
         QCOMPARE(hits, 1);
 
-        w.collega(cmd::StampaSchedine, [&] { ++hits; });
+        w.collega(cmd::ElaboraCondizioniNatiStanchi, [&] { ++hits; });
         w.collega(cmd::BarTorta, [&] { ++hits; });
-        QVERIFY(!w.azione(cmd::StampaSchedine)->isEnabled());
+        QVERIFY(!w.azione(cmd::ElaboraCondizioniNatiStanchi)->isEnabled());
         QVERIFY(!w.azione(cmd::BarTorta)->isEnabled());
         abilitaComandiColonne(w, true);
-        QVERIFY(w.azione(cmd::StampaSchedine)->isEnabled());
+        QVERIFY(w.azione(cmd::ElaboraCondizioniNatiStanchi)->isEnabled());
         QVERIFY(w.azione(cmd::BarTorta)->isEnabled());
-        QVERIFY(!w.azione(cmd::ElaboraCondizioniNatiStanchi)->isEnabled());  // not wired
+        QVERIFY(!w.azione(cmd::BarConfrontoStema)->isEnabled());  // not wired
         abilitaComandiColonne(w, false);
-        QVERIFY(!w.azione(cmd::StampaSchedine)->isEnabled());
+        QVERIFY(!w.azione(cmd::ElaboraCondizioniNatiStanchi)->isEnabled());
         QVERIFY(!w.azione(cmd::AnalizzaSpoglio)->isEnabled());
     }
 
