@@ -28,9 +28,9 @@ bool nomeSicuro(const std::string& nome) {
     return nome.find_first_of("/\\") == std::string::npos && nome.find('\0') == std::string::npos;
 }
 
-std::vector<std::string> nomiFile(const DataRoot& root, const std::string& folder,
-                                  const std::string& ext) {
-    std::vector<std::string> out;
+std::vector<FileElencato> fileElencati(const DataRoot& root, const std::string& folder,
+                                       const std::string& ext) {
+    std::vector<FileElencato> out;
     std::error_code ec;
     const fs::path dir = root.resolve(folder);
     const std::string suffix = "." + minuscolo(ext);
@@ -41,10 +41,22 @@ std::vector<std::string> nomiFile(const DataRoot& root, const std::string& folde
         if (name.size() <= suffix.size() ||
             name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
             continue;
-        out.push_back(name.substr(0, name.size() - suffix.size()));
+        out.push_back({name.substr(0, name.size() - suffix.size()), it->path()});
     }
-    std::sort(out.begin(), out.end());
-    out.erase(std::unique(out.begin(), out.end()), out.end());
+    // Files differing only in case list once, the first in byte order.
+    std::sort(out.begin(), out.end(), [](const FileElencato& a, const FileElencato& b) {
+        return a.nome != b.nome ? a.nome < b.nome : a.percorso < b.percorso;
+    });
+    out.erase(std::unique(out.begin(), out.end(),
+                          [](const FileElencato& a, const FileElencato& b) { return a.nome == b.nome; }),
+              out.end());
+    return out;
+}
+
+std::vector<std::string> nomiFile(const DataRoot& root, const std::string& folder,
+                                  const std::string& ext) {
+    std::vector<std::string> out;
+    for (FileElencato& f : fileElencati(root, folder, ext)) out.push_back(std::move(f.nome));
     return out;
 }
 

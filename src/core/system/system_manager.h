@@ -5,6 +5,7 @@
 // reduced systems (piramide\<name>.rid). Names are the file names in lower
 // case without their extension; files are found without regard to case.
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,6 +34,14 @@ std::optional<TestaSistema> leggiTestaSistema(const DataRoot& root, const std::s
 // extension), in alphabetical order.
 std::vector<std::string> nomiFile(const DataRoot& root, const std::string& folder,
                                   const std::string& ext);
+// The same list with the file each name stands for, so that a name whose
+// characters the listed form loses still opens its own file.
+struct FileElencato {
+    std::string nome;
+    std::filesystem::path percorso;
+};
+std::vector<FileElencato> fileElencati(const DataRoot& root, const std::string& folder,
+                                       const std::string& ext);
 
 // `ElencaSistemi`: every klb\*.qdf with its description ("Sistema
 // Sconosciuto" when empty) and saved column count.
