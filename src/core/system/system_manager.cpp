@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
+#include <tuple>
 
 #include "core/base/datapaths.h"
 #include "core/base/textfile.h"
+#include "core/reduced/personal.h"
 
 namespace klb {
 
@@ -90,12 +92,63 @@ std::vector<VoceElenco> elencaSistemi(const DataRoot& root) {
     return out;
 }
 
+std::vector<VoceRidotto> elencaRidotti(const DataRoot& root) {
+    std::vector<VoceRidotto> out;
+    for (const FileElencato& f : fileElencati(root, "ridotti", "rid")) {
+        auto lines = readTextLines(f.percorso);
+        if (!lines) continue;
+        auto t = leggiTestaRidotto(*lines);
+        if (!t) continue;
+        out.push_back({t->colonne, t->numeriInGioco, t->numeriCapogiochi, t->garanzia,
+                       f.nome + ".rid", f.percorso.filename().string()});
+    }
+    return out;
+}
+
+LetturaRidotto importaSistemaInRidotto(const DataRoot& root, const std::string& nome) {
+    LetturaRidotto l;
+    auto difetto = [&l](DifettoRidotto d, std::string motivo) {
+        l.difetto = d;
+        l.motivo = std::move(motivo);
+        l.ridotto = {};
+        return l;
+    };
+    const std::string qdf = "klb\\" + nome + ".qdf", cna = "klb\\" + nome + ".cna";
+    const auto t = leggiTestaSistema(root, nome);
+    if (!t) return difetto(DifettoRidotto::Mancante, qdf + ": file non leggibile");
+    const long long n = t->colonneSalvate.value_or(0);
+    l.testa = TestaRidotto{n, 0, 0, 5};
+    if (n > kMaxColonneRidotto)
+        return difetto(DifettoRidotto::TroppeColonne,
+                       cna + ": " + std::to_string(n) + " colonne, al massimo 10.000 colonne");
+    if (n <= 0) return l;
+    auto lines = readTextLines(fileDi(root, "klb", nome + ".cna"));
+    if (!lines) return difetto(DifettoRidotto::Mancante, cna + ": file non leggibile");
+    if (static_cast<long long>(lines->size()) < n)
+        return difetto(DifettoRidotto::Corto, cna + ": ha " + std::to_string(lines->size()) +
+                                                  " colonne, ne servono " + std::to_string(n));
+    for (long long k = 0; k < n; ++k) {
+        const std::string& line = (*lines)[static_cast<std::size_t>(k)];
+        const auto c = leggiRigaColonna(line);
+        if (!c)
+            return difetto(DifettoRidotto::Illeggibile,
+                           cna + ": riga " + std::to_string(k + 1) + " non valida");
+        if (std::string d = difettoColonnaRidotto(*c); !d.empty())
+            return difetto(DifettoRidotto::NumeroInvalido,
+                           cna + ": riga " + std::to_string(k + 1) + ", " + d);
+        l.ridotto.colonne.push_back(*c);
+    }
+    std::tie(l.ridotto.numeriInGioco, l.ridotto.numeriCapogiochi) =
+        contaNumeriRidotto(l.ridotto.colonne);
+    return l;
+}
+
 std::vector<VoceElenco> elencaRidottiPersonali(const DataRoot& root) {
     std::vector<VoceElenco> out;
-    for (const std::string& nome : nomiFile(root, "ridotti", "rid")) {
-        VoceElenco v{"Ridotto", nome, ""};
-        if (auto r = RecordReader::open(fileDi(root, "ridotti", nome + ".rid")))
-            if (auto n = r->nextInt()) v.colonne = std::to_string(*n);
+    for (const FileElencato& f : fileElencati(root, "ridotti", "rid")) {
+        VoceElenco v{"Ridotto", f.nome, ""};
+        if (auto lines = readTextLines(f.percorso))
+            if (auto t = leggiTestaRidotto(*lines)) v.colonne = std::to_string(t->colonne);
         out.push_back(v);
     }
     for (const std::string& nome : nomiFile(root, "klb", "cna")) {

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "core/reduced/personal.h"
+
 namespace klb {
 
 class DataRoot;
@@ -46,6 +48,24 @@ std::vector<FileElencato> fileElencati(const DataRoot& root, const std::string& 
 // `ElencaSistemi`: every klb\*.qdf with its description ("Sistema
 // Sconosciuto" when empty) and saved column count.
 std::vector<VoceElenco> elencaSistemi(const DataRoot& root);
+
+// One row of the personal reduced-system browser: the file's header, its
+// name as listed (lower case, with ".rid") and as it is on disk.
+struct VoceRidotto {
+    long long colonne = 0, numeriInGioco = 0, numeriCapogiochi = 0, garanzia = 0;
+    std::string nome;
+    std::string nomeFile;
+};
+// Every ridotti\*.rid whose four header values are followed by more text,
+// names compared without regard to case.
+std::vector<VoceRidotto> elencaRidotti(const DataRoot& root);
+
+// `ImportaSistemaInRidotto`: the columns saved with klb\<nome> as a personal
+// reduced system of guarantee 5, counts recounted. More than 10000 columns,
+// a missing or damaged column file, or a column that is not six different
+// numbers of 1..90 is a defect whose reason names the file. A system saved
+// without columns gives an empty one.
+LetturaRidotto importaSistemaInRidotto(const DataRoot& root, const std::string& nome);
 
 // Personal reduced systems ("Ridotto", name, first value of the file), then
 // saved systems with a column file and at most 10000 columns ("Sistema").

@@ -6,6 +6,7 @@
 #include "gui/develop/DevelopCommands.h"
 #include "gui/conditions/ConditionsPanel.h"
 #include "gui/develop/DevelopmentWindow.h"
+#include "gui/reduced/ReducedCommands.h"
 #include "gui/shell/MainWindow.h"
 #include "gui/shell/ShellCommands.h"
 #include "gui/system/SystemCommands.h"
@@ -40,6 +41,9 @@ void installaComandi(MainWindow& w) {
 
     // --- development engine ---
     installaComandiSviluppo(w);
+
+    // --- personal reduced systems ---
+    installaRidottiPersonali(w);
 
     // --- (end of installers) ---
 }
