@@ -65,24 +65,18 @@ std::string difettoColonnaRidotto(const Colonna& c) {
 
 LetturaRidotto leggiRidotto(const std::vector<std::string>& lines, long long maxColonne) {
     LetturaRidotto r;
-    auto difetto = [&r](DifettoRidotto d, std::string motivo) {
-        r.difetto = d;
-        r.motivo = std::move(motivo);
-        r.ridotto = {};
-        return r;
-    };
     // The "*" may be searched for among every item, never beyond the file.
     const std::vector<Elemento> items = elementi(lines, std::size_t(-1));
     std::array<long long, 4> h{};
     for (std::size_t k = 0; k < 4; ++k) {
         std::optional<long long> v = k < items.size() ? parseInt(items[k].testo) : std::nullopt;
-        if (!v) return difetto(DifettoRidotto::Testata, "intestazione incompleta o non numerica");
+        if (!v) return r.rifiutata(DifettoRidotto::Testata, "intestazione incompleta o non numerica");
         h[k] = *v;
     }
     r.testa = TestaRidotto{h[0], h[1], h[2], h[3]};
-    if (h[0] < 0) return difetto(DifettoRidotto::Testata, "numero di colonne negativo");
+    if (h[0] < 0) return r.rifiutata(DifettoRidotto::Testata, "numero di colonne negativo");
     if (h[0] > maxColonne)
-        return difetto(DifettoRidotto::TroppeColonne,
+        return r.rifiutata(DifettoRidotto::TroppeColonne,
                        std::to_string(h[0]) + " colonne, al massimo " + std::to_string(maxColonne));
     std::size_t stella = lines.size();
     for (std::size_t i = 4; i < items.size(); ++i)
@@ -90,7 +84,7 @@ LetturaRidotto leggiRidotto(const std::vector<std::string>& lines, long long max
             stella = items[i].riga;
             break;
         }
-    if (stella == lines.size()) return difetto(DifettoRidotto::SenzaStella, "manca la riga \"*\"");
+    if (stella == lines.size()) return r.rifiutata(DifettoRidotto::SenzaStella, "manca la riga \"*\"");
     FileRidotto& f = r.ridotto;
     f.numeriInGioco = static_cast<std::int32_t>(std::clamp<long long>(h[1], INT32_MIN, INT32_MAX));
     f.numeriCapogiochi = static_cast<std::int32_t>(std::clamp<long long>(h[2], INT32_MIN, INT32_MAX));
@@ -99,20 +93,20 @@ LetturaRidotto leggiRidotto(const std::vector<std::string>& lines, long long max
     for (long long k = 1; k <= h[0]; ++k) {
         const std::size_t l = stella + static_cast<std::size_t>(k);
         if (l >= lines.size())
-            return difetto(DifettoRidotto::Corto, "il file finisce alla colonna " + std::to_string(k) +
+            return r.rifiutata(DifettoRidotto::Corto, "il file finisce alla colonna " + std::to_string(k) +
                                                       " di " + std::to_string(h[0]));
         const std::optional<Colonna> c = leggiRigaColonna(lines[l]);
         if (!c || numeriSullaRiga(lines[l]) != 6)
-            return difetto(DifettoRidotto::Illeggibile, riga(l) + ": la colonna " + std::to_string(k) +
+            return r.rifiutata(DifettoRidotto::Illeggibile, riga(l) + ": la colonna " + std::to_string(k) +
                                                             " non e di sei numeri");
         if (std::string d = difettoColonnaRidotto(*c); !d.empty())
-            return difetto(DifettoRidotto::NumeroInvalido,
+            return r.rifiutata(DifettoRidotto::NumeroInvalido,
                            riga(l) + ": nella colonna " + std::to_string(k) + " " + d);
         f.colonne.push_back(*c);
     }
     for (std::size_t l = stella + static_cast<std::size_t>(h[0]) + 1; l < lines.size(); ++l)
         if (!vuota(lines[l]))
-            return difetto(DifettoRidotto::Eccedenza, riga(l) + ": testo dopo l'ultima colonna");
+            return r.rifiutata(DifettoRidotto::Eccedenza, riga(l) + ": testo dopo l'ultima colonna");
     return r;
 }
 

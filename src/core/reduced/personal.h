@@ -57,6 +57,14 @@ struct LetturaRidotto {
     FileRidotto ridotto;                // whole only without a defect
     DifettoRidotto difetto = DifettoRidotto::Nessuno;
     std::string motivo;  // in Italian, naming the line
+
+    // Marks the reading refused: no column is kept.
+    LetturaRidotto rifiutata(DifettoRidotto d, std::string perche) {
+        difetto = d;
+        motivo = std::move(perche);
+        ridotto = {};
+        return *this;
+    }
 };
 
 // Empty when the column holds six different numbers of 1..90, else why not.

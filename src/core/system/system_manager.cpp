@@ -107,34 +107,28 @@ std::vector<VoceRidotto> elencaRidotti(const DataRoot& root) {
 
 LetturaRidotto importaSistemaInRidotto(const DataRoot& root, const std::string& nome) {
     LetturaRidotto l;
-    auto difetto = [&l](DifettoRidotto d, std::string motivo) {
-        l.difetto = d;
-        l.motivo = std::move(motivo);
-        l.ridotto = {};
-        return l;
-    };
     const std::string qdf = "klb\\" + nome + ".qdf", cna = "klb\\" + nome + ".cna";
     const auto t = leggiTestaSistema(root, nome);
-    if (!t) return difetto(DifettoRidotto::Mancante, qdf + ": file non leggibile");
+    if (!t) return l.rifiutata(DifettoRidotto::Mancante, qdf + ": file non leggibile");
     const long long n = t->colonneSalvate.value_or(0);
     l.testa = TestaRidotto{n, 0, 0, 5};
     if (n > kMaxColonneRidotto)
-        return difetto(DifettoRidotto::TroppeColonne,
+        return l.rifiutata(DifettoRidotto::TroppeColonne,
                        cna + ": " + std::to_string(n) + " colonne, al massimo 10.000 colonne");
     if (n <= 0) return l;
     auto lines = readTextLines(fileDi(root, "klb", nome + ".cna"));
-    if (!lines) return difetto(DifettoRidotto::Mancante, cna + ": file non leggibile");
+    if (!lines) return l.rifiutata(DifettoRidotto::Mancante, cna + ": file non leggibile");
     if (static_cast<long long>(lines->size()) < n)
-        return difetto(DifettoRidotto::Corto, cna + ": ha " + std::to_string(lines->size()) +
+        return l.rifiutata(DifettoRidotto::Corto, cna + ": ha " + std::to_string(lines->size()) +
                                                   " colonne, ne servono " + std::to_string(n));
     for (long long k = 0; k < n; ++k) {
         const std::string& line = (*lines)[static_cast<std::size_t>(k)];
         const auto c = leggiRigaColonna(line);
         if (!c)
-            return difetto(DifettoRidotto::Illeggibile,
+            return l.rifiutata(DifettoRidotto::Illeggibile,
                            cna + ": riga " + std::to_string(k + 1) + " non valida");
         if (std::string d = difettoColonnaRidotto(*c); !d.empty())
-            return difetto(DifettoRidotto::NumeroInvalido,
+            return l.rifiutata(DifettoRidotto::NumeroInvalido,
                            cna + ": riga " + std::to_string(k + 1) + ", " + d);
         l.ridotto.colonne.push_back(*c);
     }
