@@ -190,11 +190,17 @@ void segnaIntestazione(const DescrizioneCondizione& d, const GrigliaValori& g,
         segnaValore(d, t, riga, extra, azione, modo);
 }
 
-void comandoMassa(const DescrizioneCondizione& d, TabelleCondizioni& t, int riga, int indice,
-                  int modo, const IntervalloBianco& b, bool soloBianche) {
+bool valoreMostrato(const GrigliaValori& g, int riga, int v) {
+    const int i = v - g.primoValore(riga);
+    if (i >= 0 && i < g.righe * g.colonne) return true;
+    return g.valoreExtra && g.valoreExtra(riga) == v;
+}
+
+void comandoMassa(const DescrizioneCondizione& d, const GrigliaValori& g, TabelleCondizioni& t,
+                  int riga, int indice, int modo, const IntervalloBianco& b, bool soloBianche) {
     const std::uint8_t segno = modo == kModoRecupero ? 2 : 1;
     for (int v = d.minValore; v <= d.maxValore; ++v) {
-        if (!modificabile(b, soloBianche, v)) continue;
+        if (!valoreMostrato(g, riga, v) || !modificabile(b, soloBianche, v)) continue;
         std::uint8_t& s = *d.stato(t, riga, v);
         switch (indice) {
             case 1: if (v % 2 == 0) s = segno; break;
@@ -235,6 +241,30 @@ StatisticheCondizione statisticheDaValori(std::span<const int> valori, int primo
     return out;
 }
 
+void contaPerAnno(StatisticheCondizione& st, std::span<const int> valori,
+                  std::span<const int> anni, int primo, int larghezza) {
+    const std::size_t n = st.righe.size();
+    std::vector<std::int32_t> totali(n, 0);
+    for (std::size_t i = 0; i < valori.size() && i < anni.size(); ++i) {
+        if (anni[i] <= 0) break;  // a blank year ends the table
+        const std::string anno = std::to_string(anni[i]);
+        if (st.anni.empty() || st.anni.back().anno != anno)
+            st.anni.push_back({anno, std::vector<std::int32_t>(n, 0)});
+        const int k = valori[i] - primo;
+        if (k >= 0 && static_cast<std::size_t>(k) < n) {
+            ++st.anni.back().conteggi[static_cast<std::size_t>(k)];
+            ++totali[static_cast<std::size_t>(k)];
+        }
+    }
+    if (st.anni.empty()) return;
+    for (std::size_t k = 0; k < n; ++k) {
+        std::string t = testoDueDecimali(
+            Currency::fromDouble(static_cast<double>(totali[k]) / static_cast<double>(st.anni.size())));
+        if (larghezza > 0 && t.size() > static_cast<std::size_t>(larghezza)) t.resize(larghezza);
+        st.media.push_back(t);
+    }
+}
+
 StatisticheCondizione statisticheCondizione(const std::filesystem::path& selezione,
                                             std::int32_t massimo, int riga, int primo, int ultimo,
                                             const ValoriEstrazioni& valori) {
@@ -253,6 +283,9 @@ StatisticheCondizione statisticheCondizione(const std::filesystem::path& selezio
         l.estrazioni.resize(static_cast<std::size_t>(massimo));
     const std::vector<int> v = valori(riga, l.estrazioni);
     StatisticheCondizione out = statisticheDaValori(v, primo, ultimo);
+    std::vector<int> anni;
+    for (const Estrazione& e : l.estrazioni) anni.push_back(e.anno);
+    contaPerAnno(out, v, anni, primo, 6);
     if (l.rigaDanneggiata != 0 && l.rigaDanneggiata <= static_cast<std::size_t>(massimo))
         out.errore = l.errore;
     return out;

@@ -180,10 +180,13 @@ void segnaValore(const DescrizioneCondizione& d, TabelleCondizioni& t, int riga,
 void segnaIntestazione(const DescrizioneCondizione& d, const GrigliaValori& g,
                        TabelleCondizioni& t, int riga, int r, int c, int azione, int modo,
                        const IntervalloBianco& b, bool soloBianche);
-// Bulk buttons 1 "P", 2 "D", 3 "Cancella", 4 "R", 5 "T" over every value of
-// the range (also values without a cell) allowed by the white-cell rule.
-void comandoMassa(const DescrizioneCondizione& d, TabelleCondizioni& t, int riga, int indice,
-                  int modo, const IntervalloBianco& b, bool soloBianche);
+// Bulk buttons 1 "P", 2 "D", 3 "Cancella", 4 "R", 5 "T" over the values the
+// grid shows (its cells and its extra cell) allowed by the white-cell rule:
+// a value the user cannot see is never changed behind his back.
+void comandoMassa(const DescrizioneCondizione& d, const GrigliaValori& g, TabelleCondizioni& t,
+                  int riga, int indice, int modo, const IntervalloBianco& b, bool soloBianche);
+// Is v shown in the grid of the row (a cell or the extra cell)?
+bool valoreMostrato(const GrigliaValori& g, int riga, int v);
 
 // --- Archive statistics of one row --------------------------------------
 
@@ -198,11 +201,22 @@ struct RigaStatistica {
     int livelloCiclo = 0;                       // 0 black, 1 orange, 2 red
 };
 
+// Draws of each value, year by year, and their mean per year ("Media").
+struct ConteggioAnno {
+    std::string anno;
+    std::vector<std::int32_t> conteggi;  // one per value primo..ultimo
+};
+
 struct StatisticheCondizione {
     std::int32_t N = 0;  // draws read
     std::vector<RigaStatistica> righe;  // one per value primo..ultimo
+    std::vector<ConteggioAnno> anni;    // in file order; stops at a blank year
+    std::vector<std::string> media;     // "###0.00" per value, empty without year rows
     std::string errore;  // the archive could not be read (figures cleared)
 };
+// Adds the year rows and "Media" (each text cut to `larghezza` characters).
+void contaPerAnno(StatisticheCondizione& st, std::span<const int> valori,
+                  std::span<const int> anni, int primo, int larghezza);
 
 // Scans the first `massimo` draws of the selection file; N is the draws
 // really read, so a short file never divides by the wrong count. A file that
@@ -225,6 +239,8 @@ struct ParametriStatistiche {
     bool distribuzioneConSegno = true;  // " 5" (sums, distances) or "5" (positions)
     int righeXlsx = 0;                  // grid rows 1..N read by the spreadsheet export
     int ultimaRigaXlsx = 0;             // last formatted sheet row E
+    bool conPercentuale = true;         // the "%Uscit" column (value windows)
+    int larghezzaMedia = 0;             // above 0: the per-year table, "Media" cut so
 };
 
 // The text of "Distr.Sistema" and of the counts: a blank before a number not

@@ -3,6 +3,7 @@
 #include "core/conditions/value_windows.h"
 #include "core/session/session.h"
 #include "gui/conditions/ConditionOpener.h"
+#include "gui/conditions/PatternConditionDialog.h"
 #include "gui/conditions/ValueConditionDialog.h"
 #include "gui/shell/CommandKeys.h"
 #include "gui/shell/MainCommands.h"
@@ -33,7 +34,15 @@ void installaFinestreCondizione(MainWindow& w) {
     registraValori("Condizioni3", &finestraCaselle);
     registraValori("CondizioniTre", &finestraDistanze);
     registraValori("CondBaricentro", &finestraBaricentri);
+    registraFinestraCondizione("CondizTre", [](MainWindow& w) -> QDialog* {
+        return new PatternConditionDialog(w, TipoSchema::Pattern);
+    });
+    registraFinestraCondizione("SequeleDue", [](MainWindow& w) -> QDialog* {
+        return new PatternConditionDialog(w, TipoSchema::Sequela);
+    });
     voce(w, cmd::CondizioniSomma, "CondizioneDue");
+    voce(w, cmd::CondizioniPariDispari, "CondizTre");
+    voce(w, cmd::CondizioniSequelePariDispari, "SequeleDue");
     voce(w, cmd::CondizioniCasella, "Condizioni3");
     voce(w, cmd::CondizioniDistanza, "CondizioniTre");
     voce(w, cmd::CondizioniBaricentro, "CondBaricentro");

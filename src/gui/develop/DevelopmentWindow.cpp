@@ -193,7 +193,8 @@ TestiFinali concludiSviluppo(MainWindow& w, QWidget* parent, EsitoSviluppo&& e,
     // panel no longer flags changes, the column commands follow the result,
     // and the end of a complete run is announced when the options ask.
     s.condizioni.FlagStatoSistema = 0;
-    abilitaComandiColonne(w, !t.interrotto && s.sistema.NumColonne > 0);
+    abilitaComandiColonne(w, !t.interrotto && s.sistema.NumColonne > 0 &&
+                                 s.esecuzioneSviluppo.BarraSviluppoInCorso == 0);
     if (!t.interrotto && s.impostazioni.AvvisoFineCalcolo == 1)
         Sounds::suonaFineCalcolo(s.dati, s.impostazioni.SuonoFineCalcolo);
     auto q = [](const std::string& x) { return QString::fromStdString(x); };
@@ -214,6 +215,21 @@ void installaComandiSviluppo(MainWindow& w) {
     };
     w.collega(cmd::ElaborazioneSviluppaColonne, sviluppa);
     w.collega(cmd::BarSviluppaLeColonne, sviluppa);
+    // "Solo Calcolo": the same road, counting the columns without keeping them.
+    w.collega(cmd::BarSoloCalcolo, [&w] {
+        Sessione& s = w.sessione();
+        auto* d = w.findChild<DevelopmentWindow*>("DevelopmentWindow");
+        if (!d) d = new DevelopmentWindow(w, &w);
+        if (d->inCorso()) return;
+        abilitaComandiColonne(w, false);
+        s.esecuzioneSviluppo.BarraSviluppoInCorso = 1;
+        auto fine = [&s] { s.esecuzioneSviluppo.BarraSviluppoInCorso = 0; };
+        if (!d->avvia()) {
+            fine();
+            return;
+        }
+        QObject::connect(d, &DevelopmentWindow::finito, &w, fine, Qt::SingleShotConnection);
+    });
 }
 
 }  // namespace klb::gui

@@ -112,6 +112,9 @@ bool apriSistemaConAvviso(MainWindow& w, const std::string& nome, bool versioneP
         return false;
     }
     aggiornaDopoCambioSistema(w);
+    // An interrupted earlier save was undone: say so.
+    if (!e.avviso[0].empty())
+        Avviso(&w, 113, q(e.titolo), q(e.avviso[0]), q(e.avviso[1]), q(e.avviso[2]), q(e.avviso[3]));
     return true;
 }
 
