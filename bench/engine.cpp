@@ -1,18 +1,33 @@
 // The development engine: integral development of 30, 45 and 90 numbers with
 // no condition, with the structural count conditions, and with 1000 filter
 // columns, on one thread and on every core. Reported: candidate columns
-// examined per second ("colonne/s"). A run longer than the time budget is
-// stopped and measured on what it examined (KLB_BENCH_SECONDS, default 20).
-// KLB_BENCH_THREADS sets the thread count of the "every core" runs.
+// examined per second ("colonne/s", and per second of processor time,
+// "colonne/s_cpu", the fairer figure for one thread on a busy machine). A run
+// longer than the time budget is stopped and measured on what it examined
+// (KLB_BENCH_SECONDS, default 20). KLB_BENCH_THREADS sets the thread count of
+// the "every core" runs.
+//
+// The references: a plain program writing every column of 90 numbers into
+// fresh memory (the floor of any run that keeps them all), a plain six-loop
+// program judging the 28 structural conditions on every value of each column
+// (calcolaValori, one pass), and
+// the orthogonal "2 if 2" run on 90 numbers starting from columns that
+// already hold every pair.
 #include "core/develop/engine.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <cstdlib>
+#include <ctime>
 #include <thread>
 
+#include "condizioni_strutturali.h"
 #include "core/base/portable_random.h"
+#include "core/conditions/values.h"
+#include "core/conditions/values_tables.h"
 
 namespace {
 
@@ -20,36 +35,26 @@ using namespace klb;
 
 // Filtri: points only, judged once per five-number prefix. FiltriPunteggio:
 // the same columns also scoring consecutives, judged candidate by candidate.
-enum Condizioni { Nessuna = 0, Strutturali = 1, Filtri = 2, FiltriPunteggio = 3 };
+// FiltriUguali: 10000 filter columns on 40 numbers, points and consecutives,
+// with a bound on equal points (the largest list the window holds).
+enum Condizioni { Nessuna = 0, Strutturali = 1, Filtri = 2, FiltriPunteggio = 3, FiltriUguali = 4 };
 
 DatiSviluppo dati(int numeri, int condizioni) {
     DatiSviluppo r;
     for (int n = 1; n <= numeri; ++n) r.StatoNumeriPronostico[n] = 1;
     if (condizioni == Strutturali) {
-        // The 28 structural conditions of the count-type window, each
-        // accepting the counts a column usually has, so most candidates walk
-        // the whole chain.
-        auto& t = r.condizioni;
-        for (int code = 1; code <= 22; ++code) {
-            t.CondAttiva[code] = 1;
-            for (int v = 0; v <= 6; ++v) t.StatoCondStruttura[code][v] = 1;
-            t.StatoCondStruttura[code][6] = 0;
-        }
-        for (int code : {38, 39, 40, 41, 62, 63}) {
-            t.CondAttiva[code] = 1;
-            for (int v = 0; v <= 6; ++v) t.StatoCondStruttura[code][v] = 1;
-        }
-        t.StatoCondStruttura[1][6] = 1;
-        t.StatoCondStruttura[3][6] = 1;
-    } else if (condizioni == Filtri || condizioni == FiltriPunteggio) {
+        bench::condizioniStrutturali(r.condizioni);
+    } else if (condizioni == Filtri || condizioni == FiltriPunteggio || condizioni == FiltriUguali) {
         // 1000 filter columns of 15 numbers refusing 5 and 6 points (and, for
         // FiltriPunteggio, accepting every consecutive score): every
         // candidate is scored on all of them.
         auto& f = r.filtri.colonne;
-        f.NumColFiltro = 1000;
-        f.dimensiona(1000);
+        const int quante = condizioni == FiltriUguali ? kMaxColFiltro : 1000;
+        f.NumColFiltro = quante;
+        f.dimensiona(quante);
+        if (condizioni == FiltriUguali) f.UgualiPuntiMax[6] = 0;
         PortableRandom rnd;
-        for (int c = 1; c <= 1000; ++c) {
+        for (int c = 1; c <= quante; ++c) {
             int messi = 0;
             while (messi < 15) {
                 const int n = 1 + static_cast<int>(rnd.below(90));
@@ -58,12 +63,23 @@ DatiSviluppo dati(int numeri, int condizioni) {
                 ++messi;
             }
             for (int v = 0; v <= 4; ++v) f.ColFiltroPunti[c][v] = 1;
-            if (condizioni == FiltriPunteggio)
+            if (condizioni != Filtri)
                 for (int v = 0; v <= 6; ++v) f.ColFiltroConsecutivi[c][v] = 1;
         }
         r.condizioni.CondAttiva[0] = 1;
     }
     return r;
+}
+
+double secondiCpu() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+int budgetSecondi() {
+    const char* env = std::getenv("KLB_BENCH_SECONDS");
+    return env ? std::atoi(env) : 20;
 }
 
 void BM_Sviluppo(benchmark::State& state) {
@@ -73,10 +89,9 @@ void BM_Sviluppo(benchmark::State& state) {
     const unsigned tutti = nt ? static_cast<unsigned>(std::max(1, std::atoi(nt)))
                               : std::max(1u, std::thread::hardware_concurrency());
     r.thread = state.range(2) == 0 ? tutti : 1u;
-    const char* env = std::getenv("KLB_BENCH_SECONDS");
-    const int budget = env ? std::atoi(env) : 20;
+    const int budget = budgetSecondi();
     std::int64_t esaminate = 0;
-    double secondi = 0;
+    double secondi = 0, cpu = 0;
     for (auto _ : state) {
         std::stop_source src;
         std::jthread timer([&src, budget](std::stop_token st) {
@@ -86,8 +101,10 @@ void BM_Sviluppo(benchmark::State& state) {
             src.request_stop();
         });
         const auto t0 = std::chrono::steady_clock::now();
+        const double c0 = secondiCpu();
         EsitoSviluppo e = sviluppaColonne(r, {}, src.get_token());
         const auto t1 = std::chrono::steady_clock::now();
+        cpu += secondiCpu() - c0;
         timer.request_stop();
         esaminate += e.ColonneEsaminate;
         secondi += std::chrono::duration<double>(t1 - t0).count();
@@ -96,13 +113,121 @@ void BM_Sviluppo(benchmark::State& state) {
         benchmark::DoNotOptimize(e.NumColonne);
     }
     state.counters["colonne/s"] = secondi > 0 ? static_cast<double>(esaminate) / secondi : 0;
+    state.counters["colonne/s_cpu"] = cpu > 0 ? static_cast<double>(esaminate) / cpu : 0;
     state.counters["thread"] = r.thread;
+}
+
+// The plain references run the six loops over 1..90 until done or out of
+// time; `giudica` says whether a column is kept, and the kept ones are
+// written into a freshly allocated store.
+template <class Giudice>
+void seiCicli(benchmark::State& state, Giudice giudica) {
+    const auto fine = std::chrono::steady_clock::now() + std::chrono::seconds(budgetSecondi());
+    std::int64_t esaminate = 0, tenute = 0;
+    double secondi = 0, cpu = 0;
+    bool completo = true;
+    for (auto _ : state) {
+        MatriceColonne store;
+        if (!store.alloca(622614630 + 1)) {
+            state.SkipWithError("no memory");
+            return;
+        }
+        std::uint8_t* dove = store.colonna(1);
+        const auto t0 = std::chrono::steady_clock::now();
+        const double c0 = secondiCpu();
+        Colonna c{};
+        for (c[0] = 1; c[0] <= 85 && completo; ++c[0]) {
+            for (c[1] = c[0] + 1; c[1] <= 86; ++c[1]) {
+                if (std::chrono::steady_clock::now() > fine) {
+                    completo = false;
+                    break;
+                }
+                for (c[2] = c[1] + 1; c[2] <= 87; ++c[2])
+                    for (c[3] = c[2] + 1; c[3] <= 88; ++c[3])
+                        for (c[4] = c[3] + 1; c[4] <= 89; ++c[4])
+                            for (c[5] = c[4] + 1; c[5] <= 90; ++c[5]) {
+                                ++esaminate;
+                                if (!giudica(c)) continue;
+                                std::memcpy(dove, c.data(), 6);
+                                dove += 6;
+                                ++tenute;
+                            }
+            }
+        }
+        cpu += secondiCpu() - c0;
+        secondi += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        benchmark::DoNotOptimize(store.colonna(1)[0]);
+    }
+    state.counters["colonne/s"] = secondi > 0 ? static_cast<double>(esaminate) / secondi : 0;
+    state.counters["colonne/s_cpu"] = cpu > 0 ? static_cast<double>(esaminate) / cpu : 0;
+    state.counters["trovate"] = static_cast<double>(tenute);
+    state.counters["completo"] = completo ? 1 : 0;
+}
+
+void BM_RiferimentoScrittura(benchmark::State& state) {
+    seiCicli(state, [](const Colonna&) { return true; });
+}
+
+void BM_RiferimentoStrutturali(benchmark::State& state) {
+    const DatiSviluppo r = dati(90, Strutturali);
+    std::vector<int> codici;
+    for (int code = 0; code <= 200; ++code)
+        if (r.condizioni.CondAttiva[code] == 1) codici.push_back(code);
+    ContestoValori ctx;
+    impostaPronostico(ctx, r.StatoNumeriPronostico);
+    // Every value of the column in one pass, then the state of each code.
+    ValoriColonna v;
+    seiCicli(state, [&](const Colonna& c) {
+        calcolaValori(c, ctx, v);
+        for (int code : codici)
+            if (statoDelValore(code, v.valore[static_cast<std::size_t>(code)], r.condizioni)
+                    .stato != kStatoAccettato)
+                return false;
+        return true;
+    });
+    state.counters["condizioni"] = static_cast<double>(codici.size());
+}
+
+// "2 if 2" on 90 numbers from 435 columns holding every pair: 15 groups of six
+// numbers, and for each two groups their halves crossed.
+void BM_Ortogonale2se2(benchmark::State& state) {
+    DatiSviluppo r = dati(90, Nessuna);
+    r.CodiceGaranzia = 4;
+    r.TipoSviluppo = 2;
+    auto ordina = [](Colonna c) {
+        std::sort(c.begin(), c.end());
+        return c;
+    };
+    for (int g = 0; g < 15; ++g) {
+        Colonna c{};
+        for (int i = 0; i < 6; ++i) c[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(6 * g + i + 1);
+        r.ColonneIniziali.push_back(c);
+    }
+    for (int a = 0; a < 15; ++a)
+        for (int b = a + 1; b < 15; ++b)
+            for (int ha = 0; ha < 2; ++ha)
+                for (int hb = 0; hb < 2; ++hb) {
+                    Colonna c{};
+                    for (int i = 0; i < 3; ++i) {
+                        c[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(6 * a + 3 * ha + i + 1);
+                        c[static_cast<std::size_t>(3 + i)] = static_cast<std::uint8_t>(6 * b + 3 * hb + i + 1);
+                    }
+                    r.ColonneIniziali.push_back(ordina(c));
+                }
+    r.thread = 1;
+    for (auto _ : state) {
+        EsitoSviluppo e = sviluppaColonne(r);
+        state.counters["finali"] = e.ColonneFinali;
+        state.counters["esaminate"] = static_cast<double>(e.ColonneEsaminate);
+        benchmark::DoNotOptimize(e.NumColonne);
+    }
 }
 
 void argomenti(benchmark::internal::Benchmark* b) {
     for (int numeri : {30, 45, 90})
         for (int cond : {Nessuna, Strutturali, Filtri, FiltriPunteggio})
             for (int tutti : {1, 0}) b->Args({numeri, cond, tutti});
+    for (int tutti : {1, 0}) b->Args({40, FiltriUguali, tutti});
 }
 
 }  // namespace
@@ -113,3 +238,7 @@ BENCHMARK(BM_Sviluppo)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+BENCHMARK(BM_RiferimentoScrittura)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RiferimentoStrutturali)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Ortogonale2se2)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -4,6 +4,7 @@
 
 #include "core/conditions/values_delays.h"
 #include "core/conditions/values_digits.h"
+#include "core/conditions/values_features.h"
 #include "core/conditions/values_distances.h"
 #include "core/conditions/values_parity.h"
 #include "core/conditions/values_positions.h"
@@ -129,9 +130,9 @@ void calcolaValori(const Colonna& c, const ContestoValori& ctx, ValoriColonna& o
     v[117] = distanzaMassima(c);
     v[118] = distanzaMedia(c);
     for (int p = 0; p < 6; ++p) v[119 + p] = c[p];
-    v[125] = tot / 6;
-    v[126] = pari > 0 ? sp / pari : 0;
-    v[127] = pari < 6 ? (tot - sp) / (6 - pari) : 0;
+    v[125] = baricentroDa(tot, 6);
+    v[126] = baricentroDa(sp, pari);
+    v[127] = baricentroDa(tot - sp, 6 - pari);
     v[141] = sommaRitardoAmbate(c, ctx.RitardoAmbate);
     for (int k = 1; k <= 15; ++k) v[144 + k] = distanzaTraNumeri(c, k);
 }

@@ -1,5 +1,7 @@
 #include "core/conditions/values_distances.h"
 
+#include "core/conditions/values_features.h"
+
 namespace klb {
 
 std::int32_t distanzaEstrema(const Colonna& c) { return c[5] - c[0]; }
@@ -22,12 +24,7 @@ std::int32_t distanzaMassima(const Colonna& c) {
     return m;
 }
 
-std::int32_t distanzaMedia(const Colonna& c) {
-    // x / 5 ends in .0, .2, .4, .6 or .8: adding 2 before the integer
-    // division rounds it to the nearest.
-    const int e = distanzaEstrema(c);
-    return e >= 0 ? (e + 2) / 5 : -((-e + 2) / 5);
-}
+std::int32_t distanzaMedia(const Colonna& c) { return distanzaMediaDa(distanzaEstrema(c)); }
 
 std::int32_t distanzaTraNumeri(const Colonna& c, int d) {
     if (d < 1 || d > 15) return 0;

@@ -1,20 +1,17 @@
 #include "core/conditions/values_positions.h"
 
+#include "core/conditions/values_features.h"
 #include "core/conditions/values_structure.h"
 #include "core/conditions/values_sums.h"
 
 namespace klb {
 
-std::int32_t baricentroTotale(const Colonna& c) { return sommaColonna(c) / 6; }
+std::int32_t baricentroTotale(const Colonna& c) { return baricentroDa(sommaColonna(c), 6); }
 
-std::int32_t baricentroPari(const Colonna& c) {
-    const int k = numeriPari(c);
-    return k > 0 ? sommaPari(c) / k : 0;
-}
+std::int32_t baricentroPari(const Colonna& c) { return baricentroDa(sommaPari(c), numeriPari(c)); }
 
 std::int32_t baricentroDispari(const Colonna& c) {
-    const int k = 6 - numeriPari(c);
-    return k > 0 ? sommaDispari(c) / k : 0;
+    return baricentroDa(sommaDispari(c), 6 - numeriPari(c));
 }
 
 std::int32_t valorePosizioni(int codice, const Colonna& c) {

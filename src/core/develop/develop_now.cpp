@@ -4,6 +4,12 @@
 #include <exception>
 
 #include "core/base/currency.h"
+#include "core/base/utility_services.h"
+#include "core/develop/catalogue_key.h"
+#include "core/develop/develop_roads.h"
+#include "core/develop/engine.h"
+#include "core/develop/recalc.h"
+#include "core/develop/reduction.h"
 #include "core/session/session.h"
 
 namespace klb {
@@ -24,13 +30,6 @@ RichiestaSviluppaOra richiestaDa(const Sessione& s) {
 
 namespace {
 
-// The session is busy for exactly as long as the object lives.
-struct CalcoloGuard {
-    Sessione& s;
-    explicit CalcoloGuard(Sessione& x) : s(x) { s.CalcoloInCorso = 1; }
-    ~CalcoloGuard() { s.CalcoloInCorso = 0; }
-};
-
 const char* nomePasso(PassoSviluppo p) {
     switch (p) {
         case PassoSviluppo::Ricalcolo:
@@ -47,63 +46,149 @@ const char* nomePasso(PassoSviluppo p) {
     return "";
 }
 
+EsitoMotore esitoDi(const EsitoSviluppo& e) {
+    if (e.errore != ErroreSviluppo::Nessuno) return EsitoMotore::Fallito;
+    return e.interrotto ? EsitoMotore::Interrotto : EsitoMotore::Completato;
+}
+
+// Nothing of an interrupted or failed run is kept.
+void scarta(EsitoSviluppo& e, const DatiSviluppo* d) {
+    e.interrotto = true;
+    e.store.rilascia();
+    e.distribuzione.reset();
+    e.NumColonne = e.RigheFile = e.ColonneTrovate = e.ColonneFinali = 0;
+    e.ColonneRappresentate = 0;
+    if (d && !d->SoloConteggio && !d->fileLavoro.empty()) svuotaFileLavoro(d->fileLavoro);
+}
+
 }  // namespace
 
-EsitoSviluppaOra sviluppaOra(Sessione& s, const RichiestaSviluppaOra& r, const MotoriSviluppo& m,
-                             const ProgressSink& sink, std::stop_token stop) {
-    EsitoSviluppaOra e;
-    if (r.numeriInGioco < 6) return e;
-    e.avviato = true;
-    s.condizioni.FlagStatoSistema = 0;
+MotoriSviluppo motoriProgramma(const DataRoot& dati) {
+    MotoriSviluppo m;
+    // The main engine takes every road of a development, the catalogue's
+    // orthogonal systems included.
+    m.principale = [cerca = catalogoDi(dati)](const DatiSviluppo& d, EsitoSviluppo& e,
+                                               const ProgressSink& sink, std::stop_token stop) {
+        e = sviluppaSistema(d, cerca, sink, std::move(stop));
+        return esitoDi(e);
+    };
+    m.ortogonale = m.principale;
+    m.ricalcolo = [](const DatiSviluppo& d, EsitoSviluppo& e, const ProgressSink& sink,
+                     std::stop_token stop) {
+        e = ricalcolaColonne(d, sink, std::move(stop));
+        return esitoDi(e);
+    };
+    m.riduzione = [](const DatiSviluppo& d, EsitoSviluppo& e, const ProgressSink& sink,
+                     std::stop_token stop) {
+        riduzionePercentuale(d, e, sink, std::move(stop));
+        return esitoDi(e);
+    };
+    m.mescola = [](const DatiSviluppo&, EsitoSviluppo& e, const ProgressSink&, std::stop_token) {
+        rimescolaColonne(e.store, e.NumColonne);
+        return EsitoMotore::Completato;
+    };
+    return m;
+}
+
+SviluppoPreparato preparaSviluppaOra(Sessione& s) {
+    SviluppoPreparato p;
+    p.richiesta = richiestaDa(s);
+    auto d = std::make_shared<DatiSviluppo>(datiSviluppo(s));
+    d->SoloConteggio = p.richiesta.BarraSviluppoInCorso;
+    p.dati = std::move(d);
+    p.motori = motoriProgramma(s.dati);
+    const MotoriSviluppo& propri = s.motoriSviluppo;
+    for (auto [dst, src] : {std::pair{&p.motori.ricalcolo, &propri.ricalcolo},
+                            std::pair{&p.motori.principale, &propri.principale},
+                            std::pair{&p.motori.riduzione, &propri.riduzione},
+                            std::pair{&p.motori.ortogonale, &propri.ortogonale},
+                            std::pair{&p.motori.mescola, &propri.mescola}})
+        if (*src) *dst = *src;
+    if (p.richiesta.numeriInGioco >= 6) s.condizioni.FlagStatoSistema = 0;
+    return p;
+}
+
+EsitoSviluppaOra eseguiSviluppaOra(const SviluppoPreparato& p, EsitoSviluppo& e,
+                                   const ProgressSink& sink, std::stop_token stop) {
+    const RichiestaSviluppaOra& r = p.richiesta;
+    const MotoriSviluppo& m = p.motori;
+    EsitoSviluppaOra esito;
+    if (r.numeriInGioco < 6 || !p.dati) return esito;
+    esito.avviato = true;
     bool interrotto = false;
-    {
-        CalcoloGuard busy(s);
-        // Each step on its own: a failing engine never keeps the session busy
-        // or stops the steps that restore it.
-        auto esegui = [&](PassoSviluppo p, const Motore& motore) {
-            e.passi.push_back(p);
-            if (!motore) {
-                e.errori.push_back(std::string(nomePasso(p)) + ": non disponibile");
-                if (p != PassoSviluppo::Mescola) interrotto = true;
-                return;
+    // Each step on its own: a failing engine never stops the steps after it
+    // from being decided, and an unexpected failure is a failed run.
+    auto esegui = [&](PassoSviluppo passo, const Motore& motore) {
+        esito.passi.push_back(passo);
+        if (!motore) {
+            esito.errori.push_back(std::string(nomePasso(passo)) + ": non disponibile");
+            if (passo != PassoSviluppo::Mescola) {
+                interrotto = true;
+                e.errore = ErroreSviluppo::Imprevisto;
+                e.numeroErrore = 5;
+                e.dettaglio = "Elaborazione non disponibile";
             }
-            EsitoMotore esito = EsitoMotore::Fallito;
-            try {
-                esito = motore(s, sink, stop);
-            } catch (const std::exception& ex) {
-                e.errori.push_back(std::string(nomePasso(p)) + ": " + ex.what());
-            } catch (...) {
-                e.errori.push_back(nomePasso(p));
-            }
-            if (esito != EsitoMotore::Completato && p != PassoSviluppo::Mescola) interrotto = true;
-        };
-        if (r.CodiceOrtogonale < 1) {
-            if (r.StatoCaricamentoSistema != 0)
-                esegui(PassoSviluppo::Ricalcolo, m.ricalcolo);
-            else
-                esegui(PassoSviluppo::Principale, m.principale);
-            if (r.PercentualeRiduzione < 100.0f && r.TipoSviluppo > 1 && !interrotto &&
-                !stop.stop_requested())
-                esegui(PassoSviluppo::Riduzione, m.riduzione);
-        } else {
-            if (r.condizioniInGioco)
-                esegui(PassoSviluppo::Principale, m.principale);
-            else
-                esegui(PassoSviluppo::Ortogonale, m.ortogonale);
+            return;
         }
-        if (r.MescolaColonne && !interrotto) esegui(PassoSviluppo::Mescola, m.mescola);
-        if (stop.stop_requested()) interrotto = true;
+        EsitoMotore em = EsitoMotore::Fallito;
+        try {
+            em = motore(*p.dati, e, sink, stop);
+        } catch (const std::exception& ex) {
+            esito.errori.push_back(std::string(nomePasso(passo)) + ": " + ex.what());
+            e.errore = ErroreSviluppo::Imprevisto;
+            e.numeroErrore = 7;
+            e.dettaglio = ex.what();
+        } catch (...) {
+            esito.errori.push_back(nomePasso(passo));
+            e.errore = ErroreSviluppo::Imprevisto;
+            e.numeroErrore = 7;
+        }
+        if (em != EsitoMotore::Completato && passo != PassoSviluppo::Mescola) interrotto = true;
+    };
+    if (r.CodiceOrtogonale < 1) {
+        // A loaded or imported system is recalculated from its own columns,
+        // never developed again from the forecast.
+        if (r.StatoCaricamentoSistema != 0)
+            esegui(PassoSviluppo::Ricalcolo, m.ricalcolo);
+        else
+            esegui(PassoSviluppo::Principale, m.principale);
+        if (r.PercentualeRiduzione < 100.0f && r.TipoSviluppo > 1 && !interrotto &&
+            !stop.stop_requested())
+            esegui(PassoSviluppo::Riduzione, m.riduzione);
+    } else {
+        if (r.condizioniInGioco)
+            esegui(PassoSviluppo::Principale, m.principale);
+        else
+            esegui(PassoSviluppo::Ortogonale, m.ortogonale);
     }
-    s.esecuzioneSviluppo.InterrompiSviluppo = interrotto ? 1 : 0;
+    if (stop.stop_requested()) interrotto = true;
+    if (r.MescolaColonne && !interrotto) esegui(PassoSviluppo::Mescola, m.mescola);
+    if (interrotto) scarta(e, p.dati.get());
+    esito.interrotto = interrotto;
+    esito.abilitaComandiColonne = !r.BarraSviluppoInCorso && !interrotto;
+    esito.suonaFine = r.AvvisoFineCalcolo;
+    return esito;
+}
+
+TestiFinali concludiSviluppaOra(Sessione& s, EsitoSviluppo&& e) {
+    const bool interrotto = e.interrotto;
+    TestiFinali t = applicaSviluppo(s, std::move(e));
+    s.esecuzioneSviluppo.InterrompiSviluppo = interrotto || t.interrotto ? 1 : 0;
     s.esecuzioneSviluppo.FinestraDiAvvio = 0;
-    e.interrotto = interrotto;
-    e.abilitaComandiColonne = !r.BarraSviluppoInCorso && !interrotto;
-    e.suonaFine = r.AvvisoFineCalcolo;
-    return e;
+    return t;
 }
 
 EsitoSviluppaOra SviluppaOra(Sessione& s, const ProgressSink& sink, std::stop_token stop) {
-    return sviluppaOra(s, richiestaDa(s), s.motoriSviluppo, sink, std::move(stop));
+    const SviluppoPreparato p = preparaSviluppaOra(s);
+    EsitoSviluppo e;
+    EsitoSviluppaOra esito;
+    {
+        s.CalcoloInCorso = 1;
+        esito = eseguiSviluppaOra(p, e, sink, std::move(stop));
+        s.CalcoloInCorso = 0;
+    }
+    if (esito.avviato) concludiSviluppaOra(s, std::move(e));
+    return esito;
 }
 
 EsitoMotore PrevisioneColonne(Sessione& s, const ProgressSink& sink, std::stop_token stop) {

@@ -1,13 +1,16 @@
 #pragma once
 // `SviluppaOra`: develop the current system now. Checks the forecast, picks
-// the engine the options call for (recalculation of a saved system, the main
-// column engine, the orthogonal covering), runs the percentage reduction and
-// the shuffle, and always leaves the session idle again, whatever an engine
-// did. The engines implement `Motore`; the GUI runs the whole dispatch on a
-// worker thread and locks and unlocks its own commands around it.
+// the engines the options call for (recalculation of a saved or imported
+// system, the main column engine, the orthogonal covering), then the
+// percentage reduction and the shuffle. Every run of the program goes this
+// one road: the steps are chosen on the UI thread from a snapshot
+// (`preparaSviluppaOra`), the engines run on the snapshot off it
+// (`eseguiSviluppaOra`) and the result is applied once, on the UI thread
+// (`concludiSviluppaOra`).
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <stop_token>
 #include <string>
 #include <vector>
@@ -17,22 +20,32 @@
 namespace klb {
 
 struct Sessione;
+class DataRoot;
+struct DatiSviluppo;
+struct EsitoSviluppo;
+struct TestiFinali;
 
 enum class EsitoMotore { Completato, Interrotto, Fallito };
 
-// One engine: runs to its end, or until the stop token asks, reporting
-// progress through the sink. It reads the session and writes its results.
-using Motore = std::function<EsitoMotore(Sessione&, const ProgressSink&, std::stop_token)>;
+// One engine step: runs on the run's snapshot to its end, or until the stop
+// token asks, and fills (or, after an earlier step, transforms) the result.
+using Motore = std::function<EsitoMotore(const DatiSviluppo&, EsitoSviluppo&, const ProgressSink&,
+                                         std::stop_token)>;
+// The column-count forecast works on the session.
+using MotoreSessione = std::function<EsitoMotore(Sessione&, const ProgressSink&, std::stop_token)>;
 
-// The engines known to the program; an empty one is not available yet.
+// The engines known to the program; an empty one is not available.
 struct MotoriSviluppo {
     Motore ricalcolo;   // `SvilRicalcolaSistema`: a saved system under changed conditions
     Motore principale;  // `SviluppoS`: the column development engine
     Motore riduzione;   // `SwiluppoRid`: the percentage reduction
     Motore ortogonale;  // `SviluppoOrtogonale`: the orthogonal covering
-    Motore previsione;  // `CalcoloPrevisione`: the column-count forecast
     Motore mescola;     // `RimescolaColonne`: shuffle of the developed columns
+    MotoreSessione previsione;  // `CalcoloPrevisione`: the column-count forecast
 };
+
+// The program's own engines; the catalogue is read from `dati`.
+MotoriSviluppo motoriProgramma(const DataRoot& dati);
 
 // State of the runs around the dispatcher.
 struct EsecuzioneSviluppo {
@@ -71,12 +84,29 @@ struct EsitoSviluppaOra {
     std::vector<std::string> errori;     // engines that failed or are missing
 };
 
-// The dispatch itself, on a request: used by `SviluppaOra` and by tests.
-EsitoSviluppaOra sviluppaOra(Sessione& s, const RichiestaSviluppaOra& r,
-                             const MotoriSviluppo& motori, const ProgressSink& sink,
-                             std::stop_token stop);
-// `SviluppaOra` on the session's own request and engines.
-EsitoSviluppaOra SviluppaOra(Sessione& s, const ProgressSink& sink, std::stop_token stop);
+// A run as chosen on the UI thread: the request, the snapshot the engines
+// read and the engines (the session's own where set, else the program's).
+struct SviluppoPreparato {
+    RichiestaSviluppaOra richiesta;
+    std::shared_ptr<const DatiSviluppo> dati;
+    MotoriSviluppo motori;
+};
+// UI thread: the snapshot of the current system; the conditions no longer
+// count as changed since the last development.
+SviluppoPreparato preparaSviluppaOra(Sessione& s);
+
+// The dispatch on a snapshot (any thread): the steps run in order into `e`.
+// A missing, failing or stopped step ends the run as interrupted, and `e`
+// then keeps no column.
+EsitoSviluppaOra eseguiSviluppaOra(const SviluppoPreparato& p, EsitoSviluppo& e,
+                                   const ProgressSink& sink = {}, std::stop_token stop = {});
+
+// UI thread: the result becomes the system's columns (or is thrown away
+// whole) and the dispatcher's closing flags are set.
+TestiFinali concludiSviluppaOra(Sessione& s, EsitoSviluppo&& e);
+
+// The three at once on the calling thread (tests, callers without a GUI).
+EsitoSviluppaOra SviluppaOra(Sessione& s, const ProgressSink& sink = {}, std::stop_token stop = {});
 
 // `PrevisioneColonne`: the column-count forecast, same limits handling.
 EsitoMotore PrevisioneColonne(Sessione& s, const ProgressSink& sink, std::stop_token stop);

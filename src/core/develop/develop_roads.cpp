@@ -118,26 +118,8 @@ GiudiceColonne::~GiudiceColonne() = default;
 
 bool GiudiceColonne::accetta(const Colonna& col) {
     // The features the candidate loops keep, built for one column at once.
-    CandidatoCorrente c{};
-    std::int32_t dmax = 0, dmin = 90;
-    for (int k = 0; k < 6; ++k) {
-        const std::uint8_t num = col[static_cast<std::size_t>(k)];
-        if (num < 1 || num > 90 || (k > 0 && num <= c.n[k - 1])) return false;
-        c.n[k] = num;
-        const bool pari = (num & 1) == 0;
-        c.somma += num;
-        c.sommaPari += pari ? num : 0;
-        c.pari += pari;
-        c.fisse += fisso_[num];
-        c.insieme = c.insieme | Bit90::di(num);
-        if (k > 0) {
-            const std::int32_t gap = num - c.n[k - 1];
-            dmax = std::max(dmax, gap);
-            dmin = std::min(dmin, gap);
-        }
-    }
-    c.distMax = dmax;
-    c.distMin = dmin;
+    CandidatoCorrente c;
+    if (!candidatoDi(col, fisso_, c)) return false;
     if (valori_)
         for (int k = 0; k < 6; ++k) valori_->poni(k + 1, c.n[k]);
     const bool ok = piano_.accetta(c, acc_, valori_.get());

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/base/column_store.h"
+#include "core/conditions/values_context.h"
 
 namespace klb {
 
@@ -68,7 +69,22 @@ struct FontiConteggio {
 using PosizioniPronostico = std::array<std::int32_t, 91>;
 PosizioniPronostico posizioniPronostico(const std::array<std::int32_t, 91>& StatoNumeriPronostico);
 
-// `ContaValoriSviluppo`: `colonna` holds six numbers 1..90 ascending.
+// What the counts of many columns read, prepared once: the tables as the
+// shared condition values read them.
+struct ContestoConteggio {
+    ContestoValori ctx;
+    int NumPatternPariDispari = 0;
+    int NumSequeleDefinite = 0;
+    FontiConteggio fonti;
+};
+ContestoConteggio contestoConteggio(const PosizioniPronostico& posizione,
+                                    int NumPatternPariDispari, int NumSequeleDefinite,
+                                    const FontiConteggio& fonti);
+
+// `ContaValoriSviluppo`: `colonna` holds six numbers 1..90 ascending. The
+// values are the shared condition values (calcolaValori).
+void ContaValoriSviluppo(TabelleSviluppo& t, const std::uint8_t* colonna,
+                         const ContestoConteggio& contesto);
 void ContaValoriSviluppo(TabelleSviluppo& t, const std::uint8_t* colonna,
                          const PosizioniPronostico& posizione, int NumPatternPariDispari,
                          int NumSequeleDefinite, const FontiConteggio& fonti);

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
 #include <cstring>
+#include <deque>
 #include <memory>
 #include <mutex>
 #include <new>
@@ -92,13 +94,13 @@ public:
         ++righe_;
         return true;
     }
-    // Copies as many columns as the store still holds; returns how many.
-    std::size_t aggiungiBlocco(const std::vector<Colonna>& colonne) {
-        const std::size_t n = std::min<std::size_t>(
-            colonne.size(), static_cast<std::size_t>(capacita_ - numColonne_));
-        if (n > 0) std::memcpy(store_.colonna(numColonne_ + 1), colonne.data(), n * 6);
-        numColonne_ += static_cast<std::int32_t>(n);
-        return n;
+    // Reserves the next rows of the store for up to n columns: how many fit
+    // (`quante`) and where the first goes. Whoever made them writes them.
+    std::uint8_t* riserva(std::size_t n, std::size_t& quante) {
+        quante = std::min<std::size_t>(n, static_cast<std::size_t>(capacita_ - numColonne_));
+        std::uint8_t* dove = store_.colonna(numColonne_ + 1);
+        numColonne_ += static_cast<std::int32_t>(quante);
+        return dove;
     }
     // Makes sure every line reached the disk.
     bool concludi(Guasto& g) {
@@ -161,7 +163,9 @@ public:
             copertura_.emplace(kGaranziaT[codice_]);
         } else if (tipo_ >= 2) {
             vicini_.emplace(7 - tipo_);  // close = sharing 7 - TipoSviluppo numbers
-            attesa_.reserve(kSogliaAttesa + 2);
+            soglia_ = r.SogliaAttesa > 0 ? r.SogliaAttesa : kSogliaAttesa;
+            resto_ = r.RestoAttesa > 0 ? r.RestoAttesa : kRestoAttesa;
+            attesa_.reserve(static_cast<std::size_t>(soglia_) + 2);
         } else if (differenza_) {
             comuni_.emplace(massimoComuni(r.DifferenzaColonne) + 1);
         }
@@ -181,14 +185,26 @@ public:
         std::sort(iniziali_.begin(), iniziali_.end());
     }
 
-    // A whole task's accepted columns. On the plain integral road they go to
-    // the store in one copy; every other road takes them one by one.
-    bool accettaBlocco(const std::vector<Colonna>& colonne) {
-        if (!percentuale_ && codice_ == 0 && tipo_ < 2 && !differenza_ && !r_.SoloConteggio &&
-            iniziali_.empty()) {
-            std::size_t i = out_.aggiungiBlocco(colonne);
-            trovate_ += static_cast<std::int32_t>(i);
-            for (; i < colonne.size(); ++i)
+    // The plain integral road: every accepted column is kept as it comes,
+    // so a task's columns only need their places.
+    bool soloRiserva() const {
+        return !percentuale_ && codice_ == 0 && tipo_ < 2 && !differenza_ && !r_.SoloConteggio &&
+               iniziali_.empty();
+    }
+
+    // A whole task's accepted columns; `coperte` more were accepted by the
+    // conditions but already covered by the guarantee when the task ran. On
+    // the plain integral road the store rows the columns go to are reserved
+    // (`dove`, `quante`: the caller writes them there) and the ones beyond
+    // the store go to the working file; every other road takes them one by one.
+    bool accettaBlocco(const std::vector<Colonna>& colonne, std::int64_t coperte,
+                       std::uint8_t*& dove, std::size_t& quante) {
+        quante = 0;
+        trovate_ += static_cast<std::int32_t>(coperte);
+        if (soloRiserva()) {
+            dove = out_.riserva(colonne.size(), quante);
+            trovate_ += static_cast<std::int32_t>(quante);
+            for (std::size_t i = quante; i < colonne.size(); ++i)
                 if (!accetta(colonne[i].data())) return false;
             return true;
         }
@@ -196,6 +212,26 @@ public:
             if (!accetta(c.data())) return false;
         return true;
     }
+    // The same, with the reserved rows written at once.
+    bool accettaBlocco(const std::vector<Colonna>& colonne, std::int64_t coperte) {
+        std::uint8_t* dove = nullptr;
+        std::size_t quante = 0;
+        const bool ok = accettaBlocco(colonne, coperte, dove, quante);
+        if (quante > 0) std::memcpy(dove, colonne.data(), quante * 6);
+        return ok;
+    }
+
+    // The guarantee index the workers may read to drop candidates already
+    // covered (none on the other roads), and its group size.
+    const IndiceCopertura90* copertura() const { return copertura_ ? &*copertura_ : nullptr; }
+    int numeriGaranzia() const { return codice_ > 0 ? kGaranziaM[codice_] : 0; }
+    // The kept columns already hold every t-subset of the numbers in play:
+    // every candidate would be found covered.
+    bool copreTutti(const std::vector<std::uint8_t>& numeri) const {
+        return copertura_ && copertura_->copreTutti(numeri);
+    }
+    // Candidates accepted by the conditions without being enumerated.
+    void aggiungiTrovate(std::int64_t n) { trovate_ += static_cast<std::int32_t>(n); }
 
     // False when the run must stop (failure, or a stop during a reduction).
     bool accetta(const std::uint8_t* c) {
@@ -218,7 +254,7 @@ public:
         if (tipo_ >= 2) {
             if (finali_ >= 1 && vicini_->qualcuno(c)) return true;
             attesa_.push_back(Riga{1, {c[0], c[1], c[2], c[3], c[4], c[5]}});
-            if (static_cast<int>(attesa_.size()) > kSogliaAttesa) return riduci(true);
+            if (static_cast<int>(attesa_.size()) > soglia_) return riduci(true);
             return true;
         }
         if (differenza_) {
@@ -325,7 +361,7 @@ private:
                     ++i;
                 }
             }
-            if (parziale && static_cast<int>(attesa_.size()) <= kRestoAttesa) return true;
+            if (parziale && static_cast<int>(attesa_.size()) <= resto_) return true;
         }
     }
 
@@ -333,6 +369,7 @@ private:
     Uscita& out_;
     std::stop_token stop_;
     int tipo_ = 1;
+    int soglia_ = kSogliaAttesa, resto_ = kRestoAttesa;  // sizes of the buffered selection
     bool percentuale_ = false, differenza_ = false;
     int codice_ = 0;
     std::int32_t trovate_ = 0, finali_ = 0;
@@ -355,11 +392,28 @@ struct Compito {
 // The candidate loops of one thread.
 class Enumeratore {
 public:
+    // `copertura`: the guarantee index of the run (none on the other
+    // roads); the candidates it already covers with groups of m numbers are
+    // only counted.
     Enumeratore(const PianoSviluppo& piano, const std::vector<std::uint8_t>& lista,
-                const std::array<std::uint8_t, 91>& fisso)
-        : piano_(piano), lista_(lista), fisso_(fisso), n_(static_cast<int>(lista.size())) {
+                const std::array<std::uint8_t, 91>& fisso,
+                const IndiceCopertura90* copertura = nullptr, int m = 0)
+        : piano_(piano),
+          lista_(lista),
+          fisso_(fisso),
+          n_(static_cast<int>(lista.size())),
+          copertura_(copertura),
+          m_(m) {
         if (piano.richiedeValori())
             valori_ = std::make_unique<ValoriIncrementali>(piano.contesto());
+        maschere_ = piano.filtriPerMaschera();
+        deciso_ = piano.decisoDalPrefisso() && copertura == nullptr;
+        sestoValore_ = piano.richiedeSestoValore();
+        for (auto n : lista) inGioco_ = inGioco_ | Bit90::di(n);
+        for (int n = 1; n <= 90; ++n)
+            if (fisso[static_cast<std::size_t>(n)]) fissi_ = fissi_ | Bit90::di(n);
+        if (maschere_)
+            for (auto& v : aperti_) v.reserve(piano.filtriIniziali().size());
     }
 
     // Runs one task; returns the candidates examined.
@@ -369,12 +423,15 @@ public:
         ferma_ = &ferma;
         contatore_ = &esaminati;
         conta_ = 0;
+        coperte_ = 0;
         for (int k = 0; k < profondita; ++k) colloca(k, lista_[t.posti[k]]);
         pubblicati_ = 0;
         ciclo(profondita, profondita == 0 ? 0 : t.posti[profondita - 1] + 1);
         pubblica();
         return conta_;
     }
+    // Accepted candidates of the last task left out as already covered.
+    std::int64_t coperte() const { return coperte_; }
 
 private:
     void pubblica() {
@@ -384,50 +441,89 @@ private:
 
     void colloca(int k, std::uint8_t num) {
         c_.n[k] = num;
-        if (valori_) valori_->poni(k + 1, num);
-        const bool pari = (num & 1) == 0;
-        if (k == 0) {
-            somma_[0] = num;
-            sommaPari_[0] = pari ? num : 0;
-            pari_[0] = pari;
-            fisse_[0] = fisso_[num];
-            insieme_[0] = Bit90::di(num);
-            dmax_[0] = 0;
-            dmin_[0] = 90;
-            return;
+        if (valori_ && (k < 5 || sestoValore_)) valori_->poni(k + 1, num);
+        estendiTratti(k == 0 ? TrattiColonna{} : tratti_[k - 1], tratti_[k], k + 1, num);
+        fisse_[k] = (k == 0 ? 0 : fisse_[k - 1]) + fisso_[num];
+        insieme_[k] = (k == 0 ? Bit90{} : insieme_[k - 1]) | Bit90::di(num);
+        if (maschere_ && k < 5) {
+            // The filter columns still open after this number.
+            const auto& prima = k == 0 ? piano_.filtriIniziali() : aperti_[k - 1];
+            auto& dopo = aperti_[k];
+            dopo.clear();
+            for (StatoFiltro f : prima) {
+                piano_.avanzaFiltro(f, num);
+                if (!piano_.filtroDeciso(f, 5 - k)) dopo.push_back(f);
+            }
         }
-        somma_[k] = somma_[k - 1] + num;
-        sommaPari_[k] = sommaPari_[k - 1] + (pari ? num : 0);
-        pari_[k] = pari_[k - 1] + pari;
-        fisse_[k] = fisse_[k - 1] + fisso_[num];
-        insieme_[k] = insieme_[k - 1] | Bit90::di(num);
-        const std::int32_t gap = num - c_.n[k - 1];
-        dmax_[k] = std::max(dmax_[k - 1], gap);
-        dmin_[k] = std::min(dmin_[k - 1], gap);
     }
 
     void ciclo(int k, int da) {
         const int fino = n_ - 6 + k;
         if (k == 5) {
             std::int64_t visti = 0;
-            const bool perPrefisso = piano_.filtriPerPrefisso();
-            const Bit90 ammessi = perPrefisso ? piano_.ammessiDaiFiltri(insieme_[4]) : Bit90{};
-            c_.filtriVerificati = perPrefisso;
+            // What the prefix alone decides of the sixth number: the filter
+            // columns judged by points, and the parity and gap tables.
+            const bool tabelle = piano_.tabelleInGioco();
+            const bool conMaschera = maschere_ || tabelle;
+            Bit90 ammessi = Bit90::tutti();
+            for (const StatoFiltro& f : aperti_[4]) ammessi = ammessi & piano_.ammessiDalFiltro(f);
+            if (tabelle) {
+                ammessi = ammessi & piano_.ammessiDalleTabelle(tratti_[4]);
+                if (valori_ && !ammessi.vuoto()) ammessi = ammessi & piano_.ammessiDalSesto(*valori_);
+            }
+            const bool recuperi = maschere_ && piano_.filtriConRecupero() && !aperti_[4].empty();
+            c_.filtriVerificati = maschere_;
+            if (deciso_) {
+                // The sixth numbers the masks allow are the accepted ones;
+                // the fixed numbers ask for the missing one or for none.
+                const int mancanti = piano_.numeriFissi() - fisse_[4];
+                if (mancanti == 0)
+                    ammessi = ammessi & Bit90{~fissi_.lo, ~fissi_.hi};
+                else if (mancanti == 1)
+                    ammessi = ammessi & fissi_;
+                else if (piano_.numeriFissi() > 0)
+                    ammessi = {};
+                Bit90 resto = ammessi & inGioco_ & Bit90::da(c_.n[4] + 1);
+                auto scrivi = [&](std::uint64_t parola, int base) {
+                    while (parola) {
+                        const int n = base + std::countr_zero(parola);
+                        parola &= parola - 1;
+                        out_->push_back({c_.n[0], c_.n[1], c_.n[2], c_.n[3], c_.n[4],
+                                         static_cast<std::uint8_t>(n)});
+                    }
+                };
+                scrivi(resto.lo, 1);
+                scrivi(resto.hi, 65);
+                conta_ += fino - da + 1;
+                return;
+            }
+            c_.tabelleVerificate = true;
+            if (conMaschera && ammessi.vuoto()) {
+                conta_ += fino - da + 1;
+                return;
+            }
             for (int i = da; i <= fino; ++i) {
-                if (perPrefisso && (ammessi & Bit90::di(lista_[i])).vuoto()) {
+                if (conMaschera && !ammessi.ha(lista_[i])) {
                     ++visti;
                     continue;
                 }
                 colloca(5, lista_[i]);
-                c_.somma = somma_[5];
-                c_.sommaPari = sommaPari_[5];
-                c_.pari = pari_[5];
-                c_.distMax = dmax_[5];
-                c_.distMin = dmin_[5];
+                const TrattiColonna& tr = tratti_[5];
+                c_.tratti = tr;
+                c_.somma = tr.somma;
+                c_.sommaPari = tr.sommaPari;
+                c_.pari = tr.numPari;
+                c_.distMax = tr.maxGap;
+                c_.distMin = tr.minGap;
                 c_.fisse = fisse_[5];
                 c_.insieme = insieme_[5];
-                if (piano_.accetta(c_, acc_, valori_.get()))
-                    out_->push_back({c_.n[0], c_.n[1], c_.n[2], c_.n[3], c_.n[4], c_.n[5]});
+                if (recuperi) piano_.recuperiFiltri(aperti_[4], c_.n[5], acc_);
+                if (piano_.accetta(c_, acc_, valori_.get())) {
+                    if (copertura_ && copertura_->coperta(c_.n, m_))
+                        ++coperte_;
+                    else
+                        out_->push_back({c_.n[0], c_.n[1], c_.n[2], c_.n[3], c_.n[4], c_.n[5]});
+                }
                 acc_.azzera();
                 ++visti;
             }
@@ -450,13 +546,22 @@ private:
     CandidatoCorrente c_{};
     Accumulatori acc_;
     std::unique_ptr<ValoriIncrementali> valori_;
-    std::int32_t somma_[6]{}, sommaPari_[6]{}, pari_[6]{}, fisse_[6]{}, dmax_[6]{}, dmin_[6]{};
+    TrattiColonna tratti_[6];
+    // The filter columns still open after positions 1..k+1.
+    bool maschere_ = false;
+    std::vector<StatoFiltro> aperti_[5];
+    bool deciso_ = false, sestoValore_ = false;
+    Bit90 inGioco_, fissi_;
+    std::int32_t fisse_[6]{};
     Bit90 insieme_[6];
     std::vector<Colonna>* out_ = nullptr;
     const std::atomic<bool>* ferma_ = nullptr;
     std::atomic<std::int64_t>* contatore_ = nullptr;
     std::int64_t conta_ = 0;
     std::int64_t pubblicati_ = 0;
+    const IndiceCopertura90* copertura_ = nullptr;
+    int m_ = 0;
+    std::int64_t coperte_ = 0;
 };
 
 std::vector<Compito> compiti(int n, int profondita) {
@@ -521,6 +626,10 @@ DatiSviluppo datiSviluppo(const Sessione& s) {
     r.ritardi.RitVariPercUscita = a.RitVariPercUscita;
     r.MaxColonne = s.MaxColonne;
     r.fileLavoro = s.dati.resolve("klb\\klb.klb");
+    r.fileRidotto = s.dati.resolve("klb\\klb2.klb");
+    r.NomeFileSistema = sis.NomeSistema + ".cna";
+    r.fileSistema = s.dati.resolve("klb\\" + r.NomeFileSistema);
+    r.ColonneDaElaborare = sis.ColonneDaElaborare > 0 ? sis.ColonneDaElaborare : sis.ColonneCaricate;
     return r;
 }
 
@@ -611,17 +720,22 @@ EsitoSviluppo sviluppaColonneDa(const DatiSviluppo& r, const std::vector<Colonna
         report(sink, pr);
     };
 
-    if (ok && n >= 6 && !stop.stop_requested()) {
+    // A guarantee whose starting columns already hold every t-subset of the
+    // numbers in play finds every candidate covered: when the conditions
+    // accept every candidate too, the enumeration would only count them.
+    if (ok && n >= 6 && !stop.stop_requested() && piano.accettaTutto() && acc.copreTutti(lista)) {
+        esaminati = e.ColonneIntegrali;
+        acc.aggiungiTrovate(e.ColonneIntegrali);
+    } else if (ok && n >= 6 && !stop.stop_requested()) {
         const int profondita = n >= 40 ? 3 : (n >= 12 ? 2 : (n >= 8 ? 1 : 0));
         const std::vector<Compito> elenco = compiti(n, profondita);
         unsigned nt = r.thread ? r.thread : std::max(1u, std::thread::hardware_concurrency());
         nt = static_cast<unsigned>(std::min<std::size_t>(nt, elenco.size()));
-
-        // Hands the accepted columns of one task to the acceptance step.
-        auto consuma = [&](std::vector<Colonna>& colonne) { return acc.accettaBlocco(colonne); };
+        const IndiceCopertura90* copertura = acc.copertura();
+        const int mGaranzia = acc.numeriGaranzia();
 
         if (nt <= 1) {
-            Enumeratore en(piano, lista, fisso);
+            Enumeratore en(piano, lista, fisso, copertura, mGaranzia);
             std::vector<Colonna> buf;
             for (const Compito& t : elenco) {
                 if (stop.stop_requested()) break;
@@ -633,7 +747,7 @@ EsitoSviluppo sviluppaColonneDa(const DatiSviluppo& r, const std::vector<Colonna
                     ok = false;
                     break;
                 }
-                if (!consuma(buf)) {
+                if (!acc.accettaBlocco(buf, en.coperte())) {
                     ok = false;
                     break;
                 }
@@ -641,18 +755,31 @@ EsitoSviluppo sviluppaColonneDa(const DatiSviluppo& r, const std::vector<Colonna
             }
         } else {
             // Task t fills ring slot t % finestra; a worker takes task t only
-            // once task t - finestra has been consumed, so each slot has one
-            // user at a time and its buffer, sized once for the largest task,
-            // is reused without reallocation or fresh pages.
+            // once task t - finestra has been consumed and its slot is free
+            // again, so each slot has one user at a time and its buffer,
+            // sized once for the largest task, is reused without reallocation
+            // or fresh pages. On the plain integral road the acceptance step
+            // only reserves the task's store rows; a worker then copies the
+            // slot there, so the copying and the first touch of the store's
+            // pages spread over every core.
             struct Slot {
                 std::vector<Colonna> colonne;
                 std::size_t compito = 0;
+                std::int64_t coperte = 0;
                 bool pronto = false;
+                bool libero = true;
+            };
+            struct Copia {
+                Slot* slot;
+                std::uint8_t* dove;
+                std::size_t quante;
             };
             const std::size_t finestra = std::min<std::size_t>(elenco.size(), 16 * nt);
             const auto massimo =
                 static_cast<std::size_t>(binomiale(n - profondita, 6 - profondita));
             std::vector<Slot> anello(finestra);
+            std::deque<Copia> copie;
+            std::size_t copieAperte = 0;
             std::mutex m;
             std::condition_variable cvLavoro, cvCoord;
             std::size_t prossimo = 0, consumati = 0;
@@ -661,17 +788,39 @@ EsitoSviluppo sviluppaColonneDa(const DatiSviluppo& r, const std::vector<Colonna
                 std::vector<std::jthread> lavoratori;
                 for (unsigned w = 0; w < nt; ++w)
                     lavoratori.emplace_back([&] {
-                        Enumeratore en(piano, lista, fisso);
+                        Enumeratore en(piano, lista, fisso, copertura, mGaranzia);
                         for (;;) {
-                            std::size_t t;
+                            std::size_t t = 0;
+                            std::optional<Copia> copia;
                             {
                                 std::unique_lock lk(m);
                                 cvLavoro.wait(lk, [&] {
-                                    return ferma.load() || prossimo >= elenco.size() ||
-                                           prossimo < consumati + finestra;
+                                    return ferma.load() || !copie.empty() ||
+                                           (prossimo < elenco.size() &&
+                                            prossimo < consumati + finestra &&
+                                            anello[prossimo % finestra].libero);
                                 });
-                                if (ferma.load() || prossimo >= elenco.size()) return;
-                                t = prossimo++;
+                                if (!copie.empty()) {
+                                    copia = copie.front();
+                                    copie.pop_front();
+                                } else if (ferma.load()) {
+                                    return;
+                                } else {
+                                    t = prossimo++;
+                                    anello[t % finestra].libero = false;
+                                }
+                            }
+                            if (copia) {
+                                std::memcpy(copia->dove, copia->slot->colonne.data(),
+                                            copia->quante * 6);
+                                {
+                                    std::lock_guard lk(m);
+                                    copia->slot->libero = true;
+                                    --copieAperte;
+                                }
+                                cvLavoro.notify_all();
+                                cvCoord.notify_one();
+                                continue;
                             }
                             Slot& s = anello[t % finestra];
                             bool fallito = false;
@@ -689,6 +838,7 @@ EsitoSviluppo sviluppaColonneDa(const DatiSviluppo& r, const std::vector<Colonna
                                 cvLavoro.notify_all();
                             }
                             s.compito = t;
+                            s.coperte = en.coperte();
                             s.pronto = true;
                             // Only the task the acceptance step waits for wakes it.
                             if (t == consumati || fallito) cvCoord.notify_one();
@@ -709,18 +859,29 @@ EsitoSviluppo sviluppaColonneDa(const DatiSviluppo& r, const std::vector<Colonna
                         if (ferma.load() || !(s.pronto && s.compito == t)) break;
                     }
                     // The slot is this step's until `consumati` moves past t.
-                    if (!consuma(s.colonne)) ok = false;
+                    std::uint8_t* dove = nullptr;
+                    std::size_t quante = 0;
+                    if (!acc.accettaBlocco(s.colonne, s.coperte, dove, quante)) ok = false;
                     {
                         std::lock_guard lk(m);
                         s.pronto = false;
                         consumati = t + 1;
+                        if (quante > 0) {
+                            copie.push_back({&s, dove, quante});
+                            ++copieAperte;
+                        } else {
+                            s.libero = true;
+                        }
                     }
-                    cvLavoro.notify_one();
+                    cvLavoro.notify_all();
                     avanzamento(false);
                     if (stop.stop_requested()) break;
                 }
                 {
-                    std::lock_guard lk(m);
+                    // A complete run waits for the last copies.
+                    std::unique_lock lk(m);
+                    while (ok && copieAperte > 0 && !ferma.load() && !stop.stop_requested())
+                        cvCoord.wait_for(lk, std::chrono::milliseconds(40));
                     ferma = true;
                 }
                 cvLavoro.notify_all();
@@ -801,14 +962,68 @@ EsitoSviluppo sviluppaColonneDa(const DatiSviluppo& r, const std::vector<Colonna
     return e;
 }
 
-EsitoMotore motorePrincipale(Sessione& s, const ProgressSink& sink, std::stop_token stop) {
-    EsitoSviluppo e = sviluppaSistema(datiSviluppo(s), catalogoDi(s.dati), sink, std::move(stop));
-    const bool fallito = e.errore != ErroreSviluppo::Nessuno;
-    const bool interrotto = e.interrotto;
-    applicaSviluppo(s, std::move(e));
-    return fallito ? EsitoMotore::Fallito
-                   : (interrotto ? EsitoMotore::Interrotto : EsitoMotore::Completato);
+struct AccettazioneColonne::Stato {
+    Stato(const DatiSviluppo& r, EsitoSviluppo& e, std::stop_token stop)
+        : esito(e),
+          out(e.store, e.store.capacita(),
+              r.SoloConteggio ? std::filesystem::path{} : r.fileLavoro),
+          acc(r, out, stop),
+          stop(stop) {
+        aperto = out.apri(guasto);
+    }
+    // The failure into the result, as the enumeration reports it.
+    void segna() {
+        if (guasto.numero == 0) guasto = acc.guasto();
+        if (guasto.numero == 0) return;
+        esito.errore = guasto.numero == kErroreDiscoPieno ? ErroreSviluppo::DiscoPieno
+                                                          : ErroreSviluppo::Imprevisto;
+        esito.numeroErrore = guasto.numero;
+        esito.dettaglio = guasto.testo;
+    }
+    EsitoSviluppo& esito;
+    Uscita out;
+    Accettazione acc;
+    std::stop_token stop;
+    Guasto guasto;
+    bool aperto = false;
+};
+
+AccettazioneColonne::AccettazioneColonne(const DatiSviluppo& r, EsitoSviluppo& e,
+                                         std::stop_token stop)
+    : s_(std::make_unique<Stato>(r, e, std::move(stop))) {}
+
+AccettazioneColonne::~AccettazioneColonne() = default;
+
+bool AccettazioneColonne::accetta(const Colonna& c) {
+    if (s_->aperto && s_->acc.accetta(c.data())) return true;
+    s_->segna();
+    return false;
 }
+
+bool AccettazioneColonne::concludi() {
+    if (!s_->aperto || s_->stop.stop_requested() || s_->acc.fermato() || !s_->acc.concludi() ||
+        s_->stop.stop_requested() || s_->acc.fermato() || !s_->out.concludi(s_->guasto)) {
+        s_->segna();
+        return false;
+    }
+    EsitoSviluppo& e = s_->esito;
+    e.NumColonne = s_->out.numColonne();
+    e.RigheFile = s_->out.righe();
+    e.ColonneTrovate = s_->acc.trovate();
+    e.ColonneFinali = s_->acc.finali();
+    return true;
+}
+
+void AccettazioneColonne::scarta() {
+    s_->out.svuota();
+    EsitoSviluppo& e = s_->esito;
+    e.interrotto = true;
+    e.store.rilascia();
+    e.NumColonne = e.RigheFile = e.ColonneTrovate = e.ColonneFinali = 0;
+}
+
+std::int32_t AccettazioneColonne::trovate() const { return s_->acc.trovate(); }
+std::int32_t AccettazioneColonne::finali() const { return s_->acc.finali(); }
 
 TestiAvanzamento testiAvanzamento(const ProgressReport& p) {
     TestiAvanzamento t;
@@ -882,6 +1097,7 @@ TestiFinali applicaSviluppo(Sessione& s, EsitoSviluppo&& e) {
             t.avvisoTitolo = "Errore:";
             t.avvisoRiga1 = "Errore  imprevisto  N° = " + testoConteggio(e.numeroErrore);
             t.avvisoRiga3 = e.dettaglio;
+            t.avvisoRiga4 = e.dettaglio2;
         } else if (rifiuto) {
             const auto& r = e.avvisoCatalogoRighe;
             auto riga = [&r](std::size_t i) { return i < r.size() ? r[i] : std::string(); };
@@ -908,9 +1124,11 @@ TestiFinali applicaSviluppo(Sessione& s, EsitoSviluppo&& e) {
     t.condizionate = testoConteggio(e.ColonneTrovate);
     t.ridotte = testoConteggio(e.ColonneFinali);
     t.eliminate = testoConteggio(e.ColonneEsaminate - mostrate);
+    const std::int32_t rappresentate =
+        e.ColonneRappresentate > 0 ? e.ColonneRappresentate : e.ColonneTrovate;
     if (e.ColonneFinali > 0) {
-        t.rappresentate = testoConteggio(e.ColonneTrovate);
-        t.fattore = testoFattore(static_cast<float>(e.ColonneTrovate) /
+        t.rappresentate = testoConteggio(rappresentate);
+        t.fattore = testoFattore(static_cast<float>(rappresentate) /
                                  static_cast<float>(e.ColonneFinali));
     }
     t.costo = costoColonne(mostrate, s.impostazioni.CostoColonna, sis.GiocaSuperStar);
@@ -931,7 +1149,7 @@ TestiFinali applicaSviluppo(Sessione& s, EsitoSviluppo&& e) {
     }
     sis.ColonneTrovate = e.ColonneTrovate;
     sis.ColonneFinali = e.ColonneFinali;
-    if (e.ColonneFinali > 0) sis.ColonneRappresentate = e.ColonneTrovate;
+    if (e.ColonneFinali > 0) sis.ColonneRappresentate = rappresentate;
     sis.SistemaModificato = 1;
     sis.ColonneSviluppate = true;
     if (!tipo.empty()) sis.TipoSistema = tipo;

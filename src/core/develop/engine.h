@@ -59,6 +59,18 @@ struct DatiSviluppo {
     // stored first, never tested again, and every acceptance rule compares
     // the new candidates with them.
     std::vector<Colonna> ColonneIniziali;
+    // Sizes of the buffered selection of a guarantee: a selection starts
+    // above `SogliaAttesa` waiting columns and stops at or below `RestoAttesa`
+    // (0: the enumeration's own sizes).
+    std::int32_t SogliaAttesa = 0, RestoAttesa = 0;
+    // A saved or imported system (`StatoCaricamentoSistema` not 0): its column
+    // file klb\<name>.cna, read by the recalculation, the file's name for the
+    // messages and the columns it holds (0 when unknown).
+    std::filesystem::path fileSistema;
+    std::string NomeFileSistema;
+    std::int32_t ColonneDaElaborare = 0;
+    // klb\klb2.klb: the percentage reduction's kept columns beyond its ring.
+    std::filesystem::path fileRidotto;
 };
 
 // The snapshot of the current system for a run.
@@ -88,6 +100,7 @@ struct EsitoSviluppo {
     ErroreSviluppo errore = ErroreSviluppo::Nessuno;
     std::int32_t numeroErrore = 0;  // 61 = disk full
     std::string dettaglio;          // what failed, for the message box
+    std::string dettaglio2;         // a further line of it (empty: none)
     std::string TipoSistema;        // the kind line the run gives the system
     bool SoloConteggio = false;
     // The kept columns go into the distribution tables (`StatoSviluppo` 1 or
@@ -99,6 +112,9 @@ struct EsitoSviluppo {
     std::unique_ptr<TabelleSviluppo> distribuzione;
     StradaSviluppo strada = StradaSviluppo::Enumerazione;
     std::int32_t ColonneIniziali = 0;  // catalogue columns the enumeration started from
+    // Conditioned columns the kept ones represent after a percentage
+    // reduction (0: every found column, `ColonneTrovate`).
+    std::int32_t ColonneRappresentate = 0;
     // A message of the catalogue lookup (a refusal, or a table not at hand).
     std::string avvisoCatalogoTitolo;
     std::vector<std::string> avvisoCatalogoRighe;
@@ -120,6 +136,33 @@ EsitoSviluppo sviluppaColonne(const DatiSviluppo& r, const ProgressSink& sink = 
 // The same, starting from `iniziali` in place of `r.ColonneIniziali`.
 EsitoSviluppo sviluppaColonneDa(const DatiSviluppo& r, const std::vector<Colonna>& iniziali,
                                 const ProgressSink& sink, std::stop_token stop);
+
+// The acceptance step of the engine for columns judged elsewhere (the
+// columns of a saved system): the same storing paths, buffered selection,
+// column difference and working file, in the order the columns come.
+class AccettazioneColonne {
+public:
+    // Fills the store of `e`, which the caller has allocated; `r` and `e`
+    // must outlive the object.
+    AccettazioneColonne(const DatiSviluppo& r, EsitoSviluppo& e, std::stop_token stop);
+    ~AccettazioneColonne();
+    AccettazioneColonne(const AccettazioneColonne&) = delete;
+    AccettazioneColonne& operator=(const AccettazioneColonne&) = delete;
+    // A column that passed every condition. False when the run must end: a
+    // failure (written into `e`) or a stop during a selection.
+    bool accetta(const Colonna& c);
+    // End of a complete run: the last selection, the working file closed,
+    // the counts into `e`. False on a failure (written into `e`) or a stop.
+    bool concludi();
+    // An interrupted or failed run: no column kept, the working file empty.
+    void scarta();
+    std::int32_t trovate() const;
+    std::int32_t finali() const;
+
+private:
+    struct Stato;
+    std::unique_ptr<Stato> s_;
+};
 
 // The system's title line for the options of a run (`TipoSistema`).
 std::string tipoSistemaDi(const DatiSviluppo& r);
@@ -147,12 +190,6 @@ struct TestiFinali {
 // distribution tables then hold the counts the run made, or zeros when the
 // run counts nothing.
 TestiFinali applicaSviluppo(Sessione& s, EsitoSviluppo&& e);
-
-// The main column engine as the develop-now dispatcher calls it
-// (`MotoriSviluppo::principale`): runs every road of a development
-// (`sviluppaSistema`, with the catalogue of the data folder) and applies the
-// result to the session.
-EsitoMotore motorePrincipale(Sessione& s, const ProgressSink& sink, std::stop_token stop);
 
 // What the progress display of a development writes (`AvanzamentoSviluppo`):
 // the caption under a condition window's bar ("Sistema 125") and the forecast

@@ -4,6 +4,7 @@
 
 #include "core/conditions/values.h"
 #include "core/conditions/values_delays.h"
+#include "core/conditions/values_features.h"
 #include "core/conditions/values_incremental.h"
 #include "core/conditions/values_tables.h"
 
@@ -49,6 +50,80 @@ PianoSviluppo::PianoSviluppo(const TabelleCondizioni& t, const ColonneFiltro& f,
     fisseInLista_ = numeriFissi_ > 0;
     auto attiva = [&](int code) { return t.CondAttiva[code] == 1; };
 
+    // --- verdict constants: links and points quadri ---
+    for (int k = 1; k <= kMaxLink; ++k) numeroLink_ += t.LinkAttiva[k] == 1;
+    for (int k = 1; k <= kMaxLink; ++k) numeroQuadriPunti_ += t.QuadroPuntiAttivo[k] == 1;
+    for (int code = 0; code <= kMaxCodice; ++code) {
+        for (int k = 1; k <= numeroLink_; ++k)
+            if (t.LinkCondizioni[code][k] > 0) maskLink_[code] |= std::uint16_t(1u << k);
+        for (int k = 1; k <= numeroQuadriPunti_; ++k)
+            if (t.PuntiCondizioni[code][k] > 0) maskPunti_[code] |= std::uint16_t(1u << k);
+    }
+    for (int k = 1; k <= kMaxLink; ++k) {
+        linkDa_[k] = t.ErroriAmmessiLink[1][k];
+        linkA_[k] = t.ErroriAmmessiLink[2][k];
+        puntiDa_[k] = t.PuntiIndovinatiQuadro[1][k];
+        puntiA_[k] = t.PuntiIndovinatiQuadro[2][k];
+    }
+    if (numeroLink_ > 0) {
+        erroriTraLinkDa_ = t.ErroriTraLinkDa;
+        erroriTraLinkA_ = t.ErroriTraLinkA;
+        linkSbagliatiDa_ = t.LinkSbagliatiDa;
+        linkSbagliatiA_ = t.LinkSbagliatiA;
+    }
+    if (numeroQuadriPunti_ > 0) {
+        quadriSbagliatiDa_ = t.QuadriPuntiSbagliatiDa;
+        quadriSbagliatiA_ = t.QuadriPuntiSbagliatiA;
+    }
+
+
+    // --- codes folded into the parity and gap-pattern accept tables ---
+    accParita_.fill(true);
+    accGap_.fill(true);
+    ContestoValori cx;
+    impostaPronostico(cx, opz.StatoNumeriPronostico);
+    cx.StatoCondSequele = t.StatoCondSequele;
+    cx.PatternPariDispari = t.PatternPariDispari;
+    auto piega = [&](int code) {
+        const bool parita = codiceDiParita(code);
+        if (!parita && !codiceDiGap(code)) return false;
+        if (maskLink_[static_cast<std::size_t>(code)] != 0 ||
+            maskPunti_[static_cast<std::size_t>(code)] != 0)
+            return false;
+        const int quanti = parita ? 64 : kFirmeGap;
+        std::array<bool, kFirmeGap> ok{};
+        for (int i = 0; i < quanti; ++i) {
+            const Colonna c = parita ? colonnaDiParita(static_cast<unsigned>(i)) : colonnaDiFirma(i);
+            const EsitoValore e = statoDelValore(code, valoreCondizione(code, c, cx), t);
+            if (e.stato != kStatoAccettato && e.stato != kStatoRifiutato) return false;
+            ok[static_cast<std::size_t>(i)] = e.stato == kStatoAccettato;
+        }
+        for (int i = 0; i < quanti; ++i) {
+            const auto k = static_cast<std::size_t>(i);
+            if (parita)
+                accParita_[k] = accParita_[k] && ok[k];
+            else
+                accGap_[k] = accGap_[k] && ok[k];
+        }
+        (parita ? tabParita_ : tabGap_) = true;
+        return true;
+    };
+    auto pertSesto = [&](int code) {
+        if (!ValoriIncrementali::codiceDelSesto(code) ||
+            maskLink_[static_cast<std::size_t>(code)] != 0 ||
+            maskPunti_[static_cast<std::size_t>(code)] != 0)
+            return false;
+        VoceSesto v;
+        v.codice = static_cast<std::int16_t>(code);
+        for (int x = 0; x <= 15; ++x) {
+            const EsitoValore e = statoDelValore(code, x, t);
+            if (e.stato != kStatoAccettato && e.stato != kStatoRifiutato) return false;
+            if (e.stato == kStatoAccettato) v.accettati |= static_cast<std::uint16_t>(1u << x);
+        }
+        vociSesto_.push_back(v);
+        return true;
+    };
+
     // --- check 2: filter columns ---
     filtriAttivi_ = attiva(0);
     if (filtriAttivi_) {
@@ -57,12 +132,13 @@ PianoSviluppo::PianoSviluppo(const TabelleCondizioni& t, const ColonneFiltro& f,
         for (int c = 1; c <= tot && c <= kMaxColFiltro; ++c) {
             const auto& numeri = f.ColFiltroNumeri[static_cast<std::size_t>(c)];
             FiltroCompilato fc;
-            std::array<std::uint8_t, 91> rango{};
+            std::array<std::uint8_t, 91> rango{}, membro{};
             int posto = 0;
             for (int n = 1; n <= 90; ++n)
                 if (numeri[static_cast<std::size_t>(n)] == 1) {
                     fc.numeri = fc.numeri | Bit90::di(n);
                     rango[static_cast<std::size_t>(n)] = static_cast<std::uint8_t>(++posto);
+                    membro[static_cast<std::size_t>(posto)] = static_cast<std::uint8_t>(n);
                 }
             // An empty filter column is passed over; the ones after it still
             // count (the old loop stopped at the first empty one).
@@ -85,8 +161,17 @@ PianoSviluppo::PianoSviluppo(const TabelleCondizioni& t, const ColonneFiltro& f,
                 fc.statoPunti[static_cast<std::size_t>(v)] = sp[static_cast<std::size_t>(v)];
                 fc.statoCons[static_cast<std::size_t>(v)] = sc[static_cast<std::size_t>(v)];
             }
+            for (int v = 0; v <= 6; ++v) {
+                if (fc.punti && sp[static_cast<std::size_t>(v)] != 1)
+                    fc.okPunti &= static_cast<std::uint8_t>(~(1u << v));
+                if (fc.consecutivi && sc[static_cast<std::size_t>(v)] != 1)
+                    fc.okCons &= static_cast<std::uint8_t>(~(1u << v));
+                filtriRecupero_ = filtriRecupero_ || (fc.punti && sp[static_cast<std::size_t>(v)] == 2) ||
+                                  (fc.consecutivi && sc[static_cast<std::size_t>(v)] == 2);
+            }
             filtri_.push_back(fc);
             rangoFiltro_.push_back(rango);
+            membroFiltro_.push_back(membro);
             livPunti_.push_back(lp);
             livCons_.push_back(lc);
         }
@@ -100,6 +185,15 @@ PianoSviluppo::PianoSviluppo(const TabelleCondizioni& t, const ColonneFiltro& f,
             if (ugPMax_[v] != kNessunLimite || ugCMax_[v] != kNessunLimite || ugPMin_[v] > 0 ||
                 ugCMin_[v] > 0)
                 controlloUguali_ = true;
+        // Without equal-points bounds each filter column decides alone, so
+        // the loops can follow the open ones prefix by prefix.
+        filtriMaschera_ = !controlloUguali_ && !filtri_.empty() && filtri_.size() <= 65535;
+        if (filtriMaschera_)
+            for (std::size_t i = 0; i < filtri_.size(); ++i) {
+                StatoFiltro st;
+                st.filtro = static_cast<std::uint16_t>(i);
+                if (!filtroDeciso(st, 6)) filtriIniziali_.push_back(st);
+            }
         // Filters that only accept or refuse by points can be judged once per
         // five-number prefix: the sixth number either adds a point or not.
         filtriPerPrefisso_ = !controlloUguali_;
@@ -156,7 +250,7 @@ PianoSviluppo::PianoSviluppo(const TabelleCondizioni& t, const ColonneFiltro& f,
 
     // --- count-type chain, codes ascending ---
     for (int code : {1, 3}) {
-        if (attiva(code) && qualcheStato(t.StatoCondStruttura[code], 0, 6))
+        if (attiva(code) && qualcheStato(t.StatoCondStruttura[code], 0, 6) && !piega(code))
             aggiungiVoce(code, code == 1 ? Misura::SegniPari : Misura::SegniDispari, 0,
                          t.StatoCondStruttura[code].data(), 1, 7,
                          t.LivelliCondStruttura[code].data(), 1, 0);
@@ -174,7 +268,7 @@ PianoSviluppo::PianoSviluppo(const TabelleCondizioni& t, const ColonneFiltro& f,
             const auto st = statoDelValore(code, v, t).stato;
             inGioco = st == kStatoAccettato || st == kStatoRecupero;
         }
-        if (!inGioco) continue;
+        if (!inGioco || piega(code) || pertSesto(code)) continue;
         generici_.push_back(static_cast<std::int16_t>(code));
         // Each value's state and level laid out once, so the hot loop reads
         // a cell instead of finding the code's table again. Code 141 keeps
@@ -208,7 +302,8 @@ PianoSviluppo::PianoSviluppo(const TabelleCondizioni& t, const ColonneFiltro& f,
     ambi_ = ambi_ && attiva(142);
     picchetto_ = attiva(143) && t.NumColPicchetto != 0;
 
-    valoriRichiesti_ = !generici_.empty() || ritVari_ || ambi_ || picchetto_;
+    sestoValore_ = !generici_.empty() || ritVari_ || ambi_ || picchetto_;
+    valoriRichiesti_ = sestoValore_ || !vociSesto_.empty();
     if (valoriRichiesti_) {
         tabelle_ = std::make_unique<TabelleCondizioni>(t);
         if (const RitardiSviluppo* r = opz.ritardi) {
@@ -230,32 +325,6 @@ PianoSviluppo::PianoSviluppo(const TabelleCondizioni& t, const ColonneFiltro& f,
         ctx_.NumeriColPicchetto = tabelle_->NumeriColPicchetto;
         ctx_.PicchettoDellaColonna = tabelle_->PicchettoDellaColonna;
         ctx_.ValoriPicchetto = tabelle_->ValoriPicchetto;
-    }
-
-    // --- verdict constants: links and points quadri ---
-    for (int k = 1; k <= kMaxLink; ++k) numeroLink_ += t.LinkAttiva[k] == 1;
-    for (int k = 1; k <= kMaxLink; ++k) numeroQuadriPunti_ += t.QuadroPuntiAttivo[k] == 1;
-    for (int code = 0; code <= kMaxCodice; ++code) {
-        for (int k = 1; k <= numeroLink_; ++k)
-            if (t.LinkCondizioni[code][k] > 0) maskLink_[code] |= std::uint16_t(1u << k);
-        for (int k = 1; k <= numeroQuadriPunti_; ++k)
-            if (t.PuntiCondizioni[code][k] > 0) maskPunti_[code] |= std::uint16_t(1u << k);
-    }
-    for (int k = 1; k <= kMaxLink; ++k) {
-        linkDa_[k] = t.ErroriAmmessiLink[1][k];
-        linkA_[k] = t.ErroriAmmessiLink[2][k];
-        puntiDa_[k] = t.PuntiIndovinatiQuadro[1][k];
-        puntiA_[k] = t.PuntiIndovinatiQuadro[2][k];
-    }
-    if (numeroLink_ > 0) {
-        erroriTraLinkDa_ = t.ErroriTraLinkDa;
-        erroriTraLinkA_ = t.ErroriTraLinkA;
-        linkSbagliatiDa_ = t.LinkSbagliatiDa;
-        linkSbagliatiA_ = t.LinkSbagliatiA;
-    }
-    if (numeroQuadriPunti_ > 0) {
-        quadriSbagliatiDa_ = t.QuadriPuntiSbagliatiDa;
-        quadriSbagliatiA_ = t.QuadriPuntiSbagliatiA;
     }
 
     // --- recovery levels in use (`ContaLivelliRecupero`) ---
@@ -303,41 +372,6 @@ PianoSviluppo::PianoSviluppo(const TabelleCondizioni& t, const ColonneFiltro& f,
         }
 }
 
-std::int64_t PianoSviluppo::misura(const VoceCondizione& v, const CandidatoCorrente& c) {
-    switch (v.misura) {
-        case Misura::SommaTotale:
-            return c.somma;
-        case Misura::SommaPari:
-            return c.sommaPari;
-        case Misura::SommaDispari:
-            return c.somma - c.sommaPari;
-        case Misura::DistEstrema:
-            return c.n[5] - c.n[0];
-        case Misura::DistMinima:
-            return c.distMin;
-        case Misura::DistMassima:
-            return c.distMax;
-        // (a6 - a1) / 5 to the nearest: the quotient never ends in .5.
-        case Misura::DistMedia:
-            return (c.n[5] - c.n[0] + 2) / 5;
-        case Misura::Casella:
-            return c.n[v.arg];
-        case Misura::DistNumeri:
-            return c.n[v.arg & 7] - c.n[v.arg >> 3];
-        case Misura::BaricTotale:
-            return c.somma / 6;
-        case Misura::BaricPari:
-            return c.pari > 0 ? c.sommaPari / c.pari : 0;
-        case Misura::BaricDispari:
-            return c.pari < 6 ? (c.somma - c.sommaPari) / (6 - c.pari) : 0;
-        case Misura::SegniPari:
-            return c.pari;
-        case Misura::SegniDispari:
-            return 6 - c.pari;
-    }
-    return 0;
-}
-
 bool PianoSviluppo::esitoCondizione(Accumulatori& acc, int codice, std::int64_t valore, int stato,
                                     int livello) const {
     if (stato == 1) {
@@ -363,6 +397,23 @@ bool PianoSviluppo::esitoCondizione(Accumulatori& acc, int codice, std::int64_t 
         }
     }
     return true;
+}
+
+bool PianoSviluppo::accettaTutto() const {
+    if (fisseInLista_ || (filtriAttivi_ && (!filtri_.empty() || controlloUguali_)) ||
+        !voci_.empty() || !vociGeneriche_.empty() || tabelleInGioco() || ritVari_ || ambi_ ||
+        picchetto_ || !quadri_.vuoto())
+        return false;
+    return verdettoColonna(Accumulatori{});
+}
+
+bool PianoSviluppo::decisoDalPrefisso() const {
+    if ((filtriAttivi_ && (!filtriMaschera_ || filtriRecupero_) &&
+         (!filtri_.empty() || controlloUguali_)) ||
+        !voci_.empty() || !vociGeneriche_.empty() || ritVari_ || ambi_ || picchetto_ ||
+        !quadri_.vuoto())
+        return false;
+    return verdettoColonna(Accumulatori{});
 }
 
 bool PianoSviluppo::verdettoColonna(const Accumulatori& acc) const {
@@ -400,17 +451,10 @@ bool PianoSviluppo::verdettoColonna(const Accumulatori& acc) const {
 
 void PianoSviluppo::punteggioFiltro(const std::uint8_t* colonna, const std::uint8_t* rango,
                                     int& punti, int& consecutivi) {
-    int p = 0, corrente = 0, migliore = 0, ultimo = 0;
-    for (int k = 0; k < 6; ++k) {
-        const int r = rango[colonna[k]];
-        if (r == 0) continue;  // not in the filter column: neither extends nor breaks
-        ++p;
-        corrente = (ultimo != 0 && r == ultimo + 1) ? corrente + 1 : 1;
-        if (corrente > migliore) migliore = corrente;
-        ultimo = r;
-    }
-    punti = p;
-    consecutivi = migliore;
+    PunteggioParziale s;
+    for (int k = 0; k < 6; ++k) aggiungiAlPunteggio(s, rango[colonna[k]]);
+    punti = s.punti;
+    consecutivi = s.migliore;
 }
 
 // The hot loop of the filter columns: two ANDs and two popcounts a column,
@@ -464,6 +508,106 @@ bool PianoSviluppo::verificaFiltri(const CandidatoCorrente& c, Accumulatori& acc
     return true;
 }
 
+Bit90 PianoSviluppo::ammessiDalleTabelle(const TrattiColonna& p) const {
+    // Numbers 1..90 by parity.
+    constexpr Bit90 kPari{0xAAAAAAAAAAAAAAAAull, 0x2AAAAAAull};
+    constexpr Bit90 kDispari{0x5555555555555555ull, 0x1555555ull};
+    Bit90 ammessi{};
+    if (accParita_[(p.maskPari | 32u) & 63]) ammessi = ammessi | kPari;
+    if (accParita_[p.maskPari & 31]) ammessi = ammessi | kDispari;
+    if (!tabGap_ || ammessi.vuoto()) return ammessi;
+    const int f = p.firma * 3;
+    Bit90 gap{};
+    if (accGap_[static_cast<std::size_t>(f)]) gap = gap | Bit90::di(p.ultimo + 1);
+    if (accGap_[static_cast<std::size_t>(f + 1)]) gap = gap | Bit90::di(p.ultimo + 2);
+    if (accGap_[static_cast<std::size_t>(f + 2)]) gap = gap | Bit90::da(p.ultimo + 3);
+    return ammessi & gap;
+}
+
+Bit90 PianoSviluppo::ammessiDalSesto(const ValoriIncrementali& valori) const {
+    Bit90 ammessi = Bit90::tutti();
+    for (const VoceSesto& v : vociSesto_) {
+        const ValoriIncrementali::SestoNumero s = valori.sestoNumero(v.codice);
+        const Bit90 uguale{s.uguale[0], s.uguale[1]};
+        Bit90 m{};
+        if (s.base >= 0 && s.base <= 15 && ((v.accettati >> s.base) & 1)) m = uguale;
+        if (s.base + 1 >= 0 && s.base + 1 <= 15 && ((v.accettati >> (s.base + 1)) & 1))
+            m = m | (Bit90{~uguale.lo, ~uguale.hi} & Bit90::tutti());
+        ammessi = ammessi & m;
+        if (ammessi.vuoto()) break;
+    }
+    return ammessi;
+}
+
+bool candidatoDi(const Colonna& col, const std::array<std::uint8_t, 91>& fisso,
+                 CandidatoCorrente& c) {
+    c = CandidatoCorrente{};
+    TrattiColonna p{};
+    for (int k = 0; k < 6; ++k) {
+        const std::uint8_t num = col[static_cast<std::size_t>(k)];
+        if (num < 1 || num > 90 || (k > 0 && num <= c.n[k - 1])) return false;
+        c.n[k] = num;
+        c.fisse += fisso[num];
+        c.insieme = c.insieme | Bit90::di(num);
+        estendiTratti(p, c.tratti, k + 1, num);
+        p = c.tratti;
+    }
+    c.somma = c.tratti.somma;
+    c.sommaPari = c.tratti.sommaPari;
+    c.pari = c.tratti.numPari;
+    c.distMax = c.tratti.maxGap;
+    c.distMin = c.tratti.minGap;
+    return true;
+}
+
+namespace {
+
+// The state of a score on one filter column: 1 accepted, 2 recovery, else refused.
+int statoFiltro(const FiltroCompilato& f, int punti, int cons) {
+    const int sp = f.punti ? f.statoPunti[static_cast<std::size_t>(punti)] : 1;
+    const int sc = f.consecutivi ? f.statoCons[static_cast<std::size_t>(cons)] : 1;
+    if ((sp != 1 && sp != 2) || (sc != 1 && sc != 2)) return 0;
+    return (sp == 2 || sc == 2) ? 2 : 1;
+}
+
+}  // namespace
+
+Bit90 PianoSviluppo::ammessiDalFiltro(const StatoFiltro& s) const {
+    // The sixth number is not in the filter column, is the member after the
+    // last hit (the chain goes on), or is another member (a chain of one).
+    const FiltroCompilato& f = filtri_[s.filtro];
+    const int p = s.punti;
+    const bool fuori = statoFiltro(f, p, s.migliore) != 0;
+    const bool seguito = statoFiltro(f, p + 1, std::max<int>(s.migliore, s.catena + 1)) != 0;
+    const bool altro = statoFiltro(f, p + 1, std::max<int>(s.migliore, 1)) != 0;
+    Bit90 ammessi{};
+    if (fuori) ammessi = Bit90{~f.numeri.lo, ~f.numeri.hi} & Bit90::tutti();
+    const int prossimo =
+        s.ultimo < 90 ? membroFiltro_[s.filtro][static_cast<std::size_t>(s.ultimo + 1)] : 0;
+    const Bit90 bitProssimo = prossimo ? Bit90::di(prossimo) : Bit90{};
+    if (altro)
+        ammessi = ammessi | Bit90{f.numeri.lo & ~bitProssimo.lo, f.numeri.hi & ~bitProssimo.hi};
+    if (seguito) ammessi = ammessi | bitProssimo;
+    return ammessi;
+}
+
+void PianoSviluppo::recuperiFiltri(const std::vector<StatoFiltro>& aperti, int n,
+                                   Accumulatori& acc) const {
+    for (StatoFiltro s : aperti) {
+        avanzaFiltro(s, n);
+        const FiltroCompilato& f = filtri_[s.filtro];
+        const std::size_t i = s.filtro;
+        if (f.punti && f.statoPunti[s.punti] == 2) {
+            ++acc.RecuperiPerLivello[livPunti_[i][s.punti]];
+            acc.sporco = true;
+        }
+        if (f.consecutivi && f.statoCons[s.migliore] == 2) {
+            ++acc.RecuperiPerLivello[livCons_[i][s.migliore]];
+            acc.sporco = true;
+        }
+    }
+}
+
 Bit90 PianoSviluppo::ammessiDaiFiltri(Bit90 prefisso) const {
     Bit90 ammessi{~std::uint64_t{0}, ~std::uint64_t{0}};
     for (const FiltroCompilato& f : filtri_) {
@@ -483,6 +627,13 @@ bool PianoSviluppo::accetta(const CandidatoCorrente& c, Accumulatori& acc,
                             const ValoriIncrementali* valori) const {
     if (fisseInLista_ && c.fisse != numeriFissi_) return false;
     if (filtriAttivi_ && !c.filtriVerificati && !verificaFiltri(c, acc)) return false;
+    if (!c.tabelleVerificate) {
+        if (!accettaTabelle(c.tratti)) return false;
+        for (const VoceSesto& v : vociSesto_) {
+            const std::int64_t x = valori->valore(v.codice);
+            if (x < 0 || x > 15 || !((v.accettati >> x) & 1)) return false;
+        }
+    }
     for (const VoceCondizione& v : voci_) {
         const std::int64_t val = misura(v, c);
         int stato = 0, livello = 0;

@@ -13,6 +13,8 @@
 
 #include "core/conditions/tables.h"
 #include "core/conditions/values_context.h"
+#include "core/conditions/values_features.h"
+#include "core/conditions/values_filters.h"
 #include "core/develop/quadri_check.h"
 #include "core/filters/filter_tables.h"
 
@@ -23,6 +25,18 @@ class ValoriIncrementali;
 // Numbers 1..90 as two words (bit n-1 of the pair).
 struct Bit90 {
     std::uint64_t lo = 0, hi = 0;
+    static Bit90 tutti() { return {~std::uint64_t{0}, (std::uint64_t{1} << 26) - 1}; }
+    // Numbers from n to 90 (none when n > 90).
+    static Bit90 da(int n) {
+        if (n <= 1) return tutti();
+        if (n > 90) return {};
+        if (n <= 64)
+            return {~std::uint64_t{0} << (n - 1), (std::uint64_t{1} << 26) - 1};
+        return {0, ((std::uint64_t{1} << 26) - 1) & (~std::uint64_t{0} << (n - 65))};
+    }
+    bool ha(int n) const {
+        return n <= 64 ? (lo >> (n - 1)) & 1 : (hi >> (n - 65)) & 1;
+    }
     static Bit90 di(int n) {
         Bit90 b;
         if (n >= 1 && n <= 64)
@@ -50,7 +64,17 @@ struct CandidatoCorrente {
     Bit90 insieme;
     // The filter columns were judged on the five-number prefix already.
     bool filtriVerificati = false;
+    // Sums, parities and gap pattern of the six numbers (the shared features
+    // the measures read).
+    TrattiColonna tratti;
+    // The parity and gap-pattern tables were judged on the prefix already.
+    bool tabelleVerificate = false;
 };
+
+// The candidate of one whole column (six numbers ascending, 1..90); false
+// when the column is not one. `fisso`: 1 for a fixed number.
+bool candidatoDi(const Colonna& col, const std::array<std::uint8_t, 91>& fisso,
+                 CandidatoCorrente& c);
 
 // The per-candidate accumulators of the verdict. Cleared only when a
 // condition has written into them, so a candidate refused by its first check
@@ -105,6 +129,16 @@ struct FiltroCompilato {
     std::uint32_t indice = 0;                  // filter column number 1..10000
     bool punti = false;                        // `FiltroPuntiInGioco`
     bool consecutivi = false;                  // `FiltroConsecutiviInGioco`
+    // Bit v: a score of v points (consecutives) is simply accepted (state 1,
+    // or the score is not judged).
+    std::uint8_t okPunti = 0x7F, okCons = 0x7F;
+};
+
+// The score of a prefix on one filter column, kept by the candidate loops:
+// points, the chain ending at the last hit, the best chain, and the place in
+// the filter column of the last hit (0: none yet).
+struct StatoFiltro : PunteggioParziale {
+    std::uint16_t filtro = 0;  // index into the plan's filter columns
 };
 
 // The archive's delay tables a run reads (codes 78, 114 and 142), copied
@@ -154,6 +188,15 @@ public:
     static void punteggioFiltro(const std::uint8_t* colonna, const std::uint8_t* rango, int& punti,
                                 int& consecutivi);
 
+    // Nothing is checked and the verdict of a candidate that wrote nothing
+    // is yes: every candidate passes.
+    bool accettaTutto() const;
+    // Everything in play is decided once per five-number prefix (the fixed
+    // numbers, the tables, the filter columns by masks without recoveries)
+    // and the verdict of a candidate that wrote nothing is yes: the sixth
+    // numbers the masks allow are accepted without a further look.
+    bool decisoDalPrefisso() const;
+
     int numeriFissi() const { return numeriFissi_; }
     int filtriInGioco() const { return static_cast<int>(filtri_.size()); }
     const std::vector<VoceCondizione>& voci() const { return voci_; }
@@ -164,9 +207,58 @@ public:
     bool filtriPerPrefisso() const { return filtriAttivi_ && filtriPerPrefisso_; }
     Bit90 ammessiDaiFiltri(Bit90 prefisso) const;
 
-    // The value the check measures on a candidate (the plain rule, shared by
-    // the test chain and by tests).
-    static std::int64_t misura(const VoceCondizione& v, const CandidatoCorrente& c);
+    // Filter columns by masks of the sixth number: without equal-points
+    // bounds, the loops keep for each prefix the filter columns whose verdict
+    // is still open (`filtriIniziali`, then `avanzaFiltro` and
+    // `filtroDeciso` number by number) and, after five numbers, every one of
+    // them gives the sixth numbers it allows (`ammessiDalFiltro`); the
+    // recoveries of a candidate come from `recuperiFiltri`.
+    bool filtriPerMaschera() const { return filtriMaschera_; }
+    const std::vector<StatoFiltro>& filtriIniziali() const { return filtriIniziali_; }
+    void avanzaFiltro(StatoFiltro& s, int n) const {
+        aggiungiAlPunteggio(s, rangoFiltro_[s.filtro][static_cast<std::size_t>(n)]);
+    }
+    // Every score the filter column can still reach with `restanti` more
+    // numbers is simply accepted: it no longer matters.
+    bool filtroDeciso(const StatoFiltro& s, int restanti) const {
+        const FiltroCompilato& f = filtri_[s.filtro];
+        const int pa = std::min(6, s.punti + restanti);
+        const int ca = std::min(6, std::max<int>(s.migliore, s.catena + restanti));
+        const unsigned mp = ((2u << pa) - 1) & ~((1u << s.punti) - 1);
+        const unsigned mc = ((2u << ca) - 1) & ~((1u << s.migliore) - 1);
+        return (mp & ~unsigned{f.okPunti}) == 0 && (mc & ~unsigned{f.okCons}) == 0;
+    }
+    Bit90 ammessiDalFiltro(const StatoFiltro& s) const;
+    bool filtriConRecupero() const { return filtriRecupero_; }
+    // Adds the recoveries of the sixth number `n` on the open filter columns
+    // of its prefix (the mask has let it through).
+    void recuperiFiltri(const std::vector<StatoFiltro>& aperti, int n, Accumulatori& acc) const;
+
+    // The value the check measures on a candidate: the shared value of its
+    // code on the candidate's numbers and features.
+    static std::int64_t misura(const VoceCondizione& v, const CandidatoCorrente& c) {
+        return valoreDaTratti(v.codice, c.n, c.tratti);
+    }
+
+    // Codes that read only the parities of the six positions, or only the
+    // classes of their gaps, and need no single value (no link, no points
+    // quadro, no recovery) are folded into one accept table over the 64
+    // parity patterns and one over the 243 gap patterns, built from the
+    // shared values once per plan.
+    bool tabelleInGioco() const { return tabParita_ || tabGap_ || !vociSesto_.empty(); }
+    bool accettaTabelle(const TrattiColonna& t) const {
+        return accParita_[t.maskPari & 63] && accGap_[static_cast<std::size_t>(t.firma)];
+    }
+    // The sixth numbers the tables accept after a prefix of five numbers.
+    Bit90 ammessiDalleTabelle(const TrattiColonna& prefisso) const;
+    // Codes whose value the sixth number keeps or raises by one (different
+    // gaps, decades, units), needing no single value either, are judged per
+    // prefix too: the sixth numbers they accept once `valori` holds the
+    // first five numbers.
+    Bit90 ammessiDalSesto(const ValoriIncrementali& valori) const;
+    // The loops must place the sixth number in their ValoriIncrementali
+    // (codes judged candidate by candidate need it).
+    bool richiedeSestoValore() const { return sestoValore_; }
 
 private:
     void aggiungiVoce(int codice, Misura m, int arg, const std::uint8_t* stati, int passo,
@@ -204,7 +296,20 @@ private:
     std::vector<std::array<std::uint8_t, 7>> livPunti_, livCons_;
     bool controlloUguali_ = false;
     bool filtriPerPrefisso_ = false;
+    bool filtriMaschera_ = false, filtriRecupero_ = false;
+    std::vector<StatoFiltro> filtriIniziali_;
+    std::vector<std::array<std::uint8_t, 91>> membroFiltro_;  // number of each place 1..
     std::array<std::int32_t, 7> ugPMin_{}, ugPMax_{}, ugCMin_{}, ugCMax_{};
+
+    bool tabParita_ = false, tabGap_ = false;
+    struct VoceSesto {
+        std::int16_t codice = 0;
+        std::uint16_t accettati = 0;  // bit v: value v accepted
+    };
+    std::vector<VoceSesto> vociSesto_;
+    bool sestoValore_ = false;
+    std::array<bool, 64> accParita_{};
+    std::array<bool, kFirmeGap> accGap_{};
 
     // AND/OR quadri switched on, compiled for the run.
     QuadriCompilati quadri_;

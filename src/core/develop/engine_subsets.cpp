@@ -51,7 +51,26 @@ void IndiceSottoinsiemi::aggiungi(const std::uint8_t* c) {
     for (const auto& p : schemi().di[t_]) {
         for (int i = 0; i < t_; ++i) sotto[i] = c[p[static_cast<std::size_t>(i)]];
         const std::uint32_t r = rangoSottoinsieme90(sotto, t_);
-        bits_[r >> 6] |= std::uint64_t{1} << (r & 63);
+        std::atomic_ref<std::uint64_t>(bits_[r >> 6])
+            .fetch_or(std::uint64_t{1} << (r & 63), std::memory_order_relaxed);
+    }
+}
+
+bool IndiceSottoinsiemi::tuttiContenuti(const std::vector<std::uint8_t>& numeri) const {
+    const int n = static_cast<int>(numeri.size());
+    if (n < t_) return true;
+    // Every t-subset of places, in lexicographic order.
+    int p[6];
+    for (int i = 0; i < t_; ++i) p[i] = i;
+    std::uint8_t sotto[6];
+    for (;;) {
+        for (int i = 0; i < t_; ++i) sotto[i] = numeri[static_cast<std::size_t>(p[i])];
+        if (!contiene(sotto)) return false;
+        int i = t_ - 1;
+        while (i >= 0 && p[i] == n - t_ + i) --i;
+        if (i < 0) return true;
+        ++p[i];
+        for (int j = i + 1; j < t_; ++j) p[j] = p[j - 1] + 1;
     }
 }
 

@@ -14,20 +14,6 @@ namespace fs = std::filesystem;
 
 namespace klb {
 
-const std::array<std::string, 41>& LettereLiv() {
-    static const std::array<std::string, 41> t = [] {
-        std::array<std::string, 41> a;
-        const char* letters = "ABCDEFGHILMNOPQRSTUV";
-        a[0] = "--";
-        for (int i = 0; i < 20; ++i) {
-            a[1 + i] = std::string(1, letters[i]) + " ";
-            a[21 + i] = std::string(2, letters[i]);
-        }
-        return a;
-    }();
-    return t;
-}
-
 const std::array<std::string, 21>& LettereQuadri() {
     static const std::array<std::string, 21> t = [] {
         std::array<std::string, 21> a;

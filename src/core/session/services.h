@@ -6,14 +6,13 @@
 #include <vector>
 
 #include "core/base/binomial.h"
+#include "core/conditions/levels.h"  // LettereLiv
 
 namespace klb {
 
 struct Sessione;
 class DataRoot;
 
-// `LettereLiv`: recovery-level letters 0..40, always two characters.
-const std::array<std::string, 41>& LettereLiv();
 // `LettereQuadri`: quadri letters 1..20, "A".."T" (J and K included).
 const std::array<std::string, 21>& LettereQuadri();
 // `TabellaPari`: 1 for 0 and every even number up to 90.

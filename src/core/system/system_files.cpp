@@ -63,38 +63,6 @@ std::array<std::string, 4> avvisoManomesso(const std::string& file) {
             "sia stata aggiunta qualche altra condizione."};
 }
 
-std::string rigaColonna(const std::uint8_t* col) {
-    std::string line;
-    for (int k = 0; k < 6; ++k) {
-        std::string f = " " + std::to_string(col[k]);
-        f.resize(3, ' ');
-        line += f;
-    }
-    return line;
-}
-
-std::optional<Colonna> leggiRigaColonna(const std::string& line) {
-    Colonna c{};
-    std::size_t i = 0;
-    for (int k = 0; k < 6; ++k) {
-        while (i < line.size() &&
-               (line[i] == ' ' || line[i] == ',' || line[i] == '\t' || line[i] == '\r'))
-            ++i;
-        if (i >= line.size() || !std::isdigit(static_cast<unsigned char>(line[i])))
-            return std::nullopt;
-        int v = 0;
-        while (i < line.size() && std::isdigit(static_cast<unsigned char>(line[i]))) {
-            v = v * 10 + (line[i] - '0');
-            if (v > 255) return std::nullopt;
-            ++i;
-        }
-        if (i < line.size() && line[i] != ' ' && line[i] != ',' && line[i] != '\t' &&
-            line[i] != '\r')
-            return std::nullopt;
-        c[k] = static_cast<std::uint8_t>(v);
-    }
-    return c;
-}
 
 bool svuotaFileLavoro(const DataRoot& root) {
     return saveFileAtomically(root.resolve(kFileLavoro), "");

@@ -76,10 +76,8 @@ EsitoSistema salvaColonne(Sessione& s, const ProgressSink& progress = {},
 // `SvuotaFileLavoro`: empties klb\klb.klb.
 bool svuotaFileLavoro(const DataRoot& root);
 
-// The line of a column as the column files hold it: " 3  15 27 44 61 90".
-std::string rigaColonna(const std::uint8_t* col);
-// Six numbers 0..255 separated by blanks or commas; nullopt otherwise.
-std::optional<Colonna> leggiRigaColonna(const std::string& line);
+// `rigaColonna` and `leggiRigaColonna`, the column line of every column
+// file, live with the column store (core/base/column_store.h).
 
 // Calls `f(colonna)` for every column of the current system in order
 // (working file first, then the store). Returns false when the working file

@@ -15,6 +15,7 @@
 #include "core/conditions/in_play.h"
 #include "core/session/session.h"
 #include "gui/common/WindowPlacement.h"
+#include "gui/conditions/ConditionOpener.h"
 #include "gui/conditions/LevelsDialog.h"
 #include "gui/shell/AvvisoDialog.h"
 #include "gui/shell/CommandKeys.h"
@@ -140,6 +141,12 @@ void ConditionsPanel::apriFinestraCondizione(int colonna, int riga) {
     if (colonna == 1 && riga == 20) {
         LevelsDialog dlg(w_, this);
         dlg.exec();
+        aggiorna();
+        return;
+    }
+    // A window registered with the opener opens there, on the cell's index.
+    if (!c->strumento && finestraCondizioneRegistrata(c->finestra)) {
+        klb::gui::apriFinestraCondizione(w_, c->finestra, c->indice);
         aggiorna();
         return;
     }

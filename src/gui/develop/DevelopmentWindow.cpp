@@ -68,6 +68,7 @@ DevelopmentWindow::DevelopmentWindow(MainWindow& main, QWidget* parent)
     stop_->setEnabled(false);
     lay->addWidget(stop_);
     connect(stop_, &QPushButton::clicked, this, &DevelopmentWindow::interrompi);
+    connect(&main_, &MainWindow::interruzioneRichiesta, this, &DevelopmentWindow::interrompi);
 }
 
 DevelopmentWindow::~DevelopmentWindow() {
@@ -87,12 +88,13 @@ bool DevelopmentWindow::avvia() {
         return false;
     }
     main_.apriFinestra(this);
+    main_.bloccaInterfaccia(true);  // until the end of the run (concludi)
     if (!filtro_ && parentWidget()) {
         parentWidget()->installEventFilter(new ChiusuraBloccata(this));
         filtro_ = true;
     }
 
-    DatiSviluppo r = datiSviluppo(s);
+    auto r = std::make_shared<const SviluppoPreparato>(preparaSviluppaOra(s));
     s.CalcoloInCorso = 1;
     inCorso_ = true;
     bar_->setValue(0);
@@ -104,7 +106,7 @@ bool DevelopmentWindow::avvia() {
     tempo_.avvia();
     main_.mostraStato(4, "Sviluppo in corso");
 
-    worker_ = std::jthread([this, r = std::move(r), dati = s.dati](std::stop_token stop) {
+    worker_ = std::jthread([this, r = std::move(r)](std::stop_token stop) {
         auto ultimo = std::chrono::steady_clock::time_point{};
         const ProgressSink sink = [this, &ultimo](const ProgressReport& p) {
             // The engine reports often; the window is redrawn a few times a second.
@@ -114,7 +116,7 @@ bool DevelopmentWindow::avvia() {
             QMetaObject::invokeMethod(
                 this, [this, p] { mostraAvanzamento(p); }, Qt::QueuedConnection);
         };
-        auto esito = std::make_shared<EsitoSviluppo>(eseguiSviluppo(r, dati, sink, stop));
+        auto esito = std::make_shared<EsitoSviluppo>(eseguiSviluppo(*r, sink, stop));
         QMetaObject::invokeMethod(
             this, [this, esito] { concludi(esito); }, Qt::QueuedConnection);
     });
@@ -149,14 +151,17 @@ void DevelopmentWindow::concludi(std::shared_ptr<EsitoSviluppo> e) {
     stop_->setEnabled(false);
     trascorso_->setText(QString::fromStdString(testoDurata(tempo_.trascorsi())));
     testi_ = concludiSviluppo(main_, this, std::move(*e), trascorso_->text(), true);
+    main_.bloccaInterfaccia(false);
     if (completato && !testi_.interrotto) bar_->setValue(1000);
     emit finito(completato && !testi_.interrotto);
 }
 
-EsitoSviluppo eseguiSviluppo(const DatiSviluppo& r, const DataRoot& dati, const ProgressSink& sink,
+EsitoSviluppo eseguiSviluppo(const SviluppoPreparato& r, const ProgressSink& sink,
                              std::stop_token stop) {
     try {
-        return sviluppaSistema(r, catalogoDi(dati), sink, std::move(stop));
+        EsitoSviluppo e;
+        eseguiSviluppaOra(r, e, sink, std::move(stop));
+        return e;
     } catch (const std::exception& ex) {
         EsitoSviluppo e;
         e.interrotto = true;
@@ -172,12 +177,12 @@ TestiFinali concludiSviluppo(MainWindow& w, QWidget* parent, EsitoSviluppo&& e,
     Sessione& s = w.sessione();
     TestiFinali t;
     try {
-        t = applicaSviluppo(s, std::move(e));
+        t = concludiSviluppaOra(s, std::move(e));
     } catch (const std::exception& ex) {
         // The final count could not be shown: the run is thrown away whole.
         EsitoSviluppo vuoto;
         vuoto.interrotto = true;
-        t = applicaSviluppo(s, std::move(vuoto));
+        t = concludiSviluppaOra(s, std::move(vuoto));
         t.avvisoTitolo = "Errore:";
         t.avvisoRiga1 = "Errore  imprevisto  N° =  7";
         t.avvisoRiga3 = ex.what();
@@ -188,9 +193,8 @@ TestiFinali concludiSviluppo(MainWindow& w, QWidget* parent, EsitoSviluppo&& e,
     // panel no longer flags changes, the column commands follow the result,
     // and the end of a complete run is announced when the options ask.
     s.condizioni.FlagStatoSistema = 0;
-    s.esecuzioneSviluppo.InterrompiSviluppo = t.interrotto ? 1 : 0;
-    s.esecuzioneSviluppo.FinestraDiAvvio = 0;
-    abilitaComandiColonne(w, !t.interrotto && s.sistema.NumColonne > 0);
+    abilitaComandiColonne(w, !t.interrotto && s.sistema.NumColonne > 0 &&
+                                 s.esecuzioneSviluppo.BarraSviluppoInCorso == 0);
     if (!t.interrotto && s.impostazioni.AvvisoFineCalcolo == 1)
         Sounds::suonaFineCalcolo(s.dati, s.impostazioni.SuonoFineCalcolo);
     auto q = [](const std::string& x) { return QString::fromStdString(x); };
@@ -204,7 +208,6 @@ TestiFinali concludiSviluppo(MainWindow& w, QWidget* parent, EsitoSviluppo&& e,
 }
 
 void installaComandiSviluppo(MainWindow& w) {
-    w.sessione().motoriSviluppo.principale = motorePrincipale;
     auto sviluppa = [&w] {
         auto* d = w.findChild<DevelopmentWindow*>("DevelopmentWindow");
         if (!d) d = new DevelopmentWindow(w, &w);
@@ -212,6 +215,21 @@ void installaComandiSviluppo(MainWindow& w) {
     };
     w.collega(cmd::ElaborazioneSviluppaColonne, sviluppa);
     w.collega(cmd::BarSviluppaLeColonne, sviluppa);
+    // "Solo Calcolo": the same road, counting the columns without keeping them.
+    w.collega(cmd::BarSoloCalcolo, [&w] {
+        Sessione& s = w.sessione();
+        auto* d = w.findChild<DevelopmentWindow*>("DevelopmentWindow");
+        if (!d) d = new DevelopmentWindow(w, &w);
+        if (d->inCorso()) return;
+        abilitaComandiColonne(w, false);
+        s.esecuzioneSviluppo.BarraSviluppoInCorso = 1;
+        auto fine = [&s] { s.esecuzioneSviluppo.BarraSviluppoInCorso = 0; };
+        if (!d->avvia()) {
+            fine();
+            return;
+        }
+        QObject::connect(d, &DevelopmentWindow::finito, &w, fine, Qt::SingleShotConnection);
+    });
 }
 
 }  // namespace klb::gui

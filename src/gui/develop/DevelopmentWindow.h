@@ -64,9 +64,9 @@ private:
     TestiFinali testi_;
 };
 
-// One development on the calling (worker) thread; an unexpected failure
-// comes back as a failed run, never as an exception.
-EsitoSviluppo eseguiSviluppo(const DatiSviluppo& r, const DataRoot& dati, const ProgressSink& sink,
+// One run of the develop-now dispatcher on the calling (worker) thread; an
+// unexpected failure comes back as a failed run, never as an exception.
+EsitoSviluppo eseguiSviluppo(const SviluppoPreparato& r, const ProgressSink& sink,
                              std::stop_token stop);
 // The end of a run, on the UI thread: the result becomes the system's columns
 // (or is thrown away whole), the status bar and the forecast window show the

@@ -19,6 +19,7 @@
 #include "gui/shell/MainCommands.h"
 #include "gui/shell/MainWindow.h"
 #include "gui/system/ChooserDialog.h"
+#include "gui/reduced/GestRidottiPDialog.h"
 #include "gui/system/ForecastWindow.h"
 #include "gui/system/SharesDialog.h"
 #include "gui/system/SystemCommands.h"
@@ -70,10 +71,10 @@ void apriGestioneSistemi(MainWindow& w, bool precedente) {
 
 void inserisciRidottoPersonale(MainWindow& w, ForecastWindow& f) {
     Sessione& s = w.sessione();
-    ScegliRidottoDialog d(s, &w);
+    GestRidottiPDialog d(s, &w);
     d.exec();
     const std::string nome = d.nomeOrigine;
-    if (nome.size() < 5 || nome.substr(nome.size() - 4) != ".rid") return;
+    if (nome.empty()) return;
     const RidottoPersonale r =
         leggiRidottoPersonale(s.dati.resolve("ridotti\\" + nome), s.sistema.StatoNumeriPronostico);
     if (r.esito == EsitoInserimentoRidotto::Inesistente) {
@@ -130,9 +131,9 @@ void installaFinestraPronostico(MainWindow& w) {
         // The development works on a snapshot and its result is applied on
         // the UI thread, so the forecast can be marked while it runs. The
         // window waits for the run before it goes, so `f` outlives it.
-        auto r = std::make_shared<const DatiSviluppo>(datiSviluppo(s));
-        return [r, dati = s.dati, sink, f, &w](std::stop_token st) {
-            auto e = std::make_shared<EsitoSviluppo>(eseguiSviluppo(*r, dati, sink, st));
+        auto r = std::make_shared<const SviluppoPreparato>(preparaSviluppaOra(s));
+        return [r, sink, f, &w](std::stop_token st) {
+            auto e = std::make_shared<EsitoSviluppo>(eseguiSviluppo(*r, sink, st));
             QMetaObject::invokeMethod(
                 f,
                 [f, &w, e] {

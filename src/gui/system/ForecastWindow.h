@@ -75,6 +75,11 @@ public:
     bool bloccato() const;
     // Re-elaboration look: the grid and buttons 13/14 locked, the label shown.
     void impostaRielaborazione(bool on);
+    // The lock of a development run on this window's own commands (the
+    // develop, open, options and similar buttons off, the stop button on);
+    // at its end the grid takes input again unless the forecast is locked
+    // or a saved system is under re-elaboration.
+    void bloccoSviluppo(bool on);
     // The panel of the music player.
     void mostraMidi(bool on);
 
@@ -86,6 +91,14 @@ public:
     // `AvviaRicalcolo`, after a change of the forecast.
     void avviaRicalcolo();
     bool ricalcoloInCorso() const { return ricalcolo_ && ricalcolo_->inCorso(); }
+    // The same immediate run asked by a condition window: a running one is
+    // stopped and restarted on a fresh snapshot. False when nothing starts.
+    bool avviaRicalcoloImmediato();
+    // Stops the running immediate run (the loop ends, `ricalcoloFinito` follows).
+    void interrompiRicalcolo() { ricalcolo_->interrompi(); }
+    // Also shown the progress of the immediate run, on the UI thread (the
+    // condition window that started it draws its own bar).
+    std::function<void(const ProgressReport&)> osservaAvanzamento;
     // A progress sink that may be called from a worker thread: it draws on
     // the window's progress strip and counters.
     ProgressSink sinkProgresso();
@@ -107,6 +120,7 @@ protected:
 private:
     void costruisci();
     void coloraCella(int n);
+    void mostraRielaborazione();  // the look of `StatoCaricamentoSistema`
     void marca(int codice);
     void dopoMarcatura(bool colonneScartate);
     void mostraContatori();
@@ -143,6 +157,7 @@ private:
     bool previsioneEsclusa_ = false;
     std::array<bool, 7> ordineFrequenza_{};
     bool chiusuraConsentita_ = false;
+    bool bloccoImmediato_ = false;  // the immediate loop runs a locked development
 
     Motore motore_;
     std::unique_ptr<RicalcoloImmediato> ricalcolo_;

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "core/develop/develop_now.h"
+#include "core/develop/engine.h"
+#include "core/base/utility_services.h"
 #include "core/session/session.h"
 #include "core/testutil.h"
 
@@ -11,47 +14,48 @@ using namespace klb;
 namespace {
 
 struct Banco {
-    test::TempDataRoot tmp;
-    std::unique_ptr<Sessione> s = std::make_unique<Sessione>(tmp.root());
     std::vector<std::string> chiamati;
-    MotoriSviluppo motori;
+    SviluppoPreparato p;
     Banco() {
-        auto reg = [this](const char* nome, EsitoMotore e = EsitoMotore::Completato) {
-            return [this, nome, e](Sessione& ss, const ProgressSink&, std::stop_token) {
-                EXPECT_EQ(ss.CalcoloInCorso.load(), 1);
+        p.dati = std::make_shared<DatiSviluppo>();
+        p.richiesta.numeriInGioco = 10;
+        auto reg = [this](const char* nome) {
+            return [this, nome](const DatiSviluppo&, EsitoSviluppo& e, const ProgressSink&,
+                                std::stop_token) {
                 chiamati.push_back(nome);
-                return e;
+                e.ColonneTrovate += 1;
+                return EsitoMotore::Completato;
             };
         };
-        motori.ricalcolo = reg("ricalcolo");
-        motori.principale = reg("principale");
-        motori.riduzione = reg("riduzione");
-        motori.ortogonale = reg("ortogonale");
-        motori.mescola = reg("mescola");
+        p.motori.ricalcolo = reg("ricalcolo");
+        p.motori.principale = reg("principale");
+        p.motori.riduzione = reg("riduzione");
+        p.motori.ortogonale = reg("ortogonale");
+        p.motori.mescola = reg("mescola");
     }
-    RichiestaSviluppaOra richiesta() {
-        RichiestaSviluppaOra r;
-        r.numeriInGioco = 10;
-        return r;
-    }
-    EsitoSviluppaOra vai(const RichiestaSviluppaOra& r, std::stop_token st = {}) {
-        return sviluppaOra(*s, r, motori, {}, st);
-    }
+    EsitoSviluppo e;
+    EsitoSviluppaOra vai(std::stop_token st = {}) { return eseguiSviluppaOra(p, e, {}, st); }
 };
 
 }  // namespace
 
 TEST(SviluppaOra, FewerThanSixNumbersDoesNothing) {
     Banco b;
-    auto r = b.richiesta();
-    r.numeriInGioco = 5;
-    r.AvvisoFineCalcolo = true;
-    b.s->condizioni.FlagStatoSistema = 1;
-    auto e = b.vai(r);
+    b.p.richiesta.numeriInGioco = 5;
+    b.p.richiesta.AvvisoFineCalcolo = true;
+    auto e = b.vai();
     EXPECT_FALSE(e.avviato);
     EXPECT_FALSE(e.suonaFine);
     EXPECT_TRUE(b.chiamati.empty());
-    EXPECT_EQ(b.s->condizioni.FlagStatoSistema, 1);
+
+    test::TempDataRoot tmp;  // the whole road leaves the session as it was
+    Sessione s(tmp.root());
+    for (int n = 1; n <= 5; ++n) s.sistema.StatoNumeriPronostico[n] = 1;
+    s.condizioni.FlagStatoSistema = 1;
+    s.sistema.ColonneCaricate = 3;
+    EXPECT_FALSE(SviluppaOra(s).avviato);
+    EXPECT_EQ(s.condizioni.FlagStatoSistema, 1);
+    EXPECT_EQ(s.sistema.ColonneCaricate, 3);
 }
 
 TEST(SviluppaOra, PicksTheEngine) {
@@ -67,78 +71,95 @@ TEST(SviluppaOra, PicksTheEngine) {
     const std::vector<C> cases = {
         {"integral", 0, 0, 100, 1, false, false, {"principale"}},
         {"re-elaboration", 0, 1, 100, 1, false, false, {"ricalcolo"}},
+        {"re-elaboration with conditions", 0, 1, 100, 3, true, false, {"ricalcolo"}},
         {"reduction after development", 0, 0, 99.5f, 2, false, false, {"principale", "riduzione"}},
         {"reduction after recalculation", 0, 1, 99.5f, 2, false, false, {"ricalcolo", "riduzione"}},
         {"no reduction when integral", 0, 0, 50, 1, false, false, {"principale"}},
         {"orthogonal alone", 5, 0, 50, 2, false, true, {"ortogonale", "mescola"}},
         {"orthogonal with conditions", 5, 0, 50, 2, true, false, {"principale"}},
         {"shuffle", 0, 0, 100, 1, false, true, {"principale", "mescola"}},
+        {"shuffle after recalculation", 0, 1, 100, 1, false, true, {"ricalcolo", "mescola"}},
     };
     for (const C& c : cases) {
         SCOPED_TRACE(c.name);
         Banco b;
-        auto r = b.richiesta();
+        auto& r = b.p.richiesta;
         r.CodiceOrtogonale = c.codice;
         r.StatoCaricamentoSistema = c.caricamento;
         r.PercentualeRiduzione = c.perc;
         r.TipoSviluppo = c.tipo;
         r.condizioniInGioco = c.inGioco;
         r.MescolaColonne = c.mescola;
-        auto e = b.vai(r);
+        auto e = b.vai();
         EXPECT_TRUE(e.avviato);
         EXPECT_EQ(b.chiamati, c.attesi);
         EXPECT_FALSE(e.interrotto);
         EXPECT_TRUE(e.abilitaComandiColonne);
-        EXPECT_EQ(b.s->CalcoloInCorso.load(), 0);
     }
 }
 
-TEST(SviluppaOra, InterruptionAndFailuresAlwaysEndIdle) {
+TEST(SviluppaOra, InterruptionAndFailuresKeepNothing) {
     {
-        Banco b;
-        b.motori.principale = [](Sessione&, const ProgressSink&, std::stop_token) {
+        Banco b;  // no reduction after an interruption, and nothing kept
+        b.p.motori.principale = [](const DatiSviluppo&, EsitoSviluppo& e, const ProgressSink&,
+                                   std::stop_token) {
+            e.NumColonne = e.ColonneTrovate = 7;
             return EsitoMotore::Interrotto;
         };
-        auto r = b.richiesta();
-        r.TipoSviluppo = 2;
-        r.PercentualeRiduzione = 50;
-        r.AvvisoFineCalcolo = true;
-        auto e = b.vai(r);
+        b.p.richiesta.TipoSviluppo = 2;
+        b.p.richiesta.PercentualeRiduzione = 50;
+        b.p.richiesta.AvvisoFineCalcolo = true;
+        auto e = b.vai();
         EXPECT_TRUE(e.interrotto);
-        EXPECT_TRUE(b.chiamati.empty());  // no reduction after an interruption
+        EXPECT_TRUE(b.chiamati.empty());
         EXPECT_FALSE(e.abilitaComandiColonne);
         EXPECT_TRUE(e.suonaFine);
-        EXPECT_EQ(b.s->esecuzioneSviluppo.InterrompiSviluppo, 1);
+        EXPECT_TRUE(b.e.interrotto);
+        EXPECT_EQ(b.e.NumColonne, 0);
+        EXPECT_EQ(b.e.ColonneTrovate, 0);
     }
     {
-        Banco b;
-        b.motori.principale = [](Sessione&, const ProgressSink&, std::stop_token) -> EsitoMotore {
+        Banco b;  // an exception is a failed run with its words
+        b.p.motori.principale = [](const DatiSviluppo&, EsitoSviluppo&, const ProgressSink&,
+                                   std::stop_token) -> EsitoMotore {
             throw std::runtime_error("guasto");
         };
-        b.s->esecuzioneSviluppo.FinestraDiAvvio = 6;
-        auto e = b.vai(b.richiesta());
+        auto e = b.vai();
         EXPECT_TRUE(e.interrotto);
         ASSERT_EQ(e.errori.size(), 1u);
-        EXPECT_EQ(b.s->CalcoloInCorso.load(), 0);
-        EXPECT_EQ(b.s->esecuzioneSviluppo.FinestraDiAvvio, 0);
+        EXPECT_EQ(b.e.errore, ErroreSviluppo::Imprevisto);
+        EXPECT_EQ(b.e.dettaglio, "guasto");
     }
     {
-        Banco b;  // an engine not built yet counts as a failed run
-        b.motori.ortogonale = nullptr;
-        auto r = b.richiesta();
-        r.CodiceOrtogonale = 1;
-        EXPECT_TRUE(b.vai(r).interrotto);
+        Banco b;  // an engine not built counts as a failed run, never as success
+        b.p.motori.ricalcolo = nullptr;
+        b.p.richiesta.StatoCaricamentoSistema = 1;
+        auto e = b.vai();
+        EXPECT_TRUE(e.interrotto);
+        EXPECT_TRUE(b.e.interrotto);
+        EXPECT_NE(b.e.errore, ErroreSviluppo::Nessuno);
+        EXPECT_TRUE(b.chiamati.empty());
+    }
+    {
+        Banco b;  // a stop before the end: no shuffle, interrupted
+        std::stop_source stop;
+        stop.request_stop();
+        b.p.richiesta.MescolaColonne = true;
+        EXPECT_TRUE(b.vai(stop.get_token()).interrotto);
+        EXPECT_EQ(b.chiamati, std::vector<std::string>{"principale"});
     }
     {
         Banco b;  // toolbar command still running: columns commands stay off
-        auto r = b.richiesta();
-        r.BarraSviluppoInCorso = true;
-        EXPECT_FALSE(b.vai(r).abilitaComandiColonne);
+        b.p.richiesta.BarraSviluppoInCorso = true;
+        EXPECT_FALSE(b.vai().abilitaComandiColonne);
     }
 }
 
 TEST(SviluppaOra, ConditionsAboveCode150CountAsInPlay) {
-    Banco b;
+    struct {
+        test::TempDataRoot tmp;
+        std::unique_ptr<Sessione> s = std::make_unique<Sessione>(tmp.root());
+    } b;
     b.s->sistema.CodiceOrtogonale = 5;
     b.s->condizioni.CondAttiva[155] = 1;
     EXPECT_TRUE(richiestaDa(*b.s).condizioniInGioco);
@@ -163,4 +184,80 @@ TEST(TempoSviluppo, MonotonicTimesAndText) {
     EXPECT_EQ(t.trascorsi(t0 - std::chrono::seconds(5)), 0);
     EXPECT_EQ(TempoSviluppo::stimati(10, 0.25), 40);
     EXPECT_EQ(TempoSviluppo::stimati(10, 0.0), -1);
+}
+
+// The program's own engines through the whole road: a re-elaborated system
+// is recalculated from its column file, and the shuffle reorders the result.
+TEST(SviluppaOra, ProgramEnginesRecalculateFromTheFileAndShuffle) {
+    test::TempDataRoot tmp;
+    Sessione s(tmp.root());
+    for (int n = 1; n <= 12; ++n) s.sistema.StatoNumeriPronostico[n] = 1;
+    s.sistema.NomeSistema = "prova";
+    s.sistema.StatoCaricamentoSistema = 1;
+    test::writeFile(s.dati.resolve("klb\\prova.cna"),
+                    " 1  2  3  4  5  6\r\n 7  8  9  10 11 12\r\n 1  3  5  7  9  11\r\n");
+    EsitoSviluppaOra e = SviluppaOra(s);
+    EXPECT_EQ(e.passi, std::vector<PassoSviluppo>{PassoSviluppo::Ricalcolo});
+    ASSERT_FALSE(e.interrotto);
+    ASSERT_EQ(s.sistema.NumColonne, 3);  // never the 924 columns of twelve numbers
+    EXPECT_EQ(s.MatriceColonne_.leggi(3), (Colonna{1, 3, 5, 7, 9, 11}));
+    EXPECT_EQ(s.sistema.TipoSistema, "Sistema Rielaborato");
+    EXPECT_EQ(s.esecuzioneSviluppo.InterrompiSviluppo, 0);
+
+    // A missing file: the run fails, keeps nothing and says so.
+    s.sistema.NomeSistema = "manca";
+    e = SviluppaOra(s);
+    EXPECT_TRUE(e.interrotto);
+    EXPECT_EQ(s.sistema.NumColonne, 0);
+    EXPECT_EQ(s.esecuzioneSviluppo.InterrompiSviluppo, 1);
+
+    // A development of 1..8 shuffled with the program's generator.
+    s.sistema.StatoCaricamentoSistema = 0;
+    for (int n = 9; n <= 12; ++n) s.sistema.StatoNumeriPronostico[n] = 0;
+    s.impostazioni.MescolaColonne = 1;
+    e = SviluppaOra(s);
+    EXPECT_EQ(e.passi,
+              (std::vector<PassoSviluppo>{PassoSviluppo::Principale, PassoSviluppo::Mescola}));
+    ASSERT_EQ(s.sistema.NumColonne, 28);
+    MatriceColonne attesa;
+    attesa.alloca(28);
+    std::int32_t j = 0;
+    for (int a = 1; a <= 8; ++a)
+        for (int b = a + 1; b <= 8; ++b)
+            for (int c = b + 1; c <= 8; ++c)
+                for (int d = c + 1; d <= 8; ++d)
+                    for (int f = d + 1; f <= 8; ++f)
+                        for (int g = f + 1; g <= 8; ++g)
+                            attesa.scrivi(++j, {std::uint8_t(a), std::uint8_t(b), std::uint8_t(c),
+                                                std::uint8_t(d), std::uint8_t(f), std::uint8_t(g)});
+    rimescolaColonne(attesa, 28);
+    for (std::int32_t k = 1; k <= 28; ++k) EXPECT_EQ(s.MatriceColonne_.leggi(k), attesa.leggi(k));
+    EXPECT_NE(s.MatriceColonne_.leggi(1), (Colonna{1, 2, 3, 4, 5, 6}));
+}
+
+// "Copertura del sistema %" below 100 with a guarantee: the development is
+// reduced after it, and the system shows the kept and represented columns.
+TEST(SviluppaOra, PercentageReductionFollowsACompleteDevelopment) {
+    test::TempDataRoot tmp;
+    Sessione s(tmp.root());
+    for (int n = 1; n <= 12; ++n) s.sistema.StatoNumeriPronostico[n] = 1;
+    s.sistema.TipoSviluppo = 3;  // " Garanzia 4"
+    s.sistema.GaranziaSistema = 4;
+    s.sistema.PercentualeRiduzione = 50;
+    const EsitoSviluppaOra e = SviluppaOra(s);
+    ASSERT_FALSE(e.interrotto) << (e.errori.empty() ? "" : e.errori[0]);
+    EXPECT_EQ(e.passi,
+              (std::vector<PassoSviluppo>{PassoSviluppo::Principale, PassoSviluppo::Riduzione}));
+    EXPECT_EQ(s.sistema.ColonneTrovate, 924);
+    EXPECT_GE(s.sistema.ColonneRappresentate, 462);  // (924 + 1) / 2, halves to even
+    EXPECT_GT(s.sistema.ColonneFinali, 0);
+    EXPECT_LT(s.sistema.ColonneFinali, 462);
+    EXPECT_EQ(s.sistema.NumColonne, s.sistema.ColonneFinali);
+    EXPECT_EQ(s.sistema.ColonneCaricate, s.sistema.ColonneFinali);
+    // Every kept column is one of the twelve numbers' and no two are alike.
+    std::vector<Colonna> tenute;
+    for (std::int32_t j = 1; j <= s.sistema.NumColonne; ++j) tenute.push_back(s.MatriceColonne_.leggi(j));
+    std::sort(tenute.begin(), tenute.end());
+    EXPECT_EQ(std::adjacent_find(tenute.begin(), tenute.end()), tenute.end());
+    EXPECT_LE(tenute.back()[5], 12);
 }

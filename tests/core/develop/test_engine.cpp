@@ -11,6 +11,7 @@
 
 #include "core/conditions/values.h"
 #include "core/conditions/values_delays.h"
+#include "core/conditions/values_filters.h"
 #include "core/conditions/values_tables.h"
 #include "core/develop/engine.h"
 #include "core/develop/engine_plan.h"
@@ -156,6 +157,38 @@ TEST(Engine, GuaranteeCodesMatchAPlainCoverageScan) {
     }
 }
 
+// Starting columns that hold every pair of the numbers in play leave nothing
+// for a guarantee of two points to add: skipping the enumeration, or dropping
+// covered candidates in the workers, must give what the plain acceptance of
+// every candidate gives. With one starting column fewer a pair is left open.
+TEST(Engine, GuaranteeFromStartingColumnsThatCoverEveryPair) {
+    auto r = richiestaDa1a(12);
+    r.CodiceGaranzia = 4;
+    const EsitoSviluppo base = sviluppaColonne(r);
+    std::vector<Colonna> tutte;
+    for (int j = 1; j <= base.NumColonne; ++j) tutte.push_back(base.store.leggi(j));
+    ASSERT_GT(tutte.size(), 5u);
+    for (int code : {4, 7, 12})
+        for (bool togli : {false, true}) {
+            std::vector<Colonna> iniziali = tutte;
+            if (togli) iniziali.pop_back();
+            r.CodiceGaranzia = code;
+            r.thread = 1;
+            const EsitoSviluppo a = sviluppaColonneDa(r, iniziali, {}, {});
+            // A condition that accepts every column: the candidates are enumerated.
+            DatiSviluppo r2 = r;
+            r2.condizioni.CondAttiva[111] = 1;
+            for (int v = 0; v <= 525; ++v) r2.condizioni.StatoCondSomme[1][v] = 1;
+            r2.thread = 5;
+            const EsitoSviluppo b = sviluppaColonneDa(r2, iniziali, {}, {});
+            EXPECT_EQ(colonneStore(a), colonneStore(b)) << code << togli;
+            EXPECT_EQ(a.ColonneTrovate, b.ColonneTrovate) << code << togli;
+            EXPECT_EQ(a.ColonneFinali, b.ColonneFinali) << code << togli;
+            EXPECT_EQ(a.ColonneEsaminate, b.ColonneEsaminate) << code << togli;
+            EXPECT_EQ(a.ColonneTrovate, 924) << code << togli;  // C(12, 6)
+        }
+}
+
 // A sum condition that accepts exactly `quante` columns of 1..n.
 void accettaSomme(DatiSviluppo& r, int quante) {
     std::array<int, 526> perSomma{};
@@ -272,6 +305,91 @@ TEST(Engine, PointsOnlyFiltersEqualAPlainScore) {
         const EsitoSviluppo e = sviluppaColonne(r);
         EXPECT_EQ(e.ColonneEsaminate, 74613) << giro;  // C(22,6): skipped ones still count
         EXPECT_EQ(colonneStore(e), attese) << giro;
+    }
+}
+
+// Filter columns judged by masks of the sixth number, against the shared
+// score (punteggioFiltro) of every column: points and consecutives with
+// accepted, refused and recovery states, chains that run across the fifth
+// and sixth numbers, filter columns that only the sixth number can reach, and
+// empty filter columns between the others.
+TEST(Engine, FilterMasksEqualThePlainScore) {
+    struct Filtro {
+        std::vector<int> numeri;
+        std::array<int, 7> punti;  // state per points: 0 refused, 1 accepted, 2 recovery
+        std::array<int, 7> cons;   // the same per consecutives; all 0 = not judged
+    };
+    const std::array<int, 7> tutti{1, 1, 1, 1, 1, 1, 1}, nessuno{};
+    struct Caso {
+        const char* nome;
+        std::vector<Filtro> filtri;
+    };
+    std::vector<Caso> casi = {
+        {"chain across the fifth number", {{{4, 5, 6, 7, 8, 9}, tutti, {1, 1, 1, 0, 0, 0, 0}}}},
+        {"chain in recovery", {{{2, 4, 6, 8, 10, 12, 14}, tutti, {1, 1, 1, 2, 2, 0, 0}}}},
+        {"sixth number only", {{{16}, {0, 1, 0, 0, 0, 0, 0}, nessuno}}},
+        {"empty ones between",
+         {{{1, 2, 3}, {1, 1, 0, 0, 0, 0, 0}, nessuno},
+          {{}, {0, 0, 0, 0, 0, 0, 0}, nessuno},
+          {{15, 16}, {1, 1, 1, 0, 0, 0, 0}, {1, 1, 0, 0, 0, 0, 0}},
+          {{}, tutti, tutti},
+          {{5, 9, 13}, {2, 1, 1, 1, 0, 0, 0}, nessuno}}},
+    };
+    PortableRandom rnd;
+    for (int giro = 0; giro < 3; ++giro) {
+        Caso k{"random", {}};
+        for (int f = 0; f < 5; ++f) {
+            Filtro x{{}, {}, {}};
+            for (int n = 1; n <= 16; ++n)
+                if (rnd.below(3) == 0) x.numeri.push_back(n);
+            for (int v = 0; v <= 6; ++v) {
+                x.punti[v] = rnd.below(5) == 0 ? 0 : (rnd.below(4) == 0 ? 2 : 1);
+                x.cons[v] = rnd.below(5) == 0 ? 0 : (rnd.below(4) == 0 ? 2 : 1);
+            }
+            k.filtri.push_back(x);
+        }
+        casi.push_back(k);
+    }
+    for (const Caso& k : casi) {
+        auto r = richiestaDa1a(16);
+        std::vector<std::vector<int>> numeri;
+        for (const Filtro& f : k.filtri) numeri.push_back(f.numeri);
+        impostaFiltri(r, numeri);
+        auto& fc = r.filtri.colonne;
+        for (size_t c = 0; c < k.filtri.size(); ++c)
+            for (int v = 0; v <= 6; ++v) {
+                fc.ColFiltroPunti[c + 1][v] = static_cast<std::uint8_t>(k.filtri[c].punti[v]);
+                fc.ColFiltroConsecutivi[c + 1][v] = static_cast<std::uint8_t>(k.filtri[c].cons[v]);
+                // Points recover at level 1, consecutives at level 2.
+                fc.ColFiltroRecupero[c + 1][0][v] = 1;
+                fc.ColFiltroRecupero[c + 1][1][v] = 2;
+            }
+        // At most one recovery of each level.
+        r.condizioni.LivelliMax1[1] = r.condizioni.LivelliMax1[2] = 1;
+        std::vector<Col> attese;
+        for (const Col& col : tutte(r)) {
+            const Colonna c{std::uint8_t(col[0]), std::uint8_t(col[1]), std::uint8_t(col[2]),
+                            std::uint8_t(col[3]), std::uint8_t(col[4]), std::uint8_t(col[5])};
+            bool ok = true;
+            int rec[3] = {};
+            for (size_t f = 0; f < k.filtri.size() && ok; ++f) {
+                if (k.filtri[f].numeri.empty()) continue;
+                const auto sc = punteggioFiltro(c, fc.ColFiltroNumeri[f + 1]);
+                const bool haP = k.filtri[f].punti != nessuno, haC = k.filtri[f].cons != nessuno;
+                const int sp = haP ? k.filtri[f].punti[sc.punti] : 1;
+                const int sq = haC ? k.filtri[f].cons[sc.consecutivi] : 1;
+                ok = sp != 0 && sq != 0;
+                rec[1] += sp == 2;
+                rec[2] += sq == 2;
+            }
+            if (ok && rec[1] <= 1 && rec[2] <= 1) attese.push_back(col);
+        }
+        for (unsigned th : {1u, 4u}) {
+            r.thread = th;
+            const EsitoSviluppo e = sviluppaColonne(r);
+            EXPECT_EQ(colonneStore(e), attese) << k.nome << " " << th;
+            EXPECT_EQ(e.ColonneEsaminate, 8008) << k.nome;  // C(16, 6)
+        }
     }
 }
 
@@ -421,8 +539,8 @@ TEST(Engine, MixOfConditionsEqualsAPlainFilter) {
 TEST(Engine, SharedValueCodesEqualThePlainFunctions) {
     auto r = richiestaDa1a(22);
     auto& t = r.condizioni;
-    const std::vector<int> codici = {2,  5,   12,  23,  48,  51,  63, 79,
-                                     88, 100, 102, 108, 110, 128, 131};
+    const std::vector<int> codici = {2,  5,   12,  23,  45,  48,  51,  62, 63,
+                                     79, 88, 100, 102, 108, 110, 128, 131};
     // Each code accepts a band of its values; the first value in recovery
     // at level 2, of which a column may hit at most two.
     for (int code : codici) t.CondAttiva[code] = 1;
@@ -431,6 +549,8 @@ TEST(Engine, SharedValueCodesEqualThePlainFunctions) {
         t.StatoCondStruttura[23][v] = v <= 2;
         t.StatoCondStruttura[48][v] = v <= 2;
         t.StatoCondStruttura[51][v] = v >= 2;
+        t.StatoCondStruttura[45][v] = v >= 2 && v <= 5;
+        t.StatoCondStruttura[62][v] = v != 5;
     }
     t.StatoCondSequele[0] = {3, 1, 0, 1, 3, 3, 3};
     t.PatternPariDispari[1] = {2, 1, 0, 2, 2, 2, 2};

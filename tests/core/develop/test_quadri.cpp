@@ -4,7 +4,7 @@
 #include <stop_token>
 #include <vector>
 
-#include "core/develop/pair_sums.h"
+#include "core/conditions/values_sums.h"
 #include "core/develop/quadri_check.h"
 
 using namespace klb;
@@ -184,7 +184,9 @@ TEST(DifferenzeSomme, Examples) {
                                      {{1, 2, 3, 4, 5, 6}, 0, 0, 7},
                                      {{1, 2, 3, 88, 89, 90}, 0, 0, 91},
                                      {{1, 2, 3, 4, 89, 90}, 0, 84, 7}}) {
-        auto d = DifferenzeSomme(c.x);
+        Colonna col{};
+        for (int k = 0; k < 6; ++k) col[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(c.x[static_cast<std::size_t>(k)]);
+        const SommeCoppie d = differenzeSomme(col);
         EXPECT_EQ(d.SommaCoppiaA, c.a);
         EXPECT_EQ(d.SommaCoppiaB, c.b);
         EXPECT_EQ(d.SommaCoppiaC, c.c);

@@ -1,0 +1,121 @@
+// Recalculation of a saved system and the percentage reduction:
+//  - BM_Ricalcolo: 1,000,000 saved columns judged under the 28 structural
+//    count conditions ("colonne/s" read);
+//  - BM_Riduzione: those 1,000,000 columns reduced at 50 % with a guarantee
+//    of 5 and of 2 (TipoSviluppo 2 and 5), with the index of the kept
+//    columns and with plain scans of them ("colonne/s" conditioned columns
+//    handled; the ratio of the two rows is the gain of the index). The plain
+//    scans stop at the time budget (KLB_BENCH_SECONDS, default 20) and are
+//    measured on what they handled.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "condizioni_strutturali.h"
+#include "core/develop/recalc.h"
+#include "core/develop/reduction.h"
+#include "core/system/system_files.h"
+
+namespace {
+
+using namespace klb;
+namespace fs = std::filesystem;
+
+constexpr std::int32_t kColonne = 1000000;
+
+// The first million columns of 1..40, in order, as a saved system holds them.
+const fs::path& fileSistema() {
+    static const fs::path p = [] {
+        const fs::path dir = fs::temp_directory_path() / "klb-bench-recalc";
+        fs::create_directories(dir);
+        const fs::path f = dir / "milione.cna";
+        std::ofstream out(f, std::ios::binary);
+        std::int32_t k = 0;
+        for (int a = 1; a <= 35 && k < kColonne; ++a)
+            for (int b = a + 1; b <= 36 && k < kColonne; ++b)
+                for (int c = b + 1; c <= 37 && k < kColonne; ++c)
+                    for (int d = c + 1; d <= 38 && k < kColonne; ++d)
+                        for (int e = d + 1; e <= 39 && k < kColonne; ++e)
+                            for (int g = e + 1; g <= 40 && k < kColonne; ++g, ++k) {
+                                const std::uint8_t col[6] = {
+                                    std::uint8_t(a), std::uint8_t(b), std::uint8_t(c),
+                                    std::uint8_t(d), std::uint8_t(e), std::uint8_t(g)};
+                                out << rigaColonna(col) << "\r\n";
+                            }
+        return f;
+    }();
+    return p;
+}
+
+DatiSviluppo dati() {
+    DatiSviluppo r;
+    for (int n = 1; n <= 40; ++n) r.StatoNumeriPronostico[n] = 1;
+    bench::condizioniStrutturali(r.condizioni);
+    r.fileSistema = fileSistema();
+    r.NomeFileSistema = "milione.cna";
+    r.fileLavoro = fileSistema().parent_path() / "klb.klb";
+    r.fileRidotto = fileSistema().parent_path() / "klb2.klb";
+    r.MaxColonne = kColonne + 1;
+    return r;
+}
+
+void BM_Ricalcolo(benchmark::State& state) {
+    const DatiSviluppo r = dati();
+    std::int64_t lette = 0;
+    for (auto _ : state) {
+        const EsitoSviluppo e = ricalcolaColonne(r);
+        lette += e.ColonneEsaminate;
+        benchmark::DoNotOptimize(e.ColonneTrovate);
+    }
+    state.counters["colonne/s"] =
+        benchmark::Counter(static_cast<double>(lette), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_Ricalcolo)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_Riduzione(benchmark::State& state) {
+    DatiSviluppo r = dati();
+    r.TipoSviluppo = static_cast<std::int32_t>(state.range(0));
+    r.PercentualeRiduzione = 50;
+    const bool indice = state.range(1) != 0;
+    const char* env = std::getenv("KLB_BENCH_SECONDS");
+    const int budget = env ? std::atoi(env) : 20;
+    std::int64_t fatte = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        DatiSviluppo senza = r;
+        senza.condizioni = TabelleCondizioni{};
+        EsitoSviluppo e = ricalcolaColonne(senza);  // every column, in the store
+        state.ResumeTiming();
+        std::stop_source stop;
+        std::jthread orologio([&stop, budget](std::stop_token st) {
+            const auto fine = std::chrono::steady_clock::now() + std::chrono::seconds(budget);
+            while (!st.stop_requested() && std::chrono::steady_clock::now() < fine)
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            stop.request_stop();
+        });
+        std::int64_t rappresentate = 0;
+        const ProgressSink sink = [&rappresentate](const ProgressReport& p) {
+            rappresentate = p.done;
+        };
+        const bool ok = riduzionePercentuale(r, e, sink, stop.get_token(), indice);
+        orologio.request_stop();
+        fatte += ok ? e.ColonneRappresentate : rappresentate;
+        state.counters["tenute"] = ok ? e.ColonneFinali : -1;
+    }
+    state.counters["colonne/s"] =
+        benchmark::Counter(static_cast<double>(fatte), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_Riduzione)
+    ->ArgNames({"tipo", "indice"})
+    ->Args({2, 1})
+    ->Args({2, 0})
+    ->Args({5, 1})
+    ->Args({5, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+}  // namespace

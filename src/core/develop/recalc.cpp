@@ -1,0 +1,200 @@
+#include "core/develop/recalc.h"
+
+#include <algorithm>
+#include <system_error>
+
+#include "core/develop/develop_roads.h"
+#include "core/develop/engine_plan.h"
+#include "core/system/system_files.h"
+
+namespace klb {
+
+namespace {
+
+constexpr std::size_t kBuffer = 1 << 20;
+// The error numbers of the run's message: file not found, a value that is
+// not a column number, a column cut short at the end of the file.
+constexpr std::int32_t kErroreFileMancante = 53;
+constexpr std::int32_t kErroreValore = 13;
+constexpr std::int32_t kErroreFineFile = 62;
+
+bool separatore(int ch) { return ch == ' ' || ch == ',' || ch == '\t' || ch == '\r' || ch == '\n'; }
+
+}  // namespace
+
+LettoreColonne::LettoreColonne(const std::filesystem::path& file) : buf_(kBuffer) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) return;
+    f_ = std::fopen(file.c_str(), "rb");
+    const auto size = std::filesystem::file_size(file, ec);
+    totali_ = ec ? 0 : static_cast<std::int64_t>(size);
+}
+
+LettoreColonne::~LettoreColonne() {
+    if (f_) std::fclose(f_);
+}
+
+int LettoreColonne::carattere() {
+    if (pos_ >= len_) {
+        len_ = f_ ? std::fread(buf_.data(), 1, buf_.size(), f_) : 0;
+        pos_ = 0;
+        if (len_ == 0) return -1;
+    }
+    ++letti_;
+    return static_cast<unsigned char>(buf_[pos_++]);
+}
+
+LettoreColonne::Esito LettoreColonne::prossima(Colonna& c) {
+    int ch = carattere();
+    std::int64_t inizio = riga_;  // the line the column starts on
+    for (int k = 0; k < 6; ++k) {
+        while (separatore(ch)) {
+            if (ch == '\n') ++riga_;
+            ch = carattere();
+        }
+        if (k == 0) inizio = riga_;
+        if (ch < 0) {
+            if (k == 0) return Esito::Fine;
+            troncata_ = true;
+            errore_ = "riga " + std::to_string(inizio) + ": la colonna ha solo " +
+                      std::to_string(k) + " numeri";
+            return Esito::Errore;
+        }
+        int v = 0;
+        bool cifre = false;
+        while (ch >= '0' && ch <= '9') {
+            v = std::min(v * 10 + (ch - '0'), 1000);
+            cifre = true;
+            ch = carattere();
+        }
+        if (!cifre || (ch >= 0 && !separatore(ch))) {
+            errore_ = "riga " + std::to_string(riga_) + ": un valore non e un numero";
+            return Esito::Errore;
+        }
+        if (v < 1 || v > 90) {
+            errore_ = "riga " + std::to_string(riga_) + ": il numero " + std::to_string(v) +
+                      " non e tra 1 e 90";
+            return Esito::Errore;
+        }
+        c[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(v);
+    }
+    if (ch == '\n') ++riga_;
+    // The separator after the sixth number is spent; a line end counted.
+    std::sort(c.begin(), c.end());
+    if (std::adjacent_find(c.begin(), c.end()) != c.end()) {
+        errore_ = "riga " + std::to_string(inizio) + ": un numero si ripete";
+        return Esito::Errore;
+    }
+    return Esito::Colonna;
+}
+
+EsitoSviluppo ricalcolaColonne(const DatiSviluppo& dati, const ProgressSink& sink,
+                               std::stop_token stop) {
+    // The run's own options: no orthogonal code (that road never
+    // recalculates) and the selection sizes of a recalculation.
+    DatiSviluppo r = dati;
+    if (r.TipoSviluppo < 1) r.TipoSviluppo = 1;
+    r.CodiceGaranzia = 0;
+    r.SogliaAttesa = kSogliaAttesaRicalcolo;
+    r.RestoAttesa = kRestoAttesaRicalcolo;
+
+    EsitoSviluppo e;
+    e.SoloConteggio = r.SoloConteggio;
+    const bool percentuale = r.PercentualeRiduzione < 100.0f && r.TipoSviluppo >= 2;
+    e.ContaDistribuzione = r.StatoSviluppo >= 1 && !r.SoloConteggio && !percentuale;
+    e.TipoSistema = r.DifferenzaColonne >= 1
+                        ? "Differ. tra Colonne " + std::to_string(r.DifferenzaColonne)
+                        : "Sistema Rielaborato";
+    for (int n = 1; n <= 90; ++n) e.NumeriInGioco += r.StatoNumeriPronostico[n] >= 1;
+
+    // A failed run: its message, no column kept, the working file empty.
+    auto fallita = [&](std::int32_t numero, std::string riga3, std::string riga4) {
+        if (!r.SoloConteggio && !r.fileLavoro.empty()) svuotaFileLavoro(r.fileLavoro);
+        e.interrotto = true;
+        e.errore = ErroreSviluppo::Imprevisto;
+        e.numeroErrore = numero;
+        e.dettaglio = std::move(riga3);
+        e.dettaglio2 = std::move(riga4);
+        e.store.rilascia();
+        e.NumColonne = e.RigheFile = e.ColonneTrovate = e.ColonneFinali = 0;
+        return std::move(e);
+    };
+
+    LettoreColonne in(r.fileSistema);
+    const std::string manomesso = avvisoManomesso(r.NomeFileSistema)[0];
+    if (!in.aperto()) return fallita(kErroreFileMancante, manomesso, {});
+
+    // Room for every column of the file (a column takes at least 12 bytes),
+    // within the program's capacity; past it columns go to the working file.
+    const std::int64_t massimo = in.byteTotali() / 12 + 100001;
+    std::int64_t capacita = r.MaxColonne > 0 ? std::min<std::int64_t>(r.MaxColonne, massimo)
+                                             : massimo;
+    if (r.SoloConteggio) capacita = 1;
+    if (!e.store.alloca(static_cast<std::int32_t>(capacita)))
+        return fallita(7, "Memoria insufficiente per le colonne del sistema", {});
+
+    OpzioniPiano opz;
+    opz.StatoNumeriPronostico = r.StatoNumeriPronostico;
+    opz.ritardi = &r.ritardi;
+    const PianoSviluppo piano(r.condizioni, r.filtri.colonne, opz, &r.filtri.quadri);
+    GiudiceColonne giudice(piano, r.StatoNumeriPronostico);
+    AccettazioneColonne acc(r, e, stop);
+
+    std::int64_t lette = 0;
+    auto avanzamento = [&] {
+        ProgressReport p;
+        p.done = lette;
+        // Against the columns the system holds; from the file's size when
+        // the count is unknown or wrong.
+        p.total = r.ColonneDaElaborare;
+        if (p.total < lette && in.byteLetti() > 0)
+            p.total = lette * std::max<std::int64_t>(in.byteTotali(), 1) / in.byteLetti();
+        p.total = std::max(p.total, std::max<std::int64_t>(lette, 1));
+        p.found = acc.trovate();
+        p.kept = acc.finali();
+        p.accepted = p.kept > 0 ? p.kept : p.found;
+        report(sink, p);
+    };
+
+    Colonna c{};
+    bool fermato = false;
+    for (;;) {
+        const auto esito = in.prossima(c);
+        if (esito == LettoreColonne::Esito::Fine) break;
+        if (esito == LettoreColonne::Esito::Errore) {
+            acc.scarta();
+            return fallita(in.troncata() ? kErroreFineFile : kErroreValore, manomesso,
+                           in.errore());
+        }
+        ++lette;
+        if (giudice.accetta(c) && !acc.accetta(c)) {
+            fermato = true;
+            break;
+        }
+        if (lette % kPassoRicalcolo == 0) {
+            if (acc.trovate() >= 1) avanzamento();
+            if (stop.stop_requested()) {
+                fermato = true;
+                break;
+            }
+        }
+    }
+    // A stop, or a failure the acceptance step wrote into the result.
+    if (fermato || stop.stop_requested() || !acc.concludi()) {
+        acc.scarta();
+        return e;
+    }
+    e.ColonneEsaminate = lette;
+    if (e.ContaDistribuzione) {
+        e.distribuzione = contaSviluppo(r, e.store, e.NumColonne, e.RigheFile, stop);
+        if (!e.distribuzione) {
+            acc.scarta();
+            if (stop.stop_requested()) return e;
+            return fallita(57, "Errore di lettura: " + r.fileLavoro.filename().string(), {});
+        }
+    }
+    avanzamento();
+    return e;
+}
+
+}  // namespace klb

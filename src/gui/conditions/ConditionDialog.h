@@ -1,0 +1,205 @@
+#pragma once
+// The one condition-dialog frame. Every condition window is an instance of
+// it; the frame owns what they share:
+//   - the copy of the window's part of the condition tables taken at opening,
+//     "OK" (recovery-without-level question, empty rows out of play, change
+//     detection, `SegnalaCondizioniModificate`) and "Annulla" / the close box
+//     (the copy put back; the developed columns dropped when this window
+//     developed them);
+//   - the immediate calculation: after an edit, when "Calcolo Immediato:" is
+//     on, the forecast window's one `RicalcoloImmediato` runs `SviluppaOra`
+//     (or the column-count forecast) on a fresh snapshot; an edit during a
+//     run cancels and restarts it; the progress shows on this window's own
+//     bar and label (`FramSviluppo`: `PictCalcolo`, `LabSegno`) and on the
+//     forecast window. "OK" or "Annulla" during a run only stops it;
+//   - the statistics panel ("Statistiche sulle colonne in archivio:") with
+//     its exports (text, .xlsx, print) and the archive search settings;
+//   - the window position (`ParametriQuadri`).
+//
+// Making an instance
+// ------------------
+// 1. Describe what the window edits in the core (core/conditions/
+//    condition_dialog.h): a `DescrizioneCondizione` (window name, caption,
+//    rows with their codes, value range, state and level accessors; use
+//    `impostaTabellaValori` or `impostaTabellaStruttura` for the usual
+//    tables) and, when it has a statistics table, `ParametriStatistiche`.
+// 2. A value window (one value per column in a range: sums, distances ...)
+//    needs no class: `ValueConditionDialog` (ValueConditionDialog.h) takes
+//    the description, a `GrigliaValori` and the statistics parameters.
+//    Another editor derives from `ConditionDialog`, puts its widgets into
+//    `areaEditor()`, edits `tabelle()`, calls `modificato()` then
+//    `ricalcolaSeModificato()` after each edit, and overrides the hooks it
+//    needs (`rigaCorrente`, `mostraRiga`, `modoRecupero`, `dopoAzzera`,
+//    `calcoloAvviato`, `primaDelCalcolo`, `primaDiConfermare`, the
+//    statistics ones). `usaCopiaDiLavoro()` makes it edit a working copy
+//    written to the tables on "OK" and before each run.
+// 3. Register it with the opener (ConditionOpener.h), once, by window name:
+//        registraFinestraCondizione("CondizioneDue", [](MainWindow& w) {
+//            return new ValueConditionDialog(w, descrizioneSomme(), ...);
+//        });
+//    and map its codes in `finestraDelCodice` (core/conditions/
+//    condition_windows.h) so the check, the back-test and the links open it.
+//    The "&Condizioni" menu and the "Condizioni:" panel then open it with
+//    `apriFinestraCondizione(w, nome, indice)`.
+#include <QDialog>
+#include <memory>
+#include <vector>
+
+#include "core/conditions/condition_dialog.h"
+#include "core/conditions/tables.h"
+
+class QBoxLayout;
+class QGroupBox;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QVBoxLayout;
+class QHBoxLayout;
+
+namespace klb {
+struct Sessione;
+}
+
+namespace klb::gui {
+
+class MainWindow;
+class GridWidget;
+
+class ConditionDialog : public QDialog {
+    Q_OBJECT
+public:
+    ConditionDialog(MainWindow& w, DescrizioneCondizione d, QWidget* parent = nullptr);
+    ~ConditionDialog() override;
+
+    const DescrizioneCondizione& descrizione() const { return d_; }
+    // `Cancella`(i): 0 "Annulla", 1 "OK", 2 " Analisi statistica ",
+    // 3 " Azzera condizione ".
+    QPushButton* bottone(int i) const { return cancella_[static_cast<std::size_t>(i)]; }
+    QGroupBox* framSviluppo() const { return framSviluppo_; }
+    QProgressBar* pictCalcolo() const { return pict_; }
+    QLabel* labSegno() const { return labSegno_; }
+    QGroupBox* frameStatistiche() const { return frame1_; }
+    GridWidget* grigliaStatistiche() const { return stats_; }
+    // Per-year counts (pattern and count windows); hidden unless used.
+    GridWidget* grigliaAnni() const { return anni_; }
+    QGroupBox* frameAnni() const { return frame3_; }
+    // `ComandiF`: 0 .xlsx, 2 text, 3 print, 4 archive search settings.
+    QPushButton* comandoStatistiche(int i) const;
+    QLabel* erroreStatistiche() const { return erroreStat_; }
+
+    bool confermato() const { return confermato_; }
+    // An immediate run of this window is going on (`PrevisioneInCorso`).
+    bool calcoloInCorso() const { return inCorso_; }
+    // Runs asked by this window (each edit during a run asks one more).
+    int calcoliRichiesti() const { return richiesti_; }
+    bool calcoloEseguito() const { return calcoloEseguito_; }
+    // The current row (`IndiceCondizione` - 1).
+    virtual int rigaCorrente() const;
+
+    // "OK" / "Annulla" as the buttons do; the statistics button.
+    void premiOK();
+    void premiAnnulla();
+    void commutaStatistiche();
+    // The exports onto a chosen file (the buttons ask for it first).
+    bool esportaTesto(const QString& file);
+    bool esportaXlsx(const QString& file);
+
+protected:
+    // Instances put their editors here.
+    QVBoxLayout* areaEditor() const { return editore_; }
+    // Extra controls beside the buttons ("Presenze", levels ...).
+    QHBoxLayout* areaComandi() const { return comandi_; }
+    Sessione& sessione() const { return s_; }
+    MainWindow& principale() const { return w_; }
+    // The tables the editors change: the session's own, or the working copy.
+    TabelleCondizioni& tabelle();
+    void usaCopiaDiLavoro();
+    // Writes the working copy into the session's tables.
+    void scriviCopiaDiLavoro();
+    void impostaStatistiche(ParametriStatistiche p) { stat_ = std::move(p); }
+    const ParametriStatistiche& parametriStatistiche() const { return stat_; }
+    // Hides " Azzera condizione " (windows that clear rows otherwise).
+    void senzaAzzera();
+    // Finishes the opening once the instance built its editors: progress
+    // frame, and the statistics opened by themselves when asked.
+    void completaApertura();
+
+    // `ModificheInSospeso` := 1.
+    void modificato() { inSospeso_ = true; }
+    bool modificheInSospeso() const { return inSospeso_; }
+    // `RicalcolaSeModificato`: the immediate run when an edit is pending and
+    // the progress frame shows, then "Distr.Sistema".
+    void ricalcolaSeModificato();
+    // `AggiornaStatistiche`: when the panel shows, the archive figures and
+    // "Distr.Sistema".
+    void aggiornaStatistiche();
+
+    // --- hooks ---
+    // Shows a row (the recovery check, " Azzera condizione ").
+    virtual void mostraRiga(int riga);
+    // Switches the editor to "Recupero" and gives the level control the focus.
+    virtual void modoRecupero() {}
+    // After " Azzera condizione " changed the current row.
+    virtual void dopoAzzera() {}
+    // A run of this window started (true) or ended (false): lock the row list.
+    virtual void calcoloAvviato(bool) {}
+    // Before each run (e.g. packing the patterns, writing the working copy).
+    virtual void primaDelCalcolo();
+    // "OK" before the checks (e.g. packing).
+    virtual void primaDiConfermare() {}
+    // "OK" after `primaDiConfermare`: false keeps the window open (an
+    // instance's own validation refused its editors).
+    virtual bool confermaPossibile() { return true; }
+    // The in-play flags the run sees, after it started: by default those of
+    // the tables as the boxes left them.
+    // Statistics: the empty grid, the archive figures, "Distr.Sistema".
+    virtual void preparaStatistiche();
+    virtual void calcolaStatisticheArchivio();
+    virtual void mostraDistribuzioneSistema();
+    // Pattern windows always report the conditions as changed on "OK".
+    bool segnalaSempre = false;
+
+    void closeEvent(QCloseEvent* e) override;
+    void reject() override;
+
+private:
+    void costruisci();
+    void chiudi(bool ok);
+    bool controllaRecuperi();
+    void calcoloImmediato();
+    void fineCalcolo(bool interrotto);
+    void comandoF(int i);
+    void ordinaStatistiche(int col);
+    TabellaTesti tabellaStatistiche() const;
+
+    MainWindow& w_;
+    Sessione& s_;
+    DescrizioneCondizione d_;
+    ParametriStatistiche stat_;
+    TabelleCondizioni copia_;
+    std::unique_ptr<TabelleCondizioni> lavoro_;
+
+    QVBoxLayout* editore_ = nullptr;
+    QHBoxLayout* comandi_ = nullptr;
+    std::array<QPushButton*, 4> cancella_{};
+    std::array<QPushButton*, 5> comandiF_{};
+    QGroupBox* framSviluppo_ = nullptr;
+    QProgressBar* pict_ = nullptr;
+    QLabel* labSegno_ = nullptr;
+    QGroupBox* frame1_ = nullptr;
+    QGroupBox* frame3_ = nullptr;
+    QGroupBox* frame4_ = nullptr;
+    GridWidget* stats_ = nullptr;
+    GridWidget* anni_ = nullptr;
+    QLabel* erroreStat_ = nullptr;
+
+    bool confermato_ = false;
+    bool inSospeso_ = false;
+    bool inCorso_ = false;
+    bool calcoloEseguito_ = false;
+    int richiesti_ = 0;
+    int ordine_ = 0;  // `OrdineStatistiche`
+    QMetaObject::Connection fine_;
+};
+
+}  // namespace klb::gui

@@ -1,0 +1,64 @@
+#pragma once
+// The even/odd pattern and sequence windows on the one frame: the grid of
+// the eleven definitions, the value grid (values 0..6 and "Attiva"), a level
+// list per value and "<--Canc." per row. They edit a working copy, written
+// to the tables before each immediate run and on "OK".
+#include <QVector>
+
+#include "core/conditions/pattern_windows.h"
+#include "gui/conditions/ConditionDialog.h"
+
+class QComboBox;
+class QLabel;
+
+namespace klb::gui {
+
+class PatternConditionDialog : public ConditionDialog {
+    Q_OBJECT
+public:
+    PatternConditionDialog(MainWindow& w, TipoSchema tipo, QWidget* parent = nullptr);
+
+    GridWidget* grigliaSchemi() const { return schemi_; }
+    GridWidget* grigliaValori() const { return valori_; }
+    GridWidget* grigliaCancella() const { return cancella_; }
+    QComboBox* livello(int riga, int v) const { return combo_[riga * 7 + v]; }
+    QLabel* labSeg() const { return labSeg_; }
+    int rigaCorrente() const override { return riga_; }
+    // The working copy being edited.
+    const TabelleCondizioni& lavoro() { return tabelle(); }
+
+    // Gestures (tests call them too): a click on a definition cell (left
+    // cycles, right clears), a key there, a click on a value cell or on
+    // "Attiva", a level chosen, "<--Canc.".
+    void clicSchema(int riga, int c, Qt::MouseButton b);
+    void tastoSchema(int riga, int c, QChar ch);
+    void clicValore(int riga, int c);
+    void scegliLivello(int riga, int v, int livello);
+    void cancellaRiga(int riga);
+
+protected:
+    void mostraRiga(int riga) override;
+    void primaDelCalcolo() override;
+    void primaDiConfermare() override;
+    void preparaStatistiche() override;
+    void calcolaStatisticheArchivio() override;
+    void mostraDistribuzioneSistema() override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void ridisegna();
+    void cambiaParita(int riga, int c);
+    void dopoModifica(int riga);
+
+    TipoSchema tipo_;
+    GridWidget* schemi_ = nullptr;
+    GridWidget* valori_ = nullptr;
+    GridWidget* cancella_ = nullptr;
+    QVector<QComboBox*> combo_;
+    QLabel* labSeg_ = nullptr;
+    int riga_ = 0;
+    int modo_ = 0;  // `ModoSegno`
+    bool blocca_ = false;
+};
+
+}  // namespace klb::gui

@@ -1,0 +1,49 @@
+#include "gui/preview/Anteprima.h"
+
+#include <QMessageBox>
+#include <QPrinter>
+
+#include "gui/shell/FileDialogs.h"
+
+namespace klb::gui {
+
+void mostraAnteprimaPagine(QWidget* parent, std::shared_ptr<preview::cPrinterPreview> doc,
+                           OpzioniAnteprimaPagine opz) {
+    if (!doc || !doc->finito()) return;
+    PrinterPreviewWindow w(std::move(doc), std::move(opz), parent);
+    w.exec();
+}
+
+bool stampaPagineDocumento(QWidget* parent, const preview::cPrinterPreview& doc,
+                           const QString& stampante, const QString& filePdf) {
+    std::vector<int> tutte;
+    for (int i = 1; i <= doc.Pages(); ++i) tutte.push_back(i);
+    return stampaPagineDocumento(parent, doc, tutte, stampante, filePdf);
+}
+
+void concludiAnteprima(QWidget* parent, preview::EasyPrint& ep, OpzioniAnteprima opz) {
+    if (!ep.EndDoc()) return;
+    {
+        AnteprimaWindow w(ep, std::move(opz), parent);
+        w.ShowFirstPage();
+        w.exec();
+    }
+    ep.setAnteprima(false);
+}
+
+bool stampaDiretta(QWidget* parent, preview::EasyPrint& ep, const QString& stampante,
+                   const QString& filePdf) {
+    if (!ep.finito()) ep.EndDoc();
+    const auto& doc = ep.documentoDiretto();
+    QString nome, pdf;
+    if (!destinazioneStampa(parent, stampante, filePdf, nome, pdf)) return false;
+    QPrinter printer(QPrinter::HighResolution);
+    bool ok = apriStampante(printer, nome, pdf, ep.parametri) &&
+              stampaPagine(
+                  printer, doc.pagine(), [&](int) { return &doc; },
+                  [&](int i) { return doc.pagina(i + 1); }, false);
+    if (!ok) erroreStampante(parent);
+    return ok;
+}
+
+}  // namespace klb::gui

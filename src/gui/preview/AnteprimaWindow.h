@@ -1,0 +1,129 @@
+#pragma once
+// `F_Anteprima` ("Anteprima di stampa"): the pages a report recorded with the
+// command engine, one at a time on a sheet at a zoom (10 to 250 %), with
+// paging, fit, drag, a 5 mm grid, page deletion, print of the current page,
+// of a selection (`F_SelPagine`) and the printer switch.
+#include <QDialog>
+#include <QPoint>
+#include <string>
+
+#include "core/preview/preview_logic.h"
+#include "core/preview/printer_preview.h"
+
+class QAction;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QListWidget;
+class QRadioButton;
+class QLineEdit;
+class QScrollBar;
+class QToolBar;
+
+namespace klb::gui {
+
+struct OpzioniAnteprima {
+    std::string* stampante = nullptr;  // the current printer's name, kept up to date
+    QString filePdf;                   // the file of a print to "PDF"; empty asks
+};
+
+class AnteprimaWindow : public QDialog {
+    Q_OBJECT
+public:
+    AnteprimaWindow(preview::EasyPrint& ep, OpzioniAnteprima opz, QWidget* parent = nullptr);
+
+    // `Init` runs in the constructor; `ShowFirstPage` shows page 1.
+    void ShowFirstPage();
+    void VisualizzaPagina();
+    void GestioneLimitiScroll();
+    void StampaConSelezione();
+    // A click on a toolbar key ("Stampa", "PaginaCorrente", "Prima",
+    // "Indietro", "Avanti", "Ultima", "Adatta", "Zoom", "Elimina", "Griglia",
+    // "Margini", "ShowPrinter", "Chiudi").
+    void eseguiTasto(const QString& key);
+    // Selecting a printer in the list.
+    void cambiaStampante(const QString& nome);
+    // Typing a page number and Enter.
+    void vaiAPagina(const QString& testo);
+
+    int nPagina() const { return nPagina_; }
+    int zoom() const;
+    int nOffX() const { return nOffX_; }
+    int nOffY() const { return nOffY_; }
+    const preview::GeometriaPagina& geometria() const { return geo_; }
+    const preview::EsitoReplay& paginaMostrata() const { return mostrata_; }
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void layoutFinestra();
+    void dimensionaPagina();
+    void applicaScroll();
+    void selezionaZoom(int indice);
+    void reazioneZoom();
+    void abilita();
+    double pxPerMm() const;
+
+    class Foglio;
+    preview::EasyPrint& ep_;
+    OpzioniAnteprima opz_;
+    int nPagina_ = 0;
+    int nOffX_ = 0, nOffY_ = 0;
+    bool bTrascina_ = false;
+    QPoint inizioTrascina_;
+    int inizioH_ = 0, inizioV_ = 0;
+    bool bCaricaZoom_ = false, bCaricaStampanti_ = false;
+    preview::GeometriaPagina geo_;
+    preview::EsitoReplay mostrata_;
+
+    QToolBar* toolbar_ = nullptr;
+    QLineEdit* txtPag_ = nullptr;
+    QLineEdit* text1_ = nullptr;
+    QComboBox* cmbZoom_ = nullptr;
+    QComboBox* cmbPrinter_ = nullptr;
+    QAction* griglia_ = nullptr;
+    QWidget* container_ = nullptr;
+    Foglio* foglio_ = nullptr;
+    QFrame* ombra_[2] = {nullptr, nullptr};
+    QScrollBar* vScroll_ = nullptr;
+    QScrollBar* hScroll_ = nullptr;
+};
+
+// `F_SelPagine` ("Seleziona pagine da stampare:").
+class SelPagineDialog : public QDialog {
+    Q_OBJECT
+public:
+    SelPagineDialog(preview::EasyPrint& ep, int offX, int offY, const QString& stampante,
+                    const QString& filePdf, QWidget* parent = nullptr);
+    // "CONFERMA": validates and prints; false when nothing was printed.
+    bool conferma();
+    // The pages the current choice prints, or the message that refuses it.
+    std::vector<int> pagineScelte(QString* messaggio) const;
+
+private:
+    void visualizzaFrameSelez();
+    void aggiornaConteggio();
+
+    preview::EasyPrint& ep_;
+    int offX_, offY_;
+    QString stampante_, filePdf_;
+    bool bInStampa_ = false;
+    QRadioButton* range_ = nullptr;
+    QRadioButton* numeri_ = nullptr;
+    QLineEdit* da_ = nullptr;
+    QLineEdit* a_ = nullptr;
+    QListWidget* lista_ = nullptr;
+    QLabel* numSel_ = nullptr;
+    QWidget* frameRange_ = nullptr;
+    QWidget* frameLista_ = nullptr;
+    QWidget* frame1_ = nullptr;
+};
+
+// One print job of recorded pages, in the order given, with the offsets.
+// False (after a message) when the job failed; empty `pagine` prints nothing.
+bool stampaPagineAnteprima(QWidget* owner, preview::EasyPrint& ep, const std::vector<int>& pagine,
+                           int offX, int offY, const QString& stampante, const QString& filePdf);
+
+}  // namespace klb::gui

@@ -1,0 +1,247 @@
+// Recalculation of a saved system: its column file judged by the conditions
+// in play, kept through the engine's acceptance step; bad files refused.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/base/portable_random.h"
+#include "core/conditions/values.h"
+#include "core/conditions/values_state.h"
+#include "core/conditions/values_tables.h"
+#include "core/develop/engine_reference.h"
+#include "core/develop/recalc.h"
+#include "core/system/system_files.h"
+#include "core/testutil.h"
+
+namespace klb {
+namespace {
+
+using namespace riferimento;
+
+struct Banco {
+    test::TempDir dir;
+    DatiSviluppo r;
+    Banco() {
+        r.thread = 1;
+        r.NomeFileSistema = "prova.cna";
+        r.fileSistema = dir.path() / "prova.cna";
+        r.fileLavoro = dir.path() / "klb.klb";
+        for (int n = 1; n <= 22; ++n) r.StatoNumeriPronostico[n] = 1;
+    }
+    void file(const std::string& testo) { test::writeFile(r.fileSistema, testo); }
+    void colonne(const std::vector<Col>& v) {
+        std::string t;
+        for (const Col& c : v) {
+            const Colonna k{std::uint8_t(c[0]), std::uint8_t(c[1]), std::uint8_t(c[2]),
+                            std::uint8_t(c[3]), std::uint8_t(c[4]), std::uint8_t(c[5])};
+            t += rigaColonna(k.data()) + "\r\n";
+        }
+        file(t);
+    }
+    std::string lavoro() const { return test::readFile(r.fileLavoro); }
+};
+
+Colonna colonna(const Col& c) {
+    return {std::uint8_t(c[0]), std::uint8_t(c[1]), std::uint8_t(c[2]),
+            std::uint8_t(c[3]), std::uint8_t(c[4]), std::uint8_t(c[5])};
+}
+
+// Distinct random columns of 1..22, in no particular order.
+std::vector<Col> casuali(std::size_t n) {
+    PortableRandom rnd(31);
+    std::vector<Col> v;
+    while (v.size() < n) {
+        Col c{};
+        for (int k = 0; k < 6;) {
+            const int x = static_cast<int>(rnd.below(22)) + 1;
+            if (std::find(c.begin(), c.begin() + k, x) == c.begin() + k) c[k++] = x;
+        }
+        std::sort(c.begin(), c.end());
+        if (std::find(v.begin(), v.end(), c) == v.end()) v.push_back(c);
+    }
+    return v;
+}
+
+TEST(Ricalcolo, FileColumnsUnderTheConditionsEqualAPlainFilter) {
+    Banco b;
+    auto& t = b.r.condizioni;
+    const std::vector<int> codici = {2, 5, 23, 51, 79, 88, 100, 111, 128};
+    for (int code : codici) t.CondAttiva[code] = 1;
+    for (int v = 0; v <= 6; ++v) {
+        t.StatoCondStruttura[2][v] = v <= 3;
+        t.StatoCondStruttura[5][v] = v <= 3;
+        t.StatoCondStruttura[23][v] = v <= 2;
+        t.StatoCondStruttura[51][v] = v >= 2;
+    }
+    t.PatternPariDispari[1] = {2, 1, 0, 2, 2, 2, 2};
+    t.StatoCondStruttura[2][1] = 2;  // in recovery at level 2, at most once
+    t.LivelliCondStruttura[2][1] = 2;
+    t.LivelliMax1[2] = 1;
+    for (int v = 4; v <= 12; ++v) t.StatoDecUniDiff[v] = 1;
+    for (int d = 0; d <= 9; ++d) t.CifraCasellaStato[0][d] = d <= 1;
+    t.StatoCondResti[0][0] = 1;
+    t.StatoCondResti[0][1] = 2;
+    t.LivelliCondValore[0] = 2;
+    for (int v = 40; v <= 90; ++v) t.StatoCondSomme[1][v] = 1;
+    for (int v = 0; v <= 40; ++v) t.StatoCondDecUnita[0][v] = 1;
+
+    ContestoValori ctx;
+    impostaPronostico(ctx, b.r.StatoNumeriPronostico);
+    ctx.PatternPariDispari = t.PatternPariDispari;
+    const std::vector<Col> file = casuali(3000);
+    std::vector<Col> attese;
+    for (const Col& k : file) {
+        bool ok = true;
+        int rec = 0;
+        for (int code : codici) {
+            const auto e = statoDelValore(code, valoreCondizione(code, colonna(k), ctx), t);
+            if (e.stato == kStatoRecupero)
+                rec += e.livello == 2;
+            else if (e.stato != kStatoAccettato)
+                ok = false;
+        }
+        if (ok && rec <= 1) attese.push_back(k);
+    }
+    ASSERT_GT(attese.size(), 100u);
+    ASSERT_LT(attese.size(), file.size() / 2);
+
+    // The file as the program writes it, with one record spread over a line
+    // break, commas as separators and its numbers out of order.
+    std::string testo;
+    for (std::size_t i = 0; i < file.size(); ++i) {
+        const Col& c = file[i];
+        if (i == 7)
+            testo += std::to_string(c[5]) + "," + std::to_string(c[0]) + " " +
+                     std::to_string(c[3]) + "\n" + std::to_string(c[1]) + ", " +
+                     std::to_string(c[2]) + "\t" + std::to_string(c[4]) + "\r\n";
+        else
+            testo += rigaColonna(colonna(c).data()) + "\r\n";
+    }
+    b.file(testo);
+    b.r.MaxColonne = 50;  // the rest goes to the working file, in order
+    const EsitoSviluppo e = ricalcolaColonne(b.r);
+    ASSERT_FALSE(e.interrotto) << e.dettaglio << " " << e.dettaglio2;
+    EXPECT_EQ(e.ColonneEsaminate, 3000);
+    EXPECT_EQ(e.ColonneTrovate, static_cast<std::int32_t>(attese.size()));
+    EXPECT_EQ(e.ColonneFinali, 0);
+    EXPECT_EQ(e.TipoSistema, "Sistema Rielaborato");
+    ASSERT_EQ(e.NumColonne, 50);
+    std::vector<Col> tenute = colonneStore(e);
+    LettoreColonne in(b.r.fileLavoro);
+    Colonna c{};
+    while (in.prossima(c) == LettoreColonne::Esito::Colonna)
+        tenute.push_back({c[0], c[1], c[2], c[3], c[4], c[5]});
+    EXPECT_EQ(e.RigheFile, static_cast<std::int32_t>(attese.size()) - 50);
+    EXPECT_EQ(tenute, attese);
+}
+
+TEST(Ricalcolo, MissingOrBadFileKeepsNothingAndNamesTheFile) {
+    struct Caso {
+        const char* nome;
+        const char* testo;  // nullptr: no file
+        std::int32_t numero;
+        const char* riga4;
+    };
+    const Caso casi[] = {
+        {"missing", nullptr, 53, ""},
+        {"above 90", " 1  2  3  4  5  6\r\n 1  2  3  4  5 91\r\n", 13,
+         "riga 2: il numero 91 non e tra 1 e 90"},
+        {"zero", " 0  2  3  4  5  6\r\n", 13, "riga 1: il numero 0 non e tra 1 e 90"},
+        {"repeated", " 1  2  3  4  5  6\r\n 7  8  9  9 10 11\r\n", 13,
+         "riga 2: un numero si ripete"},
+        {"not a number", " 1  2  3  4  5  6\r\n 1  2  x  4  5  6\r\n", 13,
+         "riga 2: un valore non e un numero"},
+        {"cut short", " 1  2  3  4  5  6\r\n 1  2  3\r\n", 62, "riga 2: la colonna ha solo 3 numeri"},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.nome);
+        Banco b;
+        if (k.testo) b.file(k.testo);
+        test::writeFile(b.r.fileLavoro, " 1  2  3  4  5  6 \r\n");
+        const EsitoSviluppo e = ricalcolaColonne(b.r);
+        EXPECT_TRUE(e.interrotto);
+        EXPECT_EQ(e.errore, ErroreSviluppo::Imprevisto);
+        EXPECT_EQ(e.numeroErrore, k.numero);
+        EXPECT_EQ(e.dettaglio, "Il sistema ( prova.cna ) Non esiste o e stato manomesso!");
+        EXPECT_EQ(e.dettaglio2, k.riga4);
+        EXPECT_EQ(e.NumColonne + e.ColonneTrovate + e.ColonneFinali + e.RigheFile, 0);
+        EXPECT_EQ(b.lavoro(), "");
+    }
+    Banco b;  // an empty file is an empty result, not a failure
+    b.file("");
+    const EsitoSviluppo e = ricalcolaColonne(b.r);
+    EXPECT_FALSE(e.interrotto);
+    EXPECT_EQ(e.ColonneEsaminate, 0);
+    EXPECT_EQ(e.colonneMostrate(), 0);
+}
+
+TEST(Ricalcolo, GuaranteeSelectionWorkedExamples) {
+    struct Caso {
+        std::vector<Col> file, scelte;
+    };
+    const Caso casi[] = {
+        {{{1, 2, 3, 4, 5, 6}, {1, 2, 10, 11, 12, 13}, {20, 21, 22, 23, 24, 25}},
+         {{1, 2, 3, 4, 5, 6}, {20, 21, 22, 23, 24, 25}}},
+        {{{1, 2, 3, 4, 5, 6}, {1, 2, 7, 8, 9, 10}, {7, 8, 11, 12, 13, 14},
+          {11, 12, 15, 16, 17, 18}},
+         {{1, 2, 7, 8, 9, 10}, {11, 12, 15, 16, 17, 18}}},
+    };
+    for (const Caso& k : casi) {
+        Banco b;
+        for (int n = 1; n <= 25; ++n) b.r.StatoNumeriPronostico[n] = 1;
+        b.r.TipoSviluppo = 5;
+        b.colonne(k.file);
+        const EsitoSviluppo e = ricalcolaColonne(b.r);
+        ASSERT_FALSE(e.interrotto);
+        EXPECT_EQ(colonneStore(e), k.scelte);
+        EXPECT_EQ(e.ColonneFinali, static_cast<std::int32_t>(k.scelte.size()));
+        EXPECT_EQ(e.ColonneTrovate, static_cast<std::int32_t>(k.file.size()));
+    }
+}
+
+TEST(Ricalcolo, SelectionsStartAtTwoThousandAndOneAndMatchTheReference) {
+    Banco b;
+    for (int n = 1; n <= 22; ++n) b.r.StatoNumeriPronostico[n] = 1;
+    b.r.TipoSviluppo = 3;
+    const std::vector<Col> file = casuali(6000);
+    b.colonne(file);
+    const EsitoSviluppo e = ricalcolaColonne(b.r);
+    ASSERT_FALSE(e.interrotto);
+    // The engine's plain reduction with this run's sizes.
+    const std::vector<Col> attese = riduzioneDa({}, file, 3, 2000, 1000);
+    EXPECT_EQ(colonneStore(e), attese);
+}
+
+TEST(Ricalcolo, ColumnDifferenceComparesWithEveryKeptColumn) {
+    Banco b;
+    b.r.DifferenzaColonne = 2;  // at most four numbers in common
+    b.r.MaxColonne = 2;
+    // The fourth shares five numbers with the third, which is in the file.
+    b.colonne({{1, 2, 3, 4, 5, 6}, {7, 8, 9, 10, 11, 12}, {13, 14, 15, 16, 17, 18},
+               {13, 14, 15, 16, 17, 19}, {1, 2, 3, 4, 20, 21}});
+    const EsitoSviluppo e = ricalcolaColonne(b.r);
+    ASSERT_FALSE(e.interrotto);
+    EXPECT_EQ(e.ColonneTrovate, 5);
+    EXPECT_EQ(e.ColonneFinali, 4);
+    EXPECT_EQ(e.NumColonne, 2);
+    EXPECT_EQ(e.RigheFile, 2);
+    EXPECT_EQ(b.lavoro(), " 13  14  15  16  17  18 \r\n 1  2  3  4  20  21 \r\n");
+    EXPECT_EQ(e.TipoSistema, "Differ. tra Colonne 2");
+}
+
+TEST(Ricalcolo, StopKeepsNothing) {
+    Banco b;
+    b.colonne(casuali(6000));
+    std::stop_source stop;
+    stop.request_stop();
+    const EsitoSviluppo e = ricalcolaColonne(b.r, {}, stop.get_token());
+    EXPECT_TRUE(e.interrotto);
+    EXPECT_EQ(e.errore, ErroreSviluppo::Nessuno);
+    EXPECT_EQ(e.NumColonne + e.ColonneTrovate + e.RigheFile, 0);
+    EXPECT_EQ(b.lavoro(), "");
+}
+
+}  // namespace
+}  // namespace klb
