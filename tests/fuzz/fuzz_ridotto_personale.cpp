@@ -1,5 +1,6 @@
 // A personal reduced system ridotti\<name>.rid mapped onto a forecast of 7
-// numbers.
+// numbers, and as the editor of personal reduced systems reads it.
+#include "core/reduced/personal.h"
 #include "core/system/reduced_fit.h"
 #include "fuzz_util.h"
 
@@ -9,5 +10,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int n = 1; n <= 7; ++n) stati[static_cast<std::size_t>(n * 11)] = 1;
     const auto p = fuzz::scrivi("ridotti\\fuzz.rid", fuzz::testo(data, size));
     leggiRidottoPersonale(p, stati);
+    // The editor's reader of the same file.
+    caricaRidotto(fuzz::radice(), "fuzz");
+    leggiTestaRidotto(fuzz::righe(data, size));
     return 0;
 }

@@ -29,7 +29,7 @@ for corpus in "$here"/corpus/*/; do
   if [ ! -x "$target" ]; then
     echo "no target for seeds $name"; status=1; continue
   fi
-  if "$target" -runs=0 "$corpus" >"$build/$name.log" 2>&1; then
+  if "$target" -runs=0 -artifact_prefix="$build/" "$corpus" >"$build/$name.log" 2>&1; then
     echo "fuzz_$name: $(ls "$corpus" | wc -l) seeds replayed"
   else
     echo "fuzz_$name FAILED:"; tail -40 "$build/$name.log"; status=1

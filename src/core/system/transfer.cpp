@@ -1,8 +1,10 @@
 #include "core/system/transfer.h"
 
 #include <algorithm>
+#include <memory>
 #include <system_error>
 
+#include "core/base/atomic_file.h"
 #include "core/base/datapaths.h"
 #include "core/base/textfile.h"
 
@@ -37,17 +39,25 @@ void elenca(const fs::path& dir, bool qdf, bool sck, std::vector<VoceTrasferimen
     out.insert(out.end(), v.begin(), v.end());
 }
 
-// Copies through a temporary beside the destination, so a failed copy
-// never leaves half a file in place of a good one.
-bool copia(const fs::path& from, const fs::path& to, std::string& errore) {
-    auto bytes = readFileBytes(from);
-    if (!bytes) {
-        errore = from.string() + ": non si puo leggere";
-        return false;
+// Copies the files (a system's definition and columns) through temporaries
+// beside their destinations, replaced as one step: a failed copy never leaves
+// half a file, nor a definition with the columns of another copy.
+bool copia(const std::vector<std::pair<fs::path, fs::path>>& files, std::string& errore) {
+    std::vector<std::unique_ptr<FileAtomico>> out;
+    std::vector<FileAtomico*> tutti;
+    for (const auto& [from, to] : files) {
+        auto bytes = readFileBytes(from);
+        if (!bytes) {
+            errore = from.string() + ": non si puo leggere";
+            return false;
+        }
+        out.push_back(std::make_unique<FileAtomico>(to));
+        out.back()->scrivi(*bytes);
+        tutti.push_back(out.back().get());
     }
     std::string err;
-    if (!saveFileAtomically(to, *bytes, &err)) {
-        errore = err.empty() ? to.string() + ": non si puo scrivere" : err;
+    if (!sostituisciInsieme(tutti, &err)) {
+        errore = err.empty() ? files[0].second.string() + ": non si puo scrivere" : err;
         return false;
     }
     return true;
@@ -99,14 +109,9 @@ EsitoTrasferimento trasferisci(const DataRoot& root, ModoTrasferimento modo,
             }
         }
     }
+    if (files.size() > 1 && !fs::exists(files[1].first, ec)) files.pop_back();
     std::string errore;
-    if (!copia(files[0].first, files[0].second, errore)) {
-        r.errori.push_back(errore);
-        return r;
-    }
-    if (files.size() > 1 && fs::exists(files[1].first, ec)) {
-        if (!copia(files[1].first, files[1].second, errore)) r.errori.push_back(errore);
-    }
+    if (!copia(files, errore)) r.errori.push_back(errore);
     r.ok = r.errori.empty();
     return r;
 }

@@ -1,0 +1,20 @@
+// Filter-column matrices andor\<name>.cac, filter columns imported from a
+// text file, and a saved system's columns as the filter import reads them.
+#include "core/filters/filter_files.h"
+#include "core/filters/filter_sheet.h"
+#include "fuzz_util.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace klb;
+    const auto bytes = fuzz::testo(data, size);
+    fuzz::scrivi("andor\\fuzz.cac", bytes);
+    static FoglioFiltro* foglio = new FoglioFiltro;
+    FoglioFiltro& f = *foglio;
+    f = FoglioFiltro{};
+    caricaMatriceFiltro(fuzz::radice(), "fuzz.cac", f);
+    f = FoglioFiltro{};
+    importaFileTesto(fuzz::scrivi("andor\\fuzz.txt", bytes), f);
+    fuzz::scrivi("klb\\fuzz.cna", bytes);
+    leggiColonneSistema(fuzz::radice(), "fuzz");
+    return 0;
+}
