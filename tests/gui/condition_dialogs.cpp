@@ -335,6 +335,28 @@ private slots:
         QVERIFY((*righe)[3].starts_with("Distr.Sistema   Val."));
     }
 
+    void screenshot() {
+        // Saved only on request: KLB_SCREENSHOT=<prefix>.
+        const QByteArray out = qgetenv("KLB_SCREENSHOT");
+        if (out.isEmpty()) QSKIP("no screenshot requested");
+        test::GuiSession g;
+        immediato(*g.s, 12);
+        QVERIFY(writeTextLines(g.s->dati.resolve(kFileSelezione),
+                               {"01-02-03-04-05-060712-01-202001", "03-11-25-40-62-880713-02-202001"}));
+        g.s->archivio.NumColVincenti = 2;
+        MainWindow w(*g.s);
+        for (const char* k : {cmd::CondizioniSomma, cmd::CondizioniBaricentro, cmd::CondizioniPariDispari}) {
+            suFinestra([&, k](QDialog* d) {
+                auto* c = static_cast<ConditionDialog*>(d);
+                c->commutaStatistiche();
+                QTest::qWait(100);
+                d->grab().save(QString::fromLocal8Bit(out) + QString(k).section('.', 1) + ".png");
+                c->premiAnnulla();
+            });
+            w.azione(k)->trigger();
+        }
+    }
+
     void panelCellOpensTheSameWindow() {
         test::GuiSession g;
         MainWindow w(*g.s);

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -426,6 +427,22 @@ void ConditionDialog::preparaStatistiche() {
         stats_->setRowHeightTwips(i + 1, 230);
     }
     stats_->setRowHeightTwips(0, 230);
+    ConditionDialog::adattaStatistiche();
+}
+
+void ConditionDialog::adattaStatistiche() {
+    // The titles must read whole at any font (they are drawn bold).
+    stats_->widenColumnsToText();
+    int w = 2 * stats_->frameWidth() + stats_->verticalScrollBar()->sizeHint().width() + 4;
+    for (int c = 0; c < stats_->columnCount(); ++c) {
+        stats_->setColumnWidth(c, stats_->columnWidth(c) + 14);
+        w += stats_->columnWidth(c);
+    }
+    stats_->setMinimumWidth(w);
+}
+
+void ConditionDialog::senzaEsportazioni() {
+    for (int i : {0, 2, 3}) comandiF_[static_cast<std::size_t>(i)]->hide();
 }
 
 void ConditionDialog::calcolaStatisticheArchivio() {
@@ -440,11 +457,11 @@ void ConditionDialog::calcolaStatisticheArchivio() {
         const int row = static_cast<int>(i) + 1;
         const bool vuota = !st.errore.empty() && st.N == 0;
         stats_->setText(row, 2, vuota ? QString() : q(testoConteggioSegno(r.usciti, true)));
-        stats_->setText(row, 3, vuota ? QString() : q(r.usciti ? r.frequenza : "0"));
+        stats_->setText(row, 3, vuota ? QString() : q(r.frequenza));
         stats_->setText(row, 4, vuota ? QString() : q(testoConteggioSegno(r.ritardo, true)));
         stats_->setText(row, 5, vuota ? QString() : q(testoConteggioSegno(r.ritMax, true)));
-        stats_->setText(row, 6, vuota ? QString() : q(r.usciti ? r.ciclo : "0"));
-        stats_->setText(row, 7, vuota ? QString() : q(r.usciti ? r.percentuale : "0"));
+        stats_->setText(row, 6, vuota ? QString() : q(r.ciclo));
+        stats_->setText(row, 7, vuota ? QString() : q(r.percentuale));
         const QColor fore = r.livelloCiclo == 2 ? kRossoChiaro
                             : r.livelloCiclo == 1 ? kArancio
                                                   : QColor(Qt::black);

@@ -123,6 +123,10 @@ protected:
     const ParametriStatistiche& parametriStatistiche() const { return stat_; }
     // Hides " Azzera condizione " (windows that clear rows otherwise).
     void senzaAzzera();
+    // Keeps only the archive search settings of "Per Statistiche:".
+    void senzaEsportazioni();
+    // Widens the statistics grid to its titles.
+    void adattaStatistiche();
     // Finishes the opening once the instance built its editors: progress
     // frame, and the statistics opened by themselves when asked.
     void completaApertura();
