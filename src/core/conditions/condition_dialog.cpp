@@ -12,6 +12,7 @@
 #include "core/archive/archive_file.h"
 #include "core/archive/archive_stats.h"
 #include "core/base/textfile.h"
+#include "core/develop/engine.h"
 #include "core/preview/easy_print.h"
 
 namespace klb {
@@ -293,7 +294,7 @@ StatisticheCondizione statisticheCondizione(const std::filesystem::path& selezio
 }
 
 std::string testoConteggioSegno(std::int64_t n, bool conSegno) {
-    return (conSegno && n >= 0 ? " " : "") + std::to_string(n);
+    return conSegno ? testoConteggio(n) : std::to_string(n);
 }
 
 // --- exports ------------------------------------------------------------

@@ -34,9 +34,12 @@
 //    statistics ones). `usaCopiaDiLavoro()` makes it edit a working copy
 //    written to the tables on "OK" and before each run.
 // 3. Register it with the opener (ConditionOpener.h), once, by window name:
-//        registraFinestraCondizione("CondizioneDue", [](MainWindow& w) {
-//            return new ValueConditionDialog(w, descrizioneSomme(), ...);
+//        registraFinestraCondizione("CondizioneDue", [](MainWindow& w) -> QDialog* {
+//            FinestraValori f = finestraSomme();   // core/conditions/value_windows.h
+//            return new ValueConditionDialog(w, f.d, f.g, f.st);
 //        });
+//    in `installaFinestreCondizione` (ConditionWindows.cpp), which also wires
+//    the window's "&Condizioni" item.
 //    and map its codes in `finestraDelCodice` (core/conditions/
 //    condition_windows.h) so the check, the back-test and the links open it.
 //    The "&Condizioni" menu and the "Condizioni:" panel then open it with
