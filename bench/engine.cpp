@@ -9,7 +9,8 @@
 //
 // The references: a plain program writing every column of 90 numbers into
 // fresh memory (the floor of any run that keeps them all), a plain six-loop
-// program judging the 28 structural conditions with valoreCondizione, and
+// program judging the 28 structural conditions on every value of each column
+// (calcolaValori, one pass), and
 // the orthogonal "2 if 2" run on 90 numbers starting from columns that
 // already hold every pair.
 #include "core/develop/engine.h"
@@ -23,6 +24,7 @@
 #include <ctime>
 #include <thread>
 
+#include "condizioni_strutturali.h"
 #include "core/base/portable_random.h"
 #include "core/conditions/values.h"
 #include "core/conditions/values_tables.h"
@@ -33,36 +35,26 @@ using namespace klb;
 
 // Filtri: points only, judged once per five-number prefix. FiltriPunteggio:
 // the same columns also scoring consecutives, judged candidate by candidate.
-enum Condizioni { Nessuna = 0, Strutturali = 1, Filtri = 2, FiltriPunteggio = 3 };
+// FiltriUguali: 10000 filter columns on 40 numbers, points and consecutives,
+// with a bound on equal points (the largest list the window holds).
+enum Condizioni { Nessuna = 0, Strutturali = 1, Filtri = 2, FiltriPunteggio = 3, FiltriUguali = 4 };
 
 DatiSviluppo dati(int numeri, int condizioni) {
     DatiSviluppo r;
     for (int n = 1; n <= numeri; ++n) r.StatoNumeriPronostico[n] = 1;
     if (condizioni == Strutturali) {
-        // The 28 structural conditions of the count-type window, each
-        // accepting the counts a column usually has, so most candidates walk
-        // the whole chain.
-        auto& t = r.condizioni;
-        for (int code = 1; code <= 22; ++code) {
-            t.CondAttiva[code] = 1;
-            for (int v = 0; v <= 6; ++v) t.StatoCondStruttura[code][v] = 1;
-            t.StatoCondStruttura[code][6] = 0;
-        }
-        for (int code : {38, 39, 40, 41, 62, 63}) {
-            t.CondAttiva[code] = 1;
-            for (int v = 0; v <= 6; ++v) t.StatoCondStruttura[code][v] = 1;
-        }
-        t.StatoCondStruttura[1][6] = 1;
-        t.StatoCondStruttura[3][6] = 1;
-    } else if (condizioni == Filtri || condizioni == FiltriPunteggio) {
+        bench::condizioniStrutturali(r.condizioni);
+    } else if (condizioni == Filtri || condizioni == FiltriPunteggio || condizioni == FiltriUguali) {
         // 1000 filter columns of 15 numbers refusing 5 and 6 points (and, for
         // FiltriPunteggio, accepting every consecutive score): every
         // candidate is scored on all of them.
         auto& f = r.filtri.colonne;
-        f.NumColFiltro = 1000;
-        f.dimensiona(1000);
+        const int quante = condizioni == FiltriUguali ? kMaxColFiltro : 1000;
+        f.NumColFiltro = quante;
+        f.dimensiona(quante);
+        if (condizioni == FiltriUguali) f.UgualiPuntiMax[6] = 0;
         PortableRandom rnd;
-        for (int c = 1; c <= 1000; ++c) {
+        for (int c = 1; c <= quante; ++c) {
             int messi = 0;
             while (messi < 15) {
                 const int n = 1 + static_cast<int>(rnd.below(90));
@@ -71,7 +63,7 @@ DatiSviluppo dati(int numeri, int condizioni) {
                 ++messi;
             }
             for (int v = 0; v <= 4; ++v) f.ColFiltroPunti[c][v] = 1;
-            if (condizioni == FiltriPunteggio)
+            if (condizioni != Filtri)
                 for (int v = 0; v <= 6; ++v) f.ColFiltroConsecutivi[c][v] = 1;
         }
         r.condizioni.CondAttiva[0] = 1;
@@ -183,10 +175,13 @@ void BM_RiferimentoStrutturali(benchmark::State& state) {
         if (r.condizioni.CondAttiva[code] == 1) codici.push_back(code);
     ContestoValori ctx;
     impostaPronostico(ctx, r.StatoNumeriPronostico);
+    // Every value of the column in one pass, then the state of each code.
+    ValoriColonna v;
     seiCicli(state, [&](const Colonna& c) {
+        calcolaValori(c, ctx, v);
         for (int code : codici)
-            if (statoDelValore(code, valoreCondizione(code, c, ctx), r.condizioni).stato !=
-                kStatoAccettato)
+            if (statoDelValore(code, v.valore[static_cast<std::size_t>(code)], r.condizioni)
+                    .stato != kStatoAccettato)
                 return false;
         return true;
     });
@@ -232,6 +227,7 @@ void argomenti(benchmark::internal::Benchmark* b) {
     for (int numeri : {30, 45, 90})
         for (int cond : {Nessuna, Strutturali, Filtri, FiltriPunteggio})
             for (int tutti : {1, 0}) b->Args({numeri, cond, tutti});
+    for (int tutti : {1, 0}) b->Args({40, FiltriUguali, tutti});
 }
 
 }  // namespace

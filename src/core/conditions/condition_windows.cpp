@@ -18,6 +18,7 @@ constexpr Intervallo kFinestre[] = {
     {125, 127, "CondBaricentro", 124, 0},
     {51, 61, "CondizTre", 0, 51},
     {23, 33, "SequeleDue", 0, 23},
+    {0, 0, "ColonneFiltro", 0, 1},
 };
 }  // namespace
 

@@ -7,6 +7,34 @@
 
 namespace klb {
 
+const std::array<std::string, 41>& LettereLiv() {
+    static const std::array<std::string, 41> t = [] {
+        std::array<std::string, 41> a;
+        const char* letters = "ABCDEFGHILMNOPQRSTUV";
+        a[0] = "--";
+        for (int i = 0; i < 20; ++i) {
+            a[1 + i] = std::string(1, letters[i]) + " ";
+            a[21 + i] = std::string(2, letters[i]);
+        }
+        return a;
+    }();
+    return t;
+}
+
+int livelloDaCodice(std::string_view codice) {
+    std::size_t a = 0, b = codice.size();
+    while (a < b && codice[a] == ' ') ++a;
+    while (b > a && codice[b - 1] == ' ') --b;
+    const std::string_view t = codice.substr(a, b - a);
+    for (int k = 1; k <= 40; ++k) {
+        const std::string& l = LettereLiv()[static_cast<std::size_t>(k)];
+        const std::string_view lt = k <= 20 ? std::string_view(l).substr(0, 1) : std::string_view(l);
+        if (t == lt) return k;
+    }
+    return 0;
+}
+
+
 namespace {
 void aggiungi(UsoLivelli& u, std::int64_t level) {
     if (level >= 1 && level <= 40) ++u.uso[static_cast<std::size_t>(level)];

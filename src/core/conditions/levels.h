@@ -3,11 +3,20 @@
 // level check that every engine applies to a column that passed its tests.
 #include <array>
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 namespace klb {
 
 struct TabelleCondizioni;
 struct ColonneFiltro;
+
+// `LettereLiv`: recovery-level codes 0..40, always two characters: "--",
+// "A " .. "V ", "AA" .. "VV" (the Italian alphabet without J K W X Y Z).
+const std::array<std::string, 41>& LettereLiv();
+// The level a code reads as: trimmed, "A".."V" 1..20, "AA".."VV" 21..40;
+// anything else ("--" and empty included) 0.
+int livelloDaCodice(std::string_view codice);
 
 using ConteggiLivelli = std::array<std::int32_t, 41>;  // [level 0..40]
 

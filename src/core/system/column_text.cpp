@@ -66,10 +66,10 @@ EsitoTesto esportaColonneTesto(const Sessione& s, const std::filesystem::path& p
     return e;
 }
 
-std::vector<int> numeriRigaTesto(std::string_view line) {
+std::vector<int> numeriRigaTesto(std::string_view line, std::size_t massimo) {
     std::vector<int> out;
     std::string t = trim(line);
-    for (std::size_t i = 0; i < t.size() && out.size() < 6;) {
+    for (std::size_t i = 0; i < t.size() && out.size() < massimo;) {
         if (!std::isdigit(static_cast<unsigned char>(t[i]))) {
             ++i;
             continue;

@@ -29,8 +29,8 @@ std::string rigaTesto(const Colonna& c);
 // and store), atomically.
 EsitoTesto esportaColonneTesto(const Sessione& s, const std::filesystem::path& path);
 
-// The numbers of one import line, at most the first six.
-std::vector<int> numeriRigaTesto(std::string_view line);
+// The numbers of one import line, at most the first `massimo`.
+std::vector<int> numeriRigaTesto(std::string_view line, std::size_t massimo = 6);
 
 // What a text file holds, read whole before anything changes.
 struct ColonneDaTesto {

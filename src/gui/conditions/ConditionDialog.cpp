@@ -366,6 +366,7 @@ void ConditionDialog::chiudi(bool ok) {
     salvaPosizione(this, s_.impostazioni, d_.slotPosizione);
     if (ok) {
         primaDiConfermare();
+        if (!confermaPossibile()) return;
         if (!controllaRecuperi()) return;  // the user adds the level
         scriviCopiaDiLavoro();
         const bool cambiato = confermaCondizione(d_, s_.condizioni, copia_);

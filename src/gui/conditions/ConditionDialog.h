@@ -157,6 +157,9 @@ protected:
     virtual void primaDelCalcolo();
     // "OK" before the checks (e.g. packing).
     virtual void primaDiConfermare() {}
+    // "OK" after `primaDiConfermare`: false keeps the window open (an
+    // instance's own validation refused its editors).
+    virtual bool confermaPossibile() { return true; }
     // The in-play flags the run sees, after it started: by default those of
     // the tables as the boxes left them.
     // Statistics: the empty grid, the archive figures, "Distr.Sistema".

@@ -7,6 +7,9 @@
 #include "gui/conditions/ConditionsPanel.h"
 #include "gui/conditions/ConditionWindows.h"
 #include "gui/develop/DevelopmentWindow.h"
+#include "gui/filters/FilterCommands.h"
+#include "gui/print/ListingCommands.h"
+#include "gui/reduced/ReducedCommands.h"
 #include "gui/shell/MainWindow.h"
 #include "gui/shell/ShellCommands.h"
 #include "gui/system/SystemCommands.h"
@@ -44,6 +47,13 @@ void installaComandi(MainWindow& w) {
 
     // --- condition windows ---
     installaFinestreCondizione(w);
+
+    // --- filter columns ---
+    installaColonneFiltro(w);
+    // --- print: the listing of the columns ---
+    installaStampaTabulato(w);
+    // --- personal reduced systems ---
+    installaRidottiPersonali(w);
 
     // --- (end of installers) ---
 }

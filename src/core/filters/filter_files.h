@@ -1,0 +1,64 @@
+#pragma once
+// Files of the filter columns: the matrices `andor\<name>.cac` (n lines of
+// numbers, then n lines "P Z R Z C Z R ZZ levels ZZ levels"), plain text
+// files of numbers, and the columns of a saved system (`klb\<name>.cna`),
+// each appended to the sheet after the rows in use.
+#include <array>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/filters/filter_sheet.h"
+
+namespace klb {
+
+class DataRoot;
+
+// A message for the program's message box: a title and up to four lines.
+struct AvvisoFiltro {
+    std::string titolo;
+    std::array<std::string, 4> righe;
+};
+
+// "Troppe colonne filtro: Max 10000" with the count that would result.
+AvvisoFiltro avvisoTroppeColonne(int conteggio);
+
+// --- matrix files ---
+// The lines of a matrix of the sheet's rows in use (empty when row 1 is empty).
+std::vector<std::string> righeMatrice(const FoglioFiltro& f);
+
+struct EsitoFileFiltro {
+    bool ok = false;
+    std::optional<AvvisoFiltro> avviso;  // what to tell the user (none: silent)
+    int righeScritte = 0;                // rows appended to the sheet
+    int righePrima = 0;                  // rows in use before
+};
+
+// `SalvaMatriceFiltro`: andor\<nome>.cac, replaced atomically. Refuses a
+// name that is not a plain file name, and a sheet whose row 1 is empty.
+EsitoFileFiltro salvaMatriceFiltro(const DataRoot& root, const std::string& nome,
+                                   const FoglioFiltro& f);
+bool matriceEsiste(const DataRoot& root, const std::string& nome);
+
+// `CaricaMatriceFiltro`: appends the filter columns of andor\<file>
+// (`file` is the name with ".cac"). A file with nothing or more than 20000
+// lines loads nothing and says nothing; a damaged file (odd line count,
+// a line that is not in the matrix form) is refused whole.
+EsitoFileFiltro caricaMatriceFiltro(const DataRoot& root, const std::string& file,
+                                    FoglioFiltro& f);
+// The same on lines already read (`nomeMostrato` names the file in messages).
+EsitoFileFiltro caricaRigheMatrice(const std::vector<std::string>& righe,
+                                   const std::string& nomeMostrato, FoglioFiltro& f);
+
+// `ImportaFileTesto`: one filter column per line holding numbers 1..90 (in
+// the order they stand, each once), appended after the rows in use.
+EsitoFileFiltro importaFileTesto(const std::filesystem::path& file, FoglioFiltro& f);
+
+// The columns of the saved system klb\<nome>.cna, six numbers a line, as the
+// import offers them (numbers are not checked here; the import skips what is
+// not 1..90). nullopt when the file cannot be read or the name is not plain.
+std::optional<std::vector<std::vector<int>>> leggiColonneSistema(const DataRoot& root,
+                                                                const std::string& nome);
+
+}  // namespace klb

@@ -1,0 +1,32 @@
+#pragma once
+// The filter-column sheet (`MSFGrande`) as a table model over the core's
+// `FoglioFiltro`: 10000 rows, column 0 the row number and columns 1..7 the
+// text fields. Nothing is stored here; a view of 10001 rows costs nothing.
+#include <QAbstractTableModel>
+
+#include "core/filters/filter_sheet.h"
+
+namespace klb::gui {
+
+class FilterSheetModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit FilterSheetModel(FoglioFiltro& foglio, QObject* parent = nullptr)
+        : QAbstractTableModel(parent), foglio_(foglio) {}
+
+    int rowCount(const QModelIndex& p = {}) const override { return p.isValid() ? 0 : kRigheFoglio; }
+    int columnCount(const QModelIndex& p = {}) const override { return p.isValid() ? 0 : 8; }
+    QVariant data(const QModelIndex& i, int role) const override;
+    QVariant headerData(int section, Qt::Orientation o, int role) const override;
+
+    // Sheet row (1..10000) of a model row and back.
+    static int riga(const QModelIndex& i) { return i.row() + 1; }
+    // The sheet changed: rows `da`..`a` (all when 0).
+    void righeCambiate(int da = 0, int a = 0);
+    void tuttoCambiato();
+
+private:
+    FoglioFiltro& foglio_;
+};
+
+}  // namespace klb::gui
