@@ -6,23 +6,13 @@
 #include "core/archive/archive_file.h"
 #include "core/conditions/draw_values.h"
 #include "core/conditions/values_state.h"
-#include "core/conditions/values_distances.h"
-#include "core/conditions/values_positions.h"
+#include "core/conditions/values.h"
 #include "core/conditions/values_sums.h"
 #include "core/develop/distribution.h"
 
 namespace klb {
 
 namespace {
-template <class F>
-ValoriEstrazioni perEstrazione(F f) {
-    return [f](int riga, std::span<const Estrazione> e) {
-        std::vector<int> v;
-        v.reserve(e.size());
-        for (const Estrazione& x : e) v.push_back(f(riga, x.numeri));
-        return v;
-    };
-}
 int somma(std::span<const int> v, std::size_t da, std::size_t n) {
     n = std::min(n, v.size() - std::min(da, v.size()));
     return std::accumulate(v.begin() + static_cast<std::ptrdiff_t>(da),
@@ -107,6 +97,7 @@ FinestraValori finestraSomme() {
     };
     f.st.righeXlsx = 526;
     f.st.ultimaRigaXlsx = 527;
+    f.st.righePerPagina = 90;
     return f;
 }
 
@@ -161,96 +152,83 @@ IntervalloBianco biancoBaricentri(int riga, const std::vector<int>& f) {
     return {};
 }
 
-FinestraValori finestraCaselle() {
+namespace {
+// What the three windows on the values 0..90 share: their value of a draw
+// is the one evaluator's value of the row's code, their counts come from
+// column `colonna(riga)` of `DistrSistemaCondizioni`.
+FinestraValori finestra90(const char* nome, const char* titolo, std::vector<RigaCondizione> righe,
+                          std::uint8_t codiceAvvio, int primoStatistiche, int (*colonna)(int),
+                          bool conSegno) {
     FinestraValori f;
-    DescrizioneCondizione& d = f.d;
-    d.finestra = "Condizioni3";
-    d.titolo = "Casella";
-    for (int k = 1; k <= 6; ++k) d.righe.push_back({std::to_string(k) + "\xC2\xB0 Casella", 118 + k});
-    d.minValore = 0;
-    d.maxValore = 90;
-    impostaTabellaValori(d, &TabelleCondizioni::StatoCondCasella, 1);
-    d.codiceAvvio = 8;
-    d.slotPosizione = 99;
+    f.d.finestra = nome;
+    f.d.titolo = titolo;
+    f.d.righe = std::move(righe);
+    f.d.minValore = 0;
+    f.d.maxValore = 90;
+    f.d.codiceAvvio = codiceAvvio;
+    f.d.slotPosizione = 99;
+    std::vector<int> codici;
+    for (const auto& r : f.d.righe) codici.push_back(r.codice);
+    f.st.primo = primoStatistiche;
+    f.st.ultimo = 90;
+    f.st.valori = [codici](int riga, std::span<const Estrazione> e) {
+        const ContestoValori ctx;
+        std::vector<int> v;
+        v.reserve(e.size());
+        for (const Estrazione& x : e)
+            v.push_back(static_cast<int>(valoreCondizione(codici[static_cast<std::size_t>(riga)], x.numeri, ctx)));
+        return v;
+    };
+    f.st.distribuzione = [colonna](const TabelleSviluppo& t, int riga, int v) {
+        return t.DistrSistemaCondizioni[static_cast<std::size_t>(colonna(riga))][static_cast<std::size_t>(v)];
+    };
+    f.st.distribuzioneConSegno = conSegno;
+    f.st.righeXlsx = 91 - primoStatistiche;
+    f.st.ultimaRigaXlsx = 92;
+    return f;
+}
+}  // namespace
+
+FinestraValori finestraCaselle() {
+    std::vector<RigaCondizione> righe;
+    for (int k = 1; k <= 6; ++k) righe.push_back({std::to_string(k) + "\xC2\xB0 Casella", 118 + k});
+    FinestraValori f = finestra90("Condizioni3", "Casella", std::move(righe), 8, 1,
+                                  [](int riga) { return riga + 4; }, false);
+    impostaTabellaValori(f.d, &TabelleCondizioni::StatoCondCasella, 1);
     f.g = griglia90(7230, 3170, 16, 7);
     f.g.bianco = [](int riga, const ContestoBianco& c) { return biancoCaselle(riga, c.inGioco()); };
-    f.st.primo = 1;
-    f.st.ultimo = 90;
-    f.st.valori = perEstrazione([](int riga, const Colonna& n) { return static_cast<int>(n[static_cast<std::size_t>(riga)]); });
-    f.st.distribuzione = [](const TabelleSviluppo& t, int riga, int v) {
-        return t.DistrSistemaCondizioni[static_cast<std::size_t>(riga + 4)][static_cast<std::size_t>(v)];
-    };
-    f.st.distribuzioneConSegno = false;
-    f.st.righeXlsx = 90;
-    f.st.ultimaRigaXlsx = 92;
     return f;
 }
 
 FinestraValori finestraDistanze() {
-    FinestraValori f;
-    DescrizioneCondizione& d = f.d;
-    d.finestra = "CondizioniTre";
-    d.titolo = "Distanza";
-    d.righe = {{"Distanza estrema", 115}, {"Distanza minima", 116}, {"Distanza massima", 117},
-               {"Distanza Media", 118}};
+    FinestraValori f = finestra90(
+        "CondizioniTre", "Distanza",
+        {{"Distanza estrema", 115}, {"Distanza minima", 116}, {"Distanza massima", 117}, {"Distanza Media", 118}},
+        7, 1,
+        [](int riga) {
+            static constexpr int kColonna[] = {2, 3, 1, 10};
+            return kColonna[riga];
+        },
+        false);
     // Value 0 never occurs and has no cell: the window works on 1..90.
-    d.minValore = 1;
-    d.maxValore = 90;
-    impostaTabellaValori(d, &TabelleCondizioni::StatoCondDistanze, 0);
-    d.codiceAvvio = 7;
-    d.slotPosizione = 99;
-    d.aiuto = 2053;
+    f.d.minValore = 1;
+    f.d.aiuto = 2053;
+    impostaTabellaValori(f.d, &TabelleCondizioni::StatoCondDistanze, 0);
     f.g = griglia90(450 * 16, 450 * 7, 16, 7);
     f.g.bianco = [](int riga, const ContestoBianco& c) { return biancoDistanze(riga, c.inGioco()); };
-    f.st.primo = 1;
-    f.st.ultimo = 90;
-    f.st.valori = perEstrazione([](int riga, const Colonna& n) {
-        switch (riga) {
-            case 0: return distanzaEstrema(n);
-            case 1: return distanzaMinima(n);
-            case 2: return distanzaMassima(n);
-            default: return distanzaMedia(n);
-        }
-    });
-    f.st.distribuzione = [](const TabelleSviluppo& t, int riga, int v) {
-        static constexpr int kColonna[] = {2, 3, 1, 10};
-        return t.DistrSistemaCondizioni[static_cast<std::size_t>(kColonna[riga])][static_cast<std::size_t>(v)];
-    };
-    f.st.distribuzioneConSegno = false;
-    f.st.righeXlsx = 90;
-    f.st.ultimaRigaXlsx = 92;
     return f;
 }
 
 FinestraValori finestraBaricentri() {
-    FinestraValori f;
-    DescrizioneCondizione& d = f.d;
-    d.finestra = "CondBaricentro";
-    d.titolo = "Baricentro";
-    d.righe = {{"Baricentro Totale", 125}, {"Baricentro Pari", 126}, {"Baricentro Dispari", 127}};
-    d.minValore = 0;
-    d.maxValore = 90;
-    impostaTabellaValori(d, &TabelleCondizioni::StatoCondBaricentro, 1);
-    d.codiceAvvio = 3;
-    d.slotPosizione = 99;
+    FinestraValori f = finestra90(
+        "CondBaricentro", "Baricentro",
+        {{"Baricentro Totale", 125}, {"Baricentro Pari", 126}, {"Baricentro Dispari", 127}}, 3, 0,
+        [](int riga) { return 12 + riga; }, true);
+    impostaTabellaValori(f.d, &TabelleCondizioni::StatoCondBaricentro, 1);
     f.g = griglia90(7230, 3175, 16, 7);
     f.g.primoValore = [](int riga) { return riga == 0 ? 1 : 0; };
     f.g.valoreExtra = [](int riga) { return riga == 1 ? 90 : -1; };
     f.g.bianco = [](int riga, const ContestoBianco& c) { return biancoBaricentri(riga, c.inGioco()); };
-    f.st.primo = 0;
-    f.st.ultimo = 90;
-    f.st.valori = perEstrazione([](int riga, const Colonna& n) {
-        switch (riga) {
-            case 0: return baricentroTotale(n);
-            case 1: return baricentroPari(n);
-            default: return baricentroDispari(n);
-        }
-    });
-    f.st.distribuzione = [](const TabelleSviluppo& t, int riga, int v) {
-        return t.DistrSistemaCondizioni[static_cast<std::size_t>(12 + riga)][static_cast<std::size_t>(v)];
-    };
-    f.st.righeXlsx = 91;
-    f.st.ultimaRigaXlsx = 92;
     return f;
 }
 

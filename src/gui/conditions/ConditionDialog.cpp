@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -19,6 +20,7 @@
 #include "gui/common/GridWidget.h"
 #include "gui/common/WindowPlacement.h"
 #include "gui/conditions/ConditionsPanel.h"
+#include "gui/preview/Anteprima.h"
 #include "gui/shell/AvvisoDialog.h"
 #include "gui/shell/FileDialogs.h"
 #include "gui/shell/MainCommands.h"
@@ -196,9 +198,6 @@ void ConditionDialog::costruisci() {
         f4->addWidget(b);
         connect(b, &QPushButton::clicked, this, [this, i = c.i] { comandoF(i); });
     }
-    // Printing comes with the print engine; until then the button says so.
-    comandiF_[3]->setEnabled(false);
-    comandiF_[3]->setToolTip("Anteprima di Stampa (non ancora disponibile: manca il motore di stampa)");
     frame4_->hide();
     fondo->addWidget(frame4_);
 
@@ -429,6 +428,22 @@ void ConditionDialog::preparaStatistiche() {
         stats_->setRowHeightTwips(i + 1, 230);
     }
     stats_->setRowHeightTwips(0, 230);
+    ConditionDialog::adattaStatistiche();
+}
+
+void ConditionDialog::adattaStatistiche() {
+    // The titles must read whole at any font (they are drawn bold).
+    stats_->widenColumnsToText();
+    int w = 2 * stats_->frameWidth() + stats_->verticalScrollBar()->sizeHint().width() + 4;
+    for (int c = 0; c < stats_->columnCount(); ++c) {
+        stats_->setColumnWidth(c, stats_->columnWidth(c) + 14);
+        w += stats_->columnWidth(c);
+    }
+    stats_->setMinimumWidth(w);
+}
+
+void ConditionDialog::senzaEsportazioni() {
+    for (int i : {0, 2, 3}) comandiF_[static_cast<std::size_t>(i)]->hide();
 }
 
 void ConditionDialog::calcolaStatisticheArchivio() {
@@ -443,11 +458,11 @@ void ConditionDialog::calcolaStatisticheArchivio() {
         const int row = static_cast<int>(i) + 1;
         const bool vuota = !st.errore.empty() && st.N == 0;
         stats_->setText(row, 2, vuota ? QString() : q(testoConteggioSegno(r.usciti, true)));
-        stats_->setText(row, 3, vuota ? QString() : q(r.usciti ? r.frequenza : "0"));
+        stats_->setText(row, 3, vuota ? QString() : q(r.frequenza));
         stats_->setText(row, 4, vuota ? QString() : q(testoConteggioSegno(r.ritardo, true)));
         stats_->setText(row, 5, vuota ? QString() : q(testoConteggioSegno(r.ritMax, true)));
-        stats_->setText(row, 6, vuota ? QString() : q(r.usciti ? r.ciclo : "0"));
-        stats_->setText(row, 7, vuota ? QString() : q(r.usciti ? r.percentuale : "0"));
+        stats_->setText(row, 6, vuota ? QString() : q(r.ciclo));
+        stats_->setText(row, 7, vuota ? QString() : q(r.percentuale));
         const QColor fore = r.livelloCiclo == 2 ? kRossoChiaro
                             : r.livelloCiclo == 1 ? kArancio
                                                   : QColor(Qt::black);
@@ -498,6 +513,13 @@ bool ConditionDialog::esportaTesto(const QString& file) {
     return ok;
 }
 
+void ConditionDialog::stampa(const QString& filePdf) {
+    preview::EasyPrint ep(infoStampantePerNome(q(s_.impostazioni.StampanteCorrente)));
+    ep.setAnteprima(true);
+    stampaStatistiche(ep, tabellaStatistiche(), stat_.righePerPagina);
+    concludiAnteprima(this, ep, {.stampante = &s_.impostazioni.StampanteCorrente, .filePdf = filePdf});
+}
+
 bool ConditionDialog::esportaXlsx(const QString& file) {
     std::string errore;
     const bool ok = salvaStatisticheXlsx(file.toStdString(), tabellaStatistiche(), stat_.righeXlsx,
@@ -514,7 +536,10 @@ void ConditionDialog::comandoF(int i) {
         calcolaStatisticheArchivio();
         return;
     }
-    if (i == 3) return;  // printing arrives with the print engine
+    if (i == 3) {
+        stampa();
+        return;
+    }
     const bool testo = i == 2;
     const QString f = scegliFile(this, ModoFile::Salva, "Salva ", q(s_.sistema.NomeSistema),
                                  {testo ? filtroTesto() : filtroExcel()},

@@ -34,9 +34,12 @@
 //    statistics ones). `usaCopiaDiLavoro()` makes it edit a working copy
 //    written to the tables on "OK" and before each run.
 // 3. Register it with the opener (ConditionOpener.h), once, by window name:
-//        registraFinestraCondizione("CondizioneDue", [](MainWindow& w) {
-//            return new ValueConditionDialog(w, descrizioneSomme(), ...);
+//        registraFinestraCondizione("CondizioneDue", [](MainWindow& w) -> QDialog* {
+//            FinestraValori f = finestraSomme();   // core/conditions/value_windows.h
+//            return new ValueConditionDialog(w, f.d, f.g, f.st);
 //        });
+//    in `installaFinestreCondizione` (ConditionWindows.cpp), which also wires
+//    the window's "&Condizioni" item.
 //    and map its codes in `finestraDelCodice` (core/conditions/
 //    condition_windows.h) so the check, the back-test and the links open it.
 //    The "&Condizioni" menu and the "Condizioni:" panel then open it with
@@ -103,6 +106,9 @@ public:
     // The exports onto a chosen file (the buttons ask for it first).
     bool esportaTesto(const QString& file);
     bool esportaXlsx(const QString& file);
+    // "Anteprima di Stampa": the report in the print preview (a print to
+    // "PDF" goes to `filePdf`, asked when empty).
+    void stampa(const QString& filePdf = {});
 
 protected:
     // Instances put their editors here.
@@ -120,6 +126,10 @@ protected:
     const ParametriStatistiche& parametriStatistiche() const { return stat_; }
     // Hides " Azzera condizione " (windows that clear rows otherwise).
     void senzaAzzera();
+    // Keeps only the archive search settings of "Per Statistiche:".
+    void senzaEsportazioni();
+    // Widens the statistics grid to its titles.
+    void adattaStatistiche();
     // Finishes the opening once the instance built its editors: progress
     // frame, and the statistics opened by themselves when asked.
     void completaApertura();

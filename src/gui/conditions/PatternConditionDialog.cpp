@@ -36,6 +36,7 @@ PatternConditionDialog::PatternConditionDialog(MainWindow& w, TipoSchema tipo, Q
     usaCopiaDiLavoro();
     segnalaSempre = true;
     senzaAzzera();
+    senzaEsportazioni();
     impostaStatistiche(statisticheSchemi(tipo, [this]() -> const TabelleCondizioni& { return tabelle(); }));
 
     auto* riga = new QHBoxLayout;
@@ -65,6 +66,8 @@ PatternConditionDialog::PatternConditionDialog(MainWindow& w, TipoSchema tipo, Q
     valori_->setColumnWidthTwips(7, 700);
     cancella_ = griglia(1, "MSFlCancella");
     cancella_->setColumnWidthTwips(0, 700);
+    cancella_->setText(0, 0, "<--Canc.");
+    cancella_->widenColumnsToText();
     for (int r = 0; r < 11; ++r) {
         schemi_->setCellBackground(r, 0, kStriscia[r % 2]);
         cancella_->setText(r, 0, "<--Canc.");
@@ -267,6 +270,9 @@ void PatternConditionDialog::preparaStatistiche() {
         g->setText(v + 1, 1, QString::number(v));
         g->setCellBackground(v + 1, 0, QColor(255, 224, 192));
     }
+    for (int r = 0; r <= 7; ++r) g->setRowHeightTwips(r, 300);
+    adattaStatistiche();
+    g->setMinimumHeight(8 * g->rowHeight(0) + 2 * g->frameWidth() + 4);
     GridWidget* a = grigliaAnni();
     a->setDimensions(1, 8);
     a->setFixedRows(1);
@@ -289,10 +295,10 @@ void PatternConditionDialog::calcolaStatisticheArchivio() {
     for (int v = 0; v <= 6; ++v) {
         const RigaStatistica& r = st.righe[static_cast<std::size_t>(v)];
         g->setText(v + 1, 2, QString::number(r.usciti));
-        g->setText(v + 1, 3, QString::fromStdString(r.usciti ? r.frequenza : "0,00"));
+        g->setText(v + 1, 3, QString::fromStdString(r.frequenza));
         g->setText(v + 1, 4, QString::fromStdString(testoConteggioSegno(r.ritardo, true)));
         g->setText(v + 1, 5, QString::fromStdString(testoConteggioSegno(r.ritMax, true)));
-        g->setText(v + 1, 6, QString::fromStdString(r.usciti ? r.ciclo : "0,00"));
+        g->setText(v + 1, 6, QString::fromStdString(r.ciclo));
         g->setCellForeground(v + 1, 6, r.livelloCiclo == 2 ? kRosso : r.livelloCiclo == 1 ? QColor(255, 128, 0) : QColor(Qt::black));
         g->setCellBold(v + 1, 6, r.livelloCiclo > 0);
     }

@@ -64,8 +64,12 @@ void ValueConditionDialog::costruisciEditor() {
         valori_->setColumnAlignment(c, Qt::AlignCenter);
     }
     for (int r = 0; r <= g_.righe; ++r) valori_->setRowHeightTwips(r, ch);
-    valori_->setFixedSize(twipsToPixels(cw) * (g_.colonne + 1) + 4,
-                          twipsToPixels(ch) * (g_.righe + 1) + 4);
+    {
+        int w = 2 * valori_->frameWidth(), h = 2 * valori_->frameWidth();
+        for (int c = 0; c <= g_.colonne; ++c) w += valori_->columnWidth(c);
+        for (int r = 0; r <= g_.righe; ++r) h += valori_->rowHeight(r);
+        valori_->setFixedSize(w, h);
+    }
     // Header cells alternate down column 0, then along row 0.
     int k = 0;
     for (int r = 0; r <= g_.righe; ++r) {
