@@ -120,10 +120,30 @@ private slots:
         });
         QVERIFY(apriFinestraCondizione(w, "ColonneFiltro", -1));
         QCOMPARE(s.sistema.NumColonne, 7);
+        // A bound typed in the equal-points dialog develops again; its
+        // "Annulla" drops the columns developed under the withdrawn bound.
+        suFinestra([&](ColonneFiltroWindow* f) {
+            bool visto = false;
+            suDialogo<UgualiDialog>([&](UgualiDialog* u) {
+                visto = true;
+                u->casella(1, 0)->setFocus();
+                QTest::keyClick(u->casella(1, 0), Qt::Key_5);  // "05": at most 5 columns with 0 points
+                QTRY_VERIFY_WITH_TIMEOUT(f->calcoliRichiesti() >= 1 && !f->calcoloInCorso(), 20000);
+                QVERIFY(!u->framSviluppo()->isHidden());
+                QCOMPARE(s.sistema.NumColonne, 7);
+                u->reject();
+            });
+            f->comando(16)->click();
+            QVERIFY(visto);
+            QCOMPARE(s.sistema.NumColonne, 0);
+            QCOMPARE(s.filtri.colonne.UgualiPuntiMax[0], kNessunLimite);
+            f->premiOK();
+        });
+        QVERIFY(apriFinestraCondizione(w, "ColonneFiltro", -1));
         suFinestra([&](ColonneFiltroWindow* f) {
             f->commutaStato(0, 1);  // one of 1 and 2 allowed too
             attendi(f);
-            QCOMPARE(s.sistema.NumColonne, 7 + 2 * 21);
+            QCOMPARE(s.sistema.NumColonne, 7 + 2 * 21);  // the OK above kept no columns, this run made them
             f->premiAnnulla();
         });
         QVERIFY(apriFinestraCondizione(w, "ColonneFiltro", -1));

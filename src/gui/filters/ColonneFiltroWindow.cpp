@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QStyle>
 #include <QTableView>
@@ -730,7 +731,18 @@ void ColonneFiltroWindow::apriUguali() {
         modificato();
         ricalcolaSeModificato();
     }, this);
+    // The window's progress frame is covered: the dialog shows the same.
+    auto specchio = [this, &d] {
+        d.mostraAvanzamento(pictCalcolo()->value(), pictCalcolo()->maximum(), labSegno()->text());
+    };
+    if (!framSviluppo()->isHidden()) specchio();
+    const auto c1 = connect(pictCalcolo(), &QProgressBar::valueChanged, &d, specchio);
+    QMetaObject::Connection c2;
+    if (auto* fw = ForecastWindow::di(principale()))
+        c2 = connect(fw, &ForecastWindow::ricalcoloFinito, &d, specchio, Qt::QueuedConnection);
     const bool ok = d.exec() == QDialog::Accepted;
+    disconnect(c1);
+    disconnect(c2);
     comandi_[16]->setEnabled(true);
     if (!ok && calcoliRichiesti() > prima && s.impostazioni.TipoElaborazione != 2) {
         // The columns were developed under bounds now withdrawn.
