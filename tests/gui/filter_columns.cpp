@@ -152,6 +152,34 @@ private slots:
         s.sistema.SistemaModificato = 0;
     }
 
+    void statisticsPerYearSortWithMediaLast() {
+        test::GuiSession g;
+        MainWindow w(*g.s);
+        {
+            std::ofstream a(g.s->dati.resolve("vrel\\archivio2.cna"), std::ios::binary);
+            a << "01-02-03-04-05-060501-01-2019\r\n10-20-30-40-50-600502-01-2019\r\n"
+                 "01-20-30-40-50-600503-01-2020\r\n";
+        }
+        g.s->archivio.NumColVincenti = 3;
+        suFinestra([&](ColonneFiltroWindow* f) {
+            for (int n : {1, 2}) f->commutaNumero(n);
+            f->comando(9)->click();
+            GridWidget* a = f->grigliaAnni();
+            QCOMPARE(a->rowCount(), 4);  // heading, 2019, 2020, Media
+            QCOMPARE(a->text(1, 0), QString("2019"));
+            QCOMPARE(a->text(1, 3), QString("1"));  // 2 points in 2019 once
+            QCOMPARE(a->text(3, 0), QString("Media"));
+            emit a->cellPressed(0, 0, Qt::LeftButton);  // years descending
+            QCOMPARE(a->text(1, 0), QString("2020"));
+            QCOMPARE(a->text(3, 0), QString("Media"));
+            emit a->cellPressed(0, 0, Qt::LeftButton);
+            QCOMPARE(a->text(1, 0), QString("2019"));
+            QCOMPARE(a->text(3, 0), QString("Media"));
+            f->premiAnnulla();
+        });
+        QVERIFY(apriFinestraCondizione(w, "ColonneFiltro", -1));
+    }
+
     void keysMarkNumbersAndCounts() {
         test::GuiSession g;
         MainWindow w(*g.s);
