@@ -9,7 +9,8 @@
 //
 // The references: a plain program writing every column of 90 numbers into
 // fresh memory (the floor of any run that keeps them all), a plain six-loop
-// program judging the 28 structural conditions with valoreCondizione, and
+// program judging the 28 structural conditions on every value of each column
+// (calcolaValori, one pass), and
 // the orthogonal "2 if 2" run on 90 numbers starting from columns that
 // already hold every pair.
 #include "core/develop/engine.h"
@@ -23,6 +24,7 @@
 #include <ctime>
 #include <thread>
 
+#include "condizioni_strutturali.h"
 #include "core/base/portable_random.h"
 #include "core/conditions/values.h"
 #include "core/conditions/values_tables.h"
@@ -41,21 +43,7 @@ DatiSviluppo dati(int numeri, int condizioni) {
     DatiSviluppo r;
     for (int n = 1; n <= numeri; ++n) r.StatoNumeriPronostico[n] = 1;
     if (condizioni == Strutturali) {
-        // The 28 structural conditions of the count-type window, each
-        // accepting the counts a column usually has, so most candidates walk
-        // the whole chain.
-        auto& t = r.condizioni;
-        for (int code = 1; code <= 22; ++code) {
-            t.CondAttiva[code] = 1;
-            for (int v = 0; v <= 6; ++v) t.StatoCondStruttura[code][v] = 1;
-            t.StatoCondStruttura[code][6] = 0;
-        }
-        for (int code : {38, 39, 40, 41, 62, 63}) {
-            t.CondAttiva[code] = 1;
-            for (int v = 0; v <= 6; ++v) t.StatoCondStruttura[code][v] = 1;
-        }
-        t.StatoCondStruttura[1][6] = 1;
-        t.StatoCondStruttura[3][6] = 1;
+        bench::condizioniStrutturali(r.condizioni);
     } else if (condizioni == Filtri || condizioni == FiltriPunteggio || condizioni == FiltriUguali) {
         // 1000 filter columns of 15 numbers refusing 5 and 6 points (and, for
         // FiltriPunteggio, accepting every consecutive score): every
@@ -187,10 +175,13 @@ void BM_RiferimentoStrutturali(benchmark::State& state) {
         if (r.condizioni.CondAttiva[code] == 1) codici.push_back(code);
     ContestoValori ctx;
     impostaPronostico(ctx, r.StatoNumeriPronostico);
+    // Every value of the column in one pass, then the state of each code.
+    ValoriColonna v;
     seiCicli(state, [&](const Colonna& c) {
+        calcolaValori(c, ctx, v);
         for (int code : codici)
-            if (statoDelValore(code, valoreCondizione(code, c, ctx), r.condizioni).stato !=
-                kStatoAccettato)
+            if (statoDelValore(code, v.valore[static_cast<std::size_t>(code)], r.condizioni)
+                    .stato != kStatoAccettato)
                 return false;
         return true;
     });

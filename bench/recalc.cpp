@@ -15,6 +15,7 @@
 #include <fstream>
 #include <thread>
 
+#include "condizioni_strutturali.h"
 #include "core/develop/recalc.h"
 #include "core/develop/reduction.h"
 #include "core/system/system_files.h"
@@ -53,18 +54,7 @@ const fs::path& fileSistema() {
 DatiSviluppo dati() {
     DatiSviluppo r;
     for (int n = 1; n <= 40; ++n) r.StatoNumeriPronostico[n] = 1;
-    auto& t = r.condizioni;
-    for (int code = 1; code <= 22; ++code) {
-        t.CondAttiva[code] = 1;
-        for (int v = 0; v <= 6; ++v) t.StatoCondStruttura[code][v] = 1;
-        t.StatoCondStruttura[code][6] = 0;
-    }
-    for (int code : {38, 39, 40, 41, 62, 63}) {
-        t.CondAttiva[code] = 1;
-        for (int v = 0; v <= 6; ++v) t.StatoCondStruttura[code][v] = 1;
-    }
-    t.StatoCondStruttura[1][6] = 1;
-    t.StatoCondStruttura[3][6] = 1;
+    bench::condizioniStrutturali(r.condizioni);
     r.fileSistema = fileSistema();
     r.NomeFileSistema = "milione.cna";
     r.fileLavoro = fileSistema().parent_path() / "klb.klb";

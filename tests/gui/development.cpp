@@ -104,7 +104,7 @@ private slots:
         QVERIFY(f);
         QCOMPARE(f->contatore(4)->text(), " " + QString::number(quante));
         QCOMPARE(f->contatore(5)->text(), " " + QString::number(binomiale(30, 6) - quante));
-        QCOMPARE(f->barraProgresso()->value(), 1000);
+        QVERIFY(f->barraProgresso()->isHidden());  // the bar goes with the run
 
         // Interrupted at once (a run long enough to be caught): nothing is left.
         for (int n = 31; n <= 70; ++n) s.sistema.StatoNumeriPronostico[n] = 1;

@@ -140,6 +140,27 @@ private slots:
         QCOMPARE(s.sistema.ColonneCaricate, 2);
         s.sistema.SistemaModificato = 0;
     }
+
+    // "Solo Calcolo" runs the same road and only counts.
+    void toolbarCountOnly() {
+        test::GuiSession g;
+        Sessione& s = *g.s;
+        MainWindow w(s);
+        w.show();
+        for (int n = 1; n <= 10; ++n) s.sistema.StatoNumeriPronostico[n] = 1;
+        QAction* solo = w.azione(cmd::BarSoloCalcolo);
+        QVERIFY(solo && solo->isEnabled());
+        solo->trigger();
+        auto* d = w.findChild<DevelopmentWindow*>("DevelopmentWindow");
+        QVERIFY(d);
+        QSignalSpy spy(d, &DevelopmentWindow::finito);
+        QVERIFY(spy.wait(20000));
+        QCOMPARE(s.sistema.ColonneTrovate, 210);
+        QCOMPARE(s.sistema.NumColonne, 0);
+        QCOMPARE(s.esecuzioneSviluppo.BarraSviluppoInCorso, 0);
+        QVERIFY(!w.azione(cmd::ElaborazioneCondizioniSulSistema)->isEnabled());
+        s.sistema.SistemaModificato = 0;
+    }
 };
 
 QTEST_MAIN(RecalcTest)

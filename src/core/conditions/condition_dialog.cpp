@@ -190,11 +190,17 @@ void segnaIntestazione(const DescrizioneCondizione& d, const GrigliaValori& g,
         segnaValore(d, t, riga, extra, azione, modo);
 }
 
-void comandoMassa(const DescrizioneCondizione& d, TabelleCondizioni& t, int riga, int indice,
-                  int modo, const IntervalloBianco& b, bool soloBianche) {
+bool valoreMostrato(const GrigliaValori& g, int riga, int v) {
+    const int i = v - g.primoValore(riga);
+    if (i >= 0 && i < g.righe * g.colonne) return true;
+    return g.valoreExtra && g.valoreExtra(riga) == v;
+}
+
+void comandoMassa(const DescrizioneCondizione& d, const GrigliaValori& g, TabelleCondizioni& t,
+                  int riga, int indice, int modo, const IntervalloBianco& b, bool soloBianche) {
     const std::uint8_t segno = modo == kModoRecupero ? 2 : 1;
     for (int v = d.minValore; v <= d.maxValore; ++v) {
-        if (!modificabile(b, soloBianche, v)) continue;
+        if (!valoreMostrato(g, riga, v) || !modificabile(b, soloBianche, v)) continue;
         std::uint8_t& s = *d.stato(t, riga, v);
         switch (indice) {
             case 1: if (v % 2 == 0) s = segno; break;

@@ -180,10 +180,13 @@ void segnaValore(const DescrizioneCondizione& d, TabelleCondizioni& t, int riga,
 void segnaIntestazione(const DescrizioneCondizione& d, const GrigliaValori& g,
                        TabelleCondizioni& t, int riga, int r, int c, int azione, int modo,
                        const IntervalloBianco& b, bool soloBianche);
-// Bulk buttons 1 "P", 2 "D", 3 "Cancella", 4 "R", 5 "T" over every value of
-// the range (also values without a cell) allowed by the white-cell rule.
-void comandoMassa(const DescrizioneCondizione& d, TabelleCondizioni& t, int riga, int indice,
-                  int modo, const IntervalloBianco& b, bool soloBianche);
+// Bulk buttons 1 "P", 2 "D", 3 "Cancella", 4 "R", 5 "T" over the values the
+// grid shows (its cells and its extra cell) allowed by the white-cell rule:
+// a value the user cannot see is never changed behind his back.
+void comandoMassa(const DescrizioneCondizione& d, const GrigliaValori& g, TabelleCondizioni& t,
+                  int riga, int indice, int modo, const IntervalloBianco& b, bool soloBianche);
+// Is v shown in the grid of the row (a cell or the extra cell)?
+bool valoreMostrato(const GrigliaValori& g, int riga, int v);
 
 // --- Archive statistics of one row --------------------------------------
 

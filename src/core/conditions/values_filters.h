@@ -15,6 +15,23 @@ struct PunteggioFiltro {
     std::int32_t consecutivi = 0;
 };
 
+// The score kept number by number, the column's numbers ascending: points,
+// the chain ending at the last hit, the best chain, and the place in the
+// filter column of the last hit (0: none yet).
+struct PunteggioParziale {
+    std::uint8_t punti = 0, catena = 0, migliore = 0, ultimo = 0;
+};
+// Adds a number whose place in the filter column's ascending list is
+// `posto` (1..; 0 = not in it). The chain goes on only when no member of
+// the filter column was skipped since the last hit.
+constexpr void aggiungiAlPunteggio(PunteggioParziale& s, int posto) {
+    if (posto <= 0) return;
+    ++s.punti;
+    s.catena = static_cast<std::uint8_t>(s.ultimo != 0 && posto == s.ultimo + 1 ? s.catena + 1 : 1);
+    if (s.catena > s.migliore) s.migliore = s.catena;
+    s.ultimo = static_cast<std::uint8_t>(posto);
+}
+
 // `membri`: one byte per number, index 1..90, 1 when the number belongs to
 // the filter column (the row of `ColFiltroNumeri` of that filter column).
 PunteggioFiltro punteggioFiltro(const Colonna& c, std::span<const std::uint8_t> membri);

@@ -11,20 +11,16 @@ namespace klb {
 namespace {
 
 // The codes read from the parity table and from the gap-pattern table.
-constexpr auto kCodiciParita = [] {
-    std::array<std::uint8_t, 41> a{};
+template <std::size_t N>
+constexpr std::array<std::uint8_t, N> codiciDove(bool (*scelto)(int)) {
+    std::array<std::uint8_t, N> a{};
     std::size_t n = 0;
-    for (int c = 0; c <= kUltimoCodice; ++c)
-        if (codiceDiParita(c)) a[n++] = static_cast<std::uint8_t>(c);
+    for (int c = 0; c <= kUltimoCodice && n < N; ++c)
+        if (scelto(c)) a[n++] = static_cast<std::uint8_t>(c);
     return a;
-}();
-constexpr auto kCodiciGap = [] {
-    std::array<std::uint8_t, 12> a{};
-    std::size_t n = 0;
-    for (int c = 0; c <= kUltimoCodice; ++c)
-        if (codiceDiGap(c)) a[n++] = static_cast<std::uint8_t>(c);
-    return a;
-}();
+}
+constexpr auto kCodiciParita = codiciDove<41>(codiceDiParita);
+constexpr auto kCodiciGap = codiciDove<12>(codiceDiGap);
 static_assert(kCodiciParita[40] == 61 && kCodiciGap[11] == 64, "the table codes");
 constexpr int kNumParita = static_cast<int>(kCodiciParita.size());
 constexpr int kNumGap = static_cast<int>(kCodiciGap.size());
@@ -52,6 +48,8 @@ struct ValoriIncrementali::Tabelle {
     std::array<std::int8_t, kUltimoCodice + 1> slotParita{}, slotGap{};
     std::array<std::array<std::uint8_t, 64>, kNumParita> parita{};
     std::array<std::array<std::uint8_t, kFirme>, kNumGap> gap{};
+    // Numbers of each decade class and of each units digit (bit n-1).
+    std::array<std::array<std::uint64_t, 2>, 16> numeriClasse{}, numeriUnita{};
     bool conAmbi = false;
     int numPicchetto = 0;
     std::array<std::array<std::int32_t, 50>, 91> picchetto{};
@@ -99,6 +97,13 @@ ValoriIncrementali::ValoriIncrementali(const ContestoValori& ctx)
                      Currency::fromWhole(leggiTabella(ctx.RitVariRitardoMax, n)).units(),
                      leggiTabella(ctx.RitVariRapporto, n).units(),
                      leggiTabella(ctx.RitVariPercUscita, n).units()};
+    }
+
+    for (int n = 1; n <= 90; ++n) {
+        const auto& x = t.num[static_cast<std::size_t>(n)];
+        const std::uint64_t bit = std::uint64_t{1} << ((n - 1) & 63);
+        t.numeriClasse[static_cast<std::size_t>(__builtin_ctz(x.classe))][(n - 1) >> 6] |= bit;
+        t.numeriUnita[x.unita][(n - 1) >> 6] |= bit;
     }
 
     // Tables of the parity and gap-pattern codes, from the plain functions on
@@ -273,6 +278,43 @@ std::int32_t ValoriIncrementali::fisse() const { return liv_[6].fisse; }
 std::int64_t ValoriIncrementali::valorePicchetto(int k) const {
     if (k < 1 || k > tab_->numPicchetto) return 0;
     return liv_[6].picchetto[k - 1];
+}
+
+bool ValoriIncrementali::codiceDelSesto(int codice) {
+    return codice == 12 || codice == 45 || codice == 62;
+}
+
+ValoriIncrementali::SestoNumero ValoriIncrementali::sestoNumero(int codice) const {
+    SestoNumero r;
+    const Livello& l = liv_[5];
+    switch (codice) {
+        case 12: {
+            // The sixth number repeats a gap when it lies one of them past
+            // the fifth: the gaps present, shifted up to the fifth number.
+            r.base = __builtin_popcountll(l.gapBits[0]) + __builtin_popcountll(l.gapBits[1]);
+            for (int w = 0; w < 2; ++w)
+                for (std::uint64_t b = l.gapBits[w]; b; b &= b - 1) {
+                    const int n = l.n + 64 * w + __builtin_ctzll(b);
+                    if (n >= 1 && n <= 90) r.uguale[(n - 1) >> 6] |= std::uint64_t{1} << ((n - 1) & 63);
+                }
+            break;
+        }
+        case 45:
+        case 62: {
+            const unsigned insieme = codice == 45 ? l.classi : l.unita;
+            const auto& numeri = codice == 45 ? tab_->numeriClasse : tab_->numeriUnita;
+            r.base = __builtin_popcount(insieme);
+            for (unsigned b = insieme; b; b &= b - 1) {
+                const auto& m = numeri[static_cast<std::size_t>(__builtin_ctz(b))];
+                r.uguale[0] |= m[0];
+                r.uguale[1] |= m[1];
+            }
+            break;
+        }
+        default:
+            break;
+    }
+    return r;
 }
 
 }  // namespace klb

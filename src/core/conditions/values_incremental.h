@@ -39,6 +39,20 @@ public:
     // `FisseInColonna` of the numbers placed.
     std::int32_t fisse() const;
 
+    // Codes whose value on a column is the value of its first five numbers,
+    // or one more when the sixth brings something new: different gaps (12),
+    // decades (45) and units (62).
+    static bool codiceDelSesto(int codice);
+    // After positions 1..5 are placed: the value of such a code without the
+    // sixth number's novelty (`base`), and the sixth numbers that leave it
+    // so (`uguale`, bit n-1 of the pair for number n; every other number
+    // 1..90 raises it by one).
+    struct SestoNumero {
+        std::int64_t base = 0;
+        std::uint64_t uguale[2] = {};
+    };
+    SestoNumero sestoNumero(int codice) const;
+
 private:
     struct Tabelle;
     struct Livello;

@@ -408,6 +408,7 @@ public:
             valori_ = std::make_unique<ValoriIncrementali>(piano.contesto());
         maschere_ = piano.filtriPerMaschera();
         deciso_ = piano.decisoDalPrefisso() && copertura == nullptr;
+        sestoValore_ = piano.richiedeSestoValore();
         for (auto n : lista) inGioco_ = inGioco_ | Bit90::di(n);
         for (int n = 1; n <= 90; ++n)
             if (fisso[static_cast<std::size_t>(n)]) fissi_ = fissi_ | Bit90::di(n);
@@ -440,7 +441,7 @@ private:
 
     void colloca(int k, std::uint8_t num) {
         c_.n[k] = num;
-        if (valori_) valori_->poni(k + 1, num);
+        if (valori_ && (k < 5 || sestoValore_)) valori_->poni(k + 1, num);
         estendiTratti(k == 0 ? TrattiColonna{} : tratti_[k - 1], tratti_[k], k + 1, num);
         fisse_[k] = (k == 0 ? 0 : fisse_[k - 1]) + fisso_[num];
         insieme_[k] = (k == 0 ? Bit90{} : insieme_[k - 1]) | Bit90::di(num);
@@ -466,7 +467,10 @@ private:
             const bool conMaschera = maschere_ || tabelle;
             Bit90 ammessi = Bit90::tutti();
             for (const StatoFiltro& f : aperti_[4]) ammessi = ammessi & piano_.ammessiDalFiltro(f);
-            if (tabelle) ammessi = ammessi & piano_.ammessiDalleTabelle(tratti_[4]);
+            if (tabelle) {
+                ammessi = ammessi & piano_.ammessiDalleTabelle(tratti_[4]);
+                if (valori_ && !ammessi.vuoto()) ammessi = ammessi & piano_.ammessiDalSesto(*valori_);
+            }
             const bool recuperi = maschere_ && piano_.filtriConRecupero() && !aperti_[4].empty();
             c_.filtriVerificati = maschere_;
             if (deciso_) {
@@ -546,7 +550,7 @@ private:
     // The filter columns still open after positions 1..k+1.
     bool maschere_ = false;
     std::vector<StatoFiltro> aperti_[5];
-    bool deciso_ = false;
+    bool deciso_ = false, sestoValore_ = false;
     Bit90 inGioco_, fissi_;
     std::int32_t fisse_[6]{};
     Bit90 insieme_[6];

@@ -108,6 +108,21 @@ PianoSviluppo::PianoSviluppo(const TabelleCondizioni& t, const ColonneFiltro& f,
         (parita ? tabParita_ : tabGap_) = true;
         return true;
     };
+    auto pertSesto = [&](int code) {
+        if (!ValoriIncrementali::codiceDelSesto(code) ||
+            maskLink_[static_cast<std::size_t>(code)] != 0 ||
+            maskPunti_[static_cast<std::size_t>(code)] != 0)
+            return false;
+        VoceSesto v;
+        v.codice = static_cast<std::int16_t>(code);
+        for (int x = 0; x <= 15; ++x) {
+            const EsitoValore e = statoDelValore(code, x, t);
+            if (e.stato != kStatoAccettato && e.stato != kStatoRifiutato) return false;
+            if (e.stato == kStatoAccettato) v.accettati |= static_cast<std::uint16_t>(1u << x);
+        }
+        vociSesto_.push_back(v);
+        return true;
+    };
 
     // --- check 2: filter columns ---
     filtriAttivi_ = attiva(0);
@@ -253,7 +268,7 @@ PianoSviluppo::PianoSviluppo(const TabelleCondizioni& t, const ColonneFiltro& f,
             const auto st = statoDelValore(code, v, t).stato;
             inGioco = st == kStatoAccettato || st == kStatoRecupero;
         }
-        if (!inGioco || piega(code)) continue;
+        if (!inGioco || piega(code) || pertSesto(code)) continue;
         generici_.push_back(static_cast<std::int16_t>(code));
         // Each value's state and level laid out once, so the hot loop reads
         // a cell instead of finding the code's table again. Code 141 keeps
@@ -287,7 +302,8 @@ PianoSviluppo::PianoSviluppo(const TabelleCondizioni& t, const ColonneFiltro& f,
     ambi_ = ambi_ && attiva(142);
     picchetto_ = attiva(143) && t.NumColPicchetto != 0;
 
-    valoriRichiesti_ = !generici_.empty() || ritVari_ || ambi_ || picchetto_;
+    sestoValore_ = !generici_.empty() || ritVari_ || ambi_ || picchetto_;
+    valoriRichiesti_ = sestoValore_ || !vociSesto_.empty();
     if (valoriRichiesti_) {
         tabelle_ = std::make_unique<TabelleCondizioni>(t);
         if (const RitardiSviluppo* r = opz.ritardi) {
@@ -435,17 +451,10 @@ bool PianoSviluppo::verdettoColonna(const Accumulatori& acc) const {
 
 void PianoSviluppo::punteggioFiltro(const std::uint8_t* colonna, const std::uint8_t* rango,
                                     int& punti, int& consecutivi) {
-    int p = 0, corrente = 0, migliore = 0, ultimo = 0;
-    for (int k = 0; k < 6; ++k) {
-        const int r = rango[colonna[k]];
-        if (r == 0) continue;  // not in the filter column: neither extends nor breaks
-        ++p;
-        corrente = (ultimo != 0 && r == ultimo + 1) ? corrente + 1 : 1;
-        if (corrente > migliore) migliore = corrente;
-        ultimo = r;
-    }
-    punti = p;
-    consecutivi = migliore;
+    PunteggioParziale s;
+    for (int k = 0; k < 6; ++k) aggiungiAlPunteggio(s, rango[colonna[k]]);
+    punti = s.punti;
+    consecutivi = s.migliore;
 }
 
 // The hot loop of the filter columns: two ANDs and two popcounts a column,
@@ -513,6 +522,21 @@ Bit90 PianoSviluppo::ammessiDalleTabelle(const TrattiColonna& p) const {
     if (accGap_[static_cast<std::size_t>(f + 1)]) gap = gap | Bit90::di(p.ultimo + 2);
     if (accGap_[static_cast<std::size_t>(f + 2)]) gap = gap | Bit90::da(p.ultimo + 3);
     return ammessi & gap;
+}
+
+Bit90 PianoSviluppo::ammessiDalSesto(const ValoriIncrementali& valori) const {
+    Bit90 ammessi = Bit90::tutti();
+    for (const VoceSesto& v : vociSesto_) {
+        const ValoriIncrementali::SestoNumero s = valori.sestoNumero(v.codice);
+        const Bit90 uguale{s.uguale[0], s.uguale[1]};
+        Bit90 m{};
+        if (s.base >= 0 && s.base <= 15 && ((v.accettati >> s.base) & 1)) m = uguale;
+        if (s.base + 1 >= 0 && s.base + 1 <= 15 && ((v.accettati >> (s.base + 1)) & 1))
+            m = m | (Bit90{~uguale.lo, ~uguale.hi} & Bit90::tutti());
+        ammessi = ammessi & m;
+        if (ammessi.vuoto()) break;
+    }
+    return ammessi;
 }
 
 bool candidatoDi(const Colonna& col, const std::array<std::uint8_t, 91>& fisso,
@@ -603,7 +627,13 @@ bool PianoSviluppo::accetta(const CandidatoCorrente& c, Accumulatori& acc,
                             const ValoriIncrementali* valori) const {
     if (fisseInLista_ && c.fisse != numeriFissi_) return false;
     if (filtriAttivi_ && !c.filtriVerificati && !verificaFiltri(c, acc)) return false;
-    if (!c.tabelleVerificate && !accettaTabelle(c.tratti)) return false;
+    if (!c.tabelleVerificate) {
+        if (!accettaTabelle(c.tratti)) return false;
+        for (const VoceSesto& v : vociSesto_) {
+            const std::int64_t x = valori->valore(v.codice);
+            if (x < 0 || x > 15 || !((v.accettati >> x) & 1)) return false;
+        }
+    }
     for (const VoceCondizione& v : voci_) {
         const std::int64_t val = misura(v, c);
         int stato = 0, livello = 0;

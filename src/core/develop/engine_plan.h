@@ -14,6 +14,7 @@
 #include "core/conditions/tables.h"
 #include "core/conditions/values_context.h"
 #include "core/conditions/values_features.h"
+#include "core/conditions/values_filters.h"
 #include "core/develop/quadri_check.h"
 #include "core/filters/filter_tables.h"
 
@@ -136,9 +137,8 @@ struct FiltroCompilato {
 // The score of a prefix on one filter column, kept by the candidate loops:
 // points, the chain ending at the last hit, the best chain, and the place in
 // the filter column of the last hit (0: none yet).
-struct StatoFiltro {
+struct StatoFiltro : PunteggioParziale {
     std::uint16_t filtro = 0;  // index into the plan's filter columns
-    std::uint8_t punti = 0, catena = 0, migliore = 0, ultimo = 0;
 };
 
 // The archive's delay tables a run reads (codes 78, 114 and 142), copied
@@ -216,12 +216,7 @@ public:
     bool filtriPerMaschera() const { return filtriMaschera_; }
     const std::vector<StatoFiltro>& filtriIniziali() const { return filtriIniziali_; }
     void avanzaFiltro(StatoFiltro& s, int n) const {
-        const int r = rangoFiltro_[s.filtro][static_cast<std::size_t>(n)];
-        if (r == 0) return;
-        ++s.punti;
-        s.catena = static_cast<std::uint8_t>(s.ultimo != 0 && r == s.ultimo + 1 ? s.catena + 1 : 1);
-        if (s.catena > s.migliore) s.migliore = s.catena;
-        s.ultimo = static_cast<std::uint8_t>(r);
+        aggiungiAlPunteggio(s, rangoFiltro_[s.filtro][static_cast<std::size_t>(n)]);
     }
     // Every score the filter column can still reach with `restanti` more
     // numbers is simply accepted: it no longer matters.
@@ -250,12 +245,20 @@ public:
     // quadro, no recovery) are folded into one accept table over the 64
     // parity patterns and one over the 243 gap patterns, built from the
     // shared values once per plan.
-    bool tabelleInGioco() const { return tabParita_ || tabGap_; }
+    bool tabelleInGioco() const { return tabParita_ || tabGap_ || !vociSesto_.empty(); }
     bool accettaTabelle(const TrattiColonna& t) const {
         return accParita_[t.maskPari & 63] && accGap_[static_cast<std::size_t>(t.firma)];
     }
     // The sixth numbers the tables accept after a prefix of five numbers.
     Bit90 ammessiDalleTabelle(const TrattiColonna& prefisso) const;
+    // Codes whose value the sixth number keeps or raises by one (different
+    // gaps, decades, units), needing no single value either, are judged per
+    // prefix too: the sixth numbers they accept once `valori` holds the
+    // first five numbers.
+    Bit90 ammessiDalSesto(const ValoriIncrementali& valori) const;
+    // The loops must place the sixth number in their ValoriIncrementali
+    // (codes judged candidate by candidate need it).
+    bool richiedeSestoValore() const { return sestoValore_; }
 
 private:
     void aggiungiVoce(int codice, Misura m, int arg, const std::uint8_t* stati, int passo,
@@ -299,6 +302,12 @@ private:
     std::array<std::int32_t, 7> ugPMin_{}, ugPMax_{}, ugCMin_{}, ugCMax_{};
 
     bool tabParita_ = false, tabGap_ = false;
+    struct VoceSesto {
+        std::int16_t codice = 0;
+        std::uint16_t accettati = 0;  // bit v: value v accepted
+    };
+    std::vector<VoceSesto> vociSesto_;
+    bool sestoValore_ = false;
     std::array<bool, 64> accParita_{};
     std::array<bool, kFirmeGap> accGap_{};
 

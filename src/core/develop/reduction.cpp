@@ -10,6 +10,7 @@
 
 #include "core/base/currency.h"
 #include "core/develop/develop_roads.h"
+#include "core/develop/engine_plan.h"
 #include "core/develop/engine_subsets.h"
 #include "core/develop/recalc.h"
 
@@ -93,7 +94,11 @@ private:
     struct Slot {
         std::int32_t peso;
         std::uint8_t n[6];
+        Bit90 insieme;  // the numbers as bits: shared numbers by a popcount
     };
+    bool vicine(const Slot& a, const Slot& b) const {
+        return (a.insieme & b.insieme).conta() >= 7 - g_;
+    }
 
     bool rappresentatoDaScelte(const std::uint8_t* c) const {
         if (indice_) return indice_->qualcuno(c);
@@ -108,7 +113,8 @@ private:
             if (++rappresentate_ >= obiettivo_) finito_ = true;
             return true;
         }
-        Slot s{0, {c[0], c[1], c[2], c[3], c[4], c[5]}};
+        Slot s{0, {c[0], c[1], c[2], c[3], c[4], c[5]}, {}};
+        for (int k = 0; k < 6; ++k) s.insieme = s.insieme | Bit90::di(c[k]);
         blocco_.push_back(s);
         if (static_cast<std::int32_t>(blocco_.size()) < kBloccoRiduzione) return true;
         if (!pesa() || guasto_) return false;
@@ -127,7 +133,7 @@ private:
         for (Slot& s : blocco_) s.peso = 1;
         for (std::size_t k = 0; k < n; ++k) {
             for (std::size_t l = k + 1; l < n; ++l)
-                if (rappresenta(blocco_[k].n, blocco_[l].n, g_)) {
+                if (vicine(blocco_[k], blocco_[l])) {
                     ++blocco_[k].peso;
                     ++blocco_[l].peso;
                 }
@@ -149,14 +155,14 @@ private:
             if (peso <= 0) return;
             const Slot scelta = blocco_[b];
             std::int32_t conta = 0;
-            for (const Slot& s : blocco_) conta += rappresenta(scelta.n, s.n, g_);
+            for (const Slot& s : blocco_) conta += vicine(scelta, s);
             if (conta < peso) {
                 blocco_[b].peso = conta;
                 continue;
             }
             if (!tieni(scelta.n)) return;
             for (std::size_t m = 0; m < blocco_.size();) {
-                if (rappresenta(scelta.n, blocco_[m].n, g_)) {
+                if (vicine(scelta, blocco_[m])) {
                     blocco_[m] = blocco_.back();
                     blocco_.pop_back();
                     ++rappresentate_;

@@ -29,6 +29,28 @@ std::int32_t DocumentoVisuale::indiceCarattere(const Carattere& c) {
     return static_cast<std::int32_t>(caratteri.size() - 1);
 }
 
+std::int32_t DocumentoVisuale::aggiungiTesto(std::string t) {
+    testi.push_back(std::move(t));
+    return static_cast<std::int32_t>(testi.size() - 1);
+}
+
+std::int32_t DocumentoVisuale::aggiungiImmagine(std::shared_ptr<const Immagine> img) {
+    if (!immagini.empty() && immagini.back() == img) return static_cast<std::int32_t>(immagini.size() - 1);
+    immagini.push_back(std::move(img));
+    return static_cast<std::int32_t>(immagini.size() - 1);
+}
+
+const std::string& DocumentoVisuale::testo(const Primitiva& p) const {
+    static const std::string vuoto;
+    if (p.testo < 0 || p.testo >= static_cast<std::int32_t>(testi.size())) return vuoto;
+    return testi[static_cast<std::size_t>(p.testo)];
+}
+
+const Immagine* DocumentoVisuale::immagine(const Primitiva& p) const {
+    if (p.immagine < 0 || p.immagine >= static_cast<std::int32_t>(immagini.size())) return nullptr;
+    return immagini[static_cast<std::size_t>(p.immagine)].get();
+}
+
 InfoStampante InfoStampante::a4() {
     InfoStampante p;
     p.nome = "A4";

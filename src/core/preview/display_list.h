@@ -58,8 +58,8 @@ struct Primitiva {
     double spessore = 0;              // pen width (see DocumentoVisuale::penneCosmetiche)
     std::int32_t formato = 0;         // TestoInRettangolo: 1 centre, 2 right, 4 vcentre, 8 bottom
     std::int32_t carattere = -1;      // index into the document's fonts
-    std::string testo;
-    std::shared_ptr<const Immagine> immagine;
+    std::int32_t testo = -1;          // index into the document's texts
+    std::int32_t immagine = -1;       // index into the document's pictures
 };
 
 // A document of pages. Pages lie one after the other in `primitive`;
@@ -72,12 +72,19 @@ struct DocumentoVisuale {
     // units (false).
     bool penneCosmetiche = false;
     std::vector<Carattere> caratteri;
+    // Texts and pictures stay apart so that a primitive is plain data.
+    std::vector<std::string> testi;
+    std::vector<std::shared_ptr<const Immagine>> immagini;
     std::vector<Primitiva> primitive;
     std::vector<std::size_t> inizi;
 
     int pagine() const;  // pages whose end is known
     std::span<const Primitiva> pagina(int n) const;  // 1-based; empty when out of range
     std::int32_t indiceCarattere(const Carattere& c);
+    std::int32_t aggiungiTesto(std::string t);
+    std::int32_t aggiungiImmagine(std::shared_ptr<const Immagine> img);
+    const std::string& testo(const Primitiva& p) const;
+    const Immagine* immagine(const Primitiva& p) const;
 };
 
 // The printer as the engines need it. Sizes of the printable area and the

@@ -243,8 +243,8 @@ void EasyPrint::emettiTesto(const std::string& t, double x, Ancora a, int angolo
     p.y1 = sup_.y - ay_;
     p.colore = sup_.colore;
     p.carattere = sup_.uscita->indiceCarattere(carattere(angolo));
-    p.testo = t;
-    sup_.uscita->primitive.push_back(std::move(p));
+    p.testo = sup_.uscita->aggiungiTesto(t);
+    sup_.uscita->primitive.push_back(p);
 }
 
 // Prints a text at the current position and moves to the next line, at the
@@ -417,7 +417,7 @@ void EasyPrint::PrintPicture(float x, float y, std::shared_ptr<const Contenitore
     Primitiva p;
     p.figura = Figura::Immagine;
     p.x1 = x, p.y1 = y, p.x2 = x + ww, p.y2 = y + hh;
-    p.immagine = pic->immagine;
+    p.immagine = sup_.uscita->aggiungiImmagine(pic->immagine);
     sup_.uscita->primitive.push_back(std::move(p));
 }
 

@@ -119,7 +119,7 @@ void cPrinterPreview::mappa2(long& xd, long& yd) const {
     yd = static_cast<long>(arrotondaPari((yd - m2t_) * double(stampante_.pixelY) / m2h_));
 }
 
-void cPrinterPreview::emetti(Primitiva p) {
+void cPrinterPreview::emetti(Primitiva p) {  // plain data: copied
     if (mappa2_ && p.figura != Figura::Arco) {
         long a = static_cast<long>(p.x1), b = static_cast<long>(p.y1);
         long c = static_cast<long>(p.x2), d = static_cast<long>(p.y2);
@@ -127,7 +127,7 @@ void cPrinterPreview::emetti(Primitiva p) {
         mappa2(c, d);
         p.x1 = a, p.y1 = b, p.x2 = c, p.y2 = d;
     }
-    doc_.primitive.push_back(std::move(p));
+    doc_.primitive.push_back(p);
 }
 
 std::int32_t cPrinterPreview::carattereCorrente() {
@@ -208,8 +208,8 @@ void cPrinterPreview::testo(Primitiva p, const std::string& s) {
     p.sfondoOpaco = true;  // text cells are always painted in the background colour
     p.sfondo = backColor_;
     p.carattere = carattereCorrente();
-    p.testo = s;
-    emetti(std::move(p));
+    p.testo = doc_.aggiungiTesto(s);
+    emetti(p);
 }
 
 void cPrinterPreview::drawText(int x1, int y1, int x2, int y2, const std::string& s,
@@ -276,8 +276,8 @@ void cPrinterPreview::stretch(std::shared_ptr<const Immagine> img, int x, int y,
     p.x1 = xd, p.y1 = yd;
     p.x2 = xd + arrotondaPari(srcW * sx * rx);
     p.y2 = yd + arrotondaPari(srcH * sy * ry);
-    p.immagine = std::move(img);
-    emetti(std::move(p));
+    p.immagine = doc_.aggiungiImmagine(std::move(img));
+    emetti(p);
 }
 
 void cPrinterPreview::clearPage() {

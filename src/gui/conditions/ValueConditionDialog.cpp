@@ -356,7 +356,7 @@ void ValueConditionDialog::comando(int i) {
             aggiornaAmbito();
             return;
         default:
-            comandoMassa(descrizione(), tabelle(), riga_, i, modo_, bianco_, sb);
+            comandoMassa(descrizione(), g_, tabelle(), riga_, i, modo_, bianco_, sb);
             valori_->setFilling(true);
             coloraGriglia(i == 3);
             valori_->setFilling(false);

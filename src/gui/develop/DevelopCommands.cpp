@@ -5,8 +5,11 @@
 #include "core/session/session.h"
 #include "gui/conditions/ConditionsPanel.h"
 #include "gui/develop/DevelopmentOptionsDialog.h"
+#include "gui/develop/DevelopmentWindow.h"
 #include "gui/shell/CommandKeys.h"
+#include "gui/shell/MainCommands.h"
 #include "gui/shell/MainWindow.h"
+#include "gui/system/SystemCommands.h"
 
 namespace klb::gui {
 
@@ -14,6 +17,8 @@ bool apriOpzioniSviluppo(MainWindow& w) {
     DevelopmentOptionsDialog d(w.sessione(), &w, &w);
     d.exec();
     const bool cambiato = d.confermato() && d.esito().OpzioniModificate;
+    // Guarantee, contest, SuperStar and re-elaboration as confirmed.
+    if (d.confermato()) aggiornaDopoCambioSistema(w);
     const Sessione& s = w.sessione();
     if (cambiato && s.impostazioni.CalcoloLibero == 1 && s.impostazioni.TipoElaborazione == 1 &&
         s.CalcoloInCorso == 0)
@@ -22,7 +27,31 @@ bool apriOpzioniSviluppo(MainWindow& w) {
     return cambiato;
 }
 
+void soloCalcolo(MainWindow& w) {
+    Sessione& s = w.sessione();
+    // The run only counts: the snapshot keeps no column and the commands
+    // that need columns stay off (`BarraSviluppoInCorso`).
+    s.esecuzioneSviluppo.BarraSviluppoInCorso = 1;
+    abilitaCondizioniSulSistema(w, false);
+    auto fine = [&w] {
+        w.sessione().esecuzioneSviluppo.BarraSviluppoInCorso = 0;
+        abilitaComandiColonne(w, false);
+    };
+    if (QAction* a = w.azione(cmd::ElaborazioneSviluppaColonne); a && a->isEnabled()) a->trigger();
+    auto* d = w.findChild<DevelopmentWindow*>("DevelopmentWindow");
+    if (!d || !d->inCorso()) {
+        s.esecuzioneSviluppo.BarraSviluppoInCorso = 0;
+        return;
+    }
+    auto* once = new QObject(d);
+    QObject::connect(d, &DevelopmentWindow::finito, once, [once, fine](bool) {
+        fine();
+        once->deleteLater();
+    });
+}
+
 void installaOpzioniSviluppo(MainWindow& w) {
+    w.collega(cmd::BarSoloCalcolo, [&w] { soloCalcolo(w); });
     w.collega(cmd::ElaborazioneImpostaSistema, [&w] { apriOpzioniSviluppo(w); });
     // A switch in the conditions panel re-runs the development when the
     // options ask for immediate calculation (the panel checks CalcoloLibero);

@@ -68,6 +68,7 @@ DevelopmentWindow::DevelopmentWindow(MainWindow& main, QWidget* parent)
     stop_->setEnabled(false);
     lay->addWidget(stop_);
     connect(stop_, &QPushButton::clicked, this, &DevelopmentWindow::interrompi);
+    connect(&main_, &MainWindow::interruzioneRichiesta, this, &DevelopmentWindow::interrompi);
 }
 
 DevelopmentWindow::~DevelopmentWindow() {
@@ -87,6 +88,7 @@ bool DevelopmentWindow::avvia() {
         return false;
     }
     main_.apriFinestra(this);
+    main_.bloccaInterfaccia(true);  // until the end of the run (concludi)
     if (!filtro_ && parentWidget()) {
         parentWidget()->installEventFilter(new ChiusuraBloccata(this));
         filtro_ = true;
@@ -149,6 +151,7 @@ void DevelopmentWindow::concludi(std::shared_ptr<EsitoSviluppo> e) {
     stop_->setEnabled(false);
     trascorso_->setText(QString::fromStdString(testoDurata(tempo_.trascorsi())));
     testi_ = concludiSviluppo(main_, this, std::move(*e), trascorso_->text(), true);
+    main_.bloccaInterfaccia(false);
     if (completato && !testi_.interrotto) bar_->setValue(1000);
     emit finito(completato && !testi_.interrotto);
 }
@@ -190,7 +193,8 @@ TestiFinali concludiSviluppo(MainWindow& w, QWidget* parent, EsitoSviluppo&& e,
     // panel no longer flags changes, the column commands follow the result,
     // and the end of a complete run is announced when the options ask.
     s.condizioni.FlagStatoSistema = 0;
-    abilitaComandiColonne(w, !t.interrotto && s.sistema.NumColonne > 0);
+    abilitaComandiColonne(w, !t.interrotto && s.sistema.NumColonne > 0 &&
+                                 s.esecuzioneSviluppo.BarraSviluppoInCorso == 0);
     if (!t.interrotto && s.impostazioni.AvvisoFineCalcolo == 1)
         Sounds::suonaFineCalcolo(s.dati, s.impostazioni.SuonoFineCalcolo);
     auto q = [](const std::string& x) { return QString::fromStdString(x); };
@@ -211,6 +215,21 @@ void installaComandiSviluppo(MainWindow& w) {
     };
     w.collega(cmd::ElaborazioneSviluppaColonne, sviluppa);
     w.collega(cmd::BarSviluppaLeColonne, sviluppa);
+    // "Solo Calcolo": the same road, counting the columns without keeping them.
+    w.collega(cmd::BarSoloCalcolo, [&w] {
+        Sessione& s = w.sessione();
+        auto* d = w.findChild<DevelopmentWindow*>("DevelopmentWindow");
+        if (!d) d = new DevelopmentWindow(w, &w);
+        if (d->inCorso()) return;
+        abilitaComandiColonne(w, false);
+        s.esecuzioneSviluppo.BarraSviluppoInCorso = 1;
+        auto fine = [&s] { s.esecuzioneSviluppo.BarraSviluppoInCorso = 0; };
+        if (!d->avvia()) {
+            fine();
+            return;
+        }
+        QObject::connect(d, &DevelopmentWindow::finito, &w, fine, Qt::SingleShotConnection);
+    });
 }
 
 }  // namespace klb::gui

@@ -118,8 +118,8 @@ void disegnaPagina(QPainter& p, const preview::DocumentoVisuale& doc,
             break;
         }
         case Figura::Immagine:
-            if (e.immagine)
-                p.drawImage(QRectF(pt(e.x1, e.y1), pt(e.x2, e.y2)).normalized(), immagineQt(*e.immagine));
+            if (const preview::Immagine* img = doc.immagine(e))
+                p.drawImage(QRectF(pt(e.x1, e.y1), pt(e.x2, e.y2)).normalized(), immagineQt(*img));
             break;
         case Figura::Testo:
         case Figura::TestoInRettangolo: {
@@ -128,7 +128,7 @@ void disegnaPagina(QPainter& p, const preview::DocumentoVisuale& doc,
             QFont f = fontQt(car, car.em * sy, p.device());
             p.setFont(f);
             p.setPen(coloreQt(e.colore));
-            QString t = QString::fromStdString(e.testo);
+            QString t = QString::fromStdString(doc.testo(e));
             QFontMetricsF fm(f, p.device());
             if (e.figura == Figura::TestoInRettangolo) {
                 t.replace("\r\n", "\n").replace('\r', '\n');

@@ -8,6 +8,8 @@
 #include "gui/conditions/ConditionWindows.h"
 #include "gui/develop/DevelopmentWindow.h"
 #include "gui/filters/FilterCommands.h"
+#include "gui/print/ListingCommands.h"
+#include "gui/reduced/ReducedCommands.h"
 #include "gui/shell/MainWindow.h"
 #include "gui/shell/ShellCommands.h"
 #include "gui/system/SystemCommands.h"
@@ -48,6 +50,10 @@ void installaComandi(MainWindow& w) {
 
     // --- filter columns ---
     installaColonneFiltro(w);
+    // --- print: the listing of the columns ---
+    installaStampaTabulato(w);
+    // --- personal reduced systems ---
+    installaRidottiPersonali(w);
 
     // --- (end of installers) ---
 }

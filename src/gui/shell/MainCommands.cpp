@@ -32,8 +32,12 @@ bool comandoCollegato(const MainWindow& w, const char* key) {
 
 namespace {
 void abilita(MainWindow& w, const char* key, bool on) {
-    if (QAction* a = w.azione(QString::fromLatin1(key)))
-        a->setEnabled(on && comandoCollegato(w, key));
+    QAction* a = w.azione(QString::fromLatin1(key));
+    if (!a) return;
+    on = on && comandoCollegato(w, key);
+    // Under a run's lock the state waits for the end of the lock.
+    if (BloccoComandi* b = w.bloccoComandi(); b && b->imposta(a, on)) return;
+    a->setEnabled(on);
 }
 }  // namespace
 
@@ -55,6 +59,12 @@ BloccoComandi::BloccoComandi(MainWindow& w) {
     for (QAction* a : stati_.keys()) a->setEnabled(false);
     barra_ = w.findChild<QToolBar*>("Bar");
     if (barra_) barra_->setEnabled(false);
+}
+
+bool BloccoComandi::imposta(QAction* a, bool on) {
+    if (!attivo_ || !stati_.contains(a)) return false;
+    stati_[a] = on;
+    return true;
 }
 
 void BloccoComandi::sblocca() {

@@ -49,7 +49,8 @@ void abilitaCondizioniSulSistema(MainWindow& w, bool on);
 
 // The lock of a development run: every menu and toolbar command disabled
 // (shortcuts included), and each one's own state given back when the lock
-// ends. End the lock before switching the column commands for the result.
+// ends. A command switched meanwhile through `imposta` (the column commands
+// after the run's result) takes that state at the end instead.
 class BloccoComandi {
 public:
     explicit BloccoComandi(MainWindow& w);
@@ -57,6 +58,8 @@ public:
     BloccoComandi(const BloccoComandi&) = delete;
     BloccoComandi& operator=(const BloccoComandi&) = delete;
     void sblocca();
+    // The state `a` takes when the lock ends; false when `a` is not held.
+    bool imposta(QAction* a, bool on);
 
 private:
     QHash<QAction*, bool> stati_;

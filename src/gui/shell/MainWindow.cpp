@@ -13,6 +13,7 @@
 #include "core/session/session.h"
 #include "gui/shell/AvvisoDialog.h"
 #include "gui/shell/Installers.h"
+#include "gui/shell/MainCommands.h"
 
 namespace klb::gui {
 
@@ -35,6 +36,18 @@ MainWindow::MainWindow(Sessione& sessione, QWidget* parent) : QMainWindow(parent
     aggiornaCapitolo();
     applicaSfondo();
     resize(1200, 800);
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::bloccaInterfaccia(bool on) {
+    if (on == interfacciaBloccata()) return;
+    if (on)
+        blocco_ = std::make_unique<BloccoComandi>(*this);
+    else
+        blocco_.reset();
+    if (QWidget* panel = findChild<QWidget*>("CondizioniInGioco")) panel->setEnabled(!on);
+    emit bloccoInterfaccia(on);
 }
 
 QAction* MainWindow::registra(const QString& key, QAction* action) {

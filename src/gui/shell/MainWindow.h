@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <QMap>
 #include <functional>
+#include <memory>
 
 class QMdiArea;
 class QLabel;
@@ -16,10 +17,13 @@ struct Sessione;
 
 namespace klb::gui {
 
+class BloccoComandi;
+
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     explicit MainWindow(Sessione& sessione, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     Sessione& sessione() { return s_; }
     QMdiArea* mdi() const { return mdi_; }
@@ -55,9 +59,23 @@ public:
     // in play and the condition menu's marks follow.
     void notificaCondizioni() { emit condizioniCambiate(); }
 
+    // The lock of a development run: every menu and toolbar command is
+    // refused (shortcuts included) and the panel of conditions in play is
+    // disabled; the forecast window locks its own commands through
+    // `bloccoInterfaccia`. Unlocking gives each command its state back, or
+    // the one the column switches asked for meanwhile (BloccoComandi).
+    void bloccaInterfaccia(bool on);
+    bool interfacciaBloccata() const { return blocco_ != nullptr; }
+    BloccoComandi* bloccoComandi() const { return blocco_.get(); }
+    // " Interrompi Elaborazione " pressed on a window other than the one
+    // that runs the development.
+    void richiediInterruzione() { emit interruzioneRichiesta(); }
+
 signals:
     void capitoloCambiato(const QString& nome);
     void condizioniCambiate();
+    void bloccoInterfaccia(bool on);
+    void interruzioneRichiesta();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -70,6 +88,7 @@ private:
     QMap<QString, QAction*> actions_;
     QLabel* panels_[4] = {};
     bool chiusura_ = false;
+    std::unique_ptr<BloccoComandi> blocco_;
 };
 
 }  // namespace klb::gui

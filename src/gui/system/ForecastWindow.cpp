@@ -24,6 +24,7 @@
 #include "core/session/services.h"
 #include "core/session/session.h"
 #include "core/base/twips.h"
+#include "core/system/column_counters.h"
 #include "core/system/forecast.h"
 #include "core/system/forecast_stats.h"
 #include "gui/common/GridWidget.h"
@@ -43,6 +44,7 @@ const QColor kPesca(255, 224, 192);    // C0E0FF
 const QColor kCeleste(192, 255, 255);  // FFFFC0
 const QColor kVerde(192, 255, 192);    // C0FFC0
 const QColor kCiano(128, 255, 255);    // FFFF80, columns from a reduced system
+const QColor kRosa(255, 192, 192);     // C0C0FF, any other system
 const QColor kBloccato(255, 255, 128);
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
@@ -101,8 +103,12 @@ ForecastWindow::ForecastWindow(MainWindow& main)
             this,
             [this, interrotto] {
                 s_.CalcoloInCorso = 0;
+                if (bloccoImmediato_) {
+                    bloccoImmediato_ = false;
+                    main_.bloccaInterfaccia(false);
+                }
+                // The counters keep what the last run ended with.
                 progress_->hide();
-                aggiornaPronostico();
                 emit ricalcoloFinito(interrotto);
             },
             Qt::QueuedConnection);
@@ -116,6 +122,7 @@ ForecastWindow::ForecastWindow(MainWindow& main)
     // carry other shortcuts for them; shutdown is seen before the children
     // are asked to close.
     qApp->installEventFilter(this);
+    connect(&main_, &MainWindow::bloccoInterfaccia, this, &ForecastWindow::bloccoSviluppo);
     connect(&main_, &MainWindow::capitoloCambiato, this, [this](const QString& nome) {
         setWindowTitle(q(capitoloPronostico(nome.toStdString())));
     });
@@ -511,67 +518,32 @@ void ForecastWindow::aggiornaPronostico() {
     grid_->setCurrentCell(0, 0);
     contaNumeriPronostico();
     const SistemaCorrente& sys = s_.sistema;
-    // "Su." is the "if" count of an orthogonal system, else 6.
-    int su = 6;
-    switch (sys.CodiceOrtogonale) {
-        case 2:
-        case 9:
-        case 10:
-        case 11:
-            su = 4;
-            break;
-        case 3:
-        case 12:
-        case 13:
-            su = 3;
-            break;
-        case 4:
-        case 14:
-            su = 2;
-            break;
-        case 1:
-        case 5:
-        case 6:
-        case 7:
-        case 8:
-            su = 5;
-            break;
-        default:
-            break;
-    }
-    labba_[10]->setText(QString::number(su));
-    if (sys.GaranziaSistema > 20)
-        labba_[7]->setText("0");
-    else if (sys.GaranziaSistema >= 1)
-        labba_[7]->setText(q(testoNumero(sys.GaranziaSistema)));
-    else if (sys.CodiceOrtogonale >= 1)
-        labba_[7]->setText(q(testoNumero(sys.CodiceOrtogonale)));
-    else
-        labba_[7]->setText("6");
     // The columns of the last load or development (`AggiornaColonneFinali`).
+    const ContatoriColonne c = aggiornaColonneFinali(s_);
+    labba_[10]->setText(q(c.su));
+    labba_[7]->setText(q(c.garanzia));
     labba_[4]->setText(q(testoNumero(sys.ColonneTrovate)));
     labba_[3]->setText(q(testoNumero(sys.ColonneFinali)));
-    labba_[5]->setText("0");
-    labba_[9]->setText(q(testoNumero(sys.ColonneRappresentate)));
-    if (sys.ColonneRappresentate > 0 && sys.ColonneFinali > 0) {
-        // The ratio with a comma, its decimals cut to two.
-        const long long cent =
-            static_cast<long long>(sys.ColonneRappresentate) * 100 / sys.ColonneFinali;
-        labba_[8]->setText(QString("%1,%2").arg(cent / 100).arg(cent % 100, 2, 10, QChar('0')));
-    } else {
-        labba_[8]->setText("0");
+    labba_[5]->setText(q(c.eliminate));
+    labba_[9]->setText(sys.ColonneFinali > 0 ? q(testoNumero(sys.ColonneRappresentate)) : "0");
+    labba_[8]->setText(q(c.fattore));
+    main_.mostraStato(4, q(c.stato));
+    if (sys.ColonneCaricate > 0) labba_[2]->setText(q(c.costo));
+    {
+        QPalette pal = labba_[3]->palette();
+        pal.setColor(QPalette::Window, c.ridottoColorato ? kCiano : kRosa);
+        labba_[3]->setPalette(pal);
     }
-    const std::int32_t finali = sys.ColonneFinali > 0 ? sys.ColonneFinali : sys.ColonneTrovate;
-    main_.mostraStato(4, "Colonne finali = " + QString::number(finali));
-    if (sys.ColonneCaricate > 0)
-        labba_[2]->setText(
-            q(costoColonne(sys.ColonneCaricate, s_.impostazioni.CostoColonna, sys.GiocaSuperStar)));
     {
         const QSignalBlocker b(checkSuperStar_);
         checkSuperStar_->setChecked(sys.GiocaSuperStar == 2);
         commSuperStar_->setVisible(sys.GiocaSuperStar == 2);
     }
     if (sys.GiocaSuperStar != 2) s_.sistema.GiocaSuperStar = 1;
+    // Foreign slips have no SuperStar game.
+    checkSuperStar_->setVisible(s_.impostazioni.SchedinaEstera == 0);
+    labConcorso_->setText(QString::number(s_.impostazioni.NumeroConcorso));
+    mostraRielaborazione();
     if (fram_->isVisible()) calcolaStatistichePronostico();
 }
 
@@ -588,7 +560,9 @@ void ForecastWindow::mostraAvanzamentoSviluppo(const TestiAvanzamento& t, const 
 }
 
 void ForecastWindow::mostraColonneFinali(const TestiFinali& t, const QString& trascorso) {
-    if (!t.interrotto) progress_->setValue(1000);
+    // The run is over: its bar goes, the counters keep its result.
+    progress_->hide();
+    progress_->setValue(0);
     labba_[4]->setText(q(t.condizionate));
     labba_[3]->setText(q(t.ridotte));
     labba_[5]->setText(q(t.eliminate));
@@ -645,6 +619,13 @@ bool ForecastWindow::avviaRicalcoloImmediato() {
     if (!job) return false;
     s_.CalcoloInCorso = 1;
     orologio_.avvia();
+    labba_[5]->setText("0");
+    // A real development locks the menus and commands until the loop ends;
+    // the grid stays free, so that a marking restarts the run.
+    if (s_.impostazioni.TipoElaborazione == 1 && !main_.interfacciaBloccata()) {
+        bloccoImmediato_ = true;
+        main_.bloccaInterfaccia(true);
+    }
     ricalcolo_->richiedi(std::move(job));
     return true;
 }
@@ -681,8 +662,30 @@ void ForecastWindow::impostaBlocco(bool on) {
     cmd_[14]->setEnabled(tutti);
 }
 
+void ForecastWindow::bloccoSviluppo(bool on) {
+    if (on) {
+        labba_[5]->setText("0");
+        if (!bloccoImmediato_) frame1_->setEnabled(false);
+        for (int i : {0, 1, 3, 4, 5, 7}) cmd_[static_cast<std::size_t>(i)]->setEnabled(false);
+        cmd_[8]->hide();
+        cmd_[12]->hide();
+        cmd_[2]->show();
+        return;
+    }
+    for (int i : {0, 3, 4, 1, 5, 7}) cmd_[static_cast<std::size_t>(i)]->setEnabled(true);
+    cmd_[8]->show();
+    cmd_[12]->show();
+    cmd_[2]->hide();
+    if (!bloccato() && s_.sistema.StatoCaricamentoSistema == 0) frame1_->setEnabled(true);
+}
+
 void ForecastWindow::impostaRielaborazione(bool on) {
     s_.sistema.StatoCaricamentoSistema = on ? 1 : 0;
+    mostraRielaborazione();
+}
+
+void ForecastWindow::mostraRielaborazione() {
+    const bool on = s_.sistema.StatoCaricamentoSistema != 0;
     frame1_->setTitle(on ? "Nella Rielaborazione non e possibile modificare il pronostico:"
                          : "Pronostico:");
     grid_->setEnabled(!on);
@@ -713,6 +716,7 @@ void ForecastWindow::eseguiComando(int i) {
             return;
         case 2:
             ricalcolo_->interrompi();
+            main_.richiediInterruzione();
             return;
         case 3: {
             if (main_.salvareIlFile()) return;
@@ -938,6 +942,7 @@ void ForecastWindow::closeEvent(QCloseEvent* e) {
     if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
         salvaPosizione(sub, s_.impostazioni, 5);
     if (QAction* a = main_.azione(cmd::UtilitaMusicaMidi)) a->setEnabled(true);
+    midi_->ferma();
     ricalcolo_->interrompi();
     e->accept();
 }

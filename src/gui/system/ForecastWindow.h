@@ -75,6 +75,11 @@ public:
     bool bloccato() const;
     // Re-elaboration look: the grid and buttons 13/14 locked, the label shown.
     void impostaRielaborazione(bool on);
+    // The lock of a development run on this window's own commands (the
+    // develop, open, options and similar buttons off, the stop button on);
+    // at its end the grid takes input again unless the forecast is locked
+    // or a saved system is under re-elaboration.
+    void bloccoSviluppo(bool on);
     // The panel of the music player.
     void mostraMidi(bool on);
 
@@ -115,6 +120,7 @@ protected:
 private:
     void costruisci();
     void coloraCella(int n);
+    void mostraRielaborazione();  // the look of `StatoCaricamentoSistema`
     void marca(int codice);
     void dopoMarcatura(bool colonneScartate);
     void mostraContatori();
@@ -151,6 +157,7 @@ private:
     bool previsioneEsclusa_ = false;
     std::array<bool, 7> ordineFrequenza_{};
     bool chiusuraConsentita_ = false;
+    bool bloccoImmediato_ = false;  // the immediate loop runs a locked development
 
     Motore motore_;
     std::unique_ptr<RicalcoloImmediato> ricalcolo_;

@@ -10,11 +10,11 @@
 #include <QVBoxLayout>
 
 #include "core/session/session.h"
-#include "core/system/column_counters.h"
 #include "core/system/column_text.h"
 #include "gui/shell/AvvisoDialog.h"
 #include "gui/shell/MainCommands.h"
 #include "gui/shell/MainWindow.h"
+#include "gui/system/SystemCommands.h"
 
 namespace klb::gui {
 
@@ -96,12 +96,7 @@ bool ImportaDaTestoDialog::importaFile(const QString& path) {
     EsitoTesto e = importaColonneTesto(s, path.toStdString(), nuovo);
     attesa_->setVisible(false);
     auto q = [](const std::string& t) { return QString::fromStdString(t); };
-    if (s.sistema.NumColonne > 0) {
-        ContatoriColonne c = aggiornaColonneFinali(s);
-        main_.mostraStato(4, q(c.stato));
-        abilitaComandiColonne(main_, true);
-    }
-    main_.aggiornaCapitolo();
+    aggiornaDopoCambioSistema(main_);
     errore_ = q(e.errore);
     if (!e.ok) {
         Avviso(this, 113, q(e.titolo), q(e.avviso[0]), q(e.avviso[1]), q(e.avviso[2]),

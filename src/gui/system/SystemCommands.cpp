@@ -2,9 +2,6 @@
 
 #include <QAction>
 #include <QFileDialog>
-#include <QInputDialog>
-#include <QLineEdit>
-#include <QRegularExpressionValidator>
 #include <filesystem>
 
 #include "core/session/services.h"
@@ -16,7 +13,9 @@
 #include "gui/shell/CommandKeys.h"
 #include "gui/shell/MainCommands.h"
 #include "gui/shell/MainWindow.h"
+#include "gui/system/ForecastWindow.h"
 #include "gui/system/ImportaDaTestoDialog.h"
+#include "gui/system/NameDialog.h"
 #include "gui/system/TrasferimentoDialog.h"
 
 namespace klb::gui {
@@ -38,8 +37,12 @@ bool salvaSistemaConAvviso(MainWindow& w) {
 
 void aggiornaDopoCambioSistema(MainWindow& w) {
     Sessione& s = w.sessione();
-    ContatoriColonne c = aggiornaColonneFinali(s);
-    w.mostraStato(4, q(c.stato));
+    // `AggiornaPronostico`: the forecast window shows the new system whole
+    // (grid, counters, re-elaboration, guarantee, SuperStar, status bar).
+    if (ForecastWindow* f = ForecastWindow::di(w))
+        f->aggiornaPronostico();
+    else
+        w.mostraStato(4, q(aggiornaColonneFinali(s).stato));
     abilitaComandiColonne(w, s.sistema.NumColonne > 0);
     w.aggiornaCapitolo();
     // The conditions panel and the menu marks follow the conditions in play.
@@ -57,6 +60,9 @@ bool apriSistemaConAvviso(MainWindow& w, const std::string& nome, bool versioneP
         return false;
     }
     aggiornaDopoCambioSistema(w);
+    // An interrupted earlier save was undone: say so.
+    if (!e.avviso[0].empty())
+        Avviso(&w, 113, q(e.titolo), q(e.avviso[0]), q(e.avviso[1]), q(e.avviso[2]), q(e.avviso[3]));
     return true;
 }
 
@@ -84,21 +90,13 @@ void nuovoSistemaDaMenu(MainWindow& w) {
     aggiornaDopoCambioSistema(w);
 }
 
-QString chiediNomeSistema(MainWindow& w, const QString& proposto) {
-    QInputDialog d(&w);
-    d.setWindowTitle("Salva col nome:");
-    d.setLabelText("Nome del sistema:");
-    d.setTextValue(proposto);
-    if (auto* edit = d.findChild<QLineEdit*>())
-        edit->setValidator(new QRegularExpressionValidator(QRegularExpression("[a-z0-9 ]*"), edit));
-    return d.exec() == QDialog::Accepted ? d.textValue().trimmed() : QString();
-}
-
 bool salvaColNomeDaMenu(MainWindow& w, const std::function<QString(const QString&)>& chiedi) {
     Sessione& s = w.sessione();
     const std::string vecchio = s.sistema.NomeSistema;
     const std::string nome =
-        (chiedi ? chiedi(q(vecchio)) : chiediNomeSistema(w, q(vecchio))).toStdString();
+        (chiedi ? chiedi(q(vecchio))
+                : NameDialog::chiedi(s.impostazioni, q(vecchio), &w).value_or(QString()))
+            .toStdString();
     if (nome == "archivio") {
         Avviso(&w, 114, "Avviso:", {}, "Non e possibile salvare un sistema col nome ''archivio''",
                "Cambiare nome a questo sistema.. grazie!!", {});

@@ -22,8 +22,9 @@ bool salvaSistemaConAvviso(MainWindow& w);
 // current system is unchanged and the message names the file.
 bool apriSistemaConAvviso(MainWindow& w, const std::string& nome, bool versionePrecedente = false);
 
-// After the system changed as a whole (opened, new, imported): caption,
-// status bar and the commands that need columns.
+// After the system changed as a whole (opened, new, imported, options
+// confirmed): the forecast window's refresh, caption, status bar, the
+// conditions panel and the commands that need columns.
 void aggiornaDopoCambioSistema(MainWindow& w);
 
 // "Nuovo": asks to save a changed system, then an empty system under the

@@ -184,14 +184,28 @@ TEST(ConditionWindows, BulkButtonsAndHeadersFollowTheWhiteCellRule) {
     const FinestraValori f = finestraBaricentri();
     TabelleCondizioni t;
     const IntervalloBianco b{0, 88};
-    // "T" with "TC" also sets the values without a cell.
-    comandoMassa(f.d, t, 0, 5, kModoPresenze, b, false);
-    EXPECT_EQ(t.StatoCondBaricentro[1][0], 1);
+    // "T" with "TC" sets every shown value and never one without a cell
+    // (0 of the total baricentre, 90 of the odd one).
+    comandoMassa(f.d, f.g, t, 0, 5, kModoPresenze, b, false);
+    EXPECT_EQ(t.StatoCondBaricentro[1][0], 0);
+    EXPECT_EQ(t.StatoCondBaricentro[1][90], 1);
+    comandoMassa(f.d, f.g, t, 2, 5, kModoPresenze, b, false);
+    EXPECT_EQ(t.StatoCondBaricentro[3][0], 1);
+    EXPECT_EQ(t.StatoCondBaricentro[3][90], 0);
+    // The even baricentre's own 90 cell is shown.
+    comandoMassa(f.d, f.g, t, 1, 2, kModoPresenze, IntervalloBianco{}, false);
+    EXPECT_EQ(t.StatoCondBaricentro[2][89], 1);
+    comandoMassa(f.d, f.g, t, 1, 3, kModoPresenze, IntervalloBianco{}, false);
+    comandoMassa(f.d, f.g, t, 1, 1, kModoPresenze, IntervalloBianco{}, false);
+    EXPECT_EQ(t.StatoCondBaricentro[2][90], 1);
+    EXPECT_EQ(t.StatoCondBaricentro[2][89], 0);
     // With "SB" only the white range changes; without one, nothing.
-    comandoMassa(f.d, t, 1, 1, kModoRecupero, b, true);
+    comandoMassa(f.d, f.g, t, 1, 3, kModoPresenze, IntervalloBianco{}, false);
+    comandoMassa(f.d, f.g, t, 1, 1, kModoRecupero, b, true);
     EXPECT_EQ(t.StatoCondBaricentro[2][88], 2);
     EXPECT_EQ(t.StatoCondBaricentro[2][90], 0);
-    comandoMassa(f.d, t, 2, 5, kModoPresenze, IntervalloBianco{}, true);
+    t.StatoCondBaricentro[3] = {};
+    comandoMassa(f.d, f.g, t, 2, 5, kModoPresenze, IntervalloBianco{}, true);
     EXPECT_EQ(t.StatoCondBaricentro[3], (std::array<std::uint8_t, 91>{}));
     // Column 15 of the even baricentre: 14, 29, 44, 59, 74, 89 and the 90 cell.
     TabelleCondizioni h;

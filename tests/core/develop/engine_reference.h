@@ -44,9 +44,10 @@ inline int comuni(const Col& a, const Col& b) {
     return k;
 }
 
-// The buffered reduction written plainly, from the columns already kept.
+// The buffered reduction written plainly, from the columns already kept: a
+// selection starts above `soglia` waiting columns and stops at `resto`.
 inline std::vector<Col> riduzioneDa(std::vector<Col> kept, const std::vector<Col>& accettate,
-                                    int tipo) {
+                                    int tipo, std::size_t soglia = 600, std::size_t resto = 400) {
     auto vicine = [&](const Col& a, const Col& b) { return comuni(a, b) >= 7 - tipo; };
     std::vector<Col> buf;
     auto riduci = [&](bool parziale) {
@@ -78,7 +79,7 @@ inline std::vector<Col> riduzioneDa(std::vector<Col> kept, const std::vector<Col
                     ++i;
                 }
             }
-            if (parziale && buf.size() <= 400) return;
+            if (parziale && buf.size() <= resto) return;
         }
     };
     for (const Col& c : accettate) {
@@ -86,7 +87,7 @@ inline std::vector<Col> riduzioneDa(std::vector<Col> kept, const std::vector<Col
         for (const Col& k : kept) close = close || vicine(c, k);
         if (close) continue;
         buf.push_back(c);
-        if (buf.size() > 600) riduci(true);
+        if (buf.size() > soglia) riduci(true);
     }
     if (!buf.empty()) riduci(false);
     return kept;

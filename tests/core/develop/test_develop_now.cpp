@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "core/develop/develop_now.h"
 #include "core/develop/engine.h"
+#include "core/base/utility_services.h"
 #include "core/session/session.h"
 #include "core/testutil.h"
 
@@ -182,4 +184,80 @@ TEST(TempoSviluppo, MonotonicTimesAndText) {
     EXPECT_EQ(t.trascorsi(t0 - std::chrono::seconds(5)), 0);
     EXPECT_EQ(TempoSviluppo::stimati(10, 0.25), 40);
     EXPECT_EQ(TempoSviluppo::stimati(10, 0.0), -1);
+}
+
+// The program's own engines through the whole road: a re-elaborated system
+// is recalculated from its column file, and the shuffle reorders the result.
+TEST(SviluppaOra, ProgramEnginesRecalculateFromTheFileAndShuffle) {
+    test::TempDataRoot tmp;
+    Sessione s(tmp.root());
+    for (int n = 1; n <= 12; ++n) s.sistema.StatoNumeriPronostico[n] = 1;
+    s.sistema.NomeSistema = "prova";
+    s.sistema.StatoCaricamentoSistema = 1;
+    test::writeFile(s.dati.resolve("klb\\prova.cna"),
+                    " 1  2  3  4  5  6\r\n 7  8  9  10 11 12\r\n 1  3  5  7  9  11\r\n");
+    EsitoSviluppaOra e = SviluppaOra(s);
+    EXPECT_EQ(e.passi, std::vector<PassoSviluppo>{PassoSviluppo::Ricalcolo});
+    ASSERT_FALSE(e.interrotto);
+    ASSERT_EQ(s.sistema.NumColonne, 3);  // never the 924 columns of twelve numbers
+    EXPECT_EQ(s.MatriceColonne_.leggi(3), (Colonna{1, 3, 5, 7, 9, 11}));
+    EXPECT_EQ(s.sistema.TipoSistema, "Sistema Rielaborato");
+    EXPECT_EQ(s.esecuzioneSviluppo.InterrompiSviluppo, 0);
+
+    // A missing file: the run fails, keeps nothing and says so.
+    s.sistema.NomeSistema = "manca";
+    e = SviluppaOra(s);
+    EXPECT_TRUE(e.interrotto);
+    EXPECT_EQ(s.sistema.NumColonne, 0);
+    EXPECT_EQ(s.esecuzioneSviluppo.InterrompiSviluppo, 1);
+
+    // A development of 1..8 shuffled with the program's generator.
+    s.sistema.StatoCaricamentoSistema = 0;
+    for (int n = 9; n <= 12; ++n) s.sistema.StatoNumeriPronostico[n] = 0;
+    s.impostazioni.MescolaColonne = 1;
+    e = SviluppaOra(s);
+    EXPECT_EQ(e.passi,
+              (std::vector<PassoSviluppo>{PassoSviluppo::Principale, PassoSviluppo::Mescola}));
+    ASSERT_EQ(s.sistema.NumColonne, 28);
+    MatriceColonne attesa;
+    attesa.alloca(28);
+    std::int32_t j = 0;
+    for (int a = 1; a <= 8; ++a)
+        for (int b = a + 1; b <= 8; ++b)
+            for (int c = b + 1; c <= 8; ++c)
+                for (int d = c + 1; d <= 8; ++d)
+                    for (int f = d + 1; f <= 8; ++f)
+                        for (int g = f + 1; g <= 8; ++g)
+                            attesa.scrivi(++j, {std::uint8_t(a), std::uint8_t(b), std::uint8_t(c),
+                                                std::uint8_t(d), std::uint8_t(f), std::uint8_t(g)});
+    rimescolaColonne(attesa, 28);
+    for (std::int32_t k = 1; k <= 28; ++k) EXPECT_EQ(s.MatriceColonne_.leggi(k), attesa.leggi(k));
+    EXPECT_NE(s.MatriceColonne_.leggi(1), (Colonna{1, 2, 3, 4, 5, 6}));
+}
+
+// "Copertura del sistema %" below 100 with a guarantee: the development is
+// reduced after it, and the system shows the kept and represented columns.
+TEST(SviluppaOra, PercentageReductionFollowsACompleteDevelopment) {
+    test::TempDataRoot tmp;
+    Sessione s(tmp.root());
+    for (int n = 1; n <= 12; ++n) s.sistema.StatoNumeriPronostico[n] = 1;
+    s.sistema.TipoSviluppo = 3;  // " Garanzia 4"
+    s.sistema.GaranziaSistema = 4;
+    s.sistema.PercentualeRiduzione = 50;
+    const EsitoSviluppaOra e = SviluppaOra(s);
+    ASSERT_FALSE(e.interrotto) << (e.errori.empty() ? "" : e.errori[0]);
+    EXPECT_EQ(e.passi,
+              (std::vector<PassoSviluppo>{PassoSviluppo::Principale, PassoSviluppo::Riduzione}));
+    EXPECT_EQ(s.sistema.ColonneTrovate, 924);
+    EXPECT_GE(s.sistema.ColonneRappresentate, 462);  // (924 + 1) / 2, halves to even
+    EXPECT_GT(s.sistema.ColonneFinali, 0);
+    EXPECT_LT(s.sistema.ColonneFinali, 462);
+    EXPECT_EQ(s.sistema.NumColonne, s.sistema.ColonneFinali);
+    EXPECT_EQ(s.sistema.ColonneCaricate, s.sistema.ColonneFinali);
+    // Every kept column is one of the twelve numbers' and no two are alike.
+    std::vector<Colonna> tenute;
+    for (std::int32_t j = 1; j <= s.sistema.NumColonne; ++j) tenute.push_back(s.MatriceColonne_.leggi(j));
+    std::sort(tenute.begin(), tenute.end());
+    EXPECT_EQ(std::adjacent_find(tenute.begin(), tenute.end()), tenute.end());
+    EXPECT_LE(tenute.back()[5], 12);
 }

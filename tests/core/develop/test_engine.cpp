@@ -539,8 +539,8 @@ TEST(Engine, MixOfConditionsEqualsAPlainFilter) {
 TEST(Engine, SharedValueCodesEqualThePlainFunctions) {
     auto r = richiestaDa1a(22);
     auto& t = r.condizioni;
-    const std::vector<int> codici = {2,  5,   12,  23,  48,  51,  63, 79,
-                                     88, 100, 102, 108, 110, 128, 131};
+    const std::vector<int> codici = {2,  5,   12,  23,  45,  48,  51,  62, 63,
+                                     79, 88, 100, 102, 108, 110, 128, 131};
     // Each code accepts a band of its values; the first value in recovery
     // at level 2, of which a column may hit at most two.
     for (int code : codici) t.CondAttiva[code] = 1;
@@ -549,6 +549,8 @@ TEST(Engine, SharedValueCodesEqualThePlainFunctions) {
         t.StatoCondStruttura[23][v] = v <= 2;
         t.StatoCondStruttura[48][v] = v <= 2;
         t.StatoCondStruttura[51][v] = v >= 2;
+        t.StatoCondStruttura[45][v] = v >= 2 && v <= 5;
+        t.StatoCondStruttura[62][v] = v != 5;
     }
     t.StatoCondSequele[0] = {3, 1, 0, 1, 3, 3, 3};
     t.PatternPariDispari[1] = {2, 1, 0, 2, 2, 2, 2};

@@ -209,51 +209,8 @@ TEST(Ricalcolo, SelectionsStartAtTwoThousandAndOneAndMatchTheReference) {
     b.colonne(file);
     const EsitoSviluppo e = ricalcolaColonne(b.r);
     ASSERT_FALSE(e.interrotto);
-    std::vector<Col> attese;
-    {
-        // The engine's plain reduction with this run's sizes.
-        auto vicine = [](const Col& a, const Col& x) { return comuni(a, x) >= 4; };
-        std::vector<Col> buf;
-        auto riduci = [&](bool parziale) {
-            std::vector<int> peso(buf.size(), 1);
-            for (size_t j = 0; j < buf.size(); ++j)
-                for (size_t k = j + 1; k < buf.size(); ++k)
-                    if (vicine(buf[j], buf[k])) ++peso[j], ++peso[k];
-            for (;;) {
-                size_t best = 0;
-                int w = 0;
-                for (size_t i = 0; i < buf.size(); ++i)
-                    if (peso[i] > w) w = peso[i], best = i;
-                if (w == 0) return;
-                int cnt = 0;
-                for (const Col& c : buf) cnt += vicine(buf[best], c);
-                if (cnt < w) {
-                    peso[best] = cnt;
-                    continue;
-                }
-                const Col scelta = buf[best];
-                attese.push_back(scelta);
-                for (size_t i = 0; i < buf.size();)
-                    if (vicine(scelta, buf[i])) {
-                        buf[i] = buf.back();
-                        peso[i] = peso.back();
-                        buf.pop_back();
-                        peso.pop_back();
-                    } else {
-                        ++i;
-                    }
-                if (parziale && buf.size() <= 1000) return;
-            }
-        };
-        for (const Col& c : file) {
-            bool vicina = false;
-            for (const Col& k : attese) vicina = vicina || vicine(c, k);
-            if (vicina) continue;
-            buf.push_back(c);
-            if (buf.size() > 2000) riduci(true);
-        }
-        if (!buf.empty()) riduci(false);
-    }
+    // The engine's plain reduction with this run's sizes.
+    const std::vector<Col> attese = riduzioneDa({}, file, 3, 2000, 1000);
     EXPECT_EQ(colonneStore(e), attese);
 }
 

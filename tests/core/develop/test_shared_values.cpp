@@ -12,6 +12,7 @@
 #include "core/conditions/values.h"
 #include "core/conditions/values_delays.h"
 #include "core/conditions/values_features.h"
+#include "core/conditions/values_incremental.h"
 #include "core/develop/distribution.h"
 #include "core/develop/engine_plan.h"
 
@@ -75,7 +76,18 @@ TEST(SharedValues, EngineMeasuresAndTablesEqualTheEvaluator) {
     const std::vector<Colonna> tutte = colonneDa1a20();
     ASSERT_EQ(tutte.size(), 38760u);
     std::array<std::uint8_t, 91> fisso{};
+    ValoriIncrementali prefisso(ctx);
     for (const Colonna& col : tutte) {
+        // The codes judged per prefix: the first five numbers and whether the
+        // sixth keeps the value.
+        for (int k = 0; k < 5; ++k) prefisso.poni(k + 1, col[static_cast<std::size_t>(k)]);
+        for (int code : {12, 45, 62}) {
+            ASSERT_TRUE(ValoriIncrementali::codiceDelSesto(code));
+            const auto s = prefisso.sestoNumero(code);
+            const int n = col[5];
+            const bool uguale = (s.uguale[(n - 1) >> 6] >> ((n - 1) & 63)) & 1;
+            ASSERT_EQ(s.base + (uguale ? 0 : 1), valoreCondizione(code, col, ctx)) << code;
+        }
         CandidatoCorrente c;
         ASSERT_TRUE(candidatoDi(col, fisso, c));
         for (int code = 0; code <= kUltimoCodice; ++code) {

@@ -25,7 +25,7 @@ void uguali(const DocumentoVisuale& a, const DocumentoVisuale& b) {
         EXPECT_DOUBLE_EQ(x.y1, y.y1) << i;
         EXPECT_DOUBLE_EQ(x.x2, y.x2) << i;
         EXPECT_DOUBLE_EQ(x.y2, y.y2) << i;
-        EXPECT_EQ(x.testo, y.testo) << i;
+        EXPECT_EQ(a.testo(x), b.testo(y)) << i;
         EXPECT_EQ(x.colore, y.colore) << i;
         if (x.carattere >= 0 && y.carattere >= 0)
             EXPECT_EQ(a.caratteri[static_cast<std::size_t>(x.carattere)],
@@ -92,10 +92,10 @@ TEST_F(Registrazione, PrintLeftIndentsTheFirstLineAndTrimsTheOthers) {
     DocumentoVisuale d = pagina(1);
     auto t = testi(d);
     ASSERT_EQ(t.size(), 2u);
-    EXPECT_EQ(t[0]->testo, "Primo");
+    EXPECT_EQ(d.testo(*t[0]), "Primo");
     EXPECT_NEAR(t[0]->x1, 25, 1e-4);
     EXPECT_NEAR(t[0]->y1, 30, 1e-4);
-    EXPECT_EQ(t[1]->testo, "Secondo");
+    EXPECT_EQ(d.testo(*t[1]), "Secondo");
     EXPECT_NEAR(t[1]->x1, 20, 1e-4);
     EXPECT_NEAR(t[1]->y1, 30 + ep.TextHeight("X"), 1e-4);
 }
@@ -109,10 +109,10 @@ TEST_F(Registrazione, FittingToAWidthCutsTheRightEnd) {
     DocumentoVisuale d = pagina(1);
     auto t = testi(d);
     ASSERT_EQ(t.size(), 3u);
-    EXPECT_EQ(t[0]->testo, "ABCD");
-    EXPECT_EQ(t[1]->testo, "ABCD");
+    EXPECT_EQ(d.testo(*t[0]), "ABCD");
+    EXPECT_EQ(d.testo(*t[1]), "ABCD");
     EXPECT_EQ(t[1]->ancora, Ancora::Centro);
-    EXPECT_EQ(t[2]->testo, "DEFG");
+    EXPECT_EQ(d.testo(*t[2]), "DEFG");
     EXPECT_EQ(t[2]->ancora, Ancora::Destra);
     EXPECT_NEAR(t[2]->x1, 150, 1e-4);  // ends at XPos
 }
@@ -241,7 +241,8 @@ TEST_F(Registrazione, EliminaPagina) {
     EXPECT_FALSE(ep.EliminaPagina(4));
     EXPECT_TRUE(ep.EliminaPagina(2));
     EXPECT_EQ(ep.PagineTotAnteprima(), 2);
-    EXPECT_EQ(testi(pagina(2))[0]->testo, "tre");
+    DocumentoVisuale d = pagina(2);
+    EXPECT_EQ(d.testo(*testi(d)[0]), "tre");
 }
 
 TEST_F(Registrazione, ColumnTextJustifiesFullLinesAndBreaksPages) {
@@ -307,4 +308,21 @@ TEST(EasyPrint, LinesOfAText) {
     EXPECT_FALSE(IsAlfanumerico("è"));
     EXPECT_FALSE(IsAlfanumerico(""));
     EXPECT_FALSE(IsAlfanumerico(","));
+}
+
+TEST(EasyPrint, WithoutRecordingCallsDrawStraightIntoPages) {
+    EasyPrint ep;
+    ep.setFontName("Arial");
+    ep.PrintLeft(10, 10, "prima", 0, 0);
+    ep.PrintGriglia(0);  // no step, no grid
+    EXPECT_EQ(ep.Page(), 1);
+    ep.NewPage();
+    EXPECT_EQ(ep.Page(), 2);
+    ep.PrintLeft(10, 10, "seconda", 0, 0);
+    EXPECT_FALSE(ep.EndDoc());
+    const DocumentoVisuale& d = ep.documentoDiretto();
+    ASSERT_EQ(d.pagine(), 2);
+    ASSERT_EQ(d.pagina(1).size(), 1u);
+    EXPECT_EQ(d.testo(d.pagina(2)[0]), "seconda");
+    EXPECT_EQ(ep.PagineTotAnteprima(), 0);  // no recorded document
 }

@@ -148,7 +148,7 @@ TEST(PrinterPreview, ShapesAttributesAndPosition) {
     d.drawText(100, 200, 4960, 7016, "Testo", 256);
     const Primitiva& t = d.documento().primitive.back();
     EXPECT_EQ(t.figura, Figura::TestoInRettangolo);
-    EXPECT_EQ(t.testo, "Testo");
+    EXPECT_EQ(d.documento().testo(t), "Testo");
     EXPECT_EQ(t.colore, 0x123456u);
     EXPECT_TRUE(t.sfondoOpaco);
 }

@@ -1,0 +1,159 @@
+#include "core/print/listing_columns.h"
+
+#include "core/base/datapaths.h"
+#include "core/base/textfile.h"
+
+namespace klb::print {
+
+namespace {
+
+// The number-to-text conversion: a blank in the sign place.
+std::string numeroTesto(long v) { return (v >= 0 ? " " : "") + std::to_string(v); }
+
+void impostazioniPagina(preview::cPrinterPreview& doc, const StatoTabulato& st) {
+    doc.scaleMode(0, 0, 210, 297);
+    doc.setFontName("Courier New");
+    doc.setFontSize(st.DimensioneCarattere);
+    doc.setForeColor(0);
+    doc.setBackColor(0xFFFFFF);
+    doc.setFontItalic(false);
+    doc.setFontStrikethru(false);
+}
+
+}  // namespace
+
+void impostaCarattere(StatoTabulato& st, int indice) {
+    static constexpr int dim[3] = {9, 12, 14}, alt[3] = {3, 4, 5}, col[3] = {35, 25, 20};
+    if (indice < 0 || indice > 2) indice = 1;
+    st.DimensioneCarattere = static_cast<std::uint8_t>(dim[indice]);
+    st.AltezzaRiga = alt[indice];
+    st.ColonnePerRiga = col[indice];
+}
+
+int leggiCarattereTabulato(const DataRoot& root) {
+    auto righe = readTextLines(root.resolve("andor\\caratt.txt"));
+    if (!righe || righe->empty()) return 1;
+    auto v = parseInt(trim((*righe)[0]));
+    if (!v || *v < 0 || *v > 2) return 1;
+    return static_cast<int>(*v);
+}
+
+bool scriviCarattereTabulato(const DataRoot& root, int dimensione) {
+    int k = dimensione == 9 ? 0 : dimensione == 14 ? 2 : 1;
+    return writeTextLines(root.resolve("andor\\caratt.txt"), {" " + std::to_string(k) + " "});
+}
+
+bool avviaTabulato(preview::cPrinterPreview& doc, const preview::InfoStampante& stampante,
+                   const StatoTabulato& st) {
+    doc.setOrientation(1);
+    if (!doc.startDoc(stampante)) return false;
+    impostazioniPagina(doc, st);
+    return true;
+}
+
+void StampaRiga(preview::cPrinterPreview& doc, StatoTabulato& st) {
+    // The test uses the position before the step: a page's last line may
+    // stand one step beyond 275 mm.
+    if (st.PosizioneRiga + st.RigheRiservate * st.AltezzaRiga > 275 || st.PosizioneRiga > 275) {
+        st.PosizioneRiga = 0;
+        doc.newPage();
+        ++st.NumeroFoglio;
+        impostazioniPagina(doc, st);
+    }
+    st.PosizioneRiga += st.AltezzaRiga;
+    if (st.DimensioneCarattere == 9 && st.TagliaTreCaratteri)
+        st.TestoRiga = st.TestoRiga.size() > 3 ? st.TestoRiga.substr(3) : std::string();
+    struct Stile { bool grassetto; std::uint32_t colore; int sinistra, formato; };
+    static constexpr Stile stili[7] = {{false, 0, 1, 256}, {true, 0, 1, 256},   {true, 0, 1, 1},
+                                       {false, 0, 6, 256}, {false, 0, 148, 256}, {true, 255, 1, 256},
+                                       {false, 255, 1, 256}};
+    if (st.StileRiga < 0 || st.StileRiga > 6) return;
+    const Stile& s = stili[st.StileRiga];
+    doc.setFontBold(s.grassetto);
+    doc.drawText(s.sinistra, st.PosizioneRiga, 210, 297, st.TestoRiga, s.formato, s.colore);
+}
+
+void StampaSeparatore(preview::cPrinterPreview& doc, StatoTabulato& st) {
+    int trattini = st.DimensioneCarattere == 14 ? 73 : st.DimensioneCarattere == 12 ? 82
+                   : st.DimensioneCarattere == 9 ? 117 : -1;
+    if (trattini > 0) st.TestoRiga = " " + std::string(static_cast<std::size_t>(trattini), '-');
+    StampaRiga(doc, st);
+}
+
+std::int32_t colonneDaStampare(std::int32_t tipoSviluppo, std::int32_t differenzaColonne,
+                               std::int32_t colonneTrovate, std::int32_t colonneFinali) {
+    std::int32_t tipo = std::min(7 - tipoSviluppo, 6);
+    std::int32_t n = tipo == 6 ? colonneTrovate : colonneFinali;
+    if (differenzaColonne > 0) n = colonneFinali;
+    return n;
+}
+
+AvvisoColonne StampaColonne(preview::cPrinterPreview& doc, StatoTabulato& st,
+                            const std::string& nomeSistema, std::int32_t n,
+                            std::int32_t numColonne,
+                            const std::function<Colonna(std::int32_t)>& colonna,
+                            const std::string& sito) {
+    AvvisoColonne avviso;
+    st.TagliaTreCaratteri = true;
+    if (n <= 0) return avviso;
+    if (n > numColonne) {
+        avviso.mostra = true;
+        avviso.titolo = "Troppe Colonne...!";
+        avviso.righe[1] = "Verranno visualizzate solamente";
+        avviso.righe[2] = "N° Colonne" + numeroTesto(numColonne);
+        n = numColonne;
+    }
+    const int perBanda = st.ColonnePerRiga;
+    const int trattini = perBanda == 35 ? 113 : perBanda == 25 ? 81 : 65;
+    const std::string separatore = " " + std::string(static_cast<std::size_t>(trattini), '-');
+    st.TestoRiga = "   Nome = " + nomeSistema + "   Colonne N° =" + numeroTesto(n) + "   " + sito;
+    st.StileRiga = 2;
+    StampaRiga(doc, st);
+    st.StileRiga = 0;
+
+    std::array<std::vector<std::string>, 6> banda;
+    int contatore = 0;
+    auto stampaBanda = [&](bool ultima) {
+        int i = static_cast<int>(banda[0].size());
+        st.TestoRiga = separatore;
+        StampaRiga(doc, st);
+        std::string intestazione = " |";
+        for (int s = 0; s < (i + 4) / 5; ++s) {
+            ++contatore;
+            int vuoti = contatore < 10 ? 4 : contatore < 100 ? 3 : contatore < 1000 ? 2
+                        : contatore < 10000 ? 1 : 0;
+            intestazione += "  Sch. N°" + numeroTesto(contatore) + std::string(static_cast<std::size_t>(vuoti), ' ') + "|";
+        }
+        st.TestoRiga = intestazione;
+        st.RigheRiservate = 6;
+        StampaRiga(doc, st);
+        st.RigheRiservate = 0;
+        for (int j = 0; j < 6; ++j) {
+            std::string riga = " |";
+            for (int c = 0; c < i; ++c) {
+                riga += banda[static_cast<std::size_t>(j)][static_cast<std::size_t>(c)];
+                if ((c + 1) % 5 == 0) riga += "|";
+            }
+            st.TestoRiga = riga;
+            StampaRiga(doc, st);
+        }
+        if (ultima) {
+            st.TestoRiga = separatore;
+            StampaRiga(doc, st);
+        }
+        for (auto& r : banda) r.clear();
+    };
+    for (std::int32_t k = 1; k <= n; ++k) {
+        Colonna c = colonna(k);
+        for (int j = 0; j < 6; ++j) {
+            std::string cella = numeroTesto(c[static_cast<std::size_t>(j)]);
+            cella.resize(3, ' ');
+            banda[static_cast<std::size_t>(j)].push_back(cella);
+        }
+        if (static_cast<int>(banda[0].size()) == perBanda) stampaBanda(k == n);
+    }
+    if (!banda[0].empty()) stampaBanda(true);
+    return avviso;
+}
+
+}  // namespace klb::print

@@ -1,0 +1,71 @@
+#pragma once
+// The listing ("tabulato") of a system as lines of a fixed-pitch font on A4
+// pages of a picture-per-page document: the line and page model every
+// section prints through (`StampaRiga`, `StampaSeparatore`), the character
+// size kept in andor\caratt.txt, and the column pages (`StampaColonne`).
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "core/base/column_store.h"
+#include "core/preview/printer_preview.h"
+
+namespace klb {
+
+class DataRoot;
+
+namespace print {
+
+// The state one listing run shares between its sections.
+struct StatoTabulato {
+    std::string TestoRiga;
+    std::int32_t StileRiga = 0;
+    std::int32_t PosizioneRiga = 0;  // mm, top of the last line drawn on the page
+    std::int32_t AltezzaRiga = 4;
+    std::uint8_t DimensioneCarattere = 12;
+    std::int32_t RigheRiservate = 0;
+    std::int32_t NumeroFoglio = 0;
+    bool TagliaTreCaratteri = false;
+    std::int32_t ColonnePerRiga = 25;
+};
+
+// "Piccolo" (0), "Normale" (1), "Grande" (2): size 9/12/14, line step 3/4/5,
+// 35/25/20 columns a band. Other indices count as "Normale".
+void impostaCarattere(StatoTabulato& st, int indice);
+// andor\caratt.txt: the index kept there, "Normale" when missing or bad.
+int leggiCarattereTabulato(const DataRoot& root);
+bool scriviCarattereTabulato(const DataRoot& root, int dimensione);
+
+// Opens the document: portrait, millimetres on A4, Courier New at the size.
+bool avviaTabulato(preview::cPrinterPreview& doc, const preview::InfoStampante& stampante,
+                   const StatoTabulato& st);
+// Prints `TestoRiga` in style `StileRiga` as the next line, starting a new
+// page first when the page is full.
+void StampaRiga(preview::cPrinterPreview& doc, StatoTabulato& st);
+void StampaSeparatore(preview::cPrinterPreview& doc, StatoTabulato& st);
+
+// How many columns the listing prints for the counts of the system.
+std::int32_t colonneDaStampare(std::int32_t tipoSviluppo, std::int32_t differenzaColonne,
+                               std::int32_t colonneTrovate, std::int32_t colonneFinali);
+
+// "Troppe Colonne...!": more columns asked than the store holds.
+struct AvvisoColonne {
+    bool mostra = false;
+    std::string titolo;
+    std::array<std::string, 4> righe;
+};
+
+// `StampaColonne`: the column pages of `n` columns (1..n of `colonna`),
+// at most `numColonne`, under the title with the system's name.
+AvvisoColonne StampaColonne(preview::cPrinterPreview& doc, StatoTabulato& st,
+                            const std::string& nomeSistema, std::int32_t n,
+                            std::int32_t numColonne,
+                            const std::function<Colonna(std::int32_t)>& colonna,
+                            const std::string& sito);
+
+// The publisher's address at the end of the title line.
+inline constexpr char kSitoTabulato[] = "www.klb-estralia.it";
+
+}  // namespace print
+}  // namespace klb

@@ -1,0 +1,120 @@
+#include "core/print/slip_calibration.h"
+
+#include <optional>
+#include <sstream>
+#include <vector>
+
+#include "core/base/datapaths.h"
+#include "core/base/textfile.h"
+
+namespace klb::print {
+
+namespace {
+
+std::string riga(std::initializer_list<long> valori, int zeri = 0) {
+    std::string r;
+    for (long v : valori) r += numeroTaratura(v);
+    for (int i = 0; i < zeri; ++i) r += numeroTaratura(0);
+    return r;
+}
+
+// The whole numbers of a line; nullopt when something else stands there.
+std::optional<std::vector<long>> numeri(const std::string& linea) {
+    std::vector<long> out;
+    std::istringstream in(linea);
+    std::string parola;
+    while (in >> parola) {
+        auto v = parseInt(parola);
+        if (!v) return std::nullopt;
+        out.push_back(static_cast<long>(*v));
+    }
+    return out;
+}
+
+// Reads the lines of a file and checks each holds at least `quanti[i]`
+// numbers. Missing file: nullopt and no message.
+std::optional<std::vector<std::vector<long>>> leggi(const DataRoot& root, const std::string& rel,
+                                                    std::initializer_list<std::size_t> quanti,
+                                                    std::string& errore) {
+    auto righe = readTextLines(root.resolve(rel));
+    if (!righe) return std::nullopt;
+    std::vector<std::vector<long>> out;
+    std::size_t i = 0;
+    for (std::size_t q : quanti) {
+        std::optional<std::vector<long>> n;
+        if (i < righe->size()) n = numeri((*righe)[i]);
+        if (!n || n->size() < q) {
+            errore = "Il file " + rel + " e incompleto o manomesso (riga " + std::to_string(i + 1) + ").";
+            return std::nullopt;
+        }
+        out.push_back(*n);
+        ++i;
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string numeroTaratura(long v) { return (v < 0 ? "-" : " ") + std::to_string(v < 0 ? -v : v) + " "; }
+
+std::string LeggiTaratura(const DataRoot& root, bool schedinaEstera,
+                          const std::string& nomeTaratura, TaraturaStampa& t) {
+    std::string errore;
+    TaraturaStampa nuova = t;
+    if (auto v = leggi(root, "vrel\\variestampa.txt", {4}, errore)) {
+        const auto& r = (*v)[0];
+        nuova.StampaNumeroSchedina = static_cast<std::int32_t>(r[0]);
+        nuova.OpzioneCedola = static_cast<std::int32_t>(r[1]);
+        nuova.TonoSegni = static_cast<std::uint8_t>(r[3]);
+    } else if (!errore.empty()) {
+        return errore;
+    }
+    auto otto = [&](const std::vector<long>& r) {
+        nuova.TaraturaB = static_cast<std::int32_t>(r[0]);
+        nuova.TaraturaA = static_cast<std::int32_t>(r[1]);
+        nuova.PassoCaselle = static_cast<std::int32_t>(r[2]);
+        nuova.PassoRighe = static_cast<std::int32_t>(r[3]);
+        nuova.AltezzaSegno = static_cast<std::int32_t>(r[4]);
+        nuova.DidascaliaX = static_cast<std::int32_t>(r[5]);
+        nuova.DidascaliaY = static_cast<std::int32_t>(r[6]);
+        nuova.LarghezzaSegno = static_cast<std::int32_t>(r[7]);
+    };
+    if (schedinaEstera) {
+        if (auto v = leggi(root, "vrel\\" + nomeTaratura + ".txx", {8, 4}, errore)) {
+            otto((*v)[0]);
+            const auto& r = (*v)[1];
+            nuova.TaraturaValore1 = static_cast<std::int32_t>(r[0]);
+            nuova.TaraturaValore2 = static_cast<std::int32_t>(r[1]);
+            nuova.SchedinaFattore1 = static_cast<std::int32_t>(r[2]);
+            nuova.SchedinaFattore2 = static_cast<std::int32_t>(r[3]);
+        } else if (!errore.empty()) {
+            return errore;
+        }
+    } else {
+        if (auto v = leggi(root, "vrel\\generic.txt", {9}, errore)) {
+            otto((*v)[0]);
+            nuova.DiscrepanzaStampante = static_cast<std::int16_t>((*v)[0][8]);
+        } else if (!errore.empty()) {
+            return errore;
+        }
+    }
+    t = nuova;
+    return {};
+}
+
+bool SalvaTaratura(const DataRoot& root, bool schedinaEstera, const std::string& nomeTaratura,
+                   const TaraturaStampa& t) {
+    bool ok = writeTextLines(root.resolve("vrel\\variestampa.txt"),
+                             {riga({t.StampaNumeroSchedina, t.OpzioneCedola, 0, t.TonoSegni}),
+                              riga({}, 20)});
+    std::string otto = riga({t.TaraturaB, t.TaraturaA, t.PassoCaselle, t.PassoRighe, t.AltezzaSegno,
+                             t.DidascaliaX, t.DidascaliaY, t.LarghezzaSegno});
+    if (schedinaEstera)
+        return writeTextLines(root.resolve("vrel\\" + nomeTaratura + ".txx"),
+                              {otto, riga({t.TaraturaValore1, t.TaraturaValore2, t.SchedinaFattore1,
+                                           t.SchedinaFattore2}, 16)}) && ok;
+    return writeTextLines(root.resolve("vrel\\generic.txt"),
+                          {otto + numeroTaratura(t.DiscrepanzaStampante), riga({}, 19)}) && ok;
+}
+
+}  // namespace klb::print

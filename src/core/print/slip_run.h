@@ -1,0 +1,72 @@
+#pragma once
+// Slips as pages of a picture-per-page document (page units 20000 by
+// 28700): the marks of a national slip (`StampaSegniSchedina`), the count of
+// slips and the run that composes a range of them (`StampaSchedine`).
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "core/base/column_store.h"
+#include "core/base/currency.h"
+#include "core/base/portable_random.h"
+#include "core/base/print_layout.h"
+#include "core/preview/printer_preview.h"
+#include "core/print/slip_calibration.h"
+
+namespace klb::print {
+
+// (column 0..26, number 0..90): 1 = the column plays the number. Column 6
+// holds the SuperStar numbers; (0, 0) the subscription code.
+using SegniSchedina = std::array<std::array<std::int32_t, 91>, 27>;
+
+inline constexpr std::int32_t kMassimoSchedine = 32750;
+
+// Contests of a subscription code: 1..6 as they are, 7 -> 9, 8 -> 12, 9 -> 15.
+int concorsiAbbonamento(int codice);
+// The code of a number of contests chosen in the list (9 -> 7, 12 -> 8, 15 -> 9).
+int codiceAbbonamento(int concorsi);
+// Fill colour of a shade: 2 dark grey, 3 light grey, anything else black.
+std::uint32_t coloreTono(int tono);
+
+// `SuperStarCasuale`: sets (3, n) = 1 for the SuperStar numbers of one slip,
+// drawn among the allowed ones (`NumeriSuperStar`), distinct.
+void SuperStarCasuale(SegniSchedina& segni, const std::array<std::uint8_t, 91>& scelti,
+                      int perSchedina, PortableRandom& caso);
+
+// Slips of `perSchedina` columns for `colonne` columns (at least 1).
+std::int32_t numeroSchedine(std::int64_t colonne, int perSchedina);
+
+// The marks of one national slip, on the page being recorded.
+void StampaSegniSchedina(preview::cPrinterPreview& doc, bool didascalia, const SegniSchedina& segni,
+                         const TaraturaStampa& t, const LayoutStampa& posizioni, bool centrale,
+                         int giocaSuperStar, const std::string& testo);
+
+struct OpzioniSchedine {
+    std::int32_t PrimaSchedina = 1, UltimaSchedina = 1;
+    int ColonnePerSchedina = 5;
+    int CodiceAbbonamento = 1;
+    bool centrale = false;  // `AllineamentoStampa` 1: the slip centred on the page
+    int GiocaSuperStar = 1;
+    int SuperStarPerSchedina = 0;
+    Currency CostoColonna;
+    std::string NomeSistema;
+};
+
+struct EsitoSchedine {
+    int pagine = 0;          // slip pages composed
+    bool annullata = false;  // stopped by the user
+    std::string errore;      // a run that failed: nothing is to be shown or printed
+};
+
+// Opens the slip document: portrait, 20000 by 28700, Courier New 14.
+bool ApriDocumentoStampa(preview::cPrinterPreview& doc, const preview::InfoStampante& stampante);
+// Composes the slips of the range, one page each, columns 1..numColonne of
+// `colonna`. `annulla` is asked after every slip; true stops the run there.
+EsitoSchedine StampaSchedine(preview::cPrinterPreview& doc, const OpzioniSchedine& o,
+                             const TaraturaStampa& t, const LayoutStampa& posizioni,
+                             std::int32_t numColonne,
+                             const std::function<Colonna(std::int32_t)>& colonna,
+                             const std::function<bool()>& annulla = {});
+
+}  // namespace klb::print

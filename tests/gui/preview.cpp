@@ -1,0 +1,295 @@
+// The print previews offscreen: both open on a sample document, zoom, page,
+// delete a page and print to PDF.
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include "core/session/session.h"
+#include "gui/guitestutil.h"
+#include "gui/preview/Anteprima.h"
+#include "gui/shell/CommandKeys.h"
+#include "gui/shell/MainCommands.h"
+#include "gui/shell/MainWindow.h"
+#include "gui/preview/PaintDisplayList.h"
+#include "gui/shell/FileDialogs.h"
+
+using namespace klb;
+using namespace klb::gui;
+
+namespace {
+
+int paginePdf(const QString& file) {
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly)) return -1;
+    QByteArray dati = f.readAll();
+    static const QRegularExpression pagina("/Type\\s*/Page(?!s)");
+    int n = 0;
+    for (auto it = pagina.globalMatch(QString::fromLatin1(dati)); it.hasNext(); it.next()) ++n;
+    return n;
+}
+
+// Answers the next message box with `tasto`, remembering its text.
+void rispondi(QMessageBox::StandardButton tasto, QString* testo = nullptr) {
+    QTimer::singleShot(0, [tasto, testo] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        if (testo) *testo = box->text();
+        box->button(tasto)->click();
+    });
+}
+
+std::shared_ptr<preview::cPrinterPreview> documentoPagine(int pagine) {
+    auto d = std::make_shared<preview::cPrinterPreview>();
+    d->setOrientation(1);
+    if (!d->startDoc(infoStampantePerNome(kStampantePdf))) return nullptr;
+    d->scaleMode(0, 0, 210, 297);
+    d->setFontName("Courier New");
+    d->setFontSize(12);
+    d->setForeColor(0);
+    d->setBackColor(0xFFFFFF);
+    for (int p = 1; p <= pagine; ++p) {
+        if (p > 1) d->newPage();
+        d->drawText(1, 10, 210, 297, "Pagina " + std::to_string(p), 256);
+        d->drawRect(false, 10, 20, 100, 60);
+        d->drawCircle(true, 50, 100, 20, 0xFF, 0xFF00);
+    }
+    d->endDoc();
+    d->showReport();
+    return d;
+}
+
+void documentoComandi(preview::EasyPrint& ep, int pagine) {
+    ep.setAnteprima(true);
+    ep.setFontName("Arial");
+    ep.setFontSize(12);
+    for (int p = 1; p <= pagine; ++p) {
+        if (p > 1) ep.NewPage();
+        if (p == 2) ep.setForeColor(0xFF);
+        ep.PrintLeft(20, 20, "Pagina " + std::to_string(p), 0, 0);
+        float r = 5;
+        ep.PrintShape(20, 40, 100, 50, r);
+        ep.PrintRuotato(150, 150, 90, "ruotato");
+    }
+}
+
+QImage disegna(const preview::DocumentoVisuale& d, int n) {
+    QImage img(420, 594, QImage::Format_ARGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    disegnaPagina(p, d, d.pagina(n), QRectF(0, 0, 420, 594));
+    return img;
+}
+
+}  // namespace
+
+class TestAnteprima : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir;
+
+private slots:
+    void paginePrintToAPdfOfThreePages() {
+        auto d = documentoPagine(3);
+        QVERIFY(d);
+        QString pdf = dir.filePath("tre.pdf");
+        QVERIFY(stampaPagineDocumento(nullptr, *d, kStampantePdf, pdf));
+        QCOMPARE(paginePdf(pdf), 3);
+    }
+
+    void aRecordedPageReplaysIdentically() {
+        auto d = documentoPagine(3);
+        QImage prima = disegna(d->documento(), 2);
+        disegna(d->documento(), 3);
+        QCOMPARE(disegna(d->documento(), 2), prima);
+        QVERIFY(prima != disegna(d->documento(), 1));
+
+        preview::EasyPrint ep(infoStampantePerNome(kStampantePdf));
+        documentoComandi(ep, 3);
+        ep.EndDoc();
+        auto a = ep.VisualizzaPaginaAnteprima(3, 100, 0, 0);
+        ep.VisualizzaPaginaAnteprima(2, 100, 0, 0);
+        auto b = ep.VisualizzaPaginaAnteprima(3, 100, 0, 0);
+        auto c = ep.StampaPaginaAnteprima(3, 0, 0);
+        QCOMPARE(disegna(b.pagina, 1), disegna(a.pagina, 1));
+        QCOMPARE(disegna(c.pagina, 1), disegna(a.pagina, 1));  // printed alone, the same
+    }
+
+    void pagePreviewPagesZoomsAndPrints() {
+        std::string stampante, modo = "Cedolina";
+        OpzioniAnteprimaPagine opz;
+        opz.stampante = &stampante;
+        opz.modoStampa = &modo;
+        opz.filePdf = dir.filePath("pagine.pdf");
+        PrinterPreviewWindow w(documentoPagine(3), opz);
+        QCOMPARE(w.objectName(), QString("frm_PrinterPreview"));
+        auto* t1 = w.findChild<QLineEdit*>("Text1");
+        auto* t2 = w.findChild<QLineEdit*>("Text2");
+        QCOMPARE(t1->text(), QString("3"));
+        QCOMPARE(t2->text(), QString("1"));
+        QVERIFY(!stampante.empty());  // the first printer of the list
+        QSize a100 = w.dimensionePagina();
+        w.eseguiTasto("ZoomPiu");
+        QCOMPARE(w.zoom(), 120);
+        QVERIFY(w.dimensionePagina().width() > a100.width());
+        for (int i = 0; i < 10; ++i) w.eseguiTasto("ZoomMeno");
+        QCOMPARE(w.zoom(), 20);
+        w.eseguiTasto("PaginaMeno");
+        QCOMPARE(t2->text(), QString("1"));
+        w.eseguiTasto("PaginaPiu");
+        QCOMPARE(t2->text(), QString("2"));
+        w.eseguiTasto("UltimaPagina");
+        w.eseguiTasto("PaginaPiu");
+        QCOMPARE(t2->text(), QString("3"));
+        w.findChild<QComboBox*>("Combo1")->setCurrentText(kStampantePdf);
+        w.eseguiTasto("StampaPagina");
+        QCOMPARE(paginePdf(opz.filePdf), 1);
+        w.eseguiTasto("StampaTutto");
+        QCOMPARE(paginePdf(opz.filePdf), 3);
+        QCOMPARE(modo, std::string("Stampato"));
+
+        OpzioniAnteprimaPagine tab;
+        tab.tabulato = true;
+        PrinterPreviewWindow listing(documentoPagine(1), tab);
+        QCOMPARE(listing.windowTitle(), QString("Anteprima Tabulato:"));
+        QVERIFY(!listing.findChild<QComboBox*>("Combo1"));
+        listing.eseguiTasto("UltimaPagina");
+        QCOMPARE(listing.findChild<QLineEdit*>("Text2")->text(), QString("1"));
+    }
+
+    void commandPreviewPagesZoomsDeletesAndPrints() {
+        std::string stampante = kStampantePdf;
+        preview::EasyPrint ep(infoStampantePerNome(kStampantePdf));
+        documentoComandi(ep, 3);
+        ep.EndDoc();
+        OpzioniAnteprima opz;
+        opz.stampante = &stampante;
+        opz.filePdf = dir.filePath("comandi.pdf");
+        AnteprimaWindow w(ep, opz);
+        w.resize(900, 700);
+        w.ShowFirstPage();
+        QCOMPARE(w.windowTitle(), QString("Anteprima di stampa"));
+        QCOMPARE(w.nPagina(), 1);
+        QCOMPARE(w.findChild<QLineEdit*>("Text1")->text(), QString("3"));
+        QCOMPARE(w.zoom(), 100);
+        QVERIFY(w.paginaMostrata().ok);
+        w.eseguiTasto("Prima");
+        QCOMPARE(w.nPagina(), 1);
+        w.eseguiTasto("Avanti");
+        QCOMPARE(w.nPagina(), 2);
+        w.eseguiTasto("Ultima");
+        QCOMPARE(w.nPagina(), 3);
+        w.eseguiTasto("Avanti");
+        QCOMPARE(w.nPagina(), 3);
+
+        auto* zoom = w.findChild<QComboBox*>("CmbZoom");
+        QCOMPARE(zoom->count(), 49);
+        zoom->setCurrentIndex(48);  // 250 %
+        QCOMPARE(w.zoom(), 250);
+        QVERIFY(w.geometria().maxScrollY > 0);
+        w.eseguiTasto("Zoom");
+        QCOMPARE(w.zoom(), 100);
+        w.eseguiTasto("Adatta");
+        QVERIFY(w.zoom() >= 10 && w.zoom() <= 250);
+
+        QString messaggio;
+        rispondi(QMessageBox::Ok, &messaggio);
+        w.vaiAPagina("9");
+        QCOMPARE(messaggio, QString("Numero di pagina non valido"));
+        QCOMPARE(w.nPagina(), 3);
+
+        // Delete the last page while on it: page 2 of 2 is shown.
+        rispondi(QMessageBox::Yes, &messaggio);
+        w.eseguiTasto("Elimina");
+        QCOMPARE(messaggio, QString("Eliminare la pagina corrente n° 3 ?"));
+        QCOMPARE(w.nPagina(), 2);
+        QCOMPARE(w.findChild<QLineEdit*>("Text1")->text(), QString("2"));
+        rispondi(QMessageBox::No);
+        w.eseguiTasto("Elimina");
+        QCOMPARE(ep.PagineTotAnteprima(), 2);
+
+        w.eseguiTasto("PaginaCorrente");
+        QCOMPARE(paginePdf(opz.filePdf), 1);
+
+        SelPagineDialog sel(ep, 0, 0, kStampantePdf, dir.filePath("selezione.pdf"));
+        QCOMPARE(sel.findChild<QLineEdit*>("Text1_1")->text(), QString("2"));
+        QVERIFY(sel.conferma());
+        QCOMPARE(paginePdf(dir.filePath("selezione.pdf")), 2);
+        sel.findChild<QLineEdit*>("Text1_0")->setText("0");
+        rispondi(QMessageBox::Ok, &messaggio);
+        QVERIFY(!sel.conferma());
+        QCOMPARE(messaggio, QString("Pagina DA non valida"));
+    }
+
+    void deletingTheOnlyPageEmptiesThePreview() {
+        preview::EasyPrint ep(infoStampantePerNome(kStampantePdf));
+        ep.setAnteprima(true);  // nothing drawn: one blank page
+        ep.EndDoc();
+        AnteprimaWindow w(ep, {});
+        w.ShowFirstPage();
+        QCOMPARE(w.nPagina(), 1);
+        rispondi(QMessageBox::Yes);
+        w.eseguiTasto("Elimina");
+        QCOMPARE(w.nPagina(), 0);
+        QVERIFY(w.findChild<QLineEdit*>("TxtPag")->text().isEmpty());
+        QVERIFY(!w.findChild<QComboBox*>("CmbZoom")->isEnabled());
+    }
+
+    // "Stampa tabulato" previews the column pages of the current system.
+    void listingCommandOpensTheListingPreview() {
+        test::GuiSession g;
+        Sessione& s = *g.s;
+        for (int k = 1; k <= 300; ++k)
+            s.MatriceColonne_.scrivi(k, Colonna{1, 2, 3, 4, 5, static_cast<std::uint8_t>(6 + k % 80)});
+        s.sistema.NumColonne = s.sistema.ColonneCaricate = s.sistema.ColonneTrovate = 300;
+        s.sistema.TipoSviluppo = 1;
+        s.sistema.NomeSistema = "prova";
+        MainWindow w(s);
+        abilitaComandiColonne(w, true);  // as after a development
+        QAction* a = w.azione(cmd::StampaTabulato);
+        QVERIFY(a->isEnabled());
+        QString titolo, pagine, prima;
+        QTimer::singleShot(0, [&] {
+            auto* p = qobject_cast<PrinterPreviewWindow*>(QApplication::activeModalWidget());
+            if (!p) return;
+            titolo = p->windowTitle();
+            pagine = p->findChild<QLineEdit*>("Text1")->text();
+            const auto& d = p->engine().documento();
+            prima = QString::fromStdString(d.testo(d.pagina(1)[0]));
+            p->eseguiTasto("Chiudi");
+        });
+        a->trigger();
+        QCOMPARE(titolo, QString("Anteprima Tabulato:"));
+        QCOMPARE(pagine, QString("2"));  // 12 bands of 8 lines, 4 mm apart: 98 lines
+        QVERIFY(prima.contains("Nome = prova   Colonne N° = 300"));
+    }
+
+    void comboSearchAndCapture() {
+        QComboBox c;
+        c.addItems({"100 %", "10 %", "1000"});
+        QVERIFY(cercaVoceCombo("10", &c));
+        QCOMPARE(c.currentIndex(), 1);  // the search starts at the second entry
+        QVERIFY(cercaVoceCombo("100 ", &c));
+        QCOMPARE(c.currentIndex(), 0);  // and wraps to the first
+        QVERIFY(!cercaVoceCombo("zz", &c));
+        QCOMPARE(c.currentIndex(), -1);
+
+        QWidget w;
+        w.resize(96, 48);
+        QImage img = catturaForm(&w);
+        QCOMPARE(img.size(), QSize(96, 48));
+        auto pic = contenitoreImmagine(img, 96);
+        QCOMPARE(pic->larghezzaMm, 25.4);
+        QCOMPARE(pic->altezzaMm, 12.7);
+    }
+};
+
+QTEST_MAIN(TestAnteprima)
+#include "preview.moc"
