@@ -9,6 +9,8 @@
 #include <QProgressBar>
 #include <QGroupBox>
 
+#include "core/archive/archive_file.h"
+#include "core/base/textfile.h"
 #include "core/conditions/values_sums.h"
 #include "core/session/session.h"
 #include "gui/conditions/PatternConditionDialog.h"
@@ -294,6 +296,43 @@ private slots:
         });
         w.azione(cmd::CondizioniSequelePariDispari)->trigger();
         QCOMPARE(g.s->condizioni, prima);
+    }
+
+    // The statistics panel shows the selection's figures for the current
+    // row; an unreadable selection says so; the text export writes them.
+    void statisticsPanelAndTextExport() {
+        test::GuiSession g;
+        Sessione& s = *g.s;
+        QVERIFY(writeTextLines(s.dati.resolve(kFileSelezione),
+                               {"01-02-03-04-05-060712-01-202001", "03-11-25-40-62-880713-02-202001"}));
+        s.archivio.NumColVincenti = 2;
+        MainWindow w(s);
+        const QString file = QString::fromStdString((s.dati.root() / "stat.txt").string());
+        suFinestra([&](QDialog* d) {
+            auto* v = qobject_cast<ValueConditionDialog*>(d);
+            v->commutaStatistiche();
+            QVERIFY(v->frameStatistiche()->isVisible());
+            GridWidget* g3 = v->grigliaStatistiche();
+            QCOMPARE(g3->rowCount(), 91);
+            QCOMPARE(g3->text(85, 1), QString("85"));  // extreme distance of the second draw
+            QCOMPARE(g3->text(85, 2), QString(" 1"));
+            QCOMPARE(g3->text(5, 4), QString(" 1"));   // 5 came out one draw before the last
+            QVERIFY(g3->text(85, 0).isEmpty());  // "Distr.Sistema" waits for a refresh
+            v->scegliRiga(3);                      // "Distanza Media": 1 and 17
+            QCOMPARE(g3->text(17, 2), QString(" 1"));
+            QCOMPARE(g3->text(85, 0), QString("0"));  // the distances' counts have no blank
+            rispondiAvviso(1);
+            QVERIFY(v->esportaTesto(file));
+            std::filesystem::remove(s.dati.resolve(kFileSelezione));
+            v->scegliRiga(0);
+            QVERIFY(v->erroreStatistiche()->isVisible());
+            QVERIFY(g3->text(85, 2).isEmpty());
+            v->premiAnnulla();
+        });
+        w.azione(cmd::CondizioniDistanza)->trigger();
+        const auto righe = readTextLines(file.toStdString());
+        QVERIFY(righe && righe->size() == 94);
+        QVERIFY((*righe)[3].starts_with("Distr.Sistema   Val."));
     }
 
     void panelCellOpensTheSameWindow() {

@@ -12,6 +12,7 @@
 #include "core/archive/archive_file.h"
 #include "core/archive/archive_stats.h"
 #include "core/base/textfile.h"
+#include "core/preview/easy_print.h"
 
 namespace klb {
 
@@ -370,6 +371,55 @@ bool salvaStatisticheXlsx(const std::filesystem::path& file, const TabellaTesti&
     if (!bytes) return fallito("Impossibile scrivere il file");
     std::filesystem::remove(tmp, ec);
     return saveFileAtomically(file, *bytes, errore);
+}
+
+std::string rigaStampaStatistiche(const std::vector<std::string>& riga) {
+    std::array<std::string, 8> f;
+    for (std::size_t i = 0; i < 8; ++i) {
+        f[i] = i < riga.size() ? riga[i] : std::string();
+        f[i].resize(10, ' ');
+    }
+    std::string ultimo = f[7];
+    const auto a = ultimo.find_first_not_of(' '), b = ultimo.find_last_not_of(' ');
+    ultimo = a == std::string::npos ? std::string() : ultimo.substr(a, b - a + 1);
+    return "   |     " + f[0] + "   " + f[1] + f[2] + "   " + f[3] + "    " + f[4] + "     " +
+           f[5] + "   " + f[6] + "   " + ultimo + " |";
+}
+
+void stampaStatistiche(preview::EasyPrint& ep, const TabellaTesti& t, int perPagina) {
+    preview::ParametriStampante& p = ep.parametri;
+    p.qualita = -4;
+    p.modoColore = 1;
+    p.formatoCarta = 9;
+    p.orientamento = 1;
+    ep.setFontName("Courier New");
+    ep.setFontSize(9);
+    ep.setFontBold(true);
+    const std::string regola1 = "   " + std::string(102, '-');
+    ep.PrintLeft(30, 6, "KLB-Marvesoft   Versione: " + rigaVersione().substr(25), 0, 0);
+    ep.PrintLeft(5, 11, regola1, 0, 0);
+    ep.PrintLeft(10, 14,
+                 "  Distr.Sistema   Val     Usciti       Frequenza       Ritardo        Rit.Max"
+                 "       Ciclo      %Uscita ",
+                 0, 0);
+    float y = 15;
+    int righe = 0;
+    for (std::size_t r = 1; r < t.size(); ++r) {
+        y += 2.8f;
+        ep.PrintLeft(5, y, rigaStampaStatistiche(t[r]), 0, 0);
+        if (++righe == perPagina) {
+            ep.NewPage();
+            righe = 0;
+            y = 13;
+            ep.PrintLeft(5, 8, "    " + std::string(101, '-'), 0, 0);
+            ep.PrintLeft(5, 11,
+                         "     Distr.Sistema   Val     Usciti       Frequenza       Ritardo        "
+                         "Rit.Max       Ciclo      %Uscita",
+                         0, 0);
+        }
+    }
+    ep.PrintLeft(5, y + 4, regola1, 0, 0);
+    ep.setFontBold(false);
 }
 
 }  // namespace klb

@@ -22,6 +22,9 @@
 namespace klb {
 
 struct Estrazione;
+namespace preview {
+class EasyPrint;
+}
 
 // The level list of every level control: item i is level i, item 0 "----".
 const std::array<const char*, 41>& vociLivello();
@@ -240,6 +243,7 @@ struct ParametriStatistiche {
     int righeXlsx = 0;                  // grid rows 1..N read by the spreadsheet export
     int ultimaRigaXlsx = 0;             // last formatted sheet row E
     bool conPercentuale = true;         // the "%Uscit" column (value windows)
+    int righePerPagina = 92;            // table lines on a printed page
     int larghezzaMedia = 0;             // above 0: the per-year table, "Media" cut so
 };
 
@@ -268,5 +272,13 @@ bool salvaStatisticheTesto(const std::filesystem::path& file, const TabellaTesti
 // centred. Written atomically.
 bool salvaStatisticheXlsx(const std::filesystem::path& file, const TabellaTesti& t,
                           int righeLette, int ultimaRiga, std::string* errore);
+
+// The printed report (A4 portrait, "Courier New" 9 bold): title, rule and
+// headings, then one line per table row after the titles, `perPagina` lines
+// a page (later pages with their own rule and headings), a closing rule.
+void stampaStatistiche(preview::EasyPrint& ep, const TabellaTesti& t, int perPagina);
+// One printed table line: the eight cells cut or padded to ten characters
+// between fixed blanks, the last one trimmed and closed by " |".
+std::string rigaStampaStatistiche(const std::vector<std::string>& riga);
 
 }  // namespace klb

@@ -107,6 +107,7 @@ FinestraValori finestraSomme() {
     };
     f.st.righeXlsx = 526;
     f.st.ultimaRigaXlsx = 527;
+    f.st.righePerPagina = 90;
     return f;
 }
 

@@ -19,6 +19,7 @@
 #include "gui/common/GridWidget.h"
 #include "gui/common/WindowPlacement.h"
 #include "gui/conditions/ConditionsPanel.h"
+#include "gui/preview/Anteprima.h"
 #include "gui/shell/AvvisoDialog.h"
 #include "gui/shell/FileDialogs.h"
 #include "gui/shell/MainCommands.h"
@@ -196,9 +197,6 @@ void ConditionDialog::costruisci() {
         f4->addWidget(b);
         connect(b, &QPushButton::clicked, this, [this, i = c.i] { comandoF(i); });
     }
-    // Printing comes with the print engine; until then the button says so.
-    comandiF_[3]->setEnabled(false);
-    comandiF_[3]->setToolTip("Anteprima di Stampa (non ancora disponibile: manca il motore di stampa)");
     frame4_->hide();
     fondo->addWidget(frame4_);
 
@@ -498,6 +496,13 @@ bool ConditionDialog::esportaTesto(const QString& file) {
     return ok;
 }
 
+void ConditionDialog::stampa(const QString& filePdf) {
+    preview::EasyPrint ep(infoStampantePerNome(q(s_.impostazioni.StampanteCorrente)));
+    ep.setAnteprima(true);
+    stampaStatistiche(ep, tabellaStatistiche(), stat_.righePerPagina);
+    concludiAnteprima(this, ep, {.stampante = &s_.impostazioni.StampanteCorrente, .filePdf = filePdf});
+}
+
 bool ConditionDialog::esportaXlsx(const QString& file) {
     std::string errore;
     const bool ok = salvaStatisticheXlsx(file.toStdString(), tabellaStatistiche(), stat_.righeXlsx,
@@ -514,7 +519,10 @@ void ConditionDialog::comandoF(int i) {
         calcolaStatisticheArchivio();
         return;
     }
-    if (i == 3) return;  // printing arrives with the print engine
+    if (i == 3) {
+        stampa();
+        return;
+    }
     const bool testo = i == 2;
     const QString f = scegliFile(this, ModoFile::Salva, "Salva ", q(s_.sistema.NomeSistema),
                                  {testo ? filtroTesto() : filtroExcel()},

@@ -103,6 +103,9 @@ public:
     // The exports onto a chosen file (the buttons ask for it first).
     bool esportaTesto(const QString& file);
     bool esportaXlsx(const QString& file);
+    // "Anteprima di Stampa": the report in the print preview (a print to
+    // "PDF" goes to `filePdf`, asked when empty).
+    void stampa(const QString& filePdf = {});
 
 protected:
     // Instances put their editors here.

@@ -11,6 +11,7 @@
 #include "core/conditions/condition_windows.h"
 #include "core/conditions/pattern_windows.h"
 #include "core/conditions/value_windows.h"
+#include "core/preview/easy_print.h"
 #include "core/testutil.h"
 
 using namespace klb;
@@ -396,4 +397,24 @@ TEST(ConditionWindows, SpreadsheetExport) {
     EXPECT_EQ(bytes->substr(0, 2), "PK");  // a zip container
     EXPECT_FALSE(salvaStatisticheXlsx(f / "x.xlsx", t, 90, 92, &errore));
     EXPECT_FALSE(errore.empty());
+}
+
+TEST(ConditionWindows, PrintedReport) {
+    const std::string riga = rigaStampaStatistiche({" 12", "1", " 3", "5,00", " 4", " 7", "12345678901", " 2,5 "});
+    EXPECT_EQ(riga, "   |      12          1          3           5,00           4              7        "
+                    "   1234567890   2,5 |");
+    // The sums' 526 value rows: five pages of 90 lines and a sixth of 76.
+    TabellaTesti t(527, std::vector<std::string>(8, "0"));
+    preview::EasyPrint ep;
+    ep.setAnteprima(true);
+    stampaStatistiche(ep, t, 90);
+    ep.EndDoc();
+    ASSERT_EQ(ep.PagineTotAnteprima(), 6);
+    // The positions' 90 rows fit one page of 92.
+    TabellaTesti c(91, std::vector<std::string>(8, "0"));
+    preview::EasyPrint una;
+    una.setAnteprima(true);
+    stampaStatistiche(una, c, 92);
+    una.EndDoc();
+    EXPECT_EQ(una.PagineTotAnteprima(), 1);
 }
