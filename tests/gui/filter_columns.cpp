@@ -120,16 +120,64 @@ private slots:
         });
         QVERIFY(apriFinestraCondizione(w, "ColonneFiltro", -1));
         QCOMPARE(s.sistema.NumColonne, 7);
+        // A bound typed in the equal-points dialog develops again; its
+        // "Annulla" drops the columns developed under the withdrawn bound.
+        suFinestra([&](ColonneFiltroWindow* f) {
+            bool visto = false;
+            suDialogo<UgualiDialog>([&](UgualiDialog* u) {
+                visto = true;
+                u->casella(1, 0)->setFocus();
+                QTest::keyClick(u->casella(1, 0), Qt::Key_5);  // "05": at most 5 columns with 0 points
+                QTRY_VERIFY_WITH_TIMEOUT(f->calcoliRichiesti() >= 1 && !f->calcoloInCorso(), 20000);
+                QVERIFY(!u->framSviluppo()->isHidden());
+                QCOMPARE(s.sistema.NumColonne, 7);
+                u->reject();
+            });
+            f->comando(16)->click();
+            QVERIFY(visto);
+            QCOMPARE(s.sistema.NumColonne, 0);
+            QCOMPARE(s.filtri.colonne.UgualiPuntiMax[0], kNessunLimite);
+            f->premiOK();
+        });
+        QVERIFY(apriFinestraCondizione(w, "ColonneFiltro", -1));
         suFinestra([&](ColonneFiltroWindow* f) {
             f->commutaStato(0, 1);  // one of 1 and 2 allowed too
             attendi(f);
-            QCOMPARE(s.sistema.NumColonne, 7 + 2 * 21);
+            QCOMPARE(s.sistema.NumColonne, 7 + 2 * 21);  // the OK above kept no columns, this run made them
             f->premiAnnulla();
         });
         QVERIFY(apriFinestraCondizione(w, "ColonneFiltro", -1));
         QCOMPARE(s.sistema.NumColonne, 0);
         QCOMPARE(int(s.filtri.colonne.ColFiltroPunti[1][1]), 0);
         s.sistema.SistemaModificato = 0;
+    }
+
+    void statisticsPerYearSortWithMediaLast() {
+        test::GuiSession g;
+        MainWindow w(*g.s);
+        {
+            std::ofstream a(g.s->dati.resolve("vrel\\archivio2.cna"), std::ios::binary);
+            a << "01-02-03-04-05-060501-01-2019\r\n10-20-30-40-50-600502-01-2019\r\n"
+                 "01-20-30-40-50-600503-01-2020\r\n";
+        }
+        g.s->archivio.NumColVincenti = 3;
+        suFinestra([&](ColonneFiltroWindow* f) {
+            for (int n : {1, 2}) f->commutaNumero(n);
+            f->comando(9)->click();
+            GridWidget* a = f->grigliaAnni();
+            QCOMPARE(a->rowCount(), 4);  // heading, 2019, 2020, Media
+            QCOMPARE(a->text(1, 0), QString("2019"));
+            QCOMPARE(a->text(1, 3), QString("1"));  // 2 points in 2019 once
+            QCOMPARE(a->text(3, 0), QString("Media"));
+            emit a->cellPressed(0, 0, Qt::LeftButton);  // years descending
+            QCOMPARE(a->text(1, 0), QString("2020"));
+            QCOMPARE(a->text(3, 0), QString("Media"));
+            emit a->cellPressed(0, 0, Qt::LeftButton);
+            QCOMPARE(a->text(1, 0), QString("2019"));
+            QCOMPARE(a->text(3, 0), QString("Media"));
+            f->premiAnnulla();
+        });
+        QVERIFY(apriFinestraCondizione(w, "ColonneFiltro", -1));
     }
 
     void keysMarkNumbersAndCounts() {

@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QStyle>
 #include <QTableView>
@@ -99,6 +100,9 @@ ColonneFiltroWindow::ColonneFiltroWindow(MainWindow& w, std::shared_ptr<std::uin
     p.ultimaRigaXlsx = 8;
     impostaStatistiche(std::move(p));
     connect(this, &QDialog::rejected, this, &ColonneFiltroWindow::annullato);
+    connect(grigliaAnni(), &GridWidget::cellPressed, this, [this](int r, int c, Qt::MouseButton) {
+        if (r == 0) ordinaAnni(c);
+    });
     completaApertura();
     const int r = s.filtri.colonne.NumColFiltro;
     selezionaRiga(r > 20 ? r : 1);
@@ -464,6 +468,27 @@ void ColonneFiltroWindow::statistichePerAnno() {
     }
 }
 
+void ColonneFiltroWindow::ordinaAnni(int colonna) {
+    GridWidget* g = grigliaAnni();
+    if (colonna < 0 || colonna > 7 || g->rowCount() < 2) return;
+    // "Media" stays the last row whatever the order.
+    const int ultima = g->rowCount() - 1;
+    QStringList media;
+    const bool conMedia = g->text(ultima, 0) == "Media";
+    if (conMedia) {
+        for (int c = 0; c < 8; ++c) media << g->text(ultima, c);
+        g->setRowCount(ultima);
+    }
+    auto& verso = ordineAnni_[static_cast<std::size_t>(colonna)];
+    g->sortNumeric(colonna, verso == 0);
+    verso ^= 1;
+    if (conMedia) {
+        g->setRowCount(ultima + 1);
+        for (int c = 0; c < 8; ++c) g->setText(ultima, c, media[c].trimmed());
+    }
+    g->setCurrentCell(g->rowCount() - 1, 0);
+}
+
 void ColonneFiltroWindow::mostraDistribuzioneSistema() {
     const Sessione& s = sessione();
     const DistribuzioneFiltro d =
@@ -730,7 +755,18 @@ void ColonneFiltroWindow::apriUguali() {
         modificato();
         ricalcolaSeModificato();
     }, this);
+    // The window's progress frame is covered: the dialog shows the same.
+    auto specchio = [this, &d] {
+        d.mostraAvanzamento(pictCalcolo()->value(), pictCalcolo()->maximum(), labSegno()->text());
+    };
+    if (!framSviluppo()->isHidden()) specchio();
+    const auto c1 = connect(pictCalcolo(), &QProgressBar::valueChanged, &d, specchio);
+    QMetaObject::Connection c2;
+    if (auto* fw = ForecastWindow::di(principale()))
+        c2 = connect(fw, &ForecastWindow::ricalcoloFinito, &d, specchio, Qt::QueuedConnection);
     const bool ok = d.exec() == QDialog::Accepted;
+    disconnect(c1);
+    disconnect(c2);
     comandi_[16]->setEnabled(true);
     if (!ok && calcoliRichiesti() > prima && s.impostazioni.TipoElaborazione != 2) {
         // The columns were developed under bounds now withdrawn.

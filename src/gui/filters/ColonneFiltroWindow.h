@@ -96,6 +96,8 @@ private:
     void apriUguali();
     void annullato();
     void statistichePerAnno();
+    // A header click on the per-year table: descending, then ascending.
+    void ordinaAnni(int colonna);
 
     std::shared_ptr<std::uint8_t> haValori_;
     ColonneFiltro copiaFiltri_;
@@ -105,6 +107,7 @@ private:
     int ultimaRiga_ = 0;
     int misura_ = 0;  // `RigaStatistiche`: 0 points, 1 consecutives
     bool blocca_ = false;
+    std::array<int, 8> ordineAnni_{};
     std::array<int, 3> ultimaCella_{-1, -1, -1};  // grid (0 board, 1 states), row, column painted last
     FilterSheetModel* modello_ = nullptr;
     QTableView* grande_ = nullptr;

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
@@ -405,10 +406,27 @@ UgualiDialog::UgualiDialog(ColonneFiltro& t, Impostazioni& imp, std::function<vo
         g->addWidget(az, 8, 0, 1, 5);
         l->addWidget(fr);
     }
+    auto* destra = new QVBoxLayout;
+    fram_ = new QGroupBox(this);
+    fram_->setObjectName("FramSviluppo");
+    auto* fl = new QVBoxLayout(fram_);
+    barra_ = new QProgressBar(fram_);
+    barra_->setObjectName("PictCalcolo");
+    barra_->setTextVisible(false);
+    barra_->setFixedHeight(14);
+    segno_ = new QLabel(fram_);
+    segno_->setObjectName("LabSegno");
+    segno_->setAlignment(Qt::AlignCenter);
+    fl->addWidget(barra_);
+    fl->addWidget(segno_);
+    fram_->hide();
+    destra->addWidget(fram_);
+    destra->addStretch(1);
     auto* b = okAnnulla(this);
     b->setOrientation(Qt::Vertical);
     connect(b, &QDialogButtonBox::accepted, this, &UgualiDialog::premiOK);
-    l->addWidget(b);
+    destra->addWidget(b);
+    l->addLayout(destra);
     ripristinaPosizione(this, set_, kPosizioneDialoghi);
 }
 
@@ -417,7 +435,22 @@ void UgualiDialog::letto(int k, int v) {
     std::array<std::int32_t, 7>* tab[] = {&t_.UgualiPuntiMin, &t_.UgualiPuntiMax, &t_.UgualiConsMin,
                                           &t_.UgualiConsMax};
     (*tab[k])[static_cast<std::size_t>(v)] = x;
-    if (dopoModifica_) dopoModifica_();
+    calcola();
+}
+
+void UgualiDialog::calcola() {
+    if (!dopoModifica_) return;
+    // A run reads 11111 for "no limit"; the dialog shows and edits 0.
+    limitiPerTabelle(t_);
+    dopoModifica_();
+    limitiPerDialogo(t_);
+}
+
+void UgualiDialog::mostraAvanzamento(int valore, int massimo, const QString& testo) {
+    fram_->show();
+    barra_->setRange(0, massimo);
+    barra_->setValue(valore);
+    segno_->setText(testo);
 }
 
 void UgualiDialog::azzera(int m) {
@@ -427,7 +460,7 @@ void UgualiDialog::azzera(int m) {
             (j == 0 ? (m == 0 ? t_.UgualiPuntiMin : t_.UgualiConsMin)
                     : (m == 0 ? t_.UgualiPuntiMax : t_.UgualiConsMax))[static_cast<std::size_t>(v)] = 0;
         }
-    if (dopoModifica_) dopoModifica_();
+    calcola();
 }
 
 void UgualiDialog::premiOK() {

@@ -14,6 +14,8 @@
 
 class QButtonGroup;
 class QComboBox;
+class QGroupBox;
+class QProgressBar;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -157,12 +159,17 @@ public:
     void azzera(int misura);
     void premiOK();
     bool convalidati() const { return convalidati_; }
+    // The progress of the immediate calculation, shown here while the
+    // dialog covers the window (`FramSviluppo`).
+    QGroupBox* framSviluppo() const { return fram_; }
+    void mostraAvanzamento(int valore, int massimo, const QString& testo);
 
 protected:
     void done(int r) override;
 
 private:
     void letto(int k, int v);
+    void calcola();
     ColonneFiltro& t_;
     Impostazioni& set_;
     std::function<void()> dopoModifica_;
@@ -170,6 +177,9 @@ private:
     Inseribili inseribili_;
     std::array<std::array<QLineEdit*, 7>, 4> box_{};
     std::array<std::array<QLabel*, 7>, 2> ins_{};
+    QGroupBox* fram_ = nullptr;
+    QProgressBar* barra_ = nullptr;
+    QLabel* segno_ = nullptr;
     bool convalidati_ = false;
 };
 
