@@ -1,9 +1,11 @@
 #pragma once
-// Helpers for the Qt tests: a session on a temporary data root, and an
-// answer to the next message box.
+// Helpers for the Qt tests: a session on a temporary data root, an answer
+// to the next message box, the pages of a printed PDF.
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <memory>
@@ -48,6 +50,16 @@ inline void rispondiAvviso(int b, QString* testo = nullptr) {
             d->close();
     });
     t->start(10);
+}
+
+// The pages of a PDF file the program printed (-1 when it cannot be read).
+inline int paginePdf(const QString& file) {
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly)) return -1;
+    static const QRegularExpression pagina("/Type\\s*/Page(?!s)");
+    int n = 0;
+    for (auto it = pagina.globalMatch(QString::fromLatin1(f.readAll())); it.hasNext(); it.next()) ++n;
+    return n;
 }
 
 }  // namespace klb::test

@@ -27,15 +27,6 @@ using namespace klb::gui;
 
 namespace {
 
-int paginePdf(const QString& file) {
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly)) return -1;
-    QByteArray dati = f.readAll();
-    static const QRegularExpression pagina("/Type\\s*/Page(?!s)");
-    int n = 0;
-    for (auto it = pagina.globalMatch(QString::fromLatin1(dati)); it.hasNext(); it.next()) ++n;
-    return n;
-}
 
 // Answers the next message box with `tasto`, remembering its text.
 void rispondi(QMessageBox::StandardButton tasto, QString* testo = nullptr) {
@@ -101,7 +92,7 @@ private slots:
         QVERIFY(d);
         QString pdf = dir.filePath("tre.pdf");
         QVERIFY(stampaPagineDocumento(nullptr, *d, kStampantePdf, pdf));
-        QCOMPARE(paginePdf(pdf), 3);
+        QCOMPARE(test::paginePdf(pdf), 3);
     }
 
     void aRecordedPageReplaysIdentically() {
@@ -150,9 +141,9 @@ private slots:
         QCOMPARE(t2->text(), QString("3"));
         w.findChild<QComboBox*>("Combo1")->setCurrentText(kStampantePdf);
         w.eseguiTasto("StampaPagina");
-        QCOMPARE(paginePdf(opz.filePdf), 1);
+        QCOMPARE(test::paginePdf(opz.filePdf), 1);
         w.eseguiTasto("StampaTutto");
-        QCOMPARE(paginePdf(opz.filePdf), 3);
+        QCOMPARE(test::paginePdf(opz.filePdf), 3);
         QCOMPARE(modo, std::string("Stampato"));
 
         OpzioniAnteprimaPagine tab;
@@ -216,12 +207,12 @@ private slots:
         QCOMPARE(ep.PagineTotAnteprima(), 2);
 
         w.eseguiTasto("PaginaCorrente");
-        QCOMPARE(paginePdf(opz.filePdf), 1);
+        QCOMPARE(test::paginePdf(opz.filePdf), 1);
 
         SelPagineDialog sel(ep, 0, 0, kStampantePdf, dir.filePath("selezione.pdf"));
         QCOMPARE(sel.findChild<QLineEdit*>("Text1_1")->text(), QString("2"));
         QVERIFY(sel.conferma());
-        QCOMPARE(paginePdf(dir.filePath("selezione.pdf")), 2);
+        QCOMPARE(test::paginePdf(dir.filePath("selezione.pdf")), 2);
         sel.findChild<QLineEdit*>("Text1_0")->setText("0");
         rispondi(QMessageBox::Ok, &messaggio);
         QVERIFY(!sel.conferma());

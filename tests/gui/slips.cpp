@@ -26,14 +26,6 @@ using namespace klb::gui;
 
 namespace {
 
-int paginePdf(const QString& file) {
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly)) return -1;
-    static const QRegularExpression pagina("/Type\\s*/Page(?!s)");
-    int n = 0;
-    for (auto it = pagina.globalMatch(QString::fromLatin1(f.readAll())); it.hasNext(); it.next()) ++n;
-    return n;
-}
 
 void colonne(Sessione& s, int n) {
     for (int k = 1; k <= n; ++k)
@@ -100,12 +92,12 @@ private slots:
         w.impostaIntervallo(1, 3);
         Conferme c;
         QVERIFY(w.stampa());
-        QCOMPARE(paginePdf(pdf), 3);
+        QCOMPARE(test::paginePdf(pdf), 3);
         QVERIFY(!c.titoli.isEmpty());  // the paper was asked for
         QCOMPARE(w.modoStampa(), std::string("Stampato"));
         w.impostaIntervallo(2, 2);
         QVERIFY(w.stampa());
-        QCOMPARE(paginePdf(pdf), 1);
+        QCOMPARE(test::paginePdf(pdf), 1);
     }
 
     void previewOpensOnPageOne() {

@@ -8,7 +8,7 @@
 #include "gui/conditions/ConditionWindows.h"
 #include "gui/develop/DevelopmentWindow.h"
 #include "gui/filters/FilterCommands.h"
-#include "gui/print/ListingCommands.h"
+#include "gui/print/PrintCommands.h"
 #include "gui/reduced/ReducedCommands.h"
 #include "gui/shell/MainWindow.h"
 #include "gui/shell/ShellCommands.h"
@@ -50,8 +50,9 @@ void installaComandi(MainWindow& w) {
 
     // --- filter columns ---
     installaColonneFiltro(w);
-    // --- print: the listing of the columns ---
-    installaStampaTabulato(w);
+
+    // --- print: listing of the columns, slips ---
+    installaComandiStampa(w);
     // --- personal reduced systems ---
     installaRidottiPersonali(w);
 

@@ -5,7 +5,7 @@ namespace klb::gui {
 
 class MainWindow;
 
-void installaStampaTabulato(MainWindow& w);
+void installaComandiStampa(MainWindow& w);
 // Composes the column pages and opens the listing preview.
 void stampaTabulatoColonne(MainWindow& w);
 

@@ -1,4 +1,4 @@
-#include "gui/print/ListingCommands.h"
+#include "gui/print/PrintCommands.h"
 
 #include "core/print/listing_columns.h"
 #include "core/session/session.h"
@@ -42,7 +42,7 @@ void stampaTabulatoColonne(MainWindow& w) {
     mostraAnteprimaPagine(&w, doc, opz);
 }
 
-void installaStampaTabulato(MainWindow& w) {
+void installaComandiStampa(MainWindow& w) {
     w.collega(cmd::StampaTabulato, [&w] { stampaTabulatoColonne(w); });
     w.collega(cmd::BarStampaTabulato, [&w] { stampaTabulatoColonne(w); });
     w.collega(cmd::StampaSchedine, [&w] { apriStampaSchedine(&w, w.sessione()); });
