@@ -50,5 +50,14 @@ int main(int argc, char** argv) {
     w.showMaximized();
     wait.setAttesa(false);
     wait.close();
+    if (!sessione.salvataggiAnnullati.empty()) {
+        // A save that a crash cut short was undone at start-up.
+        QString files;
+        for (const std::string& f : sessione.salvataggiAnnullati)
+            files += (files.isEmpty() ? "" : ", ") + QString::fromStdString(f);
+        klb::gui::Avviso(&w, 113, "Salvataggio interrotto:",
+                         "Un salvataggio non era stato completato.",
+                         "Questi file sono tornati come erano prima:", files);
+    }
     return app.exec();
 }

@@ -1,10 +1,12 @@
 #include <QAction>
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
+#include <QSignalSpy>
 #include <QTimer>
 #include <fstream>
 
@@ -18,6 +20,7 @@
 #include "gui/shell/AvvisoDialog.h"
 #include "gui/shell/CommandKeys.h"
 #include "gui/shell/MainWindow.h"
+#include "gui/system/ForecastWindow.h"
 
 using namespace klb;
 using namespace klb::gui;
@@ -88,6 +91,72 @@ private slots:
         QCOMPARE(int(t.ColFiltroRecupero[2][1][1]), 2);
         QCOMPARE(int(g.s->condizioni.CondAttiva[0]), 1);
         QCOMPARE(g.s->sistema.SistemaModificato, 1);
+    }
+
+    // With immediate calculation on, each edit develops the system with the
+    // window's filter columns; "Annulla" then drops what was developed.
+    void immediateDevelopmentFollowsTheEdits() {
+        test::GuiSession g;
+        Sessione& s = *g.s;
+        s.impostazioni.CalcoloLibero = 1;
+        s.impostazioni.TipoElaborazione = 1;
+        MainWindow w(s);
+        w.show();
+        for (int n = 1; n <= 9; ++n) s.sistema.StatoNumeriPronostico[n] = 1;
+        ForecastWindow* fw = ForecastWindow::di(w);
+        QVERIFY(fw);
+        auto attendi = [&](ColonneFiltroWindow* f) {
+            QTRY_VERIFY_WITH_TIMEOUT(!f->calcoloInCorso(), 20000);
+        };
+        suFinestra([&](ColonneFiltroWindow* f) {
+            QVERIFY(!f->framSviluppo()->isHidden());
+            f->commutaNumero(1);
+            f->commutaNumero(2);
+            f->commutaStato(0, 0);  // no 1 and no 2: the columns of 3..9
+            attendi(f);
+            QVERIFY(f->calcoliRichiesti() >= 1);
+            QCOMPARE(s.sistema.NumColonne, 7);
+            f->premiOK();
+        });
+        QVERIFY(apriFinestraCondizione(w, "ColonneFiltro", -1));
+        QCOMPARE(s.sistema.NumColonne, 7);
+        suFinestra([&](ColonneFiltroWindow* f) {
+            f->commutaStato(0, 1);  // one of 1 and 2 allowed too
+            attendi(f);
+            QCOMPARE(s.sistema.NumColonne, 7 + 2 * 21);
+            f->premiAnnulla();
+        });
+        QVERIFY(apriFinestraCondizione(w, "ColonneFiltro", -1));
+        QCOMPARE(s.sistema.NumColonne, 0);
+        QCOMPARE(int(s.filtri.colonne.ColFiltroPunti[1][1]), 0);
+        s.sistema.SistemaModificato = 0;
+    }
+
+    void keysMarkNumbersAndCounts() {
+        test::GuiSession g;
+        MainWindow w(*g.s);
+        suFinestra([&](ColonneFiltroWindow* f) {
+            GridWidget* q = f->quadrante();
+            q->setCurrentCell(8, 9);  // 90
+            QTest::keyClick(q, Qt::Key_S);
+            QCOMPARE(int(f->colonnaCorrente().numeri[90]), 1);
+            QCOMPARE(q->currentRow(), 0);  // on to 1
+            QCOMPARE(q->currentColumn(), 0);
+            QTest::keyClick(q, Qt::Key_Plus);
+            QTest::keyClick(q, Qt::Key_Minus);  // 2 was off: stays off
+            QCOMPARE(int(f->colonnaCorrente().numeri[1]), 1);
+            QCOMPARE(int(f->colonnaCorrente().numeri[2]), 0);
+            GridWidget* st = f->statoValori();
+            st->setCurrentCell(0, 1);
+            QTest::keyClick(st, Qt::Key_S);  // points 0 accepted
+            QTest::keyClick(st, Qt::Key_C);  // points 1 stays off
+            QTest::keyClick(st, Qt::Key_R);  // points 2 toggled on
+            QTest::keyClick(st, Qt::Key_X);  // other keys only move on
+            QCOMPARE(st->currentColumn(), 5);
+            QCOMPARE(f->foglio()[1].campo[2], std::string("02"));
+            f->premiAnnulla();
+        });
+        QVERIFY(apriFinestraCondizione(w, "ColonneFiltro", -1));
     }
 
     void okWithoutStatesTakesTheConditionOutOfPlay() {

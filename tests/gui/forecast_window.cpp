@@ -257,8 +257,11 @@ private slots:
         w.azione(cmd::UtilitaMusicaMidi)->trigger();
         QVERIFY(m->isVisible());
         QVERIFY(!w.azione(cmd::UtilitaMusicaMidi)->isEnabled());
+        // "x" is no MIDI file: the box names it.
+        QString testo;
+        test::rispondiAvviso(2, &testo);
         m->suona(0);
-        QVERIFY(m->messaggio()->text().contains("a.mid"));
+        QVERIFY(testo.contains("\"a.mid\" non e un file MIDI valido"));
         m->volume()->setFocus();
         QTest::keyClick(m->volume(), Qt::Key_Right);
         QCOMPARE(m->testoVolume()->text(), QString("11"));

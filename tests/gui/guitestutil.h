@@ -1,10 +1,16 @@
 #pragma once
-// Helpers for the Qt tests: a session on a temporary data root.
+// Helpers for the Qt tests: a session on a temporary data root, and an
+// answer to the next message box.
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <memory>
 
 #include "core/session/services.h"
 #include "core/session/session.h"
+#include "gui/shell/AvvisoDialog.h"
 
 namespace klb::test {
 
@@ -18,5 +24,30 @@ struct GuiSession {
         avvioSessione(*s, 60000000.0);
     }
 };
+
+// Answers the next message box with its button `b` (1 "Sì", 2 "No"/OK, 3);
+// `testo` collects its lines. Polls until the box is up: the code under test
+// may process events before it shows the box.
+inline void rispondiAvviso(int b, QString* testo = nullptr) {
+    auto* t = new QTimer;
+    auto tentativi = std::make_shared<int>(0);
+    QObject::connect(t, &QTimer::timeout, [t, b, testo, tentativi] {
+        auto* d = qobject_cast<gui::AvvisoDialog*>(QApplication::activeModalWidget());
+        if (!d) {
+            if (++*tentativi > 200) t->deleteLater();
+            return;
+        }
+        t->stop();
+        t->deleteLater();
+        if (testo) {
+            for (auto* l : d->findChildren<QLabel*>()) *testo += l->text() + "|";
+        }
+        if (d->bottone(b)->isVisible())
+            d->bottone(b)->click();
+        else
+            d->close();
+    });
+    t->start(10);
+}
 
 }  // namespace klb::test

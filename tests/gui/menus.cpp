@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QMdiSubWindow>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
@@ -244,16 +245,16 @@ private slots:
         w.azione(cmd::StatisticheRitardi)->trigger();
         QCOMPARE(hits, 1);
 
-        w.collega(cmd::StampaSchedine, [&] { ++hits; });
+        w.collega(cmd::ElaboraCondizioniNatiStanchi, [&] { ++hits; });
         w.collega(cmd::BarTorta, [&] { ++hits; });
-        QVERIFY(!w.azione(cmd::StampaSchedine)->isEnabled());
+        QVERIFY(!w.azione(cmd::ElaboraCondizioniNatiStanchi)->isEnabled());
         QVERIFY(!w.azione(cmd::BarTorta)->isEnabled());
         abilitaComandiColonne(w, true);
-        QVERIFY(w.azione(cmd::StampaSchedine)->isEnabled());
+        QVERIFY(w.azione(cmd::ElaboraCondizioniNatiStanchi)->isEnabled());
         QVERIFY(w.azione(cmd::BarTorta)->isEnabled());
-        QVERIFY(!w.azione(cmd::ElaboraCondizioniNatiStanchi)->isEnabled());  // not wired
+        QVERIFY(!w.azione(cmd::BarConfrontoStema)->isEnabled());  // not wired
         abilitaComandiColonne(w, false);
-        QVERIFY(!w.azione(cmd::StampaSchedine)->isEnabled());
+        QVERIFY(!w.azione(cmd::ElaboraCondizioniNatiStanchi)->isEnabled());
         QVERIFY(!w.azione(cmd::AnalizzaSpoglio)->isEnabled());
     }
 
@@ -313,7 +314,8 @@ private slots:
                 w.aggiornaCapitolo();
             }
             const auto prima = fotografia(g.s->dati.root());
-            const int finestre = w.mdi()->subWindowList().size();
+            const QList<QMdiSubWindow*> sottoPrima = w.mdi()->subWindowList();
+            const int finestre = sottoPrima.size();
             const QString titolo = w.windowTitle();
             const int avviatiPrima = avviati;
             // What a command may change inside the main window: shown or
@@ -342,6 +344,12 @@ private slots:
                 w.windowTitle() != titolo || avviati != avviatiPrima ||
                 fotografia(g.s->dati.root()) != prima || statoInterno() != internoPrima;
             QVERIFY2(visto, qPrintable(key));
+            // A window a command opened goes, so that its twin opens it anew.
+            for (QMdiSubWindow* sub : w.mdi()->subWindowList())
+                if (!sottoPrima.contains(sub) && sub->testAttribute(Qt::WA_DeleteOnClose)) {
+                    sub->close();
+                    QTest::qWait(1);
+                }
             ++provati;
         }
         QVERIFY(provati >= 6);

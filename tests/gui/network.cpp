@@ -25,6 +25,7 @@ class MiniServer : public QTcpServer {
 public:
     QMap<QByteArray, QByteArray> bodies;
     QSet<QByteArray> silent;
+    QSet<QByteArray> cut;  // announce more bytes than are sent, then close
     MiniServer() {
         listen(QHostAddress::LocalHost, 0);
         connect(this, &QTcpServer::newConnection, this, [this] {
@@ -36,7 +37,8 @@ public:
                     QByteArray resp;
                     if (bodies.contains(path)) {
                         const QByteArray& b = bodies[path];
-                        resp = "HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(b.size()) +
+                        const qsizetype annunciati = b.size() + (cut.contains(path) ? 100 : 0);
+                        resp = "HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(annunciati) +
                                "\r\nConnection: close\r\n\r\n" + b;
                     } else {
                         resp = "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
@@ -124,19 +126,23 @@ private slots:
     void failuresLeaveTheArchiveUnchanged_data() {
         QTest::addColumn<QByteArray>("tail");
         QTest::addColumn<bool>("silent");
+        QTest::addColumn<bool>("cut");
         QTest::addColumn<qint64>("max");
         QTest::addColumn<QString>("expect");
-        QTest::newRow("does not join") << coda({riga(5, 5), riga(6, 6)}) << false << qint64(1 << 20) << "non si trova";
+        QTest::newRow("does not join") << coda({riga(5, 5), riga(6, 6)}) << false << false << qint64(1 << 20) << "non si trova";
         QTest::newRow("corrupt line") << coda({riga(2, 2), "01-02-03-04-05-958803-01-202607"}) << false
-                                      << qint64(1 << 20) << "non valida";
-        QTest::newRow("empty reply") << QByteArray() << false << qint64(1 << 20) << "vuoto";
-        QTest::newRow("oversized") << QByteArray(5000, 'x') << false << qint64(1000) << "troppo grande";
-        QTest::newRow("time-out") << QByteArray() << true << qint64(1 << 20) << "Tempo scaduto";
-        QTest::newRow("nothing new") << coda({riga(1, 1), riga(2, 2)}) << false << qint64(1 << 20) << "non scaricato";
+                                      << false << qint64(1 << 20) << "non valida";
+        QTest::newRow("empty reply") << QByteArray() << false << false << qint64(1 << 20) << "vuoto";
+        QTest::newRow("oversized") << QByteArray(5000, 'x') << false << false << qint64(1000) << "troppo grande";
+        QTest::newRow("time-out") << QByteArray() << true << false << qint64(1 << 20) << "Tempo scaduto";
+        QTest::newRow("cut short") << coda({riga(2, 2), riga(3, 3)}) << false << true << qint64(1 << 20)
+                                   << "incompleta";
+        QTest::newRow("nothing new") << coda({riga(1, 1), riga(2, 2)}) << false << false << qint64(1 << 20) << "non scaricato";
     }
     void failuresLeaveTheArchiveUnchanged() {
         QFETCH(QByteArray, tail);
         QFETCH(bool, silent);
+        QFETCH(bool, cut);
         QFETCH(qint64, max);
         QFETCH(QString, expect);
         test::GuiSession g;
@@ -145,12 +151,31 @@ private slots:
         prepare(g, srv);
         srv.bodies["/archivi/prelvrel2/archivio.txt"] = tail;
         if (silent) srv.silent.insert("/archivi/prelvrel2/archivio.txt");
+        if (cut) srv.cut.insert("/archivi/prelvrel2/archivio.txt");
         const std::string before = *readFileBytes(archivePath(g));
         BoxCloser boxes;
         const QString st = runDownload(g, w, silent ? 300 : 5000, max);
         QVERIFY2(st.contains(expect), qPrintable(st));
         QCOMPARE(*readFileBytes(archivePath(g)), before);
         QVERIFY(!boxes.titles.isEmpty());  // the user was told
+    }
+
+    void cutShortReplyIsAFailureNotStatus200() {
+        MiniServer srv;
+        srv.bodies["/x"] = QByteArray(500, 'a');
+        srv.cut.insert("/x");
+        HttpFetch http;
+        http.tentativi = 1;
+        EsitoFetch got;
+        bool done = false;
+        http.scarica(QUrl(srv.base() + "/x"), [&](const EsitoFetch& e) {
+            got = e;
+            done = true;
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(done, 10000);
+        QVERIFY(!got.ok);
+        QVERIFY(got.codice != 200);
+        QVERIFY2(got.errore.contains("incompleta"), qPrintable(got.errore));
     }
 
     void emptyArchiveIsNotDownloaded() {

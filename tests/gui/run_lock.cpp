@@ -125,6 +125,56 @@ private slots:
         QVERIFY(f->comando(2)->isHidden());
         s.sistema.SistemaModificato = 0;
     }
+
+    // "Solo Calcolo" counts: the forecast shows the count, the system keeps
+    // no column from it and the commands that need columns stay off.
+    void countOnlyFromTheToolbar() {
+        test::GuiSession g;
+        Sessione& s = *g.s;
+        MainWindow w(s);
+        w.show();
+        ForecastWindow* f = ForecastWindow::di(w);
+        inGioco(s, 1, 12);
+        QAction* solo = w.azione(cmd::BarSoloCalcolo);
+        QVERIFY(solo && solo->isEnabled());
+        solo->trigger();
+        auto* d = w.findChild<DevelopmentWindow*>("DevelopmentWindow");
+        QVERIFY(d && d->inCorso());
+        QCOMPARE(s.esecuzioneSviluppo.BarraSviluppoInCorso, 1);
+        QVERIFY(w.interfacciaBloccata());
+        QSignalSpy fine(d, &DevelopmentWindow::finito);
+        QVERIFY(fine.wait(20000));
+        QCOMPARE(f->contatore(4)->text(), " 924");
+        QCOMPARE(s.sistema.ColonneCaricate, 0);
+        QCOMPARE(s.esecuzioneSviluppo.BarraSviluppoInCorso, 0);
+        QVERIFY(!w.azione(cmd::SistemiSalvaColonneTesto)->isEnabled());
+        QVERIFY(!w.azione(cmd::BarStatistiches)->isEnabled());
+        // Fewer than six numbers: no run, and the flag is down again.
+        for (int n = 6; n <= 12; ++n) s.sistema.StatoNumeriPronostico[static_cast<std::size_t>(n)] = 0;
+        QTimer::singleShot(0, [] {
+            if (QWidget* m = QApplication::activeModalWidget()) m->close();
+        });
+        solo->trigger();
+        QVERIFY(!d->inCorso());
+        QCOMPARE(s.esecuzioneSviluppo.BarraSviluppoInCorso, 0);
+        s.sistema.SistemaModificato = 0;
+    }
+
+    void archiveButtonOpensTheEditor() {
+        test::GuiSession g;
+        MainWindow w(*g.s);
+        QString aperta;
+        QTimer::singleShot(0, [&aperta] {
+            if (QWidget* m = QApplication::activeModalWidget()) {
+                aperta = m->metaObject()->className();
+                m->close();
+            }
+        });
+        QAction* a = w.azione(cmd::BarArchivio);
+        QVERIFY(a && a->isEnabled());
+        a->trigger();
+        QCOMPARE(aperta, QString("klb::gui::ArchiveEditorWindow"));
+    }
 };
 
 QTEST_MAIN(RunLockTest)

@@ -28,30 +28,7 @@ using namespace klb;
 using namespace klb::gui;
 
 namespace {
-// Answers the next message box with its button `b` (1 "Sì", 2 "No"/OK, 3).
-void rispondiAvviso(int b, QString* testo = nullptr) {
-    // Polls until the box is up: the code under test may process events
-    // before it shows the box.
-    auto* t = new QTimer;
-    auto tentativi = std::make_shared<int>(0);
-    QObject::connect(t, &QTimer::timeout, [t, b, testo, tentativi] {
-        auto* d = qobject_cast<AvvisoDialog*>(QApplication::activeModalWidget());
-        if (!d) {
-            if (++*tentativi > 200) t->deleteLater();
-            return;
-        }
-        t->stop();
-        t->deleteLater();
-        if (testo) {
-            for (auto* l : d->findChildren<QLabel*>()) *testo += l->text() + "|";
-        }
-        if (d->bottone(b)->isVisible())
-            d->bottone(b)->click();
-        else
-            d->close();
-    });
-    t->start(10);
-}
+using test::rispondiAvviso;
 
 void scrivi(const std::filesystem::path& p, const std::string& s) {
     std::ofstream(p, std::ios::binary) << s;

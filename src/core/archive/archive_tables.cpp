@@ -1,35 +1,75 @@
 #include "core/archive/archive_tables.h"
 
+#include "core/base/atomic_file.h"
 #include "core/base/datapaths.h"
 #include "core/base/textfile.h"
 
 namespace klb {
 
-bool convertiArchivioInSistema(const DataRoot& root, std::string* errore) {
-    auto lines = readTextLines(root.resolve(kFileArchivio));
-    if (!lines) return true;  // nothing to convert: nothing is written
+namespace {
+
+// The bytes of klb\archivio.cna and klb\archivio.qdf for the archive's lines.
+struct PseudoSistema {
+    std::string cna, qdf;
+};
+
+std::string testo(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const auto& l : lines) {
+        out += utf8ToCp1252(l);
+        out += "\r\n";
+    }
+    return out;
+}
+
+PseudoSistema pseudoSistema(const std::vector<std::string>& lines) {
     constexpr std::size_t kMassimo = 1000000;
     std::vector<std::string> cols;
-    cols.reserve(std::min(lines->size(), kMassimo));
-    for (std::size_t i = 0; i < lines->size() && i < kMassimo; ++i) {
+    cols.reserve(std::min(lines.size(), kMassimo));
+    for (std::size_t i = 0; i < lines.size() && i < kMassimo; ++i) {
         std::string c;
         c.reserve(18);
         for (std::size_t p : {1, 4, 7, 10, 13, 16}) {
-            std::string f = caratteri((*lines)[i], p, 2);
+            std::string f = caratteri(lines[i], p, 2);
             if (f.size() < 3) f.append(3 - f.size(), ' ');
             c += f;
         }
         cols.push_back(std::move(c));
     }
     const long long n = static_cast<long long>(cols.size());
-    if (!writeTextLines(root.resolve("klb\\archivio.cna"), cols, errore)) return false;
     std::vector<long long> header(20, 0);
     header[5] = header[7] = header[8] = n;
-    return RecordWriter()
-        .printedLine(header)
-        .printedLine(std::vector<long long>(90, 1))
-        .line("Sistema Colonnare")
-        .save(root.resolve("klb\\archivio.qdf"), errore);
+    RecordWriter q;
+    q.printedLine(header).printedLine(std::vector<long long>(90, 1)).line("Sistema Colonnare");
+    return {testo(cols), testo(q.lines())};
+}
+
+bool scriviPseudoSistema(const DataRoot& root, const PseudoSistema& p, std::string* errore) {
+    FileAtomico qdf(root.resolve("klb\\archivio.qdf"));
+    FileAtomico cna(root.resolve("klb\\archivio.cna"));
+    qdf.scrivi(p.qdf);
+    cna.scrivi(p.cna);
+    FileAtomico* coppia[] = {&qdf, &cna};
+    return sostituisciInsieme(coppia, errore);
+}
+
+}  // namespace
+
+bool convertiArchivioInSistema(const DataRoot& root, std::string* errore) {
+    auto lines = readTextLines(root.resolve(kFileArchivio));
+    if (!lines) return true;  // nothing to convert: nothing is written
+    return scriviPseudoSistema(root, pseudoSistema(*lines), errore);
+}
+
+bool controllaArchivioInSistema(const DataRoot& root, std::string* errore) {
+    auto lines = readTextLines(root.resolve(kFileArchivio));
+    if (!lines) return false;
+    PseudoSistema atteso = pseudoSistema(*lines);
+    if (readFileBytes(root.resolve("klb\\archivio.cna")) == atteso.cna &&
+        readFileBytes(root.resolve("klb\\archivio.qdf")) == atteso.qdf)
+        return false;
+    scriviPseudoSistema(root, atteso, errore);
+    return true;
 }
 
 std::array<std::int32_t, 91> calcolaRitardiNumeri(const std::vector<Estrazione>& selezione) {

@@ -2,6 +2,7 @@
 
 #include "core/archive/archive_tables.h"
 #include "core/base/datapaths.h"
+#include "core/base/textfile.h"
 
 namespace klb {
 
@@ -88,14 +89,33 @@ bool eseguiScansioniArchivio(const DataRoot& root, StatoArchivio& s) {
     s.selezione = std::move(r.estrazioni);
     s.RitardoNumeri = calcolaRitardiNumeri(s.selezione);
     s.RitardoNumeri[0] = 0;
-    if (!r.errore.empty()) {
+    // The delay scans pass over the lines before their window unread: a
+    // damaged line there does not concern them.
+    const std::size_t prima = r.righe - std::min<std::size_t>(r.righe, kFinestraRitardi);
+    std::vector<Estrazione> finestra;
+    std::string errore = r.errore;
+    if (r.rigaDanneggiata != 0 && r.rigaDanneggiata <= prima) {
+        errore.clear();
+        auto lines = readTextLines(root.resolve(kFileSelezione));
+        for (std::size_t i = prima; lines && i < lines->size() && errore.empty(); ++i) {
+            std::string problema;
+            auto e = analizzaRiga((*lines)[i], &problema);
+            if (e)
+                finestra.push_back(std::move(*e));
+            else
+                errore = "Il file " + std::string(kFileSelezione) + " e danneggiato alla riga " +
+                         std::to_string(i + 1) + ": " + problema + ".";
+        }
+    }
+    if (!errore.empty()) {
         s.RitardoAmbate.fill(0);
         s.RitardoAmbi.assign(kIndiciAmbi, 0);
-        s.erroreScansione = "Ritardi non calcolati: " + r.errore;
+        s.erroreScansione = "Ritardi non calcolati: " + errore;
         return false;
     }
     s.erroreScansione.clear();
-    auto f = finestraRitardi(s.selezione);
+    auto f = r.rigaDanneggiata != 0 ? std::span<const Estrazione>(finestra)
+                                    : finestraRitardi(s.selezione);
     s.RitardoAmbate = calcolaRitardoAmbate(f);
     s.RitardoAmbi = calcolaRitardoAmbi(f);
     calcolaRitardiVari(f, s);

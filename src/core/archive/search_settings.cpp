@@ -4,6 +4,8 @@
 #include "core/base/datapaths.h"
 #include "core/base/textfile.h"
 
+#include <optional>
+
 namespace klb {
 
 ImpostazioniRicerca ImpostazioniRicerca::predefinite(std::int64_t righeArchivio) {
@@ -18,11 +20,17 @@ ImpostazioniRicerca ImpostazioniRicerca::predefinite(std::int64_t righeArchivio)
 }
 
 int leggiImpostazioniRicerca(const DataRoot& root, ImpostazioniRicerca& imp) {
-    auto reader = RecordReader::open(root.resolve(kFileRicerca));
-    if (!reader) return 0;
+    auto lines = readTextLines(root.resolve(kFileRicerca));
+    if (!lines) return 0;
+    // One whole number a line: "1x" is not a number and ends the reading.
+    std::size_t next = 0;
+    auto valore = [&]() -> std::optional<long long> {
+        if (next >= lines->size()) return std::nullopt;
+        return parseInt((*lines)[next++]);
+    };
     int applied = 0;
     auto box = [&](int& target) {
-        auto v = reader->nextInt();
+        auto v = valore();
         if (!v || *v < 0 || *v > 2) return false;  // a check box takes 0, 1 or 2 only
         target = static_cast<int>(*v);
         ++applied;
@@ -34,16 +42,16 @@ int leggiImpostazioniRicerca(const DataRoot& root, ImpostazioniRicerca& imp) {
         if (!box(imp.CheSettimane[c])) return applied;
     for (int d = 1; d <= 7; ++d)
         if (!box(imp.CheGiorno[d])) return applied;
-    auto t = reader->nextInt();
+    auto t = valore();
     if (!t) return applied;
-    auto s = reader->nextInt();
+    auto s = valore();
     if (!s) return applied;
     // The second option, when set, wins: choosing one clears the other.
     imp.selezione = *s != 0;
     applied += 2;
-    auto a = reader->nextInt();
+    auto a = valore();
     if (!a) return applied;
-    auto b = reader->nextInt();
+    auto b = valore();
     if (!b) return applied;
     imp.primaRiga = *a;
     imp.ultimaRiga = *b;
@@ -77,13 +85,16 @@ IndiceArchivio preparaIntervallo(const DataRoot& root) {
     return lines ? indiceDaRighe(*lines) : IndiceArchivio{};
 }
 
-std::string etichettaConcorso(const IndiceArchivio& indice, std::int64_t riga) {
+std::optional<std::string> etichettaConcorso(const IndiceArchivio& indice, std::int64_t riga) {
     if (riga < 0) riga = 0;
-    if (riga > indice.righe()) riga = indice.righe();
+    if (riga > kRigheIndiceAnni && riga > indice.righe()) return std::nullopt;
+    auto anno = [&](std::int64_t i) -> const std::string& {
+        static const std::string vuoto;
+        return i <= indice.righe() ? indice.anni[static_cast<std::size_t>(i)] : vuoto;
+    };
     std::int64_t n = 0;
-    for (std::int64_t i = 1; i <= riga; ++i)
-        n = (i > 1 && indice.anni[i] == indice.anni[i - 1]) ? n + 1 : 1;
-    return indice.anni[riga] + "  Concorso  " + std::to_string(n);
+    for (std::int64_t i = 1; i <= riga; ++i) n = (i > 1 && anno(i) == anno(i - 1)) ? n + 1 : 1;
+    return anno(riga) + "  Concorso  " + std::to_string(n);
 }
 
 std::int64_t estrazioniNellIntervallo(std::int64_t prima, std::int64_t ultima) {

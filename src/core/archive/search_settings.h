@@ -4,6 +4,7 @@
 // search settings window shows about the range of archive lines.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,9 +52,14 @@ struct IndiceArchivio {
 IndiceArchivio preparaIntervallo(const DataRoot& root);
 IndiceArchivio indiceDaRighe(const std::vector<std::string>& righe);
 
+// Lines the window's year index holds at least (an archive may have more).
+inline constexpr std::int64_t kRigheIndiceAnni = 20000;
 // The year of line `riga` and its place among that year's draws, as
-// `AggiornaIntervallo` shows it ("2009  Concorso  45"); line 0 gives "  Concorso  0".
-std::string etichettaConcorso(const IndiceArchivio& indice, std::int64_t riga);
+// `AggiornaIntervallo` shows it ("2009  Concorso  45"); line 0 gives
+// "  Concorso  0". Lines past the archive's end have no year and go on
+// counting; nullopt past both the archive and the index (the window then
+// leaves its labels as they are).
+std::optional<std::string> etichettaConcorso(const IndiceArchivio& indice, std::int64_t riga);
 // Draws in the range: last - max(first, 1) + 1, never below 0.
 std::int64_t estrazioniNellIntervallo(std::int64_t prima, std::int64_t ultima);
 // What a typed range value becomes: above the archive's lines -> the lines,

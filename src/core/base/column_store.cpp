@@ -2,6 +2,7 @@
 
 #include <sys/mman.h>
 
+#include <cctype>
 #include <cstring>
 #include <fstream>
 #include <string>
@@ -99,6 +100,39 @@ std::int32_t capacitaColonne(MatriceColonne& store, double freeBytes) {
 
 std::string testoCapacita(std::int32_t maxColonne) {
     return "Col. in Memoria  " + std::to_string(maxColonne);
+}
+
+std::string rigaColonna(const std::uint8_t* col) {
+    std::string line;
+    for (int k = 0; k < 6; ++k) {
+        std::string f = " " + std::to_string(col[k]);
+        f.resize(3, ' ');
+        line += f;
+    }
+    return line;
+}
+
+std::optional<Colonna> leggiRigaColonna(const std::string& line) {
+    Colonna c{};
+    std::size_t i = 0;
+    for (int k = 0; k < 6; ++k) {
+        while (i < line.size() &&
+               (line[i] == ' ' || line[i] == ',' || line[i] == '\t' || line[i] == '\r'))
+            ++i;
+        if (i >= line.size() || !std::isdigit(static_cast<unsigned char>(line[i])))
+            return std::nullopt;
+        int v = 0;
+        while (i < line.size() && std::isdigit(static_cast<unsigned char>(line[i]))) {
+            v = v * 10 + (line[i] - '0');
+            if (v > 255) return std::nullopt;
+            ++i;
+        }
+        if (i < line.size() && line[i] != ' ' && line[i] != ',' && line[i] != '\t' &&
+            line[i] != '\r')
+            return std::nullopt;
+        c[k] = static_cast<std::uint8_t>(v);
+    }
+    return c;
 }
 
 }  // namespace klb

@@ -6,11 +6,18 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace klb {
 
 using Colonna = std::array<std::uint8_t, 6>;
+
+// The line of a column as the column files hold it: " 3  15 27 44 61 90"
+// (a blank, the number, a blank after a one-digit number).
+std::string rigaColonna(const std::uint8_t* col);
+// Six numbers 0..255 separated by blanks or commas; nullopt otherwise.
+std::optional<Colonna> leggiRigaColonna(const std::string& line);
 
 // Bytes of memory the process may still use: MemAvailable of /proc/meminfo
 // (0 when it cannot be read).

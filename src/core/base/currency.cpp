@@ -33,6 +33,13 @@ Currency Currency::fromDouble(double value) {
     return fromUnits(roundHalfEven(value * kScale));
 }
 
+std::optional<Currency> Currency::fromDoubleChecked(double value) {
+    // 2^63 / 10000, the largest whole amount the units hold, with margin for rounding.
+    constexpr double kLimite = 922337203685477.0;
+    if (!(value > -kLimite && value < kLimite)) return std::nullopt;
+    return fromDouble(value);
+}
+
 Currency Currency::rounded(int decimals) const {
     if (decimals >= 4) return *this;
     std::int64_t step = 1;

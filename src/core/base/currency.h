@@ -2,6 +2,7 @@
 // Fixed-point money: int64 in units of 1/10000, as the stored files and the
 // cost texts expect. Conversions from floating point round half to even.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace klb {
@@ -17,6 +18,9 @@ public:
         return c;
     }
     static Currency fromDouble(double value);  // banker's rounding to 1/10000
+    // The same for a value read from a file: nullopt when it lies outside the
+    // range of the type (or is not a number), never undefined behaviour.
+    static std::optional<Currency> fromDoubleChecked(double value);
     static constexpr Currency fromWhole(std::int64_t whole) { return fromUnits(whole * kScale); }
 
     constexpr std::int64_t units() const { return units_; }

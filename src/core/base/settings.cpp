@@ -134,7 +134,10 @@ EsitoVarie leggiVarie(const DataRoot& root, Impostazioni& s) {
         RecordReader r({(*lines)[0]});
         price = r.nextDouble().value_or(0.0);
     }
-    Currency prezzo = Currency::fromDouble(price);
+    // A price beyond the money type is a value of the wrong kind.
+    std::optional<Currency> letto = Currency::fromDoubleChecked(price);
+    if (!letto) return applyDefaults();
+    Currency prezzo = *letto;
     auto intAt = [&](std::size_t idx) -> std::optional<long long> {
         return leadingInt((*lines)[idx]);
     };

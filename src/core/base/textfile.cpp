@@ -1,16 +1,12 @@
 #include "core/base/textfile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "core/base/atomic_file.h"
+
 
 #include <array>
-#include <cerrno>
 #include <charconv>
 #include <cstdio>
-#include <cstring>
 #include <fstream>
-#include <random>
 #include <sstream>
 
 namespace fs = std::filesystem;
@@ -124,6 +120,28 @@ std::vector<std::string> splitLines(std::string_view text) {
     return lines;
 }
 
+LettoreRighe::LettoreRighe(const fs::path& path) : f_(std::fopen(path.c_str(), "rb")) {}
+
+LettoreRighe::~LettoreRighe() {
+    if (f_) std::fclose(f_);
+}
+
+bool LettoreRighe::prossima(std::string& line) {
+    line.clear();
+    if (!f_) return false;
+    int c = getc_unlocked(f_);
+    if (c == EOF) return false;
+    while (c != EOF && c != '\r' && c != '\n') {
+        line.push_back(static_cast<char>(c));
+        c = getc_unlocked(f_);
+    }
+    if (c == '\r') {
+        int d = getc_unlocked(f_);
+        if (d != '\n' && d != EOF) std::ungetc(d, f_);
+    }
+    return true;
+}
+
 std::optional<std::vector<std::string>> readTextLines(const fs::path& path) {
     auto bytes = readFileBytes(path);
     if (!bytes) return std::nullopt;
@@ -131,48 +149,11 @@ std::optional<std::vector<std::string>> readTextLines(const fs::path& path) {
 }
 
 bool saveFileAtomically(const fs::path& path, std::string_view bytes, std::string* error) {
-    auto fail = [&](const std::string& why) {
-        if (error) *error = "Impossibile salvare il file " + path.string() + ": " + why;
-        return false;
-    };
-    std::error_code ec;
-    fs::path dir = path.parent_path();
-    if (!dir.empty() && !fs::exists(dir, ec)) fs::create_directories(dir, ec);
-    std::string tmpl = (dir / ("." + path.filename().string() + ".XXXXXX")).string();
-    std::vector<char> buf(tmpl.begin(), tmpl.end());
-    buf.push_back('\0');
-    int fd = ::mkstemp(buf.data());
-    if (fd < 0) return fail(std::strerror(errno));
-    std::string tmp(buf.data());
-    const char* p = bytes.data();
-    std::size_t left = bytes.size();
-    while (left > 0) {
-        ssize_t n = ::write(fd, p, left);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            std::string why = std::strerror(errno);
-            ::close(fd);
-            ::unlink(tmp.c_str());
-            return fail(why);
-        }
-        p += n;
-        left -= static_cast<std::size_t>(n);
-    }
-    if (::fsync(fd) != 0 || ::close(fd) != 0) {
-        std::string why = std::strerror(errno);
-        ::unlink(tmp.c_str());
-        return fail(why);
-    }
-    // Keep the permissions a plain new file would get, not mkstemp's 0600.
-    mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::chmod(tmp.c_str(), 0666 & ~mask);
-    if (::rename(tmp.c_str(), path.c_str()) != 0) {
-        std::string why = std::strerror(errno);
-        ::unlink(tmp.c_str());
-        return fail(why);
-    }
-    return true;
+    FileAtomico f(path);
+    f.scrivi(bytes);
+    if (f.chiudi()) return true;
+    if (error) *error = f.errore();
+    return false;
 }
 
 bool writeTextLines(const fs::path& path, const std::vector<std::string>& lines,

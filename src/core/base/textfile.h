@@ -4,6 +4,7 @@
 // in the same folder that is renamed over the old one, so a failed save never
 // loses the previous copy.
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -25,9 +26,26 @@ std::optional<std::string> readFileBytes(const std::filesystem::path& path);
 std::optional<std::vector<std::string>> readTextLines(const std::filesystem::path& path);
 std::vector<std::string> splitLines(std::string_view text);
 
-// Atomic replace: write `bytes` to a temporary file beside `path`, flush it
-// to disk, rename over `path`. On failure the old file is untouched and the
-// temporary removed; `error` names the file.
+// Reads a file line by line without holding it whole: CR LF, LF and a lone
+// CR each end a line (as `splitLines` does); bytes are returned as stored.
+class LettoreRighe {
+public:
+    explicit LettoreRighe(const std::filesystem::path& path);
+    ~LettoreRighe();
+    LettoreRighe(const LettoreRighe&) = delete;
+    LettoreRighe& operator=(const LettoreRighe&) = delete;
+    bool aperto() const { return f_ != nullptr; }
+    // The next line without its end; false at the end of the file.
+    bool prossima(std::string& line);
+
+private:
+    std::FILE* f_ = nullptr;
+};
+
+// Atomic replace through `FileAtomico` (atomic_file.h): a temporary beside
+// `path`, flushed, renamed over it, the folder flushed. On failure the old
+// file is untouched and the temporary removed; `error` names the file. A
+// read-only file is not replaced.
 bool saveFileAtomically(const std::filesystem::path& path, std::string_view bytes,
                         std::string* error = nullptr);
 

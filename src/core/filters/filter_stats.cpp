@@ -15,45 +15,6 @@ int misuraFiltro(const Colonna& c, const Appartenenza& membri, int misura) {
     return misura == 0 ? p.punti : p.consecutivi;
 }
 
-StatisticheFiltro statisticheArchivioFiltro(const std::vector<Estrazione>& draws,
-                                            const Appartenenza& membri, int misura) {
-    StatisticheFiltro s;
-    s.letto = true;
-    s.N = static_cast<std::int32_t>(draws.size());
-    std::vector<int> valori;
-    valori.reserve(draws.size());
-    std::string annoPrecedente;
-    bool anniFiniti = false;  // a draw without a year ends the table of years
-    AnnoFiltro corrente;
-    for (const Estrazione& e : draws) {
-        const int m = misuraFiltro(e.numeri, membri, misura);
-        valori.push_back(m);
-        if (anniFiniti) continue;
-        const std::string anno = e.data.size() >= 10 ? e.data.substr(6, 4) : std::string();
-        if (anno != annoPrecedente) {
-            if (!annoPrecedente.empty()) s.anni.push_back(corrente);
-            corrente = AnnoFiltro{anno, {}};
-            annoPrecedente = anno;
-            if (trim(anno).empty()) {
-                anniFiniti = true;
-                continue;
-            }
-        }
-        ++corrente.conteggi[static_cast<std::size_t>(m)];
-    }
-    if (!anniFiniti && !annoPrecedente.empty()) s.anni.push_back(corrente);
-    s.valori = calcolaStatisticaUscite(valori, 1, 7);
-    if (!s.anni.empty())
-        for (std::size_t v = 0; v <= 6; ++v) {
-            const float media =
-                static_cast<float>(static_cast<double>(s.valori[v].Usciti) / s.anni.size());
-            std::string t = testoDueDecimali(Currency::fromDouble(static_cast<double>(media)));
-            t.resize(5, ' ');
-            s.media[v] = t;
-        }
-    return s;
-}
-
 namespace {
 
 // The working selection, or the reason it cannot be used.
@@ -71,19 +32,6 @@ std::optional<std::vector<Estrazione>> leggiSelezione(const DataRoot& root, std:
 }
 
 }  // namespace
-
-StatisticheFiltro statisticheArchivioFiltro(const DataRoot& root, const Appartenenza& membri,
-                                            int misura) {
-    std::string errore;
-    auto draws = leggiSelezione(root, errore);
-    if (!draws) {
-        StatisticheFiltro s = statisticheArchivioFiltro(std::vector<Estrazione>{}, membri, misura);
-        s.letto = false;
-        s.errore = errore;
-        return s;
-    }
-    return statisticheArchivioFiltro(*draws, membri, misura);
-}
 
 FrequenzaArchivio frequenzaNumeriArchivio(const DataRoot& root) {
     FrequenzaArchivio f;

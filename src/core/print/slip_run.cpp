@@ -2,6 +2,8 @@
 
 #include "core/base/cost_text.h"
 
+#include <vector>
+
 namespace klb::print {
 
 int concorsiAbbonamento(int codice) {
@@ -26,6 +28,27 @@ std::uint32_t coloreTono(int tono) {
     if (tono == 2) return 0x808080;
     if (tono == 3) return 0xC0C0C0;
     return 0;
+}
+
+void SuperStarCasuale(SegniSchedina& segni, const std::array<std::uint8_t, 91>& scelti,
+                      int perSchedina, PortableRandom& caso) {
+    std::vector<int> lista;
+    for (int i = 1; i <= 90; ++i)
+        if (scelti[static_cast<std::size_t>(i)] == 1) lista.push_back(i);
+    const int m = static_cast<int>(lista.size());
+    if (perSchedina == 0 && m == 0) {
+        segni[3][static_cast<std::size_t>(caso.nextDouble() * 90 + 1)] = 1;
+        return;
+    }
+    if (perSchedina > m || perSchedina <= 0) return;
+    std::vector<bool> usata(static_cast<std::size_t>(m), false);
+    for (int k = 0; k < perSchedina; ++k) {
+        std::size_t x;
+        do x = static_cast<std::size_t>(caso.nextDouble() * m);
+        while (usata[x]);
+        usata[x] = true;
+        segni[3][static_cast<std::size_t>(lista[x])] = 1;
+    }
 }
 
 std::int32_t numeroSchedine(std::int64_t colonne, int perSchedina) {
@@ -98,10 +121,23 @@ EsitoSchedine StampaSchedine(preview::cPrinterPreview& doc, const OpzioniSchedin
         j += perSchedina;
         if (j > numColonne) return e;  // the range starts past the columns: nothing to draw
     }
+    // SuperStar numbers only when played and some are allowed; the same
+    // slips get the same numbers on every run.
+    bool superStar = false;
+    if (o.GiocaSuperStar == 2)
+        for (int n = 1; n <= 90; ++n) superStar = superStar || pos.NumeriSuperStar[static_cast<std::size_t>(n)] == 1;
+    PortableRandom caso;
     SegniSchedina segni;
     for (std::int32_t s = o.PrimaSchedina; s <= o.UltimaSchedina; ++s) {
         for (auto& r : segni) r.fill(0);
         segni[0][0] = o.CodiceAbbonamento;
+        if (superStar) {
+            SuperStarCasuale(segni, pos.NumeriSuperStar, o.SuperStarPerSchedina, caso);
+            for (std::size_t n = 1; n <= 90; ++n) {
+                segni[6][n] = segni[3][n];
+                segni[3][n] = 0;
+            }
+        }
         int sulla = 0;
         bool finite = false;
         for (int c = 1; c <= perSchedina; ++c) {

@@ -9,6 +9,7 @@
 
 #include "core/base/column_store.h"
 #include "core/base/currency.h"
+#include "core/base/portable_random.h"
 #include "core/base/print_layout.h"
 #include "core/preview/printer_preview.h"
 #include "core/print/slip_calibration.h"
@@ -27,6 +28,11 @@ int concorsiAbbonamento(int codice);
 int codiceAbbonamento(int concorsi);
 // Fill colour of a shade: 2 dark grey, 3 light grey, anything else black.
 std::uint32_t coloreTono(int tono);
+
+// `SuperStarCasuale`: sets (3, n) = 1 for the SuperStar numbers of one slip,
+// drawn among the allowed ones (`NumeriSuperStar`), distinct.
+void SuperStarCasuale(SegniSchedina& segni, const std::array<std::uint8_t, 91>& scelti,
+                      int perSchedina, PortableRandom& caso);
 
 // Slips of `perSchedina` columns for `colonne` columns (at least 1).
 std::int32_t numeroSchedine(std::int64_t colonne, int perSchedina);

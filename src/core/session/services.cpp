@@ -3,7 +3,9 @@
 #include <filesystem>
 #include <system_error>
 
+#include "core/archive/archive_tables.h"
 #include "core/archive/delay_scans.h"
+#include "core/base/atomic_file.h"
 #include "core/base/datapaths.h"
 #include "core/session/session.h"
 #include "core/base/textfile.h"
@@ -86,6 +88,18 @@ int cancellaTemporanei(const DataRoot& root) {
     return n;
 }
 
+std::vector<std::string> pulisciSalvataggiInterrotti(const DataRoot& root) {
+    std::vector<std::string> out;
+    std::vector<fs::path> cartelle{root.root()};
+    for (const std::string& c : DataRoot::folderNames()) cartelle.push_back(root.resolve(c));
+    for (const fs::path& c : cartelle) {
+        for (const fs::path& p : recuperaSalvataggiInterrotti(c))
+            out.push_back(p.lexically_relative(root.root()).generic_string());
+        rimuoviTemporanei(c);
+    }
+    return out;
+}
+
 void cancellaFileLavoro(const DataRoot& root) {
     std::error_code ec;
     fs::remove(root.resolve("klb\\klb.klb"), ec);
@@ -98,6 +112,10 @@ EsitoAvvio avvioSessione(Sessione& s, double freeBytes) {
     if (s.MatriceColonne_.capacita() != s.MaxColonne && !s.MatriceColonne_.alloca(s.MaxColonne))
         return EsitoAvvio::PocaMemoria;
     s.sistema = SistemaCorrente{};
+    s.salvataggiAnnullati = pulisciSalvataggiInterrotti(s.dati);
+    // The pseudo-system "archivio" may lag behind an archive replaced just
+    // before a crash.
+    controllaArchivioInSistema(s.dati);
     leggiImpostazioni(s.dati, s.impostazioni);
     eseguiScansioniArchivio(s.dati, s.archivio);  // a failure is left for the GUI to show
     s.sistema.NomeSistema = ceilFileSi(s.dati);

@@ -3,6 +3,7 @@
 // the main window offers to every other window.
 #include <array>
 #include <string>
+#include <vector>
 
 #include "core/base/binomial.h"
 #include "core/conditions/levels.h"  // LettereLiv
@@ -31,6 +32,11 @@ bool scriviCedolinaGiocata(const Sessione& s, const std::string& costo,
 
 // Deletes files of the data root whose names start with "~".
 int cancellaTemporanei(const DataRoot& root);
+// Start-up: every save that an interrupted run left half done is undone
+// (its files go back to the old ones) and the temporaries of interrupted
+// saves are removed, in the data folder and its folders. Returns the files
+// put back, relative to the data folder.
+std::vector<std::string> pulisciSalvataggiInterrotti(const DataRoot& root);
 // Deletes klb\klb.klb (a missing file is no error).
 void cancellaFileLavoro(const DataRoot& root);
 

@@ -5,6 +5,8 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "core/archive/archive_state.h"
 #include "core/base/binomial.h"
@@ -60,6 +62,10 @@ struct Sessione {
     // 100 lets every window close (shutdown); 200 marks a condition window
     // closed during an immediate run; the "Condizioni" menu clears it.
     std::uint8_t RichiestaChiusura = 0;
+
+    // Files that an interrupted save had half replaced, put back as they
+    // were at start-up (relative to the data folder); the GUI tells the user.
+    std::vector<std::string> salvataggiAnnullati;
 
     // --- (end of area state) ---
 };

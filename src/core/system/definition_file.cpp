@@ -35,7 +35,14 @@ public:
         riga();
         lines_.push_back(testoPercentuale(p));
     }
-    void centesimi(const Currency& c) { filler(divideHalfEven(c.units(), Currency::kScale / 100)); }
+    void centesimi(const Currency& c) {
+        // Read back as a 32-bit field: a wider amount would make a file that does not open.
+        const long long v = divideHalfEven(c.units(), Currency::kScale / 100);
+        if (v < std::numeric_limits<std::int32_t>::min() ||
+            v > std::numeric_limits<std::int32_t>::max())
+            fallisci("amount " + std::to_string(v / 100) + " too wide for its field");
+        filler(v);
+    }
     void lista(const std::array<std::uint8_t, 91>& row) {
         for (int n = 1; n <= 90; ++n)
             if (row[n] == 1) filler(n);
@@ -46,8 +53,12 @@ public:
         cur_.clear();
     }
     bool fine() const { return false; }
-    bool ok() const { return true; }
-    void fallisci(const std::string&) {}
+    bool ok() const { return errore_.empty(); }
+    // Values the readers would refuse: the file is not written.
+    void fallisci(const std::string& why) {
+        if (errore_.empty()) errore_ = why + " (line " + std::to_string(lines_.size() + 1) + ")";
+    }
+    const std::string& errore() const { return errore_; }
     std::vector<std::string> take() {
         riga();
         return std::move(lines_);
@@ -57,6 +68,7 @@ private:
     bool colonne_;
     std::string cur_;
     std::vector<std::string> lines_;
+    std::string errore_;
 };
 
 // Takes the values one at a time: a number ends at a blank, a comma or the
@@ -234,12 +246,17 @@ float leggiPercentuale(const std::string& text) {
 }
 
 std::vector<std::string> scriviDefinizione(const SistemaCorrente& s, const TabelleCondizioni& t,
-                                           const FiltriSistema& f, bool colonneConSistema) {
+                                           const FiltriSistema& f, bool colonneConSistema,
+                                           std::string* errore) {
     Scrittore w(colonneConSistema);
     // The writer only reads the tables.
     VistaDefinizione d{const_cast<SistemaCorrente&>(s), const_cast<TabelleCondizioni&>(t),
                        const_cast<FiltriSistema&>(f)};
-    layoutDefinizione(w, d, VersioneDefinizione::Corrente);
+    if (layoutDefinizione(w, d, VersioneDefinizione::Corrente) != EsitoLayout::Completo ||
+        !w.ok()) {
+        if (errore) *errore = w.errore();
+        return {};
+    }
     return w.take();
 }
 
@@ -270,9 +287,13 @@ VersioneDefinizione rilevaVersione(const std::vector<std::string>& lines) {
     return VersioneDefinizione::Corrente;
 }
 
-std::vector<std::string> scriviQuadri(const QuadriAndOr& q) {
+std::vector<std::string> scriviQuadri(const QuadriAndOr& q, std::string* errore) {
     Scrittore w(false);
     layoutQuadri(w, const_cast<QuadriAndOr&>(q));
+    if (!w.ok()) {
+        if (errore) *errore = w.errore();
+        return {};
+    }
     return w.take();
 }
 
@@ -286,7 +307,13 @@ EsitoDefinizione leggiQuadri(const std::vector<std::string>& lines, QuadriAndOr&
 }
 
 bool scriviQuadriAndOr(const DataRoot& root, const QuadriAndOr& q, std::string* errore) {
-    return writeTextLines(root.resolve("andor\\AndOr.txt"), scriviQuadri(q), errore);
+    std::string err;
+    auto lines = scriviQuadri(q, &err);
+    if (!err.empty()) {
+        if (errore) *errore = "andor\\AndOr.txt: " + err;
+        return false;
+    }
+    return writeTextLines(root.resolve("andor\\AndOr.txt"), lines, errore);
 }
 
 bool leggiQuadriAndOr(const DataRoot& root, QuadriAndOr& q, std::string* errore) {

@@ -12,9 +12,12 @@ namespace klb {
 class DataRoot;
 
 // The lines of a definition file for the given tables. Header positions 5,
-// 8 and 9 hold the column counts only when `colonneConSistema`.
+// 8 and 9 hold the column counts only when `colonneConSistema`. A value the
+// readers would refuse (too wide for its field, a count out of its range)
+// gives no lines and `errore` says which.
 std::vector<std::string> scriviDefinizione(const SistemaCorrente& s, const TabelleCondizioni& t,
-                                           const FiltriSistema& f, bool colonneConSistema);
+                                           const FiltriSistema& f, bool colonneConSistema,
+                                           std::string* errore = nullptr);
 
 struct EsitoDefinizione {
     EsitoLayout esito = EsitoLayout::Fallito;
@@ -34,7 +37,7 @@ EsitoDefinizione leggiDefinizione(const std::vector<std::string>& lines, VistaDe
 VersioneDefinizione rilevaVersione(const std::vector<std::string>& lines);
 
 // The quadri block alone (andor\AndOr.txt).
-std::vector<std::string> scriviQuadri(const QuadriAndOr& q);
+std::vector<std::string> scriviQuadri(const QuadriAndOr& q, std::string* errore = nullptr);
 EsitoDefinizione leggiQuadri(const std::vector<std::string>& lines, QuadriAndOr& q);
 // `ScriviQuadriAndOr` / `LeggiQuadriAndOr` on andor\AndOr.txt. The read
 // changes `q` only when the whole block was read.

@@ -4,6 +4,7 @@
 
 #include "core/session/session.h"
 #include "core/base/textfile.h"
+#include "core/reduced/personal.h"
 #include "core/system/system_files.h"
 
 namespace klb {
@@ -134,104 +135,30 @@ std::int32_t tipoSviluppoDaGaranzia(std::int32_t g) {
     }
 }
 
-namespace {
-
-// Items of a record file: an item ends at a line end or a comma.
-std::vector<std::string> elementi(const std::vector<std::string>& lines) {
-    std::vector<std::string> out;
-    for (const std::string& line : lines) {
-        std::string cur;
-        for (char ch : line) {
-            if (ch == ',') {
-                out.push_back(cur);
-                cur.clear();
-            } else {
-                cur += ch;
-            }
-        }
-        out.push_back(cur);
-    }
-    return out;
-}
-
-// Whole numbers of the column part: separated by blanks, commas, line ends.
-std::optional<std::vector<long long>> numeri(const std::vector<std::string>& items) {
-    std::vector<long long> out;
-    for (const std::string& it : items) {
-        std::string cur;
-        auto chiudi = [&]() -> bool {
-            if (cur.empty()) return true;
-            auto v = parseInt(cur);
-            cur.clear();
-            if (!v) return false;
-            out.push_back(*v);
-            return true;
-        };
-        for (char ch : it) {
-            if (ch == ' ' || ch == '\t') {
-                if (!chiudi()) return std::nullopt;
-            } else {
-                cur += ch;
-            }
-        }
-        if (!chiudi()) return std::nullopt;
-    }
-    return out;
-}
-
-}  // namespace
-
 RidottoPersonale mappaRidottoPersonale(const std::vector<std::string>& lines,
                                        const StatiPronostico& stati) {
     RidottoPersonale r;
     r.esito = EsitoInserimentoRidotto::Inesistente;
-    const std::vector<std::string> items = elementi(lines);
-    // Header: columns, numbers, fixed numbers, guarantee.
-    std::array<long long, 4> h{};
-    std::size_t i = 0;
-    for (std::size_t k = 0; k < 4; ++k, ++i) {
-        if (i >= items.size()) return r;
-        auto v = parseInt(items[i]);
-        if (!v) return r;
-        h[k] = *v;
-    }
+    // The insertion takes up to 15000 columns, more than the editor writes.
+    const LetturaRidotto letto = leggiRidotto(lines, 15000);
+    if (!letto.testa) return r;
+    const TestaRidotto& h = *letto.testa;
     int inGioco = 0, fissi = 0;
     for (int n = 1; n <= 90; ++n) {
         inGioco += stati[static_cast<std::size_t>(n)] > 0;
         fissi += stati[static_cast<std::size_t>(n)] == 2;
     }
-    if (h[1] != inGioco || h[2] != fissi) return r;
-    const long long ncol = h[0];
-    if (ncol > 15000) {
+    if (h.numeriInGioco != inGioco || h.numeriCapogiochi != fissi) return r;
+    if (letto.difetto == DifettoRidotto::TroppeColonne ||
+        letto.difetto == DifettoRidotto::NumeroInvalido) {
+        // A number that can never be a forecast's: the file was tampered with.
         r.esito = EsitoInserimentoRidotto::Manomesso;
         return r;
     }
-    if (ncol < 1) return r;
-    // Skip to the "*" that closes the header (at most 20000 items).
-    bool stella = false;
-    for (std::size_t k = 0; k < 20000 && i < items.size(); ++k, ++i) {
-        if (trim(items[i]) == "*") {
-            stella = true;
-            ++i;
-            break;
-        }
-    }
-    if (!stella) return r;
-    auto vals = numeri(std::vector<std::string>(items.begin() + static_cast<long>(i), items.end()));
-    if (!vals || vals->size() < static_cast<std::size_t>(ncol) * 6) return r;
-    Celle celle(static_cast<std::size_t>(ncol));
+    if (letto.difetto != DifettoRidotto::Nessuno || h.colonne < 1) return r;
+    Celle celle(letto.ridotto.colonne.size());
     for (std::size_t l = 0; l < celle.size(); ++l)
-        for (std::size_t k = 0; k < 6; ++k) {
-            const long long v = (*vals)[l * 6 + k];
-            if (v < 0 || v > 255) return r;
-            // A position outside 1..90 can never be a number of the forecast
-            // (and 101..190 would pass for an already mapped cell).
-            if (v == 0 || v > 90) {
-                r.esito = EsitoInserimentoRidotto::Manomesso;
-                return r;
-            }
-            celle[l][k] = static_cast<int>(v);
-        }
+        for (std::size_t k = 0; k < 6; ++k) celle[l][k] = letto.ridotto.colonne[l][k];
     const std::vector<int> listaFissi = fissiAscendenti(stati);
     if (listaFissi.size() > 5) return r;
     // Fixed positions: present in every column, at any place.
@@ -255,7 +182,7 @@ RidottoPersonale mappaRidottoPersonale(const std::vector<std::string>& lines,
     if (!cols) return r;
     r.esito = EsitoInserimentoRidotto::Inserito;
     r.colonne = std::move(*cols);
-    r.garanzia = static_cast<std::int32_t>(h[3]);
+    r.garanzia = letto.ridotto.garanzia;
     return r;
 }
 

@@ -1,7 +1,6 @@
 #include "core/system/system_files.h"
 
 #include <algorithm>
-#include <fstream>
 #include <system_error>
 
 #include "core/base/datapaths.h"
@@ -23,12 +22,23 @@ fs::path percorso(const DataRoot& root, const std::string& nome, const char* ext
 
 std::string nomeFile(const std::string& nome, const char* ext) { return nome + ext; }
 
-EsitoSistema fallito(const std::string& file, const std::string& errore) {
+// A system that does not open: the message names the system's column file,
+// whichever of its files failed.
+EsitoSistema fallito(const std::string& file, const std::string& errore,
+                     const std::string& sistema) {
     EsitoSistema e;
     e.file = file;
     e.errore = file + ": " + errore;
     e.titolo = "Ridotto manomesso:";
-    e.avviso = avvisoManomesso(file);
+    e.avviso = avvisoManomesso(sistema + ".cna");
+    return e;
+}
+
+// A save that failed: the message names the file.
+EsitoSistema nonSalvato(const std::string& file, const std::string& errore) {
+    EsitoSistema e;
+    e.file = file;
+    e.errore = errore.empty() ? file + ": non si puo scrivere" : errore;
     return e;
 }
 
@@ -44,44 +54,7 @@ void riportaOgni1000(const ProgressSink& progress, std::int64_t done, std::int64
     if (progress && done % 1000 == 0) report(progress, ProgressReport{done, total, 0, 0, 0, {}});
 }
 
-// Strips a CR left by a file with CR LF ends read with getline.
-void togliCr(std::string& line) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-}
-
 }  // namespace
-
-FileAtomico::FileAtomico(fs::path path) : path_(std::move(path)) {
-    tmp_ = path_;
-    tmp_ += ".~tmp";
-    out_ = std::make_unique<std::ofstream>(tmp_, std::ios::binary | std::ios::trunc);
-}
-
-FileAtomico::~FileAtomico() {
-    if (!chiuso_) {
-        out_->close();
-        std::error_code ec;
-        fs::remove(tmp_, ec);
-    }
-}
-
-bool FileAtomico::aperto() const { return out_->is_open(); }
-
-void FileAtomico::riga(const std::string& l) { *out_ << l << "\r\n"; }
-
-bool FileAtomico::chiudi() {
-    out_->flush();
-    bool ok = static_cast<bool>(*out_);
-    out_->close();
-    chiuso_ = true;
-    std::error_code ec;
-    if (ok) fs::rename(tmp_, path_, ec);
-    if (!ok || ec) {
-        fs::remove(tmp_, ec);
-        return false;
-    }
-    return true;
-}
 
 std::array<std::string, 4> avvisoManomesso(const std::string& file) {
     return {"Il sistema ( " + file + " ) Non esiste o e stato manomesso!",
@@ -90,38 +63,6 @@ std::array<std::string, 4> avvisoManomesso(const std::string& file) {
             "sia stata aggiunta qualche altra condizione."};
 }
 
-std::string rigaColonna(const std::uint8_t* col) {
-    std::string line;
-    for (int k = 0; k < 6; ++k) {
-        std::string f = " " + std::to_string(col[k]);
-        f.resize(3, ' ');
-        line += f;
-    }
-    return line;
-}
-
-std::optional<Colonna> leggiRigaColonna(const std::string& line) {
-    Colonna c{};
-    std::size_t i = 0;
-    for (int k = 0; k < 6; ++k) {
-        while (i < line.size() &&
-               (line[i] == ' ' || line[i] == ',' || line[i] == '\t' || line[i] == '\r'))
-            ++i;
-        if (i >= line.size() || !std::isdigit(static_cast<unsigned char>(line[i])))
-            return std::nullopt;
-        int v = 0;
-        while (i < line.size() && std::isdigit(static_cast<unsigned char>(line[i]))) {
-            v = v * 10 + (line[i] - '0');
-            if (v > 255) return std::nullopt;
-            ++i;
-        }
-        if (i < line.size() && line[i] != ' ' && line[i] != ',' && line[i] != '\t' &&
-            line[i] != '\r')
-            return std::nullopt;
-        c[k] = static_cast<std::uint8_t>(v);
-    }
-    return c;
-}
 
 bool svuotaFileLavoro(const DataRoot& root) {
     return saveFileAtomically(root.resolve(kFileLavoro), "");
@@ -180,24 +121,24 @@ ControlloColonne controllaColonne(const fs::path& cna, std::int64_t spill, std::
                                   FileAtomico* lavoro, const ProgressSink& progress,
                                   std::stop_token stop) {
     ControlloColonne r;
-    std::ifstream in(cna, std::ios::binary);
-    if (!in) {
+    LettoreRighe in(cna);
+    if (!in.aperto()) {
         r.errore = "non esiste o non si puo leggere";
         return r;
     }
     const std::int64_t total = spill + store;
     std::string line;
     for (std::int64_t j = 1; j <= total; ++j) {
-        if (!std::getline(in, line)) {
+        if (!in.prossima(line)) {
             r.errore =
                 "ha " + std::to_string(j - 1) + " colonne, ne servono " + std::to_string(total);
             return r;
         }
-        togliCr(line);
         if (!leggiRigaColonna(line)) {
             r.errore = "riga " + std::to_string(j) + " non valida";
             return r;
         }
+        // Lines for the working file go there as they are.
         if (j <= spill && lavoro) lavoro->riga(line);
         if (j % 1000 == 0) {
             if (stop.stop_requested()) {
@@ -211,25 +152,94 @@ ControlloColonne controllaColonne(const fs::path& cna, std::int64_t spill, std::
     return r;
 }
 
+// The working file's first `spill` lines, each checked and handed over as it
+// is; false when the file is shorter or a line is not a column.
+bool righeLavoro(const DataRoot& root, std::int64_t spill,
+                 const std::function<bool(const std::string&, const Colonna&)>& f) {
+    if (spill <= 0) return true;
+    LettoreRighe in(root.resolve(kFileLavoro));
+    std::string line;
+    for (std::int64_t j = 0; j < spill; ++j) {
+        if (!in.prossima(line)) return false;
+        auto c = leggiRigaColonna(line);
+        if (!c) return false;
+        if (!f(line, *c)) return true;
+    }
+    return true;
+}
+
+// The columns of the current system into `out`: the working file's lines as
+// they are, then the store's columns in the column-file layout.
+EsitoSistema scriviColonne(const Sessione& s, FileAtomico& out, const ProgressSink& progress,
+                           std::stop_token stop) {
+    const SistemaCorrente& sys = s.sistema;
+    const std::string cna = nomeFile(sys.NomeSistema, ".cna");
+    if (!out.aperto()) return nonSalvato(cna, out.errore());
+    const std::int64_t total = std::max<std::int64_t>(sys.ColonneCaricate, sys.NumColonne);
+    std::int64_t done = 0;
+    bool fermato = false;
+    auto passo = [&] {
+        if (++done % 1000 == 0) {
+            if (stop.stop_requested()) {
+                fermato = true;
+                return false;
+            }
+            riportaOgni1000(progress, done, total);
+        }
+        return true;
+    };
+    const bool ok = righeLavoro(s.dati, sys.ColonneCaricate - sys.NumColonne,
+                                [&](const std::string& line, const Colonna&) {
+                                    out.riga(line);
+                                    return passo();
+                                });
+    if (fermato) return annullato(cna);
+    if (!ok) return nonSalvato("klb.klb", "klb.klb: il file di lavoro e piu corto delle colonne del sistema");
+    for (std::int32_t j = 1; j <= sys.NumColonne; ++j) {
+        out.riga(rigaColonna(s.MatriceColonne_.leggi(j).data()));
+        if (!passo()) return annullato(cna);
+    }
+    EsitoSistema e;
+    e.ok = true;
+    return e;
+}
+
 }  // namespace
 
 EsitoSistema apriSistema(Sessione& s, const std::string& nome, VersioneDefinizione versione,
                          const ProgressSink& progress, std::stop_token stop) {
     const std::string qdf = nomeFile(nome, ".qdf");
     const fs::path path = percorso(s.dati, nome, ".qdf");
+    // A save of this system that was interrupted between its renames is
+    // undone first: the system opens as it was saved before.
+    const bool recuperato = !recuperaSalvataggio(path).empty();
+    auto fallisci = [&](const std::string& file, const std::string& why) {
+        return fallito(file, why, nome);
+    };
     std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) return fallito(qdf, "non esiste");
+    if (!fs::is_regular_file(path, ec)) return fallisci(qdf, "non esiste");
     auto lines = readTextLines(path);
-    if (!lines) return fallito(qdf, "non si puo leggere");
+    if (!lines) return fallisci(qdf, "non si puo leggere");
+
+    auto riuscito = [&] {
+        EsitoSistema e;
+        e.ok = true;
+        if (recuperato) {
+            e.file = qdf;
+            e.titolo = "Salvataggio interrotto:";
+            e.avviso = {"L'ultimo salvataggio del sistema " + nome + " non e stato completato.",
+                        "Il sistema e stato aperto come era salvato prima:",
+                        "le modifiche di quel salvataggio sono andate perse.", ""};
+        }
+        return e;
+    };
 
     const std::uint8_t modo = s.sistema.StatoCaricamentoSistema;
     if (lines->empty()) {
         // An empty definition is an empty system, not a failure.
         s.sistema.NomeSistema = nome;
         nuovoSistema(s);
-        EsitoSistema e;
-        e.ok = true;
-        return e;
+        return riuscito();
     }
 
     // Read into copies: the current system stays as it is until all is read.
@@ -238,7 +248,7 @@ EsitoSistema apriSistema(Sessione& s, const std::string& nome, VersioneDefinizio
     FiltriSistema fil = s.filtri;
     if (modo < 10) nuovoSistema(sys, tab, fil);  // every table from its default
     EsitoDefinizione d = leggiDefinizione(*lines, {sys, tab, fil}, versione, modo == 1);
-    if (d.esito == EsitoLayout::Fallito) return fallito(qdf, d.errore);
+    if (d.esito == EsitoLayout::Fallito) return fallisci(qdf, d.errore);
 
     if (modo == 1) {
         sys.QuoteSistema = 1;
@@ -247,8 +257,8 @@ EsitoSistema apriSistema(Sessione& s, const std::string& nome, VersioneDefinizio
         fil.colonne.NumColFiltro = 0;
     }
     if (sys.GiocaSuperStar > 1 || sys.GiocaSuperStar < 0) sys.GiocaSuperStar = 2;
+    // Never more columns than the store holds; `ColonneCaricate` stays as read.
     sys.NumColonne = std::clamp(sys.NumColonne, 0, std::max(s.MaxColonne, 0));
-    if (sys.ColonneCaricate < sys.NumColonne) sys.ColonneCaricate = sys.NumColonne;
     sys.NomeSistema = nome;
     sys.StatoCaricamentoSistema = modo;
 
@@ -262,38 +272,33 @@ EsitoSistema apriSistema(Sessione& s, const std::string& nome, VersioneDefinizio
         s.sistema = std::move(sys);
         s.condizioni = std::move(tab);
         s.filtri = std::move(fil);
-        EsitoSistema e;
-        e.ok = true;
-        return e;
+        return riuscito();
     }
 
     // `CaricaColonne`: check the column file and prepare the working file
     // before anything of the current system changes.
-    const std::int64_t spill = sys.ColonneCaricate - sys.NumColonne;
+    const std::int64_t spill = std::max<std::int64_t>(0, sys.ColonneCaricate - sys.NumColonne);
     const std::string cna = nomeFile(nome, ".cna");
     const fs::path cnaPath = percorso(s.dati, nome, ".cna");
     FileAtomico lavoro(s.dati.resolve(kFileLavoro));
-    if (!lavoro.aperto()) return fallito("klb.klb", "non si puo scrivere");
-    if (sys.ColonneCaricate > 0) {
+    if (!lavoro.aperto()) return fallisci("klb.klb", "non si puo scrivere");
+    if (spill + sys.NumColonne > 0) {
         ControlloColonne c =
             controllaColonne(cnaPath, spill, sys.NumColonne, &lavoro, progress, stop);
         if (c.annullato) return annullato(cna);
-        if (!c.ok) return fallito(cna, c.errore);
+        if (!c.ok) return fallisci(cna, c.errore);
     }
-    if (!lavoro.chiudi()) return fallito("klb.klb", "non si puo scrivere");
+    if (!lavoro.chiudi()) return fallisci("klb.klb", "non si puo scrivere");
 
     // Commit.
     s.MatriceColonne_.alloca(s.MaxColonne);
     if (sys.NumColonne > 0) {
-        std::ifstream in(cnaPath, std::ios::binary);
+        LettoreRighe in(cnaPath);
         std::string line;
-        for (std::int64_t j = 0; j < spill; ++j) std::getline(in, line);
+        for (std::int64_t j = 0; j < spill; ++j) in.prossima(line);
         for (std::int32_t j = 1; j <= sys.NumColonne; ++j) {
             std::optional<Colonna> c;
-            if (std::getline(in, line)) {
-                togliCr(line);
-                c = leggiRigaColonna(line);
-            }
+            if (in.prossima(line)) c = leggiRigaColonna(line);
             if (!c) {  // changed under us since the check: no columns
                 sys.NumColonne = sys.ColonneCaricate = sys.ColonneFinali = sys.ColonneTrovate = 0;
                 sys.ColonneNuove = false;
@@ -308,25 +313,19 @@ EsitoSistema apriSistema(Sessione& s, const std::string& nome, VersioneDefinizio
     s.sistema = std::move(sys);
     s.condizioni = std::move(tab);
     s.filtri = std::move(fil);
-    EsitoSistema e;
-    e.ok = true;
-    return e;
+    return riuscito();
 }
 
 bool perOgniColonna(const Sessione& s, const std::function<bool(const Colonna&)>& f) {
     const SistemaCorrente& sys = s.sistema;
-    const std::int64_t spill = sys.ColonneCaricate - sys.NumColonne;
-    if (spill > 0) {
-        std::ifstream in(s.dati.resolve(kFileLavoro), std::ios::binary);
-        std::string line;
-        for (std::int64_t j = 0; j < spill; ++j) {
-            if (!std::getline(in, line)) return false;
-            togliCr(line);
-            auto c = leggiRigaColonna(line);
-            if (!c) return false;
-            if (!f(*c)) return true;
-        }
-    }
+    bool fermato = false;
+    if (!righeLavoro(s.dati, sys.ColonneCaricate - sys.NumColonne,
+                     [&](const std::string&, const Colonna& c) {
+                         fermato = !f(c);
+                         return !fermato;
+                     }))
+        return false;
+    if (fermato) return true;
     for (std::int32_t j = 1; j <= sys.NumColonne; ++j)
         if (!f(s.MatriceColonne_.leggi(j))) return true;
     return true;
@@ -348,30 +347,12 @@ EsitoSistema salvaColonne(Sessione& s, const ProgressSink& progress, std::stop_t
     SistemaCorrente& sys = s.sistema;
     const std::string cna = nomeFile(sys.NomeSistema, ".cna");
     FileAtomico out(percorso(s.dati, sys.NomeSistema, ".cna"));
-    if (!out.aperto()) return fallito(cna, "non si puo scrivere");
-    const std::int64_t total = sys.ColonneCaricate;
-    std::int64_t done = 0;
-    bool fermato = false;
-    bool ok = perOgniColonna(s, [&](const Colonna& c) {
-        out.riga(rigaColonna(c.data()));
-        ++done;
-        if (done % 1000 == 0) {
-            if (stop.stop_requested()) {
-                fermato = true;
-                return false;
-            }
-            riportaOgni1000(progress, done, total);
-        }
-        return true;
-    });
-    if (fermato) return annullato(cna);
-    if (!ok) return fallito("klb.klb", "il file di lavoro e piu corto delle colonne del sistema");
-    if (!out.chiudi()) return fallito(cna, "non si puo scrivere");
+    EsitoSistema e = scriviColonne(s, out, progress, stop);
+    if (!e.ok) return e;
+    if (!out.chiudi()) return nonSalvato(cna, out.errore());
     sys.ColonneSviluppate = false;
     sys.SistemaModificato = 0;
     sys.ColonneNuove = false;
-    EsitoSistema e;
-    e.ok = true;
     return e;
 }
 
@@ -388,22 +369,41 @@ EsitoSistema salvaSistema(Sessione& s, const ProgressSink& progress, std::stop_t
                     "e modificarlo, ma si deve salvare con un nome diverso!"};
         return e;
     }
+    const fs::path qdfPath = percorso(s.dati, sys.NomeSistema, ".qdf");
+    const fs::path cnaPath = percorso(s.dati, sys.NomeSistema, ".cna");
+    const std::string qdf = nomeFile(sys.NomeSistema, ".qdf");
+    const std::string cna = nomeFile(sys.NomeSistema, ".cna");
+    // An earlier save of this system that was interrupted is undone first.
+    recuperaSalvataggio(qdfPath);
+
     const bool conColonne = s.impostazioni.SalvaColonneConSistema == 1;
     std::error_code ec;
-    const bool mancaCna = !fs::exists(percorso(s.dati, sys.NomeSistema, ".cna"), ec);
-    // Columns first: the definition must never count columns its file lacks.
-    if (conColonne && (sys.ColonneNuove || (mancaCna && sys.ColonneCaricate > 0))) {
-        EsitoSistema c = salvaColonne(s, progress, stop);
-        if (!c.ok) return c;
-    }
-    const std::string qdf = nomeFile(sys.NomeSistema, ".qdf");
+    const bool mancaCna = !fs::exists(cnaPath, ec);
+    const bool scriviCna = conColonne && (sys.ColonneNuove || (mancaCna && sys.ColonneCaricate > 0));
+
     std::string err;
-    if (!writeTextLines(percorso(s.dati, sys.NomeSistema, ".qdf"),
-                        scriviDefinizione(sys, s.condizioni, s.filtri, conColonne), &err)) {
-        EsitoSistema e;
-        e.file = qdf;
-        e.errore = err.empty() ? qdf + ": non si puo scrivere" : err;
-        return e;
+    const std::vector<std::string> righe =
+        scriviDefinizione(sys, s.condizioni, s.filtri, conColonne, &err);
+    if (!err.empty()) return nonSalvato(qdf, "Impossibile salvare il file " + qdf + ": " + err);
+    FileAtomico def(qdfPath);
+    for (const std::string& r : righe) def.riga(utf8ToCp1252(r));
+    if (!def.aperto()) return nonSalvato(qdf, def.errore());
+
+    if (!scriviCna) {
+        if (!def.chiudi()) return nonSalvato(qdf, def.errore());
+    } else {
+        FileAtomico col(cnaPath);
+        EsitoSistema c = scriviColonne(s, col, progress, stop);
+        if (!c.ok) return c;
+        // Both files in place, or neither.
+        FileAtomico* coppia[] = {&def, &col};
+        if (!sostituisciInsieme(coppia, &err)) {
+            const bool colpaCna = !col.errore().empty() ||
+                                  (def.errore().empty() && err.find(cna) != std::string::npos);
+            return nonSalvato(colpaCna ? cna : qdf, err);
+        }
+        sys.ColonneSviluppate = false;
+        sys.ColonneNuove = false;
     }
     sys.SistemaModificato = 0;
     EsitoSistema e;

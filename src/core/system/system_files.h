@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "core/base/atomic_file.h"
 #include "core/base/column_store.h"
 #include "core/base/progress.h"
 #include "core/system/definition_layout.h"
@@ -26,7 +27,9 @@ struct Sessione;
 class DataRoot;
 
 // What an open or save did; on failure `file` names the file at fault and
-// `avviso` holds the message box (caption and four lines) to show.
+// `avviso` holds the message box (caption and four lines) to show. An open
+// that succeeded may still carry a notice in `avviso` (an interrupted save
+// of the system was undone: the system is as it was saved before).
 struct EsitoSistema {
     bool ok = false;
     bool annullato = false;  // stopped by the user
@@ -53,27 +56,28 @@ EsitoSistema apriSistema(Sessione& s, const std::string& nome,
                          VersioneDefinizione versione = VersioneDefinizione::Corrente,
                          const ProgressSink& progress = {}, std::stop_token stop = {});
 
-// `SalvaSistema`: writes the columns (when `SalvaColonneConSistema` is 1 and
-// they are new, or the column file is missing) and then the definition, each
-// atomically. A failed or cancelled save keeps everything in memory and
-// leaves `SistemaModificato` as it was. The name "archivio" is refused.
+// `SalvaSistema`: writes the definition and, when `SalvaColonneConSistema`
+// is 1 and they are new (or the column file is missing), the columns. Both
+// files are written under temporary names and replaced as one step: after a
+// failure, a cancel or a crash the folder holds the old pair or the new pair,
+// never one of each. A failed or cancelled save keeps everything in memory
+// and leaves `SistemaModificato` as it was. The name "archivio" is refused.
 EsitoSistema salvaSistema(Sessione& s, const ProgressSink& progress = {},
                           std::stop_token stop = {});
 // Saves under another name; the current name changes only on success.
 EsitoSistema salvaSistemaConNome(Sessione& s, const std::string& nome,
                                  const ProgressSink& progress = {}, std::stop_token stop = {});
 
-// `SalvaColonne`: the system's columns to klb\<name>.cna (working-file lines
-// first, then the store), atomically. Keeps the columns in memory on failure.
+// `SalvaColonne`: the system's columns to klb\<name>.cna (the working file's
+// lines as they are, then the store), atomically. Keeps the columns in memory
+// on failure.
 EsitoSistema salvaColonne(Sessione& s, const ProgressSink& progress = {},
                           std::stop_token stop = {});
 // `SvuotaFileLavoro`: empties klb\klb.klb.
 bool svuotaFileLavoro(const DataRoot& root);
 
-// The line of a column as the column files hold it: " 3  15 27 44 61 90".
-std::string rigaColonna(const std::uint8_t* col);
-// Six numbers 0..255 separated by blanks or commas; nullopt otherwise.
-std::optional<Colonna> leggiRigaColonna(const std::string& line);
+// `rigaColonna` and `leggiRigaColonna`, the column line of every column
+// file, live with the column store (core/base/column_store.h).
 
 // Calls `f(colonna)` for every column of the current system in order
 // (working file first, then the store). Returns false when the working file
@@ -84,24 +88,6 @@ bool perOgniColonna(const Sessione& s, const std::function<bool(const Colonna&)>
 // they do not all fit (NumColonne + n above MaxColonne) nothing is added and
 // the result is false. Counts are updated to the new total.
 bool aggiungiColonne(Sessione& s, const std::vector<Colonna>& nuove);
-
-// A file written through a temporary beside it and renamed over it by
-// `chiudi`; destroyed unclosed, it leaves the old file as it was.
-class FileAtomico {
-public:
-    explicit FileAtomico(std::filesystem::path path);
-    ~FileAtomico();
-    FileAtomico(const FileAtomico&) = delete;
-    FileAtomico& operator=(const FileAtomico&) = delete;
-    bool aperto() const;
-    void riga(const std::string& line);  // with CR LF
-    bool chiudi();
-
-private:
-    std::filesystem::path path_, tmp_;
-    std::unique_ptr<std::ofstream> out_;
-    bool chiuso_ = false;
-};
 
 // Saved systems (the system manager's list).
 struct SistemaSalvato {

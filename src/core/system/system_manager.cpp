@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
+#include <tuple>
 
 #include "core/base/datapaths.h"
 #include "core/base/textfile.h"
+#include "core/reduced/personal.h"
 
 namespace klb {
 
@@ -28,9 +30,9 @@ bool nomeSicuro(const std::string& nome) {
     return nome.find_first_of("/\\") == std::string::npos && nome.find('\0') == std::string::npos;
 }
 
-std::vector<std::string> nomiFile(const DataRoot& root, const std::string& folder,
-                                  const std::string& ext) {
-    std::vector<std::string> out;
+std::vector<FileElencato> fileElencati(const DataRoot& root, const std::string& folder,
+                                       const std::string& ext) {
+    std::vector<FileElencato> out;
     std::error_code ec;
     const fs::path dir = root.resolve(folder);
     const std::string suffix = "." + minuscolo(ext);
@@ -41,10 +43,22 @@ std::vector<std::string> nomiFile(const DataRoot& root, const std::string& folde
         if (name.size() <= suffix.size() ||
             name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
             continue;
-        out.push_back(name.substr(0, name.size() - suffix.size()));
+        out.push_back({name.substr(0, name.size() - suffix.size()), it->path()});
     }
-    std::sort(out.begin(), out.end());
-    out.erase(std::unique(out.begin(), out.end()), out.end());
+    // Files differing only in case list once, the first in byte order.
+    std::sort(out.begin(), out.end(), [](const FileElencato& a, const FileElencato& b) {
+        return a.nome != b.nome ? a.nome < b.nome : a.percorso < b.percorso;
+    });
+    out.erase(std::unique(out.begin(), out.end(),
+                          [](const FileElencato& a, const FileElencato& b) { return a.nome == b.nome; }),
+              out.end());
+    return out;
+}
+
+std::vector<std::string> nomiFile(const DataRoot& root, const std::string& folder,
+                                  const std::string& ext) {
+    std::vector<std::string> out;
+    for (FileElencato& f : fileElencati(root, folder, ext)) out.push_back(std::move(f.nome));
     return out;
 }
 
@@ -78,12 +92,57 @@ std::vector<VoceElenco> elencaSistemi(const DataRoot& root) {
     return out;
 }
 
+std::vector<VoceRidotto> elencaRidotti(const DataRoot& root) {
+    std::vector<VoceRidotto> out;
+    for (const FileElencato& f : fileElencati(root, "ridotti", "rid")) {
+        auto lines = readTextLines(f.percorso);
+        if (!lines) continue;
+        auto t = leggiTestaRidotto(*lines);
+        if (!t) continue;
+        out.push_back({t->colonne, t->numeriInGioco, t->numeriCapogiochi, t->garanzia,
+                       f.nome + ".rid", f.percorso.filename().string()});
+    }
+    return out;
+}
+
+LetturaRidotto importaSistemaInRidotto(const DataRoot& root, const std::string& nome) {
+    LetturaRidotto l;
+    const std::string qdf = "klb\\" + nome + ".qdf", cna = "klb\\" + nome + ".cna";
+    const auto t = leggiTestaSistema(root, nome);
+    if (!t) return l.rifiutata(DifettoRidotto::Mancante, qdf + ": file non leggibile");
+    const long long n = t->colonneSalvate.value_or(0);
+    l.testa = TestaRidotto{n, 0, 0, 5};
+    if (n > kMaxColonneRidotto)
+        return l.rifiutata(DifettoRidotto::TroppeColonne,
+                       cna + ": " + std::to_string(n) + " colonne, al massimo 10.000 colonne");
+    if (n <= 0) return l;
+    auto lines = readTextLines(fileDi(root, "klb", nome + ".cna"));
+    if (!lines) return l.rifiutata(DifettoRidotto::Mancante, cna + ": file non leggibile");
+    if (static_cast<long long>(lines->size()) < n)
+        return l.rifiutata(DifettoRidotto::Corto, cna + ": ha " + std::to_string(lines->size()) +
+                                                  " colonne, ne servono " + std::to_string(n));
+    for (long long k = 0; k < n; ++k) {
+        const std::string& line = (*lines)[static_cast<std::size_t>(k)];
+        const auto c = leggiRigaColonna(line);
+        if (!c)
+            return l.rifiutata(DifettoRidotto::Illeggibile,
+                           cna + ": riga " + std::to_string(k + 1) + " non valida");
+        if (std::string d = difettoColonnaRidotto(*c); !d.empty())
+            return l.rifiutata(DifettoRidotto::NumeroInvalido,
+                           cna + ": riga " + std::to_string(k + 1) + ", " + d);
+        l.ridotto.colonne.push_back(*c);
+    }
+    std::tie(l.ridotto.numeriInGioco, l.ridotto.numeriCapogiochi) =
+        contaNumeriRidotto(l.ridotto.colonne);
+    return l;
+}
+
 std::vector<VoceElenco> elencaRidottiPersonali(const DataRoot& root) {
     std::vector<VoceElenco> out;
-    for (const std::string& nome : nomiFile(root, "ridotti", "rid")) {
-        VoceElenco v{"Ridotto", nome, ""};
-        if (auto r = RecordReader::open(fileDi(root, "ridotti", nome + ".rid")))
-            if (auto n = r->nextInt()) v.colonne = std::to_string(*n);
+    for (const FileElencato& f : fileElencati(root, "ridotti", "rid")) {
+        VoceElenco v{"Ridotto", f.nome, ""};
+        if (auto lines = readTextLines(f.percorso))
+            if (auto t = leggiTestaRidotto(*lines)) v.colonne = std::to_string(t->colonne);
         out.push_back(v);
     }
     for (const std::string& nome : nomiFile(root, "klb", "cna")) {

@@ -5,9 +5,12 @@
 // reduced systems (piramide\<name>.rid). Names are the file names in lower
 // case without their extension; files are found without regard to case.
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "core/reduced/personal.h"
 
 namespace klb {
 
@@ -33,10 +36,36 @@ std::optional<TestaSistema> leggiTestaSistema(const DataRoot& root, const std::s
 // extension), in alphabetical order.
 std::vector<std::string> nomiFile(const DataRoot& root, const std::string& folder,
                                   const std::string& ext);
+// The same list with the file each name stands for, so that a name whose
+// characters the listed form loses still opens its own file.
+struct FileElencato {
+    std::string nome;
+    std::filesystem::path percorso;
+};
+std::vector<FileElencato> fileElencati(const DataRoot& root, const std::string& folder,
+                                       const std::string& ext);
 
 // `ElencaSistemi`: every klb\*.qdf with its description ("Sistema
 // Sconosciuto" when empty) and saved column count.
 std::vector<VoceElenco> elencaSistemi(const DataRoot& root);
+
+// One row of the personal reduced-system browser: the file's header, its
+// name as listed (lower case, with ".rid") and as it is on disk.
+struct VoceRidotto {
+    long long colonne = 0, numeriInGioco = 0, numeriCapogiochi = 0, garanzia = 0;
+    std::string nome;
+    std::string nomeFile;
+};
+// Every ridotti\*.rid whose four header values are followed by more text,
+// names compared without regard to case.
+std::vector<VoceRidotto> elencaRidotti(const DataRoot& root);
+
+// `ImportaSistemaInRidotto`: the columns saved with klb\<nome> as a personal
+// reduced system of guarantee 5, counts recounted. More than 10000 columns,
+// a missing or damaged column file, or a column that is not six different
+// numbers of 1..90 is a defect whose reason names the file. A system saved
+// without columns gives an empty one.
+LetturaRidotto importaSistemaInRidotto(const DataRoot& root, const std::string& nome);
 
 // Personal reduced systems ("Ridotto", name, first value of the file), then
 // saved systems with a column file and at most 10000 columns ("Sistema").

@@ -14,7 +14,7 @@ namespace klb::gui {
 
 void installaFinestreArchivio(MainWindow& w) {
     Sessione& s = w.sessione();
-    w.collega(cmd::ArchivioAggiornamento, [&w, &s] {
+    auto editorArchivio = [&w, &s] {
         {
             ArchiveEditorWindow editor(s, &w);
             // After a save the search settings open on the new archive; closing
@@ -30,7 +30,10 @@ void installaFinestreArchivio(MainWindow& w) {
         s.archivio.NumColVincenti = contaEstrazioni(s.dati);
         if (!aggiornaSelezione(s.dati, s.archivio) && !s.archivio.erroreScansione.empty())
             Avviso(&w, 113, "Errore:", {}, QString::fromStdString(s.archivio.erroreScansione));
-    });
+    };
+    // The menu item (F9) and the toolbar's "Archivio" open the same editor.
+    w.collega(cmd::ArchivioAggiornamento, editorArchivio);
+    w.collega(cmd::BarArchivio, editorArchivio);
     w.collega(cmd::ArchivioVisualizzaTutto, [&w, &s] {
         ArchiveFullView view(s, &w);
         view.exec();

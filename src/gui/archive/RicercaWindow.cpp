@@ -227,8 +227,13 @@ std::int64_t RicercaWindow::valoreTesto(int i) const {
 
 void RicercaWindow::aggiornaIntervallo() {
     const std::int64_t f = valoreTesto(0), l = valoreTesto(1);
-    concorsoLab_[0]->setText(q(klb::etichettaConcorso(indice_, f)));
-    concorsoLab_[1]->setText(q(klb::etichettaConcorso(indice_, l)));
+    // A line number the year index cannot hold ends the update there.
+    const auto prima = klb::etichettaConcorso(indice_, f);
+    if (!prima) return;
+    concorsoLab_[0]->setText(q(*prima));
+    const auto ultima = klb::etichettaConcorso(indice_, l);
+    if (!ultima) return;
+    concorsoLab_[1]->setText(q(*ultima));
     nellIntervallo_->setText(QString::number(estrazioniNellIntervallo(f, l)));
 }
 

@@ -44,16 +44,25 @@ void HttpFetch::tenta(const QUrl& url, int rimasti, std::function<void(const Esi
             e.errore = "Tempo scaduto: il sito non ha risposto";
             e.codice = QNetworkReply::TimeoutError;
         } else if (reply->error() != QNetworkReply::NoError) {
-            e.errore = reply->errorString();
-            e.codice = status ? status : reply->error();
+            // The HTTP status names an error only when it is one: a 200 reply
+            // cut short is a network failure.
+            e.errore = status >= 200 && status < 300 ? "Risposta incompleta: " + reply->errorString()
+                                                     : reply->errorString();
+            e.codice = status >= 400 ? status : reply->error();
         } else if (status != 0 && status != 200) {
             e.errore = "Risposta del sito: " + QString::number(status);
             e.codice = status;
         } else {
             e.dati = reply->readAll();
+            const qint64 annunciati = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
             if (e.dati.size() > massimoByte) {
                 e.errore = "Risposta troppo grande";
                 e.codice = 413;
+                e.dati.clear();
+            } else if (annunciati > 0 && e.dati.size() < annunciati) {
+                e.errore = "Risposta incompleta: ricevuti " + QString::number(e.dati.size()) +
+                           " byte di " + QString::number(annunciati);
+                e.codice = QNetworkReply::RemoteHostClosedError;
                 e.dati.clear();
             } else {
                 e.ok = true;

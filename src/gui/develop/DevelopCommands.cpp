@@ -5,7 +5,9 @@
 #include "core/session/session.h"
 #include "gui/conditions/ConditionsPanel.h"
 #include "gui/develop/DevelopmentOptionsDialog.h"
+#include "gui/develop/DevelopmentWindow.h"
 #include "gui/shell/CommandKeys.h"
+#include "gui/shell/MainCommands.h"
 #include "gui/shell/MainWindow.h"
 #include "gui/system/SystemCommands.h"
 
@@ -25,7 +27,31 @@ bool apriOpzioniSviluppo(MainWindow& w) {
     return cambiato;
 }
 
+void soloCalcolo(MainWindow& w) {
+    Sessione& s = w.sessione();
+    // The run only counts: the snapshot keeps no column and the commands
+    // that need columns stay off (`BarraSviluppoInCorso`).
+    s.esecuzioneSviluppo.BarraSviluppoInCorso = 1;
+    abilitaCondizioniSulSistema(w, false);
+    auto fine = [&w] {
+        w.sessione().esecuzioneSviluppo.BarraSviluppoInCorso = 0;
+        abilitaComandiColonne(w, false);
+    };
+    if (QAction* a = w.azione(cmd::ElaborazioneSviluppaColonne); a && a->isEnabled()) a->trigger();
+    auto* d = w.findChild<DevelopmentWindow*>("DevelopmentWindow");
+    if (!d || !d->inCorso()) {
+        s.esecuzioneSviluppo.BarraSviluppoInCorso = 0;
+        return;
+    }
+    auto* once = new QObject(d);
+    QObject::connect(d, &DevelopmentWindow::finito, once, [once, fine](bool) {
+        fine();
+        once->deleteLater();
+    });
+}
+
 void installaOpzioniSviluppo(MainWindow& w) {
+    w.collega(cmd::BarSoloCalcolo, [&w] { soloCalcolo(w); });
     w.collega(cmd::ElaborazioneImpostaSistema, [&w] { apriOpzioniSviluppo(w); });
     // A switch in the conditions panel re-runs the development when the
     // options ask for immediate calculation (the panel checks CalcoloLibero);

@@ -7,5 +7,10 @@ class MainWindow;
 // "Imposta sistema": returns true when the user confirmed a change that
 // affects the development (`NomeSalvataggio` = "Ok").
 bool apriOpzioniSviluppo(MainWindow& w);
+// The toolbar's "Solo Calcolo": the development command run to count only
+// (`BarraSviluppoInCorso` for the run), leaving no column and the commands
+// that need columns off.
+void soloCalcolo(MainWindow& w);
+// Wires "Imposta sistema" and the toolbar's "Solo Calcolo".
 void installaOpzioniSviluppo(MainWindow& w);
 }  // namespace klb::gui

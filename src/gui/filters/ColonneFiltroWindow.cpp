@@ -12,6 +12,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "core/archive/archive_file.h"
+#include "core/conditions/condition_dialog.h"
 #include "core/develop/options.h"
 #include "core/filters/filter_files.h"
 #include "core/filters/filter_stats.h"
@@ -153,8 +155,17 @@ void ColonneFiltroWindow::costruisciEditori() {
     quadrante_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     quadrante_->setFixedSize(quadrante_->horizontalHeader()->length() + 4,
                              quadrante_->verticalHeader()->length() + 4);
-    connect(quadrante_, &GridWidget::cellPressed, this,
-            [this](int r, int c, Qt::MouseButton) { commutaNumero(10 * r + c + 1); });
+    connect(quadrante_, &GridWidget::cellPressed, this, [this](int r, int c, Qt::MouseButton) {
+        ultimaCella_ = {0, r, c};
+        commutaNumero(10 * r + c + 1);
+    });
+    // Dragging paints: left button selects, right button deselects.
+    connect(quadrante_, &GridWidget::cellHovered, this, [this](int r, int c, Qt::MouseButtons b) {
+        if (b == Qt::NoButton || ultimaCella_ == std::array<int, 3>{0, r, c}) return;
+        ultimaCella_ = {0, r, c};
+        segnaNumero(10 * r + c + 1, (b & Qt::LeftButton) ? 1 : 0);
+    });
+    quadrante_->installEventFilter(this);
     basso->addWidget(quadrante_);
 
     auto* destra = new QVBoxLayout;
@@ -171,9 +182,16 @@ void ColonneFiltroWindow::costruisciEditori() {
         }
     stato_ = grigliaPresenze(framCol, 1050, 710, 380);
     connect(stato_, &GridWidget::cellPressed, this, [this](int r, int c, Qt::MouseButton) {
+        ultimaCella_ = {1, r, c};
         if (c >= 1) commutaStato(r, c - 1);
     });
-    connect(stato_, &GridWidget::cellHovered, this, [this](int r, int, Qt::MouseButtons) {
+    stato_->installEventFilter(this);
+    connect(stato_, &GridWidget::cellHovered, this, [this](int r, int c, Qt::MouseButtons b) {
+        if (b != Qt::NoButton && c >= 1 && ultimaCella_ != std::array<int, 3>{1, r, c}) {
+            ultimaCella_ = {1, r, c};
+            cambiaStatoValore(corrente_, r, c - 1, (b & Qt::LeftButton) ? 1 : 3);
+            scrivi();
+        }
         // The statistics follow the row under the pointer.
         if (r >= 0 && r <= 1 && r != misura_) {
             misura_ = r;
@@ -302,6 +320,12 @@ void ColonneFiltroWindow::commutaNumero(int n) {
     scrivi();
 }
 
+void ColonneFiltroWindow::segnaNumero(int n, int stato) {
+    if (n < 1 || n > 90) return;
+    corrente_.numeri[static_cast<std::size_t>(n)] = static_cast<std::uint8_t>(stato);
+    scrivi();
+}
+
 void ColonneFiltroWindow::commutaStato(int misura, int valore) {
     misura_ = misura;
     cambiaStatoValore(corrente_, misura, valore, 0);
@@ -353,6 +377,9 @@ bool ColonneFiltroWindow::prepara(bool conMessaggio) {
 void ColonneFiltroWindow::primaDelCalcolo() {
     ConditionDialog::primaDelCalcolo();
     prepara(false);
+    // A run sees the condition as "Attivazione" shows it, states or not
+    // (the bounds on equal points apply without them).
+    *haValori_ = 1;
 }
 
 // --- closing -----------------------------------------------------------------
@@ -405,10 +432,13 @@ void ColonneFiltroWindow::calcolaStatisticheArchivio() {
 }
 
 void ColonneFiltroWindow::statistichePerAnno() {
-    const StatisticheFiltro st = statisticheArchivioFiltro(sessione().dati, corrente_.numeri, misura_);
+    const Sessione& s = sessione();
+    const StatisticheCondizione st =
+        statisticheCondizione(s.dati.resolve(kFileSelezione), s.archivio.NumColVincenti, 0, 0, 6,
+                              parametriStatistiche().valori);
     GridWidget* g = grigliaAnni();
     g->setFilling(true);
-    g->setDimensions(static_cast<int>(st.anni.size()) + 1 + (st.anni.empty() ? 0 : 1), 8);
+    g->setDimensions(static_cast<int>(st.anni.size()) + 1 + (st.media.empty() ? 0 : 1), 8);
     g->setFixedRows(1);
     g->setText(0, 0, "Anno");
     for (int v = 0; v <= 6; ++v) {
@@ -417,18 +447,18 @@ void ColonneFiltroWindow::statistichePerAnno() {
     }
     g->setColumnWidthTwips(0, 600);
     int r = 1;
-    for (const AnnoFiltro& a : st.anni) {
+    for (const ConteggioAnno& a : st.anni) {
         g->setText(r, 0, q(a.anno));
         for (int v = 0; v <= 6; ++v) g->setText(r, v + 1, QString::number(a.conteggi[static_cast<std::size_t>(v)]));
         ++r;
     }
-    if (!st.anni.empty()) {
+    if (!st.media.empty()) {
         g->setText(r, 0, "Media");
         for (int v = 0; v <= 6; ++v) g->setText(r, v + 1, q(st.media[static_cast<std::size_t>(v)]).trimmed());
     }
     g->setFilling(false);
     frameAnni()->setTitle(misura_ == 0 ? "Punti:" : "Consecutivi:");
-    if (!st.letto) {
+    if (!st.errore.empty()) {
         erroreStatistiche()->setText(q(st.errore));
         erroreStatistiche()->show();
     }
@@ -458,6 +488,30 @@ bool ColonneFiltroWindow::eventFilter(QObject* o, QEvent* e) {
         static_cast<QKeyEvent*>(e)->key() == Qt::Key_Delete) {
         eliminaSelezionate();
         return true;
+    }
+    if ((o == quadrante_ || o == stato_) && e->type() == QEvent::KeyPress) {
+        const QString t = static_cast<QKeyEvent*>(e)->text();
+        const bool togli = static_cast<QKeyEvent*>(e)->key() == Qt::Key_Backspace ||
+                           t == "-" || t == "C" || t == "c";
+        const bool metti = t == " " || t == "+" || t == "S" || t == "s";
+        const bool cambia = t == "R" || t == "r";
+        if (o == quadrante_ && (togli || metti)) {
+            // Marks the current number and moves on to the next (90 to 1).
+            const int n = 10 * quadrante_->currentRow() + quadrante_->currentColumn() + 1;
+            segnaNumero(n, metti ? 1 : 0);
+            const int dopo = n % 90;
+            quadrante_->setCurrentCell(dopo / 10, dopo % 10);
+            return true;
+        }
+        if (o == stato_ && !t.isEmpty()) {
+            const int r = stato_->currentRow(), c = stato_->currentColumn();
+            if (c >= 1 && (togli || metti || cambia)) {
+                cambiaStatoValore(corrente_, r, c - 1, togli ? 3 : metti ? 1 : 0);
+                scrivi();
+            }
+            if (c < 7) stato_->setCurrentCell(r, c + 1);
+            return true;
+        }
     }
     return ConditionDialog::eventFilter(o, e);
 }

@@ -50,6 +50,8 @@ public:
 
     void selezionaRiga(int riga);
     void commutaNumero(int n);
+    // Selects (1) or deselects (0) number n.
+    void segnaNumero(int n, int stato);
     void commutaStato(int misura, int valore);
     void scegliLivello(int misura, int valore, int livello);
     void aggiungiGruppo(const QString& nome);
@@ -103,6 +105,7 @@ private:
     int ultimaRiga_ = 0;
     int misura_ = 0;  // `RigaStatistiche`: 0 points, 1 consecutives
     bool blocca_ = false;
+    std::array<int, 3> ultimaCella_{-1, -1, -1};  // grid (0 board, 1 states), row, column painted last
     FilterSheetModel* modello_ = nullptr;
     QTableView* grande_ = nullptr;
     GridWidget* quadrante_ = nullptr;

@@ -3,6 +3,7 @@
 #include "core/print/listing_columns.h"
 #include "core/session/session.h"
 #include "gui/preview/Anteprima.h"
+#include "gui/print/SlipPrintWindow.h"
 #include "gui/shell/AvvisoDialog.h"
 #include "gui/shell/CommandKeys.h"
 #include "gui/shell/MainWindow.h"
@@ -44,6 +45,8 @@ void stampaTabulatoColonne(MainWindow& w) {
 void installaStampaTabulato(MainWindow& w) {
     w.collega(cmd::StampaTabulato, [&w] { stampaTabulatoColonne(w); });
     w.collega(cmd::BarStampaTabulato, [&w] { stampaTabulatoColonne(w); });
+    w.collega(cmd::StampaSchedine, [&w] { apriStampaSchedine(&w, w.sessione()); });
+    w.collega(cmd::BarStampaSchedine, [&w] { apriStampaSchedine(&w, w.sessione()); });
 }
 
 }  // namespace klb::gui

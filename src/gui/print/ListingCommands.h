@@ -1,6 +1,6 @@
 #pragma once
-// "Stampa tabulato": the column pages of the current system in the listing
-// preview ("Anteprima Tabulato:"), printed from there.
+// The print commands of the main window: "Stampa tabulato" (the column pages
+// of the current system in the listing preview) and "Stampa schedine" (F8).
 namespace klb::gui {
 
 class MainWindow;

@@ -9,6 +9,7 @@
 #include "gui/develop/DevelopmentWindow.h"
 #include "gui/filters/FilterCommands.h"
 #include "gui/print/ListingCommands.h"
+#include "gui/reduced/ReducedCommands.h"
 #include "gui/shell/MainWindow.h"
 #include "gui/shell/ShellCommands.h"
 #include "gui/system/SystemCommands.h"
@@ -51,6 +52,8 @@ void installaComandi(MainWindow& w) {
     installaColonneFiltro(w);
     // --- print: the listing of the columns ---
     installaStampaTabulato(w);
+    // --- personal reduced systems ---
+    installaRidottiPersonali(w);
 
     // --- (end of installers) ---
 }

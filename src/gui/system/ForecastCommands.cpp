@@ -19,6 +19,7 @@
 #include "gui/shell/MainCommands.h"
 #include "gui/shell/MainWindow.h"
 #include "gui/system/ChooserDialog.h"
+#include "gui/reduced/GestRidottiPDialog.h"
 #include "gui/system/ForecastWindow.h"
 #include "gui/system/SharesDialog.h"
 #include "gui/system/SystemCommands.h"
@@ -70,10 +71,10 @@ void apriGestioneSistemi(MainWindow& w, bool precedente) {
 
 void inserisciRidottoPersonale(MainWindow& w, ForecastWindow& f) {
     Sessione& s = w.sessione();
-    ScegliRidottoDialog d(s, &w);
+    GestRidottiPDialog d(s, &w);
     d.exec();
     const std::string nome = d.nomeOrigine;
-    if (nome.size() < 5 || nome.substr(nome.size() - 4) != ".rid") return;
+    if (nome.empty()) return;
     const RidottoPersonale r =
         leggiRidottoPersonale(s.dati.resolve("ridotti\\" + nome), s.sistema.StatoNumeriPronostico);
     if (r.esito == EsitoInserimentoRidotto::Inesistente) {

@@ -942,6 +942,7 @@ void ForecastWindow::closeEvent(QCloseEvent* e) {
     if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
         salvaPosizione(sub, s_.impostazioni, 5);
     if (QAction* a = main_.azione(cmd::UtilitaMusicaMidi)) a->setEnabled(true);
+    midi_->ferma();
     ricalcolo_->interrompi();
     e->accept();
 }

@@ -1,5 +1,7 @@
 #include "gui/system/MidiPanel.h"
 
+#include <QAction>
+#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -11,12 +13,17 @@
 #include "core/session/session.h"
 #include "core/system/system_manager.h"
 #include "gui/common/GridWidget.h"
+#include "gui/common/MidiPlayer.h"
 #include "gui/common/Sounds.h"
+#include "gui/shell/AvvisoDialog.h"
 
 namespace klb::gui {
 
-MidiPanel::MidiPanel(Sessione& s, QWidget* parent) : QGroupBox("Musica Midi:", parent), s_(s) {
+MidiPanel::MidiPanel(Sessione& s, QWidget* parent)
+    : QGroupBox("Musica Midi:", parent), s_(s), player_(std::make_unique<MidiPlayer>()) {
     setObjectName("Frame3");
+    int volume = 0;
+    if (Sounds::leggiVolume(&volume)) player_->impostaVolume(volume);
     list_ = new GridWidget(1, 1, this);
     list_->setObjectName("MSFGestioneS");
     list_->setCurrentFollowsMouse(true);
@@ -64,28 +71,37 @@ MidiPanel::MidiPanel(Sessione& s, QWidget* parent) : QGroupBox("Musica Midi:", p
     });
     connect(list_, &GridWidget::cellReleased, this,
             [this](int r, int, Qt::MouseButton) { suona(r); });
+    auto* font = new QAction("Sound font...", this);
+    connect(font, &QAction::triggered, this, &MidiPanel::scegliSoundFont);
+    list_->setContextMenuPolicy(Qt::ActionsContextMenu);
+    list_->addAction(font);
     connect(close_, &QPushButton::clicked, this, [this] {
-        message_->clear();
+        ferma();
         hide();
         emit chiusa();
     });
     connect(help_, &QPushButton::clicked, this, [this] {
-        message_->setText(
-            "La musica dei file MIDI richiede un sintetizzatore, che questa versione non ha. "
-            "Il cursore regola il volume dei suoni del programma.");
+        message_->setText("Il cursore regola il volume della musica e dei suoni del programma. "
+                          "Sound font: " + MidiPlayer::soundFont() +
+                          " (tasto destro sull'elenco per sceglierne un altro).");
     });
     caricaElenco();
 }
 
+MidiPanel::~MidiPanel() = default;
+
 void MidiPanel::caricaElenco() {
     // A missing folder leaves the list empty; the window opens all the same.
-    const std::vector<std::string> nomi = nomiFile(s_.dati, "midi", "mid");
-    numeroFile_ = static_cast<int>(nomi.size());
+    const std::vector<FileElencato> file = fileElencati(s_.dati, "midi", "mid");
+    numeroFile_ = static_cast<int>(file.size());
+    percorsi_.clear();
+    for (const FileElencato& f : file) percorsi_.push_back(f.percorso);
     list_->setDimensions(numeroFile_ + 1, 1);
     for (int r = 0; r <= numeroFile_; ++r) {
-        list_->setText(r, 0,
-                       r < numeroFile_ ? QString::fromStdString(nomi[static_cast<std::size_t>(r)])
-                                       : QString());
+        list_->setText(
+            r, 0,
+            r < numeroFile_ ? QString::fromStdString(file[static_cast<std::size_t>(r)].nome)
+                            : QString());
         list_->setRowHeightTwips(r, 225);
         list_->setCellBackground(r, 0, QColor());
     }
@@ -95,20 +111,40 @@ void MidiPanel::caricaElenco() {
 }
 
 void MidiPanel::suona(int row) {
+    // Whatever was playing stops first, as with a single device.
+    ferma();
     const QString nome = list_->text(row, 0);
-    if (nome.isEmpty()) {
-        message_->clear();
+    if (nome.isEmpty() || row < 0 || row >= static_cast<int>(percorsi_.size())) return;
+    const QString mostrato = nome + ".mid";
+    const QStringList errore = player_->suona(percorsi_[static_cast<std::size_t>(row)], mostrato);
+    if (!errore.isEmpty()) {
+        Avviso(this, 113, "Musica Midi:", errore.value(0), errore.value(1), errore.value(2),
+               errore.value(3));
         return;
     }
-    message_->setText("\"" + nome +
-                      ".mid\": riproduzione MIDI non disponibile in questa "
-                      "versione (nessun sintetizzatore installato).");
+    message_->setText("In riproduzione: " + mostrato);
+}
+
+void MidiPanel::ferma() {
+    player_->chiudi();
+    message_->clear();
+}
+
+void MidiPanel::scegliSoundFont() {
+    const QString scelto = QFileDialog::getOpenFileName(
+        this, "Sound font General MIDI", MidiPlayer::soundFont(),
+        "Sound font (*.sf2 *.sf3 *.SF2 *.SF3);;Tutti i file (*)");
+    if (scelto.isEmpty()) return;
+    MidiPlayer::impostaSoundFont(scelto == MidiPlayer::soundFontInstallato() ? QString() : scelto);
+    message_->setText("Sound font: " + MidiPlayer::soundFont());
 }
 
 void MidiPanel::volumeDaSlider() {
     bool ok = false;
     const int v = text_->text().toInt(&ok);
-    if (ok) Sounds::impostaVolume(std::clamp(v, 0, 100));  // fails quietly without audio
+    if (!ok) return;
+    player_->impostaVolume(std::clamp(v, 0, 100));
+    Sounds::impostaVolume(std::clamp(v, 0, 100));  // fails quietly without audio
 }
 
 bool MidiPanel::eventFilter(QObject* o, QEvent* e) {

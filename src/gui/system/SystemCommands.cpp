@@ -2,9 +2,6 @@
 
 #include <QAction>
 #include <QFileDialog>
-#include <QInputDialog>
-#include <QLineEdit>
-#include <QRegularExpressionValidator>
 #include <filesystem>
 
 #include "core/session/services.h"
@@ -18,6 +15,7 @@
 #include "gui/shell/MainWindow.h"
 #include "gui/system/ForecastWindow.h"
 #include "gui/system/ImportaDaTestoDialog.h"
+#include "gui/system/NameDialog.h"
 #include "gui/system/TrasferimentoDialog.h"
 
 namespace klb::gui {
@@ -62,6 +60,9 @@ bool apriSistemaConAvviso(MainWindow& w, const std::string& nome, bool versioneP
         return false;
     }
     aggiornaDopoCambioSistema(w);
+    // An interrupted earlier save was undone: say so.
+    if (!e.avviso[0].empty())
+        Avviso(&w, 113, q(e.titolo), q(e.avviso[0]), q(e.avviso[1]), q(e.avviso[2]), q(e.avviso[3]));
     return true;
 }
 
@@ -89,21 +90,13 @@ void nuovoSistemaDaMenu(MainWindow& w) {
     aggiornaDopoCambioSistema(w);
 }
 
-QString chiediNomeSistema(MainWindow& w, const QString& proposto) {
-    QInputDialog d(&w);
-    d.setWindowTitle("Salva col nome:");
-    d.setLabelText("Nome del sistema:");
-    d.setTextValue(proposto);
-    if (auto* edit = d.findChild<QLineEdit*>())
-        edit->setValidator(new QRegularExpressionValidator(QRegularExpression("[a-z0-9 ]*"), edit));
-    return d.exec() == QDialog::Accepted ? d.textValue().trimmed() : QString();
-}
-
 bool salvaColNomeDaMenu(MainWindow& w, const std::function<QString(const QString&)>& chiedi) {
     Sessione& s = w.sessione();
     const std::string vecchio = s.sistema.NomeSistema;
     const std::string nome =
-        (chiedi ? chiedi(q(vecchio)) : chiediNomeSistema(w, q(vecchio))).toStdString();
+        (chiedi ? chiedi(q(vecchio))
+                : NameDialog::chiedi(s.impostazioni, q(vecchio), &w).value_or(QString()))
+            .toStdString();
     if (nome == "archivio") {
         Avviso(&w, 114, "Avviso:", {}, "Non e possibile salvare un sistema col nome ''archivio''",
                "Cambiare nome a questo sistema.. grazie!!", {});

@@ -162,6 +162,32 @@ TEST(DelayScans, ADamagedSelectionIsReportedNotSilentlyZeroed) {
     EXPECT_TRUE(s.erroreScansione.empty());
 }
 
+TEST(DelayScans, ADamagedLineBeforeTheWindowDoesNotConcernTheScans) {
+    TempDataRoot t;
+    auto lines = test::archivioSintetico(5003, 5);
+    StatoArchivio atteso;
+    writeTextLines(t.root().resolve(kFileSelezione), lines);
+    ASSERT_TRUE(eseguiScansioniArchivio(t.root(), atteso));
+    // Line 3 lies before the last 5000; line 4 is the window's first.
+    for (std::size_t riga : {2u, 3u}) {
+        auto danneggiate = lines;
+        danneggiate[riga] = "01-02-03-04-05-979002-05-1874";
+        writeTextLines(t.root().resolve(kFileSelezione), danneggiate);
+        StatoArchivio s;
+        const bool ok = eseguiScansioniArchivio(t.root(), s);
+        EXPECT_EQ(s.NumColVincenti, 5003);
+        if (riga == 2) {
+            ASSERT_TRUE(ok) << s.erroreScansione;
+            EXPECT_EQ(s.RitardoAmbate, atteso.RitardoAmbate);
+            EXPECT_EQ(s.RitardoAmbi, atteso.RitardoAmbi);
+            EXPECT_EQ(s.RitVariRapporto, atteso.RitVariRapporto);
+        } else {
+            EXPECT_FALSE(ok);
+            EXPECT_NE(s.erroreScansione.find("riga 4"), std::string::npos) << s.erroreScansione;
+        }
+    }
+}
+
 TEST(ArchiveTables, PseudoSystemArchivio) {
     TempDataRoot t;
     writeFile(t.root().resolve(kFileArchivio),

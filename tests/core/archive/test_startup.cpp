@@ -4,6 +4,8 @@
 #include <filesystem>
 
 #include "core/archive/archive_file.h"
+#include "core/archive/archive_tables.h"
+#include "core/base/textfile.h"
 #include "core/session/services.h"
 #include "core/session/session.h"
 #include "core/testutil.h"
@@ -29,6 +31,39 @@ TEST(ArchiveStartup, ScansRunAtStartAndAnEmptyArchiveGivesZeros) {
     EXPECT_EQ(s.archivio.NumColVincenti, 10);
     EXPECT_EQ(s.archivio.RitardoAmbate[7], 3);
     EXPECT_EQ(s.archivio.RitardoNumeri[9], 9);
+}
+
+TEST(ArchiveStartup, PseudoSystemRebuiltAndInterruptedSavesUndone) {
+    test::TempDataRoot t;
+    const fs::path cna = t.root().resolve("klb\\archivio.cna");
+    fs::copy_file(fs::path(KLB_FIXTURES_DIR) / "archive" / "ritardi10.cna",
+                  t.root().resolve(kFileArchivio));
+    // A crash left the pseudo-system of an older archive, and the
+    // temporaries and journal of a save cut short between its renames.
+    test::writeFile(cna, " 1  2  3  4  5  6 \r\n");
+    test::writeFile(t.root().resolve("klb\\s.qdf"), "nuovo");
+    test::writeFile(t.root().resolve("klb\\.s.qdf.Ab12Cd.klbtmp"), "vecchio");
+    test::writeFile(t.root().resolve("klb\\.s.cna.Ef34Gh.klbtmp"), "nuove colonne");
+    test::writeFile(t.root().resolve("klb\\.s.qdf.klbjrn"),
+                    "klb-sostituzione 1\ns.qdf\t.s.qdf.Zz99Zz.klbtmp\t.s.qdf.Ab12Cd.klbtmp\n"
+                    "s.cna\t.s.cna.Ef34Gh.klbtmp\t\n");
+    test::writeFile(t.root().resolve("vrel\\.Ricerca.txt.Qq11Qq.klbtmp"), "mezzo");
+    Sessione s(t.root());
+    ASSERT_EQ(avvioSessione(s, 60000000.0), EsitoAvvio::Pronto);
+    EXPECT_EQ(s.salvataggiAnnullati, (std::vector<std::string>{"klb/s.qdf", "klb/s.cna"}));
+    EXPECT_EQ(test::readFile(t.root().resolve("klb\\s.qdf")), "vecchio");
+    EXPECT_FALSE(fs::exists(t.root().resolve("klb\\s.cna")));
+    for (const char* dir : {"klb", "vrel"})
+        for (const auto& e : fs::directory_iterator(t.root().resolve(dir)))
+            EXPECT_NE(e.path().filename().string()[0], '.') << e.path();
+    auto righe = readTextLines(cna);
+    ASSERT_TRUE(righe);
+    ASSERT_EQ(righe->size(), 10u);
+    EXPECT_EQ((*righe)[0].size(), 18u);
+    // A pseudo-system that agrees is left as it is.
+    const auto prima = fs::last_write_time(cna);
+    EXPECT_FALSE(controllaArchivioInSistema(t.root()));
+    EXPECT_EQ(fs::last_write_time(cna), prima);
 }
 
 }  // namespace

@@ -215,12 +215,16 @@ TEST(SearchSettings, FileLayoutAndReadingRules) {
     writeFile(t.root().resolve(kFileRicerca), lines + "-1 \r\n-1 \r\n");
     leggiImpostazioniRicerca(t.root(), back);
     EXPECT_TRUE(back.selezione);
-    // A bad value stops the reading there.
-    writeFile(t.root().resolve(kFileRicerca), " 0 \r\n x \r\n 0 \r\n");
-    auto partial = ImpostazioniRicerca::predefinite(5);
-    EXPECT_EQ(leggiImpostazioniRicerca(t.root(), partial), 1);
-    EXPECT_EQ(partial.CheMese[1], 0);
-    EXPECT_EQ(partial.CheMese[3], 1);
+    // A bad value stops the reading there: a letter, a number with a tail,
+    // two numbers on one line.
+    for (const char* bad : {" x ", " 1x ", " 0 1 ", " 1.0 "}) {
+        writeFile(t.root().resolve(kFileRicerca), std::string(" 0 \r\n") + bad + "\r\n 0 \r\n");
+        auto partial = ImpostazioniRicerca::predefinite(5);
+        EXPECT_EQ(leggiImpostazioniRicerca(t.root(), partial), 1) << bad;
+        EXPECT_EQ(partial.CheMese[1], 0);
+        EXPECT_EQ(partial.CheMese[2], 1) << bad;
+        EXPECT_EQ(partial.CheMese[3], 1) << bad;
+    }
 }
 
 TEST(SearchSettings, RangeLabels) {
@@ -233,6 +237,11 @@ TEST(SearchSettings, RangeLabels) {
     std::vector<std::string> twoYears = {"01-02-03-04-05-069030-12-2008",
                                          "01-02-03-04-05-069002-01-2009"};
     EXPECT_EQ(etichettaConcorso(indiceDaRighe(twoYears), 2), "2009  Concorso  1");
+    // Past the archive's end a line has no year and the count goes on; past
+    // the year index there is no label at all.
+    EXPECT_EQ(etichettaConcorso(idx, 33), "  Concorso  3");
+    EXPECT_EQ(etichettaConcorso(idx, 20000), "  Concorso  19970");
+    EXPECT_EQ(etichettaConcorso(idx, 20001), std::nullopt);
     EXPECT_EQ(estrazioniNellIntervallo(0, 30), 30);
     EXPECT_EQ(estrazioniNellIntervallo(1, 1), 1);
     EXPECT_EQ(estrazioniNellIntervallo(9, 3), 0);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/conditions/condition_dialog.h"
 #include "core/develop/engine.h"
 #include "core/filters/filter_sheet.h"
 #include "core/filters/filter_stats.h"
@@ -76,50 +77,33 @@ TEST(NumberGroups, ListAndLines) {
     }
 }
 
-Estrazione draw(Colonna c, const std::string& data = "01-01-2020") {
-    Estrazione e;
-    e.numeri = c;
-    e.data = data;
-    return e;
-}
-
-TEST(FilterStats, FiguresPerValueAndPerYear) {
+// The filter column's measure of each draw feeds the condition frame's figures.
+TEST(FilterStats, FiguresOfTheMeasurePerDraw) {
     Appartenenza f{};
     for (int n : {1, 2, 3}) f[static_cast<std::size_t>(n)] = 1;
-    // An empty selection: zeros, no year rows.
-    StatisticheFiltro vuota = statisticheArchivioFiltro(std::vector<Estrazione>{}, f, 0);
-    EXPECT_EQ(vuota.valori[3].Usciti, 0);
-    EXPECT_EQ(vuota.valori[3].Ritardo, 0);
-    EXPECT_TRUE(vuota.anni.empty());
+    std::vector<int> punti, cons;
+    for (int i = 0; i < 100; ++i) {
+        const Colonna c = i == 0 ? Colonna{1, 2, 3, 40, 50, 60} : Colonna{10, 20, 30, 40, 50, 60};
+        punti.push_back(misuraFiltro(c, f, 0));
+        cons.push_back(misuraFiltro(c, f, 1));
+    }
     // Value 3 only in draw 1 of 100: Rit.Max ignores the current delay.
-    std::vector<Estrazione> cento;
-    cento.push_back(draw({1, 2, 3, 40, 50, 60}, "05-01-2019"));
-    for (int i = 1; i < 100; ++i) cento.push_back(draw({10, 20, 30, 40, 50, 60}, i < 50 ? "05-01-2019" : "05-01-2020"));
-    const StatisticheFiltro s = statisticheArchivioFiltro(cento, f, 0);
-    EXPECT_EQ(s.valori[3].Usciti, 1);
-    EXPECT_EQ(s.valori[3].Ritardo, 99);
-    EXPECT_EQ(s.valori[3].RitMax, 0);
-    EXPECT_EQ(s.valori[0].Ritardo, 0);
-    EXPECT_EQ(s.valori[5].Ritardo, 100);
-    ASSERT_EQ(s.anni.size(), 2u);
-    EXPECT_EQ(s.anni[0].anno, "2019");
-    EXPECT_EQ(s.anni[0].conteggi[3], 1);
-    EXPECT_EQ(s.anni[0].conteggi[0], 49);
-    EXPECT_EQ(s.anni[1].conteggi[0], 50);
-    EXPECT_EQ(s.media[0], "49,50");
-    EXPECT_EQ(s.media[3], "0,50 ");
-    // Consecutives of 1 2 3 in {1,2,3}: a run of 3.
-    EXPECT_EQ(statisticheArchivioFiltro(cento, f, 1).valori[3].Usciti, 1);
+    const StatisticheCondizione s = statisticheDaValori(punti, 0, 6);
+    EXPECT_EQ(s.righe[3].usciti, 1);
+    EXPECT_EQ(s.righe[3].ritardo, 99);
+    EXPECT_EQ(s.righe[3].ritMax, 0);
+    EXPECT_EQ(s.righe[0].ritardo, 0);
+    EXPECT_EQ(s.righe[5].ritardo, 100);
+    EXPECT_EQ(statisticheDaValori(cons, 0, 6).righe[3].usciti, 1);
 }
 
 TEST(FilterStats, UnreadableSelectionSaysSo) {
     test::TempDataRoot d;
     std::filesystem::remove(d.root().resolve("vrel\\archivio2.cna"));
-    const StatisticheFiltro s = statisticheArchivioFiltro(d.root(), Appartenenza{}, 0);
-    EXPECT_FALSE(s.letto);
-    EXPECT_FALSE(s.errore.empty());
-    EXPECT_EQ(s.valori.size(), 7u);
-    EXPECT_FALSE(frequenzaNumeriArchivio(d.root()).letto);
+    const FrequenzaArchivio f = frequenzaNumeriArchivio(d.root());
+    EXPECT_FALSE(f.letto);
+    EXPECT_FALSE(f.errore.empty());
+    EXPECT_EQ(f.numeri.size(), 91u);
 }
 
 TEST(FilterStats, DistributionOfTheSystemAndOfTheForecastSamples) {

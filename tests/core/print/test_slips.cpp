@@ -159,3 +159,36 @@ TEST(TaraturaFile, FormatAndShortFiles) {
     EXPECT_EQ(letta.TaraturaB, prima.TaraturaB);
     std::filesystem::remove_all(dir);
 }
+
+TEST(SuperStar, PicksAmongTheAllowedNumbers) {
+    std::array<std::uint8_t, 91> scelti{};
+    PortableRandom caso;
+    SegniSchedina s{};
+    SuperStarCasuale(s, scelti, 3, caso);  // none allowed, three asked: nothing
+    int marcati = 0;
+    for (auto v : s[3]) marcati += v;
+    EXPECT_EQ(marcati, 0);
+    scelti[7] = scelti[45] = scelti[80] = 1;
+    SuperStarCasuale(s, scelti, 3, caso);
+    EXPECT_EQ(s[3][7], 1);
+    EXPECT_EQ(s[3][45], 1);
+    EXPECT_EQ(s[3][80], 1);
+}
+
+TEST_F(Schedine, SuperStarNumbersRepeatFromRunToRun) {
+    pos.NumeriSuperStar.fill(0);
+    for (int n = 10; n <= 30; ++n) pos.NumeriSuperStar[static_cast<std::size_t>(n)] = 1;
+    o.GiocaSuperStar = 2;
+    o.SuperStarPerSchedina = 2;
+    o.PrimaSchedina = 1, o.UltimaSchedina = 3;
+    StampaSchedine(doc, o, t, pos, 15, colonna);
+    doc.endDoc();
+    preview::cPrinterPreview altro;
+    ASSERT_TRUE(ApriDocumentoStampa(altro, preview::InfoStampante::a4()));
+    StampaSchedine(altro, o, t, pos, 15, colonna);
+    altro.endDoc();
+    ASSERT_EQ(doc.documento().primitive.size(), altro.documento().primitive.size());
+    for (std::size_t i = 0; i < doc.documento().primitive.size(); ++i)
+        EXPECT_EQ(doc.documento().primitive[i].x1, altro.documento().primitive[i].x1);
+    EXPECT_EQ(segni(1), 30 + 5 + 2);  // numbers, one contest, two SuperStar marks
+}

@@ -226,6 +226,38 @@ TEST(Definizione, DamagedFilesRefused) {
     }
 }
 
+TEST(Definizione, ContentAfterTheLastRecordIsRefused) {
+    const std::vector<std::string> riservate(2500, " 0  0 ");
+    struct Caso {
+        const char* file;
+        VersioneDefinizione ver;
+    };
+    for (Caso c : {Caso{"corrente.qdf", VersioneDefinizione::Corrente},
+                   Caso{"precedente.qdf", VersioneDefinizione::Precedente}}) {
+        auto base = fixture(c.file);
+        // Nothing after the last record, or the reserved lines of zeros: read.
+        auto conRiservate = base;
+        conRiservate.insert(conRiservate.end(), riservate.begin(), riservate.end());
+        for (const auto& lines : {base, conRiservate}) {
+            Sistema a;
+            EXPECT_EQ(leggiDefinizione(lines, a.vista(), c.ver).esito, EsitoLayout::Completo)
+                << c.file;
+        }
+        // Anything else after it: refused, whatever it is.
+        for (const std::vector<std::string>& coda :
+             {std::vector<std::string>{" 0 "}, {"testo"}, {" 1  2  3 "}, {" 0  0 ", " 7 "}}) {
+            for (const auto& inizio : {base, conRiservate}) {
+                auto lines = inizio;
+                lines.insert(lines.end(), coda.begin(), coda.end());
+                Sistema a;
+                EsitoDefinizione e = leggiDefinizione(lines, a.vista(), c.ver);
+                EXPECT_EQ(e.esito, EsitoLayout::Fallito) << c.file << " + " << coda[0];
+                EXPECT_NE(e.errore.find("after the last record"), std::string::npos) << e.errore;
+            }
+        }
+    }
+}
+
 TEST(Definizione, ShortFiles) {
     auto full = fixture("corrente.qdf");
     // Header and forecast only; then with the kind text.

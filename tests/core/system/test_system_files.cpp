@@ -9,6 +9,7 @@
 #include "core/system/riempitore.h"
 #include "core/system/system_files.h"
 #include "core/testutil.h"
+#include "core/system/banco.h"
 
 namespace fs = std::filesystem;
 
@@ -17,18 +18,7 @@ namespace {
 
 const std::string kFix = std::string(KLB_FIXTURES_DIR) + "/system/";
 
-struct Banco : test::TempDataRoot {
-    std::unique_ptr<Sessione> s;
-    explicit Banco(std::int32_t capacita = 100) { s = nuovaSessione(capacita); }
-    std::unique_ptr<Sessione> nuovaSessione(std::int32_t capacita) {
-        auto n = std::make_unique<Sessione>(root());
-        n->MaxColonne = capacita;
-        n->MatriceColonne_.alloca(capacita);
-        n->impostazioni.SalvaColonneConSistema = 1;
-        return n;
-    }
-    fs::path file(const std::string& rel) const { return root().resolve(rel); }
-};
+using test::Banco;
 
 Colonna col(int a) {
     return {static_cast<std::uint8_t>(a),     static_cast<std::uint8_t>(a + 1),
@@ -133,7 +123,8 @@ TEST(FileSistema, FailedOpenLeavesTheSystemAndNamesTheFile) {
         EsitoSistema e = apriSistema(*b.s, c.nome);
         EXPECT_FALSE(e.ok) << c.nome;
         EXPECT_EQ(e.file, c.file);
-        EXPECT_EQ(e.avviso[0], "Il sistema ( " + c.file + " ) Non esiste o e stato manomesso!");
+        // The message names the system's column file whichever file failed.
+        EXPECT_EQ(e.avviso[0], "Il sistema ( " + c.nome + ".cna ) Non esiste o e stato manomesso!");
         EXPECT_TRUE(b.s->sistema == prima) << c.nome;
         EXPECT_TRUE(b.s->condizioni == tab) << c.nome;
         EXPECT_EQ(colonne(*b.s), cols) << c.nome;

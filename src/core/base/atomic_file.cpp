@@ -1,0 +1,351 @@
+#include "core/base/atomic_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace klb {
+
+namespace {
+
+GuastoProva gGuasto;
+
+constexpr std::size_t kBuffer = 1 << 20;
+
+bool colpito(const fs::path& target) {
+    if (gGuasto.tipo != GuastoProva::Tipo::DiscoPieno) return false;
+    const std::string name = target.filename().string();
+    return gGuasto.file.empty() ||
+           (name.size() >= gGuasto.file.size() &&
+            name.compare(name.size() - gGuasto.file.size(), std::string::npos, gGuasto.file) == 0);
+}
+
+bool sincronizzaCartella(const fs::path& dir) {
+    int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return false;
+    bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+// A new unique name ".<base>.XXXXXX<suffix>" in `dir`, created empty (0600).
+int creaUnico(const fs::path& dir, const std::string& base, std::string_view suffix,
+              fs::path& out) {
+    std::string tmpl = (dir / ("." + base + ".XXXXXX" + std::string(suffix))).string();
+    std::vector<char> buf(tmpl.begin(), tmpl.end());
+    buf.push_back('\0');
+    int fd = ::mkstemps(buf.data(), static_cast<int>(suffix.size()));
+    if (fd >= 0) out = fs::path(buf.data());
+    return fd;
+}
+
+bool scriviTutto(int fd, const char* p, std::size_t n) {
+    while (n > 0) {
+        ssize_t w = ::write(fd, p, n);
+        if (w < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        p += w;
+        n -= static_cast<std::size_t>(w);
+    }
+    return true;
+}
+
+fs::path giornaleDi(const fs::path& primo) {
+    return primo.parent_path() / ("." + primo.filename().string() + std::string(kSuffissoGiornale));
+}
+
+struct VoceGiornale {
+    std::string target, tmp, vecchio;  // file names in the journal's folder
+};
+
+// Journal: a first line, then per file its name, its temporary and the copy
+// of the old file ("" when there was none), tab-separated.
+constexpr const char* kIntestazioneGiornale = "klb-sostituzione 1";
+
+bool leggiGiornale(const fs::path& path, std::vector<VoceGiornale>& voci) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::string line;
+    if (!std::getline(in, line) || line != kIntestazioneGiornale) return false;
+    while (std::getline(in, line)) {
+        if (line.empty()) continue;
+        VoceGiornale v;
+        std::size_t a = line.find('\t');
+        std::size_t b = a == std::string::npos ? a : line.find('\t', a + 1);
+        if (b == std::string::npos) return false;
+        v.target = line.substr(0, a);
+        v.tmp = line.substr(a + 1, b - a - 1);
+        v.vecchio = line.substr(b + 1);
+        // Only plain names of this folder: a damaged journal must not reach elsewhere.
+        for (const std::string* s : {&v.target, &v.tmp, &v.vecchio})
+            if (s->find('/') != std::string::npos || *s == "." || *s == "..") return false;
+        if (v.target.empty() || v.tmp.empty()) return false;
+        voci.push_back(std::move(v));
+    }
+    return !voci.empty();
+}
+
+// Puts the old files back as the journal says; removes temporaries and the
+// journal. Returns the targets that were restored or removed.
+std::vector<fs::path> annullaGiornale(const fs::path& giornale) {
+    std::vector<fs::path> out;
+    const fs::path dir = giornale.parent_path();
+    std::vector<VoceGiornale> voci;
+    std::error_code ec;
+    if (leggiGiornale(giornale, voci)) {
+        for (const VoceGiornale& v : voci) {
+            const fs::path target = dir / v.target;
+            const fs::path tmp = dir / v.tmp;
+            if (!v.vecchio.empty()) {
+                const fs::path vecchio = dir / v.vecchio;
+                if (fs::exists(vecchio, ec)) {
+                    ::rename(vecchio.c_str(), target.c_str());
+                    ::unlink(vecchio.c_str());  // still there when it was the same file
+                }
+            } else if (!fs::exists(tmp, ec)) {
+                // No old file, and the new one had been renamed in: remove it.
+                ::unlink(target.c_str());
+            }
+            ::unlink(tmp.c_str());
+            out.push_back(target);
+        }
+        sincronizzaCartella(dir);
+    }
+    ::unlink(giornale.c_str());
+    sincronizzaCartella(dir);
+    return out;
+}
+
+// A second name for the old file (a hard link, or a copy where links are not
+// available), so that it can be put back.
+bool conservaVecchio(const fs::path& target, fs::path& vecchio) {
+    const fs::path dir = target.parent_path();
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        int fd = creaUnico(dir, target.filename().string(), kSuffissoTemporaneo, vecchio);
+        if (fd < 0) return false;
+        ::close(fd);
+        ::unlink(vecchio.c_str());
+        if (::link(target.c_str(), vecchio.c_str()) == 0) return true;
+        if (errno == EEXIST) continue;
+        // Copy instead.
+        std::ifstream in(target, std::ios::binary);
+        if (!in) return false;
+        std::ostringstream ss;
+        ss << in.rdbuf();
+        const std::string bytes = std::move(ss).str();
+        int out = ::open(vecchio.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+        if (out < 0) return false;
+        bool ok = scriviTutto(out, bytes.data(), bytes.size()) && ::fsync(out) == 0;
+        ok = (::close(out) == 0) && ok;
+        if (!ok) ::unlink(vecchio.c_str());
+        return ok;
+    }
+    return false;
+}
+
+}  // namespace
+
+void impostaGuastoProva(GuastoProva g) { gGuasto = std::move(g); }
+
+FileAtomico::FileAtomico(fs::path path) : path_(std::move(path)) {
+    std::error_code ec;
+    const fs::path dir = path_.parent_path();
+    if (!dir.empty() && !fs::exists(dir, ec)) fs::create_directories(dir, ec);
+    struct stat st {};
+    mode_t mode = 0;
+    if (::stat(path_.c_str(), &st) == 0) {
+        if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
+            fallisci("il file e di sola lettura");
+            return;
+        }
+        mode = st.st_mode & 07777;
+    } else {
+        mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+    fd_ = creaUnico(dir, path_.filename().string(), kSuffissoTemporaneo, tmp_);
+    if (fd_ < 0) {
+        fallisci(std::strerror(errno));
+        return;
+    }
+    // Keep the old file's permissions (a new file gets the usual ones), not mkstemp's 0600.
+    ::fchmod(fd_, mode);
+}
+
+FileAtomico::~FileAtomico() {
+    if (abbandonato_) {
+        if (fd_ >= 0) ::close(fd_);
+        return;
+    }
+    if (fd_ >= 0) ::close(fd_);
+    if (!finito_ && !tmp_.empty()) ::unlink(tmp_.c_str());
+}
+
+void FileAtomico::fallisci(const std::string& why) {
+    if (errore_.empty()) errore_ = "Impossibile salvare il file " + path_.string() + ": " + why;
+}
+
+void FileAtomico::svuota() {
+    if (buf_.empty() || !aperto()) return;
+    if (colpito(path_)) {
+        fallisci(std::strerror(ENOSPC));
+    } else if (!scriviTutto(fd_, buf_.data(), buf_.size())) {
+        fallisci(std::strerror(errno));
+    }
+    buf_.clear();
+}
+
+void FileAtomico::scrivi(std::string_view bytes) {
+    if (!aperto()) return;
+    buf_.append(bytes);
+    if (buf_.size() >= kBuffer) svuota();
+}
+
+void FileAtomico::riga(std::string_view line) {
+    if (!aperto()) return;
+    buf_.append(line);
+    buf_.append("\r\n");
+    if (buf_.size() >= kBuffer) svuota();
+}
+
+bool FileAtomico::prepara() {
+    if (preparato_) return errore_.empty();
+    preparato_ = true;
+    if (fd_ < 0) {
+        fallisci("non si puo scrivere");
+        return false;
+    }
+    svuota();
+    if (colpito(path_)) fallisci(std::strerror(ENOSPC));  // even an empty file needs room
+    if (errore_.empty() && ::fsync(fd_) != 0) fallisci(std::strerror(errno));
+    if (::close(fd_) != 0) fallisci(std::strerror(errno));
+    fd_ = -1;
+    return errore_.empty();
+}
+
+bool FileAtomico::chiudi() {
+    if (finito_) return errore_.empty();
+    if (!prepara()) return false;
+    if (::rename(tmp_.c_str(), path_.c_str()) != 0) {
+        fallisci(std::strerror(errno));
+        return false;
+    }
+    finito_ = true;
+    sincronizzaCartella(path_.parent_path());
+    return true;
+}
+
+bool sostituisciInsieme(std::span<FileAtomico* const> files, std::string* errore) {
+    auto fail = [&](const std::string& why) {
+        if (errore) *errore = why;
+        return false;
+    };
+    if (files.empty()) return true;
+    for (FileAtomico* f : files)
+        if (!f->prepara()) return fail(f->errore());
+    if (files.size() == 1) {
+        if (!files[0]->chiudi()) return fail(files[0]->errore());
+        return true;
+    }
+    const fs::path dir = files[0]->path_.parent_path();
+    const fs::path giornale = giornaleDi(files[0]->path_);
+    // A journal of an earlier interrupted save of these files comes first.
+    std::error_code ec;
+    if (fs::exists(giornale, ec)) annullaGiornale(giornale);
+
+    std::vector<fs::path> vecchi(files.size());
+    auto togliVecchi = [&] {
+        for (const fs::path& v : vecchi)
+            if (!v.empty()) ::unlink(v.c_str());
+    };
+    std::string testo = std::string(kIntestazioneGiornale) + "\n";
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        FileAtomico& f = *files[i];
+        if (fs::exists(f.path_, ec) && !conservaVecchio(f.path_, vecchi[i])) {
+            togliVecchi();
+            return fail("Impossibile salvare il file " + f.path_.string() + ": " +
+                        std::strerror(errno));
+        }
+        testo += f.path_.filename().string() + "\t" + f.tmp_.filename().string() + "\t" +
+                 vecchi[i].filename().string() + "\n";
+    }
+    {
+        FileAtomico g(giornale);
+        g.scrivi(testo);
+        if (!g.chiudi()) {
+            togliVecchi();
+            return fail(g.errore());
+        }
+    }
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        FileAtomico& f = *files[i];
+        if (i == 1 && gGuasto.tipo == GuastoProva::Tipo::InterruzioneTraRinomine) {
+            for (FileAtomico* a : files) a->abbandonato_ = true;
+            return fail("Impossibile salvare il file " + f.path_.string() +
+                        ": salvataggio interrotto (prova)");
+        }
+        if (::rename(f.tmp_.c_str(), f.path_.c_str()) != 0) {
+            std::string why = std::strerror(errno);
+            annullaGiornale(giornale);
+            return fail("Impossibile salvare il file " + f.path_.string() + ": " + why);
+        }
+    }
+    for (FileAtomico* f : files) f->finito_ = true;
+    sincronizzaCartella(dir);
+    ::unlink(giornale.c_str());
+    sincronizzaCartella(dir);
+    togliVecchi();
+    return true;
+}
+
+std::vector<fs::path> recuperaSalvataggio(const fs::path& primo) {
+    const fs::path giornale = giornaleDi(primo);
+    std::error_code ec;
+    if (!fs::exists(giornale, ec)) return {};
+    return annullaGiornale(giornale);
+}
+
+std::vector<fs::path> recuperaSalvataggiInterrotti(const fs::path& cartella) {
+    std::vector<fs::path> giornali, out;
+    std::error_code ec;
+    for (fs::directory_iterator it(cartella, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() > kSuffissoGiornale.size() && name[0] == '.' &&
+            name.ends_with(kSuffissoGiornale))
+            giornali.push_back(it->path());
+    }
+    for (const fs::path& g : giornali) {
+        auto r = annullaGiornale(g);
+        out.insert(out.end(), r.begin(), r.end());
+    }
+    return out;
+}
+
+int rimuoviTemporanei(const fs::path& cartella) {
+    std::vector<fs::path> temp;
+    std::error_code ec;
+    for (fs::directory_iterator it(cartella, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() > kSuffissoTemporaneo.size() && name[0] == '.' &&
+            name.ends_with(kSuffissoTemporaneo) && it->is_regular_file(ec))
+            temp.push_back(it->path());
+    }
+    int n = 0;
+    for (const fs::path& p : temp)
+        if (::unlink(p.c_str()) == 0) ++n;
+    return n;
+}
+
+}  // namespace klb

@@ -1,0 +1,88 @@
+#pragma once
+// The one way files are saved: the new content goes to a temporary file in
+// the same folder, is flushed to disk, and is renamed over the old file; the
+// folder is flushed after the rename. A failure at any point leaves the old
+// file as it was. Several files that belong together (a system's definition
+// and columns) are replaced as one step: a small journal beside them lets the
+// next start-up (or the next open) put the old files back when the program
+// died between the renames, so the pair is always the old one or the new one.
+//
+// Temporaries are named ".<file>.<random>.klbtmp" and journals
+// ".<file>.klbjrn", so that the start-up can find what an interrupted save
+// left behind.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace klb {
+
+inline constexpr std::string_view kSuffissoTemporaneo = ".klbtmp";
+inline constexpr std::string_view kSuffissoGiornale = ".klbjrn";
+
+// A file being saved. Bytes go to the temporary file; `chiudi` replaces the
+// target with it. Destroyed without `chiudi`, it removes the temporary and
+// the target stays as it was. An existing read-only target is refused at
+// once (the error names it): a save never replaces a file the user protected.
+class FileAtomico {
+public:
+    explicit FileAtomico(std::filesystem::path path);
+    ~FileAtomico();
+    FileAtomico(const FileAtomico&) = delete;
+    FileAtomico& operator=(const FileAtomico&) = delete;
+
+    bool aperto() const { return fd_ >= 0 && errore_.empty(); }
+    void scrivi(std::string_view bytes);
+    void riga(std::string_view line);  // the line, then CR LF
+    // Flushes, closes and renames over the target, then flushes the folder.
+    bool chiudi();
+    // The first failure, naming the file ("" while all went well).
+    const std::string& errore() const { return errore_; }
+    const std::filesystem::path& percorso() const { return path_; }
+
+private:
+    friend bool sostituisciInsieme(std::span<FileAtomico* const>, std::string*);
+    bool prepara();  // flush, fsync and close the temporary
+    void fallisci(const std::string& why);
+    void svuota();
+
+    std::filesystem::path path_, tmp_;
+    int fd_ = -1;
+    std::string buf_;
+    std::string errore_;
+    bool preparato_ = false;
+    bool finito_ = false;
+    bool abbandonato_ = false;  // test hook: left as a killed process would
+};
+
+// Replaces every file of `files` (each written and not yet closed, all in one
+// folder) as one step. On failure no target has changed, or the old ones are
+// put back; `errore` names the file at fault.
+bool sostituisciInsieme(std::span<FileAtomico* const> files, std::string* errore = nullptr);
+
+// Puts back the old files of a joint replacement that did not finish in
+// `cartella` (the journal names them). Returns the paths of the files put
+// back (empty when there was nothing to do).
+std::vector<std::filesystem::path> recuperaSalvataggiInterrotti(
+    const std::filesystem::path& cartella);
+// The same for the one joint replacement whose first file is `primo`.
+std::vector<std::filesystem::path> recuperaSalvataggio(const std::filesystem::path& primo);
+
+// Removes the temporaries that interrupted saves left in `cartella` (not in
+// its subfolders). Run after `recuperaSalvataggiInterrotti`.
+int rimuoviTemporanei(const std::filesystem::path& cartella);
+
+// Test hooks: a full disk on the file whose name ends with `file` ("" for
+// every file), or a stop after the first rename of a joint replacement that
+// leaves everything as a killed program would.
+struct GuastoProva {
+    enum class Tipo { Nessuno, DiscoPieno, InterruzioneTraRinomine };
+    Tipo tipo = Tipo::Nessuno;
+    std::string file;
+};
+void impostaGuastoProva(GuastoProva g);
+
+}  // namespace klb

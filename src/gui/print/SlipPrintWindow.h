@@ -1,0 +1,80 @@
+#pragma once
+// `ImpostaStampa` ("Stampa schedine:"): the developed columns of the current
+// system on national betting slips, a range of them, with a subscription and
+// the slip caption; printed after confirmation or previewed in
+// `frm_PrinterPreview`.
+#include <QDialog>
+#include <memory>
+#include <string>
+
+#include "core/preview/printer_preview.h"
+#include "core/print/slip_calibration.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+
+namespace klb {
+struct Sessione;
+}
+
+namespace klb::gui {
+
+class SlipPrintWindow : public QDialog {
+    Q_OBJECT
+public:
+    SlipPrintWindow(Sessione& s, std::string modoStampa, QWidget* parent = nullptr);
+
+    // `ContaSchedine` failed (no columns, too many slips): the window is not
+    // to be shown; the message has been given.
+    bool rifiutata() const { return rifiutata_; }
+    std::int32_t numeroSchedine() const { return numeroSchedine_; }
+    const std::string& modoStampa() const { return modoStampa_; }
+    // The file of a print to "PDF" (tests and automation); empty asks.
+    void impostaFilePdf(const QString& f) { filePdf_ = f; }
+    void impostaIntervallo(int da, int a);
+    void impostaAbbonamento(int concorsi);
+
+    // " Stampa schedine " (after the confirmation) and " Anteprima di stampa ".
+    bool stampa();
+    void anteprima();
+
+    // Saves the options and closes; refused while slips are composed.
+    void reject() override;
+
+private:
+    // Composes the range; null after a message when the run failed.
+    std::shared_ptr<preview::cPrinterPreview> componi(bool stampando, int& pagine);
+    bool contaSchedine();
+    void avanzamento(bool visibile, bool stampando);
+
+    Sessione& s_;
+    std::string modoStampa_;
+    QString filePdf_;
+    print::TaraturaStampa tar_;
+    std::int32_t numeroSchedine_ = 0;
+    int codiceAbbonamento_ = 1;
+    bool rifiutata_ = false;
+    bool inCorso_ = false;
+    bool annulla_ = false;
+    QComboBox* stampanti_ = nullptr;
+    QRadioButton* opCedola_[3] = {};
+    QComboBox* abbonamento_ = nullptr;
+    QCheckBox* numProgressivo_ = nullptr;
+    QSpinBox* dal_ = nullptr;
+    QSpinBox* al_ = nullptr;
+    QGroupBox* progresso_ = nullptr;
+    QLabel* labStato_ = nullptr;
+    QLabel* labSchedina_ = nullptr;
+    QPushButton* annullaBtn_ = nullptr;
+    QWidget* opzioni_ = nullptr;
+};
+
+// The command: writes giocate\cedolina.txt, then opens the window.
+void apriStampaSchedine(QWidget* parent, Sessione& s);
+
+}  // namespace klb::gui

@@ -1,0 +1,36 @@
+#include "gui/reduced/ReducedCommands.h"
+
+#include <QMdiSubWindow>
+
+#include "core/session/session.h"
+#include "gui/common/WindowPlacement.h"
+#include "gui/reduced/RidottiWindow.h"
+#include "gui/shell/CommandKeys.h"
+#include "gui/shell/MainWindow.h"
+
+namespace klb::gui {
+
+void installaRidottiPersonali(MainWindow& w) {
+    auto apri = [&w] {
+        // One editor: a second command brings it back.
+        RidottiWindow* r = w.findChild<RidottiWindow*>();
+        const bool nuova = !r;
+        if (nuova) {
+            r = new RidottiWindow(w.sessione());
+            r->setAttribute(Qt::WA_DeleteOnClose);
+        }
+        w.apriFinestra(r);
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(r->parentWidget())) {
+            if (nuova) {
+                sub->adjustSize();
+                ripristinaPosizione(sub, w.sessione().impostazioni, 71);
+            }
+            sub->showNormal();
+            sub->setFocus();
+        }
+    };
+    w.collega(cmd::UtilitaEditorRidotti, apri);
+    w.collega(cmd::BarRidotti, apri);
+}
+
+}  // namespace klb::gui

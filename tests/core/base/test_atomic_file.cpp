@@ -1,0 +1,149 @@
+// The one save helper: old file kept on every failure, read-only files left
+// alone, joint replacements undone after a crash, leftovers removed; and the
+// streaming line reader that every column-file reader uses.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "core/base/atomic_file.h"
+#include "core/base/settings.h"
+#include "core/base/textfile.h"
+#include "core/testutil.h"
+
+namespace fs = std::filesystem;
+
+namespace klb {
+namespace {
+
+int nascosti(const fs::path& dir) {
+    int n = 0;
+    for (const auto& e : fs::directory_iterator(dir))
+        if (e.path().filename().string()[0] == '.') ++n;
+    return n;
+}
+
+struct SenzaGuasti {
+    ~SenzaGuasti() { impostaGuastoProva({}); }
+};
+
+TEST(FileAtomico, FailuresKeepTheOldFileAndNameIt) {
+    SenzaGuasti pulizia;
+    test::TempDir d;
+    const fs::path f = d.path() / "a.txt";
+    ASSERT_TRUE(saveFileAtomically(f, "vecchio"));
+    std::string err;
+
+    impostaGuastoProva({GuastoProva::Tipo::DiscoPieno, "a.txt"});
+    EXPECT_FALSE(saveFileAtomically(f, "nuovo", &err));
+    impostaGuastoProva({});
+    EXPECT_NE(err.find("a.txt"), std::string::npos) << err;
+    EXPECT_EQ(test::readFile(f), "vecchio");
+
+    ::chmod(f.c_str(), 0444);
+    EXPECT_FALSE(saveFileAtomically(f, "nuovo", &err));
+    EXPECT_NE(err.find("a.txt"), std::string::npos) << err;
+    EXPECT_NE(err.find("sola lettura"), std::string::npos) << err;
+    EXPECT_EQ(test::readFile(f), "vecchio");
+    ::chmod(f.c_str(), 0640);
+
+    // An unfinished file is dropped; a finished one keeps the old permissions.
+    { FileAtomico abbandonato(f); abbandonato.scrivi("mezzo"); }
+    EXPECT_EQ(test::readFile(f), "vecchio");
+    ASSERT_TRUE(saveFileAtomically(f, "nuovo"));
+    EXPECT_EQ(test::readFile(f), "nuovo");
+    EXPECT_EQ(fs::status(f).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(nascosti(d.path()), 0);
+}
+
+TEST(FileAtomico, JointReplacementIsAllOrNothing) {
+    SenzaGuasti pulizia;
+    test::TempDir d;
+    const fs::path a = d.path() / "s.qdf", b = d.path() / "s.cna", c = d.path() / "s.new";
+    ASSERT_TRUE(saveFileAtomically(a, "A1"));
+    ASSERT_TRUE(saveFileAtomically(b, "B1"));
+    auto salva = [&](const std::string& v) {
+        FileAtomico fa(a), fb(b), fc(c);
+        fa.scrivi("A" + v);
+        fb.scrivi("B" + v);
+        fc.scrivi("C" + v);
+        FileAtomico* tutti[] = {&fa, &fb, &fc};
+        return sostituisciInsieme(tutti);
+    };
+    ASSERT_TRUE(salva("2"));
+    EXPECT_EQ(test::readFile(a) + test::readFile(b) + test::readFile(c), "A2B2C2");
+    EXPECT_EQ(nascosti(d.path()), 0);
+
+    // A stop after the first rename, then the start-up: all three as before,
+    // the file that did not exist before gone again.
+    fs::remove(c);
+    impostaGuastoProva({GuastoProva::Tipo::InterruzioneTraRinomine, ""});
+    EXPECT_FALSE(salva("3"));
+    impostaGuastoProva({});
+    EXPECT_EQ(test::readFile(a), "A3");
+    EXPECT_EQ(recuperaSalvataggiInterrotti(d.path()).size(), 3u);
+    EXPECT_EQ(test::readFile(a) + test::readFile(b), "A2B2");
+    EXPECT_FALSE(fs::exists(c));
+    rimuoviTemporanei(d.path());
+    EXPECT_EQ(nascosti(d.path()), 0);
+
+    // A full disk on the last file changes none.
+    impostaGuastoProva({GuastoProva::Tipo::DiscoPieno, "s.new"});
+    EXPECT_FALSE(salva("4"));
+    impostaGuastoProva({});
+    EXPECT_EQ(test::readFile(a) + test::readFile(b), "A2B2");
+    EXPECT_EQ(nascosti(d.path()), 0);
+}
+
+TEST(FileAtomico, StartUpRemovesOnlyLeftoverTemporaries) {
+    test::TempDir d;
+    for (const char* name : {".a.txt.Xy12Zq.klbtmp", ".klbtmp", "b.klbtmp", ".profile", "c.txt"})
+        test::writeFile(d.path() / name, "x");
+    EXPECT_EQ(rimuoviTemporanei(d.path()), 1);
+    EXPECT_FALSE(fs::exists(d.path() / ".a.txt.Xy12Zq.klbtmp"));
+    for (const char* name : {".klbtmp", "b.klbtmp", ".profile", "c.txt"})
+        EXPECT_TRUE(fs::exists(d.path() / name)) << name;
+    // A damaged journal reaches nothing outside its folder and goes away.
+    test::writeFile(d.path() / ".s.qdf.klbjrn", "klb-sostituzione 1\n../c.txt\tx\t\n");
+    EXPECT_TRUE(recuperaSalvataggiInterrotti(d.path()).empty());
+    EXPECT_FALSE(fs::exists(d.path() / ".s.qdf.klbjrn"));
+    EXPECT_TRUE(fs::exists(d.path() / "c.txt"));
+}
+
+TEST(LettoreRighe, EveryLineEndReadsAlike) {
+    test::TempDir d;
+    const fs::path f = d.path() / "r.txt";
+    test::writeFile(f, "uno\r\ndue\rtre\n\r\nquattro\rcinque");
+    LettoreRighe r(f);
+    std::vector<std::string> got;
+    std::string line;
+    while (r.prossima(line)) got.push_back(line);
+    EXPECT_EQ(got, (std::vector<std::string>{"uno", "due", "tre", "", "quattro", "cinque"}));
+    EXPECT_EQ(got, splitLines(test::readFile(f)));
+    EXPECT_FALSE(LettoreRighe(d.path() / "manca").aperto());
+}
+
+TEST(Settings, PriceBeyondTheMoneyRangeGetsTheDefaults) {
+    test::TempDataRoot d;
+    for (const char* prezzo : {" 999999999999999", " 922337203685478", "-999999999999999999"}) {
+        test::writeFile(d.root().resolve("vrel\\varie.csv"),
+                        std::string(prezzo) + "\n1\n1\n0\n0\n7\n0\n1\n0\n0\ncal\n0\n0\n");
+        Impostazioni s;
+        s.NumeroConcorso = 99;
+        EXPECT_EQ(leggiVarie(d.root(), s), EsitoVarie::Predefiniti) << prezzo;
+        EXPECT_EQ(s.CostoColonna, Currency::fromUnits(5000)) << prezzo;
+        EXPECT_EQ(s.NumeroConcorso, 1) << prezzo;
+        EXPECT_EQ(s.SalvaColonneConSistema, 0) << prezzo;
+    }
+    // A large price within the range is kept.
+    test::writeFile(d.root().resolve("vrel\\varie.csv"),
+                    " 123456789012\n1\n1\n0\n0\n7\n0\n1\n0\n0\ncal\n0\n0\n");
+    Impostazioni s;
+    EXPECT_EQ(leggiVarie(d.root(), s), EsitoVarie::Completo);
+    EXPECT_EQ(s.CostoColonna, Currency::fromWhole(123456789012));
+}
+
+}  // namespace
+}  // namespace klb

@@ -1,0 +1,33 @@
+// The archive of draws and its working selection as every reader takes them:
+// the draw reader, the editor's model, the full view, the range index of the
+// search settings, the preview, the delay scans and the line counter.
+#include "core/archive/archive_file.h"
+#include "core/archive/archive_full_view.h"
+#include "core/archive/archive_state.h"
+#include "core/archive/delay_scans.h"
+#include "core/archive/search_settings.h"
+#include "core/archive/working_selection.h"
+#include "core/base/utility_services.h"
+#include "core/system/forecast_stats.h"
+#include "fuzz_util.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace klb;
+    const auto bytes = fuzz::testo(data, size);
+    const auto a = fuzz::scrivi(kFileArchivio, bytes);
+    fuzz::scrivi(kFileSelezione, bytes);
+    leggiEstrazioni(a, kFileArchivio);
+    leggiArchivio(fuzz::radice());
+    caricaArchivioTutto(fuzz::radice());
+    const IndiceArchivio idx = preparaIntervallo(fuzz::radice());
+    etichettaConcorso(idx, idx.righe());
+    const auto lines = fuzz::righe(data, size);
+    const auto imp = ImpostazioniRicerca::predefinite(static_cast<std::int64_t>(lines.size()));
+    contaConcorsiInGioco(lines, imp);
+    selezioneConcorsi(lines, imp);
+    StatoArchivio s;
+    eseguiScansioniArchivio(fuzz::radice(), s);
+    leggiArchivioLavoro(fuzz::radice());
+    contaEstrazioni(fuzz::radice());
+    return 0;
+}

@@ -1,0 +1,49 @@
+#pragma once
+// Shared by the fuzz targets: one data folder per process, made once, into
+// which each input is written as the file its reader opens.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/base/datapaths.h"
+#include "core/base/textfile.h"
+
+namespace klb::fuzz {
+
+inline const DataRoot& radice() {
+    static const DataRoot root = [] {
+        std::string tmpl = (std::filesystem::temp_directory_path() / "klb-fuzz-XXXXXX").string();
+        std::vector<char> buf(tmpl.begin(), tmpl.end());
+        buf.push_back('\0');
+        const char* dir = ::mkdtemp(buf.data());
+        if (!dir) std::abort();
+        DataRoot r{std::filesystem::path(dir)};
+        r.ensureLayout({});
+        return r;
+    }();
+    return root;
+}
+
+// Writes the input as the file `rel` ("vrel\\archivio.cna") of the data folder.
+inline std::filesystem::path scrivi(std::string_view rel, std::string_view bytes) {
+    const std::filesystem::path p = radice().resolve(rel);
+    std::ofstream out(p, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return p;
+}
+
+inline std::string_view testo(const std::uint8_t* data, std::size_t size) {
+    return {reinterpret_cast<const char*>(data), size};
+}
+
+// The input's lines as the text readers see them.
+inline std::vector<std::string> righe(const std::uint8_t* data, std::size_t size) {
+    return splitLines(cp1252ToUtf8(testo(data, size)));
+}
+
+}  // namespace klb::fuzz
