@@ -8,6 +8,7 @@
 #include <QTest>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 
 #include "core/develop/develop_now.h"
@@ -41,14 +42,21 @@ int pari(const Colonna& c) {
     return k;
 }
 
-// F5 on the main window, and the end of the run it starts.
-bool sviluppaConF5(MainWindow& w) {
-    w.activateWindow();
-    QTest::keyClick(&w, Qt::Key_F5);
+// A command that starts a run, and the end of that run: true when complete.
+bool eseguito(MainWindow& w, const std::function<void()>& comando) {
+    comando();
     auto* d = w.findChild<DevelopmentWindow*>("DevelopmentWindow");
     if (!d) return false;
     QSignalSpy spy(d, &DevelopmentWindow::finito);
     return (spy.count() > 0 || spy.wait(20000)) && spy.takeFirst().at(0).toBool();
+}
+
+// F5 on the main window.
+bool sviluppaConF5(MainWindow& w) {
+    return eseguito(w, [&w] {
+        w.activateWindow();
+        QTest::keyClick(&w, Qt::Key_F5);
+    });
 }
 
 }  // namespace
@@ -150,11 +158,7 @@ private slots:
         for (int n = 1; n <= 10; ++n) s.sistema.StatoNumeriPronostico[n] = 1;
         QAction* solo = w.azione(cmd::BarSoloCalcolo);
         QVERIFY(solo && solo->isEnabled());
-        solo->trigger();
-        auto* d = w.findChild<DevelopmentWindow*>("DevelopmentWindow");
-        QVERIFY(d);
-        QSignalSpy spy(d, &DevelopmentWindow::finito);
-        QVERIFY(spy.wait(20000));
+        QVERIFY(eseguito(w, [solo] { solo->trigger(); }));
         QCOMPARE(s.sistema.ColonneTrovate, 210);
         QCOMPARE(s.sistema.NumColonne, 0);
         QCOMPARE(s.esecuzioneSviluppo.BarraSviluppoInCorso, 0);

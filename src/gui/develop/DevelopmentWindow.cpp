@@ -215,21 +215,6 @@ void installaComandiSviluppo(MainWindow& w) {
     };
     w.collega(cmd::ElaborazioneSviluppaColonne, sviluppa);
     w.collega(cmd::BarSviluppaLeColonne, sviluppa);
-    // "Solo Calcolo": the same road, counting the columns without keeping them.
-    w.collega(cmd::BarSoloCalcolo, [&w] {
-        Sessione& s = w.sessione();
-        auto* d = w.findChild<DevelopmentWindow*>("DevelopmentWindow");
-        if (!d) d = new DevelopmentWindow(w, &w);
-        if (d->inCorso()) return;
-        abilitaComandiColonne(w, false);
-        s.esecuzioneSviluppo.BarraSviluppoInCorso = 1;
-        auto fine = [&s] { s.esecuzioneSviluppo.BarraSviluppoInCorso = 0; };
-        if (!d->avvia()) {
-            fine();
-            return;
-        }
-        QObject::connect(d, &DevelopmentWindow::finito, &w, fine, Qt::SingleShotConnection);
-    });
 }
 
 }  // namespace klb::gui
