@@ -47,6 +47,13 @@ struct Job {
     std::vector<int> group;
     std::vector<int> quota;
     std::vector<int> mustHit;  // a free column holds at least one of these
+    // Positions of group -2 are wild: any free column may hold them, and
+    // each free column holds wildMin to wildMax of them. Free columns beyond
+    // the quotas span two groups or more when `mixed` is set.
+    int wildMin = 0, wildMax = 6;
+    bool mixed = false;
+    std::vector<int> degLo, degHi;  // per position, when given
+    int maxPair = 0;                // a pair in more columns costs (0: no limit)
 };
 
 std::string outDir = "tools/catalogue/out";
@@ -237,14 +244,37 @@ std::map<int, std::function<Job()>> jobs() {
         return j;
     };
     m[85] = [] {
+        // The transversal rule on six groups of 13 but its column for
+        // (u, v) = (5, 12), and 84 further columns: 66 inside one group
+        // (11, 11, 10, 11, 12, 11), one of them "404144454851" without any
+        // of 79 to 85, and 18 across groups, each of those holding one to
+        // three of 79 to 85, which stand in 20 columns each.
         Job j = base(85, 252, 17, 20, "1 2 3 7 1379", "727476788085");
         auto mod = [](int v) { return ((v % 13) + 13) % 13; };
         for (int u = 0; u < 13; ++u)
             for (int v = 0; v < 13; ++v) {
-                if (u == 5 && v == 12) continue;
-                j.fixed.push_back(col({1 + u, 14 + v, 27 + mod(u + v), 40 + mod(2 * u + v),
-                                       53 + mod(v - u), 66 + mod(2 * u - v)}));
+                const Colonna c = col({1 + u, 14 + v, 27 + mod(u + v), 40 + mod(2 * u + v),
+                                       53 + mod(v - u), 66 + mod(2 * u - v)});
+                if (u == 5 && v == 12)
+                    j.forbidden.insert(c);
+                else
+                    j.fixed.push_back(c);
             }
+        j.fixed.push_back(col("404144454851"));
+        j.group.assign(91, -1);
+        j.degLo.assign(91, 17);
+        j.degHi.assign(91, 18);
+        for (int p = 1; p <= 78; ++p) j.group[static_cast<std::size_t>(p)] = (p - 1) / 13;
+        for (int p = 79; p <= 85; ++p) {
+            j.group[static_cast<std::size_t>(p)] = -2;
+            j.degLo[static_cast<std::size_t>(p)] = j.degHi[static_cast<std::size_t>(p)] = 20;
+        }
+        j.wildMin = 1, j.wildMax = 3;
+        j.quota = {10, 11, 10, 10, 12, 10};  // the fixed first, last and pure columns make 66
+        j.mixed = true;
+        j.maxPair = 7;
+        for (int n = 80; n <= 84; ++n)
+            for (const auto& c : load(n)) j.forbidden.insert(c);
         return j;
     };
     return m;
@@ -278,39 +308,56 @@ struct Search {
     }
 
     static int pairIdx(int a, int b) { return a < b ? a * 91 + b : b * 91 + a; }
-    int degPenalty(int d) const {
-        return d < job.degMin ? job.degMin - d : d > job.degMax ? d - job.degMax : 0;
+    int degPenalty(int p, int d) const {
+        const int lo = job.degLo.empty() ? job.degMin : job.degLo[static_cast<std::size_t>(p)];
+        const int hi = job.degHi.empty() ? job.degMax : job.degHi[static_cast<std::size_t>(p)];
+        return d < lo ? lo - d : d > hi ? d - hi : 0;
     }
+    int pairBad = 0;
+    std::vector<int> kinds;  // per column: -3 fixed, -1 free, g a free column of group g
 
     void add(const Colonna& c, int s) {
         for (std::size_t i = 0; i < c.size(); ++i) {
             const int p = c[i];
-            degBad -= degPenalty(deg[static_cast<std::size_t>(p)]);
+            degBad -= degPenalty(p, deg[static_cast<std::size_t>(p)]);
             --atDegree[static_cast<std::size_t>(deg[static_cast<std::size_t>(p)])];
             deg[static_cast<std::size_t>(p)] += s;
             ++atDegree[static_cast<std::size_t>(deg[static_cast<std::size_t>(p)])];
-            degBad += degPenalty(deg[static_cast<std::size_t>(p)]);
+            degBad += degPenalty(p, deg[static_cast<std::size_t>(p)]);
             for (std::size_t j = i + 1; j < c.size(); ++j) {
                 const int idx = pairIdx(p, c[j]);
                 int& v = cover[static_cast<std::size_t>(idx)];
                 if (s > 0 && v == 0) --uncovered, uncDel(idx);
+                if (job.maxPair && s > 0 && v >= job.maxPair) ++pairBad;
+                if (job.maxPair && s < 0 && v > job.maxPair) --pairBad;
                 v += s;
                 if (s < 0 && v == 0) ++uncovered, uncAdd(idx);
             }
         }
     }
 
-    bool admissible(const Colonna& c, const std::set<Colonna>& present) const {
+    bool admissible(const Colonna& c, const std::set<Colonna>& present, int kind) const {
         for (int p : c)
             if (job.outOfFree[static_cast<std::size_t>(p)]) return false;
         if (job.lexicographic && !job.first.empty() && !(job.first < c && c < job.last))
             return false;
         if (job.forbidden.count(c) || present.count(c)) return false;
-        if (!job.group.empty())
-            for (int p : c)
-                if (job.group[static_cast<std::size_t>(p)] !=
-                    job.group[static_cast<std::size_t>(c[0])])
-                    return false;
+        if (!job.group.empty()) {
+            int wild = 0;
+            std::set<int> groups;
+            for (int p : c) {
+                const int g = job.group[static_cast<std::size_t>(p)];
+                if (g == -2)
+                    ++wild;
+                else
+                    groups.insert(g);
+            }
+            if (wild < job.wildMin || wild > job.wildMax) return false;
+            if (kind >= 0 && (groups.size() > 1 || (groups.size() == 1 && *groups.begin() != kind)))
+                return false;
+            if (kind < 0 && job.mixed && groups.size() < 2) return false;
+            if (kind < 0 && !job.mixed && groups.size() > 1) return false;
+        }
         if (!job.mustHit.empty() && std::none_of(c.begin(), c.end(), [&](int p) {
                 return std::find(job.mustHit.begin(), job.mustHit.end(), p) != job.mustHit.end();
             }))
@@ -320,7 +367,7 @@ struct Search {
 
     // The table's degree range is a figure: both ends must be reached.
     int cost() const {
-        return uncovered + degBad + (atDegree[static_cast<std::size_t>(job.degMin)] == 0) +
+        return uncovered + degBad + pairBad + (atDegree[static_cast<std::size_t>(job.degMin)] == 0) +
                (job.degMax < 99 && atDegree[static_cast<std::size_t>(job.degMax)] == 0);
     }
 
@@ -337,11 +384,13 @@ struct Search {
         for (int a = 1; a <= n; ++a)
             for (int b = a + 1; b <= n; ++b) uncAdd(a * 91 + b);
         degBad = 0;
-        for (int p = 1; p <= n; ++p) degBad += degPenalty(0);
+        for (int p = 1; p <= n; ++p) degBad += degPenalty(p, 0);
+        pairBad = 0;
         std::set<Colonna> present;
         for (const auto& c : job.fixed) {
             if (present.insert(c).second) {
                 cols.push_back(c);
+                kinds.push_back(-3);
                 add(c, +1);
             }
         }
@@ -353,7 +402,9 @@ struct Search {
             for (;;) {
                 std::vector<int> v;
                 for (int p : usable)
-                    if (g < 0 || job.group[static_cast<std::size_t>(p)] == g) v.push_back(p);
+                    if (g < 0 || job.group[static_cast<std::size_t>(p)] == g ||
+                        job.group[static_cast<std::size_t>(p)] == -2)
+                        v.push_back(p);
                 Colonna c;
                 for (int i = 0; i < 6; ++i) {
                     const std::size_t k = static_cast<std::size_t>(rnd.below(v.size()));
@@ -361,13 +412,14 @@ struct Search {
                     v.erase(v.begin() + static_cast<long>(k));
                 }
                 std::sort(c.begin(), c.end());
-                if (admissible(c, present)) return c;
+                if (admissible(c, present, g)) return c;
             }
         };
         auto put = [&](int g) {
             Colonna c = randomCol(g);
             present.insert(c);
             cols.push_back(c);
+            kinds.push_back(g);
             add(c, +1);
         };
         for (std::size_t g = 0; g < job.quota.size(); ++g)
@@ -389,6 +441,53 @@ struct Search {
                 // Linear cooling from the starting temperature (cooling off with
                 // KLB_SEARCH_FIXED=1).
                 if (!std::getenv("KLB_SEARCH_FIXED")) temp = tInizio * (1.0 - el / seconds) + 0.02;
+            }
+            // With per-position degrees, a swap of two positions between two
+            // free columns keeps every degree (KLB_SEARCH_SWAP, in tenths).
+            static const int swaps = std::getenv("KLB_SEARCH_SWAP") ? std::atoi(std::getenv("KLB_SEARCH_SWAP")) : 0;
+            if (swaps > 0 && rnd.below(10) < static_cast<std::uint64_t>(swaps) && cols.size() - nFixed > 1) {
+                const std::size_t ci = nFixed + static_cast<std::size_t>(rnd.below(cols.size() - nFixed));
+                const std::size_t cj = nFixed + static_cast<std::size_t>(rnd.below(cols.size() - nFixed));
+                if (ci == cj) continue;
+                const int a = cols[ci][static_cast<std::size_t>(rnd.below(6))];
+                const int b = cols[cj][static_cast<std::size_t>(rnd.below(6))];
+                const Colonna c1 = cols[ci], c2 = cols[cj];
+                if (a == b || std::find(c1.begin(), c1.end(), b) != c1.end() ||
+                    std::find(c2.begin(), c2.end(), a) != c2.end())
+                    continue;
+                Colonna d1 = c1, d2 = c2;
+                std::replace(d1.begin(), d1.end(), a, b);
+                std::replace(d2.begin(), d2.end(), b, a);
+                std::sort(d1.begin(), d1.end());
+                std::sort(d2.begin(), d2.end());
+                present.erase(c1);
+                present.erase(c2);
+                if (d1 == d2 || !admissible(d1, present, kinds[ci]) || !admissible(d2, present, kinds[cj])) {
+                    present.insert(c1);
+                    present.insert(c2);
+                    continue;
+                }
+                const int before = cost();
+                add(c1, -1);
+                add(c2, -1);
+                add(d1, +1);
+                add(d2, +1);
+                const int delta = cost() - before;
+                if (delta <= 0 || rnd.nextDouble() < std::exp(-delta / temp)) {
+                    cols[ci] = d1;
+                    cols[cj] = d2;
+                    present.insert(d1);
+                    present.insert(d2);
+                    if (cost() < best) best = cost();
+                } else {
+                    add(d1, -1);
+                    add(d2, -1);
+                    add(c1, +1);
+                    add(c2, +1);
+                    present.insert(c1);
+                    present.insert(c2);
+                }
+                continue;
             }
             // Move: change one position of a free column; mostly aimed at an
             // uncovered pair, putting one end into a column of the other.
@@ -417,7 +516,7 @@ struct Search {
             std::replace(d.begin(), d.end(), out, in);
             std::sort(d.begin(), d.end());
             present.erase(c);
-            if (!admissible(d, present)) {
+            if (!admissible(d, present, kinds[ci])) {
                 present.insert(c);
                 continue;
             }
@@ -479,7 +578,9 @@ int main(int argc, char** argv) {
     const bool space = n >= 42 && n <= 54;
     std::ofstream out(outDir + "/" + key(n) + ".txt", std::ios::binary);
     const char* te = std::getenv("KLB_SEARCH_TEMP");
+    const char* sw = std::getenv("KLB_SEARCH_SWAP");
     out << "# made by: " << (std::getenv("KLB_SEARCH_FIXED") ? "KLB_SEARCH_FIXED=1 " : "")
+        << (sw ? std::string("KLB_SEARCH_SWAP=") + sw + " " : std::string())
         << "KLB_SEARCH_TEMP=" << (te ? te : "0.4") << " klb-cover-search " << n << " " << seed
         << " " << seconds << "\r\n";
     out << "[" << key(n) << "]\r\n";

@@ -10,6 +10,7 @@
 
 #include "core/reduced/catalogue/construct.h"
 #include "core/reduced/catalogue/tables.h"
+#include "core/reduced/lookup.h"
 #include "core/reduced/verifier.h"
 
 using namespace klb;
@@ -208,5 +209,71 @@ TEST(O6G22Shapes, FiftyEightAndSixtyOnT9) {
         EXPECT_EQ(g[5], 14);
         EXPECT_EQ(g[60], 14);
         EXPECT_EQ(quanti, (std::map<int, int>{{12, 14}, {13, 44}, {14, 2}}));
+    }
+}
+
+// The table on 85 numbers: the transversal rule on six groups of 13 but its
+// column for (u, v) = (5, 12), and 84 further columns of stated shapes.
+// Disabled while the table is not yet of this shape: today's table holds the
+// column for (5, 12) and other further columns. The search job on 85 numbers
+// of tools/catalogue/cover_search.cpp states these shapes; enable the test
+// with the table it finds.
+TEST(O6G22Shapes, DISABLED_EightyFiveIsTheRuleButOneAndShapedFurtherColumns) {
+    const Colonne t = colonne(85);
+    if (t.empty()) GTEST_SKIP() << "not built";
+    const std::set<Colonna> tutte(t.begin(), t.end());
+    auto mod = [](int v) { return ((v % 13) + 13) % 13; };
+    std::set<Colonna> regola;
+    for (int u = 0; u < 13; ++u)
+        for (int v = 0; v < 13; ++v) {
+            const Colonna c = {1 + u, 14 + v, 27 + mod(u + v), 40 + mod(2 * u + v),
+                               53 + mod(v - u), 66 + mod(2 * u - v)};
+            EXPECT_EQ(tutte.count(c), (u == 5 && v == 12) ? 0u : 1u) << u << " " << v;
+            regola.insert(c);
+        }
+    Colonne ulteriori;
+    for (const auto& c : t)
+        if (!regola.count(c)) ulteriori.push_back(c);
+    ASSERT_EQ(ulteriori.size(), 84u);
+
+    std::vector<int> unGruppo(6, 0);
+    int misti = 0;
+    std::map<int, int> esterni;  // 79..85 in the further columns
+    for (const auto& c : ulteriori) {
+        std::set<int> gruppi;
+        int fuori = 0;
+        for (int p : c) {
+            if (p <= 78)
+                gruppi.insert((p - 1) / 13);
+            else
+                ++fuori, ++esterni[p];
+        }
+        if (c == catalogo::col("404144454851"))
+            EXPECT_EQ(fuori, 0);
+        else
+            EXPECT_TRUE(fuori >= 1 && fuori <= 3) << StringaColonna(c);
+        if (gruppi.size() == 1)
+            ++unGruppo[static_cast<std::size_t>(*gruppi.begin())];
+        else
+            ++misti;
+    }
+    EXPECT_EQ(unGruppo, (std::vector<int>{11, 11, 10, 11, 12, 11}));
+    EXPECT_EQ(misti, 18);
+    for (int p = 79; p <= 85; ++p) EXPECT_EQ(esterni[p], 20) << p;
+
+    const std::vector<int> g = gradi(t, 85);
+    EXPECT_EQ(std::count(g.begin() + 1, g.begin() + 79, 17), 32);
+    EXPECT_EQ(std::count(g.begin() + 1, g.begin() + 79, 18), 46);
+    const std::map<int, int> pr = profilo(t, 85);
+    EXPECT_EQ(pr.count(0), 0u);
+    EXPECT_LE(pr.rbegin()->first, 7);
+
+    // No column of the tables on 80 to 84 numbers, and no core set of 81.
+    for (int n = 80; n <= 84; ++n) EXPECT_EQ(inComune(t, colonne(n)), 0) << n;
+    for (const auto& c81 : colonne(81)) {
+        if (c81[4] > 65 || c81[5] <= 65) continue;
+        for (const auto& c : t)
+            EXPECT_FALSE(std::includes(c.begin(), c.end(), c81.begin(), c81.begin() + 5))
+                << StringaColonna(c);
     }
 }
