@@ -290,4 +290,14 @@ void ScegliColonnareDialog::elimina() {
     rimuoviRigaSelezionata();
 }
 
+std::optional<std::string> scegliColonnare(Sessione& s, const std::string& modo,
+                                           QWidget* parent) {
+    ScegliColonnareDialog d(s, modo, parent);
+    d.exec();
+    // The openers tell a choice by `NomeOrigine` no longer being what they set.
+    if (d.nomeOrigine == modo || d.nomeOrigine.empty() || d.nomeOrigine == ".cna")
+        return std::nullopt;
+    return d.nomeOrigine;
+}
+
 }  // namespace klb::gui

@@ -7,6 +7,7 @@
 // reduced systems ("Ridotti personali:") and column systems, picchetti or
 // pyramid reduced systems ("Apri sistemi colonnari:").
 #include <QDialog>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -91,5 +92,12 @@ public:
 private:
     ModoScelta modo_;
 };
+
+// The opener of "Apri sistemi colonnari:": `modo` is what the caller writes
+// into `NomeOrigine` ("PicchettoPiu", "gestRidotti2", or empty for the saved
+// systems with columns). Returns the choice ("<name>.cna" for a system, the
+// trimmed name otherwise), or nullopt when the user chose nothing.
+std::optional<std::string> scegliColonnare(Sessione& s, const std::string& modo,
+                                           QWidget* parent);
 
 }  // namespace klb::gui
