@@ -64,8 +64,9 @@ AvvisoColonne StampaColonne(preview::cPrinterPreview& doc, StatoTabulato& st,
                             const std::function<Colonna(std::int32_t)>& colonna,
                             const std::string& sito);
 
-// The publisher's address at the end of the title line.
-inline constexpr char kSitoTabulato[] = "www.klb-estralia.it";
+// The program's name at the end of the title line (no web address is
+// invented for it).
+inline constexpr char kSitoTabulato[] = "KLB-Estralia";
 
 }  // namespace print
 }  // namespace klb
