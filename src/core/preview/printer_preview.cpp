@@ -113,6 +113,14 @@ void cPrinterPreview::daDispositivo(double xd, double yd, long& x, long& y) cons
     y = static_cast<long>(arrotondaPari((yd - oy_) / fy_));
 }
 
+void cPrinterPreview::angoliDispositivo(Primitiva& p, double x1, double y1, double x2,
+                                        double y2) const {
+    long a, b, c, d;
+    aDispositivo(x1, y1, a, b);
+    aDispositivo(x2, y2, c, d);
+    p.x1 = a, p.y1 = b, p.x2 = c, p.y2 = d;
+}
+
 void cPrinterPreview::mappa2(long& xd, long& yd) const {
     if (!mappa2_) return;
     xd = static_cast<long>(arrotondaPari((xd - m2l_) * double(stampante_.pixelX) / m2w_));
@@ -140,15 +148,12 @@ void cPrinterPreview::drawLine(int x1, int y1, int x2, int y2, std::optional<std
     if (fore) setLineColor(*fore);
     Primitiva p;
     p.figura = Figura::Linea;
-    long a, b, c, d;
-    aDispositivo(x1, y1, a, b);
-    aDispositivo(x2, y2, c, d);
-    p.x1 = a, p.y1 = b, p.x2 = c, p.y2 = d;
+    angoliDispositivo(p, x1, y1, x2, y2);
     p.colore = coloreMatita_;
     p.spessore = lineWidth_;
     p.stileLinea = static_cast<std::uint8_t>(lineStyle_);
+    curX_ = static_cast<long>(p.x2), curY_ = static_cast<long>(p.y2);
     emetti(std::move(p));
-    curX_ = c, curY_ = d;
 }
 
 void cPrinterPreview::move(int x, int y) {
@@ -170,10 +175,7 @@ void cPrinterPreview::forma(Figura f, bool filled, double x1, double y1, double 
     applicaRiempimento(fore, back, filled);
     Primitiva p;
     p.figura = f;
-    long a, b, c, d;
-    aDispositivo(x1, y1, a, b);
-    aDispositivo(x2, y2, c, d);
-    p.x1 = a, p.y1 = b, p.x2 = c, p.y2 = d;
+    angoliDispositivo(p, x1, y1, x2, y2);
     p.colore = coloreMatita_;
     p.spessore = lineWidth_;
     p.stileLinea = static_cast<std::uint8_t>(lineStyle_);
@@ -220,10 +222,7 @@ void cPrinterPreview::drawText(int x1, int y1, int x2, int y2, const std::string
     if (back) setBackColor(*back);
     Primitiva p;
     p.figura = Figura::TestoInRettangolo;
-    long a, b, c, d;
-    aDispositivo(x1, y1, a, b);
-    aDispositivo(x2, y2, c, d);
-    p.x1 = a, p.y1 = b, p.x2 = c, p.y2 = d;
+    angoliDispositivo(p, x1, y1, x2, y2);
     p.formato = formattazione;
     testo(std::move(p), s);
 }

@@ -58,6 +58,8 @@ public:
     // `ADispositivo` / `DaDispositivo`.
     void aDispositivo(double x, double y, long& xd, long& yd) const;
     void daDispositivo(double xd, double yd, long& x, long& y) const;
+    // Both corners of a figure in device units, as the drawing calls record them.
+    void angoliDispositivo(Primitiva& p, double x1, double y1, double x2, double y2) const;
 
     // Drawing.
     void drawLine(int x1, int y1, int x2, int y2, std::optional<std::uint32_t> fore = {});
