@@ -46,7 +46,7 @@ void impostaTabellaStruttura(DescrizioneCondizione& d) {
 
 namespace {
 bool inStato(const DescrizioneCondizione& d, const TabelleCondizioni& t, int riga, bool soloRec) {
-    for (int v = d.minValore; v <= d.maxValore; ++v) {
+    for (int v = d.minValore; v <= d.ultimoValore(riga); ++v) {
         const auto s = d.leggiStato(t, riga, v);
         if (soloRec ? s == 2 : (s == 1 || s == 2)) return true;
     }
@@ -70,7 +70,7 @@ bool haRecuperi(const DescrizioneCondizione& d, const TabelleCondizioni& t, int 
 void copiaCondizione(const DescrizioneCondizione& d, TabelleCondizioni& dst,
                      const TabelleCondizioni& src) {
     for (int r = 0; r < d.numeroRighe(); ++r) {
-        for (int v = d.minValore; v <= d.maxValore; ++v) {
+        for (int v = d.minValore; v <= d.ultimoValore(r); ++v) {
             *d.stato(dst, r, v) = d.leggiStato(src, r, v);
             if (d.livelli == LivelloDi::Valore) d.impostaLivello(dst, r, v, d.livello(src, r, v));
         }
@@ -90,7 +90,7 @@ std::optional<PosizioneValore> cercaRecuperoSenzaLivello(const DescrizioneCondiz
                                                          int daValore) {
     for (int r = std::max(daRiga, 0); r < d.numeroRighe(); ++r) {
         const int primo = r == daRiga ? std::max(daValore + 1, d.minValore) : d.minValore;
-        for (int v = primo; v <= d.maxValore; ++v) {
+        for (int v = primo; v <= d.ultimoValore(r); ++v) {
             if (d.leggiStato(t, r, v) != 2) continue;
             const int l = d.livelli == LivelloDi::Riga ? d.livello(t, r, 0) : d.livello(t, r, v);
             if (l == 0) return PosizioneValore{r, v};
@@ -102,7 +102,7 @@ std::optional<PosizioneValore> cercaRecuperoSenzaLivello(const DescrizioneCondiz
 bool cambiata(const DescrizioneCondizione& d, const TabelleCondizioni& t,
               const TabelleCondizioni& copia) {
     for (int r = 0; r < d.numeroRighe(); ++r) {
-        for (int v = d.minValore; v <= d.maxValore; ++v) {
+        for (int v = d.minValore; v <= d.ultimoValore(r); ++v) {
             if (d.leggiStato(t, r, v) != d.leggiStato(copia, r, v)) return true;
             if (d.livelli == LivelloDi::Valore && d.livello(t, r, v) != d.livello(copia, r, v))
                 return true;
@@ -122,7 +122,7 @@ bool confermaCondizione(const DescrizioneCondizione& d, TabelleCondizioni& t,
         if (d.livelli == LivelloDi::Riga) {
             if (!haRecuperi(d, t, r)) d.impostaLivello(t, r, 0, 0);
         } else {
-            for (int v = d.minValore; v <= d.maxValore; ++v)
+            for (int v = d.minValore; v <= d.ultimoValore(r); ++v)
                 if (d.leggiStato(t, r, v) != 2) d.impostaLivello(t, r, v, 0);
         }
     }
@@ -145,7 +145,7 @@ void ripristinaAttive(const DescrizioneCondizione& d, TabelleCondizioni& t,
 }
 
 void azzeraRiga(const DescrizioneCondizione& d, TabelleCondizioni& t, int riga) {
-    for (int v = d.minValore; v <= d.maxValore; ++v) {
+    for (int v = d.minValore; v <= d.ultimoValore(riga); ++v) {
         *d.stato(t, riga, v) = 0;
         if (d.livelli == LivelloDi::Valore) d.impostaLivello(t, riga, v, 0);
     }
@@ -170,7 +170,7 @@ int GrigliaValori::valoreCella(int riga, int r, int c) const {
 
 void segnaValore(const DescrizioneCondizione& d, TabelleCondizioni& t, int riga, int v, int azione,
                  int modo) {
-    if (v < d.minValore || v > d.maxValore) return;
+    if (v < d.minValore || v > d.ultimoValore(riga)) return;
     if (azione == kSegna) *d.stato(t, riga, v) = modo == kModoRecupero ? 2 : 1;
     else if (azione == kTogli) *d.stato(t, riga, v) = 0;
 }
@@ -247,8 +247,14 @@ void contaPerAnno(StatisticheCondizione& st, std::span<const int> valori,
                   std::span<const int> anni, int primo, int larghezza) {
     const std::size_t n = st.righe.size();
     std::vector<std::int32_t> totali(n, 0);
+    bool annoVuoto = false;
     for (std::size_t i = 0; i < valori.size() && i < anni.size(); ++i) {
-        if (anni[i] <= 0) break;  // a blank year ends the table
+        if (anni[i] <= 0) {
+            // A blank year ends the table: the years before it stay, without
+            // a mean that would leave draws out.
+            annoVuoto = true;
+            break;
+        }
         const std::string anno = std::to_string(anni[i]);
         if (st.anni.empty() || st.anni.back().anno != anno)
             st.anni.push_back({anno, std::vector<std::int32_t>(n, 0)});
@@ -258,7 +264,7 @@ void contaPerAnno(StatisticheCondizione& st, std::span<const int> valori,
             ++totali[static_cast<std::size_t>(k)];
         }
     }
-    if (st.anni.empty()) return;
+    if (st.anni.empty() || annoVuoto) return;
     for (std::size_t k = 0; k < n; ++k) {
         std::string t = testoDueDecimali(
             Currency::fromDouble(static_cast<double>(totali[k]) / static_cast<double>(st.anni.size())));
@@ -270,8 +276,31 @@ void contaPerAnno(StatisticheCondizione& st, std::span<const int> valori,
 StatisticheCondizione statisticheCondizione(const std::filesystem::path& selezione,
                                             std::int32_t massimo, int riga, int primo, int ultimo,
                                             const ValoriEstrazioni& valori) {
-    LetturaEstrazioni l = leggiEstrazioni(selezione, "vrel\\archivio2.cna");
-    if (!l.aperto) {
+    ArchivioStatistiche a;
+    return a.statistiche(selezione, massimo, riga, primo, ultimo, valori);
+}
+
+bool ArchivioStatistiche::aggiorna(const std::filesystem::path& selezione) {
+    std::error_code ec;
+    const auto dim = std::filesystem::file_size(selezione, ec);
+    const auto ora = ec ? std::filesystem::file_time_type{} : std::filesystem::last_write_time(selezione, ec);
+    if (!ec && lettura_ && selezione == file_ && dim == dimensione_ && ora == ora_) return true;
+    auto l = std::make_shared<LetturaEstrazioni>(leggiEstrazioni(selezione, "vrel\\archivio2.cna"));
+    ++letture_;
+    valori_.clear();
+    lettura_ = std::move(l);
+    file_ = selezione;
+    dimensione_ = ec ? 0 : dim;
+    ora_ = ora;
+    if (ec) file_.clear();  // a missing file is looked for again next time
+    return lettura_->aperto;
+}
+
+StatisticheCondizione ArchivioStatistiche::statistiche(const std::filesystem::path& selezione,
+                                                       std::int32_t massimo, int riga, int primo,
+                                                       int ultimo, const ValoriEstrazioni& valori,
+                                                       int larghezzaMedia, bool annoVuotoFerma) {
+    if (!aggiorna(selezione)) {
         StatisticheCondizione out = statisticheDaValori({}, primo, ultimo);
         for (auto& r : out.righe) {
             const int v = r.valore;
@@ -281,13 +310,27 @@ StatisticheCondizione statisticheCondizione(const std::filesystem::path& selezio
         out.errore = "Archivio non leggibile: " + selezione.filename().string();
         return out;
     }
-    if (massimo >= 0 && l.estrazioni.size() > static_cast<std::size_t>(massimo))
-        l.estrazioni.resize(static_cast<std::size_t>(massimo));
-    const std::vector<int> v = valori(riga, l.estrazioni);
+    const LetturaEstrazioni& l = *lettura_;
+    std::span<const Estrazione> draws(l.estrazioni);
+    if (massimo >= 0 && draws.size() > static_cast<std::size_t>(massimo))
+        draws = draws.first(static_cast<std::size_t>(massimo));
+    const std::pair<int, std::int32_t> chiave{riga, massimo};
+    auto it = std::find_if(valori_.begin(), valori_.end(), [&](const auto& x) { return x.first == chiave; });
+    if (it == valori_.end()) {
+        valori_.emplace_back(chiave, valori(riga, draws));
+        it = std::prev(valori_.end());
+    }
+    std::vector<int> v, anni;
+    v.reserve(draws.size());
+    anni.reserve(draws.size());
+    for (std::size_t i = 0; i < draws.size() && i < it->second.size(); ++i) {
+        if (it->second[i] == kNonValutata) continue;
+        v.push_back(it->second[i]);
+        anni.push_back(draws[i].anno);
+        if (annoVuotoFerma && draws[i].anno <= 0) break;  // counted, then the reading ends
+    }
     StatisticheCondizione out = statisticheDaValori(v, primo, ultimo);
-    std::vector<int> anni;
-    for (const Estrazione& e : l.estrazioni) anni.push_back(e.anno);
-    contaPerAnno(out, v, anni, primo, 6);
+    contaPerAnno(out, v, anni, primo, larghezzaMedia);
     if (l.rigaDanneggiata != 0 && l.rigaDanneggiata <= static_cast<std::size_t>(massimo))
         out.errore = l.errore;
     return out;

@@ -45,6 +45,11 @@ struct DescrizioneCondizione {
     std::string titolo;    // caption ("Somma")
     std::vector<RigaCondizione> righe;
     int minValore = 0, maxValore = 0;  // values that hold a state
+    // The last value of a row when rows differ (tens 0..6 beside a total
+    // 0..12); empty: every row runs to maxValore.
+    std::function<int(int riga)> ultimoDi;
+    // `IndiceCondizione` of row 0 (row r is primoIndice + r).
+    int primoIndice = 1;
     LivelloDi livelli = LivelloDi::Riga;
     // The state cell of a value of a row (never null for minValore..maxValore).
     std::function<std::uint8_t*(TabelleCondizioni&, int riga, int valore)> stato;
@@ -63,6 +68,7 @@ struct DescrizioneCondizione {
         return *stato(const_cast<TabelleCondizioni&>(t), riga, v);
     }
     int numeroRighe() const { return static_cast<int>(righe.size()); }
+    int ultimoValore(int riga) const { return ultimoDi ? ultimoDi(riga) : maxValore; }
 };
 
 // A row of a value condition: states in `(t.*tabella)[primaRiga + riga]`,
@@ -157,6 +163,9 @@ struct GrigliaValori {
     int divLarghezza = 0, divAltezza = 0;         // a cell is width / w by height / h
     std::function<int(int riga)> primoValore;     // first value shown for a row
     std::function<IntervalloBianco(int riga, const ContestoBianco&)> bianco;
+    // The white range does not depend on the forecast (asked even without
+    // six numbers in play).
+    bool biancoSenzaPronostico = false;
     // A value shown in a cell of its own below the grid (the even
     // baricentre's 90), -1 for none; header actions on the last row and the
     // last column reach it under the white-cell rule.
@@ -221,12 +230,43 @@ struct StatisticheCondizione {
 void contaPerAnno(StatisticheCondizione& st, std::span<const int> valori,
                   std::span<const int> anni, int primo, int larghezza);
 
+// A draw that a window leaves out of its figures (e.g. the draws that only
+// serve as comparison): it counts in no figure and in no year.
+constexpr int kNonValutata = -2147483647 - 1;
+
 // Scans the first `massimo` draws of the selection file; N is the draws
 // really read, so a short file never divides by the wrong count. A file that
 // cannot be read, or a damaged line, clears the figures and names the fault.
 StatisticheCondizione statisticheCondizione(const std::filesystem::path& selezione,
                                             std::int32_t massimo, int riga, int primo, int ultimo,
                                             const ValoriEstrazioni& valori);
+
+struct LetturaEstrazioni;
+// The same figures for a window that refreshes them often (the pointer
+// crossing its grids): the selection is read again only when its file
+// changed (path, size, time), and each row's values are kept until then.
+// With `annoVuotoFerma` (the windows with a per-year table) a draw whose
+// year is blank is the last one read. `dimenticaValori` drops the kept values when the window's own way of
+// valuing the draws changed (a range, a comparison count).
+class ArchivioStatistiche {
+public:
+    StatisticheCondizione statistiche(const std::filesystem::path& selezione, std::int32_t massimo,
+                                      int riga, int primo, int ultimo,
+                                      const ValoriEstrazioni& valori, int larghezzaMedia = 6,
+                                      bool annoVuotoFerma = false);
+    void dimenticaValori() { valori_.clear(); }
+    // Times the file was read (tests).
+    int letture() const { return letture_; }
+
+private:
+    bool aggiorna(const std::filesystem::path& selezione);
+    std::filesystem::path file_;
+    std::uintmax_t dimensione_ = 0;
+    std::filesystem::file_time_type ora_{};
+    std::shared_ptr<const LetturaEstrazioni> lettura_;
+    std::vector<std::pair<std::pair<int, std::int32_t>, std::vector<int>>> valori_;
+    int letture_ = 0;
+};
 // The figures over values already computed (one per draw).
 StatisticheCondizione statisticheDaValori(std::span<const int> valori, int primo, int ultimo);
 

@@ -19,6 +19,16 @@ constexpr Intervallo kFinestre[] = {
     {51, 61, "CondizTre", 0, 51},
     {23, 33, "SequeleDue", 0, 23},
     {0, 0, "ColonneFiltro", 0, 1},
+    {131, 140, "CondizCifre", 0, 1},
+    {110, 110, "CondizCifree", 0, 110},
+    {46, 47, "CondizUguVerticale", 0, 46},
+    {88, 99, "CondizCifrePerCasella", 0, 88},
+    {45, 45, "ConDecPiuUniDiff", 0, 0},
+    {62, 62, "ConDecPiuUniDiff", 0, 0},
+    {79, 79, "ConDecPiuUniDiff", 0, 0},
+    {128, 130, "CondDecUnita", 128, 0},
+    {108, 109, "DiffTraSomme", 108, 0},
+    {145, 159, "Condizioni4", 144, 0},
 };
 }  // namespace
 

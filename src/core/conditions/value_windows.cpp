@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "core/archive/archive_file.h"
+#include "core/conditions/digit_windows.h"
 #include "core/conditions/draw_values.h"
 #include "core/conditions/values_state.h"
 #include "core/conditions/values.h"
@@ -171,14 +172,7 @@ FinestraValori finestra90(const char* nome, const char* titolo, std::vector<Riga
     for (const auto& r : f.d.righe) codici.push_back(r.codice);
     f.st.primo = primoStatistiche;
     f.st.ultimo = 90;
-    f.st.valori = [codici](int riga, std::span<const Estrazione> e) {
-        const ContestoValori ctx;
-        std::vector<int> v;
-        v.reserve(e.size());
-        for (const Estrazione& x : e)
-            v.push_back(static_cast<int>(valoreCondizione(codici[static_cast<std::size_t>(riga)], x.numeri, ctx)));
-        return v;
-    };
+    f.st.valori = valoriDeiCodici(std::move(codici));
     f.st.distribuzione = [colonna](const TabelleSviluppo& t, int riga, int v) {
         return t.DistrSistemaCondizioni[static_cast<std::size_t>(colonna(riga))][static_cast<std::size_t>(v)];
     };

@@ -77,11 +77,11 @@ void ConditionDialog::scriviCopiaDiLavoro() {
 }
 
 int ConditionDialog::rigaCorrente() const {
-    const int r = s_.condizioni.IndiceCondizione - 1;
+    const int r = s_.condizioni.IndiceCondizione - d_.primoIndice;
     return std::clamp(r, 0, std::max(d_.numeroRighe() - 1, 0));
 }
 
-void ConditionDialog::mostraRiga(int riga) { s_.condizioni.IndiceCondizione = riga + 1; }
+void ConditionDialog::mostraRiga(int riga) { s_.condizioni.IndiceCondizione = riga + d_.primoIndice; }
 
 void ConditionDialog::primaDelCalcolo() { scriviCopiaDiLavoro(); }
 

@@ -217,7 +217,7 @@ void ValueConditionDialog::preparaGriglia() {
     const Sessione& s = sessione();
     ContestoBianco ctx{&s.sistema.StatoNumeriPronostico, &s.archivio.RitardoNumeri};
     bianco_ = {};
-    if (ctx.inGioco().size() >= 6 && g_.bianco) bianco_ = g_.bianco(riga_, ctx);
+    if (g_.bianco && (g_.biancoSenzaPronostico || ctx.inGioco().size() >= 6)) bianco_ = g_.bianco(riga_, ctx);
     valori_->setFilling(true);
     for (int r = 1; r <= g_.righe; ++r)
         for (int c = 1; c <= g_.colonne; ++c)
