@@ -285,6 +285,9 @@ struct ParametriStatistiche {
     bool conPercentuale = true;         // the "%Uscit" column (value windows)
     int righePerPagina = 92;            // table lines on a printed page
     int larghezzaMedia = 0;             // above 0: the per-year table, "Media" cut so
+    // A draw's value depends only on the row: the frame keeps the values
+    // between refreshes instead of reading the selection again.
+    bool valoriFissi = false;
 };
 
 // The text of "Distr.Sistema" and of the counts: a blank before a number not

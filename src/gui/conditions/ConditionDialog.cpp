@@ -412,12 +412,13 @@ void ConditionDialog::aggiornaStatistiche() {
 
 void ConditionDialog::preparaStatistiche() {
     const int n = stat_.ultimo - stat_.primo + 1;
-    stats_->setDimensions(std::max(n, 0) + 1, 8);
+    const int colonne = stat_.conPercentuale ? 8 : 7;
+    stats_->setDimensions(std::max(n, 0) + 1, colonne);
     stats_->setFixedRows(1);
     const char* titoli[] = {"Distr.Sistema", "Val.", "Usciti", "Frequenza",
                             "Ritardo",       "Rit.Max", "Ciclo", "%Uscit"};
     const int larghezze[] = {1000, 400, 550, 840, 650, 650, 500, 550};
-    for (int c = 0; c < 8; ++c) {
+    for (int c = 0; c < colonne; ++c) {
         stats_->setText(0, c, titoli[c]);
         stats_->setColumnWidthTwips(c, larghezze[c] + 120);
         stats_->setColumnAlignment(c, Qt::AlignCenter);
@@ -429,6 +430,18 @@ void ConditionDialog::preparaStatistiche() {
     }
     stats_->setRowHeightTwips(0, 230);
     ConditionDialog::adattaStatistiche();
+    if (stat_.larghezzaMedia > 0) {
+        anni_->setDimensions(1, n + 1);
+        anni_->setFixedRows(1);
+        for (int i = 0; i < n; ++i) anni_->setText(0, i + 1, " " + QString::number(stat_.primo + i));
+        for (int c = 0; c <= n; ++c) {
+            anni_->setColumnWidthTwips(c, c ? 510 : 750);
+            anni_->setColumnAlignment(c, Qt::AlignCenter);
+        }
+        connect(anni_, &GridWidget::cellPressed, this, [this](int r, int c, Qt::MouseButton) {
+            if (r == 0) ordinaAnni(c);
+        });
+    }
 }
 
 void ConditionDialog::adattaStatistiche() {
@@ -448,9 +461,17 @@ void ConditionDialog::senzaEsportazioni() {
 
 void ConditionDialog::calcolaStatisticheArchivio() {
     if (!stat_.valori) return;
+    const bool anni = stat_.larghezzaMedia > 0;
+    ArchivioStatistiche unaVolta;
+    ArchivioStatistiche& a = stat_.valoriFissi ? archivio_ : unaVolta;
     const StatisticheCondizione st =
-        statisticheCondizione(s_.dati.resolve(kFileSelezione), s_.archivio.NumColVincenti,
-                              rigaCorrente(), stat_.primo, stat_.ultimo, stat_.valori);
+        a.statistiche(s_.dati.resolve(kFileSelezione), s_.archivio.NumColVincenti, rigaCorrente(),
+                      stat_.primo, stat_.ultimo, stat_.valori, anni ? stat_.larghezzaMedia : 6, anni);
+    mostraFigure(st);
+    if (anni) mostraAnni(st);
+}
+
+void ConditionDialog::mostraFigure(const StatisticheCondizione& st) {
     stats_->setFilling(true);
     stats_->sortNumeric(1, false);
     for (std::size_t i = 0; i < st.righe.size(); ++i) {
@@ -462,7 +483,7 @@ void ConditionDialog::calcolaStatisticheArchivio() {
         stats_->setText(row, 4, vuota ? QString() : q(testoConteggioSegno(r.ritardo, true)));
         stats_->setText(row, 5, vuota ? QString() : q(testoConteggioSegno(r.ritMax, true)));
         stats_->setText(row, 6, vuota ? QString() : q(r.ciclo));
-        stats_->setText(row, 7, vuota ? QString() : q(r.percentuale));
+        if (stats_->columnCount() > 7) stats_->setText(row, 7, vuota ? QString() : q(r.percentuale));
         const QColor fore = r.livelloCiclo == 2 ? kRossoChiaro
                             : r.livelloCiclo == 1 ? kArancio
                                                   : QColor(Qt::black);
@@ -472,6 +493,45 @@ void ConditionDialog::calcolaStatisticheArchivio() {
     stats_->setFilling(false);
     erroreStat_->setText(q(st.errore));
     erroreStat_->setVisible(!st.errore.empty());
+}
+
+void ConditionDialog::mostraAnni(const StatisticheCondizione& st) {
+    const int n = static_cast<int>(st.righe.size());
+    anni_->setFilling(true);
+    anni_->setRowCount(1);
+    auto riga = [&](const std::string& testo, auto cella) {
+        const int r = anni_->rowCount();
+        anni_->setRowCount(r + 1);
+        anni_->setText(r, 0, q(testo));
+        for (int i = 0; i < n; ++i) anni_->setText(r, i + 1, cella(static_cast<std::size_t>(i)));
+    };
+    for (const ConteggioAnno& y : st.anni)
+        riga(y.anno, [&](std::size_t i) { return QString::number(y.conteggi[i]); });
+    if (!st.media.empty()) riga("Media", [&](std::size_t i) { return q(st.media[i]).trimmed(); });
+    anni_->setFilling(false);
+    if (!st.media.empty()) {
+        anni_->setCurrentCell(anni_->rowCount() - 1, 0);
+        anni_->scrollToBottom();
+    }
+    frame3_->show();
+}
+
+void ConditionDialog::ordinaAnni(int colonna) {
+    if (colonna < 0 || colonna >= anni_->columnCount() || anni_->rowCount() < 2) return;
+    const int ultima = anni_->rowCount() - 1;
+    QStringList media;
+    const bool conMedia = anni_->text(ultima, 0) == "Media";
+    if (conMedia) {
+        for (int c = 0; c < anni_->columnCount(); ++c) media << anni_->text(ultima, c);
+        anni_->setRowCount(ultima);
+    }
+    anniDiscendenti_ = !anniDiscendenti_;
+    anni_->sortNumeric(colonna, anniDiscendenti_);
+    if (conMedia) {
+        anni_->setRowCount(ultima + 1);
+        for (int c = 0; c < anni_->columnCount(); ++c) anni_->setText(ultima, c, media[c].trimmed());
+    }
+    anni_->setCurrentCell(anni_->rowCount() - 1, 0);
 }
 
 void ConditionDialog::mostraDistribuzioneSistema() {

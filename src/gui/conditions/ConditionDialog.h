@@ -130,6 +130,16 @@ protected:
     void senzaEsportazioni();
     // Widens the statistics grid to its titles.
     void adattaStatistiche();
+    // The figures of a row as the statistics grid shows them, and the
+    // per-year table with its "Media" row (shown when the window has one).
+    void mostraFigure(const StatisticheCondizione& st);
+    void mostraAnni(const StatisticheCondizione& st);
+    // A header click on the per-year table: sorted on that column,
+    // descending first, "Media" kept last.
+    void ordinaAnni(int colonna);
+    // The selection's draws and each row's values, kept between refreshes
+    // (`ParametriStatistiche::valoriFissi`).
+    ArchivioStatistiche& archivioStatistiche() { return archivio_; }
     // Finishes the opening once the instance built its editors: progress
     // frame, and the statistics opened by themselves when asked.
     void completaApertura();
@@ -209,6 +219,8 @@ private:
     bool calcoloEseguito_ = false;
     int richiesti_ = 0;
     int ordine_ = 0;  // `OrdineStatistiche`
+    bool anniDiscendenti_ = false;
+    ArchivioStatistiche archivio_;
     QMetaObject::Connection fine_;
 };
 

@@ -29,6 +29,8 @@ void voce(MainWindow& w, const char* key, const char* finestra) {
 }
 }  // namespace
 
+void collegaVoceCondizione(MainWindow& w, const char* key, const char* finestra) { voce(w, key, finestra); }
+
 void installaFinestreCondizione(MainWindow& w) {
     registraValori("CondizioneDue", &finestraSomme);
     registraValori("Condizioni3", &finestraCaselle);
@@ -46,6 +48,7 @@ void installaFinestreCondizione(MainWindow& w) {
     voce(w, cmd::CondizioniCasella, "Condizioni3");
     voce(w, cmd::CondizioniDistanza, "CondizioniTre");
     voce(w, cmd::CondizioniBaricentro, "CondBaricentro");
+    installaFinestreCifre(w);
 }
 
 }  // namespace klb::gui
