@@ -87,6 +87,7 @@ ContestoConteggio contestoConteggio(const PosizioniPronostico& posizione,
     if (f.StatoCondSequele) k.ctx.StatoCondSequele = *f.StatoCondSequele;
     if (f.RitardoNumeri) k.ctx.RitardoNumeri = *f.RitardoNumeri;
     if (f.RitardoAmbate) k.ctx.RitardoAmbate = *f.RitardoAmbate;
+    if (f.UguVertNumeri) k.ctx.UguVertNumeri = *f.UguVertNumeri;
     if (f.RitardoAmbi) k.ctx.RitardoAmbi = std::span<const std::int32_t>(f.RitardoAmbi, kIndiciAmbi);
     return k;
 }
@@ -107,6 +108,11 @@ void ContaValoriSviluppo(TabelleSviluppo& t, const std::uint8_t* col, const Cont
     for (int code = 34; code <= 41; ++code) conta(V[static_cast<std::size_t>(code - 12)], v[code]);
     for (int code : {45, 48, 49, 50}) conta(V[static_cast<std::size_t>(code - 12)], v[code]);
     for (int code = 62; code <= 64; ++code) conta(V[static_cast<std::size_t>(code - 23)], v[code]);
+    // Equal and neighbouring numbers: rows 34 and 35, with the set of the system.
+    if (f.UguVertNumeri) {
+        conta(V[34], v[46]);
+        conta(V[35], v[47]);
+    }
 
     // Numbers, distances and positions: column 0 every number; 1 code 117,
     // 2 code 115, 3 code 116, 4..9 codes 119..124, 10 code 118, 12..14 codes
@@ -169,6 +175,7 @@ FontiConteggio fontiConteggio(const Sessione& s) {
     f.PatternPariDispari = &s.condizioni.PatternPariDispari;
     f.StatoCondSequele = &s.condizioni.StatoCondSequele;
     f.RitardoAmbate = &s.condizioni.RitardoAmbate;
+    f.UguVertNumeri = &s.condizioni.UguVertNumeri;
     // The archive's delays over the working selection (codes 114 and 142).
     f.RitardoNumeri = &s.archivio.RitardoNumeri;
     if (s.archivio.RitardoAmbi.size() >= kIndiciAmbi) f.RitardoAmbi = s.archivio.RitardoAmbi.data();
@@ -209,6 +216,7 @@ ParametriConteggio parametriConteggio(const TabelleCondizioni& c, const ColonneF
     p.fonti.PatternPariDispari = &c.PatternPariDispari;
     p.fonti.StatoCondSequele = &c.StatoCondSequele;
     p.fonti.RitardoAmbate = &c.RitardoAmbate;
+    p.fonti.UguVertNumeri = &c.UguVertNumeri;
     p.fonti.RitardoNumeri = &RitardoNumeri;
     if (RitardoAmbi.size() >= kIndiciAmbi) p.fonti.RitardoAmbi = RitardoAmbi.data();
     return p;

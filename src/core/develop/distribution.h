@@ -63,6 +63,7 @@ struct FontiConteggio {
     const std::array<std::int32_t, 91>* RitardoNumeri = nullptr;  // current delay per number
     const std::array<std::int32_t, 91>* RitardoAmbate = nullptr;  // delays as set with the system
     const std::int32_t* RitardoAmbi = nullptr;                    // 0..9090, index 100 a + b
+    const std::array<std::int32_t, 92>* UguVertNumeri = nullptr;  // codes 46, 47
 };
 
 // `PosizionePronostico`: the place of each number in play (6, 7, 8, ...), 0 else.

@@ -291,3 +291,18 @@ TEST(DigitWindows, CodesFindTheirWindow) {
         EXPECT_EQ(f->indice, c.indice);
     }
 }
+
+TEST(DigitWindows, TextExportByteForByte) {
+    test::TempDir dir;
+    const TabellaTesti t = {{"Distr.Sistema", "Val.", "Usciti", "Frequenza", "Ritardo", "Rit.Max", "Ciclo", "%Uscit"},
+                            {"12", "0", " 2", "5,00", " 5", " 2", "1,00", "20,0"}};
+    const int larghezze[] = {16, 15, 15, 15, 15, 15, 10, 10};
+    const auto f = dir.path() / "diff.txt";
+    ASSERT_TRUE(salvaStatisticheTesto(f, t, larghezze, nullptr));
+    const std::string attesi = rigaVersione() + "\r\n\r\n\r\n" +
+                               "Distr.Sistema   Val.           Usciti         Frequenza      Ritardo        "
+                               "Rit.Max        Ciclo     %Uscit    \r\n"
+                               "12              0               2             5,00            5             "
+                               " 2             1,00      20,0      \r\n";
+    EXPECT_EQ(readFileBytes(f).value_or(""), attesi);
+}

@@ -286,3 +286,18 @@ TEST(ContaSistemaSviluppato, CountsTheStoreByHand) {
         EXPECT_EQ(t.DistrSistemaVarie[38][static_cast<std::size_t>(v)],
                   t.DistrSistemaVarie[6][static_cast<std::size_t>(v)]);
 }
+
+TEST(ContaValoriSviluppo, EqualAndNeighbourCountsWithTheSystemsSet) {
+    std::array<std::int32_t, 92> insieme{};
+    insieme[10] = 10;
+    insieme[20] = 20;
+    FontiConteggio f;
+    f.UguVertNumeri = &insieme;
+    // 9 10 11 20 21 30 against {10, 20}: equal 2, beside 3.
+    const Contato c({9, 10, 11, 20, 21, 30}, f);
+    EXPECT_EQ(cella(c.t.DistrSistemaVarie[34]), 2);
+    EXPECT_EQ(cella(c.t.DistrSistemaVarie[35]), 3);
+    // Without the set nothing is counted in those rows.
+    const Contato senza({9, 10, 11, 20, 21, 30});
+    EXPECT_EQ(cella(senza.t.DistrSistemaVarie[34]), -1);
+}
