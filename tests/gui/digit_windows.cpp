@@ -31,27 +31,6 @@ using namespace klb;
 using namespace klb::gui;
 
 namespace {
-template <class F>
-void suFinestra(F azione) {
-    osservaFinestraCondizione = [azione](QDialog* d) {
-        osservaFinestraCondizione = nullptr;
-        QTimer::singleShot(0, d, [d, azione] {
-            azione(d);
-            if (d->isVisible()) d->QDialog::done(0);
-        });
-    };
-}
-void rispondiAvviso(int b, int* volte = nullptr) {
-    QTimer::singleShot(0, [b, volte] {
-        for (QWidget* t : QApplication::topLevelWidgets())
-            if (auto* a = qobject_cast<AvvisoDialog*>(t); a && a->isVisible()) {
-                if (volte) ++*volte;
-                a->bottone(b)->click();
-                return;
-            }
-        rispondiAvviso(b, volte);
-    });
-}
 std::string riga(std::array<int, 6> n, int anno) {
     char b[64];
     std::snprintf(b, sizeof b, "%02d-%02d-%02d-%02d-%02d-%02d07", n[0], n[1], n[2], n[3], n[4], n[5]);
@@ -98,12 +77,12 @@ private slots:
                 cd->premiAnnulla();
             };
             g.s->condizioni.IndiceCondizione = 7;
-            suFinestra(guarda);
+            test::suFinestraCondizione(guarda);
             w.azione(c.key)->trigger();
             QCOMPARE(nome, QString(c.finestra));
             QCOMPARE(riga, 0);
             if (auto i = indiceCondizione(c.key)) QCOMPARE(g.s->condizioni.IndiceCondizione, *i);
-            suFinestra(guarda);
+            test::suFinestraCondizione(guarda);
             QVERIFY(apriCondizionePerCodice(w, c.codice));
             QCOMPARE(nome, QString(c.finestra));
             QCOMPARE(riga, c.rigaDelCodice);
@@ -116,7 +95,7 @@ private slots:
         test::GuiSession g;
         Sessione& s = *g.s;
         MainWindow w(s);
-        suFinestra([&](QDialog* d) {
+        test::suFinestraCondizione([&](QDialog* d) {
             auto* c = qobject_cast<CountConditionDialog*>(d);
             QVERIFY(c);
             const auto& t = s.condizioni;
@@ -176,19 +155,20 @@ private slots:
         s.condizioni.StatoNumeroCifre[4] = 2;
         s.condizioni.CondAttiva[110] = 1;
         MainWindow w(s);
-        int domande = 0;
+        QString prima, seconda;
         bool aperta = false;
-        suFinestra([&](QDialog* d) {
+        test::suFinestraCondizione([&](QDialog* d) {
             auto* c = qobject_cast<CountConditionDialog*>(d);
-            rispondiAvviso(1, &domande);
+            test::rispondiAvviso(1, &prima);
             c->premiOK();
             aperta = c->isVisible();
-            rispondiAvviso(2, &domande);
+            test::rispondiAvviso(2, &seconda);
             c->premiOK();
         });
         w.azione(cmd::CondizioniNumeroDiCifre)->trigger();
         QVERIFY(aperta);
-        QCOMPARE(domande, 2);
+        QVERIFY(prima.contains("Inserire il Livello?"));
+        QVERIFY(seconda.contains("Inserire il Livello?"));
         QCOMPARE(int(s.condizioni.StatoNumeroCifre[4]), 2);
         QCOMPARE(int(s.condizioni.CondAttiva[110]), 1);
     }
@@ -206,7 +186,7 @@ private slots:
         const TabelleCondizioni prima = s.condizioni;
         MainWindow w(s);
         w.show();
-        suFinestra([&](QDialog* d) {
+        test::suFinestraCondizione([&](QDialog* d) {
             auto* c = qobject_cast<CountConditionDialog*>(d);
             QVERIFY(c->framSviluppo()->isVisible());
             c->bottone(3)->click();  // " Azzera condizione "
@@ -239,7 +219,7 @@ private slots:
         selezione(s, {riga({1, 12, 23, 34, 45, 56}, 2020), riga({1, 2, 3, 4, 5, 6}, 2020),
                       riga({10, 20, 30, 40, 50, 60}, 2021)});
         MainWindow w(s);
-        suFinestra([&](QDialog* d) {
+        test::suFinestraCondizione([&](QDialog* d) {
             auto* c = qobject_cast<CountConditionDialog*>(d);
             c->commutaStatistiche();
             GridWidget* st = c->grigliaStatistiche();
@@ -273,7 +253,7 @@ private slots:
         s.impostazioni.CouscitDue = 1;
         s.impostazioni.CouscitUno = 10;
         MainWindow w(s);
-        suFinestra([&](QDialog* d) {
+        test::suFinestraCondizione([&](QDialog* d) {
             auto* u = qobject_cast<UguVertDialog*>(d);
             QVERIFY(u);
             QCOMPARE(u->ultimeEstrazioni()->value(), 3);  // never set: 3
@@ -301,13 +281,13 @@ private slots:
         QCOMPARE(s.sistema.SistemaModificato, 1);  // the set changed
         // An unreadable selection keeps the set and says so.
         std::filesystem::remove(s.dati.resolve(kFileSelezione));
-        int avvisi = 0;
-        suFinestra([&](QDialog* d) {
-            rispondiAvviso(1, &avvisi);
+        QString avviso;
+        test::suFinestraCondizione([&](QDialog* d) {
+            test::rispondiAvviso(1, &avviso);
             static_cast<ConditionDialog*>(d)->premiOK();
         });
         w.azione(cmd::CondizioniConfrontaColonneVincenti)->trigger();
-        QCOMPARE(avvisi, 1);
+        QVERIFY(avviso.contains("archivio2.cna"));
         QCOMPARE(s.condizioni.UguVertNumeri[20], 20);
     }
 
@@ -319,7 +299,7 @@ private slots:
         selezione(s, {riga({1, 2, 3, 4, 89, 90}, 2020), riga({3, 17, 28, 45, 62, 90}, 2020)});
         MainWindow w(s);
         const QString file = QString::fromStdString((s.dati.root() / "diff.txt").string());
-        suFinestra([&](QDialog* d) {
+        test::suFinestraCondizione([&](QDialog* d) {
             auto* v = qobject_cast<ValueConditionDialog*>(d);
             QVERIFY(v->comConRec(0)->isVisibleTo(v));
             QVERIFY(!v->comConRec(1)->isVisibleTo(v));
@@ -333,7 +313,7 @@ private slots:
             QCOMPARE(v->grigliaStatistiche()->text(85, 1), QString("84"));
             QCOMPARE(v->grigliaStatistiche()->text(85, 2), QString(" 1"));  // 1 2 3 4 89 90
             QCOMPARE(v->grigliaStatistiche()->text(21, 2), QString(" 1"));  // 93, 79, 73
-            rispondiAvviso(1);
+            test::rispondiAvviso(1);
             QVERIFY(v->esportaTesto(file));
             v->premiOK();
         });
@@ -355,7 +335,7 @@ private slots:
         for (const char* k : {cmd::CondizioniPresenzeCifre, cmd::CondizioniConfrontaColonneVincenti,
                               cmd::CondizioniPosizioneUnitaDecine, cmd::CondizioniSommaDecinePiuUnitaDifferenti,
                               cmd::CondizioniDistanzaTraNumeri}) {
-            suFinestra([&, k](QDialog* d) {
+            test::suFinestraCondizione([&, k](QDialog* d) {
                 auto* c = static_cast<ConditionDialog*>(d);
                 c->commutaStatistiche();
                 QTest::qWait(100);

@@ -12,6 +12,7 @@
 
 #include "core/session/services.h"
 #include "core/session/session.h"
+#include "gui/conditions/ConditionOpener.h"
 #include "gui/shell/AvvisoDialog.h"
 
 namespace klb::test {
@@ -50,6 +51,21 @@ inline void rispondiAvviso(int b, QString* testo = nullptr) {
             d->close();
     });
     t->start(10);
+}
+
+// Runs `azione` on the condition window the opener is about to show, once
+// it is on screen; a window `azione` left open is closed without "OK".
+template <class F>
+void suFinestraCondizione(F azione) {
+    gui::osservaFinestraCondizione = [azione](QDialog* d) {
+        // Resetting the observer destroys this closure: keep a copy first.
+        auto a = azione;
+        gui::osservaFinestraCondizione = nullptr;
+        QTimer::singleShot(0, d, [d, a] {
+            a(d);
+            if (d->isVisible()) d->done(0);
+        });
+    };
 }
 
 // The pages of a PDF file the program printed (-1 when it cannot be read).

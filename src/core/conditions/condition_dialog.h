@@ -166,6 +166,8 @@ struct GrigliaValori {
     // The white range does not depend on the forecast (asked even without
     // six numbers in play).
     bool biancoSenzaPronostico = false;
+    // The marking buttons shown: `ComConRec` 0..ultimoComando.
+    int ultimoComando = 7;
     // A value shown in a cell of its own below the grid (the even
     // baricentre's 90), -1 for none; header actions on the last row and the
     // last column reach it under the white-cell rule.

@@ -59,6 +59,7 @@ ParametriStatistiche statisticheConteggi(const DescrizioneCondizione& d, int ult
     st.primo = 0;
     st.ultimo = ultimo;
     st.valori = valoriDeiCodici(codiciDi(d));
+    st.valoriFissi = true;
     st.distribuzioneConSegno = false;
     st.conPercentuale = false;
     st.larghezzaMedia = media;
@@ -212,62 +213,76 @@ FinestraConteggi finestraDecUniDiff() {
 // --- value-grid windows --------------------------------------------------
 
 namespace {
-FinestraValori finestraGriglia(const char* nome, const char* titolo, std::vector<RigaCondizione> righe,
-                               int ultimo, std::uint8_t codiceAvvio) {
+// What sets the three value-grid windows apart.
+struct CostantiGriglia {
+    const char* nome;
+    const char* titolo;
+    std::vector<RigaCondizione> righe;
+    int primo, ultimo;          // values with a state
+    std::uint8_t codiceAvvio;
+    int primoIndice;            // `IndiceCondizione` of the first row
+    int righeGriglia, colonneGriglia, larghezzaCella, altezzaCella;
+    int ultimoComando;          // `ComConRec` shown
+    int righePerPagina;
+};
+template <std::size_t A, std::size_t B>
+FinestraValori finestraGriglia(CostantiGriglia k, Tabella2<std::uint8_t, A, B> TabelleCondizioni::*tabella,
+                               int primaRiga) {
     FinestraValori f;
-    f.d.finestra = nome;
-    f.d.titolo = titolo;
-    f.d.righe = std::move(righe);
-    f.d.minValore = 0;
-    f.d.maxValore = ultimo;
-    f.d.codiceAvvio = codiceAvvio;
+    f.d.finestra = k.nome;
+    f.d.titolo = k.titolo;
+    f.d.righe = std::move(k.righe);
+    f.d.minValore = k.primo;
+    f.d.maxValore = k.ultimo;
+    f.d.primoIndice = k.primoIndice;
+    f.d.codiceAvvio = k.codiceAvvio;
     f.d.slotPosizione = 99;
+    impostaTabellaValori(f.d, tabella, primaRiga);
+    GrigliaValori& g = f.g;
+    g.righe = k.righeGriglia;
+    g.colonne = k.colonneGriglia;
+    g.larghezza = k.larghezzaCella * (k.colonneGriglia + 1);
+    g.altezza = k.altezzaCella * (k.righeGriglia + 1);
+    g.divLarghezza = k.colonneGriglia + 1;
+    g.divAltezza = k.righeGriglia + 1;
+    g.primoValore = [primo = k.primo](int) { return primo; };
     // Every value of the table is white, whatever the forecast.
-    f.g.biancoSenzaPronostico = true;
-    f.g.bianco = [ultimo](int, const ContestoBianco&) { return IntervalloBianco{0, ultimo}; };
-    f.st.primo = 0;
-    f.st.ultimo = ultimo;
+    g.biancoSenzaPronostico = true;
+    g.bianco = [ultimo = k.ultimo](int, const ContestoBianco&) { return IntervalloBianco{0, ultimo}; };
+    g.ultimoComando = k.ultimoComando;
+    f.st.primo = k.primo;
+    f.st.ultimo = k.ultimo;
     f.st.valori = valoriDeiCodici(codiciDi(f.d));
+    f.st.valoriFissi = true;
     f.st.distribuzioneConSegno = false;
-    f.st.righeXlsx = ultimo + 1;
-    f.st.ultimaRigaXlsx = ultimo + 2;
+    // The sheet's block: one row per value, and the distances one more.
+    f.st.righeXlsx = k.ultimo - k.primo + 1 + (k.primo > 0 ? 1 : 0);
+    f.st.ultimaRigaXlsx = f.st.righeXlsx + 1;
+    f.st.righePerPagina = k.righePerPagina;
     return f;
-}
-void grigliaDi(GrigliaValori& g, int righe, int colonne, int larghezza, int altezza, int primo) {
-    g.righe = righe;
-    g.colonne = colonne;
-    g.larghezza = larghezza * (colonne + 1);
-    g.altezza = altezza * (righe + 1);
-    g.divLarghezza = colonne + 1;
-    g.divAltezza = righe + 1;
-    g.primoValore = [primo](int) { return primo; };
 }
 }  // namespace
 
 FinestraValori finestraDecUnita() {
     FinestraValori f = finestraGriglia(
-        "CondDecUnita", "Somma Decine e Unit\xC3\xA0:",
-        {{"Somma Decine", 128}, {"Somma Unit\xC3\xA0", 129}, {"Somma Tot. Dec.+Uni.", 130}}, 94, 9);
-    f.d.primoIndice = 0;
-    impostaTabellaValori(f.d, &TabelleCondizioni::StatoCondDecUnita, 0);
-    grigliaDi(f.g, 7, 15, 450, 320, 0);
+        {"CondDecUnita", "Somma Decine e Unit\xC3\xA0:",
+         {{"Somma Decine", 128}, {"Somma Unit\xC3\xA0", 129}, {"Somma Tot. Dec.+Uni.", 130}},
+         0, 94, 9, 0, 7, 15, 450, 320, 5, 91},
+        &TabelleCondizioni::StatoCondDecUnita, 0);
     f.st.distribuzione = [](const TabelleSviluppo& t, int riga, int v) {
         return t.DistrSistemaDecUnita[z(riga)][z(v)];
     };
-    f.st.righePerPagina = 91;
     return f;
 }
 
 FinestraValori finestraDiffSomme() {
-    FinestraValori f = finestraGriglia("DiffTraSomme", "Differenza tra Somme:",
-                                       {{"Somma Minima", 108}, {"Somma Massima", 109}}, 84, 23);
-    f.d.primoIndice = 0;
-    impostaTabellaValori(f.d, &TabelleCondizioni::StatoCondDiffSomme, 0);
-    grigliaDi(f.g, 7, 13, 510, 390, 0);
+    FinestraValori f = finestraGriglia({"DiffTraSomme", "Differenza tra Somme:",
+                                        {{"Somma Minima", 108}, {"Somma Massima", 109}}, 0, 84, 23, 0, 7, 13,
+                                        510, 390, 0, 90},
+                                       &TabelleCondizioni::StatoCondDiffSomme, 0);
     f.st.distribuzione = [](const TabelleSviluppo& t, int riga, int v) {
         return t.DistrDiffSomme[z(v)][z(riga)];
     };
-    f.st.righePerPagina = 90;
     return f;
 }
 
@@ -277,19 +292,13 @@ FinestraValori finestraDistNumeri() {
         const CoppiaPosizioni& p = kCoppiePosizioni[z(d - 1)];
         righe.push_back({"dal " + std::to_string(p.i) + " al " + std::to_string(p.j), 144 + d});
     }
-    FinestraValori f = finestraGriglia("Condizioni4", "Distanza Tra Numeri", std::move(righe), 90, 144);
-    f.d.primoIndice = 1;
     // Value 0 never occurs and has no cell: the window works on 1..90.
-    f.d.minValore = 1;
-    impostaTabellaValori(f.d, &TabelleCondizioni::StatoCondDistNumeri, 1);
-    grigliaDi(f.g, 6, 15, 450, 450, 1);
-    f.st.primo = 1;
+    FinestraValori f = finestraGriglia({"Condizioni4", "Distanza Tra Numeri", std::move(righe), 1, 90, 144, 1,
+                                        6, 15, 450, 450, 7, 92},
+                                       &TabelleCondizioni::StatoCondDistNumeri, 1);
     f.st.distribuzione = [](const TabelleSviluppo& t, int riga, int v) {
         return t.DistrSistemaCondizioni[z(15 + riga)][z(v)];
     };
-    f.st.righeXlsx = 91;
-    f.st.ultimaRigaXlsx = 92;
-    f.st.righePerPagina = 92;
     return f;
 }
 

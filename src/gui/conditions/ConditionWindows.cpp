@@ -29,6 +29,7 @@ void voce(MainWindow& w, const char* key, const char* finestra) {
 }
 }  // namespace
 
+void registraFinestraValori(const char* nome, FinestraValori (*crea)()) { registraValori(nome, crea); }
 void collegaVoceCondizione(MainWindow& w, const char* key, const char* finestra) { voce(w, key, finestra); }
 
 void installaFinestreCondizione(MainWindow& w) {

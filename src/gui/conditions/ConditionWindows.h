@@ -1,11 +1,15 @@
 #pragma once
 // Registers the condition windows with the opener and wires their
 // "&Condizioni" menu items.
+namespace klb {
+struct FinestraValori;
+}
 namespace klb::gui {
 class MainWindow;
 void installaFinestreCondizione(MainWindow& w);
-// For the areas' own installers: a "&Condizioni" item that opens a
-// registered window.
+// For the areas' own installers: a value window on `ValueConditionDialog`,
+// and a "&Condizioni" item that opens a registered window.
+void registraFinestraValori(const char* nome, FinestraValori (*crea)());
 void collegaVoceCondizione(MainWindow& w, const char* key, const char* finestra);
 // The digit, past-draw, tens-and-units, distance and difference windows
 // (DigitWindows.cpp).

@@ -33,9 +33,7 @@ CountConditionDialog::CountConditionDialog(MainWindow& w, FinestraConteggi f, QW
 CountConditionDialog::CountConditionDialog(MainWindow& w, FinestraConteggi f, bool completa,
                                            QWidget* parent)
     : ConditionDialog(w, f.d, parent), f_(std::move(f)) {
-    ParametriStatistiche st = f_.st;
-    if (st.valori) st.valoriFissi = true;
-    impostaStatistiche(std::move(st));
+    impostaStatistiche(f_.st);
     if (f_.cancellaPerRiga) senzaAzzera();
     // These windows keep only the archive search settings beside their figures.
     senzaEsportazioni();

@@ -168,6 +168,7 @@ void ValueConditionDialog::costruisciEditor() {
     for (int i = 0; i < 8; ++i)
         connect(comConRec_[static_cast<std::size_t>(i)], &QPushButton::clicked, this,
                 [this, i] { comando(i); });
+    for (int i = g_.ultimoComando + 1; i < 8; ++i) comConRec_[static_cast<std::size_t>(i)]->hide();
     connect(combo_, &QComboBox::activated, this, [this](int i) {
         const DescrizioneCondizione& dd = descrizione();
         if (i != dd.livello(tabelle(), riga_, 0)) {
