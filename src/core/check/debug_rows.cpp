@@ -219,6 +219,26 @@ std::vector<std::string> lineeStampaDebug(const std::vector<RigaDebug>& righe, b
     return out;
 }
 
+void stampaLineeTesto(preview::EasyPrint& ep, const std::vector<std::string>& linee, int punti) {
+    ep.parametri.formatoCarta = 9;
+    ep.parametri.orientamento = 1;
+    ep.setFontName("Courier New");
+    ep.setFontSize(punti);
+    ep.setFontBold(false);
+    constexpr float kMargine = 12;
+    const float passo = static_cast<float>(punti) * 0.3528f * 1.25f;  // points to mm, with leading
+    const float fondo = static_cast<float>(ep.PageHeight()) - kMargine;
+    float y = kMargine;
+    for (const std::string& l : linee) {
+        if (y + passo > fondo) {
+            ep.NewPage();
+            y = kMargine;
+        }
+        ep.PrintLeft(kMargine, y, l, 0, 0);
+        y += passo;
+    }
+}
+
 std::optional<FinestraCodice> finestraDellaRiga(int codice) {
     switch (codice) {
         case kRigaLivelli: return FinestraCodice{"livellazione", -1};

@@ -10,6 +10,7 @@
 
 #include "core/check/column_check.h"
 #include "core/conditions/condition_windows.h"
+#include "core/preview/easy_print.h"
 
 namespace klb {
 
@@ -54,6 +55,11 @@ std::string campoTesto(const std::string& testo, std::size_t larghezza);
 // the value in 8. Every row with a name, or only the red rows.
 std::string lineaStampaDebug(const RigaDebug& r);
 std::vector<std::string> lineeStampaDebug(const std::vector<RigaDebug>& righe, bool soloRosse);
+
+// Lines of plain text on A4 pages in Courier New of `punti` points, one
+// below the other, a new page when one is full (the grid's list, the
+// column debug page).
+void stampaLineeTesto(preview::EasyPrint& ep, const std::vector<std::string>& linee, int punti);
 
 // The window a row code opens and its `IndiceCondizione` (-1 leaves it as it
 // is); nullopt for a row that opens nothing (0, the header, unknown codes).
