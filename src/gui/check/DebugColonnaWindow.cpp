@@ -77,7 +77,7 @@ DebugColonnaWindow::DebugColonnaWindow(MainWindow& w, QWidget* parent) : QWidget
     connect(salva_, &QPushButton::clicked, this, [this] { salvaTesto(); });
     connect(condizioni_, &QPushButton::clicked, this, &DebugColonnaWindow::verificaCondizioni);
     connect(pulisci, &QPushButton::clicked, this, &DebugColonnaWindow::pulisci);
-    connect(chiudi, &QPushButton::clicked, this, &QWidget::close);
+    connect(chiudi, &QPushButton::clicked, this, &DebugColonnaWindow::chiudi);
 
     valori_ = new GridWidget(kRigheValoriDebug + 1, 2, this);
     valori_->setObjectName("MSFLink1");
@@ -182,6 +182,14 @@ void DebugColonnaWindow::verificaCondizioni() {
     d.exec();
 }
 
+void DebugColonnaWindow::chiudi() {
+    // Inside the main window the frame closes, and with it this window.
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        sub->close();
+    else
+        close();
+}
+
 void DebugColonnaWindow::closeEvent(QCloseEvent* e) {
     Sessione& s = w_.sessione();
     salvaPosizione(this, s.impostazioni, kPosizione);
@@ -196,7 +204,7 @@ bool DebugColonnaWindow::eventFilter(QObject* o, QEvent* e) {
     if (e->type() != QEvent::KeyPress) return QWidget::eventFilter(o, e);
     auto* k = static_cast<QKeyEvent*>(e);
     if (k->text() == "p") {
-        close();
+        chiudi();
         return true;
     }
     if (o != numeri_) return QWidget::eventFilter(o, e);

@@ -33,6 +33,8 @@ public:
     bool salvaTesto(const QString& file = {});
     // The printed page, after the question; `filePdf` prints to "PDF".
     void stampa(const QString& filePdf = {});
+    // Button "close" and the key "p".
+    void chiudi();
     // The check of the marked column under the conditions in play.
     void verificaCondizioni();
 

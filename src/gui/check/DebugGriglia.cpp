@@ -122,7 +122,7 @@ void DebugGriglia::apriRigaCorrente(bool riesegui) {
 }
 
 bool DebugGriglia::eventFilter(QObject* o, QEvent* e) {
-    if (o == grid_ && e->type() == QEvent::KeyRelease) {
+    if (o == grid_ && e->type() == QEvent::KeyPress) {
         const int k = static_cast<QKeyEvent*>(e)->key();
         // Arrow keys only move; Enter opens the row under the cursor.
         if (k == Qt::Key_Return || k == Qt::Key_Enter) {
