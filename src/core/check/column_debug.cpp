@@ -136,7 +136,9 @@ std::vector<std::string> paginaStampaDebug(
         return campoTesto(nomiRigheDebug()[static_cast<std::size_t>(r)], 25) +
                campoTesto(std::to_string(valori[static_cast<std::size_t>(r)]), 6);
     };
-    for (int i = 1; i <= 25; ++i) out.push_back(coppia(i) + coppia(i + 25) + coppia(i + 50));
+    // Three columns of 30 rows: every row reaches the paper (the old page
+    // stopped at row 75).
+    for (int i = 1; i <= 30; ++i) out.push_back(coppia(i) + coppia(i + 30) + coppia(i + 60));
     return out;
 }
 

@@ -37,8 +37,8 @@ std::vector<int> numeriSegnati(const ColonnaDebug& c);
 // The export: 90 lines, name in 35 characters and value in 8 (43 in all).
 std::vector<std::string> lineeEsportaDebug(
     const std::array<std::int64_t, kRigheValoriDebug + 1>& valori);
-// The printed page: "DEBUG", the column ("- 5 - 12 ... -") and rows 1..75 in
-// three columns of 25 (name 25, value 6).
+// The printed page: "DEBUG", the column ("- 5 - 12 ... -") and rows 1..90 in
+// three columns of 30 (name 25, value 6).
 std::vector<std::string> paginaStampaDebug(
     const std::vector<int>& numeri, const std::array<std::int64_t, kRigheValoriDebug + 1>& valori);
 

@@ -244,13 +244,15 @@ TEST(ColumnDebugOutput, ExportLinesAndPage) {
     EXPECT_EQ(linee[89], "Ritardo somma Ambata" + std::string(15, ' ') + "76      ");
 
     const auto pagina = paginaStampaDebug({5, 12, 13, 14, 47, 90}, v);
-    ASSERT_EQ(pagina.size(), 30u);
+    ASSERT_EQ(pagina.size(), 35u);
     EXPECT_EQ(pagina[1], std::string(35, ' ') + "DEBUG");
     EXPECT_EQ(pagina[3], std::string(24, ' ') + "- 5 - 12 - 13 - 14 - 47 - 90 -");
-    for (std::size_t i = 5; i < 30; ++i) EXPECT_EQ(utf8ToCp1252(pagina[i]).size(), 93u);
-    // The second column ends with row 50, the third with row 75.
-    EXPECT_EQ(utf8ToCp1252(pagina[29]).substr(31, 25), campoTesto("Somma Dispari", 25));
-    EXPECT_EQ(utf8ToCp1252(pagina[29]).substr(62, 25), campoTesto("Distanza tra Numeri 1 2", 25));
+    for (std::size_t i = 5; i < 35; ++i) EXPECT_EQ(utf8ToCp1252(pagina[i]).size(), 93u);
+    // Every row is on paper: the columns end with rows 30, 60 and 90.
+    const std::string ultima = utf8ToCp1252(pagina[34]);
+    EXPECT_EQ(ultima.substr(0, 25), campoTesto("Sequenze 4", 25));
+    EXPECT_EQ(ultima.substr(31, 25), utf8ToCp1252(campoTesto(" 2° Casella", 25)));
+    EXPECT_EQ(ultima.substr(62, 31), campoTesto("Ritardo somma Ambata", 25) + "76    ");
 }
 
 }  // namespace
