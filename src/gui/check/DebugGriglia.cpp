@@ -93,7 +93,7 @@ void DebugGriglia::aggiorna() {
         grid_->setCellBackground(i, 1, x.rossa ? kRosso : QColor());
     }
     grid_->setFilling(false);
-    if (grid_->currentRow() < 0) grid_->setCurrentCell(0, 1);
+    if (grid_->currentRow() < 0) grid_->setCurrentCell(0, 0);
 }
 
 void DebugGriglia::invertiSoloErrori() {
