@@ -125,6 +125,17 @@ void tuttoInGioco(DatiSviluppo& r) {
     q.QuadroColMin[1] = 1;
 }
 
+// The system of every kind of item and its check.
+struct PienoDiCondizioni {
+    DatiSviluppo r = [] {
+        DatiSviluppo d = base();
+        tuttoInGioco(d);
+        return d;
+    }();
+    OpzioniPiano opz = opzioniPiano(r);
+    VerificaColonna check{r.condizioni, r.filtri, opz};
+};
+
 std::vector<Colonna> colonneDelPronostico() {
     std::vector<Colonna> v;
     Colonna c{};
@@ -198,10 +209,8 @@ const VoceVerifica* trova(const EsitoVerifica& e, TipoVoce tipo, int codice = -1
 }
 
 TEST(VerificaColonna, ItemsCarryValuesStatesAndTallies) {
-    DatiSviluppo r = base();
-    tuttoInGioco(r);
-    const OpzioniPiano opz = opzioniPiano(r);
-    const VerificaColonna check(r.condizioni, r.filtri, opz);
+    const PienoDiCondizioni f;
+    const VerificaColonna& check = f.check;
     // 1 3 5 7 9 11: no even number, sum 36, every gap 2, the fixed 3 in it;
     // the walk goes on past every failure.
     const EsitoVerifica e = check.verifica({1, 3, 5, 7, 9, 11});
@@ -259,10 +268,8 @@ TEST(VerificaColonna, ItemsCarryValuesStatesAndTallies) {
 }
 
 TEST(VerificaColonna, RecoveriesReachTheLevelRows) {
-    DatiSviluppo r = base();
-    tuttoInGioco(r);
-    const OpzioniPiano opz = opzioniPiano(r);
-    const VerificaColonna check(r.condizioni, r.filtri, opz);
+    const PienoDiCondizioni f;
+    const VerificaColonna& check = f.check;
     // Five even numbers: a recovery at level 1; remainder 33 mod 2 = 1 one at
     // level 2; the picchetto sum 3300 hundredths is simply accepted.
     const EsitoVerifica e = check.verifica({2, 3, 4, 6, 8, 10});
@@ -284,10 +291,8 @@ TEST(VerificaColonna, RecoveriesReachTheLevelRows) {
 }
 
 TEST(VerificaColonna, DrawnColumnOfOtherThanSixNumbersIsNotWalked) {
-    DatiSviluppo r = base();
-    tuttoInGioco(r);
-    const OpzioniPiano opz = opzioniPiano(r);
-    const VerificaColonna check(r.condizioni, r.filtri, opz);
+    const PienoDiCondizioni f;
+    const VerificaColonna& check = f.check;
     std::array<std::int32_t, 91> estratti{};
     for (int n : {5, 12, 13, 14, 47}) estratti[n] = 1;
     estratti[90] = 2;  // the Jolly is not one of the six
