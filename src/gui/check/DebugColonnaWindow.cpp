@@ -91,7 +91,6 @@ DebugColonnaWindow::DebugColonnaWindow(MainWindow& w, QWidget* parent) : QWidget
     for (int r = 1; r <= kRigheValoriDebug; ++r) valori_->setText(r, 0, q(nomiRigheDebug()[static_cast<std::size_t>(r)]));
 
     resize(300, 640);
-    ripristinaPosizione(this, s.impostazioni, kPosizione);
     aggiornaValori();
 }
 
@@ -103,6 +102,8 @@ DebugColonnaWindow* DebugColonnaWindow::apri(MainWindow& w, bool focus) {
         }
     auto* d = new DebugColonnaWindow(w);
     w.apriFinestra(d);
+    // Placed once its frame exists: the frame is what moves in the main window.
+    ripristinaPosizione(d, w.sessione().impostazioni, kPosizione);
     return d;
 }
 
