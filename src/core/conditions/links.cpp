@@ -262,4 +262,20 @@ bool gruppiUguali(const TabelleCondizioni& a, const TabelleCondizioni& b, TipoGr
            a.QuadriPuntiSbagliatiA == b.QuadriPuntiSbagliatiA;
 }
 
+DescrizioneCondizione descrizioneGruppi(TipoGruppo tipo) {
+    DescrizioneCondizione d;
+    const bool link = tipo == TipoGruppo::Link;
+    d.finestra = link ? "Links" : "LinksPunti";
+    d.titolo = link ? "Link:" : "Punti tra Condizioni:";
+    d.copiaAltro = [tipo](TabelleCondizioni& dst, const TabelleCondizioni& src) {
+        copiaGruppi(dst, src, tipo);
+    };
+    d.altroUguale = [tipo](const TabelleCondizioni& a, const TabelleCondizioni& b) {
+        return gruppiUguali(a, b, tipo);
+    };
+    d.codiceAvvio = link ? 15 : 16;
+    d.slotPosizione = 111;  // both windows keep one position
+    return d;
+}
+
 }  // namespace klb

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/conditions/condition_dialog.h"
 #include "core/conditions/tables.h"
 
 namespace klb {
@@ -74,5 +75,9 @@ CoppiaDaA impostaLimite(CoppiaDaA p, bool da, std::int32_t v);
 // tables, every Da/A pair and the bounds across groups.
 void copiaGruppi(TabelleCondizioni& dst, const TabelleCondizioni& src, TipoGruppo tipo);
 bool gruppiUguali(const TabelleCondizioni& a, const TabelleCondizioni& b, TipoGruppo tipo);
+
+// What the condition-dialog frame copies, restores and compares for the
+// "Link" window (`Links`) and the "Punti tra Condizioni" window (`LinksPunti`).
+DescrizioneCondizione descrizioneGruppi(TipoGruppo tipo);
 
 }  // namespace klb
