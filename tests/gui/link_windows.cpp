@@ -287,6 +287,37 @@ private slots:
             QVERIFY(writeTextLines(file, test::archivioSintetico(40, 5)));
         }
     }
+    // With immediate calculation on, every change develops again with the
+    // link as it now stands; "Annulla" then drops the columns.
+    void immediateDevelopmentAfterEachChange() {
+        test::GuiSession g;
+        Sessione& s = *g.s;
+        s.impostazioni.CalcoloLibero = 1;
+        s.impostazioni.TipoElaborazione = 1;
+        for (int k = 1; k <= 10; ++k) s.sistema.StatoNumeriPronostico[static_cast<std::size_t>(k)] = 1;
+        s.condizioni.CondAttiva[1] = 1;
+        s.condizioni.StatoCondStruttura[1][3] = 1;  // three even numbers
+        MainWindow w(s);
+        w.show();
+        suFinestra([&](QDialog* dd) {
+            auto* d = qobject_cast<GroupConditionDialog*>(dd);
+            QVERIFY(d->framSviluppo()->isVisible());
+            aggiungi(d, 1);  // link 1 {1}, no failure allowed
+            QCOMPARE(s.esecuzioneSviluppo.FinestraDiAvvio, std::uint8_t(15));
+            QTRY_VERIFY_WITH_TIMEOUT(!d->calcoloInCorso(), 30000);
+            QCOMPARE(s.sistema.NumColonne, 100);  // C(5,3) x C(5,3)
+            d->scegliLimite(0, 1, 1);  // one failure allowed: every column
+            QTRY_VERIFY_WITH_TIMEOUT(!d->calcoloInCorso(), 30000);
+            QCOMPARE(s.sistema.NumColonne, 210);
+            const int richiesti = d->calcoliRichiesti();
+            d->scegliLimite(0, 1, 1);  // the same value again: no run
+            QCOMPARE(d->calcoliRichiesti(), richiesti);
+            d->premiAnnulla();
+        });
+        w.azione(cmd::CondizioniLink)->trigger();
+        QCOMPARE(s.sistema.NumColonne, 0);
+        QCOMPARE(int(s.condizioni.LinkCondizioni[1][1]), 0);
+    }
 };
 
 QTEST_MAIN(LinkWindowsTest)
