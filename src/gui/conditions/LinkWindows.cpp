@@ -67,6 +67,7 @@ void GroupConditionDialog::costruisciEditor() {
         g->setColumnWidthTwips(1, 500);
         g->setRowSelection(true);
         g->setMinimumHeight(260);
+        g->setMinimumWidth(280);
         l->addWidget(g);
         liste_[static_cast<std::size_t>(i)] = g;
         titoli_[static_cast<std::size_t>(i)] = nullptr;
