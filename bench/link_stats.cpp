@@ -46,27 +46,19 @@ Dati& dati() {
     return d;
 }
 
-void BM_RefreshLink(benchmark::State& s) {
+// A refresh of the statistics of group 1 (the values already kept).
+template <auto statistiche>
+void BM_Refresh(benchmark::State& s) {
     Dati& d = dati();
     CacheValoriArchivio cache;
     cache.valori(d.file, d.t, d.pronostico);
     for (auto _ : s) {
-        const StatisticheLink st = statisticheLink(cache.valori(d.file, d.t, d.pronostico), d.t, 1);
+        const auto st = statistiche(cache.valori(d.file, d.t, d.pronostico), d.t, 1);
         benchmark::DoNotOptimize(st.conteggi.data());
     }
 }
-BENCHMARK(BM_RefreshLink)->Unit(benchmark::kMillisecond);
-
-void BM_RefreshQuadro(benchmark::State& s) {
-    Dati& d = dati();
-    CacheValoriArchivio cache;
-    cache.valori(d.file, d.t, d.pronostico);
-    for (auto _ : s) {
-        const StatistichePunti st = statistichePunti(cache.valori(d.file, d.t, d.pronostico), d.t, 1);
-        benchmark::DoNotOptimize(st.conteggi.data());
-    }
-}
-BENCHMARK(BM_RefreshQuadro)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Refresh<statisticheLink>)->Name("BM_RefreshLink")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Refresh<statistichePunti>)->Name("BM_RefreshQuadro")->Unit(benchmark::kMillisecond);
 
 void BM_ReadSelection(benchmark::State& s) {
     Dati& d = dati();

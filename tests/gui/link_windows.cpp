@@ -26,19 +26,6 @@ using namespace klb;
 using namespace klb::gui;
 
 namespace {
-// Runs `azione` on the next condition window once it is on screen.
-template <class F>
-void suFinestra(F azione) {
-    osservaFinestraCondizione = [azione](QDialog* d) {
-        // Copied before the observer (and this closure) is dropped.
-        F a = azione;
-        osservaFinestraCondizione = nullptr;
-        QTimer::singleShot(0, d, [d, azione = std::move(a)] {
-            azione(d);
-            if (d->isVisible()) d->QDialog::done(0);
-        });
-    };
-}
 
 // Conditions in play with accepted values: the parity counts, the sums,
 // the extreme distance.
@@ -86,7 +73,7 @@ private slots:
                                    "Punti tra Condizioni:"}}) {
             bool aperta = false;
             const Voce voce = v;
-            suFinestra([&aperta, voce](QDialog* d) {
+            test::suFinestraCondizione([&aperta, voce](QDialog* d) {
                 auto* l = qobject_cast<GroupConditionDialog*>(d);
                 QVERIFY(l);
                 QCOMPARE(l->tipo(), voce.tipo);
@@ -105,7 +92,7 @@ private slots:
         MainWindow w(*g.s);
         TabelleCondizioni& t = g.s->condizioni;
         condizioni(t);
-        suFinestra([&](QDialog* dd) {
+        test::suFinestraCondizione([&](QDialog* dd) {
             auto* d = qobject_cast<GroupConditionDialog*>(dd);
             QCOMPARE(codici(d->elencoLiberi()), (std::vector<int>{1, 3, 111, 112, 115}));
             // Link 1: 111 then 1, in the order moved.
@@ -173,7 +160,7 @@ private slots:
         ricostruisciGruppi(t);
         const TabelleCondizioni prima = t;
         for (int modo = 0; modo < 2; ++modo) {
-            suFinestra([&](QDialog* dd) {
+            test::suFinestraCondizione([&](QDialog* dd) {
                 auto* d = qobject_cast<GroupConditionDialog*>(dd);
                 aggiungi(d, 115);
                 d->scegliLimite(2, 1, 4);
@@ -188,7 +175,7 @@ private slots:
         // Only a bound across links changed: OK still reports it.
         t.LinkCondizioni[50][2] = 0;
         ricostruisciGruppi(t);
-        suFinestra([&](QDialog* dd) {
+        test::suFinestraCondizione([&](QDialog* dd) {
             qobject_cast<GroupConditionDialog*>(dd)->scegliLimite(2, 1, 3);
             qobject_cast<GroupConditionDialog*>(dd)->premiOK();
         });
@@ -207,14 +194,14 @@ private slots:
         ricostruisciGruppi(t);
         bool sommaAperta = false;
         QString avviso;
-        suFinestra([&](QDialog* dd) {
+        test::suFinestraCondizione([&](QDialog* dd) {
             auto* d = qobject_cast<GroupConditionDialog*>(dd);
             // The score range from the members' tables: 150 + 50 .. 350 + 200.
             QCOMPARE(d->limite(0, 0)->itemText(0), QString("200"));
             QCOMPARE(d->limite(0, 1)->itemText(d->limite(0, 1)->count() - 1), QString("550"));
             // "Somma Pari" opens on its own row; clearing it takes it out of
             // play, and the quadro lists it no more.
-            suFinestra([&](QDialog* s) {
+            test::suFinestraCondizione([&](QDialog* s) {
                 auto* v = qobject_cast<ValueConditionDialog*>(s);
                 QVERIFY(v);
                 QCOMPARE(v->rigaCorrente(), 1);
@@ -252,7 +239,7 @@ private slots:
         const auto file = g.s->dati.resolve(kFileSelezione);
         QVERIFY(writeTextLines(file, test::archivioSintetico(40, 5)));
         for (const char* nome : {"Links", "LinksPunti"}) {
-            suFinestra([&](QDialog* dd) {
+            test::suFinestraCondizione([&](QDialog* dd) {
                 auto* d = qobject_cast<GroupConditionDialog*>(dd);
                 d->comando(5)->click();
                 QVERIFY(d->frameStatistiche()->isVisible());
@@ -299,7 +286,7 @@ private slots:
         s.condizioni.StatoCondStruttura[1][3] = 1;  // three even numbers
         MainWindow w(s);
         w.show();
-        suFinestra([&](QDialog* dd) {
+        test::suFinestraCondizione([&](QDialog* dd) {
             auto* d = qobject_cast<GroupConditionDialog*>(dd);
             QVERIFY(d->framSviluppo()->isVisible());
             aggiungi(d, 1);  // link 1 {1}, no failure allowed
