@@ -13,6 +13,7 @@
 #include <QRegularExpressionValidator>
 #include <QSplitter>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/archive/draw_entry.h"
 #include "core/archive/publish_export.h"
@@ -178,9 +179,15 @@ void ArchiveEditorWindow::riempiGriglia() {
             case 4:
                 w = fm.horizontalAdvance("0.000.000.000      0.000.000.000") + 16;
                 break;
-            default:
-                w = qBound(40, fm.horizontalAdvance(h) / 2 + 16, 110);
+            default: {
+                // Headers wrap on two lines: half the text, but never less
+                // than its longest word.
+                w = fm.horizontalAdvance(h) / 2 + 16;
+                for (const QString& parola : h.split(' ', Qt::SkipEmptyParts))
+                    w = std::max(w, fm.horizontalAdvance(parola) + 16);
+                w = qBound(40, w, 160);
                 break;
+            }
         }
         grid_->setColumnWidth(c, w);
         grid_->setColumnAlignment(c, c == 4 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
