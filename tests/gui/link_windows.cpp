@@ -16,6 +16,7 @@
 #include "core/archive_synth.h"
 #include "gui/common/GridWidget.h"
 #include "gui/conditions/ConditionOpener.h"
+#include "gui/conditions/ConditionsPanel.h"
 #include "gui/conditions/LinkWindows.h"
 #include "gui/conditions/ValueConditionDialog.h"
 #include "gui/guitestutil.h"
@@ -84,6 +85,18 @@ private slots:
             });
             w.azione(v.key)->trigger();
             QVERIFY(aperta);
+        }
+        // The "Condizioni:" panel's cells "Link" and "Punti tra Condiz.".
+        auto* pannello = ConditionsPanel::istanza(w);
+        QVERIFY(pannello);
+        for (int riga : {18, 19}) {
+            QString nome;
+            test::suFinestraCondizione([&](QDialog* d) {
+                nome = d->objectName();
+                qobject_cast<GroupConditionDialog*>(d)->premiAnnulla();
+            });
+            pannello->apriFinestraCondizione(1, riga);
+            QCOMPARE(nome, QString(riga == 18 ? "Links" : "LinksPunti"));
         }
     }
 

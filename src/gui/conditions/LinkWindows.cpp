@@ -70,7 +70,6 @@ void GroupConditionDialog::costruisciEditor() {
         g->setMinimumWidth(280);
         l->addWidget(g);
         liste_[static_cast<std::size_t>(i)] = g;
-        titoli_[static_cast<std::size_t>(i)] = nullptr;
         elenchi->addWidget(f, 1);
         connect(g, &QTableWidget::currentCellChanged, this, [this, i](int r, int, int pr, int) {
             GridWidget* g = liste_[static_cast<std::size_t>(i)];

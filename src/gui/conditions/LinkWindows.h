@@ -69,7 +69,6 @@ private:
     bool apertura_ = true;
     std::vector<int> righe_[2];  // codes as listed
     std::array<GridWidget*, 2> liste_{};
-    std::array<QLabel*, 2> titoli_{};
     std::array<QPushButton*, 6> comandi_{};
     std::array<QComboBox*, 6> combo_{};
     std::array<CoppiaDaA, 3> applicati_{};  // `UltimiValoriCombo`
