@@ -21,6 +21,7 @@
 #include "gui/conditions/ValueConditionDialog.h"
 #include "gui/guitestutil.h"
 #include "gui/shell/CommandKeys.h"
+#include "gui/shell/HelpWindow.h"
 #include "gui/shell/MainWindow.h"
 
 using namespace klb;
@@ -80,6 +81,7 @@ private slots:
                 QCOMPARE(l->tipo(), voce.tipo);
                 QCOMPARE(l->windowTitle(), QString(voce.titolo));
                 QVERIFY(l->frameStatistiche()->isHidden());
+                QCOMPARE(paginaHelp(l), QString("link.html"));
                 aperta = true;
                 l->premiAnnulla();
             });
