@@ -114,6 +114,8 @@ ArchiveEditorWindow::ArchiveEditorWindow(Sessione& s, QWidget* parent) : QDialog
 
     auto* grande = new QGroupBox(this);  // `FramGrande`
     auto* gl = new QHBoxLayout(grande);
+    // The entry boxes keep their room; the histogram gives way first.
+    entrata->setMinimumWidth(entrata->minimumSizeHint().width());
     gl->addWidget(entrata);
     auto* istoBox = new QGroupBox("Valori da 0 a 6 della colonna scelta", grande);
     auto* il = new QVBoxLayout(istoBox);
@@ -143,6 +145,9 @@ ArchiveEditorWindow::ArchiveEditorWindow(Sessione& s, QWidget* parent) : QDialog
             [this](int, int, Qt::MouseButton) { aggiornaStatistiche(); });
     grid_->installEventFilter(this);
 
+    // Never narrower than what the layout needs at this font, so no box
+    // slides under its neighbour.
+    setMinimumSize(minimumSize().expandedTo(lay->minimumSize()));
     resize(qMax(minimumWidth(), 1100), qMax(minimumHeight(), 680));
     ripristinaPosizione(this, s_.impostazioni, kPosizione);
 

@@ -75,9 +75,9 @@ LevelsDialog::LevelsDialog(MainWindow& w, QWidget* parent) : QDialog(parent), w_
     // Widths from the font: the headers ("Liv. inser.", "Somma Liv.") and
     // five-digit bounds must show whole at any font size.
     const QFontMetrics fm(first_->font());
-    auto larga = [&fm](std::initializer_list<const char*> testi, int minimo) {
+    auto larga = [&fm](std::initializer_list<QString> testi, int minimo) {
         int w = minimo;
-        for (const char* t : testi) w = std::max(w, fm.horizontalAdvance(QString::fromUtf8(t)) + 12);
+        for (const QString& t : testi) w = std::max(w, fm.horizontalAdvance(t) + 12);
         return w;
     };
     const int numero = larga({"-00000"}, 53);
@@ -88,8 +88,8 @@ LevelsDialog::LevelsDialog(MainWindow& w, QWidget* parent) : QDialog(parent), w_
     first_->setColumnWidth(3, uso);
     first_->setFixedWidth(c0 + 2 * numero + uso + first_->style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
                           2 * first_->frameWidth() + 4);
-    second_->setColumnWidth(0, larga({"N\xC2\xB0", "40"}, 22));
-    for (int c = 1; c <= 40; ++c) second_->setColumnWidth(c, larga({"M"}, 16));
+    second_->setColumnWidth(0, larga({QString::fromUtf8("N\xC2\xB0"), "40"}, 22));
+    for (int c = 1; c <= 40; ++c) second_->setColumnWidth(c, larga({lettera(c, true)}, 16));
     for (int c = 41; c <= 42; ++c) second_->setColumnWidth(c, numero);
     second_->setColumnWidth(43, larga({"Somma Liv."}, 53));
     connect(second_, &QTableWidget::cellClicked, this, [this](int r, int c) {
