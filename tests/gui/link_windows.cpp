@@ -320,6 +320,30 @@ private slots:
         QCOMPARE(s.sistema.NumColonne, 0);
         QCOMPARE(int(s.condizioni.LinkCondizioni[1][1]), 0);
     }
+    // A link emptied by moving its conditions out leaves no gap behind OK:
+    // the engines read the links as 1..n.
+    void okLeavesNoEmptyLinkBetweenLinks() {
+        test::GuiSession g;
+        MainWindow w(*g.s);
+        TabelleCondizioni& t = g.s->condizioni;
+        condizioni(t);
+        t.LinkCondizioni[111][1] = 111;
+        t.LinkCondizioni[1][2] = 1;
+        t.ErroriAmmessiLink[2][2] = 1;
+        ricostruisciGruppi(t);
+        test::suFinestraCondizione([&](QDialog* dd) {
+            auto* d = qobject_cast<GroupConditionDialog*>(dd);
+            d->selezionaRiga(1, rigaDi(d->elencoMembri(), 111));
+            d->comando(0)->click();
+            QVERIFY(codici(d->elencoMembri()).empty());
+            d->premiOK();
+        });
+        QVERIFY(apriFinestraCondizione(w, "Links", -1));
+        QCOMPARE(int(t.LinkCondizioni[1][1]), 1);
+        QCOMPARE(int(t.ErroriAmmessiLink[2][1]), 1);
+        QCOMPARE(int(t.LinkAttiva[1]), 1);
+        QCOMPARE(int(t.LinkAttiva[2]), 0);
+    }
 };
 
 QTEST_MAIN(LinkWindowsTest)
