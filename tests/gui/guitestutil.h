@@ -13,6 +13,7 @@
 
 #include "core/session/services.h"
 #include "core/session/session.h"
+#include "gui/conditions/ConditionOpener.h"
 #include "gui/shell/AvvisoDialog.h"
 
 namespace klb::test {
@@ -68,6 +69,20 @@ inline int paginePdf(const QString& file) {
     int n = 0;
     for (auto it = pagina.globalMatch(QString::fromLatin1(f.readAll())); it.hasNext(); it.next()) ++n;
     return n;
+}
+
+// Runs `azione` on the next condition window the opener shows, once it is
+// on screen; a window `azione` leaves open is closed after it.
+template <class F>
+void suFinestraCondizione(F azione) {
+    gui::osservaFinestraCondizione = [azione](QDialog* d) {
+        F a = azione;  // copied before the observer (this closure) is dropped
+        gui::osservaFinestraCondizione = nullptr;
+        QTimer::singleShot(0, d, [d, azione = std::move(a)] {
+            azione(d);
+            if (d->isVisible()) d->done(0);
+        });
+    };
 }
 
 }  // namespace klb::test
