@@ -2,6 +2,7 @@
 // Helpers for the Qt tests: a session on a temporary data root, an answer
 // to the next message box, the pages of a printed PDF.
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -16,6 +17,13 @@
 #include "gui/shell/AvvisoDialog.h"
 
 namespace klb::test {
+
+// With KLB_SCREENSHOTS set to a folder, the widget is saved there as a
+// picture (to look at a window as the tests leave it).
+inline void salvaSchermata(QWidget& w, const char* nome) {
+    const QByteArray dir = qgetenv("KLB_SCREENSHOTS");
+    if (!dir.isEmpty()) w.grab().save(QDir(QString::fromLocal8Bit(dir)).filePath(nome));
+}
 
 struct GuiSession {
     QTemporaryDir dir;
@@ -53,21 +61,6 @@ inline void rispondiAvviso(int b, QString* testo = nullptr) {
     t->start(10);
 }
 
-// Runs `azione` on the condition window the opener is about to show, once
-// it is on screen; a window `azione` left open is closed without "OK".
-template <class F>
-void suFinestraCondizione(F azione) {
-    gui::osservaFinestraCondizione = [azione](QDialog* d) {
-        // Resetting the observer destroys this closure: keep a copy first.
-        auto a = azione;
-        gui::osservaFinestraCondizione = nullptr;
-        QTimer::singleShot(0, d, [d, a] {
-            a(d);
-            if (d->isVisible()) d->done(0);
-        });
-    };
-}
-
 // The pages of a PDF file the program printed (-1 when it cannot be read).
 inline int paginePdf(const QString& file) {
     QFile f(file);
@@ -76,6 +69,20 @@ inline int paginePdf(const QString& file) {
     int n = 0;
     for (auto it = pagina.globalMatch(QString::fromLatin1(f.readAll())); it.hasNext(); it.next()) ++n;
     return n;
+}
+
+// Runs `azione` on the next condition window the opener shows, once it is
+// on screen; a window `azione` leaves open is closed after it.
+template <class F>
+void suFinestraCondizione(F azione) {
+    gui::osservaFinestraCondizione = [azione](QDialog* d) {
+        F a = azione;  // copied before the observer (this closure) is dropped
+        gui::osservaFinestraCondizione = nullptr;
+        QTimer::singleShot(0, d, [d, azione = std::move(a)] {
+            azione(d);
+            if (d->isVisible()) d->done(0);
+        });
+    };
 }
 
 }  // namespace klb::test
