@@ -398,6 +398,31 @@ private slots:
         });
         w.azione(cmd::ElaborazioneCondizioniUno)->trigger();
     }
+
+    void screenshot() {
+        // Saved only on request: KLB_SCREENSHOT=<prefix>.
+        const QByteArray out = qgetenv("KLB_SCREENSHOT");
+        if (out.isEmpty()) QSKIP("no screenshot requested");
+        test::GuiSession g;
+        g.s->impostazioni.CalcoloLibero = 1;
+        QVERIFY(writeTextLines(g.s->dati.resolve(kFileSelezione),
+                               {"01-02-03-04-05-060712-01-202001", "03-11-25-40-62-880713-02-202001"}));
+        g.s->archivio.NumColVincenti = 2;
+        g.s->condizioni.StatoCondStruttura[1][3] = 1;
+        g.s->condizioni.StatoCondStruttura[2][2] = 2;
+        g.s->condizioni.LivelliCondStruttura[2][2] = 3;
+        MainWindow w(*g.s);
+        for (const char* k : {cmd::ElaborazioneCondizioniUno, cmd::CondizioniResto, cmd::CondizioniPari,
+                              cmd::CondizioniSequenze, cmd::CondizioniGemelli}) {
+            suFinestra([&, k](CountConditionDialog* d) {
+                d->commutaStatistiche();
+                QTest::qWait(100);
+                d->grab().save(QString::fromLocal8Bit(out) + QString(k).section('.', 1) + ".png");
+                d->premiAnnulla();
+            });
+            w.azione(k)->trigger();
+        }
+    }
 };
 
 QTEST_MAIN(CountConditionsTest)

@@ -576,6 +576,8 @@ void ConditionDialog::preparaStatisticheConteggi(int primo, int ultimo, int larg
         anni_->setColumnWidthTwips(c, larghezzaAnno);
         anni_->setColumnAlignment(c, Qt::AlignCenter);
     }
+    // Room for a few years and "Media" below the headings.
+    anni_->setMinimumHeight(5 * stats_->rowHeight(0) + 2 * anni_->frameWidth() + 4);
     if (!anniCollegati_) {
         anniCollegati_ = true;
         connect(anni_, &GridWidget::cellPressed, this, [this](int r, int c, Qt::MouseButton) {
@@ -625,6 +627,7 @@ void ConditionDialog::mostraStatisticheConteggi(const StatisticheCondizione& st)
         anni_->scrollToBottom();
         anni_->setCurrentCell(r, 0);
     }
+    anni_->widenColumnsToText();
     frame3_->show();
     erroreStat_->setText(q(st.errore));
     erroreStat_->setVisible(!st.errore.empty());

@@ -143,6 +143,7 @@ void CountConditionDialog::costruisciGriglia() {
                            : tipo_ == FinestraConteggio::Resti    ? "MSFlResto"
                            : tipo_ == FinestraConteggio::Sequenze ? "MSFlCondizione"
                                                                   : "MSFColFilRis");
+    valori_->setSelectionMode(QAbstractItemView::NoSelection);
     valori_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     valori_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     const int alto = tipo_ == FinestraConteggio::Sequenze ? 490 : tipo_ == FinestraConteggio::Parita ? 420 : 360;
@@ -256,6 +257,7 @@ void CountConditionDialog::costruisciGriglia() {
             if (tipo_ == FinestraConteggio::Sequenze) {
                 elenco_ = new GridWidget(4, 1, this);
                 elenco_->setObjectName("MSFlexGrid6");
+                elenco_->setSelectionMode(QAbstractItemView::NoSelection);
                 elenco_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
                 elenco_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
                 elenco_->setColumnWidthTwips(0, 1700);
