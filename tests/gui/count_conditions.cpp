@@ -26,18 +26,9 @@ using namespace klb;
 using namespace klb::gui;
 
 namespace {
-// Runs `azione` on the next condition window once it is on screen.
 template <class F>
 void suFinestra(F azione) {
-    osservaFinestraCondizione = [azione](QDialog* d) {
-        // Copied out first: clearing the observer destroys this lambda.
-        auto a = azione;
-        osservaFinestraCondizione = nullptr;
-        QTimer::singleShot(0, d, [d, azione = std::move(a)] {
-            azione(qobject_cast<CountConditionDialog*>(d));
-            if (d->isVisible()) d->QDialog::done(0);
-        });
-    };
+    test::suFinestraCondizione<CountConditionDialog>(std::move(azione));
 }
 std::vector<int> codici(CountConditionDialog* d) {
     std::vector<int> v;
@@ -394,6 +385,17 @@ private slots:
             QCOMPARE(st->text(3, 2), QString("1"));  // 1 3 5 7 20 40: two
             QCOMPARE(st->text(4, 0), QString("4"));
             QCOMPARE(g.s->condizioni.IndiceCondizione, 14);
+            // A heading click sorts the years down, the next one up; "Media"
+            // stays last with its figures.
+            GridWidget* anni = d->grigliaAnni();
+            QCOMPARE(anni->rowCount(), 4);
+            emit anni->cellPressed(0, 0, Qt::LeftButton);
+            QCOMPARE(anni->text(1, 0), QString("2021"));
+            QCOMPARE(anni->text(3, 0), QString("Media"));
+            QCOMPARE(anni->text(3, 4), QString("0,50"));
+            emit anni->cellPressed(0, 0, Qt::LeftButton);
+            QCOMPARE(anni->text(1, 0), QString("2020"));
+            QCOMPARE(anni->text(3, 0), QString("Media"));
             d->premiAnnulla();
         });
         w.azione(cmd::ElaborazioneCondizioniUno)->trigger();
