@@ -73,9 +73,11 @@ CountConditionDialog::CountConditionDialog(MainWindow& w, FinestraConteggio tipo
     toccata_.fill(false, descrizione().numeroRighe());
     costruisciGriglia();
     int inizio = 0;
-    if (tipo == FinestraConteggio::Sequenze)
-        inizio = std::clamp(sessione().condizioni.IndiceCondizione - descrizione().righe[0].codice, 0,
-                            descrizione().numeroRighe() - 1);
+    // The sequences window opens on the code asked for (its group's first
+    // code when the index names no code of a group).
+    const int indice = sessione().condizioni.IndiceCondizione;
+    if (tipo == FinestraConteggio::Sequenze && primoCodiceGruppo(indice) != 0)
+        inizio = std::clamp(indice - descrizione().righe[0].codice, 0, descrizione().numeroRighe() - 1);
     riga_ = inizio;
     ridisegna();
     mostraRiga(inizio);
