@@ -402,9 +402,8 @@ private slots:
     }
 
     void screenshot() {
-        // Saved only on request: KLB_SCREENSHOT=<prefix>.
-        const QByteArray out = qgetenv("KLB_SCREENSHOT");
-        if (out.isEmpty()) QSKIP("no screenshot requested");
+        // Saved only on request: KLB_SCREENSHOTS=<folder>.
+        if (qgetenv("KLB_SCREENSHOTS").isEmpty()) QSKIP("no screenshot requested");
         test::GuiSession g;
         g.s->impostazioni.CalcoloLibero = 1;
         QVERIFY(writeTextLines(g.s->dati.resolve(kFileSelezione),
@@ -419,7 +418,7 @@ private slots:
             suFinestra([&, k](CountConditionDialog* d) {
                 d->commutaStatistiche();
                 QTest::qWait(100);
-                d->grab().save(QString::fromLocal8Bit(out) + QString(k).section('.', 1) + ".png");
+                test::salvaSchermata(*d, (QString(k).section('.', 1) + ".png").toUtf8().constData());
                 d->premiAnnulla();
             });
             w.azione(k)->trigger();
