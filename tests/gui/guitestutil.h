@@ -72,17 +72,24 @@ inline int paginePdf(const QString& file) {
 }
 
 // Runs `azione` on the next condition window the opener shows, once it is
-// on screen; a window `azione` leaves open is closed after it.
-template <class F>
+// on screen, cast to T (null when it is another kind); a window the action
+// leaves open (a refused check) is closed afterwards.
+template <class T, class F>
 void suFinestraCondizione(F azione) {
     gui::osservaFinestraCondizione = [azione](QDialog* d) {
-        F a = azione;  // copied before the observer (this closure) is dropped
+        // Copied out first: clearing the observer destroys this lambda.
+        auto a = azione;
         gui::osservaFinestraCondizione = nullptr;
         QTimer::singleShot(0, d, [d, azione = std::move(a)] {
-            azione(d);
+            azione(qobject_cast<T*>(d));
             if (d->isVisible()) d->done(0);
         });
     };
+}
+// The same on the window as a plain dialog.
+template <class F>
+void suFinestraCondizione(F azione) {
+    suFinestraCondizione<QDialog>(std::move(azione));
 }
 
 }  // namespace klb::test

@@ -169,6 +169,15 @@ protected:
     // Pattern windows always report the conditions as changed on "OK".
     bool segnalaSempre = false;
 
+    // The count windows' statistics: the per-value grid without "%Uscit"
+    // over the values primo..ultimo, the per-year table (a heading click
+    // sorts it, "Media" staying last) and the archive figures of the
+    // current row, "Media" cut to `larghezzaMedia` characters.
+    void preparaStatisticheConteggi(int primo, int ultimo, int larghezzaAnno);
+    StatisticheCondizione statisticheConteggi(int riga);
+    void mostraStatisticheConteggi(const StatisticheCondizione& st);
+    void ordinaAnni(int col);
+
     void closeEvent(QCloseEvent* e) override;
     void reject() override;
 
@@ -209,6 +218,8 @@ private:
     bool calcoloEseguito_ = false;
     int richiesti_ = 0;
     int ordine_ = 0;  // `OrdineStatistiche`
+    int ordineAnni_ = 0;  // `OrdineAnni`
+    bool anniCollegati_ = false;
     QMetaObject::Connection fine_;
 };
 
