@@ -19,6 +19,7 @@ constexpr Intervallo kFinestre[] = {
     {51, 61, "CondizTre", 0, 51},
     {23, 33, "SequeleDue", 0, 23},
     {0, 0, "ColonneFiltro", 0, 1},
+    {241, 241, "ColAndOr", 0, 1},
 };
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include "gui/conditions/ConditionOpener.h"
 #include "gui/conditions/PatternConditionDialog.h"
 #include "gui/conditions/ValueConditionDialog.h"
+#include "gui/filters/ColAndOrWindow.h"
 #include "gui/shell/CommandKeys.h"
 #include "gui/shell/MainCommands.h"
 #include "gui/shell/MainWindow.h"
@@ -46,6 +47,7 @@ void installaFinestreCondizione(MainWindow& w) {
     voce(w, cmd::CondizioniCasella, "Condizioni3");
     voce(w, cmd::CondizioniDistanza, "CondizioniTre");
     voce(w, cmd::CondizioniBaricentro, "CondBaricentro");
+    installaFinestraQuadri(w);
 }
 
 }  // namespace klb::gui

@@ -9,6 +9,7 @@
 #include <array>
 #include <functional>
 
+#include "core/conditions/condition_dialog.h"
 #include "core/filters/filter_stats.h"
 #include "core/filters/filter_tools.h"
 
@@ -38,6 +39,15 @@ GridWidget* grigliaPresenze(QWidget* parent, int larghezzaTitoli, int larghezzaV
 // A level list (`CombRec` for the points, `CombRec2` for the consecutives).
 QComboBox* listaLivelli(QWidget* parent, int misura, int valore);
 
+// The per-year table of the statistics panel: "Anno", the counts of the
+// values 0..6 per year, then "Media".
+void riempiTabellaAnni(GridWidget* g, const StatisticheCondizione& st);
+// A header click on it: descending, then ascending (`verso` per column);
+// "Media" stays the last row.
+void ordinaTabellaAnni(GridWidget* g, int colonna, std::array<int, 8>& verso);
+// "Distr.Sistema": column 0 of rows 1..7 of the statistics grid.
+void riempiDistribuzione(GridWidget* g, const DistribuzioneFiltro& d);
+
 // `ColonneFiltroMatr`: "Matrici", "Vincenti", "Sistemi", "File di Testo".
 class SorgenteImportDialog : public QDialog {
     Q_OBJECT
@@ -50,13 +60,14 @@ private:
     QButtonGroup* gruppo_ = nullptr;
 };
 
-// `GestioneColFiltro`: the saved matrices (andor\*.cac) or systems
-// (klb\*.cna). In the systems list nothing can be deleted: a system's column
-// file belongs to the system.
+// `GestioneColFiltro`: the saved matrices (andor\*.cac, a quadro's
+// andor\*.car) or systems (klb\*.cna). In the systems list nothing can be
+// deleted: a system's column file belongs to the system.
 class GestioneColFiltroDialog : public QDialog {
     Q_OBJECT
 public:
-    GestioneColFiltroDialog(const DataRoot& root, Impostazioni& imp, bool sistemi,
+    enum class Elenco { Matrici, MatriciQuadro, Sistemi };
+    GestioneColFiltroDialog(const DataRoot& root, Impostazioni& imp, Elenco elenco,
                             QWidget* parent = nullptr);
     // The chosen name with its extension, empty when cancelled.
     QString scelto() const { return scelto_; }
@@ -70,8 +81,10 @@ protected:
 
 private:
     void riempi();
+    QString estensione() const;
     const DataRoot& root_;
     Impostazioni& imp_;
+    Elenco elenco_;
     bool sistemi_;
     QString scelto_;
     GridWidget* lista_ = nullptr;
@@ -80,12 +93,14 @@ private:
 };
 
 // `ColFilUscite` / `ColFilUsciteSistem`: the states and levels of points and
-// consecutives to give to a range of rows.
+// consecutives to give to a range of rows. For a quadro's sheet
+// (`ColAndOrUscite` / `ColAndOrUsciteSist`) only the accepted hit counts.
 class PresenzeDialog : public QDialog {
     Q_OBJECT
 public:
     enum class Modo { Vincenti, Sistema, Punteggio, Testo };
-    PresenzeDialog(Modo modo, int totaleRighe, Impostazioni& imp, QWidget* parent = nullptr);
+    PresenzeDialog(Modo modo, int totaleRighe, Impostazioni& imp, QWidget* parent = nullptr,
+                   TipoFoglio tipo = TipoFoglio::Filtro);
     const ImpostazioniPresenze& impostazioni() const { return imp_; }
     int da() const;
     int a() const;
@@ -105,6 +120,7 @@ protected:
 private:
     void dipingi();
     Modo modo_;
+    TipoFoglio tipo_;
     Impostazioni& set_;
     ImpostazioniPresenze imp_;
     GridWidget* griglia_ = nullptr;
