@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
@@ -21,6 +22,7 @@
 #include "gui/shell/AvvisoDialog.h"
 #include "gui/shell/CommandKeys.h"
 #include "gui/shell/MainWindow.h"
+#include "gui/system/ForecastWindow.h"
 
 using namespace klb;
 using namespace klb::gui;
@@ -136,6 +138,39 @@ private slots:
         });
         w.azione(cmd::CondizioniQuadriAndOr)->trigger();
         QVERIFY(q == prima);
+    }
+
+    // With immediate calculation on, each edit develops the system under the
+    // quadro as the grid shows it; "Annulla" then drops what was developed.
+    void immediateDevelopmentFollowsTheQuadro() {
+        test::GuiSession g;
+        Sessione& s = *g.s;
+        s.impostazioni.CalcoloLibero = 1;
+        s.impostazioni.TipoElaborazione = 1;
+        MainWindow w(s);
+        w.show();
+        for (int n = 1; n <= 9; ++n) s.sistema.StatoNumeriPronostico[static_cast<std::size_t>(n)] = 1;
+        suFinestra([&](ColAndOrWindow* f) {
+            QVERIFY(!f->framSviluppo()->isHidden());
+            f->logica(0)->click();
+            colonna(f, {1, 2}, {0});
+            f->scegliLimite(0, 1);  // AND, scored once: neither 1 nor 2, the columns of 3..9
+            QTRY_VERIFY_WITH_TIMEOUT(f->calcoliRichiesti() >= 1 && !f->calcoloInCorso(), 20000);
+            QTRY_COMPARE_WITH_TIMEOUT(s.sistema.NumColonne, 7, 20000);
+            // An empty quadro switched on (an OR quadro with no accepted
+            // count would reject every column) plays no part in the run.
+            const int prima = f->calcoliRichiesti();
+            QVERIFY(f->cambiaQuadro(2));
+            QVERIFY(f->attivazione()->isChecked());
+            QTRY_VERIFY_WITH_TIMEOUT(f->calcoliRichiesti() > prima && !f->calcoloInCorso(), 20000);
+            QTRY_COMPARE_WITH_TIMEOUT(s.sistema.NumColonne, 7, 20000);
+            QCOMPARE(int(s.filtri.quadri.QuadroAttivo[2]), 1);
+            f->premiAnnulla();
+        });
+        QVERIFY(apriFinestraCondizione(w, "ColAndOr", 1));
+        QCOMPARE(s.sistema.NumColonne, 0);
+        QCOMPARE(s.filtri.quadri.QuadroNumColonne[1], 0);
+        s.sistema.SistemaModificato = 0;
     }
 
     void matrixSavedAndLoadedThroughTheChooser() {
