@@ -119,16 +119,8 @@ void ColAndOrWindow::costruisciEditori() {
 
     auto* centro = new QHBoxLayout;
     modello_ = new FilterSheetModel(foglio_, this);
-    grande_ = new QTableView(this);
-    grande_->setObjectName("MSFGrande");
-    grande_->setModel(modello_);
-    grande_->verticalHeader()->hide();
-    grande_->verticalHeader()->setDefaultSectionSize(18);
-    grande_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grande_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    const int larghezze[] = {500, 4400, 900};
-    for (int c = 0; c < 3; ++c) grande_->setColumnWidth(c, larghezze[c] * 96 / 1440);
-    grande_->setMinimumSize(5900 * 96 / 1440, 200);
+    grande_ = vistaFoglio(this, modello_, {500, 4400, 900});
+    grande_->setMinimumWidth(5900 * 96 / 1440);
     grande_->installEventFilter(this);
     connect(grande_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& i, const QModelIndex&) {
@@ -139,20 +131,7 @@ void ColAndOrWindow::costruisciEditori() {
     centro->addWidget(grande_, 1);
 
     auto* destra = new QVBoxLayout;
-    quadrante_ = new GridWidget(9, 10, this);
-    quadrante_->setObjectName("MSFQuadrante");
-    for (int r = 0; r < 9; ++r) {
-        quadrante_->setRowHeightTwips(r, 260);
-        for (int c = 0; c < 10; ++c) quadrante_->setText(r, c, " " + QString::number(10 * r + c + 1));
-    }
-    for (int c = 0; c < 10; ++c) {
-        quadrante_->setColumnWidthTwips(c, 480);
-        quadrante_->setColumnAlignment(c, Qt::AlignCenter);
-    }
-    quadrante_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    quadrante_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    quadrante_->setFixedSize(quadrante_->horizontalHeader()->length() + 4,
-                             quadrante_->verticalHeader()->length() + 4);
+    quadrante_ = quadranteNumeri(this);
     connect(quadrante_, &GridWidget::cellPressed, this, [this](int r, int c, Qt::MouseButton b) {
         ultimaCella_ = {0, r, c};
         if (b == Qt::LeftButton) commutaNumero(10 * r + c + 1);
@@ -425,15 +404,7 @@ void ColAndOrWindow::caricaRiga(int riga) {
 }
 
 void ColAndOrWindow::dipingi() {
-    const Sessione& s = sessione();
-    quadrante_->setFilling(true);
-    for (int n = 1; n <= 90; ++n) {
-        QColor c;
-        if (corrente_.numeri[ix(n)] == 1) c = kRosso;
-        else if (s.sistema.StatoNumeriPronostico[ix(n)] >= 1) c = kGrigio;
-        quadrante_->setCellBackground((n - 1) / 10, (n - 1) % 10, c);
-    }
-    quadrante_->setFilling(false);
+    dipingiQuadrante(quadrante_, corrente_.numeri, sessione().sistema.StatoNumeriPronostico);
     for (int h = 0; h <= 6; ++h)
         presenze_->setCellBackground(0, h, corrente_.punti[ix(h)] == 1 ? kCelestino : QColor());
     texstati_->setText(QString(" %1").arg(contaNumeri(corrente_.numeri)));
@@ -574,19 +545,14 @@ bool ColAndOrWindow::eventFilter(QObject* o, QEvent* e) {
         eliminaSelezionate();
         return true;
     }
-    if (e->type() == QEvent::KeyPress && (o == quadrante_ || o == presenze_ || o == quadriOr_)) {
+    if (o == quadrante_ && e->type() == QEvent::KeyPress &&
+        tastoQuadrante(quadrante_, static_cast<QKeyEvent*>(e), [this](int n, int st) { segnaNumero(n, st); }))
+        return true;
+    if (e->type() == QEvent::KeyPress && (o == presenze_ || o == quadriOr_)) {
         const auto* k = static_cast<QKeyEvent*>(e);
         const QString t = k->text();
         const bool togli = k->key() == Qt::Key_Backspace || t == "-" || t == "C" || t == "c";
         const bool metti = t == " " || t == "+" || t == "S" || t == "s";
-        if (o == quadrante_ && (togli || metti)) {
-            // Marks the current number and moves on to the next (90 to 1).
-            const int n = 10 * quadrante_->currentRow() + quadrante_->currentColumn() + 1;
-            segnaNumero(n, metti ? 1 : 0);
-            const int dopo = n % 90;
-            quadrante_->setCurrentCell(dopo / 10, dopo % 10);
-            return true;
-        }
         if (o == presenze_ && (togli || metti)) {
             const int h = std::max(presenze_->currentColumn(), 0);
             cambiaStatoValore(corrente_, 0, h, togli ? 3 : 1);
@@ -607,15 +573,8 @@ bool ColAndOrWindow::eventFilter(QObject* o, QEvent* e) {
 }
 
 void ColAndOrWindow::eliminaSelezionate() {
-    int da = rigaCorrente_, a = rigaCorrente_;
-    for (const QModelIndex& i : grande_->selectionModel()->selectedRows()) {
-        da = std::min(da, FilterSheetModel::riga(i));
-        a = std::max(a, FilterSheetModel::riga(i));
-    }
-    const QString riga = da == a ? QString("Eliminare la colonne N°=  %1").arg(da)
-                                 : QString("Eliminare le colonne dalla=  %1 Alla=  %2").arg(da).arg(a);
-    if (Avviso(this, 100, "Elimina Colonne:", "", riga) % 10 != 1) return;
-    eliminaIntervallo(da, a);
+    int da = 0, a = 0;
+    if (confermaEliminazione(this, grande_, rigaCorrente_, da, a)) eliminaIntervallo(da, a);
 }
 
 void ColAndOrWindow::comandoQuadro(int i) {

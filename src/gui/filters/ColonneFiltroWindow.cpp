@@ -119,16 +119,7 @@ QPushButton* ColonneFiltroWindow::comando(int i) const {
 void ColonneFiltroWindow::costruisciEditori() {
     Sessione& s = sessione();
     modello_ = new FilterSheetModel(foglio_, this);
-    grande_ = new QTableView(this);
-    grande_->setObjectName("MSFGrande");
-    grande_->setModel(modello_);
-    grande_->verticalHeader()->hide();
-    grande_->verticalHeader()->setDefaultSectionSize(18);
-    grande_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grande_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    const int larghezze[] = {500, 4500, 1000, 1000, 1900, 1000, 1000, 1900};
-    for (int c = 0; c < 8; ++c) grande_->setColumnWidth(c, larghezze[c] * 96 / 1440);
-    grande_->setMinimumHeight(200);
+    grande_ = vistaFoglio(this, modello_, {500, 4500, 1000, 1000, 1900, 1000, 1000, 1900});
     grande_->installEventFilter(this);
     connect(grande_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& i, const QModelIndex&) {
@@ -141,25 +132,7 @@ void ColonneFiltroWindow::costruisciEditori() {
     auto* framCol = new QGroupBox(this);
     framCol->setObjectName("FramCol");
     auto* basso = new QHBoxLayout(framCol);
-    quadrante_ = new GridWidget(9, 10, framCol);
-    quadrante_->setObjectName("MSFQuadrante");
-    for (int r = 0; r < 9; ++r) {
-        quadrante_->setRowHeightTwips(r, 260);
-        for (int c = 0; c < 10; ++c) quadrante_->setText(r, c, " " + QString::number(10 * r + c + 1));
-    }
-    for (int c = 0; c < 10; ++c) {
-        quadrante_->setColumnWidthTwips(c, 480);
-        quadrante_->setColumnAlignment(c, Qt::AlignCenter);
-    }
-    {
-        QFont f = quadrante_->font();
-        f.setPointSize(8);
-        quadrante_->setFont(f);
-    }
-    quadrante_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    quadrante_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    quadrante_->setFixedSize(quadrante_->horizontalHeader()->length() + 4,
-                             quadrante_->verticalHeader()->length() + 4);
+    quadrante_ = quadranteNumeri(framCol);
     connect(quadrante_, &GridWidget::cellPressed, this, [this](int r, int c, Qt::MouseButton) {
         ultimaCella_ = {0, r, c};
         commutaNumero(10 * r + c + 1);
@@ -284,17 +257,7 @@ void ColonneFiltroWindow::caricaRiga(int riga) {
 }
 
 void ColonneFiltroWindow::dipingi() {
-    const Sessione& s = sessione();
-    quadrante_->setFilling(true);
-    for (int n = 1; n <= 90; ++n) {
-        QColor c;
-        if (corrente_.numeri[static_cast<std::size_t>(n)] == 1) c = kRosso;
-        else if (s.sistema.StatoNumeriPronostico[static_cast<std::size_t>(n)] >= 1) c = kGrigio;
-        else c = Qt::black;
-        quadrante_->setCellBackground((n - 1) / 10, (n - 1) % 10, c);
-        quadrante_->setCellForeground((n - 1) / 10, (n - 1) % 10, Qt::white);
-    }
-    quadrante_->setFilling(false);
+    dipingiQuadrante(quadrante_, corrente_.numeri, sessione().sistema.StatoNumeriPronostico);
     for (int m = 0; m < 2; ++m)
         for (int v = 0; v <= 6; ++v) {
             const int st = corrente_.stati(m)[static_cast<std::size_t>(v)];
@@ -466,21 +429,16 @@ bool ColonneFiltroWindow::eventFilter(QObject* o, QEvent* e) {
         eliminaSelezionate();
         return true;
     }
-    if ((o == quadrante_ || o == stato_) && e->type() == QEvent::KeyPress) {
+    if (o == quadrante_ && e->type() == QEvent::KeyPress &&
+        tastoQuadrante(quadrante_, static_cast<QKeyEvent*>(e), [this](int n, int st) { segnaNumero(n, st); }))
+        return true;
+    if (o == stato_ && e->type() == QEvent::KeyPress) {
         const QString t = static_cast<QKeyEvent*>(e)->text();
         const bool togli = static_cast<QKeyEvent*>(e)->key() == Qt::Key_Backspace ||
                            t == "-" || t == "C" || t == "c";
         const bool metti = t == " " || t == "+" || t == "S" || t == "s";
         const bool cambia = t == "R" || t == "r";
-        if (o == quadrante_ && (togli || metti)) {
-            // Marks the current number and moves on to the next (90 to 1).
-            const int n = 10 * quadrante_->currentRow() + quadrante_->currentColumn() + 1;
-            segnaNumero(n, metti ? 1 : 0);
-            const int dopo = n % 90;
-            quadrante_->setCurrentCell(dopo / 10, dopo % 10);
-            return true;
-        }
-        if (o == stato_ && !t.isEmpty()) {
+        if (!t.isEmpty()) {
             const int r = stato_->currentRow(), c = stato_->currentColumn();
             if (c >= 1 && (togli || metti || cambia)) {
                 cambiaStatoValore(corrente_, r, c - 1, togli ? 3 : metti ? 1 : 0);
@@ -494,14 +452,8 @@ bool ColonneFiltroWindow::eventFilter(QObject* o, QEvent* e) {
 }
 
 void ColonneFiltroWindow::eliminaSelezionate() {
-    int da = rigaCorrente_, a = rigaCorrente_;
-    for (const QModelIndex& i : grande_->selectionModel()->selectedRows()) {
-        da = std::min(da, FilterSheetModel::riga(i));
-        a = std::max(a, FilterSheetModel::riga(i));
-    }
-    const QString riga = da == a ? QString("Eliminare la colonne N°=  %1").arg(da)
-                                 : QString("Eliminare le colonne dalla=  %1 Alla=  %2").arg(da).arg(a);
-    if (Avviso(this, 100, "Elimina Colonne:", "", riga) % 10 != 1) return;
+    int da = 0, a = 0;
+    if (!confermaEliminazione(this, grande_, rigaCorrente_, da, a)) return;
     ultimaRiga_ -= eliminaRighe(foglio_, da, a);
     ultimaRiga_ = std::max(ultimaRiga_, 0);
     righeCambiate();

@@ -5,6 +5,8 @@
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHeaderView>
+#include <QTableView>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -87,6 +89,76 @@ QComboBox* listaLivelli(QWidget* parent, int misura, int valore) {
     p.setColor(QPalette::Button, misura == 0 ? kPunti : kConsecutivi);
     c->setPalette(p);
     return c;
+}
+
+QTableView* vistaFoglio(QWidget* parent, QAbstractItemModel* modello, std::initializer_list<int> larghezze) {
+    auto* v = new QTableView(parent);
+    v->setObjectName("MSFGrande");
+    v->setModel(modello);
+    v->verticalHeader()->hide();
+    v->verticalHeader()->setDefaultSectionSize(18);
+    v->setSelectionBehavior(QAbstractItemView::SelectRows);
+    v->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    int c = 0;
+    for (int l : larghezze) v->setColumnWidth(c++, l * 96 / 1440);
+    v->setMinimumHeight(200);
+    return v;
+}
+
+bool confermaEliminazione(QWidget* parent, QTableView* vista, int corrente, int& da, int& a) {
+    da = a = corrente;
+    for (const QModelIndex& i : vista->selectionModel()->selectedRows()) {
+        da = std::min(da, i.row() + 1);
+        a = std::max(a, i.row() + 1);
+    }
+    const QString riga = da == a ? QString("Eliminare la colonne N°=  %1").arg(da)
+                                 : QString("Eliminare le colonne dalla=  %1 Alla=  %2").arg(da).arg(a);
+    return Avviso(parent, 100, "Elimina Colonne:", "", riga) % 10 == 1;
+}
+
+GridWidget* quadranteNumeri(QWidget* parent) {
+    auto* g = new GridWidget(9, 10, parent);
+    g->setObjectName("MSFQuadrante");
+    for (int r = 0; r < 9; ++r) {
+        g->setRowHeightTwips(r, 260);
+        for (int c = 0; c < 10; ++c) g->setText(r, c, " " + QString::number(10 * r + c + 1));
+    }
+    for (int c = 0; c < 10; ++c) {
+        g->setColumnWidthTwips(c, 480);
+        g->setColumnAlignment(c, Qt::AlignCenter);
+    }
+    QFont f = g->font();
+    f.setPointSize(8);
+    g->setFont(f);
+    g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    g->setFixedSize(g->horizontalHeader()->length() + 4, g->verticalHeader()->length() + 4);
+    return g;
+}
+
+void dipingiQuadrante(GridWidget* g, const Appartenenza& numeri, const std::array<std::int32_t, 91>& pronostico) {
+    g->setFilling(true);
+    for (std::size_t n = 1; n <= 90; ++n) {
+        QColor c;
+        if (numeri[n] == 1) c = kRosso;
+        else if (pronostico[n] >= 1) c = QColor(159, 159, 159);
+        else c = Qt::black;
+        g->setCellBackground(static_cast<int>(n - 1) / 10, static_cast<int>(n - 1) % 10, c);
+        g->setCellForeground(static_cast<int>(n - 1) / 10, static_cast<int>(n - 1) % 10, Qt::white);
+    }
+    g->setFilling(false);
+}
+
+bool tastoQuadrante(GridWidget* g, const QKeyEvent* e, const std::function<void(int n, int stato)>& segna) {
+    const QString t = e->text();
+    const bool togli = e->key() == Qt::Key_Backspace || t == "-" || t == "C" || t == "c";
+    const bool metti = t == " " || t == "+" || t == "S" || t == "s";
+    if (!togli && !metti) return false;
+    const int n = 10 * g->currentRow() + g->currentColumn() + 1;
+    segna(n, metti ? 1 : 0);
+    const int dopo = n % 90;
+    g->setCurrentCell(dopo / 10, dopo % 10);
+    return true;
 }
 
 void riempiTabellaAnni(GridWidget* g, const StatisticheCondizione& st) {

@@ -13,7 +13,10 @@
 #include "core/filters/filter_stats.h"
 #include "core/filters/filter_tools.h"
 
+class QAbstractItemModel;
 class QButtonGroup;
+class QKeyEvent;
+class QTableView;
 class QComboBox;
 class QGroupBox;
 class QProgressBar;
@@ -38,6 +41,21 @@ void mostraAvviso(QWidget* parent, const AvvisoFiltro& a);
 GridWidget* grigliaPresenze(QWidget* parent, int larghezzaTitoli, int larghezzaValori, int altezza);
 // A level list (`CombRec` for the points, `CombRec2` for the consecutives).
 QComboBox* listaLivelli(QWidget* parent, int misura, int valore);
+
+// The sheet's view (`MSFGrande`): whole rows selected, not edited in place,
+// column widths in twips.
+QTableView* vistaFoglio(QWidget* parent, QAbstractItemModel* modello, std::initializer_list<int> larghezze);
+// The rows selected in the view around the current row, ascending, and the
+// question "Elimina Colonne:"; true on "Sì".
+bool confermaEliminazione(QWidget* parent, QTableView* vista, int corrente, int& da, int& a);
+// The board of the 90 numbers (`MSFQuadrante`), 9 rows of 10.
+GridWidget* quadranteNumeri(QWidget* parent);
+// Paints it: a number of the filter column red, one in play grey.
+void dipingiQuadrante(GridWidget* g, const Appartenenza& numeri, const std::array<std::int32_t, 91>& pronostico);
+// The board's keys (Backspace, "-", "C" unmark; blank, "+", "S" mark): the
+// current number is marked (1) or unmarked (0) through `segna`, then the
+// cursor moves on (90 to 1). False for any other key.
+bool tastoQuadrante(GridWidget* g, const QKeyEvent* e, const std::function<void(int n, int stato)>& segna);
 
 // The per-year table of the statistics panel: "Anno", the counts of the
 // values 0..6 per year, then "Media".
