@@ -197,6 +197,8 @@ void ColAndOrWindow::costruisciEditori() {
             connect(c, &QComboBox::activated, this, [this, i](int v) { scegliLimite(i, v); });
         }
         massimi_[ix(f)] = new QLabel(fr);
+        // Room for "Min= 0  Max= 6000".
+        massimi_[ix(f)]->setMinimumWidth(massimi_[ix(f)]->fontMetrics().horizontalAdvance("Min= 0  Max= 6000 "));
         g->addWidget(massimi_[ix(f)], 2, 0, 1, 2);
         impostazioni->addWidget(fr);
     }
