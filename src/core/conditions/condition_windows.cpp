@@ -29,6 +29,7 @@ constexpr Intervallo kFinestre[] = {
     {34, 35, "ConBuconero", 0, 34},
     {36, 37, "ConBuconero", 0, 36},
     {63, 64, "ConBuconero", 0, 63},
+    {241, 241, "ColAndOr", 0, 1},
 };
 }  // namespace
 

@@ -283,6 +283,7 @@ void ConditionDialog::calcoloImmediato() {
     s_.esecuzioneSviluppo.FinestraDiAvvio = d_.codiceAvvio;
     const bool avviato = f->avviaRicalcoloImmediato();
     ripristinaAttive(d_, s_.condizioni, attive);
+    dopoRichiestaCalcolo();
     if (!avviato) {
         s_.esecuzioneSviluppo.FinestraDiAvvio = 0;
         return;

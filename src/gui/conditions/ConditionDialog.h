@@ -155,6 +155,9 @@ protected:
     virtual void calcoloAvviato(bool) {}
     // Before each run (e.g. packing the patterns, writing the working copy).
     virtual void primaDelCalcolo();
+    // Right after each run was asked (its snapshot taken): undo what
+    // `primaDelCalcolo` changed for the run only.
+    virtual void dopoRichiestaCalcolo() {}
     // "OK" before the checks (e.g. packing).
     virtual void primaDiConfermare() {}
     // "OK" after `primaDiConfermare`: false keeps the window open (an

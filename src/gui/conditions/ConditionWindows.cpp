@@ -7,6 +7,7 @@
 #include "gui/conditions/LinkWindows.h"
 #include "gui/conditions/PatternConditionDialog.h"
 #include "gui/conditions/ValueConditionDialog.h"
+#include "gui/filters/ColAndOrWindow.h"
 #include "gui/shell/CommandKeys.h"
 #include "gui/shell/MainCommands.h"
 #include "gui/shell/MainWindow.h"
@@ -50,6 +51,7 @@ void installaFinestreCondizione(MainWindow& w) {
     voce(w, cmd::CondizioniBaricentro, "CondBaricentro");
     installaFinestreLink(w);
     installaFinestreConteggio(w);
+    installaFinestraQuadri(w);
 }
 
 }  // namespace klb::gui
