@@ -19,6 +19,10 @@ constexpr Intervallo kFinestre[] = {
     {51, 61, "CondizTre", 0, 51},
     {23, 33, "SequeleDue", 0, 23},
     {0, 0, "ColonneFiltro", 0, 1},
+    {78, 78, "CondRitardiVari", 0, 1},
+    {141, 141, "CondizAmbata", 0, 1},
+    {142, 142, "CondizAmbo", 0, 1},
+    {143, 143, "PicchettoSomma", 0, 1},
 };
 }  // namespace
 
