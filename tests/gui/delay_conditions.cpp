@@ -126,6 +126,31 @@ private slots:
         QCOMPARE(g.s->condizioni.LimitiAmbo, TabelleCondizioni{}.LimitiAmbo);  // Annulla
     }
 
+    // The pair grid has the delay 0 too: the text export holds the version
+    // line, two empty lines, the titles and the values 0..3000.
+    void pairStatisticsExportTheirRows() {
+        test::GuiSession g;
+        QVERIFY(writeTextLines(g.s->dati.resolve(kFileSelezione),
+                               {"01-02-03-04-05-060712-01-202001", "01-02-07-08-09-100713-01-202001"}));
+        g.s->archivio.NumColVincenti = 2;
+        MainWindow w(*g.s);
+        const QString file = QString::fromStdString((g.s->dati.root() / "ambo.txt").string());
+        QString prima;
+        suFinestra([&](QDialog* d) {
+            auto* a = static_cast<AmboDialog*>(d);
+            a->commutaStatistiche();
+            prima = a->grigliaStatistiche()->text(1, 2);  // delay 0 of pair 1-2: once
+            test::rispondiAvviso(2);
+            a->esportaTesto(file);
+            a->premiAnnulla();
+        });
+        apriFinestraCondizione(w, "CondizAmbo", -1);
+        QCOMPARE(prima, QString(" 1"));
+        const auto righe = readTextLines(file.toStdString());
+        QVERIFY(righe);
+        QCOMPARE(int(righe->size()), 3 + 1 + 3001);
+    }
+
     void ritardiVariTypedValuesAndOk() {
         test::GuiSession g;
         MainWindow w(*g.s);
@@ -263,6 +288,35 @@ private slots:
         apriFinestraCondizione(w, "PicchettoSomma", -1);
         QCOMPARE(s.condizioni.NumeriColPicchetto, prima.NumeriColPicchetto);
         QCOMPARE(s.condizioni.NumColPicchetto, prima.NumColPicchetto);
+    }
+
+    // An immediate run takes every filter column with numbers: one without
+    // ranges is reported and nothing runs (it would refuse every column).
+    void immediateRunReportsAColumnWithoutRanges() {
+        test::GuiSession g;
+        Sessione& s = *g.s;
+        s.impostazioni.CalcoloLibero = 1;
+        s.impostazioni.TipoElaborazione = 1;
+        for (int n = 1; n <= 8; ++n) s.sistema.StatoNumeriPronostico[static_cast<std::size_t>(n)] = 1;
+        TabelleCondizioni& t = s.condizioni;
+        t.NumColPicchetto = 1;
+        t.NumeriColPicchetto[1][1] = t.NumeriColPicchetto[1][2] = 1;
+        t.IntervalliColPicchetto[1][1] = {0, 0, 5000, 0, 0};
+        t.NumeriColPicchetto[2][3] = 1;  // a second column, still without ranges
+        MainWindow w(s);
+        QString avviso;
+        int richiesti = -1;
+        suFinestra([&](QDialog* d) {
+            auto* p = static_cast<PicchettoSommaDialog*>(d);
+            QVERIFY(p->framSviluppo()->isVisible());
+            p->segnaNumero(4);
+            avviso = p->avvisoCalcolo()->text();
+            richiesti = p->calcoliRichiesti();
+            p->premiAnnulla();
+        });
+        apriFinestraCondizione(w, "PicchettoSomma", -1);
+        QVERIFY(avviso.contains("N\u00B0 2"));
+        QCOMPARE(richiesti, 0);
     }
 };
 

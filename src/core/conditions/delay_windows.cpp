@@ -91,6 +91,19 @@ const char* const kTestoRecuperoSenzaLivello =
     "livello la condizione verra processata come se fosse stata\n"
     " inserita normalmente (di Colore blu). Inserire il Livello?";
 
+ErroreLimiti erroreIntervalliInvertiti(int riga) {
+    return {riga, "Errore:",
+            "Errore di intervalli..\nErrore di inserimento somma ammessa\n"
+            "il valore Minimo e superiore a quello Massimo\n"};
+}
+
+ErroreLimiti erroreMinMax(int riga, int numero) {
+    return {riga, "Il valore Max. e Minore del valore Min:",
+            "Nella colonna N\xC2\xB0 " + std::to_string(numero) +
+                "\nIl valore Min. e superiore a quello Max.\n"
+                "Il valore Max deve essere superiore o uguale a quello Min.\n"};
+}
+
 namespace {
 template <class T>
 std::optional<ErroreLimiti> invertiti(std::span<const std::array<T, 9>> righe) {
@@ -98,9 +111,7 @@ std::optional<ErroreLimiti> invertiti(std::span<const std::array<T, 9>> righe) {
     for (std::size_t r = 0; r < righe.size(); ++r)
         for (int k = 1; k <= 7; k += 2)
             if (righe[r][k + 1] > zero && righe[r][k + 1] < righe[r][k])
-                return ErroreLimiti{static_cast<int>(r), "Errore:",
-                                    "Errore di intervalli..\nErrore di inserimento somma ammessa\n"
-                                    "il valore Minimo e superiore a quello Massimo\n"};
+                return erroreIntervalliInvertiti(static_cast<int>(r));
     return std::nullopt;
 }
 template <class T>
@@ -110,10 +121,7 @@ std::optional<ErroreLimiti> errati(std::span<const std::array<T, 9>> righe) {
         for (int k = 1; k <= 7; k += 2) {
             const T mn = righe[r][k], mx = righe[r][k + 1];
             if ((mn <= zero && mx <= zero) || mx >= mn) continue;
-            return ErroreLimiti{static_cast<int>(r), "Il valore Max. e Minore del valore Min:",
-                                "Nella colonna N\xC2\xB0 " + std::to_string(r + 1) +
-                                    "\nIl valore Min. e superiore a quello Max.\n"
-                                    "Il valore Max deve essere superiore o uguale a quello Min.\n"};
+            return erroreMinMax(static_cast<int>(r), static_cast<int>(r) + 1);
         }
     return std::nullopt;
 }

@@ -54,6 +54,9 @@ struct ErroreLimiti {
     std::string testo;  // lines ended by "\n"
 };
 
+// The two messages: "Errore di intervalli.." and "Nella colonna N° n".
+ErroreLimiti erroreIntervalliInvertiti(int riga);
+ErroreLimiti erroreMinMax(int riga, int numero);
 // "OK" first: a range whose Max is above 0 and below its Min.
 std::optional<ErroreLimiti> intervalliInvertiti(std::span<const std::array<std::int32_t, 9>> righe);
 std::optional<ErroreLimiti> intervalliInvertiti(std::span<const std::array<Currency, 9>> righe);

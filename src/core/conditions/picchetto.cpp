@@ -280,9 +280,7 @@ std::optional<ErroreLimiti> intervalliPicchettoInvertiti(const TabelleCondizioni
         for (int r = 1; r <= 5; ++r) {
             const auto& x = t.IntervalliColPicchetto[c][r];
             if ((x[2] > 0 && x[2] < x[1]) || (x[4] > 0 && x[4] < x[3]))
-                return ErroreLimiti{c, "Errore:",
-                                    "Errore di intervalli..\nErrore di inserimento somma ammessa\n"
-                                    "il valore Minimo e superiore a quello Massimo\n"};
+                return erroreIntervalliInvertiti(c);
         }
     return std::nullopt;
 }
@@ -293,11 +291,10 @@ std::optional<ErrorePicchetto> verificaColonnePicchetto(
     for (int i = 1; i < e; ++i) {
         for (int r = 1; r <= 5; ++r) {
             const auto& x = t.IntervalliColPicchetto[i][r];
-            if (x[1] > x[2] || x[3] > x[4])
-                return ErrorePicchetto{i, 0, "Il valore Max. e Minore del valore Min:",
-                                       "Nella colonna N\xC2\xB0" + segno(r).substr(0, segno(r).size() - 1) +
-                                           "\nIl valore Min. e superiore a quello Max.\n"
-                                           "Il valore Max deve essere superiore o uguale a quello Min.\n"};
+            if (x[1] > x[2] || x[3] > x[4]) {
+                const ErroreLimiti e = erroreMinMax(i, r);  // the number of the OR range
+                return ErrorePicchetto{i, 0, e.titolo, e.testo};
+            }
         }
         for (int r = 1; r <= 5; ++r) {
             const auto& x = t.IntervalliColPicchetto[i][r];

@@ -30,23 +30,6 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 const QColor kCelestino(0, 255, 255);
 const QColor kRosso(255, 0, 0);
 
-// The box of a refused check: caption and up to four lines.
-void mostraErrore(QWidget* w, const std::string& titolo, const std::string& testo) {
-    QStringList righe = q(testo).split('\n', Qt::SkipEmptyParts);
-    while (righe.size() < 4) righe << QString();
-    Avviso(w, 113, q(titolo), righe[0], righe[1], righe[2], righe[3]);
-}
-
-// The question for a recovery range without level: true = "Sì" (the user
-// sets the level, the window stays open).
-bool chiediLivello(QWidget* w) {
-    const QStringList r = QString(kTestoRecuperoSenzaLivello).split('\n');
-    return Avviso(w, 100, kTitoloRecuperoSenzaLivello, r.value(0), r.value(1), r.value(2),
-                  r.value(3).trimmed()) %
-               10 ==
-           1;
-}
-
 // The archive as the statistics read it, or the reason it cannot be read.
 LetturaEstrazioni leggiSelezione(Sessione& s) {
     return leggiEstrazioni(s.dati.resolve(kFileSelezione), kFileSelezione);
@@ -242,18 +225,18 @@ void AmboDialog::dopoAzzera() {
 bool AmboDialog::confermaPossibile() {
     TabelleCondizioni& t = tabelle();
     if (auto e = intervalliInvertiti(t.LimitiAmbo)) {
-        mostraErrore(this, e->titolo, e->testo);
+        mostraErroreLimiti(this, e->titolo, e->testo);
         return false;
     }
     if (auto e = limitiErrati(t.LimitiAmbo)) {
         limiti_->selezionaRiga(e->riga);
-        mostraErrore(this, e->titolo, e->testo);
+        mostraErroreLimiti(this, e->titolo, e->testo);
         return false;
     }
     return livelliRecupero(t.LimitiAmbo, t.LivelloAmbo, [this](int r) {
         limiti_->selezionaRiga(r);
         limiti_->livello(r)->setFocus();
-        return chiediLivello(this);
+        return chiediLivelloRecupero(this);
     });
 }
 
@@ -324,18 +307,18 @@ void RitardiVariDialog::dopoAzzera() {
 bool RitardiVariDialog::confermaPossibile() {
     TabelleCondizioni& t = tabelle();
     if (auto e = intervalliInvertiti(t.LimitiRitVari)) {
-        mostraErrore(this, e->titolo, e->testo);
+        mostraErroreLimiti(this, e->titolo, e->testo);
         return false;
     }
     if (auto e = limitiErrati(t.LimitiRitVari)) {
         limiti_->selezionaRiga(e->riga);
-        mostraErrore(this, e->titolo, e->testo);
+        mostraErroreLimiti(this, e->titolo, e->testo);
         return false;
     }
     return livelliRecupero(t.LimitiRitVari, t.LivelloRitVari, [this](int r) {
         limiti_->selezionaRiga(r);
         limiti_->livello(r)->setFocus();
-        return chiediLivello(this);
+        return chiediLivelloRecupero(this);
     });
 }
 

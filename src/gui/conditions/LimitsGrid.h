@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 class QComboBox;
@@ -102,5 +103,11 @@ private:
     std::vector<QComboBox*> combo_;
     bool bloccaLivelli_ = false;
 };
+
+// The program's message box for a refused check of limits: caption and
+// lines ("\n" ended); and the question for a recovery range without level,
+// true when the user answers "Sì" (he sets the level: the window stays open).
+void mostraErroreLimiti(QWidget* w, const std::string& titolo, const std::string& testo);
+bool chiediLivelloRecupero(QWidget* w);
 
 }  // namespace klb::gui

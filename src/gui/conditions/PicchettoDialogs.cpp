@@ -38,12 +38,6 @@ const QColor kCelestino(0, 255, 255);
 const QColor kRosso(255, 0, 0);
 const QColor kGrigio(159, 159, 159);
 
-void mostraErrore(QWidget* w, const std::string& titolo, const std::string& testo) {
-    QStringList righe = q(testo).split('\n', Qt::SkipEmptyParts);
-    while (righe.size() < 4) righe << QString();
-    Avviso(w, 113, q(titolo), righe[0], righe[1], righe[2], righe[3]);
-}
-
 // The 90 numbers in six pairs of columns (number, value): rows 0..14, block b
 // holds 15 b + 1 .. 15 b + 15.
 void preparaGriglia90(GridWidget* g, int largNumero, int largValore, int altezza) {
@@ -238,6 +232,7 @@ PicchettoSommaDialog::PicchettoSommaDialog(MainWindow& w) : ConditionDialog(w, d
     quadrante_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     quadrante_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     quadrante_->setFixedSize(10 * quadrante_->columnWidth(0) + 6, 9 * quadrante_->rowHeight(0) + 6);
+    quadrante_->installEventFilter(this);
     connect(quadrante_, &GridWidget::cellPressed, this, [this](int r, int c, Qt::MouseButton b) {
         if (b == Qt::LeftButton) segnaNumero(10 * r + c + 1);
     });
@@ -335,6 +330,7 @@ PicchettoSommaDialog::PicchettoSommaDialog(MainWindow& w) : ConditionDialog(w, d
     grande_->setColumnAlignment(0, Qt::AlignCenter);
     grande_->setColumnAlignment(2, Qt::AlignCenter);
     grande_->setMinimumHeight(150);
+    grande_->installEventFilter(this);
     connect(grande_, &QTableWidget::currentCellChanged, this, [this](int r, int, int, int) {
         if (r >= 1 && r != riga_) scegliRiga(r);
     });
@@ -466,7 +462,32 @@ void PicchettoSommaDialog::mostraSomma() {
     frame1_->setText(q(testoSommaAmmessa(t, t.NumeriColPicchetto[static_cast<std::size_t>(riga_)], scelta_)));
 }
 
-void PicchettoSommaDialog::segnaNumero(int n) {
+void PicchettoSommaDialog::segnaNumero(int n) { impostaNumero(n, -1, true); }
+
+bool PicchettoSommaDialog::eventFilter(QObject* o, QEvent* e) {
+    if (o == quadrante_ && e->type() == QEvent::KeyPress) {
+        const QString t = static_cast<QKeyEvent*>(e)->text();
+        const int k = static_cast<QKeyEvent*>(e)->key();
+        int azione = -2;
+        if (k == Qt::Key_Backspace || t == "-" || t == "C" || t == "c") azione = 0;
+        else if (t == " " || t == "+" || t == "S" || t == "s") azione = 1;
+        if (azione == -2) return false;
+        const int r = std::max(quadrante_->currentRow(), 0), c = std::max(quadrante_->currentColumn(), 0);
+        impostaNumero(10 * r + c + 1, azione, false);  // emptied by keys, the row stays
+        const int n = (10 * r + c + 1) % 90;  // the cursor moves on, from 90 back to 1
+        quadrante_->setCurrentCell(n / 10, n % 10);
+        ricalcola();
+        return true;
+    }
+    if (o == grande_ && e->type() == QEvent::KeyRelease &&
+        static_cast<QKeyEvent*>(e)->key() == Qt::Key_Delete) {
+        elimina(true);
+        return true;
+    }
+    return ConditionDialog::eventFilter(o, e);
+}
+
+void PicchettoSommaDialog::impostaNumero(int n, int azione, bool eliminaSeVuota) {
     TabelleCondizioni& t = tabelle();
     // Filter columns stay contiguous: a new one goes to the first free row.
     const int libera = primaRigaSenzaNumeri(t);
@@ -478,16 +499,16 @@ void PicchettoSommaDialog::segnaNumero(int n) {
         grande_->setCurrentCell(riga_, 1);
     }
     auto& cella = t.NumeriColPicchetto[static_cast<std::size_t>(riga_)][static_cast<std::size_t>(n)];
-    cella = cella == 1 ? 0 : 1;
+    cella = static_cast<std::uint8_t>(azione < 0 ? (cella == 1 ? 0 : 1) : azione);
     t.PicchettoDellaColonna[static_cast<std::size_t>(riga_)] = static_cast<std::uint8_t>(scelta_);
     modificato();
-    if (!rigaHaNumeri(t, riga_) && riga_ < libera) {
+    if (eliminaSeVuota && !rigaHaNumeri(t, riga_) && riga_ < libera) {
         elimina(false);  // a filter column emptied by clicks goes at once
         return;
     }
     mostraRigaLista(riga_);
     caricaRiga();
-    if (rigaHaIntervalli(t, riga_)) ricalcola();
+    if (eliminaSeVuota && rigaHaIntervalli(t, riga_)) ricalcola();
 }
 
 void PicchettoSommaDialog::scegliPicchetto(int p) {
@@ -536,7 +557,7 @@ void PicchettoSommaDialog::ricalcola() {
     avviso_->clear();
     if (auto e = intervalliPicchettoInvertiti(t)) {
         scegliRiga(e->riga);
-        mostraErrore(this, e->titolo, e->testo);
+        mostraErroreLimiti(this, e->titolo, e->testo);
         return;
     }
     if (t.NumColPicchetto == 0) return;
@@ -547,16 +568,12 @@ bool PicchettoSommaDialog::confermaPossibile() {
     auto e = verificaColonnePicchetto(tabelle(), [this](int c, int r) {
         scegliRiga(c);
         punti_->livello(r - 1)->setFocus();
-        const QStringList l = QString(kTestoRecuperoSenzaLivello).split('\n');
-        return Avviso(this, 100, kTitoloRecuperoSenzaLivello, l.value(0), l.value(1), l.value(2),
-                      l.value(3).trimmed()) %
-                   10 ==
-               1;
+        return chiediLivelloRecupero(this);
     });
     if (!e) return true;
     if (!e->titolo.empty()) {
         scegliRiga(e->colonna);
-        mostraErrore(this, e->titolo, e->testo);
+        mostraErroreLimiti(this, e->titolo, e->testo);
     }
     return false;
 }

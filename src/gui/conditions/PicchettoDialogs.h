@@ -93,8 +93,11 @@ protected:
     void dopoAzzera() override {}
     bool confermaPossibile() override;
     void mostraRiga(int) override {}
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    // azione 1 marks, 0 unmarks, -1 toggles; a row emptied by a click goes.
+    void impostaNumero(int n, int azione, bool eliminaSeVuota);
     void mostraLista();
     void mostraRigaLista(int c);
     void caricaRiga();
