@@ -5,24 +5,11 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/base/portable_random.h"
 #include "core/conditions/delay_windows.h"
+#include "core/estrazioni_testutil.h"
 
 namespace {
-std::vector<klb::Estrazione> estrazioni(int n) {
-    klb::PortableRandom rnd(99);
-    std::vector<klb::Estrazione> out(static_cast<std::size_t>(n));
-    for (auto& e : out) {
-        std::vector<int> v;
-        while (v.size() < 6) {
-            const int x = 1 + static_cast<int>(rnd.below(90));
-            if (std::find(v.begin(), v.end(), x) == v.end()) v.push_back(x);
-        }
-        std::sort(v.begin(), v.end());
-        for (std::size_t i = 0; i < 6; ++i) e.numeri[i] = static_cast<std::uint8_t>(v[i]);
-    }
-    return out;
-}
+std::vector<klb::Estrazione> estrazioni(int n) { return klb::test::estrazioniCasuali(n, 99); }
 
 void BM_StatisticheAmbata10000(benchmark::State& s) {
     const auto f = estrazioni(10000);

@@ -31,14 +31,7 @@ using namespace klb::gui;
 namespace {
 template <class F>
 void suFinestra(F azione) {
-    osservaFinestraCondizione = [azione](QDialog* d) {
-        auto a = azione;  // clearing the observer destroys this closure
-        osservaFinestraCondizione = nullptr;
-        QTimer::singleShot(0, d, [d, azione = std::move(a)] {
-            azione(d);
-            if (d->isVisible()) d->QDialog::done(0);
-        });
-    };
+    test::suFinestraCondizione(azione);
 }
 
 // Types `testo` into the cell (riga from 0, grid column c) of a grid of limits.

@@ -35,6 +35,36 @@ LetturaEstrazioni leggiSelezione(Sessione& s) {
     return leggiEstrazioni(s.dati.resolve(kFileSelezione), kFileSelezione);
 }
 
+// "OK" on a grid of limits: inverted ranges, then a Min without its Max (on
+// its row), then the question for each recovery range without level.
+template <class T>
+bool confermaLimiti(QWidget* w, LimitsGrid* g, std::span<const std::array<T, 9>> righe,
+                    std::span<std::int32_t> livelli) {
+    if (auto e = intervalliInvertiti(righe)) {
+        mostraErroreLimiti(w, e->titolo, e->testo);
+        return false;
+    }
+    if (auto e = limitiErrati(righe)) {
+        g->selezionaRiga(e->riga);
+        mostraErroreLimiti(w, e->titolo, e->testo);
+        return false;
+    }
+    return livelliRecupero(righe, livelli, [w, g](int r) {
+        g->selezionaRiga(r);
+        g->livello(r)->setFocus();
+        return chiediLivelloRecupero(w);
+    });
+}
+
+// " Azzera condizione " after the tables were cleared: the grid, its levels
+// and the box show it.
+void mostraAzzerata(LimitsGrid* g, QCheckBox* check) {
+    g->aggiorna();
+    for (int r = 0; r < g->righe(); ++r) g->impostaLivello(r, 0);
+    const QSignalBlocker b(check);
+    check->setChecked(true);
+}
+
 UltimaEstrazione costruisciUltima(QGroupBox* frameStatistiche, const QStringList& etichette,
                                   const QString& avviso) {
     UltimaEstrazione u;
@@ -216,28 +246,12 @@ AmboDialog::AmboDialog(MainWindow& w) : ConditionDialog(w, descrizioneAmbo()) {
 void AmboDialog::dopoAzzera() {
     tabelle().LimitiAmbo = {};
     tabelle().LivelloAmbo = {};
-    limiti_->aggiorna();
-    for (int r = 0; r < 16; ++r) limiti_->impostaLivello(r, 0);
-    const QSignalBlocker b(check_);
-    check_->setChecked(true);
+    mostraAzzerata(limiti_, check_);
 }
 
 bool AmboDialog::confermaPossibile() {
     TabelleCondizioni& t = tabelle();
-    if (auto e = intervalliInvertiti(t.LimitiAmbo)) {
-        mostraErroreLimiti(this, e->titolo, e->testo);
-        return false;
-    }
-    if (auto e = limitiErrati(t.LimitiAmbo)) {
-        limiti_->selezionaRiga(e->riga);
-        mostraErroreLimiti(this, e->titolo, e->testo);
-        return false;
-    }
-    return livelliRecupero(t.LimitiAmbo, t.LivelloAmbo, [this](int r) {
-        limiti_->selezionaRiga(r);
-        limiti_->livello(r)->setFocus();
-        return chiediLivelloRecupero(this);
-    });
+    return confermaLimiti<std::int32_t>(this, limiti_, t.LimitiAmbo, t.LivelloAmbo);
 }
 
 void AmboDialog::calcolaStatisticheArchivio() {
@@ -298,28 +312,12 @@ RitardiVariDialog::RitardiVariDialog(MainWindow& w) : ConditionDialog(w, descriz
 void RitardiVariDialog::dopoAzzera() {
     tabelle().LimitiRitVari = {};
     tabelle().LivelloRitVari = {};
-    limiti_->aggiorna();
-    for (int r = 0; r < 6; ++r) limiti_->impostaLivello(r, 0);
-    const QSignalBlocker b(check_);
-    check_->setChecked(true);
+    mostraAzzerata(limiti_, check_);
 }
 
 bool RitardiVariDialog::confermaPossibile() {
     TabelleCondizioni& t = tabelle();
-    if (auto e = intervalliInvertiti(t.LimitiRitVari)) {
-        mostraErroreLimiti(this, e->titolo, e->testo);
-        return false;
-    }
-    if (auto e = limitiErrati(t.LimitiRitVari)) {
-        limiti_->selezionaRiga(e->riga);
-        mostraErroreLimiti(this, e->titolo, e->testo);
-        return false;
-    }
-    return livelliRecupero(t.LimitiRitVari, t.LivelloRitVari, [this](int r) {
-        limiti_->selezionaRiga(r);
-        limiti_->livello(r)->setFocus();
-        return chiediLivelloRecupero(this);
-    });
+    return confermaLimiti<Currency>(this, limiti_, t.LimitiRitVari, t.LivelloRitVari);
 }
 
 void RitardiVariDialog::preparaStatistiche() {

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "core/base/portable_random.h"
+#include "core/estrazioni_testutil.h"
 #include "core/conditions/delay_windows.h"
 #include "core/conditions/values_delays.h"
 #include "core/conditions/values_distances.h"
@@ -142,24 +142,9 @@ TEST(ControlliLimiti, RecoveryWithoutLevelAskedRowByRow) {
 
 // --- statistics ---------------------------------------------------------
 
+// A small pool makes repeats and short delays frequent.
 std::vector<Estrazione> estrazioniCasuali(int n, std::uint64_t seme) {
-    PortableRandom rnd(seme);
-    std::vector<Estrazione> out(static_cast<std::size_t>(n));
-    for (auto& e : out) {
-        std::array<bool, 91> preso{};
-        std::vector<int> v;
-        while (v.size() < 6) {
-            // A small pool makes repeats and short delays frequent.
-            const int x = 1 + static_cast<int>(rnd.below(20));
-            if (!preso[static_cast<std::size_t>(x)]) {
-                preso[static_cast<std::size_t>(x)] = true;
-                v.push_back(x);
-            }
-        }
-        std::sort(v.begin(), v.end());
-        for (int i = 0; i < 6; ++i) e.numeri[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(v[static_cast<std::size_t>(i)]);
-    }
-    return out;
+    return test::estrazioniCasuali(n, seme, 20);
 }
 
 // The walk back from draw j - 1 to draw 1, as the delays were first defined.

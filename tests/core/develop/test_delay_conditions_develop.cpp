@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/archive/delay_scans.h"
-#include "core/base/portable_random.h"
+#include "core/estrazioni_testutil.h"
 #include "core/conditions/condition_dialog.h"
 #include "core/conditions/delay_windows.h"
 #include "core/conditions/levels.h"
@@ -22,30 +22,13 @@
 using namespace klb;
 using riferimento::Col;
 
-namespace {
-std::vector<Estrazione> archivio(int n) {
-    PortableRandom rnd(2024);
-    std::vector<Estrazione> out(static_cast<std::size_t>(n));
-    for (auto& e : out) {
-        std::vector<int> v;
-        while (v.size() < 6) {
-            const int x = 1 + static_cast<int>(rnd.below(90));
-            if (std::find(v.begin(), v.end(), x) == v.end()) v.push_back(x);
-        }
-        std::sort(v.begin(), v.end());
-        for (int i = 0; i < 6; ++i) e.numeri[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(v[static_cast<std::size_t>(i)]);
-    }
-    return out;
-}
-}  // namespace
-
 TEST(DelayConditionsDevelop, DevelopedSystemEqualsTheBruteForceFilter) {
     test::TempDir dir;
     DatiSviluppo r;
     for (int n = 1; n <= 16; ++n) r.StatoNumeriPronostico[static_cast<std::size_t>(n)] = 1;
     r.thread = 2;
     r.fileLavoro = dir.path() / "klb.klb";
-    const auto draws = archivio(120);
+    const auto draws = test::estrazioniCasuali(120, 2024);
     StatoArchivio a;
     calcolaRitardiVari(draws, a);
     r.ritardi.RitardoAmbi = calcolaRitardoAmbi(draws);
