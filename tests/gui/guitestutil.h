@@ -2,6 +2,7 @@
 // Helpers for the Qt tests: a session on a temporary data root, an answer
 // to the next message box, the pages of a printed PDF.
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -59,6 +60,21 @@ inline void rispondiAvviso(int b, QString* testo = nullptr) {
             d->close();
     });
     t->start(10);
+}
+
+// Runs `azione` on the condition window the opener is about to show, once
+// it is on screen; a window `azione` leaves open is closed after it. The
+// action is copied out first: clearing the observer destroys its closure.
+template <class F>
+void suFinestraCondizione(F azione) {
+    gui::osservaFinestraCondizione = [azione](QDialog* d) {
+        auto a = azione;
+        gui::osservaFinestraCondizione = nullptr;
+        QTimer::singleShot(0, d, [d, azione = std::move(a)] {
+            azione(d);
+            if (d->isVisible()) d->QDialog::done(0);
+        });
+    };
 }
 
 // The pages of a PDF file the program printed (-1 when it cannot be read).

@@ -157,6 +157,9 @@ struct GrigliaValori {
     int divLarghezza = 0, divAltezza = 0;         // a cell is width / w by height / h
     std::function<int(int riga)> primoValore;     // first value shown for a row
     std::function<IntervalloBianco(int riga, const ContestoBianco&)> bianco;
+    // The white range does not depend on the forecast (it is given even with
+    // fewer than six numbers in play).
+    bool biancoFisso = false;
     // A value shown in a cell of its own below the grid (the even
     // baricentre's 90), -1 for none; header actions on the last row and the
     // last column reach it under the white-cell rule.

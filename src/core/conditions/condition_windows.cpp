@@ -30,6 +30,10 @@ constexpr Intervallo kFinestre[] = {
     {36, 37, "ConBuconero", 0, 36},
     {63, 64, "ConBuconero", 0, 63},
     {241, 241, "ColAndOr", 0, 1},
+    {78, 78, "CondRitardiVari", 0, 1},
+    {141, 141, "CondizAmbata", 0, 1},
+    {142, 142, "CondizAmbo", 0, 1},
+    {143, 143, "PicchettoSomma", 0, 1},
 };
 }  // namespace
 

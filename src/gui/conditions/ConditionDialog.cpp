@@ -452,12 +452,17 @@ void ConditionDialog::calcolaStatisticheArchivio() {
     const StatisticheCondizione st =
         statisticheCondizione(s_.dati.resolve(kFileSelezione), s_.archivio.NumColVincenti,
                               rigaCorrente(), stat_.primo, stat_.ultimo, stat_.valori);
+    scriviStatistiche(st.righe, st.errore, st.N == 0);
+}
+
+void ConditionDialog::scriviStatistiche(const std::vector<RigaStatistica>& righe,
+                                        const std::string& errore, bool senzaEstrazioni) {
     stats_->setFilling(true);
     stats_->sortNumeric(1, false);
-    for (std::size_t i = 0; i < st.righe.size(); ++i) {
-        const RigaStatistica& r = st.righe[i];
+    for (std::size_t i = 0; i < righe.size(); ++i) {
+        const RigaStatistica& r = righe[i];
         const int row = static_cast<int>(i) + 1;
-        const bool vuota = !st.errore.empty() && st.N == 0;
+        const bool vuota = !errore.empty() && senzaEstrazioni;
         stats_->setText(row, 2, vuota ? QString() : q(testoConteggioSegno(r.usciti, true)));
         stats_->setText(row, 3, vuota ? QString() : q(r.frequenza));
         stats_->setText(row, 4, vuota ? QString() : q(testoConteggioSegno(r.ritardo, true)));
@@ -471,8 +476,8 @@ void ConditionDialog::calcolaStatisticheArchivio() {
         stats_->setCellBold(row, 6, r.livelloCiclo > 0);
     }
     stats_->setFilling(false);
-    erroreStat_->setText(q(st.errore));
-    erroreStat_->setVisible(!st.errore.empty());
+    erroreStat_->setText(q(errore));
+    erroreStat_->setVisible(!errore.empty());
 }
 
 void ConditionDialog::mostraDistribuzioneSistema() {

@@ -169,6 +169,10 @@ protected:
     virtual void preparaStatistiche();
     virtual void calcolaStatisticheArchivio();
     virtual void mostraDistribuzioneSistema();
+    // Writes the archive figures of the values primo.. into the grid, rows
+    // back in value order first (an `errore` with no draws leaves them blank).
+    void scriviStatistiche(const std::vector<RigaStatistica>& righe, const std::string& errore,
+                           bool senzaEstrazioni);
     // Pattern windows always report the conditions as changed on "OK".
     bool segnalaSempre = false;
 

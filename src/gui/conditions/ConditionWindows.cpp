@@ -5,6 +5,8 @@
 #include "gui/conditions/ConditionOpener.h"
 #include "gui/conditions/CountWindows.h"
 #include "gui/conditions/LinkWindows.h"
+#include "gui/conditions/DelayConditionDialogs.h"
+#include "gui/conditions/PicchettoDialogs.h"
 #include "gui/conditions/PatternConditionDialog.h"
 #include "gui/conditions/ValueConditionDialog.h"
 #include "gui/filters/ColAndOrWindow.h"
@@ -52,6 +54,8 @@ void installaFinestreCondizione(MainWindow& w) {
     installaFinestreLink(w);
     installaFinestreConteggio(w);
     installaFinestraQuadri(w);
+    installaFinestreRitardi(w);
+    installaFinestrePicchetto(w);
 }
 
 }  // namespace klb::gui
