@@ -401,9 +401,8 @@ EsitoSviluppo sviluppaOrtogonale(const DatiSviluppo& r, const CercaCatalogo& cer
         case EsitoRicerca::No:
             break;
     }
-    // A table the catalogue lacks is told, and the system is built.
-    e.avvisoCatalogoTitolo = chiave.avvisoTitolo;
-    e.avvisoCatalogoRighe = chiave.avvisoRighe;
+    // No system at hand (a table the catalogue lacks included): it is built,
+    // with nothing to tell the user.
     SistemaOrtogonale s = costruisciOrtogonale(r.StatoNumeriPronostico, codice, r.MaxColonne, sink,
                                                std::move(stop));
     e.ColonneEsaminate = s.esaminate;
