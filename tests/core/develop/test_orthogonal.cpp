@@ -11,6 +11,7 @@
 
 #include "core/develop/develop_now.h"
 #include "core/develop/engine.h"
+#include "core/develop/fake_catalogue.h"
 #include "core/develop/orthogonal.h"
 #include "core/develop/orthogonal_codes.h"
 #include "core/reduced/lookup.h"
@@ -28,30 +29,6 @@ Stati stati(std::initializer_list<int> inGioco, std::initializer_list<int> fisse
     for (int n : fisse) s[static_cast<std::size_t>(n)] = 2;
     return s;
 }
-
-// A catalogue of a few orthogonal systems as position strings; the
-// one-column key answers "1 2 3 4 5 6"; records the keys asked.
-struct Catalogo {
-    std::map<std::string, std::vector<std::string>> sistemi;
-    std::vector<std::string> chiesti;
-    CercaCatalogo fn() {
-        return [this](std::string_view k, int) {
-            std::string key(k);
-            chiesti.push_back(key);
-            RisultatoRidotto r;
-            r.codice = key;
-            if (key == "R0N00F0G00V00") {
-                r.esito = EsitoRidotto::Trovato;
-                r.TabellaRidotto = {"1 2 3 4 5 6"};
-            } else if (auto it = sistemi.find(key); it != sistemi.end()) {
-                r.esito = EsitoRidotto::Trovato;
-                r.TabellaRidotto = it->second;
-            }
-            r.conteggio = static_cast<std::int32_t>(r.TabellaRidotto.size());
-            return r;
-        };
-    }
-};
 
 DatiSviluppo dati(const Stati& s, int codice) {
     DatiSviluppo r;
@@ -114,11 +91,14 @@ TEST(Orthogonal, CatalogueSystemIsMappedOntoTheForecast) {
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
-        Catalogo cat;
-        if (!c.sistema.empty()) cat.sistemi[c.chiave] = c.sistema;
+        FintoCatalogo cat;
+        if (!c.sistema.empty()) cat.sistemi[std::string(c.chiave) + "V01"] = c.sistema;
         EsitoSviluppo e = sviluppaOrtogonale(dati(c.s, c.codice), cat.fn());
         ASSERT_FALSE(e.interrotto);
-        EXPECT_EQ(cat.chiesti, std::vector<std::string>{c.chiave});
+        const std::string chiesta = std::string(c.chiave).size() < 11
+                                        ? std::string(c.chiave) + "V01"
+                                        : std::string(c.chiave);
+        EXPECT_EQ(cat.chiesti, std::vector<std::string>{chiesta});
         EXPECT_EQ(colonne(e), c.attese);
         EXPECT_TRUE(e.adottatoCatalogo);
         EXPECT_EQ(e.ColonneTrovate, 0);
@@ -134,8 +114,8 @@ TEST(Orthogonal, AdoptionBecomesTheSystemAndSetsItsOptions) {
     s.sistema.PercentualeRiduzione = 50.0f;
     s.sistema.GaranziaSistema = 3;
     s.opzioniSviluppo.DifferenzaColonneAttiva = 1;
-    Catalogo cat;
-    cat.sistemi["O6N07F0G33"] = {"1 2 3 4 5 6", "1 2 3 4 5 7"};
+    FintoCatalogo cat;
+    cat.sistemi["O6N07F0G33V01"] = {"1 2 3 4 5 6", "1 2 3 4 5 7"};
     EsitoSviluppo e = sviluppaOrtogonale(dati(s.sistema.StatoNumeriPronostico, 3), cat.fn());
     const TestiFinali t = applicaSviluppo(s, std::move(e));
     EXPECT_EQ(t.stato, "Colonne finali =  2");
@@ -151,8 +131,8 @@ TEST(Orthogonal, AdoptionBecomesTheSystemAndSetsItsOptions) {
 TEST(Orthogonal, RefusedOrDamagedSystemsLeaveNoColumn) {
     // Eight positions for seven numbers: one position finds no number.
     {
-        Catalogo cat;
-        cat.sistemi["O6N07F0G33"] = {"1 2 3 4 5 6", "1 2 3 4 7 8"};
+        FintoCatalogo cat;
+        cat.sistemi["O6N07F0G33V01"] = {"1 2 3 4 5 6", "1 2 3 4 7 8"};
         test::TempDataRoot root;
         Sessione s(root.root());
         s.MaxColonne = 100;
@@ -268,7 +248,7 @@ TEST(Orthogonal, PackingKeepsTheLexicographicallyFirstColumnsSharingAtMostOne) {
 
 TEST(Orthogonal, BuiltBranchStopAndFullStoreKeepNoColumn) {
     const Stati s = stati({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16});
-    Catalogo cat;  // no orthogonal system: built
+    FintoCatalogo cat;  // no orthogonal system: built
     // A stop at the first progress point.
     {
         std::stop_source fermo;
