@@ -45,13 +45,12 @@ void BM_OrtogonaleDiretto(benchmark::State& st) { misura<costruisciOrtogonaleDir
 
 }  // namespace
 
+// 5 if 5 on more than 50 numbers runs for minutes and on 90 passes the store.
 BENCHMARK(BM_Ortogonale)
-    ->ArgsProduct({{4, 3}, {20, 30, 40, 50, 60, 70, 80, 90}})
+    ->ArgsProduct({{4, 3, 2}, {20, 30, 40, 50, 60, 70, 80, 90}})
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Ortogonale)
-    ->ArgsProduct({{2, 1}, {20, 30, 40, 50, 60, 70, 80, 90}})
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Ortogonale)->ArgsProduct({{1}, {20, 30, 40, 50}})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OrtogonaleDiretto)
-    ->ArgsProduct({{4, 3}, {20, 30}})
+    ->ArgsProduct({{4, 3}, {20, 30, 40}})
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_OrtogonaleDiretto)->Args({2, 20})->Args({1, 20})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OrtogonaleDiretto)->ArgsProduct({{2, 1}, {20, 30}})->Unit(benchmark::kMillisecond);

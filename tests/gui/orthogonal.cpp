@@ -73,6 +73,7 @@ private slots:
         ForecastWindow* f = ForecastWindow::di(w);
         QVERIFY(f);
         QCOMPARE(f->contatore(3)->text(), " " + conta);
+        QCOMPARE(f->contatore(4)->text(), " " + QString::number(atteso.esaminate));
         s.sistema.SistemaModificato = 0;
     }
 };

@@ -1122,9 +1122,9 @@ TestiFinali applicaSviluppo(Sessione& s, EsitoSviluppo&& e) {
     }
     const std::int32_t mostrate = e.colonneMostrate();
     t.stato = "Colonne finali = " + testoConteggio(mostrate);
-    t.condizionate = testoConteggio(e.ColonneTrovate);
+    t.condizionate = testoConteggio(e.ortogonale ? e.ColonneEsaminate : e.ColonneTrovate);
     t.ridotte = testoConteggio(e.ColonneFinali);
-    t.eliminate = testoConteggio(e.ColonneEsaminate - mostrate);
+    t.eliminate = testoConteggio(e.ortogonale ? 0 : e.ColonneEsaminate - mostrate);
     const std::int32_t rappresentate =
         e.ColonneRappresentate > 0 ? e.ColonneRappresentate : e.ColonneTrovate;
     if (e.ColonneFinali > 0) {

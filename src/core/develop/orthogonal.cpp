@@ -176,6 +176,7 @@ private:
         pr.done = esaminate_;
         pr.total = comb(n_, k_);
         pr.accepted = pr.kept = static_cast<std::int64_t>(colonne_.size());
+        pr.found = esaminate_;  // shown beside the columns, as at the end
         report(sink_, pr);
         if (stop_.stop_requested()) {
             fine_ = FineOrtogonale::Interrotto;
@@ -353,6 +354,7 @@ SistemaOrtogonale costruisciOrtogonaleDiretto(const std::array<std::int32_t, 91>
 EsitoSviluppo sviluppaOrtogonale(const DatiSviluppo& r, const CercaCatalogo& cerca,
                                  const ProgressSink& sink, std::stop_token stop) {
     EsitoSviluppo e;
+    e.ortogonale = true;
     const int codice = r.CodiceGaranzia;
     if (!codiceOrtogonaleValido(codice)) {
         e.interrotto = true;

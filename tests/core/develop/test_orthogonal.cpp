@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/base/binomial.h"
 #include "core/develop/develop_now.h"
 #include "core/develop/engine.h"
 #include "core/develop/fake_catalogue.h"
@@ -119,6 +120,8 @@ TEST(Orthogonal, AdoptionBecomesTheSystemAndSetsItsOptions) {
     EsitoSviluppo e = sviluppaOrtogonale(dati(s.sistema.StatoNumeriPronostico, 3), cat.fn());
     const TestiFinali t = applicaSviluppo(s, std::move(e));
     EXPECT_EQ(t.stato, "Colonne finali =  2");
+    EXPECT_EQ(t.condizionate, " 0");  // nothing examined
+    EXPECT_EQ(t.ridotte, " 2");
     EXPECT_EQ(s.sistema.NumColonne, 2);
     EXPECT_EQ(s.sistema.ColonneCaricate, 2);
     EXPECT_EQ(s.sistema.ColonneTrovate, 0);
@@ -224,6 +227,7 @@ TEST(Orthogonal, BuiltSystemsMeetTheirGuaranteeAndEqualThePlainForm) {
                 const SistemaOrtogonale b = costruisciOrtogonaleDiretto(s, codice, 0);
                 EXPECT_EQ(a.colonne, b.colonne);
                 EXPECT_EQ(a.esaminate, b.esaminate);
+                EXPECT_EQ(a.esaminate, binomiale(n, g.numeri));  // every subset counts once
                 EXPECT_EQ(costruisciOrtogonale(s, codice, 0).colonne, a.colonne);
             }
 }
