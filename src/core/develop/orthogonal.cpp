@@ -18,7 +18,20 @@ constexpr std::size_t kListaInAttesa = 50;
 // Failed attempts in a row before a column is filled without the greedy rule.
 constexpr int kTentativiMassimi = 20;
 
-using Sottoinsieme = std::array<std::uint8_t, 5>;
+// A listed subset: its numbers ascending and the same as a set, so that the
+// greedy pass counts and finds what a column lacks with a few word operations.
+struct Sottoinsieme {
+    std::array<std::uint8_t, 5> n{};
+    Insieme90 insieme;
+};
+
+// The largest number of a set (0 when empty).
+int massimo(Insieme90 s) {
+    if (s.hi) return 64 + std::bit_width(s.hi);
+    return std::bit_width(s.lo);
+}
+
+Insieme90 meno(Insieme90 a, Insieme90 b) { return {a.lo & ~b.lo, a.hi & ~b.hi}; }
 
 // Coverage through the t-subsets of the kept columns: a prefix whose newest
 // number closes a kept t-subset decides every subset under it.
@@ -166,7 +179,8 @@ private:
             return conserva(c);
         }
         Sottoinsieme s{};
-        std::copy(sel_.begin(), sel_.begin() + k_, s.begin());
+        std::copy(sel_.begin(), sel_.begin() + k_, s.n.begin());
+        s.insieme = Insieme90::da(sel_.begin(), sel_.begin() + k_);
         lista_.push_back(s);
         return lista_.size() <= kListaInAttesa || completa(true);
     }
@@ -208,23 +222,16 @@ private:
             }
             std::array<std::uint8_t, 6> col{};
             const std::size_t inizio = lista_.size() < 2 ? 0 : rnd_.below(lista_.size());
-            std::copy(lista_[inizio].begin(), lista_[inizio].begin() + k_, col.begin());
+            std::copy(lista_[inizio].n.begin(), lista_[inizio].n.begin() + k_, col.begin());
             int posti = k_;
-            Insieme90 in = Insieme90::da(col.begin(), col.begin() + k_);
+            Insieme90 in = lista_[inizio].insieme;
             for (std::size_t i = 0; i < lista_.size() && posti < 6; ++i) {
-                int dentro = 0;
-                std::uint8_t manca = 0;
-                for (int j = 0; j < k_; ++j) {
-                    const std::uint8_t x = lista_[i][static_cast<std::size_t>(j)];
-                    if (in.contiene(x))
-                        ++dentro;
-                    else
-                        manca = x;
-                }
-                if (dentro == t_ - 1) {
-                    col[static_cast<std::size_t>(posti++)] = manca;
-                    in.aggiungi(manca);
-                }
+                // Short of the threshold by one number: its last missing one.
+                const Insieme90 s = lista_[i].insieme;
+                if (Insieme90::comuni(s, in) != t_ - 1) continue;
+                const int manca = massimo(meno(s, in));
+                col[static_cast<std::size_t>(posti++)] = static_cast<std::uint8_t>(manca);
+                in.aggiungi(manca);
             }
             if (posti < 6) {
                 if (inCorso) return true;
@@ -235,10 +242,7 @@ private:
             falliti_ = 0;
             const std::size_t fine = lista_.size();
             for (std::size_t j = 0; j < fine && j < lista_.size();) {
-                bool tutti = true;
-                for (int q = 0; q < k_ && tutti; ++q)
-                    tutti = in.contiene(lista_[j][static_cast<std::size_t>(q)]);
-                if (tutti) {
+                if (meno(lista_[j].insieme, in).vuoto()) {
                     lista_[j] = lista_.back();
                     lista_.pop_back();
                 } else {
@@ -255,7 +259,7 @@ private:
     // A column for entry 1 without the greedy rule.
     void ripiego(std::array<std::uint8_t, 6>& col) {
         col.fill(0);
-        std::copy(lista_[0].begin(), lista_[0].begin() + k_, col.begin());
+        std::copy(lista_[0].n.begin(), lista_[0].n.begin() + k_, col.begin());
         int posti = k_;
         Insieme90 in = Insieme90::da(col.begin(), col.begin() + k_);
         const Colonna& prima = colonne_.front();
@@ -274,10 +278,8 @@ private:
         } else if (k_ == 4) {
             // An entry with two of its numbers in the column gives the other two.
             for (const Sottoinsieme& s : lista_) {
-                int dentro = 0;
-                for (int j = 0; j < 4; ++j) dentro += in.contiene(s[static_cast<std::size_t>(j)]);
-                if (dentro != 2) continue;
-                for (int j = 0; j < 4; ++j) metti(s[static_cast<std::size_t>(j)]);
+                if (Insieme90::comuni(s.insieme, in) != 2) continue;
+                for (int j = 0; j < 4; ++j) metti(s.n[static_cast<std::size_t>(j)]);
                 break;
             }
         } else {
@@ -285,10 +287,8 @@ private:
             // (one such entry of three; as many pairs as fit).
             for (const Sottoinsieme& s : lista_) {
                 if (posti + k_ > 6) break;
-                bool fuori = true;
-                for (int j = 0; j < k_ && fuori; ++j) fuori = !in.contiene(s[static_cast<std::size_t>(j)]);
-                if (!fuori) continue;
-                for (int j = 0; j < k_; ++j) metti(s[static_cast<std::size_t>(j)]);
+                if (Insieme90::comuni(s.insieme, in) != 0) continue;
+                for (int j = 0; j < k_; ++j) metti(s.n[static_cast<std::size_t>(j)]);
                 if (k_ == 3) break;
             }
         }
