@@ -185,13 +185,17 @@ private:
         return lista_.size() <= kListaInAttesa || completa(true);
     }
 
-    bool punto() {
+    void riferisci() {
         ProgressReport pr;
         pr.done = esaminate_;
         pr.total = comb(n_, k_);
         pr.accepted = pr.kept = static_cast<std::int64_t>(colonne_.size());
         pr.found = esaminate_;  // shown beside the columns, as at the end
         report(sink_, pr);
+    }
+
+    bool punto() {
+        riferisci();
         if (stop_.stop_requested()) {
             fine_ = FineOrtogonale::Interrotto;
             return false;
@@ -252,6 +256,8 @@ private:
             Colonna c{};
             std::copy(col.begin(), col.end(), c.begin());
             if (!conserva(c)) return false;
+            // The last call can be long: the count of columns keeps moving.
+            if (!inCorso && (colonne_.size() & 1023) == 0) riferisci();
         }
         return true;
     }
@@ -355,6 +361,7 @@ EsitoSviluppo sviluppaOrtogonale(const DatiSviluppo& r, const CercaCatalogo& cer
                                  const ProgressSink& sink, std::stop_token stop) {
     EsitoSviluppo e;
     e.ortogonale = true;
+    e.SoloConteggio = r.SoloConteggio;  // "Solo Calcolo": the columns stay as they are
     const int codice = r.CodiceGaranzia;
     if (!codiceOrtogonaleValido(codice)) {
         e.interrotto = true;
