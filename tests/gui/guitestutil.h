@@ -2,6 +2,7 @@
 // Helpers for the Qt tests: a session on a temporary data root, an answer
 // to the next message box, the pages of a printed PDF.
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMainWindow>
@@ -17,6 +18,13 @@
 #include "gui/shell/AvvisoDialog.h"
 
 namespace klb::test {
+
+// With KLB_SCREENSHOTS set to a folder, the widget is saved there as a
+// picture (to look at a window as the tests leave it).
+inline void salvaSchermata(QWidget& w, const char* nome) {
+    const QByteArray dir = qgetenv("KLB_SCREENSHOTS");
+    if (!dir.isEmpty()) w.grab().save(QDir(QString::fromLocal8Bit(dir)).filePath(nome));
+}
 
 struct GuiSession {
     QTemporaryDir dir;

@@ -1,7 +1,6 @@
 // Captions, headers and counters show whole at the font in use: the widths
 // come from the font, not from fixed pixels. With KLB_SCREENSHOTS set to a
 // folder, each window is also saved there as a picture.
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -19,10 +18,6 @@ using namespace klb;
 using namespace klb::gui;
 
 namespace {
-void salva(QWidget& w, const char* nome) {
-    const QByteArray dir = qgetenv("KLB_SCREENSHOTS");
-    if (!dir.isEmpty()) w.grab().save(QDir(QString::fromLocal8Bit(dir)).filePath(nome));
-}
 int larghezza(const QWidget* w, const QString& t) { return w->fontMetrics().horizontalAdvance(t); }
 }  // namespace
 
@@ -46,7 +41,7 @@ private slots:
         int somma = 0;
         for (int c = 0; c < 4; ++c) somma += a->columnWidth(c);
         QVERIFY(a->viewport()->width() >= somma);
-        salva(d, "levels.png");
+        test::salvaSchermata(d, "levels.png");
     }
 
     void archiveEditorHeadersAndBoxes() {
@@ -69,7 +64,7 @@ private slots:
                      qPrintable(QString("box %1").arg(i)));
             QVERIFY(e->width() > larghezza(e, "00"));
         }
-        salva(w, "archive_editor.png");
+        test::salvaSchermata(w, "archive_editor.png");
     }
 
     void developmentCounters() {
@@ -86,7 +81,7 @@ private slots:
                 QVERIFY(l->width() >= larghezza(l, " 622614630"));
         }
         QVERIFY(d.width() > larghezza(&d, d.windowTitle()));
-        salva(d, "development.png");
+        test::salvaSchermata(d, "development.png");
     }
 };
 

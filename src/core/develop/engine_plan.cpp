@@ -25,6 +25,28 @@ std::uint8_t livelloValido(std::int64_t l) {
 
 }  // namespace
 
+void contestoDelPiano(ContestoValori& ctx, const TabelleCondizioni& t, const OpzioniPiano& opz) {
+    if (const RitardiSviluppo* r = opz.ritardi) {
+        ctx.RitardoNumeri = r->RitardoNumeri;
+        ctx.RitardoAmbi = r->RitardoAmbi;
+        ctx.RitVariUsciti = r->RitVariUsciti;
+        ctx.RitVariIntervallo = r->RitVariIntervallo;
+        ctx.RitVariRitardo = r->RitVariRitardo;
+        ctx.RitVariRitardoMax = r->RitVariRitardoMax;
+        ctx.RitVariRapporto = r->RitVariRapporto;
+        ctx.RitVariPercUscita = r->RitVariPercUscita;
+    }
+    impostaPronostico(ctx, opz.StatoNumeriPronostico);
+    ctx.UguVertNumeri = t.UguVertNumeri;
+    ctx.RitardoAmbate = t.RitardoAmbate;
+    ctx.StatoCondSequele = t.StatoCondSequele;
+    ctx.PatternPariDispari = t.PatternPariDispari;
+    ctx.NumColPicchetto = t.NumColPicchetto;
+    ctx.NumeriColPicchetto = t.NumeriColPicchetto;
+    ctx.PicchettoDellaColonna = t.PicchettoDellaColonna;
+    ctx.ValoriPicchetto = t.ValoriPicchetto;
+}
+
 void PianoSviluppo::aggiungiVoce(int codice, Misura m, int arg, const std::uint8_t* stati,
                                  int passo, int valori, const std::int32_t* livelli,
                                  int passoLivelli, std::int32_t livelloUnico) {
@@ -41,6 +63,7 @@ void PianoSviluppo::aggiungiVoce(int codice, Misura m, int arg, const std::uint8
                                : livelloValido(livelloUnico));
     }
     voci_.push_back(v);
+    giudicato_[static_cast<std::size_t>(codice)] = true;
 }
 
 PianoSviluppo::PianoSviluppo(const TabelleCondizioni& t, const ColonneFiltro& f,
@@ -114,6 +137,7 @@ PianoSviluppo::PianoSviluppo(const TabelleCondizioni& t, const ColonneFiltro& f,
                 accGap_[k] = accGap_[k] && ok[k];
         }
         (parita ? tabParita_ : tabGap_) = true;
+        giudicato_[static_cast<std::size_t>(code)] = true;
         return true;
     };
     auto pertSesto = [&](int code) {
@@ -129,6 +153,7 @@ PianoSviluppo::PianoSviluppo(const TabelleCondizioni& t, const ColonneFiltro& f,
             if (e.stato == kStatoAccettato) v.accettati |= static_cast<std::uint16_t>(1u << x);
         }
         vociSesto_.push_back(v);
+        giudicato_[static_cast<std::size_t>(code)] = true;
         return true;
     };
 
@@ -278,6 +303,7 @@ PianoSviluppo::PianoSviluppo(const TabelleCondizioni& t, const ColonneFiltro& f,
         }
         if (!inGioco || piega(code) || pertSesto(code)) continue;
         generici_.push_back(static_cast<std::int16_t>(code));
+        giudicato_[static_cast<std::size_t>(code)] = true;
         // Each value's state and level laid out once, so the hot loop reads
         // a cell instead of finding the code's table again. Code 141 keeps
         // the full rule: a delay sum above 300 is not judged at all.
@@ -314,25 +340,7 @@ PianoSviluppo::PianoSviluppo(const TabelleCondizioni& t, const ColonneFiltro& f,
     valoriRichiesti_ = sestoValore_ || !vociSesto_.empty();
     if (valoriRichiesti_) {
         tabelle_ = std::make_unique<TabelleCondizioni>(t);
-        if (const RitardiSviluppo* r = opz.ritardi) {
-            ctx_.RitardoNumeri = r->RitardoNumeri;
-            ctx_.RitardoAmbi = r->RitardoAmbi;
-            ctx_.RitVariUsciti = r->RitVariUsciti;
-            ctx_.RitVariIntervallo = r->RitVariIntervallo;
-            ctx_.RitVariRitardo = r->RitVariRitardo;
-            ctx_.RitVariRitardoMax = r->RitVariRitardoMax;
-            ctx_.RitVariRapporto = r->RitVariRapporto;
-            ctx_.RitVariPercUscita = r->RitVariPercUscita;
-        }
-        impostaPronostico(ctx_, opz.StatoNumeriPronostico);
-        ctx_.UguVertNumeri = tabelle_->UguVertNumeri;
-        ctx_.RitardoAmbate = tabelle_->RitardoAmbate;
-        ctx_.StatoCondSequele = tabelle_->StatoCondSequele;
-        ctx_.PatternPariDispari = tabelle_->PatternPariDispari;
-        ctx_.NumColPicchetto = tabelle_->NumColPicchetto;
-        ctx_.NumeriColPicchetto = tabelle_->NumeriColPicchetto;
-        ctx_.PicchettoDellaColonna = tabelle_->PicchettoDellaColonna;
-        ctx_.ValoriPicchetto = tabelle_->ValoriPicchetto;
+        contestoDelPiano(ctx_, *tabelle_, opz);
     }
 
     // --- recovery levels in use (`ContaLivelliRecupero`) ---

@@ -157,6 +157,12 @@ struct OpzioniPiano {
     const RitardiSviluppo* ritardi = nullptr;
 };
 
+// The value context of a plan's conditions: the forecast, the delays of
+// `opz` and the tables of `t`, borrowed (`t` and the delays must outlive it).
+void contestoDelPiano(ContestoValori& ctx, const TabelleCondizioni& t, const OpzioniPiano& opz);
+
+class VerificaColonna;
+
 class PianoSviluppo {
 public:
     // `quadri`: the AND/OR quadri of the system (none when null).
@@ -261,6 +267,12 @@ public:
     bool richiedeSestoValore() const { return sestoValore_; }
 
 private:
+    // The single-column check walks the same chain without stopping.
+    friend class VerificaColonna;
+    // Codes the chain judges, by whichever road (checks, tables, masks of the
+    // sixth number, shared values).
+    std::array<bool, kMaxCodice + 1> giudicato_{};
+
     void aggiungiVoce(int codice, Misura m, int arg, const std::uint8_t* stati, int passo,
                       int valori, const std::int32_t* livelli, int passoLivelli,
                       std::int32_t livelloUnico);

@@ -4,9 +4,11 @@
 #include "core/session/session.h"
 #include "gui/preview/Anteprima.h"
 #include "gui/print/SlipPrintWindow.h"
+#include "gui/print/SuperStarDialog.h"
 #include "gui/shell/AvvisoDialog.h"
 #include "gui/shell/CommandKeys.h"
 #include "gui/shell/MainWindow.h"
+#include "gui/system/ForecastWindow.h"
 
 namespace klb::gui {
 
@@ -45,8 +47,15 @@ void stampaTabulatoColonne(MainWindow& w) {
 void installaComandiStampa(MainWindow& w) {
     w.collega(cmd::StampaTabulato, [&w] { stampaTabulatoColonne(w); });
     w.collega(cmd::BarStampaTabulato, [&w] { stampaTabulatoColonne(w); });
-    w.collega(cmd::StampaSchedine, [&w] { apriStampaSchedine(&w, w.sessione()); });
-    w.collega(cmd::BarStampaSchedine, [&w] { apriStampaSchedine(&w, w.sessione()); });
+    // The slip window may change SuperStar play: the forecast window follows.
+    auto schedine = [&w] {
+        apriStampaSchedine(&w, w.sessione());
+        if (ForecastWindow* f = ForecastWindow::di(w)) f->aggiornaPronostico();
+    };
+    w.collega(cmd::StampaSchedine, schedine);
+    w.collega(cmd::BarStampaSchedine, schedine);
+    if (ForecastWindow* f = ForecastWindow::di(w))
+        f->apriSuperStar = [&w] { apriSuperStar(w.sessione(), &w); };
 }
 
 }  // namespace klb::gui

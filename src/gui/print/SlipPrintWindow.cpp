@@ -18,6 +18,7 @@
 #include "core/session/services.h"
 #include "core/session/session.h"
 #include "gui/preview/Anteprima.h"
+#include "gui/print/SuperStarDialog.h"
 #include "gui/shell/AvvisoDialog.h"
 #include "gui/shell/FileDialogs.h"
 #include "gui/shell/SlipConfirmation.h"
@@ -86,6 +87,27 @@ SlipPrintWindow::SlipPrintWindow(Sessione& s, std::string modoStampa, QWidget* p
     la->addWidget(abbonamento_);
     col->addWidget(fAbb);
     if (imp.SchedinaEstera == 1) fAbb->hide();
+
+    // SuperStar play and the numbers the slips carry; none on foreign slips.
+    auto* fSuper = new QGroupBox("SuperStar", opzioni_);
+    fSuper->setObjectName("Frame2");
+    auto* lsu = new QHBoxLayout(fSuper);
+    auto* gioca = new QCheckBox("Gioca SuperStar", fSuper);
+    gioca->setObjectName("CheckItaEst");
+    auto* numeri = new QPushButton("SuperStar", fSuper);
+    numeri->setObjectName("ComSuperStar");
+    gioca->setChecked(s_.sistema.GiocaSuperStar == 2);
+    numeri->setVisible(s_.sistema.GiocaSuperStar == 2);
+    connect(gioca, &QCheckBox::toggled, this, [this, numeri](bool on) {
+        s_.sistema.GiocaSuperStar = on ? 2 : 1;
+        numeri->setVisible(on);
+    });
+    connect(numeri, &QPushButton::clicked, this, [this] { apriSuperStar(s_, this); });
+    lsu->addWidget(gioca);
+    lsu->addWidget(numeri);
+    lsu->addStretch();
+    col->addWidget(fSuper);
+    if (imp.SchedinaEstera == 1) fSuper->hide();
 
     numProgressivo_ = new QCheckBox("Stampa N° Schedina:", opzioni_);
     numProgressivo_->setObjectName("NumProgressivo");

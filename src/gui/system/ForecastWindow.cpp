@@ -316,6 +316,9 @@ void ForecastWindow::costruisci() {
     commSuperStar_ = new QPushButton("SuperStar", this);
     commSuperStar_->setObjectName("CommSuperStar");
     commSuperStar_->hide();
+    connect(commSuperStar_, &QPushButton::clicked, this, [this] {
+        if (apriSuperStar) apriSuperStar();
+    });
     connect(checkSuperStar_, &QCheckBox::toggled, this, [this](bool on) {
         s_.sistema.GiocaSuperStar = on ? 2 : 1;
         commSuperStar_->setVisible(on);

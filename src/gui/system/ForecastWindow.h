@@ -106,6 +106,8 @@ public:
     // Hooks the installer sets: opening the system manager and so on.
     std::function<void()> apriGestioneSistemi;
     std::function<void()> inserisciRidottoPersonale;
+    // "SuperStar": the SuperStar numbers of the slips (set by the print area).
+    std::function<void()> apriSuperStar;
 
 signals:
     // The forecast or the counters changed (other windows may follow).

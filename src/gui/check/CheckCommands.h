@@ -1,0 +1,10 @@
+#pragma once
+// The column debug window's commands: "Debug della colonna Vincente"
+// (Statistics menu), "Debug" (condition menu and the panel's cell).
+namespace klb::gui {
+
+class MainWindow;
+
+void installaVerificaColonna(MainWindow& w);
+
+}  // namespace klb::gui

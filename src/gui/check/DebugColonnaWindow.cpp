@@ -1,0 +1,226 @@
+#include "gui/check/DebugColonnaWindow.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/base/textfile.h"
+#include "core/check/debug_rows.h"
+#include "core/session/session.h"
+#include "gui/check/DebugGriglia.h"
+#include "gui/common/GridWidget.h"
+#include "gui/common/WindowPlacement.h"
+#include "gui/preview/Anteprima.h"
+#include "gui/shell/AvvisoDialog.h"
+#include "gui/shell/FileDialogs.h"
+#include "gui/shell/MainWindow.h"
+
+namespace klb::gui {
+
+namespace {
+const QColor kRosso(255, 0, 0);  // QBColor(12)
+constexpr int kPosizione = 73;  // `ParametriQuadri` 73 and 74
+QString q(const std::string& s) { return QString::fromStdString(s); }
+std::filesystem::path fileColonna(const Sessione& s) { return s.dati.resolve("vrel\\colonnadebug.txt"); }
+}  // namespace
+
+DebugColonnaWindow::DebugColonnaWindow(MainWindow& w, QWidget* parent) : QWidget(parent), w_(w) {
+    setObjectName("DebuGG");
+    setWindowTitle("Debug della colonna Vincente.!");
+    setAttribute(Qt::WA_DeleteOnClose);
+    Sessione& s = w.sessione();
+    ritardi_ = s.archivio.RitardoNumeri;
+    ambate_ = s.condizioni.RitardoAmbate;
+    colonna_ = leggiColonnaDebug(fileColonna(s));
+
+    auto* lay = new QVBoxLayout(this);
+    numeri_ = new GridWidget(9, 10, this);
+    numeri_->setObjectName("MSFSpoglio");
+    numeri_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    numeri_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    numeri_->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    for (int c = 0; c < 10; ++c) numeri_->setColumnAlignment(c, Qt::AlignCenter);
+    for (int n = 1; n <= 90; ++n) numeri_->setText((n - 1) / 10, (n - 1) % 10, QString(" %1").arg(n));
+    numeri_->setCurrentCell(0, 0);
+    numeri_->installEventFilter(this);
+    numeri_->setMinimumHeight(190);
+    lay->addWidget(numeri_);
+    connect(numeri_, &GridWidget::cellReleased, this, [this](int r, int c, Qt::MouseButton) {
+        numeri_->setCurrentCell(r, c);
+        segnaNumero(r * 10 + c + 1, 0);
+    });
+
+    auto* bottoni = new QHBoxLayout;
+    stampa_ = new QPushButton("Stampa", this);
+    stampa_->setObjectName("Stampa");
+    stampa_->setToolTip("  Stasmpa Condizioni  ");
+    salva_ = new QPushButton("Salva in TXT", this);
+    salva_->setObjectName("SalvaTXT");
+    condizioni_ = new QPushButton("Condizioni", this);
+    condizioni_->setObjectName("Condizioni");
+    condizioni_->setToolTip(" La colonna con le condizioni in gioco ");
+    auto* pulisci = new QPushButton("Pulisci", this);
+    pulisci->setObjectName("Pulisci");
+    auto* chiudi = new QPushButton("Chiudi", this);
+    chiudi->setObjectName("Chiudi");
+    for (QPushButton* b : {stampa_, salva_, condizioni_, pulisci, chiudi}) {
+        b->installEventFilter(this);
+        bottoni->addWidget(b);
+    }
+    lay->addLayout(bottoni);
+    connect(stampa_, &QPushButton::clicked, this, [this] { stampa(); });
+    connect(salva_, &QPushButton::clicked, this, [this] { salvaTesto(); });
+    connect(condizioni_, &QPushButton::clicked, this, &DebugColonnaWindow::verificaCondizioni);
+    connect(pulisci, &QPushButton::clicked, this, &DebugColonnaWindow::pulisci);
+    connect(chiudi, &QPushButton::clicked, this, &DebugColonnaWindow::chiudi);
+
+    valori_ = new GridWidget(kRigheValoriDebug + 1, 2, this);
+    valori_->setObjectName("MSFLink1");
+    valori_->setFixedRows(1);
+    valori_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    valori_->setColumnWidthTwips(0, 2860);
+    valori_->setColumnWidthTwips(1, 600);
+    valori_->setColumnAlignment(1, Qt::AlignCenter);
+    valori_->installEventFilter(this);
+    lay->addWidget(valori_, 1);
+    for (int r = 1; r <= kRigheValoriDebug; ++r) valori_->setText(r, 0, q(nomiRigheDebug()[static_cast<std::size_t>(r)]));
+
+    resize(300, 640);
+    aggiornaValori();
+}
+
+DebugColonnaWindow* DebugColonnaWindow::apri(MainWindow& w, bool focus) {
+    for (QMdiSubWindow* sub : w.mdi()->subWindowList())
+        if (auto* d = qobject_cast<DebugColonnaWindow*>(sub->widget())) {
+            if (focus) w.apriFinestra(d);
+            return d;
+        }
+    auto* d = new DebugColonnaWindow(w);
+    w.apriFinestra(d);
+    // Placed once its frame exists: the frame is what moves in the main window.
+    ripristinaPosizione(d, w.sessione().impostazioni, kPosizione);
+    return d;
+}
+
+int DebugColonnaWindow::segnati() const {
+    return static_cast<int>(numeriSegnati(colonna_).size());
+}
+
+void DebugColonnaWindow::segnaNumero(int n, int modo) {
+    if (n < 1 || n > 90) return;
+    int& x = colonna_[static_cast<std::size_t>(n)];
+    if (modo == 2 || (modo == 0 && x == 1))
+        x = 0;
+    else if (segnati() < 6)  // a seventh number is refused silently
+        x = 1;
+    aggiornaValori();
+}
+
+void DebugColonnaWindow::pulisci() {
+    colonna_.fill(0);
+    aggiornaValori();
+}
+
+void DebugColonnaWindow::aggiornaValori() {
+    for (int n = 1; n <= 90; ++n)
+        numeri_->setCellBackground((n - 1) / 10, (n - 1) % 10,
+                                   colonna_[static_cast<std::size_t>(n)] == 1 ? kRosso : QColor());
+    const std::vector<int> v = numeriSegnati(colonna_);
+    const bool sei = v.size() == 6;
+    stampa_->setEnabled(sei);
+    salva_->setEnabled(sei);
+    condizioni_->setEnabled(sei);
+    valoriCorrenti_ = {};
+    if (sei) {
+        Colonna c{};
+        for (std::size_t i = 0; i < 6; ++i) c[i] = static_cast<std::uint8_t>(v[i]);
+        ContestoValori ctx;
+        ctx.RitardoNumeri = ritardi_;
+        ctx.RitardoAmbate = ambate_;
+        valoriCorrenti_ = valoriColonnaDebug(c, ctx);
+    }
+    for (int r = 1; r <= kRigheValoriDebug; ++r)
+        valori_->setText(r, 1, sei ? QString::number(valoriCorrenti_[static_cast<std::size_t>(r)]) : QString());
+}
+
+bool DebugColonnaWindow::salvaTesto(const QString& scelto) {
+    if (segnati() != 6) return false;
+    Sessione& s = w_.sessione();
+    const QString file = !scelto.isEmpty() ? scelto
+                                           : scegliFile(this, ModoFile::Salva, "Salva ",
+                                                        q(s.sistema.NomeSistema), {filtroTesto()},
+                                                        cartellaProgramma(s.dati));
+    if (file.isEmpty()) return false;
+    std::string errore;
+    if (!writeTextLines(file.toStdString(), lineeEsportaDebug(valoriCorrenti_), &errore)) {
+        Avviso(this, 113, "Salva in TXT:", "Impossibile salvare il file:", file, q(errore));
+        return false;
+    }
+    return true;
+}
+
+void DebugColonnaWindow::stampa(const QString& filePdf) {
+    if (segnati() != 6) return;
+    std::string& nome = w_.sessione().impostazioni.StampanteCorrente;
+    const QString stampante = nome.empty() ? QString("PDF") : q(nome);
+    if (Avviso(this, 100, " Stampa Debug:", "Stampante in corso... " + stampante,
+               " Accettarsi che la carta sia inserita",
+               " Premere 'Sì' Per Procedere con la Stampa.:") != 1)
+        return;
+    preview::EasyPrint ep(infoStampantePerNome(q(nome)));
+    stampaLineeTesto(ep, paginaStampaDebug(numeriSegnati(colonna_), valoriCorrenti_), 10);
+    stampaDiretta(this, ep, q(nome), filePdf);
+}
+
+void DebugColonnaWindow::verificaCondizioni() {
+    if (segnati() != 6) return;
+    DebugColonnaDialog d(w_, colonna_, this);
+    d.exec();
+}
+
+void DebugColonnaWindow::chiudi() {
+    // Inside the main window the frame closes, and with it this window.
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        sub->close();
+    else
+        close();
+}
+
+void DebugColonnaWindow::closeEvent(QCloseEvent* e) {
+    Sessione& s = w_.sessione();
+    salvaPosizione(this, s.impostazioni, kPosizione);
+    std::string errore;
+    if (!salvaColonnaDebug(fileColonna(s), colonna_, &errore))
+        Avviso(this, 113, "Debug della colonna Vincente:", "Impossibile salvare la colonna:",
+               q(errore));
+    e->accept();
+}
+
+bool DebugColonnaWindow::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() != QEvent::KeyPress) return QWidget::eventFilter(o, e);
+    auto* k = static_cast<QKeyEvent*>(e);
+    if (k->text() == "p") {
+        chiudi();
+        return true;
+    }
+    if (o != numeri_) return QWidget::eventFilter(o, e);
+    const QString t = k->text();
+    const int n = numeri_->currentRow() * 10 + numeri_->currentColumn() + 1;
+    if (t == " " || t == "+" || t == "S" || t == "s")
+        segnaNumero(n, 1);
+    else if (k->key() == Qt::Key_Backspace || t == "-" || t == "C" || t == "c")
+        segnaNumero(n, 2);
+    else if (t.isEmpty() || !t[0].isPrint())
+        return QWidget::eventFilter(o, e);  // the grid's own cursor keys
+    // After each typed key the cursor moves one cell on, wrapping round.
+    const int prossimo = n % 90;
+    numeri_->setCurrentCell(prossimo / 10, prossimo % 10);
+    return true;
+}
+
+}  // namespace klb::gui

@@ -1,0 +1,163 @@
+#include "gui/check/DebugGriglia.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/check/column_check.h"
+#include "core/develop/engine.h"
+#include "core/session/session.h"
+#include "gui/common/GridWidget.h"
+#include "gui/conditions/ConditionOpener.h"
+#include "gui/preview/Anteprima.h"
+#include "gui/shell/AvvisoDialog.h"
+#include "gui/shell/MainWindow.h"
+
+namespace klb::gui {
+
+namespace {
+const QColor kSfondo(192, 255, 192);
+const QColor kRosso(255, 0, 0);  // QBColor(12)
+QString q(const std::string& s) { return QString::fromStdString(s); }
+}  // namespace
+
+bool apriRigaDebug(MainWindow& w, int codiceRiga) {
+    const auto f = finestraDellaRiga(codiceRiga);
+    if (!f || !apriFinestraCondizione(w, f->finestra, f->indice)) return false;
+    if (codiceRiga == kRigaLivelli) {
+        w.sessione().condizioni.IndiceCondizione = 87;
+        w.notificaCondizioni();
+    }
+    return true;
+}
+
+DebugGriglia::DebugGriglia(MainWindow& w, QWidget* parent) : QWidget(parent), w_(w) {
+    setObjectName("DebugGriglia");
+    auto* lay = new QVBoxLayout(this);
+    lay->setContentsMargins(0, 0, 0, 0);
+    grid_ = new GridWidget(16, 3, this);
+    grid_->setObjectName("MSFlCondizion");
+    grid_->setStyleSheet(QString("QTableWidget { background-color: %1; }").arg(kSfondo.name()));
+    grid_->setColumnWidthTwips(0, 2500);
+    grid_->setColumnWidthTwips(1, 680);
+    grid_->setColumnWidthTwips(2, 300);
+    grid_->setCurrentFollowsMouse(true);
+    grid_->setMouseTracking(true);
+    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid_->installEventFilter(this);
+    lay->addWidget(grid_, 1);
+    auto* bottoni = new QHBoxLayout;
+    errori_ = new QPushButton("<>", this);
+    errori_->setObjectName("SoloErrori");
+    errori_->setToolTip(" Solo le condizioni non superate / tutte ");
+    auto* tutto = new QPushButton("Stampa Debug", this);
+    tutto->setObjectName("StampaDebug");
+    auto* rosse = new QPushButton("Stampa Debug Errori", this);
+    rosse->setObjectName("StampaDebugErrori");
+    bottoni->addWidget(errori_);
+    bottoni->addWidget(tutto);
+    bottoni->addWidget(rosse);
+    lay->addLayout(bottoni);
+    connect(errori_, &QPushButton::clicked, this, &DebugGriglia::invertiSoloErrori);
+    connect(tutto, &QPushButton::clicked, this, [this] { stampa(false); });
+    connect(rosse, &QPushButton::clicked, this, [this] { stampa(true); });
+    connect(grid_, &GridWidget::cellReleased, this, [this](int, int, Qt::MouseButton b) {
+        // A left click only moves the cursor; the right button re-runs the
+        // check after the window, the middle one does not.
+        if (b == Qt::RightButton || b == Qt::MiddleButton) apriRigaCorrente(b == Qt::RightButton);
+    });
+}
+
+void DebugGriglia::impostaEstratti(const std::array<std::int32_t, 91>& estratti) {
+    estratti_ = estratti;
+    aggiorna();
+}
+
+void DebugGriglia::aggiorna() {
+    const DatiSviluppo r = datiSviluppo(w_.sessione());
+    const OpzioniPiano opz = opzioniPiano(r);
+    const VerificaColonna check(r.condizioni, r.filtri, opz);
+    righe_ = righeDebug(check.verificaEstratti(estratti_));
+    if (soloErrori_) righe_ = klb::soloErrori(righe_);
+
+    grid_->setFilling(true);
+    grid_->clearContents();
+    // One empty row follows the last one written; no code is left over past it.
+    grid_->setRowCount(static_cast<int>(righe_.size()) + 1);
+    for (int i = 0; i < static_cast<int>(righe_.size()); ++i) {
+        const RigaDebug& x = righe_[static_cast<std::size_t>(i)];
+        grid_->setText(i, 0, q(x.nome));
+        grid_->setText(i, 1, q(x.valore));
+        grid_->setText(i, 2, x.segno ? "1" : "");
+        grid_->setCellBackground(i, 1, x.rossa ? kRosso : QColor());
+    }
+    grid_->setFilling(false);
+    if (grid_->currentRow() < 0) grid_->setCurrentCell(0, 0);
+}
+
+void DebugGriglia::invertiSoloErrori() {
+    soloErrori_ = !soloErrori_;
+    aggiorna();
+}
+
+int DebugGriglia::codiceRiga(int riga) const {
+    return riga >= 0 && riga < static_cast<int>(righe_.size())
+               ? righe_[static_cast<std::size_t>(riga)].codice
+               : 0;
+}
+
+void DebugGriglia::apriRigaCorrente(bool riesegui) {
+    const int riga = grid_->currentRow(), colonna = grid_->currentColumn();
+    // The header row and the rows past the listing open nothing.
+    if (riga >= 1) apriRigaDebug(w_, codiceRiga(riga));
+    if (riesegui) {
+        if (riesame)
+            riesame();
+        else
+            aggiorna();
+        grid_->setCurrentCell(std::min(riga, grid_->rowCount() - 1), colonna);
+    }
+    grid_->setFocus();
+}
+
+bool DebugGriglia::eventFilter(QObject* o, QEvent* e) {
+    if (o == grid_ && e->type() == QEvent::KeyPress) {
+        const int k = static_cast<QKeyEvent*>(e)->key();
+        // Arrow keys only move; Enter opens the row under the cursor.
+        if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+            apriRigaCorrente(true);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+void DebugGriglia::stampa(bool soloRosse, const QString& filePdf) {
+    std::string& nome = w_.sessione().impostazioni.StampanteTabulato;
+    const QString stampante = nome.empty() ? QString("PDF") : q(nome);
+    if (Avviso(this, 105, "Stampante in corso... " + stampante, "",
+               "Accettarsi che la carta sia inserita", "è che la stampante sia accesa.",
+               "Premere 'Sì' Per Procedere con la Stampa.") != 1)
+        return;
+    preview::EasyPrint ep(infoStampantePerNome(q(nome)));
+    stampaLineeTesto(ep, lineeStampaDebug(righe_, soloRosse), 9);
+    stampaDiretta(this, ep, q(nome), filePdf);
+}
+
+DebugColonnaDialog::DebugColonnaDialog(MainWindow& w, const std::array<std::int32_t, 91>& estratti,
+                                       QWidget* parent)
+    : QDialog(parent ? parent : &w) {
+    setObjectName("DebugColonna");
+    QString colonna;
+    for (int n = 1; n <= 90; ++n)
+        if (estratti[static_cast<std::size_t>(n)] == 1) colonna += QString(" %1").arg(n);
+    setWindowTitle("Debug Condizioni Colonna:" + colonna);
+    auto* lay = new QVBoxLayout(this);
+    griglia_ = new DebugGriglia(w, this);
+    lay->addWidget(griglia_);
+    resize(420, 560);
+    griglia_->impostaEstratti(estratti);
+}
+
+}  // namespace klb::gui
