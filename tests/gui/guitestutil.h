@@ -15,6 +15,7 @@
 
 #include "core/session/services.h"
 #include "core/session/session.h"
+#include "gui/conditions/ConditionOpener.h"
 #include "gui/shell/AvvisoDialog.h"
 
 namespace klb::test {
@@ -76,6 +77,20 @@ inline int paginePdf(const QString& file) {
 inline QString pannelloStato(QMainWindow& w, int i) {
     const auto labels = w.statusBar()->findChildren<QLabel*>();
     return i >= 1 && i - 1 < labels.size() ? labels[i - 1]->text() : QString();
+}
+
+// Runs `azione` on the next condition window the opener shows, once it is
+// on screen; a window `azione` leaves open is closed after it.
+template <class F>
+void suFinestraCondizione(F azione) {
+    gui::osservaFinestraCondizione = [azione](QDialog* d) {
+        F a = azione;  // copied before the observer (this closure) is dropped
+        gui::osservaFinestraCondizione = nullptr;
+        QTimer::singleShot(0, d, [d, azione = std::move(a)] {
+            azione(d);
+            if (d->isVisible()) d->done(0);
+        });
+    };
 }
 
 }  // namespace klb::test

@@ -3,6 +3,7 @@
 #include "core/conditions/value_windows.h"
 #include "core/session/session.h"
 #include "gui/conditions/ConditionOpener.h"
+#include "gui/conditions/LinkWindows.h"
 #include "gui/conditions/PatternConditionDialog.h"
 #include "gui/conditions/ValueConditionDialog.h"
 #include "gui/shell/CommandKeys.h"
@@ -46,6 +47,7 @@ void installaFinestreCondizione(MainWindow& w) {
     voce(w, cmd::CondizioniCasella, "Condizioni3");
     voce(w, cmd::CondizioniDistanza, "CondizioniTre");
     voce(w, cmd::CondizioniBaricentro, "CondBaricentro");
+    installaFinestreLink(w);
 }
 
 }  // namespace klb::gui
