@@ -6,8 +6,10 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <memory>
@@ -85,6 +87,12 @@ inline int paginePdf(const QString& file) {
     int n = 0;
     for (auto it = pagina.globalMatch(QString::fromLatin1(f.readAll())); it.hasNext(); it.next()) ++n;
     return n;
+}
+
+// The text of panel i (from 1) of a main window's status bar.
+inline QString pannelloStato(QMainWindow& w, int i) {
+    const auto labels = w.statusBar()->findChildren<QLabel*>();
+    return i >= 1 && i - 1 < labels.size() ? labels[i - 1]->text() : QString();
 }
 
 // Runs `azione` on the next condition window the opener shows, once it is
