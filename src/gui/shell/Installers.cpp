@@ -3,6 +3,7 @@
 #include "gui/archive/ArchiveCommands.h"
 #include "gui/archive/ArchiveEditorCommands.h"
 #include "gui/archive/NetworkCommands.h"
+#include "gui/analysis/AnalysisCommands.h"
 #include "gui/develop/DevelopCommands.h"
 #include "gui/conditions/ConditionsPanel.h"
 #include "gui/conditions/ConditionWindows.h"
@@ -55,6 +56,9 @@ void installaComandi(MainWindow& w) {
     installaComandiStampa(w);
     // --- personal reduced systems ---
     installaRidottiPersonali(w);
+
+    // --- scrutiny and system analysis ---
+    installaAnalisi(w);
 
     // --- (end of installers) ---
 }
