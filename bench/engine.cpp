@@ -25,6 +25,7 @@
 #include <thread>
 
 #include "condizioni_strutturali.h"
+#include "filtri_casuali.h"
 #include "core/base/portable_random.h"
 #include "core/conditions/values.h"
 #include "core/conditions/values_tables.h"
@@ -48,25 +49,9 @@ DatiSviluppo dati(int numeri, int condizioni) {
         // 1000 filter columns of 15 numbers refusing 5 and 6 points (and, for
         // FiltriPunteggio, accepting every consecutive score): every
         // candidate is scored on all of them.
-        auto& f = r.filtri.colonne;
         const int quante = condizioni == FiltriUguali ? kMaxColFiltro : 1000;
-        f.NumColFiltro = quante;
-        f.dimensiona(quante);
-        if (condizioni == FiltriUguali) f.UgualiPuntiMax[6] = 0;
-        PortableRandom rnd;
-        for (int c = 1; c <= quante; ++c) {
-            int messi = 0;
-            while (messi < 15) {
-                const int n = 1 + static_cast<int>(rnd.below(90));
-                if (f.ColFiltroNumeri[c][n]) continue;
-                f.ColFiltroNumeri[c][n] = 1;
-                ++messi;
-            }
-            for (int v = 0; v <= 4; ++v) f.ColFiltroPunti[c][v] = 1;
-            if (condizioni != Filtri)
-                for (int v = 0; v <= 6; ++v) f.ColFiltroConsecutivi[c][v] = 1;
-        }
-        r.condizioni.CondAttiva[0] = 1;
+        bench::filtriCasuali(r, quante, condizioni != Filtri);
+        if (condizioni == FiltriUguali) r.filtri.colonne.UgualiPuntiMax[6] = 0;
     }
     return r;
 }

@@ -191,16 +191,15 @@ EsitoSviluppaOra SviluppaOra(Sessione& s, const ProgressSink& sink, std::stop_to
     return esito;
 }
 
-EsitoMotore PrevisioneColonne(Sessione& s, const ProgressSink& sink, std::stop_token stop) {
-    EsitoMotore esito = EsitoMotore::Fallito;
-    if (s.motoriSviluppo.previsione) {
-        try {
-            esito = s.motoriSviluppo.previsione(s, sink, std::move(stop));
-        } catch (...) {
-            esito = EsitoMotore::Fallito;
-        }
-    }
-    s.esecuzioneSviluppo.FinestraDiAvvio = 0;
+EsitoMotore PrevisioneColonne(Sessione& s, const ProgressSink& sink, std::stop_token stop,
+                              std::string* testoStato) {
+    const PrevisionePreparata p = preparaPrevisione(s);
+    EsitoPrevisione e = eseguiPrevisione(p, sink, std::move(stop));
+    const EsitoMotore esito = e.stato == EsitoPrevisione::Stato::Completata   ? EsitoMotore::Completato
+                              : e.stato == EsitoPrevisione::Stato::Interrotta ? EsitoMotore::Interrotto
+                                                                              : EsitoMotore::Fallito;
+    std::string t = concludiPrevisione(s, std::move(e));
+    if (testoStato) *testoStato = std::move(t);
     return esito;
 }
 

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "core/base/progress.h"
+#include "core/develop/column_forecast.h"
 
 namespace klb {
 
@@ -31,8 +32,6 @@ enum class EsitoMotore { Completato, Interrotto, Fallito };
 // token asks, and fills (or, after an earlier step, transforms) the result.
 using Motore = std::function<EsitoMotore(const DatiSviluppo&, EsitoSviluppo&, const ProgressSink&,
                                          std::stop_token)>;
-// The column-count forecast works on the session.
-using MotoreSessione = std::function<EsitoMotore(Sessione&, const ProgressSink&, std::stop_token)>;
 
 // The engines known to the program; an empty one is not available.
 struct MotoriSviluppo {
@@ -41,7 +40,7 @@ struct MotoriSviluppo {
     Motore riduzione;   // `SwiluppoRid`: the percentage reduction
     Motore ortogonale;  // `SviluppoOrtogonale`: the orthogonal covering
     Motore mescola;     // `RimescolaColonne`: shuffle of the developed columns
-    MotoreSessione previsione;  // `CalcoloPrevisione`: the column-count forecast
+    MotorePrevisione previsione;  // `CalcoloPrevisione`: the column-count forecast
 };
 
 // The program's own engines; the catalogue is read from `dati`.
@@ -108,8 +107,11 @@ TestiFinali concludiSviluppaOra(Sessione& s, EsitoSviluppo&& e);
 // The three at once on the calling thread (tests, callers without a GUI).
 EsitoSviluppaOra SviluppaOra(Sessione& s, const ProgressSink& sink = {}, std::stop_token stop = {});
 
-// `PrevisioneColonne`: the column-count forecast, same limits handling.
-EsitoMotore PrevisioneColonne(Sessione& s, const ProgressSink& sink, std::stop_token stop);
+// `PrevisioneColonne`: the column-count forecast (column_forecast.h) on the
+// calling thread, prepared, run and applied at once; the status text goes to
+// `testoStato` when given.
+EsitoMotore PrevisioneColonne(Sessione& s, const ProgressSink& sink = {}, std::stop_token stop = {},
+                              std::string* testoStato = nullptr);
 
 // Elapsed and estimated time of a run on a monotonic clock (`MostraTempo`).
 class TempoSviluppo {

@@ -136,9 +136,12 @@ void ContaValoriSviluppo(TabelleSviluppo& t, const std::uint8_t* col, const Cont
     if (f.PatternPariDispari)
         for (int p = 1; p <= std::min(k.NumPatternPariDispari, 11); ++p)
             conta(t.DistrSistemaCondizTre[static_cast<std::size_t>(p)], v[50 + p]);
-    if (f.StatoCondSequele)
-        for (int q = 1; q <= std::min(k.NumSequeleDefinite, 11); ++q)
-            conta(t.DistrSistemaSequele[static_cast<std::size_t>(q)], v[22 + q]);
+    // Every defined sequela, wherever it stands among the eleven: counting
+    // 1..count would skip a defined one after an undefined row.
+    if (f.StatoCondSequele && k.NumSequeleDefinite > 0)
+        for (int q = 1; q <= 11; ++q)
+            if ((*f.StatoCondSequele)[static_cast<std::size_t>(q - 1)][0] != 0)
+                conta(t.DistrSistemaSequele[static_cast<std::size_t>(q)], v[22 + q]);
 
     // Delays: codes 141 (sums above 300 are not counted) and 142.
     if (f.RitardoAmbate && v[141] <= 300) conta(t.DistrAmbata, v[141]);

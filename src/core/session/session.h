@@ -56,6 +56,7 @@ struct Sessione {
     EsecuzioneSviluppo esecuzioneSviluppo;
     MotoriSviluppo motoriSviluppo;
     TabelleSviluppo tabelleSviluppo;  // `DistrSistema...`: counts of the last development
+    RisultatoPrevisione risultatoPrevisione;  // the last column-count forecast
 
     // --- menus and shell utilities ---
     LayoutStampa layoutStampa;  // print layout files, read at start-up

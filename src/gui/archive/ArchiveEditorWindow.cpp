@@ -13,6 +13,7 @@
 #include <QRegularExpressionValidator>
 #include <QSplitter>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/archive/draw_entry.h"
 #include "core/archive/publish_export.h"
@@ -113,6 +114,8 @@ ArchiveEditorWindow::ArchiveEditorWindow(Sessione& s, QWidget* parent) : QDialog
 
     auto* grande = new QGroupBox(this);  // `FramGrande`
     auto* gl = new QHBoxLayout(grande);
+    // The entry boxes keep their room; the histogram gives way first.
+    entrata->setMinimumWidth(entrata->minimumSizeHint().width());
     gl->addWidget(entrata);
     auto* istoBox = new QGroupBox("Valori da 0 a 6 della colonna scelta", grande);
     auto* il = new QVBoxLayout(istoBox);
@@ -142,6 +145,9 @@ ArchiveEditorWindow::ArchiveEditorWindow(Sessione& s, QWidget* parent) : QDialog
             [this](int, int, Qt::MouseButton) { aggiornaStatistiche(); });
     grid_->installEventFilter(this);
 
+    // Never narrower than what the layout needs at this font, so no box
+    // slides under its neighbour.
+    setMinimumSize(minimumSize().expandedTo(lay->minimumSize()));
     resize(qMax(minimumWidth(), 1100), qMax(minimumHeight(), 680));
     ripristinaPosizione(this, s_.impostazioni, kPosizione);
 
@@ -178,9 +184,15 @@ void ArchiveEditorWindow::riempiGriglia() {
             case 4:
                 w = fm.horizontalAdvance("0.000.000.000      0.000.000.000") + 16;
                 break;
-            default:
-                w = qBound(40, fm.horizontalAdvance(h) / 2 + 16, 110);
+            default: {
+                // Headers wrap on two lines: half the text, but never less
+                // than its longest word.
+                w = fm.horizontalAdvance(h) / 2 + 16;
+                for (const QString& parola : h.split(' ', Qt::SkipEmptyParts))
+                    w = std::max(w, fm.horizontalAdvance(parola) + 16);
+                w = qBound(40, w, 160);
                 break;
+            }
         }
         grid_->setColumnWidth(c, w);
         grid_->setColumnAlignment(c, c == 4 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);

@@ -304,7 +304,7 @@ void ConditionDialog::fineCalcolo(bool interrotto) {
         s_.sistema.ColonneFinali >= 1 ? s_.sistema.ColonneFinali : s_.sistema.ColonneTrovate;
     if (s_.impostazioni.TipoElaborazione == 2) {
         pict_->setValue(kBarraPiena);
-        labSegno_->setText("Previsione" + q(testoConteggioSegno(n, true)));
+        labSegno_->setText(q(testoEtichettaPrevisione(s_.risultatoPrevisione)));
     } else {
         if (!interrotto) pict_->setValue(kBarraPiena);
         labSegno_->setText("Sistema" + q(testoConteggioSegno(n, true)));

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -71,12 +72,26 @@ LevelsDialog::LevelsDialog(MainWindow& w, QWidget* parent) : QDialog(parent), w_
         connect(t, &QTableWidget::itemChanged, this, &LevelsDialog::committed);
         t->installEventFilter(this);
     }
-    first_->setColumnWidth(0, 27);
-    for (int c = 1; c <= 3; ++c) first_->setColumnWidth(c, 53);
-    first_->setFixedWidth(27 + 3 * 53 + 22);
-    second_->setColumnWidth(0, 22);
-    for (int c = 1; c <= 40; ++c) second_->setColumnWidth(c, 16);
-    for (int c = 41; c <= 43; ++c) second_->setColumnWidth(c, 53);
+    // Widths from the font: the headers ("Liv. inser.", "Somma Liv.") and
+    // five-digit bounds must show whole at any font size.
+    const QFontMetrics fm(first_->font());
+    auto larga = [&fm](std::initializer_list<QString> testi, int minimo) {
+        int w = minimo;
+        for (const QString& t : testi) w = std::max(w, fm.horizontalAdvance(t) + 12);
+        return w;
+    };
+    const int numero = larga({"-00000"}, 53);
+    const int c0 = larga({"MM"}, 27);
+    const int uso = larga({"Liv. inser."}, 53);
+    first_->setColumnWidth(0, c0);
+    for (int c = 1; c <= 2; ++c) first_->setColumnWidth(c, numero);
+    first_->setColumnWidth(3, uso);
+    first_->setFixedWidth(c0 + 2 * numero + uso + first_->style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
+                          2 * first_->frameWidth() + 4);
+    second_->setColumnWidth(0, larga({QString::fromUtf8("N\xC2\xB0"), "40"}, 22));
+    for (int c = 1; c <= 40; ++c) second_->setColumnWidth(c, larga({lettera(c, true)}, 16));
+    for (int c = 41; c <= 42; ++c) second_->setColumnWidth(c, numero);
+    second_->setColumnWidth(43, larga({"Somma Liv."}, 53));
     connect(second_, &QTableWidget::cellClicked, this, [this](int r, int c) {
         if (r >= 1 && c >= 1 && c <= 40) incrocia(c, r);
     });

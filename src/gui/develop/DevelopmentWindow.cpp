@@ -7,6 +7,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <chrono>
 
 #include "core/develop/develop_roads.h"
@@ -69,6 +70,13 @@ DevelopmentWindow::DevelopmentWindow(MainWindow& main, QWidget* parent)
     lay->addWidget(stop_);
     connect(stop_, &QPushButton::clicked, this, &DevelopmentWindow::interrompi);
     connect(&main_, &MainWindow::interruzioneRichiesta, this, &DevelopmentWindow::interrompi);
+    // Room for the largest counts (nine digits on 90 numbers) and for the
+    // title beside the frame's buttons, so nothing is cut as a run grows.
+    const QFontMetrics fm(font());
+    segno_->setMinimumWidth(fm.horizontalAdvance("Sistema  622614630") + 8);
+    esaminate_->setMinimumWidth(fm.horizontalAdvance(" 622614630") + 8);
+    for (QLabel* l : {trascorso_, stimato_}) l->setMinimumWidth(fm.horizontalAdvance("99.23.59.59") + 8);
+    setMinimumWidth(std::max(sizeHint().width(), fm.horizontalAdvance(windowTitle()) + 140));
 }
 
 DevelopmentWindow::~DevelopmentWindow() {

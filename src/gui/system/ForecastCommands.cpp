@@ -9,6 +9,7 @@
 #include "core/develop/engine.h"
 #include "core/base/cost_text.h"
 #include "core/session/session.h"
+#include "core/system/forecast.h"
 #include "core/system/reduced_fit.h"
 #include "core/system/system_files.h"
 #include "gui/common/GridWidget.h"
@@ -110,6 +111,17 @@ void inserisciRidottoPersonale(MainWindow& w, ForecastWindow& f) {
     w.mostraStato(4, "Colonne finali = " + QString::number(n));
 }
 
+// The forecast's end on the status bar and the forecast window's count.
+static void mostraPrevisione(MainWindow& w, ForecastWindow& f, EsitoPrevisione&& e) {
+    Sessione& s = w.sessione();
+    const std::string stato = concludiPrevisione(s, std::move(e));
+    if (stato.empty()) return;  // a stopped run: the next one will tell
+    w.mostraStato(1, QString::fromStdString(stato));
+    const RisultatoPrevisione& r = s.risultatoPrevisione;
+    f.contatore(4)->setText(r.disponibile ? QString::fromStdString(testoNumero(r.TestoProgresso))
+                                          : QStringLiteral("n.d."));
+}
+
 void installaFinestraPronostico(MainWindow& w) {
     auto* f = new ForecastWindow(w);
     mostraFinestra(w, f);
@@ -123,10 +135,18 @@ void installaFinestraPronostico(MainWindow& w) {
     // with "Previsioni calcolo". The engines read the session's forecast when
     // they start; a change during a run stops it and the loop starts again.
     f->impostaMotoreImmediato([f, &w](Sessione& s) -> RicalcoloImmediato::Lavoro {
+        if (s.impostazioni.TipoElaborazione == 2) {
+            // The forecast samples a snapshot too; its estimate is shown on
+            // the UI thread (the window that asked reads it when the loop ends).
+            auto p = std::make_shared<const PrevisionePreparata>(preparaPrevisione(s));
+            return [p, f, &w](std::stop_token st) {
+                auto e = std::make_shared<EsitoPrevisione>(eseguiPrevisione(*p, {}, st));
+                QMetaObject::invokeMethod(
+                    f, [f, &w, e] { mostraPrevisione(w, *f, std::move(*e)); },
+                    Qt::QueuedConnection);
+            };
+        }
         ProgressSink sink = f->sinkProgresso();
-        Sessione* ps = &s;
-        if (s.impostazioni.TipoElaborazione == 2)
-            return [ps, sink](std::stop_token st) { PrevisioneColonne(*ps, sink, st); };
         if (s.sistema.numeriInGioco() < 6) return {};
         // The development works on a snapshot and its result is applied on
         // the UI thread, so the forecast can be marked while it runs. The

@@ -105,7 +105,8 @@ TEST(ContaValoriSviluppo, PatternsAndSequele) {
     seq[0] = {1, 2, 3, 3, 3, 3, 3};  // sequela q at row q - 1: length 1, either parity
     seq[1] = {1, 1, 3, 3, 3, 3, 3};  // sequela q at row q - 1: length 1, even
     seq[2] = {6, 1, 1, 1, 1, 1, 1};  // sequela q at row q - 1: length 6, all even
-    seq[3] = {0, 1, 1, 0, 0, 0, 0};  // sequela q at row q - 1: no steps: counts at 0
+    seq[3] = {0, 1, 1, 0, 0, 0, 0};  // sequela q at row q - 1: no steps: not defined
+    seq[4] = {1, 2, 3, 3, 3, 3, 3};  // defined after the undefined row: still counted
     FontiConteggio f;
     f.PatternPariDispari = &pat;
     f.StatoCondSequele = &seq;
@@ -116,7 +117,8 @@ TEST(ContaValoriSviluppo, PatternsAndSequele) {
     EXPECT_EQ(cella(k.t.DistrSistemaSequele[1]), 6);
     EXPECT_EQ(cella(k.t.DistrSistemaSequele[2]), 3);
     EXPECT_EQ(cella(k.t.DistrSistemaSequele[3]), 0);
-    EXPECT_EQ(cella(k.t.DistrSistemaSequele[4]), 0);
+    EXPECT_EQ(cella(k.t.DistrSistemaSequele[4]), -1);
+    EXPECT_EQ(cella(k.t.DistrSistemaSequele[5]), 6);
     // Nothing counted with both counts at 0.
     Contato z({2, 4, 6, 9, 11, 13}, f, 0, 0);
     for (int p = 1; p <= 11; ++p) {
