@@ -321,6 +321,8 @@ private slots:
         QCOMPARE(v->titolo()->text(), QString("   Distanza tra il N°1 e il N°6 "));
         QVERIFY(v->grafico()->quota(45) > 0.99);
         QCOMPARE(v->griglia(0)->text(4, 4), QString("45 = 4"));
+        v->grafico()->sopraBarra(45);  // the pointer over bar 45
+        QCOMPARE(v->puntatore()->text(), QString("N° = 45 Quantita = 4"));
         v->vista(3);
         QCOMPARE(v->griglia(33)->text(20, 4), QString(" 120 = 35"));
         v->scorri()->setValue(350);

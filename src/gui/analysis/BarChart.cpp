@@ -1,6 +1,7 @@
 #include "gui/analysis/BarChart.h"
 
 #include <QHelpEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
 #include <algorithm>
@@ -106,12 +107,27 @@ void GraficoBarre::paintEvent(QPaintEvent*) {
     }
 }
 
+int GraficoBarre::barraIn(const QPoint& p) const {
+    const QRectF a = area();
+    if (p.x() < a.left() || p.x() >= a.right()) return -1;
+    const int i = static_cast<int>((p.x() - a.left()) / (a.width() / barre()));
+    return i >= 0 && i < barre() ? i : -1;
+}
+
+void GraficoBarre::mouseMoveEvent(QMouseEvent* e) {
+    const int i = barraIn(e->position().toPoint());
+    if (i != sotto_puntatore_) {
+        sotto_puntatore_ = i;
+        if (sopraBarra) sopraBarra(i);
+    }
+    QWidget::mouseMoveEvent(e);
+}
+
 bool GraficoBarre::event(QEvent* e) {
     if (e->type() == QEvent::ToolTip) {
         auto* h = static_cast<QHelpEvent*>(e);
-        const QRectF a = area();
-        const int i = static_cast<int>((h->pos().x() - a.left()) / (a.width() / barre()));
-        if (i >= 0 && i < barre() && !barre_[i].suggerimento.isEmpty())
+        const int i = barraIn(h->pos());
+        if (i >= 0 && !barre_[i].suggerimento.isEmpty())
             QToolTip::showText(h->globalPos(), barre_[i].suggerimento, this);
         else
             QToolTip::hideText();

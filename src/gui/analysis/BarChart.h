@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <functional>
 #include <vector>
 
 namespace klb::gui {
@@ -31,10 +32,14 @@ public:
     // White background for the printed picture.
     void setStampabile(bool on);
     QSize sizeHint() const override { return {520, 300}; }
+    // Called with the bar under the pointer when it changes (-1 off the bars).
+    std::function<void(int)> sopraBarra;
+    int barraIn(const QPoint& p) const;
 
 protected:
     void paintEvent(QPaintEvent*) override;
     bool event(QEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
 
 private:
     struct Barra {
@@ -48,6 +53,7 @@ private:
     std::vector<Barra> barre_;
     QStringList sotto_;
     bool stampabile_ = false;
+    int sotto_puntatore_ = -1;
 };
 
 // A fixed table of clearly distinct colours, cycled.

@@ -19,6 +19,7 @@
 #include "core/analysis/condition_views.h"
 #include "core/analysis/scrutiny.h"
 #include "core/session/session.h"
+#include "gui/analysis/AnalysisSupport.h"
 #include "gui/analysis/BarChart.h"
 #include "gui/analysis/PrintPicture.h"
 #include "gui/common/GridWidget.h"
@@ -73,9 +74,7 @@ constexpr GrigliaVarie kVortice[] = {
 GridWidget* piccola(QWidget* parent, int righe) {
     auto* g = new GridWidget(righe, 1, parent);
     g->setFixedRows(1);
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->horizontalHeader()->setVisible(false);
-    g->verticalHeader()->setVisible(false);
+    grigliaSemplice(g);
     g->setColumnWidthTwips(0, 1210);
     for (int r = 0; r < righe; ++r) g->setRowHeightTwips(r, 230);
     g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -112,10 +111,7 @@ CondizioniSistemaWindow::CondizioniSistemaWindow(MainWindow& w, QWidget* parent)
         statvideo_[static_cast<std::size_t>(i)] = b;
         sinistra->addWidget(b);
     }
-    stampa_ = new QToolButton(this);
-    stampa_->setObjectName("ComStampa");
-    stampa_->setToolTip("  Anteprima di Stampa  ");
-    stampa_->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    stampa_ = bottoneImmagine(this, "ComStampa", "  Anteprima di Stampa  ", QStyle::SP_FileDialogContentsView);
     connect(stampa_, &QToolButton::clicked, this, &CondizioniSistemaWindow::stampa);
     sinistra->addWidget(stampa_);
     sinistra->addStretch();
@@ -162,13 +158,10 @@ CondizioniSistemaWindow::CondizioniSistemaWindow(MainWindow& w, QWidget* parent)
     note->addWidget(label2_, 1);
     pg->addLayout(note);
     griglie_[0] = new GridWidget(10, 9, pagGrafico_);
-    griglie_[0]->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    griglie_[0]->horizontalHeader()->setVisible(false);
-    griglie_[0]->verticalHeader()->setVisible(false);
+    grigliaSemplice(griglie_[0]);
     for (int c = 0; c < 9; ++c) griglie_[0]->setColumnWidthTwips(c, 1050);
     for (int r = 0; r < 10; ++r) griglie_[0]->setRowHeightTwips(r, 220);
     griglie_[0]->setMinimumHeight(griglie_[0]->rowHeight(0) * 10 + 4);
-    griglie_[0]->setCurrentFollowsMouse(true);
     pg->addWidget(griglie_[0]);
     pagine_->addWidget(pagGrafico_);
 
@@ -195,9 +188,7 @@ CondizioniSistemaWindow::CondizioniSistemaWindow(MainWindow& w, QWidget* parent)
     pagSomme_ = new QWidget(pagine_);
     auto* ps = new QVBoxLayout(pagSomme_);
     griglie_[33] = new GridWidget(26, 7, pagSomme_);
-    griglie_[33]->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    griglie_[33]->horizontalHeader()->setVisible(false);
-    griglie_[33]->verticalHeader()->setVisible(false);
+    grigliaSemplice(griglie_[33]);
     for (int c = 0; c < 7; ++c) griglie_[33]->setColumnWidthTwips(c, 1320);
     for (int r = 0; r < 26; ++r) griglie_[33]->setRowHeightTwips(r, 210);
     ps->addWidget(griglie_[33], 1);
@@ -220,14 +211,14 @@ CondizioniSistemaWindow::CondizioniSistemaWindow(MainWindow& w, QWidget* parent)
                     if (b == Qt::RightButton) cliccaDestro(indice);
                 });
     }
-    connect(griglie_[0], &GridWidget::cellHovered, this, [this](int r, int c, Qt::MouseButtons) {
-        // The table lists the values 1..90 ten to a column.
-        const int v = c * 10 + r + 1;
-        if (r < 0 || c < 0 || v > 90) return;
+    // "N° = v Quantita = n" for the bar under the pointer; it stays until
+    // the pointer reaches another bar.
+    grafico_->sopraBarra = [this](int v) {
+        if (v < 0) return;
         const auto& t = main_.sessione().tabelleSviluppo.DistrSistemaCondizioni;
         label2_->setText("N° =" + q(analisi::numeroTesto(v)) + " Quantita =" +
                          q(analisi::numeroTesto(t[static_cast<std::size_t>(codiceVista_)][static_cast<std::size_t>(v)])));
-    });
+    };
 
     // Sub-view buttons, the counting switch.
     auto* basso = new QGridLayout;
@@ -498,10 +489,7 @@ void CondizioniSistemaWindow::stampa() {
             p.setColor(QPalette::Base, on ? QColor(Qt::white) : QColor(0xE0, 0xE0, 0xE0));
             g->setPalette(p);
         }
-        QPalette p = palette();
-        p.setColor(QPalette::Window, on ? QColor(Qt::white) : QApplication::palette().color(QPalette::Window));
-        setAutoFillBackground(true);
-        setPalette(p);
+        sfondoStampa(this, on);
     };
     st.nomeSistema = q(main_.sessione().sistema.NomeSistema);
     st.x = -2;

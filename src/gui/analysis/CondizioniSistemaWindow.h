@@ -35,6 +35,7 @@ public:
     // Controls read by tests.
     QLabel* titolo() const { return label1_; }
     QLabel* colonne() const { return label5_; }
+    QLabel* puntatore() const { return label2_; }
     QCheckBox* conteggio() const { return check_; }
     GridWidget* griglia(int i) const { return griglie_[static_cast<std::size_t>(i)]; }
     GraficoBarre* grafico() const { return grafico_; }

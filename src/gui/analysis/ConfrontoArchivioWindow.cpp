@@ -19,6 +19,7 @@
 
 #include "core/session/session.h"
 #include "gui/archive/RicercaWindow.h"
+#include "gui/analysis/AnalysisSupport.h"
 #include "gui/common/GridWidget.h"
 #include "gui/common/WindowPlacement.h"
 #include "gui/develop/JobRunner.h"
@@ -33,9 +34,7 @@ GridWidget* lista(QWidget* parent, const char* nome, const char* intestazione, i
     auto* g = new GridWidget(1, 1, parent);
     g->setObjectName(nome);
     g->setFixedRows(1);
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->horizontalHeader()->setVisible(false);
-    g->verticalHeader()->setVisible(false);
+    grigliaSemplice(g);
     QFont f = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     g->setFont(f);
     g->setColumnWidthTwips(0, twips);
@@ -78,14 +77,9 @@ ConfrontoArchivioWindow::ConfrontoArchivioWindow(Sessione& s, QWidget* parent)
     centro->addWidget(nota_);
     centro->addStretch();
     auto* bottoni = new QHBoxLayout;
-    ricerca_ = new QToolButton(this);
-    ricerca_->setObjectName("esci2");
-    ricerca_->setToolTip("  Impostazione di ricerca dell'archivio  ");
-    ricerca_->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
-    avvia_ = new QToolButton(this);
-    avvia_->setObjectName("esci1");
-    avvia_->setToolTip(" Avvia  elaborazione ");
-    avvia_->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
+    ricerca_ = bottoneImmagine(this, "esci2", "  Impostazione di ricerca dell'archivio  ",
+                               QStyle::SP_FileDialogContentsView);
+    avvia_ = bottoneImmagine(this, "esci1", " Avvia  elaborazione ", QStyle::SP_MediaPlay);
     chiudi_ = new QPushButton("Chiudi", this);
     chiudi_->setObjectName("esci0");
     chiudi_->setAutoDefault(false);
@@ -101,9 +95,7 @@ ConfrontoArchivioWindow::ConfrontoArchivioWindow(Sessione& s, QWidget* parent)
     stat_->setObjectName("MSFLStatistiche");
     stat_->setFixedRows(1);
     stat_->setFixedCols(1);
-    stat_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    stat_->horizontalHeader()->setVisible(false);
-    stat_->verticalHeader()->setVisible(false);
+    grigliaSemplice(stat_);
     const char* testa[] = {"Valore", "Usciti", "Frequenza", "Ritardo", "Rit.Max", "Ciclo"};
     const char* righe[] = {"0 =", "1 =", "2 =", "3 =", "4 =", "5 =", "J =", "6 ="};
     const int larghe[] = {550, 750, 850, 650, 650, 450};
@@ -253,13 +245,7 @@ void ConfrontoArchivioWindow::impostaRicerca() {
     avvia();
 }
 
-void ConfrontoArchivioWindow::attendi() {
-    while (job_->inCorso()) {
-        job_->attendi();
-        QApplication::processEvents();
-    }
-    QApplication::processEvents();
-}
+void ConfrontoArchivioWindow::attendi() { attendiLavoro(*job_); }
 
 void ConfrontoArchivioWindow::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);

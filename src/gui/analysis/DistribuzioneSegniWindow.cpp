@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "core/session/session.h"
+#include "gui/analysis/AnalysisSupport.h"
 #include "gui/analysis/BarChart.h"
 #include "gui/analysis/PrintPicture.h"
 #include "gui/common/GridWidget.h"
@@ -45,9 +46,7 @@ DistribuzioneSegniWindow::DistribuzioneSegniWindow(Sessione& s, QWidget* parent)
     griglia_ = new GridWidget(16, 12, frame_);
     griglia_->setObjectName("MSFLStatistiche");
     griglia_->setFixedRows(1);
-    griglia_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    griglia_->horizontalHeader()->setVisible(false);
-    griglia_->verticalHeader()->setVisible(false);
+    grigliaSemplice(griglia_);
     for (int c = 0; c < 12; ++c) {
         griglia_->setText(0, c, c % 2 == 0 ? "Val." : "Distribuz.");
         griglia_->setColumnWidthTwips(c, c % 2 == 0 ? 450 : 800);
@@ -64,16 +63,10 @@ DistribuzioneSegniWindow::DistribuzioneSegniWindow(Sessione& s, QWidget* parent)
 
     auto* bottoni = new QHBoxLayout;
     main->addLayout(bottoni);
-    stampa_ = new QToolButton(this);
-    stampa_->setObjectName("ComStampa");
-    stampa_->setToolTip("  Anteprima di Stampa  ");
-    stampa_->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    stampa_ = bottoneImmagine(this, "ComStampa", "  Anteprima di Stampa  ", QStyle::SP_FileDialogContentsView);
     tab_ = new QPushButton("Distribuzione", this);
     tab_->setObjectName("Esci2");
-    avvia_ = new QToolButton(this);
-    avvia_->setObjectName("Esci1");
-    avvia_->setToolTip(" Avvia  elaborazione ");
-    avvia_->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
+    avvia_ = bottoneImmagine(this, "Esci1", " Avvia  elaborazione ", QStyle::SP_MediaPlay);
     chiudi_ = new QPushButton("Chiudi", this);
     chiudi_->setObjectName("Esci0");
     for (QPushButton* b : {tab_, chiudi_}) b->setAutoDefault(false);
@@ -170,14 +163,7 @@ void DistribuzioneSegniWindow::stampa() {
     st.nascondi = {avvia_, chiudi_, tab_, stampa_};
     st.stampabile = [this](bool on) {
         grafico_->setStampabile(on);
-        for (QWidget* w : std::initializer_list<QWidget*>{this, frame_, griglia_}) {
-            QPalette p = w->palette();
-            const QColor c = on ? QColor(Qt::white) : QApplication::palette().color(QPalette::Window);
-            p.setColor(QPalette::Window, c);
-            if (w == griglia_) p.setColor(QPalette::Base, on ? QColor(Qt::white) : QApplication::palette().color(QPalette::Base));
-            w->setAutoFillBackground(true);
-            w->setPalette(p);
-        }
+        for (QWidget* w : std::initializer_list<QWidget*>{this, frame_, griglia_}) sfondoStampa(w, on);
     };
     st.nomeSistema = QString::fromStdString(s_.sistema.NomeSistema);
     st.stampante = &s_.impostazioni.StampanteCorrente;
@@ -186,13 +172,7 @@ void DistribuzioneSegniWindow::stampa() {
     senzaAvvio_ = 10;
 }
 
-void DistribuzioneSegniWindow::attendi() {
-    while (job_->inCorso()) {
-        job_->attendi();
-        QApplication::processEvents();
-    }
-    QApplication::processEvents();
-}
+void DistribuzioneSegniWindow::attendi() { attendiLavoro(*job_); }
 
 void DistribuzioneSegniWindow::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "core/session/session.h"
+#include "gui/analysis/AnalysisSupport.h"
 #include "gui/analysis/BarChart.h"
 #include "gui/analysis/PrintPicture.h"
 #include "gui/common/WindowPlacement.h"
@@ -44,10 +45,7 @@ GraficoVinciteWindow::GraficoVinciteWindow(Sessione& s, QWidget* parent)
     riga->addLayout(colonna);
     colonna->addStretch();
     auto bottone = [&](const char* nome, const QString& suggerimento, QStyle::StandardPixmap icona) {
-        auto* b = new QToolButton(this);
-        b->setObjectName(nome);
-        b->setToolTip(suggerimento);
-        b->setIcon(style()->standardIcon(icona));
+        auto* b = bottoneImmagine(this, nome, suggerimento, icona);
         b->setIconSize({32, 32});
         colonna->addWidget(b);
         return b;
@@ -181,10 +179,7 @@ void GraficoVinciteWindow::stampa() {
     st.nascondi = {avvia_, esci_, stampa_, check_, barra_};
     st.stampabile = [this](bool on) {
         grafico_->setStampabile(on);
-        setAutoFillBackground(on);
-        QPalette p = palette();
-        p.setColor(QPalette::Window, on ? QColor(Qt::white) : QApplication::palette().color(QPalette::Window));
-        setPalette(p);
+        sfondoStampa(this, on);
     };
     st.nomeSistema = QString::fromStdString(s_.sistema.NomeSistema);
     st.stampante = &s_.impostazioni.StampanteCorrente;
@@ -193,13 +188,7 @@ void GraficoVinciteWindow::stampa() {
     ripristinato_ = 10;  // no new run when the preview closes
 }
 
-void GraficoVinciteWindow::attendi() {
-    while (job_->inCorso()) {
-        job_->attendi();
-        QApplication::processEvents();
-    }
-    QApplication::processEvents();
-}
+void GraficoVinciteWindow::attendi() { attendiLavoro(*job_); }
 
 void GraficoVinciteWindow::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);

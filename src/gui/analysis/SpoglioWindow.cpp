@@ -19,6 +19,7 @@
 
 #include "core/base/portable_random.h"
 #include "core/session/session.h"
+#include "gui/analysis/AnalysisSupport.h"
 #include "gui/analysis/BarChart.h"
 #include "gui/common/GridWidget.h"
 #include "gui/common/WindowPlacement.h"
@@ -76,9 +77,7 @@ void SpoglioWindow::costruisci(bool daRicevitoria) {
 
     board_ = new GridWidget(9, 10, this);
     board_->setObjectName("MSFSpoglio");
-    board_->horizontalHeader()->setVisible(false);
-    board_->verticalHeader()->setVisible(false);
-    board_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grigliaSemplice(board_);
     for (int c = 0; c < 10; ++c) {
         board_->setColumnWidth(c, 34);
         board_->setColumnAlignment(c, Qt::AlignCenter);
@@ -180,9 +179,7 @@ void SpoglioWindow::costruisci(bool daRicevitoria) {
     grafico_->setEtichetteSotto({"0", "1", "2", "3", "4", "5 ", "5+", "6"});
     vincite_ = new GridWidget(1, 8, area_);
     vincite_->setObjectName("MSFVincite");
-    vincite_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    vincite_->horizontalHeader()->setVisible(false);
-    vincite_->verticalHeader()->setVisible(false);
+    grigliaSemplice(vincite_);
     connect(vincite_, &GridWidget::cellReleased, this, [this](int r, int c, Qt::MouseButton) {
         if (r == 0) ordina(c);
     });
@@ -585,13 +582,7 @@ void SpoglioWindow::archivio(int i) {
     avviaSpoglio();
 }
 
-void SpoglioWindow::attendi() {
-    while (job_->inCorso()) {
-        job_->attendi();
-        QApplication::processEvents();
-    }
-    QApplication::processEvents();
-}
+void SpoglioWindow::attendi() { attendiLavoro(*job_); }
 
 void SpoglioWindow::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
