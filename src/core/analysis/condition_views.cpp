@@ -55,7 +55,7 @@ GrigliaSomme vistaSomme(const TabelleSviluppo& t, int scelta, int inizio) {
         const std::int32_t n = riga[static_cast<std::size_t>(v)];
         return numeroTesto(v) + (n >= 1 ? " =" + numeroTesto(n) : " =  -");
     };
-    GrigliaSomme g{};
+    GrigliaSomme g;  // (empty strings; a braced init crashes clang 14)
     if (inizio < 350) {
         for (int r = 0; r < 26; ++r)
             for (int c = 0; c < 7; ++c)
