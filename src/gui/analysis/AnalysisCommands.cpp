@@ -9,6 +9,7 @@
 #include "gui/analysis/DistribuzioneSegniWindow.h"
 #include "gui/analysis/GraficoVinciteWindow.h"
 #include "gui/analysis/SpoglioWindow.h"
+#include "gui/check/DebugGriglia.h"
 #include "gui/develop/DevelopmentWindow.h"
 #include "gui/shell/CommandKeys.h"
 #include "gui/shell/MainCommands.h"
@@ -19,6 +20,13 @@ namespace klb::gui {
 void apriSpoglio(MainWindow& w, bool daRicevitoria) {
     SpoglioWindow d(w.sessione(), &w, daRicevitoria);
     d.puntaAvvio = true;
+    // " Debug ": the single-column check of the drawn column.
+    d.impostaApriDebug([&w, &d](const Colonna& c) {
+        std::array<std::int32_t, 91> estratti{};
+        for (auto n : c) estratti[n] = 1;
+        DebugColonnaDialog g(w, estratti, &d);
+        g.exec();
+    });
     d.exec();
 }
 

@@ -202,8 +202,8 @@ bool SpoglioWindow::inCorso() const { return stato_ == "Avvio"; }
 std::optional<Colonna> SpoglioWindow::colonnaPerDebug() const { return col_.colonnaSei(); }
 
 void SpoglioWindow::regolaDebug() {
-    bottone(Debug)->setEnabled(static_cast<bool>(debugCondizioni) && colonnaPerDebug().has_value() &&
-                               !inCorso());
+    bottone(Debug)->setEnabled((static_cast<bool>(debugCondizioni) || static_cast<bool>(apriDebug_)) &&
+                               colonnaPerDebug().has_value() && !inCorso());
     bottone(SoloFallite)->setEnabled(static_cast<bool>(debugCondizioni) && debug_->isVisible());
 }
 
@@ -347,6 +347,10 @@ void SpoglioWindow::premi(int i) {
 void SpoglioWindow::mostraGrafico(bool on) { area_->setCurrentWidget(on ? static_cast<QWidget*>(grafico_) : vincite_); }
 
 void SpoglioWindow::mostraDebug() {
+    if (!debugCondizioni && apriDebug_) {
+        if (const auto c = colonnaPerDebug()) apriDebug_(*c);
+        return;
+    }
     if (debug_->isVisible()) {
         debug_->setVisible(false);
         if (windowState() == Qt::WindowNoState) resize(width(), height() - 200);

@@ -53,6 +53,11 @@ public:
     std::function<void(GridWidget& lista, const Colonna& colonna, bool soloFallite)>
         debugCondizioni;
     GridWidget* listaDebug() const { return debug_; }
+    // Or the check's own grid window for the drawn column: " Debug " opens it.
+    void impostaApriDebug(std::function<void(const Colonna& colonna)> f) {
+        apriDebug_ = std::move(f);
+        regolaDebug();
+    }
     // The opener's request to put the pointer on " Inizia spoglio " once shown.
     bool puntaAvvio = false;
 
@@ -85,6 +90,7 @@ private:
     void costruisci(bool daRicevitoria);
     void coloraTabellone();
     void regolaDebug();
+    std::function<void(const Colonna& colonna)> apriDebug_;
     void avviaSpoglio();
     void avviaTutti();
     void fineSpoglio(bool interrotto);
