@@ -25,10 +25,7 @@ using namespace klb::gui;
 class DevelopmentTest : public QObject {
     Q_OBJECT
 
-    static QString pannello(MainWindow& w, int i) {
-        const auto labels = w.statusBar()->findChildren<QLabel*>();
-        return i - 1 < labels.size() ? labels[i - 1]->text() : QString();
-    }
+    static QString pannello(MainWindow& w, int i) { return test::pannelloStato(w, i); }
 
     // Sum of the six numbers between 90 and 100 on 1..30.
     static void trentaConSomma(Sessione& s) {

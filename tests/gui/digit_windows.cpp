@@ -17,7 +17,7 @@
 #include "core/session/session.h"
 #include "gui/common/GridWidget.h"
 #include "gui/conditions/ConditionOpener.h"
-#include "gui/conditions/CountConditionDialog.h"
+#include "gui/conditions/DigitConditionDialog.h"
 #include "gui/conditions/UguVertDialog.h"
 #include "gui/conditions/ValueConditionDialog.h"
 #include "gui/guitestutil.h"
@@ -40,7 +40,7 @@ void selezione(Sessione& s, const std::vector<std::string>& righe) {
     QVERIFY(writeTextLines(s.dati.resolve(kFileSelezione), righe));
     s.archivio.NumColVincenti = static_cast<std::int32_t>(righe.size());
 }
-QColor sfondo(CountConditionDialog* c, int r, int v) { return c->griglia(r)->cellBackground(0, v + 1); }
+QColor sfondo(DigitConditionDialog* c, int r, int v) { return c->griglia(r)->cellBackground(0, v + 1); }
 }  // namespace
 
 class DigitWindowsTest : public QObject {
@@ -96,7 +96,7 @@ private slots:
         Sessione& s = *g.s;
         MainWindow w(s);
         test::suFinestraCondizione([&](QDialog* d) {
-            auto* c = qobject_cast<CountConditionDialog*>(d);
+            auto* c = qobject_cast<DigitConditionDialog*>(d);
             QVERIFY(c);
             const auto& t = s.condizioni;
             QVERIFY(c->attivazione(3)->isChecked());  // empty digits show on
@@ -158,7 +158,7 @@ private slots:
         QString prima, seconda;
         bool aperta = false;
         test::suFinestraCondizione([&](QDialog* d) {
-            auto* c = qobject_cast<CountConditionDialog*>(d);
+            auto* c = qobject_cast<DigitConditionDialog*>(d);
             test::rispondiAvviso(1, &prima);
             c->premiOK();
             aperta = c->isVisible();
@@ -187,7 +187,7 @@ private slots:
         MainWindow w(s);
         w.show();
         test::suFinestraCondizione([&](QDialog* d) {
-            auto* c = qobject_cast<CountConditionDialog*>(d);
+            auto* c = qobject_cast<DigitConditionDialog*>(d);
             QVERIFY(c->framSviluppo()->isVisible());
             c->bottone(3)->click();  // " Azzera condizione "
             QCOMPARE(int(s.condizioni.StatoCondStruttura[45][2]), 0);
@@ -220,7 +220,7 @@ private slots:
                       riga({10, 20, 30, 40, 50, 60}, 2021)});
         MainWindow w(s);
         test::suFinestraCondizione([&](QDialog* d) {
-            auto* c = qobject_cast<CountConditionDialog*>(d);
+            auto* c = qobject_cast<DigitConditionDialog*>(d);
             c->commutaStatistiche();
             GridWidget* st = c->grigliaStatistiche();
             QCOMPARE(st->rowCount(), 14);  // values 0..12

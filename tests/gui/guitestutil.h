@@ -2,11 +2,14 @@
 // Helpers for the Qt tests: a session on a temporary data root, an answer
 // to the next message box, the pages of a printed PDF.
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <memory>
@@ -71,18 +74,31 @@ inline int paginePdf(const QString& file) {
     return n;
 }
 
+// The text of panel i (from 1) of a main window's status bar.
+inline QString pannelloStato(QMainWindow& w, int i) {
+    const auto labels = w.statusBar()->findChildren<QLabel*>();
+    return i >= 1 && i - 1 < labels.size() ? labels[i - 1]->text() : QString();
+}
+
 // Runs `azione` on the next condition window the opener shows, once it is
-// on screen; a window `azione` leaves open is closed after it.
-template <class F>
+// on screen, cast to T (null when it is another kind); a window the action
+// leaves open (a refused check) is closed afterwards.
+template <class T, class F>
 void suFinestraCondizione(F azione) {
     gui::osservaFinestraCondizione = [azione](QDialog* d) {
-        F a = azione;  // copied before the observer (this closure) is dropped
+        // Copied out first: clearing the observer destroys this lambda.
+        auto a = azione;
         gui::osservaFinestraCondizione = nullptr;
         QTimer::singleShot(0, d, [d, azione = std::move(a)] {
-            azione(d);
-            if (d->isVisible()) d->done(0);
+            azione(qobject_cast<T*>(d));
+            if (d->isVisible()) d->QDialog::done(0);
         });
     };
+}
+// The same on the window as a plain dialog.
+template <class F>
+void suFinestraCondizione(F azione) {
+    suFinestraCondizione<QDialog>(std::move(azione));
 }
 
 }  // namespace klb::test

@@ -246,13 +246,13 @@ private slots:
         QCOMPARE(hits, 1);
 
         w.collega(cmd::ElaboraCondizioniNatiStanchi, [&] { ++hits; });
-        w.collega(cmd::BarTorta, [&] { ++hits; });
+        w.collega(cmd::BarDistVincite, [&] { ++hits; });
         QVERIFY(!w.azione(cmd::ElaboraCondizioniNatiStanchi)->isEnabled());
-        QVERIFY(!w.azione(cmd::BarTorta)->isEnabled());
+        QVERIFY(!w.azione(cmd::BarDistVincite)->isEnabled());
         abilitaComandiColonne(w, true);
         QVERIFY(w.azione(cmd::ElaboraCondizioniNatiStanchi)->isEnabled());
-        QVERIFY(w.azione(cmd::BarTorta)->isEnabled());
-        QVERIFY(!w.azione(cmd::BarConfrontoStema)->isEnabled());  // not wired
+        QVERIFY(w.azione(cmd::BarDistVincite)->isEnabled());
+        QVERIFY(!w.azione(cmd::AnalizzaDistribuzioneVincite)->isEnabled());  // not wired
         abilitaComandiColonne(w, false);
         QVERIFY(!w.azione(cmd::ElaboraCondizioniNatiStanchi)->isEnabled());
         QVERIFY(!w.azione(cmd::AnalizzaSpoglio)->isEnabled());

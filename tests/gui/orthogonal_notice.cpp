@@ -28,6 +28,10 @@ private slots:
         s.sistema.CodiceOrtogonale = 4;  // 2 points if 2
         s.sistema.GaranziaSistema = 2;
         s.sistema.TipoSviluppo = 2;
+        // A condition in play (every sum accepted) sends the code to the
+        // column development engine, which looks the reduced system up first.
+        s.condizioni.CondAttiva[111] = 1;
+        for (int v = 0; v <= 525; ++v) s.condizioni.StatoCondSomme[1][static_cast<std::size_t>(v)] = 1;
         QStringList visti;
         auto* t = new QTimer(&w);
         connect(t, &QTimer::timeout, [&visti] {

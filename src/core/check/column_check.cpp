@@ -293,7 +293,8 @@ void VerificaColonna::verdetto(const Accumulatori& acc, EsitoVerifica& e) const 
     }
     if (p.numeroLink_ >= 1) {
         std::int32_t tra = 0, sbagliati = 0;
-        for (int k = 1; k <= p.numeroLink_; ++k) {
+        for (int k = 1; k <= kMaxLink; ++k) {
+            if (!((p.linkAttivi_ >> k) & 1)) continue;  // only the links switched on
             const auto i = static_cast<std::size_t>(k);
             const std::int32_t n = acc.ErroriPerLink[i];
             const bool fuori = n < p.linkDa_[i] || n > p.linkA_[i];
@@ -311,7 +312,8 @@ void VerificaColonna::verdetto(const Accumulatori& acc, EsitoVerifica& e) const 
     }
     if (p.numeroQuadriPunti_ >= 1) {
         std::int32_t fuoriTot = 0;
-        for (int k = 1; k <= p.numeroQuadriPunti_; ++k) {
+        for (int k = 1; k <= kMaxLink; ++k) {
+            if (!((p.quadriAttivi_ >> k) & 1)) continue;
             const auto i = static_cast<std::size_t>(k);
             const std::int32_t n = acc.PuntiPerQuadro[i];
             const bool fuori = n < p.puntiDa_[i] || n > p.puntiA_[i];

@@ -275,9 +275,9 @@ void contaPerAnno(StatisticheCondizione& st, std::span<const int> valori,
 
 StatisticheCondizione statisticheCondizione(const std::filesystem::path& selezione,
                                             std::int32_t massimo, int riga, int primo, int ultimo,
-                                            const ValoriEstrazioni& valori) {
+                                            const ValoriEstrazioni& valori, int larghezzaMedia) {
     ArchivioStatistiche a;
-    return a.statistiche(selezione, massimo, riga, primo, ultimo, valori);
+    return a.statistiche(selezione, massimo, riga, primo, ultimo, valori, larghezzaMedia);
 }
 
 bool ArchivioStatistiche::aggiorna(const std::filesystem::path& selezione) {

@@ -163,9 +163,9 @@ struct GrigliaValori {
     int divLarghezza = 0, divAltezza = 0;         // a cell is width / w by height / h
     std::function<int(int riga)> primoValore;     // first value shown for a row
     std::function<IntervalloBianco(int riga, const ContestoBianco&)> bianco;
-    // The white range does not depend on the forecast (asked even without
-    // six numbers in play).
-    bool biancoSenzaPronostico = false;
+    // The white range does not depend on the forecast (it is given even with
+    // fewer than six numbers in play).
+    bool biancoFisso = false;
     // The marking buttons shown: `ComConRec` 0..ultimoComando.
     int ultimoComando = 7;
     // A value shown in a cell of its own below the grid (the even
@@ -241,7 +241,8 @@ constexpr int kNonValutata = -2147483647 - 1;
 // cannot be read, or a damaged line, clears the figures and names the fault.
 StatisticheCondizione statisticheCondizione(const std::filesystem::path& selezione,
                                             std::int32_t massimo, int riga, int primo, int ultimo,
-                                            const ValoriEstrazioni& valori);
+                                            const ValoriEstrazioni& valori,
+                                            int larghezzaMedia = 6);
 
 struct LetturaEstrazioni;
 // The same figures for a window that refreshes them often (the pointer

@@ -29,10 +29,29 @@ constexpr Intervallo kFinestre[] = {
     {128, 130, "CondDecUnita", 128, 0},
     {108, 109, "DiffTraSomme", 108, 0},
     {145, 159, "Condizioni4", 144, 0},
+    {100, 107, "CondResti", 0, 1},
+    {12, 12, "CondizSola", 0, 12},
+    {1, 2, "ConBuconero", 0, 1},
+    {3, 4, "ConBuconero", 0, 3},
+    {13, 14, "ConBuconero", 0, 13},
+    {19, 20, "ConBuconero", 0, 19},
+    {21, 22, "ConBuconero", 0, 21},
+    {34, 35, "ConBuconero", 0, 34},
+    {36, 37, "ConBuconero", 0, 36},
+    {63, 64, "ConBuconero", 0, 63},
+    {241, 241, "ColAndOr", 0, 1},
+    {78, 78, "CondRitardiVari", 0, 1},
+    {141, 141, "CondizAmbata", 0, 1},
+    {142, 142, "CondizAmbo", 0, 1},
+    {143, 143, "PicchettoSomma", 0, 1},
 };
 }  // namespace
 
 std::optional<FinestraCodice> finestraDelCodice(int codice) {
+    // The sequences window opens on the code itself.
+    if ((codice >= 5 && codice <= 11) || (codice >= 15 && codice <= 18) ||
+        (codice >= 38 && codice <= 41) || (codice >= 48 && codice <= 50))
+        return FinestraCodice{"CondizSequenze", codice};
     for (const Intervallo& i : kFinestre)
         if (codice >= i.primo && codice <= i.ultimo)
             return FinestraCodice{i.finestra, i.base ? codice - i.base : i.fisso};

@@ -247,7 +247,7 @@ FinestraValori finestraGriglia(CostantiGriglia k, Tabella2<std::uint8_t, A, B> T
     g.divAltezza = k.righeGriglia + 1;
     g.primoValore = [primo = k.primo](int) { return primo; };
     // Every value of the table is white, whatever the forecast.
-    g.biancoSenzaPronostico = true;
+    g.biancoFisso = true;
     g.bianco = [ultimo = k.ultimo](int, const ContestoBianco&) { return IntervalloBianco{0, ultimo}; };
     g.ultimoComando = k.ultimoComando;
     f.st.primo = k.primo;

@@ -31,19 +31,25 @@ std::string chiaveRidotta(int inGioco, int fisse, int garanzia) {
            std::to_string(garanzia) + "6";
 }
 
+std::string chiaveOrtogonale(int nonFissi, int fisse, int codice) {
+    if (!codiceOrtogonaleValido(codice)) return std::string(kChiaveNessunSistema);
+    const CodiceOrtogonaleInfo& i = kCodiciOrtogonali[static_cast<std::size_t>(codice)];
+    if (nonFissi + fisse >= 7 && i.punti > fisse)
+        return "O6" + parteNumeri(nonFissi) + "F" + std::to_string(fisse) + "G" +
+               std::to_string(i.punti) + std::to_string(i.numeri);
+    return std::string(kChiaveNessunSistema);
+}
+
 CercaCatalogo catalogoDi(const DataRoot& dati) {
     return [&dati](std::string_view chiave, int fisse) {
         return ApriRidProgramma(chiave, fisse, dati);
     };
 }
 
-namespace {
-
-enum class Trovato { Si, No, Rifiutato };
-
-// One lookup and its fitting onto the forecast.
-Trovato cerca(EsitoChiave& e, const std::string& chiave, const std::array<std::int32_t, 91>& stati,
-              const CercaCatalogo& fn, std::vector<Colonna>& out) {
+EsitoRicerca cercaNelCatalogo(EsitoChiave& e, const std::string& chiave,
+                              const std::array<std::int32_t, 91>& stati, const CercaCatalogo& fn,
+                              std::vector<Colonna>& out) {
+    using Trovato = EsitoRicerca;
     e.NomeOrigine = chiave;
     e.chiavi.push_back(chiave);
     const RisultatoRidotto r = fn(chiave, e.NumFisseRidotto);
@@ -75,11 +81,22 @@ Trovato cerca(EsitoChiave& e, const std::string& chiave, const std::array<std::i
     if (!fitted) {
         e.avvisoTitolo = "Ridotto non compatibile:";
         e.avvisoRighe = {"", "Ridotto non compatibile al", "pronostico inserito!", ""};
-        return Trovato::Rifiutato;
+        return Trovato::Manomesso;
     }
     out = std::move(*fitted);
     return Trovato::Si;
 }
+
+namespace {
+
+// A refusal of any kind stops the development.
+EsitoRicerca cerca(EsitoChiave& e, const std::string& chiave,
+                   const std::array<std::int32_t, 91>& stati, const CercaCatalogo& fn,
+                   std::vector<Colonna>& out) {
+    const EsitoRicerca r = cercaNelCatalogo(e, chiave, stati, fn, out);
+    return r == EsitoRicerca::Manomesso ? EsitoRicerca::Rifiutato : r;
+}
+using Trovato = EsitoRicerca;
 
 }  // namespace
 
@@ -107,6 +124,7 @@ EsitoChiave ChiaveRidotto(const std::array<std::int32_t, 91>& stati, std::int32_
         std::vector<Colonna> col;
         switch (cerca(e, chiave, stati, fn, col)) {
             case Trovato::Rifiutato:
+            case Trovato::Manomesso:
                 return rifiuto();
             case Trovato::No:
                 e.stato = StatoChiave::NessunRidotto;
@@ -130,11 +148,7 @@ EsitoChiave ChiaveRidotto(const std::array<std::int32_t, 91>& stati, std::int32_
         e.StileMessaggio = static_cast<std::int32_t>(aParte.size());
     }
     e.garanzia = EtichettaGaranzia(codice);
-    const int t = e.garanzia.punti, m = e.garanzia.numeri;
-    const std::string chiave = (F + N >= 7 && t > F)
-                                   ? "O6" + parteNumeri(N) + "F" + std::to_string(F) + "G" +
-                                         std::to_string(t) + std::to_string(m)
-                                   : std::string(kChiaveNessunSistema);
+    const std::string chiave = chiaveOrtogonale(N, F, codice);
     std::vector<Colonna> col;
     if (cerca(e, chiave, stati, fn, col) == Trovato::Rifiutato) return rifiuto();
     e.colonne = std::move(col);

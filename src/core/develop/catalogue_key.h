@@ -33,6 +33,10 @@ std::string parteNumeri(int n);
 // The reduced key of a forecast: "R6N26F2G56" (10 characters; the lookup adds "V01").
 std::string chiaveRidotta(int inGioco, int fisse, int garanzia);
 inline constexpr std::string_view kChiaveNessunSistema = "R0N00F0G00V00";
+// The orthogonal key of code 1..14: "O6N09F1G35" (nine numbers besides the
+// fixed one, code 6), or the one-column key when fewer than seven numbers
+// are in play or the fixed numbers reach the guaranteed points.
+std::string chiaveOrtogonale(int nonFissi, int fisse, int codice);
 
 // The catalogue lookup the key builder calls (tests give their own).
 using CercaCatalogo = std::function<RisultatoRidotto(std::string_view chiave, int fisse)>;
@@ -61,6 +65,14 @@ struct EsitoChiave {
     std::string avvisoTitolo;
     std::vector<std::string> avvisoRighe;
 };
+
+// One lookup of `chiave` (`ApriRidProgramma`) fitted onto the forecast
+// (`AdattaRidotto`). `Manomesso`: the system found cannot be fitted (a
+// position left without a number); refusals leave their message in `e`.
+enum class EsitoRicerca { Si, No, Rifiutato, Manomesso };
+EsitoRicerca cercaNelCatalogo(EsitoChiave& e, const std::string& chiave,
+                              const std::array<std::int32_t, 91>& stati, const CercaCatalogo& fn,
+                              std::vector<Colonna>& out);
 
 // `ChiaveRidotto`. `stati` is `StatoNumeriPronostico`, `combinazioni` the
 // class-6 column counts (`TabellaCombinazioni`).

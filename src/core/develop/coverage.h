@@ -32,6 +32,13 @@ public:
     // A kept column.
     void aggiungi(const std::uint8_t* colonna);
     void svuota();
+    // The t-subset of rank `rango` (`rangoSottoinsieme`) lies in a kept column.
+    bool segnato(std::uint32_t rango) const {
+        return m_ != 0 && (bits_[rango >> 6] >> (rango & 63) & 1);
+    }
+    // t of the k ascending numbers (k <= 6) lie together in one kept column.
+    bool tocca(const std::uint8_t* numeri, int k) const;
+    int punti() const { return t_; }
 
 private:
     int m_ = 0, t_ = 0;

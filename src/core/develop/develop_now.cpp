@@ -8,6 +8,7 @@
 #include "core/develop/catalogue_key.h"
 #include "core/develop/develop_roads.h"
 #include "core/develop/engine.h"
+#include "core/develop/orthogonal.h"
 #include "core/develop/recalc.h"
 #include "core/develop/reduction.h"
 #include "core/session/session.h"
@@ -65,14 +66,18 @@ void scarta(EsitoSviluppo& e, const DatiSviluppo* d) {
 
 MotoriSviluppo motoriProgramma(const DataRoot& dati) {
     MotoriSviluppo m;
-    // The main engine takes every road of a development, the catalogue's
-    // orthogonal systems included.
+    // The main engine takes every road of a development under conditions;
+    // with nothing in play an orthogonal code adopts or builds its system.
     m.principale = [cerca = catalogoDi(dati)](const DatiSviluppo& d, EsitoSviluppo& e,
                                                const ProgressSink& sink, std::stop_token stop) {
         e = sviluppaSistema(d, cerca, sink, std::move(stop));
         return esitoDi(e);
     };
-    m.ortogonale = m.principale;
+    m.ortogonale = [cerca = catalogoDi(dati)](const DatiSviluppo& d, EsitoSviluppo& e,
+                                               const ProgressSink& sink, std::stop_token stop) {
+        e = sviluppaOrtogonale(d, cerca, sink, std::move(stop));
+        return esitoDi(e);
+    };
     m.ricalcolo = [](const DatiSviluppo& d, EsitoSviluppo& e, const ProgressSink& sink,
                      std::stop_token stop) {
         e = ricalcolaColonne(d, sink, std::move(stop));

@@ -26,6 +26,7 @@
 #include "core/base/binomial.h"
 #include "core/base/cost_text.h"
 #include "core/session/session.h"
+#include "core/system/reduced_fit.h"
 
 namespace klb {
 
@@ -1080,7 +1081,7 @@ TestiFinali applicaSviluppo(Sessione& s, EsitoSviluppo&& e) {
     SistemaCorrente& sis = s.sistema;
     TestiFinali t;
     // Texts first: nothing below may fail once the session is changed.
-    const bool rifiuto = e.errore == ErroreSviluppo::Catalogo;
+    const bool rifiuto = e.errore == ErroreSviluppo::Catalogo || e.errore == ErroreSviluppo::Limite;
     if (!e.avvisoCatalogoTitolo.empty() && !rifiuto) {
         t.notaTitolo = e.avvisoCatalogoTitolo;
         for (std::size_t i = 0; i < 4 && i < e.avvisoCatalogoRighe.size(); ++i)
@@ -1121,9 +1122,9 @@ TestiFinali applicaSviluppo(Sessione& s, EsitoSviluppo&& e) {
     }
     const std::int32_t mostrate = e.colonneMostrate();
     t.stato = "Colonne finali = " + testoConteggio(mostrate);
-    t.condizionate = testoConteggio(e.ColonneTrovate);
+    t.condizionate = testoConteggio(e.ortogonale ? e.ColonneEsaminate : e.ColonneTrovate);
     t.ridotte = testoConteggio(e.ColonneFinali);
-    t.eliminate = testoConteggio(e.ColonneEsaminate - mostrate);
+    t.eliminate = testoConteggio(e.ortogonale ? 0 : e.ColonneEsaminate - mostrate);
     const std::int32_t rappresentate =
         e.ColonneRappresentate > 0 ? e.ColonneRappresentate : e.ColonneTrovate;
     if (e.ColonneFinali > 0) {
@@ -1153,6 +1154,12 @@ TestiFinali applicaSviluppo(Sessione& s, EsitoSviluppo&& e) {
     sis.SistemaModificato = 1;
     sis.ColonneSviluppate = true;
     if (!tipo.empty()) sis.TipoSistema = tipo;
+    if (e.adottatoCatalogo) {
+        sis.PercentualeRiduzione = 100.0f;
+        sis.TipoSviluppo = tipoSviluppoDaGaranzia(sis.GaranziaSistema);
+        s.opzioniSviluppo.DifferenzaColonne = 0;
+        s.opzioniSviluppo.DifferenzaColonneAttiva = 0;
+    }
     return t;
 }
 

@@ -77,7 +77,9 @@ struct DatiSviluppo {
 DatiSviluppo datiSviluppo(const Sessione& s);
 
 // `Catalogo`: the catalogue refused the forecast or gave a damaged system.
-enum class ErroreSviluppo { Nessuno, DiscoPieno, Imprevisto, Catalogo };
+// `Limite`: the store is full ("Interruzione calcolo:"). Both carry their
+// message in `avvisoCatalogoTitolo` and `avvisoCatalogoRighe`.
+enum class ErroreSviluppo { Nessuno, DiscoPieno, Imprevisto, Catalogo, Limite };
 
 // Which road a run took.
 enum class StradaSviluppo {
@@ -118,6 +120,12 @@ struct EsitoSviluppo {
     // A message of the catalogue lookup (a refusal, or a table not at hand).
     std::string avvisoCatalogoTitolo;
     std::vector<std::string> avvisoCatalogoRighe;
+    // The orthogonal run adopted a catalogue system: the development options
+    // follow it (no percentage, no column difference, the guarantee's kind).
+    bool adottatoCatalogo = false;
+    // An orthogonal run: `Labba` 4 shows the subsets it examined
+    // (`ColonneEsaminate`) and no column counts as eliminated.
+    bool ortogonale = false;
 
     // The final count as shown: `ColonneFinali` when above 0, else `ColonneTrovate`.
     std::int32_t colonneMostrate() const {

@@ -74,13 +74,21 @@ PianoSviluppo::PianoSviluppo(const TabelleCondizioni& t, const ColonneFiltro& f,
     auto attiva = [&](int code) { return t.CondAttiva[code] == 1; };
 
     // --- verdict constants: links and points quadri ---
-    for (int k = 1; k <= kMaxLink; ++k) numeroLink_ += t.LinkAttiva[k] == 1;
-    for (int k = 1; k <= kMaxLink; ++k) numeroQuadriPunti_ += t.QuadroPuntiAttivo[k] == 1;
+    // Links and points quadri are taken by their own switches: a gap in the
+    // numbering (link 1 off, link 2 on) must not hide the ones after it.
+    for (int k = 1; k <= kMaxLink; ++k) {
+        if (t.LinkAttiva[k] == 1) linkAttivi_ |= std::uint16_t(1u << k);
+        if (t.QuadroPuntiAttivo[k] == 1) quadriAttivi_ |= std::uint16_t(1u << k);
+    }
+    numeroLink_ = std::popcount(linkAttivi_);
+    numeroQuadriPunti_ = std::popcount(quadriAttivi_);
     for (int code = 0; code <= kMaxCodice; ++code) {
-        for (int k = 1; k <= numeroLink_; ++k)
-            if (t.LinkCondizioni[code][k] > 0) maskLink_[code] |= std::uint16_t(1u << k);
-        for (int k = 1; k <= numeroQuadriPunti_; ++k)
-            if (t.PuntiCondizioni[code][k] > 0) maskPunti_[code] |= std::uint16_t(1u << k);
+        for (int k = 1; k <= kMaxLink; ++k) {
+            if (((linkAttivi_ >> k) & 1) && t.LinkCondizioni[code][k] > 0)
+                maskLink_[code] |= std::uint16_t(1u << k);
+            if (((quadriAttivi_ >> k) & 1) && t.PuntiCondizioni[code][k] > 0)
+                maskPunti_[code] |= std::uint16_t(1u << k);
+        }
     }
     for (int k = 1; k <= kMaxLink; ++k) {
         linkDa_[k] = t.ErroriAmmessiLink[1][k];
@@ -439,7 +447,8 @@ bool PianoSviluppo::verdettoColonna(const Accumulatori& acc) const {
     }
     if (numeroLink_ >= 1) {
         std::int32_t tra = 0, sbagliati = 0;
-        for (int k = 1; k <= numeroLink_; ++k) {
+        for (int k = 1; k <= kMaxLink; ++k) {
+            if (!((linkAttivi_ >> k) & 1)) continue;
             const std::int32_t e = acc.ErroriPerLink[k];
             if (e >= linkDa_[k] && e <= linkA_[k]) continue;
             ++sbagliati;
@@ -450,8 +459,10 @@ bool PianoSviluppo::verdettoColonna(const Accumulatori& acc) const {
     }
     if (numeroQuadriPunti_ >= 1) {
         std::int32_t fuori = 0;
-        for (int k = 1; k <= numeroQuadriPunti_; ++k)
-            if (acc.PuntiPerQuadro[k] < puntiDa_[k] || acc.PuntiPerQuadro[k] > puntiA_[k]) ++fuori;
+        for (int k = 1; k <= kMaxLink; ++k)
+            if (((quadriAttivi_ >> k) & 1) &&
+                (acc.PuntiPerQuadro[k] < puntiDa_[k] || acc.PuntiPerQuadro[k] > puntiA_[k]))
+                ++fuori;
         if (fuori < quadriSbagliatiDa_ || fuori > quadriSbagliatiA_) return false;
     }
     return true;

@@ -328,6 +328,7 @@ private:
 
     // Verdict constants.
     int numeroLink_ = 0, numeroQuadriPunti_ = 0;
+    std::uint16_t linkAttivi_ = 0, quadriAttivi_ = 0;  // bit k: link / points quadro k on
     std::array<std::uint8_t, 201> linkDellaCondizione_{};
     std::array<std::uint16_t, 201> maskLink_{};   // bit k: the code is in link k
     std::array<std::uint16_t, 201> maskPunti_{};  // bit k: the code is in points quadro k

@@ -22,6 +22,8 @@
 #include "core/develop/develop_now.h"
 #include "core/develop/distribution.h"
 #include "core/develop/options.h"
+// scrutiny and system analysis
+#include "core/analysis/analysis_state.h"
 
 namespace klb {
 
@@ -67,6 +69,9 @@ struct Sessione {
     // Files that an interrupted save had half replaced, put back as they
     // were at start-up (relative to the data folder); the GUI tells the user.
     std::vector<std::string> salvataggiAnnullati;
+
+    // --- scrutiny and system analysis ---
+    analisi::StatoAnalisi analisi;
 
     // --- (end of area state) ---
 };

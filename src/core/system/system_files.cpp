@@ -331,6 +331,16 @@ bool perOgniColonna(const Sessione& s, const std::function<bool(const Colonna&)>
     return true;
 }
 
+bool perOgniColonnaMemoriaPrima(const DataRoot& root, const SistemaCorrente& sys,
+                                const MatriceColonne& store,
+                                const std::function<bool(const Colonna&)>& f) {
+    const std::int32_t inMemoria = std::min(sys.NumColonne, sys.ColonneCaricate);
+    for (std::int32_t j = 1; j <= inMemoria; ++j)
+        if (!f(store.leggi(j))) return true;
+    return righeLavoro(root, sys.ColonneCaricate - sys.NumColonne,
+                       [&](const std::string&, const Colonna& c) { return f(c); });
+}
+
 bool aggiungiColonne(Sessione& s, const std::vector<Colonna>& nuove) {
     SistemaCorrente& sys = s.sistema;
     const std::int64_t dopo =

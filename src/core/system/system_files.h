@@ -24,6 +24,7 @@
 namespace klb {
 
 struct Sessione;
+struct SistemaCorrente;
 class DataRoot;
 
 // What an open or save did; on failure `file` names the file at fault and
@@ -83,6 +84,13 @@ bool svuotaFileLavoro(const DataRoot& root);
 // (working file first, then the store). Returns false when the working file
 // is shorter than the counts say (the columns up to there were given).
 bool perOgniColonna(const Sessione& s, const std::function<bool(const Colonna&)>& f);
+// The same columns with the store's first and the working file's after them
+// (the order the scrutiny numbers its slips in). `f` returns false to stop.
+// Returns false when the working file is missing, shorter than the counts
+// say or holds a line that is no column (the columns up to there were given).
+bool perOgniColonnaMemoriaPrima(const DataRoot& root, const SistemaCorrente& sys,
+                                const MatriceColonne& store,
+                                const std::function<bool(const Colonna&)>& f);
 
 // Appends columns after those of the current system, into the store; when
 // they do not all fit (NumColonne + n above MaxColonne) nothing is added and

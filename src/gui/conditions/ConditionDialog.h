@@ -165,6 +165,9 @@ protected:
     virtual void calcoloAvviato(bool) {}
     // Before each run (e.g. packing the patterns, writing the working copy).
     virtual void primaDelCalcolo();
+    // Right after each run was asked (its snapshot taken): undo what
+    // `primaDelCalcolo` changed for the run only.
+    virtual void dopoRichiestaCalcolo() {}
     // "OK" before the checks (e.g. packing).
     virtual void primaDiConfermare() {}
     // "OK" after `primaDiConfermare`: false keeps the window open (an
@@ -176,8 +179,20 @@ protected:
     virtual void preparaStatistiche();
     virtual void calcolaStatisticheArchivio();
     virtual void mostraDistribuzioneSistema();
+    // Writes the archive figures of the values primo.. into the grid, rows
+    // back in value order first (an `errore` with no draws leaves them blank).
+    void scriviStatistiche(const std::vector<RigaStatistica>& righe, const std::string& errore,
+                           bool senzaEstrazioni);
     // Pattern windows always report the conditions as changed on "OK".
     bool segnalaSempre = false;
+
+    // The count windows' statistics: the per-value grid without "%Uscit"
+    // over the values primo..ultimo, the per-year table (a heading click
+    // sorts it, "Media" staying last) and the archive figures of the
+    // current row, "Media" cut to `larghezzaMedia` characters.
+    void preparaStatisticheConteggi(int primo, int ultimo, int larghezzaAnno);
+    StatisticheCondizione statisticheConteggi(int riga);
+    void mostraStatisticheConteggi(const StatisticheCondizione& st);
 
     void closeEvent(QCloseEvent* e) override;
     void reject() override;
@@ -219,7 +234,9 @@ private:
     bool calcoloEseguito_ = false;
     int richiesti_ = 0;
     int ordine_ = 0;  // `OrdineStatistiche`
+    void collegaOrdineAnni();
     bool anniDiscendenti_ = false;
+    bool anniCollegati_ = false;  // the per-year headings sort (connected once)
     ArchivioStatistiche archivio_;
     QMetaObject::Connection fine_;
 };

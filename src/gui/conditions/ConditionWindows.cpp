@@ -3,9 +3,13 @@
 #include "core/conditions/value_windows.h"
 #include "core/session/session.h"
 #include "gui/conditions/ConditionOpener.h"
+#include "gui/conditions/CountWindows.h"
 #include "gui/conditions/LinkWindows.h"
+#include "gui/conditions/DelayConditionDialogs.h"
+#include "gui/conditions/PicchettoDialogs.h"
 #include "gui/conditions/PatternConditionDialog.h"
 #include "gui/conditions/ValueConditionDialog.h"
+#include "gui/filters/ColAndOrWindow.h"
 #include "gui/shell/CommandKeys.h"
 #include "gui/shell/MainCommands.h"
 #include "gui/shell/MainWindow.h"
@@ -52,6 +56,10 @@ void installaFinestreCondizione(MainWindow& w) {
     voce(w, cmd::CondizioniBaricentro, "CondBaricentro");
     installaFinestreCifre(w);
     installaFinestreLink(w);
+    installaFinestreConteggio(w);
+    installaFinestraQuadri(w);
+    installaFinestreRitardi(w);
+    installaFinestrePicchetto(w);
 }
 
 }  // namespace klb::gui

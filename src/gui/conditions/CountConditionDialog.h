@@ -1,68 +1,93 @@
 #pragma once
-// The windows of rows of counts on the one frame ("Presenza Cifra:",
-// "Numero di Cifre", "Confronta colonne vincenti", "Posizione Unita e
-// Decina:", "Decine + Unita Differenti"): each row a grid of its values
-// (cyan accepted, red recovery, black off) with a level list under each
-// value and its "Attivazione" box; clicks, keys and drags mark, a level
-// makes a recovery and "----" turns the value off. The row under the
-// pointer is the row of the statistics.
+// The five count-condition windows on the one frame: "Sequele1" (28
+// structural conditions), "CondResti" (remainders of the sum by 2 to 9),
+// "ConBuconero" (a parity-family pair), "CondizSequenze" (a group of
+// sequence codes, one shown at a time) and "CondizSola" (twins). A value
+// grid of counts (remainders), a level list per count (per remainder row),
+// and the in-play flag as a grid column ("Sequele1", "CondResti": a working
+// flag written before each run and on "OK") or as "Attivazione" boxes (the
+// tables follow at once).
 #include <QVector>
 
-#include "core/conditions/digit_windows.h"
+#include "core/conditions/count_windows.h"
 #include "gui/conditions/ConditionDialog.h"
 
 class QCheckBox;
 class QComboBox;
-class QLabel;
 
 namespace klb::gui {
 
 class CountConditionDialog : public ConditionDialog {
     Q_OBJECT
 public:
-    CountConditionDialog(MainWindow& w, FinestraConteggi f, QWidget* parent = nullptr);
+    CountConditionDialog(MainWindow& w, FinestraConteggio tipo, QWidget* parent = nullptr);
 
-    // The value grid of a row: column 0 its name, column v + 1 value v.
-    GridWidget* griglia(int riga) const { return griglie_[riga]; }
-    // The level list under value v of a row.
+    FinestraConteggio tipo() const { return tipo_; }
+    GridWidget* grigliaValori() const { return valori_; }
+    // The list of the group's codes ("CondizSequenze" only, else null).
+    GridWidget* elencoCodici() const { return elenco_; }
+    // The level list of a value of a row: the row's one list for the
+    // remainders, the current code's lists in "CondizSequenze".
     QComboBox* livello(int riga, int v) const;
-    QCheckBox* attivazione(int riga) const { return check_[riga]; }
-    QPushButton* cancellaRiga(int riga) const;
+    // "Attivazione" of a row (null where the grid has an activation column).
+    QCheckBox* attivazione(int riga) const;
+    // The grid cell of a value of a row.
+    QPair<int, int> cella(int riga, int v) const;
     int rigaCorrente() const override { return riga_; }
+    int modoMarcatura() const { return modo_; }
+    // What the window edits: the working copy of the windows with an
+    // activation column, the session's tables otherwise.
+    const TabelleCondizioni& lavoro() { return tabelle(); }
+    // The in-play flag as the window holds it now.
+    bool inGioco(int riga);
 
-    // Gestures as the grids give them (tests call them too).
-    void clicValore(int riga, int v);
-    void tastoValore(int riga, int v, QChar ch);
-    void trascina(int riga, int v, Qt::MouseButtons b);
+    // Gestures on the value grid (the mouse and keys end here; tests call
+    // them too): a click ending on a cell, a move with buttons held, a key
+    // at the current cell ('\b' Backspace), a level chosen, a list row.
+    void clic(int r, int c, Qt::MouseButton b);
+    void muovi(int r, int c, Qt::MouseButtons b);
+    void tasto(QChar ch);
     void scegliLivello(int riga, int v, int livello);
-    void scegliRiga(int riga);
-    void cancella(int riga);
+    void selezionaCodice(int riga);
 
 protected:
-    // For windows that add controls of their own before the opening ends.
-    CountConditionDialog(MainWindow& w, FinestraConteggi f, bool completa, QWidget* parent);
     void mostraRiga(int riga) override;
     void modoRecupero() override;
     void dopoAzzera() override;
+    void calcoloAvviato(bool inCorso) override;
+    void preparaStatistiche() override;
+    void calcolaStatisticheArchivio() override;
+    void mostraDistribuzioneSistema() override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
-    void costruisciEditor();
-    void coloraValore(int riga, int v);
-    void mostraLivelli(int riga);
-    // A value leaves recovery: its level goes and its list shows "----".
-    void togliLivello(int riga, int v);
-    void imposta(int riga, int v, std::uint8_t stato);
-    void dopoModifica();
+    void costruisciGriglia();
+    void ridisegna();
+    void cambiaStato(int r, int c);
+    void cambiaRigaGriglia(int r);
+    int rigaDi(int r) const;
+    int grigliaDi(int riga) const;
+    int valoreDi(int c) const;
+    int ultimoValore(int riga) const;
+    bool marcabile(int riga, int v) const;
+    int codice(int riga) const;
+    std::uint8_t& flag(int riga);
 
-    FinestraConteggi f_;
-    QVector<GridWidget*> griglie_;
-    QVector<QVector<QComboBox*>> combo_;
+    FinestraConteggio tipo_;
+    GridWidget* valori_ = nullptr;
+    GridWidget* elenco_ = nullptr;
+    QVector<QComboBox*> combo_;
     QVector<QCheckBox*> check_;
-    QVector<QPushButton*> canc_;
+    QVector<bool> toccata_;  // activation toggled since opening ("Attiva" / "Attivo")
     int riga_ = 0;
-    bool trascinato_ = false;  // a drag marked: the click ending it does nothing more
-    bool blocca_ = false;      // the window itself sets the level lists
+    int modo_ = 0;       // `ModoMarcatura`
+    int tipoMarc_ = 1;   // `TipoMarcatura` of the remainders
+    bool blocca_ = false;  // `CaricamentoLivelli`
+    int colonnaAttivazione_ = -1;
+    int scarto_ = 0;  // value v sits in grid column v + scarto_
 };
+
+// Puts the mouse pointer on the forecast window's develop button.
+void puntaSviluppa(MainWindow& w);
 
 }  // namespace klb::gui

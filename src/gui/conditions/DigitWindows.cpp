@@ -3,7 +3,7 @@
 #include "core/conditions/digit_windows.h"
 #include "gui/conditions/ConditionOpener.h"
 #include "gui/conditions/ConditionWindows.h"
-#include "gui/conditions/CountConditionDialog.h"
+#include "gui/conditions/DigitConditionDialog.h"
 #include "gui/conditions/UguVertDialog.h"
 #include "gui/shell/CommandKeys.h"
 
@@ -11,7 +11,7 @@ namespace klb::gui {
 
 namespace {
 void registraConteggi(const char* nome, FinestraConteggi (*crea)()) {
-    registraFinestraCondizione(nome, [crea](MainWindow& w) -> QDialog* { return new CountConditionDialog(w, crea()); });
+    registraFinestraCondizione(nome, [crea](MainWindow& w) -> QDialog* { return new DigitConditionDialog(w, crea()); });
 }
 }  // namespace
 

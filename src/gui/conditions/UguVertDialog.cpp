@@ -28,7 +28,7 @@ QScrollBar* barra(QWidget* parent, const char* nome, int min, int max, int valor
 }  // namespace
 
 UguVertDialog::UguVertDialog(MainWindow& w, QWidget* parent)
-    : CountConditionDialog(w, finestraUguVerticale(), false, parent) {
+    : DigitConditionDialog(w, finestraUguVerticale(), false, parent) {
     Sessione& s = sessione();
     const int ultime = s.condizioni.UguVertEstrazioni == 0 ? 3 : s.condizioni.UguVertEstrazioni;
     const std::int32_t m = s.archivio.NumColVincenti;
@@ -163,7 +163,7 @@ bool UguVertDialog::caricaNumeri() {
 }
 
 void UguVertDialog::primaDelCalcolo() {
-    CountConditionDialog::primaDelCalcolo();
+    DigitConditionDialog::primaDelCalcolo();
     caricaNumeri();
 }
 

@@ -3,7 +3,7 @@
 // number N of last draws whose numbers the columns are compared with, and
 // the statistics range ("Da:", "A:") and comparison count of its figures,
 // with the draws the last valued draw is compared against.
-#include "gui/conditions/CountConditionDialog.h"
+#include "gui/conditions/DigitConditionDialog.h"
 
 class QLabel;
 class QScrollBar;
@@ -11,7 +11,7 @@ class QSpinBox;
 
 namespace klb::gui {
 
-class UguVertDialog : public CountConditionDialog {
+class UguVertDialog : public DigitConditionDialog {
     Q_OBJECT
 public:
     explicit UguVertDialog(MainWindow& w, QWidget* parent = nullptr);

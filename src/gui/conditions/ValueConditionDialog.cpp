@@ -31,12 +31,17 @@ void coloraBottone(QPushButton* b, const QColor& c) {
 
 ValueConditionDialog::ValueConditionDialog(MainWindow& w, DescrizioneCondizione d, GrigliaValori g,
                                            ParametriStatistiche st, QWidget* parent)
+    : ValueConditionDialog(w, std::move(d), std::move(g), std::move(st), SenzaApertura{}, parent) {
+    completaApertura();
+}
+
+ValueConditionDialog::ValueConditionDialog(MainWindow& w, DescrizioneCondizione d, GrigliaValori g,
+                                           ParametriStatistiche st, SenzaApertura, QWidget* parent)
     : ConditionDialog(w, std::move(d), parent), g_(std::move(g)) {
     impostaStatistiche(std::move(st));
     riga_ = ConditionDialog::rigaCorrente();
     costruisciEditor();
     mostraRiga(riga_);
-    completaApertura();
 }
 
 QPair<int, int> ValueConditionDialog::cellaDelValore(int v) const {
@@ -218,7 +223,7 @@ void ValueConditionDialog::preparaGriglia() {
     const Sessione& s = sessione();
     ContestoBianco ctx{&s.sistema.StatoNumeriPronostico, &s.archivio.RitardoNumeri};
     bianco_ = {};
-    if (g_.bianco && (g_.biancoSenzaPronostico || ctx.inGioco().size() >= 6)) bianco_ = g_.bianco(riga_, ctx);
+    if (g_.bianco && (g_.biancoFisso || ctx.inGioco().size() >= 6)) bianco_ = g_.bianco(riga_, ctx);
     valori_->setFilling(true);
     for (int r = 1; r <= g_.righe; ++r)
         for (int c = 1; c <= g_.colonne; ++c)

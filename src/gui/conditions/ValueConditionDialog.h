@@ -45,6 +45,11 @@ public:
     void scegliRiga(int riga);
 
 protected:
+    // For a window that adds its own parts: it completes the opening itself
+    // (`completaApertura`) once they are built.
+    struct SenzaApertura {};
+    ValueConditionDialog(MainWindow& w, DescrizioneCondizione d, GrigliaValori g,
+                         ParametriStatistiche st, SenzaApertura, QWidget* parent = nullptr);
     void mostraRiga(int riga) override;
     void modoRecupero() override;
     void dopoAzzera() override;

@@ -4,6 +4,7 @@
 #include "gui/archive/ArchiveEditorCommands.h"
 #include "gui/archive/NetworkCommands.h"
 #include "gui/check/CheckCommands.h"
+#include "gui/analysis/AnalysisCommands.h"
 #include "gui/develop/DevelopCommands.h"
 #include "gui/conditions/ConditionsPanel.h"
 #include "gui/conditions/ConditionWindows.h"
@@ -59,6 +60,8 @@ void installaComandi(MainWindow& w) {
 
     // --- single-column check and the column debug window ---
     installaVerificaColonna(w);
+    // --- scrutiny and system analysis ---
+    installaAnalisi(w);
 
     // --- (end of installers) ---
 }

@@ -100,7 +100,7 @@ TEST_F(Ritardi, AFailingRowRejectsAndARecoveryCountsAtTheRowLevel) {
 }
 
 TEST_F(Ritardi, AmbataSumAbove300IsNotJudged) {
-    std::vector<std::int32_t> stato(351, 0);
+    std::vector<std::uint8_t> stato(351, 0);
     stato[300] = 1;
     const Colonna c = col({1, 2, 3, 4, 5, 6});
     EXPECT_EQ(valoreCondizione(141, c, ctx), 300);

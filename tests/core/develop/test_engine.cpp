@@ -15,6 +15,7 @@
 #include "core/conditions/values_tables.h"
 #include "core/develop/engine.h"
 #include "core/develop/engine_plan.h"
+#include "core/develop/develop_roads.h"
 #include "core/develop/engine_reference.h"
 #include "core/base/portable_random.h"
 #include "core/session/session.h"
@@ -844,6 +845,21 @@ TEST(Engine, DelayAndIntervalCodesEqualThePlainFunctions) {
              if (e.stato == kStatoRecupero) ++rec[static_cast<std::size_t>(e.livello)];
              return e.stato == kStatoAccettato || e.stato == kStatoRecupero;
          }},
+        {"141",
+         [](TabelleCondizioni& t) {
+             t.CondAttiva[141] = 1;
+             for (int n = 1; n <= 90; ++n) t.RitardoAmbate[n] = (n * 5) % 13;
+             for (int v = 25; v <= 35; ++v) t.StatoAmbata[v] = 1;
+             for (int v = 36; v <= 40; ++v) t.StatoAmbata[v] = 2;
+             t.LivelliCondValore[41] = 2;
+         },
+         [](const Colonna& c, const ContestoValori& ctx, const TabelleCondizioni& t,
+            std::span<std::int32_t> rec) {
+             const auto e = statoDelValore(141, valoreCondizione(141, c, ctx), t);
+             if (e.stato == kStatoIgnorato) return true;
+             if (e.stato == kStatoRecupero) ++rec[static_cast<std::size_t>(e.livello)];
+             return e.stato == kStatoAccettato || e.stato == kStatoRecupero;
+         }},
         {"78",
          [](TabelleCondizioni& t) {
              t.CondAttiva[78] = 1;
@@ -920,6 +936,7 @@ TEST(Engine, DelayAndIntervalCodesEqualThePlainFunctions) {
         ctx.NumeriColPicchetto = t.NumeriColPicchetto;
         ctx.PicchettoDellaColonna = t.PicchettoDellaColonna;
         ctx.ValoriPicchetto = t.ValoriPicchetto;
+        ctx.RitardoAmbate = t.RitardoAmbate;
         std::vector<Col> attese;
         std::size_t recuperate = 0;
         for (const Col& k : tutte(r)) {
@@ -938,6 +955,15 @@ TEST(Engine, DelayAndIntervalCodesEqualThePlainFunctions) {
             r.thread = th;
             EXPECT_EQ(colonneStore(sviluppaColonne(r)), attese) << caso.nome << " threads " << th;
         }
+        // The catalogue columns of a reduced development are judged alike.
+        std::vector<Colonna> catalogo, superstiti;
+        for (const Col& k : tutte(r))
+            catalogo.push_back({std::uint8_t(k[0]), std::uint8_t(k[1]), std::uint8_t(k[2]),
+                                std::uint8_t(k[3]), std::uint8_t(k[4]), std::uint8_t(k[5])});
+        ASSERT_TRUE(colonneCheSuperano(r, catalogo, superstiti));
+        std::vector<Col> ridotte;
+        for (const Colonna& c : superstiti) ridotte.push_back({c[0], c[1], c[2], c[3], c[4], c[5]});
+        EXPECT_EQ(ridotte, attese) << caso.nome;
     }
 }
 

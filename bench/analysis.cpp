@@ -1,0 +1,128 @@
+// The analysis computations:
+//  - BM_GraficoIndice/k: the win graph on k = 30 and 45 numbers in play
+//    (every draw of them, C(k, 6)) against 2000 columns, best score from the
+//    t-subset indexes on every core ("estrazioni/s");
+//  - BM_GraficoScansione/30: the same draws with a plain scan of the columns
+//    per draw on one thread, stopped at the time budget (KLB_BENCH_SECONDS,
+//    default 10) and measured on what it handled: the ratio of the two rows
+//    is the gain of the index;
+//  - BM_ConfrontoArchivio: 3000 draws against 200,000 columns on every core
+//    ("confronti/s", column-draw pairs).
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <random>
+#include <vector>
+
+#include "core/analysis/archive_compare.h"
+#include "core/analysis/win_graph.h"
+#include "core/archive/archive_file.h"
+#include "core/develop/insieme90.h"
+
+namespace {
+
+using namespace klb;
+
+// `n` random columns on the numbers 1..k, ascending.
+void colonneCasuali(MatriceColonne& m, int n, int k, unsigned seme) {
+    m.alloca(n);
+    std::mt19937 g(seme);
+    std::vector<int> v(static_cast<std::size_t>(k));
+    for (int j = 1; j <= n; ++j) {
+        for (int i = 0; i < k; ++i) v[static_cast<std::size_t>(i)] = i + 1;
+        std::shuffle(v.begin(), v.end(), g);
+        std::sort(v.begin(), v.begin() + 6);
+        Colonna c;
+        for (int i = 0; i < 6; ++i) c[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(v[static_cast<std::size_t>(i)]);
+        m.scrivi(j, c);
+    }
+}
+
+double secondi() {
+    const char* e = std::getenv("KLB_BENCH_SECONDS");
+    return e ? std::atof(e) : 10.0;
+}
+
+void BM_GraficoIndice(benchmark::State& state) {
+    const int k = static_cast<int>(state.range(0));
+    MatriceColonne m;
+    colonneCasuali(m, 2000, k, 11);
+    std::array<std::int32_t, 91> prev{};
+    for (int i = 1; i <= k; ++i) prev[static_cast<std::size_t>(i)] = 1;
+    analisi::DatiGrafico d{.pronostico = &prev, .conCapogiochi = false, .store = &m,
+                           .NumColonne = 2000, .ColonneCaricate = 2000, .thread = 0};
+    std::int64_t fatte = 0;
+    for (auto _ : state) {
+        auto e = analisi::graficoVincite(d);
+        fatte += e.esaminate;
+        benchmark::DoNotOptimize(e.conti);
+    }
+    state.counters["estrazioni/s"] = benchmark::Counter(static_cast<double>(fatte), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_GraficoIndice)->Arg(30)->Arg(45)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+void BM_GraficoScansione(benchmark::State& state) {
+    const int k = static_cast<int>(state.range(0));
+    MatriceColonne m;
+    colonneCasuali(m, 2000, k, 11);
+    std::vector<Insieme90> col;
+    for (int j = 1; j <= 2000; ++j) col.push_back(Insieme90::daColonna(m.leggi(j)));
+    const auto fine = std::chrono::steady_clock::now() + std::chrono::duration<double>(secondi());
+    std::int64_t fatte = 0;
+    for (auto _ : state) {
+        std::array<std::int64_t, 7> conti{};
+        int c[6];
+        bool tempo = true;
+        for (c[0] = 1; c[0] <= k && tempo; ++c[0])
+            for (c[1] = c[0] + 1; c[1] <= k && tempo; ++c[1]) {
+                tempo = std::chrono::steady_clock::now() < fine;
+                for (c[2] = c[1] + 1; c[2] <= k; ++c[2])
+                    for (c[3] = c[2] + 1; c[3] <= k; ++c[3])
+                        for (c[4] = c[3] + 1; c[4] <= k; ++c[4])
+                            for (c[5] = c[4] + 1; c[5] <= k; ++c[5]) {
+                                const Insieme90 d = Insieme90::da(c, c + 6);
+                                int best = 0;
+                                for (const Insieme90& x : col) {
+                                    best = std::max(best, Insieme90::comuni(d, x));
+                                    if (best == 6) break;
+                                }
+                                ++conti[static_cast<std::size_t>(best)];
+                                ++fatte;
+                            }
+            }
+        benchmark::DoNotOptimize(conti);
+    }
+    state.counters["estrazioni/s"] = benchmark::Counter(static_cast<double>(fatte), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_GraficoScansione)->Arg(30)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+void BM_ConfrontoArchivio(benchmark::State& state) {
+    constexpr int kColonne = 200000;
+    MatriceColonne m;
+    colonneCasuali(m, kColonne, 90, 5);
+    std::vector<Estrazione> x(3000);
+    std::mt19937 g(3);
+    for (Estrazione& e : x) {
+        std::vector<int> v(90);
+        for (int i = 0; i < 90; ++i) v[static_cast<std::size_t>(i)] = i + 1;
+        std::shuffle(v.begin(), v.end(), g);
+        std::sort(v.begin(), v.begin() + 6);
+        for (int i = 0; i < 6; ++i) e.numeri[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(v[static_cast<std::size_t>(i)]);
+        e.jolly = v[6];
+        e.data = "01-01-2020";
+        e.anno = 2020;
+    }
+    analisi::DatiConfronto d{.estrazioni = &x, .store = &m, .NumColonne = kColonne,
+                             .ColonneCaricate = kColonne, .root = nullptr, .thread = 0};
+    std::int64_t coppie = 0;
+    for (auto _ : state) {
+        auto e = analisi::confrontaConArchivio(d);
+        coppie += static_cast<std::int64_t>(kColonne) * e.estrazioni;
+        benchmark::DoNotOptimize(e.totali);
+    }
+    state.counters["confronti/s"] = benchmark::Counter(static_cast<double>(coppie), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_ConfrontoArchivio)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+}  // namespace

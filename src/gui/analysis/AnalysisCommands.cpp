@@ -1,0 +1,92 @@
+#include "gui/analysis/AnalysisCommands.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include "core/session/session.h"
+#include "gui/analysis/CondizioniSistemaWindow.h"
+#include "gui/analysis/ConfrontoArchivioWindow.h"
+#include "gui/analysis/DistribuzioneSegniWindow.h"
+#include "gui/analysis/GraficoVinciteWindow.h"
+#include "gui/analysis/SpoglioWindow.h"
+#include "gui/check/DebugGriglia.h"
+#include "gui/develop/DevelopmentWindow.h"
+#include "gui/shell/CommandKeys.h"
+#include "gui/shell/MainCommands.h"
+#include "gui/shell/MainWindow.h"
+
+namespace klb::gui {
+
+void apriSpoglio(MainWindow& w, bool daRicevitoria) {
+    SpoglioWindow d(w.sessione(), &w, daRicevitoria);
+    d.puntaAvvio = true;
+    // " Debug ": the single-column check of the drawn column.
+    d.impostaApriDebug([&w, &d](const Colonna& c) {
+        std::array<std::int32_t, 91> estratti{};
+        for (auto n : c) estratti[n] = 1;
+        DebugColonnaDialog g(w, estratti, &d);
+        g.exec();
+    });
+    d.exec();
+}
+
+void apriGraficoVincite(MainWindow& w) {
+    GraficoVinciteWindow d(w.sessione(), &w);
+    d.exec();
+}
+
+void apriConfrontoArchivio(MainWindow& w) {
+    ConfrontoArchivioWindow d(w.sessione(), &w);
+    d.exec();
+}
+
+void apriDistribuzioneSegni(MainWindow& w) {
+    DistribuzioneSegniWindow d(w.sessione(), &w);
+    d.exec();
+}
+
+void apriCondizioniSistema(MainWindow& w) {
+    CondizioniSistemaWindow* v = CondizioniSistemaWindow::di(w);
+    if (!v) v = new CondizioniSistemaWindow(w, &w);
+    w.apriFinestra(v);
+    v->setFocus();
+}
+
+void riapriCondizioniSistema(MainWindow& w) {
+    // Closed and loaded again, so that it opens on the new counts.
+    if (CondizioniSistemaWindow* v = CondizioniSistemaWindow::di(w)) {
+        v->setObjectName(QString());  // the closing one is no longer found
+        for (QMdiSubWindow* sub : w.mdi()->subWindowList())
+            if (sub->widget() == v) sub->close();
+    }
+    apriCondizioniSistema(w);
+}
+
+void installaAnalisi(MainWindow& w) {
+    for (const char* key : {cmd::AnalizzaSpoglio, cmd::BarSpoglio})
+        w.collega(key, [&w] { apriSpoglio(w); });
+    for (const char* key : {cmd::AnalizzaGraficoVincite, cmd::BarProbabilita})
+        w.collega(key, [&w] { apriGraficoVincite(w); });
+    for (const char* key : {cmd::AnalizzaConfrontoSistemaArchivio, cmd::BarConfrontoStema})
+        w.collega(key, [&w] { apriConfrontoArchivio(w); });
+    for (const char* key : {cmd::AnalizzaDistribuzioneSegni, cmd::BarTorta})
+        w.collega(key, [&w] { apriDistribuzioneSegni(w); });
+    for (const char* key : {cmd::ElaborazioneCondizioniSulSistema, cmd::BarStatistiches})
+        w.collega(key, [&w] { apriCondizioniSistema(w); });
+    abilitaCondizioniSulSistema(w, (w.sessione().impostazioni.StatoSviluppo & 1) != 0);
+    // After a completed development with counting on, the window shows the
+    // new counts (the development window exists once a run has started).
+    QObject::connect(&w, &MainWindow::bloccoInterfaccia, &w, [&w](bool on) {
+        if (!on) return;
+        auto* d = w.findChild<DevelopmentWindow*>("DevelopmentWindow");
+        if (!d || d->property("klbAnalisi").toBool()) return;
+        d->setProperty("klbAnalisi", true);
+        QObject::connect(d, &DevelopmentWindow::finito, &w, [&w](bool completato) {
+            const Sessione& s = w.sessione();
+            if (completato && (s.impostazioni.StatoSviluppo & 1) && s.sistema.CodiceOrtogonale == 0)
+                riapriCondizioniSistema(w);
+        });
+    });
+}
+
+}  // namespace klb::gui

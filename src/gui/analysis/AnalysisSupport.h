@@ -1,0 +1,25 @@
+#pragma once
+// Small pieces the analysis windows share.
+#include <QString>
+#include <QStyle>
+
+class QToolButton;
+class QWidget;
+
+namespace klb::gui {
+
+class GridWidget;
+class JobRunner;
+
+// Waits for the running job and handles its end on this thread (tests).
+void attendiLavoro(JobRunner& job);
+// White background for the printed picture, or the usual one back.
+void sfondoStampa(QWidget* w, bool bianco);
+// A read-only grid without the table's own headers (the grid's fixed rows
+// and columns are the headers).
+void grigliaSemplice(GridWidget* g);
+// A picture button with its control name and tool tip.
+QToolButton* bottoneImmagine(QWidget* parent, const char* nome, const QString& suggerimento,
+                             QStyle::StandardPixmap icona);
+
+}  // namespace klb::gui

@@ -1,0 +1,54 @@
+#include "gui/analysis/PrintPicture.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QLocale>
+#include <QWidget>
+
+#include "gui/preview/Anteprima.h"
+
+namespace klb::gui {
+
+QString dataStampa() {
+    const QDate d = QDate::currentDate();
+    const QLocale l;
+    return l.dayName(d.dayOfWeek()) + " " + QString::number(d.day()) + " " +
+           l.monthName(d.month()) + "  " + QString::number(d.year());
+}
+
+void stampaImmagineFinestra(const StampaImmagine& s) {
+    if (!s.finestra) return;
+    preview::EasyPrint ep(infoStampantePerNome(s.stampante ? QString::fromStdString(*s.stampante)
+                                                           : QString()));
+    ep.parametri.qualita = -4;
+    ep.parametri.modoColore = 1;
+    ep.parametri.formatoCarta = 9;
+    ep.parametri.orientamento = 1;
+    ep.setAnteprima(true);
+
+    QList<QWidget*> nascosti;
+    for (QWidget* w : s.nascondi)
+        if (w && w->isVisible()) {
+            w->setVisible(false);
+            nascosti << w;
+        }
+    if (s.stampabile) s.stampabile(true);
+    s.finestra->repaint();
+    QApplication::processEvents();
+    const QImage img = catturaForm(s.finestra);
+
+    ep.setFontSize(8);
+    ep.setFontBold(true);
+    ep.PrintLeft(30, 13, ("Nome Sistema = " + s.nomeSistema).toStdString(), 0, 0);
+    ep.PrintLeft(100, 14, dataStampa().toStdString(), 0, 0);
+    if (!img.isNull()) ep.PrintPicture(s.x, 20, contenitoreImmagine(img), 0, 0);
+    OpzioniAnteprima opz;
+    opz.stampante = s.stampante;
+    opz.filePdf = s.filePdf;
+    concludiAnteprima(s.finestra, ep, opz);
+
+    if (s.stampabile) s.stampabile(false);
+    for (QWidget* w : nascosti) w->setVisible(true);
+}
+
+}  // namespace klb::gui

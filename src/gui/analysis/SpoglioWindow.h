@@ -1,0 +1,136 @@
+#pragma once
+// "Spoglio:": the current system checked against a drawn column, slip by
+// slip, with the bar chart of the classes; the same column against every
+// saved system; the drawn column on a 90-number board, from a test draw or
+// from the last 5000 draws of the archive.
+#include <QDialog>
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/analysis/scrutiny.h"
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QScrollBar;
+class QStackedWidget;
+class QToolButton;
+
+namespace klb {
+struct Sessione;
+}
+
+namespace klb::gui {
+
+class GraficoBarre;
+class GridWidget;
+class JobRunner;
+
+class SpoglioWindow : public QDialog {
+    Q_OBJECT
+public:
+    // `daRicevitoria`: opened by a retail window (no all-systems, no debug).
+    explicit SpoglioWindow(Sessione& s, QWidget* parent = nullptr, bool daRicevitoria = false);
+    ~SpoglioWindow() override;
+
+    // Buttons `SpoglioVai` 0..9 (see the tooltips).
+    enum Bottone {
+        Cancella = 0, Inizia = 1, Interrompi = 2, Esci = 3, Tutti = 4, Grafico = 5, Vincite = 6,
+        Debug = 7, Prova = 8, SoloFallite = 9
+    };
+    QToolButton* bottone(int i) const { return bottoni_[static_cast<std::size_t>(i)]; }
+    void premi(int i);  // `SpoglioVai_Click`
+
+    // The drawn column the single-column check examines: the six drawn
+    // numbers, when exactly six are drawn.
+    std::optional<Colonna> colonnaPerDebug() const;
+    // Filled by the single-column check: refreshes the debug list for the
+    // drawn column (`DebugCondizioniColonna`). Until then " Debug " stays off.
+    std::function<void(GridWidget& lista, const Colonna& colonna, bool soloFallite)>
+        debugCondizioni;
+    GridWidget* listaDebug() const { return debug_; }
+    // Or the check's own grid window for the drawn column: " Debug " opens it.
+    void impostaApriDebug(std::function<void(const Colonna& colonna)> f) {
+        apriDebug_ = std::move(f);
+        regolaDebug();
+    }
+    // The opener's request to put the pointer on " Inizia spoglio " once shown.
+    bool puntaAvvio = false;
+
+    // Controls read by tests.
+    GridWidget* tabellone() const { return board_; }
+    GridWidget* vincite() const { return vincite_; }
+    GraficoBarre* grafico() const { return grafico_; }
+    QCheckBox* conFisse() const { return fisse_; }
+    QScrollBar* puntiSpoglio() const { return punti_; }
+    QLabel* dataArchivio() const { return labArch_; }
+    QGroupBox* cornice() const { return archivio_; }
+    bool inCorso() const;
+    void attendi();  // tests: waits for the run and handles its end
+    // Archive navigation: 0 "<---", 1 "-->", 2 "<<", 3 ">>".
+    void archivio(int i);
+    int recordCorrente() const { return corrente_; }
+    int recordArchivio() const { return static_cast<int>(records_.size()); }
+    // The board as the mouse and keys change it (row, column; button 1 left, 2 right).
+    void clicca(int riga, int col, int tasto);
+    void tasto(QChar c);
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void reject() override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void costruisci(bool daRicevitoria);
+    void coloraTabellone();
+    void regolaDebug();
+    std::function<void(const Colonna& colonna)> apriDebug_;
+    void avviaSpoglio();
+    void avviaTutti();
+    void fineSpoglio(bool interrotto);
+    void fineTutti(bool interrotto);
+    void mostraTotali(const analisi::Totali& t, std::int64_t colonne, bool finale);
+    void impostaGriglia();
+    void ordina(int col);
+    void bloccaComandi(bool on);
+    void segna(int n, analisi::ModoTasto modo, int tasto);
+    void avanza();
+    void mostraGrafico(bool on);
+    void mostraDebug();
+
+    Sessione& s_;
+    analisi::ColonnaSpoglio& col_;
+    std::array<QToolButton*, 10> bottoni_{};
+    GridWidget* board_ = nullptr;
+    GridWidget* vincite_ = nullptr;
+    GridWidget* debug_ = nullptr;
+    GraficoBarre* grafico_ = nullptr;
+    QStackedWidget* area_ = nullptr;
+    QCheckBox* fisse_ = nullptr;
+    QScrollBar* punti_ = nullptr;
+    QLabel* labPunti_ = nullptr;
+    QLabel* labArch_ = nullptr;
+    QGroupBox* archivio_ = nullptr;
+    JobRunner* job_ = nullptr;
+
+    // `StatoSpoglio`: "" idle, "Avvio" running, "Stop", "Esci".
+    QString stato_;
+    int ultimoTasto_ = 0;  // `UltimoTastoMouse`
+    bool tuttiInCorso_ = false;
+    bool soloFallite_ = false;  // `SoloFallite`
+    std::vector<std::string> records_;
+    int corrente_ = 0;
+    std::array<bool, 16> crescente_{};
+    // Result handed from the worker (read after the job ended).
+    std::shared_ptr<analisi::EsitoSpoglio> esito_;
+    std::shared_ptr<analisi::EsitoTuttiSistemi> esitoTutti_;
+    std::int64_t colonneRun_ = 0;
+};
+
+}  // namespace klb::gui

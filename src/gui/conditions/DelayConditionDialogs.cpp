@@ -1,0 +1,375 @@
+#include "gui/conditions/DelayConditionDialogs.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "core/archive/archive_file.h"
+#include "core/archive/archive_stats.h"
+#include "core/develop/distribution.h"
+#include "core/conditions/delay_windows.h"
+#include "core/conditions/values_distances.h"
+#include "core/session/session.h"
+#include "gui/common/GridWidget.h"
+#include "gui/conditions/ConditionOpener.h"
+#include "gui/conditions/LimitsGrid.h"
+#include "gui/shell/AvvisoDialog.h"
+#include "gui/shell/CommandKeys.h"
+#include "gui/shell/MainCommands.h"
+#include "gui/shell/MainWindow.h"
+
+namespace klb::gui {
+
+namespace {
+QString q(const std::string& s) { return QString::fromStdString(s); }
+const QColor kCelestino(0, 255, 255);
+const QColor kRosso(255, 0, 0);
+
+// The archive as the statistics read it, or the reason it cannot be read.
+LetturaEstrazioni leggiSelezione(Sessione& s) {
+    return leggiEstrazioni(s.dati.resolve(kFileSelezione), kFileSelezione);
+}
+
+// "OK" on a grid of limits: inverted ranges, then a Min without its Max (on
+// its row), then the question for each recovery range without level.
+template <class T>
+bool confermaLimiti(QWidget* w, LimitsGrid* g, std::span<const std::array<T, 9>> righe,
+                    std::span<std::int32_t> livelli) {
+    if (auto e = intervalliInvertiti(righe)) {
+        mostraErroreLimiti(w, e->titolo, e->testo);
+        return false;
+    }
+    if (auto e = limitiErrati(righe)) {
+        g->selezionaRiga(e->riga);
+        mostraErroreLimiti(w, e->titolo, e->testo);
+        return false;
+    }
+    return livelliRecupero(righe, livelli, [w, g](int r) {
+        g->selezionaRiga(r);
+        g->livello(r)->setFocus();
+        return chiediLivelloRecupero(w);
+    });
+}
+
+// " Azzera condizione " after the tables were cleared: the grid, its levels
+// and the box show it.
+void mostraAzzerata(LimitsGrid* g, QCheckBox* check) {
+    g->aggiorna();
+    for (int r = 0; r < g->righe(); ++r) g->impostaLivello(r, 0);
+    const QSignalBlocker b(check);
+    check->setChecked(true);
+}
+
+UltimaEstrazione costruisciUltima(QGroupBox* frameStatistiche, const QStringList& etichette,
+                                  const QString& avviso) {
+    UltimaEstrazione u;
+    auto* box = new QWidget(frameStatistiche);
+    auto* l = new QHBoxLayout(box);
+    l->setContentsMargins(0, 0, 0, 0);
+    u.frame2 = new QGroupBox("Ultima Colonna di Ricerca ", box);
+    u.frame2->setObjectName("Frame2");
+    auto* l2 = new QVBoxLayout(u.frame2);
+    u.label1 = new QLabel(u.frame2);
+    u.label1->setObjectName("Label1");
+    l2->addWidget(u.label1);
+    l->addWidget(u.frame2, 0, Qt::AlignTop);
+    auto* frame5 = new QGroupBox("Ritardo Ambo:", box);
+    frame5->setObjectName("Frame5");
+    auto* l5 = new QGridLayout(frame5);
+    for (int i = 0; i < etichette.size(); ++i) {
+        auto* lab = new QLabel(etichette[i] + " 0", frame5);
+        lab->setObjectName(QString("LabelS%1").arg(i));
+        u.labelS.push_back(lab);
+        l5->addWidget(lab, i == 0 ? 0 : (i - 1) % 8 + 1, i == 0 ? 0 : (i - 1) / 8);
+    }
+    l->addWidget(frame5, 1);
+    u.label4 = new QLabel(avviso, box);
+    u.label4->setObjectName("Label4");
+    u.label4->setWordWrap(true);
+    u.label4->hide();
+    auto* col = new QVBoxLayout;
+    col->addWidget(box);
+    col->addWidget(u.label4);
+    if (auto* fl = qobject_cast<QVBoxLayout*>(frameStatistiche->layout())) fl->insertLayout(0, col);
+    return u;
+}
+
+void mostraUltima(UltimaEstrazione& u, const StatisticheRitardo& st, const QStringList& etichette) {
+    u.frame2->setTitle("Ultima Colonna di Ricerca " + q(st.ultimaData));
+    u.label1->setText(q(st.ultimaNumeri));
+    // The labels list the parts first and the total last; `LabelS`(0) is the total.
+    const int n = static_cast<int>(st.etichette.size());
+    for (int i = 0; i < u.labelS.size() && i < n; ++i) {
+        const std::int64_t v = i == 0 ? st.etichette[static_cast<std::size_t>(n - 1)]
+                                       : st.etichette[static_cast<std::size_t>(i - 1)];
+        u.labelS[i]->setText(etichette[i] + q(testoConteggioSegno(v, true)));
+    }
+    u.label4->setVisible(st.finestraRidotta);
+}
+
+QStringList etichetteAmbata() {
+    QStringList e{"Tot. Ambi = "};
+    for (int i = 1; i <= 6; ++i) e << QString("%1\u00B0 Ambata = ").arg(i);
+    return e;
+}
+
+QStringList titoliAmbi() {
+    QStringList t;
+    for (const auto& p : kCoppiePosizioni) t << QString("%1-%2").arg(p.i).arg(p.j);
+    return t;
+}
+}  // namespace
+
+// ----- Ritardo Somma Ambata ----------------------------------------------
+
+AmbataDialog::AmbataDialog(MainWindow& w) : AmbataDialog(w, finestraAmbata()) {}
+
+AmbataDialog::AmbataDialog(MainWindow& w, FinestraValori f)
+    : ValueConditionDialog(w, std::move(f.d), std::move(f.g), std::move(f.st), SenzaApertura{}) {
+    frameStatistiche()->setTitle("Statistiche sulle colonne in archivio:");
+    ultima_ = costruisciUltima(frameStatistiche(), etichetteAmbata(),
+                               "Le statistiche vengono effettuate sulle ultime 10000 colonne uscite");
+    completaApertura();
+}
+
+void AmbataDialog::calcolaStatisticheArchivio() {
+    const LetturaEstrazioni l = leggiSelezione(sessione());
+    const StatisticheRitardo st = statisticheAmbata(l.estrazioni);
+    scriviStatistiche(st.righe, l.aperto ? l.errore : "Archivio non leggibile: archivio2.cna",
+                      st.N == 0);
+    mostraUltima(ultima_, st, etichetteAmbata());
+}
+
+// ----- Ritardo Somma Ambo --------------------------------------------------
+
+namespace {
+LimitsGrid::Schema schemaLimiti(QStringList titoli, int larghezzaTitoli) {
+    LimitsGrid::Schema s;
+    s.titoliRighe = std::move(titoli);
+    s.intestazioni = {"", "Min.", "Max.", "Min.", "Max.", "Min.", "Max.", "", "Min.", "Max."};
+    s.sfondi = {QColor(), kCelestino, kCelestino, kCelestino, kCelestino, kCelestino, kCelestino, QColor(), kRosso, kRosso};
+    s.larghezze = {larghezzaTitoli, 600, 600, 600, 600, 600, 600, 500, 600, 600};
+    s.valoreColonna = {0, 1, 2, 3, 4, 5, 6, 0, 7, 8};
+    s.colonnaFissa = 7;
+    s.testoFisso = "Rec.";
+    s.livelli = true;
+    return s;
+}
+
+QStringList etichetteAmbo() {
+    QStringList e{"Tot. Ambi = "};
+    for (const QString& t : titoliAmbi()) e << "Ambo " + t + " = ";
+    return e;
+}
+}  // namespace
+
+AmboDialog::AmboDialog(MainWindow& w) : ConditionDialog(w, descrizioneAmbo()) {
+    segnalaSempre = true;
+    ParametriStatistiche p;
+    p.primo = 0;
+    p.ultimo = kMaxValoreAmbo;
+    p.distribuzione = [this](const TabelleSviluppo& t, int, int v) { return t.ambo(coppia_, v); };
+    p.distribuzioneConSegno = false;
+    p.righeXlsx = kMaxValoreAmbo + 1;
+    p.ultimaRigaXlsx = kMaxValoreAmbo + 2;
+    p.righePerPagina = 90;
+    impostaStatistiche(std::move(p));
+
+    QStringList titoli{"Ritardo Totale Ambi"};
+    for (const QString& t : titoliAmbi()) titoli << "Ritardo Ambo " + t;
+    limiti_ = new LimitsGrid(schemaLimiti(titoli, 1700), this);
+    limiti_->testo = [this](int r, int v) {
+        const std::int32_t x = tabelle().LimitiAmbo[static_cast<std::size_t>(r)][static_cast<std::size_t>(v)];
+        return x < 1 ? QString("0") : QString::number(x);
+    };
+    limiti_->virgola = [](int) { return false; };
+    limiti_->commit = [this](int r, int v, const QString& t) -> std::optional<QString> {
+        const auto x = valoreDigitato(t.toStdString());
+        if (!x) return std::nullopt;
+        tabelle().LimitiAmbo[static_cast<std::size_t>(r)][static_cast<std::size_t>(v)] =
+            static_cast<std::int32_t>(x->intero);
+        modificato();
+        return q(x->testo);
+    };
+    connect(limiti_, &LimitsGrid::editorChiuso, this, [this] { ricalcolaSeModificato(); });
+    connect(limiti_, &LimitsGrid::livelloScelto, this, [this](int r, int l) {
+        tabelle().LivelloAmbo[static_cast<std::size_t>(r)] = l;
+        modificato();  // no run: the next edit starts it
+    });
+    limiti_->aggiorna();
+    for (int r = 0; r < 16; ++r) limiti_->impostaLivello(r, tabelle().LivelloAmbo[static_cast<std::size_t>(r)]);
+    areaEditor()->addWidget(limiti_);
+
+    auto* sotto = new QHBoxLayout;
+    check_ = new QCheckBox("Attivazione", this);
+    check_->setObjectName("CheckCol");
+    check_->setChecked(tabelle().CondAttiva[142] == 1);
+    connect(check_, &QCheckBox::toggled, this, [this](bool on) {
+        tabelle().CondAttiva[142] = on ? 1 : 0;
+        modificato();
+        ricalcolaSeModificato();
+        aggiornaStatistiche();
+    });
+    sotto->addWidget(check_, 0, Qt::AlignTop);
+    auto* frame7 = new QGroupBox("Statistiche sull'ambo..", this);
+    frame7->setObjectName("Frame7");
+    auto* g7 = new QGridLayout(frame7);
+    const QStringList ambi = titoliAmbi();
+    for (int k = 1; k <= 15; ++k) {
+        auto* o = new QRadioButton(ambi[k - 1], frame7);
+        o->setObjectName(QString("Option1%1").arg(k));
+        option_[static_cast<std::size_t>(k)] = o;
+        g7->addWidget(o, (k - 1) / 5, (k - 1) % 5);
+        connect(o, &QRadioButton::clicked, this, [this, k] {
+            coppia_ = k;
+            if (frameStatistiche()->isVisible()) {
+                calcolaStatisticheArchivio();
+                mostraDistribuzioneSistema();
+            }
+        });
+    }
+    option_[1]->setChecked(true);
+    sotto->addWidget(frame7, 1);
+    areaEditor()->addLayout(sotto);
+
+    ultima_ = costruisciUltima(frameStatistiche(), etichetteAmbo(),
+                               "Le statistiche vengono effettuate sulle ultime 5000 colonne uscite");
+    completaApertura();
+    limiti_->impostaEditorSuClick(framSviluppo()->isHidden());
+}
+
+void AmboDialog::dopoAzzera() {
+    tabelle().LimitiAmbo = {};
+    tabelle().LivelloAmbo = {};
+    mostraAzzerata(limiti_, check_);
+}
+
+bool AmboDialog::confermaPossibile() {
+    TabelleCondizioni& t = tabelle();
+    return confermaLimiti<std::int32_t>(this, limiti_, t.LimitiAmbo, t.LivelloAmbo);
+}
+
+void AmboDialog::calcolaStatisticheArchivio() {
+    const LetturaEstrazioni l = leggiSelezione(sessione());
+    const StatisticheRitardo st = statisticheAmbo(l.estrazioni, coppia_);
+    scriviStatistiche(st.righe, l.aperto ? l.errore : "Archivio non leggibile: archivio2.cna",
+                      st.N == 0);
+    mostraUltima(ultima_, st, etichetteAmbo());
+}
+
+// ----- Ritardi Vari --------------------------------------------------------
+
+RitardiVariDialog::RitardiVariDialog(MainWindow& w) : ConditionDialog(w, descrizioneRitardiVari()) {
+    segnalaSempre = true;
+    senzaEsportazioni();
+    frameStatistiche()->setTitle("Frequenza Numeri:");
+    LimitsGrid::Schema sc =
+        schemaLimiti({"Usciti", "Frequenza", "Ritardo", "Ritardo Max", "Ciclo", "%Uscita"}, 1100);
+    sc.altezzaRiga = 470;
+    sc.sfondoTitoli = QColor(192, 255, 192);
+    limiti_ = new LimitsGrid(sc, this);
+    auto decimali = [](int r) { return r == 1 || r == 4 || r == 5; };
+    limiti_->testo = [this, decimali](int r, int v) {
+        const Currency x = tabelle().LimitiRitVari[static_cast<std::size_t>(r)][static_cast<std::size_t>(v)];
+        if (x <= Currency{}) return QString("0");
+        return decimali(r) ? q(testoDueDecimali(x)) : q(testoCentesimi(x.units() / 100));
+    };
+    limiti_->virgola = decimali;
+    limiti_->commit = [this](int r, int v, const QString& t) -> std::optional<QString> {
+        const auto x = valoreDigitato(t.toStdString(), 100000, "99999");
+        if (!x) return std::nullopt;
+        tabelle().LimitiRitVari[static_cast<std::size_t>(r)][static_cast<std::size_t>(v)] =
+            Currency::fromUnits(x->centesimi * (Currency::kScale / 100));
+        modificato();
+        return q(x->testo);
+    };
+    connect(limiti_, &LimitsGrid::editorChiuso, this, [this] { ricalcolaSeModificato(); });
+    connect(limiti_, &LimitsGrid::livelloScelto, this, [this](int r, int l) {
+        tabelle().LivelloRitVari[static_cast<std::size_t>(r)] = l;
+        modificato();
+    });
+    limiti_->aggiorna();
+    for (int r = 0; r < 6; ++r) limiti_->impostaLivello(r, tabelle().LivelloRitVari[static_cast<std::size_t>(r)]);
+    areaEditor()->addWidget(limiti_);
+    check_ = new QCheckBox("Attivazione", this);
+    check_->setObjectName("CheckCol");
+    check_->setChecked(tabelle().CondAttiva[78] == 1);
+    connect(check_, &QCheckBox::toggled, this, [this](bool on) {
+        tabelle().CondAttiva[78] = on ? 1 : 0;
+        modificato();
+        ricalcolaSeModificato();
+    });
+    areaEditor()->addWidget(check_);
+    completaApertura();
+    limiti_->impostaEditorSuClick(framSviluppo()->isHidden());
+}
+
+void RitardiVariDialog::dopoAzzera() {
+    tabelle().LimitiRitVari = {};
+    tabelle().LivelloRitVari = {};
+    mostraAzzerata(limiti_, check_);
+}
+
+bool RitardiVariDialog::confermaPossibile() {
+    TabelleCondizioni& t = tabelle();
+    return confermaLimiti<Currency>(this, limiti_, t.LimitiRitVari, t.LivelloRitVari);
+}
+
+void RitardiVariDialog::preparaStatistiche() {
+    GridWidget* g = grigliaStatistiche();
+    g->setDimensions(1, 8);
+    g->setFixedRows(1);
+    const char* titoli[] = {"Val", "Col.Vincente", "Usciti", "Frequenza", "Ritardo", "Rit.Max", "Ciclo", "%Uscita"};
+    const int larghezze[] = {450, 1400, 550, 840, 580, 620, 550, 550};
+    for (int c = 0; c < 8; ++c) {
+        g->setText(0, c, titoli[c]);
+        g->setColumnWidthTwips(c, larghezze[c] + 120);
+        g->setColumnAlignment(c, Qt::AlignCenter);
+    }
+    adattaStatistiche();
+}
+
+void RitardiVariDialog::calcolaStatisticheArchivio() {
+    const LetturaEstrazioni l = leggiSelezione(sessione());
+    const auto righe = statisticheRitardiVari(l.estrazioni);
+    GridWidget* g = grigliaStatistiche();
+    g->setFilling(true);
+    g->setDimensions(static_cast<int>(righe.size()) + 1, 8);
+    for (std::size_t i = 0; i < righe.size(); ++i) {
+        const int r = static_cast<int>(i) + 1;
+        for (int c = 0; c < 8; ++c) g->setText(r, c, q(righe[i].celle[static_cast<std::size_t>(c)]));
+        g->setCellBackground(r, 1, QColor(255, 224, 192));
+        g->setRowHeightTwips(r, 210);
+        const int lc = righe[i].livelloCiclo;
+        g->setCellForeground(r, 6, lc == 2 ? kRosso : lc == 1 ? QColor(255, 128, 0) : QColor(Qt::black));
+        g->setCellBold(r, 6, lc > 0);
+    }
+    g->setFilling(false);
+    erroreStatistiche()->setText(l.aperto ? q(l.errore) : QString("Archivio non leggibile: archivio2.cna"));
+    erroreStatistiche()->setVisible(!erroreStatistiche()->text().isEmpty());
+}
+
+// ----- registration --------------------------------------------------------
+
+void installaFinestreRitardi(MainWindow& w) {
+    registraFinestraCondizione("CondizAmbata", [](MainWindow& m) -> QDialog* { return new AmbataDialog(m); });
+    registraFinestraCondizione("CondizAmbo", [](MainWindow& m) -> QDialog* { return new AmboDialog(m); });
+    registraFinestraCondizione("CondRitardiVari", [](MainWindow& m) -> QDialog* { return new RitardiVariDialog(m); });
+    struct Voce {
+        const char* key;
+        const char* finestra;
+    };
+    for (const Voce v : {Voce{cmd::CondizioniRitardoSommaAmbate, "CondizAmbata"},
+                         Voce{cmd::CondizioniRitardoAmbi, "CondizAmbo"},
+                         Voce{cmd::CondizioniRitardiVari, "CondRitardiVari"}})
+        w.collega(v.key, [&w, v] {
+            apriVoceCondizioni(w, v.key, [&w, v] { apriFinestraCondizione(w, v.finestra, -1); });
+        });
+}
+
+}  // namespace klb::gui

@@ -1,0 +1,225 @@
+#include "gui/conditions/LimitsGrid.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include "core/conditions/condition_dialog.h"
+#include "core/conditions/delay_windows.h"
+#include "gui/shell/AvvisoDialog.h"
+#include "gui/common/GridWidget.h"
+
+namespace klb::gui {
+
+// ----- the floating editor ----------------------------------------------------
+
+CellEditor::CellEditor(GridWidget* g) : QObject(g), grid_(g) {
+    edit_ = new QLineEdit(g->viewport());
+    edit_->setObjectName("Text1");
+    edit_->setAlignment(Qt::AlignCenter);
+    edit_->hide();
+    edit_->installEventFilter(this);
+    g->installEventFilter(this);
+    connect(edit_, &QLineEdit::textEdited, this, [this] { conferma(); });
+    connect(g, &GridWidget::cellPressed, this, [this](int r, int c, Qt::MouseButton) {
+        if (suClick && editabile && editabile(r, c)) apri();
+    });
+    connect(g->verticalScrollBar(), &QScrollBar::valueChanged, edit_, &QWidget::hide);
+    connect(g->horizontalScrollBar(), &QScrollBar::valueChanged, edit_, &QWidget::hide);
+}
+
+void CellEditor::apri() {
+    edit_->hide();
+    const int r = grid_->currentRow(), c = grid_->currentColumn();
+    if (r < 0 || c < 0 || !editabile || !editabile(r, c)) return;
+    edit_->setGeometry(grid_->visualItemRect(grid_->item(r, c)));
+    edit_->setText(grid_->text(r, c));
+    edit_->show();
+    edit_->setFocus();
+    edit_->selectAll();
+}
+
+void CellEditor::digita(const QString& t) {
+    for (QChar ch : t) {
+        QKeyEvent k(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+        if (eventFilter(edit_, &k)) continue;
+        edit_->insert(QString(ch));
+        conferma();
+    }
+}
+
+void CellEditor::conferma() {
+    const int r = grid_->currentRow(), c = grid_->currentColumn();
+    if (!commit || !editabile || !editabile(r, c)) return;
+    const auto nuovo = commit(r, c, edit_->text());
+    if (!nuovo) return;  // not a number: nothing is committed
+    grid_->setText(r, c, *nuovo);
+    emit valoreCambiato(r, c);
+}
+
+void CellEditor::chiudi(bool focusGriglia) {
+    if (edit_->isHidden()) return;
+    edit_->hide();
+    if (focusGriglia) grid_->setFocus();
+    emit chiuso();
+}
+
+bool CellEditor::eventFilter(QObject* o, QEvent* e) {
+    if (o == grid_ && e->type() == QEvent::KeyPress) {
+        const int k = static_cast<QKeyEvent*>(e)->key();
+        if (k == Qt::Key_Up || k == Qt::Key_Down || k == Qt::Key_Left || k == Qt::Key_Right ||
+            k == Qt::Key_Tab || k == Qt::Key_Escape)
+            return false;
+        apri();  // the key itself is not typed
+        return true;
+    }
+    if (o == edit_ && e->type() == QEvent::FocusOut) {
+        chiudi(false);
+        return false;
+    }
+    if (o == edit_ && e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->key() == Qt::Key_Space) {
+            conferma();
+            chiudi(true);
+            return true;
+        }
+        if (k->key() == Qt::Key_Escape) {
+            chiudi(true);
+            return true;
+        }
+        if (k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Delete || k->key() == Qt::Key_Left ||
+            k->key() == Qt::Key_Right || k->key() == Qt::Key_Home || k->key() == Qt::Key_End)
+            return false;
+        const QString t = k->text();
+        if (t.isEmpty()) return false;
+        const QChar ch = t.at(0);
+        if (ch.isDigit()) return false;
+        if (ch == ',' && (!virgola || virgola(grid_->currentRow(), grid_->currentColumn())) &&
+            !edit_->text().contains(','))
+            return false;
+        return true;  // every other key is dropped
+    }
+    return QObject::eventFilter(o, e);
+}
+
+// ----- the grid of limits -----------------------------------------------------
+
+LimitsGrid::LimitsGrid(Schema s, QWidget* parent) : QWidget(parent), s_(std::move(s)) {
+    const int nr = righe() + 1;
+    const int nc = static_cast<int>(s_.intestazioni.size());
+    auto* l = new QHBoxLayout(this);
+    l->setContentsMargins(0, 0, 0, 0);
+    grid_ = new GridWidget(nr, nc, this);
+    grid_->setObjectName("MSFPunti");
+    grid_->setFixedRows(1);
+    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    for (int c = 0; c < nc; ++c) {
+        grid_->setText(0, c, s_.intestazioni[c]);
+        if (c < static_cast<int>(s_.sfondi.size()) && s_.sfondi[static_cast<std::size_t>(c)].isValid())
+            grid_->setCellBackground(0, c, s_.sfondi[static_cast<std::size_t>(c)]);
+        grid_->setColumnWidthTwips(c, c < static_cast<int>(s_.larghezze.size()) ? s_.larghezze[static_cast<std::size_t>(c)] : 600);
+        grid_->setColumnAlignment(c, Qt::AlignCenter);
+    }
+    int h = 2 * grid_->frameWidth() + 2;
+    for (int r = 0; r < nr; ++r) {
+        grid_->setRowHeightTwips(r, s_.altezzaRiga);
+        h += grid_->rowHeight(r);
+        if (r == 0) continue;
+        grid_->setText(r, 0, s_.titoliRighe[r - 1]);
+        if (s_.colonnaFissa >= 0) grid_->setText(r, s_.colonnaFissa, s_.testoFisso);
+        if (s_.sfondoTitoli.isValid()) {
+            grid_->setCellBackground(r, 0, s_.sfondoTitoli);
+            if (s_.colonnaFissa >= 0) grid_->setCellBackground(r, s_.colonnaFissa, s_.sfondoTitoli);
+        }
+    }
+    grid_->widenColumnsToText();
+    int w = 2 * grid_->frameWidth() + 2;
+    for (int c = 0; c < nc; ++c) w += grid_->columnWidth(c);
+    grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid_->setFixedSize(w, h);
+    l->addWidget(grid_, 0, Qt::AlignTop);
+
+    editor_ = new CellEditor(grid_);
+    auto valore = [this](int c) {
+        return c >= 0 && c < static_cast<int>(s_.valoreColonna.size()) ? s_.valoreColonna[static_cast<std::size_t>(c)] : 0;
+    };
+    editor_->editabile = [valore](int r, int c) { return r >= 1 && valore(c) > 0; };
+    editor_->virgola = [this](int r, int) { return !virgola || virgola(r - 1); };
+    editor_->commit = [this, valore](int r, int c, const QString& t) -> std::optional<QString> {
+        if (!commit) return std::nullopt;
+        return commit(r - 1, valore(c), t);
+    };
+    connect(editor_, &CellEditor::valoreCambiato, this,
+            [this, valore](int r, int c) { emit valoreCambiato(r - 1, valore(c)); });
+    connect(editor_, &CellEditor::chiuso, this, &LimitsGrid::editorChiuso);
+
+    if (s_.livelli) {
+        auto* colonna = new QVBoxLayout;
+        colonna->setSpacing(0);
+        colonna->addSpacing(grid_->rowHeight(0));
+        for (int r = 0; r < righe(); ++r) {
+            auto* cb = new QComboBox(this);
+            cb->setObjectName(QString("CombRec%1").arg(r));
+            for (const char* v : vociLivello()) cb->addItem(v);
+            cb->setFixedHeight(grid_->rowHeight(r + 1));
+            combo_.push_back(cb);
+            colonna->addWidget(cb);
+            connect(cb, &QComboBox::currentIndexChanged, this, [this, r](int i) {
+                if (!bloccaLivelli_ && i >= 0) emit livelloScelto(r, i);
+            });
+        }
+        colonna->addStretch(1);
+        l->addLayout(colonna);
+    }
+    l->addStretch(1);
+    grid_->setCurrentCell(1, 1);
+}
+
+QLineEdit* LimitsGrid::editore() const { return editor_->editore(); }
+
+void LimitsGrid::impostaEditorSuClick(bool on) { editor_->suClick = on; }
+
+void LimitsGrid::aggiorna() {
+    if (!testo) return;
+    for (int r = 1; r <= righe(); ++r)
+        for (int c = 0; c < static_cast<int>(s_.valoreColonna.size()); ++c)
+            if (const int v = s_.valoreColonna[static_cast<std::size_t>(c)]; v > 0)
+                grid_->setText(r, c, testo(r - 1, v));
+}
+
+void LimitsGrid::impostaLivello(int riga, int livello) {
+    if (riga < 0 || riga >= static_cast<int>(combo_.size())) return;
+    bloccaLivelli_ = true;
+    combo_[static_cast<std::size_t>(riga)]->setCurrentIndex(livello >= 0 && livello <= 40 ? livello : 0);
+    bloccaLivelli_ = false;
+}
+
+void LimitsGrid::selezionaRiga(int riga) {
+    grid_->setCurrentCell(riga + 1, std::max(grid_->currentColumn(), 1));
+}
+
+void LimitsGrid::apriEditor() { editor_->apri(); }
+
+void LimitsGrid::digita(const QString& t) { editor_->digita(t); }
+
+void mostraErroreLimiti(QWidget* w, const std::string& titolo, const std::string& testo) {
+    QStringList righe = QString::fromStdString(testo).split('\n', Qt::SkipEmptyParts);
+    while (righe.size() < 4) righe << QString();
+    Avviso(w, 113, QString::fromStdString(titolo), righe[0], righe[1], righe[2], righe[3]);
+}
+
+bool chiediLivelloRecupero(QWidget* w) {
+    const QStringList r = QString(kTestoRecuperoSenzaLivello).split('\n');
+    return Avviso(w, 100, kTitoloRecuperoSenzaLivello, r.value(0), r.value(1), r.value(2),
+                  r.value(3).trimmed()) %
+               10 ==
+           1;
+}
+
+}  // namespace klb::gui

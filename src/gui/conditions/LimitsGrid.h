@@ -1,0 +1,113 @@
+#pragma once
+// The grid of limits of the delay and picchetto windows ("Ritardo Ambi",
+// "Ritardi Vari", the ranges of "Somma + Somma Picchetto"): row titles,
+// "Min."/"Max." columns, a fixed marker column, an optional level list per
+// row, and one edit box floating over the current cell that commits on every
+// change (the window decides what a typed text becomes, through `commit`).
+#include <QStringList>
+#include <QWidget>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+class QComboBox;
+class QLineEdit;
+
+namespace klb::gui {
+
+class GridWidget;
+
+// One edit box floating over the current cell of a grid: a key on the grid
+// opens it (the key is not typed), a click too while `suClick`; it takes
+// digits, Backspace and one comma where allowed, commits on every change
+// (`commit` gives the cell's new text or refuses), Enter or Space close it
+// back to the grid, Escape closes it; scrolling or leaving it hides it.
+class CellEditor : public QObject {
+    Q_OBJECT
+public:
+    explicit CellEditor(GridWidget* g);
+    QLineEdit* editore() const { return edit_; }
+    std::function<bool(int r, int c)> editabile;
+    std::function<std::optional<QString>(int r, int c, const QString& digitato)> commit;
+    std::function<bool(int r, int c)> virgola;
+    bool suClick = true;
+    void apri();
+    // Types as the keyboard would (tests).
+    void digita(const QString& testo);
+
+signals:
+    void valoreCambiato(int r, int c);
+    void chiuso();
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void conferma();
+    void chiudi(bool focusGriglia);
+    GridWidget* grid_;
+    QLineEdit* edit_;
+};
+
+class LimitsGrid : public QWidget {
+    Q_OBJECT
+public:
+    struct Schema {
+        QStringList titoliRighe;          // column 0 of rows 1..
+        QStringList intestazioni;         // row 0, columns 0..
+        std::vector<QColor> sfondi;       // row 0 background per column (invalid: none)
+        std::vector<int> larghezze;       // twips per column
+        int altezzaRiga = 400;            // twips
+        std::vector<int> valoreColonna;   // value index (1..) per column, 0 = not editable
+        int colonnaFissa = -1;            // the marker column ("Rec.", "Recupero")
+        QString testoFisso;
+        QColor sfondoTitoli;              // column 0 and the marker column of rows 1..
+        bool livelli = false;             // one level list per row
+    };
+    LimitsGrid(Schema s, QWidget* parent = nullptr);
+
+    GridWidget* griglia() const { return grid_; }
+    QLineEdit* editore() const;
+    CellEditor* cellEditor() const { return editor_; }
+    QComboBox* livello(int riga) const { return combo_[static_cast<std::size_t>(riga)]; }
+    int righe() const { return static_cast<int>(s_.titoliRighe.size()); }
+
+    // What a cell shows (riga from 0, valore as in the schema).
+    std::function<QString(int riga, int valore)> testo;
+    // A typed text: the cell's new text once committed, nullopt to refuse it.
+    std::function<std::optional<QString>(int riga, int valore, const QString& digitato)> commit;
+    // May a comma be typed on this row?
+    std::function<bool(int riga)> virgola;
+    // A click opens the editor only while this is true (a key always does).
+    void impostaEditorSuClick(bool on);
+
+    // Rewrites every value cell from `testo`.
+    void aggiorna();
+    void impostaLivello(int riga, int livello);
+    // Opens the editor on the current cell (nothing on a fixed column).
+    void apriEditor();
+    // Types into the open editor as the keyboard would (tests).
+    void digita(const QString& testo);
+    void selezionaRiga(int riga);
+
+signals:
+    void valoreCambiato(int riga, int valore);
+    void editorChiuso();
+    void livelloScelto(int riga, int livello);
+
+private:
+    Schema s_;
+    GridWidget* grid_ = nullptr;
+    CellEditor* editor_ = nullptr;
+    std::vector<QComboBox*> combo_;
+    bool bloccaLivelli_ = false;
+};
+
+// The program's message box for a refused check of limits: caption and
+// lines ("\n" ended); and the question for a recovery range without level,
+// true when the user answers "Sì" (he sets the level: the window stays open).
+void mostraErroreLimiti(QWidget* w, const std::string& titolo, const std::string& testo);
+bool chiediLivelloRecupero(QWidget* w);
+
+}  // namespace klb::gui

@@ -1,0 +1,82 @@
+// "Sviluppo Ortogonale" chosen in "Imposta sistema" (F11), then "Sviluppa
+// Colonne" (F5): with nothing in play the orthogonal system is built and its
+// final count shows on the status bar and the forecast window.
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTest>
+#include <QTimer>
+
+#include "core/develop/orthogonal.h"
+#include "gui/develop/DevelopmentOptionsDialog.h"
+#include "gui/develop/DevelopmentWindow.h"
+#include "gui/guitestutil.h"
+#include "gui/shell/CommandKeys.h"
+#include "gui/shell/MainWindow.h"
+#include "gui/system/ForecastWindow.h"
+
+using namespace klb;
+using namespace klb::gui;
+
+class OrthogonalTest : public QObject {
+    Q_OBJECT
+
+    static QString pannello(MainWindow& w, int i) { return test::pannelloStato(w, i); }
+
+private slots:
+    void orthogonalSystemIsBuiltByF5() {
+        test::GuiSession g;
+        Sessione& s = *g.s;
+        MainWindow w(s);
+        w.show();
+        for (int n = 20; n < 32; ++n) s.sistema.StatoNumeriPronostico[n] = 1;
+
+        // "Imposta sistema": "Sviluppo Ortogonale", "2 Punti con 3 estratti", OK.
+        bool scelto = false;
+        QTimer::singleShot(0, [&] {
+            auto* d = w.findChild<DevelopmentOptionsDialog*>();
+            QVERIFY(d);
+            d->ortogonale()->click();
+            const int i = d->voci()->findText("2 Punti con 3 estratti");
+            QVERIFY(i >= 0);
+            d->voci()->setCurrentIndex(i);
+            emit d->voci()->activated(i);
+            d->ok()->click();
+            scelto = true;
+        });
+        QAction* imposta = w.azione(cmd::ElaborazioneImpostaSistema);
+        QCOMPARE(imposta->shortcut(), QKeySequence("F11"));
+        imposta->trigger();
+        QVERIFY(scelto);
+        QCOMPARE(s.sistema.CodiceOrtogonale, 12);
+
+        QAction* sviluppa = w.azione(cmd::ElaborazioneSviluppaColonne);
+        QCOMPARE(sviluppa->shortcut(), QKeySequence("F5"));
+        sviluppa->trigger();
+        auto* d = w.findChild<DevelopmentWindow*>("DevelopmentWindow");
+        QVERIFY(d);
+        QSignalSpy spy(d, &DevelopmentWindow::finito);
+        QVERIFY(spy.wait(20000));
+        QCOMPARE(spy.takeFirst().at(0).toBool(), true);
+
+        const auto atteso = costruisciOrtogonale(s.sistema.StatoNumeriPronostico, 12, s.MaxColonne);
+        const QString conta = QString::number(atteso.colonne.size());
+        QVERIFY(atteso.colonne.size() > 1);
+        QCOMPARE(pannello(w, 4), "Colonne finali =  " + conta);
+        QCOMPARE(s.sistema.NumColonne, static_cast<std::int32_t>(atteso.colonne.size()));
+        QCOMPARE(s.sistema.TipoSistema, std::string("Ortogonale Gar.2  con 3 Numeri"));
+        ForecastWindow* f = ForecastWindow::di(w);
+        QVERIFY(f);
+        QCOMPARE(f->contatore(3)->text(), " " + conta);
+        QCOMPARE(f->contatore(4)->text(), " " + QString::number(atteso.esaminate));
+        s.sistema.SistemaModificato = 0;
+    }
+};
+
+QTEST_MAIN(OrthogonalTest)
+#include "orthogonal.moc"
