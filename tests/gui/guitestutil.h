@@ -64,21 +64,6 @@ inline void rispondiAvviso(int b, QString* testo = nullptr) {
     t->start(10);
 }
 
-// Runs `azione` on the condition window the opener is about to show, once
-// it is on screen; a window `azione` leaves open is closed after it. The
-// action is copied out first: clearing the observer destroys its closure.
-template <class F>
-void suFinestraCondizione(F azione) {
-    gui::osservaFinestraCondizione = [azione](QDialog* d) {
-        auto a = azione;
-        gui::osservaFinestraCondizione = nullptr;
-        QTimer::singleShot(0, d, [d, azione = std::move(a)] {
-            azione(d);
-            if (d->isVisible()) d->QDialog::done(0);
-        });
-    };
-}
-
 // The pages of a PDF file the program printed (-1 when it cannot be read).
 inline int paginePdf(const QString& file) {
     QFile f(file);
@@ -106,7 +91,7 @@ void suFinestraCondizione(F azione) {
         gui::osservaFinestraCondizione = nullptr;
         QTimer::singleShot(0, d, [d, azione = std::move(a)] {
             azione(qobject_cast<T*>(d));
-            if (d->isVisible()) d->done(0);
+            if (d->isVisible()) d->QDialog::done(0);
         });
     };
 }

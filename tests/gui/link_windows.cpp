@@ -228,15 +228,18 @@ private slots:
             QVERIFY(sommaAperta);
             QCOMPARE(codici(d->elencoMembri()), (std::vector<int>{111}));
             QCOMPARE(d->limite(0, 1)->itemText(d->limite(0, 1)->count() - 1), QString("350"));
-            // A code whose window is not built yet says so; the header row
-            // opens nothing.
-            test::rispondiAvviso(2, &avviso);
+            // "Segni Pari" opens its own window too; the header row opens
+            // nothing.
+            test::suFinestraCondizione([&](QDialog* p) {
+                avviso = p->objectName();
+                p->reject();
+            });
             d->apriRiga(0, rigaDi(d->elencoLiberi(), 1));
             d->apriRiga(0, 0);
             d->premiOK();
         });
         QVERIFY(apriFinestraCondizione(w, "LinksPunti", -1));
-        QVERIFY(avviso.contains("Segni Pari"));
+        QCOMPARE(avviso, QString("ConBuconero"));
         QCOMPARE(int(t.CondAttiva[112]), 0);
         QCOMPARE(int(t.PuntiCondizioni[112][1]), 0);
         QCOMPARE(int(t.QuadroPuntiDellaCondizione[111]), 1);
