@@ -3,6 +3,7 @@
 #include "gui/archive/ArchiveCommands.h"
 #include "gui/archive/ArchiveEditorCommands.h"
 #include "gui/archive/NetworkCommands.h"
+#include "gui/backtest/RendimentoWindow.h"
 #include "gui/check/CheckCommands.h"
 #include "gui/develop/DevelopCommands.h"
 #include "gui/conditions/ConditionsPanel.h"
@@ -59,6 +60,8 @@ void installaComandi(MainWindow& w) {
 
     // --- single-column check and the column debug window ---
     installaVerificaColonna(w);
+    // --- back-test of the conditions over the archive ---
+    installaRendimento(w);
 
     // --- (end of installers) ---
 }
