@@ -46,6 +46,14 @@ void pariDueQuattro(DatiSviluppo& r) {
     stati(r.condizioni.StatoCondStruttura[1].data(), 2, 4);
 }
 
+// 0 and 6 even numbers as recoveries at level 1: draws 2 and 3 recover.
+void recuperoZeroSei(DatiSviluppo& r) {
+    pariDueQuattro(r);
+    auto& t = r.condizioni;
+    t.StatoCondStruttura[1][0] = t.StatoCondStruttura[1][6] = 2;
+    t.LivelliCondStruttura[1][0] = t.LivelliCondStruttura[1][6] = 1;
+}
+
 const RigaRendimento* riga(const RendimentoArchivio& r, const std::string& nome, int codice) {
     for (const RigaRendimento& x : r.righe)
         if (x.nome == nome && x.codice == codice) return &x;
@@ -66,29 +74,23 @@ TEST(Rendimento, TalliesPerRowAndKeptDraws) {
         {"a count condition", pariDueQuattro, "Segni Pari", 1, 2, {1, 4}},
         {"a recovery inside its level bounds",
          [](DatiSviluppo& r) {
-             pariDueQuattro(r);
+             recuperoZeroSei(r);
              auto& t = r.condizioni;
-             t.StatoCondStruttura[1][0] = t.StatoCondStruttura[1][6] = 2;
-             t.LivelliCondStruttura[1][0] = t.LivelliCondStruttura[1][6] = 1;
              t.LivelliMax1[1] = 1;
          },
          "Segni Pari", 1, 0, {1, 2, 3, 4}},
         {"a recovery out of its level bounds",
          [](DatiSviluppo& r) {
-             pariDueQuattro(r);
+             recuperoZeroSei(r);
              auto& t = r.condizioni;
-             t.StatoCondStruttura[1][0] = t.StatoCondStruttura[1][6] = 2;
-             t.LivelliCondStruttura[1][0] = t.LivelliCondStruttura[1][6] = 1;
              t.LivelliMin1[1] = 1;  // a recovery is required
              t.LivelliMax1[1] = 1;
          },
          "Livelli A ", kRigaLivelliRend, 2, {2, 3}},
         {"a mixed group over the level",
          [](DatiSviluppo& r) {
-             pariDueQuattro(r);
+             recuperoZeroSei(r);
              auto& t = r.condizioni;
-             t.StatoCondStruttura[1][0] = t.StatoCondStruttura[1][6] = 2;
-             t.LivelliCondStruttura[1][0] = t.LivelliCondStruttura[1][6] = 1;
              t.LivelliMax1[1] = 1;
              t.LivelliIncrocio[1][1] = 1;
              t.LivelliMax2[1] = 0;  // the group allows none
@@ -287,14 +289,7 @@ TEST(Rendimento, RowCodesOpenTheirWindows) {
 // On a generated archive the kept draws are those a development keeps, and
 // each condition's "Sbagliata" is a plain count of the draws it refuses.
 TEST(Rendimento, KeptDrawsEqualTheEngineOnAGeneratedArchive) {
-    std::vector<Colonna> draws;
-    for (const std::string& line : test::archivioSintetico(1500, 7)) {
-        Colonna c{};
-        for (int k = 0; k < 6; ++k)
-            c[static_cast<std::size_t>(k)] =
-                static_cast<std::uint8_t>(std::stoi(line.substr(static_cast<std::size_t>(3 * k), 2)));
-        draws.push_back(c);
-    }
+    const std::vector<Colonna> draws = test::colonneSintetiche(1500, 7);
     DatiSviluppo d = base(45);
     auto& t = d.condizioni;
     d.StatoNumeriPronostico[7] = 2;

@@ -10,16 +10,7 @@
 namespace klb {
 namespace {
 
-std::vector<Colonna> sintetiche(std::size_t n) {
-    std::vector<Colonna> v;
-    for (const std::string& line : test::archivioSintetico(n, 5)) {
-        Colonna c{};
-        for (std::size_t k = 0; k < 6; ++k)
-            c[k] = static_cast<std::uint8_t>(std::stoi(line.substr(3 * k, 2)));
-        v.push_back(c);
-    }
-    return v;
-}
+std::vector<Colonna> sintetiche(std::size_t n) { return test::colonneSintetiche(n, 5); }
 
 std::array<bool, kProprietaProfilo + 1> soltanto(std::initializer_list<int> accese) {
     std::array<bool, kProprietaProfilo + 1> spente{};
