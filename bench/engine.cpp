@@ -1,6 +1,7 @@
 // The development engine: integral development of 30, 45 and 90 numbers with
 // no condition, with the structural count conditions, and with 1000 filter
-// columns, on one thread and on every core. Reported: candidate columns
+// columns, and of 40 numbers under 20 full AND/OR quadri, on one thread and
+// on every core. Reported: candidate columns
 // examined per second ("colonne/s", and per second of processor time,
 // "colonne/s_cpu", the fairer figure for one thread on a busy machine). A run
 // longer than the time budget is stopped and measured on what it examined
@@ -37,8 +38,17 @@ using namespace klb;
 // Filtri: points only, judged once per five-number prefix. FiltriPunteggio:
 // the same columns also scoring consecutives, judged candidate by candidate.
 // FiltriUguali: 10000 filter columns on 40 numbers, points and consecutives,
-// with a bound on equal points (the largest list the window holds).
-enum Condizioni { Nessuna = 0, Strutturali = 1, Filtri = 2, FiltriPunteggio = 3, FiltriUguali = 4 };
+// with a bound on equal points (the largest list the window holds). Quadri:
+// 20 full OR quadri of 1000 filter columns each, every count of passed OR
+// quadri accepted, so that every candidate is judged on all 20000.
+enum Condizioni {
+    Nessuna = 0,
+    Strutturali = 1,
+    Filtri = 2,
+    FiltriPunteggio = 3,
+    FiltriUguali = 4,
+    Quadri = 5
+};
 
 DatiSviluppo dati(int numeri, int condizioni) {
     DatiSviluppo r;
@@ -52,6 +62,24 @@ DatiSviluppo dati(int numeri, int condizioni) {
         const int quante = condizioni == FiltriUguali ? kMaxColFiltro : 1000;
         bench::filtriCasuali(r, quante, condizioni != Filtri);
         if (condizioni == FiltriUguali) r.filtri.colonne.UgualiPuntiMax[6] = 0;
+    } else if (condizioni == Quadri) {
+        QuadriAndOr& q = r.filtri.quadri;
+        PortableRandom rnd;
+        for (std::size_t k = 1; k <= kMaxQuadri; ++k) {
+            q.QuadroAttivo[k] = 1;
+            q.QuadroNumColonne[k] = kMaxColQuadro;
+            q.ColonneQuadro[k].assign(kMaxColQuadro + 1, {});
+            for (std::size_t c = 1; c <= kMaxColQuadro; ++c) {
+                for (int messi = 0; messi < 15;) {
+                    const auto n = 1 + static_cast<std::size_t>(rnd.below(90));
+                    if (q.ColonneQuadro[k][c][n]) continue;
+                    q.ColonneQuadro[k][c][n] = 1;
+                    ++messi;
+                }
+                for (std::size_t h = 0; h <= 4; ++h) q.QuadroColPunti[k][c][h] = 1;
+            }
+        }
+        q.QuadriOrAccettati.fill(1);
     }
     return r;
 }
@@ -213,6 +241,7 @@ void argomenti(benchmark::internal::Benchmark* b) {
         for (int cond : {Nessuna, Strutturali, Filtri, FiltriPunteggio})
             for (int tutti : {1, 0}) b->Args({numeri, cond, tutti});
     for (int tutti : {1, 0}) b->Args({40, FiltriUguali, tutti});
+    for (int tutti : {1, 0}) b->Args({40, Quadri, tutti});
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// Filter-column matrices andor\<name>.cac, filter columns imported from a
-// text file, and a saved system's columns as the filter import reads them.
+// Filter-column matrices andor\<name>.cac and quadro matrices
+// andor\<name>.car, filter columns imported from a text file, and a saved
+// system's columns as the filter import reads them.
 #include "core/filters/filter_files.h"
 #include "core/filters/filter_sheet.h"
 #include "fuzz_util.h"
@@ -14,6 +15,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     caricaMatriceFiltro(fuzz::radice(), "fuzz.cac", f);
     f = FoglioFiltro{};
     importaFileTesto(fuzz::scrivi("andor\\fuzz.txt", bytes), f);
+    static FoglioFiltro* quadro = new FoglioFiltro(TipoFoglio::Quadro);
+    FoglioFiltro& q = *quadro;
+    q = FoglioFiltro(TipoFoglio::Quadro);
+    fuzz::scrivi("andor\\fuzz.car", bytes);
+    caricaMatriceFiltro(fuzz::radice(), "fuzz.car", q);
     fuzz::scrivi("klb\\fuzz.cna", bytes);
     leggiColonneSistema(fuzz::radice(), "fuzz");
     return 0;

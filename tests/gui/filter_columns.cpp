@@ -321,7 +321,7 @@ private slots:
             std::ofstream c(g.s->dati.resolve("klb\\uno.cna"), std::ios::binary);
             c << "1  2  3  4  5  6  \r\n";
         }
-        GestioneColFiltroDialog d(g.s->dati, g.s->impostazioni, true);
+        GestioneColFiltroDialog d(g.s->dati, g.s->impostazioni, GestioneColFiltroDialog::Elenco::Sistemi);
         QVERIFY(!d.bottoneElimina()->isEnabled());
         d.elimina();
         QVERIFY(std::filesystem::exists(g.s->dati.resolve("klb\\uno.cna")));

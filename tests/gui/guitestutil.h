@@ -13,6 +13,7 @@
 
 #include "core/session/services.h"
 #include "core/session/session.h"
+#include "gui/conditions/ConditionOpener.h"
 #include "gui/shell/AvvisoDialog.h"
 
 namespace klb::test {
@@ -68,6 +69,27 @@ inline int paginePdf(const QString& file) {
     int n = 0;
     for (auto it = pagina.globalMatch(QString::fromLatin1(f.readAll())); it.hasNext(); it.next()) ++n;
     return n;
+}
+
+// Runs `azione` on the next condition window the opener shows, once it is
+// on screen, cast to T (null when it is another kind); a window the action
+// leaves open (a refused check) is closed afterwards.
+template <class T, class F>
+void suFinestraCondizione(F azione) {
+    gui::osservaFinestraCondizione = [azione](QDialog* d) {
+        // Copied out first: clearing the observer destroys this lambda.
+        auto a = azione;
+        gui::osservaFinestraCondizione = nullptr;
+        QTimer::singleShot(0, d, [d, azione = std::move(a)] {
+            azione(qobject_cast<T*>(d));
+            if (d->isVisible()) d->done(0);
+        });
+    };
+}
+// The same on the window as a plain dialog.
+template <class F>
+void suFinestraCondizione(F azione) {
+    suFinestraCondizione<QDialog>(std::move(azione));
 }
 
 }  // namespace klb::test

@@ -269,7 +269,7 @@ void contaPerAnno(StatisticheCondizione& st, std::span<const int> valori,
 
 StatisticheCondizione statisticheCondizione(const std::filesystem::path& selezione,
                                             std::int32_t massimo, int riga, int primo, int ultimo,
-                                            const ValoriEstrazioni& valori) {
+                                            const ValoriEstrazioni& valori, int larghezzaMedia) {
     LetturaEstrazioni l = leggiEstrazioni(selezione, "vrel\\archivio2.cna");
     if (!l.aperto) {
         StatisticheCondizione out = statisticheDaValori({}, primo, ultimo);
@@ -287,7 +287,7 @@ StatisticheCondizione statisticheCondizione(const std::filesystem::path& selezio
     StatisticheCondizione out = statisticheDaValori(v, primo, ultimo);
     std::vector<int> anni;
     for (const Estrazione& e : l.estrazioni) anni.push_back(e.anno);
-    contaPerAnno(out, v, anni, primo, 6);
+    contaPerAnno(out, v, anni, primo, larghezzaMedia);
     if (l.rigaDanneggiata != 0 && l.rigaDanneggiata <= static_cast<std::size_t>(massimo))
         out.errore = l.errore;
     return out;

@@ -226,7 +226,8 @@ void contaPerAnno(StatisticheCondizione& st, std::span<const int> valori,
 // cannot be read, or a damaged line, clears the figures and names the fault.
 StatisticheCondizione statisticheCondizione(const std::filesystem::path& selezione,
                                             std::int32_t massimo, int riga, int primo, int ultimo,
-                                            const ValoriEstrazioni& valori);
+                                            const ValoriEstrazioni& valori,
+                                            int larghezzaMedia = 6);
 // The figures over values already computed (one per draw).
 StatisticheCondizione statisticheDaValori(std::span<const int> valori, int primo, int ultimo);
 

@@ -19,10 +19,25 @@ constexpr Intervallo kFinestre[] = {
     {51, 61, "CondizTre", 0, 51},
     {23, 33, "SequeleDue", 0, 23},
     {0, 0, "ColonneFiltro", 0, 1},
+    {100, 107, "CondResti", 0, 1},
+    {12, 12, "CondizSola", 0, 12},
+    {1, 2, "ConBuconero", 0, 1},
+    {3, 4, "ConBuconero", 0, 3},
+    {13, 14, "ConBuconero", 0, 13},
+    {19, 20, "ConBuconero", 0, 19},
+    {21, 22, "ConBuconero", 0, 21},
+    {34, 35, "ConBuconero", 0, 34},
+    {36, 37, "ConBuconero", 0, 36},
+    {63, 64, "ConBuconero", 0, 63},
+    {241, 241, "ColAndOr", 0, 1},
 };
 }  // namespace
 
 std::optional<FinestraCodice> finestraDelCodice(int codice) {
+    // The sequences window opens on the code itself.
+    if ((codice >= 5 && codice <= 11) || (codice >= 15 && codice <= 18) ||
+        (codice >= 38 && codice <= 41) || (codice >= 48 && codice <= 50))
+        return FinestraCodice{"CondizSequenze", codice};
     for (const Intervallo& i : kFinestre)
         if (codice >= i.primo && codice <= i.ultimo)
             return FinestraCodice{i.finestra, i.base ? codice - i.base : i.fisso};

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "core/base/column_store.h"
 #include "core/base/datapaths.h"
 #include "core/base/textfile.h"
 #include "core/conditions/levels.h"
@@ -18,7 +19,11 @@ std::string rtrim(std::string_view s) {
     return std::string(s.substr(0, b));
 }
 
-AvvisoFiltro avvisoManomessa(const std::string& nome) {
+AvvisoFiltro avvisoManomessa(const std::string& nome, TipoFoglio tipo = TipoFoglio::Filtro) {
+    if (tipo == TipoFoglio::Quadro)
+        return {"Matrice manomessa:",
+                {"La matrice in questione deve essere stata", "manomessa, sarà meglio che venga",
+                 "Eliminata: " + nome, ""}};
     return {"Matrice manomessa:",
             {"La matrice in questione deve essere", "stata manomessa sara meglio che venga",
              "Eliminata = " + nome, ""}};
@@ -62,11 +67,50 @@ std::optional<std::vector<int>> numeriMatrice(std::string_view riga) {
     return v;
 }
 
+// A quadro matrix: n lines of numbers, then n lines of hit counts 0..6 (an
+// empty one allowed). n is half the lines, an exact half going to the even
+// neighbour, as the files have always been read; an odd count is damage.
+EsitoFileFiltro caricaRigheQuadro(const std::vector<std::string>& righe, const std::string& nome,
+                                  FoglioFiltro& f) {
+    EsitoFileFiltro e;
+    e.righePrima = f.ultimaPiena();
+    const std::size_t k = righe.size();
+    const int h = static_cast<int>(k / 2 + ((k % 4) == 3 ? 1 : 0));
+    if (e.righePrima + h > f.capacita()) {
+        e.avviso = avvisoTroppeColonne(e.righePrima + h, f.capacita());
+        return e;
+    }
+    // The whole file is checked before any row changes: a refused load
+    // leaves the grid as it was.
+    if (k % 2 != 0) {
+        e.avviso = avvisoManomessa(nome, TipoFoglio::Quadro);
+        return e;
+    }
+    std::vector<RigaFiltro> nuove(static_cast<std::size_t>(h));
+    for (int g = 0; g < h; ++g) {
+        const auto num = numeriMatrice(righe[static_cast<std::size_t>(g)]);
+        const std::string punti = trim(righe[static_cast<std::size_t>(h + g)]);
+        if (!num || punti.find_first_not_of("0123456") != std::string::npos) {
+            e.avviso = avvisoManomessa(nome, TipoFoglio::Quadro);
+            return e;
+        }
+        auto& c = nuove[static_cast<std::size_t>(g)].campo;
+        c[1] = testoNumeriInOrdine(*num);
+        c[2] = punti;
+    }
+    for (int g = 0; g < h; ++g) f[e.righePrima + 1 + g] = nuove[static_cast<std::size_t>(g)];
+    e.ok = true;
+    e.righeScritte = h;
+    return e;
+}
+
 }  // namespace
 
-AvvisoFiltro avvisoTroppeColonne(int conteggio) {
-    return {"Troppe colonne filtro: Max 10000",
-            {"Troppe colonne  N°= " + std::to_string(conteggio), "Max 10000 colonne", "", ""}};
+AvvisoFiltro avvisoTroppeColonne(int conteggio, int massimo) {
+    const std::string m = std::to_string(massimo);
+    return {"Troppe colonne filtro: Max " + m,
+            {"Troppe colonne  N°= " + std::to_string(conteggio),
+             "Max " + m + " colonne" + (massimo == kMaxColQuadro ? "." : ""), "", ""}};
 }
 
 std::vector<std::string> righeMatrice(const FoglioFiltro& f) {
@@ -74,6 +118,11 @@ std::vector<std::string> righeMatrice(const FoglioFiltro& f) {
     std::vector<std::string> out;
     out.reserve(static_cast<std::size_t>(n) * 2);
     for (int r = 1; r <= n; ++r) out.push_back(f[r].campo[1].substr(1));
+    if (f.quadro()) {
+        // A quadro matrix: then the accepted hit counts, one line each.
+        for (int r = 1; r <= n; ++r) out.push_back(f[r].campo[2]);
+        return out;
+    }
     for (int r = 1; r <= n; ++r) {
         const auto& c = f[r].campo;
         out.push_back(trim(c[2]) + "Z" + trim(c[3]) + "Z" + trim(c[5]) + "Z" + trim(c[6]) + "ZZ" +
@@ -82,17 +131,22 @@ std::vector<std::string> righeMatrice(const FoglioFiltro& f) {
     return out;
 }
 
-bool matriceEsiste(const DataRoot& root, const std::string& nome) {
+bool matriceEsiste(const DataRoot& root, const std::string& nome, TipoFoglio tipo) {
     std::error_code ec;
-    return nomeSicuro(nome) && std::filesystem::exists(root.resolve("andor\\" + nome + ".cac"), ec);
+    return nomeSicuro(nome) &&
+           std::filesystem::exists(root.resolve("andor\\" + nome + estensioneMatrice(tipo)), ec);
 }
+
+const char* estensioneMatrice(TipoFoglio tipo) { return tipo == TipoFoglio::Quadro ? ".car" : ".cac"; }
 
 EsitoFileFiltro salvaMatriceFiltro(const DataRoot& root, const std::string& nome,
                                    const FoglioFiltro& f) {
     EsitoFileFiltro e;
     if (f.righeInUso() < 1) {
-        e.avviso = AvvisoFiltro{"Colonne filtro mancante:",
-                                {"Non ci sono colonne filtro", "inserite nel quadro!", "", ""}};
+        e.avviso = f.quadro() ? AvvisoFiltro{"Colonne filtro mancanti:",
+                                             {"Non ci sono colonne", "filtro inserite nel quadro!", "", ""}}
+                              : AvvisoFiltro{"Colonne filtro mancante:",
+                                             {"Non ci sono colonne filtro", "inserite nel quadro!", "", ""}};
         return e;
     }
     if (nome.empty() || !nomeSicuro(nome)) {
@@ -102,9 +156,10 @@ EsitoFileFiltro salvaMatriceFiltro(const DataRoot& root, const std::string& nome
         return e;
     }
     std::string errore;
-    if (!writeTextLines(root.resolve("andor\\" + nome + ".cac"), righeMatrice(f), &errore)) {
+    const std::string file = nome + estensioneMatrice(f.tipo);
+    if (!writeTextLines(root.resolve("andor\\" + file), righeMatrice(f), &errore)) {
         e.avviso = AvvisoFiltro{"Errore di scrittura:",
-                                {"La matrice " + nome + ".cac", "non e stata salvata.", errore, ""}};
+                                {"La matrice " + file, "non e stata salvata.", errore, ""}};
         return e;
     }
     e.ok = true;
@@ -118,9 +173,10 @@ EsitoFileFiltro caricaRigheMatrice(const std::vector<std::string>& righe,
     e.righePrima = f.ultimaPiena();
     const std::size_t k = righe.size();
     if (k == 0) return e;  // nothing to load, nothing to say
+    if (f.quadro()) return caricaRigheQuadro(righe, nomeMostrato, f);
     const int h = static_cast<int>(k / 2);
-    if (e.righePrima + h > kRigheFoglio) {
-        e.avviso = avvisoTroppeColonne(e.righePrima + h);
+    if (e.righePrima + h > f.capacita()) {
+        e.avviso = avvisoTroppeColonne(e.righePrima + h, f.capacita());
         return e;
     }
     // The whole file is checked before any row changes.
@@ -157,7 +213,8 @@ EsitoFileFiltro caricaMatriceFiltro(const DataRoot& root, const std::string& fil
                                     FoglioFiltro& f) {
     EsitoFileFiltro e;
     std::string nome = file;
-    if (nome.size() > 4 && nome.compare(nome.size() - 4, 4, ".cac") == 0) nome.resize(nome.size() - 4);
+    const std::string est = estensioneMatrice(f.tipo);
+    if (nome.size() > 4 && nome.compare(nome.size() - 4, 4, est) == 0) nome.resize(nome.size() - 4);
     if (nome.empty() || !nomeSicuro(nome)) return e;
     const auto righe = readTextLines(root.resolve("andor\\" + file));
     if (!righe) {
@@ -173,13 +230,13 @@ EsitoFileFiltro importaFileTesto(const std::filesystem::path& file, FoglioFiltro
     e.righePrima = f.ultimaPiena();
     const auto righe = readTextLines(file);
     if (!righe) {
-        e.avviso = avvisoManomessa(file.filename().string());
+        e.avviso = avvisoManomessa(file.filename().string(), f.tipo);
         return e;
     }
     if (righe->empty()) return e;
     const int totale = e.righePrima + static_cast<int>(righe->size());
-    if (totale > kRigheFoglio) {
-        e.avviso = avvisoTroppeColonne(totale);
+    if (totale > f.capacita()) {
+        e.avviso = avvisoTroppeColonne(totale, f.capacita());
         return e;
     }
     for (const std::string& riga : *righe) {
@@ -206,8 +263,17 @@ std::optional<std::vector<std::vector<int>>> leggiColonneSistema(const DataRoot&
     if (!righe) return std::nullopt;
     std::vector<std::vector<int>> out;
     for (const std::string& r : *righe) {
-        std::vector<int> c = numeriRigaTesto(r);
-        if (!c.empty()) out.push_back(std::move(c));
+        if (trim(r).empty()) continue;
+        // A saved column is six different numbers 1..90: anything else means
+        // the file is not a columns file, and none of it is taken.
+        const std::optional<Colonna> c = leggiRigaColonna(r);
+        if (!c) return std::nullopt;
+        std::array<bool, 91> visto{};
+        for (std::uint8_t v : *c) {
+            if (v < 1 || v > 90 || visto[v]) return std::nullopt;
+            visto[v] = true;
+        }
+        out.emplace_back(c->begin(), c->end());
     }
     return out;
 }

@@ -1,6 +1,8 @@
 #pragma once
 // Files of the filter columns: the matrices `andor\<name>.cac` (n lines of
-// numbers, then n lines "P Z R Z C Z R ZZ levels ZZ levels"), plain text
+// numbers, then n lines "P Z R Z C Z R ZZ levels ZZ levels"), the quadro
+// matrices `andor\<name>.car` (n lines of numbers, then n lines of the
+// accepted hit counts; a quadro's sheet reads and writes these), plain text
 // files of numbers, and the columns of a saved system (`klb\<name>.cna`),
 // each appended to the sheet after the rows in use.
 #include <array>
@@ -21,8 +23,11 @@ struct AvvisoFiltro {
     std::array<std::string, 4> righe;
 };
 
-// "Troppe colonne filtro: Max 10000" with the count that would result.
-AvvisoFiltro avvisoTroppeColonne(int conteggio);
+// "Troppe colonne filtro: Max 10000" with the count that would result (a
+// quadro: "Max 1000").
+AvvisoFiltro avvisoTroppeColonne(int conteggio, int massimo = kRigheFoglio);
+// ".cac" for the AND filter columns, ".car" for a quadro.
+const char* estensioneMatrice(TipoFoglio tipo);
 
 // --- matrix files ---
 // The lines of a matrix of the sheet's rows in use (empty when row 1 is empty).
@@ -35,16 +40,20 @@ struct EsitoFileFiltro {
     int righePrima = 0;                  // rows in use before
 };
 
-// `SalvaMatriceFiltro`: andor\<nome>.cac, replaced atomically. Refuses a
-// name that is not a plain file name, and a sheet whose row 1 is empty.
+// `SalvaMatriceFiltro` / `SalvaMatriceQuadro`: andor\<nome>.cac (.car for
+// a quadro's sheet), replaced atomically. Refuses a name that is not a plain
+// file name, and a sheet whose row 1 is empty.
 EsitoFileFiltro salvaMatriceFiltro(const DataRoot& root, const std::string& nome,
                                    const FoglioFiltro& f);
-bool matriceEsiste(const DataRoot& root, const std::string& nome);
+bool matriceEsiste(const DataRoot& root, const std::string& nome,
+                   TipoFoglio tipo = TipoFoglio::Filtro);
 
-// `CaricaMatriceFiltro`: appends the filter columns of andor\<file>
-// (`file` is the name with ".cac"). A file with nothing or more than 20000
-// lines loads nothing and says nothing; a damaged file (odd line count,
-// a line that is not in the matrix form) is refused whole.
+// `CaricaMatriceFiltro` / `CaricaMatriceQuadro`: appends the filter columns
+// of andor\<file> (`file` is the name with ".cac", or ".car" for a quadro)
+// after the last filled row. An empty file loads nothing and says nothing;
+// more rows than the sheet holds, or a damaged file (odd line count, a line
+// that is not in the matrix form), is refused whole and the sheet is left
+// as it was.
 EsitoFileFiltro caricaMatriceFiltro(const DataRoot& root, const std::string& file,
                                     FoglioFiltro& f);
 // The same on lines already read (`nomeMostrato` names the file in messages).
@@ -55,9 +64,9 @@ EsitoFileFiltro caricaRigheMatrice(const std::vector<std::string>& righe,
 // the order they stand, each once), appended after the rows in use.
 EsitoFileFiltro importaFileTesto(const std::filesystem::path& file, FoglioFiltro& f);
 
-// The columns of the saved system klb\<nome>.cna, six numbers a line, as the
-// import offers them (numbers are not checked here; the import skips what is
-// not 1..90). nullopt when the file cannot be read or the name is not plain.
+// The columns of the saved system klb\<nome>.cna, one column line each
+// (`leggiRigaColonna`). nullopt when the file cannot be read, the name is not
+// plain, or a line is not six different numbers 1..90.
 std::optional<std::vector<std::vector<int>>> leggiColonneSistema(const DataRoot& root,
                                                                 const std::string& nome);
 

@@ -75,7 +75,7 @@ void dimensionaTabelle(ColonneFiltro& t, int n) {
 }
 
 bool qualcheRigaPienaDopo(const FoglioFiltro& f, int r) {
-    for (int k = r + 1; k <= kRigheFoglio; ++k)
+    for (int k = r + 1; k <= f.capacita(); ++k)
         if (haNumeri(f[k])) return true;
     return false;
 }
@@ -85,13 +85,13 @@ bool qualcheRigaPienaDopo(const FoglioFiltro& f, int r) {
 bool RigaFiltro::vuota() const { return !haNumeri(*this); }
 
 int FoglioFiltro::righeInUso() const {
-    for (int r = 1; r <= kRigheFoglio; ++r)
+    for (int r = 1; r <= capacita(); ++r)
         if ((*this)[r].vuota()) return r - 1;
-    return kRigheFoglio;
+    return capacita();
 }
 
 int FoglioFiltro::ultimaPiena() const {
-    for (int r = kRigheFoglio; r >= 1; --r)
+    for (int r = capacita(); r >= 1; --r)
         if (!(*this)[r].vuota()) return r;
     return 0;
 }
@@ -281,13 +281,14 @@ ColonnaInModifica ColonnaInModifica::da(const RigaFiltro& r) {
 void scriviRigaFiltro(FoglioFiltro& foglio, const ColonnaInModifica& c, int& rigaCorrente,
                       int& ultimaRiga) {
     if (ultimaRiga == 0) ultimaRiga = 1;
-    if (ultimaRiga < rigaCorrente && ultimaRiga < kRigheFoglio)
+    if (ultimaRiga < rigaCorrente && ultimaRiga < foglio.capacita())
         rigaCorrente = foglio[ultimaRiga].vuota() ? ultimaRiga : ultimaRiga + 1;
-    rigaCorrente = std::clamp(rigaCorrente, 1, kRigheFoglio);
+    rigaCorrente = std::clamp(rigaCorrente, 1, foglio.capacita());
     RigaFiltro& r = foglio[rigaCorrente];
     r.campo[1] = testoNumeri(c.numeri);
     ultimaRiga = std::max(ultimaRiga, rigaCorrente);
     r.campo[2] = testoStati(c.punti, 1);
+    if (foglio.quadro()) return;  // a quadro's row has its hit counts only
     r.campo[3] = testoStati(c.punti, 2);
     r.campo[5] = testoStati(c.consecutivi, 1);
     r.campo[6] = testoStati(c.consecutivi, 2);

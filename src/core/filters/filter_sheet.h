@@ -24,6 +24,10 @@ namespace klb {
 
 constexpr int kRigheFoglio = 10000;
 
+// Whose sheet it is: the AND filter columns (10000 rows, fields 1..7) or one
+// AND/OR quadro (1000 rows, fields 1 numbers and 2 accepted hit counts).
+enum class TipoFoglio : std::uint8_t { Filtro, Quadro };
+
 using Appartenenza = std::array<std::uint8_t, 91>;  // [number 1..90]: 1 = belongs
 using Stati7 = std::array<std::uint8_t, 7>;         // [value 0..6]: 0 off, 1, 2
 using Livelli7 = std::array<std::int32_t, 7>;       // [value 0..6]: level 0..40
@@ -35,11 +39,19 @@ struct RigaFiltro {
 };
 
 struct FoglioFiltro {
-    std::vector<RigaFiltro> righe = std::vector<RigaFiltro>(kRigheFoglio + 1);  // [1..10000]
+    TipoFoglio tipo = TipoFoglio::Filtro;
+    std::vector<RigaFiltro> righe = std::vector<RigaFiltro>(kRigheFoglio + 1);  // [1..capacita()]
+
+    FoglioFiltro() = default;
+    explicit FoglioFiltro(TipoFoglio t)
+        : tipo(t), righe(static_cast<std::size_t>(capacitaDi(t)) + 1) {}
+    static int capacitaDi(TipoFoglio t) { return t == TipoFoglio::Quadro ? kMaxColQuadro : kRigheFoglio; }
+    int capacita() const { return capacitaDi(tipo); }
+    bool quadro() const { return tipo == TipoFoglio::Quadro; }
 
     RigaFiltro& operator[](int r) { return righe[static_cast<std::size_t>(r)]; }
     const RigaFiltro& operator[](int r) const { return righe[static_cast<std::size_t>(r)]; }
-    // Rows before the first row without numbers (10000 when all are used).
+    // Rows before the first row without numbers (capacita() when all are used).
     int righeInUso() const;
     // The last row with numbers (0 when none): appends go after it.
     int ultimaPiena() const;

@@ -8,10 +8,10 @@ namespace klb {
 
 namespace {
 
-std::pair<int, int> intervallo(int da, int a) {
+std::pair<int, int> intervallo(const FoglioFiltro& f, int da, int a) {
     if (da < 1) da = 1;
     if (a < da) a = da;
-    return {da, std::min(a, kRigheFoglio)};
+    return {da, std::min(a, f.capacita())};
 }
 
 }  // namespace
@@ -23,8 +23,9 @@ bool ImpostazioniPresenze::valida() const {
     return false;
 }
 
-void scriviImpostazioni(RigaFiltro& r, const ImpostazioniPresenze& imp) {
+void scriviImpostazioni(RigaFiltro& r, const ImpostazioniPresenze& imp, TipoFoglio tipo) {
     r.campo[2] = testoStati(imp.punti, 1);
+    if (tipo == TipoFoglio::Quadro) return;  // hit counts only
     r.campo[3] = " " + testoStati(imp.punti, 2);
     r.campo[4] = testoLivelli(imp.livelliPunti);
     r.campo[5] = " " + testoStati(imp.consecutivi, 1);
@@ -32,7 +33,9 @@ void scriviImpostazioni(RigaFiltro& r, const ImpostazioniPresenze& imp) {
     r.campo[7] = testoLivelli(imp.livelliConsecutivi);
 }
 
-AvvisoFiltro avvisoPresenzeMancanti() {
+AvvisoFiltro avvisoPresenzeMancanti(TipoFoglio tipo) {
+    if (tipo == TipoFoglio::Quadro)
+        return {"Colonne filtro:", {"Inserisci le Colonne filtro da voler", "conseguire  grazie..!", "", ""}};
     return {"Colonne filtro And:", {"Inserisci le presenze da voler conseguire  grazie..!", "", "", ""}};
 }
 
@@ -43,9 +46,10 @@ EsitoImportazione importaColonne(FoglioFiltro& f, const std::vector<std::vector<
     const int N = a - da + (da > 0 ? 1 : 0);
     if (da < 1) da = 1;
     if (N <= 0) return e;
-    if (N + U > kRigheFoglio) {
-        e.avviso = AvvisoFiltro{"Colonne filtro And:",
-                                {"Troppe colonne  N°= " + std::to_string(N + U), "Max 10000 colonne", "", ""}};
+    if (N + U > f.capacita()) {
+        e.avviso = AvvisoFiltro{f.quadro() ? "Colonne filtro:" : "Colonne filtro And:",
+                                {"Troppe colonne  N°= " + std::to_string(N + U),
+                                 "Max " + std::to_string(f.capacita()) + " colonne", "", ""}};
         return e;
     }
     for (int t = 0; t < N; ++t) {
@@ -58,7 +62,7 @@ EsitoImportazione importaColonne(FoglioFiltro& f, const std::vector<std::vector<
         RigaFiltro& r = f[U + ++e.righeScritte];
         r = RigaFiltro{};
         r.campo[1] = testoNumeri(m);
-        scriviImpostazioni(r, imp);
+        scriviImpostazioni(r, imp, f.tipo);
     }
     e.ultimaRiga = e.righeScritte > 0 ? U + e.righeScritte : 0;
     return e;
@@ -66,16 +70,16 @@ EsitoImportazione importaColonne(FoglioFiltro& f, const std::vector<std::vector<
 
 void modificaPunteggi(FoglioFiltro& f, int da, int a, const ImpostazioniPresenze& imp) {
     if (da < 1) da = 1;
-    for (int r = da; r <= std::min(a, kRigheFoglio); ++r) scriviImpostazioni(f[r], imp);
+    for (int r = da; r <= std::min(a, f.capacita()); ++r) scriviImpostazioni(f[r], imp, f.tipo);
 }
 
 int eliminaRighe(FoglioFiltro& f, int da, int a) {
-    const auto [p, u] = intervallo(da, a);
-    if (p > kRigheFoglio) return 0;
+    const auto [p, u] = intervallo(f, da, a);
+    if (p > f.capacita()) return 0;
     int piene = 0;
     for (int r = p; r <= u; ++r) piene += !f[r].vuota();
     f.righe.erase(f.righe.begin() + p, f.righe.begin() + u + 1);
-    f.righe.resize(kRigheFoglio + 1);
+    f.righe.resize(static_cast<std::size_t>(f.capacita()) + 1);
     return piene;
 }
 
@@ -89,7 +93,7 @@ EsitoSostituzione sostituisciNumero(FoglioFiltro& f, int da, int a, const std::s
                                  "Nessuna colonna e stata cambiata.", ""}};
         return e;
     }
-    const auto [p, u] = intervallo(da, a);
+    const auto [p, u] = intervallo(f, da, a);
     // Every row is read first: a damaged row leaves the whole range as it was.
     std::vector<Appartenenza> letti;
     for (int r = p; r <= u; ++r) {

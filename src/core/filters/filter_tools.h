@@ -20,10 +20,13 @@ struct ImpostazioniPresenze {
     // `VerificaPresenze`: at least one value is not off.
     bool valida() const;
 };
-// Fields 2..7 of a row from the settings.
-void scriviImpostazioni(RigaFiltro& r, const ImpostazioniPresenze& imp);
+// Fields 2..7 of a row from the settings (a quadro's row: field 2, the
+// accepted hit counts, only).
+void scriviImpostazioni(RigaFiltro& r, const ImpostazioniPresenze& imp,
+                        TipoFoglio tipo = TipoFoglio::Filtro);
 // "Colonne filtro And:" / "Inserisci le presenze da voler conseguire  grazie..!"
-AvvisoFiltro avvisoPresenzeMancanti();
+// (a quadro: "Colonne filtro:" / "Inserisci le Colonne filtro da voler" ...)
+AvvisoFiltro avvisoPresenzeMancanti(TipoFoglio tipo = TipoFoglio::Filtro);
 
 struct EsitoImportazione {
     int righeScritte = 0;  // rows actually appended
@@ -31,8 +34,8 @@ struct EsitoImportazione {
     std::optional<AvvisoFiltro> avviso;
 };
 // Appends the columns `da`..`a` (1-based; `da` 0 means 1) of `sorgente` after
-// the rows in use, each with the settings. More than 10000 rows in all is
-// refused whole ("Troppe colonne  N°="). Numbers outside 1..90 are skipped.
+// the rows in use, each with the settings. More rows in all than the sheet
+// holds (10000, a quadro 1000) is refused whole ("Troppe colonne  N°="). Numbers outside 1..90 are skipped.
 EsitoImportazione importaColonne(FoglioFiltro& f, const std::vector<std::vector<int>>& sorgente,
                                  int da, int a, const ImpostazioniPresenze& imp);
 // `ModificaPunteggi`: fields 2..7 of rows `da`..`a` (`da` 0 means 1).

@@ -283,6 +283,7 @@ void ConditionDialog::calcoloImmediato() {
     s_.esecuzioneSviluppo.FinestraDiAvvio = d_.codiceAvvio;
     const bool avviato = f->avviaRicalcoloImmediato();
     ripristinaAttive(d_, s_.condizioni, attive);
+    dopoRichiestaCalcolo();
     if (!avviato) {
         s_.esecuzioneSviluppo.FinestraDiAvvio = 0;
         return;
@@ -547,6 +548,108 @@ void ConditionDialog::comandoF(int i) {
     if (f.isEmpty()) return;  // cancelled: nothing is written
     if (testo) esportaTesto(f);
     else esportaXlsx(f);
+}
+
+// --- statistics of the count windows --------------------------------------
+
+void ConditionDialog::preparaStatisticheConteggi(int primo, int ultimo, int larghezzaAnno) {
+    const int n = ultimo - primo + 1;
+    stats_->setDimensions(n + 1, 7);
+    stats_->setFixedRows(1);
+    const char* titoli[] = {"Distr.Sistema", "Val.", "Usciti", "Frequenza", "Ritardo", "Rit.Max", "Ciclo"};
+    const int larghezze[] = {1000, 600, 900, 900, 800, 800, 500};
+    for (int c = 0; c < 7; ++c) {
+        stats_->setText(0, c, titoli[c]);
+        stats_->setColumnWidthTwips(c, larghezze[c]);
+        stats_->setColumnAlignment(c, Qt::AlignCenter);
+    }
+    for (int i = 0; i < n; ++i) {
+        stats_->setText(i + 1, 1, QString::number(primo + i));
+        stats_->setCellBackground(i + 1, 0, kColonnaDistr);
+    }
+    for (int r = 0; r <= n; ++r) stats_->setRowHeightTwips(r, 300);
+    adattaStatistiche();
+    stats_->setMinimumHeight((n + 1) * stats_->rowHeight(0) + 2 * stats_->frameWidth() + 4);
+    anni_->setDimensions(1, n + 1);
+    anni_->setFixedRows(1);
+    for (int i = 0; i < n; ++i) anni_->setText(0, i + 1, " " + QString::number(primo + i));
+    for (int c = 0; c <= n; ++c) {
+        anni_->setColumnWidthTwips(c, larghezzaAnno);
+        anni_->setColumnAlignment(c, Qt::AlignCenter);
+    }
+    // Room for a few years and "Media" below the headings.
+    anni_->setMinimumHeight(5 * stats_->rowHeight(0) + 2 * anni_->frameWidth() + 4);
+    if (!anniCollegati_) {
+        anniCollegati_ = true;
+        connect(anni_, &GridWidget::cellPressed, this, [this](int r, int c, Qt::MouseButton) {
+            if (r == 0) ordinaAnni(c);
+        });
+    }
+}
+
+StatisticheCondizione ConditionDialog::statisticheConteggi(int riga) {
+    return statisticheCondizione(s_.dati.resolve(kFileSelezione), s_.archivio.NumColVincenti, riga,
+                                 stat_.primo, stat_.ultimo, stat_.valori,
+                                 stat_.larghezzaMedia > 0 ? stat_.larghezzaMedia : 6);
+}
+
+void ConditionDialog::mostraStatisticheConteggi(const StatisticheCondizione& st) {
+    stats_->setFilling(true);
+    for (std::size_t i = 0; i < st.righe.size(); ++i) {
+        const RigaStatistica& r = st.righe[i];
+        const int row = static_cast<int>(i) + 1;
+        // An unreadable selection shows no figures, never stale ones.
+        const bool vuota = !st.errore.empty() && st.N == 0;
+        stats_->setText(row, 2, vuota ? QString() : QString::number(r.usciti));
+        stats_->setText(row, 3, vuota ? QString() : q(r.frequenza));
+        stats_->setText(row, 4, vuota ? QString() : q(testoConteggioSegno(r.ritardo, true)));
+        stats_->setText(row, 5, vuota ? QString() : q(testoConteggioSegno(r.ritMax, true)));
+        stats_->setText(row, 6, vuota ? QString() : q(r.ciclo));
+        stats_->setCellForeground(row, 6, r.livelloCiclo == 2 ? kRossoChiaro
+                                          : r.livelloCiclo == 1 ? kArancio
+                                                                : QColor(Qt::black));
+        stats_->setCellBold(row, 6, r.livelloCiclo > 0);
+    }
+    stats_->setFilling(false);
+    anni_->setRowCount(1);
+    for (const ConteggioAnno& y : st.anni) {
+        const int r = anni_->rowCount();
+        anni_->setRowCount(r + 1);
+        anni_->setText(r, 0, q(y.anno));
+        for (std::size_t v = 0; v < y.conteggi.size(); ++v)
+            anni_->setText(r, static_cast<int>(v) + 1, QString::number(y.conteggi[v]));
+    }
+    if (!st.media.empty()) {
+        const int r = anni_->rowCount();
+        anni_->setRowCount(r + 1);
+        anni_->setText(r, 0, "Media");
+        for (std::size_t v = 0; v < st.media.size(); ++v)
+            anni_->setText(r, static_cast<int>(v) + 1, q(st.media[v]));
+        anni_->scrollToBottom();
+        anni_->setCurrentCell(r, 0);
+    }
+    anni_->widenColumnsToText();
+    frame3_->show();
+    erroreStat_->setText(q(st.errore));
+    erroreStat_->setVisible(!st.errore.empty());
+}
+
+void ConditionDialog::ordinaAnni(int col) {
+    ordineAnni_ = ordineAnni_ < 4 ? 4 : 3;
+    // "Media" leaves the sort and comes back as the last row.
+    QStringList media;
+    const int ultima = anni_->rowCount() - 1;
+    if (ultima >= 1 && anni_->text(ultima, 0) == "Media") {
+        for (int c = 0; c < anni_->columnCount(); ++c) media << anni_->text(ultima, c).trimmed();
+        anni_->setRowCount(ultima);
+    }
+    anni_->sortNumeric(col, ordineAnni_ == 4);
+    if (!media.isEmpty()) {
+        const int r = anni_->rowCount();
+        anni_->setRowCount(r + 1);
+        for (int c = 0; c < media.size(); ++c) anni_->setText(r, c, media[c]);
+    }
+    if (anni_->rowCount() > 1) anni_->setCurrentCell(anni_->rowCount() - 1, 0);
 }
 
 }  // namespace klb::gui

@@ -155,6 +155,9 @@ protected:
     virtual void calcoloAvviato(bool) {}
     // Before each run (e.g. packing the patterns, writing the working copy).
     virtual void primaDelCalcolo();
+    // Right after each run was asked (its snapshot taken): undo what
+    // `primaDelCalcolo` changed for the run only.
+    virtual void dopoRichiestaCalcolo() {}
     // "OK" before the checks (e.g. packing).
     virtual void primaDiConfermare() {}
     // "OK" after `primaDiConfermare`: false keeps the window open (an
@@ -168,6 +171,15 @@ protected:
     virtual void mostraDistribuzioneSistema();
     // Pattern windows always report the conditions as changed on "OK".
     bool segnalaSempre = false;
+
+    // The count windows' statistics: the per-value grid without "%Uscit"
+    // over the values primo..ultimo, the per-year table (a heading click
+    // sorts it, "Media" staying last) and the archive figures of the
+    // current row, "Media" cut to `larghezzaMedia` characters.
+    void preparaStatisticheConteggi(int primo, int ultimo, int larghezzaAnno);
+    StatisticheCondizione statisticheConteggi(int riga);
+    void mostraStatisticheConteggi(const StatisticheCondizione& st);
+    void ordinaAnni(int col);
 
     void closeEvent(QCloseEvent* e) override;
     void reject() override;
@@ -209,6 +221,8 @@ private:
     bool calcoloEseguito_ = false;
     int richiesti_ = 0;
     int ordine_ = 0;  // `OrdineStatistiche`
+    int ordineAnni_ = 0;  // `OrdineAnni`
+    bool anniCollegati_ = false;
     QMetaObject::Connection fine_;
 };
 

@@ -3,8 +3,11 @@
 #include "core/conditions/value_windows.h"
 #include "core/session/session.h"
 #include "gui/conditions/ConditionOpener.h"
+#include "gui/conditions/CountWindows.h"
+#include "gui/conditions/LinkWindows.h"
 #include "gui/conditions/PatternConditionDialog.h"
 #include "gui/conditions/ValueConditionDialog.h"
+#include "gui/filters/ColAndOrWindow.h"
 #include "gui/shell/CommandKeys.h"
 #include "gui/shell/MainCommands.h"
 #include "gui/shell/MainWindow.h"
@@ -46,6 +49,9 @@ void installaFinestreCondizione(MainWindow& w) {
     voce(w, cmd::CondizioniCasella, "Condizioni3");
     voce(w, cmd::CondizioniDistanza, "CondizioniTre");
     voce(w, cmd::CondizioniBaricentro, "CondBaricentro");
+    installaFinestreLink(w);
+    installaFinestreConteggio(w);
+    installaFinestraQuadri(w);
 }
 
 }  // namespace klb::gui

@@ -255,71 +255,13 @@ void PatternConditionDialog::primaDiConfermare() {
     if (tipo_ == TipoSchema::Sequela) aggiornaLunghezze(tabelle());
 }
 
-void PatternConditionDialog::preparaStatistiche() {
-    GridWidget* g = grigliaStatistiche();
-    g->setDimensions(8, 7);
-    g->setFixedRows(1);
-    const char* titoli[] = {"Distr.Sistema", "Val.", "Usciti", "Frequenza", "Ritardo", "Rit.Max", "Ciclo"};
-    const int larghezze[] = {1000, 600, 900, 900, 800, 800, 500};
-    for (int c = 0; c < 7; ++c) {
-        g->setText(0, c, titoli[c]);
-        g->setColumnWidthTwips(c, larghezze[c]);
-        g->setColumnAlignment(c, Qt::AlignCenter);
-    }
-    for (int v = 0; v <= 6; ++v) {
-        g->setText(v + 1, 1, QString::number(v));
-        g->setCellBackground(v + 1, 0, QColor(255, 224, 192));
-    }
-    for (int r = 0; r <= 7; ++r) g->setRowHeightTwips(r, 300);
-    adattaStatistiche();
-    g->setMinimumHeight(8 * g->rowHeight(0) + 2 * g->frameWidth() + 4);
-    GridWidget* a = grigliaAnni();
-    a->setDimensions(1, 8);
-    a->setFixedRows(1);
-    for (int c = 1; c <= 7; ++c) a->setText(0, c, " " + QString::number(c - 1));
-    for (int c = 0; c <= 7; ++c) {
-        a->setColumnWidthTwips(c, 580);
-        a->setColumnAlignment(c, Qt::AlignCenter);
-    }
-}
+void PatternConditionDialog::preparaStatistiche() { preparaStatisticheConteggi(0, 6, 580); }
 
 void PatternConditionDialog::calcolaStatisticheArchivio() {
     const QString testo = QString::fromStdString(testoSchema(tabelle(), tipo_, riga_));
     labSeg_->setText(testo);
     frameStatistiche()->setTitle(testo);
-    Sessione& s = sessione();
-    const StatisticheCondizione st =
-        statisticheCondizione(s.dati.resolve(kFileSelezione), s.archivio.NumColVincenti, riga_, 0, 6,
-                              parametriStatistiche().valori);
-    GridWidget* g = grigliaStatistiche();
-    for (int v = 0; v <= 6; ++v) {
-        const RigaStatistica& r = st.righe[static_cast<std::size_t>(v)];
-        g->setText(v + 1, 2, QString::number(r.usciti));
-        g->setText(v + 1, 3, QString::fromStdString(r.frequenza));
-        g->setText(v + 1, 4, QString::fromStdString(testoConteggioSegno(r.ritardo, true)));
-        g->setText(v + 1, 5, QString::fromStdString(testoConteggioSegno(r.ritMax, true)));
-        g->setText(v + 1, 6, QString::fromStdString(r.ciclo));
-        g->setCellForeground(v + 1, 6, r.livelloCiclo == 2 ? kRosso : r.livelloCiclo == 1 ? QColor(255, 128, 0) : QColor(Qt::black));
-        g->setCellBold(v + 1, 6, r.livelloCiclo > 0);
-    }
-    GridWidget* a = grigliaAnni();
-    a->setRowCount(1);
-    for (const ConteggioAnno& y : st.anni) {
-        const int r = a->rowCount();
-        a->setRowCount(r + 1);
-        a->setText(r, 0, QString::fromStdString(y.anno));
-        for (int v = 0; v <= 6; ++v) a->setText(r, v + 1, QString::number(y.conteggi[static_cast<std::size_t>(v)]));
-    }
-    if (!st.media.empty()) {
-        const int r = a->rowCount();
-        a->setRowCount(r + 1);
-        a->setText(r, 0, "Media");
-        for (int v = 0; v <= 6; ++v) a->setText(r, v + 1, QString::fromStdString(st.media[static_cast<std::size_t>(v)]));
-        a->scrollToBottom();
-    }
-    frameAnni()->show();
-    erroreStatistiche()->setText(QString::fromStdString(st.errore));
-    erroreStatistiche()->setVisible(!st.errore.empty());
+    mostraStatisticheConteggi(statisticheConteggi(riga_));
 }
 
 void PatternConditionDialog::mostraDistribuzioneSistema() {

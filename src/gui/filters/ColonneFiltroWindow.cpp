@@ -23,6 +23,7 @@
 #include "core/system/system_files.h"
 #include "gui/common/GridWidget.h"
 #include "gui/develop/DevelopNotices.h"
+#include "gui/filters/FilterImport.h"
 #include "gui/filters/FilterSheetModel.h"
 #include "gui/filters/FilterToolDialogs.h"
 #include "gui/shell/AvvisoDialog.h"
@@ -118,16 +119,7 @@ QPushButton* ColonneFiltroWindow::comando(int i) const {
 void ColonneFiltroWindow::costruisciEditori() {
     Sessione& s = sessione();
     modello_ = new FilterSheetModel(foglio_, this);
-    grande_ = new QTableView(this);
-    grande_->setObjectName("MSFGrande");
-    grande_->setModel(modello_);
-    grande_->verticalHeader()->hide();
-    grande_->verticalHeader()->setDefaultSectionSize(18);
-    grande_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grande_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    const int larghezze[] = {500, 4500, 1000, 1000, 1900, 1000, 1000, 1900};
-    for (int c = 0; c < 8; ++c) grande_->setColumnWidth(c, larghezze[c] * 96 / 1440);
-    grande_->setMinimumHeight(200);
+    grande_ = vistaFoglio(this, modello_, {500, 4500, 1000, 1000, 1900, 1000, 1000, 1900});
     grande_->installEventFilter(this);
     connect(grande_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& i, const QModelIndex&) {
@@ -140,25 +132,7 @@ void ColonneFiltroWindow::costruisciEditori() {
     auto* framCol = new QGroupBox(this);
     framCol->setObjectName("FramCol");
     auto* basso = new QHBoxLayout(framCol);
-    quadrante_ = new GridWidget(9, 10, framCol);
-    quadrante_->setObjectName("MSFQuadrante");
-    for (int r = 0; r < 9; ++r) {
-        quadrante_->setRowHeightTwips(r, 260);
-        for (int c = 0; c < 10; ++c) quadrante_->setText(r, c, " " + QString::number(10 * r + c + 1));
-    }
-    for (int c = 0; c < 10; ++c) {
-        quadrante_->setColumnWidthTwips(c, 480);
-        quadrante_->setColumnAlignment(c, Qt::AlignCenter);
-    }
-    {
-        QFont f = quadrante_->font();
-        f.setPointSize(8);
-        quadrante_->setFont(f);
-    }
-    quadrante_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    quadrante_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    quadrante_->setFixedSize(quadrante_->horizontalHeader()->length() + 4,
-                             quadrante_->verticalHeader()->length() + 4);
+    quadrante_ = quadranteNumeri(framCol);
     connect(quadrante_, &GridWidget::cellPressed, this, [this](int r, int c, Qt::MouseButton) {
         ultimaCella_ = {0, r, c};
         commutaNumero(10 * r + c + 1);
@@ -283,17 +257,7 @@ void ColonneFiltroWindow::caricaRiga(int riga) {
 }
 
 void ColonneFiltroWindow::dipingi() {
-    const Sessione& s = sessione();
-    quadrante_->setFilling(true);
-    for (int n = 1; n <= 90; ++n) {
-        QColor c;
-        if (corrente_.numeri[static_cast<std::size_t>(n)] == 1) c = kRosso;
-        else if (s.sistema.StatoNumeriPronostico[static_cast<std::size_t>(n)] >= 1) c = kGrigio;
-        else c = Qt::black;
-        quadrante_->setCellBackground((n - 1) / 10, (n - 1) % 10, c);
-        quadrante_->setCellForeground((n - 1) / 10, (n - 1) % 10, Qt::white);
-    }
-    quadrante_->setFilling(false);
+    dipingiQuadrante(quadrante_, corrente_.numeri, sessione().sistema.StatoNumeriPronostico);
     for (int m = 0; m < 2; ++m)
         for (int v = 0; v <= 6; ++v) {
             const int st = corrente_.stati(m)[static_cast<std::size_t>(v)];
@@ -440,27 +404,7 @@ void ColonneFiltroWindow::statistichePerAnno() {
     const StatisticheCondizione st =
         statisticheCondizione(s.dati.resolve(kFileSelezione), s.archivio.NumColVincenti, 0, 0, 6,
                               parametriStatistiche().valori);
-    GridWidget* g = grigliaAnni();
-    g->setFilling(true);
-    g->setDimensions(static_cast<int>(st.anni.size()) + 1 + (st.media.empty() ? 0 : 1), 8);
-    g->setFixedRows(1);
-    g->setText(0, 0, "Anno");
-    for (int v = 0; v <= 6; ++v) {
-        g->setText(0, v + 1, QString(" %1").arg(v));
-        g->setColumnWidthTwips(v + 1, 460);
-    }
-    g->setColumnWidthTwips(0, 600);
-    int r = 1;
-    for (const ConteggioAnno& a : st.anni) {
-        g->setText(r, 0, q(a.anno));
-        for (int v = 0; v <= 6; ++v) g->setText(r, v + 1, QString::number(a.conteggi[static_cast<std::size_t>(v)]));
-        ++r;
-    }
-    if (!st.media.empty()) {
-        g->setText(r, 0, "Media");
-        for (int v = 0; v <= 6; ++v) g->setText(r, v + 1, q(st.media[static_cast<std::size_t>(v)]).trimmed());
-    }
-    g->setFilling(false);
+    riempiTabellaAnni(grigliaAnni(), st);
     frameAnni()->setTitle(misura_ == 0 ? "Punti:" : "Consecutivi:");
     if (!st.errore.empty()) {
         erroreStatistiche()->setText(q(st.errore));
@@ -468,42 +412,13 @@ void ColonneFiltroWindow::statistichePerAnno() {
     }
 }
 
-void ColonneFiltroWindow::ordinaAnni(int colonna) {
-    GridWidget* g = grigliaAnni();
-    if (colonna < 0 || colonna > 7 || g->rowCount() < 2) return;
-    // "Media" stays the last row whatever the order.
-    const int ultima = g->rowCount() - 1;
-    QStringList media;
-    const bool conMedia = g->text(ultima, 0) == "Media";
-    if (conMedia) {
-        for (int c = 0; c < 8; ++c) media << g->text(ultima, c);
-        g->setRowCount(ultima);
-    }
-    auto& verso = ordineAnni_[static_cast<std::size_t>(colonna)];
-    g->sortNumeric(colonna, verso == 0);
-    verso ^= 1;
-    if (conMedia) {
-        g->setRowCount(ultima + 1);
-        for (int c = 0; c < 8; ++c) g->setText(ultima, c, media[c].trimmed());
-    }
-    g->setCurrentCell(g->rowCount() - 1, 0);
-}
+void ColonneFiltroWindow::ordinaAnni(int colonna) { ordinaTabellaAnni(grigliaAnni(), colonna, ordineAnni_); }
 
 void ColonneFiltroWindow::mostraDistribuzioneSistema() {
     const Sessione& s = sessione();
     const DistribuzioneFiltro d =
         distribuzioneSistema(s.MatriceColonne_, s.sistema.NumColonne, corrente_.numeri, misura_);
-    GridWidget* g = grigliaStatistiche();
-    if (g->rowCount() < 8) return;
-    g->setFilling(true);
-    g->sortNumeric(1, false);
-    if (d.troppe) {
-        const char* t[] = {"Troppe", "Colonne", "Max:", "2000000"};
-        for (int i = 0; i < 4; ++i) g->setText(i + 1, 0, t[i]);
-    } else {
-        for (int v = 0; v <= 6; ++v) g->setText(v + 1, 0, QString(" %1").arg(d.conteggi[static_cast<std::size_t>(v)]));
-    }
-    g->setFilling(false);
+    riempiDistribuzione(grigliaStatistiche(), d);
 }
 
 // --- commands ------------------------------------------------------------------
@@ -514,21 +429,16 @@ bool ColonneFiltroWindow::eventFilter(QObject* o, QEvent* e) {
         eliminaSelezionate();
         return true;
     }
-    if ((o == quadrante_ || o == stato_) && e->type() == QEvent::KeyPress) {
+    if (o == quadrante_ && e->type() == QEvent::KeyPress &&
+        tastoQuadrante(quadrante_, static_cast<QKeyEvent*>(e), [this](int n, int st) { segnaNumero(n, st); }))
+        return true;
+    if (o == stato_ && e->type() == QEvent::KeyPress) {
         const QString t = static_cast<QKeyEvent*>(e)->text();
         const bool togli = static_cast<QKeyEvent*>(e)->key() == Qt::Key_Backspace ||
                            t == "-" || t == "C" || t == "c";
         const bool metti = t == " " || t == "+" || t == "S" || t == "s";
         const bool cambia = t == "R" || t == "r";
-        if (o == quadrante_ && (togli || metti)) {
-            // Marks the current number and moves on to the next (90 to 1).
-            const int n = 10 * quadrante_->currentRow() + quadrante_->currentColumn() + 1;
-            segnaNumero(n, metti ? 1 : 0);
-            const int dopo = n % 90;
-            quadrante_->setCurrentCell(dopo / 10, dopo % 10);
-            return true;
-        }
-        if (o == stato_ && !t.isEmpty()) {
+        if (!t.isEmpty()) {
             const int r = stato_->currentRow(), c = stato_->currentColumn();
             if (c >= 1 && (togli || metti || cambia)) {
                 cambiaStatoValore(corrente_, r, c - 1, togli ? 3 : metti ? 1 : 0);
@@ -542,14 +452,8 @@ bool ColonneFiltroWindow::eventFilter(QObject* o, QEvent* e) {
 }
 
 void ColonneFiltroWindow::eliminaSelezionate() {
-    int da = rigaCorrente_, a = rigaCorrente_;
-    for (const QModelIndex& i : grande_->selectionModel()->selectedRows()) {
-        da = std::min(da, FilterSheetModel::riga(i));
-        a = std::max(a, FilterSheetModel::riga(i));
-    }
-    const QString riga = da == a ? QString("Eliminare la colonne N°=  %1").arg(da)
-                                 : QString("Eliminare le colonne dalla=  %1 Alla=  %2").arg(da).arg(a);
-    if (Avviso(this, 100, "Elimina Colonne:", "", riga) % 10 != 1) return;
+    int da = 0, a = 0;
+    if (!confermaEliminazione(this, grande_, rigaCorrente_, da, a)) return;
     ultimaRiga_ -= eliminaRighe(foglio_, da, a);
     ultimaRiga_ = std::max(ultimaRiga_, 0);
     righeCambiate();
@@ -621,38 +525,8 @@ void ColonneFiltroWindow::comandoFiltro(int i) {
 }
 
 void ColonneFiltroWindow::importa() {
-    Sessione& s = sessione();
     comandi_[6]->setEnabled(false);
-    SorgenteImportDialog src(this);
-    src.exec();
-    const QString scelta = src.scelta();
-    if (scelta == "Vincenti") {
-        const int totale = static_cast<int>(leggiEstrazioni(s.dati.resolve(kFileSelezione), "").estrazioni.size());
-        PresenzeDialog d(PresenzeDialog::Modo::Vincenti, totale, s.impostazioni, this);
-        if (d.exec() == QDialog::Accepted) importaVincenti(d.da(), d.a(), d.impostazioni());
-    } else if (scelta == "Matrici" || scelta == "Sistemi") {
-        const bool sistemi = scelta == "Sistemi";
-        GestioneColFiltroDialog g(s.dati, s.impostazioni, sistemi, this);
-        g.exec();
-        const QString file = g.scelto();
-        if (!file.isEmpty() && !sistemi) {
-            caricaMatrice(file);
-        } else if (!file.isEmpty()) {
-            const QString nome = file.left(file.size() - 4);
-            const auto colonne = leggiColonneSistema(s.dati, nome.toStdString());
-            int totale = colonne ? static_cast<int>(colonne->size()) : 0;
-            if (totale > kRigheFoglio) {
-                Avviso(this, 113, "Troppe Colonne :", QString("Sistema con troppe colonne %1").arg(totale),
-                       "Verranno Caricate le prime = 10000 Colonne");
-                totale = kRigheFoglio;
-            }
-            PresenzeDialog d(PresenzeDialog::Modo::Sistema, totale, s.impostazioni, this);
-            if (d.exec() == QDialog::Accepted) importaSistema(nome, d.da(), d.a(), d.impostazioni());
-        }
-    } else if (scelta == "File di Testo") {
-        const QString f = scegliFile(this, ModoFile::Apri, "Apri ", {}, {filtroTesto()}, cartellaKlb(s.dati));
-        if (!f.isEmpty()) importaTesto(f);
-    }
+    dopoImportazione(importaDaSorgente(this, sessione(), foglio_));
     comandi_[6]->setEnabled(true);
 }
 
@@ -669,56 +543,24 @@ bool ColonneFiltroWindow::salvaMatrice(const QString& nome) {
 }
 
 bool ColonneFiltroWindow::caricaMatrice(const QString& file) {
-    const EsitoFileFiltro e = caricaMatriceFiltro(sessione().dati, file.toStdString(), foglio_);
-    if (e.avviso) mostraAvviso(this, *e.avviso);
-    if (!e.ok || e.righeScritte == 0) return false;
-    rigaCorrente_ = ultimaRiga_ = e.righePrima + e.righeScritte;
-    righeCambiate();
-    selezionaRiga(rigaCorrente_);
-    dopoModifica();
-    return true;
+    return dopoImportazione(caricaMatriceNelFoglio(this, sessione(), foglio_, file));
 }
 
 bool ColonneFiltroWindow::importaTesto(const QString& percorso, const ImpostazioniPresenze* imp) {
-    const EsitoFileFiltro e = importaFileTesto(percorso.toStdString(), foglio_);
-    if (e.avviso) mostraAvviso(this, *e.avviso);
-    if (!e.ok || e.righeScritte == 0) return false;
-    rigaCorrente_ = ultimaRiga_ = e.righePrima + e.righeScritte;
-    righeCambiate();
-    selezionaRiga(rigaCorrente_);
-    // The new rows get their points and consecutives now.
-    if (imp) {
-        ::klb::modificaPunteggi(foglio_, e.righePrima + 1, ultimaRiga_, *imp);
-    } else {
-        PresenzeDialog d(PresenzeDialog::Modo::Testo, 0, sessione().impostazioni, this);
-        if (d.exec() == QDialog::Accepted)
-            ::klb::modificaPunteggi(foglio_, e.righePrima + 1, ultimaRiga_, d.impostazioni());
-    }
-    righeCambiate();
-    dopoModifica();
-    return true;
+    return dopoImportazione(importaTestoNelFoglio(this, sessione(), foglio_, percorso, imp));
 }
 
 bool ColonneFiltroWindow::importaVincenti(int da, int a, const ImpostazioniPresenze& imp) {
-    const LetturaEstrazioni l = leggiEstrazioni(sessione().dati.resolve(kFileSelezione), "vrel\\archivio2.cna");
-    std::vector<std::vector<int>> sorgente;
-    for (const Estrazione& x : l.estrazioni) sorgente.emplace_back(x.numeri.begin(), x.numeri.end());
-    return dopoImportazione(importaColonne(foglio_, sorgente, da, a, imp));
+    return dopoImportazione(importaVincentiNelFoglio(this, sessione(), foglio_, da, a, imp));
 }
 
 bool ColonneFiltroWindow::importaSistema(const QString& nome, int da, int a, const ImpostazioniPresenze& imp) {
-    const auto colonne = leggiColonneSistema(sessione().dati, nome.toStdString());
-    if (!colonne) {
-        Avviso(this, 113, "Sistema mancante:", "Il sistema = " + nome, "non esiste o non si puo leggere.");
-        return false;
-    }
-    return dopoImportazione(importaColonne(foglio_, *colonne, da, a, imp));
+    return dopoImportazione(importaSistemaNelFoglio(this, sessione(), foglio_, nome, da, a, imp));
 }
 
-bool ColonneFiltroWindow::dopoImportazione(const EsitoImportazione& e) {
-    if (e.avviso) mostraAvviso(this, *e.avviso);
-    if (e.ultimaRiga <= 0) return false;
-    rigaCorrente_ = ultimaRiga_ = e.ultimaRiga;
+bool ColonneFiltroWindow::dopoImportazione(int ultima) {
+    if (ultima <= 0) return false;
+    rigaCorrente_ = ultimaRiga_ = ultima;
     righeCambiate();
     selezionaRiga(rigaCorrente_);
     dopoModifica();

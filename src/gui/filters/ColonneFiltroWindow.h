@@ -90,8 +90,8 @@ private:
     bool prepara(bool conMessaggio);
     void mostraLacuna(int riga);
     void comandoFiltro(int i);
-    // Shows the import's message; with rows written, the last one becomes current.
-    bool dopoImportazione(const EsitoImportazione& e);
+    // With rows written (the last one given), that row becomes current.
+    bool dopoImportazione(int ultima);
     void importa();
     void apriUguali();
     void annullato();

@@ -26,16 +26,17 @@ QVariant FilterSheetModel::headerData(int section, Qt::Orientation o, int role) 
     if (role != Qt::DisplayRole || o != Qt::Horizontal) return {};
     static const char* titoli[] = {"",   "",           " Punti", "  Recupero",
                                    "Livello", "Consecutivi", "  Recupero", "Livello"};
+    if (foglio_.quadro()) return section == 2 ? QString(" Presenze") : QString();
     return section >= 0 && section < 8 ? QString(titoli[section]) : QString();
 }
 
 void FilterSheetModel::righeCambiate(int da, int a) {
     if (da <= 0) return tuttoCambiato();
-    emit dataChanged(index(da - 1, 0), index(std::max(da, a) - 1, 7));
+    emit dataChanged(index(da - 1, 0), index(std::max(da, a) - 1, columnCount() - 1));
 }
 
 void FilterSheetModel::tuttoCambiato() {
-    emit dataChanged(index(0, 0), index(kRigheFoglio - 1, 7));
+    emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
 }
 
 }  // namespace klb::gui

@@ -1,7 +1,9 @@
 #pragma once
 // The filter-column sheet (`MSFGrande`) as a table model over the core's
 // `FoglioFiltro`: 10000 rows, column 0 the row number and columns 1..7 the
-// text fields. Nothing is stored here; a view of 10001 rows costs nothing.
+// text fields; a quadro's sheet, 1000 rows of columns 0..2 (numbers and
+// accepted hit counts). Nothing is stored here; a view of 10001 rows costs
+// nothing.
 #include <QAbstractTableModel>
 
 #include "core/filters/filter_sheet.h"
@@ -14,8 +16,10 @@ public:
     explicit FilterSheetModel(FoglioFiltro& foglio, QObject* parent = nullptr)
         : QAbstractTableModel(parent), foglio_(foglio) {}
 
-    int rowCount(const QModelIndex& p = {}) const override { return p.isValid() ? 0 : kRigheFoglio; }
-    int columnCount(const QModelIndex& p = {}) const override { return p.isValid() ? 0 : 8; }
+    int rowCount(const QModelIndex& p = {}) const override { return p.isValid() ? 0 : foglio_.capacita(); }
+    int columnCount(const QModelIndex& p = {}) const override {
+        return p.isValid() ? 0 : foglio_.quadro() ? 3 : 8;
+    }
     QVariant data(const QModelIndex& i, int role) const override;
     QVariant headerData(int section, Qt::Orientation o, int role) const override;
 

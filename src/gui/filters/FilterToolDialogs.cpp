@@ -5,6 +5,8 @@
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHeaderView>
+#include <QTableView>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -89,6 +91,132 @@ QComboBox* listaLivelli(QWidget* parent, int misura, int valore) {
     return c;
 }
 
+QTableView* vistaFoglio(QWidget* parent, QAbstractItemModel* modello, std::initializer_list<int> larghezze) {
+    auto* v = new QTableView(parent);
+    v->setObjectName("MSFGrande");
+    v->setModel(modello);
+    v->verticalHeader()->hide();
+    v->verticalHeader()->setDefaultSectionSize(18);
+    v->setSelectionBehavior(QAbstractItemView::SelectRows);
+    v->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    int c = 0;
+    for (int l : larghezze) v->setColumnWidth(c++, l * 96 / 1440);
+    v->setMinimumHeight(200);
+    return v;
+}
+
+bool confermaEliminazione(QWidget* parent, QTableView* vista, int corrente, int& da, int& a) {
+    da = a = corrente;
+    for (const QModelIndex& i : vista->selectionModel()->selectedRows()) {
+        da = std::min(da, i.row() + 1);
+        a = std::max(a, i.row() + 1);
+    }
+    const QString riga = da == a ? QString("Eliminare la colonne N°=  %1").arg(da)
+                                 : QString("Eliminare le colonne dalla=  %1 Alla=  %2").arg(da).arg(a);
+    return Avviso(parent, 100, "Elimina Colonne:", "", riga) % 10 == 1;
+}
+
+GridWidget* quadranteNumeri(QWidget* parent) {
+    auto* g = new GridWidget(9, 10, parent);
+    g->setObjectName("MSFQuadrante");
+    for (int r = 0; r < 9; ++r) {
+        g->setRowHeightTwips(r, 260);
+        for (int c = 0; c < 10; ++c) g->setText(r, c, " " + QString::number(10 * r + c + 1));
+    }
+    for (int c = 0; c < 10; ++c) {
+        g->setColumnWidthTwips(c, 480);
+        g->setColumnAlignment(c, Qt::AlignCenter);
+    }
+    QFont f = g->font();
+    f.setPointSize(8);
+    g->setFont(f);
+    g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    g->setFixedSize(g->horizontalHeader()->length() + 4, g->verticalHeader()->length() + 4);
+    return g;
+}
+
+void dipingiQuadrante(GridWidget* g, const Appartenenza& numeri, const std::array<std::int32_t, 91>& pronostico) {
+    g->setFilling(true);
+    for (std::size_t n = 1; n <= 90; ++n) {
+        QColor c;
+        if (numeri[n] == 1) c = kRosso;
+        else if (pronostico[n] >= 1) c = QColor(159, 159, 159);
+        else c = Qt::black;
+        g->setCellBackground(static_cast<int>(n - 1) / 10, static_cast<int>(n - 1) % 10, c);
+        g->setCellForeground(static_cast<int>(n - 1) / 10, static_cast<int>(n - 1) % 10, Qt::white);
+    }
+    g->setFilling(false);
+}
+
+bool tastoQuadrante(GridWidget* g, const QKeyEvent* e, const std::function<void(int n, int stato)>& segna) {
+    const QString t = e->text();
+    const bool togli = e->key() == Qt::Key_Backspace || t == "-" || t == "C" || t == "c";
+    const bool metti = t == " " || t == "+" || t == "S" || t == "s";
+    if (!togli && !metti) return false;
+    const int n = 10 * g->currentRow() + g->currentColumn() + 1;
+    segna(n, metti ? 1 : 0);
+    const int dopo = n % 90;
+    g->setCurrentCell(dopo / 10, dopo % 10);
+    return true;
+}
+
+void riempiTabellaAnni(GridWidget* g, const StatisticheCondizione& st) {
+    g->setFilling(true);
+    g->setDimensions(static_cast<int>(st.anni.size()) + 1 + (st.media.empty() ? 0 : 1), 8);
+    g->setFixedRows(1);
+    g->setText(0, 0, "Anno");
+    for (int v = 0; v <= 6; ++v) {
+        g->setText(0, v + 1, QString(" %1").arg(v));
+        g->setColumnWidthTwips(v + 1, 460);
+    }
+    g->setColumnWidthTwips(0, 600);
+    int r = 1;
+    for (const ConteggioAnno& a : st.anni) {
+        g->setText(r, 0, q(a.anno));
+        for (int v = 0; v <= 6; ++v) g->setText(r, v + 1, QString::number(a.conteggi[static_cast<std::size_t>(v)]));
+        ++r;
+    }
+    if (!st.media.empty()) {
+        g->setText(r, 0, "Media");
+        for (int v = 0; v <= 6; ++v) g->setText(r, v + 1, q(st.media[static_cast<std::size_t>(v)]).trimmed());
+    }
+    g->setFilling(false);
+}
+
+void ordinaTabellaAnni(GridWidget* g, int colonna, std::array<int, 8>& versi) {
+    if (colonna < 0 || colonna > 7 || g->rowCount() < 2) return;
+    // "Media" stays the last row whatever the order.
+    const int ultima = g->rowCount() - 1;
+    QStringList media;
+    const bool conMedia = g->text(ultima, 0) == "Media";
+    if (conMedia) {
+        for (int c = 0; c < 8; ++c) media << g->text(ultima, c);
+        g->setRowCount(ultima);
+    }
+    auto& verso = versi[static_cast<std::size_t>(colonna)];
+    g->sortNumeric(colonna, verso == 0);
+    verso ^= 1;
+    if (conMedia) {
+        g->setRowCount(ultima + 1);
+        for (int c = 0; c < 8; ++c) g->setText(ultima, c, media[c].trimmed());
+    }
+    g->setCurrentCell(g->rowCount() - 1, 0);
+}
+
+void riempiDistribuzione(GridWidget* g, const DistribuzioneFiltro& d) {
+    if (g->rowCount() < 8) return;
+    g->setFilling(true);
+    g->sortNumeric(1, false);
+    if (d.troppe) {
+        const char* t[] = {"Troppe", "Colonne", "Max:", "2000000"};
+        for (int i = 0; i < 4; ++i) g->setText(i + 1, 0, t[i]);
+    } else {
+        for (int v = 0; v <= 6; ++v) g->setText(v + 1, 0, QString(" %1").arg(d.conteggi[static_cast<std::size_t>(v)]));
+    }
+    g->setFilling(false);
+}
+
 // --- source chooser --------------------------------------------------------
 
 SorgenteImportDialog::SorgenteImportDialog(QWidget* parent) : QDialog(parent) {
@@ -121,8 +249,8 @@ QString SorgenteImportDialog::scelta() const {
 // --- manager of matrices and systems ---------------------------------------
 
 GestioneColFiltroDialog::GestioneColFiltroDialog(const DataRoot& root, Impostazioni& imp,
-                                                 bool sistemi, QWidget* parent)
-    : QDialog(parent), root_(root), imp_(imp), sistemi_(sistemi) {
+                                                 Elenco elenco, QWidget* parent)
+    : QDialog(parent), root_(root), imp_(imp), elenco_(elenco), sistemi_(elenco == Elenco::Sistemi) {
     setObjectName("GestioneColFiltro");
     setWindowTitle("Gestione matrici   ...Colonne filtro:");
     auto* l = new QVBoxLayout(this);
@@ -168,8 +296,12 @@ GestioneColFiltroDialog::GestioneColFiltroDialog(const DataRoot& root, Impostazi
     ripristinaPosizione(this, imp_, kPosizioneGestione);
 }
 
+QString GestioneColFiltroDialog::estensione() const {
+    return sistemi_ ? "cna" : elenco_ == Elenco::MatriciQuadro ? "car" : "cac";
+}
+
 void GestioneColFiltroDialog::riempi() {
-    const auto nomi = nomiFile(root_, sistemi_ ? "klb" : "andor", sistemi_ ? "cna" : "cac");
+    const auto nomi = nomiFile(root_, sistemi_ ? "klb" : "andor", estensione().toStdString());
     const int n = std::max<int>(1, static_cast<int>(nomi.size()));
     lista_->setDimensions(n, 2);
     for (int r = 0; r < n; ++r) {
@@ -186,7 +318,7 @@ void GestioneColFiltroDialog::riempi() {
 void GestioneColFiltroDialog::apri() {
     const QString n = lista_->text(std::max(lista_->currentRow(), 0), 1);
     if (n.isEmpty()) return;  // an empty list names no file
-    scelto_ = n + (sistemi_ ? ".cna" : ".cac");
+    scelto_ = n + "." + estensione();
     accept();
 }
 
@@ -195,12 +327,12 @@ void GestioneColFiltroDialog::elimina() {
     const int r = std::max(lista_->currentRow(), 0);
     const QString n = lista_->text(r, 1);
     if (n.isEmpty()) return;
-    if (Avviso(this, 100, "Nome colonne filtro = " + n + ".cac", "",
-               "Eliminare le colonne filtro   = " + n + ".cac") % 10 != 1)
+    const QString f = n + "." + estensione();
+    if (Avviso(this, 100, "Nome colonne filtro = " + f, "", "Eliminare le colonne filtro   = " + f) % 10 != 1)
         return;
-    if (!eliminaFile(root_, "andor", n.toStdString(), "cac")) {
+    if (!eliminaFile(root_, "andor", n.toStdString(), estensione().toStdString())) {
         // The row stays: the file is still there.
-        Avviso(this, 113, "Elimina:", "Impossibile eliminare il file", n + ".cac");
+        Avviso(this, 113, "Elimina:", "Impossibile eliminare il file", f);
         return;
     }
     riempi();
@@ -214,13 +346,16 @@ void GestioneColFiltroDialog::done(int r) {
 
 // --- points and consecutives settings --------------------------------------
 
-PresenzeDialog::PresenzeDialog(Modo modo, int totaleRighe, Impostazioni& imp, QWidget* parent)
-    : QDialog(parent), modo_(modo), set_(imp) {
-    setObjectName(modo == Modo::Sistema || modo == Modo::Testo ? "ColFilUsciteSistem"
-                                                                : "ColFilUscite");
+PresenzeDialog::PresenzeDialog(Modo modo, int totaleRighe, Impostazioni& imp, QWidget* parent,
+                               TipoFoglio tipo)
+    : QDialog(parent), modo_(modo), tipo_(tipo), set_(imp) {
+    const bool quadro = tipo == TipoFoglio::Quadro;
+    const bool sistema = modo == Modo::Sistema || modo == Modo::Testo;
+    setObjectName(quadro ? (sistema ? "ColAndOrUsciteSist" : "ColAndOrUscite")
+                         : (sistema ? "ColFilUsciteSistem" : "ColFilUscite"));
     setWindowTitle(modo == Modo::Punteggio ? "Modifica Punteggi"
                    : modo == Modo::Testo   ? "Inserire i punti per le colonne di Testo:"
-                   : modo == Modo::Sistema ? "Importazione sistema:"
+                   : modo == Modo::Sistema ? (quadro ? "Importa sistemi:" : "Importazione sistema:")
                                            : "Importazione colonne vincenti:");
     auto* l = new QVBoxLayout(this);
     auto combos = [] {
@@ -243,6 +378,15 @@ PresenzeDialog::PresenzeDialog(Modo modo, int totaleRighe, Impostazioni& imp, QW
     l->addLayout(righe[0]);
     l->addWidget(griglia_);
     l->addLayout(righe[1]);
+    if (quadro) {
+        // A quadro's filter column has its hit counts only: no consecutives,
+        // no recovery, no levels.
+        griglia_->setText(0, 0, "Presenze");
+        griglia_->setRowHidden(1, true);
+        griglia_->setFixedHeight(420 * 96 / 1440 + 4);
+        for (auto& riga : combo_)
+            for (QComboBox* c : riga) c->hide();
+    }
 
     auto* fr = new QGroupBox(modo == Modo::Punteggio ? "Modifica dalla colonna alla .."
                                                      : "Importa colonne vincenti",
@@ -271,7 +415,7 @@ void PresenzeDialog::impostaIntervallo(int da, int a) {
 }
 
 void PresenzeDialog::commuta(int misura, int valore) {
-    if (misura < 0 || misura > 1 || valore < 0 || valore > 6) return;
+    if (misura < 0 || misura > (tipo_ == TipoFoglio::Quadro ? 0 : 1) || valore < 0 || valore > 6) return;
     auto& s = (misura == 0 ? imp_.punti : imp_.consecutivi)[static_cast<std::size_t>(valore)];
     auto& l = (misura == 0 ? imp_.livelliPunti : imp_.livelliConsecutivi)[static_cast<std::size_t>(valore)];
     if (s == 2) l = 0;  // a recovery toggled becomes accepted without level
@@ -299,7 +443,7 @@ void PresenzeDialog::dipingi() {
 
 void PresenzeDialog::premiOK() {
     if (!imp_.valida()) {
-        mostraAvviso(this, avvisoPresenzeMancanti());
+        mostraAvviso(this, avvisoPresenzeMancanti(tipo_));
         return;
     }
     accept();

@@ -9,10 +9,14 @@
 #include <array>
 #include <functional>
 
+#include "core/conditions/condition_dialog.h"
 #include "core/filters/filter_stats.h"
 #include "core/filters/filter_tools.h"
 
+class QAbstractItemModel;
 class QButtonGroup;
+class QKeyEvent;
+class QTableView;
 class QComboBox;
 class QGroupBox;
 class QProgressBar;
@@ -38,6 +42,30 @@ GridWidget* grigliaPresenze(QWidget* parent, int larghezzaTitoli, int larghezzaV
 // A level list (`CombRec` for the points, `CombRec2` for the consecutives).
 QComboBox* listaLivelli(QWidget* parent, int misura, int valore);
 
+// The sheet's view (`MSFGrande`): whole rows selected, not edited in place,
+// column widths in twips.
+QTableView* vistaFoglio(QWidget* parent, QAbstractItemModel* modello, std::initializer_list<int> larghezze);
+// The rows selected in the view around the current row, ascending, and the
+// question "Elimina Colonne:"; true on "Sì".
+bool confermaEliminazione(QWidget* parent, QTableView* vista, int corrente, int& da, int& a);
+// The board of the 90 numbers (`MSFQuadrante`), 9 rows of 10.
+GridWidget* quadranteNumeri(QWidget* parent);
+// Paints it: a number of the filter column red, one in play grey.
+void dipingiQuadrante(GridWidget* g, const Appartenenza& numeri, const std::array<std::int32_t, 91>& pronostico);
+// The board's keys (Backspace, "-", "C" unmark; blank, "+", "S" mark): the
+// current number is marked (1) or unmarked (0) through `segna`, then the
+// cursor moves on (90 to 1). False for any other key.
+bool tastoQuadrante(GridWidget* g, const QKeyEvent* e, const std::function<void(int n, int stato)>& segna);
+
+// The per-year table of the statistics panel: "Anno", the counts of the
+// values 0..6 per year, then "Media".
+void riempiTabellaAnni(GridWidget* g, const StatisticheCondizione& st);
+// A header click on it: descending, then ascending (`verso` per column);
+// "Media" stays the last row.
+void ordinaTabellaAnni(GridWidget* g, int colonna, std::array<int, 8>& verso);
+// "Distr.Sistema": column 0 of rows 1..7 of the statistics grid.
+void riempiDistribuzione(GridWidget* g, const DistribuzioneFiltro& d);
+
 // `ColonneFiltroMatr`: "Matrici", "Vincenti", "Sistemi", "File di Testo".
 class SorgenteImportDialog : public QDialog {
     Q_OBJECT
@@ -50,13 +78,14 @@ private:
     QButtonGroup* gruppo_ = nullptr;
 };
 
-// `GestioneColFiltro`: the saved matrices (andor\*.cac) or systems
-// (klb\*.cna). In the systems list nothing can be deleted: a system's column
-// file belongs to the system.
+// `GestioneColFiltro`: the saved matrices (andor\*.cac, a quadro's
+// andor\*.car) or systems (klb\*.cna). In the systems list nothing can be
+// deleted: a system's column file belongs to the system.
 class GestioneColFiltroDialog : public QDialog {
     Q_OBJECT
 public:
-    GestioneColFiltroDialog(const DataRoot& root, Impostazioni& imp, bool sistemi,
+    enum class Elenco { Matrici, MatriciQuadro, Sistemi };
+    GestioneColFiltroDialog(const DataRoot& root, Impostazioni& imp, Elenco elenco,
                             QWidget* parent = nullptr);
     // The chosen name with its extension, empty when cancelled.
     QString scelto() const { return scelto_; }
@@ -70,8 +99,10 @@ protected:
 
 private:
     void riempi();
+    QString estensione() const;
     const DataRoot& root_;
     Impostazioni& imp_;
+    Elenco elenco_;
     bool sistemi_;
     QString scelto_;
     GridWidget* lista_ = nullptr;
@@ -80,12 +111,14 @@ private:
 };
 
 // `ColFilUscite` / `ColFilUsciteSistem`: the states and levels of points and
-// consecutives to give to a range of rows.
+// consecutives to give to a range of rows. For a quadro's sheet
+// (`ColAndOrUscite` / `ColAndOrUsciteSist`) only the accepted hit counts.
 class PresenzeDialog : public QDialog {
     Q_OBJECT
 public:
     enum class Modo { Vincenti, Sistema, Punteggio, Testo };
-    PresenzeDialog(Modo modo, int totaleRighe, Impostazioni& imp, QWidget* parent = nullptr);
+    PresenzeDialog(Modo modo, int totaleRighe, Impostazioni& imp, QWidget* parent = nullptr,
+                   TipoFoglio tipo = TipoFoglio::Filtro);
     const ImpostazioniPresenze& impostazioni() const { return imp_; }
     int da() const;
     int a() const;
@@ -105,6 +138,7 @@ protected:
 private:
     void dipingi();
     Modo modo_;
+    TipoFoglio tipo_;
     Impostazioni& set_;
     ImpostazioniPresenze imp_;
     GridWidget* griglia_ = nullptr;

@@ -45,6 +45,7 @@ constexpr PaginaFinestra kPagine[] = {
     {"klb::gui::DevelopmentOptionsDialog", "opzioni.html"},
     {"klb::gui::ConditionsPanel", "condizioniingioco.html"},
     {"klb::gui::ConditionDialog", "condizioni.html"},
+    {"klb::gui::GroupConditionDialog", "link.html"},
     {"klb::gui::LevelsDialog", "livelli.html"},
     {"klb::gui::ElencoDialog", "sistemi.html"},
     {"klb::gui::ColumnCancelWindow", "sistemi.html"},
