@@ -10,6 +10,7 @@
 #include "core/check/column_check.h"
 #include "core/check/debug_rows.h"
 #include "core/develop/engine.h"
+#include "quadri_pieni.h"
 
 namespace {
 
@@ -32,19 +33,7 @@ const DatiSviluppo& sistemaPesante() {
                 f.ColFiltroConsecutivi[static_cast<std::size_t>(c)][static_cast<std::size_t>(v)] = v <= 2;
             }
         }
-        QuadriAndOr& q = d.filtri.quadri;
-        for (int k = 1; k <= kMaxQuadri; ++k) {
-            const auto i = static_cast<std::size_t>(k);
-            q.QuadroAttivo[i] = 1;
-            q.QuadroModo[i] = k % 2;
-            q.QuadroNumColonne[i] = kMaxColQuadro;
-            q.ColonneQuadro[i].assign(kMaxColQuadro + 1, {});
-            for (int c = 1; c <= kMaxColQuadro; ++c) {
-                for (int t = 0; t < 12; ++t) q.ColonneQuadro[i][static_cast<std::size_t>(c)][1 + rnd.below(90)] = 1;
-                q.QuadroColPunti[i][static_cast<std::size_t>(c)] = {0, 1, 1, 1, 0, 0, 0};
-            }
-        }
-        q.QuadriOrAccettati.fill(1);
+        bench::quadriPieni(d.filtri.quadri, rnd);
         return d;
     }();
     return r;

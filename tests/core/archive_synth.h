@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/base/column_store.h"
 #include "core/base/portable_random.h"
 #include "core/base/textfile.h"
 
@@ -58,6 +59,19 @@ inline std::vector<std::string> archivioSintetico(std::size_t n, std::uint64_t s
 inline bool scriviArchivioSintetico(const std::filesystem::path& file, std::size_t n,
                                     std::uint64_t seed = 1) {
     return writeTextLines(file, archivioSintetico(n, seed));
+}
+
+// The six numbers of each line of `archivioSintetico(n, seed)`.
+inline std::vector<Colonna> colonneSintetiche(std::size_t n, std::uint64_t seed = 1) {
+    std::vector<Colonna> v;
+    v.reserve(n);
+    for (const std::string& line : archivioSintetico(n, seed)) {
+        Colonna c{};
+        for (std::size_t k = 0; k < 6; ++k)
+            c[k] = static_cast<std::uint8_t>(std::stoi(line.substr(3 * k, 2)));
+        v.push_back(c);
+    }
+    return v;
 }
 
 }  // namespace klb::test

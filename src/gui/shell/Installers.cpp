@@ -3,6 +3,7 @@
 #include "gui/archive/ArchiveCommands.h"
 #include "gui/archive/ArchiveEditorCommands.h"
 #include "gui/archive/NetworkCommands.h"
+#include "gui/backtest/RendimentoWindow.h"
 #include "gui/check/CheckCommands.h"
 #include "gui/analysis/AnalysisCommands.h"
 #include "gui/develop/DevelopCommands.h"
@@ -62,6 +63,8 @@ void installaComandi(MainWindow& w) {
     installaVerificaColonna(w);
     // --- scrutiny and system analysis ---
     installaAnalisi(w);
+    // --- back-test of the conditions over the archive ---
+    installaRendimento(w);
 
     // --- (end of installers) ---
 }
