@@ -131,7 +131,7 @@ bool SuperStarDialog::eventFilter(QObject* o, QEvent* e) {
             modo = print::ModoSegno::Segna;
         else if (k->key() == Qt::Key_Backspace || t == "-" || t.compare("c", Qt::CaseInsensitive) == 0)
             modo = print::ModoSegno::Togli;
-        else if (k->key() != Qt::Key_Space && t.isEmpty())
+        else if (t.isEmpty())
             return false;  // arrows and the like move as usual
         if (modo != print::ModoSegno::Nessuno) segnaCorrente(modo);
         // Every key moves on one cell, wrapping to the next row and the top.
