@@ -79,6 +79,63 @@ bool GaranziaTSeM(const TabellaLetta& t, int punti, int su) {
     return ok;
 }
 
+std::array<int, 6> CurvaGaranzia(const TabellaLetta& t) {
+    std::array<int, 6> h{};
+    int prec = 0;
+    for (int m = 1; m <= 6; ++m) {
+        // h(m) is h(m - 1) or one more.
+        const int su = m > t.n ? t.n : m;
+        h[static_cast<std::size_t>(m - 1)] = GaranziaTSeM(t, prec + 1, su) ? prec + 1 : prec;
+        prec = h[static_cast<std::size_t>(m - 1)];
+    }
+    return h;
+}
+
+int ColonnaSuperflua(const TabellaLetta& t, int punti, int su) {
+    const std::size_t c = t.colonne.size();
+    if (su > t.n) su = t.n;
+    std::vector<char> necessaria(c, 0);
+    std::vector<std::vector<int>> conta(static_cast<std::size_t>(su) + 1, std::vector<int>(c, 0));
+    // Depth-first over m-sets; once two columns already hold t of the chosen
+    // positions no set below can make either the only one.
+    auto visita = [&](auto&& self, int da, int scelti) -> void {
+        const auto& cur = conta[static_cast<std::size_t>(scelti)];
+        int raggiunte = 0;
+        std::size_t unica = 0;
+        for (std::size_t j = 0; j < c && raggiunte < 2; ++j)
+            if (cur[j] >= punti) ++raggiunte, unica = j;
+        if (raggiunte >= 2) return;
+        if (raggiunte == 1 && necessaria[unica]) return;
+        if (scelti == su) {
+            if (raggiunte == 1) necessaria[unica] = 1;
+            return;
+        }
+        for (int p = da; p <= t.n - (su - scelti) + 1; ++p) {
+            auto& nxt = conta[static_cast<std::size_t>(scelti) + 1];
+            for (std::size_t j = 0; j < c; ++j)
+                nxt[j] =
+                    cur[j] + static_cast<int>(
+                                 (t.maschere[j][static_cast<std::size_t>(p / 64)] >> (p % 64)) & 1);
+            self(self, p + 1, scelti + 1);
+        }
+    };
+    visita(visita, 1, 0);
+    for (std::size_t j = 0; j < c; ++j)
+        if (!necessaria[j]) return static_cast<int>(j);
+    return -1;
+}
+
+int Molteplicita(const TabellaLetta& t, const std::vector<int>& insieme) {
+    int n = 0;
+    for (const auto& m : t.maschere) {
+        bool tutte = true;
+        for (int p : insieme)
+            if (!((m[static_cast<std::size_t>(p / 64)] >> (p % 64)) & 1)) tutte = false;
+        n += tutte;
+    }
+    return n;
+}
+
 std::vector<int> MolteplicitaCoppie(const TabellaLetta& t) {
     std::vector<int> m(91 * 91, 0);
     for (const auto& c : t.colonne)

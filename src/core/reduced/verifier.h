@@ -34,6 +34,15 @@ TabellaLetta LeggiTabella(const std::vector<std::string>& stringhe, int n, int k
 // Every m-set of positions 1..n has at least t of them in one column.
 bool GaranziaTSeM(const TabellaLetta& t, int punti, int su);
 
+// h(1..6): for each m the largest t the table guarantees "t if m" (index m - 1;
+// sets larger than n read as n).
+std::array<int, 6> CurvaGaranzia(const TabellaLetta& t);
+// "No column can be dropped": every column is the only one holding t of some
+// m-set. Returns the 0-based index of the first column that can go, or -1.
+int ColonnaSuperflua(const TabellaLetta& t, int punti, int su);
+// How many columns hold the positions of `insieme` (the multiplicity of a set).
+int Molteplicita(const TabellaLetta& t, const std::vector<int>& insieme);
+
 // How many columns hold each pair (index a * 91 + b, a < b).
 std::vector<int> MolteplicitaCoppie(const TabellaLetta& t);
 // Sum over pairs of (columns holding it - 1) for pairs held at least once.

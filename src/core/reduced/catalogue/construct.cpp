@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include <cstdio>
+
+#include "core/reduced/catalogue/registry.h"
 #include "core/reduced/lookup.h"
 
 namespace klb::catalogo {
@@ -121,5 +124,45 @@ Colonne Sviluppo(const Colonna& base, int m, int quante) {
     }
     return out;
 }
+
+Colonne Rinumera(const Colonne& c, const std::vector<int>& x) {
+    Colonne out;
+    out.reserve(c.size());
+    for (const auto& v : c) {
+        Colonna r;
+        r.reserve(v.size());
+        for (int p : v) r.push_back(x.at(static_cast<std::size_t>(p - 1)));
+        std::sort(r.begin(), r.end());
+        out.push_back(std::move(r));
+    }
+    return out;
+}
+
+Colonne Alza(const Colonne& c, int d) {
+    Colonne out = c;
+    for (auto& v : out)
+        for (int& p : v) p += d;
+    return out;
+}
+
+Colonne ColonneDi(std::string_view nome) {
+    Colonne out;
+    if (auto t = Registro::istanza().colonne(nome))
+        for (const auto& s : *t) out.push_back(col(s));
+    return out;
+}
+
+Colonne CoperturaCoppie(int n) {
+    if (n <= 6) {
+        Colonna c;
+        for (int i = 1; i <= n; ++i) c.push_back(i);
+        return {c};
+    }
+    char b[32];
+    std::snprintf(b, sizeof b, "O6N%02dF0G22V01", n);
+    return ColonneDi(b);
+}
+
+void Accoda(Colonne& a, const Colonne& b) { a.insert(a.end(), b.begin(), b.end()); }
 
 }  // namespace klb::catalogo

@@ -44,6 +44,20 @@ private:
 // In (x0, x1) order.
 Colonne Trasversali(int q);
 
+// A table renumbered: position i of every column becomes x[i - 1], and the
+// column is sorted again ("that table renumbered (x1 x2 ... xn)").
+Colonne Rinumera(const Colonne& c, const std::vector<int>& x);
+// Every position raised by d (position p becomes p + d).
+Colonne Alza(const Colonne& c, int d);
+// The columns of the catalogue table named `nome`, as built (empty when the
+// program does not have it). Tables built from others take them through here.
+Colonne ColonneDi(std::string_view nome);
+// The six-number 2-if-2 table on n numbers (O6NnnF0G22V01); for n of 6 or
+// fewer the one column 1..n.
+Colonne CoperturaCoppie(int n);
+// The columns of `b` appended to `a`.
+void Accoda(Colonne& a, const Colonne& b);
+
 // The shifts of a base column modulo m on positions 1..m (positions above m
 // stay); `quante` shifts (m when 0).
 Colonne Sviluppo(const Colonna& base, int m, int quante = 0);

@@ -27,7 +27,6 @@ Colonne lex(Colonne c) {
     return c;
 }
 
-void aggiungi(Colonne& a, const Colonne& b) { a.insert(a.end(), b.begin(), b.end()); }
 
 // Replaces `da` by `a` in a column and sorts it again.
 Colonna sostituisci(Colonna c, int da, int a) {
@@ -180,7 +179,7 @@ Colonne N43() {
             for (int g = 1; g < 6; ++g) x.push_back(7 * g + ((t - a * g) % 7 + 7) % 7 + 1);
             c.push_back(x);
         }
-    aggiungi(c, cols({"1 2 3 5 6 7 ", "1 2 4 5 6 43", "3 4 7 101443", "8 9 10111213",
+    Accoda(c, cols({"1 2 3 5 6 7 ", "1 2 4 5 6 43", "3 4 7 101443", "8 9 10111213",
                       "8 1437394143", "9 1112131443", "151617182143", "151920222643",
                       "161718192021", "222324252743", "222829333543", "232425262728",
                       "293031323435", "303132333443", "363738394042", "363840414243"}));
@@ -217,19 +216,19 @@ Colonne N55() {
 
 Colonne N57() {
     Colonne c = Sviluppo(col("1 2 4 8 2646"), 57);
-    aggiungi(c, Sviluppo(col("1 6 17273544"), 57));
+    Accoda(c, Sviluppo(col("1 6 17273544"), 57));
     return lex(c);
 }
 Colonne N61() {
     Colonne c = Sviluppo(col("1 2 4 8 3445"), 60);
-    aggiungi(c, Sviluppo(col("1 6 21313952"), 60));
-    aggiungi(c, Sviluppo(col("1 1325374961"), 60, 12));
+    Accoda(c, Sviluppo(col("1 6 21313952"), 60));
+    Accoda(c, Sviluppo(col("1 1325374961"), 60, 12));
     return lex(c);
 }
 Colonne N62() {
     Colonne c = Sviluppo(col("1 2 4 9 3052"), 60);
-    aggiungi(c, Sviluppo(col("1 5 19253854"), 60));
-    aggiungi(c, Sviluppo(col("1 1631466162"), 60, 15));
+    Accoda(c, Sviluppo(col("1 5 19253854"), 60));
+    Accoda(c, Sviluppo(col("1 1631466162"), 60, 15));
     return lex(c);
 }
 
@@ -291,7 +290,7 @@ Colonne N67() {
 
 Colonne N68() {
     Colonne c = N66Rinumerato();
-    aggiungi(c,
+    Accoda(c,
              cols({"1 2 3 4 6768", "5 1543536768", "6 1248616768", "7 8 32646768", "9 2241556768",
                    "101333386768", "112651666768", "142045496768", "162427526768", "174756596768",
                    "182129606768", "193350626768", "233137546768", "253040466768", "283558636768",
@@ -427,7 +426,7 @@ Colonne N78() {
     Colonne c;
     for (const auto& x : N76())
         if (std::find(via.begin(), via.end(), x) == via.end()) c.push_back(x);
-    aggiungi(c,
+    Accoda(c,
              cols({"1 1115407778", "2 8 52537778", "3 1016307778", "4 4254557778", "5 3657747778",
                    "6 2829567778", "7 3841727778", "9 3460757778", "122337507778", "132543677778",
                    "143244517778", "172431767778", "212662717778", "225865697778", "333545467778",
@@ -452,14 +451,14 @@ Colonne N79() {
 
 Colonne ciclico3(int n, std::initializer_list<std::string_view> basi) {
     Colonne c;
-    for (auto b : basi) aggiungi(c, Sviluppo(col(b), n));
+    for (auto b : basi) Accoda(c, Sviluppo(col(b), n));
     return lex(c);
 }
 
 Colonne N90() {
     Colonne c;
     for (auto b : {"1 2 4 8 2639", "1 6 21334776", "1 9 18485881"})
-        aggiungi(c, Sviluppo(col(b), 91));
+        Accoda(c, Sviluppo(col(b), 91));
     const int sost[18][3] = {{0, 52, 49}, {0, 65, 70}, {0, 83, 4},  {0, 87, 83}, {0, 89, 51},
                              {0, 90, 85}, {1, 15, 25}, {1, 44, 41}, {1, 58, 75}, {1, 70, 23},
                              {1, 85, 1},  {1, 90, 81}, {2, 10, 1},  {2, 33, 18}, {2, 43, 87},
@@ -566,7 +565,7 @@ Colonne N80() {
             }
         }
     }
-    aggiungi(c, cols({"1 6670747680", "1 6768777879", "1 6971747579", "666768697071",
+    Accoda(c, cols({"1 6670747680", "1 6768777879", "1 6971747579", "666768697071",
                       "667072737579", "676872737680", "697273747778", "717576777880"}));
     return lex(c);
 }
@@ -581,7 +580,7 @@ Colonne N82() {
             c.push_back(con(s, {66 + k}));
             if (k == 15) c.push_back(con(s, {82}));
         }
-    aggiungi(c, cols({"666768697071", "666970767782", "667172737881", "667273747576",
+    Accoda(c, cols({"666768697071", "666970767782", "667172737881", "667273747576",
                       "667778798081", "676869767881", "676872737782", "676874757980",
                       "697072737980", "697074757882", "707174757781", "717679808182"}));
     return lex(c);
