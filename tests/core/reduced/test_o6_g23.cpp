@@ -358,10 +358,11 @@ TEST(O6G23, FilledUpAndSharedColumns) {
     const std::vector<int> parte = {7, 8, 9, 12, 15, 16, 17, 19, 20, 21, 23, 24, 27, 32};
     auto sette = [&](int n, int al32) {
         std::set<Colonna> out;
-        for (const auto& s : *tabella(n)) {
+        const auto testi = tabella(n);
+        for (const auto& s : *testi) {
             Colonna c = colonna(s);
-            for (int& p : c)
-                if (p == al32) p = 32;
+            std::replace(c.begin(), c.end(), al32, 32);
+            std::sort(c.begin(), c.end());
             if (std::all_of(c.begin(), c.end(), [&](int p) {
                     return std::find(parte.begin(), parte.end(), p) != parte.end();
                 }))
