@@ -58,6 +58,24 @@ Colonne CoperturaCoppie(int n);
 // The columns of `b` appended to `a`.
 void Accoda(Colonne& a, const Colonne& b);
 
+// One group of a table made of groups: `dimensione` positions, either the
+// given `posizioni` or, when those are empty, dealt in turn with the other
+// dealt groups over the positions no given group holds (so no dealt group is a
+// run). Each group holds a pair covering of its size renumbered onto it.
+struct Gruppo {
+    int dimensione = 0;
+    std::vector<int> posizioni;
+};
+// Positions a..b.
+std::vector<int> Intervallo(int a, int b);
+// The positions of each group of `gruppi` over 1..n (see Gruppo).
+std::vector<std::vector<int>> PosizioniGruppi(int n, const std::vector<Gruppo>& gruppi);
+// The columns of the groups over 1..n, each group covered by `coppie(size)`
+// renumbered onto its positions, in lexicographic order. Empty when a covering
+// is not available or a group's positions do not fit.
+Colonne ComponiGruppi(int n, const std::vector<Gruppo>& gruppi,
+                      Colonne (*coppie)(int) = CoperturaCoppie);
+
 // The shifts of a base column modulo m on positions 1..m (positions above m
 // stay); `quante` shifts (m when 0).
 Colonne Sviluppo(const Colonna& base, int m, int quante = 0);

@@ -55,6 +55,8 @@ Registro::Registro() {
         if (auto testo = embeddedFile(nome)) leggiFile(*testo, sezioni_);
     }
     RegistraRegoleO6G22(regole_);
+    RegistraRegoleO6G24(regole_);
+    RegistraRegoleO6G25(regole_);
 }
 
 const Registro& Registro::istanza() {
