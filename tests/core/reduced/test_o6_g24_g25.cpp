@@ -2,14 +2,13 @@
 // count, its groups and blocks, text form, order, guarantee both ways and (for
 // 2 if 4) the absence of a column to spare.
 //
-// The guarantee and irredundancy are checked two ways. Every table is checked
-// structurally: its blocks are unions of the connected parts of the table
-// (no column crosses two blocks), every pair inside a plain block lies in a
-// column, and every column holds a pair no other column holds. With g groups
-// that gives 2 if g + 1 and not 2 if g, and for three groups no column to
-// spare (dropping a column parts its own pair, which with one position of each
-// other group makes four positions pairwise apart). The direct checks over
-// every m-set run on the tables up to 40 numbers and a sample of larger ones,
+// Irredundancy is checked two ways. Every table is checked structurally: its
+// blocks are unions of the connected parts of the table (no column crosses two
+// blocks), every pair inside a plain block lies in a column, and every column
+// holds a pair no other column holds; with three groups that leaves no column
+// to spare (dropping a column parts its own pair, which with one position of
+// each other group makes four positions pairwise apart). The direct check over
+// every 4-set runs on the tables up to 40 numbers and a sample of larger ones,
 // which keeps the file to a few seconds in a Debug build.
 #include <gtest/gtest.h>
 
@@ -18,6 +17,7 @@
 #include <numeric>
 #include <set>
 #include <sstream>
+#include <tuple>
 
 #include "core/reduced/catalogue/construct.h"
 #include "core/reduced/catalogue/tables.h"
@@ -268,7 +268,7 @@ bool dueSeTre(const std::vector<int>& mult, const std::vector<int>& p) {
 }
 
 // Checks the blocks of the member table against the table's connected parts
-// and its pair multiplicities; returns the table's parts.
+// and its pair multiplicities.
 void verificaBlocchi(const TabellaLetta& t, const Riga& r) {
     const auto mult = MolteplicitaCoppie(t);
     const auto pt = parti(t);
@@ -347,8 +347,8 @@ Letta leggi(const std::string& codice, int n, const test::TempDataRoot& d) {
 }
 
 // The figures every table of a family shares: count, 12-character entries in
-// order, the guarantee both ways (directly on the smaller tables and a sample),
-// its groups and blocks, and the count as the groups' least cost.
+// order, the guarantee both ways, its groups and blocks, and the count as the
+// groups' least cost.
 void verificaFamiglia(const std::vector<Riga>& righe, const char* tm, int m, bool irridondante,
                       const std::set<int>& campione) {
     test::TempDataRoot d;
@@ -361,11 +361,10 @@ void verificaFamiglia(const std::vector<Riga>& righe, const char* tm, int m, boo
         EXPECT_EQ(l.r.conteggio, r.colonne);
         for (const auto& s : l.r.TabellaRidotto) EXPECT_EQ(s.size(), 12u) << s;
         EXPECT_TRUE(InOrdineLessicografico(l.t));
-        if (r.n <= 40 || campione.count(r.n)) {
-            EXPECT_TRUE(GaranziaTSeM(l.t, 2, m));
-            EXPECT_FALSE(GaranziaTSeM(l.t, 2, m - 1));
-            if (irridondante) EXPECT_EQ(ColonnaSuperflua(l.t, 2, m), -1);
-        }
+        EXPECT_TRUE(GaranziaTSeM(l.t, 2, m));
+        EXPECT_FALSE(GaranziaTSeM(l.t, 2, m - 1));
+        if (irridondante && (r.n <= 40 || campione.count(r.n)))
+            EXPECT_EQ(ColonnaSuperflua(l.t, 2, m), -1);
         if (irridondante) EXPECT_TRUE(ogniColonnaHaUnaCoppiaSua(l.t));
         if (!r.blocchi) continue;
         int costo = 0;
@@ -385,4 +384,253 @@ TEST(O6G24, EveryKeyKeepsItsFigures) {
 
 TEST(O6G25, EveryKeyKeepsItsFigures) {
     verificaFamiglia(kG25, "25", 5, false, {45, 55, 62, 65, 90});
+}
+
+namespace {
+
+std::vector<int> fuoriDaOgniColonna(const TabellaLetta& t) {
+    const auto g = GradiPosizioni(t);
+    std::vector<int> out;
+    for (int p = 1; p <= t.n; ++p)
+        if (g[static_cast<std::size_t>(p)] == 0) out.push_back(p);
+    return out;
+}
+
+// The columns lying within a..b, every position lowered by a - 1, sorted.
+std::set<std::vector<int>> ridotte(const TabellaLetta& t, int a, int b) {
+    std::set<std::vector<int>> out;
+    for (auto c : t.colonne)
+        if (c.front() >= a && c.back() <= b) {
+            for (int& p : c) p -= a - 1;
+            out.insert(c);
+        }
+    return out;
+}
+
+std::set<std::vector<int>> insieme(const std::vector<std::vector<int>>& c) { return {c.begin(), c.end()}; }
+
+struct Citata {
+    int n;
+    const char *prima, *ultima;
+};
+
+void verificaCitate(const char* tm, const std::vector<Citata>& righe) {
+    test::TempDataRoot d;
+    for (const auto& c : righe) {
+        auto r = CercaRidottoCatalogo(chiave(c.n, tm), d.root());
+        ASSERT_TRUE(r.trovato()) << c.n;
+        EXPECT_EQ(r.TabellaRidotto.front(), c.prima) << c.n;
+        EXPECT_EQ(r.TabellaRidotto.back(), c.ultima) << c.n;
+    }
+}
+
+}  // namespace
+
+TEST(O6G24, ListedTablesAndPositionsInNoColumn) {
+    verificaCitate("24", {{9, "1 2 4 5 7 8 ", "1 3 4 5 6 7 "},  {10, "1 2 3 7 8 9 ", "3 4 5 6 7 8 "},
+                          {11, "1 2 5 9 1011", "1 3 4 7 8 11"},  {12, "2 3 6 7 1112", "4 5 6 8 9 10"},
+                          {13, "1 5 7 9 1112", "2 3 6 8 1013"},  {14, "1 2 3 101112", "4 5 6 7 8 14"},
+                          {15, "1 3 5 9 1314", "4 6 7 111215"},  {16, "1 3 6 9 1114", "4 5 10121316"},
+                          {17, "1 2 3 6 7 14", "9 1112131516"},  {18, "1 2 8 9 1315", "5 1112141617"},
+                          {19, "1 6 13141518", "3 4 5 101112"},  {20, "1 2 5 131416", "6 1213151617"},
+                          {21, "1 3 7 9 1921", "6 8 10111214"},  {22, "1 3 8 111621", "6 9 12141822"},
+                          {23, "1 3 9 151822", "6 1011142023"},  {24, "1 2 4 151921", "7 8 9 162024"}});
+    test::TempDataRoot d;
+    // Exactly one position in no column from 9 to 13 numbers, none from 14 on.
+    const std::map<int, std::vector<int>> fuori = {{9, {9}}, {10, {10}}, {11, {6}}, {12, {1}}, {13, {4}}};
+    for (int n = 9; n <= 90; ++n) {
+        Letta l = leggi(chiave(n, "24"), n, d);
+        auto it = fuori.find(n);
+        EXPECT_EQ(fuoriDaOgniColonna(l.t), it == fuori.end() ? std::vector<int>{} : it->second) << n;
+    }
+    // 13 numbers: the two columns share no position.
+    Letta t13 = leggi(chiave(13, "24"), 13, d);
+    EXPECT_EQ(Molteplicita(t13.t, {}), 2);
+    for (int p = 1; p <= 13; ++p) EXPECT_LE(Molteplicita(t13.t, {p}), 1);
+    // Compared as numbers, not as text.
+    auto r21 = CercaRidottoCatalogo(chiave(21, "24"), d.root()).TabellaRidotto;
+    EXPECT_EQ(r21[0], "1 3 7 9 1921");
+    EXPECT_EQ(r21[1], "1 1315171921");
+    // Two lookups give the same table.
+    EXPECT_EQ(CercaRidottoCatalogo(chiave(35, "24"), d.root()).TabellaRidotto,
+              CercaRidottoCatalogo(chiave(35, "24"), d.root()).TabellaRidotto);
+}
+
+TEST(O6G24, GroupsHoldTheStatedCoverings) {
+    test::TempDataRoot d;
+    // The plane every 31-position group holds from 65 to 89 numbers: each
+    // pair of its positions in exactly one column.
+    Letta t80 = leggi(chiave(80, "24"), 80, d);
+    const auto piano = ridotte(t80.t, 1, 31);
+    ASSERT_EQ(piano.size(), 31u);
+    EXPECT_EQ(*piano.begin(), (std::vector<int>{1, 2, 5, 15, 20, 31}));
+    EXPECT_EQ(*piano.rbegin(), (std::vector<int>{18, 19, 21, 22, 26, 31}));
+    {
+        EsitoVerifica e;
+        std::vector<std::vector<int>> v(piano.begin(), piano.end());
+        TabellaLetta p = LeggiTabella(catalogo::formatta(v, true), 31, 6, e);
+        auto m = MolteplicitaCoppie(p);
+        for (int a = 1; a <= 31; ++a)
+            for (int b = a + 1; b <= 31; ++b) EXPECT_EQ(m[static_cast<std::size_t>(a * 91 + b)], 1);
+    }
+    for (const Riga& r : kG24) {
+        if (r.n < 64) continue;
+        Letta l = leggi(chiave(r.n, "24"), r.n, d);
+        std::map<int, std::set<std::vector<int>>> perDimensione;
+        int a = 1;
+        for (int g : r.gruppi) {
+            auto c = ridotte(l.t, a, a + g - 1);
+            if (g == 31 && r.n <= 89) EXPECT_EQ(c, piano) << r.n;
+            // Groups of equal size hold the same columns.
+            auto [it, nuovo] = perDimensione.emplace(g, c);
+            if (!nuovo && r.n <= 89) EXPECT_EQ(it->second, c) << r.n << " group " << a;
+            a += g;
+        }
+    }
+    // Groups holding the catalogue's own pair-covering table of their size.
+    const struct {
+        int n, a, b;
+    } proprie[] = {{50, 1, 18},  {52, 1, 18},  {53, 1, 18},  {54, 1, 18},  {61, 1, 18},  {62, 1, 18},
+                   {63, 1, 18},  {51, 1, 19},  {55, 1, 19},  {56, 1, 20},  {52, 19, 34}, {61, 19, 36},
+                   {62, 19, 36}, {63, 19, 32}, {61, 37, 61}, {62, 37, 62}};
+    for (const auto& p : proprie) {
+        Letta l = leggi(chiave(p.n, "24"), p.n, d);
+        EXPECT_EQ(ridotte(l.t, p.a, p.b), insieme(catalogo::CoperturaCoppie(p.b - p.a + 1)))
+            << p.n << " " << p.a << "-" << p.b;
+    }
+    // 76 numbers: three positions of three groups pairwise apart, while the
+    // first group is a plane.
+    Letta t76 = leggi(chiave(76, "24"), 76, d);
+    EXPECT_EQ(Molteplicita(t76.t, {1, 32}) + Molteplicita(t76.t, {1, 46}) + Molteplicita(t76.t, {32, 46}), 0);
+    for (int a = 1; a <= 31; ++a)
+        for (int b = a + 1; b <= 31; ++b) ASSERT_EQ(Molteplicita(t76.t, {a, b}), 1);
+}
+
+TEST(O6G24, SplitsFollowTheTieBreakFrom61On) {
+    // From 61 numbers on the split has the largest group as large as possible,
+    // then the smallest as large as possible, and its runs stand middle-sized,
+    // smallest, largest (the 90-number table has 31, 31, 28).
+    for (const Riga& r : kG24) {
+        if (r.n < 61) continue;
+        const int best = minimo(r.n, 3);
+        std::vector<int> scelta;
+        for (int x = 1; x <= r.n; ++x)
+            for (int y = x; x + y <= r.n; ++y) {
+                const int z = r.n - x - y;
+                if (z < y || kCoppie[x] + kCoppie[y] + kCoppie[z] != best) continue;
+                if (scelta.empty() || z > scelta[2] || (z == scelta[2] && x > scelta[0])) scelta = {x, y, z};
+            }
+        auto g = r.gruppi;
+        auto ordinati = g;
+        std::sort(ordinati.begin(), ordinati.end());
+        EXPECT_EQ(ordinati, scelta) << r.n;
+        if (r.n <= 89) EXPECT_TRUE(g[1] <= g[0] && g[0] <= g[2]) << r.n;
+    }
+}
+
+TEST(O6G25, ListedTablesAndPositionsInNoColumn) {
+    verificaCitate("25", {{10, "1 2 3 4 5 6 ", "1 2 3 4 7 8 "}, {11, "1 2 3 4 7 8 ", "2 3 4 5 6 9 "},
+                          {12, "1 3 4 7 8 10", "2 3 4 5 6 9 "}, {13, "1 4 7 8 1011", "2 3 4 5 6 9 "},
+                          {14, "1 7 8 101112", "2 3 4 5 6 9 "}, {15, "1 2 3 4 1314", "2 3 4 5 6 9 "},
+                          {16, "1 7 8 101112", "2 3 4 131415"}, {17, "1 7 8 101217", "3 4 5 6 9 11"},
+                          {18, "1 7 8 101218", "3 4 5 6 9 11"}, {19, "1 7 8 101218", "3 4 5 6 9 11"},
+                          {20, "1 2 3 4 1920", "3 4 5 6 9 11"}, {21, "1 7 8 101218", "3 4 5 6 9 11"},
+                          {22, "1 7 8 101218", "3 4 19202122"}, {23, "1 2 13151617", "7 8 10121823"},
+                          {24, "1 4 9 101524", "8 1217212223"}, {25, "1 2 3 4 2425", "8 1217212223"},
+                          {26, "1 2 10242526", "8 1217212223"}, {27, "1 4 24252627", "8 1217212223"},
+                          {28, "1 2 6 262728", "192021222324"}, {29, "1 3 4 252627", "101920222324"},
+                          {30, "1 3 25262730", "101920222324"}, {31, "1 3 15252731", "101920222324"}});
+    test::TempDataRoot d;
+    // The last two positions from 10 to 14 numbers, one position from 15 to
+    // 19, none from 20 on.
+    const std::map<int, std::vector<int>> fuori = {{10, {9, 10}}, {11, {10, 11}}, {12, {11, 12}},
+                                                   {13, {12, 13}}, {14, {13, 14}}, {15, {15}},
+                                                   {16, {16}},     {17, {16}},     {18, {17}},
+                                                   {19, {19}}};
+    for (int n = 10; n <= 90; ++n) {
+        Letta l = leggi(chiave(n, "25"), n, d);
+        if (!l.r.trovato()) continue;  // checked with the tails
+        auto it = fuori.find(n);
+        EXPECT_EQ(fuoriDaOgniColonna(l.t), it == fuori.end() ? std::vector<int>{} : it->second) << n;
+    }
+    auto r16 = CercaRidottoCatalogo(chiave(16, "25"), d.root()).TabellaRidotto;
+    EXPECT_EQ(r16[1], "2 3 4 5 6 9 ");
+    EXPECT_EQ(r16[2], "2 3 4 131415");
+    Letta t17 = leggi(chiave(17, "25"), 17, d);
+    EXPECT_EQ(Molteplicita(t17.t, {17}), 1);
+    // 69 numbers: the one table off the least cost, its first block six
+    // columns holding every pair of 1..12.
+    Letta t69 = leggi(chiave(69, "25"), 69, d);
+    EXPECT_EQ(ridotte(t69.t, 1, 12).size(), 6u);
+    for (int a = 1; a <= 12; ++a)
+        for (int b = a + 1; b <= 12; ++b) EXPECT_GE(Molteplicita(t69.t, {a, b}), 1);
+    EXPECT_EQ(minimo(69, 4), 46);
+}
+
+TEST(O6G25, ReducedKeysTakeTheTablesOf10And11) {
+    test::TempDataRoot d;
+    for (auto [r6, o6, n] : {std::tuple{"R6N11F0G26V01", 10, 11}, std::tuple{"R6N12F0G26V01", 11, 12}}) {
+        SCOPED_TRACE(r6);
+        auto r = ApriRidProgramma(r6, 0, d.root());
+        ASSERT_TRUE(r.trovato());
+        EXPECT_EQ(r.TabellaRidotto, CercaRidottoCatalogo(chiave(o6, "25"), d.root()).TabellaRidotto);
+        EsitoVerifica e;
+        TabellaLetta t = LeggiTabella(r.TabellaRidotto, n, 6, e);
+        EXPECT_TRUE(GaranziaTSeM(t, 2, 6));
+        EXPECT_FALSE(GaranziaTSeM(t, 2, 5));
+        if (n == 11) {
+            for (const auto& c : t.colonne) {
+                int dentro = 0;
+                for (int p : {5, 7, 9, 10, 11}) dentro += std::count(c.begin(), c.end(), p);
+                EXPECT_LE(dentro, 1);
+            }
+        } else {
+            EXPECT_EQ(fuoriDaOgniColonna(t), (std::vector<int>{10, 11, 12}));
+        }
+    }
+    // The ten-character key of a development resolves too.
+    EXPECT_EQ(ApriRidProgramma("O6N40F0G25", 0, d.root()).conteggio, 16);
+}
+
+TEST(O6G25, TailsAreWholeTablesOfTheCatalogueRaised) {
+    test::TempDataRoot d;
+    // After the first block (of s positions), the 2-if-4 table for n - s.
+    const int s24[][2] = {{64, 14}, {65, 15}, {67, 13}, {68, 14}, {69, 12}, {70, 16}, {71, 14},
+                          {72, 18}, {73, 16}, {74, 18}, {75, 18}, {76, 14}, {77, 14}, {78, 16},
+                          {79, 18}, {80, 18}, {81, 18}};
+    auto coda = [&](int n, int s, const char* tm) {
+        auto tutte = CercaRidottoCatalogo(chiave(n, "25"), d.root());
+        auto parte = CercaRidottoCatalogo(chiave(n - s, tm), d.root());
+        return std::pair{tutte, parte};
+    };
+    for (const auto& x : s24) {
+        auto [tutte, parte] = coda(x[0], x[1], "24");
+        ASSERT_TRUE(tutte.trovato() && parte.trovato()) << x[0];
+        const std::size_t da = tutte.TabellaRidotto.size() - parte.TabellaRidotto.size();
+        // The 65-number table's first block runs 1-14 and takes 65.
+        const int alza = x[0] == 65 ? 14 : x[1];
+        for (std::size_t i = 0; i < parte.TabellaRidotto.size(); ++i) {
+            std::vector<int> a, b;
+            PosizioniColonna(tutte.TabellaRidotto[da + i], a);
+            PosizioniColonna(parte.TabellaRidotto[i], b);
+            for (int& p : b) p += alza;
+            ASSERT_EQ(a, b) << x[0] << " element " << da + i + 1;
+        }
+    }
+    // After two blocks (1-18 and s more positions), the 2-if-3 table for the
+    // rest; the table is available exactly when that one is.
+    const int s23[][2] = {{82, 36}, {83, 34}, {84, 32}, {85, 36}, {86, 34}, {87, 36}, {88, 36}, {89, 32}};
+    for (const auto& x : s23) {
+        auto [tutte, parte] = coda(x[0], x[1], "23");
+        ASSERT_EQ(tutte.trovato(), parte.trovato()) << x[0];
+        if (!parte.trovato()) continue;
+        const std::size_t da = tutte.TabellaRidotto.size() - parte.TabellaRidotto.size();
+        for (std::size_t i = 0; i < parte.TabellaRidotto.size(); ++i) {
+            std::vector<int> a, b;
+            PosizioniColonna(tutte.TabellaRidotto[da + i], a);
+            PosizioniColonna(parte.TabellaRidotto[i], b);
+            for (int& p : b) p += x[1];
+            ASSERT_EQ(a, b) << x[0] << " element " << da + i + 1;
+        }
+    }
 }
