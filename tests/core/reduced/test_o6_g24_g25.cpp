@@ -13,7 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
+#include <map>
 #include <numeric>
 #include <set>
 #include <sstream>
@@ -38,11 +38,7 @@ constexpr int kCoppie[91] = {
     114, 117, 119, 128, 132, 135, 140, 142, 143, 143, 157, 160, 163, 172, 177, 180, 185, 186, 190,
     190, 206, 209, 211, 216, 218, 233, 236, 243, 252, 259, 261, 264, 267, 273};
 
-std::string chiave(int n, const char* tm) {
-    char b[32];
-    std::snprintf(b, sizeof b, "O6N%02dF0G%sV01", n, tm);
-    return b;
-}
+using catalogo::ChiaveO6;
 
 // Least cost of a split of n into `parti` group sizes (each at least one).
 int minimo(int n, int parti) {
@@ -353,7 +349,7 @@ void verificaFamiglia(const std::vector<Riga>& righe, const char* tm, int m, boo
                       const std::set<int>& campione) {
     test::TempDataRoot d;
     for (const Riga& r : righe) {
-        const std::string k = chiave(r.n, tm);
+        const std::string k = ChiaveO6(r.n, tm);
         SCOPED_TRACE(k);
         Letta l = leggi(k, r.n, d);
         if (l.r.esito == EsitoRidotto::NonDisponibile && (r.n >= 82 && m == 5)) continue;
@@ -409,6 +405,18 @@ std::set<std::vector<int>> ridotte(const TabellaLetta& t, int a, int b) {
 
 std::set<std::vector<int>> insieme(const std::vector<std::vector<int>>& c) { return {c.begin(), c.end()}; }
 
+// The positions in no column of every table from `da` to 90 numbers: those
+// of `fuori`, none for a table not listed there.
+void verificaFuori(const char* tm, int da, const std::map<int, std::vector<int>>& fuori) {
+    test::TempDataRoot d;
+    for (int n = da; n <= 90; ++n) {
+        Letta l = leggi(ChiaveO6(n, tm), n, d);
+        if (!l.r.trovato()) continue;  // a table made from one still missing
+        auto it = fuori.find(n);
+        EXPECT_EQ(fuoriDaOgniColonna(l.t), it == fuori.end() ? std::vector<int>{} : it->second) << n;
+    }
+}
+
 struct Citata {
     int n;
     const char *prima, *ultima;
@@ -417,7 +425,7 @@ struct Citata {
 void verificaCitate(const char* tm, const std::vector<Citata>& righe) {
     test::TempDataRoot d;
     for (const auto& c : righe) {
-        auto r = CercaRidottoCatalogo(chiave(c.n, tm), d.root());
+        auto r = CercaRidottoCatalogo(ChiaveO6(c.n, tm), d.root());
         ASSERT_TRUE(r.trovato()) << c.n;
         EXPECT_EQ(r.TabellaRidotto.front(), c.prima) << c.n;
         EXPECT_EQ(r.TabellaRidotto.back(), c.ultima) << c.n;
@@ -438,29 +446,25 @@ TEST(O6G24, ListedTablesAndPositionsInNoColumn) {
     test::TempDataRoot d;
     // Exactly one position in no column from 9 to 13 numbers, none from 14 on.
     const std::map<int, std::vector<int>> fuori = {{9, {9}}, {10, {10}}, {11, {6}}, {12, {1}}, {13, {4}}};
-    for (int n = 9; n <= 90; ++n) {
-        Letta l = leggi(chiave(n, "24"), n, d);
-        auto it = fuori.find(n);
-        EXPECT_EQ(fuoriDaOgniColonna(l.t), it == fuori.end() ? std::vector<int>{} : it->second) << n;
-    }
+    verificaFuori("24", 9, fuori);
     // 13 numbers: the two columns share no position.
-    Letta t13 = leggi(chiave(13, "24"), 13, d);
+    Letta t13 = leggi(ChiaveO6(13, "24"), 13, d);
     EXPECT_EQ(Molteplicita(t13.t, {}), 2);
     for (int p = 1; p <= 13; ++p) EXPECT_LE(Molteplicita(t13.t, {p}), 1);
     // Compared as numbers, not as text.
-    auto r21 = CercaRidottoCatalogo(chiave(21, "24"), d.root()).TabellaRidotto;
+    auto r21 = CercaRidottoCatalogo(ChiaveO6(21, "24"), d.root()).TabellaRidotto;
     EXPECT_EQ(r21[0], "1 3 7 9 1921");
     EXPECT_EQ(r21[1], "1 1315171921");
     // Two lookups give the same table.
-    EXPECT_EQ(CercaRidottoCatalogo(chiave(35, "24"), d.root()).TabellaRidotto,
-              CercaRidottoCatalogo(chiave(35, "24"), d.root()).TabellaRidotto);
+    EXPECT_EQ(CercaRidottoCatalogo(ChiaveO6(35, "24"), d.root()).TabellaRidotto,
+              CercaRidottoCatalogo(ChiaveO6(35, "24"), d.root()).TabellaRidotto);
 }
 
 TEST(O6G24, GroupsHoldTheStatedCoverings) {
     test::TempDataRoot d;
     // The plane every 31-position group holds from 65 to 89 numbers: each
     // pair of its positions in exactly one column.
-    Letta t80 = leggi(chiave(80, "24"), 80, d);
+    Letta t80 = leggi(ChiaveO6(80, "24"), 80, d);
     const auto piano = ridotte(t80.t, 1, 31);
     ASSERT_EQ(piano.size(), 31u);
     EXPECT_EQ(*piano.begin(), (std::vector<int>{1, 2, 5, 15, 20, 31}));
@@ -475,7 +479,7 @@ TEST(O6G24, GroupsHoldTheStatedCoverings) {
     }
     for (const Riga& r : kG24) {
         if (r.n < 64) continue;
-        Letta l = leggi(chiave(r.n, "24"), r.n, d);
+        Letta l = leggi(ChiaveO6(r.n, "24"), r.n, d);
         std::map<int, std::set<std::vector<int>>> perDimensione;
         int a = 1;
         for (int g : r.gruppi) {
@@ -494,13 +498,13 @@ TEST(O6G24, GroupsHoldTheStatedCoverings) {
                    {63, 1, 18},  {51, 1, 19},  {55, 1, 19},  {56, 1, 20},  {52, 19, 34}, {61, 19, 36},
                    {62, 19, 36}, {63, 19, 32}, {61, 37, 61}, {62, 37, 62}};
     for (const auto& p : proprie) {
-        Letta l = leggi(chiave(p.n, "24"), p.n, d);
+        Letta l = leggi(ChiaveO6(p.n, "24"), p.n, d);
         EXPECT_EQ(ridotte(l.t, p.a, p.b), insieme(catalogo::CoperturaCoppie(p.b - p.a + 1)))
             << p.n << " " << p.a << "-" << p.b;
     }
     // 76 numbers: three positions of three groups pairwise apart, while the
     // first group is a plane.
-    Letta t76 = leggi(chiave(76, "24"), 76, d);
+    Letta t76 = leggi(ChiaveO6(76, "24"), 76, d);
     EXPECT_EQ(Molteplicita(t76.t, {1, 32}) + Molteplicita(t76.t, {1, 46}) + Molteplicita(t76.t, {32, 46}), 0);
     for (int a = 1; a <= 31; ++a)
         for (int b = a + 1; b <= 31; ++b) ASSERT_EQ(Molteplicita(t76.t, {a, b}), 1);
@@ -547,20 +551,15 @@ TEST(O6G25, ListedTablesAndPositionsInNoColumn) {
                                                    {13, {12, 13}}, {14, {13, 14}}, {15, {15}},
                                                    {16, {16}},     {17, {16}},     {18, {17}},
                                                    {19, {19}}};
-    for (int n = 10; n <= 90; ++n) {
-        Letta l = leggi(chiave(n, "25"), n, d);
-        if (!l.r.trovato()) continue;  // checked with the tails
-        auto it = fuori.find(n);
-        EXPECT_EQ(fuoriDaOgniColonna(l.t), it == fuori.end() ? std::vector<int>{} : it->second) << n;
-    }
-    auto r16 = CercaRidottoCatalogo(chiave(16, "25"), d.root()).TabellaRidotto;
+    verificaFuori("25", 10, fuori);
+    auto r16 = CercaRidottoCatalogo(ChiaveO6(16, "25"), d.root()).TabellaRidotto;
     EXPECT_EQ(r16[1], "2 3 4 5 6 9 ");
     EXPECT_EQ(r16[2], "2 3 4 131415");
-    Letta t17 = leggi(chiave(17, "25"), 17, d);
+    Letta t17 = leggi(ChiaveO6(17, "25"), 17, d);
     EXPECT_EQ(Molteplicita(t17.t, {17}), 1);
     // 69 numbers: the one table off the least cost, its first block six
     // columns holding every pair of 1..12.
-    Letta t69 = leggi(chiave(69, "25"), 69, d);
+    Letta t69 = leggi(ChiaveO6(69, "25"), 69, d);
     EXPECT_EQ(ridotte(t69.t, 1, 12).size(), 6u);
     for (int a = 1; a <= 12; ++a)
         for (int b = a + 1; b <= 12; ++b) EXPECT_GE(Molteplicita(t69.t, {a, b}), 1);
@@ -573,7 +572,7 @@ TEST(O6G25, ReducedKeysTakeTheTablesOf10And11) {
         SCOPED_TRACE(r6);
         auto r = ApriRidProgramma(r6, 0, d.root());
         ASSERT_TRUE(r.trovato());
-        EXPECT_EQ(r.TabellaRidotto, CercaRidottoCatalogo(chiave(o6, "25"), d.root()).TabellaRidotto);
+        EXPECT_EQ(r.TabellaRidotto, CercaRidottoCatalogo(ChiaveO6(o6, "25"), d.root()).TabellaRidotto);
         EsitoVerifica e;
         TabellaLetta t = LeggiTabella(r.TabellaRidotto, n, 6, e);
         EXPECT_TRUE(GaranziaTSeM(t, 2, 6));
@@ -598,39 +597,27 @@ TEST(O6G25, TailsAreWholeTablesOfTheCatalogueRaised) {
     const int s24[][2] = {{64, 14}, {65, 15}, {67, 13}, {68, 14}, {69, 12}, {70, 16}, {71, 14},
                           {72, 18}, {73, 16}, {74, 18}, {75, 18}, {76, 14}, {77, 14}, {78, 16},
                           {79, 18}, {80, 18}, {81, 18}};
-    auto coda = [&](int n, int s, const char* tm) {
-        auto tutte = CercaRidottoCatalogo(chiave(n, "25"), d.root());
-        auto parte = CercaRidottoCatalogo(chiave(n - s, tm), d.root());
-        return std::pair{tutte, parte};
-    };
-    for (const auto& x : s24) {
-        auto [tutte, parte] = coda(x[0], x[1], "24");
-        ASSERT_TRUE(tutte.trovato() && parte.trovato()) << x[0];
+    // The last columns of the n-number table are those of `tm` on n - s
+    // numbers raised by `alza`, in their order; false when either is missing.
+    auto coda = [&](int n, int s, const char* tm, int alza) {
+        auto tutte = CercaRidottoCatalogo(ChiaveO6(n, "25"), d.root());
+        auto parte = CercaRidottoCatalogo(ChiaveO6(n - s, tm), d.root());
+        EXPECT_EQ(tutte.trovato(), parte.trovato()) << n;
+        if (!parte.trovato()) return false;
         const std::size_t da = tutte.TabellaRidotto.size() - parte.TabellaRidotto.size();
-        // The 65-number table's first block runs 1-14 and takes 65.
-        const int alza = x[0] == 65 ? 14 : x[1];
         for (std::size_t i = 0; i < parte.TabellaRidotto.size(); ++i) {
-            std::vector<int> a, b;
-            PosizioniColonna(tutte.TabellaRidotto[da + i], a);
-            PosizioniColonna(parte.TabellaRidotto[i], b);
-            for (int& p : b) p += alza;
-            ASSERT_EQ(a, b) << x[0] << " element " << da + i + 1;
+            std::vector<int> x, y;
+            PosizioniColonna(tutte.TabellaRidotto[da + i], x);
+            PosizioniColonna(parte.TabellaRidotto[i], y);
+            for (int& p : y) p += alza;
+            EXPECT_EQ(x, y) << n << " element " << da + i + 1;
         }
-    }
+        return true;
+    };
+    // The 65-number table's first block runs 1-14 and takes 65.
+    for (const auto& x : s24) EXPECT_TRUE(coda(x[0], x[1], "24", x[0] == 65 ? 14 : x[1]));
     // After two blocks (1-18 and s more positions), the 2-if-3 table for the
     // rest; the table is available exactly when that one is.
     const int s23[][2] = {{82, 36}, {83, 34}, {84, 32}, {85, 36}, {86, 34}, {87, 36}, {88, 36}, {89, 32}};
-    for (const auto& x : s23) {
-        auto [tutte, parte] = coda(x[0], x[1], "23");
-        ASSERT_EQ(tutte.trovato(), parte.trovato()) << x[0];
-        if (!parte.trovato()) continue;
-        const std::size_t da = tutte.TabellaRidotto.size() - parte.TabellaRidotto.size();
-        for (std::size_t i = 0; i < parte.TabellaRidotto.size(); ++i) {
-            std::vector<int> a, b;
-            PosizioniColonna(tutte.TabellaRidotto[da + i], a);
-            PosizioniColonna(parte.TabellaRidotto[i], b);
-            for (int& p : b) p += x[1];
-            ASSERT_EQ(a, b) << x[0] << " element " << da + i + 1;
-        }
-    }
+    for (const auto& x : s23) coda(x[0], x[1], "23", x[1]);
 }

@@ -158,9 +158,13 @@ Colonne CoperturaCoppie(int n) {
         for (int i = 1; i <= n; ++i) c.push_back(i);
         return {c};
     }
+    return ColonneDi(ChiaveO6(n, "22"));
+}
+
+std::string ChiaveO6(int n, const char* tm) {
     char b[32];
-    std::snprintf(b, sizeof b, "O6N%02dF0G22V01", n);
-    return ColonneDi(b);
+    std::snprintf(b, sizeof b, "O6N%02dF0G%sV01", n, tm);
+    return b;
 }
 
 void Accoda(Colonne& a, const Colonne& b) { a.insert(a.end(), b.begin(), b.end()); }

@@ -52,6 +52,9 @@ Colonne Alza(const Colonne& c, int d);
 // The columns of the catalogue table named `nome`, as built (empty when the
 // program does not have it). Tables built from others take them through here.
 Colonne ColonneDi(std::string_view nome);
+// The key of the six-number table on n numbers with guarantee digits `tm`
+// ("24" gives "O6NnnF0G24V01").
+std::string ChiaveO6(int n, const char* tm);
 // The six-number 2-if-2 table on n numbers (O6NnnF0G22V01); for n of 6 or
 // fewer the one column 1..n.
 Colonne CoperturaCoppie(int n);

@@ -2,20 +2,12 @@
 // data; from 25 numbers on a table is three groups, each holding a pair
 // covering of its size, so four positions always put two into one group.
 // Every covering used has no column to spare, hence neither has the table.
-#include <cstdio>
-
 #include "core/reduced/catalogue/construct.h"
 #include "core/reduced/catalogue/registry.h"
 
 namespace klb::catalogo {
 
 namespace {
-
-std::string chiave(int n) {
-    char b[32];
-    std::snprintf(b, sizeof b, "O6N%02dF0G24V01", n);
-    return b;
-}
 
 // Group sizes from 25 numbers on. Below 50 the groups are dealt (interleaved,
 // listed in the order of their lowest positions); from 50 on they are runs
@@ -63,7 +55,7 @@ Colonne Tabella(const Divisione& d) {
 
 void RegistraRegoleO6G24(std::map<std::string, Regola, std::less<>>& regole) {
     for (const auto& d : kDivisioni)
-        regole.emplace(chiave(d.n), [d] { return formatta(Tabella(d), true); });
+        regole.emplace(ChiaveO6(d.n, "24"), [d] { return formatta(Tabella(d), true); });
 }
 
 }  // namespace klb::catalogo

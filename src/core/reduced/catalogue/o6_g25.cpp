@@ -2,20 +2,12 @@
 // data; from 32 numbers on a table is four groups, each holding a pair
 // covering of its size, so five positions always put two into one group. Some
 // tables end with a whole 2-if-4 or 2-if-3 table of the catalogue, raised.
-#include <cstdio>
-
 #include "core/reduced/catalogue/construct.h"
 #include "core/reduced/catalogue/registry.h"
 
 namespace klb::catalogo {
 
 namespace {
-
-std::string chiave(int n, const char* tm) {
-    char b[32];
-    std::snprintf(b, sizeof b, "O6N%02dF0G%sV01", n, tm);
-    return b;
-}
 
 std::vector<int> unisci(std::vector<int> a, const std::vector<int>& b) {
     a.insert(a.end(), b.begin(), b.end());
@@ -116,7 +108,7 @@ Colonne ConCoda(const Coda& c) {
     // The tail's size: every position of 1..n not held by the first groups.
     int resto = c.n;
     for (const auto& g : c.testa) resto -= g.dimensione;
-    const Colonne coda = ColonneDi(chiave(resto, c.g));
+    const Colonne coda = ColonneDi(ChiaveO6(resto, c.g));
     if (coda.empty()) return {};
     Colonne out = ComponiGruppi(c.n, c.testa);
     // The tail keeps its own order after the first groups, whose columns all
@@ -130,9 +122,9 @@ Colonne ConCoda(const Coda& c) {
 void RegistraRegoleO6G25(std::map<std::string, Regola, std::less<>>& regole) {
     for (int n = 32; n <= 90; ++n)
         if (!gruppiDi(n).empty())
-            regole.emplace(chiave(n, "25"),
+            regole.emplace(ChiaveO6(n, "25"),
                            [n] { return formatta(ComponiGruppi(n, gruppiDi(n)), true); });
-    for (auto& c : code()) regole.emplace(chiave(c.n, "25"), [c] { return formatta(ConCoda(c), true); });
+    for (auto& c : code()) regole.emplace(ChiaveO6(c.n, "25"), [c] { return formatta(ConCoda(c), true); });
 }
 
 }  // namespace klb::catalogo
