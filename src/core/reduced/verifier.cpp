@@ -1,6 +1,7 @@
 #include "core/reduced/verifier.h"
 
 #include <algorithm>
+#include <bit>
 #include <set>
 
 #include "core/reduced/lookup.h"
@@ -41,15 +42,48 @@ TabellaLetta LeggiTabella(const std::vector<std::string>& stringhe, int n, int k
     return t;
 }
 
+namespace {
+
+// Some `su` positions pairwise apart (no column holds two of them)? A search
+// over sets of positions pairwise apart on bit sets of the positions, so a
+// two-point guarantee costs a few bit operations per such set, whatever the
+// number of columns.
+bool DistantiACoppie(const TabellaLetta& t, int su) {
+    using Bit = std::array<std::uint64_t, 2>;
+    std::vector<Bit> lontane(static_cast<std::size_t>(t.n) + 1);
+    for (int p = 1; p <= t.n; ++p) {
+        Bit insieme{0, 0};
+        for (const auto& m : t.maschere)
+            if ((m[static_cast<std::size_t>(p / 64)] >> (p % 64)) & 1) insieme[0] |= m[0], insieme[1] |= m[1];
+        // Apart from p: the later positions no column shares with it.
+        Bit& l = lontane[static_cast<std::size_t>(p)];
+        for (int q = p + 1; q <= t.n; ++q)
+            if (!((insieme[static_cast<std::size_t>(q / 64)] >> (q % 64)) & 1))
+                l[static_cast<std::size_t>(q / 64)] |= std::uint64_t{1} << (q % 64);
+    }
+    auto conta = [](const Bit& b) { return std::popcount(b[0]) + std::popcount(b[1]); };
+    auto cerca = [&](auto&& self, Bit candidate, int scelti) -> bool {
+        if (scelti == su) return true;
+        if (conta(candidate) < su - scelti) return false;
+        for (int w = 0; w < 2; ++w)
+            while (candidate[static_cast<std::size_t>(w)]) {
+                const int p = 64 * w + std::countr_zero(candidate[static_cast<std::size_t>(w)]);
+                candidate[static_cast<std::size_t>(w)] &= candidate[static_cast<std::size_t>(w)] - 1;
+                const Bit& l = lontane[static_cast<std::size_t>(p)];
+                if (self(self, Bit{candidate[0] & l[0], candidate[1] & l[1]}, scelti + 1)) return true;
+            }
+        return false;
+    };
+    Bit tutte{0, 0};
+    for (int p = 1; p <= t.n; ++p) tutte[static_cast<std::size_t>(p / 64)] |= std::uint64_t{1} << (p % 64);
+    return cerca(cerca, tutte, 0);
+}
+
+}  // namespace
+
 bool GaranziaTSeM(const TabellaLetta& t, int punti, int su) {
     if (punti <= 0) return true;
-    if (punti == 2 && su == 2) {
-        const auto mult = MolteplicitaCoppie(t);
-        for (int a = 1; a <= t.n; ++a)
-            for (int b = a + 1; b <= t.n; ++b)
-                if (mult[static_cast<std::size_t>(a * 91 + b)] == 0) return false;
-        return true;
-    }
+    if (punti == 2) return !DistantiACoppie(t, su > t.n ? t.n : su);
     if (su > t.n) su = t.n;
     // Depth-first over m-sets; a branch is settled as soon as one column
     // already holds t of the chosen positions.

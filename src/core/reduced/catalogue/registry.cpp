@@ -56,6 +56,8 @@ Registro::Registro() {
     }
     RegistraRegoleO6G22(regole_);
     RegistraRegoleO6G23(regole_);
+    RegistraRegoleO6G24(regole_);
+    RegistraRegoleO6G25(regole_);
 }
 
 const Registro& Registro::istanza() {

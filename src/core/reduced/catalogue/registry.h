@@ -42,5 +42,7 @@ std::vector<std::string> LeggiSezione(std::string_view corpo);
 std::vector<std::vector<int>> O6G22Colonne(int n);
 void RegistraRegoleO6G22(std::map<std::string, Regola, std::less<>>& regole);
 void RegistraRegoleO6G23(std::map<std::string, Regola, std::less<>>& regole);
+void RegistraRegoleO6G24(std::map<std::string, Regola, std::less<>>& regole);
+void RegistraRegoleO6G25(std::map<std::string, Regola, std::less<>>& regole);
 
 }  // namespace klb::catalogo
