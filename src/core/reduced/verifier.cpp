@@ -2,13 +2,14 @@
 
 #include <algorithm>
 #include <set>
+#include <unordered_set>
 
 #include "core/reduced/lookup.h"
 
 namespace klb {
 
 TabellaLetta LeggiTabella(const std::vector<std::string>& stringhe, int n, int k,
-                          EsitoVerifica& esito) {
+                          EsitoVerifica& esito, bool ripetute) {
     TabellaLetta t;
     t.n = n;
     std::set<std::vector<int>> viste;
@@ -32,7 +33,7 @@ TabellaLetta LeggiTabella(const std::vector<std::string>& stringhe, int n, int k
             esito.errore(dove + ": posizioni non crescenti o fuori da 1.." + std::to_string(n));
             continue;
         }
-        if (!viste.insert(p).second) esito.errore(dove + ": ripetuta");
+        if (!viste.insert(p).second && !ripetute) esito.errore(dove + ": ripetuta");
         std::array<std::uint64_t, 2> m{0, 0};
         for (int x : p) m[static_cast<std::size_t>(x / 64)] |= std::uint64_t{1} << (x % 64);
         t.colonne.push_back(p);
@@ -123,6 +124,71 @@ int ColonnaSuperflua(const TabellaLetta& t, int punti, int su) {
     for (std::size_t j = 0; j < c; ++j)
         if (!necessaria[j]) return static_cast<int>(j);
     return -1;
+}
+
+long long InsiemiConAlPiu(const TabellaLetta& t, int m, int s) {
+    if (s >= m) return 0;  // not asked: no set is that bad
+    // A set scores at most s exactly when none of its (s + 1)-subsets lies in a
+    // column; those subsets are packed seven bits a position.
+    auto pacca = [](const std::vector<int>& p) {
+        std::uint64_t k = 0;
+        for (int x : p) k = (k << 7) | static_cast<std::uint64_t>(x);
+        return k;
+    };
+    std::unordered_set<std::uint64_t> tenuti;
+    std::vector<int> sotto;
+    for (const auto& c : t.colonne) {
+        auto scegli = [&](auto&& self, std::size_t da) -> void {
+            if (static_cast<int>(sotto.size()) == s + 1) {
+                tenuti.insert(pacca(sotto));
+                return;
+            }
+            for (std::size_t i = da; i < c.size(); ++i) {
+                sotto.push_back(c[i]);
+                self(self, i + 1);
+                sotto.pop_back();
+            }
+        };
+        scegli(scegli, 0);
+    }
+    long long quanti = 0;
+    std::vector<int> scelti;
+    // Adding p keeps the set good when no s-subset of the chosen ones lies in
+    // a column together with p.
+    auto aggiungibile = [&](int p) {
+        std::vector<int> q;
+        bool ok = true;
+        auto prova = [&](auto&& self, std::size_t da) -> void {
+            if (!ok) return;
+            if (static_cast<int>(q.size()) == s) {
+                q.push_back(p);
+                ok = !tenuti.count(pacca(q));
+                q.pop_back();
+                return;
+            }
+            for (std::size_t i = da; i < scelti.size(); ++i) {
+                q.push_back(scelti[i]);
+                self(self, i + 1);
+                q.pop_back();
+            }
+        };
+        prova(prova, 0);
+        return ok;
+    };
+    auto visita = [&](auto&& self, int da) -> void {
+        if (static_cast<int>(scelti.size()) == m) {
+            ++quanti;
+            return;
+        }
+        for (int p = da; p <= t.n - (m - static_cast<int>(scelti.size())) + 1; ++p) {
+            if (!aggiungibile(p)) continue;
+            scelti.push_back(p);
+            self(self, p + 1);
+            scelti.pop_back();
+        }
+    };
+    visita(visita, 1);
+    return quanti;
 }
 
 int Molteplicita(const TabellaLetta& t, const std::vector<int>& insieme) {
