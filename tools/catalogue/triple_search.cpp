@@ -5,11 +5,12 @@
 // guarantee curve (required to hold, or to fail).
 //
 //   klb-triple-search <N> <count> <lambda> <4if6: 1 hold, 0 fail> <seed>
-//                     <seconds> [fixed-file] [low] [high]
+//                     <seconds> [fixed-file] [low] [high] [top]
 //
 // fixed-file: one column string a line ("1 2 3 4 5 6 "), kept as they are;
 // low/high: free columns must lie strictly between these column strings in
-// lexicographic order. Prints the columns, ascending, one quoted string a line,
+// lexicographic order ("-" for no bound); top: free columns use positions 1..top
+// only. Prints the columns, ascending, one quoted string a line,
 // after a "# made by:" line naming the command and seed; the exit status is 0
 // only when every demand is met.
 #include <algorithm>
@@ -169,8 +170,9 @@ int main(int argc, char** argv) {
             if (r.size() >= 11) fissi.push_back(parse(r));
     }
     Col basso{0, 0, 0, 0, 0, 0}, alto{99, 99, 99, 99, 99, 99};
-    if (argc > 8) basso = parse(argv[8]);
-    if (argc > 9) alto = parse(argv[9]);
+    if (argc > 8 && std::string(argv[8]) != "-") basso = parse(argv[8]);
+    if (argc > 9 && std::string(argv[9]) != "-") alto = parse(argv[9]);
+    const int cima = argc > 10 ? std::atoi(argv[10]) : N;
 
     idx3.assign(64 * 64 * 64, -1);
     int n3 = 0;
@@ -226,11 +228,13 @@ int main(int argc, char** argv) {
         st.fisso.push_back(1);
         presenti.insert(f);
     }
-    auto ammesso = [&](const Col& c) { return basso < c && c < alto && !presenti.count(c); };
+    auto ammesso = [&](const Col& c) {
+        return basso < c && c < alto && c[5] <= cima && !presenti.count(c);
+    };
     while (static_cast<int>(st.blocchi.size()) < conta) {
         Col c{};
-        std::vector<int> p(static_cast<std::size_t>(N));
-        for (int i = 0; i < N; ++i) p[static_cast<std::size_t>(i)] = i + 1;
+        std::vector<int> p(static_cast<std::size_t>(cima));
+        for (int i = 0; i < cima; ++i) p[static_cast<std::size_t>(i)] = i + 1;
         std::shuffle(p.begin(), p.end(), rng);
         std::copy(p.begin(), p.begin() + 6, c.begin());
         std::sort(c.begin(), c.end());
@@ -288,7 +292,7 @@ int main(int argc, char** argv) {
         if (!fatto) {
             const int j = caso(6);
             int y;
-            do y = 1 + caso(N);
+            do y = 1 + caso(cima);
             while (std::find(nuovo.begin(), nuovo.end(), y) != nuovo.end());
             nuovo[static_cast<std::size_t>(j)] = y;
         }

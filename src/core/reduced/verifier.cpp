@@ -130,58 +130,42 @@ long long InsiemiConAlPiu(const TabellaLetta& t, int m, int s) {
     if (s >= m) return 0;  // not asked: no set is that bad
     // A set scores at most s exactly when none of its (s + 1)-subsets lies in a
     // column; those subsets are packed seven bits a position.
-    auto pacca = [](const std::vector<int>& p) {
-        std::uint64_t k = 0;
-        for (int x : p) k = (k << 7) | static_cast<std::uint64_t>(x);
-        return k;
-    };
-    std::unordered_set<std::uint64_t> tenuti;
     std::vector<int> sotto;
-    for (const auto& c : t.colonne) {
-        auto scegli = [&](auto&& self, std::size_t da) -> void {
-            if (static_cast<int>(sotto.size()) == s + 1) {
-                tenuti.insert(pacca(sotto));
+    // Calls f once for every k-subset of `da` (held in `sotto`) until f says stop.
+    auto ognuno = [&](const std::vector<int>& da, int k, auto&& f) {
+        bool avanti = true;
+        auto scegli = [&](auto&& self, std::size_t i) -> void {
+            if (static_cast<int>(sotto.size()) == k) {
+                avanti = f();
                 return;
             }
-            for (std::size_t i = da; i < c.size(); ++i) {
-                sotto.push_back(c[i]);
+            for (; i < da.size() && avanti; ++i) {
+                sotto.push_back(da[i]);
                 self(self, i + 1);
                 sotto.pop_back();
             }
         };
         scegli(scegli, 0);
-    }
+        return avanti;
+    };
+    auto pacca = [](const std::vector<int>& p, int extra) {
+        std::uint64_t k = 0;
+        for (int x : p) k = (k << 7) | static_cast<std::uint64_t>(x);
+        return extra ? (k << 7) | static_cast<std::uint64_t>(extra) : k;
+    };
+    std::unordered_set<std::uint64_t> tenuti;
+    for (const auto& c : t.colonne) ognuno(c, s + 1, [&] { return tenuti.insert(pacca(sotto, 0)), true; });
     long long quanti = 0;
     std::vector<int> scelti;
-    // Adding p keeps the set good when no s-subset of the chosen ones lies in
-    // a column together with p.
-    auto aggiungibile = [&](int p) {
-        std::vector<int> q;
-        bool ok = true;
-        auto prova = [&](auto&& self, std::size_t da) -> void {
-            if (!ok) return;
-            if (static_cast<int>(q.size()) == s) {
-                q.push_back(p);
-                ok = !tenuti.count(pacca(q));
-                q.pop_back();
-                return;
-            }
-            for (std::size_t i = da; i < scelti.size(); ++i) {
-                q.push_back(scelti[i]);
-                self(self, i + 1);
-                q.pop_back();
-            }
-        };
-        prova(prova, 0);
-        return ok;
-    };
+    // Adding p (above every chosen one) keeps the set good when no s-subset of
+    // the chosen ones lies in a column together with p.
     auto visita = [&](auto&& self, int da) -> void {
         if (static_cast<int>(scelti.size()) == m) {
             ++quanti;
             return;
         }
         for (int p = da; p <= t.n - (m - static_cast<int>(scelti.size())) + 1; ++p) {
-            if (!aggiungibile(p)) continue;
+            if (!ognuno(scelti, s, [&] { return !tenuti.count(pacca(sotto, p)); })) continue;
             scelti.push_back(p);
             self(self, p + 1);
             scelti.pop_back();

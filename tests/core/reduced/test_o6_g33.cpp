@@ -139,6 +139,15 @@ std::vector<std::string> tratto(const std::vector<std::string>& s, std::size_t i
     return {s.begin() + static_cast<std::ptrdiff_t>(i - 1), s.begin() + static_cast<std::ptrdiff_t>(j)};
 }
 
+// Telling rows: element i (1-based) of a table holds exactly this string.
+using Righe = std::vector<std::pair<std::size_t, const char*>>;
+void controllaRighe(const std::vector<std::string>& s, const Righe& righe) {
+    for (const auto& [i, x] : righe) {
+        ASSERT_LE(i, s.size());
+        EXPECT_EQ(s[i - 1], x) << "element " << i;
+    }
+}
+
 int comuni(const Colonna& a, const Colonna& b) {
     int n = 0;
     for (int p : a) n += std::binary_search(b.begin(), b.end(), p);
@@ -254,10 +263,8 @@ TEST(O6G33, VariantsHoldTheirTriplesAsStated) {
 TEST(O6G33, EighteenVariantDoublesTheAffineLines) {
     const auto s = colonneDi("O6N18F0G33V02");
     ASSERT_EQ(s.size(), 88u);
-    EXPECT_EQ(s[0], "1 2 3 161718");
-    EXPECT_EQ(s[1], "1 2 3 161718");
-    EXPECT_EQ(s[86], "131415161718");
-    EXPECT_EQ(s[87], "131415161718");
+    controllaRighe(s, {{1, "1 2 3 161718"}, {2, "1 2 3 161718"}, {87, "131415161718"},
+                       {88, "131415161718"}});
     // Every triple twice, save one of 1..16 with 17 and 18: ten times.
     const auto strati = tripleStrati(s, 18);
     EXPECT_EQ(strati, (std::map<int, int>{{2, 816 - 16}, {10, 16}}));
@@ -310,10 +317,8 @@ TEST(O6G33, SteinerTablesOnTwentyOneToTwentySix) {
 
     const auto s21 = colonneDi("O6N21F0G33V01");
     ASSERT_EQ(s21.size(), 77u);
-    EXPECT_EQ(s21[0], "1 2 3 4 5 6 ");
-    EXPECT_EQ(s21[55], "9 1016182021");
-    EXPECT_EQ(s21[56], "1 3 6 121315");
-    EXPECT_EQ(s21[76], "1 1314192021");
+    controllaRighe(s21, {{1, "1 2 3 4 5 6 "}, {56, "9 1016182021"}, {57, "1 3 6 121315"},
+                         {77, "1 1314192021"}});
     auto c21 = leggi(s21, 21).colonne;
     EXPECT_TRUE(std::is_sorted(c21.begin(), c21.begin() + 56, perUltima));
     EXPECT_TRUE(std::is_sorted(c21.begin() + 56, c21.end(), perUltima));
@@ -327,8 +332,7 @@ TEST(O6G33, SteinerTablesOnTwentyOneToTwentySix) {
     EXPECT_EQ(s24[0], "1 2 3 4 5 6");
     EXPECT_EQ(tratto(s23, 2, 77), tratto(s22, 2, 77));
     EXPECT_EQ(tratto(s24, 1, 77), tratto(s23, 1, 77));
-    EXPECT_EQ(s23[77], "1 2 3 4 5 23");
-    EXPECT_EQ(s23[97], "5 9 10161923");
+    controllaRighe(s23, {{78, "1 2 3 4 5 23"}, {98, "5 9 10161923"}});
     EXPECT_EQ(tratto(s23, 99, 104),
               (std::vector<std::string>{"1 2 3 4 2223", "5 6 7 8 2223", "9 1011122223",
                                         "131415162223", "171819202223", "1 2 3 212223"}));
@@ -338,8 +342,7 @@ TEST(O6G33, SteinerTablesOnTwentyOneToTwentySix) {
     for (int a = 1; a <= 21; ++a)
         for (int b = a + 1; b <= 21; ++b) EXPECT_EQ(mp[static_cast<std::size_t>(a * 91 + b)], 1);
     // 24 numbers: the added sets of four hold every pair of 1..22 once, 1 2 four times.
-    EXPECT_EQ(s24[77], "1 2 3 4 2324");
-    EXPECT_EQ(s24[115], "131419202324");
+    controllaRighe(s24, {{78, "1 2 3 4 2324"}, {116, "131419202324"}});
     const auto m24 = MolteplicitaCoppie(leggi(tratto(s24, 78, 116), 24));
     for (int a = 1; a <= 22; ++a)
         for (int b = a + 1; b <= 22; ++b)
@@ -362,11 +365,10 @@ TEST(O6G33, SteinerTablesOnTwentyOneToTwentySix) {
 TEST(O6G33, TwentySevenIsASteinerSystemAndTheGridLines) {
     const auto s = colonneDi("O6N27F0G33V01");
     ASSERT_EQ(s.size(), 167u);
-    const std::pair<std::size_t, const char*> righe[] = {
+    controllaRighe(s, {
         {1, "101316202126"}, {2, "5 1115232526"}, {3, "3 6 16182326"}, {129, "1 4 5 6 1718"},
         {130, "1 2 3 141516"}, {131, "1 7 13192527"}, {146, "1 2 3 4 5 27"}, {160, "5 7 14162327"},
-        {161, "1 2 3 4 2627"}, {166, "212223242627"}, {167, "141724252627"}};
-    for (const auto& [i, x] : righe) EXPECT_EQ(s[i - 1], x) << i;
+        {161, "1 2 3 4 2627"}, {166, "212223242627"}, {167, "141724252627"}});
     TabellaLetta steiner = leggi(tratto(s, 1, 130), 26);
     EXPECT_EQ(tripleStrati(tratto(s, 1, 130), 26), (std::map<int, int>{{1, 2600}}));
     for (std::size_t i = 0; i < 20; ++i) EXPECT_EQ(steiner.colonne[i].back(), 26);
@@ -383,19 +385,13 @@ TEST(O6G33, ThirtyToThirtyTwoAsGiven) {
     ASSERT_EQ(s30.size(), 225u);
     ASSERT_EQ(s31.size(), 273u);
     ASSERT_EQ(s32.size(), 300u);
-    EXPECT_EQ(s30[0], "1 2 3 282930");
-    EXPECT_EQ(s30[1], "1 2 4 6 1121");
-    EXPECT_EQ(s30[2], "1 2 5 161827");
-    EXPECT_EQ(s30[223], "142021232629");
-    EXPECT_EQ(s30[224], "172123252729");
+    controllaRighe(s30, {{1, "1 2 3 282930"}, {2, "1 2 4 6 1121"}, {3, "1 2 5 161827"},
+                         {224, "142021232629"}, {225, "172123252729"}});
     EXPECT_EQ(tratto(s31, 1, 225), s30);
     EXPECT_EQ(tratto(s32, 1, 225), s30);
-    EXPECT_EQ(s31[225], "151618223031");
-    EXPECT_EQ(s31[272], "1 2 6 262931");
-    const std::pair<std::size_t, const char*> righe32[] = {
-        {226, "1 8 16233132"}, {227, "2 9 17243132"}, {228, "3 1018253132"},
-        {299, "3 9 29303132"}, {300, "1 4 10303132"}};
-    for (const auto& [i, x] : righe32) EXPECT_EQ(s32[i - 1], x) << i;
+    controllaRighe(s31, {{226, "151618223031"}, {273, "1 2 6 262931"}});
+    controllaRighe(s32, {{226, "1 8 16233132"}, {227, "2 9 17243132"}, {228, "3 1018253132"},
+                         {299, "3 9 29303132"}, {300, "1 4 10303132"}});
 
     TabellaLetta t30 = leggi(s30, 30), t31 = leggi(s31, 31), t32 = leggi(s32, 32);
     // The mirror p -> 31 - p carries the 30-number table onto itself.
@@ -449,4 +445,15 @@ TEST(O6G33, WorstSetsCountedByBruteForce) {
             }
             EXPECT_EQ(InsiemiConAlPiu(t, m, s), attesi) << m << " " << s;
         }
+}
+
+TEST(O6G33, TwentyEightAndTwentyNineKeepTheirTellingRows) {
+    const auto s28 = colonneDi("O6N28F0G33V01");
+    if (!s28.empty())
+        controllaRighe(s28, {{1, "1 2 3 4 5 6 "}, {2, "1 2 3 7 1820"}, {3, "1 2 4 5 7 8 "},
+                             {184, "182021232627"}, {185, "192023242528"}});
+    const auto s29 = colonneDi("O6N29F0G33V01");
+    if (!s29.empty())
+        controllaRighe(s29, {{1, "1 2 3 4 5 6 "}, {2, "1 2 4 5 7 8 "}, {3, "1 2 9 101112"},
+                             {216, "182021232627"}, {217, "192023242528"}});
 }
