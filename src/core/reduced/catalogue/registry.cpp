@@ -58,6 +58,7 @@ Registro::Registro() {
     RegistraRegoleO6G23(regole_);
     RegistraRegoleO6G24(regole_);
     RegistraRegoleO6G25(regole_);
+    RegistraRegoleO6G33(regole_);
 }
 
 const Registro& Registro::istanza() {

@@ -44,5 +44,6 @@ void RegistraRegoleO6G22(std::map<std::string, Regola, std::less<>>& regole);
 void RegistraRegoleO6G23(std::map<std::string, Regola, std::less<>>& regole);
 void RegistraRegoleO6G24(std::map<std::string, Regola, std::less<>>& regole);
 void RegistraRegoleO6G25(std::map<std::string, Regola, std::less<>>& regole);
+void RegistraRegoleO6G33(std::map<std::string, Regola, std::less<>>& regole);
 
 }  // namespace klb::catalogo
