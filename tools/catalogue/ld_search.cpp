@@ -31,6 +31,7 @@
 
 #include "core/base/portable_random.h"
 #include "core/reduced/catalogue/construct.h"
+#include "core/reduced/verifier.h"
 
 using namespace klb;
 using namespace klb::catalogo;
@@ -44,7 +45,8 @@ struct Hold {
 
 struct Job {
     int n = 0, count = 0, t = 3, m = 4;
-    bool pairs = false, irredundant = false;
+    bool pairs = false;
+    int irredundant = 0;  // 1: checked on each table found; 2: also in the cost
     std::string order = "lex";
     Colonne first, last, base;
     std::set<Colonna> forbid;
@@ -149,7 +151,7 @@ struct Search {
                               z = c[static_cast<std::size_t>(d)];
                     for (int e = d + 1; e < k; ++e) {
                         q[0] = x, q[1] = y, q[2] = z, q[3] = c[static_cast<std::size_t>(e)];
-                        f(rankOf(q, 4));
+                        f(rankOf(q, 4), q);
                     }
                     for (int p = 1; p <= n; ++p) {
                         if (std::binary_search(c.begin(), c.end(), p)) continue;
@@ -157,14 +159,14 @@ struct Search {
                         else if (p < y) q[0] = x, q[1] = p, q[2] = y, q[3] = z;
                         else if (p < z) q[0] = x, q[1] = y, q[2] = p, q[3] = z;
                         else q[0] = x, q[1] = y, q[2] = z, q[3] = p;
-                        f(rankOf(q, 4));
+                        f(rankOf(q, 4), q);
                     }
                 }
     }
 
     void add(int id, int sign) {
         const Colonna& c = cols[static_cast<std::size_t>(id)];
-        forEachCovered(c, [&](long long r) {
+        forEachCovered(c, [&](long long r, const int*) {
             auto& cv = cover[static_cast<std::size_t>(r)];
             auto& x = xr[static_cast<std::size_t>(r)];
             if (sign > 0) {
@@ -213,8 +215,40 @@ struct Search {
         if (u == 0) ++useless;
     }
 
+    static std::uint64_t maskOf(const Colonna& c) {
+        std::uint64_t m = 0;
+        for (int p : c) m |= std::uint64_t{1} << p;
+        return m;
+    }
+    static int inMask(const int* q, std::uint64_t m) {
+        return static_cast<int>(((m >> q[0]) & 1) + ((m >> q[1]) & 1) + ((m >> q[2]) & 1) + ((m >> q[3]) & 1));
+    }
+    // Change of cost when column `id` becomes `c` (irredundancy left aside:
+    // checked on the table found).
+    long long delta(int id, const Colonna& c) const {
+        const Colonna& o = cols[static_cast<std::size_t>(id)];
+        const std::uint64_t mo = maskOf(o), mc = maskOf(c);
+        long long d = 0;
+        forEachCovered(o, [&](long long r, const int* q) {
+            if (cover[static_cast<std::size_t>(r)] == 1 && inMask(q, mc) < 3) d += 4;
+        });
+        forEachCovered(c, [&](long long r, const int* q) {
+            if (cover[static_cast<std::size_t>(r)] == 0 && inMask(q, mo) < 3) d -= 4;
+        });
+        if (job.pairs) {
+            for (int a = 0; a < k; ++a)
+                for (int b = a + 1; b < k; ++b) {
+                    const int x = o[static_cast<std::size_t>(a)], y = o[static_cast<std::size_t>(b)];
+                    if (pairCov[static_cast<std::size_t>(x * 100 + y)] == 1 && !(((mc >> x) & 1) && ((mc >> y) & 1))) d += 4;
+                    const int u = c[static_cast<std::size_t>(a)], v = c[static_cast<std::size_t>(b)];
+                    if (pairCov[static_cast<std::size_t>(u * 100 + v)] == 0 && !(((mo >> u) & 1) && ((mo >> v) & 1))) d -= 4;
+                }
+        }
+        return d;
+    }
+
     long long cost() const {
-        return uncovered * 4 + (job.pairs ? pairsMissing * 4 : 0) + (job.irredundant ? useless : 0);
+        return uncovered * 4 + (job.pairs ? pairsMissing * 4 : 0) + (job.irredundant == 2 ? useless : 0);
     }
 
     bool allowed(const Colonna& c) const {
@@ -301,6 +335,119 @@ struct Search {
         return p;
     }
 
+    int superflua(const std::vector<Colonna>& c) const {
+        EsitoVerifica e;
+        TabellaLetta t = LeggiTabella(formatta(c, true), n, 6, e);
+        return ColonnaSuperflua(t, job.t, job.m);
+    }
+
+    // Tabu search: each step takes an uncovered set and makes the best change
+    // of one position of one column that covers it; a position taken out of
+    // a column may not come back into it for a while.
+    std::string tabuRun(double seconds, const std::string& header) {
+        auto t0 = std::chrono::steady_clock::now();
+        std::vector<std::vector<long long>> tabuUntil(cols.size(), std::vector<long long>(static_cast<std::size_t>(n) + 1, 0));
+        long long best = cost();
+        std::vector<Colonna> bestCols = cols;
+        const long long tenure = static_cast<long long>(envOr("LD_TENURE", 10));
+        for (long long step = 1;; ++step) {
+            if ((step & 255) == 0) {
+                double el = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+                if (el > seconds) break;
+            }
+            if (cost() == 0) {
+                const int sup = job.irredundant ? superflua(cols) : -1;
+                if (sup < 0) {
+                    best = 0, bestCols = cols;
+                    break;
+                }
+                if (sup < nBase) break;
+                add(sup, -1);
+                cols[static_cast<std::size_t>(sup)] = randomColumn();
+                add(sup, +1);
+                std::fprintf(stderr, "column %d could go: drawn anew\n", sup + 1);
+            }
+            std::vector<int> S;
+            if (uncovered > 0) S = randomUncoveredSet();
+            struct Mossa {
+                int id;
+                Colonna c;
+                int out, in;
+            };
+            std::vector<Mossa> cand;
+            if (!S.empty()) {
+                for (int id = nBase; id < static_cast<int>(cols.size()); ++id) {
+                    const Colonna& c = cols[static_cast<std::size_t>(id)];
+                    int sh = 0;
+                    for (int x : S) sh += std::binary_search(c.begin(), c.end(), x);
+                    if (sh != job.t - 1) continue;
+                    for (int x : S) {
+                        if (std::binary_search(c.begin(), c.end(), x)) continue;
+                        for (int y : c) {
+                            if (std::find(S.begin(), S.end(), y) != S.end()) continue;
+                            Colonna d = c;
+                            std::replace(d.begin(), d.end(), y, x);
+                            std::sort(d.begin(), d.end());
+                            cand.push_back({id, d, y, x});
+                        }
+                    }
+                }
+            } else {
+                // Only pairs are missing: a random move.
+                int id = nBase + static_cast<int>(rng.below(static_cast<std::uint64_t>(nFree)));
+                Colonna d = cols[static_cast<std::size_t>(id)];
+                int pos = static_cast<int>(rng.below(6));
+                int x = 1 + static_cast<int>(rng.below(static_cast<std::uint64_t>(n)));
+                if (std::binary_search(d.begin(), d.end(), x)) continue;
+                int y = d[static_cast<std::size_t>(pos)];
+                d[static_cast<std::size_t>(pos)] = x;
+                std::sort(d.begin(), d.end());
+                cand.push_back({id, d, y, x});
+            }
+            long long bestD = 1LL << 60;
+            std::vector<int> pick;
+            for (int q = 0; q < static_cast<int>(cand.size()); ++q) {
+                const auto& m = cand[static_cast<std::size_t>(q)];
+                if (!allowed(m.c)) continue;
+                bool dup = false;
+                for (int r = nBase; r < static_cast<int>(cols.size()) && !dup; ++r) dup = cols[static_cast<std::size_t>(r)] == m.c;
+                if (dup) continue;
+                const long long d = delta(m.id, m.c);
+                const bool tabu = tabuUntil[static_cast<std::size_t>(m.id)][static_cast<std::size_t>(m.in)] > step;
+                if (tabu && cost() + d >= best) continue;  // aspiration
+                if (d < bestD) bestD = d, pick.clear();
+                if (d == bestD) pick.push_back(q);
+            }
+            if (pick.empty()) continue;
+            const auto& m = cand[static_cast<std::size_t>(pick[rng.below(pick.size())])];
+            add(m.id, -1);
+            cols[static_cast<std::size_t>(m.id)] = m.c;
+            add(m.id, +1);
+            tabuUntil[static_cast<std::size_t>(m.id)][static_cast<std::size_t>(m.out)] =
+                step + tenure + static_cast<long long>(rng.below(static_cast<std::uint64_t>(tenure)));
+            if (cost() < best) best = cost(), bestCols = cols;
+        }
+        double el = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        std::fprintf(stderr, "tabu: best cost %lld, %.1f s\n", best, el);
+        if (best != 0) return "";
+        return section(bestCols, header);
+    }
+
+    std::string section(const std::vector<Colonna>& bestCols, const std::string& header) {
+        std::vector<Colonna> mid(bestCols.begin() + static_cast<long>(job.first.size() + job.last.size()), bestCols.end());
+        if (job.order != "none")
+            std::sort(mid.begin(), mid.end(), [&](const Colonna& a, const Colonna& b) {
+                return ordKey(a, job.order) < ordKey(b, job.order);
+            });
+        Colonne all = job.first;
+        for (const auto& c : mid) all.push_back(c);
+        for (const auto& c : job.last) all.push_back(c);
+        std::ostringstream o;
+        o << header;
+        for (const auto& s : formatta(all, true)) o << '"' << s << "\"\n";
+        return o.str();
+    }
+
     std::string run(double seconds, const std::string& header) {
         auto t0 = std::chrono::steady_clock::now();
         long long best = cost();
@@ -313,7 +460,23 @@ struct Search {
         while (true) {
             if ((it & 1023) == 0) {
                 double el = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-                if (el > seconds || best == 0) break;
+                if (el > seconds) break;
+                if (best == 0) {
+                    // A column that can go is drawn anew, and the search goes on.
+                    const int sup = job.irredundant ? superflua(bestCols) : -1;
+                    if (sup < 0) break;
+                    for (int q = 0; q < static_cast<int>(cols.size()); ++q) add(q, -1);
+                    cols = bestCols;
+                    if (sup < nBase) {
+                        std::fprintf(stderr, "fixed column %d can go\n", sup + 1);
+                        break;
+                    }
+                    cols[static_cast<std::size_t>(sup)] = randomColumn();
+                    for (int q = 0; q < static_cast<int>(cols.size()); ++q) add(q, +1);
+                    best = cost();
+                    bestCols = cols;
+                    std::fprintf(stderr, "column %d could go: drawn anew\n", sup + 1);
+                }
                 // Rounds of geometric cooling; each round starts again from the best.
                 const double round = std::min(seconds, roundSeconds);
                 const double f = std::fmod(el, round) / round;
@@ -371,23 +534,29 @@ struct Search {
             for (int q = nBase; q < static_cast<int>(cols.size()); ++q)
                 if (cols[static_cast<std::size_t>(q)] == c) dup = true;
             if (dup) continue;
-            long long before = cost();
-            Colonna old = cols[static_cast<std::size_t>(id)];
-            add(id, -1);
-            cols[static_cast<std::size_t>(id)] = c;
-            add(id, +1);
-            long long after = cost();
-            long long d = after - before;
-            if (d <= 0 || rng.nextDouble() < std::exp(-static_cast<double>(d) / temp)) {
-                if (after < best) {
-                    best = after;
-                    bestCols = cols;
-                    lastImprove = it;
-                }
-            } else {
+            const long long d = job.irredundant == 2 ? 0 : delta(id, c);
+            if (job.irredundant == 2) {
+                // The exact road: apply, measure, undo when refused.
+                const long long before = cost();
+                Colonna old = cols[static_cast<std::size_t>(id)];
                 add(id, -1);
-                cols[static_cast<std::size_t>(id)] = old;
+                cols[static_cast<std::size_t>(id)] = c;
                 add(id, +1);
+                const long long dd = cost() - before;
+                if (!(dd <= 0 || rng.nextDouble() < std::exp(-static_cast<double>(dd) / temp))) {
+                    add(id, -1);
+                    cols[static_cast<std::size_t>(id)] = old;
+                    add(id, +1);
+                }
+            } else if (d <= 0 || rng.nextDouble() < std::exp(-static_cast<double>(d) / temp)) {
+                add(id, -1);
+                cols[static_cast<std::size_t>(id)] = c;
+                add(id, +1);
+            }
+            if (cost() < best) {
+                best = cost();
+                bestCols = cols;
+                lastImprove = it;
             }
         }
         double el = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
@@ -427,7 +596,8 @@ int main(int argc, char** argv) {
     std::snprintf(key, sizeof key, "O6N%02dF0G%d%dV01", s.job.n, s.job.t, s.job.m);
     h << "# made by: klb-ld-search " << name << " " << argv[2] << " " << argv[3] << " (seed " << argv[2]
       << ")\n[" << key << "]\n";
-    std::string out = s.run(std::atof(argv[3]), h.str());
+    const bool tabu = std::getenv("LD_MODE") && std::string(std::getenv("LD_MODE")) == "tabu";
+    std::string out = tabu ? s.tabuRun(std::atof(argv[3]), h.str()) : s.run(std::atof(argv[3]), h.str());
     if (out.empty()) {
         std::printf("no table\n");
         return 1;
