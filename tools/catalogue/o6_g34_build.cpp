@@ -499,6 +499,225 @@ int steinerJob(int n) {
     return 0;
 }
 
+// ---- 35 numbers ---------------------------------------------------------------
+
+// Pairs of 14..29 that go with a plane on 1..13, in this order; the last one
+// (28, 29) leaves out the line 9 11 12 13.
+const int kCoppie35[8][2] = {{14, 20}, {15, 24}, {16, 27}, {17, 18}, {19, 25}, {21, 23}, {22, 26}, {28, 29}};
+const int kTerne35[4][3] = {{30, 31, 34}, {30, 32, 35}, {31, 32, 33}, {33, 34, 35}};
+
+// Lines are 1-based here. The columns holding 1 and 2 must sort after
+// "1 2 6 131627" but two telling ones.
+bool lineOk35(const Set& l, int idx) {
+    if (!hasAll(l, {1, 2})) return true;
+    if (idx == 6) return l == Set{1, 2, 5, 10};
+    if (idx == 2) return l == Set{1, 2, 6, 13};
+    if (l == Set{1, 2, 6, 13}) return idx >= 3;
+    return l[2] >= 7;
+}
+
+struct Build35 {
+    std::vector<Plane> planes;  // 1-based lines on 1..13
+    std::vector<Set> ag[4];     // lines of each parallel class, 1-based
+};
+
+const Set kNove{1, 2, 3, 4, 5, 6, 7, 8, 10};
+const std::vector<Set> kSei{{1, 2, 5, 6, 9, 11}, {1, 3, 4, 7, 9, 11}, {2, 3, 4, 8, 12, 13}};
+
+Build35 agFrom(Build35 b, const std::vector<int>& lab) {
+    for (int c = 0; c < 4; ++c) b.ag[c].clear();
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            for (int c = 0; c < 4; ++c) {
+                // Line number i of class c: x = i, y = i, y = x + i, y = 2x + i.
+                (void)j;
+            }
+    for (int c = 0; c < 4; ++c)
+        for (int k = 0; k < 3; ++k) {
+            Set l;
+            for (int x = 0; x < 3; ++x)
+                for (int y = 0; y < 3; ++y) {
+                    const bool on = c == 0 ? x == k : c == 1 ? y == k : c == 2 ? (y - x + 3) % 3 == k : (y - 2 * x + 6) % 3 == k;
+                    if (on) l.push_back(lab[static_cast<std::size_t>(3 * x + y)]);
+                }
+            std::sort(l.begin(), l.end());
+            b.ag[c].push_back(l);
+        }
+    return b;
+}
+
+bool agOk(const Build35& b) {
+    for (int c = 0; c < 4; ++c)
+        for (const auto& l : b.ag[c])
+            if (hasAll(l, {1, 2}) && l[2] < 6) return false;
+    return true;
+}
+
+int cost35(const Build35& b) {
+    // Triples of 1..13 in a column, and for each of 30..35 the triples and
+    // pairs of 1..13 that a column holds together with it.
+    std::set<std::array<int, 3>> t;
+    auto triples = [&](const Set& x, std::set<std::array<int, 3>>& into) {
+        for (std::size_t i = 0; i < x.size(); ++i)
+            for (std::size_t j = i + 1; j < x.size(); ++j)
+                for (std::size_t k = j + 1; k < x.size(); ++k) into.insert({x[i], x[j], x[k]});
+    };
+    for (std::size_t p = 0; p < b.planes.size(); ++p)
+        for (const auto& l : b.planes[p])
+            if (!(p == 7 && l == Set{9, 11, 12, 13})) triples(l, t);
+    for (const auto& x : kSei) triples(x, t);
+    triples({9, 11, 12, 13}, t);
+    std::set<std::array<int, 3>> all = t;
+    for (int c = 0; c < 4; ++c)
+        for (const auto& l : b.ag[c]) triples(l, all);
+    int cost = 0;
+    for (int a = 1; a <= 13; ++a)
+        for (int bb = a + 1; bb <= 13; ++bb)
+            for (int c = bb + 1; c <= 13; ++c)
+                for (int d = c + 1; d <= 13; ++d)
+                    if (!all.count({a, bb, c}) && !all.count({a, bb, d}) && !all.count({a, c, d}) && !all.count({bb, c, d}))
+                        ++cost;
+    // With x of 30..35: a triple in a column with x, or two of them with x.
+    for (int x = 30; x <= 35; ++x) {
+        std::set<std::array<int, 3>> tx = t;
+        std::set<std::pair<int, int>> px;
+        for (int c = 0; c < 4; ++c) {
+            if (!(kTerne35[c][0] == x || kTerne35[c][1] == x || kTerne35[c][2] == x)) continue;
+            for (const auto& l : b.ag[c]) {
+                triples(l, tx);
+                for (int i = 0; i < 3; ++i)
+                    for (int j = i + 1; j < 3; ++j) px.insert({l[static_cast<std::size_t>(i)], l[static_cast<std::size_t>(j)]});
+            }
+        }
+        const Set q{9, 11, 12, 13};
+        for (int i = 0; i < 4; ++i)
+            for (int j = i + 1; j < 4; ++j) px.insert({q[static_cast<std::size_t>(i)], q[static_cast<std::size_t>(j)]});
+        for (int a = 1; a <= 13; ++a)
+            for (int bb = a + 1; bb <= 13; ++bb)
+                for (int c = bb + 1; c <= 13; ++c)
+                    if (!tx.count({a, bb, c}) && !px.count({a, bb}) && !px.count({a, c}) && !px.count({bb, c})) ++cost;
+    }
+    return cost;
+}
+
+Colonne assemble35(const Build35& b, const std::vector<Colonna>& steiner) {
+    Colonne out;
+    for (std::size_t p = 0; p < 8; ++p)
+        for (const auto& l : b.planes[p]) {
+            if (p == 7 && l == Set{9, 11, 12, 13}) continue;
+            Colonna c = l;
+            c.push_back(kCoppie35[p][0]);
+            c.push_back(kCoppie35[p][1]);
+            std::sort(c.begin(), c.end());
+            out.push_back(c);
+        }
+    for (auto [x, y] : {std::pair{30, 33}, {31, 35}, {32, 34}}) out.push_back({9, 11, 12, 13, x, y});
+    for (int c = 0; c < 4; ++c)
+        for (const auto& l : b.ag[c]) {
+            Colonna k = l;
+            for (int x : kTerne35[c]) k.push_back(x);
+            std::sort(k.begin(), k.end());
+            out.push_back(k);
+        }
+    for (const auto& x : kSei) out.push_back(x);
+    for (const auto& x : steiner) out.push_back(x);
+    ordinaLessicografico(out);
+    return out;
+}
+
+int run35(double seconds) {
+    const std::vector<std::string> telling{"1 2 5 6 9 11", "1 2 5 102226", "1 2 6 131627", "232426273435",
+                                           "242527293133"};
+    // The Steiner system on 14..35 with the two last columns, every other
+    // circle sorting before them.
+    const std::vector<Set> w = witt22();
+    if (w.size() != 77) {
+        std::fprintf(stderr, "W22: %zu blocks\n", w.size());
+        return 1;
+    }
+    std::vector<int> labels;
+    for (int p = 14; p <= 35; ++p) labels.push_back(p);
+    const Colonna hi = col(telling[3]), last = col(telling[4]);
+    std::vector<Colonna> steiner;
+    auto ok = [&](const std::vector<Colonna>& bl) {
+        for (const auto& x : bl)
+            if (x != hi && x != last && !(x < hi)) return false;
+        return true;
+    };
+    if (!labelDesign(w, 22, {hi, last}, labels, ok, steiner, 200000)) {
+        std::fprintf(stderr, "no labelling of W22\n");
+        return 1;
+    }
+    auto t0 = std::chrono::steady_clock::now();
+    auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count(); };
+    const Plane cyc = cyclic({0, 1, 3, 9});
+    auto planeOk = [&](const Plane& q, int idx) {
+        for (const auto& l : q)
+            if (!lineOk35(l, idx)) return false;
+        if (idx == 7 && std::find(q.begin(), q.end(), Set{9, 11, 12, 13}) == q.end()) return false;
+        if (idx == 6 && std::find(q.begin(), q.end(), Set{1, 2, 5, 10}) == q.end()) return false;
+        if (idx == 2 && std::find(q.begin(), q.end(), Set{1, 2, 6, 13}) == q.end()) return false;
+        return true;
+    };
+    auto shift1 = [](const Plane& q) {
+        Plane r;
+        for (auto l : q) {
+            for (int& x : l) ++x;
+            r.push_back(l);
+        }
+        return r;
+    };
+    while (elapsed() < seconds) {
+        Build35 b;
+        for (int idx = 0; idx < 8; ++idx)
+            for (;;) {
+                std::vector<int> perm(13);
+                for (int i = 0; i < 13; ++i) perm[static_cast<std::size_t>(i)] = i;
+                for (int i = 12; i > 0; --i) std::swap(perm[static_cast<std::size_t>(i)], perm[static_cast<std::size_t>(rnd(i + 1))]);
+                Plane q = shift1(relabel(cyc, perm));
+                if (planeOk(q, idx)) {
+                    b.planes.push_back(q);
+                    break;
+                }
+            }
+        std::vector<int> lab(kNove.begin(), kNove.end());
+        do {
+            for (int i = 8; i > 0; --i) std::swap(lab[static_cast<std::size_t>(i)], lab[static_cast<std::size_t>(rnd(i + 1))]);
+            b = agFrom(b, lab);
+        } while (!agOk(b));
+        int cost = cost35(b);
+        double temp = 2.0;
+        for (int it = 0; it < 30000 && cost > 0 && elapsed() < seconds; ++it) {
+            temp = std::max(0.1, temp * 0.9997);
+            Build35 g = b;
+            auto glab = lab;
+            if (rnd(4) == 0) {
+                std::swap(glab[static_cast<std::size_t>(rnd(9))], glab[static_cast<std::size_t>(rnd(9))]);
+                g = agFrom(g, glab);
+                if (!agOk(g)) continue;
+            } else {
+                const int idx = rnd(8);
+                std::vector<int> sw(14);
+                for (int i = 0; i < 14; ++i) sw[static_cast<std::size_t>(i)] = i;
+                std::swap(sw[static_cast<std::size_t>(1 + rnd(13))], sw[static_cast<std::size_t>(1 + rnd(13))]);
+                g.planes[static_cast<std::size_t>(idx)] = relabel(b.planes[static_cast<std::size_t>(idx)], sw);
+                if (!planeOk(g.planes[static_cast<std::size_t>(idx)], idx)) continue;
+            }
+            const int c2 = cost35(g);
+            if (c2 <= cost || rng.nextDouble() < std::exp((cost - c2) / temp)) b = g, lab = glab, cost = c2;
+        }
+        std::fprintf(stderr, "planes: cost %d\n", cost);
+        if (cost > 0) continue;
+        Colonne c = assemble35(b, steiner);
+        if (!fullCheck(c, 35, telling)) continue;
+        std::printf("[O6N35F0G34V01]\n");
+        for (const auto& s : formatta(c, true)) std::printf("\"%s\"\n", s.c_str());
+        return 0;
+    }
+    std::printf("no table\n");
+    return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -511,6 +730,7 @@ int main(int argc, char** argv) {
     std::printf("# made by: klb-o6g34-build %s %s %s (seed %s)\n", argv[1], argv[2], argv[3], argv[2]);
     if (n == 39) return run39(std::atof(argv[3]));
     if (n == 33 || n == 34) return steinerJob(n);
+    if (n == 35) return run35(std::atof(argv[3]));
     std::fprintf(stderr, "no build for %d\n", n);
     return 2;
 }

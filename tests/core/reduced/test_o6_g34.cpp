@@ -91,7 +91,6 @@ const Riga kRighe[] = {
     {33, 2, "1 2 6 122223"},  {33, 3, "1 2 9 101820"},  {33, -2, "171921222429"},
     {34, 2, "3 5 7 8 9 10"},  {34, 3, "2 4 5 6 1112"},  {34, -2, "4 5 6 163334"},
     {35, 2, "1 2 5 102226"},  {35, 3, "1 2 6 131627"},  {35, -2, "232426273435"},
-    {35, 11, "1 3 4 7 9 11"}, {35, 40, "2 3 4 8 1213"},
     {36, 2, "1 2 4 8 1823"},  {36, 3, "1 2 5 7 1624"},  {36, -2, "202123242534"},
     {37, 2, "1 2 3 152225"},  {37, 3, "1 2 4 121337"},  {37, -2, "232430323637"},
     {38, 2, "1 2 4 5 9 26"},  {38, 3, "1 2 4 101617"},  {38, -2, "202225263132"},
@@ -316,4 +315,106 @@ TEST_F(O6G34, SmallTablesKeepTheirBuilds) {
     for (int a = 1; a <= 16; ++a)
         for (int b = a + 1; b <= 16; ++b) ++volte[m16[static_cast<std::size_t>(a * 91 + b)]];
     EXPECT_EQ(volte, (std::map<int, int>{{1, 6}, {2, 120 - 12}, {3, 6}}));
+}
+
+namespace {
+
+// Columns made only of positions lo..hi, and whether every three of those
+// positions stand in exactly one of them (a Steiner system S(3,6,v)).
+std::vector<std::vector<int>> dentro(const TabellaLetta& t, const std::set<int>& punti) {
+    std::vector<std::vector<int>> out;
+    for (const auto& c : t.colonne)
+        if (std::all_of(c.begin(), c.end(), [&](int p) { return punti.count(p); })) out.push_back(c);
+    return out;
+}
+bool steiner3(const std::vector<std::vector<int>>& blocchi, const std::set<int>& punti) {
+    std::map<std::array<int, 3>, int> volte;
+    for (const auto& b : blocchi)
+        for (std::size_t i = 0; i < b.size(); ++i)
+            for (std::size_t j = i + 1; j < b.size(); ++j)
+                for (std::size_t k = j + 1; k < b.size(); ++k) ++volte[{b[i], b[j], b[k]}];
+    const std::size_t v = punti.size();
+    if (volte.size() != v * (v - 1) * (v - 2) / 6) return false;
+    return std::all_of(volte.begin(), volte.end(), [](const auto& x) { return x.second == 1; });
+}
+// Four-position sets on `punti` that hold every two of them exactly once.
+bool piano(const std::vector<std::vector<int>>& linee, const std::vector<int>& punti) {
+    std::map<std::pair<int, int>, int> volte;
+    for (const auto& l : linee) {
+        if (l.size() != 4) return false;
+        for (std::size_t i = 0; i < 4; ++i)
+            for (std::size_t j = i + 1; j < 4; ++j) ++volte[{l[i], l[j]}];
+    }
+    const std::size_t v = punti.size();
+    return volte.size() == v * (v - 1) / 2 &&
+           std::all_of(volte.begin(), volte.end(), [](const auto& x) { return x.second == 1; });
+}
+// The other positions of the columns holding all of `con` and otherwise only
+// positions of lo..hi.
+std::vector<std::vector<int>> conTutti(const TabellaLetta& t, const std::vector<int>& con, int lo, int hi) {
+    std::vector<std::vector<int>> out;
+    for (const auto& c : t.colonne) {
+        std::vector<int> r;
+        int presi = 0;
+        for (int p : c) {
+            if (std::find(con.begin(), con.end(), p) != con.end()) ++presi;
+            else if (p >= lo && p <= hi) r.push_back(p);
+        }
+        if (presi == static_cast<int>(con.size()) && r.size() + con.size() == c.size()) out.push_back(r);
+    }
+    return out;
+}
+std::set<int> intervallo(int lo, int hi) {
+    std::set<int> s;
+    for (int p = lo; p <= hi; ++p) s.insert(p);
+    return s;
+}
+
+}  // namespace
+
+TEST_F(O6G34, ThirtyFiveNumbersKeepTheirBuild) {
+    auto t = leggi(35);
+    if (!t) GTEST_SKIP() << "not built";
+    // A Steiner system S(3,6,22) on 14..35; 30..35 stand in 28 columns each.
+    auto alti = dentro(*t, intervallo(14, 35));
+    EXPECT_EQ(alti.size(), 77u);
+    EXPECT_TRUE(steiner3(alti, intervallo(14, 35)));
+    auto g = GradiPosizioni(*t);
+    for (int p = 30; p <= 35; ++p) EXPECT_EQ(g[static_cast<std::size_t>(p)], 28) << p;
+    // Seven pairs, each with the lines of a projective plane of order 3 on 1..13.
+    std::vector<int> tredici;
+    for (int p = 1; p <= 13; ++p) tredici.push_back(p);
+    for (auto [a, b] : {std::pair{14, 20}, {15, 24}, {16, 27}, {17, 18}, {19, 25}, {21, 23}, {22, 26}})
+        EXPECT_TRUE(piano(conTutti(*t, {a, b}, 1, 13), tredici)) << a << " " << b;
+    // 28 and 29: such a plane but the line 9 11 12 13, which goes with 30-33,
+    // 31-35 and 32-34 instead.
+    auto l28 = conTutti(*t, {28, 29}, 1, 13);
+    EXPECT_EQ(l28.size(), 12u);
+    l28.push_back({9, 11, 12, 13});
+    EXPECT_TRUE(piano(l28, tredici));
+    for (auto [a, b] : {std::pair{30, 33}, {31, 35}, {32, 34}})
+        EXPECT_EQ(Molteplicita(*t, {9, 11, 12, 13, a, b}), 1);
+    // Four sets of three, each with a parallel class of an affine plane on
+    // 1..8 and 10: together every two of the nine once.
+    std::vector<std::vector<int>> affini;
+    for (auto terna : {std::array<int, 3>{30, 31, 34}, {30, 32, 35}, {31, 32, 33}, {33, 34, 35}}) {
+        std::set<int> classe;
+        for (const auto& r : conTutti(*t, {terna[0], terna[1], terna[2]}, 1, 13)) {
+            EXPECT_TRUE(std::all_of(r.begin(), r.end(), [](int p) { return p <= 10 && p != 9; }));
+            classe.insert(r.begin(), r.end());
+            affini.push_back(r);
+        }
+        EXPECT_EQ(classe.size(), 9u);
+    }
+    std::map<std::pair<int, int>, int> volte;
+    for (const auto& r : affini)
+        for (int i = 0; i < 3; ++i)
+            for (int j = i + 1; j < 3; ++j) ++volte[{r[static_cast<std::size_t>(i)], r[static_cast<std::size_t>(j)]}];
+    EXPECT_EQ(volte.size(), 36u);
+    for (const char* sei : {"1 2 5 6 9 11", "1 3 4 7 9 11", "2 3 4 8 1213"}) {
+        std::vector<int> p;
+        PosizioniColonna(sei, p);
+        EXPECT_EQ(Molteplicita(*t, p), 1) << sei;
+    }
+    EXPECT_EQ(t->colonne.size(), 91u + 12 + 3 + 12 + 3 + 77);
 }
