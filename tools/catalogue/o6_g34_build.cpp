@@ -242,8 +242,8 @@ int run39(double seconds) {
             const Set must = p == 4 ? Set{7, 9, 10, 11} : Set{0, 1, 2, 3};
             return std::find(q.begin(), q.end(), must) != q.end();
         };
-        for (int it = 0; it < 60000 && cost > 0; ++it) {
-            temp = std::max(0.15, temp * 0.9999);
+        for (int it = 0; it < 150000 && cost > 0; ++it) {
+            temp = std::max(0.2, temp * 0.99997);
             auto g = fives;
             auto pl = planes;
             if (rnd(10) < 3) {
@@ -718,6 +718,155 @@ int run35(double seconds) {
     return 1;
 }
 
+// ---- 36 numbers ---------------------------------------------------------------
+
+// Blocks 1..12, 13..24, 25..36; the pairs of a block (0-based within it).
+const int kCoppie36[6][2] = {{0, 9}, {1, 8}, {2, 6}, {3, 11}, {4, 7}, {5, 10}};
+
+bool isPair36(int a, int b) {
+    for (const auto& q : kCoppie36)
+        if ((q[0] == a && q[1] == b) || (q[0] == b && q[1] == a)) return true;
+    return false;
+}
+
+// Whether four points (0-based, ascending) may go with pair `f` of the next
+// block: the order keeps three telling columns first and two last.
+bool setOk36(const Set& x, int f) {
+    if (x[0] >= 8) return x == Set{8, 9, 10, 11} && f == 4;
+    if (x[0] == 7) {
+        if (x[1] != 8) return false;
+        if (x[2] == 9) return true;
+        return x == Set{7, 8, 10, 11} && f == 0;
+    }
+    if (x == Set{8, 9, 10, 11}) return f == 4;
+    if (hasAll(x, {0, 1})) {
+        if (x[2] >= 5) return true;
+        if (x == Set{0, 1, 2, 4}) return f == 1;
+        if (x == Set{0, 1, 3, 7}) return f == 5;
+        if (x == Set{0, 1, 4, 6}) return f == 3;
+        if (x[2] == 4) return x[3] > 6 || (x[3] == 6 && (f == 4 || f == 5));
+        return false;
+    }
+    return true;
+}
+
+int maskOf(const Set& x) {
+    int m = 0;
+    for (int p : x) m |= 1 << p;
+    return m;
+}
+
+int cost36(const std::vector<std::vector<Set>>& fam) {
+    std::vector<char> tri(4096, 0);
+    std::vector<std::vector<char>> pc(6, std::vector<char>(4096, 0));
+    for (int f = 0; f < 6; ++f)
+        for (const auto& x : fam[static_cast<std::size_t>(f)]) {
+            const int m = maskOf(x);
+            for (int p : x) tri[static_cast<std::size_t>(m & ~(1 << p))] = 1;
+            for (int a = 0; a < 4; ++a)
+                for (int b = a + 1; b < 4; ++b) pc[static_cast<std::size_t>(f)][static_cast<std::size_t>((1 << x[static_cast<std::size_t>(a)]) | (1 << x[static_cast<std::size_t>(b)]))] = 1;
+        }
+    int cost = 0;
+    for (int a = 0; a < 12; ++a)
+        for (int b = a + 1; b < 12; ++b) {
+            const int m = (1 << a) | (1 << b);
+            int missing = 0;
+            for (int f = 0; f < 6; ++f) missing += !pc[static_cast<std::size_t>(f)][static_cast<std::size_t>(m)];
+            if (isPair36(a, b)) cost += missing > 1 ? 2 * (missing - 1) : 0;
+            else cost += 2 * missing;
+        }
+    for (int m = 0; m < 4096; ++m) {
+        const int bits = __builtin_popcount(static_cast<unsigned>(m));
+        if (bits == 3 && !tri[static_cast<std::size_t>(m)]) {
+            bool pair = false;
+            for (int a = 0; a < 12; ++a)
+                for (int b = a + 1; b < 12; ++b)
+                    if ((m >> a & 1) && (m >> b & 1) && isPair36(a, b)) pair = true;
+            if (!pair) cost += 1;
+        }
+        if (bits == 4) {
+            bool ok = false;
+            for (int p = 0; p < 12 && !ok; ++p)
+                if (m >> p & 1) ok = tri[static_cast<std::size_t>(m & ~(1 << p))];
+            if (!ok) cost += 2;
+        }
+    }
+    return cost;
+}
+
+int run36(double seconds) {
+    const std::vector<std::string> telling{"1 2 3 5 1421", "1 2 4 8 1823", "1 2 5 7 1624", "202123242534",
+                                           "212223242932"};
+    const int sizes[6] = {12, 13, 12, 12, 12, 12};
+    // Fixed sets: those of the telling columns.
+    const std::vector<std::pair<int, Set>> fixed{{1, {0, 1, 2, 4}}, {5, {0, 1, 3, 7}}, {3, {0, 1, 4, 6}},
+                                                 {0, {7, 8, 10, 11}}, {4, {8, 9, 10, 11}}};
+    auto t0 = std::chrono::steady_clock::now();
+    auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count(); };
+    auto randomSet = [&](int f) {
+        for (;;) {
+            Set x;
+            while (x.size() < 4) {
+                int p = rnd(12);
+                if (!has(x, p)) x.push_back(p), std::sort(x.begin(), x.end());
+            }
+            if (setOk36(x, f)) return x;
+        }
+    };
+    while (elapsed() < seconds) {
+        std::vector<std::vector<Set>> fam(6);
+        std::vector<std::vector<char>> locked(6);
+        for (auto& [f, x] : fixed) fam[static_cast<std::size_t>(f)].push_back(x), locked[static_cast<std::size_t>(f)].push_back(1);
+        for (int f = 0; f < 6; ++f)
+            while (static_cast<int>(fam[static_cast<std::size_t>(f)].size()) < sizes[f]) {
+                Set x = randomSet(f);
+                if (std::find(fam[static_cast<std::size_t>(f)].begin(), fam[static_cast<std::size_t>(f)].end(), x) == fam[static_cast<std::size_t>(f)].end())
+                    fam[static_cast<std::size_t>(f)].push_back(x), locked[static_cast<std::size_t>(f)].push_back(0);
+            }
+        int cost = cost36(fam);
+        double temp = 2.0;
+        for (long it = 0; it < 400000 && cost > 0 && elapsed() < seconds; ++it) {
+            temp = std::max(0.2, temp * 0.99998);
+            const int f = rnd(6);
+            const int k = rnd(sizes[f]);
+            if (locked[static_cast<std::size_t>(f)][static_cast<std::size_t>(k)]) continue;
+            Set x = fam[static_cast<std::size_t>(f)][static_cast<std::size_t>(k)];
+            const int p = rnd(12);
+            if (has(x, p)) continue;
+            x[static_cast<std::size_t>(rnd(4))] = p;
+            std::sort(x.begin(), x.end());
+            if (!setOk36(x, f)) continue;
+            if (std::find(fam[static_cast<std::size_t>(f)].begin(), fam[static_cast<std::size_t>(f)].end(), x) != fam[static_cast<std::size_t>(f)].end()) continue;
+            auto g = fam;
+            g[static_cast<std::size_t>(f)][static_cast<std::size_t>(k)] = x;
+            const int c2 = cost36(g);
+            if (c2 <= cost || rng.nextDouble() < std::exp((cost - c2) / temp)) fam = g, cost = c2;
+        }
+        std::fprintf(stderr, "families: cost %d\n", cost);
+        if (cost > 0) continue;
+        Colonne out;
+        for (int b = 0; b < 3; ++b) {
+            const int base = 12 * b, next = 12 * ((b + 1) % 3);
+            for (int f = 0; f < 6; ++f)
+                for (const auto& x : fam[static_cast<std::size_t>(f)]) {
+                    Colonna c;
+                    for (int p : x) c.push_back(base + p + 1);
+                    c.push_back(next + kCoppie36[f][0] + 1);
+                    c.push_back(next + kCoppie36[f][1] + 1);
+                    std::sort(c.begin(), c.end());
+                    out.push_back(c);
+                }
+        }
+        ordinaLessicografico(out);
+        if (!fullCheck(out, 36, telling)) continue;
+        std::printf("[O6N36F0G34V01]\n");
+        for (const auto& s : formatta(out, true)) std::printf("\"%s\"\n", s.c_str());
+        return 0;
+    }
+    std::printf("no table\n");
+    return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -731,6 +880,7 @@ int main(int argc, char** argv) {
     if (n == 39) return run39(std::atof(argv[3]));
     if (n == 33 || n == 34) return steinerJob(n);
     if (n == 35) return run35(std::atof(argv[3]));
+    if (n == 36) return run36(std::atof(argv[3]));
     std::fprintf(stderr, "no build for %d\n", n);
     return 2;
 }

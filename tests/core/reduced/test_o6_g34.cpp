@@ -418,3 +418,25 @@ TEST_F(O6G34, ThirtyFiveNumbersKeepTheirBuild) {
     }
     EXPECT_EQ(t->colonne.size(), 91u + 12 + 3 + 12 + 3 + 77);
 }
+
+TEST_F(O6G34, ThirtyThreeAndThirtyFourHoldAnInversivePlane) {
+    // 130 columns hold none of the named positions and form an S(3,6,26) on
+    // the 26 others; every other column holds some of them.
+    const std::map<int, std::set<int>> fuori = {{33, {3, 4, 7, 13, 14, 28, 30}},
+                                                {34, {2, 3, 4, 5, 6, 7, 8, 34}}};
+    int viste = 0;
+    for (const auto& [n, speciali] : fuori) {
+        auto t = leggi(n);
+        if (!t) continue;
+        ++viste;
+        std::set<int> altri;
+        for (int p = 1; p <= n; ++p)
+            if (!speciali.count(p)) altri.insert(p);
+        auto blocchi = dentro(*t, altri);
+        EXPECT_EQ(blocchi.size(), 130u) << n;
+        EXPECT_TRUE(steiner3(blocchi, altri)) << n;
+        auto g = GradiPosizioni(*t);
+        for (int p : altri) EXPECT_GE(g[static_cast<std::size_t>(p)], 30) << n << " " << p;
+    }
+    if (!viste) GTEST_SKIP() << "not built";
+}
