@@ -51,6 +51,12 @@ struct Job {
     Colonne first, last, base;
     std::set<Colonna> forbid;
     std::vector<Hold> holds;
+    // Kinds of free column: how many positions of each group it holds, and
+    // how many free columns of each kind ("groups 1-13 14-26 27-38",
+    // "kind 61 2 0 4"). A free column keeps its kind through the search.
+    std::vector<int> groupOf = std::vector<int>(100, -1);
+    int groups = 0;
+    std::vector<std::pair<int, std::vector<int>>> kinds;
 };
 
 std::vector<std::string> quoted(const std::string& line) {
@@ -88,6 +94,30 @@ Job readJob(const std::string& path) {
                 else if (k == "base") j.base.push_back(c);
                 else j.forbid.insert(c);
             }
+        } else if (k == "groups") {
+            std::string r;
+            while (ss >> r) {
+                const auto dash = r.find('-');
+                const int a = std::atoi(r.substr(0, dash).c_str()), b = std::atoi(r.substr(dash + 1).c_str());
+                for (int p = a; p <= b; ++p) j.groupOf[static_cast<std::size_t>(p)] = j.groups;
+                ++j.groups;
+            }
+        } else if (k == "group") {
+            // One group given by its positions: "group 1,2,5,9".
+            std::string list;
+            ss >> list;
+            std::replace(list.begin(), list.end(), ',', ' ');
+            std::istringstream ls(list);
+            int p;
+            while (ls >> p) j.groupOf[static_cast<std::size_t>(p)] = j.groups;
+            ++j.groups;
+        } else if (k == "kind") {
+            int q;
+            ss >> q;
+            std::vector<int> v;
+            int x;
+            while (ss >> x) v.push_back(x);
+            j.kinds.push_back({q, v});
         } else if (k == "hold") {
             std::string list;
             Hold h;
@@ -251,6 +281,19 @@ struct Search {
         return uncovered * 4 + (job.pairs ? pairsMissing * 4 : 0) + (job.irredundant == 2 ? useless : 0);
     }
 
+    std::vector<int> kindOf;  // per column index: its kind (-1 none)
+    std::vector<int> kindCounts(const Colonna& c) const {
+        std::vector<int> v(static_cast<std::size_t>(job.groups), 0);
+        for (int p : c)
+            if (job.groupOf[static_cast<std::size_t>(p)] >= 0) ++v[static_cast<std::size_t>(job.groupOf[static_cast<std::size_t>(p)])];
+        return v;
+    }
+    bool allowed(const Colonna& c, int id) const {
+        if (id >= 0 && id < static_cast<int>(kindOf.size()) && kindOf[static_cast<std::size_t>(id)] >= 0 &&
+            kindCounts(c) != job.kinds[static_cast<std::size_t>(kindOf[static_cast<std::size_t>(id)])].second)
+            return false;
+        return allowed(c);
+    }
     bool allowed(const Colonna& c) const {
         for (std::size_t i = 1; i < c.size(); ++i)
             if (c[i] <= c[i - 1]) return false;
@@ -267,7 +310,26 @@ struct Search {
         return true;
     }
 
-    Colonna randomColumn() {
+    Colonna randomColumn(int id = -1) {
+        if (id >= 0 && id < static_cast<int>(kindOf.size()) && kindOf[static_cast<std::size_t>(id)] >= 0) {
+            // Draw from each group as many positions as the kind asks.
+            const auto& want = job.kinds[static_cast<std::size_t>(kindOf[static_cast<std::size_t>(id)])].second;
+            for (;;) {
+                Colonna c;
+                for (int g = 0; g < job.groups; ++g) {
+                    std::vector<int> pool;
+                    for (int p = 1; p <= n; ++p)
+                        if (job.groupOf[static_cast<std::size_t>(p)] == g) pool.push_back(p);
+                    for (int i = 0; i < want[static_cast<std::size_t>(g)]; ++i) {
+                        const int r = i + static_cast<int>(rng.below(pool.size() - static_cast<std::size_t>(i)));
+                        std::swap(pool[static_cast<std::size_t>(i)], pool[static_cast<std::size_t>(r)]);
+                        c.push_back(pool[static_cast<std::size_t>(i)]);
+                    }
+                }
+                std::sort(c.begin(), c.end());
+                if (allowed(c)) return c;
+            }
+        }
         for (;;) {
             std::vector<int> p(static_cast<std::size_t>(n));
             for (int i = 0; i < n; ++i) p[static_cast<std::size_t>(i)] = i + 1;
@@ -307,7 +369,14 @@ struct Search {
         for (const auto& c : job.base) cols.push_back(c);
         nBase = static_cast<int>(cols.size());
         nFree = job.count - nBase;
-        for (int i = 0; i < nFree; ++i) cols.push_back(randomColumn());
+        kindOf.assign(static_cast<std::size_t>(nBase), -1);
+        for (int kk = 0; kk < static_cast<int>(job.kinds.size()); ++kk)
+            for (int q = 0; q < job.kinds[static_cast<std::size_t>(kk)].first; ++q) kindOf.push_back(kk);
+        if (!job.kinds.empty() && static_cast<int>(kindOf.size()) != job.count) {
+            std::fprintf(stderr, "kinds give %zu columns, not %d\n", kindOf.size(), job.count);
+            std::exit(2);
+        }
+        for (int i = 0; i < nFree; ++i) cols.push_back(randomColumn(nBase + i));
         cover.assign(static_cast<std::size_t>(binom[n][job.m]), 0);
         xr.assign(cover.size(), 0);
         uncovered = static_cast<long long>(cover.size());
@@ -363,7 +432,7 @@ struct Search {
                 }
                 if (sup < nBase) break;
                 add(sup, -1);
-                cols[static_cast<std::size_t>(sup)] = randomColumn();
+                cols[static_cast<std::size_t>(sup)] = randomColumn(sup);
                 add(sup, +1);
                 std::fprintf(stderr, "column %d could go: drawn anew\n", sup + 1);
             }
@@ -408,7 +477,7 @@ struct Search {
             std::vector<int> pick;
             for (int q = 0; q < static_cast<int>(cand.size()); ++q) {
                 const auto& m = cand[static_cast<std::size_t>(q)];
-                if (!allowed(m.c)) continue;
+                if (!allowed(m.c, m.id)) continue;
                 bool dup = false;
                 for (int r = nBase; r < static_cast<int>(cols.size()) && !dup; ++r) dup = cols[static_cast<std::size_t>(r)] == m.c;
                 if (dup) continue;
@@ -471,7 +540,7 @@ struct Search {
                         std::fprintf(stderr, "fixed column %d can go\n", sup + 1);
                         break;
                     }
-                    cols[static_cast<std::size_t>(sup)] = randomColumn();
+                    cols[static_cast<std::size_t>(sup)] = randomColumn(sup);
                     for (int q = 0; q < static_cast<int>(cols.size()); ++q) add(q, +1);
                     best = cost();
                     bestCols = cols;
@@ -529,7 +598,7 @@ struct Search {
                 c[static_cast<std::size_t>(pos)] = x;
                 std::sort(c.begin(), c.end());
             }
-            if (!allowed(c)) continue;
+            if (!allowed(c, id)) continue;
             bool dup = false;
             for (int q = nBase; q < static_cast<int>(cols.size()); ++q)
                 if (cols[static_cast<std::size_t>(q)] == c) dup = true;
@@ -562,19 +631,7 @@ struct Search {
         double el = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         std::fprintf(stderr, "best cost %lld after %lld moves, %.1f s\n", best, it, el);
         if (best != 0) return "";
-        // Stored order: the telling columns at the ends, the rest in the order.
-        std::vector<Colonna> mid(bestCols.begin() + static_cast<long>(job.first.size() + job.last.size()), bestCols.end());
-        if (job.order != "none")
-            std::sort(mid.begin(), mid.end(), [&](const Colonna& a, const Colonna& b) {
-                return ordKey(a, job.order) < ordKey(b, job.order);
-            });
-        Colonne all = job.first;
-        for (const auto& c : mid) all.push_back(c);
-        for (const auto& c : job.last) all.push_back(c);
-        std::ostringstream o;
-        o << header;
-        for (const auto& s : formatta(all, true)) o << '"' << s << "\"\n";
-        return o.str();
+        return section(bestCols, header);
     }
 };
 
@@ -594,9 +651,9 @@ int main(int argc, char** argv) {
     std::ostringstream h;
     char key[32];
     std::snprintf(key, sizeof key, "O6N%02dF0G%d%dV01", s.job.n, s.job.t, s.job.m);
-    h << "# made by: klb-ld-search " << name << " " << argv[2] << " " << argv[3] << " (seed " << argv[2]
-      << ")\n[" << key << "]\n";
     const bool tabu = std::getenv("LD_MODE") && std::string(std::getenv("LD_MODE")) == "tabu";
+    h << "# made by: " << (tabu ? "LD_MODE=tabu " : "") << "klb-ld-search " << name << " " << argv[2] << " " << argv[3] << " (seed " << argv[2]
+      << ")\n[" << key << "]\n";
     std::string out = tabu ? s.tabuRun(std::atof(argv[3]), h.str()) : s.run(std::atof(argv[3]), h.str());
     if (out.empty()) {
         std::printf("no table\n");
