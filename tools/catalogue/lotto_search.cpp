@@ -396,12 +396,23 @@ int main(int argc, char** argv) {
     const double secondi = std::atof(argv[3]);
     std::string cartella = "tools/catalogue/out";
     bool irr = true;
+    bool migliorMossa = false;
+    bool libero = false;
+    int conteggio = 0;  // aimed moves take the best swap, not a random one
     double T0 = 0.6, T1 = 0.05;  // each round cools from T0 to T1
     long giroPassi = 2000000;
     std::string opzioni;
     for (int i = 4; i < argc; ++i) {
         if (std::strcmp(argv[i], "--no-irredundant") == 0) {
             irr = false;
+        } else if (std::strcmp(argv[i], "--free") == 0) {
+            libero = true;  // calibration: no telling columns, no window
+        } else if (std::strcmp(argv[i], "--count") == 0 && i + 1 < argc) {
+            conteggio = std::atoi(argv[++i]);
+            opzioni += std::string(" --count ") + argv[i];
+            continue;
+        } else if (std::strcmp(argv[i], "--best") == 0) {
+            migliorMossa = true;
         } else if (std::strcmp(argv[i], "--cool") == 0 && i + 3 < argc) {
             T0 = std::atof(argv[i + 1]), T1 = std::atof(argv[i + 2]);
             giroPassi = std::atol(argv[i + 3]);
@@ -422,7 +433,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "unknown key %s\n", chiave.c_str());
         return 2;
     }
-    const Lavoro& w = it->second;
+    Lavoro& w = it->second;
+    if (libero) w.fissi.clear();
+    if (conteggio > 0) w.count = conteggio;
     Stato s(w);
     s.irr = irr;
     std::mt19937_64 rng(seme);
@@ -494,7 +507,25 @@ int main(int argc, char** argv) {
             int cand[400], nc = 0;
             for (int q : liberi)
                 if (__builtin_popcount(s.col[static_cast<std::size_t>(q)] & S) == 3) cand[nc++] = q;
-            if (nc > 0) {
+            if (nc > 0 && migliorMossa) {
+                // The least harmful of the swaps that cover this set.
+                double meglio = 1e18;
+                int pari = 0;
+                for (int ci = 0; ci < nc; ++ci) {
+                    const int q = cand[ci];
+                    const Maschera x = s.col[static_cast<std::size_t>(q)];
+                    for (int a : posizioni(x & ~S))
+                        for (int b : posizioni(S & ~x)) {
+                            const Maschera y = (x & ~(Maschera{1} << (a - 1))) | (Maschera{1} << (b - 1));
+                            if (!ammessa(y)) continue;
+                            auto f = s.conta.find(y);
+                            if (f != s.conta.end() && f->second > 0) continue;
+                            const double d = s.delta(q, a - 1, b - 1);
+                            if (d < meglio) meglio = d, pari = 0;
+                            if (d == meglio && caso(++pari) == 0) j = q, via = a - 1, dentro = b - 1;
+                        }
+                }
+            } else if (nc > 0) {
                 j = cand[caso(nc)];
                 Maschera x = s.col[static_cast<std::size_t>(j)];
                 std::vector<int> fuori = posizioni(x & ~S), manca = posizioni(S & ~x);

@@ -36,8 +36,9 @@ constexpr std::array<int, 6> A{1, 2, 2, 3, 4, 4};
 constexpr std::array<int, 6> B{1, 2, 3, 3, 4, 4};
 constexpr int X = kNonDetto;
 
-// Tables of our own columns keep count, telling rows, order, form and curve;
-// the stated usage and worst sets are those of the original columns.
+// Tables of our own searched columns keep count, telling rows, order, form and
+// curve; the stated usage and worst sets are those of the original columns.
+// The table for 22 numbers is built on the stated structure and keeps them all.
 const Tavola kTavole[] = {
     {"O6N10F0G45V01", 10, 7, A, 4, 5, false, true, 24, 119, 212, 67, 5, 5, 0},
     {"O6N10F0G45V02", 10, 10, B, 6, 6, false, true, 0, 100, 200, 100, 5, 5, kOgni},
@@ -59,14 +60,14 @@ const Tavola kTavole[] = {
     {"O6N19F0G45V01", 19, 111, B, X, X, false, true, 0, X, X, X, X, X, 0},
     {"O6N20F0G45V01", 20, 139, B, X, X, true, true, 0, X, X, X, X, X, 0},
     {"O6N21F0G45V01", 21, 169, B, X, X, true, true, 0, X, X, X, X, X, 0},
-    {"O6N22F0G45V01", 22, 189, B, X, X, true, false, 0, X, X, X, X, X, 0},
+    {"O6N22F0G45V01", 22, 189, B, 37, 53, true, false, 0, 4720, 25200, 57960, 4, 4, 0},
     {"O6N23F0G45V01", 23, 229, B, 40, 62, true, true, 0, 5562, 32296, 77979, 4, 4, 0},
     {"O6N24F0G45V01", 24, 267, B, 57, 69, true, true, 0, 6954, 40950, 107310, 4, 4, 0},
 };
 
 // Tables of our own columns that no search has reached yet answer "not
 // available"; every other key must be found.
-const std::set<std::string> kMancanti = {"O6N14F0G45V01", "O6N15F0G45V01", "O6N16F0G45V01", "O6N17F0G45V01", "O6N19F0G45V01", "O6N20F0G45V01", "O6N21F0G45V01", "O6N22F0G45V01"};
+const std::set<std::string> kMancanti = {"O6N14F0G45V01", "O6N15F0G45V01", "O6N16F0G45V01", "O6N17F0G45V01", "O6N19F0G45V01", "O6N20F0G45V01", "O6N21F0G45V01"};
 
 struct Letta {
     bool disponibile = true;
@@ -374,4 +375,41 @@ TEST(O6G45, TablesOnAPlane) {
     }
     EXPECT_EQ(Punteggio(t23, {1, 2, 3, 4, 5, 6, 11, 18}), 4);
     EXPECT_EQ(Punteggio(t24, {1, 2, 3, 4, 5, 6, 7, 11}), 4);
+}
+
+TEST(O6G45, TwentyTwoNumbersOnFiveGroupsAndTwoEnds) {
+    const auto& t = tabella("O6N22F0G45V01").t;
+    const std::vector<std::vector<int>> gruppi = {
+        {2, 19, 20, 21}, {3, 8, 12, 16}, {4, 10, 17, 18}, {5, 7, 9, 15}, {6, 11, 13, 14}};
+    std::map<int, int> gruppo;
+    for (int g = 0; g < 5; ++g)
+        for (int p : gruppi[static_cast<std::size_t>(g)]) gruppo[p] = g;
+    auto m = MolteplicitaCoppie(t);
+    EXPECT_EQ(m[1 * 91 + 22], 5);
+    for (int a = 2; a <= 21; ++a) {
+        EXPECT_EQ(m[static_cast<std::size_t>(1 * 91 + a)], 9) << a;
+        EXPECT_EQ(m[static_cast<std::size_t>(a * 91 + 22)], 9) << a;
+        for (int b = a + 1; b <= 21; ++b) {
+            const int x = m[static_cast<std::size_t>(a * 91 + b)];
+            if (gruppo[a] == gruppo[b])
+                EXPECT_EQ(x, 17) << a << " " << b;
+            else
+                EXPECT_TRUE(x == 12 || x == 13) << a << " " << b;
+        }
+    }
+    // Four kinds of columns by how they meet the ends and the groups.
+    int tipo[4] = {0, 0, 0, 0};
+    for (const auto& c : t.colonne) {
+        int estremi = 0;
+        std::map<int, int> per;
+        for (int p : c) (p == 1 || p == 22) ? ++estremi : ++per[gruppo[p]];
+        if (estremi == 2) ++tipo[0];
+        else if (estremi == 1) tipo[1] += per.size() == 5;
+        else if (per.size() == 3) ++tipo[2];
+        else if (per.size() == 2) ++tipo[3];
+    }
+    EXPECT_EQ(tipo[0], 5);
+    EXPECT_EQ(tipo[1], 64);
+    EXPECT_EQ(tipo[2], 80);
+    EXPECT_EQ(tipo[3], 40);
 }
