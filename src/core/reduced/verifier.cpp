@@ -126,7 +126,7 @@ std::array<int, 6> CurvaGaranzia(const TabellaLetta& t) {
     return h;
 }
 
-int ColonnaSuperflua(const TabellaLetta& t, int punti, int su) {
+std::vector<bool> ColonneNecessarie(const TabellaLetta& t, int punti, int su) {
     const std::size_t c = t.colonne.size();
     if (su > t.n) su = t.n;
     std::vector<char> necessaria(c, 0);
@@ -155,7 +155,12 @@ int ColonnaSuperflua(const TabellaLetta& t, int punti, int su) {
         }
     };
     visita(visita, 1, 0);
-    for (std::size_t j = 0; j < c; ++j)
+    return std::vector<bool>(necessaria.begin(), necessaria.end());
+}
+
+int ColonnaSuperflua(const TabellaLetta& t, int punti, int su) {
+    const auto necessaria = ColonneNecessarie(t, punti, su);
+    for (std::size_t j = 0; j < necessaria.size(); ++j)
         if (!necessaria[j]) return static_cast<int>(j);
     return -1;
 }
@@ -218,6 +223,39 @@ int Molteplicita(const TabellaLetta& t, const std::vector<int>& insieme) {
         n += tutte;
     }
     return n;
+}
+
+int Punteggio(const TabellaLetta& t, const std::vector<int>& insieme) {
+    int migliore = 0;
+    for (const auto& m : t.maschere) {
+        int n = 0;
+        for (int p : insieme) n += static_cast<int>((m[static_cast<std::size_t>(p / 64)] >> (p % 64)) & 1);
+        migliore = std::max(migliore, n);
+    }
+    return migliore;
+}
+
+long long InsiemiConPunteggio(const TabellaLetta& t, int m, int punteggio) {
+    long long conta = 0;
+    std::array<std::uint64_t, 2> s{0, 0};
+    // Every m-set as a bit mask; its score is the largest overlap with a column.
+    auto visita = [&](auto&& self, int da, int scelti) -> void {
+        if (scelti == m) {
+            int migliore = 0;
+            for (const auto& c : t.maschere)
+                migliore = std::max(migliore, std::popcount(c[0] & s[0]) + std::popcount(c[1] & s[1]));
+            conta += migliore == punteggio;
+            return;
+        }
+        for (int p = da; p <= t.n - (m - scelti) + 1; ++p) {
+            const std::uint64_t bit = std::uint64_t{1} << (p % 64);
+            s[static_cast<std::size_t>(p / 64)] |= bit;
+            self(self, p + 1, scelti + 1);
+            s[static_cast<std::size_t>(p / 64)] &= ~bit;
+        }
+    };
+    visita(visita, 1, 0);
+    return conta;
 }
 
 std::vector<int> MolteplicitaCoppie(const TabellaLetta& t) {

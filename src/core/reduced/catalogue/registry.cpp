@@ -59,6 +59,7 @@ Registro::Registro() {
     RegistraRegoleO6G24(regole_);
     RegistraRegoleO6G25(regole_);
     RegistraRegoleO6G33(regole_);
+    RegistraRegoleO6G45(regole_);
 }
 
 const Registro& Registro::istanza() {
