@@ -34,7 +34,8 @@ private slots:
         Sessione& s = *g.s;
         MainWindow w(s);
         w.show();
-        for (int n = 20; n < 32; ++n) s.sistema.StatoNumeriPronostico[n] = 1;
+        // Eight numbers: the catalogue's 2-if-3 tables start at nine, so the system is built.
+        for (int n = 20; n < 28; ++n) s.sistema.StatoNumeriPronostico[n] = 1;
 
         // "Imposta sistema": "Sviluppo Ortogonale", "2 Punti con 3 estratti", OK.
         bool scelto = false;

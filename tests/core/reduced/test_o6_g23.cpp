@@ -449,6 +449,10 @@ TEST(O6G23, ColumnGroupsKeepTheirStructure) {
             EXPECT_EQ(Molteplicita(t32, {p}), p == 2 || p == 9 || p == 15 || p == 29 ? 8 : 7) << p;
         }
     }
+    // Copertura26B holds its two stated columns.
+    const Colonne c26 = GruppoO6G23("Copertura26B");
+    for (auto c : {col({7, 11, 19, 20, 21, 22}), col({7, 11, 19, 21, 23, 24})})
+        EXPECT_TRUE(std::count(c26.begin(), c26.end(), c));
     // Copertura35B shares no column with the 2-if-2 table on 35.
     TabellaLetta t35 = leggi(formatta(GruppoO6G23("Copertura35B"), false), 35);
     EXPECT_EQ(ColonneInComune(t35, leggi(formatta(CoperturaCoppie(35), false), 35)), 0);
