@@ -296,7 +296,7 @@ TEST(Orthogonal, DevelopNowBuildsTheSystemWithNothingInPlay) {
     test::TempDataRoot root;
     Sessione s(root.root());
     s.MaxColonne = 100000;
-    // Eight numbers: the catalogue's 2-if-3 tables start at nine, so the system is built.
+    // Eight numbers: the catalogue has no 2-if-3 table below nine, so the system is built.
     for (int x = 20; x < 28; ++x) s.sistema.StatoNumeriPronostico[static_cast<std::size_t>(x)] = 1;
     s.sistema.CodiceOrtogonale = 12;  // 2 points if 3
     int rapporti = 0;

@@ -56,6 +56,10 @@ Registro::Registro() {
     }
     RegistraRegoleO6G22(regole_);
     RegistraRegoleO6G23(regole_);
+    RegistraRegoleO6G24(regole_);
+    RegistraRegoleO6G25(regole_);
+    RegistraRegoleO6G33(regole_);
+    RegistraRegoleO6G45(regole_);
 }
 
 const Registro& Registro::istanza() {
