@@ -32,7 +32,7 @@ struct Coppia {
     int a, b, m;
 };
 
-struct Gruppo {
+struct Bersaglio {
     std::string nome;
     int n;
     Colonna primo, ultimo;  // empty: free
@@ -43,8 +43,8 @@ struct Gruppo {
     bool diversaDallOrigine = false;
 };
 
-const std::vector<Gruppo>& gruppi() {
-    static const std::vector<Gruppo> g = {
+const std::vector<Bersaglio>& gruppi() {
+    static const std::vector<Bersaglio> g = {
         {"19B",
          19,
          col({1, 2, 9, 12, 13, 15}),
@@ -147,7 +147,7 @@ const std::vector<Gruppo>& gruppi() {
 
 bool minore(const Colonna& a, const Colonna& b) { return a < b; }
 
-int costo(const Gruppo& g, const Colonne& src, const std::set<Colonna>& origine,
+int costo(const Bersaglio& g, const Colonne& src, const std::set<Colonna>& origine,
           const std::vector<int>& x, int* morbido) {
     Colonne c = Rinumera(src, x);
     std::sort(c.begin(), c.end());
@@ -210,7 +210,7 @@ int main(int argc, char** argv) {
     const std::string nome = argv[1];
     const auto seme = static_cast<std::uint64_t>(std::strtoull(argv[2], nullptr, 10));
     const long iter = argc > 3 ? std::atol(argv[3]) : 200000;
-    const Gruppo* g = nullptr;
+    const Bersaglio* g = nullptr;
     for (const auto& x : gruppi())
         if (x.nome == nome) g = &x;
     if (!g) {
