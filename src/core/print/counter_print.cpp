@@ -6,13 +6,12 @@
 #include "core/base/cost_text.h"
 #include "core/base/datapaths.h"
 #include "core/base/textfile.h"
+#include "core/print/receipt.h"
 #include "core/print/slip_run.h"
 
 namespace klb::print {
 
 namespace {
-
-std::string conSegno(long long v) { return (v >= 0 ? " " : "") + std::to_string(v); }
 
 std::string listaNumeri(const std::int32_t* v, int quanti) {
     std::string s;

@@ -14,9 +14,6 @@ namespace {
 
 constexpr std::uint32_t kBianco = 0xFFFFFF, kNero = 0, kEvidenza = 8454143;
 
-// A number as the receipts print it: a blank for the sign when not negative.
-std::string conSegno(long long v) { return (v >= 0 ? " " : "") + std::to_string(v); }
-
 // Characters of a UTF-8 text ("€" counts one, as the cost texts expect).
 std::size_t caratteri(const std::string& s) {
     return static_cast<std::size_t>(
@@ -306,6 +303,8 @@ void fineRicevuta(preview::cPrinterPreview& doc) {
 }
 
 }  // namespace
+
+std::string conSegno(long long v) { return (v >= 0 ? " " : "") + std::to_string(v); }
 
 std::array<std::string, 6> righeIntestazione(const Impostazioni& imp) {
     static const char* const kTitoli[] = {"", "Ricevitoria di:", "Bar di:", "Tabacchi di:", "Edicola di:"};

@@ -36,6 +36,10 @@ struct DatiRicevuta {
     std::array<std::string, 6> intestazione;
 };
 
+// A number as receipts and grids show it: a blank for the sign when it is not
+// negative (" 12", "-3").
+std::string conSegno(long long v);
+
 // The six header lines: the version, the title of the shop kind, the name,
 // "Via: ", the third line and "Tel. ".
 std::array<std::string, 6> righeIntestazione(const Impostazioni& imp);
