@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include "core/develop/orthogonal.h"
+#include "core/reduced/lookup.h"
 #include "gui/develop/DevelopmentOptionsDialog.h"
 #include "gui/develop/DevelopmentWindow.h"
 #include "gui/guitestutil.h"
@@ -28,15 +29,9 @@ class OrthogonalTest : public QObject {
 
     static QString pannello(MainWindow& w, int i) { return test::pannelloStato(w, i); }
 
-private slots:
-    void orthogonalSystemIsBuiltByF5() {
-        test::GuiSession g;
-        Sessione& s = *g.s;
-        MainWindow w(s);
-        w.show();
-        for (int n = 20; n < 32; ++n) s.sistema.StatoNumeriPronostico[n] = 1;
-
-        // "Imposta sistema": "Sviluppo Ortogonale", "2 Punti con 3 estratti", OK.
+    // "Imposta sistema" (F11): "Sviluppo Ortogonale", "2 Punti con 3 estratti",
+    // OK; then "Sviluppa Colonne" (F5) until the run ends.
+    static void sviluppa2Se3(MainWindow& w, Sessione& s) {
         bool scelto = false;
         QTimer::singleShot(0, [&] {
             auto* d = w.findChild<DevelopmentOptionsDialog*>();
@@ -63,6 +58,18 @@ private slots:
         QSignalSpy spy(d, &DevelopmentWindow::finito);
         QVERIFY(spy.wait(20000));
         QCOMPARE(spy.takeFirst().at(0).toBool(), true);
+    }
+
+private slots:
+    void orthogonalSystemIsBuiltByF5() {
+        test::GuiSession g;
+        Sessione& s = *g.s;
+        MainWindow w(s);
+        w.show();
+        // Eight numbers: no catalogue table for 2 if 3 below nine, so it is built.
+        for (int n = 20; n < 28; ++n) s.sistema.StatoNumeriPronostico[n] = 1;
+        sviluppa2Se3(w, s);
+        if (QTest::currentTestFailed()) return;
 
         const auto atteso = costruisciOrtogonale(s.sistema.StatoNumeriPronostico, 12, s.MaxColonne);
         const QString conta = QString::number(atteso.colonne.size());
@@ -74,6 +81,28 @@ private slots:
         QVERIFY(f);
         QCOMPARE(f->contatore(3)->text(), " " + conta);
         QCOMPARE(f->contatore(4)->text(), " " + QString::number(atteso.esaminate));
+        s.sistema.SistemaModificato = 0;
+    }
+
+    // Twenty numbers: the catalogue's 2-if-3 table is the system, and its
+    // count shows on the status bar and the forecast window.
+    void catalogueTableIsTakenOnTwentyNumbers() {
+        test::GuiSession g;
+        Sessione& s = *g.s;
+        MainWindow w(s);
+        w.show();
+        for (int n = 31; n <= 50; ++n) s.sistema.StatoNumeriPronostico[n] = 1;
+        sviluppa2Se3(w, s);
+        if (QTest::currentTestFailed()) return;
+
+        const RisultatoRidotto r = ApriRidProgramma("O6N20F0G23", 0, s.dati);
+        QVERIFY(r.trovato());
+        const QString conta = QString::number(r.conteggio);
+        QCOMPARE(pannello(w, 4), "Colonne finali =  " + conta);
+        QCOMPARE(s.sistema.NumColonne, r.conteggio);
+        ForecastWindow* f = ForecastWindow::di(w);
+        QVERIFY(f);
+        QCOMPARE(f->contatore(3)->text(), " " + conta);
         s.sistema.SistemaModificato = 0;
     }
 };
