@@ -110,7 +110,7 @@ void DisegnaSchedina(preview::cPrinterPreview& doc, bool didascalia, const Segni
         const std::int64_t primo = static_cast<std::int64_t>(j - 1) * t.SchedinaFattore1;
         for (int k = 1; k <= t.SchedinaFattore1; ++k) {
             const std::int64_t colonna = primo + k;
-            if (colonna > segni.colonne()) return;  // past the marks table: nothing more to draw
+            if (colonna > segni.colonne()) continue;  // past the marks table: no marks, the caption still follows
             const auto& numeri = segni[static_cast<std::size_t>(colonna)];
             const std::int64_t h = static_cast<std::int64_t>(k - 1) * (static_cast<std::int64_t>(t.PassoCaselle) * g.PannelliVoci + t.TaraturaValore1);
             for (int r = 1; r <= righe; ++r)
