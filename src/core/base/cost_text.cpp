@@ -47,4 +47,6 @@ std::string costoColonne(std::int64_t n, Currency costoColonna, int giocaSuperSt
     return testoCosto(importoColonne(n, costoColonna, giocaSuperStar, superStarPerSchedina));
 }
 
+std::string conSegno(long long v) { return (v >= 0 ? " " : "") + std::to_string(v); }
+
 }  // namespace klb

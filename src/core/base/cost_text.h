@@ -15,6 +15,8 @@ Currency importoColonne(std::int64_t n, Currency costoColonna, int giocaSuperSta
 // Plain decimal text: "12", "12.5", ".5", "0".
 std::string testoSemplice(Currency amount);
 std::string testoCosto(Currency amount);
+// A whole number with a blank where a minus would stand: " 12", "-3".
+std::string conSegno(long long v);
 std::string costoColonne(std::int64_t n, Currency costoColonna, int giocaSuperStar = 1,
                          int superStarPerSchedina = 0);
 

@@ -1143,9 +1143,7 @@ TestiAvanzamento testiAvanzamento(const ProgressReport& p) {
     return t;
 }
 
-std::string testoConteggio(std::int64_t n) {
-    return n < 0 ? std::to_string(n) : " " + std::to_string(n);
-}
+std::string testoConteggio(std::int64_t n) { return conSegno(n); }
 
 void svuotaFileLavoro(const std::filesystem::path& file) {
     if (FILE* f = std::fopen(file.c_str(), "wb")) std::fclose(f);

@@ -304,7 +304,6 @@ void fineRicevuta(preview::cPrinterPreview& doc) {
 
 }  // namespace
 
-std::string conSegno(long long v) { return (v >= 0 ? " " : "") + std::to_string(v); }
 
 std::array<std::string, 6> righeIntestazione(const Impostazioni& imp) {
     static const char* const kTitoli[] = {"", "Ricevitoria di:", "Bar di:", "Tabacchi di:", "Edicola di:"};

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/base/cost_text.h"
 #include "core/base/currency.h"
 #include "core/preview/printer_preview.h"
 
@@ -36,9 +37,6 @@ struct DatiRicevuta {
     std::array<std::string, 6> intestazione;
 };
 
-// A number as receipts and grids show it: a blank for the sign when it is not
-// negative (" 12", "-3").
-std::string conSegno(long long v);
 
 // The six header lines: the version, the title of the shop kind, the name,
 // "Via: ", the third line and "Tel. ".

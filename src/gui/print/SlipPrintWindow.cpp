@@ -30,7 +30,7 @@
 namespace klb::gui {
 
 namespace {
-QString conBianco(long v) { return (v >= 0 ? " " : "") + QString::number(v); }
+QString conBianco(long v) { return QString::fromStdString(conSegno(v)); }
 }  // namespace
 
 SlipPrintWindow::SlipPrintWindow(Sessione& s, std::string modoStampa, QWidget* parent)
