@@ -166,7 +166,12 @@ int ColonnaSuperflua(const TabellaLetta& t, int punti, int su) {
 }
 
 long long InsiemiConAlPiu(const TabellaLetta& t, int m, int s) {
-    if (s >= m) return 0;  // not asked: no set is that bad
+    if (s < 0 || m > t.n) return 0;
+    if (s >= m) {  // every m-set
+        long long c = 1;
+        for (int i = 1; i <= m; ++i) c = c * (t.n - m + i) / i;
+        return c;
+    }
     // A set scores at most s exactly when none of its (s + 1)-subsets lies in a
     // column; those subsets are packed seven bits a position.
     std::vector<int> sotto;
@@ -236,26 +241,8 @@ int Punteggio(const TabellaLetta& t, const std::vector<int>& insieme) {
 }
 
 long long InsiemiConPunteggio(const TabellaLetta& t, int m, int punteggio) {
-    long long conta = 0;
-    std::array<std::uint64_t, 2> s{0, 0};
-    // Every m-set as a bit mask; its score is the largest overlap with a column.
-    auto visita = [&](auto&& self, int da, int scelti) -> void {
-        if (scelti == m) {
-            int migliore = 0;
-            for (const auto& c : t.maschere)
-                migliore = std::max(migliore, std::popcount(c[0] & s[0]) + std::popcount(c[1] & s[1]));
-            conta += migliore == punteggio;
-            return;
-        }
-        for (int p = da; p <= t.n - (m - scelti) + 1; ++p) {
-            const std::uint64_t bit = std::uint64_t{1} << (p % 64);
-            s[static_cast<std::size_t>(p / 64)] |= bit;
-            self(self, p + 1, scelti + 1);
-            s[static_cast<std::size_t>(p / 64)] &= ~bit;
-        }
-    };
-    visita(visita, 1, 0);
-    return conta;
+    // Those with at most that score, less those with at most one less.
+    return InsiemiConAlPiu(t, m, punteggio) - InsiemiConAlPiu(t, m, punteggio - 1);
 }
 
 std::vector<int> MolteplicitaCoppie(const TabellaLetta& t) {
