@@ -5,6 +5,7 @@
 #include <set>
 #include <unordered_set>
 
+#include "core/base/binomial.h"
 #include "core/reduced/lookup.h"
 
 namespace klb {
@@ -167,11 +168,7 @@ int ColonnaSuperflua(const TabellaLetta& t, int punti, int su) {
 
 long long InsiemiConAlPiu(const TabellaLetta& t, int m, int s) {
     if (s < 0 || m > t.n) return 0;
-    if (s >= m) {  // every m-set
-        long long c = 1;
-        for (int i = 1; i <= m; ++i) c = c * (t.n - m + i) / i;
-        return c;
-    }
+    if (s >= m) return binomiale(t.n, m);  // every m-set
     // A set scores at most s exactly when none of its (s + 1)-subsets lies in a
     // column; those subsets are packed seven bits a position.
     std::vector<int> sotto;
@@ -241,8 +238,11 @@ int Punteggio(const TabellaLetta& t, const std::vector<int>& insieme) {
 }
 
 long long InsiemiConPunteggio(const TabellaLetta& t, int m, int punteggio) {
-    // Those with at most that score, less those with at most one less.
-    return InsiemiConAlPiu(t, m, punteggio) - InsiemiConAlPiu(t, m, punteggio - 1);
+    // Exactly p = at most p less at most p - 1, on the one walk of bad sets.
+    if (m > t.n || punteggio > m || punteggio < 0) return 0;
+    const long long finoA =
+        punteggio == m ? binomiale(t.n, m) : InsiemiConAlPiu(t, m, punteggio);
+    return finoA - (punteggio > 0 ? InsiemiConAlPiu(t, m, punteggio - 1) : 0);
 }
 
 std::vector<int> MolteplicitaCoppie(const TabellaLetta& t) {
