@@ -5,12 +5,13 @@
 // guarantee curve (required to hold, or to fail).
 //
 //   klb-triple-search <N> <count> <lambda> <4if6: 1 hold, 0 fail> <seed>
-//                     <seconds> [fixed-file] [low] [high] [top]
+//                     <seconds> [fixed-file] [low] [high] [top] [avoid]
 //
 // fixed-file: one column string a line ("1 2 3 4 5 6 "), kept as they are;
 // low/high: free columns must lie strictly between these column strings in
 // lexicographic order ("-" for no bound); top: free columns use positions 1..top
-// only. Prints the columns, ascending, one quoted string a line,
+// only; avoid: five positions ("1 2 3 4 5") of which no column may hold four,
+// so that 4 if 5 fails. Prints the columns, ascending, one quoted string a line,
 // after a "# made by:" line naming the command and seed; the exit status is 0
 // only when every demand is met.
 #include <algorithm>
@@ -173,6 +174,10 @@ int main(int argc, char** argv) {
     if (argc > 8 && std::string(argv[8]) != "-") basso = parse(argv[8]);
     if (argc > 9 && std::string(argv[9]) != "-") alto = parse(argv[9]);
     const int cima = argc > 10 ? std::atoi(argv[10]) : N;
+    std::uint64_t evita = 0;
+    if (argc > 11)
+        for (int j = 0; 2 * j < static_cast<int>(std::string(argv[11]).size()); ++j)
+            evita |= std::uint64_t{1} << std::atoi(std::string(argv[11]).substr(2 * static_cast<std::size_t>(j), 2).c_str());
 
     idx3.assign(64 * 64 * 64, -1);
     int n3 = 0;
@@ -229,7 +234,10 @@ int main(int argc, char** argv) {
         presenti.insert(f);
     }
     auto ammesso = [&](const Col& c) {
-        return basso < c && c < alto && c[5] <= cima && !presenti.count(c);
+        std::uint64_t m = 0;
+        for (int p : c) m |= std::uint64_t{1} << p;
+        return basso < c && c < alto && c[5] <= cima && !presenti.count(c) &&
+               (evita == 0 || std::popcount(m & evita) < 4);
     };
     while (static_cast<int>(st.blocchi.size()) < conta) {
         Col c{};

@@ -167,7 +167,8 @@ int ColonnaSuperflua(const TabellaLetta& t, int punti, int su) {
 }
 
 long long InsiemiConAlPiu(const TabellaLetta& t, int m, int s) {
-    if (s >= m) return 0;  // not asked: no set is that bad
+    if (s < 0 || m > t.n) return 0;
+    if (s >= m) return binomiale(t.n, m);  // every m-set
     // A set scores at most s exactly when none of its (s + 1)-subsets lies in a
     // column; those subsets are packed seven bits a position.
     std::vector<int> sotto;

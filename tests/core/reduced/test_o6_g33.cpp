@@ -433,18 +433,23 @@ TEST(O6G33, ThirtyToThirtyTwoAsGiven) {
 }
 
 TEST(O6G33, WorstSetsCountedByBruteForce) {
-    // The counting of sets that score at most s agrees with a direct count.
+    // The counts of sets that score at most s, and exactly s, agree with a
+    // direct count.
     TabellaLetta t = leggi(colonneDi("O6N10F0G33V01"), 10);
-    for (int m = 3; m <= 6; ++m)
-        for (int s = 2; s < m; ++s) {
-            long long attesi = 0;
-            for (const auto& x : tutti(10, m)) {
-                int meglio = 0;
-                for (const auto& c : t.colonne) meglio = std::max(meglio, comuni(x, c));
-                attesi += meglio <= s;
-            }
-            EXPECT_EQ(InsiemiConAlPiu(t, m, s), attesi) << m << " " << s;
+    for (int m = 3; m <= 6; ++m) {
+        std::map<int, long long> perPunteggio;
+        for (const auto& x : tutti(10, m)) {
+            int meglio = 0;
+            for (const auto& c : t.colonne) meglio = std::max(meglio, comuni(x, c));
+            ++perPunteggio[meglio];
         }
+        long long finoA = 0;
+        for (int s = 0; s <= m; ++s) {
+            finoA += perPunteggio[s];
+            EXPECT_EQ(InsiemiConAlPiu(t, m, s), finoA) << m << " " << s;
+            EXPECT_EQ(InsiemiConPunteggio(t, m, s), perPunteggio[s]) << m << " " << s;
+        }
+    }
 }
 
 TEST(O6G33, TwentyEightAndTwentyNineKeepTheirTellingRows) {
