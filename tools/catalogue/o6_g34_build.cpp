@@ -813,34 +813,67 @@ int run36(double seconds) {
             if (setOk36(x, f)) return x;
         }
     };
-    while (elapsed() < seconds) {
+    // Each family is the development of {0, 1, 3, 7} modulo 12 (every two
+    // points once, those six apart twice), relabelled; the family of pair 1
+    // has one set more, its telling one. A relabelling maps one block onto the
+    // family's telling set, and moves swap points on the same side of it.
+    Plane dev12;
+    for (int k = 0; k < 12; ++k) {
+        Set x;
+        for (int d : {0, 1, 3, 7}) x.push_back((d + k) % 12);
+        std::sort(x.begin(), x.end());
+        dev12.push_back(x);
+    }
+    const Set blk{0, 1, 3, 7};
+    auto famOf = [&](const std::vector<std::vector<int>>& perms) {
         std::vector<std::vector<Set>> fam(6);
-        std::vector<std::vector<char>> locked(6);
-        for (auto& [f, x] : fixed) fam[static_cast<std::size_t>(f)].push_back(x), locked[static_cast<std::size_t>(f)].push_back(1);
-        for (int f = 0; f < 6; ++f)
-            while (static_cast<int>(fam[static_cast<std::size_t>(f)].size()) < sizes[f]) {
-                Set x = randomSet(f);
-                if (std::find(fam[static_cast<std::size_t>(f)].begin(), fam[static_cast<std::size_t>(f)].end(), x) == fam[static_cast<std::size_t>(f)].end())
-                    fam[static_cast<std::size_t>(f)].push_back(x), locked[static_cast<std::size_t>(f)].push_back(0);
-            }
-        int cost = cost36(fam);
+        for (int f = 0; f < 6; ++f) {
+            fam[static_cast<std::size_t>(f)] = relabel(dev12, perms[static_cast<std::size_t>(f)]);
+            if (f == 1) fam[1].push_back({0, 1, 2, 4});
+        }
+        return fam;
+    };
+    auto windowCost = [&](const std::vector<std::vector<Set>>& fam) {
+        int bad = 0;
+        for (int f = 0; f < 6; ++f) {
+            std::set<Set> seen;
+            for (const auto& x : fam[static_cast<std::size_t>(f)]) bad += 3 * (!setOk36(x, f) + !seen.insert(x).second);
+        }
+        return bad;
+    };
+    while (elapsed() < seconds) {
+        std::vector<std::vector<int>> perms(6, std::vector<int>(12));
+        std::vector<Set> target(6);
+        for (auto& [f, x] : fixed)
+            if (f != 1) target[static_cast<std::size_t>(f)] = x;
+        for (int f = 0; f < 6; ++f) {
+            auto& pm = perms[static_cast<std::size_t>(f)];
+            Set img = target[static_cast<std::size_t>(f)];
+            std::vector<int> rest;
+            for (int p = 0; p < 12; ++p)
+                if (!has(img, p)) rest.push_back(p);
+            if (img.empty()) img = {rest[0], rest[1], rest[2], rest[3]}, rest.erase(rest.begin(), rest.begin() + 4);
+            for (int i = 3; i > 0; --i) std::swap(img[static_cast<std::size_t>(i)], img[static_cast<std::size_t>(rnd(i + 1))]);
+            for (int i = static_cast<int>(rest.size()) - 1; i > 0; --i) std::swap(rest[static_cast<std::size_t>(i)], rest[static_cast<std::size_t>(rnd(i + 1))]);
+            int r = 0;
+            for (int p = 0; p < 12; ++p) pm[static_cast<std::size_t>(p)] = has(blk, p) ? img[static_cast<std::size_t>(std::find(blk.begin(), blk.end(), p) - blk.begin())] : rest[static_cast<std::size_t>(r++)];
+        }
+        auto fam = famOf(perms);
+        int cost = cost36(fam) + windowCost(fam);
         double temp = 2.0;
-        for (long it = 0; it < 400000 && cost > 0 && elapsed() < seconds; ++it) {
-            temp = std::max(0.2, temp * 0.99998);
+        for (long it = 0; it < 1500000 && cost > 0 && elapsed() < seconds; ++it) {
+            temp = std::max(0.25, temp * 0.999997);
             const int f = rnd(6);
-            const int k = rnd(sizes[f]);
-            if (locked[static_cast<std::size_t>(f)][static_cast<std::size_t>(k)]) continue;
-            Set x = fam[static_cast<std::size_t>(f)][static_cast<std::size_t>(k)];
-            const int p = rnd(12);
-            if (has(x, p)) continue;
-            x[static_cast<std::size_t>(rnd(4))] = p;
-            std::sort(x.begin(), x.end());
-            if (!setOk36(x, f)) continue;
-            if (std::find(fam[static_cast<std::size_t>(f)].begin(), fam[static_cast<std::size_t>(f)].end(), x) != fam[static_cast<std::size_t>(f)].end()) continue;
-            auto g = fam;
-            g[static_cast<std::size_t>(f)][static_cast<std::size_t>(k)] = x;
-            const int c2 = cost36(g);
-            if (c2 <= cost || rng.nextDouble() < std::exp((cost - c2) / temp)) fam = g, cost = c2;
+            auto pp = perms;
+            auto& pm = pp[static_cast<std::size_t>(f)];
+            const int i = rnd(12), j = rnd(12);
+            if (i == j) continue;
+            // Keep the telling set: swap inside the block or outside it.
+            if (!target[static_cast<std::size_t>(f)].empty() && has(blk, i) != has(blk, j)) continue;
+            std::swap(pm[static_cast<std::size_t>(i)], pm[static_cast<std::size_t>(j)]);
+            auto g = famOf(pp);
+            const int c2 = cost36(g) + windowCost(g);
+            if (c2 <= cost || rng.nextDouble() < std::exp((cost - c2) / temp)) perms = pp, fam = g, cost = c2;
         }
         std::fprintf(stderr, "families: cost %d\n", cost);
         if (cost > 0) continue;
@@ -867,6 +900,93 @@ int run36(double seconds) {
     return 1;
 }
 
+// ---- 38 numbers ---------------------------------------------------------------
+
+// Blocks 1..13 and 14..26 with pairs (1, 2) ... (11, 12) and a single last
+// point; block 27..38 with six pairs. Lines (0-based within a block) of the
+// plane that goes with pair `p` of the next block.
+bool lineOk38(const Set& l, int p) {
+    if (l[0] >= 7) return false;
+    if (l[0] == 6 && l[1] != 7) {
+        if (l[1] != 8) return false;
+        if (l == Set{6, 8, 11, 12}) return p <= 2 || p == 4;
+    }
+    if (hasAll(l, {0, 1})) {
+        if (p == 4) return l == Set{0, 1, 2, 11};
+        if (p == 1) return l == Set{0, 1, 3, 9};
+        return l[2] >= 4 || (l[2] == 3 && l[3] >= 9);
+    }
+    return true;
+}
+
+int job38() {
+    const std::vector<std::string> telling{"1 2 3 122223", "1 2 4 5 9 26", "1 2 4 101617", "202225263132",
+                                           "202225263536"};
+    std::vector<Plane> planes{cyclic({0, 1, 4, 6}), cyclic({0, 1, 3, 9}), cyclic({0, 1, 8, 10}), cyclic({0, 1, 5, 11})};
+    for (int p = 0; p < 4; ++p)
+        for (const auto& l : planes[static_cast<std::size_t>(p)])
+            if (!lineOk38(l, p)) {
+                std::fprintf(stderr, "cyclic plane %d breaks the order\n", p);
+                return 1;
+            }
+    const Plane base = cyclic({0, 1, 3, 9});
+    for (int p = 4; p < 6; ++p)
+        for (;;) {
+            std::vector<int> perm(13);
+            for (int i = 0; i < 13; ++i) perm[static_cast<std::size_t>(i)] = i;
+            for (int i = 12; i > 0; --i) std::swap(perm[static_cast<std::size_t>(i)], perm[static_cast<std::size_t>(rnd(i + 1))]);
+            Plane q = relabel(base, perm);
+            bool ok = true;
+            for (const auto& l : q) ok = ok && lineOk38(l, p);
+            if (p == 4) {
+                ok = ok && std::find(q.begin(), q.end(), Set{0, 1, 2, 11}) != q.end();
+                ok = ok && std::find(q.begin(), q.end(), Set{6, 8, 11, 12}) != q.end();
+            }
+            if (!ok) continue;
+            planes.push_back(q);
+            break;
+        }
+    std::vector<Colonna> cols;
+    for (int b = 0; b < 2; ++b) {
+        const int off = 13 * b, next = 13 * (b + 1);
+        for (int p = 0; p < 6; ++p)
+            for (const auto& l : planes[static_cast<std::size_t>(p)]) {
+                Colonna c;
+                for (int x : l) c.push_back(off + x + 1);
+                c.push_back(next + 2 * p + 1);
+                c.push_back(next + 2 * p + 2);
+                std::sort(c.begin(), c.end());
+                cols.push_back(c);
+            }
+    }
+    std::set<Colonna> tell;
+    for (const auto& t : telling) tell.insert(col(t));
+    const Colonna lo = col(telling[2]), hi = col(telling[3]);
+    int found = 0;
+    for (const auto& c : cols) {
+        if (tell.count(c)) ++found;
+        else if (!(lo < c && c < hi)) {
+            std::fprintf(stderr, "plane column %s breaks the order\n", quote(c).c_str());
+            return 1;
+        }
+    }
+    if (found != 4) {
+        std::fprintf(stderr, "%d telling plane columns\n", found);
+        return 1;
+    }
+    std::printf("n 38\ncount 255\nt 3\nm 4\npairs 1\nirredundant 1\norder lex\n");
+    std::printf("first \"%s\" \"%s\" \"%s\"\nlast \"%s\" \"%s\"\n", telling[0].c_str(), telling[1].c_str(),
+                telling[2].c_str(), telling[3].c_str(), telling[4].c_str());
+    for (const auto& c : cols)
+        if (!tell.count(c)) std::printf("base %s\n", quote(c).c_str());
+    // Groups 1-13, 14-25, 26, 27-38 and the kinds of the other columns
+    // (the telling "1 2 4 5 9 26" is one of the eight of five and 26).
+    std::printf("groups 1-13 14-25 26-26 27-38\n");
+    std::printf("kind 61 2 0 0 4\nkind 14 3 0 0 3\nkind 7 5 0 1 0\nkind 5 1 0 0 5\nkind 4 2 1 0 3\n");
+    std::printf("kind 4 0 6 0 0\nkind 2 0 5 0 1\nkind 1 5 0 0 1\n");
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -881,6 +1001,7 @@ int main(int argc, char** argv) {
     if (n == 33 || n == 34) return steinerJob(n);
     if (n == 35) return run35(std::atof(argv[3]));
     if (n == 36) return run36(std::atof(argv[3]));
+    if (n == 38) return job38();
     std::fprintf(stderr, "no build for %d\n", n);
     return 2;
 }
