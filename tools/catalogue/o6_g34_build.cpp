@@ -242,8 +242,8 @@ int run39(double seconds) {
             const Set must = p == 4 ? Set{7, 9, 10, 11} : Set{0, 1, 2, 3};
             return std::find(q.begin(), q.end(), must) != q.end();
         };
-        for (int it = 0; it < 150000 && cost > 0; ++it) {
-            temp = std::max(0.2, temp * 0.99997);
+        for (int it = 0; it < 600000 && cost > 0 && elapsed() < seconds; ++it) {
+            temp = std::max(0.25, temp * 0.999993);
             auto g = fives;
             auto pl = planes;
             if (rnd(10) < 3) {
@@ -987,6 +987,90 @@ int job38() {
     return 0;
 }
 
+// ---- 37 numbers ---------------------------------------------------------------
+
+int job37() {
+    const std::vector<std::string> telling{"1 2 3 101113", "1 2 3 152225", "1 2 4 121337", "232430323637",
+                                           "252728293237"};
+    const Set A{1, 2, 3, 4, 5, 6, 7, 12, 13, 14, 15, 16, 31}, B{8, 9, 10, 11, 21, 22, 23, 24, 25, 29, 30, 32, 37};
+    // Pairs of B (going with planes on A) and of C (going with planes on B),
+    // with the line that a telling column asks of their plane.
+    struct Coppia {
+        int a, b;
+        const Set* blocco;
+        Set linea;
+    };
+    const std::vector<Coppia> coppie{{8, 32, &A, {}},      {9, 30, &A, {}},           {10, 11, &A, {1, 2, 3, 13}},
+                                     {21, 23, &A, {}},     {22, 25, &A, {1, 2, 3, 15}}, {24, 29, &A, {}},
+                                     {17, 34, &B, {}},     {18, 19, &B, {}},          {20, 35, &B, {}},
+                                     {26, 33, &B, {}},     {27, 28, &B, {25, 29, 32, 37}}};
+    std::set<Colonna> tell;
+    for (const auto& t : telling) tell.insert(col(t));
+    const Colonna lo = col(telling[2]), hi = col(telling[3]);
+    const Plane base = cyclic({0, 1, 3, 9});
+    std::vector<Colonna> cols;
+    for (const auto& q : coppie) {
+        bool done = false;
+        for (long tries = 0; tries < 2000000 && !done; ++tries) {
+            // A relabelling of the cyclic plane onto the block, the asked line
+            // taken by the first base line.
+            std::vector<int> pts(q.blocco->begin(), q.blocco->end());
+            std::vector<int> perm(13);
+            if (!q.linea.empty()) {
+                std::vector<int> img(q.linea.begin(), q.linea.end()), rest;
+                for (int p : pts)
+                    if (!has(q.linea, p)) rest.push_back(p);
+                for (int i = 3; i > 0; --i) std::swap(img[static_cast<std::size_t>(i)], img[static_cast<std::size_t>(rnd(i + 1))]);
+                for (int i = static_cast<int>(rest.size()) - 1; i > 0; --i) std::swap(rest[static_cast<std::size_t>(i)], rest[static_cast<std::size_t>(rnd(i + 1))]);
+                const Set& l0 = base[0];
+                int r = 0;
+                for (int x = 0; x < 13; ++x)
+                    perm[static_cast<std::size_t>(x)] = has(l0, x) ? img[static_cast<std::size_t>(std::find(l0.begin(), l0.end(), x) - l0.begin())] : rest[static_cast<std::size_t>(r++)];
+            } else {
+                for (int i = 12; i > 0; --i) std::swap(pts[static_cast<std::size_t>(i)], pts[static_cast<std::size_t>(rnd(i + 1))]);
+                perm = pts;
+            }
+            Plane pl = relabel(base, perm);
+            std::vector<Colonna> mine;
+            bool ok = true;
+            for (const auto& l : pl) {
+                Colonna c = l;
+                c.push_back(q.a);
+                c.push_back(q.b);
+                std::sort(c.begin(), c.end());
+                if (!tell.count(c) && !(lo < c && c < hi)) ok = false;
+                mine.push_back(c);
+            }
+            if (!ok) continue;
+            for (const auto& c : mine) cols.push_back(c);
+            done = true;
+        }
+        if (!done) {
+            std::fprintf(stderr, "no plane for %d %d\n", q.a, q.b);
+            return 1;
+        }
+    }
+    int found = 0;
+    for (const auto& c : cols) found += static_cast<int>(tell.count(c));
+    if (found != 3) {
+        std::fprintf(stderr, "%d telling plane columns\n", found);
+        return 1;
+    }
+    std::printf("n 37\ncount 239\nt 3\nm 4\npairs 1\nirredundant 1\norder lex\n");
+    std::printf("first \"%s\" \"%s\" \"%s\"\nlast \"%s\" \"%s\"\n", telling[0].c_str(), telling[1].c_str(),
+                telling[2].c_str(), telling[3].c_str(), telling[4].c_str());
+    for (const auto& c : cols)
+        if (!tell.count(c)) std::printf("base %s\n", quote(c).c_str());
+    // Groups A, B less 37, 37, C less 36, 36; the kinds of the other columns
+    // (the telling "1 2 4 121337" and "232430323637" are of the kinds A5+37
+    // and B5+36).
+    std::printf("group 1,2,3,4,5,6,7,12,13,14,15,16,31\ngroup 8,9,10,11,21,22,23,24,25,29,30,32\ngroup 37\n");
+    std::printf("group 17,18,19,20,26,27,28,33,34,35\ngroup 36\n");
+    std::printf("kind 53 2 0 0 4 0\nkind 14 3 0 0 3 0\nkind 10 0 5 0 0 1\nkind 7 5 0 1 0 0\nkind 3 2 1 0 3 0\n");
+    std::printf("kind 2 1 0 0 5 0\nkind 2 0 6 0 0 0\nkind 1 3 1 0 2 0\nkind 1 4 0 0 2 0\nkind 1 6 0 0 0 0\n");
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -1002,6 +1086,7 @@ int main(int argc, char** argv) {
     if (n == 35) return run35(std::atof(argv[3]));
     if (n == 36) return run36(std::atof(argv[3]));
     if (n == 38) return job38();
+    if (n == 37) return job37();
     std::fprintf(stderr, "no build for %d\n", n);
     return 2;
 }

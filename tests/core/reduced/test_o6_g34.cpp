@@ -440,3 +440,27 @@ TEST_F(O6G34, ThirtyThreeAndThirtyFourHoldAnInversivePlane) {
     }
     if (!viste) GTEST_SKIP() << "not built";
 }
+
+TEST_F(O6G34, ThirtySixNumbersKeepTheirBlocks) {
+    auto t = leggi(36);
+    if (!t) GTEST_SKIP() << "not built";
+    // Four positions of a block and a pair of the next, 73 for each block.
+    const int coppie[6][2] = {{1, 10}, {2, 9}, {3, 7}, {4, 12}, {5, 8}, {6, 11}};
+    std::map<int, int> perBlocco;
+    for (const auto& c : t->colonne) {
+        std::map<int, std::vector<int>> parti;
+        for (int p : c) parti[(p - 1) / 12].push_back((p - 1) % 12 + 1);
+        ASSERT_EQ(parti.size(), 2u) << "a column meets one block or three";
+        int quattro = -1, due = -1;
+        for (const auto& [b, v] : parti) (v.size() == 4 ? quattro : due) = b;
+        ASSERT_GE(quattro, 0);
+        ASSERT_GE(due, 0);
+        EXPECT_EQ(due, (quattro + 1) % 3);
+        const auto& q = parti[due];
+        EXPECT_TRUE(std::any_of(std::begin(coppie), std::end(coppie),
+                                [&](const int* k) { return q[0] == k[0] && q[1] == k[1]; }));
+        ++perBlocco[quattro];
+    }
+    EXPECT_EQ(perBlocco, (std::map<int, int>{{0, 73}, {1, 73}, {2, 73}}));
+    EXPECT_EQ(Molteplicita(*t, {1, 13, 25}), 0);
+}
