@@ -54,6 +54,14 @@ Plane relabel(const Plane& p, const std::vector<int>& perm) {
     return q;
 }
 
+// A plane on 0..12 under a random relabelling.
+Plane shuffled(const Plane& p) {
+    std::vector<int> perm(13);
+    for (int i = 0; i < 13; ++i) perm[static_cast<std::size_t>(i)] = i;
+    for (int i = 12; i > 0; --i) std::swap(perm[static_cast<std::size_t>(i)], perm[static_cast<std::size_t>(rnd(i + 1))]);
+    return relabel(p, perm);
+}
+
 bool has(const Set& s, int x) { return std::binary_search(s.begin(), s.end(), x); }
 bool hasAll(const Set& s, std::initializer_list<int> xs) {
     for (int x : xs)
@@ -136,10 +144,7 @@ int cost39(const std::vector<Plane>& planes, const std::vector<Set>& fives) {
 Plane randomPlane39(int p) {
     const Plane base = cyclic({0, 1, 3, 9});
     for (;;) {
-        std::vector<int> perm(13);
-        for (int i = 0; i < 13; ++i) perm[static_cast<std::size_t>(i)] = i;
-        for (int i = 12; i > 0; --i) std::swap(perm[static_cast<std::size_t>(i)], perm[static_cast<std::size_t>(rnd(i + 1))]);
-        Plane q = relabel(base, perm);
+        Plane q = shuffled(base);
         bool ok = true;
         for (const auto& l : q) ok = ok && lineOk39(l, p);
         if (!ok) continue;
@@ -451,18 +456,36 @@ std::string quote(const Colonna& c) { return "\"" + formatta({c}, true).front() 
 
 // A job for klb-ld-search: the Steiner system as base columns, the telling
 // columns, the rest free but holding at least one of `special`.
-void printJob(int n, int count, const char* order, const std::vector<std::string>& telling, const std::vector<Colonna>& base,
-              const std::vector<int>& special) {
+// Prints the job when every base column keeps to the window of the order
+// and `inBase` telling columns are among them (-1: any number); 1 otherwise.
+int printJob(int n, int count, const char* order, const std::vector<std::string>& telling, const std::vector<Colonna>& base,
+             int inBase, const std::vector<int>& special = {}) {
+    std::set<Colonna> tell;
+    for (const auto& t : telling) tell.insert(col(t));
+    auto key = [&](const Colonna& c) { return std::string(order) == "colex" ? Colonna(c.rbegin(), c.rend()) : c; };
+    const Colonna lo = key(col(telling[2])), hi = key(col(telling[3]));
+    int found = 0;
+    for (const auto& c : base) {
+        if (tell.count(c)) ++found;
+        else if (!(lo < key(c) && key(c) < hi)) {
+            std::fprintf(stderr, "column %s breaks the order\n", quote(c).c_str());
+            return 1;
+        }
+    }
+    if (inBase >= 0 && found != inBase) {
+        std::fprintf(stderr, "%d telling columns in the build\n", found);
+        return 1;
+    }
     std::printf("n %d\ncount %d\nt 3\nm 4\npairs 1\nirredundant 1\norder %s\n", n, count, order);
     std::printf("first \"%s\" \"%s\" \"%s\"\nlast \"%s\" \"%s\"\n", telling[0].c_str(), telling[1].c_str(),
                 telling[2].c_str(), telling[3].c_str(), telling[4].c_str());
-    std::set<Colonna> tell;
-    for (const auto& t : telling) tell.insert(col(t));
     for (const auto& b : base)
         if (!tell.count(b)) std::printf("base %s\n", quote(b).c_str());
+    if (special.empty()) return 0;
     std::printf("hold ");
     for (std::size_t i = 0; i < special.size(); ++i) std::printf("%s%d", i ? "," : "", special[i]);
     std::printf(" 1 6\n");
+    return 0;
 }
 
 int steinerJob(int n) {
@@ -495,8 +518,7 @@ int steinerJob(int n) {
         std::fprintf(stderr, "no labelling\n");
         return 1;
     }
-    printJob(n, n == 33 ? 174 : 188, n == 33 ? "lex" : "colex", telling, result, special);
-    return 0;
+    return printJob(n, n == 33 ? 174 : 188, n == 33 ? "lex" : "colex", telling, result, -1, special);
 }
 
 // ---- 35 numbers ---------------------------------------------------------------
@@ -671,10 +693,7 @@ int run35(double seconds) {
         Build35 b;
         for (int idx = 0; idx < 8; ++idx)
             for (;;) {
-                std::vector<int> perm(13);
-                for (int i = 0; i < 13; ++i) perm[static_cast<std::size_t>(i)] = i;
-                for (int i = 12; i > 0; --i) std::swap(perm[static_cast<std::size_t>(i)], perm[static_cast<std::size_t>(rnd(i + 1))]);
-                Plane q = shift1(relabel(cyc, perm));
+                Plane q = shift1(shuffled(cyc));
                 if (planeOk(q, idx)) {
                     b.planes.push_back(q);
                     break;
@@ -875,6 +894,25 @@ int run36(double seconds) {
             const int c2 = cost36(g) + windowCost(g);
             if (c2 <= cost || rng.nextDouble() < std::exp((cost - c2) / temp)) perms = pp, fam = g, cost = c2;
         }
+        // Then single sets move freely (the telling ones stay), from there.
+        for (long it = 0; it < 400000 && cost > 0 && elapsed() < seconds; ++it) {
+            temp = std::max(0.2, 0.8 * (1.0 - static_cast<double>(it) / 400000.0));
+            const int f = rnd(6);
+            const int k = rnd(static_cast<int>(fam[static_cast<std::size_t>(f)].size()));
+            Set x = fam[static_cast<std::size_t>(f)][static_cast<std::size_t>(k)];
+            bool telling = false;
+            for (const auto& [ff, xx] : fixed) telling = telling || (ff == f && xx == x);
+            if (telling) continue;
+            const int p = rnd(12);
+            if (has(x, p)) continue;
+            x[static_cast<std::size_t>(rnd(4))] = p;
+            std::sort(x.begin(), x.end());
+            if (!setOk36(x, f)) continue;
+            auto g = fam;
+            g[static_cast<std::size_t>(f)][static_cast<std::size_t>(k)] = x;
+            const int c2 = cost36(g) + windowCost(g);
+            if (c2 <= cost || rng.nextDouble() < std::exp((cost - c2) / temp)) fam = g, cost = c2;
+        }
         std::fprintf(stderr, "families: cost %d\n", cost);
         if (cost > 0) continue;
         Colonne out;
@@ -932,10 +970,7 @@ int job38() {
     const Plane base = cyclic({0, 1, 3, 9});
     for (int p = 4; p < 6; ++p)
         for (;;) {
-            std::vector<int> perm(13);
-            for (int i = 0; i < 13; ++i) perm[static_cast<std::size_t>(i)] = i;
-            for (int i = 12; i > 0; --i) std::swap(perm[static_cast<std::size_t>(i)], perm[static_cast<std::size_t>(rnd(i + 1))]);
-            Plane q = relabel(base, perm);
+            Plane q = shuffled(base);
             bool ok = true;
             for (const auto& l : q) ok = ok && lineOk38(l, p);
             if (p == 4) {
@@ -959,26 +994,7 @@ int job38() {
                 cols.push_back(c);
             }
     }
-    std::set<Colonna> tell;
-    for (const auto& t : telling) tell.insert(col(t));
-    const Colonna lo = col(telling[2]), hi = col(telling[3]);
-    int found = 0;
-    for (const auto& c : cols) {
-        if (tell.count(c)) ++found;
-        else if (!(lo < c && c < hi)) {
-            std::fprintf(stderr, "plane column %s breaks the order\n", quote(c).c_str());
-            return 1;
-        }
-    }
-    if (found != 4) {
-        std::fprintf(stderr, "%d telling plane columns\n", found);
-        return 1;
-    }
-    std::printf("n 38\ncount 255\nt 3\nm 4\npairs 1\nirredundant 1\norder lex\n");
-    std::printf("first \"%s\" \"%s\" \"%s\"\nlast \"%s\" \"%s\"\n", telling[0].c_str(), telling[1].c_str(),
-                telling[2].c_str(), telling[3].c_str(), telling[4].c_str());
-    for (const auto& c : cols)
-        if (!tell.count(c)) std::printf("base %s\n", quote(c).c_str());
+    if (printJob(38, 255, "lex", telling, cols, 4)) return 1;
     // Groups 1-13, 14-25, 26, 27-38 and the kinds of the other columns
     // (the telling "1 2 4 5 9 26" is one of the eight of five and 26).
     std::printf("groups 1-13 14-25 26-26 27-38\n");
@@ -1050,17 +1066,7 @@ int job37() {
             return 1;
         }
     }
-    int found = 0;
-    for (const auto& c : cols) found += static_cast<int>(tell.count(c));
-    if (found != 3) {
-        std::fprintf(stderr, "%d telling plane columns\n", found);
-        return 1;
-    }
-    std::printf("n 37\ncount 239\nt 3\nm 4\npairs 1\nirredundant 1\norder lex\n");
-    std::printf("first \"%s\" \"%s\" \"%s\"\nlast \"%s\" \"%s\"\n", telling[0].c_str(), telling[1].c_str(),
-                telling[2].c_str(), telling[3].c_str(), telling[4].c_str());
-    for (const auto& c : cols)
-        if (!tell.count(c)) std::printf("base %s\n", quote(c).c_str());
+    if (printJob(37, 239, "lex", telling, cols, 3)) return 1;
     // Groups A, B less 37, 37, C less 36, 36; the kinds of the other columns
     // (the telling "1 2 4 121337" and "232430323637" are of the kinds A5+37
     // and B5+36).
