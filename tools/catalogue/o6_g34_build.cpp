@@ -54,6 +54,14 @@ Plane relabel(const Plane& p, const std::vector<int>& perm) {
     return q;
 }
 
+// A plane on 0..12 under a random relabelling.
+Plane shuffled(const Plane& p) {
+    std::vector<int> perm(13);
+    for (int i = 0; i < 13; ++i) perm[static_cast<std::size_t>(i)] = i;
+    for (int i = 12; i > 0; --i) std::swap(perm[static_cast<std::size_t>(i)], perm[static_cast<std::size_t>(rnd(i + 1))]);
+    return relabel(p, perm);
+}
+
 bool has(const Set& s, int x) { return std::binary_search(s.begin(), s.end(), x); }
 bool hasAll(const Set& s, std::initializer_list<int> xs) {
     for (int x : xs)
@@ -136,10 +144,7 @@ int cost39(const std::vector<Plane>& planes, const std::vector<Set>& fives) {
 Plane randomPlane39(int p) {
     const Plane base = cyclic({0, 1, 3, 9});
     for (;;) {
-        std::vector<int> perm(13);
-        for (int i = 0; i < 13; ++i) perm[static_cast<std::size_t>(i)] = i;
-        for (int i = 12; i > 0; --i) std::swap(perm[static_cast<std::size_t>(i)], perm[static_cast<std::size_t>(rnd(i + 1))]);
-        Plane q = relabel(base, perm);
+        Plane q = shuffled(base);
         bool ok = true;
         for (const auto& l : q) ok = ok && lineOk39(l, p);
         if (!ok) continue;
@@ -242,8 +247,8 @@ int run39(double seconds) {
             const Set must = p == 4 ? Set{7, 9, 10, 11} : Set{0, 1, 2, 3};
             return std::find(q.begin(), q.end(), must) != q.end();
         };
-        for (int it = 0; it < 150000 && cost > 0; ++it) {
-            temp = std::max(0.2, temp * 0.99997);
+        for (int it = 0; it < 600000 && cost > 0 && elapsed() < seconds; ++it) {
+            temp = std::max(0.25, temp * 0.999993);
             auto g = fives;
             auto pl = planes;
             if (rnd(10) < 3) {
@@ -451,18 +456,36 @@ std::string quote(const Colonna& c) { return "\"" + formatta({c}, true).front() 
 
 // A job for klb-ld-search: the Steiner system as base columns, the telling
 // columns, the rest free but holding at least one of `special`.
-void printJob(int n, int count, const char* order, const std::vector<std::string>& telling, const std::vector<Colonna>& base,
-              const std::vector<int>& special) {
+// Prints the job when every base column keeps to the window of the order
+// and `inBase` telling columns are among them (-1: any number); 1 otherwise.
+int printJob(int n, int count, const char* order, const std::vector<std::string>& telling, const std::vector<Colonna>& base,
+             int inBase, const std::vector<int>& special = {}) {
+    std::set<Colonna> tell;
+    for (const auto& t : telling) tell.insert(col(t));
+    auto key = [&](const Colonna& c) { return std::string(order) == "colex" ? Colonna(c.rbegin(), c.rend()) : c; };
+    const Colonna lo = key(col(telling[2])), hi = key(col(telling[3]));
+    int found = 0;
+    for (const auto& c : base) {
+        if (tell.count(c)) ++found;
+        else if (!(lo < key(c) && key(c) < hi)) {
+            std::fprintf(stderr, "column %s breaks the order\n", quote(c).c_str());
+            return 1;
+        }
+    }
+    if (inBase >= 0 && found != inBase) {
+        std::fprintf(stderr, "%d telling columns in the build\n", found);
+        return 1;
+    }
     std::printf("n %d\ncount %d\nt 3\nm 4\npairs 1\nirredundant 1\norder %s\n", n, count, order);
     std::printf("first \"%s\" \"%s\" \"%s\"\nlast \"%s\" \"%s\"\n", telling[0].c_str(), telling[1].c_str(),
                 telling[2].c_str(), telling[3].c_str(), telling[4].c_str());
-    std::set<Colonna> tell;
-    for (const auto& t : telling) tell.insert(col(t));
     for (const auto& b : base)
         if (!tell.count(b)) std::printf("base %s\n", quote(b).c_str());
+    if (special.empty()) return 0;
     std::printf("hold ");
     for (std::size_t i = 0; i < special.size(); ++i) std::printf("%s%d", i ? "," : "", special[i]);
     std::printf(" 1 6\n");
+    return 0;
 }
 
 int steinerJob(int n) {
@@ -495,8 +518,7 @@ int steinerJob(int n) {
         std::fprintf(stderr, "no labelling\n");
         return 1;
     }
-    printJob(n, n == 33 ? 174 : 188, n == 33 ? "lex" : "colex", telling, result, special);
-    return 0;
+    return printJob(n, n == 33 ? 174 : 188, n == 33 ? "lex" : "colex", telling, result, -1, special);
 }
 
 // ---- 35 numbers ---------------------------------------------------------------
@@ -671,10 +693,7 @@ int run35(double seconds) {
         Build35 b;
         for (int idx = 0; idx < 8; ++idx)
             for (;;) {
-                std::vector<int> perm(13);
-                for (int i = 0; i < 13; ++i) perm[static_cast<std::size_t>(i)] = i;
-                for (int i = 12; i > 0; --i) std::swap(perm[static_cast<std::size_t>(i)], perm[static_cast<std::size_t>(rnd(i + 1))]);
-                Plane q = shift1(relabel(cyc, perm));
+                Plane q = shift1(shuffled(cyc));
                 if (planeOk(q, idx)) {
                     b.planes.push_back(q);
                     break;
@@ -813,33 +832,85 @@ int run36(double seconds) {
             if (setOk36(x, f)) return x;
         }
     };
-    while (elapsed() < seconds) {
+    // Each family is the development of {0, 1, 3, 7} modulo 12 (every two
+    // points once, those six apart twice), relabelled; the family of pair 1
+    // has one set more, its telling one. A relabelling maps one block onto the
+    // family's telling set, and moves swap points on the same side of it.
+    Plane dev12;
+    for (int k = 0; k < 12; ++k) {
+        Set x;
+        for (int d : {0, 1, 3, 7}) x.push_back((d + k) % 12);
+        std::sort(x.begin(), x.end());
+        dev12.push_back(x);
+    }
+    const Set blk{0, 1, 3, 7};
+    auto famOf = [&](const std::vector<std::vector<int>>& perms) {
         std::vector<std::vector<Set>> fam(6);
-        std::vector<std::vector<char>> locked(6);
-        for (auto& [f, x] : fixed) fam[static_cast<std::size_t>(f)].push_back(x), locked[static_cast<std::size_t>(f)].push_back(1);
-        for (int f = 0; f < 6; ++f)
-            while (static_cast<int>(fam[static_cast<std::size_t>(f)].size()) < sizes[f]) {
-                Set x = randomSet(f);
-                if (std::find(fam[static_cast<std::size_t>(f)].begin(), fam[static_cast<std::size_t>(f)].end(), x) == fam[static_cast<std::size_t>(f)].end())
-                    fam[static_cast<std::size_t>(f)].push_back(x), locked[static_cast<std::size_t>(f)].push_back(0);
-            }
-        int cost = cost36(fam);
+        for (int f = 0; f < 6; ++f) {
+            fam[static_cast<std::size_t>(f)] = relabel(dev12, perms[static_cast<std::size_t>(f)]);
+            if (f == 1) fam[1].push_back({0, 1, 2, 4});
+        }
+        return fam;
+    };
+    auto windowCost = [&](const std::vector<std::vector<Set>>& fam) {
+        int bad = 0;
+        for (int f = 0; f < 6; ++f) {
+            std::set<Set> seen;
+            for (const auto& x : fam[static_cast<std::size_t>(f)]) bad += 3 * (!setOk36(x, f) + !seen.insert(x).second);
+        }
+        return bad;
+    };
+    while (elapsed() < seconds) {
+        std::vector<std::vector<int>> perms(6, std::vector<int>(12));
+        std::vector<Set> target(6);
+        for (auto& [f, x] : fixed)
+            if (f != 1) target[static_cast<std::size_t>(f)] = x;
+        for (int f = 0; f < 6; ++f) {
+            auto& pm = perms[static_cast<std::size_t>(f)];
+            Set img = target[static_cast<std::size_t>(f)];
+            std::vector<int> rest;
+            for (int p = 0; p < 12; ++p)
+                if (!has(img, p)) rest.push_back(p);
+            if (img.empty()) img = {rest[0], rest[1], rest[2], rest[3]}, rest.erase(rest.begin(), rest.begin() + 4);
+            for (int i = 3; i > 0; --i) std::swap(img[static_cast<std::size_t>(i)], img[static_cast<std::size_t>(rnd(i + 1))]);
+            for (int i = static_cast<int>(rest.size()) - 1; i > 0; --i) std::swap(rest[static_cast<std::size_t>(i)], rest[static_cast<std::size_t>(rnd(i + 1))]);
+            int r = 0;
+            for (int p = 0; p < 12; ++p) pm[static_cast<std::size_t>(p)] = has(blk, p) ? img[static_cast<std::size_t>(std::find(blk.begin(), blk.end(), p) - blk.begin())] : rest[static_cast<std::size_t>(r++)];
+        }
+        auto fam = famOf(perms);
+        int cost = cost36(fam) + windowCost(fam);
         double temp = 2.0;
-        for (long it = 0; it < 400000 && cost > 0 && elapsed() < seconds; ++it) {
-            temp = std::max(0.2, temp * 0.99998);
+        for (long it = 0; it < 1500000 && cost > 0 && elapsed() < seconds; ++it) {
+            temp = std::max(0.25, temp * 0.999997);
             const int f = rnd(6);
-            const int k = rnd(sizes[f]);
-            if (locked[static_cast<std::size_t>(f)][static_cast<std::size_t>(k)]) continue;
+            auto pp = perms;
+            auto& pm = pp[static_cast<std::size_t>(f)];
+            const int i = rnd(12), j = rnd(12);
+            if (i == j) continue;
+            // Keep the telling set: swap inside the block or outside it.
+            if (!target[static_cast<std::size_t>(f)].empty() && has(blk, i) != has(blk, j)) continue;
+            std::swap(pm[static_cast<std::size_t>(i)], pm[static_cast<std::size_t>(j)]);
+            auto g = famOf(pp);
+            const int c2 = cost36(g) + windowCost(g);
+            if (c2 <= cost || rng.nextDouble() < std::exp((cost - c2) / temp)) perms = pp, fam = g, cost = c2;
+        }
+        // Then single sets move freely (the telling ones stay), from there.
+        for (long it = 0; it < 400000 && cost > 0 && elapsed() < seconds; ++it) {
+            temp = std::max(0.2, 0.8 * (1.0 - static_cast<double>(it) / 400000.0));
+            const int f = rnd(6);
+            const int k = rnd(static_cast<int>(fam[static_cast<std::size_t>(f)].size()));
             Set x = fam[static_cast<std::size_t>(f)][static_cast<std::size_t>(k)];
+            bool telling = false;
+            for (const auto& [ff, xx] : fixed) telling = telling || (ff == f && xx == x);
+            if (telling) continue;
             const int p = rnd(12);
             if (has(x, p)) continue;
             x[static_cast<std::size_t>(rnd(4))] = p;
             std::sort(x.begin(), x.end());
             if (!setOk36(x, f)) continue;
-            if (std::find(fam[static_cast<std::size_t>(f)].begin(), fam[static_cast<std::size_t>(f)].end(), x) != fam[static_cast<std::size_t>(f)].end()) continue;
             auto g = fam;
             g[static_cast<std::size_t>(f)][static_cast<std::size_t>(k)] = x;
-            const int c2 = cost36(g);
+            const int c2 = cost36(g) + windowCost(g);
             if (c2 <= cost || rng.nextDouble() < std::exp((cost - c2) / temp)) fam = g, cost = c2;
         }
         std::fprintf(stderr, "families: cost %d\n", cost);
@@ -867,6 +938,145 @@ int run36(double seconds) {
     return 1;
 }
 
+// ---- 38 numbers ---------------------------------------------------------------
+
+// Blocks 1..13 and 14..26 with pairs (1, 2) ... (11, 12) and a single last
+// point; block 27..38 with six pairs. Lines (0-based within a block) of the
+// plane that goes with pair `p` of the next block.
+bool lineOk38(const Set& l, int p) {
+    if (l[0] >= 7) return false;
+    if (l[0] == 6 && l[1] != 7) {
+        if (l[1] != 8) return false;
+        if (l == Set{6, 8, 11, 12}) return p <= 2 || p == 4;
+    }
+    if (hasAll(l, {0, 1})) {
+        if (p == 4) return l == Set{0, 1, 2, 11};
+        if (p == 1) return l == Set{0, 1, 3, 9};
+        return l[2] >= 4 || (l[2] == 3 && l[3] >= 9);
+    }
+    return true;
+}
+
+int job38() {
+    const std::vector<std::string> telling{"1 2 3 122223", "1 2 4 5 9 26", "1 2 4 101617", "202225263132",
+                                           "202225263536"};
+    std::vector<Plane> planes{cyclic({0, 1, 4, 6}), cyclic({0, 1, 3, 9}), cyclic({0, 1, 8, 10}), cyclic({0, 1, 5, 11})};
+    for (int p = 0; p < 4; ++p)
+        for (const auto& l : planes[static_cast<std::size_t>(p)])
+            if (!lineOk38(l, p)) {
+                std::fprintf(stderr, "cyclic plane %d breaks the order\n", p);
+                return 1;
+            }
+    const Plane base = cyclic({0, 1, 3, 9});
+    for (int p = 4; p < 6; ++p)
+        for (;;) {
+            Plane q = shuffled(base);
+            bool ok = true;
+            for (const auto& l : q) ok = ok && lineOk38(l, p);
+            if (p == 4) {
+                ok = ok && std::find(q.begin(), q.end(), Set{0, 1, 2, 11}) != q.end();
+                ok = ok && std::find(q.begin(), q.end(), Set{6, 8, 11, 12}) != q.end();
+            }
+            if (!ok) continue;
+            planes.push_back(q);
+            break;
+        }
+    std::vector<Colonna> cols;
+    for (int b = 0; b < 2; ++b) {
+        const int off = 13 * b, next = 13 * (b + 1);
+        for (int p = 0; p < 6; ++p)
+            for (const auto& l : planes[static_cast<std::size_t>(p)]) {
+                Colonna c;
+                for (int x : l) c.push_back(off + x + 1);
+                c.push_back(next + 2 * p + 1);
+                c.push_back(next + 2 * p + 2);
+                std::sort(c.begin(), c.end());
+                cols.push_back(c);
+            }
+    }
+    if (printJob(38, 255, "lex", telling, cols, 4)) return 1;
+    // Groups 1-13, 14-25, 26, 27-38 and the kinds of the other columns
+    // (the telling "1 2 4 5 9 26" is one of the eight of five and 26).
+    std::printf("groups 1-13 14-25 26-26 27-38\n");
+    std::printf("kind 61 2 0 0 4\nkind 14 3 0 0 3\nkind 7 5 0 1 0\nkind 5 1 0 0 5\nkind 4 2 1 0 3\n");
+    std::printf("kind 4 0 6 0 0\nkind 2 0 5 0 1\nkind 1 5 0 0 1\n");
+    return 0;
+}
+
+// ---- 37 numbers ---------------------------------------------------------------
+
+int job37() {
+    const std::vector<std::string> telling{"1 2 3 101113", "1 2 3 152225", "1 2 4 121337", "232430323637",
+                                           "252728293237"};
+    const Set A{1, 2, 3, 4, 5, 6, 7, 12, 13, 14, 15, 16, 31}, B{8, 9, 10, 11, 21, 22, 23, 24, 25, 29, 30, 32, 37};
+    // Pairs of B (going with planes on A) and of C (going with planes on B),
+    // with the line that a telling column asks of their plane.
+    struct Coppia {
+        int a, b;
+        const Set* blocco;
+        Set linea;
+    };
+    const std::vector<Coppia> coppie{{8, 32, &A, {}},      {9, 30, &A, {}},           {10, 11, &A, {1, 2, 3, 13}},
+                                     {21, 23, &A, {}},     {22, 25, &A, {1, 2, 3, 15}}, {24, 29, &A, {}},
+                                     {17, 34, &B, {}},     {18, 19, &B, {}},          {20, 35, &B, {}},
+                                     {26, 33, &B, {}},     {27, 28, &B, {25, 29, 32, 37}}};
+    std::set<Colonna> tell;
+    for (const auto& t : telling) tell.insert(col(t));
+    const Colonna lo = col(telling[2]), hi = col(telling[3]);
+    const Plane base = cyclic({0, 1, 3, 9});
+    std::vector<Colonna> cols;
+    for (const auto& q : coppie) {
+        bool done = false;
+        for (long tries = 0; tries < 2000000 && !done; ++tries) {
+            // A relabelling of the cyclic plane onto the block, the asked line
+            // taken by the first base line.
+            std::vector<int> pts(q.blocco->begin(), q.blocco->end());
+            std::vector<int> perm(13);
+            if (!q.linea.empty()) {
+                std::vector<int> img(q.linea.begin(), q.linea.end()), rest;
+                for (int p : pts)
+                    if (!has(q.linea, p)) rest.push_back(p);
+                for (int i = 3; i > 0; --i) std::swap(img[static_cast<std::size_t>(i)], img[static_cast<std::size_t>(rnd(i + 1))]);
+                for (int i = static_cast<int>(rest.size()) - 1; i > 0; --i) std::swap(rest[static_cast<std::size_t>(i)], rest[static_cast<std::size_t>(rnd(i + 1))]);
+                const Set& l0 = base[0];
+                int r = 0;
+                for (int x = 0; x < 13; ++x)
+                    perm[static_cast<std::size_t>(x)] = has(l0, x) ? img[static_cast<std::size_t>(std::find(l0.begin(), l0.end(), x) - l0.begin())] : rest[static_cast<std::size_t>(r++)];
+            } else {
+                for (int i = 12; i > 0; --i) std::swap(pts[static_cast<std::size_t>(i)], pts[static_cast<std::size_t>(rnd(i + 1))]);
+                perm = pts;
+            }
+            Plane pl = relabel(base, perm);
+            std::vector<Colonna> mine;
+            bool ok = true;
+            for (const auto& l : pl) {
+                Colonna c = l;
+                c.push_back(q.a);
+                c.push_back(q.b);
+                std::sort(c.begin(), c.end());
+                if (!tell.count(c) && !(lo < c && c < hi)) ok = false;
+                mine.push_back(c);
+            }
+            if (!ok) continue;
+            for (const auto& c : mine) cols.push_back(c);
+            done = true;
+        }
+        if (!done) {
+            std::fprintf(stderr, "no plane for %d %d\n", q.a, q.b);
+            return 1;
+        }
+    }
+    if (printJob(37, 239, "lex", telling, cols, 3)) return 1;
+    // Groups A, B less 37, 37, C less 36, 36; the kinds of the other columns
+    // (the telling "1 2 4 121337" and "232430323637" are of the kinds A5+37
+    // and B5+36).
+    std::printf("group 1,2,3,4,5,6,7,12,13,14,15,16,31\ngroup 8,9,10,11,21,22,23,24,25,29,30,32\ngroup 37\n");
+    std::printf("group 17,18,19,20,26,27,28,33,34,35\ngroup 36\n");
+    std::printf("kind 53 2 0 0 4 0\nkind 14 3 0 0 3 0\nkind 10 0 5 0 0 1\nkind 7 5 0 1 0 0\nkind 3 2 1 0 3 0\n");
+    std::printf("kind 2 1 0 0 5 0\nkind 2 0 6 0 0 0\nkind 1 3 1 0 2 0\nkind 1 4 0 0 2 0\nkind 1 6 0 0 0 0\n");
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -881,6 +1091,8 @@ int main(int argc, char** argv) {
     if (n == 33 || n == 34) return steinerJob(n);
     if (n == 35) return run35(std::atof(argv[3]));
     if (n == 36) return run36(std::atof(argv[3]));
+    if (n == 38) return job38();
+    if (n == 37) return job37();
     std::fprintf(stderr, "no build for %d\n", n);
     return 2;
 }

@@ -440,3 +440,65 @@ TEST_F(O6G34, ThirtyThreeAndThirtyFourHoldAnInversivePlane) {
     }
     if (!viste) GTEST_SKIP() << "not built";
 }
+
+TEST_F(O6G34, ThirtySixNumbersKeepTheirBlocks) {
+    auto t = leggi(36);
+    if (!t) GTEST_SKIP() << "not built";
+    // Four positions of a block and a pair of the next, 73 for each block.
+    const int coppie[6][2] = {{1, 10}, {2, 9}, {3, 7}, {4, 12}, {5, 8}, {6, 11}};
+    std::map<int, int> perBlocco;
+    for (const auto& c : t->colonne) {
+        std::map<int, std::vector<int>> parti;
+        for (int p : c) parti[(p - 1) / 12].push_back((p - 1) % 12 + 1);
+        ASSERT_EQ(parti.size(), 2u) << "a column meets one block or three";
+        int quattro = -1, due = -1;
+        for (const auto& [b, v] : parti) (v.size() == 4 ? quattro : due) = b;
+        ASSERT_GE(quattro, 0);
+        ASSERT_GE(due, 0);
+        EXPECT_EQ(due, (quattro + 1) % 3);
+        const auto& q = parti[due];
+        EXPECT_TRUE(std::any_of(std::begin(coppie), std::end(coppie),
+                                [&](const int* k) { return q[0] == k[0] && q[1] == k[1]; }));
+        ++perBlocco[quattro];
+    }
+    EXPECT_EQ(perBlocco, (std::map<int, int>{{0, 73}, {1, 73}, {2, 73}}));
+    EXPECT_EQ(Molteplicita(*t, {1, 13, 25}), 0);
+}
+
+TEST_F(O6G34, ThirtyNineNumbersKeepTheirPlanes) {
+    auto t = leggi(39);
+    if (!t) GTEST_SKIP() << "not built";
+    // Blocks 1-13, 14-26, 27-39; for each pair b+i, b+i+6 of the next block,
+    // 13 columns holding it with the lines of a projective plane on the block,
+    // the first four the cyclic planes of the named base sets.
+    const std::vector<std::vector<int>> basi{{0, 1, 3, 9}, {0, 1, 4, 6}, {0, 1, 5, 11}, {0, 1, 8, 10}};
+    for (int b = 0; b < 3; ++b) {
+        const int da = 13 * b, prossimo = 13 * ((b + 1) % 3);
+        std::vector<int> blocco;
+        for (int p = 1; p <= 13; ++p) blocco.push_back(da + p);
+        for (int i = 1; i <= 6; ++i) {
+            auto linee = conTutti(*t, {prossimo + i, prossimo + i + 6}, da + 1, da + 13);
+            EXPECT_TRUE(piano(linee, blocco)) << b << " " << i;
+            if (i > 4) continue;
+            std::set<std::vector<int>> attese;
+            for (int k = 0; k < 13; ++k) {
+                std::vector<int> l;
+                for (int x : basi[static_cast<std::size_t>(i - 1)]) l.push_back(da + (x + k) % 13 + 1);
+                std::sort(l.begin(), l.end());
+                attese.insert(l);
+            }
+            EXPECT_EQ(std::set<std::vector<int>>(linee.begin(), linee.end()), attese) << b << " " << i;
+        }
+        // Ten columns of five positions of the block and the next one's single.
+        EXPECT_EQ(conTutti(*t, {prossimo + 13}, da + 1, da + 13).size(), 10u);
+    }
+    EXPECT_EQ(Molteplicita(*t, {1, 14, 27}), 0);
+    EXPECT_EQ(Molteplicita(*t, {1, 4, 7}), 0);
+    for (const auto& c : t->colonne) {
+        std::set<int> blocchi;
+        for (int p : c) blocchi.insert((p - 1) / 13);
+        EXPECT_LT(blocchi.size(), 3u);
+    }
+    for (auto c : {std::vector<int>{1, 2, 4, 10, 14, 20}, {2, 3, 5, 11, 14, 20}, {3, 4, 6, 12, 14, 20}})
+        EXPECT_EQ(Molteplicita(*t, c), 1);
+}
