@@ -37,8 +37,8 @@ constexpr std::array<int, 6> B{1, 2, 3, 3, 4, 4};
 constexpr int X = kNonDetto;
 
 // Tables of our own searched columns keep count, telling rows, order, form and
-// curve; the stated usage and worst sets are those of the original columns.
-// The table for 22 numbers is built on the stated structure and keeps them all.
+// curve; the catalogue's usage and worst sets are those of its own columns.
+// The table for 22 numbers is built on the catalogue's structure and keeps them all.
 const Tavola kTavole[] = {
     {"O6N10F0G45V01", 10, 7, A, 4, 5, false, true, 24, 119, 212, 67, 5, 5, 0},
     {"O6N10F0G45V02", 10, 10, B, 6, 6, false, true, 0, 100, 200, 100, 5, 5, kOgni},
@@ -344,7 +344,7 @@ TEST(O6G45, EdgeSetsAndNeighbours) {
 TEST(O6G45, TablesOnAPlane) {
     const auto& t24 = tabella("O6N24F0G45V01").t;
     const auto& t23 = tabella("O6N23F0G45V01").t;
-    // Usage of every position, as stated.
+    // Usage of every position, as the catalogue gives it.
     auto usi = [](const TabellaLetta& t, std::map<int, std::vector<int>> attesi) {
         auto g = GradiPosizioni(t);
         for (const auto& [u, ps] : attesi)
