@@ -3,13 +3,15 @@
 #include <algorithm>
 #include <bit>
 #include <set>
+#include <unordered_set>
 
+#include "core/base/binomial.h"
 #include "core/reduced/lookup.h"
 
 namespace klb {
 
 TabellaLetta LeggiTabella(const std::vector<std::string>& stringhe, int n, int k,
-                          EsitoVerifica& esito) {
+                          EsitoVerifica& esito, bool ripetute) {
     TabellaLetta t;
     t.n = n;
     std::set<std::vector<int>> viste;
@@ -33,7 +35,7 @@ TabellaLetta LeggiTabella(const std::vector<std::string>& stringhe, int n, int k
             esito.errore(dove + ": posizioni non crescenti o fuori da 1.." + std::to_string(n));
             continue;
         }
-        if (!viste.insert(p).second) esito.errore(dove + ": ripetuta");
+        if (!viste.insert(p).second && !ripetute) esito.errore(dove + ": ripetuta");
         std::array<std::uint64_t, 2> m{0, 0};
         for (int x : p) m[static_cast<std::size_t>(x / 64)] |= std::uint64_t{1} << (x % 64);
         t.colonne.push_back(p);
@@ -42,15 +44,48 @@ TabellaLetta LeggiTabella(const std::vector<std::string>& stringhe, int n, int k
     return t;
 }
 
+namespace {
+
+// Some `su` positions pairwise apart (no column holds two of them)? A search
+// over sets of positions pairwise apart on bit sets of the positions, so a
+// two-point guarantee costs a few bit operations per such set, whatever the
+// number of columns.
+bool DistantiACoppie(const TabellaLetta& t, int su) {
+    using Bit = std::array<std::uint64_t, 2>;
+    std::vector<Bit> lontane(static_cast<std::size_t>(t.n) + 1);
+    for (int p = 1; p <= t.n; ++p) {
+        Bit insieme{0, 0};
+        for (const auto& m : t.maschere)
+            if ((m[static_cast<std::size_t>(p / 64)] >> (p % 64)) & 1) insieme[0] |= m[0], insieme[1] |= m[1];
+        // Apart from p: the later positions no column shares with it.
+        Bit& l = lontane[static_cast<std::size_t>(p)];
+        for (int q = p + 1; q <= t.n; ++q)
+            if (!((insieme[static_cast<std::size_t>(q / 64)] >> (q % 64)) & 1))
+                l[static_cast<std::size_t>(q / 64)] |= std::uint64_t{1} << (q % 64);
+    }
+    auto conta = [](const Bit& b) { return std::popcount(b[0]) + std::popcount(b[1]); };
+    auto cerca = [&](auto&& self, Bit candidate, int scelti) -> bool {
+        if (scelti == su) return true;
+        if (conta(candidate) < su - scelti) return false;
+        for (int w = 0; w < 2; ++w)
+            while (candidate[static_cast<std::size_t>(w)]) {
+                const int p = 64 * w + std::countr_zero(candidate[static_cast<std::size_t>(w)]);
+                candidate[static_cast<std::size_t>(w)] &= candidate[static_cast<std::size_t>(w)] - 1;
+                const Bit& l = lontane[static_cast<std::size_t>(p)];
+                if (self(self, Bit{candidate[0] & l[0], candidate[1] & l[1]}, scelti + 1)) return true;
+            }
+        return false;
+    };
+    Bit tutte{0, 0};
+    for (int p = 1; p <= t.n; ++p) tutte[static_cast<std::size_t>(p / 64)] |= std::uint64_t{1} << (p % 64);
+    return cerca(cerca, tutte, 0);
+}
+
+}  // namespace
+
 bool GaranziaTSeM(const TabellaLetta& t, int punti, int su) {
     if (punti <= 0) return true;
-    if (punti == 2 && su == 2) {
-        const auto mult = MolteplicitaCoppie(t);
-        for (int a = 1; a <= t.n; ++a)
-            for (int b = a + 1; b <= t.n; ++b)
-                if (mult[static_cast<std::size_t>(a * 91 + b)] == 0) return false;
-        return true;
-    }
+    if (punti == 2) return !DistantiACoppie(t, su > t.n ? t.n : su);
     if (su > t.n) su = t.n;
     // Depth-first over m-sets; a branch is settled as soon as one column
     // already holds t of the chosen positions.
@@ -131,6 +166,55 @@ int ColonnaSuperflua(const TabellaLetta& t, int punti, int su) {
     return -1;
 }
 
+long long InsiemiConAlPiu(const TabellaLetta& t, int m, int s) {
+    if (s >= m) return 0;  // not asked: no set is that bad
+    // A set scores at most s exactly when none of its (s + 1)-subsets lies in a
+    // column; those subsets are packed seven bits a position.
+    std::vector<int> sotto;
+    // Calls f once for every k-subset of `da` (held in `sotto`) until f says stop.
+    auto ognuno = [&](const std::vector<int>& da, int k, auto&& f) {
+        bool avanti = true;
+        auto scegli = [&](auto&& self, std::size_t i) -> void {
+            if (static_cast<int>(sotto.size()) == k) {
+                avanti = f();
+                return;
+            }
+            for (; i < da.size() && avanti; ++i) {
+                sotto.push_back(da[i]);
+                self(self, i + 1);
+                sotto.pop_back();
+            }
+        };
+        scegli(scegli, 0);
+        return avanti;
+    };
+    auto pacca = [](const std::vector<int>& p, int extra) {
+        std::uint64_t k = 0;
+        for (int x : p) k = (k << 7) | static_cast<std::uint64_t>(x);
+        return extra ? (k << 7) | static_cast<std::uint64_t>(extra) : k;
+    };
+    std::unordered_set<std::uint64_t> tenuti;
+    for (const auto& c : t.colonne) ognuno(c, s + 1, [&] { return tenuti.insert(pacca(sotto, 0)), true; });
+    long long quanti = 0;
+    std::vector<int> scelti;
+    // Adding p (above every chosen one) keeps the set good when no s-subset of
+    // the chosen ones lies in a column together with p.
+    auto visita = [&](auto&& self, int da) -> void {
+        if (static_cast<int>(scelti.size()) == m) {
+            ++quanti;
+            return;
+        }
+        for (int p = da; p <= t.n - (m - static_cast<int>(scelti.size())) + 1; ++p) {
+            if (!ognuno(scelti, s, [&] { return !tenuti.count(pacca(sotto, p)); })) continue;
+            scelti.push_back(p);
+            self(self, p + 1);
+            scelti.pop_back();
+        }
+    };
+    visita(visita, 1);
+    return quanti;
+}
+
 int Molteplicita(const TabellaLetta& t, const std::vector<int>& insieme) {
     int n = 0;
     for (const auto& m : t.maschere) {
@@ -153,26 +237,11 @@ int Punteggio(const TabellaLetta& t, const std::vector<int>& insieme) {
 }
 
 long long InsiemiConPunteggio(const TabellaLetta& t, int m, int punteggio) {
-    long long conta = 0;
-    std::array<std::uint64_t, 2> s{0, 0};
-    // Every m-set as a bit mask; its score is the largest overlap with a column.
-    auto visita = [&](auto&& self, int da, int scelti) -> void {
-        if (scelti == m) {
-            int migliore = 0;
-            for (const auto& c : t.maschere)
-                migliore = std::max(migliore, std::popcount(c[0] & s[0]) + std::popcount(c[1] & s[1]));
-            conta += migliore == punteggio;
-            return;
-        }
-        for (int p = da; p <= t.n - (m - scelti) + 1; ++p) {
-            const std::uint64_t bit = std::uint64_t{1} << (p % 64);
-            s[static_cast<std::size_t>(p / 64)] |= bit;
-            self(self, p + 1, scelti + 1);
-            s[static_cast<std::size_t>(p / 64)] &= ~bit;
-        }
-    };
-    visita(visita, 1, 0);
-    return conta;
+    // Exactly p = at most p less at most p - 1, on the one walk of bad sets.
+    if (m > t.n || punteggio > m || punteggio < 0) return 0;
+    const long long finoA =
+        punteggio == m ? binomiale(t.n, m) : InsiemiConAlPiu(t, m, punteggio);
+    return finoA - (punteggio > 0 ? InsiemiConAlPiu(t, m, punteggio - 1) : 0);
 }
 
 std::vector<int> MolteplicitaCoppie(const TabellaLetta& t) {

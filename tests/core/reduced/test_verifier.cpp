@@ -1,7 +1,14 @@
 // The table measures every catalogue family is checked with.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
+#include <numeric>
+#include <random>
+#include <set>
+
 #include "core/reduced/verifier.h"
+#include "core/reduced/lookup.h"
 
 using namespace klb;
 
@@ -35,6 +42,42 @@ TEST(Verifier, SuperfluousColumns) {
     EXPECT_EQ(ColonnaSuperflua(tre, 2, 3), 0);
     EXPECT_EQ(Molteplicita(quattro, {1, 2, 3}), 3);
     EXPECT_EQ(Molteplicita(quattro, {4, 7}), 2);
+}
+
+TEST(Verifier, TwoPointGuaranteeAgreesWithEveryMSet) {
+    // Random small tables (some positions in no column), every m-set tried.
+    std::mt19937 rng(7);
+    for (int prova = 0; prova < 60; ++prova) {
+        const int n = 8 + prova % 7;
+        std::vector<std::string> stringhe;
+        std::set<std::vector<int>> viste;
+        const int colonne = 1 + prova % 5;
+        while (static_cast<int>(stringhe.size()) < colonne) {
+            std::vector<int> p(static_cast<std::size_t>(n - 1));
+            std::iota(p.begin(), p.end(), 1);  // position n never used
+            std::shuffle(p.begin(), p.end(), rng);
+            p.resize(6);
+            std::sort(p.begin(), p.end());
+            if (viste.insert(p).second) stringhe.push_back(StringaColonna(p));
+        }
+        EsitoVerifica e;
+        const TabellaLetta t = LeggiTabella(stringhe, n, 6, e);
+        ASSERT_TRUE(e.ok);
+        for (int m = 1; m <= 7; ++m) {
+            bool attesa = true;
+            for (unsigned s = 0; s < (1u << n); ++s) {
+                if (std::popcount(s) != std::min(m, n)) continue;
+                bool presa = false;
+                for (const auto& c : t.colonne) {
+                    int dentro = 0;
+                    for (int x : c) dentro += (s >> (x - 1)) & 1;
+                    presa = presa || dentro >= 2;
+                }
+                attesa = attesa && presa;
+            }
+            EXPECT_EQ(GaranziaTSeM(t, 2, m), attesa) << "table " << prova << " m " << m;
+        }
+    }
 }
 
 TEST(Verifier, ScoresAndWorstSets) {
