@@ -129,11 +129,11 @@ TEST(O6G45, EveryKeyKeepsItsFigures) {
             EXPECT_EQ(*std::min_element(g.begin() + 1, g.begin() + v.n + 1), v.usoMin);
             EXPECT_EQ(*std::max_element(g.begin() + 1, g.begin() + v.n + 1), v.usoMax);
         }
-        if (v.due3 != X) EXPECT_EQ(InsiemiConPunteggio(t, 3, 2), v.due3);
+        if (v.due3 != X) EXPECT_EQ(InsiemiConAlPiu(t, 3, 2), v.due3);
         if (v.peggiori4 != X) {
-            EXPECT_EQ(InsiemiConPunteggio(t, 4, 3), v.peggiori4);
-            EXPECT_EQ(InsiemiConPunteggio(t, 5, 4), v.peggiori5);
-            EXPECT_EQ(InsiemiConPunteggio(t, 6, 4), v.peggiori6);
+            EXPECT_EQ(InsiemiConAlPiu(t, 4, 3), v.peggiori4);
+            EXPECT_EQ(InsiemiConAlPiu(t, 5, 4), v.peggiori5);
+            EXPECT_EQ(InsiemiConAlPiu(t, 6, 4), v.peggiori6);
             EXPECT_EQ(GaranziaTSeM(t, 5, 7), v.punti7 == 5);
             EXPECT_EQ(GaranziaTSeM(t, 5, 8), v.punti8 == 5);
         }
@@ -253,7 +253,7 @@ TEST(O6G45, BalanceOfTheRuledVariants) {
     // 13 numbers: 52 sets of three in one column, no four in two; 13 pairs of
     // disjoint columns, each leaving out a different position.
     const auto& t13 = tabella("O6N13F0G45V02").t;
-    EXPECT_EQ(InsiemiConPunteggio(t13, 3, 3), 286);
+    EXPECT_EQ(InsiemiConAlPiu(t13, 3, 2), 0);
     int inUna = 0;
     for (int a = 1; a <= 13; ++a)
         for (int b = a + 1; b <= 13; ++b)
