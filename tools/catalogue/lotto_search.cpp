@@ -235,34 +235,30 @@ struct Stato {
         v += d;
         if (v == 0) ++subScoperti;
     }
-    void togli(int j) {
-        Maschera x = col[static_cast<std::size_t>(j)];
-        if (--conta[x] >= 1) --doppie;
-        sub(x, -1);
-        insiemi(x, buf);
-        for (int r : buf) {
-            int& k = ncol[static_cast<std::size_t>(r)];
-            int& z = xr[static_cast<std::size_t>(r)];
-            if (k == 1) unico(j, -1);
-            if (k == 2) unico(z ^ j, +1);
-            --k;
-            z ^= j;
-            if (k == 0) aggiungiScoperto(r);
-        }
+    // Column j stops, or starts, holding four of m-set r.
+    void perde(int r, int j) {
+        int& k = ncol[static_cast<std::size_t>(r)];
+        int& z = xr[static_cast<std::size_t>(r)];
+        if (k == 1) unico(j, -1);
+        if (k == 2) unico(z ^ j, +1);
+        --k;
+        z ^= j;
+        if (k == 0) aggiungiScoperto(r);
+    }
+    void guadagna(int r, int j) {
+        int& k = ncol[static_cast<std::size_t>(r)];
+        int& z = xr[static_cast<std::size_t>(r)];
+        if (k == 0) togliScoperto(r), unico(j, +1);
+        if (k == 1) unico(z, -1);
+        ++k;
+        z ^= j;
     }
     void metti(int j, Maschera x) {
         col[static_cast<std::size_t>(j)] = x;
         if (conta[x]++ >= 1) ++doppie;
         sub(x, +1);
         insiemi(x, buf);
-        for (int r : buf) {
-            int& k = ncol[static_cast<std::size_t>(r)];
-            int& z = xr[static_cast<std::size_t>(r)];
-            if (k == 0) togliScoperto(r), unico(j, +1);
-            if (k == 1) unico(z, -1);
-            ++k;
-            z ^= j;
-        }
+        for (int r : buf) guadagna(r, j);
     }
     double costo() const {
         return static_cast<double>(scoperti.size()) + 3.0 * subScoperti + 20.0 * doppie +
@@ -358,23 +354,8 @@ struct Stato {
     void applica(int j, int via, int dentro) {
         const Maschera x = col[static_cast<std::size_t>(j)];
         const Maschera y = (x & ~(Maschera{1} << via)) | (Maschera{1} << dentro);
-        for (int r : vecchi) {
-            int& k = ncol[static_cast<std::size_t>(r)];
-            int& z = xr[static_cast<std::size_t>(r)];
-            if (k == 1) unico(j, -1);
-            if (k == 2) unico(z ^ j, +1);
-            --k;
-            z ^= j;
-            if (k == 0) aggiungiScoperto(r);
-        }
-        for (int r : nuovi) {
-            int& k = ncol[static_cast<std::size_t>(r)];
-            int& z = xr[static_cast<std::size_t>(r)];
-            if (k == 0) togliScoperto(r), unico(j, +1);
-            if (k == 1) unico(z, -1);
-            ++k;
-            z ^= j;
-        }
+        for (int r : vecchi) perde(r, j);
+        for (int r : nuovi) guadagna(r, j);
         for (int r : sv) tocca(r, -1);
         for (int r : sn) tocca(r, +1);
         if (--conta[x] >= 1) --doppie;

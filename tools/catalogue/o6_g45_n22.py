@@ -97,11 +97,11 @@ def main():
     open_sets = [frozenset(s) for s in itertools.combinations(range(22), 5)
                  if not any(bin(sum(1 << p for p in s) & m).count("1") >= 4 for m in masks)]
 
-    # Target labelling: the stated groups, ends 1 and 22.
+    # Target labelling: the catalogue's groups, ends 1 and 22.
     target_groups = [[2, 19, 20, 21], [3, 8, 12, 16], [4, 10, 17, 18], [5, 7, 9, 15], [6, 11, 13, 14]]
     group_of = {p: k for k, g in enumerate(target_groups) for p in g}
     end1_blocks = [{2, 9, 10, 11, 12}, {2, 14, 15, 16, 18}, {3, 4, 9, 14, 19}, {2, 4, 6, 7, 8}]
-    # Left-out pairs of the stated two-group columns (target positions).
+    # Left-out pairs of the telling two-group columns (target positions).
     pair_rules = [(18, 11), (18, 2), (19, 6)]
 
     blocks1 = [sorted(b) for b in a + a2]
@@ -194,16 +194,16 @@ def main():
         ps = sorted(phi[p] for p in col)
         return "".join(f"{p:<2d}" if p < 10 else f"{p:d}" for p in ps)
 
-    stated = {1: "1 2 9 101112", 2: "1 2 14151618", 3: "1 3 4 9 1419", 4: "1 3 8 121622",
+    telling = {1: "1 2 9 101112", 2: "1 2 14151618", 3: "1 3 4 9 1419", 4: "1 3 8 121622",
               5: "1 5 7 9 1522", 6: "1 6 11131422", 34: "1 4 10171822", 46: "1 2 19202122",
               54: "1 2 4 6 7 8 ", 187: "4 6 10131417", 188: "4 1017192021", 189: "2 1113142021"}
     texts = sorted((text(c) for c in columns), key=lambda s: [int(s[i:i + 2]) for i in range(0, 12, 2)])
     assert len(set(texts)) == 189
-    for s in stated.values():
+    for s in telling.values():
         texts.remove(s)
     out = []
     for e in range(1, 190):
-        out.append(stated[e] if e in stated else texts.pop(0))
+        out.append(telling[e] if e in telling else texts.pop(0))
     print("# made by: python3 tools/catalogue/o6_g45_n22.py (no seed: built from the structure,")
     print("# the labelling and the pair bijections by exhaustive search)")
     print("[O6N22F0G45V01]")

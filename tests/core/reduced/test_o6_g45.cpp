@@ -37,8 +37,8 @@ constexpr std::array<int, 6> B{1, 2, 3, 3, 4, 4};
 constexpr int X = kNonDetto;
 
 // Tables of our own searched columns keep count, telling rows, order, form and
-// curve; the stated usage and worst sets are those of the original columns.
-// The table for 22 numbers is built on the stated structure and keeps them all.
+// curve; the catalogue's usage and worst sets are those of its own columns.
+// The table for 22 numbers is built on the catalogue's structure and keeps them all.
 const Tavola kTavole[] = {
     {"O6N10F0G45V01", 10, 7, A, 4, 5, false, true, 24, 119, 212, 67, 5, 5, 0},
     {"O6N10F0G45V02", 10, 10, B, 6, 6, false, true, 0, 100, 200, 100, 5, 5, kOgni},
@@ -129,11 +129,11 @@ TEST(O6G45, EveryKeyKeepsItsFigures) {
             EXPECT_EQ(*std::min_element(g.begin() + 1, g.begin() + v.n + 1), v.usoMin);
             EXPECT_EQ(*std::max_element(g.begin() + 1, g.begin() + v.n + 1), v.usoMax);
         }
-        if (v.due3 != X) EXPECT_EQ(InsiemiConPunteggio(t, 3, 2), v.due3);
+        if (v.due3 != X) EXPECT_EQ(InsiemiConAlPiu(t, 3, 2), v.due3);
         if (v.peggiori4 != X) {
-            EXPECT_EQ(InsiemiConPunteggio(t, 4, 3), v.peggiori4);
-            EXPECT_EQ(InsiemiConPunteggio(t, 5, 4), v.peggiori5);
-            EXPECT_EQ(InsiemiConPunteggio(t, 6, 4), v.peggiori6);
+            EXPECT_EQ(InsiemiConAlPiu(t, 4, 3), v.peggiori4);
+            EXPECT_EQ(InsiemiConAlPiu(t, 5, 4), v.peggiori5);
+            EXPECT_EQ(InsiemiConAlPiu(t, 6, 4), v.peggiori6);
             EXPECT_EQ(GaranziaTSeM(t, 5, 7), v.punti7 == 5);
             EXPECT_EQ(GaranziaTSeM(t, 5, 8), v.punti8 == 5);
         }
@@ -253,7 +253,7 @@ TEST(O6G45, BalanceOfTheRuledVariants) {
     // 13 numbers: 52 sets of three in one column, no four in two; 13 pairs of
     // disjoint columns, each leaving out a different position.
     const auto& t13 = tabella("O6N13F0G45V02").t;
-    EXPECT_EQ(InsiemiConPunteggio(t13, 3, 3), 286);
+    EXPECT_EQ(InsiemiConAlPiu(t13, 3, 2), 0);
     int inUna = 0;
     for (int a = 1; a <= 13; ++a)
         for (int b = a + 1; b <= 13; ++b)
@@ -344,7 +344,7 @@ TEST(O6G45, EdgeSetsAndNeighbours) {
 TEST(O6G45, TablesOnAPlane) {
     const auto& t24 = tabella("O6N24F0G45V01").t;
     const auto& t23 = tabella("O6N23F0G45V01").t;
-    // Usage of every position, as stated.
+    // Usage of every position, as the catalogue gives it.
     auto usi = [](const TabellaLetta& t, std::map<int, std::vector<int>> attesi) {
         auto g = GradiPosizioni(t);
         for (const auto& [u, ps] : attesi)
