@@ -136,6 +136,35 @@ int Molteplicita(const TabellaLetta& t, const std::vector<int>& insieme) {
     return n;
 }
 
+int Punteggio(const TabellaLetta& t, const std::vector<int>& insieme) {
+    int meglio = 0;
+    for (const auto& m : t.maschere) {
+        int dentro = 0;
+        for (int p : insieme) dentro += (m[static_cast<std::size_t>(p / 64)] >> (p % 64)) & 1;
+        meglio = std::max(meglio, dentro);
+    }
+    return meglio;
+}
+
+long long InsiemiConPunteggio(const TabellaLetta& t, int m, int punteggio) {
+    if (m < 0 || m > t.n) return 0;
+    long long quanti = 0;
+    std::vector<int> insieme;
+    auto visita = [&](auto&& self, int da) -> void {
+        if (static_cast<int>(insieme.size()) == m) {
+            quanti += Punteggio(t, insieme) == punteggio;
+            return;
+        }
+        for (int p = da; p <= t.n - (m - static_cast<int>(insieme.size())) + 1; ++p) {
+            insieme.push_back(p);
+            self(self, p + 1);
+            insieme.pop_back();
+        }
+    };
+    visita(visita, 1);
+    return quanti;
+}
+
 std::vector<int> MolteplicitaCoppie(const TabellaLetta& t) {
     std::vector<int> m(91 * 91, 0);
     for (const auto& c : t.colonne)

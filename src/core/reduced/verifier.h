@@ -42,6 +42,11 @@ std::array<int, 6> CurvaGaranzia(const TabellaLetta& t);
 int ColonnaSuperflua(const TabellaLetta& t, int punti, int su);
 // How many columns hold the positions of `insieme` (the multiplicity of a set).
 int Molteplicita(const TabellaLetta& t, const std::vector<int>& insieme);
+// Score of a set: the most of its positions that one column holds.
+int Punteggio(const TabellaLetta& t, const std::vector<int>& insieme);
+// How many sets of m positions of 1..n score exactly `punteggio` (with the
+// score h(m) of the curve: the worst sets of size m).
+long long InsiemiConPunteggio(const TabellaLetta& t, int m, int punteggio);
 
 // How many columns hold each pair (index a * 91 + b, a < b).
 std::vector<int> MolteplicitaCoppie(const TabellaLetta& t);

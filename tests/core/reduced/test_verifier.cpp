@@ -36,3 +36,16 @@ TEST(Verifier, SuperfluousColumns) {
     EXPECT_EQ(Molteplicita(quattro, {1, 2, 3}), 3);
     EXPECT_EQ(Molteplicita(quattro, {4, 7}), 2);
 }
+
+TEST(Verifier, ScoresAndWorstSets) {
+    // Three columns, each two groups of 1 2 3 / 4 5 6 / 7 8 9: a set of three
+    // with one position of each group scores 2, and there are 27 of them.
+    const auto tre = leggi({"1 2 3 4 5 6", "1 2 3 7 8 9", "4 5 6 7 8 9"}, 9);
+    EXPECT_EQ(Punteggio(tre, {1, 4, 7}), 2);
+    EXPECT_EQ(Punteggio(tre, {1, 2, 4, 5, 7, 8}), 4);
+    EXPECT_EQ(Punteggio(tre, {4, 5, 6}), 3);
+    EXPECT_EQ(InsiemiConPunteggio(tre, 3, 2), 27);
+    EXPECT_EQ(InsiemiConPunteggio(tre, 3, 3), 84 - 27);
+    EXPECT_EQ(InsiemiConPunteggio(tre, 6, 6), 3);
+    EXPECT_EQ(InsiemiConPunteggio(tre, 10, 1), 0);
+}

@@ -55,6 +55,7 @@ Registro::Registro() {
         if (auto testo = embeddedFile(nome)) leggiFile(*testo, sezioni_);
     }
     RegistraRegoleO6G22(regole_);
+    RegistraRegoleO6G44G55(regole_);
 }
 
 const Registro& Registro::istanza() {
