@@ -146,22 +146,26 @@ int Punteggio(const TabellaLetta& t, const std::vector<int>& insieme) {
     return meglio;
 }
 
-long long InsiemiConPunteggio(const TabellaLetta& t, int m, int punteggio) {
-    if (m < 0 || m > t.n) return 0;
-    long long quanti = 0;
+void PerOgniInsieme(int n, int m, const std::function<void(const std::vector<int>&)>& f) {
+    if (m < 0 || m > n) return;
     std::vector<int> insieme;
     auto visita = [&](auto&& self, int da) -> void {
         if (static_cast<int>(insieme.size()) == m) {
-            quanti += Punteggio(t, insieme) == punteggio;
+            f(insieme);
             return;
         }
-        for (int p = da; p <= t.n - (m - static_cast<int>(insieme.size())) + 1; ++p) {
+        for (int p = da; p <= n - (m - static_cast<int>(insieme.size())) + 1; ++p) {
             insieme.push_back(p);
             self(self, p + 1);
             insieme.pop_back();
         }
     };
     visita(visita, 1);
+}
+
+long long InsiemiConPunteggio(const TabellaLetta& t, int m, int punteggio) {
+    long long quanti = 0;
+    PerOgniInsieme(t.n, m, [&](const std::vector<int>& s) { quanti += Punteggio(t, s) == punteggio; });
     return quanti;
 }
 

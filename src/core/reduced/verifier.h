@@ -5,6 +5,7 @@
 // based, so a pass over every built table takes well under a second.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,8 @@ std::array<int, 6> CurvaGaranzia(const TabellaLetta& t);
 int ColonnaSuperflua(const TabellaLetta& t, int punti, int su);
 // How many columns hold the positions of `insieme` (the multiplicity of a set).
 int Molteplicita(const TabellaLetta& t, const std::vector<int>& insieme);
+// Calls `f` on every set of m positions of 1..n, in ascending order.
+void PerOgniInsieme(int n, int m, const std::function<void(const std::vector<int>&)>& f);
 // Score of a set: the most of its positions that one column holds.
 int Punteggio(const TabellaLetta& t, const std::vector<int>& insieme);
 // How many sets of m positions of 1..n score exactly `punteggio` (with the
