@@ -235,23 +235,34 @@ RendimentoArchivio rendimentoSuArchivio(const DatiSviluppo& dati,
     return r;
 }
 
-RendimentoArchivio rendimentoSuSelezione(const DatiSviluppo& dati,
-                                         const std::filesystem::path& selezione, std::int32_t N,
-                                         const ProgressSink& sink, std::stop_token stop) {
+std::optional<std::vector<Colonna>> colonneDellaSelezione(const std::filesystem::path& selezione,
+                                                         std::int32_t N, std::string* errore) {
     const LetturaEstrazioni l = leggiEstrazioni(selezione, "vrel\\archivio2.cna");
-    if (!l.completa()) {
-        RendimentoArchivio r;
-        r.N = N;
-        r.errore = !l.errore.empty() ? l.errore
-                                     : "Impossibile leggere l'archivio vrel\\archivio2.cna.";
-        // A damaged line past the N draws read does not matter.
-        if (!(l.aperto && l.rigaDanneggiata > static_cast<std::size_t>(std::max(N, 0))))
-            return r;
+    // A damaged line past the N draws read does not matter.
+    if (!l.completa() && !(l.aperto && l.rigaDanneggiata > static_cast<std::size_t>(std::max(N, 0)))) {
+        if (errore)
+            *errore = !l.errore.empty() ? l.errore
+                                        : "Impossibile leggere l'archivio vrel\\archivio2.cna.";
+        return std::nullopt;
     }
     std::vector<Colonna> colonne;
     colonne.reserve(l.estrazioni.size());
     for (const Estrazione& e : l.estrazioni) colonne.push_back(e.numeri);
-    return rendimentoSuArchivio(dati, colonne, N, sink, stop);
+    return colonne;
+}
+
+RendimentoArchivio rendimentoSuSelezione(const DatiSviluppo& dati,
+                                         const std::filesystem::path& selezione, std::int32_t N,
+                                         const ProgressSink& sink, std::stop_token stop) {
+    std::string errore;
+    const auto colonne = colonneDellaSelezione(selezione, N, &errore);
+    if (!colonne) {
+        RendimentoArchivio r;
+        r.N = N;
+        r.errore = errore;
+        return r;
+    }
+    return rendimentoSuArchivio(dati, *colonne, N, sink, stop);
 }
 
 std::string testoRiepilogo(const RendimentoArchivio& r) {

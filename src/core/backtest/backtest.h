@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <stop_token>
 #include <string>
 #include <vector>
@@ -81,6 +82,11 @@ RendimentoArchivio rendimentoSuArchivio(const DatiSviluppo& dati,
                                         const std::vector<Colonna>& estrazioni, std::int32_t N,
                                         const ProgressSink& sink = {},
                                         std::stop_token stop = {});
+// The draws of the working selection file as columns, for a run over its
+// first N; nullopt with the reason when the file is missing or damaged among
+// them (a damaged line past the first N does not matter).
+std::optional<std::vector<Colonna>> colonneDellaSelezione(const std::filesystem::path& selezione,
+                                                         std::int32_t N, std::string* errore);
 // The same over the working selection file (`leggiEstrazioni`); a missing or
 // damaged file fails the run with the reason.
 RendimentoArchivio rendimentoSuSelezione(const DatiSviluppo& dati,

@@ -86,4 +86,18 @@ ProfiloArchivio profiloArchivio(const std::vector<Colonna>& estrazioni, std::int
     return r;
 }
 
+ProfiloArchivio profiloSuSelezione(const std::filesystem::path& selezione, std::int32_t N,
+                                   const std::array<bool, kProprietaProfilo + 1>& spente,
+                                   const ContestoValori& ctx, const ProgressSink& sink,
+                                   std::stop_token stop) {
+    std::string errore;
+    const auto colonne = colonneDellaSelezione(selezione, N, &errore);
+    if (!colonne) {
+        ProfiloArchivio r;
+        r.errore = errore;
+        return r;
+    }
+    return profiloArchivio(*colonne, N, spente, ctx, sink, stop);
+}
+
 }  // namespace klb

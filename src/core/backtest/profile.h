@@ -7,6 +7,7 @@
 // accepted values means what a development tests.
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <stop_token>
 #include <string>
 #include <vector>
@@ -45,5 +46,12 @@ ProfiloArchivio profiloArchivio(const std::vector<Colonna>& estrazioni, std::int
                                 const std::array<bool, kProprietaProfilo + 1>& spente,
                                 const ContestoValori& ctx, const ProgressSink& sink = {},
                                 std::stop_token stop = {});
+
+// The same over the working selection file; a missing or damaged file gives
+// no profile and the reason in `errore`.
+ProfiloArchivio profiloSuSelezione(const std::filesystem::path& selezione, std::int32_t N,
+                                   const std::array<bool, kProprietaProfilo + 1>& spente,
+                                   const ContestoValori& ctx, const ProgressSink& sink = {},
+                                   std::stop_token stop = {});
 
 }  // namespace klb

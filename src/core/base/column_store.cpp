@@ -69,6 +69,12 @@ bool MatriceColonne::alloca(std::int32_t capacity) {
     void* p = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE,
                      MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
     if (p == MAP_FAILED) return false;
+#ifdef MADV_HUGEPAGE
+    // Runs fill the store at hundreds of millions of columns a second from
+    // every core: large pages make first-touch faults 512 times rarer.
+    // Advice only; a kernel that declines it leaves ordinary pages.
+    ::madvise(p, bytes, MADV_HUGEPAGE);
+#endif
     data_ = static_cast<std::uint8_t*>(p);
     bytes_ = bytes;
     capacity_ = capacity;

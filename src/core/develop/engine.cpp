@@ -123,6 +123,7 @@ public:
         if (!percorso_.empty()) svuotaFileLavoro(percorso_);
     }
     bool piena() const { return numColonne_ >= capacita_; }
+    std::size_t liberi() const { return static_cast<std::size_t>(capacita_ - numColonne_); }
     bool cresci(std::int32_t nuova) {
         if (!store_.cresci(nuova, numColonne_)) return false;
         capacita_ = nuova;
@@ -212,6 +213,15 @@ public:
         for (const Colonna& c : colonne)
             if (!accetta(c.data())) return false;
         return true;
+    }
+    // The plain integral road with every candidate accepted: the rows of all
+    // `n` columns at once, when the store holds them (nullptr otherwise, and
+    // nothing is reserved).
+    std::uint8_t* riservaTutte(std::size_t n) {
+        if (!soloRiserva() || n > out_.liberi()) return nullptr;
+        std::size_t quante = 0;
+        // Counted as found once the columns are written.
+        return out_.riserva(n, quante);
     }
     // The same, with the reserved rows written at once.
     bool accettaBlocco(const std::vector<Colonna>& colonne, std::int64_t coperte) {
@@ -390,6 +400,34 @@ struct Compito {
     std::uint8_t posti[3];
 };
 
+// Columns of a task when every candidate is accepted: the rest of the six
+// numbers chosen among the positions after the task's prefix.
+std::size_t colonneDelCompito(const Compito& t, int n, int profondita) {
+    const int dopo = profondita == 0 ? n : n - 1 - t.posti[profondita - 1];
+    return static_cast<std::size_t>(binomiale(dopo, 6 - profondita));
+}
+
+// Where a task's accepted columns go: a growing buffer, or, when their
+// places are known before the task runs, straight into the store's rows.
+class Destinazione {
+public:
+    explicit Destinazione(std::vector<Colonna>& v) : v_(&v) {}
+    explicit Destinazione(std::uint8_t* righe) : p_(reinterpret_cast<Colonna*>(righe)) {}
+    void push_back(const Colonna& c) {
+        if (p_)
+            p_[scritte_++] = c;
+        else
+            v_->push_back(c);
+    }
+    std::size_t scritte() const { return p_ ? scritte_ : v_->size(); }
+
+private:
+    std::vector<Colonna>* v_ = nullptr;
+    Colonna* p_ = nullptr;
+    std::size_t scritte_ = 0;
+};
+static_assert(sizeof(Colonna) == 6, "store rows and task buffers share one layout");
+
 // The candidate loops of one thread.
 class Enumeratore {
 public:
@@ -419,6 +457,11 @@ public:
 
     // Runs one task; returns the candidates examined.
     std::int64_t esegui(const Compito& t, int profondita, std::vector<Colonna>& out,
+                        const std::atomic<bool>& ferma, std::atomic<std::int64_t>& esaminati) {
+        Destinazione d(out);
+        return esegui(t, profondita, d, ferma, esaminati);
+    }
+    std::int64_t esegui(const Compito& t, int profondita, Destinazione& out,
                         const std::atomic<bool>& ferma, std::atomic<std::int64_t>& esaminati) {
         out_ = &out;
         ferma_ = &ferma;
@@ -555,7 +598,7 @@ private:
     Bit90 inGioco_, fissi_;
     std::int32_t fisse_[6]{};
     Bit90 insieme_[6];
-    std::vector<Colonna>* out_ = nullptr;
+    Destinazione* out_ = nullptr;
     const std::atomic<bool>* ferma_ = nullptr;
     std::atomic<std::int64_t>* contatore_ = nullptr;
     std::int64_t conta_ = 0;
@@ -707,6 +750,8 @@ EsitoSviluppo sviluppaColonneDa(const DatiSviluppo& r, const std::vector<Colonna
     std::atomic<bool> ferma{false};
     std::atomic<std::int64_t> esaminati{0};
     std::int64_t ultimoPasso = 0;
+    // On the direct road every examined candidate is found: counted as it goes.
+    bool diretta = false;
     auto avanzamento = [&](bool sempre) {
         const std::int64_t fatti = esaminati.load(std::memory_order_relaxed);
         const std::int64_t passo = fatti * peso / kPassoAvanzamento;
@@ -715,8 +760,9 @@ EsitoSviluppo sviluppaColonneDa(const DatiSviluppo& r, const std::vector<Colonna
         ProgressReport pr;
         pr.done = fatti;
         pr.total = e.ColonneIntegrali;
-        pr.accepted = acc.finali() > 0 ? acc.finali() : acc.trovate();
-        pr.found = acc.trovate();
+        const std::int64_t trovate = diretta ? acc.trovate() + fatti : acc.trovate();
+        pr.accepted = acc.finali() > 0 ? acc.finali() : trovate;
+        pr.found = trovate;
         pr.kept = acc.finali();
         report(sink, pr);
     };
@@ -735,7 +781,65 @@ EsitoSviluppo sviluppaColonneDa(const DatiSviluppo& r, const std::vector<Colonna
         const IndiceCopertura90* copertura = acc.copertura();
         const int mGaranzia = acc.numeriGaranzia();
 
-        if (nt <= 1) {
+        // Every candidate accepted on the plain integral road: each task's
+        // columns and their rows are known before it runs, so the workers
+        // write them straight into the store, once, with no hand-over.
+        std::uint8_t* righe = nullptr;
+        std::vector<std::size_t> inizio;
+        if (copertura == nullptr && piano.numeriFissi() == 0 && acc.soloRiserva() &&
+            piano.accettaTutto()) {
+            inizio.assign(elenco.size() + 1, 0);
+            for (std::size_t t = 0; t < elenco.size(); ++t)
+                inizio[t + 1] = inizio[t] + colonneDelCompito(elenco[t], n, profondita);
+            righe = acc.riservaTutte(inizio.back());
+            diretta = righe != nullptr;
+        }
+
+        if (righe) {
+            std::atomic<std::size_t> prossimo{0}, finiti{0};
+            std::atomic<bool> guastoLavoro{false};
+            std::mutex m;
+            std::condition_variable cv;
+            {
+                std::vector<std::jthread> lavoratori;
+                for (unsigned w = 0; w < std::max(1u, nt); ++w)
+                    lavoratori.emplace_back([&] {
+                        Enumeratore en(piano, lista, fisso);
+                        for (;;) {
+                            if (ferma.load(std::memory_order_relaxed)) return;
+                            const std::size_t t = prossimo.fetch_add(1);
+                            if (t >= elenco.size()) return;
+                            Destinazione d(righe + inizio[t] * 6);
+                            en.esegui(elenco[t], profondita, d, ferma, esaminati);
+                            if (d.scritte() != inizio[t + 1] - inizio[t] && !ferma.load()) {
+                                // Never expected: the rows would not match the columns.
+                                guastoLavoro = true;
+                                ferma = true;
+                            }
+                            if (finiti.fetch_add(1) + 1 == elenco.size()) {
+                                std::lock_guard lk(m);
+                                cv.notify_one();
+                            }
+                        }
+                    });
+                std::unique_lock lk(m);
+                while (finiti.load() < elenco.size() && !ferma.load()) {
+                    cv.wait_for(lk, std::chrono::milliseconds(40));
+                    if (stop.stop_requested()) ferma = true;
+                    lk.unlock();
+                    avanzamento(false);
+                    lk.lock();
+                }
+                lk.unlock();
+            }  // the workers are joined here
+            diretta = false;
+            if (guastoLavoro) {
+                guasto = {kErroreIO, "Colonne non corrispondenti alle righe riservate"};
+                ok = false;
+            } else if (finiti.load() == elenco.size()) {
+                acc.aggiungiTrovate(static_cast<std::int64_t>(inizio.back()));
+            }
+        } else if (nt <= 1) {
             Enumeratore en(piano, lista, fisso, copertura, mGaranzia);
             std::vector<Colonna> buf;
             for (const Compito& t : elenco) {

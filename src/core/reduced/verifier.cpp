@@ -1,14 +1,16 @@
 #include "core/reduced/verifier.h"
 
 #include <algorithm>
+#include <bit>
 #include <set>
+#include <unordered_set>
 
 #include "core/reduced/lookup.h"
 
 namespace klb {
 
 TabellaLetta LeggiTabella(const std::vector<std::string>& stringhe, int n, int k,
-                          EsitoVerifica& esito) {
+                          EsitoVerifica& esito, bool ripetute) {
     TabellaLetta t;
     t.n = n;
     std::set<std::vector<int>> viste;
@@ -32,7 +34,7 @@ TabellaLetta LeggiTabella(const std::vector<std::string>& stringhe, int n, int k
             esito.errore(dove + ": posizioni non crescenti o fuori da 1.." + std::to_string(n));
             continue;
         }
-        if (!viste.insert(p).second) esito.errore(dove + ": ripetuta");
+        if (!viste.insert(p).second && !ripetute) esito.errore(dove + ": ripetuta");
         std::array<std::uint64_t, 2> m{0, 0};
         for (int x : p) m[static_cast<std::size_t>(x / 64)] |= std::uint64_t{1} << (x % 64);
         t.colonne.push_back(p);
@@ -41,15 +43,48 @@ TabellaLetta LeggiTabella(const std::vector<std::string>& stringhe, int n, int k
     return t;
 }
 
+namespace {
+
+// Some `su` positions pairwise apart (no column holds two of them)? A search
+// over sets of positions pairwise apart on bit sets of the positions, so a
+// two-point guarantee costs a few bit operations per such set, whatever the
+// number of columns.
+bool DistantiACoppie(const TabellaLetta& t, int su) {
+    using Bit = std::array<std::uint64_t, 2>;
+    std::vector<Bit> lontane(static_cast<std::size_t>(t.n) + 1);
+    for (int p = 1; p <= t.n; ++p) {
+        Bit insieme{0, 0};
+        for (const auto& m : t.maschere)
+            if ((m[static_cast<std::size_t>(p / 64)] >> (p % 64)) & 1) insieme[0] |= m[0], insieme[1] |= m[1];
+        // Apart from p: the later positions no column shares with it.
+        Bit& l = lontane[static_cast<std::size_t>(p)];
+        for (int q = p + 1; q <= t.n; ++q)
+            if (!((insieme[static_cast<std::size_t>(q / 64)] >> (q % 64)) & 1))
+                l[static_cast<std::size_t>(q / 64)] |= std::uint64_t{1} << (q % 64);
+    }
+    auto conta = [](const Bit& b) { return std::popcount(b[0]) + std::popcount(b[1]); };
+    auto cerca = [&](auto&& self, Bit candidate, int scelti) -> bool {
+        if (scelti == su) return true;
+        if (conta(candidate) < su - scelti) return false;
+        for (int w = 0; w < 2; ++w)
+            while (candidate[static_cast<std::size_t>(w)]) {
+                const int p = 64 * w + std::countr_zero(candidate[static_cast<std::size_t>(w)]);
+                candidate[static_cast<std::size_t>(w)] &= candidate[static_cast<std::size_t>(w)] - 1;
+                const Bit& l = lontane[static_cast<std::size_t>(p)];
+                if (self(self, Bit{candidate[0] & l[0], candidate[1] & l[1]}, scelti + 1)) return true;
+            }
+        return false;
+    };
+    Bit tutte{0, 0};
+    for (int p = 1; p <= t.n; ++p) tutte[static_cast<std::size_t>(p / 64)] |= std::uint64_t{1} << (p % 64);
+    return cerca(cerca, tutte, 0);
+}
+
+}  // namespace
+
 bool GaranziaTSeM(const TabellaLetta& t, int punti, int su) {
     if (punti <= 0) return true;
-    if (punti == 2 && su == 2) {
-        const auto mult = MolteplicitaCoppie(t);
-        for (int a = 1; a <= t.n; ++a)
-            for (int b = a + 1; b <= t.n; ++b)
-                if (mult[static_cast<std::size_t>(a * 91 + b)] == 0) return false;
-        return true;
-    }
+    if (punti == 2) return !DistantiACoppie(t, su > t.n ? t.n : su);
     if (su > t.n) su = t.n;
     // Depth-first over m-sets; a branch is settled as soon as one column
     // already holds t of the chosen positions.
@@ -91,7 +126,7 @@ std::array<int, 6> CurvaGaranzia(const TabellaLetta& t) {
     return h;
 }
 
-int ColonnaSuperflua(const TabellaLetta& t, int punti, int su) {
+std::vector<bool> ColonneNecessarie(const TabellaLetta& t, int punti, int su) {
     const std::size_t c = t.colonne.size();
     if (su > t.n) su = t.n;
     std::vector<char> necessaria(c, 0);
@@ -120,9 +155,63 @@ int ColonnaSuperflua(const TabellaLetta& t, int punti, int su) {
         }
     };
     visita(visita, 1, 0);
-    for (std::size_t j = 0; j < c; ++j)
+    return std::vector<bool>(necessaria.begin(), necessaria.end());
+}
+
+int ColonnaSuperflua(const TabellaLetta& t, int punti, int su) {
+    const auto necessaria = ColonneNecessarie(t, punti, su);
+    for (std::size_t j = 0; j < necessaria.size(); ++j)
         if (!necessaria[j]) return static_cast<int>(j);
     return -1;
+}
+
+long long InsiemiConAlPiu(const TabellaLetta& t, int m, int s) {
+    if (s >= m) return 0;  // not asked: no set is that bad
+    // A set scores at most s exactly when none of its (s + 1)-subsets lies in a
+    // column; those subsets are packed seven bits a position.
+    std::vector<int> sotto;
+    // Calls f once for every k-subset of `da` (held in `sotto`) until f says stop.
+    auto ognuno = [&](const std::vector<int>& da, int k, auto&& f) {
+        bool avanti = true;
+        auto scegli = [&](auto&& self, std::size_t i) -> void {
+            if (static_cast<int>(sotto.size()) == k) {
+                avanti = f();
+                return;
+            }
+            for (; i < da.size() && avanti; ++i) {
+                sotto.push_back(da[i]);
+                self(self, i + 1);
+                sotto.pop_back();
+            }
+        };
+        scegli(scegli, 0);
+        return avanti;
+    };
+    auto pacca = [](const std::vector<int>& p, int extra) {
+        std::uint64_t k = 0;
+        for (int x : p) k = (k << 7) | static_cast<std::uint64_t>(x);
+        return extra ? (k << 7) | static_cast<std::uint64_t>(extra) : k;
+    };
+    std::unordered_set<std::uint64_t> tenuti;
+    for (const auto& c : t.colonne) ognuno(c, s + 1, [&] { return tenuti.insert(pacca(sotto, 0)), true; });
+    long long quanti = 0;
+    std::vector<int> scelti;
+    // Adding p (above every chosen one) keeps the set good when no s-subset of
+    // the chosen ones lies in a column together with p.
+    auto visita = [&](auto&& self, int da) -> void {
+        if (static_cast<int>(scelti.size()) == m) {
+            ++quanti;
+            return;
+        }
+        for (int p = da; p <= t.n - (m - static_cast<int>(scelti.size())) + 1; ++p) {
+            if (!ognuno(scelti, s, [&] { return !tenuti.count(pacca(sotto, p)); })) continue;
+            scelti.push_back(p);
+            self(self, p + 1);
+            scelti.pop_back();
+        }
+    };
+    visita(visita, 1);
+    return quanti;
 }
 
 int Molteplicita(const TabellaLetta& t, const std::vector<int>& insieme) {
@@ -137,36 +226,36 @@ int Molteplicita(const TabellaLetta& t, const std::vector<int>& insieme) {
 }
 
 int Punteggio(const TabellaLetta& t, const std::vector<int>& insieme) {
-    int meglio = 0;
+    int migliore = 0;
     for (const auto& m : t.maschere) {
-        int dentro = 0;
-        for (int p : insieme) dentro += (m[static_cast<std::size_t>(p / 64)] >> (p % 64)) & 1;
-        meglio = std::max(meglio, dentro);
+        int n = 0;
+        for (int p : insieme) n += static_cast<int>((m[static_cast<std::size_t>(p / 64)] >> (p % 64)) & 1);
+        migliore = std::max(migliore, n);
     }
-    return meglio;
-}
-
-void PerOgniInsieme(int n, int m, const std::function<void(const std::vector<int>&)>& f) {
-    if (m < 0 || m > n) return;
-    std::vector<int> insieme;
-    auto visita = [&](auto&& self, int da) -> void {
-        if (static_cast<int>(insieme.size()) == m) {
-            f(insieme);
-            return;
-        }
-        for (int p = da; p <= n - (m - static_cast<int>(insieme.size())) + 1; ++p) {
-            insieme.push_back(p);
-            self(self, p + 1);
-            insieme.pop_back();
-        }
-    };
-    visita(visita, 1);
+    return migliore;
 }
 
 long long InsiemiConPunteggio(const TabellaLetta& t, int m, int punteggio) {
-    long long quanti = 0;
-    PerOgniInsieme(t.n, m, [&](const std::vector<int>& s) { quanti += Punteggio(t, s) == punteggio; });
-    return quanti;
+    long long conta = 0;
+    std::array<std::uint64_t, 2> s{0, 0};
+    // Every m-set as a bit mask; its score is the largest overlap with a column.
+    auto visita = [&](auto&& self, int da, int scelti) -> void {
+        if (scelti == m) {
+            int migliore = 0;
+            for (const auto& c : t.maschere)
+                migliore = std::max(migliore, std::popcount(c[0] & s[0]) + std::popcount(c[1] & s[1]));
+            conta += migliore == punteggio;
+            return;
+        }
+        for (int p = da; p <= t.n - (m - scelti) + 1; ++p) {
+            const std::uint64_t bit = std::uint64_t{1} << (p % 64);
+            s[static_cast<std::size_t>(p / 64)] |= bit;
+            self(self, p + 1, scelti + 1);
+            s[static_cast<std::size_t>(p / 64)] &= ~bit;
+        }
+    };
+    visita(visita, 1, 0);
+    return conta;
 }
 
 std::vector<int> MolteplicitaCoppie(const TabellaLetta& t) {

@@ -5,7 +5,6 @@
 // based, so a pass over every built table takes well under a second.
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,9 +27,10 @@ struct EsitoVerifica {
 
 // Reads the strings: each must have exactly k two-character fields (the last
 // may be one character), positions ascending, distinct, within 1..n; no column
-// twice. Errors name the column.
+// twice (unless `ripetute`: a table that holds some column twice on purpose).
+// Errors name the column.
 TabellaLetta LeggiTabella(const std::vector<std::string>& stringhe, int n, int k,
-                          EsitoVerifica& esito);
+                          EsitoVerifica& esito, bool ripetute = false);
 
 // Every m-set of positions 1..n has at least t of them in one column.
 bool GaranziaTSeM(const TabellaLetta& t, int punti, int su);
@@ -41,14 +41,18 @@ std::array<int, 6> CurvaGaranzia(const TabellaLetta& t);
 // "No column can be dropped": every column is the only one holding t of some
 // m-set. Returns the 0-based index of the first column that can go, or -1.
 int ColonnaSuperflua(const TabellaLetta& t, int punti, int su);
+// How many sets of m positions have at most s of them in any one column (with
+// s = h(m), the worst sets of size m).
+long long InsiemiConAlPiu(const TabellaLetta& t, int m, int s);
+// Per column: true when it alone holds t of some m-set (it cannot be dropped
+// without losing "t if m").
+std::vector<bool> ColonneNecessarie(const TabellaLetta& t, int punti, int su);
 // How many columns hold the positions of `insieme` (the multiplicity of a set).
 int Molteplicita(const TabellaLetta& t, const std::vector<int>& insieme);
-// Calls `f` on every set of m positions of 1..n, in ascending order.
-void PerOgniInsieme(int n, int m, const std::function<void(const std::vector<int>&)>& f);
-// Score of a set: the most of its positions that one column holds.
+// The score of a set: the most of its positions one column holds.
 int Punteggio(const TabellaLetta& t, const std::vector<int>& insieme);
-// How many sets of m positions of 1..n score exactly `punteggio` (with the
-// score h(m) of the curve: the worst sets of size m).
+// How many m-sets of positions 1..n have exactly that score (the worst sets
+// when it is h(m)).
 long long InsiemiConPunteggio(const TabellaLetta& t, int m, int punteggio);
 
 // How many columns hold each pair (index a * 91 + b, a < b).

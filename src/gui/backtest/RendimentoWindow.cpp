@@ -14,6 +14,7 @@
 #include "core/develop/engine.h"
 #include "core/session/session.h"
 #include "gui/archive/RicercaWindow.h"
+#include "gui/backtest/ProfiloWindow.h"
 #include "gui/check/DebugGriglia.h"
 #include "gui/common/GridWidget.h"
 #include "gui/common/WindowPlacement.h"
@@ -262,6 +263,8 @@ void installaRendimento(MainWindow& w) {
     for (const char* key : {cmd::CondizioniRendimentoCondizione,
                             cmd::ElaboraCondizioniRendimentoCondizioni})
         w.collega(key, [&w] { RendimentoWindow::apri(w); });
+    // The archive profile ("Faccio Tutto Io") belongs to the same area.
+    installaProfilo(w);
 }
 
 }  // namespace klb::gui

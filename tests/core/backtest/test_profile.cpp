@@ -5,7 +5,9 @@
 
 #include "core/archive_synth.h"
 #include "core/backtest/profile.h"
+#include "core/base/textfile.h"
 #include "core/conditions/values.h"
+#include "core/testutil.h"
 
 namespace klb {
 namespace {
@@ -77,6 +79,23 @@ TEST(Profilo, StopLeavesNoProfile) {
         profiloArchivio(sintetiche(10), 10, soltanto({1}), ContestoValori{}, {}, s.get_token());
     EXPECT_TRUE(p.interrotto);
     EXPECT_TRUE(p.profili.empty());
+}
+
+TEST(Profilo, SelectionFileFailuresAreReported) {
+    test::TempDir d;
+    const auto file = d.path() / "archivio2.cna";
+    ProfiloArchivio p = profiloSuSelezione(file, 2, soltanto({1}), ContestoValori{});
+    EXPECT_FALSE(p.riuscito);
+    EXPECT_NE(p.errore.find("archivio2.cna"), std::string::npos);
+    // A damaged second line fails a run over two draws, not one over the first.
+    ASSERT_TRUE(writeTextLines(file, {"01-02-03-04-05-0690-02-01-1990",
+                                      "01-02-03-04-05-9990-04-01-1990"}));
+    p = profiloSuSelezione(file, 2, soltanto({1}), ContestoValori{});
+    EXPECT_FALSE(p.riuscito);
+    EXPECT_FALSE(p.errore.empty());
+    p = profiloSuSelezione(file, 1, soltanto({1}), ContestoValori{});
+    ASSERT_TRUE(p.riuscito);
+    EXPECT_EQ(p.prese, 1);
 }
 
 }  // namespace

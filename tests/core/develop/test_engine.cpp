@@ -625,6 +625,35 @@ TEST(Engine, ThreadsGiveTheSingleThreadedResult) {
     }
 }
 
+// With no condition each task's rows are known in advance and the workers
+// write there directly: the same columns in the same order on any number of
+// threads, progress that never counts more found than examined, and a stop
+// that leaves nothing.
+TEST(Engine, EveryCandidateAcceptedIsWrittenInItsPlace) {
+    auto r = richiestaDa1a(30);
+    r.MaxColonne = 600000;
+    const std::vector<Col> attese = tutte(r);
+    for (unsigned thread : {1u, 5u}) {
+        r.thread = thread;
+        std::int64_t ultimo = 0;
+        const EsitoSviluppo e = sviluppaColonne(r, [&](const ProgressReport& p) {
+            EXPECT_LE(p.found, p.done);
+            ultimo = p.found;
+        });
+        ASSERT_FALSE(e.interrotto) << thread;
+        EXPECT_EQ(e.ColonneTrovate, 593775) << thread;
+        EXPECT_EQ(e.ColonneEsaminate, 593775) << thread;
+        EXPECT_EQ(colonneStore(e), attese) << thread;
+        EXPECT_LE(ultimo, 593775);
+
+        std::stop_source src;
+        const EsitoSviluppo fermato =
+            sviluppaColonne(r, [&](const ProgressReport&) { src.request_stop(); }, src.get_token());
+        EXPECT_TRUE(fermato.interrotto) << thread;
+        EXPECT_EQ(fermato.NumColonne, 0) << thread;
+    }
+}
+
 TEST(Engine, FullStoreSpillsToTheWorkingFile) {
     test::TempDir dir;
     auto r = richiestaDa1a(8);

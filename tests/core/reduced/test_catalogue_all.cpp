@@ -31,7 +31,9 @@ TEST(Catalogue, EveryAnsweredKeyMeetsItsGuarantee) {
             const int t = nucleo[8] - '0', m = nucleo[9] - '0';
             SCOPED_TRACE(codice + " -> " + v->tabella);
             EsitoVerifica e;
-            TabellaLetta tab = LeggiTabella(it->second, nn, k, e);
+            // The 18-number 3-if-3 variant holds 20 columns twice by design.
+            const bool ripetute = v->tabella == "O6N18F0G33V02";
+            TabellaLetta tab = LeggiTabella(it->second, nn, k, e, ripetute);
             ASSERT_TRUE(e.ok) << e.errori.front();
             EXPECT_TRUE(GaranziaTSeM(tab, t, m));
             ++verificate;

@@ -88,7 +88,19 @@ std::vector<int> pos(const std::string& s) {
 // How many sets of `k` positions of 1..n lie in exactly j columns, j = 1.. .
 std::map<int, int> molteplicita(const TabellaLetta& t, int k) {
     std::map<int, int> m;
-    PerOgniInsieme(t.n, k, [&](const std::vector<int>& s) { ++m[Molteplicita(t, s)]; });
+    std::vector<int> s;
+    auto visita = [&](auto&& self, int da) -> void {
+        if (static_cast<int>(s.size()) == k) {
+            ++m[Molteplicita(t, s)];
+            return;
+        }
+        for (int p = da; p <= t.n; ++p) {
+            s.push_back(p);
+            self(self, p + 1);
+            s.pop_back();
+        }
+    };
+    visita(visita, 1);
     return m;
 }
 

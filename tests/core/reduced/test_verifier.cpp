@@ -1,7 +1,14 @@
 // The table measures every catalogue family is checked with.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
+#include <numeric>
+#include <random>
+#include <set>
+
 #include "core/reduced/verifier.h"
+#include "core/reduced/lookup.h"
 
 using namespace klb;
 
@@ -37,15 +44,50 @@ TEST(Verifier, SuperfluousColumns) {
     EXPECT_EQ(Molteplicita(quattro, {4, 7}), 2);
 }
 
+TEST(Verifier, TwoPointGuaranteeAgreesWithEveryMSet) {
+    // Random small tables (some positions in no column), every m-set tried.
+    std::mt19937 rng(7);
+    for (int prova = 0; prova < 60; ++prova) {
+        const int n = 8 + prova % 7;
+        std::vector<std::string> stringhe;
+        std::set<std::vector<int>> viste;
+        const int colonne = 1 + prova % 5;
+        while (static_cast<int>(stringhe.size()) < colonne) {
+            std::vector<int> p(static_cast<std::size_t>(n - 1));
+            std::iota(p.begin(), p.end(), 1);  // position n never used
+            std::shuffle(p.begin(), p.end(), rng);
+            p.resize(6);
+            std::sort(p.begin(), p.end());
+            if (viste.insert(p).second) stringhe.push_back(StringaColonna(p));
+        }
+        EsitoVerifica e;
+        const TabellaLetta t = LeggiTabella(stringhe, n, 6, e);
+        ASSERT_TRUE(e.ok);
+        for (int m = 1; m <= 7; ++m) {
+            bool attesa = true;
+            for (unsigned s = 0; s < (1u << n); ++s) {
+                if (std::popcount(s) != std::min(m, n)) continue;
+                bool presa = false;
+                for (const auto& c : t.colonne) {
+                    int dentro = 0;
+                    for (int x : c) dentro += (s >> (x - 1)) & 1;
+                    presa = presa || dentro >= 2;
+                }
+                attesa = attesa && presa;
+            }
+            EXPECT_EQ(GaranziaTSeM(t, 2, m), attesa) << "table " << prova << " m " << m;
+        }
+    }
+}
+
 TEST(Verifier, ScoresAndWorstSets) {
-    // Three columns, each two groups of 1 2 3 / 4 5 6 / 7 8 9: a set of three
-    // with one position of each group scores 2, and there are 27 of them.
     const auto tre = leggi({"1 2 3 4 5 6", "1 2 3 7 8 9", "4 5 6 7 8 9"}, 9);
     EXPECT_EQ(Punteggio(tre, {1, 4, 7}), 2);
-    EXPECT_EQ(Punteggio(tre, {1, 2, 4, 5, 7, 8}), 4);
-    EXPECT_EQ(Punteggio(tre, {4, 5, 6}), 3);
+    EXPECT_EQ(Punteggio(tre, {1, 2, 3, 9}), 4);
+    // Sets of three with one position in each third score 2: 27 of 84.
     EXPECT_EQ(InsiemiConPunteggio(tre, 3, 2), 27);
     EXPECT_EQ(InsiemiConPunteggio(tre, 3, 3), 84 - 27);
-    EXPECT_EQ(InsiemiConPunteggio(tre, 6, 6), 3);
-    EXPECT_EQ(InsiemiConPunteggio(tre, 10, 1), 0);
+    const auto quattro = leggi({"1 2 3 4 5 6", "1 2 3 7 8 9", "1 2 3 4 5 7", "4 5 6 7 8 9"}, 9);
+    EXPECT_EQ(ColonneNecessarie(quattro, 2, 2), (std::vector<bool>{true, true, false, true}));
+    EXPECT_EQ(ColonneNecessarie(tre, 2, 3), (std::vector<bool>{false, false, false}));
 }

@@ -158,11 +158,66 @@ Colonne CoperturaCoppie(int n) {
         for (int i = 1; i <= n; ++i) c.push_back(i);
         return {c};
     }
+    return ColonneDi(ChiaveO6(n, "22"));
+}
+
+std::string ChiaveO6(int n, const char* tm) {
     char b[32];
-    std::snprintf(b, sizeof b, "O6N%02dF0G22V01", n);
-    return ColonneDi(b);
+    std::snprintf(b, sizeof b, "O6N%02dF0G%sV01", n, tm);
+    return b;
 }
 
 void Accoda(Colonne& a, const Colonne& b) { a.insert(a.end(), b.begin(), b.end()); }
+
+std::vector<int> Intervallo(int a, int b) {
+    std::vector<int> v;
+    for (int p = a; p <= b; ++p) v.push_back(p);
+    return v;
+}
+
+std::vector<std::vector<int>> PosizioniGruppi(int n, const std::vector<Gruppo>& gruppi) {
+    std::vector<std::vector<int>> pos(gruppi.size());
+    std::vector<char> presa(static_cast<std::size_t>(n) + 1, 0);
+    std::vector<std::size_t> distribuiti;
+    for (std::size_t i = 0; i < gruppi.size(); ++i) {
+        if (gruppi[i].posizioni.empty()) {
+            distribuiti.push_back(i);
+            continue;
+        }
+        pos[i] = gruppi[i].posizioni;
+        for (int p : pos[i])
+            if (p >= 1 && p <= n) presa[static_cast<std::size_t>(p)] = 1;
+    }
+    // Deal the free positions in ascending order, one to each dealt group in
+    // turn, skipping the groups already full.
+    std::size_t turno = 0;
+    for (int p = 1; p <= n && !distribuiti.empty(); ++p) {
+        if (presa[static_cast<std::size_t>(p)]) continue;
+        for (std::size_t k = 0; k < distribuiti.size(); ++k) {
+            const std::size_t g = distribuiti[(turno + k) % distribuiti.size()];
+            if (static_cast<int>(pos[g].size()) < gruppi[g].dimensione) {
+                pos[g].push_back(p);
+                turno = (turno + k + 1) % distribuiti.size();
+                break;
+            }
+        }
+    }
+    return pos;
+}
+
+Colonne ComponiGruppi(int n, const std::vector<Gruppo>& gruppi, Colonne (*coppie)(int)) {
+    const auto pos = PosizioniGruppi(n, gruppi);
+    Colonne out;
+    for (std::size_t i = 0; i < gruppi.size(); ++i) {
+        const int g = gruppi[i].dimensione;
+        if (static_cast<int>(pos[i].size()) != g) return {};
+        if (g <= 1) continue;  // a single position needs no column
+        Colonne c = coppie(g);
+        if (c.empty()) return {};
+        Accoda(out, Rinumera(c, pos[i]));
+    }
+    ordinaLessicografico(out);
+    return out;
+}
 
 }  // namespace klb::catalogo

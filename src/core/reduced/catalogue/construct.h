@@ -52,11 +52,32 @@ Colonne Alza(const Colonne& c, int d);
 // The columns of the catalogue table named `nome`, as built (empty when the
 // program does not have it). Tables built from others take them through here.
 Colonne ColonneDi(std::string_view nome);
+// The key of the six-number table on n numbers with guarantee digits `tm`
+// ("24" gives "O6NnnF0G24V01").
+std::string ChiaveO6(int n, const char* tm);
 // The six-number 2-if-2 table on n numbers (O6NnnF0G22V01); for n of 6 or
 // fewer the one column 1..n.
 Colonne CoperturaCoppie(int n);
 // The columns of `b` appended to `a`.
 void Accoda(Colonne& a, const Colonne& b);
+
+// One group of a table made of groups: `dimensione` positions, either the
+// given `posizioni` or, when those are empty, dealt in turn with the other
+// dealt groups over the positions no given group holds (so no dealt group is a
+// run). Each group holds a pair covering of its size renumbered onto it.
+struct Gruppo {
+    int dimensione = 0;
+    std::vector<int> posizioni;
+};
+// Positions a..b.
+std::vector<int> Intervallo(int a, int b);
+// The positions of each group of `gruppi` over 1..n (see Gruppo).
+std::vector<std::vector<int>> PosizioniGruppi(int n, const std::vector<Gruppo>& gruppi);
+// The columns of the groups over 1..n, each group covered by `coppie(size)`
+// renumbered onto its positions, in lexicographic order. Empty when a covering
+// is not available or a group's positions do not fit.
+Colonne ComponiGruppi(int n, const std::vector<Gruppo>& gruppi,
+                      Colonne (*coppie)(int) = CoperturaCoppie);
 
 // The shifts of a base column modulo m on positions 1..m (positions above m
 // stay); `quante` shifts (m when 0).

@@ -55,6 +55,11 @@ Registro::Registro() {
         if (auto testo = embeddedFile(nome)) leggiFile(*testo, sezioni_);
     }
     RegistraRegoleO6G22(regole_);
+    RegistraRegoleO6G23(regole_);
+    RegistraRegoleO6G24(regole_);
+    RegistraRegoleO6G25(regole_);
+    RegistraRegoleO6G33(regole_);
+    RegistraRegoleO6G45(regole_);
     RegistraRegoleO6G44G55(regole_);
 }
 

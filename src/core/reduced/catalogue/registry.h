@@ -41,6 +41,11 @@ std::vector<std::string> LeggiSezione(std::string_view corpo);
 // the table has no rule).
 std::vector<std::vector<int>> O6G22Colonne(int n);
 void RegistraRegoleO6G22(std::map<std::string, Regola, std::less<>>& regole);
+void RegistraRegoleO6G23(std::map<std::string, Regola, std::less<>>& regole);
+void RegistraRegoleO6G24(std::map<std::string, Regola, std::less<>>& regole);
+void RegistraRegoleO6G25(std::map<std::string, Regola, std::less<>>& regole);
+void RegistraRegoleO6G33(std::map<std::string, Regola, std::less<>>& regole);
+void RegistraRegoleO6G45(std::map<std::string, Regola, std::less<>>& regole);
 void RegistraRegoleO6G44G55(std::map<std::string, Regola, std::less<>>& regole);
 
 }  // namespace klb::catalogo
