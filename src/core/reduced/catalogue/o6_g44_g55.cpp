@@ -205,10 +205,11 @@ const std::array<std::array<Colonna, 4>, 5>& Classi() {
     return c;
 }
 
-// Each line with a pair of each other line of its class: for line j of class
-// i, the partner of the other line's first position in the pair it adds, for
-// the other lines of the class in order (the other two positions form the
-// second pair).
+// Each line with a pair of positions of another line of its class. For line
+// j of class i and each other line of the class in turn, compagno[i][j] names
+// the partner of line j's first position: that pair, and the pair of line j's
+// other two positions, each join the other line as a column. So the three
+// other lines split line j in three different ways.
 Colonne LineeConCoppie() {
     const int compagno[5][4][3] = {
         {{2, 6, 13}, {15, 4, 11}, {10, 16, 12}, {14, 9, 8}},
@@ -216,8 +217,6 @@ Colonne LineeConCoppie() {
         {{8, 5, 4}, {7, 11, 12}, {9, 13, 16}, {15, 10, 14}},
         {{16, 7, 15}, {10, 3, 8}, {12, 6, 9}, {14, 11, 13}},
         {{9, 11, 10}, {14, 16, 4}, {6, 7, 5}, {15, 12, 13}}};
-    // compagno[i][j] names pairs of line j itself; the columns are the other
-    // lines of the class with those pairs.
     Colonne c;
     const auto& cl = Classi();
     for (int i = 0; i < 5; ++i)
