@@ -110,8 +110,10 @@ int main(int argc, char** argv) {
     std::vector<std::string> winArgs;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
-        command += (i > 1 ? " " : "") + a;
         const auto eq = a.find('=');
+        // Quoted where it holds blanks, so the line can be run again as it stands.
+        const bool blanks = a.find(' ') != std::string::npos && eq != std::string::npos;
+        command += (i > 1 ? " " : "") + (blanks ? a.substr(0, eq + 1) + '"' + a.substr(eq + 1) + '"' : a);
         if (eq == std::string::npos) continue;
         const std::string key = a.substr(0, eq), val = a.substr(eq + 1);
         if (key == "v") v = std::stoi(val);
