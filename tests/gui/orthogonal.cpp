@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include "core/develop/orthogonal.h"
+#include "core/reduced/lookup.h"
 #include "gui/develop/DevelopmentOptionsDialog.h"
 #include "gui/develop/DevelopmentWindow.h"
 #include "gui/guitestutil.h"
@@ -28,21 +29,15 @@ class OrthogonalTest : public QObject {
 
     static QString pannello(MainWindow& w, int i) { return test::pannelloStato(w, i); }
 
-private slots:
-    void orthogonalSystemIsBuiltByF5() {
-        test::GuiSession g;
-        Sessione& s = *g.s;
-        MainWindow w(s);
-        w.show();
-        for (int n = 20; n < 32; ++n) s.sistema.StatoNumeriPronostico[n] = 1;
-
-        // "Imposta sistema": "Sviluppo Ortogonale", "2 Punti con 3 estratti", OK.
+    // "Imposta sistema" (F11): "Sviluppo Ortogonale", the guarantee `voce`,
+    // OK; then "Sviluppa Colonne" (F5) until the run ends.
+    static void sviluppaOrtogonale(MainWindow& w, Sessione& s, const QString& voce, int codice) {
         bool scelto = false;
         QTimer::singleShot(0, [&] {
             auto* d = w.findChild<DevelopmentOptionsDialog*>();
             QVERIFY(d);
             d->ortogonale()->click();
-            const int i = d->voci()->findText("2 Punti con 3 estratti");
+            const int i = d->voci()->findText(voce);
             QVERIFY(i >= 0);
             d->voci()->setCurrentIndex(i);
             emit d->voci()->activated(i);
@@ -53,7 +48,7 @@ private slots:
         QCOMPARE(imposta->shortcut(), QKeySequence("F11"));
         imposta->trigger();
         QVERIFY(scelto);
-        QCOMPARE(s.sistema.CodiceOrtogonale, 12);
+        QCOMPARE(s.sistema.CodiceOrtogonale, codice);
 
         QAction* sviluppa = w.azione(cmd::ElaborazioneSviluppaColonne);
         QCOMPARE(sviluppa->shortcut(), QKeySequence("F5"));
@@ -63,6 +58,18 @@ private slots:
         QSignalSpy spy(d, &DevelopmentWindow::finito);
         QVERIFY(spy.wait(20000));
         QCOMPARE(spy.takeFirst().at(0).toBool(), true);
+    }
+
+private slots:
+    void orthogonalSystemIsBuiltByF5() {
+        test::GuiSession g;
+        Sessione& s = *g.s;
+        MainWindow w(s);
+        w.show();
+        // Eight numbers: no catalogue table for 2 if 3 below nine, so it is built.
+        for (int n = 20; n < 28; ++n) s.sistema.StatoNumeriPronostico[n] = 1;
+        sviluppaOrtogonale(w, s, "2 Punti con 3 estratti", 12);
+        if (QTest::currentTestFailed()) return;
 
         const auto atteso = costruisciOrtogonale(s.sistema.StatoNumeriPronostico, 12, s.MaxColonne);
         const QString conta = QString::number(atteso.colonne.size());
@@ -74,6 +81,39 @@ private slots:
         QVERIFY(f);
         QCOMPARE(f->contatore(3)->text(), " " + conta);
         QCOMPARE(f->contatore(4)->text(), " " + QString::number(atteso.esaminate));
+        s.sistema.SistemaModificato = 0;
+    }
+
+    // Twenty numbers: the catalogue's table is the system, and its count
+    // shows on the status bar and the forecast window.
+    void catalogueTableIsTakenOnTwentyNumbers_data() {
+        QTest::addColumn<QString>("voce");
+        QTest::addColumn<int>("codice");
+        QTest::addColumn<QString>("chiave");
+        QTest::newRow("2 if 3") << "2 Punti con 3 estratti" << 12 << "O6N20F0G23";
+        QTest::newRow("2 if 4") << "2 Punti con 4 estratti" << 10 << "O6N20F0G24";
+        QTest::newRow("2 if 5") << "2 Punti con 5 estratti" << 7 << "O6N20F0G25";
+    }
+    void catalogueTableIsTakenOnTwentyNumbers() {
+        QFETCH(QString, voce);
+        QFETCH(int, codice);
+        QFETCH(QString, chiave);
+        test::GuiSession g;
+        Sessione& s = *g.s;
+        MainWindow w(s);
+        w.show();
+        for (int n = 31; n <= 50; ++n) s.sistema.StatoNumeriPronostico[n] = 1;
+        sviluppaOrtogonale(w, s, voce, codice);
+        if (QTest::currentTestFailed()) return;
+
+        const RisultatoRidotto r = ApriRidProgramma(chiave.toStdString(), 0, s.dati);
+        QVERIFY(r.trovato());
+        const QString conta = QString::number(r.conteggio);
+        QCOMPARE(pannello(w, 4), "Colonne finali =  " + conta);
+        QCOMPARE(s.sistema.NumColonne, r.conteggio);
+        ForecastWindow* f = ForecastWindow::di(w);
+        QVERIFY(f);
+        QCOMPARE(f->contatore(3)->text(), " " + conta);
         s.sistema.SistemaModificato = 0;
     }
 };

@@ -3,6 +3,7 @@
 // their manager.
 #include <QAction>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
 #include <QTest>
@@ -79,8 +80,7 @@ private slots:
             QCOMPARE(f->text(0, 0), QString("Colonne dell'archivio con valore uguale ->"));
             QCOMPARE(f->text(1, 0), QString("Segni Pari"));
             QCOMPARE(f->text(28, 0), QString("Bracci inverso"));
-            // Draws 1, 3 and 5 differ in their gaps only: three profiles... or more.
-            QVERIFY(f->columnCount() >= 2);
+            // Every draw is counted in one profile.
             int totale = 0;
             for (int c = 1; c < f->columnCount(); ++c) totale += f->text(0, c).toInt();
             QCOMPARE(totale, 5);
@@ -258,6 +258,43 @@ private slots:
         QCOMPARE(l->text(0, 1), QString());
         m.apri();
         QVERIFY(m.scelto.isEmpty());
+    }
+
+    void switchesAreChosenFromTheList() {
+        test::GuiSession g;
+        Sessione& s = *g.s;
+        MainWindow w(s);
+        ProfiloWindow d(w);
+        d.show();
+        GridWidget* g5 = d.seleziona();
+        auto* lista = d.findChild<QListWidget*>("List3");
+        QVERIFY(lista);
+        g5->setCurrentCell(5, 1);
+        QTest::keyClick(g5, Qt::Key_Return);
+        QVERIFY(lista->isVisible());
+        QCOMPARE(lista->currentItem()->text(), QString("Attiva"));
+        QTest::keyClick(lista, Qt::Key_Down);
+        QTest::keyClick(lista, Qt::Key_Return);
+        QVERIFY(!lista->isVisible());
+        QCOMPARE(g5->text(5, 1), QString("Disattiva"));
+        QCOMPARE(d.flag()[5], std::uint8_t{1});
+        QVERIFY(d.schedaModificata());
+        // Escape changes nothing; Delete empties the cell but keeps the switch.
+        QTest::keyClick(g5, Qt::Key_Space);
+        QVERIFY(lista->isVisible());
+        QTest::keyClick(lista, Qt::Key_Up);
+        QTest::keyClick(lista, Qt::Key_Escape);
+        QVERIFY(!lista->isVisible());
+        QCOMPARE(d.flag()[5], std::uint8_t{1});
+        QTest::keyClick(g5, Qt::Key_Delete);
+        QCOMPARE(g5->text(5, 1), QString());
+        QCOMPARE(d.flag()[5], std::uint8_t{1});
+        // The names column opens no list.
+        g5->setCurrentCell(5, 0);
+        QTest::keyClick(g5, Qt::Key_Return);
+        QVERIFY(!lista->isVisible());
+        test::rispondiAvviso(2);  // leaving the changed sheet: not saved
+        d.close();
     }
 
     void closingAChangedSheetAsks() {

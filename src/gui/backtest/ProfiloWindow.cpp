@@ -46,12 +46,7 @@ GestioneCondizDialog::GestioneCondizDialog(Sessione& s, QWidget* parent)
     setObjectName("GestioneCondiz");
     elimina_->setToolTip(" Elimina sistema evidenziato ");
     chiudi_->setObjectName("CommApriEsci");
-    grid_->setColumnWidthTwips(0, 1200);
-    grid_->setColumnWidthTwips(1, 1500);
-    grid_->setColumnWidthTwips(2, 1000);
-    grid_->setColumnAlignment(0, Qt::AlignCenter);
-    grid_->setColumnAlignment(1, Qt::AlignCenter);
-    grid_->setColumnAlignment(2, Qt::AlignLeft | Qt::AlignVCenter);
+    colonneElenco(1500);
     std::vector<VoceElenco> voci;
     for (const std::string& n : elencaSchede(s.dati))
         voci.push_back({kFiller.toStdString(), n, kFiller.toStdString()});

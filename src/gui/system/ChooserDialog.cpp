@@ -97,6 +97,15 @@ void ElencoDialog::done(int r) {
     QDialog::done(r);
 }
 
+void ElencoDialog::colonneElenco(int larghezzaNome) {
+    grid_->setColumnWidthTwips(0, 1200);
+    grid_->setColumnWidthTwips(1, larghezzaNome);
+    grid_->setColumnWidthTwips(2, 1000);
+    grid_->setColumnAlignment(0, Qt::AlignCenter);
+    grid_->setColumnAlignment(1, Qt::AlignCenter);
+    grid_->setColumnAlignment(2, Qt::AlignLeft | Qt::AlignVCenter);
+}
+
 void ElencoDialog::riempi(const std::vector<VoceElenco>& voci, int altezzaTwips) {
     elencando_ = true;
     const int n = std::max<int>(1, static_cast<int>(voci.size()));
@@ -199,12 +208,7 @@ ScegliRidottoDialog::ScegliRidottoDialog(Sessione& s, QWidget* parent)
     : ElencoDialog(s, "Ridotti personali:", "Apertura, eliminazione, ridotti", 89, 90, parent) {
     setObjectName("GestioneRidotto");
     elimina_->setToolTip(" Elimina sistema evidenziato ");
-    grid_->setColumnWidthTwips(0, 1200);
-    grid_->setColumnWidthTwips(1, 1500);
-    grid_->setColumnWidthTwips(2, 1000);
-    grid_->setColumnAlignment(0, Qt::AlignCenter);
-    grid_->setColumnAlignment(1, Qt::AlignCenter);
-    grid_->setColumnAlignment(2, Qt::AlignLeft | Qt::AlignVCenter);
+    colonneElenco(1500);
     riempi(elencaRidottiPersonali(s.dati), 350);
 }
 
@@ -250,12 +254,7 @@ ScegliColonnareDialog::ScegliColonnareDialog(Sessione& s, const std::string& ori
         setWindowTitle("Apri Colonne Picchetto Salvate");
         frame2_->setTitle("Apri Colonne Picchetto Salvate");
     }
-    grid_->setColumnWidthTwips(0, 1200);
-    grid_->setColumnWidthTwips(1, 1500);
-    grid_->setColumnWidthTwips(2, 1000);
-    grid_->setColumnAlignment(0, Qt::AlignCenter);
-    grid_->setColumnAlignment(1, Qt::AlignCenter);
-    grid_->setColumnAlignment(2, Qt::AlignLeft | Qt::AlignVCenter);
+    colonneElenco(1500);
     SistemaInMemoria corrente{s.sistema.NomeSistema, s.sistema.TipoSistema, s.sistema.NumColonne};
     riempi(elencaPerScelta(s.dati, modo_, corrente), modo_ == ModoScelta::Sistemi ? 450 : 350);
 }

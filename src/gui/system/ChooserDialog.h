@@ -38,6 +38,9 @@ public:
     QPushButton* bottoneElimina() const { return elimina_; }
     QPushButton* bottoneChiudi() const { return chiudi_; }
 
+    // The list's usual columns: 1200 twips centred, the name (`larghezzaNome`)
+    // centred, 1000 twips left-aligned.
+    void colonneElenco(int larghezzaNome);
     // Fills the grid: one empty row when the list is empty.
     void riempi(const std::vector<VoceElenco>& voci, int altezzaTwips);
     // Name of the selected row (column 1), empty for an empty row.

@@ -89,12 +89,7 @@ SystemManagerDialog::SystemManagerDialog(Sessione& s, ForecastWindow* pronostico
     connect(&watcher_, &QFutureWatcher<std::string>::finished, this,
             [this] { fineApertura(watcher_.result()); });
 
-    grid_->setColumnWidthTwips(0, 1200);
-    grid_->setColumnWidthTwips(1, 1800);
-    grid_->setColumnWidthTwips(2, 1000);
-    grid_->setColumnAlignment(0, Qt::AlignCenter);
-    grid_->setColumnAlignment(1, Qt::AlignCenter);
-    grid_->setColumnAlignment(2, Qt::AlignLeft | Qt::AlignVCenter);
+    colonneElenco(1800);
     riempi(elencaSistemi(s.dati), 450);
     aggiornaLarghezza();
     apri_->setFocus();

@@ -296,7 +296,8 @@ TEST(Orthogonal, DevelopNowBuildsTheSystemWithNothingInPlay) {
     test::TempDataRoot root;
     Sessione s(root.root());
     s.MaxColonne = 100000;
-    for (int x = 20; x < 32; ++x) s.sistema.StatoNumeriPronostico[static_cast<std::size_t>(x)] = 1;
+    // Eight numbers: the catalogue has no 2-if-3 table below nine, so the system is built.
+    for (int x = 20; x < 28; ++x) s.sistema.StatoNumeriPronostico[static_cast<std::size_t>(x)] = 1;
     s.sistema.CodiceOrtogonale = 12;  // 2 points if 3
     int rapporti = 0;
     const EsitoSviluppaOra esito = SviluppaOra(s, [&](const ProgressReport&) { ++rapporti; });
