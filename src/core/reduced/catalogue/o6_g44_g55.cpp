@@ -429,7 +429,10 @@ void RegistraRegoleO6G44G55(std::map<std::string, Regola, std::less<>>& regole) 
         {chiave(10, "55"), G55N10},        {chiave(12, "55"), G55N12},
         {chiave(13, "55"), G55N13},
     };
-    for (const auto& [nome, f] : tabelle) regole.emplace(nome, [f] { return formatta(f(), false); });
+    for (const auto& t : tabelle) {
+        auto* f = t.second;
+        regole.emplace(t.first, [f] { return formatta(f(), false); });
+    }
 }
 
 }  // namespace klb::catalogo
