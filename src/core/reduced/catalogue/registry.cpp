@@ -60,6 +60,7 @@ Registro::Registro() {
     RegistraRegoleO6G25(regole_);
     RegistraRegoleO6G33(regole_);
     RegistraRegoleO6G45(regole_);
+    RegistraRegoleO6G44G55(regole_);
 }
 
 const Registro& Registro::istanza() {

@@ -46,5 +46,6 @@ void RegistraRegoleO6G24(std::map<std::string, Regola, std::less<>>& regole);
 void RegistraRegoleO6G25(std::map<std::string, Regola, std::less<>>& regole);
 void RegistraRegoleO6G33(std::map<std::string, Regola, std::less<>>& regole);
 void RegistraRegoleO6G45(std::map<std::string, Regola, std::less<>>& regole);
+void RegistraRegoleO6G44G55(std::map<std::string, Regola, std::less<>>& regole);
 
 }  // namespace klb::catalogo
