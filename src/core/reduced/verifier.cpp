@@ -237,6 +237,14 @@ int Punteggio(const TabellaLetta& t, const std::vector<int>& insieme) {
     return migliore;
 }
 
+long long InsiemiConPunteggio(const TabellaLetta& t, int m, int punteggio) {
+    // Exactly p = at most p less at most p - 1, on the one walk of bad sets.
+    if (m > t.n || punteggio > m || punteggio < 0) return 0;
+    const long long finoA =
+        punteggio == m ? binomiale(t.n, m) : InsiemiConAlPiu(t, m, punteggio);
+    return finoA - (punteggio > 0 ? InsiemiConAlPiu(t, m, punteggio - 1) : 0);
+}
+
 std::vector<int> MolteplicitaCoppie(const TabellaLetta& t) {
     std::vector<int> m(91 * 91, 0);
     for (const auto& c : t.colonne)

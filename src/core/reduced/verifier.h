@@ -51,6 +51,8 @@ std::vector<bool> ColonneNecessarie(const TabellaLetta& t, int punti, int su);
 int Molteplicita(const TabellaLetta& t, const std::vector<int>& insieme);
 // The score of a set: the most of its positions one column holds.
 int Punteggio(const TabellaLetta& t, const std::vector<int>& insieme);
+// How many m-sets have exactly that score (the worst sets when it is h(m)).
+long long InsiemiConPunteggio(const TabellaLetta& t, int m, int punteggio);
 
 // How many columns hold each pair (index a * 91 + b, a < b).
 std::vector<int> MolteplicitaCoppie(const TabellaLetta& t);
