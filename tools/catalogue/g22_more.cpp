@@ -60,21 +60,19 @@ Job make(int n) {
         for (int i = 0; i < k; ++i) j.slots.push_back({{}, 6});
     };
     auto fixedCol = [&](const char* s) { j.slots.push_back({parse(s), 0}); };
+    // A table whose telling columns are just its first and last, all else free.
+    auto windowed = [&](int dmin, int dmax, const char* first, const char* last, int free) {
+        j.dmin = dmin, j.dmax = dmax;
+        fixedCol(first), fixedCol(last);
+        plain(free);
+        j.first = parse(first), j.last = parse(last);
+    };
     if (n == 36) {
-        j.dmin = 7, j.dmax = 9;
-        fixedCol("1 2 14202832"), fixedCol("192225263336");
-        plain(45);
-        j.first = parse("1 2 14202832"), j.last = parse("192225263336");
+        windowed(7, 9, "1 2 14202832", "192225263336", 45);
     } else if (n == 40) {
-        j.dmin = 8, j.dmax = 11;
-        fixedCol("1 2 3 101112"), fixedCol("343536383940");
-        plain(53);
-        j.first = parse("1 2 3 101112"), j.last = parse("343536383940");
+        windowed(8, 11, "1 2 3 101112", "343536383940", 53);
     } else if (n == 41) {
-        j.dmin = 8, j.dmax = 12;
-        fixedCol("1 2 5 102033"), fixedCol("313436373940");
-        plain(57);
-        j.first = parse("1 2 5 102033"), j.last = parse("313436373940");
+        windowed(8, 12, "1 2 5 102033", "313436373940", 57);
     } else if (n == 45) {
         j.dmin = 9, j.dmax = 12;
         for (auto s : {"1 2 3 4 5 6 ", "1 7 8 9 1011", "1 1213141516", "1 1718192021",
