@@ -11,7 +11,7 @@
 #include <vector>
 
 namespace {
-struct Parte { int lo, hi; std::vector<int> p; };
+struct Parte { int lo, hi; std::vector<int> p; bool misto = false; };  // misto: may also take 79..85 (1 to 3 of them)
 struct Col { std::vector<Parte> parti; bool fisso = false; };
 int cnt[86][86];
 int deg[86];
@@ -65,7 +65,23 @@ int main(int argc, char** argv) {
             int k = Tg[g] / propri[g] + (i < Tg[g] % propri[g]);
             Col c; Parte a = grp(g), b = out();
             a.p.resize(6 - k); b.p.resize(k);
-            c.parti = {a, b}; cols.push_back(c);
+            c.parti = {a, b};
+            if (std::getenv("N85_FREEK")) {
+                // one part over the group and the outer positions
+                std::vector<int> r;
+                for (int p = a.lo; p <= a.hi; ++p) r.push_back(p);
+                std::shuffle(r.begin(), r.end(), rng);
+                std::vector<int> o = {79, 80, 81, 82, 83, 84, 85};
+                std::shuffle(o.begin(), o.end(), rng);
+                Parte m = grp(g); m.misto = true;
+                m.p.assign(r.begin(), r.begin() + (6 - k));
+                m.p.insert(m.p.end(), o.begin(), o.begin() + k);
+                c.parti = {m};
+                c.fisso = false;
+                aggiungi(m.p, 1);
+                c.parti[0].lo = -m.lo;  // filled already: marked by a negative bound
+            }
+            cols.push_back(c);
         }
     }
     for (int g = 0; g < 6; ++g)
@@ -85,6 +101,7 @@ int main(int argc, char** argv) {
     // random fill
     for (auto& c : cols) {
         if (c.fisso) { aggiungi(tutte(c), 1); continue; }
+        if (c.parti[0].lo < 0) { c.parti[0].lo = -c.parti[0].lo; continue; }
         for (auto& q : c.parti) {
             if (q.lo == 0) continue;
             std::vector<int> r;
@@ -117,9 +134,15 @@ int main(int argc, char** argv) {
         for (size_t i = 0; i < c.parti.size(); ++i) if (c.parti[i].lo) idx.push_back(int(i));
         Parte& q = c.parti[idx[rng() % idx.size()]];
         size_t pos = rng() % q.p.size();
-        int nuovo = q.lo + int(rng() % (q.hi - q.lo + 1));
+        int nuovo = q.lo + int(rng() % (q.hi - q.lo + 1 + (q.misto ? 7 : 0)));
+        if (nuovo > q.hi) nuovo = 79 + (nuovo - q.hi - 1);
         if (std::find(q.p.begin(), q.p.end(), nuovo) != q.p.end()) continue;
         int vecchio = q.p[pos];
+        if (q.misto && (vecchio >= 79) != (nuovo >= 79)) {
+            const long fuori = std::count_if(q.p.begin(), q.p.end(), [](int x) { return x >= 79; }) +
+                               (nuovo >= 79 ? 1 : -1);
+            if (fuori < 1 || fuori > 3) continue;
+        }
         std::vector<int> resto = tutte(c);
         resto.erase(std::find(resto.begin(), resto.end(), vecchio));
         int delta = 0;
