@@ -29,15 +29,15 @@ class OrthogonalTest : public QObject {
 
     static QString pannello(MainWindow& w, int i) { return test::pannelloStato(w, i); }
 
-    // "Imposta sistema" (F11): "Sviluppo Ortogonale", "2 Punti con 3 estratti",
+    // "Imposta sistema" (F11): "Sviluppo Ortogonale", the guarantee `voce`,
     // OK; then "Sviluppa Colonne" (F5) until the run ends.
-    static void sviluppa2Se3(MainWindow& w, Sessione& s) {
+    static void sviluppaOrtogonale(MainWindow& w, Sessione& s, const QString& voce, int codice) {
         bool scelto = false;
         QTimer::singleShot(0, [&] {
             auto* d = w.findChild<DevelopmentOptionsDialog*>();
             QVERIFY(d);
             d->ortogonale()->click();
-            const int i = d->voci()->findText("2 Punti con 3 estratti");
+            const int i = d->voci()->findText(voce);
             QVERIFY(i >= 0);
             d->voci()->setCurrentIndex(i);
             emit d->voci()->activated(i);
@@ -48,7 +48,7 @@ class OrthogonalTest : public QObject {
         QCOMPARE(imposta->shortcut(), QKeySequence("F11"));
         imposta->trigger();
         QVERIFY(scelto);
-        QCOMPARE(s.sistema.CodiceOrtogonale, 12);
+        QCOMPARE(s.sistema.CodiceOrtogonale, codice);
 
         QAction* sviluppa = w.azione(cmd::ElaborazioneSviluppaColonne);
         QCOMPARE(sviluppa->shortcut(), QKeySequence("F5"));
@@ -68,7 +68,7 @@ private slots:
         w.show();
         // Eight numbers: no catalogue table for 2 if 3 below nine, so it is built.
         for (int n = 20; n < 28; ++n) s.sistema.StatoNumeriPronostico[n] = 1;
-        sviluppa2Se3(w, s);
+        sviluppaOrtogonale(w, s, "2 Punti con 3 estratti", 12);
         if (QTest::currentTestFailed()) return;
 
         const auto atteso = costruisciOrtogonale(s.sistema.StatoNumeriPronostico, 12, s.MaxColonne);
@@ -84,18 +84,29 @@ private slots:
         s.sistema.SistemaModificato = 0;
     }
 
-    // Twenty numbers: the catalogue's 2-if-3 table is the system, and its
-    // count shows on the status bar and the forecast window.
+    // Twenty numbers: the catalogue's table is the system, and its count
+    // shows on the status bar and the forecast window.
+    void catalogueTableIsTakenOnTwentyNumbers_data() {
+        QTest::addColumn<QString>("voce");
+        QTest::addColumn<int>("codice");
+        QTest::addColumn<QString>("chiave");
+        QTest::newRow("2 if 3") << "2 Punti con 3 estratti" << 12 << "O6N20F0G23";
+        QTest::newRow("2 if 4") << "2 Punti con 4 estratti" << 10 << "O6N20F0G24";
+        QTest::newRow("2 if 5") << "2 Punti con 5 estratti" << 7 << "O6N20F0G25";
+    }
     void catalogueTableIsTakenOnTwentyNumbers() {
+        QFETCH(QString, voce);
+        QFETCH(int, codice);
+        QFETCH(QString, chiave);
         test::GuiSession g;
         Sessione& s = *g.s;
         MainWindow w(s);
         w.show();
         for (int n = 31; n <= 50; ++n) s.sistema.StatoNumeriPronostico[n] = 1;
-        sviluppa2Se3(w, s);
+        sviluppaOrtogonale(w, s, voce, codice);
         if (QTest::currentTestFailed()) return;
 
-        const RisultatoRidotto r = ApriRidProgramma("O6N20F0G23", 0, s.dati);
+        const RisultatoRidotto r = ApriRidProgramma(chiave.toStdString(), 0, s.dati);
         QVERIFY(r.trovato());
         const QString conta = QString::number(r.conteggio);
         QCOMPARE(pannello(w, 4), "Colonne finali =  " + conta);

@@ -100,6 +100,58 @@ private slots:
         QCOMPARE(test::paginePdf(pdf), 1);
     }
 
+    void theReceiptPageOpensARunFromSlipOne() {
+        test::GuiSession g;
+        colonne(*g.s, 12);
+        g.s->sistema.StatoNumeriPronostico[7] = 1;
+        SlipPrintWindow w(*g.s, "Cedolina");
+        QString pdf = dir.filePath("cedolina.pdf");
+        w.impostaFilePdf(pdf);
+        auto* conCedolina = w.findChild<QAbstractButton*>("OpCedola_1");
+        QVERIFY(conCedolina->isEnabled());
+        conCedolina->click();
+        w.impostaIntervallo(1, 2);
+        Conferme c;
+        QVERIFY(w.stampa());
+        QCOMPARE(test::paginePdf(pdf), 3);  // the receipt and two slips
+        w.impostaIntervallo(2, 3);
+        QVERIFY(w.stampa());
+        QCOMPARE(test::paginePdf(pdf), 2);  // no receipt past the first slip
+        // "Cedolina carta" prints its receipt elsewhere: the slips go alone.
+        w.impostaCedola(2);
+        QVERIFY(w.findChild<QPushButton*>("PulsanteGiu_0")->isVisibleTo(&w));
+        w.impostaIntervallo(1, 1);
+        QVERIFY(w.stampa());
+        QCOMPARE(test::paginePdf(pdf), 1);
+        QVERIFY(w.findChild<QAbstractButton*>("OpCedola_0")->isChecked());
+    }
+
+    void crosswordReceiptOnCustomSlips() {
+        test::GuiSession g;
+        colonne(*g.s, 12);
+        g.s->impostazioni.SchedinaEstera = 1;  // no calibration: one column a slip
+        g.s->cruciverba.GaranzieCruciverba[6] = 1;
+        g.s->cruciverba.GrigliaCruciverba[0][0] = 5;
+        SlipPrintWindow w(*g.s, "Cedolina");
+        QCOMPARE(w.colonnePerSchedina(), 1);
+        QCOMPARE(w.numeroSchedine(), 12);
+        QString pdf = dir.filePath("cruciverba.pdf");
+        w.impostaFilePdf(pdf);
+        w.impostaCedola(1);
+        w.impostaIntervallo(1, 3);
+        Conferme c;
+        QVERIFY(w.stampa());
+        QCOMPARE(test::paginePdf(pdf), 4);
+    }
+
+    void pyramidSlipsHaveNoReceiptOnPaper() {
+        test::GuiSession g;
+        colonne(*g.s, 3);
+        SlipPrintWindow w(*g.s, "Piramide");
+        QVERIFY(w.findChild<QAbstractButton*>("OpCedola_0")->isChecked());
+        QVERIFY(!w.findChild<QAbstractButton*>("OpCedola_2")->isEnabled());
+    }
+
     void previewOpensOnPageOne() {
         test::GuiSession g;
         colonne(*g.s, 12);

@@ -32,7 +32,7 @@ struct Coppia {
     int a, b, m;
 };
 
-struct Gruppo {
+struct Bersaglio {
     std::string nome;
     int n;
     Colonna primo, ultimo;  // empty: free
@@ -43,47 +43,111 @@ struct Gruppo {
     bool diversaDallOrigine = false;
 };
 
-const std::vector<Gruppo>& gruppi() {
-    static const std::vector<Gruppo> g = {
-        {"19B", 19, col({1, 2, 9, 12, 13, 15}), col({6, 8, 11, 12, 14, 18}), {},
-         {{{3, 6, 7, 12, 15, 17}, 4}, {{14}, 6}}, 5, {}, false},
+const std::vector<Bersaglio>& gruppi() {
+    static const std::vector<Bersaglio> g = {
+        {"19B",
+         19,
+         col({1, 2, 9, 12, 13, 15}),
+         col({6, 8, 11, 12, 14, 18}),
+         {},
+         {{{3, 6, 7, 12, 15, 17}, 4}, {{14}, 6}},
+         5,
+         {},
+         false},
         // Two columns of the doubled 2-if-2 table on 22 share 0 or 2 positions,
         // so its stated last column (one in common with the first) is out of reach.
-        {"22B", 22, col({1, 2, 3, 9, 11, 14}), {}, {},
-         {{{2, 5, 7, 12}, 6}}, 5,
-         {{2, 17, 5}, {19, 22, 5}, {7, 13, 4}, {12, 16, 4}, {5, 15, 3}}, false},
-        {"24B", 24, col({1, 2, 10, 14, 18, 20}), col({15, 16, 18, 21, 22, 24}), {},
-         {{{4, 14, 20}, 7}, {{2, 6, 8, 9, 11, 24}, 6}}, 5,
-         {{4, 6, 6}, {14, 20, 6}, {11, 24, 4}}, false},
-        {"25B", 25, col({1, 2, 9, 12, 13, 15}), col({11, 13, 15, 17, 24, 25}), {},
-         {{{20}, 8}, {{13}, 7}}, 0,
-         {{3, 6, 5}, {11, 13, 5}, {19, 22, 5}, {20, 23, 5}, {1, 20, 3}}, false},
-        {"26B", 26, col({1, 2, 3, 16, 22, 23}), col({12, 14, 16, 18, 19, 21}),
+        {"22B",
+         22,
+         col({1, 2, 3, 9, 11, 14}),
+         {},
+         {},
+         {{{2, 5, 7, 12}, 6}},
+         5,
+         {{2, 17, 5}, {19, 22, 5}, {7, 13, 4}, {12, 16, 4}, {5, 15, 3}},
+         false},
+        {"24B",
+         24,
+         col({1, 2, 10, 14, 18, 20}),
+         col({15, 16, 18, 21, 22, 24}),
+         {},
+         {{{4, 14, 20}, 7}, {{2, 6, 8, 9, 11, 24}, 6}},
+         5,
+         {{4, 6, 6}, {14, 20, 6}, {11, 24, 4}},
+         false},
+        {"25B",
+         25,
+         col({1, 2, 9, 12, 13, 15}),
+         col({11, 13, 15, 17, 24, 25}),
+         {},
+         {{{20}, 8}, {{13}, 7}},
+         0,
+         {{3, 6, 5}, {11, 13, 5}, {19, 22, 5}, {20, 23, 5}, {1, 20, 3}},
+         false},
+        {"26B",
+         26,
+         col({1, 2, 3, 16, 22, 23}),
+         col({12, 14, 16, 18, 19, 21}),
          {col({7, 11, 19, 20, 21, 22}), col({7, 11, 19, 21, 23, 24})},
-         {{{7, 11, 19, 21}, 7}}, 0, {{7, 11, 6}, {8, 10, 6}, {19, 21, 6}}, false},
+         {{{7, 11, 19, 21}, 7}},
+         0,
+         {{7, 11, 6}, {8, 10, 6}, {19, 21, 6}},
+         false},
         // No renumbering of the 2-if-2 table on 28 found with both the stated
         // first and last columns and every text in 12 characters: it keeps the first.
         {"28B", 28, col({1, 2, 10, 18, 20, 22}), {}, {}, {}, 6, {}, false},
-        {"33B", 33, col({1, 2, 4, 6, 11, 26}), col({23, 25, 26, 31, 32, 33}), {},
-         {{{6, 9, 16}, 8}}, 7, {{25, 32, 4}}, false},
-        {"35B", 35, col({1, 2, 13, 14, 27, 29}), col({18, 19, 23, 29, 31, 35}), {},
-         {{{1, 8, 12, 16, 17, 19, 34}, 8}}, 7, {{17, 34, 3}, {19, 34, 3}}, true},
-        {"43B", 43, col({1, 2, 3, 4, 5, 14}), col({23, 27, 28, 31, 40, 43}), {},
-         {{{4, 5, 42}, 10}}, 9, {{4, 42, 3}, {5, 42, 3}}, false},
-        {"44B", 44, col({1, 2, 8, 11, 15, 25}), col({25, 29, 35, 40, 43, 44}), {},
-         {{{6, 8}, 12}}, 9, {{6, 8, 6}}, false},
-        {"31A", 31, col({1, 2, 15, 18, 20, 30}), {}, {col({26, 27, 28, 29, 30, 31})}, {}, 6, {},
+        {"33B",
+         33,
+         col({1, 2, 4, 6, 11, 26}),
+         col({23, 25, 26, 31, 32, 33}),
+         {},
+         {{{6, 9, 16}, 8}},
+         7,
+         {{25, 32, 4}},
+         false},
+        {"35B",
+         35,
+         col({1, 2, 13, 14, 27, 29}),
+         col({18, 19, 23, 29, 31, 35}),
+         {},
+         {{{1, 8, 12, 16, 17, 19, 34}, 8}},
+         7,
+         {{17, 34, 3}, {19, 34, 3}},
+         true},
+        {"43B",
+         43,
+         col({1, 2, 3, 4, 5, 14}),
+         col({23, 27, 28, 31, 40, 43}),
+         {},
+         {{{4, 5, 42}, 10}},
+         9,
+         {{4, 42, 3}, {5, 42, 3}},
+         false},
+        {"44B",
+         44,
+         col({1, 2, 8, 11, 15, 25}),
+         col({25, 29, 35, 40, 43, 44}),
+         {},
+         {{{6, 8}, 12}},
+         9,
+         {{6, 8, 6}},
+         false},
+        {"31A",
+         31,
+         col({1, 2, 15, 18, 20, 30}),
+         {},
+         {col({26, 27, 28, 29, 30, 31})},
+         {},
+         6,
+         {},
          false},
         {"31B", 31, col({1, 2, 5, 15, 20, 31}), col({18, 19, 21, 22, 26, 31}), {}, {}, 6, {}, true},
-        {"34A", 16, col({1, 2, 3, 4, 8, 11}), {}, {}, {}, 0, {}, false},
-        {"34B", 18, col({1, 2, 3, 5, 17, 18}), {}, {}, {}, 0, {}, false},
     };
     return g;
 }
 
 bool minore(const Colonna& a, const Colonna& b) { return a < b; }
 
-int costo(const Gruppo& g, const Colonne& src, const std::set<Colonna>& origine,
+int costo(const Bersaglio& g, const Colonne& src, const std::set<Colonna>& origine,
           const std::vector<int>& x, int* morbido) {
     Colonne c = Rinumera(src, x);
     std::sort(c.begin(), c.end());
@@ -146,7 +210,7 @@ int main(int argc, char** argv) {
     const std::string nome = argv[1];
     const auto seme = static_cast<std::uint64_t>(std::strtoull(argv[2], nullptr, 10));
     const long iter = argc > 3 ? std::atol(argv[3]) : 200000;
-    const Gruppo* g = nullptr;
+    const Bersaglio* g = nullptr;
     for (const auto& x : gruppi())
         if (x.nome == nome) g = &x;
     if (!g) {

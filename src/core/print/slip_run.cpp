@@ -57,6 +57,17 @@ std::int32_t numeroSchedine(std::int64_t colonne, int perSchedina) {
     return static_cast<std::int32_t>(std::max<std::int64_t>(1, std::min<std::int64_t>(n, INT32_MAX)));
 }
 
+namespace {
+// The slip's one-line caption, black on white; the national slip draws it
+// at the angle in force and only then turns the font upright.
+void didascaliaSchedina(preview::cPrinterPreview& doc, const TaraturaStampa& t, const std::string& testo,
+                        bool drittaPrima) {
+    if (drittaPrima) doc.setFontAngle(0);
+    doc.drawText(t.DidascaliaX, t.DidascaliaY, 20000, 28700, testo, 256, 0, 0xFFFFFF);
+    doc.setFontAngle(0);
+}
+}  // namespace
+
 void StampaSegniSchedina(preview::cPrinterPreview& doc, bool didascalia, const SegniSchedina& segni,
                          const TaraturaStampa& t, const LayoutStampa& pos, bool centrale,
                          int giocaSuperStar, const std::string& testo) {
@@ -85,10 +96,34 @@ void StampaSegniSchedina(preview::cPrinterPreview& doc, bool didascalia, const S
         if (segni[0][static_cast<std::size_t>(k)] == 1) segno(6, k);
     for (int k = 1; k <= 8; ++k)
         if (segni[0][0] == k + 1) segno(6, k);
-    if (didascalia) {
-        doc.drawText(t.DidascaliaX, t.DidascaliaY, 20000, 28700, testo, 256, 0, 0xFFFFFF);
-        doc.setFontAngle(0);
+    if (didascalia) didascaliaSchedina(doc, t, testo, false);
+}
+
+void DisegnaSchedina(preview::cPrinterPreview& doc, bool didascalia, const SegniSchedina& segni,
+                     const TaraturaStampa& t, const LayoutStampa& g, const std::string& testo) {
+    const std::uint32_t colore = coloreTono(t.TonoSegni);
+    doc.setFillColor(colore);
+    // The design panel never stores more than 22 rows and cells.
+    const int righe = std::min(g.PannelliNumero, 22), celle = std::min(g.PannelliVoci, 22);
+    for (int j = 1; j <= t.SchedinaFattore2; ++j) {
+        const std::int64_t v = static_cast<std::int64_t>(j - 1) * (static_cast<std::int64_t>(t.PassoRighe) * g.PannelliNumero + t.TaraturaValore2);
+        const std::int64_t primo = static_cast<std::int64_t>(j - 1) * t.SchedinaFattore1;
+        for (int k = 1; k <= t.SchedinaFattore1; ++k) {
+            const std::int64_t colonna = primo + k;
+            if (colonna > segni.colonne()) continue;  // past the marks table: no marks, the caption still follows
+            const auto& numeri = segni[static_cast<std::size_t>(colonna)];
+            const std::int64_t h = static_cast<std::int64_t>(k - 1) * (static_cast<std::int64_t>(t.PassoCaselle) * g.PannelliVoci + t.TaraturaValore1);
+            for (int r = 1; r <= righe; ++r)
+                for (int c = 1; c <= celle; ++c) {
+                    std::int32_t n = g.PannelliValori[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
+                    if (n < 1 || n > 90 || numeri[static_cast<std::size_t>(n)] != 1) continue;
+                    auto x = static_cast<int>(t.TaraturaA + h + static_cast<std::int64_t>(c - 1) * t.PassoCaselle);
+                    auto y = static_cast<int>(t.TaraturaB + v + static_cast<std::int64_t>(r - 1) * t.PassoRighe);
+                    doc.drawRect(true, x, y, x + t.LarghezzaSegno, y + t.AltezzaSegno, std::nullopt, colore);
+                }
+        }
     }
+    if (didascalia) didascaliaSchedina(doc, t, testo, true);
 }
 
 bool ApriDocumentoStampa(preview::cPrinterPreview& doc, const preview::InfoStampante& stampante) {
@@ -112,7 +147,7 @@ EsitoSchedine StampaSchedine(preview::cPrinterPreview& doc, const OpzioniSchedin
                              const std::function<bool()>& annulla) {
     EsitoSchedine e;
     const int perSchedina = o.ColonnePerSchedina;
-    if (perSchedina < 1 || perSchedina > 26) {
+    if (perSchedina < 1) {
         e.errore = "Una schedina non puo avere " + std::to_string(perSchedina) + " colonne.";
         return e;
     }
@@ -124,12 +159,12 @@ EsitoSchedine StampaSchedine(preview::cPrinterPreview& doc, const OpzioniSchedin
     // SuperStar numbers only when played and some are allowed; the same
     // slips get the same numbers on every run.
     bool superStar = false;
-    if (o.GiocaSuperStar == 2)
+    if (o.GiocaSuperStar == 2 && !o.estera)
         for (int n = 1; n <= 90; ++n) superStar = superStar || pos.NumeriSuperStar[static_cast<std::size_t>(n)] == 1;
     PortableRandom caso;
-    SegniSchedina segni;
+    SegniSchedina segni(perSchedina);
     for (std::int32_t s = o.PrimaSchedina; s <= o.UltimaSchedina; ++s) {
-        for (auto& r : segni) r.fill(0);
+        segni.pulisci();
         segni[0][0] = o.CodiceAbbonamento;
         if (superStar) {
             SuperStarCasuale(segni, pos.NumeriSuperStar, o.SuperStarPerSchedina, caso);
@@ -159,8 +194,8 @@ EsitoSchedine StampaSchedine(preview::cPrinterPreview& doc, const OpzioniSchedin
                                 (o.CodiceAbbonamento > 1 ? concorsiAbbonamento(o.CodiceAbbonamento) : 1);
         std::string testo = o.NomeSistema + " =" + std::to_string(s) + "= €" +
                             costoColonne(perCosto, o.CostoColonna, o.GiocaSuperStar, o.SuperStarPerSchedina);
-        StampaSegniSchedina(doc, t.StampaNumeroSchedina == 1, segni, t, pos, o.centrale,
-                            o.GiocaSuperStar, testo);
+        if (o.estera) DisegnaSchedina(doc, t.StampaNumeroSchedina == 1, segni, t, pos, testo);
+        else StampaSegniSchedina(doc, t.StampaNumeroSchedina == 1, segni, t, pos, o.centrale, o.GiocaSuperStar, testo);
         ++e.pagine;
         bool stop = finite || j >= numColonne || s == o.UltimaSchedina;
         if (!stop && annulla && annulla()) {

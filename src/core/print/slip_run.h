@@ -2,10 +2,12 @@
 // Slips as pages of a picture-per-page document (page units 20000 by
 // 28700): the marks of a national slip (`StampaSegniSchedina`), the count of
 // slips and the run that composes a range of them (`StampaSchedine`).
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/base/column_store.h"
 #include "core/base/currency.h"
@@ -16,9 +18,24 @@
 
 namespace klb::print {
 
-// (column 0..26, number 0..90): 1 = the column plays the number. Column 6
-// holds the SuperStar numbers; (0, 0) the subscription code.
-using SegniSchedina = std::array<std::array<std::int32_t, 91>, 27>;
+// (column, number 0..90): 1 = the column plays the number. Column 6 holds
+// the SuperStar numbers of a national slip; (0, 0) the subscription code.
+// Columns 0..26 at least, more when a custom slip has more columns.
+class SegniSchedina {
+public:
+    explicit SegniSchedina(int colonne = 26)
+        : righe_(static_cast<std::size_t>(std::max(colonne, 26)) + 1) {}
+    std::array<std::int32_t, 91>& operator[](std::size_t c) { return righe_[c]; }
+    const std::array<std::int32_t, 91>& operator[](std::size_t c) const { return righe_[c]; }
+    // The highest column index.
+    int colonne() const { return static_cast<int>(righe_.size()) - 1; }
+    void pulisci() {
+        for (auto& r : righe_) r.fill(0);
+    }
+
+private:
+    std::vector<std::array<std::int32_t, 91>> righe_;
+};
 
 inline constexpr std::int32_t kMassimoSchedine = 32750;
 
@@ -42,9 +59,16 @@ void StampaSegniSchedina(preview::cPrinterPreview& doc, bool didascalia, const S
                          const TaraturaStampa& t, const LayoutStampa& posizioni, bool centrale,
                          int giocaSuperStar, const std::string& testo);
 
+// `DisegnaSchedina`: the marks of one custom slip, the play area of the
+// calibration grid repeated `SchedinaFattore1` across and `SchedinaFattore2`
+// down, one area per column; the caption after the marks when asked.
+void DisegnaSchedina(preview::cPrinterPreview& doc, bool didascalia, const SegniSchedina& segni,
+                     const TaraturaStampa& t, const LayoutStampa& griglia, const std::string& testo);
+
 struct OpzioniSchedine {
     std::int32_t PrimaSchedina = 1, UltimaSchedina = 1;
     int ColonnePerSchedina = 5;
+    bool estera = false;  // `SchedinaEstera` 1: custom slips (no SuperStar marks)
     int CodiceAbbonamento = 1;
     bool centrale = false;  // `AllineamentoStampa` 1: the slip centred on the page
     int GiocaSuperStar = 1;

@@ -5,6 +5,7 @@
 #include <set>
 #include <unordered_set>
 
+#include "core/base/binomial.h"
 #include "core/reduced/lookup.h"
 
 namespace klb {
@@ -236,26 +237,11 @@ int Punteggio(const TabellaLetta& t, const std::vector<int>& insieme) {
 }
 
 long long InsiemiConPunteggio(const TabellaLetta& t, int m, int punteggio) {
-    long long conta = 0;
-    std::array<std::uint64_t, 2> s{0, 0};
-    // Every m-set as a bit mask; its score is the largest overlap with a column.
-    auto visita = [&](auto&& self, int da, int scelti) -> void {
-        if (scelti == m) {
-            int migliore = 0;
-            for (const auto& c : t.maschere)
-                migliore = std::max(migliore, std::popcount(c[0] & s[0]) + std::popcount(c[1] & s[1]));
-            conta += migliore == punteggio;
-            return;
-        }
-        for (int p = da; p <= t.n - (m - scelti) + 1; ++p) {
-            const std::uint64_t bit = std::uint64_t{1} << (p % 64);
-            s[static_cast<std::size_t>(p / 64)] |= bit;
-            self(self, p + 1, scelti + 1);
-            s[static_cast<std::size_t>(p / 64)] &= ~bit;
-        }
-    };
-    visita(visita, 1, 0);
-    return conta;
+    // Exactly p = at most p less at most p - 1, on the one walk of bad sets.
+    if (m > t.n || punteggio > m || punteggio < 0) return 0;
+    const long long finoA =
+        punteggio == m ? binomiale(t.n, m) : InsiemiConAlPiu(t, m, punteggio);
+    return finoA - (punteggio > 0 ? InsiemiConAlPiu(t, m, punteggio - 1) : 0);
 }
 
 std::vector<int> MolteplicitaCoppie(const TabellaLetta& t) {

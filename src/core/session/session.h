@@ -24,6 +24,8 @@
 #include "core/develop/options.h"
 // scrutiny and system analysis
 #include "core/analysis/analysis_state.h"
+// crossword grid
+#include "core/crossword/crossword_state.h"
 
 namespace klb {
 
@@ -72,6 +74,9 @@ struct Sessione {
 
     // --- scrutiny and system analysis ---
     analisi::StatoAnalisi analisi;
+
+    // --- crossword grid ---
+    StatoCruciverba cruciverba;  // the grid a crossword system was cut from
 
     // --- (end of area state) ---
 };

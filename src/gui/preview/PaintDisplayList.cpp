@@ -138,6 +138,18 @@ void disegnaPagina(QPainter& p, const preview::DocumentoVisuale& doc,
                 flag |= (singola && (e.formato & 4)) ? Qt::AlignVCenter
                         : (singola && (e.formato & 8)) ? Qt::AlignBottom : Qt::AlignTop;
                 if (e.formato & 16) flag |= Qt::TextWordWrap;
+                if (car.angolo != 0) {
+                    // Turned text (receipts on custom slips) starts at the
+                    // rectangle's corner and is not clipped.
+                    p.save();
+                    p.translate(r.topLeft());
+                    p.rotate(-car.angolo / 10.0);
+                    QRectF libero(0, 0, 1e6, 1e6);
+                    if (e.sfondoOpaco) p.fillRect(p.boundingRect(libero, flag, t), coloreQt(e.sfondo));
+                    p.drawText(libero, flag, t);
+                    p.restore();
+                    break;
+                }
                 if (e.sfondoOpaco) {
                     QRectF occupato = p.boundingRect(r, flag, t);
                     p.fillRect(occupato, coloreQt(e.sfondo));

@@ -1,5 +1,7 @@
 #include "gui/print/SlipPrintWindow.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,7 +15,9 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "core/analysis/scrutiny.h"
 #include "core/base/cost_text.h"
+#include "core/print/receipt.h"
 #include "core/print/slip_run.h"
 #include "core/session/services.h"
 #include "core/session/session.h"
@@ -69,10 +73,18 @@ SlipPrintWindow::SlipPrintWindow(Sessione& s, std::string modoStampa, QWidget* p
         opCedola_[i]->setObjectName(QString("OpCedola_%1").arg(i));
         lt->addWidget(opCedola_[i]);
     }
-    // The receipt pages come with the receipt design, not yet here.
-    opCedola_[1]->setEnabled(false);
-    opCedola_[2]->setEnabled(false);
-    opCedola_[0]->setChecked(true);
+    // The receipt on paper prints from its own window, which comes later.
+    cedolinaCarta_ = new QPushButton("Anteprima e Stampa Cedolina", fTipo);
+    cedolinaCarta_->setObjectName("PulsanteGiu_0");
+    cedolinaCarta_->setEnabled(false);
+    cedolinaCarta_->hide();
+    lt->addWidget(cedolinaCarta_);
+    for (int i = 0; i < 3; ++i)
+        connect(opCedola_[i], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (!on) return;
+            tar_.OpzioneCedola = i;
+            cedolinaCarta_->setVisible(i == 2);
+        });
     col->addWidget(fTipo);
 
     auto* fAbb = new QGroupBox("Abbonamento:", opzioni_);
@@ -180,6 +192,11 @@ SlipPrintWindow::SlipPrintWindow(Sessione& s, std::string modoStampa, QWidget* p
     std::string errore = print::LeggiTaratura(s_.dati, imp.SchedinaEstera == 1, imp.NomeTaratura, tar_);
     if (!errore.empty()) Avviso(parent, 113, "Taratura stampante:", {}, QString::fromStdString(errore));
     numProgressivo_->setChecked(tar_.StampaNumeroSchedina == 1);
+    opCedola_[std::clamp(tar_.OpzioneCedola, 0, 2)]->setChecked(true);
+    if (modoStampa_ == "Piramide") {
+        opCedola_[0]->setChecked(true);
+        opCedola_[2]->setEnabled(false);
+    }
     rifiutata_ = !contaSchedine();
 }
 
@@ -192,7 +209,20 @@ bool SlipPrintWindow::contaSchedine() {
                "prima di potere stampare le schedine:");
         return false;
     }
-    numeroSchedine_ = print::numeroSchedine(sys.NumColonne, 5);
+    // Custom slips carry one column per play area of the calibration.
+    auto& lay = s_.layoutStampa;
+    tar_.SchedinaFattore1 = std::max(tar_.SchedinaFattore1, 1);
+    tar_.SchedinaFattore2 = std::max(tar_.SchedinaFattore2, 1);
+    lay.SchedinaFattore1 = tar_.SchedinaFattore1;
+    lay.SchedinaFattore2 = tar_.SchedinaFattore2;
+    const bool estera = s_.impostazioni.SchedinaEstera == 1;
+    if (estera && static_cast<std::int64_t>(tar_.SchedinaFattore1) * tar_.SchedinaFattore2 > 32767) {
+        Avviso(parentWidget(), 113, "Taratura stampante:", {}, "Troppe colonne per schedina:",
+               conBianco(static_cast<long>(tar_.SchedinaFattore1) * tar_.SchedinaFattore2));
+        return false;
+    }
+    colonnePerSchedina_ = analisi::colonneSchedina(estera ? 1 : 0, tar_.SchedinaFattore1, tar_.SchedinaFattore2);
+    numeroSchedine_ = print::numeroSchedine(sys.NumColonne, colonnePerSchedina_);
     if (numeroSchedine_ > print::kMassimoSchedine) {
         Avviso(parentWidget(), 113, "Troppe Schedine da stampare:", {},
                "Troppe schedine da stampare: " + conBianco(numeroSchedine_), "massimo schedine che",
@@ -215,6 +245,8 @@ void SlipPrintWindow::impostaAbbonamento(int concorsi) {
     abbonamento_->setCurrentIndex(abbonamento_->findText(" " + QString::number(concorsi)));
 }
 
+void SlipPrintWindow::impostaCedola(int i) { opCedola_[std::clamp(i, 0, 2)]->click(); }
+
 void SlipPrintWindow::avanzamento(bool visibile, bool stampando) {
     // The progress says what the run does: printing or previewing.
     labStato_->setText(stampando ? "Stampa del sistema" : "Anteprima di stampa");
@@ -231,7 +263,16 @@ std::shared_ptr<preview::cPrinterPreview> SlipPrintWindow::componi(bool stampand
         erroreStampante(this);
         return nullptr;
     }
+    // The receipt opens a run that starts at the first slip.
+    int ricevuta = 0;
+    if (dal_->value() == 1) {
+        print::DatiRicevuta d = print::datiRicevuta(sys, imp, tar_, s_.layoutStampa.SuperStarPerSchedina);
+        d.ruotata = imp.SchedinaEstera == 1;
+        ricevuta = print::PaginaCedolina(*doc, d, tar_.OpzioneCedola, false, &s_.cruciverba) ? 1 : 0;
+    }
     print::OpzioniSchedine o;
+    o.ColonnePerSchedina = colonnePerSchedina_;
+    o.estera = imp.SchedinaEstera == 1;
     o.PrimaSchedina = dal_->value();
     o.UltimaSchedina = std::max(dal_->value(), al_->value());
     o.CodiceAbbonamento = codiceAbbonamento_;
@@ -259,12 +300,14 @@ std::shared_ptr<preview::cPrinterPreview> SlipPrintWindow::componi(bool stampand
     }
     doc->endDoc();
     doc->showReport();
-    pagine = e.pagine;
+    pagine = ricevuta + e.pagine;
     return pagine > 0 ? doc : nullptr;
 }
 
 bool SlipPrintWindow::stampa() {
     auto& imp = s_.impostazioni;
+    // The receipt on paper prints only from its own button.
+    if (tar_.OpzioneCedola == 2) opCedola_[0]->setChecked(true);
     StampantiConferma p{imp.StampanteCorrente, imp.StampanteCedolina, imp.StampanteSchedine};
     int risposta = confermaStampaSchedine(this, tar_.OpzioneCedola, p, [](const std::string& nome) {
         // Only an installed printer (or the PDF output) becomes the one in use.

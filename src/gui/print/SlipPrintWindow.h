@@ -38,6 +38,9 @@ public:
     void impostaFilePdf(const QString& f) { filePdf_ = f; }
     void impostaIntervallo(int da, int a);
     void impostaAbbonamento(int concorsi);
+    // "Solo Schedine", "Con Cedolina", "Cedolina carta" (0..2).
+    void impostaCedola(int i);
+    int colonnePerSchedina() const { return colonnePerSchedina_; }
 
     // " Stampa schedine " (after the confirmation) and " Anteprima di stampa ".
     bool stampa();
@@ -58,11 +61,13 @@ private:
     print::TaraturaStampa tar_;
     std::int32_t numeroSchedine_ = 0;
     int codiceAbbonamento_ = 1;
+    int colonnePerSchedina_ = 5;
     bool rifiutata_ = false;
     bool inCorso_ = false;
     bool annulla_ = false;
     QComboBox* stampanti_ = nullptr;
     QRadioButton* opCedola_[3] = {};
+    QPushButton* cedolinaCarta_ = nullptr;
     QComboBox* abbonamento_ = nullptr;
     QCheckBox* numProgressivo_ = nullptr;
     QSpinBox* dal_ = nullptr;

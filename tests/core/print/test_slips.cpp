@@ -101,9 +101,76 @@ TEST_F(Schedine, SubscriptionPricesEveryContest) {
     EXPECT_EQ(abb.x1, x);
 }
 
-TEST_F(Schedine, CustomSlipOfTwentySevenColumnsIsRefused) {
-    o.ColonnePerSchedina = 27;
-    EXPECT_FALSE(StampaSchedine(doc, o, t, pos, 100, colonna).errore.empty());
+namespace {
+
+// A custom slip whose play area holds 1..90 in 9 rows of 10 cells.
+void grigliaNovanta(LayoutStampa& l, TaraturaStampa& t, int across, int down) {
+    l.PannelliNumero = 9;
+    l.PannelliVoci = 10;
+    for (int r = 1; r <= 9; ++r)
+        for (int c = 1; c <= 10; ++c) l.PannelliValori[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = (r - 1) * 10 + c;
+    t.SchedinaFattore1 = across, t.SchedinaFattore2 = down;
+    t.TaraturaA = 500, t.TaraturaB = 700;
+    t.PassoCaselle = 100, t.PassoRighe = 120;
+    t.TaraturaValore1 = 30, t.TaraturaValore2 = 40;
+}
+
+}  // namespace
+
+TEST_F(Schedine, CustomSlipsOfTwoByThreeColumns) {
+    grigliaNovanta(pos, t, 2, 3);
+    o.estera = true;
+    o.ColonnePerSchedina = 6;
+    o.PrimaSchedina = o.UltimaSchedina = 2;
+    o.GiocaSuperStar = 2;  // no SuperStar marks on custom slips
+    pos.NumeriSuperStar[20] = 1;
+    StampaSchedine(doc, o, t, pos, 12, colonna);
+    doc.endDoc();
+    ASSERT_EQ(doc.Pages(), 1);
+    EXPECT_EQ(segni(1), 36);  // columns 7 to 12
+    const auto& primo = doc.documento().pagina(1)[0];
+    long x, y;
+    doc.aDispositivo(500 + 6 * 100, 700, x, y);  // number 7: row 1, cell 7 of the first area
+    EXPECT_EQ(primo.x1, x);
+    EXPECT_EQ(primo.y1, y);
+    // Column 12 (12..17) is the sixth area: area-row 3, second across.
+    const auto& ultimo = doc.documento().pagina(1)[35];
+    doc.aDispositivo(500 + (10 * 100 + 30) + 6 * 100, 700 + 2 * (9 * 120 + 40) + 120, x, y);  // number 17
+    EXPECT_EQ(ultimo.x1, x);
+    EXPECT_EQ(ultimo.y1, y);
+    EXPECT_EQ(didascalie()[0].substr(0, 9), "prova =2=");
+}
+
+TEST_F(Schedine, CustomSlipsAboveTwentySixColumnsGetTheirOwnTable) {
+    grigliaNovanta(pos, t, 4, 8);
+    o.estera = true;
+    o.ColonnePerSchedina = 32;
+    o.PrimaSchedina = 1, o.UltimaSchedina = 2;
+    EsitoSchedine e = StampaSchedine(doc, o, t, pos, 40, colonna);
+    doc.endDoc();
+    EXPECT_TRUE(e.errore.empty());
+    EXPECT_EQ(doc.Pages(), 2);
+    EXPECT_EQ(segni(1), 32 * 6);
+    EXPECT_EQ(segni(2), 8 * 6);
+}
+
+TEST_F(Schedine, CustomSlipEdgeCases) {
+    grigliaNovanta(pos, t, 0, 1);
+    pos.PannelliValori[1][1] = 0;  // a cell without a number
+    SegniSchedina s(96);
+    for (int c = 1; c <= 96; ++c)
+        for (int n = 0; n <= 90; ++n) s[static_cast<std::size_t>(c)][static_cast<std::size_t>(n)] = 1;
+    t.TonoSegni = 4;
+    DisegnaSchedina(doc, true, s, t, pos, "Nome Schedina N° 6+");
+    EXPECT_EQ(doc.fillColor(), 0u);  // an unknown shade is black
+    ASSERT_EQ(doc.documento().primitive.size(), 1u);  // no area: only the caption
+    t.SchedinaFattore1 = 2;
+    DisegnaSchedina(doc, false, s, t, pos, "x");
+    EXPECT_EQ(doc.documento().primitive.size(), 1u + 2 * 89);  // every numbered cell of both areas
+    s[1].fill(2);  // only exactly 1 marks
+    t.SchedinaFattore1 = 1;
+    DisegnaSchedina(doc, false, s, t, pos, "x");
+    EXPECT_EQ(doc.documento().primitive.size(), 1u + 2 * 89);
 }
 
 TEST_F(Schedine, MarksOneContestCentringAndShades) {

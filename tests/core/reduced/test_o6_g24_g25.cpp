@@ -352,7 +352,6 @@ void verificaFamiglia(const std::vector<Riga>& righe, const char* tm, int m, boo
         const std::string k = ChiaveO6(r.n, tm);
         SCOPED_TRACE(k);
         Letta l = leggi(k, r.n, d);
-        if (l.r.esito == EsitoRidotto::NonDisponibile && (r.n >= 82 && m == 5)) continue;
         ASSERT_TRUE(l.r.trovato());
         EXPECT_EQ(l.r.conteggio, r.colonne);
         for (const auto& s : l.r.TabellaRidotto) EXPECT_EQ(s.size(), 12u) << s;
@@ -411,7 +410,6 @@ void verificaFuori(const char* tm, int da, const std::map<int, std::vector<int>>
     test::TempDataRoot d;
     for (int n = da; n <= 90; ++n) {
         Letta l = leggi(ChiaveO6(n, tm), n, d);
-        if (!l.r.trovato()) continue;  // a table made from one still missing
         auto it = fuori.find(n);
         EXPECT_EQ(fuoriDaOgniColonna(l.t), it == fuori.end() ? std::vector<int>{} : it->second) << n;
     }
@@ -617,7 +615,7 @@ TEST(O6G25, TailsAreWholeTablesOfTheCatalogueRaised) {
     // The 65-number table's first block runs 1-14 and takes 65.
     for (const auto& x : s24) EXPECT_TRUE(coda(x[0], x[1], "24", x[0] == 65 ? 14 : x[1]));
     // After two blocks (1-18 and s more positions), the 2-if-3 table for the
-    // rest; the table is available exactly when that one is.
+    // rest.
     const int s23[][2] = {{82, 36}, {83, 34}, {84, 32}, {85, 36}, {86, 34}, {87, 36}, {88, 36}, {89, 32}};
-    for (const auto& x : s23) coda(x[0], x[1], "23", x[1]);
+    for (const auto& x : s23) EXPECT_TRUE(coda(x[0], x[1], "23", x[1]));
 }

@@ -102,44 +102,59 @@ Colonne GemelleDiciotto(const std::array<std::array<int, 2>, 6>& gemelle,
 // A projective plane of order 5: the cyclic 2-if-2 table on 31 renumbered.
 // In Piano31A the line on 26..31 is a column and (1 2 15 18 20 30) the first;
 // Piano31B has first (1 2 5 15 20 31) and last (18 19 21 22 26 31) and is
-// neither the cyclic table's columns nor invariant under p -> p + 1.
+// neither the cyclic table's columns nor invariant under p -> p + 1. Both
+// permutations come from tools/catalogue/o6_g23_relabel.cpp (seed 1).
 Colonne Piano31A() {
-    return rinumerata(31, {3,  26, 30, 1,  27, 2,  4,  5,  6,  28, 15, 7,  8,  29, 18, 9,
-                           10, 11, 12, 31, 20, 13, 14, 16, 17, 19, 21, 22, 23, 24, 25});
+    return rinumerata(31, {16, 8,  19, 4,  17, 18, 24, 27, 31, 9,  29, 10, 3,  25, 22, 26,
+                           13, 12, 15, 30, 21, 1,  5,  23, 11, 28, 20, 7,  14, 6,  2});
 }
 Colonne Piano31B() {
-    return rinumerata(31, {1,  10, 7,  25, 3, 26, 31, 17, 19, 30, 13, 28, 27, 22, 11, 8,
-                           29, 18, 4,  2,  5, 6,  20, 21, 16, 9,  23, 15, 24, 12, 14});
+    return rinumerata(31, {11, 10, 2,  27, 18, 25, 13, 7, 23, 16, 30, 12, 24, 4,  9, 20,
+                           5,  22, 31, 6,  19, 29, 14, 1, 28, 21, 3,  15, 8,  26, 17});
 }
 
 // The groups CoperturaNNB: the 2-if-2 table on NN renumbered so that the
 // group's first and last columns (and the two stated columns of 26B) come out;
-// the permutations were found by tools/catalogue/o6_g23_relabel.cpp. The first
+// the permutations come from tools/catalogue/o6_g23_relabel.cpp (group, seed,
+// 400000 steps: 19B 1, 22B 1, 24B 1, 25B 3, 26B 4, 28B 1, 33B 2, 35B 2, 43B 1, 44B 1). The first
 // and last columns of 22B cannot both be had from the doubled table on 22
 // (its columns share 0 or 2 positions), nor those of 28B with every text in 12
 // characters: these two keep the first.
 Colonne Copertura(int s) {
     switch (s) {
         case 19:
-            return rinumerata(19, {15, 10, 9, 16, 2, 11, 18, 13, 6, 19, 7, 3, 12, 14, 8, 4, 17, 1, 5});
+            return rinumerata(19,
+                              {15, 5, 2, 7, 9, 6, 18, 13, 11, 19, 17, 4, 12, 14, 8, 16, 3, 1, 10});
         case 22:
-            return rinumerata(22, {3, 11, 8, 19, 12, 13, 21, 6, 10, 9, 5, 2, 1, 18, 22, 16, 7, 4, 15, 20, 14, 17});
+            return rinumerata(22, {16, 22, 6,  10, 4, 7,  3,  11, 2, 21, 12,
+                                   5,  19, 20, 18, 8, 13, 14, 1,  9, 17, 15});
         case 24:
-            return rinumerata(24, {22, 16, 3, 23, 1, 12, 14, 20, 11, 10, 21, 6, 5, 8, 17, 19, 7, 13, 4, 9, 24, 15, 18, 2});
+            return rinumerata(24, {22, 16, 3,  23, 1, 12, 14, 20, 11, 10, 21, 6,
+                                   5,  8,  17, 19, 7, 13, 4,  9,  24, 15, 18, 2});
         case 25:
-            return rinumerata(25, {23, 21, 15, 20, 25, 16, 5, 24, 18, 10, 3, 19, 4, 7, 9, 14, 22, 8, 1, 6, 11, 13, 17, 12, 2});
+            return rinumerata(25, {4, 21, 17, 14, 16, 3,  1,  10, 8,  7,  22, 20, 6,
+                                   2, 25, 5,  23, 12, 24, 19, 9,  13, 18, 11, 15});
         case 26:
-            return rinumerata(26, {8, 7, 18, 17, 25, 26, 20, 6, 3, 16, 2, 21, 13, 9, 1, 12, 19, 4, 22, 24, 10, 15, 11, 5, 23, 14});
+            return rinumerata(26, {8, 7, 18, 17, 25, 26, 20, 6,  3,  16, 2, 21, 13,
+                                   9, 1, 12, 19, 4,  22, 24, 10, 15, 11, 5, 23, 14});
         case 28:
-            return rinumerata(28, {2, 5, 12, 22, 16, 21, 27, 24, 17, 3, 14, 7, 23, 19, 18, 6, 28, 15, 26, 1, 13, 20, 9, 25, 8, 4, 11, 10});
+            return rinumerata(28, {2,  5, 12, 22, 16, 21, 27, 24, 17, 3,  14, 7, 23, 19,
+                                   18, 6, 28, 15, 26, 1,  13, 20, 9,  25, 8,  4, 11, 10});
         case 33:
-            return rinumerata(33, {13, 10, 1, 17, 21, 3, 32, 15, 9, 16, 4, 8, 22, 18, 24, 7, 33, 2, 29, 25, 26, 14, 20, 6, 19, 12, 11, 23, 28, 30, 27, 5, 31});
+            return rinumerata(33, {1,  2,  15, 17, 13, 20, 27, 31, 24, 25, 16, 32, 18, 28, 4, 6, 29,
+                                   33, 21, 8,  11, 19, 12, 9,  14, 5,  7,  22, 10, 30, 26, 3, 23});
         case 35:
-            return rinumerata(35, {25, 24, 13, 14, 28, 27, 18, 9, 29, 34, 30, 32, 2, 1, 19, 10, 20, 35, 7, 33, 8, 15, 11, 3, 31, 5, 17, 26, 23, 4, 22, 6, 12, 21, 16});
+            return rinumerata(35,
+                              {26, 15, 14, 27, 22, 1, 35, 6,  29, 34, 33, 30, 13, 2, 19, 28, 20, 18,
+                               25, 10, 16, 24, 7,  4, 31, 11, 17, 9,  23, 21, 32, 5, 12, 3,  8});
         case 43:
-            return rinumerata(43, {19, 22, 28, 38, 15, 9, 30, 33, 37, 40, 41, 21, 11, 42, 31, 17, 32, 13, 39, 25, 16, 29, 36, 12, 34, 26, 23, 20, 10, 24, 18, 27, 8, 35, 7, 14, 43, 3, 6, 1, 5, 2, 4});
+            return rinumerata(43, {19, 22, 28, 38, 15, 9,  30, 33, 37, 40, 41, 21, 11, 42, 31,
+                                   17, 32, 13, 39, 25, 16, 29, 36, 12, 34, 26, 23, 20, 10, 24,
+                                   18, 27, 8,  35, 7,  14, 43, 3,  6,  1,  5,  2,  4});
         case 44:
-            return rinumerata(44, {43, 31, 5, 27, 11, 38, 3, 2, 9, 41, 20, 13, 29, 14, 33, 32, 16, 8, 28, 44, 34, 17, 4, 21, 24, 39, 35, 1, 26, 37, 15, 12, 42, 40, 10, 30, 36, 22, 19, 7, 25, 23, 18, 6});
+            return rinumerata(44, {43, 31, 5,  27, 11, 38, 3,  2,  9,  41, 20, 13, 29, 14, 33,
+                                   32, 16, 8,  28, 44, 34, 17, 4,  21, 24, 39, 35, 1,  26, 37,
+                                   15, 12, 42, 40, 10, 30, 36, 22, 19, 7,  25, 23, 18, 6});
         default:
             return {};
     }
@@ -149,9 +164,9 @@ Colonne Copertura(int s) {
 Colonne Copertura32B() {
     std::vector<int> x;
     for (int p = 1; p <= 31; ++p) x.push_back(p < 19 ? p : p + 1);
-    return unione({rinumerata(31, x), cols({"1 2 4 192429", "2 9 15192932", "3 9 14192026",
-                                            "5 1112171930", "6 7 16192131", "8 1018192728",
-                                            "131519222325"})});
+    return unione(
+        {rinumerata(31, x), cols({"1 2 4 192429", "2 9 15192932", "3 9 14192026", "5 1112171930",
+                                  "6 7 16192131", "8 1018192728", "131519222325"})});
 }
 
 // Twin pair (1 2) and six blocks of seven over a transversal design of Z7.
@@ -178,7 +193,7 @@ Colonne Copertura44C() {
 // Position 31 and six blocks of eight: a transversal design TD(6, 8) across
 // the blocks, then three columns per block joining its positions and 31.
 Colonne Copertura49B() {
-    const int b[6][8] = {{1, 3, 8, 11, 14, 16, 22, 41},  {2, 5, 12, 23, 24, 27, 40, 43},
+    const int b[6][8] = {{1, 3, 8, 11, 14, 16, 22, 41},   {2, 5, 12, 23, 24, 27, 40, 43},
                          {4, 10, 33, 34, 36, 42, 47, 49}, {6, 26, 32, 38, 39, 44, 45, 48},
                          {7, 18, 19, 20, 21, 28, 35, 46}, {9, 13, 15, 17, 25, 29, 30, 37}};
     // Label 0 of each group of the design lands on the block's position in the
@@ -243,41 +258,91 @@ Colonne Piccola(int n) {
         case 12:
             return unione({Colonne{{1, 3, 5, 9, 10, 12}, {2, 4, 6, 7, 8, 11}}});
         case 13:
-            return unione({Colonne{{1, 2, 4, 5, 7, 12}, {1, 4, 6, 7, 8, 10}, {1, 6, 7, 8, 10, 12}, {2, 3, 5, 9, 11, 13}}});
+            return unione({Colonne{{1, 2, 4, 5, 7, 12},
+                                   {1, 4, 6, 7, 8, 10},
+                                   {1, 6, 7, 8, 10, 12},
+                                   {2, 3, 5, 9, 11, 13}}});
         case 14:
-            return unione({Colonne{{1, 3, 7, 9, 11, 12}, {1, 4, 5, 6, 7, 11}, {2, 4, 8, 10, 13, 14}, {3, 5, 6, 9, 11, 12}}});
+            return unione({Colonne{{1, 3, 7, 9, 11, 12},
+                                   {1, 4, 5, 6, 7, 11},
+                                   {2, 4, 8, 10, 13, 14},
+                                   {3, 5, 6, 9, 11, 12}}});
         case 15:
-            return unione({rinumerata(9, {1, 6, 9, 2, 8, 10, 3, 7, 15}), Colonne{{4, 5, 11, 12, 13, 14}}});
+            return unione(
+                {rinumerata(9, {1, 6, 9, 2, 8, 10, 3, 7, 15}), Colonne{{4, 5, 11, 12, 13, 14}}});
         case 16:
-            return unione({rinumerata(10, {2, 6, 1, 3, 7, 9, 8, 15, 12, 16}), Colonne{{4, 5, 10, 11, 13, 14}}});
+            return unione({rinumerata(10, {2, 6, 1, 3, 7, 9, 8, 15, 12, 16}),
+                           Colonne{{4, 5, 10, 11, 13, 14}}});
         case 17:
-            return unione({rinumerata(9, {2, 15, 17, 3, 7, 8, 4, 5, 10}), Colonne{{1, 6, 9, 11, 13, 16}, {1, 11, 12, 13, 14, 16}, {6, 9, 10, 12, 14, 15}}});
+            return unione(
+                {rinumerata(9, {2, 15, 17, 3, 7, 8, 4, 5, 10}),
+                 Colonne{{1, 6, 9, 11, 13, 16}, {1, 11, 12, 13, 14, 16}, {6, 9, 10, 12, 14, 15}}});
         case 18:
-            return unione({rinumerata(9, {1, 13, 18, 6, 7, 10, 8, 11, 17}), rinumerata(9, {2, 3, 16, 4, 14, 15, 5, 9, 12})});
+            return unione({rinumerata(9, {1, 13, 18, 6, 7, 10, 8, 11, 17}),
+                           rinumerata(9, {2, 3, 16, 4, 14, 15, 5, 9, 12})});
         case 19:
             return unione({rinumerata(10, {1, 8, 3, 7, 9, 17, 12, 15, 16, 19}), ParteB19()});
         case 20:
-            return unione({rinumerata(10, {4, 7, 1, 3, 10, 13, 8, 20, 11, 17}), rinumerata(10, {2, 18, 5, 6, 12, 14, 9, 15, 16, 19})});
+            return unione({rinumerata(10, {4, 7, 1, 3, 10, 13, 8, 20, 11, 17}),
+                           rinumerata(10, {2, 18, 5, 6, 12, 14, 9, 15, 16, 19})});
         case 21:
-            return unione({ParteB19(), Colonne{{1, 3, 7, 8, 12, 21}, {1, 8, 9, 17, 20, 21}, {1, 8, 12, 15, 16, 19}, {3, 7, 9, 16, 17, 19}, {3, 15, 16, 19, 20, 21}, {7, 9, 12, 15, 17, 20}}});
+            return unione({ParteB19(), Colonne{{1, 3, 7, 8, 12, 21},
+                                               {1, 8, 9, 17, 20, 21},
+                                               {1, 8, 12, 15, 16, 19},
+                                               {3, 7, 9, 16, 17, 19},
+                                               {3, 15, 16, 19, 20, 21},
+                                               {7, 9, 12, 15, 17, 20}}});
         case 22:
-            return unione({rinumerata(13, {19, 1, 8, 15, 16, 12, 9, 17, 3, 22, 7, 20, 21}), ParteB19()});
+            return unione(
+                {rinumerata(13, {19, 1, 8, 15, 16, 12, 9, 17, 3, 22, 7, 20, 21}), ParteB19()});
         case 23:
-            return unione({rinumerata(14, {1, 3, 12, 7, 15, 9, 20, 8, 22, 23, 19, 16, 17, 21}), ParteB19()});
+            return unione(
+                {rinumerata(14, {1, 3, 12, 7, 15, 9, 20, 8, 22, 23, 19, 16, 17, 21}), ParteB19()});
         case 24:
-            return unione({rinumerata(10, {1, 20, 3, 12, 16, 18, 5, 8, 10, 14}), rinumerata(14, {2, 4, 7, 6, 23, 19, 11, 13, 9, 15, 17, 24, 22, 21})});
+            return unione({rinumerata(10, {1, 20, 3, 12, 16, 18, 5, 8, 10, 14}),
+                           rinumerata(14, {2, 4, 7, 6, 23, 19, 11, 13, 9, 15, 17, 24, 22, 21})});
         case 25:
-            return unione({ParteA25(), Colonne{{1, 2, 3, 4, 5, 22}, {2, 4, 5, 6, 14, 18}, {2, 6, 11, 14, 18, 22}, {2, 10, 13, 14, 18, 25}, {4, 5, 10, 11, 13, 25}, {5, 6, 10, 13, 22, 25}}});
+            return unione({ParteA25(), Colonne{{1, 2, 3, 4, 5, 22},
+                                               {2, 4, 5, 6, 14, 18},
+                                               {2, 6, 11, 14, 18, 22},
+                                               {2, 10, 13, 14, 18, 25},
+                                               {4, 5, 10, 11, 13, 25},
+                                               {5, 6, 10, 13, 22, 25}}});
         case 26:
-            return unione({ParteA25(), Colonne{{2, 4, 5, 11, 22, 26}, {2, 6, 11, 14, 18, 22}, {2, 10, 13, 14, 18, 25}, {4, 5, 6, 14, 18, 26}, {4, 10, 11, 13, 25, 26}, {5, 6, 10, 13, 22, 25}}});
+            return unione({ParteA25(), Colonne{{2, 4, 5, 11, 22, 26},
+                                               {2, 6, 11, 14, 18, 22},
+                                               {2, 10, 13, 14, 18, 25},
+                                               {4, 5, 6, 14, 18, 26},
+                                               {4, 10, 11, 13, 25, 26},
+                                               {5, 6, 10, 13, 22, 25}}});
         case 27:
-            return unione({rinumerata(14, {1, 2, 9, 6, 7, 17, 13, 15, 12, 16, 25, 22, 23, 19}), Colonne{{3, 4, 8, 14, 18, 26}, {3, 5, 18, 20, 21, 24}, {3, 10, 11, 18, 26, 27}, {4, 5, 11, 14, 20, 27}, {4, 8, 10, 21, 24, 27}, {5, 8, 10, 11, 20, 26}, {10, 11, 14, 21, 24, 26}}});
+            return unione({rinumerata(14, {1, 2, 9, 6, 7, 17, 13, 15, 12, 16, 25, 22, 23, 19}),
+                           Colonne{{3, 4, 8, 14, 18, 26},
+                                   {3, 5, 18, 20, 21, 24},
+                                   {3, 10, 11, 18, 26, 27},
+                                   {4, 5, 11, 14, 20, 27},
+                                   {4, 8, 10, 21, 24, 27},
+                                   {5, 8, 10, 11, 20, 26},
+                                   {10, 11, 14, 21, 24, 26}}});
         case 28:
-            return unione({rinumerata(14, {1, 4, 8, 7, 13, 9, 15, 26, 19, 16, 28, 14, 20, 25}), rinumerata(14, {2, 3, 22, 5, 18, 10, 6, 17, 11, 23, 27, 24, 21, 12})});
+            return unione({rinumerata(14, {1, 4, 8, 7, 13, 9, 15, 26, 19, 16, 28, 14, 20, 25}),
+                           rinumerata(14, {2, 3, 22, 5, 18, 10, 6, 17, 11, 23, 27, 24, 21, 12})});
         case 29:
-            return unione({rinumerata(14, {3, 7, 9, 8, 12, 15, 20, 24, 19, 17, 27, 23, 16, 21}), Colonne{{1, 2, 3, 13, 14, 18}, {1, 2, 5, 6, 11, 13}, {1, 2, 10, 14, 18, 25}, {1, 4, 5, 6, 25, 26}, {1, 13, 22, 25, 28, 29}, {2, 4, 22, 26, 28, 29}, {4, 5, 6, 14, 18, 26}, {4, 10, 11, 13, 25, 26}, {5, 6, 10, 22, 28, 29}, {11, 14, 18, 22, 28, 29}}});
+            return unione({rinumerata(14, {3, 7, 9, 8, 12, 15, 20, 24, 19, 17, 27, 23, 16, 21}),
+                           Colonne{{1, 2, 3, 13, 14, 18},
+                                   {1, 2, 5, 6, 11, 13},
+                                   {1, 2, 10, 14, 18, 25},
+                                   {1, 4, 5, 6, 25, 26},
+                                   {1, 13, 22, 25, 28, 29},
+                                   {2, 4, 22, 26, 28, 29},
+                                   {4, 5, 6, 14, 18, 26},
+                                   {4, 10, 11, 13, 25, 26},
+                                   {5, 6, 10, 22, 28, 29},
+                                   {11, 14, 18, 22, 28, 29}}});
         case 30:
-            return unione({rinumerata(14, {1, 3, 6, 7, 25, 8, 9, 23, 14, 16, 27, 28, 26, 15}), rinumerata(16, {2, 4, 12, 11, 22, 18, 5, 21, 10, 19, 24, 17, 29, 13, 20, 30})});
+            return unione(
+                {rinumerata(14, {1, 3, 6, 7, 25, 8, 9, 23, 14, 16, 27, 28, 26, 15}),
+                 rinumerata(16, {2, 4, 12, 11, 22, 18, 5, 21, 10, 19, 24, 17, 29, 13, 20, 30})});
         default:
             return {};
     }
@@ -317,28 +382,30 @@ Colonne Media(int n) {
         case 31:
             return lex(unione({Sette(3), Parte17di31()}));
         case 32:
-            return lex(unione({Sette(32), GemelleDiciotto({{{1, 10}, {4, 25}, {5, 6}, {14, 18},
-                                                            {22, 28}, {30, 31}}},
-                                                          {2, 3, 11, 13, 26, 29})}));
+            return lex(
+                unione({Sette(32),
+                        GemelleDiciotto({{{1, 10}, {4, 25}, {5, 6}, {14, 18}, {22, 28}, {30, 31}}},
+                                        {2, 3, 11, 13, 26, 29})}));
         case 33:
         case 35:
             return intrecciata(n, Sette(32), kSette);
         case 34:
             // Own columns on both ranges: the 2-if-2 tables on 16 and 18 renumbered
             // so that (1 2 3 4 8 11) and (17 18 19 21 33 34) lead their ranges.
-            return lex(unione(
-                {rinumerata(16, {1, 2, 3, 4, 8, 11, 5, 6, 7, 9, 10, 12, 13, 14, 15, 16}),
-                 Alza(rinumerata(18, {4, 1, 3, 17, 6, 7, 8, 9, 10, 11, 2, 5, 18, 12, 13, 14, 15, 16}),
-                      16)}));
+            return lex(
+                unione({rinumerata(16, {1, 2, 3, 4, 8, 11, 5, 6, 7, 9, 10, 12, 13, 14, 15, 16}),
+                        Alza(rinumerata(18, {4, 1, 3, 17, 6, 7, 8, 9, 10, 11, 2, 5, 18, 12, 13, 14,
+                                             15, 16}),
+                             16)}));
         case 36:
-            return lex(unione(
-                {GemelleDiciotto({{{1, 26}, {3, 35}, {8, 15}, {10, 22}, {17, 29}, {32, 36}}},
-                                 {5, 11, 12, 30, 31, 34}),
-                 GemelleDiciotto({{{4, 14}, {6, 16}, {7, 27}, {9, 21}, {18, 20}, {23, 25}}},
-                                 {2, 13, 19, 24, 28, 33})}));
+            return lex(
+                unione({GemelleDiciotto({{{1, 26}, {3, 35}, {8, 15}, {10, 22}, {17, 29}, {32, 36}}},
+                                        {5, 11, 12, 30, 31, 34}),
+                        GemelleDiciotto({{{4, 14}, {6, 16}, {7, 27}, {9, 21}, {18, 20}, {23, 25}}},
+                                        {2, 13, 19, 24, 28, 33})}));
         case 37:
-            return intrecciata(37, {1, 3, 5, 8, 10, 11, 12, 15, 17, 22, 26, 29, 30, 31, 32, 34,
-                                    35, 36});
+            return intrecciata(
+                37, {1, 3, 5, 8, 10, 11, 12, 15, 17, 22, 26, 29, 30, 31, 32, 34, 35, 36});
         case 38:
         case 39:
             return intrecciata(n, Parte38(), kParte38);
@@ -349,14 +416,14 @@ Colonne Media(int n) {
                                 {7, 12, 19, 23, 24, 32}),
                 {7, 8, 9, 12, 15, 16, 17, 19, 20, 21, 22, 23, 24, 27, 32, 37, 38, 39});
         case 41:
-            return intrecciata(41, {2, 6, 7, 9, 13, 16, 18, 19, 20, 23, 24, 29, 30, 31, 32, 36,
-                                    37, 39});
+            return intrecciata(
+                41, {2, 6, 7, 9, 13, 16, 18, 19, 20, 23, 24, 29, 30, 31, 32, 36, 37, 39});
         case 42:
-            return intrecciata(42, {1, 2, 4, 8, 12, 15, 17, 19, 22, 28, 29, 30, 31, 32, 33, 35,
-                                    39, 42});
+            return intrecciata(
+                42, {1, 2, 4, 8, 12, 15, 17, 19, 22, 28, 29, 30, 31, 32, 33, 35, 39, 42});
         case 43:
-            return intrecciata(43, {2, 3, 5, 8, 10, 11, 12, 13, 16, 17, 19, 20, 21, 24, 29, 33,
-                                    35, 38});
+            return intrecciata(
+                43, {2, 3, 5, 8, 10, 11, 12, 13, 16, 17, 19, 20, 21, 24, 29, 33, 35, 38});
         case 44:
             return intrecciata(
                 44,
@@ -364,14 +431,14 @@ Colonne Media(int n) {
                                 {5, 11, 12, 30, 31, 34}),
                 kParte38);
         case 46:
-            return intrecciata(46, {1, 3, 4, 5, 11, 14, 16, 17, 20, 24, 27, 29, 30, 31, 34, 35,
-                                    37, 38, 40, 45});
+            return intrecciata(
+                46, {1, 3, 4, 5, 11, 14, 16, 17, 20, 24, 27, 29, 30, 31, 34, 35, 37, 38, 40, 45});
         case 47:
-            return intrecciata(47, {1, 3, 5, 6, 9, 13, 16, 18, 21, 22, 23, 24, 26, 28, 30, 33,
-                                    34, 37, 42, 45, 47});
+            return intrecciata(47, {1,  3,  5,  6,  9,  13, 16, 18, 21, 22, 23,
+                                    24, 26, 28, 30, 33, 34, 37, 42, 45, 47});
         case 48:
-            return intrecciata(48, {1, 2, 3, 7, 9, 10, 11, 13, 14, 15, 18, 22, 32, 36, 38, 39,
-                                    40, 42, 44, 46, 47, 48});
+            return intrecciata(48, {1,  2,  3,  7,  9,  10, 11, 13, 14, 15, 18,
+                                    22, 32, 36, 38, 39, 40, 42, 44, 46, 47, 48});
         default:
             return {};
     }
@@ -445,11 +512,16 @@ Colonne Grande(int n) {
     switch (n) {
         // The cyclic 2-if-2 table on 31 in its own order, with the upper range
         // before (60) or after it (61, 65).
-        case 60: return unione({Alza(lex(CoperturaCoppie(29)), 31), CoperturaCoppie(31)});
-        case 61: return unione({CoperturaCoppie(31), Alza(CoperturaCoppie(30), 31)});
-        case 65: return unione({CoperturaCoppie(31), Alza(lex(CoperturaCoppie(34)), 31)});
-        case 90: return N90();
-        default: break;
+        case 60:
+            return unione({Alza(lex(CoperturaCoppie(29)), 31), CoperturaCoppie(31)});
+        case 61:
+            return unione({CoperturaCoppie(31), Alza(CoperturaCoppie(30), 31)});
+        case 65:
+            return unione({CoperturaCoppie(31), Alza(lex(CoperturaCoppie(34)), 31)});
+        case 90:
+            return N90();
+        default:
+            break;
     }
     for (const auto& r : kIntervalli)
         if (r.n == n) return intervalli(r.basso, r.alto);
@@ -457,9 +529,7 @@ Colonne Grande(int n) {
 }
 
 // Tables that write a one-digit position as a zero and its digit.
-bool conZeri(int n) {
-    return n == 61 || n == 65 || n == 68 || n == 69 || n == 74 || n == 85;
-}
+bool conZeri(int n) { return n == 61 || n == 65 || n == 68 || n == 69 || n == 74 || n == 85; }
 
 std::vector<std::string> formattaConZeri(const Colonne& c) {
     std::vector<std::string> out;

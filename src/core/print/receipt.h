@@ -1,0 +1,73 @@
+#pragma once
+// The receipt page that opens a slip print ("Con Cedolina"): the price of the
+// system or of one share, a short description, the shop header and the 90
+// numbers with the played ones shown; a crossword system gets a picture of
+// its grid instead. Upright on national slips, rotated a quarter turn (text
+// reading upward) on custom slips. The counter window's system page is the
+// same page drawn for a system that is not the current one.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "core/base/currency.h"
+#include "core/preview/printer_preview.h"
+
+namespace klb {
+struct Impostazioni;
+struct SistemaCorrente;
+struct StatoCruciverba;
+}  // namespace klb
+
+namespace klb::print {
+
+struct TaraturaStampa;
+
+// What a receipt prints, whichever system it describes.
+struct DatiRicevuta {
+    std::int32_t A = 0, B = 0;  // `TaraturaA`, `TaraturaB`: the page's base
+    bool ruotata = false;       // custom slips: the rotated layout
+    std::array<std::int32_t, 91> StatoNumeri{};  // 0 not played, 1 in play, 2 fixed
+    std::int64_t NumColonne = 0;
+    std::string NomeSistema, TipoSistema;
+    std::int32_t Quote = 1;  // 2 or more prints the share of one
+    Currency CostoColonna;
+    int GiocaSuperStar = 1, SuperStarPerSchedina = 0;
+    // The six header lines; an empty one is not drawn.
+    std::array<std::string, 6> intestazione;
+};
+
+// A number as receipts and grids show it: a blank for the sign when it is not
+// negative (" 12", "-3").
+std::string conSegno(long long v);
+
+// The six header lines: the version, the title of the shop kind, the name,
+// "Via: ", the third line and "Tel. ".
+std::array<std::string, 6> righeIntestazione(const Impostazioni& imp);
+// The receipt of the current system.
+DatiRicevuta datiRicevuta(const SistemaCorrente& sys, const Impostazioni& imp,
+                          const TaraturaStampa& t, int superStarPerSchedina);
+
+// The amount of one share, two decimals cut: "12,50", "7,00", "0,33"; empty
+// when the total is not above 0.
+std::string quotaCedolina(Currency costoColonna, std::int64_t colonne, std::int32_t quote);
+// The nine lines of ten number cells (" 5 ", " 17", " - " for a number not
+// played; `nonGiocato` replaces the dash).
+std::array<std::string, 9> righeNumeri(const std::array<std::int32_t, 91>& stato, bool perStato,
+                                       const std::string& nonGiocato);
+// The text of a crossword guarantee code; empty for a code outside 0..6.
+std::string testoGaranziaCruciverba(int codice);
+
+// `PaginaCedolina`: draws the receipt on the current page when `opzioneCedola`
+// is 1 and starts the next page unless the run was cancelled; a crossword
+// system (`cruciverba` given and active) gets the crossword receipt. Always
+// leaves Courier New 14 upright. True when a page was drawn.
+bool PaginaCedolina(preview::cPrinterPreview& doc, const DatiRicevuta& d, int opzioneCedola,
+                    bool annullata, const StatoCruciverba* cruciverba = nullptr);
+
+// `StampaFoglioSistema`: the counter window's page of one generated system;
+// `d.TipoSistema` is the kind text, the name line carries the next
+// progressive number. Starts no new page.
+void StampaFoglioSistema(preview::cPrinterPreview& doc, const DatiRicevuta& d, int numeri,
+                         int fisse, std::int32_t numeroProgressivoStampa);
+
+}  // namespace klb::print
