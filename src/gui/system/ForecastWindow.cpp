@@ -98,10 +98,14 @@ ForecastWindow::ForecastWindow(MainWindow& main)
     setAttribute(Qt::WA_DeleteOnClose, false);
     costruisci();
     ricalcolo_ = std::make_unique<RicalcoloImmediato>([this](bool interrotto) {
-        // Worker thread: hand the end over to the UI thread.
+        // Worker thread: hand the end over to the UI thread. A request made
+        // after this loop ended starts another loop, whose results are still
+        // to come: this end is then not the end of the calculation.
+        const int avviati = ricalcolo_->avviati();
         QMetaObject::invokeMethod(
             this,
-            [this, interrotto] {
+            [this, interrotto, avviati] {
+                if (ricalcolo_->inCorso() || ricalcolo_->avviati() != avviati) return;
                 s_.CalcoloInCorso = 0;
                 if (bloccoImmediato_) {
                     bloccoImmediato_ = false;
