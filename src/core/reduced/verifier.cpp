@@ -83,6 +83,16 @@ bool DistantiACoppie(const TabellaLetta& t, int su) {
 
 }  // namespace
 
+namespace {
+// The positions each column holds of a set, after adding position p.
+void conPosizione(const TabellaLetta& t, const std::vector<int>& prima, std::vector<int>& dopo,
+                  int p) {
+    for (std::size_t j = 0; j < prima.size(); ++j)
+        dopo[j] = prima[j] + static_cast<int>(
+                                 (t.maschere[j][static_cast<std::size_t>(p / 64)] >> (p % 64)) & 1);
+}
+}  // namespace
+
 bool GaranziaTSeM(const TabellaLetta& t, int punti, int su) {
     if (punti <= 0) return true;
     if (punti == 2) return !DistantiACoppie(t, su > t.n ? t.n : su);
@@ -103,11 +113,7 @@ bool GaranziaTSeM(const TabellaLetta& t, int punti, int su) {
         }
         // Even taking every later position, some column must be able to reach t.
         for (int p = da; p <= t.n - (su - scelti) + 1 && ok; ++p) {
-            auto& nxt = conta[static_cast<std::size_t>(scelti) + 1];
-            for (std::size_t j = 0; j < c; ++j)
-                nxt[j] =
-                    cur[j] + static_cast<int>(
-                                 (t.maschere[j][static_cast<std::size_t>(p / 64)] >> (p % 64)) & 1);
+            conPosizione(t, cur, conta[static_cast<std::size_t>(scelti) + 1], p);
             self(self, p + 1, scelti + 1);
         }
     };
@@ -147,11 +153,7 @@ std::vector<bool> ColonneNecessarie(const TabellaLetta& t, int punti, int su) {
             return;
         }
         for (int p = da; p <= t.n - (su - scelti) + 1; ++p) {
-            auto& nxt = conta[static_cast<std::size_t>(scelti) + 1];
-            for (std::size_t j = 0; j < c; ++j)
-                nxt[j] =
-                    cur[j] + static_cast<int>(
-                                 (t.maschere[j][static_cast<std::size_t>(p / 64)] >> (p % 64)) & 1);
+            conPosizione(t, cur, conta[static_cast<std::size_t>(scelti) + 1], p);
             self(self, p + 1, scelti + 1);
         }
     };

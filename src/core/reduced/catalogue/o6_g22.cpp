@@ -14,11 +14,7 @@ namespace klb::catalogo {
 
 namespace {
 
-std::string chiave(int n) {
-    char b[32];
-    std::snprintf(b, sizeof b, "O6N%02dF0G22V01", n);
-    return b;
-}
+std::string chiave(int n) { return ChiaveO6(n, "22"); }
 
 bool spazioFinale(int n) { return n >= 42 && n <= 54; }
 

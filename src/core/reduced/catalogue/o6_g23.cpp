@@ -16,11 +16,7 @@ namespace klb::catalogo {
 
 namespace {
 
-std::string chiave(int n) {
-    char b[32];
-    std::snprintf(b, sizeof b, "O6N%02dF0G23V01", n);
-    return b;
-}
+std::string chiave(int n) { return ChiaveO6(n, "23"); }
 
 Colonne lex(Colonne c) {
     ordinaLessicografico(c);
