@@ -56,7 +56,8 @@ TEST(OrthogonalCatalogue, TwentyNumbersTakeTheCatalogueTable) {
             EXPECT_EQ(a, b) << "column " << i + 1;
         }
     }
-    RecordProperty("adopted", adottate);
+    // 2 if 3, 2 if 4 and 2 if 5 have their twenty-number tables built in.
+    EXPECT_GE(adottate, 3);
 }
 
 }  // namespace
