@@ -16,6 +16,9 @@
 #include "gui/backtest/ProfiloWindow.h"
 #include "gui/common/GridWidget.h"
 #include "gui/conditions/ConditionsPanel.h"
+#include <QProgressBar>
+
+#include "gui/develop/ProgressPanel.h"
 #include "gui/guitestutil.h"
 #include "gui/shell/CommandKeys.h"
 #include "gui/shell/MainWindow.h"
@@ -85,6 +88,7 @@ private slots:
             for (int c = 1; c < f->columnCount(); ++c) totale += f->text(0, c).toInt();
             QCOMPARE(totale, 5);
             QVERIFY(d.nota()->isHidden());
+            QCOMPARE(d.findChild<ProgressPanel*>()->barra()->value(), 1000);  // done: full
             QVERIFY(d.windowTitle().startsWith("Facciò tutto io...  Nome Scheda =  Scheda"));
             test::salvaSchermata(d, "profilo.png");
             d.close();

@@ -28,7 +28,11 @@ ProgressPanel::ProgressPanel(JobRunner& runner, QWidget* parent)
     connect(stop_, &QPushButton::clicked, this, [this] { runner_.interrompi(); });
     connect(&runner_, &JobRunner::progresso, this,
             [this](double f, qint64, qint64, const QString&) { mostra(f); });
-    connect(&runner_, &JobRunner::finito, this, [this](bool) { stop_->setEnabled(false); });
+    connect(&runner_, &JobRunner::finito, this, [this](bool interrotto) {
+        stop_->setEnabled(false);
+        // A run that went to its end shows a full bar, whatever its last report.
+        if (!interrotto) bar_->setValue(bar_->maximum());
+    });
     avviato();
 }
 
