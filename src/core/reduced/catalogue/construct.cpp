@@ -30,6 +30,11 @@ Colonne cols(std::initializer_list<std::string_view> s) {
 
 void ordinaLessicografico(Colonne& c) { std::sort(c.begin(), c.end()); }
 
+Colonne lex(Colonne c) {
+    ordinaLessicografico(c);
+    return c;
+}
+
 std::vector<std::string> formatta(const Colonne& c, bool spazio) {
     std::vector<std::string> out;
     out.reserve(c.size());

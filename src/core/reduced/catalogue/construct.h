@@ -19,6 +19,8 @@ Colonne cols(std::initializer_list<std::string_view> s);
 
 // Lexicographic order of the positions compared as numbers.
 void ordinaLessicografico(Colonne& c);
+// A copy in that order.
+Colonne lex(Colonne c);
 // Column strings; `spazio` keeps the blank of a last one-digit field.
 std::vector<std::string> formatta(const Colonne& c, bool spazio);
 

@@ -18,10 +18,6 @@ std::string chiave(int n) { return ChiaveO6(n, "22"); }
 
 bool spazioFinale(int n) { return n >= 42 && n <= 54; }
 
-Colonne lex(Colonne c) {
-    ordinaLessicografico(c);
-    return c;
-}
 
 
 // Replaces `da` by `a` in a column and sorts it again.

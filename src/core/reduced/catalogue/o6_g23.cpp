@@ -18,10 +18,6 @@ namespace {
 
 std::string chiave(int n) { return ChiaveO6(n, "23"); }
 
-Colonne lex(Colonne c) {
-    ordinaLessicografico(c);
-    return c;
-}
 
 // The union of parts; empty when any part is missing (the table is then not
 // available rather than short of columns).

@@ -16,10 +16,6 @@ namespace klb::catalogo {
 
 namespace {
 
-Colonne lex(Colonne c) {
-    ordinaLessicografico(c);
-    return c;
-}
 
 Colonne senzaDoppi(Colonne c) {
     c = lex(std::move(c));

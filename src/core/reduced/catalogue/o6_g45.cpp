@@ -13,7 +13,8 @@ namespace klb::catalogo {
 
 namespace {
 
-Colonne lex(Colonne c) {
+// In order, a column met twice kept once.
+Colonne lexSenzaDoppie(Colonne c) {
     ordinaLessicografico(c);
     c.erase(std::unique(c.begin(), c.end()), c.end());
     return c;
@@ -24,7 +25,7 @@ Colonne N10V02() {
     Colonne out;
     for (int o = 1; o <= 9; o += 2) out.push_back(col({2, 4, 6, 8, 10, o}));
     for (int e = 2; e <= 10; e += 2) out.push_back(col({1, 3, 5, 7, 9, e}));
-    return lex(out);
+    return lexSenzaDoppie(out);
 }
 
 // Elements 1 to 22 quoted; element 45 - i holds what element i lacks of 1..12.
@@ -64,7 +65,7 @@ Colonne N13V02() {
         out.push_back(q);
         out.push_back(a);
     }
-    return lex(out);
+    return lexSenzaDoppie(out);
 }
 
 // Four base columns developed modulo 14.
@@ -72,7 +73,7 @@ Colonne N14V02() {
     Colonne out;
     for (auto s : {"1 2 3 4 5 9", "1 2 3 6 7 9", "1 2 5 7 8 11", "1 3 5 8 1012"})
         Accoda(out, Sviluppo(col(s), 14));
-    return lex(out);
+    return lexSenzaDoppie(out);
 }
 
 // Images of a base set under every map r -> a r + b modulo a prime q
@@ -92,10 +93,10 @@ Colonne Affini(int q, const std::vector<int>& residui, const Colonna& aggiunte) 
 Colonne N14V06() {
     Colonne out = Affini(13, {0, 1, 2, 4, 5, 8}, {});
     Accoda(out, Affini(13, {0, 1, 2, 6, 9}, {14}));
-    return lex(out);
+    return lexSenzaDoppie(out);
 }
 
-Colonne N17V03() { return lex(Affini(17, {1, 2, 5, 16, 15, 12}, {})); }
+Colonne N17V03() { return lexSenzaDoppie(Affini(17, {1, 2, 5, 16, 15, 12}, {})); }
 
 // Six groups of three: unions of two groups, near-constant transversals and
 // the transversals of five pairings.
@@ -128,7 +129,7 @@ Colonne N18V01() {
             out.push_back(c);
         } while (std::next_permutation(posti.begin(), posti.end()));
     }
-    return lex(out);
+    return lexSenzaDoppie(out);
 }
 
 // A projective plane of order 4 on 21 of the positions: every line with each
@@ -177,7 +178,7 @@ Colonne SuPiano(int n, const std::vector<int>& extra, const Colonne& rette, cons
         std::sort(c.begin(), c.end());
         out.push_back(c);
     }
-    return lex(out);
+    return lexSenzaDoppie(out);
 }
 
 Colonne gruppi(std::initializer_list<std::initializer_list<int>> g) {
