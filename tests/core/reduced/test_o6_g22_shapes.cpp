@@ -214,11 +214,7 @@ TEST(O6G22Shapes, FiftyEightAndSixtyOnT9) {
 
 // The table on 85 numbers: the transversal rule on six groups of 13 but its
 // column for (u, v) = (5, 12), and 84 further columns of stated shapes.
-// Disabled while the table is not yet of this shape: today's table holds the
-// column for (5, 12) and other further columns. The search job on 85 numbers
-// of tools/catalogue/cover_search.cpp states these shapes; enable the test
-// with the table it finds.
-TEST(O6G22Shapes, DISABLED_EightyFiveIsTheRuleButOneAndShapedFurtherColumns) {
+TEST(O6G22Shapes, EightyFiveIsTheRuleButOneAndShapedFurtherColumns) {
     const Colonne t = colonne(85);
     if (t.empty()) GTEST_SKIP() << "not built";
     const std::set<Colonna> tutte(t.begin(), t.end());
