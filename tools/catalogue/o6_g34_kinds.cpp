@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <set>
 #include <sstream>
@@ -282,6 +283,66 @@ struct Search {
         return ColonnaSuperflua(t, 3, 4);
     }
 
+    // Every column the window and the forbidden list allow, as masks (small
+    // N only): the candidates of a whole-column replacement.
+    std::vector<std::uint64_t> every;
+    void listEvery() {
+        if (n > 26) return;
+        std::vector<int> c(6);
+        std::function<void(int, int)> rec = [&](int from, int i) {
+            if (i == 6) {
+                Colonna x(c.begin(), c.end());
+                if (!job.forbid.count(x) && lo < x && x < hi) every.push_back(maskOf(x));
+                return;
+            }
+            for (int p = from; p <= n - (5 - i); ++p) c[static_cast<std::size_t>(i)] = p, rec(p + 1, i + 1);
+        };
+        rec(1, 0);
+    }
+    // One pass over the free columns: each is replaced by the column that
+    // holds three of the most 4-sets it alone covers or nobody covers, when
+    // that costs nothing (ties taken at random).
+    void polish() {
+        if (every.empty()) return;
+        std::vector<int> order;
+        for (int i = nFixed; i < static_cast<int>(cols.size()); ++i) order.push_back(i);
+        for (int i = static_cast<int>(order.size()) - 1; i > 0; --i) std::swap(order[static_cast<std::size_t>(i)], order[static_cast<std::size_t>(rnd(i + 1))]);
+        std::set<std::uint64_t> have;
+        for (const auto& c : cols) have.insert(maskOf(c));
+        for (int id : order) {
+            const Colonna& o = cols[static_cast<std::size_t>(id)];
+            std::vector<std::uint64_t> u;
+            for (int r : open) {
+                int p[4];
+                unrank(r, p);
+                u.push_back((std::uint64_t{1} << p[0]) | (std::uint64_t{1} << p[1]) | (std::uint64_t{1} << p[2]) | (std::uint64_t{1} << p[3]));
+            }
+            forEachCovered(o, [&](long long r, int x, int y, int z, int w) {
+                if (cover[static_cast<std::size_t>(r)] == 1)
+                    u.push_back((std::uint64_t{1} << x) | (std::uint64_t{1} << y) | (std::uint64_t{1} << z) | (std::uint64_t{1} << w));
+            });
+            int bestHit = -1, ties = 0;
+            std::uint64_t pick = 0;
+            for (std::uint64_t m : every) {
+                int hit = 0;
+                for (std::uint64_t q : u) hit += __builtin_popcountll(m & q) >= 3;
+                if (hit < bestHit) continue;
+                if (have.count(m)) continue;
+                if (hit > bestHit) bestHit = hit, ties = 0;
+                if (rnd(++ties) == 0) pick = m;
+            }
+            if (bestHit < 0) continue;
+            Colonna c;
+            for (int p = 1; p <= n; ++p)
+                if (pick >> p & 1) c.push_back(p);
+            if (!ofKind(c, kindOf[static_cast<std::size_t>(id - nFixed)])) continue;
+            if (delta(id, c) > 0) continue;
+            have.erase(maskOf(o));
+            have.insert(pick);
+            replace(id, c);
+        }
+    }
+
     void replace(int id, const Colonna& c) {
         add(cols[static_cast<std::size_t>(id)], -1);
         cols[static_cast<std::size_t>(id)] = c;
@@ -292,7 +353,9 @@ struct Search {
         const auto t0 = std::chrono::steady_clock::now();
         auto el = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count(); };
         const double T0 = envOr("K_T0", 2.0), T1 = envOr("K_T1", 0.1), roundS = envOr("K_ROUND", 60);
-        const double planeRate = envOr("K_PLANE", 0.02);
+        const double planeRate = envOr("K_PLANE", 0.02), polishS = envOr("K_POLISH", 2);
+        double lastPolish = 0;
+        listEvery();
         const int nFree = static_cast<int>(cols.size()) - nFixed;
         long long best = cost();
         auto bestCols = cols;
@@ -308,6 +371,11 @@ struct Search {
                     for (int i = nTelling; i < static_cast<int>(cols.size()); ++i)
                         if (cols[static_cast<std::size_t>(i)] != bestCols[static_cast<std::size_t>(i)]) replace(i, bestCols[static_cast<std::size_t>(i)]);
                     roundStart = e;
+                }
+                if (!every.empty() && e - lastPolish > polishS) {
+                    polish();
+                    lastPolish = e;
+                    if (cost() < best) best = cost(), bestCols = cols;
                 }
                 if (cost() == 0) {
                     const int sup = superflua(cols);
@@ -446,7 +514,7 @@ int main(int argc, char** argv) {
     std::string name = argv[1];
     name = name.substr(name.find_last_of('/') + 1);
     std::string env;
-    for (const char* k : {"K_T0", "K_T1", "K_ROUND", "K_PLANE"})
+    for (const char* k : {"K_T0", "K_T1", "K_ROUND", "K_PLANE", "K_POLISH"})
         if (std::getenv(k)) env += std::string(k) + "=" + std::getenv(k) + " ";
     std::printf("# made by: %sklb-o6g34-kinds %s %s %s (seed %s)\n[O6N%02dF0G34V01]\n", env.c_str(), name.c_str(), argv[2], argv[3],
                 argv[2], s.job.n);
