@@ -83,6 +83,10 @@ int maskOf(std::initializer_list<int> s) {
     return m;
 }
 
+// B_STRICT=1: the families of the stated build (each covers every pair of the
+// block but one family, which leaves out one fixed pair).
+const bool strict = std::getenv("B_STRICT") && std::atoi(std::getenv("B_STRICT")) == 1;
+
 struct State {
     std::vector<std::vector<int>> fam;       // masks
     std::vector<std::vector<char>> locked;   // telling sets
@@ -119,6 +123,16 @@ struct State {
             for (int b = a + 1; b < kV; ++b) {
                 if (!(m >> b & 1)) continue;
                 const int pm = (1 << a) | (1 << b);
+                if (strict) {
+                    // Every family covers every pair, but the family of the
+                    // second pair leaves out the first pair of the block.
+                    const bool was = P[static_cast<std::size_t>(pm)] > 0;
+                    P[static_cast<std::size_t>(pm)] += s;
+                    const bool now = P[static_cast<std::size_t>(pm)] > 0;
+                    const bool leftOut = f == 1 && pm == ((1 << 0) | (1 << 9));
+                    if (was != now) d += 2 * ((now == leftOut) ? 1 : -1);
+                    continue;
+                }
                 const bool fx = fixedPair(pm);
                 const int before = fx ? std::max(0, missingFamilies(pm) - 1) : 0;
                 const bool wasZero = P[static_cast<std::size_t>(pm)] == 0;
@@ -150,6 +164,13 @@ struct State {
     long long full() const {
         long long c = 0;
         for (int pm : pairMasks) {
+            if (strict) {
+                for (int f = 0; f < 6; ++f) {
+                    const bool leftOut = f == 1 && pm == ((1 << 0) | (1 << 9));
+                    c += 2 * ((pc[static_cast<std::size_t>(f)][static_cast<std::size_t>(pm)] > 0) == leftOut);
+                }
+                continue;
+            }
             if (fixedPair(pm)) c += 2 * std::max(0, missingFamilies(pm) - 1);
             else
                 for (int f = 0; f < 6; ++f) c += 2 * (pc[static_cast<std::size_t>(f)][static_cast<std::size_t>(pm)] == 0);
@@ -272,7 +293,8 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "column %d could go\n", sup + 1);
             continue;
         }
-        std::printf("# made by: klb-o6g34-blocks %s %s (seed %s)\n[O6N36F0G34V01]\n", argv[1], argv[2], argv[1]);
+        const std::string moves = std::getenv("B_MOVES") ? std::string("B_MOVES=") + std::getenv("B_MOVES") + " " : "";
+        std::printf("# made by: %s%sklb-o6g34-blocks %s %s (seed %s)\n[O6N36F0G34V01]\n", strict ? "B_STRICT=1 " : "", moves.c_str(), argv[1], argv[2], argv[1]);
         for (const auto& c : s) std::printf("\"%s\"\n", c.c_str());
         return 0;
     }
