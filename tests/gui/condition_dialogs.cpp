@@ -40,17 +40,6 @@ void suFinestra(F azione) {
         });
     };
 }
-// Answers the next message box with button `b` (1 yes, 2 no).
-void rispondiAvviso(int b) {
-    QTimer::singleShot(0, [b] {
-        for (QWidget* t : QApplication::topLevelWidgets())
-            if (auto* a = qobject_cast<AvvisoDialog*>(t); a && a->isVisible()) {
-                a->bottone(b)->click();
-                return;
-            }
-        rispondiAvviso(b);
-    });
-}
 // A session with immediate development on and numbers 1..n in play.
 void immediato(Sessione& s, int n) {
     s.impostazioni.CalcoloLibero = 1;
@@ -117,12 +106,12 @@ private slots:
             const auto c = v->cellaDelValore(200);
             v->comConRec(0)->click();
             v->premiCella(c.first, c.second, Qt::LeftButton);
-            rispondiAvviso(1);
+            test::rispondiAvviso(1);
             v->premiOK();
             ++risposte;
             QVERIFY(v->isVisible());  // yes: the user adds the level
             QVERIFY(v->livelli()->isVisible());
-            rispondiAvviso(2);
+            test::rispondiAvviso(2);
             v->premiOK();  // no: closes, the value stays in recovery without level
             ++risposte;
         });
@@ -321,7 +310,7 @@ private slots:
             v->scegliRiga(3);                      // "Distanza Media": 1 and 17
             QCOMPARE(g3->text(17, 2), QString(" 1"));
             QCOMPARE(g3->text(85, 0), QString("0"));  // the distances' counts have no blank
-            rispondiAvviso(1);
+            test::rispondiAvviso(1);
             QVERIFY(v->esportaTesto(file));
             std::filesystem::remove(s.dati.resolve(kFileSelezione));
             v->scegliRiga(0);

@@ -20,22 +20,6 @@
 using namespace klb;
 using namespace klb::gui;
 
-namespace {
-
-// Presses OK on the next message box that opens.
-void chiudiAvviso() {
-    QTimer::singleShot(0, [] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* a = qobject_cast<AvvisoDialog*>(w); a && a->isVisible()) {
-                a->bottone(1)->click();
-                return;
-            }
-        chiudiAvviso();
-    });
-}
-
-}  // namespace
-
 class DevelopOptionsTest : public QObject {
     Q_OBJECT
 private slots:
@@ -77,7 +61,7 @@ private slots:
         const Impostazioni impPrima = s.impostazioni;
         DevelopmentOptionsDialog d(s, nullptr);
         d.show();
-        chiudiAvviso();
+        test::rispondiAvviso(1);
         d.visualizza()->click();  // its notice is answered
         d.ortogonale()->click();
         QVERIFY(d.voci()->isEnabled());

@@ -26,32 +26,6 @@ using namespace klb;
 using namespace klb::gui;
 
 namespace {
-// Runs `azione` on the filter-column window once it is on screen.
-template <class F>
-void suFinestra(F azione) {
-    osservaFinestraCondizione = [azione](QDialog* d) {
-        osservaFinestraCondizione = nullptr;
-        QTimer::singleShot(0, d, [d, azione] { azione(qobject_cast<ColonneFiltroWindow*>(d)); });
-    };
-}
-// Acts on the next visible top-level dialog of type T (polling until it shows).
-template <class T, class F>
-void suDialogo(F azione, int tentativi = 200) {
-    QTimer::singleShot(0, [azione, tentativi] {
-        for (QWidget* t : QApplication::topLevelWidgets())
-            if (auto* d = qobject_cast<T*>(t); d && d->isVisible()) {
-                azione(d);
-                return;
-            }
-        if (tentativi > 0) suDialogo<T>(azione, tentativi - 1);
-    });
-}
-void rispondiAvviso(int b, QString* titolo = nullptr) {
-    suDialogo<AvvisoDialog>([b, titolo](AvvisoDialog* a) {
-        if (titolo) *titolo = a->windowTitle();
-        a->bottone(b)->click();
-    });
-}
 ImpostazioniPresenze puntiDueTre() {
     ImpostazioniPresenze imp;
     imp.punti[2] = imp.punti[3] = 1;
@@ -66,7 +40,7 @@ private slots:
         test::GuiSession g;
         MainWindow w(*g.s);
         bool visto = false;
-        suFinestra([&](ColonneFiltroWindow* f) {
+        test::suFinestraCondizione<ColonneFiltroWindow>([&](ColonneFiltroWindow* f) {
             QVERIFY(f);
             visto = true;
             // No filter column yet: shown in play.
@@ -108,7 +82,7 @@ private slots:
         auto attendi = [&](ColonneFiltroWindow* f) {
             QTRY_VERIFY_WITH_TIMEOUT(!f->calcoloInCorso(), 20000);
         };
-        suFinestra([&](ColonneFiltroWindow* f) {
+        test::suFinestraCondizione<ColonneFiltroWindow>([&](ColonneFiltroWindow* f) {
             QVERIFY(!f->framSviluppo()->isHidden());
             f->commutaNumero(1);
             f->commutaNumero(2);
@@ -122,9 +96,9 @@ private slots:
         QCOMPARE(s.sistema.NumColonne, 7);
         // A bound typed in the equal-points dialog develops again; its
         // "Annulla" drops the columns developed under the withdrawn bound.
-        suFinestra([&](ColonneFiltroWindow* f) {
+        test::suFinestraCondizione<ColonneFiltroWindow>([&](ColonneFiltroWindow* f) {
             bool visto = false;
-            suDialogo<UgualiDialog>([&](UgualiDialog* u) {
+            test::suDialogo<UgualiDialog>([&](UgualiDialog* u) {
                 visto = true;
                 u->casella(1, 0)->setFocus();
                 QTest::keyClick(u->casella(1, 0), Qt::Key_5);  // "05": at most 5 columns with 0 points
@@ -140,7 +114,7 @@ private slots:
             f->premiOK();
         });
         QVERIFY(apriFinestraCondizione(w, "ColonneFiltro", -1));
-        suFinestra([&](ColonneFiltroWindow* f) {
+        test::suFinestraCondizione<ColonneFiltroWindow>([&](ColonneFiltroWindow* f) {
             f->commutaStato(0, 1);  // one of 1 and 2 allowed too
             attendi(f);
             QCOMPARE(s.sistema.NumColonne, 7 + 2 * 21);  // the OK above kept no columns, this run made them
@@ -161,7 +135,7 @@ private slots:
                  "01-20-30-40-50-600503-01-2020\r\n";
         }
         g.s->archivio.NumColVincenti = 3;
-        suFinestra([&](ColonneFiltroWindow* f) {
+        test::suFinestraCondizione<ColonneFiltroWindow>([&](ColonneFiltroWindow* f) {
             for (int n : {1, 2}) f->commutaNumero(n);
             f->comando(9)->click();
             GridWidget* a = f->grigliaAnni();
@@ -183,7 +157,7 @@ private slots:
     void keysMarkNumbersAndCounts() {
         test::GuiSession g;
         MainWindow w(*g.s);
-        suFinestra([&](ColonneFiltroWindow* f) {
+        test::suFinestraCondizione<ColonneFiltroWindow>([&](ColonneFiltroWindow* f) {
             GridWidget* q = f->quadrante();
             q->setCurrentCell(8, 9);  // 90
             QTest::keyClick(q, Qt::Key_S);
@@ -210,7 +184,7 @@ private slots:
     void okWithoutStatesTakesTheConditionOutOfPlay() {
         test::GuiSession g;
         MainWindow w(*g.s);
-        suFinestra([&](ColonneFiltroWindow* f) { f->premiOK(); });
+        test::suFinestraCondizione<ColonneFiltroWindow>([&](ColonneFiltroWindow* f) { f->premiOK(); });
         QVERIFY(apriFinestraCondizione(w, "ColonneFiltro", -1));
         QCOMPARE(int(g.s->condizioni.CondAttiva[0]), 0);
         QCOMPARE(g.s->filtri.colonne.NumColFiltro, 1);
@@ -231,7 +205,7 @@ private slots:
             std::ofstream t(testo.toStdString(), std::ios::binary);
             t << "5 12 5 91 7\r\n\r\n88 89\r\n";
         }
-        suFinestra([&](ColonneFiltroWindow* f) {
+        test::suFinestraCondizione<ColonneFiltroWindow>([&](ColonneFiltroWindow* f) {
             QVERIFY(f->importaVincenti(0, 3, puntiDueTre()));
             QCOMPARE(f->ultimaRiga(), 3);
             QCOMPARE(f->foglio()[1].campo[1], std::string(" 3    15  27  44  58  89  "));
@@ -242,12 +216,12 @@ private slots:
             QCOMPARE(f->ultimaRiga(), 3);
             QCOMPARE(f->foglio()[2].campo[2], std::string("23"));
             // Replace 3 by 4 in rows 1..2: row 2 (1 2 3 4 5 6) already holds 4.
-            rispondiAvviso(2);
+            test::rispondiAvviso(2);
             f->sostituisci(0, 2, "3", "4");
             QCOMPARE(f->foglio()[1].campo[1], std::string(" 4    15  27  44  58  89  "));
             QVERIFY(f->foglio()[2].campo[1].find('3') != std::string::npos);
             // The range tool through its dialog: delete row 2.
-            suDialogo<IntervalloDialog>([](IntervalloDialog* d) {
+            test::suDialogo<IntervalloDialog>([](IntervalloDialog* d) {
                 d->campoDa()->setValue(2);
                 d->campoA()->setValue(2);
                 d->accept();
@@ -275,19 +249,19 @@ private slots:
         MainWindow w(*g.s);
         bool apertoStrumento = false;
         QString titolo;
-        suFinestra([&](ColonneFiltroWindow* f) {
+        test::suFinestraCondizione<ColonneFiltroWindow>([&](ColonneFiltroWindow* f) {
             f->foglio()[1].campo[1] = " 1    ";
             f->foglio()[1].campo[2] = "1";
             f->foglio()[3].campo[1] = " 2    ";
             f->foglio()[3].campo[2] = "1";
-            suDialogo<IntervalloDialog>([&](IntervalloDialog* d) {
+            test::suDialogo<IntervalloDialog>([&](IntervalloDialog* d) {
                 apertoStrumento = true;
                 d->reject();
             }, 20);
-            rispondiAvviso(2, &titolo);
+            test::rispondiAvviso(2, nullptr, &titolo);
             f->comando(14)->click();
             // OK refuses the gap too and the window stays open.
-            rispondiAvviso(2);
+            test::rispondiAvviso(2);
             f->premiOK();
             QVERIFY(f->isVisible());
             f->premiAnnulla();
@@ -302,12 +276,12 @@ private slots:
         test::GuiSession g;
         MainWindow w(*g.s);
         int aperte = 0;
-        suFinestra([&](ColonneFiltroWindow* f) {
+        test::suFinestraCondizione<ColonneFiltroWindow>([&](ColonneFiltroWindow* f) {
             aperte += f != nullptr;
             f->premiAnnulla();
         });
         ConditionsPanel::istanza(w)->clicCella(0, 2, 1);
-        suFinestra([&](ColonneFiltroWindow* f) {
+        test::suFinestraCondizione<ColonneFiltroWindow>([&](ColonneFiltroWindow* f) {
             aperte += f != nullptr;
             f->premiAnnulla();
         });
@@ -340,7 +314,7 @@ private slots:
         d.casella(0, 2)->setText("2");
         QTest::keyClick(d.casella(0, 2), Qt::Key_5);  // "25"
         QCOMPARE(t.UgualiPuntiMin[2], 25);
-        rispondiAvviso(2);
+        test::rispondiAvviso(2);
         d.premiOK();  // 25 is above the insertable count 0
         QVERIFY(!d.convalidati());
         d.reject();

@@ -40,12 +40,12 @@ struct GuiSession {
 };
 
 // Answers the next message box with its button `b` (1 "Sì", 2 "No"/OK, 3);
-// `testo` collects its lines. Polls until the box is up: the code under test
-// may process events before it shows the box.
-inline void rispondiAvviso(int b, QString* testo = nullptr) {
+// `testo` collects its lines, `titolo` takes its title. Polls until the box
+// is up: the code under test may process events before it shows the box.
+inline void rispondiAvviso(int b, QString* testo = nullptr, QString* titolo = nullptr) {
     auto* t = new QTimer;
     auto tentativi = std::make_shared<int>(0);
-    QObject::connect(t, &QTimer::timeout, [t, b, testo, tentativi] {
+    QObject::connect(t, &QTimer::timeout, [t, b, testo, titolo, tentativi] {
         auto* d = qobject_cast<gui::AvvisoDialog*>(QApplication::activeModalWidget());
         if (!d) {
             if (++*tentativi > 200) t->deleteLater();
@@ -56,12 +56,27 @@ inline void rispondiAvviso(int b, QString* testo = nullptr) {
         if (testo) {
             for (auto* l : d->findChildren<QLabel*>()) *testo += l->text() + "|";
         }
+        if (titolo) *titolo = d->windowTitle();
         if (d->bottone(b)->isVisible())
             d->bottone(b)->click();
         else
             d->close();
     });
     t->start(10);
+}
+
+// Acts on the next visible top-level dialog of type T, polling until it
+// shows (`tentativi` more times).
+template <class T, class F>
+void suDialogo(F azione, int tentativi = 200) {
+    QTimer::singleShot(0, [azione, tentativi] {
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<T*>(t); d && d->isVisible()) {
+                azione(d);
+                return;
+            }
+        if (tentativi > 0) suDialogo<T>(azione, tentativi - 1);
+    });
 }
 
 // The pages of a PDF file the program printed (-1 when it cannot be read).

@@ -28,25 +28,6 @@ using namespace klb;
 using namespace klb::gui;
 
 namespace {
-// Runs `azione` on the quadri window once it is on screen.
-template <class F>
-void suFinestra(F azione) {
-    osservaFinestraCondizione = [azione](QDialog* d) {
-        osservaFinestraCondizione = nullptr;
-        QTimer::singleShot(0, d, [d, azione] { azione(qobject_cast<ColAndOrWindow*>(d)); });
-    };
-}
-template <class T, class F>
-void suDialogo(F azione, int tentativi = 200) {
-    QTimer::singleShot(0, [azione, tentativi] {
-        for (QWidget* t : QApplication::topLevelWidgets())
-            if (auto* d = qobject_cast<T*>(t); d && d->isVisible()) {
-                azione(d);
-                return;
-            }
-        if (tentativi > 0) suDialogo<T>(azione, tentativi - 1);
-    });
-}
 // Marks numbers and hit counts of a new filter column of the quadro shown.
 void colonna(ColAndOrWindow* f, std::initializer_list<int> numeri, std::initializer_list<int> presenze) {
     f->selezionaRiga(1000);  // past the last: goes into the first free row
@@ -70,9 +51,9 @@ private slots:
             QVERIFY(f->attivazione()->isChecked());  // an empty quadro A starts switched on
             f->premiAnnulla();
         };
-        suFinestra(controlla);
+        test::suFinestraCondizione<ColAndOrWindow>(controlla);
         w.azione(cmd::CondizioniQuadriAndOr)->trigger();
-        suFinestra(controlla);
+        test::suFinestraCondizione<ColAndOrWindow>(controlla);
         ConditionsPanel::istanza(w)->apriFinestraCondizione(1, 4);  // "Quadri And Or"
         QCOMPARE(aperte, 2);
         QCOMPARE(int(g.s->filtri.quadri.QuadroAttivo[1]), 0);  // Annulla put it back
@@ -82,7 +63,7 @@ private slots:
         test::GuiSession g;
         MainWindow w(*g.s);
         QuadriAndOr& q = g.s->filtri.quadri;
-        suFinestra([&](ColAndOrWindow* f) {
+        test::suFinestraCondizione<ColAndOrWindow>([&](ColAndOrWindow* f) {
             QVERIFY(f->logica(1)->isChecked());  // a new quadro is an OR quadro
             f->logica(0)->click();
             colonna(f, {1, 2, 3}, {2});
@@ -128,7 +109,7 @@ private slots:
 
         // Edits on several quadri, then "Annulla": every quadro as it was.
         const QuadriAndOr prima = q;
-        suFinestra([&](ColAndOrWindow* f) {
+        test::suFinestraCondizione<ColAndOrWindow>([&](ColAndOrWindow* f) {
             f->attivazione()->click();
             colonna(f, {77}, {1});
             QVERIFY(f->cambiaQuadro(5));
@@ -150,7 +131,7 @@ private slots:
         MainWindow w(s);
         w.show();
         for (int n = 1; n <= 9; ++n) s.sistema.StatoNumeriPronostico[static_cast<std::size_t>(n)] = 1;
-        suFinestra([&](ColAndOrWindow* f) {
+        test::suFinestraCondizione<ColAndOrWindow>([&](ColAndOrWindow* f) {
             QVERIFY(!f->framSviluppo()->isHidden());
             f->logica(0)->click();
             colonna(f, {1, 2}, {0});
@@ -176,7 +157,7 @@ private slots:
     void matrixSavedAndLoadedThroughTheChooser() {
         test::GuiSession g;
         MainWindow w(*g.s);
-        suFinestra([&](ColAndOrWindow* f) {
+        test::suFinestraCondizione<ColAndOrWindow>([&](ColAndOrWindow* f) {
             // Nothing to save yet.
             QString testo;
             test::rispondiAvviso(2, &testo);
@@ -190,10 +171,10 @@ private slots:
             QVERIFY(f->cambiaQuadro(3));
             f->logica(0)->click();
             // " Apri ": "Matrici", then the quadro matrix from the manager.
-            suDialogo<SorgenteImportDialog>([](SorgenteImportDialog* d) {
+            test::suDialogo<SorgenteImportDialog>([](SorgenteImportDialog* d) {
                 d->scegli(0);
                 d->accept();
-                suDialogo<GestioneColFiltroDialog>([](GestioneColFiltroDialog* m) {
+                test::suDialogo<GestioneColFiltroDialog>([](GestioneColFiltroDialog* m) {
                     QCOMPARE(m->lista()->text(0, 1), QString("due"));
                     m->apri();
                 });

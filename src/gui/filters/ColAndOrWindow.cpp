@@ -61,38 +61,19 @@ QString titolo(int quadro) {
 }  // namespace
 
 ColAndOrWindow::ColAndOrWindow(MainWindow& w, QWidget* parent)
-    : ConditionDialog(w, descrizioneQuadri(), parent) {
+    : FilterSheetWindow(w, descrizioneQuadri(), TipoFoglio::Quadro, parent) {
     Sessione& s = sessione();
     copia_ = s.filtri.quadri;
     segnalaSempre = true;
     senzaAzzera();
     costruisciEditori();
-
-    ParametriStatistiche p;
-    p.primo = 0;
-    p.ultimo = 6;
-    p.valori = [this](int, std::span<const Estrazione> draws) {
-        std::vector<int> v;
-        v.reserve(draws.size());
-        for (const Estrazione& e : draws) v.push_back(misuraFiltro(e.numeri, corrente_.numeri, 0));
-        return v;
-    };
-    p.righeXlsx = 7;
-    p.ultimaRigaXlsx = 8;
-    impostaStatistiche(std::move(p));
+    impostaStatisticheFiltro();
     connect(this, &QDialog::rejected, this, &ColAndOrWindow::annullato);
-    connect(grigliaAnni(), &GridWidget::cellPressed, this, [this](int r, int c, Qt::MouseButton) {
-        if (r == 0) ordinaTabellaAnni(grigliaAnni(), c, ordineAnni_);
-    });
     caricaQuadro();
     completaApertura();
 }
 
 ColAndOrWindow::~ColAndOrWindow() = default;
-
-QPushButton* ColAndOrWindow::comando(int i) const {
-    return i >= 0 && i < static_cast<int>(comandi_.size()) ? comandi_[ix(i)] : nullptr;
-}
 
 void ColAndOrWindow::costruisciEditori() {
     const Sessione& s = sessione();
@@ -118,31 +99,12 @@ void ColAndOrWindow::costruisciEditori() {
     areaEditor()->addWidget(framQ);
 
     auto* centro = new QHBoxLayout;
-    modello_ = new FilterSheetModel(foglio_, this);
-    grande_ = vistaFoglio(this, modello_, {500, 4400, 900});
+    creaFoglio(this, {500, 4400, 900});
     grande_->setMinimumWidth(5900 * 96 / 1440);
-    grande_->installEventFilter(this);
-    connect(grande_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex& i, const QModelIndex&) {
-                if (blocca_ || !i.isValid()) return;
-                caricaRiga(FilterSheetModel::riga(i));
-                aggiornaStatistiche();
-            });
     centro->addWidget(grande_, 1);
 
     auto* destra = new QVBoxLayout;
-    quadrante_ = quadranteNumeri(this);
-    connect(quadrante_, &GridWidget::cellPressed, this, [this](int r, int c, Qt::MouseButton b) {
-        ultimaCella_ = {0, r, c};
-        if (b == Qt::LeftButton) commutaNumero(10 * r + c + 1);
-    });
-    // Dragging paints: left button marks, right button unmarks.
-    connect(quadrante_, &GridWidget::cellHovered, this, [this](int r, int c, Qt::MouseButtons b) {
-        if (b == Qt::NoButton || ultimaCella_ == std::array<int, 3>{0, r, c}) return;
-        ultimaCella_ = {0, r, c};
-        segnaNumero(10 * r + c + 1, (b & Qt::LeftButton) ? 1 : 0);
-    });
-    quadrante_->installEventFilter(this);
+    creaQuadrante(this, true);
     destra->addWidget(quadrante_);
 
     auto* framP = new QGroupBox("Presenze:", this);
@@ -176,10 +138,7 @@ void ColAndOrWindow::costruisciEditori() {
     pl->addWidget(texstati_);
     destra->addWidget(framP);
 
-    gruppi_ = new QComboBox(this);
-    gruppi_->setObjectName("Combos");
-    for (const std::string& n : ElencoCabala()) gruppi_->addItem(QString::fromStdString(n));
-    connect(gruppi_, &QComboBox::activated, this, [this](int i) { aggiungiGruppo(gruppi_->itemText(i)); });
+    creaGruppi(this);
     destra->addWidget(gruppi_);
 
     // Bounds, logic and switch of the quadro shown.
@@ -258,32 +217,17 @@ void ColAndOrWindow::costruisciEditori() {
     ol->addWidget(quadriOr_);
     areaEditor()->addWidget(framOr);
 
-    struct Comando {
-        int i;
-        QStyle::StandardPixmap icona;
-        const char* tip;
-    };
-    const Comando comandi[] = {
-        {0, QStyle::SP_TrashIcon, " Elimina la colonnina evidenziata "},
-        {6, QStyle::SP_DialogOpenButton, " Apri "},
-        {7, QStyle::SP_DialogSaveButton, "Salva le colonne del quadro "},
-        {5, QStyle::SP_FileDialogListView, "  Distribuzione ò previsioni sul sistema in corso  "},
-        {9, QStyle::SP_FileDialogInfoView, " Analisi statistica per Anno  "},
-        {8, QStyle::SP_FileDialogContentsView, "  Frequenza Numeri  "},
-        {12, QStyle::SP_BrowserReload, "  Modifica Punteggio  "},
-        {13, QStyle::SP_DialogDiscardButton, "Elimina colonne dalla alla.."},
-        {14, QStyle::SP_ArrowRight, "  Sostituzione dei Segni  "},
-    };
-    for (const Comando& c : comandi) {
-        auto* b = new QPushButton(this);
-        b->setObjectName(QString("Comando%1").arg(c.i));
-        b->setIcon(style()->standardIcon(c.icona));
-        b->setToolTip(QString::fromUtf8(c.tip));
-        b->setAutoDefault(false);
-        comandi_[ix(c.i)] = b;
-        areaComandi()->addWidget(b);
-        connect(b, &QPushButton::clicked, this, [this, i = c.i] { comandoQuadro(i); });
-    }
+    creaComandi({
+        {0, QStyle::SP_TrashIcon, "", " Elimina la colonnina evidenziata "},
+        {6, QStyle::SP_DialogOpenButton, "", " Apri "},
+        {7, QStyle::SP_DialogSaveButton, "", "Salva le colonne del quadro "},
+        {5, QStyle::SP_FileDialogListView, "", "  Distribuzione ò previsioni sul sistema in corso  "},
+        {9, QStyle::SP_FileDialogInfoView, "", " Analisi statistica per Anno  "},
+        {8, QStyle::SP_FileDialogContentsView, "", "  Frequenza Numeri  "},
+        {12, QStyle::SP_BrowserReload, "", "  Modifica Punteggio  "},
+        {13, QStyle::SP_DialogDiscardButton, "", "Elimina colonne dalla alla.."},
+        {14, QStyle::SP_ArrowRight, "", "  Sostituzione dei Segni  "},
+    });
     if (leggiValoriSviluppo(s).CodiceOrtogonale > 0) comandi_[5]->setEnabled(false);
     bottone(2)->setToolTip(" Statistiche sulla colonna evidenziata ");
     resize(980, 700);
@@ -389,52 +333,11 @@ void ColAndOrWindow::scegliLimite(int lista, int valore) {
 
 // --- the highlighted filter column ---------------------------------------------
 
-void ColAndOrWindow::selezionaRiga(int riga) {
-    riga = std::clamp(riga, 1, foglio_.capacita());
-    const QModelIndex i = modello_->index(riga - 1, 1);
-    blocca_ = true;
-    grande_->setCurrentIndex(i);
-    grande_->scrollTo(i);
-    blocca_ = false;
-    caricaRiga(riga);
-}
-
-void ColAndOrWindow::caricaRiga(int riga) {
-    rigaCorrente_ = riga;
-    corrente_ = ColonnaInModifica::da(foglio_[riga]);
-    dipingi();
-}
-
 void ColAndOrWindow::dipingi() {
     dipingiQuadrante(quadrante_, corrente_.numeri, sessione().sistema.StatoNumeriPronostico);
     for (int h = 0; h <= 6; ++h)
         presenze_->setCellBackground(0, h, corrente_.punti[ix(h)] == 1 ? kCelestino : QColor());
     texstati_->setText(QString(" %1").arg(contaNumeri(corrente_.numeri)));
-}
-
-void ColAndOrWindow::scrivi() {
-    scriviRigaFiltro(foglio_, corrente_, rigaCorrente_, ultimaRiga_);
-    modello_->righeCambiate(rigaCorrente_, rigaCorrente_);
-    const QModelIndex i = modello_->index(rigaCorrente_ - 1, 1);
-    blocca_ = true;
-    grande_->setCurrentIndex(i);
-    grande_->scrollTo(i);
-    blocca_ = false;
-    dipingi();
-    dopoModifica();
-}
-
-void ColAndOrWindow::commutaNumero(int n) {
-    if (n < 1 || n > 90) return;
-    auto& x = corrente_.numeri[ix(n)];
-    x = x == 1 ? 0 : 1;
-    scrivi();
-}
-
-void ColAndOrWindow::segnaNumero(int n, int stato) {
-    if (n < 1 || n > 90) return;
-    corrente_.numeri[ix(n)] = static_cast<std::uint8_t>(stato);
-    scrivi();
 }
 
 void ColAndOrWindow::commutaPresenza(int h) {
@@ -451,11 +354,6 @@ void ColAndOrWindow::commutaQuadriOr(int c) {
     dopoModifica();
 }
 
-void ColAndOrWindow::aggiungiGruppo(const QString& nome) {
-    for (int n : numeriGruppo(nome.toStdString())) corrente_.numeri[ix(n)] = 1;
-    scrivi();
-}
-
 // --- after every edit ----------------------------------------------------------
 
 void ColAndOrWindow::dopoModifica() {
@@ -464,11 +362,6 @@ void ColAndOrWindow::dopoModifica() {
     modificato();
     ricalcolaSeModificato();
     aggiornaStatistiche();
-}
-
-void ColAndOrWindow::righeCambiate() {
-    modello_->tuttoCambiato();
-    caricaRiga(std::clamp(rigaCorrente_, 1, foglio_.capacita()));
 }
 
 void ColAndOrWindow::primaDelCalcolo() {
@@ -515,41 +408,9 @@ void ColAndOrWindow::annullato() {
 
 // --- statistics ------------------------------------------------------------------
 
-void ColAndOrWindow::calcolaStatisticheArchivio() {
-    ConditionDialog::calcolaStatisticheArchivio();
-    if (!frameAnni()->isHidden()) statistichePerAnno();
-}
-
-void ColAndOrWindow::statistichePerAnno() {
-    const Sessione& s = sessione();
-    const StatisticheCondizione st =
-        statisticheCondizione(s.dati.resolve(kFileSelezione), s.archivio.NumColVincenti, 0, 0, 6,
-                              parametriStatistiche().valori);
-    riempiTabellaAnni(grigliaAnni(), st);
-    frameAnni()->setTitle("Presenze:");
-    if (!st.errore.empty()) {
-        erroreStatistiche()->setText(QString::fromStdString(st.errore));
-        erroreStatistiche()->show();
-    }
-}
-
-void ColAndOrWindow::mostraDistribuzioneSistema() {
-    const Sessione& s = sessione();
-    riempiDistribuzione(grigliaStatistiche(),
-                        distribuzioneSistema(s.MatriceColonne_, s.sistema.NumColonne, corrente_.numeri, 0));
-}
-
 // --- commands --------------------------------------------------------------------
 
 bool ColAndOrWindow::eventFilter(QObject* o, QEvent* e) {
-    if (o == grande_ && e->type() == QEvent::KeyRelease &&
-        static_cast<QKeyEvent*>(e)->key() == Qt::Key_Delete) {
-        eliminaSelezionate();
-        return true;
-    }
-    if (o == quadrante_ && e->type() == QEvent::KeyPress &&
-        tastoQuadrante(quadrante_, static_cast<QKeyEvent*>(e), [this](int n, int st) { segnaNumero(n, st); }))
-        return true;
     if (e->type() == QEvent::KeyPress && (o == presenze_ || o == quadriOr_)) {
         const auto* k = static_cast<QKeyEvent*>(e);
         const QString t = k->text();
@@ -571,53 +432,15 @@ bool ColAndOrWindow::eventFilter(QObject* o, QEvent* e) {
         // The quadro under the cursor when the key goes down.
         cambiaQuadro(quadri_->currentColumn() + 1);
     }
-    return ConditionDialog::eventFilter(o, e);
+    return FilterSheetWindow::eventFilter(o, e);
 }
 
-void ColAndOrWindow::eliminaSelezionate() {
-    int da = 0, a = 0;
-    if (confermaEliminazione(this, grande_, rigaCorrente_, da, a)) eliminaIntervallo(da, a);
-}
-
-void ColAndOrWindow::comandoQuadro(int i) {
+void ColAndOrWindow::comandoFinestra(int i) {
+    if (comandoComune(i, 5, {"Colonne filtro mancanti:", {"Non ci sono colonne", "filtro inserite nel quadro!", "", ""}}))
+        return;
     Sessione& s = sessione();
     const int n = foglio_.ultimaPiena();
     switch (i) {
-        case 0:
-            eliminaSelezionate();
-            break;
-        case 5: {
-            const ValoriSviluppo o = leggiValoriSviluppo(s);
-            if ((o.CalcoloLibero != 0 && o.TipoElaborazione >= 2) || o.StatoSviluppo != 0) {
-                if (frameStatistiche()->isHidden()) commutaStatistiche();
-                mostraDistribuzioneSistema();
-            } else {
-                AvvisoSistemaNonSviluppato(this);
-            }
-            break;
-        }
-        case 6:
-            comandi_[6]->setEnabled(false);
-            dopoImportazione(importaDaSorgente(this, s, foglio_));
-            comandi_[6]->setEnabled(true);
-            break;
-        case 7:
-            if (foglio_[1].vuota()) {
-                Avviso(this, 113, "Colonne filtro mancanti:", "Non ci sono colonne", "filtro inserite nel quadro!");
-                break;
-            }
-            if (auto nome = NameDialog::chiedi(s.impostazioni, {}, this)) salvaMatrice(*nome);
-            break;
-        case 8: {
-            FrequenzaDialog f(frequenzaNumeriArchivio(s.dati), this);
-            f.exec();
-            break;
-        }
-        case 9:
-            if (frameStatistiche()->isHidden()) commutaStatistiche();
-            frameAnni()->show();
-            statistichePerAnno();
-            break;
         case 12: {
             PresenzeDialog d(PresenzeDialog::Modo::Punteggio, n, s.impostazioni, this, TipoFoglio::Quadro);
             if (d.exec() == QDialog::Accepted) modificaPunteggi(d.da(), d.a(), d.impostazioni());
@@ -636,64 +459,6 @@ void ColAndOrWindow::comandoQuadro(int i) {
         default:
             break;
     }
-}
-
-bool ColAndOrWindow::salvaMatrice(const QString& nome) {
-    const DataRoot& root = sessione().dati;
-    const std::string n = nome.trimmed().toStdString();
-    if (matriceEsiste(root, n, TipoFoglio::Quadro) &&
-        Avviso(this, 100, "Nome sistema = " + nome + ".car", "File gia esistente  = " + nome + ".car",
-               "Sostituire il file?") % 10 != 1)
-        return false;
-    const EsitoFileFiltro e = salvaMatriceFiltro(root, n, foglio_);
-    if (e.avviso) mostraAvviso(this, *e.avviso);
-    return e.ok;
-}
-
-bool ColAndOrWindow::caricaMatrice(const QString& file) {
-    return dopoImportazione(caricaMatriceNelFoglio(this, sessione(), foglio_, file));
-}
-
-bool ColAndOrWindow::importaTesto(const QString& percorso, const ImpostazioniPresenze& imp) {
-    return dopoImportazione(importaTestoNelFoglio(this, sessione(), foglio_, percorso, &imp));
-}
-
-bool ColAndOrWindow::importaVincenti(int da, int a, const ImpostazioniPresenze& imp) {
-    return dopoImportazione(importaVincentiNelFoglio(this, sessione(), foglio_, da, a, imp));
-}
-
-bool ColAndOrWindow::importaSistema(const QString& nome, int da, int a, const ImpostazioniPresenze& imp) {
-    return dopoImportazione(importaSistemaNelFoglio(this, sessione(), foglio_, nome, da, a, imp));
-}
-
-bool ColAndOrWindow::dopoImportazione(int ultima) {
-    if (ultima <= 0) return false;
-    rigaCorrente_ = ultimaRiga_ = ultima;
-    righeCambiate();
-    selezionaRiga(rigaCorrente_);
-    dopoModifica();
-    return true;
-}
-
-void ColAndOrWindow::eliminaIntervallo(int da, int a) {
-    eliminaRighe(foglio_, da, a);
-    ultimaRiga_ = foglio_.ultimaPiena();
-    righeCambiate();
-    dopoModifica();
-}
-
-void ColAndOrWindow::sostituisci(int da, int a, const QString& ricerca, const QString& sostituto) {
-    const EsitoSostituzione e = sostituisciNumero(foglio_, da, a, ricerca.toStdString(), sostituto.toStdString());
-    if (e.avviso) mostraAvviso(this, *e.avviso);
-    if (!e.eseguita) return;
-    righeCambiate();
-    dopoModifica();
-}
-
-void ColAndOrWindow::modificaPunteggi(int da, int a, const ImpostazioniPresenze& imp) {
-    ::klb::modificaPunteggi(foglio_, da, a, imp);
-    righeCambiate();
-    dopoModifica();
 }
 
 void installaFinestraQuadri(MainWindow& w) {

@@ -78,7 +78,7 @@ ColonneFiltroWindow::ColonneFiltroWindow(MainWindow& w, QWidget* parent)
 
 ColonneFiltroWindow::ColonneFiltroWindow(MainWindow& w, std::shared_ptr<std::uint8_t> flag,
                                          QWidget* parent)
-    : ConditionDialog(w, descrizioneFiltro(flag), parent), haValori_(std::move(flag)) {
+    : FilterSheetWindow(w, descrizioneFiltro(flag), TipoFoglio::Filtro, parent), haValori_(std::move(flag)) {
     Sessione& s = sessione();
     // The tables as they were, for "Annulla" (kept in memory, not on disk).
     copiaFiltri_ = s.filtri.colonne;
@@ -88,22 +88,8 @@ ColonneFiltroWindow::ColonneFiltroWindow(MainWindow& w, std::shared_ptr<std::uin
     rigaCorrente_ = ultimaRiga_ = s.filtri.colonne.NumColFiltro;
     costruisciEditori();
 
-    ParametriStatistiche p;
-    p.primo = 0;
-    p.ultimo = 6;
-    p.valori = [this](int, std::span<const Estrazione> draws) {
-        std::vector<int> v;
-        v.reserve(draws.size());
-        for (const Estrazione& e : draws) v.push_back(misuraFiltro(e.numeri, corrente_.numeri, misura_));
-        return v;
-    };
-    p.righeXlsx = 7;
-    p.ultimaRigaXlsx = 8;
-    impostaStatistiche(std::move(p));
+    impostaStatisticheFiltro();
     connect(this, &QDialog::rejected, this, &ColonneFiltroWindow::annullato);
-    connect(grigliaAnni(), &GridWidget::cellPressed, this, [this](int r, int c, Qt::MouseButton) {
-        if (r == 0) ordinaAnni(c);
-    });
     completaApertura();
     const int r = s.filtri.colonne.NumColFiltro;
     selezionaRiga(r > 20 ? r : 1);
@@ -112,38 +98,15 @@ ColonneFiltroWindow::ColonneFiltroWindow(MainWindow& w, std::shared_ptr<std::uin
 
 ColonneFiltroWindow::~ColonneFiltroWindow() = default;
 
-QPushButton* ColonneFiltroWindow::comando(int i) const {
-    return i >= 0 && i < static_cast<int>(comandi_.size()) ? comandi_[static_cast<std::size_t>(i)] : nullptr;
-}
-
 void ColonneFiltroWindow::costruisciEditori() {
     Sessione& s = sessione();
-    modello_ = new FilterSheetModel(foglio_, this);
-    grande_ = vistaFoglio(this, modello_, {500, 4500, 1000, 1000, 1900, 1000, 1000, 1900});
-    grande_->installEventFilter(this);
-    connect(grande_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex& i, const QModelIndex&) {
-                if (blocca_ || !i.isValid()) return;
-                caricaRiga(FilterSheetModel::riga(i));
-                aggiornaStatistiche();
-            });
+    creaFoglio(this, {500, 4500, 1000, 1000, 1900, 1000, 1000, 1900});
     areaEditor()->addWidget(grande_, 1);
 
     auto* framCol = new QGroupBox(this);
     framCol->setObjectName("FramCol");
     auto* basso = new QHBoxLayout(framCol);
-    quadrante_ = quadranteNumeri(framCol);
-    connect(quadrante_, &GridWidget::cellPressed, this, [this](int r, int c, Qt::MouseButton) {
-        ultimaCella_ = {0, r, c};
-        commutaNumero(10 * r + c + 1);
-    });
-    // Dragging paints: left button selects, right button deselects.
-    connect(quadrante_, &GridWidget::cellHovered, this, [this](int r, int c, Qt::MouseButtons b) {
-        if (b == Qt::NoButton || ultimaCella_ == std::array<int, 3>{0, r, c}) return;
-        ultimaCella_ = {0, r, c};
-        segnaNumero(10 * r + c + 1, (b & Qt::LeftButton) ? 1 : 0);
-    });
-    quadrante_->installEventFilter(this);
+    creaQuadrante(framCol, false);
     basso->addWidget(quadrante_);
 
     auto* destra = new QVBoxLayout;
@@ -181,10 +144,7 @@ void ColonneFiltroWindow::costruisciEditori() {
     destra->addLayout(riga1);
 
     auto* sotto = new QHBoxLayout;
-    gruppi_ = new QComboBox(framCol);
-    gruppi_->setObjectName("Combos");
-    for (const std::string& n : ElencoCabala()) gruppi_->addItem(q(n));
-    connect(gruppi_, &QComboBox::activated, this, [this](int i) { aggiungiGruppo(gruppi_->itemText(i)); });
+    creaGruppi(framCol);
     sotto->addWidget(gruppi_, 1);
     sotto->addWidget(new QLabel("Numeri:", framCol));
     texstat_ = new QLabel("0", framCol);
@@ -206,13 +166,7 @@ void ColonneFiltroWindow::costruisciEditori() {
     basso->addLayout(destra);
     areaEditor()->addWidget(framCol);
 
-    struct Comando {
-        int i;
-        QStyle::StandardPixmap icona;
-        const char* testo;
-        const char* tip;
-    };
-    const Comando comandi[] = {
+    creaComandi({
         {0, QStyle::SP_TrashIcon, "", " Elimina la colonnina evidenziata "},
         {6, QStyle::SP_DialogOpenButton, "", " Importa colonne "},
         {7, QStyle::SP_DialogSaveButton, "", "Salva le colonne del quadro "},
@@ -222,39 +176,13 @@ void ColonneFiltroWindow::costruisciEditori() {
         {12, QStyle::SP_BrowserReload, "", "  Modifica Punteggio  "},
         {13, QStyle::SP_DialogDiscardButton, "", "Elimina colonne dalla alla.."},
         {14, QStyle::SP_ArrowRight, "", "  Sostituzione dei Segni  "},
-        {16, QStyle::SP_CustomBase, "5  5", "  Somma punti Uguali  "},
-    };
-    for (const Comando& c : comandi) {
-        auto* b = new QPushButton(c.testo, this);
-        b->setObjectName(QString("Comando%1").arg(c.i));
-        if (c.icona != QStyle::SP_CustomBase) b->setIcon(style()->standardIcon(c.icona));
-        b->setToolTip(QString::fromUtf8(c.tip));
-        b->setAutoDefault(false);
-        comandi_[static_cast<std::size_t>(c.i)] = b;
-        areaComandi()->addWidget(b);
-        connect(b, &QPushButton::clicked, this, [this, i = c.i] { comandoFiltro(i); });
-    }
+        {16, -1, "5  5", "  Somma punti Uguali  "},
+    });
     if (leggiValoriSviluppo(s).CodiceOrtogonale > 0) comandi_[4]->setEnabled(false);
     resize(880, 640);
 }
 
 // --- the highlighted filter column -----------------------------------------
-
-void ColonneFiltroWindow::selezionaRiga(int riga) {
-    riga = std::clamp(riga, 1, kRigheFoglio);
-    const QModelIndex i = modello_->index(riga - 1, 1);
-    blocca_ = true;
-    grande_->setCurrentIndex(i);
-    grande_->scrollTo(i);
-    blocca_ = false;
-    caricaRiga(riga);
-}
-
-void ColonneFiltroWindow::caricaRiga(int riga) {
-    rigaCorrente_ = riga;
-    corrente_ = ColonnaInModifica::da(foglio_[riga]);
-    dipingi();
-}
 
 void ColonneFiltroWindow::dipingi() {
     dipingiQuadrante(quadrante_, corrente_.numeri, sessione().sistema.StatoNumeriPronostico);
@@ -269,31 +197,6 @@ void ColonneFiltroWindow::dipingi() {
     texstat_->setText(QString::number(contaNumeri(corrente_.numeri)));
 }
 
-void ColonneFiltroWindow::scrivi() {
-    scriviRigaFiltro(foglio_, corrente_, rigaCorrente_, ultimaRiga_);
-    modello_->righeCambiate(rigaCorrente_, rigaCorrente_);
-    const QModelIndex i = modello_->index(rigaCorrente_ - 1, 1);
-    blocca_ = true;
-    grande_->setCurrentIndex(i);
-    grande_->scrollTo(i);
-    blocca_ = false;
-    dipingi();
-    dopoModifica();
-}
-
-void ColonneFiltroWindow::commutaNumero(int n) {
-    if (n < 1 || n > 90) return;
-    auto& x = corrente_.numeri[static_cast<std::size_t>(n)];
-    x = x == 1 ? 0 : 1;
-    scrivi();
-}
-
-void ColonneFiltroWindow::segnaNumero(int n, int stato) {
-    if (n < 1 || n > 90) return;
-    corrente_.numeri[static_cast<std::size_t>(n)] = static_cast<std::uint8_t>(stato);
-    scrivi();
-}
-
 void ColonneFiltroWindow::commutaStato(int misura, int valore) {
     misura_ = misura;
     cambiaStatoValore(corrente_, misura, valore, 0);
@@ -302,11 +205,6 @@ void ColonneFiltroWindow::commutaStato(int misura, int valore) {
 
 void ColonneFiltroWindow::scegliLivello(int misura, int valore, int livello) {
     ::klb::sceltaLivello(corrente_, misura, valore, livello);
-    scrivi();
-}
-
-void ColonneFiltroWindow::aggiungiGruppo(const QString& nome) {
-    for (int n : numeriGruppo(nome.toStdString())) corrente_.numeri[static_cast<std::size_t>(n)] = 1;
     scrivi();
 }
 
@@ -320,11 +218,6 @@ void ColonneFiltroWindow::dopoModifica() {
         ricalcolaSeModificato();
     }
     aggiornaStatistiche();
-}
-
-void ColonneFiltroWindow::righeCambiate() {
-    modello_->tuttoCambiato();
-    caricaRiga(std::clamp(rigaCorrente_, 1, kRigheFoglio));
 }
 
 void ColonneFiltroWindow::mostraLacuna(int riga) {
@@ -394,44 +287,9 @@ void ColonneFiltroWindow::annullato() {
 
 // --- statistics ----------------------------------------------------------------
 
-void ColonneFiltroWindow::calcolaStatisticheArchivio() {
-    ConditionDialog::calcolaStatisticheArchivio();
-    if (!frameAnni()->isHidden()) statistichePerAnno();
-}
-
-void ColonneFiltroWindow::statistichePerAnno() {
-    const Sessione& s = sessione();
-    const StatisticheCondizione st =
-        statisticheCondizione(s.dati.resolve(kFileSelezione), s.archivio.NumColVincenti, 0, 0, 6,
-                              parametriStatistiche().valori);
-    riempiTabellaAnni(grigliaAnni(), st);
-    frameAnni()->setTitle(misura_ == 0 ? "Punti:" : "Consecutivi:");
-    if (!st.errore.empty()) {
-        erroreStatistiche()->setText(q(st.errore));
-        erroreStatistiche()->show();
-    }
-}
-
-void ColonneFiltroWindow::ordinaAnni(int colonna) { ordinaTabellaAnni(grigliaAnni(), colonna, ordineAnni_); }
-
-void ColonneFiltroWindow::mostraDistribuzioneSistema() {
-    const Sessione& s = sessione();
-    const DistribuzioneFiltro d =
-        distribuzioneSistema(s.MatriceColonne_, s.sistema.NumColonne, corrente_.numeri, misura_);
-    riempiDistribuzione(grigliaStatistiche(), d);
-}
-
 // --- commands ------------------------------------------------------------------
 
 bool ColonneFiltroWindow::eventFilter(QObject* o, QEvent* e) {
-    if (o == grande_ && e->type() == QEvent::KeyRelease &&
-        static_cast<QKeyEvent*>(e)->key() == Qt::Key_Delete) {
-        eliminaSelezionate();
-        return true;
-    }
-    if (o == quadrante_ && e->type() == QEvent::KeyPress &&
-        tastoQuadrante(quadrante_, static_cast<QKeyEvent*>(e), [this](int n, int st) { segnaNumero(n, st); }))
-        return true;
     if (o == stato_ && e->type() == QEvent::KeyPress) {
         const QString t = static_cast<QKeyEvent*>(e)->text();
         const bool togli = static_cast<QKeyEvent*>(e)->key() == Qt::Key_Backspace ||
@@ -448,7 +306,7 @@ bool ColonneFiltroWindow::eventFilter(QObject* o, QEvent* e) {
             return true;
         }
     }
-    return ConditionDialog::eventFilter(o, e);
+    return FilterSheetWindow::eventFilter(o, e);
 }
 
 void ColonneFiltroWindow::eliminaSelezionate() {
@@ -460,44 +318,11 @@ void ColonneFiltroWindow::eliminaSelezionate() {
     dopoModifica();
 }
 
-void ColonneFiltroWindow::comandoFiltro(int i) {
+void ColonneFiltroWindow::comandoFinestra(int i) {
+    if (comandoComune(i, 4, {"Colonne filtro mancante:", {"Non ci sono colonne filtro", "inserite nel quadro!", "", ""}}))
+        return;
     Sessione& s = sessione();
     switch (i) {
-        case 0:
-            eliminaSelezionate();
-            break;
-        case 4: {
-            const ValoriSviluppo o = leggiValoriSviluppo(s);
-            if ((o.CalcoloLibero != 0 && o.TipoElaborazione >= 2) || o.StatoSviluppo != 0) {
-                if (frameStatistiche()->isHidden()) commutaStatistiche();
-                mostraDistribuzioneSistema();
-            } else {
-                AvvisoSistemaNonSviluppato(this);
-            }
-            break;
-        }
-        case 6:
-            importa();
-            break;
-        case 7: {
-            if (foglio_[1].vuota()) {
-                mostraAvviso(this, AvvisoFiltro{"Colonne filtro mancante:",
-                                                {"Non ci sono colonne filtro", "inserite nel quadro!", "", ""}});
-                break;
-            }
-            if (auto nome = NameDialog::chiedi(s.impostazioni, {}, this)) salvaMatrice(*nome);
-            break;
-        }
-        case 8: {
-            FrequenzaDialog f(frequenzaNumeriArchivio(s.dati), this);
-            f.exec();
-            break;
-        }
-        case 9:
-            if (frameStatistiche()->isHidden()) commutaStatistiche();
-            frameAnni()->show();
-            statistichePerAnno();
-            break;
         case 12: {
             if (!prepara(true)) break;
             PresenzeDialog d(PresenzeDialog::Modo::Punteggio, s.filtri.colonne.NumColFiltro, s.impostazioni, this);
@@ -522,70 +347,6 @@ void ColonneFiltroWindow::comandoFiltro(int i) {
         default:
             break;
     }
-}
-
-void ColonneFiltroWindow::importa() {
-    comandi_[6]->setEnabled(false);
-    dopoImportazione(importaDaSorgente(this, sessione(), foglio_));
-    comandi_[6]->setEnabled(true);
-}
-
-bool ColonneFiltroWindow::salvaMatrice(const QString& nome) {
-    const DataRoot& root = sessione().dati;
-    const std::string n = nome.trimmed().toStdString();
-    if (matriceEsiste(root, n) &&
-        Avviso(this, 100, "Nome sistema = " + nome + ".cac", "File gia esistente  = " + nome + ".cac",
-               "Sostituire il file?") % 10 != 1)
-        return false;
-    const EsitoFileFiltro e = salvaMatriceFiltro(root, n, foglio_);
-    if (e.avviso) mostraAvviso(this, *e.avviso);
-    return e.ok;
-}
-
-bool ColonneFiltroWindow::caricaMatrice(const QString& file) {
-    return dopoImportazione(caricaMatriceNelFoglio(this, sessione(), foglio_, file));
-}
-
-bool ColonneFiltroWindow::importaTesto(const QString& percorso, const ImpostazioniPresenze* imp) {
-    return dopoImportazione(importaTestoNelFoglio(this, sessione(), foglio_, percorso, imp));
-}
-
-bool ColonneFiltroWindow::importaVincenti(int da, int a, const ImpostazioniPresenze& imp) {
-    return dopoImportazione(importaVincentiNelFoglio(this, sessione(), foglio_, da, a, imp));
-}
-
-bool ColonneFiltroWindow::importaSistema(const QString& nome, int da, int a, const ImpostazioniPresenze& imp) {
-    return dopoImportazione(importaSistemaNelFoglio(this, sessione(), foglio_, nome, da, a, imp));
-}
-
-bool ColonneFiltroWindow::dopoImportazione(int ultima) {
-    if (ultima <= 0) return false;
-    rigaCorrente_ = ultimaRiga_ = ultima;
-    righeCambiate();
-    selezionaRiga(rigaCorrente_);
-    dopoModifica();
-    return true;
-}
-
-void ColonneFiltroWindow::eliminaIntervallo(int da, int a) {
-    eliminaRighe(foglio_, da, a);
-    ultimaRiga_ = foglio_.ultimaPiena();
-    righeCambiate();
-    dopoModifica();
-}
-
-void ColonneFiltroWindow::sostituisci(int da, int a, const QString& ricerca, const QString& sostituto) {
-    const EsitoSostituzione e = sostituisciNumero(foglio_, da, a, ricerca.toStdString(), sostituto.toStdString());
-    if (e.avviso) mostraAvviso(this, *e.avviso);
-    if (!e.eseguita) return;
-    righeCambiate();
-    dopoModifica();
-}
-
-void ColonneFiltroWindow::modificaPunteggi(int da, int a, const ImpostazioniPresenze& imp) {
-    ::klb::modificaPunteggi(foglio_, da, a, imp);
-    righeCambiate();
-    dopoModifica();
 }
 
 void ColonneFiltroWindow::apriUguali() {

@@ -214,11 +214,7 @@ TEST(O6G22Shapes, FiftyEightAndSixtyOnT9) {
 
 // The table on 85 numbers: the transversal rule on six groups of 13 but its
 // column for (u, v) = (5, 12), and 84 further columns of stated shapes.
-// Disabled while the table is not yet of this shape: today's table holds the
-// column for (5, 12) and other further columns. The search job on 85 numbers
-// of tools/catalogue/cover_search.cpp states these shapes; enable the test
-// with the table it finds.
-TEST(O6G22Shapes, DISABLED_EightyFiveIsTheRuleButOneAndShapedFurtherColumns) {
+TEST(O6G22Shapes, EightyFiveIsTheRuleButOneAndShapedFurtherColumns) {
     const Colonne t = colonne(85);
     if (t.empty()) GTEST_SKIP() << "not built";
     const std::set<Colonna> tutte(t.begin(), t.end());
@@ -267,6 +263,9 @@ TEST(O6G22Shapes, DISABLED_EightyFiveIsTheRuleButOneAndShapedFurtherColumns) {
     const std::map<int, int> pr = profilo(t, 85);
     EXPECT_EQ(pr.count(0), 0u);
     EXPECT_LE(pr.rbegin()->first, 7);
+    int tra82e85 = 0;
+    for (const auto& c : t) tra82e85 += tiene(c, 82) && tiene(c, 85);
+    EXPECT_EQ(tra82e85, 7);
 
     // No column of the tables on 80 to 84 numbers, and no core set of 81.
     for (int n = 80; n <= 84; ++n) EXPECT_EQ(inComune(t, colonne(n)), 0) << n;

@@ -463,6 +463,20 @@ TEST_F(O6G34, ThirtySixNumbersKeepTheirBlocks) {
     }
     EXPECT_EQ(perBlocco, (std::map<int, int>{{0, 73}, {1, 73}, {2, 73}}));
     EXPECT_EQ(Molteplicita(*t, {1, 13, 25}), 0);
+    // Every two positions in four columns at least.
+    auto m = MolteplicitaCoppie(*t);
+    for (int a = 1; a <= 36; ++a)
+        for (int b = a + 1; b <= 36; ++b) EXPECT_GE(m[static_cast<std::size_t>(a * 91 + b)], 4) << a << " " << b;
+    // Adding 12 (37 to 48 becoming 1 to 12) carries the table onto itself:
+    // element 1 becomes element 147.
+    std::set<std::vector<int>> tutte(t->colonne.begin(), t->colonne.end()), spostate;
+    for (auto c : t->colonne) {
+        for (int& p : c) p = (p + 11) % 36 + 1;
+        std::sort(c.begin(), c.end());
+        spostate.insert(c);
+    }
+    EXPECT_EQ(spostate, tutte);
+    EXPECT_EQ(cerca(36).TabellaRidotto[146], "131415172633");
 }
 
 TEST_F(O6G34, ThirtyNineNumbersKeepTheirPlanes) {

@@ -473,17 +473,32 @@ Colonne Trasversali13b() {
     return out;
 }
 
-Colonne N86() {
+// The transversal columns above, each sorted, but the ones named.
+Colonne Trasversali13bSenza(std::initializer_list<Colonna> tolte) {
     Colonne c;
     for (auto x : Trasversali13b()) {
         std::sort(x.begin(), x.end());
-        if (x == col({6, 26, 31, 49, 60, 77}) || x == col({8, 17, 37, 44, 62, 77})) continue;
-        c.push_back(x);
+        if (std::find(tolte.begin(), tolte.end(), x) == tolte.end()) c.push_back(x);
     }
+    return c;
+}
+
+Colonne N86() {
+    Colonne c = Trasversali13bSenza({col({6, 26, 31, 49, 60, 77}), col({8, 17, 37, 44, 62, 77})});
     // The further columns are listed with the family's data.
     auto extra = Registro::istanza().dati("O6N86F0G22V01/aggiunte");
     if (extra)
         for (const auto& s : *extra) c.push_back(col(s));
+    return lex(c);
+}
+
+// The transversal columns but the one for (5, 12), with the 84 further
+// columns kept with the family's data; without them the table is not there.
+Colonne N85() {
+    auto extra = Registro::istanza().dati("O6N85F0G22V01/aggiunte");
+    if (!extra) return {};
+    Colonne c = Trasversali13bSenza({col({6, 26, 31, 49, 60, 77})});
+    for (const auto& s : *extra) c.push_back(col(s));
     return lex(c);
 }
 
@@ -702,6 +717,8 @@ Colonne O6G22Colonne(int n) {
             return N83();
         case 84:
             return N84();
+        case 85:
+            return N85();
         case 86:
             return N86();
         case 87:
@@ -720,7 +737,7 @@ Colonne O6G22Colonne(int n) {
 void RegistraRegoleO6G22(std::map<std::string, Regola, std::less<>>& regole) {
     for (int n : {7,  8,  9,  10, 14, 15, 16, 18, 22, 27, 28, 30, 31, 32, 42,
                   43, 44, 49, 54, 55, 57, 61, 62, 65, 66, 67, 68, 69, 72, 73,
-                  74, 75, 76, 77, 78, 79, 80, 82, 83, 84, 86, 87, 88, 89, 90}) {
+                  74, 75, 76, 77, 78, 79, 80, 82, 83, 84, 85, 86, 87, 88, 89, 90}) {
         regole.emplace(chiave(n), [n] { return formatta(O6G22Colonne(n), spazioFinale(n)); });
     }
 }
