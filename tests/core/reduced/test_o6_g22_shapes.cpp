@@ -263,6 +263,9 @@ TEST(O6G22Shapes, EightyFiveIsTheRuleButOneAndShapedFurtherColumns) {
     const std::map<int, int> pr = profilo(t, 85);
     EXPECT_EQ(pr.count(0), 0u);
     EXPECT_LE(pr.rbegin()->first, 7);
+    int tra82e85 = 0;
+    for (const auto& c : t) tra82e85 += tiene(c, 82) && tiene(c, 85);
+    EXPECT_EQ(tra82e85, 7);
 
     // No column of the tables on 80 to 84 numbers, and no core set of 81.
     for (int n = 80; n <= 84; ++n) EXPECT_EQ(inComune(t, colonne(n)), 0) << n;

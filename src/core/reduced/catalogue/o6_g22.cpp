@@ -473,13 +473,18 @@ Colonne Trasversali13b() {
     return out;
 }
 
-Colonne N86() {
+// The transversal columns above, each sorted, but the ones named.
+Colonne Trasversali13bSenza(std::initializer_list<Colonna> tolte) {
     Colonne c;
     for (auto x : Trasversali13b()) {
         std::sort(x.begin(), x.end());
-        if (x == col({6, 26, 31, 49, 60, 77}) || x == col({8, 17, 37, 44, 62, 77})) continue;
-        c.push_back(x);
+        if (std::find(tolte.begin(), tolte.end(), x) == tolte.end()) c.push_back(x);
     }
+    return c;
+}
+
+Colonne N86() {
+    Colonne c = Trasversali13bSenza({col({6, 26, 31, 49, 60, 77}), col({8, 17, 37, 44, 62, 77})});
     // The further columns are listed with the family's data.
     auto extra = Registro::istanza().dati("O6N86F0G22V01/aggiunte");
     if (extra)
@@ -492,11 +497,7 @@ Colonne N86() {
 Colonne N85() {
     auto extra = Registro::istanza().dati("O6N85F0G22V01/aggiunte");
     if (!extra) return {};
-    Colonne c;
-    for (auto x : Trasversali13b()) {
-        std::sort(x.begin(), x.end());
-        if (x != col({6, 26, 31, 49, 60, 77})) c.push_back(x);
-    }
+    Colonne c = Trasversali13bSenza({col({6, 26, 31, 49, 60, 77})});
     for (const auto& s : *extra) c.push_back(col(s));
     return lex(c);
 }
