@@ -24,6 +24,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iomanip>
 #include <iostream>
 #include <set>
 #include <sstream>
@@ -39,15 +40,11 @@ using namespace klb::catalogo;
 
 namespace {
 
-std::vector<std::string> quoted(const std::string& line) {
+// The quoted column strings after a job-file keyword.
+std::vector<std::string> quoted(std::istringstream& ss) {
     std::vector<std::string> out;
-    std::size_t i = 0;
-    while ((i = line.find('"', i)) != std::string::npos) {
-        std::size_t j = line.find('"', i + 1);
-        if (j == std::string::npos) break;
-        out.push_back(line.substr(i + 1, j - i - 1));
-        i = j + 1;
-    }
+    std::string q;
+    while (ss >> std::quoted(q)) out.push_back(q);
     return out;
 }
 
@@ -175,9 +172,9 @@ int main(int argc, char** argv) {
         if (k == "n") ss >> s.n;
         else if (k == "count") ss >> s.count;
         else if (k == "groups") { int g; while (ss >> g) s.sizes.push_back(g); }
-        else if (k == "first") for (auto& q : quoted(line)) s.fixedFirst.push_back(toCol(col(q)));
-        else if (k == "last") for (auto& q : quoted(line)) s.fixedLast.push_back(toCol(col(q)));
-        else if (k == "forbid") for (auto& q : quoted(line)) s.forbid.insert(toCol(col(q)));
+        else if (k == "first") for (auto& q : quoted(ss)) s.fixedFirst.push_back(toCol(col(q)));
+        else if (k == "last") for (auto& q : quoted(ss)) s.fixedLast.push_back(toCol(col(q)));
+        else if (k == "forbid") for (auto& q : quoted(ss)) s.forbid.insert(toCol(col(q)));
     }
     const unsigned seed = static_cast<unsigned>(std::stoul(argv[2]));
     const double seconds = std::stod(argv[3]);
