@@ -32,6 +32,7 @@
 #include "core/base/portable_random.h"
 #include "core/reduced/catalogue/construct.h"
 #include "core/reduced/verifier.h"
+#include "ld_job.h"
 
 using namespace klb;
 using namespace klb::catalogo;
@@ -59,26 +60,10 @@ struct Job {
     std::vector<std::pair<int, std::vector<int>>> kinds;
 };
 
-std::vector<std::string> quoted(const std::string& line) {
-    std::vector<std::string> out;
-    std::size_t i = 0;
-    while ((i = line.find('"', i)) != std::string::npos) {
-        std::size_t j = line.find('"', i + 1);
-        if (j == std::string::npos) break;
-        out.push_back(line.substr(i + 1, j - i - 1));
-        i = j + 1;
-    }
-    return out;
-}
-
 Job readJob(const std::string& path) {
     Job j;
-    std::ifstream in(path);
-    std::string line;
-    while (std::getline(in, line)) {
-        std::istringstream ss(line);
-        std::string k;
-        if (!(ss >> k) || k[0] == '#') continue;
+    ldjob::Columns cs;
+    ldjob::eachItem(path, [&](const std::string& k, std::istringstream& ss, const std::string& line) {
         if (k == "n") ss >> j.n;
         else if (k == "count") ss >> j.count;
         else if (k == "t") ss >> j.t;
@@ -86,31 +71,8 @@ Job readJob(const std::string& path) {
         else if (k == "pairs") ss >> j.pairs;
         else if (k == "irredundant") ss >> j.irredundant;
         else if (k == "order") ss >> j.order;
-        else if (k == "first" || k == "last" || k == "base" || k == "forbid") {
-            for (const auto& s : quoted(line)) {
-                Colonna c = col(s);
-                if (k == "first") j.first.push_back(c);
-                else if (k == "last") j.last.push_back(c);
-                else if (k == "base") j.base.push_back(c);
-                else j.forbid.insert(c);
-            }
-        } else if (k == "groups") {
-            std::string r;
-            while (ss >> r) {
-                const auto dash = r.find('-');
-                const int a = std::atoi(r.substr(0, dash).c_str()), b = std::atoi(r.substr(dash + 1).c_str());
-                for (int p = a; p <= b; ++p) j.groupOf[static_cast<std::size_t>(p)] = j.groups;
-                ++j.groups;
-            }
-        } else if (k == "group") {
-            // One group given by its positions: "group 1,2,5,9".
-            std::string list;
-            ss >> list;
-            std::replace(list.begin(), list.end(), ',', ' ');
-            std::istringstream ls(list);
-            int p;
-            while (ls >> p) j.groupOf[static_cast<std::size_t>(p)] = j.groups;
-            ++j.groups;
+        else if (ldjob::readColumns(k, line, cs)) {
+        } else if (ldjob::readGroups(k, ss, j.groupOf, j.groups)) {
         } else if (k == "kind") {
             int q;
             ss >> q;
@@ -123,13 +85,11 @@ Job readJob(const std::string& path) {
             Hold h;
             ss >> list >> h.lo >> h.hi;
             h.in.assign(100, false);
-            std::replace(list.begin(), list.end(), ',', ' ');
-            std::istringstream ls(list);
-            int p;
-            while (ls >> p) h.in[static_cast<std::size_t>(p)] = true;
+            for (int p : ldjob::positions(list)) h.in[static_cast<std::size_t>(p)] = true;
             j.holds.push_back(h);
         }
-    }
+    });
+    j.first = cs.first, j.last = cs.last, j.base = cs.base, j.forbid = cs.forbid;
     return j;
 }
 

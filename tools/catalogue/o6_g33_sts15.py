@@ -13,7 +13,12 @@ triple of the system and lets the model be solved.
 Usage: o6_g33_sts15.py   prints the table section, columns ascending.
 """
 import itertools
+import os
 import subprocess
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from o6_orbit_sat import stringa  # noqa: E402
 
 
 def triples():
@@ -43,11 +48,6 @@ def solve(trip, w):
             for t in line.split()[1:] if int(t) > 0}
     return sorted(tuple(sorted(set(trip[i]) | set(trip[j]))) for (i, j), v in var.items()
                   if v in true)
-
-
-def stringa(c):
-    s = "".join("%-2d" % p if p < 10 else "%d" % p for p in c)
-    return s.rstrip()
 
 
 def main():

@@ -14,11 +14,15 @@ Constraints (each optional):
 Usage:
   o6_orbit_sat.py encode SPEC.json OUT.cnf   writes OUT.cnf and OUT.cnf.map
   o6_orbit_sat.py decode OUT.cnf MODEL       prints the chosen columns
+  o6_orbit_sat.py lazy SPEC.json BASE.cnf SECS [SEED]
+                                             solves with the demands of "lazy"
+                                             added set by set as models break them
 SPEC.json: {"n": 15, "count": 70, "gens": [[...permutation of 1..n...]],
             "cover": [[3, 3, 3], [4, 6, 1]], "miss": [[3, [1, 2, 3, 4, 5]]],
             "fixed_in": [[...]], "fixed_out": [[...]]}
 """
 import itertools
+import os
 import json
 import sys
 
@@ -159,6 +163,12 @@ def encode(spec, out):
             forbidden.add(oid[b])
     for f in spec.get("fixed_out", []):
         forbidden.add(oid[tuple(f)])
+    # positions no free column may hold: only the fixed columns hold them
+    fixed = {oid[tuple(f)] for f in spec.get("fixed_in", [])}
+    for p in spec.get("outside", []):
+        for k, orb in enumerate(orbs):
+            if k not in fixed and any(p in b for b in orb):
+                forbidden.add(k)
     for k in forbidden:
         cnf.add([-x[k]])
     for f in spec.get("fixed_in", []):
@@ -232,8 +242,86 @@ def decode(cnf_path, model_path):
         print(" ".join(map(str, c)))
 
 
-if __name__ == "__main__":
+
+
+def lazy_solve(spec, base, seconds, rounds=60, seed=1):
+    """Solve with the demands "T if M" of spec["lazy"] ([[T, M], ...]) added only for
+    the sets a model breaks (counter-example rounds); returns the columns or None."""
+    import subprocess
+    n = spec["n"]
+    gens = spec.get("gens") or [list(range(1, n + 1))]
+    oid, orbs = orbits(n, gens)
+    encode(spec, base)
+    extra = []
+    for r in range(rounds):
+        lines = open(base).read().split("\n", 1)
+        nv, nc = map(int, lines[0].split()[2:4])
+        with open(base + ".lazy", "w") as f:
+            f.write("p cnf %d %d\n" % (nv, nc + len(extra)))
+            f.write(lines[1])
+            for c in extra:
+                f.write(" ".join(map(str, c)) + " 0\n")
+        res = subprocess.run(["timeout", str(seconds), "cadical", "-q", "--seed=%d" % seed] + os.environ.get("CADOPTS", "").split() + [
+                              base + ".lazy"], capture_output=True, text=True)
+        if res.returncode != 10:
+            print("round", r, "rc", res.returncode, file=sys.stderr)
+            return None
+        true = {int(t) for line in res.stdout.splitlines() if line.startswith("v")
+                for t in line.split()[1:] if int(t) > 0}
+        cols = [tuple(b) for k, orb in enumerate(orbs) if k + 1 in true for b in orb]
+        masks = [sum(1 << p for p in c) for c in cols]
+        bad = []
+        for t, m in spec.get("lazy", []):
+            for s in itertools.combinations(range(1, n + 1), m):
+                sm = sum(1 << p for p in s)
+                if all(bin(sm & b).count("1") < t for b in masks):
+                    bad.append((t, s))
+        print("round", r, "columns", len(cols), "broken", len(bad), file=sys.stderr)
+        if not bad:
+            return cols
+        seen = set()
+        for t, s in bad:
+            lits = sorted({oid[b] + 1 for b in blocks_meeting(n, s, t)})
+            key = tuple(lits)
+            if key not in seen:
+                seen.add(key)
+                extra.append(lits)
+    return None
+
+
+def pad(spec, cols):
+    """Adds the first sets of six, ascending, that no miss set forbids, up to the count."""
+    have = set(cols)
+    out = list(cols)
+    for b in itertools.combinations(range(1, spec["n"] + 1), 6):
+        if len(out) >= spec["count"]:
+            break
+        if b in have or any(len(set(b) & set(w)) > t for t, w in spec.get("miss", [])):
+            continue
+        out.append(b)
+    return sorted(out)
+
+
+def stringa(c, keep_blank=False):
+    """The column string: two characters a position, a last blank kept on request."""
+    s = "".join("%-2d" % p if p < 10 else "%d" % p for p in c)
+    return s if keep_blank else s.rstrip()
+
+
+def main():
     if sys.argv[1] == "encode":
         encode(json.load(open(sys.argv[2])), sys.argv[3])
+    elif sys.argv[1] == "lazy":
+        spec = json.load(open(sys.argv[2]))
+        cols = lazy_solve(spec, sys.argv[3], int(sys.argv[4]),
+                          seed=int(sys.argv[5]) if len(sys.argv) > 5 else 1)
+        if cols is None:
+            sys.exit(1)
+        for c in sorted(cols):
+            print(" ".join(map(str, c)))
     else:
         decode(sys.argv[2], sys.argv[3])
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,92 @@
+#pragma once
+// The lines that the job files of the lotto-design tools share (klb-ld-search,
+// klb-o6g34-kinds): quoted columns and groups of positions.
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/reduced/catalogue/construct.h"
+
+namespace klb::ldjob {
+
+inline std::vector<std::string> quoted(const std::string& line) {
+    std::vector<std::string> out;
+    std::size_t i = 0;
+    while ((i = line.find('"', i)) != std::string::npos) {
+        const std::size_t j = line.find('"', i + 1);
+        if (j == std::string::npos) break;
+        out.push_back(line.substr(i + 1, j - i - 1));
+        i = j + 1;
+    }
+    return out;
+}
+
+// Calls f(key, rest of the line, line) on each item line of a job file.
+template <class F>
+void eachItem(const std::string& path, F&& f) {
+    std::ifstream in(path);
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream ss(line);
+        std::string k;
+        if (!(ss >> k) || k[0] == '#') continue;
+        f(k, ss, line);
+    }
+}
+
+// "1,2,5,9" as positions.
+inline std::vector<int> positions(std::string list) {
+    std::replace(list.begin(), list.end(), ',', ' ');
+    std::istringstream ls(list);
+    std::vector<int> out;
+    int p;
+    while (ls >> p) out.push_back(p);
+    return out;
+}
+
+struct Columns {
+    catalogo::Colonne first, last, base;
+    std::set<catalogo::Colonna> forbid;
+};
+
+// A "first", "last", "base" or "forbid" line; false for any other key.
+inline bool readColumns(const std::string& key, const std::string& line, Columns& c) {
+    if (key != "first" && key != "last" && key != "base" && key != "forbid") return false;
+    for (const auto& s : quoted(line)) {
+        catalogo::Colonna x = catalogo::col(s);
+        if (key == "first") c.first.push_back(x);
+        else if (key == "last") c.last.push_back(x);
+        else if (key == "base") c.base.push_back(x);
+        else c.forbid.insert(x);
+    }
+    return true;
+}
+
+// A "groups 1-13 14-26" or "group 1,2,5,9" line (the rest of it in `ss`);
+// false for any other key.
+inline bool readGroups(const std::string& key, std::istringstream& ss, std::vector<int>& groupOf, int& groups) {
+    if (key == "groups") {
+        std::string r;
+        while (ss >> r) {
+            const auto dash = r.find('-');
+            const int a = std::atoi(r.substr(0, dash).c_str()), b = std::atoi(r.substr(dash + 1).c_str());
+            for (int p = a; p <= b; ++p) groupOf[static_cast<std::size_t>(p)] = groups;
+            ++groups;
+        }
+        return true;
+    }
+    if (key == "group") {
+        std::string list;
+        ss >> list;
+        for (int p : positions(list)) groupOf[static_cast<std::size_t>(p)] = groups;
+        ++groups;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace klb::ldjob
