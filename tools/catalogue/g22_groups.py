@@ -37,6 +37,21 @@ def covers_pairs(n, blocks):
     return len(cov) == n * (n - 1) // 2
 
 
+def groups36(base, own):
+    """The 47 columns on 36 numbers: base rows developed mod 5, the all-infinity
+    row, rows of their own, and each group of six as one column."""
+    pt = lambda g, s: g * 6 + s + 1
+    blocks = []
+    for r in base:
+        for t in range(5):
+            blocks.append(tuple(sorted(pt(g, INF if r[g] == INF else (r[g] + t) % 5) for g in range(6))))
+    blocks.append(tuple(pt(g, INF) for g in range(6)))
+    blocks += [tuple(pt(g, s) for g, s in enumerate(r)) for r in own]
+    blocks += [tuple(pt(g, s) for s in range(6)) for g in range(6)]
+    assert len(set(blocks)) == 47 and covers_pairs(36, blocks)
+    return blocks
+
+
 def ca36(rnd):
     # Base row r has infinity in column r (r < 6); rows 6 and 7 are finite. A pair
     # of columns is covered when the finite rows give all five differences mod 5.
@@ -66,15 +81,7 @@ def ca36(rnd):
                 rows[a][g] = old
         if c == 0:
             break
-    pt = lambda g, s: g * 6 + s + 1
-    blocks = []
-    for r in rows:
-        for t in range(5):
-            blocks.append(tuple(sorted(pt(g, INF if r[g] == INF else (r[g] + t) % 5) for g in range(6))))
-    blocks.append(tuple(pt(g, INF) for g in range(6)))
-    blocks += [tuple(pt(g, s) for s in range(6)) for g in range(6)]
-    assert len(set(blocks)) == 47 and covers_pairs(36, blocks)
-    return blocks
+    return groups36(rows, [])
 
 
 def ca36_sat(seed, timeout):
@@ -132,16 +139,7 @@ def ca36_sat(seed, timeout):
         return None
     pick = lambda v, k: next(a for a in range(k) if v[a] in val)
     rows = [[INF if base[r][g] is None else pick(base[r][g], 5) for g in range(6)] for r in range(6)]
-    pt = lambda g, s: g * 6 + s + 1
-    blocks = []
-    for r in rows:
-        for t in range(5):
-            blocks.append(tuple(sorted(pt(g, INF if r[g] == INF else (r[g] + t) % 5) for g in range(6))))
-    blocks.append(tuple(pt(g, INF) for g in range(6)))
-    blocks += [tuple(pt(g, pick(own[c][g], 6)) for g in range(6)) for c in range(10)]
-    blocks += [tuple(pt(g, s) for s in range(6)) for g in range(6)]
-    assert len(set(blocks)) == 47 and covers_pairs(36, blocks)
-    return blocks
+    return groups36(rows, [[pick(own[c][g], 6) for g in range(6)] for c in range(10)])
 
 
 def degrees(n, blocks):
