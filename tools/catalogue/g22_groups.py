@@ -8,6 +8,9 @@
       47 columns, the table's count, but every position lies in 7 or 8 columns
       where the table asks for some in 9, so it stops there and prints the
       columns (exit 1). Exact repairs by g22_lns.py found no move to 7-9.
+  g22_groups.py ca36sat <seed> <seconds>
+      the same with six base rows, the all-infinity row and ten rows of its own
+      found by CaDiCaL, with one symbol in eight rows (degrees 7 to 9).
   g22_groups.py relabel <N> <blocks file> <first> <last> <seed>
       renumbers a found table (a Python list of 6-tuples) so that <first> and
       <last> (comma-separated positions) are its smallest and largest columns.
@@ -32,6 +35,21 @@ def covers_pairs(n, blocks):
     for b in blocks:
         cov.update(itertools.combinations(sorted(b), 2))
     return len(cov) == n * (n - 1) // 2
+
+
+def groups36(base, own):
+    """The 47 columns on 36 numbers: base rows developed mod 5, the all-infinity
+    row, rows of their own, and each group of six as one column."""
+    pt = lambda g, s: g * 6 + s + 1
+    blocks = []
+    for r in base:
+        for t in range(5):
+            blocks.append(tuple(sorted(pt(g, INF if r[g] == INF else (r[g] + t) % 5) for g in range(6))))
+    blocks.append(tuple(pt(g, INF) for g in range(6)))
+    blocks += [tuple(pt(g, s) for g, s in enumerate(r)) for r in own]
+    blocks += [tuple(pt(g, s) for s in range(6)) for g in range(6)]
+    assert len(set(blocks)) == 47 and covers_pairs(36, blocks)
+    return blocks
 
 
 def ca36(rnd):
@@ -63,15 +81,65 @@ def ca36(rnd):
                 rows[a][g] = old
         if c == 0:
             break
-    pt = lambda g, s: g * 6 + s + 1
-    blocks = []
-    for r in rows:
-        for t in range(5):
-            blocks.append(tuple(sorted(pt(g, INF if r[g] == INF else (r[g] + t) % 5) for g in range(6))))
-    blocks.append(tuple(pt(g, INF) for g in range(6)))
-    blocks += [tuple(pt(g, s) for s in range(6)) for g in range(6)]
-    assert len(set(blocks)) == 47 and covers_pairs(36, blocks)
-    return blocks
+    return groups36(rows, [])
+
+
+def ca36_sat(seed, timeout):
+    """Covering array rows for 36 numbers with one symbol eight times: six base
+    rows over Z5 (row r has infinity in column r) developed mod 5, the
+    all-infinity row, and ten rows of their own, found by CaDiCaL. Symbol 0 of
+    column 0 lies in eight rows, every other symbol in six to eight, so the
+    positions lie in 7 to 9 columns once each group is one column too."""
+    from g22_lns import Cnf
+    cnf = Cnf()
+    base = [[None if g == r else [cnf.var() for _ in range(5)] for g in range(6)] for r in range(6)]
+    for r in range(6):
+        for g in range(6):
+            if base[r][g]:
+                cnf.add(base[r][g])
+                cnf.at_most(base[r][g], 1)
+        cnf.add([base[r][0 if r else 1][0]])  # each base row starts at 0
+    own = [[[cnf.var() for _ in range(6)] for g in range(6)] for _ in range(10)]
+    for c in range(10):
+        for g in range(6):
+            cnf.add(own[c][g])
+            cnf.at_most(own[c][g], 1)
+
+    def own_cover(i, j, a, b):
+        ys = []
+        for c in range(10):
+            y = cnf.var()
+            cnf.add([-y, own[c][i][a]])
+            cnf.add([-y, own[c][j][b]])
+            ys.append(y)
+        return ys
+
+    for i, j in itertools.combinations(range(6), 2):
+        for d in range(5):
+            lits = []
+            for r in range(6):
+                if base[r][i] and base[r][j]:
+                    for a in range(5):
+                        w = cnf.var()
+                        cnf.add([-w, base[r][i][a]])
+                        cnf.add([-w, base[r][j][(a + d) % 5]])
+                        lits.append(w)
+            y = cnf.var()
+            cnf.add([-y] + lits)
+            for a in range(5):
+                cnf.add([y] + own_cover(i, j, a, (a + d) % 5))
+    for g in range(6):
+        for s in range(6):
+            lits = [own[c][g][s] for c in range(10)]
+            have = 5 if s < INF else 6  # base translates (and the infinity row)
+            cnf.at_least(lits, (8 if (g, s) == (0, 0) else 6) - have)
+            cnf.at_most(lits, 8 - have)
+    val = cnf.solve(seed, timeout)
+    if val is None:
+        return None
+    pick = lambda v, k: next(a for a in range(k) if v[a] in val)
+    rows = [[INF if base[r][g] is None else pick(base[r][g], 5) for g in range(6)] for r in range(6)]
+    return groups36(rows, [[pick(own[c][g], 6) for g in range(6)] for c in range(10)])
 
 
 def degrees(n, blocks):
@@ -139,6 +207,18 @@ def main():
         if cols is None:
             sys.exit(1)
         print(section(36, cols, f"tools/catalogue/g22_groups.py ca36 {seed} (seed {seed})"))
+    elif what == "ca36sat":
+        seed, timeout = int(sys.argv[2]), int(sys.argv[3])
+        rnd = random.Random(seed)
+        blocks = ca36_sat(seed, timeout)
+        if blocks is None:
+            sys.exit(1)
+        d = degrees(36, blocks)[1:]
+        assert (min(d), max(d)) == (7, 9)
+        cols = relabel(36, blocks, (1, 2, 14, 20, 28, 32), (19, 22, 25, 26, 33, 36), rnd)
+        if cols is None:
+            sys.exit(1)
+        print(section(36, cols, f"tools/catalogue/g22_groups.py ca36sat {seed} {timeout} (seed {seed})"))
     elif what == "relabel":
         n, path = int(sys.argv[2]), sys.argv[3]
         first = tuple(map(int, sys.argv[4].split(",")))
