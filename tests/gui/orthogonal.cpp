@@ -114,6 +114,11 @@ private slots:
         ForecastWindow* f = ForecastWindow::di(w);
         QVERIFY(f);
         QCOMPARE(f->contatore(3)->text(), " " + conta);
+        // The development window ends on the same count (no progress report
+        // comes from a catalogue table).
+        auto* d = w.findChild<DevelopmentWindow*>("DevelopmentWindow");
+        QVERIFY(d);
+        QCOMPARE(d->didascalia()->text(), "Sistema " + conta);
         s.sistema.SistemaModificato = 0;
     }
 };

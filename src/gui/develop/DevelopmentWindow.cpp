@@ -160,7 +160,12 @@ void DevelopmentWindow::concludi(std::shared_ptr<EsitoSviluppo> e) {
     trascorso_->setText(QString::fromStdString(testoDurata(tempo_.trascorsi())));
     testi_ = concludiSviluppo(main_, this, std::move(*e), trascorso_->text(), true);
     main_.bloccaInterfaccia(false);
-    if (completato && !testi_.interrotto) bar_->setValue(1000);
+    if (completato && !testi_.interrotto) {
+        bar_->setValue(1000);
+        // Progress reports are thinned out and a catalogue run sends none:
+        // the caption shows the columns the run ended with.
+        segno_->setText(QString::fromStdString("Sistema" + testoConteggio(s.sistema.NumColonne)));
+    }
     emit finito(completato && !testi_.interrotto);
 }
 

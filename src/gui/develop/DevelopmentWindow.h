@@ -41,6 +41,7 @@ public:
     const TestiFinali& testiFinali() const { return testi_; }
     QPushButton* bottoneInterrompi() const { return stop_; }
     QProgressBar* barra() const { return bar_; }
+    QLabel* didascalia() const { return segno_; }  // "Sistema" and the count
 
 signals:
     // The run is over and its result applied (or discarded).
