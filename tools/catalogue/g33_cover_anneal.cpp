@@ -15,8 +15,11 @@
 //                 reheats from where it stands, keeping the best seen
 //     -aim P      share of aimed moves (default 0.5)
 //     -g "IMAGES" the free columns are orbits of base columns under the powers
-//                 of this permutation (images of 1..N), the count filled up
-//                 with columns drawn at random (-46 is then only checked)
+//                 of this permutation (images of 1..N), the columns left over
+//                 free single columns; a column met twice is written once and
+//                 the count filled up at random (-46 is then only checked)
+//     -restart    every cycle starts from fresh random free columns (short
+//                 quenches often beat one long cooling on these problems)
 //     -blank      write a last one-digit field with its trailing blank
 //
 // A move takes one free column and swaps one of its positions for another.
@@ -265,7 +268,8 @@ int main(int argc, char** argv) {
     Col basso{0, 0, 0, 0, 0, 0}, alto{99, 99, 99, 99, 99, 99};
     int vuole46 = -1;
     double peso = 1, t0 = 1.0, t1 = 0.08, ciclo = 60, mira = 0.5;
-    bool blank = false;
+    bool blank = false, daCapo = false;
+    long giroFatto = 0;
     std::vector<int> gruppo;
     for (int i = 5; i < argc; ++i) {
         const std::string a = argv[i];
@@ -281,6 +285,7 @@ int main(int argc, char** argv) {
         else if (a == "-cycle") ciclo = std::atof(dopo());
         else if (a == "-aim") mira = std::atof(dopo());
         else if (a == "-blank") blank = true;
+        else if (a == "-restart") daCapo = true;
         else if (a == "-g") {
             // The images of positions 1..N, blank-separated.
             gruppo.assign(33, 0);
@@ -351,7 +356,10 @@ int main(int argc, char** argv) {
             pw.push_back(n);
         }
         const int m = static_cast<int>(pw.size());
-        const int nb = (conta - nFissi) / m;
+        // Whole orbits first; the columns left over are free single columns.
+        const int nOrb = (conta - nFissi) / m;
+        const int nb = conta - nFissi - nOrb * m + nOrb;
+        auto giri = [&](int i) { return i < nOrb ? m : 1; };
         for (const auto& c : fissi) cov.colonna(c, 1);
         std::vector<Col> base(static_cast<std::size_t>(nb));
         for (auto& c : base) {
@@ -370,13 +378,13 @@ int main(int argc, char** argv) {
             std::sort(r.begin(), r.end());
             return r;
         };
-        auto orbita = [&](const Col& c, int d) {
-            for (int j = 0; j < m; ++j) cov.colonna(immagine(c, j), d);
+        auto orbita = [&](const Col& c, int d, int g) {
+            for (int j = 0; j < g; ++j) cov.colonna(immagine(c, j), d);
         };
-        for (const auto& c : base) orbita(c, 1);
+        for (int i = 0; i < nb; ++i) orbita(base[static_cast<std::size_t>(i)], 1, giri(i));
         std::vector<std::uint64_t> im(static_cast<std::size_t>(nb * m));
         auto rifai = [&](int i) {
-            for (int j = 0; j < m; ++j) im[static_cast<std::size_t>(i * m + j)] = mask(immagine(base[static_cast<std::size_t>(i)], j));
+            for (int j = 0; j < giri(i); ++j) im[static_cast<std::size_t>(i * m + j)] = mask(immagine(base[static_cast<std::size_t>(i)], j));
         };
         for (int i = 0; i < nb; ++i) rifai(i);
         const auto avvioO = std::chrono::steady_clock::now();
@@ -402,7 +410,7 @@ int main(int argc, char** argv) {
                                          (std::uint64_t{1} << (k & 31));
                 cand.clear();
                 for (int q = 0; q < nb * m; ++q)
-                    if (std::popcount(im[static_cast<std::size_t>(q)] & tm) == 2) cand.emplace_back(q / m, q % m);
+                    if (q % m < giri(q / m) && std::popcount(im[static_cast<std::size_t>(q)] & tm) == 2) cand.emplace_back(q / m, q % m);
                 if (cand.empty()) continue;
                 const auto [bi, j] = cand[static_cast<std::size_t>(rng.below(static_cast<int>(cand.size())))];
                 const std::uint64_t mi = im[static_cast<std::size_t>(bi * m + j)];
@@ -425,12 +433,12 @@ int main(int argc, char** argv) {
             *std::find(nuovo.begin(), nuovo.end(), x) = y;
             std::sort(nuovo.begin(), nuovo.end());
             const long prima = static_cast<long>(cov.scoperte.size());
-            orbita(vecchio, -1);
-            orbita(nuovo, 1);
+            orbita(vecchio, -1, giri(i));
+            orbita(nuovo, 1, giri(i));
             const long delta = static_cast<long>(cov.scoperte.size()) - prima;
             if (delta > 0 && rng.unit() >= std::exp(-static_cast<double>(delta) / T)) {
-                orbita(nuovo, -1);
-                orbita(vecchio, 1);
+                orbita(nuovo, -1, giri(i));
+                orbita(vecchio, 1, giri(i));
                 continue;
             }
             base[static_cast<std::size_t>(i)] = nuovo;
@@ -440,9 +448,9 @@ int main(int argc, char** argv) {
         // The orbits of the best base columns, each column once, then columns
         // drawn at random up to the count.
         std::vector<Col> fuori = fissi;
-        for (const auto& c : buona)
-            for (int j = 0; j < m; ++j) {
-                const Col r = immagine(c, j);
+        for (int i = 0; i < nb; ++i)
+            for (int j = 0; j < giri(i); ++j) {
+                const Col r = immagine(buona[static_cast<std::size_t>(i)], j);
                 if (std::find(fuori.begin(), fuori.end(), r) == fuori.end()) fuori.push_back(r);
             }
         while (static_cast<int>(fuori.size()) < conta) {
@@ -492,6 +500,33 @@ int main(int argc, char** argv) {
             if (t > secondi) break;
             const double f = std::fmod(t, ciclo) / ciclo;
             T = t0 * std::pow(t1 / t0, f);
+            const long giro = static_cast<long>(t / ciclo);
+            if (daCapo && giro != giroFatto) {
+                // A new cycle starts from fresh random free columns.
+                giroFatto = giro;
+                for (int i = nFissi; i < conta; ++i) {
+                    cov.colonna(col[static_cast<std::size_t>(i)], -1);
+                    sei.colonna(col[static_cast<std::size_t>(i)], -1);
+                    msk[static_cast<std::size_t>(i)] = 0;
+                }
+                for (int i = nFissi; i < conta;) {
+                    Col c{};
+                    std::uint64_t m = 0;
+                    for (int k = 0; k < 6;) {
+                        const int p = 1 + rng.below(N);
+                        if (m >> p & 1) continue;
+                        m |= std::uint64_t{1} << p;
+                        c[static_cast<std::size_t>(k++)] = p;
+                    }
+                    std::sort(c.begin(), c.end());
+                    if (!ammesso(c, m, i)) continue;
+                    col[static_cast<std::size_t>(i)] = c;
+                    msk[static_cast<std::size_t>(i)] = m;
+                    cov.colonna(c, 1);
+                    sei.colonna(c, 1);
+                    ++i;
+                }
+            }
             if (t - ultimoRapporto > 10) {
                 ultimoRapporto = t;
                 std::fprintf(stderr, "%.0fs T %.3f cost %.0f (uncovered %zu, six %ld) best %.0f moves %ld acc %ld\n", t, T,
