@@ -13,7 +13,7 @@
 //     -t0 T -t1 T temperatures at the start and end of a cooling cycle
 //     -cycle S    seconds of one cooling cycle (default 60); the search then
 //                 reheats from where it stands, keeping the best seen
-//     -aim P      share of aimed moves (default 0.5)
+//     -aim P      share of aimed moves (default 0.9)
 //     -g "IMAGES" the free columns are orbits of base columns under the powers
 //                 of this permutation (images of 1..N), the columns left over
 //                 free single columns; a column met twice is written once and
@@ -41,6 +41,8 @@
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include "core/reduced/verifier.h"
 
 namespace {
 
@@ -89,6 +91,20 @@ std::uint64_t mask(const Col& c) {
     std::uint64_t m = 0;
     for (int p : c) m |= std::uint64_t{1} << p;
     return m;
+}
+
+// Six different positions of 1..N drawn at random, ascending, with their mask.
+Col casuale(Rng& rng, std::uint64_t& m) {
+    Col c{};
+    m = 0;
+    for (int k = 0; k < 6;) {
+        const int p = 1 + rng.below(N);
+        if (m >> p & 1) continue;
+        m |= std::uint64_t{1} << p;
+        c[static_cast<std::size_t>(k++)] = p;
+    }
+    std::sort(c.begin(), c.end());
+    return c;
 }
 
 std::vector<Col> readFile(const char* path) {
@@ -229,27 +245,27 @@ struct Sei {
     }
 };
 
-// The least score over all m-sets of 1..N (h(m) of the guarantee curve).
-int minimoPunteggio(const std::vector<Col>& colonne, int m) {
-    std::vector<std::uint64_t> mb;
-    for (const auto& b : colonne) mb.push_back(mask(b));
-    int minimo = 6;
-    std::uint64_t scelti = 0;
-    auto visita = [&](auto&& self, int da, int k) -> void {
-        if (k == m) {
-            int meglio = 0;
-            for (std::uint64_t x : mb) meglio = std::max(meglio, std::popcount(x & scelti));
-            minimo = std::min(minimo, meglio);
-            return;
-        }
-        for (int p = da; p <= N - (m - k) + 1; ++p) {
-            scelti |= std::uint64_t{1} << p;
-            self(self, p + 1, k + 1);
-            scelti &= ~(std::uint64_t{1} << p);
-        }
-    };
-    visita(visita, 1, 0);
-    return minimo;
+// Writes the columns after the "# made by:" line; the exit status is 0 only
+// when there is no uncovered triple, 4 if 5 fails and 4 if 6 is as asked
+// (the curve measured by the catalogue's own verifier).
+int scrivi(int argc, char** argv, std::uint64_t seme, long costo, long mosse, std::vector<Col> colonne, bool blank,
+           int vuole46) {
+    std::sort(colonne.begin(), colonne.end());
+    std::vector<std::string> stringhe;
+    for (const auto& c : colonne) stringhe.push_back(show(c, blank));
+    bool esatto = costo == 0;
+    std::array<int, 6> h{};
+    if (esatto) {
+        klb::EsitoVerifica e;
+        h = klb::CurvaGaranzia(klb::LeggiTabella(stringhe, N, 6, e));
+        esatto = e.ok && h[4] == 3 && (vuole46 < 0 || h[5] == (vuole46 == 1 ? 4 : 3));
+    }
+    std::fprintf(stderr, "cost %ld after %ld moves; %zu columns; h5 %d h6 %d\n", costo, mosse, colonne.size(), h[4], h[5]);
+    std::printf("# made by: klb-g33-anneal");
+    for (int i = 1; i < argc; ++i) std::printf(" %s", argv[i]);
+    std::printf(" (seed %llu; cost %ld after %ld moves)\n", static_cast<unsigned long long>(seme), costo, mosse);
+    for (const auto& x : stringhe) std::printf("\"%s\"\n", x.c_str());
+    return esatto ? 0 : 1;
 }
 
 }  // namespace
@@ -267,7 +283,7 @@ int main(int argc, char** argv) {
     std::vector<Col> fissi, inizio;
     Col basso{0, 0, 0, 0, 0, 0}, alto{99, 99, 99, 99, 99, 99};
     int vuole46 = -1;
-    double peso = 1, t0 = 1.0, t1 = 0.08, ciclo = 60, mira = 0.5;
+    double peso = 1, t0 = 1.0, t1 = 0.08, ciclo = 60, mira = 0.9;
     bool blank = false, daCapo = false;
     long giroFatto = 0;
     std::vector<int> gruppo;
@@ -330,15 +346,8 @@ int main(int argc, char** argv) {
         msk.push_back(mask(c));
     }
     for (int tentativi = 0; static_cast<int>(col.size()) < conta; ++tentativi) {
-        Col c{};
         std::uint64_t m = 0;
-        for (int k = 0; k < 6;) {
-            const int p = 1 + rng.below(N);
-            if (m >> p & 1) continue;
-            m |= std::uint64_t{1} << p;
-            c[static_cast<std::size_t>(k++)] = p;
-        }
-        std::sort(c.begin(), c.end());
+        const Col c = casuale(rng, m);
         if (!ammesso(c, m, -1) && tentativi < 10000000) continue;
         col.push_back(c);
         msk.push_back(m);
@@ -364,13 +373,7 @@ int main(int argc, char** argv) {
         std::vector<Col> base(static_cast<std::size_t>(nb));
         for (auto& c : base) {
             std::uint64_t mm = 0;
-            for (int k = 0; k < 6;) {
-                const int p = 1 + rng.below(N);
-                if (mm >> p & 1) continue;
-                mm |= std::uint64_t{1} << p;
-                c[static_cast<std::size_t>(k++)] = p;
-            }
-            std::sort(c.begin(), c.end());
+            c = casuale(rng, mm);
         }
         auto immagine = [&](const Col& c, int j) {
             Col r{};
@@ -454,32 +457,11 @@ int main(int argc, char** argv) {
                 if (std::find(fuori.begin(), fuori.end(), r) == fuori.end()) fuori.push_back(r);
             }
         while (static_cast<int>(fuori.size()) < conta) {
-            Col c{};
             std::uint64_t mm = 0;
-            for (int k = 0; k < 6;) {
-                const int p = 1 + rng.below(N);
-                if (mm >> p & 1) continue;
-                mm |= std::uint64_t{1} << p;
-                c[static_cast<std::size_t>(k++)] = p;
-            }
-            std::sort(c.begin(), c.end());
+            const Col c = casuale(rng, mm);
             if (std::find(fuori.begin(), fuori.end(), c) == fuori.end()) fuori.push_back(c);
         }
-        std::sort(fuori.begin(), fuori.end());
-        int h5 = -1, h6 = -1;
-        bool esatto = meno == 0 && static_cast<int>(fuori.size()) == conta;
-        if (esatto) {
-            h5 = minimoPunteggio(fuori, 5);
-            h6 = minimoPunteggio(fuori, 6);
-            esatto = h5 == 3 && (vuole46 < 0 || h6 == (vuole46 == 1 ? 4 : 3));
-        }
-        std::fprintf(stderr, "orbits of %d: best %zu after %ld moves; %zu columns; h5 %d h6 %d\n", m, meno, passo,
-                     fuori.size(), h5, h6);
-        std::printf("# made by: klb-g33-anneal");
-        for (int a = 1; a < argc; ++a) std::printf(" %s", argv[a]);
-        std::printf(" (seed %llu; cost %zu after %ld moves)\n", static_cast<unsigned long long>(seme), meno, passo);
-        for (const auto& c : fuori) std::printf("\"%s\"\n", show(c, blank).c_str());
-        return esatto ? 0 : 1;
+        return scrivi(argc, argv, seme, static_cast<long>(meno), passo, fuori, blank, vuole46);
     }
     for (const auto& c : col) {
         cov.colonna(c, 1);
@@ -510,15 +492,8 @@ int main(int argc, char** argv) {
                     msk[static_cast<std::size_t>(i)] = 0;
                 }
                 for (int i = nFissi; i < conta;) {
-                    Col c{};
                     std::uint64_t m = 0;
-                    for (int k = 0; k < 6;) {
-                        const int p = 1 + rng.below(N);
-                        if (m >> p & 1) continue;
-                        m |= std::uint64_t{1} << p;
-                        c[static_cast<std::size_t>(k++)] = p;
-                    }
-                    std::sort(c.begin(), c.end());
+                    const Col c = casuale(rng, m);
                     if (!ammesso(c, m, i)) continue;
                     col[static_cast<std::size_t>(i)] = c;
                     msk[static_cast<std::size_t>(i)] = m;
@@ -620,20 +595,5 @@ int main(int argc, char** argv) {
         ++accettati;
         if (costo() < migliore) migliore = costo(), meglio = col;
     }
-    const double tempo = std::chrono::duration<double>(std::chrono::steady_clock::now() - avvio).count();
-    std::sort(meglio.begin(), meglio.end());
-    bool esatto = migliore == 0;
-    int h5 = -1, h6 = -1;
-    if (esatto) {
-        h5 = minimoPunteggio(meglio, 5);
-        h6 = minimoPunteggio(meglio, 6);
-        esatto = h5 == 3 && (vuole46 < 0 || h6 == (vuole46 == 1 ? 4 : 3));
-    }
-    std::fprintf(stderr, "best %.0f after %ld moves, %.0f s; h5 %d h6 %d\n", migliore, passi, tempo, h5, h6);
-    std::printf("# made by: klb-g33-anneal");
-    for (int i = 1; i < argc; ++i) std::printf(" %s", argv[i]);
-    std::printf(" (seed %llu; cost %.0f after %ld moves, %.0f s)\n", static_cast<unsigned long long>(seme), migliore,
-                passi, tempo);
-    for (const auto& c : meglio) std::printf("\"%s\"\n", show(c, blank).c_str());
-    return esatto ? 0 : 1;
+    return scrivi(argc, argv, seme, static_cast<long>(migliore), passi, meglio, blank, vuole46);
 }
