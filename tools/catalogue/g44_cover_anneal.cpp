@@ -282,11 +282,18 @@ struct State {
         shortNow += isShort(x);
         multNow += (x & multMask) == multMask && multMask;
     }
-    double usageCost() const {
+    // Usage within umin..umax, and both ends reached: the range is the table's own.
+    static double usageCost(const std::vector<int>& use, int umin, int umax) {
         double c = 0;
-        for (int u : use) c += std::max(0, w.umin - u) + std::max(0, u - w.umax);
+        int lo = 1 << 20, hi = 0;
+        for (int u : use) {
+            c += std::max(0, umin - u) + std::max(0, u - umax);
+            lo = std::min(lo, u), hi = std::max(hi, u);
+        }
+        if (umax < 1000) c += std::max(0, lo - umin) + std::max(0, umax - hi);
         return c;
     }
+    double usageCost() const { return usageCost(use, w.umin, w.umax); }
     double cost() const {
         double c = 0;
         for (const Layer& y : L) c += y.r.weight * static_cast<double>(y.cost);
@@ -362,9 +369,10 @@ struct State {
             d += 2.0 * di;
         }
         {
-            const int ua = use[static_cast<std::size_t>(a)], ub = use[static_cast<std::size_t>(b)];
-            auto pen = [&](int u) { return std::max(0, w.umin - u) + std::max(0, u - w.umax); };
-            d += pen(ua - 1) - pen(ua) + pen(ub + 1) - pen(ub);
+            const double before = usageCost();
+            --use[static_cast<std::size_t>(a)], ++use[static_cast<std::size_t>(b)];
+            d += usageCost() - before;
+            ++use[static_cast<std::size_t>(a)], --use[static_cast<std::size_t>(b)];
         }
         const Mask y = keep | Mask{1} << b;
         if (w.shortCols >= 0) {
@@ -556,6 +564,8 @@ int main(int argc, char** argv) {
         if (d <= 0 || std::generate_canonical<double, 32>(rng) < std::exp(-d / T)) s.apply(j, a, b);
         const double c = s.cost();
         if (c < best) best = c, bestCol = s.col;
+        if (moves % 50000000 == 0)
+            std::fprintf(stderr, "%.0fs T %.3f cost %.0f best %.0f\n", elapsed(), T, c, best);
         if (moves % 10000 == 0) {
             T *= factor;
             if (T < T1) {
