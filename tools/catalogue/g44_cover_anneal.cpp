@@ -526,6 +526,35 @@ int main(int argc, char** argv) {
     int round = 0;
     std::vector<int> cand;
     Layer& g = s.L[0];
+    // Stored order: fixed columns at their elements; free runs sorted when ascending.
+    const std::string path = dir + "/" + key + ".txt";
+    auto save = [&](const std::vector<Mask>& cols, bool done) {
+        std::vector<Mask> fin = cols;
+        if (w.ascending) {
+            for (std::size_t j = 0; j < fin.size();) {
+                if (s.fixed[j]) {
+                    ++j;
+                    continue;
+                }
+                std::size_t e = j;
+                while (e < fin.size() && !s.fixed[e]) ++e;
+                std::sort(fin.begin() + static_cast<long>(j), fin.begin() + static_cast<long>(e), less);
+                j = e;
+            }
+        }
+        std::ofstream out(path);
+        if (!done) out << "# not a table yet: cost " << best << "\n";
+        out << "# made by: klb-g44-anneal " << key << " " << seed << " " << argv[3] << options << " (seed "
+            << seed << ", " << moves << " moves, " << static_cast<int>(elapsed()) << " s)\n";
+        out << "[" << key << "]\n";
+        for (std::size_t j = 0; j < fin.size(); ++j) {
+            std::string str = write(fin[j], w.blank);
+            auto f = w.fixed.find(static_cast<int>(j) + 1);
+            if (f != w.fixed.end()) str = f->second;  // telling columns keep their literal form
+            out << '"' << str << "\"\n";
+        }
+    };
+    double saved = 0;  // when the best state was last written (a long run can be stopped)
     while (s.cost() > 0 && elapsed() < seconds) {
         ++moves;
         int j = -1, a = -1, b = -1;
@@ -563,7 +592,10 @@ int main(int argc, char** argv) {
         const double d = s.delta(j, a, b);
         if (d <= 0 || std::generate_canonical<double, 32>(rng) < std::exp(-d / T)) s.apply(j, a, b);
         const double c = s.cost();
-        if (c < best) best = c, bestCol = s.col;
+        if (c < best) {
+            best = c, bestCol = s.col;
+            if (elapsed() - saved > 30) save(bestCol, false), saved = elapsed();
+        }
         if (moves % 50000000 == 0)
             std::fprintf(stderr, "%.0fs T %.3f cost %.0f best %.0f\n", elapsed(), T, c, best);
         if (moves % 10000 == 0) {
@@ -580,32 +612,7 @@ int main(int argc, char** argv) {
     }
     const bool done = s.cost() == 0;
     if (done) bestCol = s.col;
-    // Stored order: fixed columns at their elements; free runs sorted when ascending.
-    std::vector<Mask> fin = bestCol;
-    if (w.ascending) {
-        for (std::size_t j = 0; j < fin.size();) {
-            if (s.fixed[j]) {
-                ++j;
-                continue;
-            }
-            std::size_t e = j;
-            while (e < fin.size() && !s.fixed[e]) ++e;
-            std::sort(fin.begin() + static_cast<long>(j), fin.begin() + static_cast<long>(e), less);
-            j = e;
-        }
-    }
-    const std::string path = dir + "/" + key + ".txt";
-    std::ofstream out(path);
-    if (!done) out << "# not a table yet: cost " << best << "\n";
-    out << "# made by: klb-g44-anneal " << key << " " << seed << " " << argv[3] << options << " (seed "
-        << seed << ", " << moves << " moves, " << static_cast<int>(elapsed()) << " s)\n";
-    out << "[" << key << "]\n";
-    for (std::size_t j = 0; j < fin.size(); ++j) {
-        std::string str = write(fin[j], w.blank);
-        auto f = w.fixed.find(static_cast<int>(j) + 1);
-        if (f != w.fixed.end()) str = f->second;  // telling columns keep their literal form
-        out << '"' << str << "\"\n";
-    }
+    save(bestCol, done);
     std::fprintf(stderr, "%s after %.0fs, %ld moves, best cost %.0f: %s\n", done ? "found" : "no table",
                  elapsed(), moves, best, path.c_str());
     return done ? 0 : 1;
