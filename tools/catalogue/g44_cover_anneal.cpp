@@ -416,6 +416,7 @@ int main(int argc, char** argv) {
     const double seconds = std::atof(argv[3]);
     std::string dir = "tools/catalogue/out", start;
     double T0 = 1.0, T1 = 0.1, aim = 0.5;
+    bool bestMove = false;
     long steps = 2000000;
     int freeN = 0, freeCount = 0;
     std::string options;
@@ -435,6 +436,9 @@ int main(int argc, char** argv) {
             freeN = std::atoi(argv[i + 1]), freeCount = std::atoi(argv[i + 2]);
             options += std::string(" --free ") + argv[i + 1] + " " + argv[i + 2];
             i += 2;
+        } else if (a == "--best") {
+            bestMove = true;  // aimed moves take the least harmful swap, not a random one
+            options += " --best";
         } else if (a == "--aim" && i + 1 < argc) {
             aim = std::atof(argv[++i]);
             options += std::string(" --aim ") + argv[i];
@@ -565,7 +569,23 @@ int main(int argc, char** argv) {
             cand.clear();
             for (int q : free)
                 if (__builtin_popcount(s.col[static_cast<std::size_t>(q)] & S) == g.r.t - 1) cand.push_back(q);
-            if (!cand.empty()) {
+            if (!cand.empty() && bestMove) {
+                // The least harmful of the moves that take this set in.
+                double low = 1e18;
+                int ties = 0;
+                for (int q : cand) {
+                    const Mask x = s.col[static_cast<std::size_t>(q)];
+                    for (Mask out = x & ~S; out; out &= out - 1)
+                        for (Mask in = S & ~x; in; in &= in - 1) {
+                            const int a2 = __builtin_ctz(out), b2 = __builtin_ctz(in);
+                            const Mask y = (x & ~(Mask{1} << a2)) | Mask{1} << b2;
+                            if (!fits(q, y) || s.present[y]) continue;
+                            const double d = s.delta(q, a2, b2);
+                            if (d < low) low = d, ties = 0;
+                            if (d == low && pick(++ties) == 0) j = q, a = a2, b = b2;
+                        }
+                }
+            } else if (!cand.empty()) {
                 j = cand[static_cast<std::size_t>(pick(static_cast<int>(cand.size())))];
                 const Mask x = s.col[static_cast<std::size_t>(j)];
                 Mask out = x & ~S, in = S & ~x;
