@@ -283,14 +283,15 @@ struct State {
         multNow += (x & multMask) == multMask && multMask;
     }
     // Usage within umin..umax, and both ends reached: the range is the table's own.
-    static double usageCost(const std::vector<int>& use, int umin, int umax) {
+    bool looseEnds = false;  // within the range, its ends not asked for
+    double usageCost(const std::vector<int>& use, int umin, int umax) const {
         double c = 0;
         int lo = 1 << 20, hi = 0;
         for (int u : use) {
             c += std::max(0, umin - u) + std::max(0, u - umax);
             lo = std::min(lo, u), hi = std::max(hi, u);
         }
-        if (umax < 1000) c += std::max(0, lo - umin) + std::max(0, umax - hi);
+        if (umax < 1000 && !looseEnds) c += std::max(0, lo - umin) + std::max(0, umax - hi);
         return c;
     }
     double usageCost() const { return usageCost(use, w.umin, w.umax); }
@@ -416,7 +417,7 @@ int main(int argc, char** argv) {
     const double seconds = std::atof(argv[3]);
     std::string dir = "tools/catalogue/out", start;
     double T0 = 1.0, T1 = 0.1, aim = 0.5;
-    bool bestMove = false;
+    bool bestMove = false, looseEnds = false;
     long steps = 2000000;
     int freeN = 0, freeCount = 0;
     std::string options;
@@ -436,6 +437,9 @@ int main(int argc, char** argv) {
             freeN = std::atoi(argv[i + 1]), freeCount = std::atoi(argv[i + 2]);
             options += std::string(" --free ") + argv[i + 1] + " " + argv[i + 2];
             i += 2;
+        } else if (a == "--loose-ends") {
+            looseEnds = true;
+            options += " --loose-ends";
         } else if (a == "--best") {
             bestMove = true;  // aimed moves take the least harmful swap, not a random one
             options += " --best";
@@ -459,6 +463,7 @@ int main(int argc, char** argv) {
         w.fixed.clear(), w.anywhere.clear(), w.multSet.clear(), w.ascending = false;
     }
     State s(w);
+    s.looseEnds = looseEnds;
     std::mt19937_64 rng(seed);
     auto pick = [&](int k) { return static_cast<int>(rng() % static_cast<std::uint64_t>(k)); };
 
