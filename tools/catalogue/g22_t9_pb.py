@@ -24,7 +24,14 @@ six further columns shared with the table on 59.
   g22_t9_pb.py decode OUT.opb MODEL
       prints the further columns (a data section body) from clasp's output
 
-Runs tried (clasp 3.3.5, one thread each, 30 minutes): none reached a model.
+Runs tried (clasp 3.3.5, one thread each), none reached a model or a proof:
+  --restrict, 30 min; --restrict --redundant, 8 min; the same with
+  --a-out 4,5,6,7 (30 min, crafty) and 4,6,7,9 (18 min); without --restrict
+  (34607 candidates), 7 min and, with --redundant --a-out 4,5,6,7, 22 min.
+A variant whose further columns were only the left-out columns less 22/36
+plus outer positions, stars of 22 and 36 over one group, and columns inside
+one group with the outer positions is unsatisfiable (clasp, 190 s): such
+stars hold no outer position, and the outer positions then meet too few.
 """
 import argparse
 import collections
