@@ -76,6 +76,17 @@ class Cnf:
         return val
 
 
+def pairs_and_degrees(n, cols):
+    """The pairs the columns cover and each position's degree (index 1..n)."""
+    covered = set()
+    deg = [0] * (n + 1)
+    for b in cols:
+        covered.update(itertools.combinations(sorted(b), 2))
+        for p in b:
+            deg[p] += 1
+    return covered, deg
+
+
 def repair(n, kept, k, dmin, dmax, seed, timeout=60, window=None, force_top=None, force_bottom=None,
            loose=(), allowed=0):
     """k new columns completing `kept`; None when CaDiCaL finds none in time.
@@ -86,12 +97,7 @@ def repair(n, kept, k, dmin, dmax, seed, timeout=60, window=None, force_top=None
     handles far worse than plain clauses)."""
     cnf = Cnf()
     x = [[0] + [cnf.var() for _ in range(n)] for _ in range(k)]
-    covered = set()
-    deg = [0] * (n + 1)
-    for b in kept:
-        covered.update(itertools.combinations(sorted(b), 2))
-        for p in b:
-            deg[p] += 1
+    covered, deg = pairs_and_degrees(n, kept)
     for c in range(k):
         row = x[c][1:]
         cnf.at_most(row, 6)

@@ -17,7 +17,7 @@ Prints the columns as a Python list.
 import itertools
 import sys
 
-from g22_lns import Cnf
+from g22_lns import Cnf, pairs_and_degrees
 
 
 def build(n, m, lengths, dmin, dmax, top=(), bottom=(), given=()):
@@ -60,15 +60,18 @@ def build(n, m, lengths, dmin, dmax, top=(), bottom=(), given=()):
         if L == m:
             cnf.add([x[c][i * m + 1] for i in range(k)] + [x[c][p] for p in fixed])
 
+    # base columns of one length in order of their smallest positions
+    for c in range(len(lengths) - 1):
+        if lengths[c] != lengths[c + 1]:
+            continue
+        for p in range(1, n + 1):
+            if x[c + 1][p] is not None:
+                cnf.add([-x[c + 1][p]] + sorted({x[c][q] for q in range(1, p + 1) if x[c][q] is not None}))
+
     def lit(c, p):
         return x[c][p]
 
-    done = set()
-    gdeg = [0] * (n + 1)
-    for g in given:
-        done.update(itertools.combinations(sorted(g), 2))
-        for p in g:
-            gdeg[p] += 1
+    done, gdeg = pairs_and_degrees(n, given)
     seen = set()
     for p, q in itertools.combinations(range(1, n + 1), 2):
         if (p, q) in seen:
