@@ -76,19 +76,28 @@ class Cnf:
         return val
 
 
-def repair(n, kept, k, dmin, dmax, seed, timeout=60, window=None, force_top=None, force_bottom=None):
-    """k new columns completing `kept`; None when CaDiCaL finds none in time.
-    window=(first, last): the new columns must not contain both positions of
-    first[:2] and must hold a position below last[0]. force_top / force_bottom:
-    positions whose degree must be exactly dmax / dmin."""
-    cnf = Cnf()
-    x = [[0] + [cnf.var() for _ in range(n)] for _ in range(k)]
+def pairs_and_degrees(n, cols):
+    """The pairs the columns cover and each position's degree (index 1..n)."""
     covered = set()
     deg = [0] * (n + 1)
-    for b in kept:
+    for b in cols:
         covered.update(itertools.combinations(sorted(b), 2))
         for p in b:
             deg[p] += 1
+    return covered, deg
+
+
+def repair(n, kept, k, dmin, dmax, seed, timeout=60, window=None, force_top=None, force_bottom=None,
+           loose=(), allowed=0):
+    """k new columns completing `kept`; None when CaDiCaL finds none in time.
+    window=(first, last): the new columns must not contain both positions of
+    first[:2] and must hold a position below last[0]. force_top / force_bottom:
+    positions whose degree must be exactly dmax / dmin. The pairs in `loose`
+    may stay uncovered, and `allowed` further ones (a counter, which CaDiCaL
+    handles far worse than plain clauses)."""
+    cnf = Cnf()
+    x = [[0] + [cnf.var() for _ in range(n)] for _ in range(k)]
+    covered, deg = pairs_and_degrees(n, kept)
     for c in range(k):
         row = x[c][1:]
         cnf.at_most(row, 6)
@@ -97,10 +106,14 @@ def repair(n, kept, k, dmin, dmax, seed, timeout=60, window=None, force_top=None
             first, last = window
             cnf.add([-x[c][first[0]], -x[c][first[1]]])
             cnf.add([x[c][p] for p in range(1, last[0])])
-    for c in range(k - 1):  # columns in increasing order of their smallest... cheap symmetry cut
-        cnf.add([-x[c + 1][1], x[c][1]])
+    # the new columns in order of their smallest positions: a proof need not
+    # try the k! orders of one set
+    for c in range(k - 1):
+        for p in range(1, n + 1):
+            cnf.add([-x[c + 1][p]] + [x[c][q] for q in range(1, p + 1)])
+    miss = []
     for p, q in itertools.combinations(range(1, n + 1), 2):
-        if (p, q) in covered:
+        if (p, q) in covered or (p, q) in loose:
             continue
         ys = []
         for c in range(k):
@@ -108,7 +121,12 @@ def repair(n, kept, k, dmin, dmax, seed, timeout=60, window=None, force_top=None
             cnf.add([-y, x[c][p]])
             cnf.add([-y, x[c][q]])
             ys.append(y)
+        if allowed:
+            miss.append(cnf.var())
+            ys.append(miss[-1])
         cnf.add(ys)
+    if allowed:
+        cnf.at_most(miss, allowed)
     for p in range(1, n + 1):
         lits = [x[c][p] for c in range(k)]
         lo, hi = dmin - deg[p], dmax - deg[p]
@@ -118,7 +136,10 @@ def repair(n, kept, k, dmin, dmax, seed, timeout=60, window=None, force_top=None
             hi = lo
         if hi < 0 or lo > k:
             return None
-        cnf.at_least(lits, lo)
+        if lo == 1:
+            cnf.add(lits)  # a counter for one would be large
+        else:
+            cnf.at_least(lits, lo)
         cnf.at_most(lits, hi)
     val = cnf.solve(seed, timeout)
     if val is None:
