@@ -8,6 +8,9 @@
 //
 //   klb-o6g34-kinds <jobfile> <seed> <seconds>
 //
+// With K_BEST=<file>, a run that finds no table writes its best columns there,
+// one a line.
+//
 // Job file: the items of klb-ld-search that matter here (n, count, first,
 // last, base, forbid, group / groups, kind); order lex.
 #include <algorithm>
@@ -486,6 +489,14 @@ struct Search {
             std::fprintf(stderr, "  %5d of", k);
             for (int x : v) std::fprintf(stderr, " %d", x);
             std::fprintf(stderr, "\n");
+        }
+        if (const char* path = std::getenv("K_BEST")) {
+            // The best state met, for an exact repair of a few of its columns (o6_g34_lns.py).
+            std::ofstream out(path);
+            for (const auto& c : bestCols) {
+                for (int x : c) out << x << ' ';
+                out << '\n';
+            }
         }
         return false;
     }
