@@ -1,31 +1,29 @@
 #!/usr/bin/env python3
-"""Exact repair of a six-number 3-if-4 table: frees k of its columns and asks
-CaDiCaL for k new ones with which every set of four positions has three in one
-column and every two positions share a column. The new columns keep the order
-window of the telling columns (after the last "first", before the first "last"
-column of the job), avoid the forbidden and the kept columns, stand in
-increasing order among themselves (no two equal, no relabelled copy of one
-answer) and, when asked, keep each position's usage within [dmin, dmax].
-A round asks for fewer open four-sets than now (open ones relaxed under a
-cardinality bound), so the table descends; with k = count - telling columns
-the model is the whole table.
+"""Exact repair of a six-number 3-if-4 table, round after round: frees k of its
+columns and asks the CBC solver for the k columns that, with the kept ones,
+leave the fewest sets of four with no three in one column (and no pair outside
+every column). The new columns keep the order window of the telling columns
+(after the last "first", before the first "last" column of the job), avoid the
+forbidden and the kept columns and, when asked, keep each position's usage
+within [dmin, dmax]. The old columns are one answer, so a round never loses.
 
   o6_g34_lns.py <jobfile> <start> <k> <seconds> <seed> [dmin dmax]
 
 jobfile: a klb-o6g34-kinds job (n, count, first, last, forbid lines).
-start: the columns, six positions a line (klb-o6g34-kinds K_BEST file), or "-"
-for the telling columns and random others.
+start: the columns, six positions a line (a K_BEST / W_BEST file of
+klb-o6g34-kinds / klb-o6g34-weights), or "-" for the telling columns and
+random others.
 Prints the data-file section when the table is complete and irredundant.
-Environment: L_TIMEOUT (seconds per CaDiCaL call, 60).
+Environment: L_TIMEOUT (seconds per CBC call, 30); L_EPS (below 1: small random
+costs on the columns, so that rounds wander among equally good tables; 0).
 """
 import itertools
 import os
 import random
+import subprocess
 import sys
+import tempfile
 import time
-
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from g22_lns import Cnf  # noqa: E402
 
 
 def parse_col(s):
@@ -87,119 +85,88 @@ def score_min(n, cols, m):
                for q in itertools.combinations(range(1, n + 1), m))
 
 
-def lex_between(cnf, x, n, lo, hi):
-    """Column x (indicator literals x[1..n]) strictly after lo and before hi in
-    the order of sorted tuples. A < B exactly when the first position where they
-    differ belongs to A."""
-    if lo:
-        lo_s = set(lo)
-        # not (x < lo): no p outside lo where x first differs holding p
-        for p in range(1, n + 1):
-            if p in lo_s:
-                continue
-            clause = [(-x[q] if q in lo_s else x[q]) for q in range(1, p)]
-            cnf.add(clause + [-x[p]])
-        cnf.add([-x[p] for p in lo])
-    if hi:
-        hi_s = set(hi)
-        # not (x > hi): no p of hi where x first differs lacking p
-        for p in range(1, n + 1):
-            if p not in hi_s:
-                continue
-            clause = [(-x[q] if q in hi_s else x[q]) for q in range(1, p)]
-            cnf.add(clause + [x[p]])
-        cnf.add([-x[p] for p in hi])
+class Candidates:
+    """Every column the order window allows, and for each set of three
+    positions the candidates holding it."""
+
+    def __init__(self, job):
+        n = job["n"]
+        lo, hi = job["first"][-1], job["last"][0]
+        banned = set(job["forbid"]) | set(job["first"]) | set(job["last"])
+        self.cols = [c for c in itertools.combinations(range(1, n + 1), 6) if lo < c < hi and c not in banned]
+        self.by_triple = {}
+        self.by_pair = {}
+        for j, c in enumerate(self.cols):
+            for t in itertools.combinations(c, 3):
+                self.by_triple.setdefault(t, []).append(j)
+            for q in itertools.combinations(c, 2):
+                self.by_pair.setdefault(q, []).append(j)
 
 
-def lex_less(cnf, a, b, n):
-    """Column a strictly before column b (sorted-tuple order): the indicator
-    vector of a is lexicographically greater."""
-    e_prev = None  # prefix equal so far (None: true)
-    for p in range(1, n + 1):
-        pre = [] if e_prev is None else [-e_prev]
-        cnf.add(pre + [a[p], -b[p]])  # equal prefix: b[p] implies a[p]
-        e = cnf.var()
-        cnf.add(pre + [-a[p], -b[p], e])
-        cnf.add(pre + [a[p], b[p], e])
-        e_prev = e
-    cnf.add([-e_prev])
-
-
-def repair(job, kept, k, target, seed, timeout, dmin=None, dmax=None, avoid=()):
-    """k new columns with which at most `target` four-sets stay open; None when
-    CaDiCaL finds none in time."""
+def repair(job, cand, kept, k, seed, timeout, dmin=None, dmax=None):
+    """k new columns that, with `kept`, leave the fewest sets of four open
+    (pairs first), by CBC. None when CBC gives no answer."""
     n = job["n"]
-    cnf = Cnf()
-    x = [[0] + [cnf.var() for _ in range(n)] for _ in range(k)]
-    tri = set()
-    pairs = set()
+    rnd = random.Random(seed)
+    tri, pairs = set(), set()
     deg = [0] * (n + 1)
     for c in kept:
         tri.update(itertools.combinations(c, 3))
         pairs.update(itertools.combinations(c, 2))
         for p in c:
             deg[p] += 1
-    lo, hi = job["first"][-1], job["last"][0]
-    banned = set(job["forbid"]) | set(kept) | set(avoid)
-    for c in range(k):
-        row = x[c][1:]
-        cnf.at_most(row, 6)
-        cnf.at_least(row, 6)
-        lex_between(cnf, x[c], n, lo, hi)
-        for b in banned:
-            cnf.add([-x[c][p] for p in b])
-    for c in range(k - 1):
-        lex_less(cnf, x[c], x[c + 1], n)
-    y = {}
-
-    def ytri(t):
-        if t not in y:
-            v = cnf.var()
-            y[t] = v
-            zs = []
-            for c in range(k):
-                z = cnf.var()
-                for p in t:
-                    cnf.add([-z, x[c][p]])
-                zs.append(z)
-            cnf.add([-v] + zs)
-        return y[t]
-
-    relax = []
+    keptset = set(kept)
+    rows = []
     for q in itertools.combinations(range(1, n + 1), 4):
         ts = list(itertools.combinations(q, 3))
         if any(t in tri for t in ts):
             continue
-        clause = [ytri(t) for t in ts]
-        if target > 0:
-            r = cnf.var()
-            relax.append(r)
-            clause.append(r)
-        cnf.add(clause)
-    if target > 0:
-        cnf.at_most(relax, target)
-    for p, q in itertools.combinations(range(1, n + 1), 2):
-        if (p, q) in pairs:
-            continue
-        ws = []
-        for c in range(k):
-            w = cnf.var()
-            cnf.add([-w, x[c][p]])
-            cnf.add([-w, x[c][q]])
-            ws.append(w)
-        cnf.add(ws)
-    if dmin is not None:
-        for p in range(1, n + 1):
-            lits = [x[c][p] for c in range(k)]
-            lo_d, hi_d = dmin - deg[p], dmax - deg[p]
-            if hi_d < 0 or lo_d > k:
-                return None
-            cnf.at_least(lits, lo_d)
-            cnf.at_most(lits, hi_d)
-    val = cnf.solve(seed, timeout)
-    if val is None:
+        rows.append(("r", sorted({j for t in ts for j in cand.by_triple.get(t, ())})))
+    for q in itertools.combinations(range(1, n + 1), 2):
+        if q not in pairs:
+            rows.append(("p", cand.by_pair.get(q, [])))
+    used = sorted({j for _, r in rows for j in r} - {j for j, c in enumerate(cand.cols) if c in keptset})
+    if not used:
         return None
-    return [tuple(p for p in range(1, n + 1) if x[c][p] in val) for c in range(k)]
+    var = {j: i for i, j in enumerate(used)}
+    eps = float(os.environ.get("L_EPS", "0")) / k
+    with tempfile.NamedTemporaryFile("w", suffix=".lp", delete=False) as f:
+        obj = [f"{10 if kind == 'p' else 1} s{i}" for i, (kind, _) in enumerate(rows)]
+        if eps > 0:
+            obj += [f"{rnd.random() * eps:.6f} x{var[j]}" for j in used]
+        f.write("Minimize\n obj: " + " + ".join(obj) + "\nSubject To\n")
+        for i, (_, r) in enumerate(rows):
+            lits = [f"x{var[j]}" for j in r if j in var]
+            f.write(f" c{i}: " + " + ".join([f"s{i}"] + lits) + " >= 1\n")
+        f.write(" card: " + " + ".join(f"x{i}" for i in range(len(used))) + f" = {k}\n")
+        if dmin is not None:
+            for p in range(1, n + 1):
+                lits = [f"x{var[j]}" for j in used if p in cand.cols[j]]
+                f.write(f" dlo{p}: " + " + ".join(lits) + f" >= {dmin - deg[p]}\n")
+                f.write(f" dhi{p}: " + " + ".join(lits) + f" <= {dmax - deg[p]}\n")
+        f.write("Binary\n" + "\n".join(f"x{i}" for i in range(len(used))) + "\n")
+        f.write("\n".join(f"s{i}" for i in range(len(rows))) + "\nEnd\n")
+        lp = f.name
+    sol = lp + ".sol"
+    try:
+        subprocess.run(["cbc", lp, "sec", str(int(timeout)), "threads", "1", "randomSeed", str(seed + 1),
+                        "solve", "solu", sol], capture_output=True, text=True)
+        if not os.path.exists(sol):
+            return None
+        chosen = []
+        with open(sol) as g:
+            head = g.readline()
+            if "Infeasible" in head or "infeasible" in head:
+                return None
+            for line in g:
+                w = line.split()
+                if len(w) >= 3 and w[1].startswith("x") and float(w[2]) > 0.5:
+                    chosen.append(cand.cols[used[int(w[1][1:])]])
+    finally:
+        for path in (lp, sol):
+            if os.path.exists(path):
+                os.unlink(path)
+    return chosen if len(chosen) == k else None
 
 
 def main():
@@ -208,7 +175,7 @@ def main():
     dmin = dmax = None
     if len(sys.argv) > 7:
         dmin, dmax = int(sys.argv[6]), int(sys.argv[7])
-    timeout = float(os.environ.get("L_TIMEOUT", "60"))
+    timeout = float(os.environ.get("L_TIMEOUT", "30"))
     n, count = job["n"], job["count"]
     rnd = random.Random(seed)
     telling = job["first"] + job["last"]
@@ -222,6 +189,7 @@ def main():
         c = tuple(sorted(rnd.sample(range(1, n + 1), 6)))
         if lo < c < hi and c not in free and c not in job["forbid"]:
             free.append(c)
+    cand = Candidates(job)
     t0 = time.time()
     r = 0
     while time.time() - t0 < seconds:
@@ -235,6 +203,7 @@ def main():
             print(f"column {cols[sup]} could go: drawn anew", file=sys.stderr)
             # bar it from coming back through the next repair
             job["forbid"].add(cols[sup])
+            cand = Candidates(job)
             free.remove(cols[sup])
             while len(free) < count - len(telling):
                 c = tuple(sorted(rnd.sample(range(1, n + 1), 6)))
@@ -249,23 +218,25 @@ def main():
             near = sets + unp
             while len(pick) < kk // 2:
                 q = rnd.choice(near)
-                cand = [i for i, c in enumerate(free) if len(set(c) & set(q)) >= min(2, len(q))]
-                if not cand:
+                near_cols = [i for i, c in enumerate(free) if len(set(c) & set(q)) >= min(2, len(q))]
+                if not near_cols:
                     break
-                pick.add(rnd.choice(cand))
+                pick.add(rnd.choice(near_cols))
             while len(pick) < kk:
                 pick.add(rnd.randrange(len(free)))
         else:
             pick = set(range(len(free)))
         kept_free = [c for i, c in enumerate(free) if i not in pick]
-        target = max(0, len(sets) - 1) if not unp else len(sets)
-        new = repair(job, telling + kept_free, kk, target, seed + r, timeout, dmin, dmax)
+        new = repair(job, cand, telling + kept_free, kk, seed + r, timeout, dmin, dmax)
         r += 1
         if new is None:
             print(f"round {r}: open {len(sets)} sets, {len(unp)} pairs; no repair of {kk}", file=sys.stderr)
             continue
+        s2, u2 = open_sets(n, telling + kept_free + new)
+        if len(s2) + 10 * len(u2) > len(sets) + 10 * len(unp):
+            print(f"round {r}: worse answer dropped", file=sys.stderr)
+            continue
         free = kept_free + new
-        s2, u2 = open_sets(n, telling + free)
         print(f"round {r} at {time.time() - t0:.0f} s: open {len(sets)} -> {len(s2)} sets, {len(u2)} pairs",
               file=sys.stderr)
         with open(f"lns{n}_best.txt", "w") as f:
