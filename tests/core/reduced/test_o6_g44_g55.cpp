@@ -41,7 +41,7 @@ const Figure kFigure[] = {
     {"O6N11F0G44V01", 11, 32, "1 2 3 4 4 4", 17, 18, Ordine::Crescente, {}, "1 2 3 4 6 11", "5 7 8 9 1011", -1},
     {"O6N11F0G44V02", 11, 55, "1 2 3 4 4 5", 30, 30, Ordine::Crescente, {}, "1 2 3 4 6 10", "5 6 7 9 1011", 10},
     {"O6N12F0G44V01", 12, 41, "1 2 3 4 4 4", 20, 21, Ordine::Crescente, {}, "1 2 3 4 5 6", "7 8 9 101112", 4},
-    {"O6N12F0G44V02", 12, 76, "1 2 3 4 4 4", 36, 40, Ordine::Crescente, {3, 9, 15}, "1 2 3 4 5 7", "6 8 9 101112", -1},
+    {"O6N12F0G44V02", 12, 76, "1 2 3 4 4 4", 36, 40, Ordine::Crescente, {3, 9, 15}, "1 2 3 4 5 7", "6 8 9 101112", 8},
     {"O6N13F0G44V01", 13, 66, "1 2 3 4 4 4", 30, 32, Ordine::Crescente, {3}, "1 2 3 4 5 8", "6 7 8 9 1113", -1},
     {"O6N14F0G44V01", 14, 80, "1 2 3 4 4 4", 34, 35, Ordine::Crescente, {}, "1 2 3 4 6 8", "9 1011121314", 6},
     {"O6N15F0G44V01", 15, 117, "1 2 3 4 4 4", 45, 52, Ordine::Nessuno, {}, "3 5 7 8 1112", "2 3 6 8 1114", -1},
@@ -159,7 +159,7 @@ TEST(O6G44G55, EveryKeyKeepsItsFigures) {
                     << i;
         }
     }
-    EXPECT_GE(costruite, 21);
+    EXPECT_GE(costruite, 22);
 }
 
 TEST(O6G44G55, TellingColumnsStandAtTheirPlaces) {
@@ -288,6 +288,7 @@ TEST(O6G44G55, MultiplicitiesAndWorstSets) {
         {"O6N10F0G44V02", 10, 4, {{2, 180}, {3, 30}}, 72, 180},
         {"O6N11F0G44V02", 11, 4, {{2, 165}, {3, 165}}, 132, 407},
         {"O6N12F0G44V01", 12, 4, {{1, 405}, {2, 75}, {4, 15}}, 546, 1},
+        {"O6N12F0G44V02", 12, 4, {{2, 430}, {3, 20}, {4, 14}, {5, 26}, {6, 2}, {7, 2}, {8, 1}}, 381, 4},
         {"O6N16F0G44V01", 16, 4, {{1, 1440}, {2, 368}, {6, 4}, {10, 8}}, 3520, 832},
         {"O6N14F0G44V01", 14, 4, {{1, 870}, {2, 95}, {3, 20}, {5, 16}}, 1522, 343},
         {"O6N17F0G44V01", 17, 4, {{1, 2051}, {2, 299}, {3, 9}, {4, 1}, {7, 20}}, 5080, 2513},
@@ -331,6 +332,7 @@ TEST(O6G44G55, NamedSetsOfSix) {
           {1, 3, 5, 6, 7, 10}, {1, 4, 5, 8, 9, 10}, {2, 3, 5, 7, 9, 10}, {2, 4, 5, 6, 8, 10},
           {2, 6, 7, 8, 9, 10}, {3, 4, 6, 7, 8, 9}}},
         {"O6N12F0G44V01", 12, {{1, 4, 6, 8, 10, 11}}},
+        {"O6N12F0G44V02", 12, {{1, 3, 5, 6, 10, 11}, {1, 4, 6, 7, 10, 11}, {2, 3, 5, 8, 9, 12}, {2, 4, 7, 8, 9, 12}}},
     };
     for (const auto& r : righe) {
         const auto t = tabella(r.chiave, r.n);
@@ -343,8 +345,7 @@ TEST(O6G44G55, NamedSetsOfSix) {
     EXPECT_EQ(Punteggio(t7, {2, 3, 4, 5, 6, 7}), 5);
     const auto t12 = tabella("O6N12F0G44V01", 12);
     EXPECT_EQ(Molteplicita(t12, {1, 2, 3, 4}), 4);
-    if (disponibile("O6N12F0G44V02"))
-        EXPECT_GE(Molteplicita(tabella("O6N12F0G44V02", 12), {3, 4, 5, 7}), 2);
+    EXPECT_EQ(Molteplicita(tabella("O6N12F0G44V02", 12), {3, 4, 5, 7}), 8);
     const auto t55 = tabella("O6N07F0G55V01", 7);
     EXPECT_EQ(Punteggio(t55, {1, 2, 3, 4, 6, 7}), 5);
     const auto t10 = tabella("O6N10F0G55V01", 10);
@@ -382,7 +383,7 @@ TEST(O6G44G55, DesignStructure) {
         }
     }
     // 12 numbers, variant 02: every set of four in two columns at least.
-    if (disponibile("O6N12F0G44V02")) EXPECT_EQ(molteplicita(tabella("O6N12F0G44V02", 12), 4).count(1), 0u);
+    EXPECT_EQ(molteplicita(tabella("O6N12F0G44V02", 12), 4).count(1), 0u);
     // 14 numbers: by how many of 11..14 a column holds.
     {
         const auto t = tabella("O6N14F0G44V01", 14);
