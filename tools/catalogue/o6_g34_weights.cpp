@@ -299,13 +299,7 @@ struct Search {
                 std::fprintf(stderr, "%.1f s: best %lld (%zu sets, %zu pairs)\n", el(), best, open.size(), openPairs.size());
             }
         }
-        if (bestPath) {
-            std::ofstream out(bestPath);
-            for (const auto& c : bestCols) {
-                for (int x : c) out << x << ' ';
-                out << '\n';
-            }
-        }
+        if (bestPath) ldjob::writeState(bestPath, bestCols);
         std::fprintf(stderr, "best cost %lld after %lld steps\n", best, step);
         return false;
     }
@@ -338,17 +332,6 @@ int main(int argc, char** argv) {
     Colonne mid;
     for (std::size_t i = static_cast<std::size_t>(s.nFixed); i < s.cols.size(); ++i)
         mid.emplace_back(s.cols[i].begin(), s.cols[i].end());
-    std::sort(mid.begin(), mid.end());
-    Colonne all = cs.first;
-    for (const auto& c : mid) all.push_back(c);
-    for (const auto& c : cs.last) all.push_back(c);
-    std::string name = argv[1];
-    name = name.substr(name.find_last_of('/') + 1);
-    std::string env;
-    for (const char* k : {"W_TENURE", "W_WALK", "W_SMOOTH"})
-        if (std::getenv(k)) env += std::string(k) + "=" + std::getenv(k) + " ";
-    std::printf("# made by: %sklb-o6g34-weights %s %s %s (seed %s)\n[O6N%02dF0G34V01]\n", env.c_str(), name.c_str(), argv[2],
-                argv[3], argv[2], s.n);
-    for (const auto& c : formatta(all, true)) std::printf("\"%s\"\n", c.c_str());
+    ldjob::printO6G34Section("klb-o6g34-weights", {"W_TENURE", "W_WALK", "W_SMOOTH"}, argv[1], argv[2], argv[3], s.n, cs, mid);
     return 0;
 }
