@@ -283,14 +283,15 @@ struct State {
         multNow += (x & multMask) == multMask && multMask;
     }
     // Usage within umin..umax, and both ends reached: the range is the table's own.
-    static double usageCost(const std::vector<int>& use, int umin, int umax) {
+    bool looseEnds = false;  // within the range, its ends not asked for
+    double usageCost(const std::vector<int>& use, int umin, int umax) const {
         double c = 0;
         int lo = 1 << 20, hi = 0;
         for (int u : use) {
             c += std::max(0, umin - u) + std::max(0, u - umax);
             lo = std::min(lo, u), hi = std::max(hi, u);
         }
-        if (umax < 1000) c += std::max(0, lo - umin) + std::max(0, umax - hi);
+        if (umax < 1000 && !looseEnds) c += std::max(0, lo - umin) + std::max(0, umax - hi);
         return c;
     }
     double usageCost() const { return usageCost(use, w.umin, w.umax); }
@@ -416,6 +417,7 @@ int main(int argc, char** argv) {
     const double seconds = std::atof(argv[3]);
     std::string dir = "tools/catalogue/out", start;
     double T0 = 1.0, T1 = 0.1, aim = 0.5;
+    bool bestMove = false, looseEnds = false;
     long steps = 2000000;
     int freeN = 0, freeCount = 0;
     std::string options;
@@ -435,6 +437,12 @@ int main(int argc, char** argv) {
             freeN = std::atoi(argv[i + 1]), freeCount = std::atoi(argv[i + 2]);
             options += std::string(" --free ") + argv[i + 1] + " " + argv[i + 2];
             i += 2;
+        } else if (a == "--loose-ends") {
+            looseEnds = true;
+            options += " --loose-ends";
+        } else if (a == "--best") {
+            bestMove = true;  // aimed moves take the least harmful swap, not a random one
+            options += " --best";
         } else if (a == "--aim" && i + 1 < argc) {
             aim = std::atof(argv[++i]);
             options += std::string(" --aim ") + argv[i];
@@ -455,6 +463,7 @@ int main(int argc, char** argv) {
         w.fixed.clear(), w.anywhere.clear(), w.multSet.clear(), w.ascending = false;
     }
     State s(w);
+    s.looseEnds = looseEnds;
     std::mt19937_64 rng(seed);
     auto pick = [&](int k) { return static_cast<int>(rng() % static_cast<std::uint64_t>(k)); };
 
@@ -526,6 +535,35 @@ int main(int argc, char** argv) {
     int round = 0;
     std::vector<int> cand;
     Layer& g = s.L[0];
+    // Stored order: fixed columns at their elements; free runs sorted when ascending.
+    const std::string path = dir + "/" + key + ".txt";
+    auto save = [&](const std::vector<Mask>& cols, bool done) {
+        std::vector<Mask> fin = cols;
+        if (w.ascending) {
+            for (std::size_t j = 0; j < fin.size();) {
+                if (s.fixed[j]) {
+                    ++j;
+                    continue;
+                }
+                std::size_t e = j;
+                while (e < fin.size() && !s.fixed[e]) ++e;
+                std::sort(fin.begin() + static_cast<long>(j), fin.begin() + static_cast<long>(e), less);
+                j = e;
+            }
+        }
+        std::ofstream out(path);
+        if (!done) out << "# not a table yet: cost " << best << "\n";
+        out << "# made by: klb-g44-anneal " << key << " " << seed << " " << argv[3] << options << " (seed "
+            << seed << ", " << moves << " moves, " << static_cast<int>(elapsed()) << " s)\n";
+        out << "[" << key << "]\n";
+        for (std::size_t j = 0; j < fin.size(); ++j) {
+            std::string str = write(fin[j], w.blank);
+            auto f = w.fixed.find(static_cast<int>(j) + 1);
+            if (f != w.fixed.end()) str = f->second;  // telling columns keep their literal form
+            out << '"' << str << "\"\n";
+        }
+    };
+    double saved = 0;  // when the best state was last written (a long run can be stopped)
     while (s.cost() > 0 && elapsed() < seconds) {
         ++moves;
         int j = -1, a = -1, b = -1;
@@ -536,7 +574,23 @@ int main(int argc, char** argv) {
             cand.clear();
             for (int q : free)
                 if (__builtin_popcount(s.col[static_cast<std::size_t>(q)] & S) == g.r.t - 1) cand.push_back(q);
-            if (!cand.empty()) {
+            if (!cand.empty() && bestMove) {
+                // The least harmful of the moves that take this set in.
+                double low = 1e18;
+                int ties = 0;
+                for (int q : cand) {
+                    const Mask x = s.col[static_cast<std::size_t>(q)];
+                    for (Mask out = x & ~S; out; out &= out - 1)
+                        for (Mask in = S & ~x; in; in &= in - 1) {
+                            const int a2 = __builtin_ctz(out), b2 = __builtin_ctz(in);
+                            const Mask y = (x & ~(Mask{1} << a2)) | Mask{1} << b2;
+                            if (!fits(q, y) || s.present[y]) continue;
+                            const double d = s.delta(q, a2, b2);
+                            if (d < low) low = d, ties = 0;
+                            if (d == low && pick(++ties) == 0) j = q, a = a2, b = b2;
+                        }
+                }
+            } else if (!cand.empty()) {
                 j = cand[static_cast<std::size_t>(pick(static_cast<int>(cand.size())))];
                 const Mask x = s.col[static_cast<std::size_t>(j)];
                 Mask out = x & ~S, in = S & ~x;
@@ -563,7 +617,10 @@ int main(int argc, char** argv) {
         const double d = s.delta(j, a, b);
         if (d <= 0 || std::generate_canonical<double, 32>(rng) < std::exp(-d / T)) s.apply(j, a, b);
         const double c = s.cost();
-        if (c < best) best = c, bestCol = s.col;
+        if (c < best) {
+            best = c, bestCol = s.col;
+            if (elapsed() - saved > 30) save(bestCol, false), saved = elapsed();
+        }
         if (moves % 50000000 == 0)
             std::fprintf(stderr, "%.0fs T %.3f cost %.0f best %.0f\n", elapsed(), T, c, best);
         if (moves % 10000 == 0) {
@@ -580,32 +637,7 @@ int main(int argc, char** argv) {
     }
     const bool done = s.cost() == 0;
     if (done) bestCol = s.col;
-    // Stored order: fixed columns at their elements; free runs sorted when ascending.
-    std::vector<Mask> fin = bestCol;
-    if (w.ascending) {
-        for (std::size_t j = 0; j < fin.size();) {
-            if (s.fixed[j]) {
-                ++j;
-                continue;
-            }
-            std::size_t e = j;
-            while (e < fin.size() && !s.fixed[e]) ++e;
-            std::sort(fin.begin() + static_cast<long>(j), fin.begin() + static_cast<long>(e), less);
-            j = e;
-        }
-    }
-    const std::string path = dir + "/" + key + ".txt";
-    std::ofstream out(path);
-    if (!done) out << "# not a table yet: cost " << best << "\n";
-    out << "# made by: klb-g44-anneal " << key << " " << seed << " " << argv[3] << options << " (seed "
-        << seed << ", " << moves << " moves, " << static_cast<int>(elapsed()) << " s)\n";
-    out << "[" << key << "]\n";
-    for (std::size_t j = 0; j < fin.size(); ++j) {
-        std::string str = write(fin[j], w.blank);
-        auto f = w.fixed.find(static_cast<int>(j) + 1);
-        if (f != w.fixed.end()) str = f->second;  // telling columns keep their literal form
-        out << '"' << str << "\"\n";
-    }
+    save(bestCol, done);
     std::fprintf(stderr, "%s after %.0fs, %ld moves, best cost %.0f: %s\n", done ? "found" : "no table",
                  elapsed(), moves, best, path.c_str());
     return done ? 0 : 1;

@@ -68,8 +68,7 @@ const Voce33 kVoci[] = {
 };
 
 // Tables this program may still lack (their keys answer "not available").
-const std::set<std::string> kLasciate = {
-    "O6N19F0G33V01", "O6N20F0G33V01", "O6N28F0G33V01", "O6N29F0G33V01"};
+const std::set<std::string> kLasciate = {"O6N28F0G33V01", "O6N29F0G33V01"};
 
 std::vector<std::string> colonneDi(const std::string& chiave) {
     test::TempDataRoot d;
