@@ -2,8 +2,10 @@
 // The lines that the job files of the lotto-design tools share (klb-ld-search,
 // klb-o6g34-kinds): quoted columns and groups of positions.
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <initializer_list>
 #include <set>
 #include <sstream>
 #include <string>
@@ -87,6 +89,37 @@ inline bool readGroups(const std::string& key, std::istringstream& ss, std::vect
         return true;
     }
     return false;
+}
+
+// Writes columns (any ranges of positions) one a line, the best state of a
+// search that found no table, for a tool that goes on from it.
+template <class Cols>
+void writeState(const char* path, const Cols& cols) {
+    std::ofstream out(path);
+    for (const auto& c : cols) {
+        for (int x : c) out << x << ' ';
+        out << '\n';
+    }
+}
+
+// Prints a found 3-if-4 table as a data-file section: the telling columns at
+// the ends, the others ascending between them, headed by the command (the
+// given environment variables that are set, the tool, the job file's name,
+// seed and seconds).
+inline void printO6G34Section(const char* tool, std::initializer_list<const char*> envKeys, const std::string& jobPath,
+                              const char* seed, const char* seconds, int n, const Columns& cs,
+                              catalogo::Colonne mid) {
+    std::sort(mid.begin(), mid.end());
+    catalogo::Colonne all = cs.first;
+    all.insert(all.end(), mid.begin(), mid.end());
+    all.insert(all.end(), cs.last.begin(), cs.last.end());
+    const std::string name = jobPath.substr(jobPath.find_last_of('/') + 1);
+    std::string env;
+    for (const char* k : envKeys)
+        if (std::getenv(k)) env += std::string(k) + "=" + std::getenv(k) + " ";
+    std::printf("# made by: %s%s %s %s %s (seed %s)\n[O6N%02dF0G34V01]\n", env.c_str(), tool, name.c_str(), seed, seconds,
+                seed, n);
+    for (const auto& c : catalogo::formatta(all, true)) std::printf("\"%s\"\n", c.c_str());
 }
 
 }  // namespace klb::ldjob

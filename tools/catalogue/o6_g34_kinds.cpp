@@ -8,6 +8,9 @@
 //
 //   klb-o6g34-kinds <jobfile> <seed> <seconds>
 //
+// With K_BEST=<file>, a run that finds no table writes its best columns there,
+// one a line.
+//
 // Job file: the items of klb-ld-search that matter here (n, count, first,
 // last, base, forbid, group / groups, kind); order lex.
 #include <algorithm>
@@ -487,6 +490,8 @@ struct Search {
             for (int x : v) std::fprintf(stderr, " %d", x);
             std::fprintf(stderr, "\n");
         }
+        // The best state met, for an exact repair of a few of its columns (o6_g34_lns.py).
+        if (const char* path = std::getenv("K_BEST")) ldjob::writeState(path, bestCols);
         return false;
     }
 };
@@ -507,17 +512,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     Colonne mid(s.cols.begin() + static_cast<long>(s.job.first.size() + s.job.last.size()), s.cols.end());
-    std::sort(mid.begin(), mid.end());
-    Colonne all = s.job.first;
-    for (const auto& c : mid) all.push_back(c);
-    for (const auto& c : s.job.last) all.push_back(c);
-    std::string name = argv[1];
-    name = name.substr(name.find_last_of('/') + 1);
-    std::string env;
-    for (const char* k : {"K_T0", "K_T1", "K_ROUND", "K_PLANE", "K_POLISH"})
-        if (std::getenv(k)) env += std::string(k) + "=" + std::getenv(k) + " ";
-    std::printf("# made by: %sklb-o6g34-kinds %s %s %s (seed %s)\n[O6N%02dF0G34V01]\n", env.c_str(), name.c_str(), argv[2], argv[3],
-                argv[2], s.job.n);
-    for (const auto& c : formatta(all, true)) std::printf("\"%s\"\n", c.c_str());
+    ldjob::Columns ends;
+    ends.first = s.job.first, ends.last = s.job.last;
+    ldjob::printO6G34Section("klb-o6g34-kinds", {"K_T0", "K_T1", "K_ROUND", "K_PLANE", "K_POLISH"}, argv[1], argv[2], argv[3],
+                             s.job.n, ends, mid);
     return 0;
 }

@@ -1,0 +1,337 @@
+// Searches a six-number 3-if-4 table (every pair in a column too) with the
+// telling columns of a job fixed, by a weighted local search: each open set
+// of four (and each open pair) carries a weight that grows while it stays
+// open, so the search leaves the plateaus where plain annealing stalls. A step
+// takes one open set and the swaps (one position of a free column out, one of
+// the set in) that would close it, and makes the best of them by weighted
+// cost; a swap that has just been undone is tabu for a while. When no swap
+// lowers the weighted cost, the weights of the open sets grow by one first.
+//
+//   klb-o6g34-weights <jobfile> <seed> <seconds>
+//
+// Job file: n, count, first, last, forbid (the klb-ld-search items); every
+// free column keeps to the order window between the last "first" and the
+// first "last" column. Prints the data-file section headed by the command and
+// seed, or "no table"; W_BEST=<file> writes the best state met there.
+// Environment: W_TENURE (steps a swap stays tabu, 10), W_WALK (share of
+// random swaps, 0.002), W_SMOOTH (weights halve once they have grown by this
+// much a set on average, 30).
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/base/portable_random.h"
+#include "core/reduced/catalogue/construct.h"
+#include "ld_job.h"
+
+using namespace klb;
+using namespace klb::catalogo;
+
+namespace {
+
+PortableRandom rng;
+int rnd(int n) { return static_cast<int>(rng.below(static_cast<std::uint64_t>(n))); }
+double envOr(const char* k, double d) {
+    const char* v = std::getenv(k);
+    return v ? std::atof(v) : d;
+}
+
+using Col = std::array<int, 6>;
+
+struct Search {
+    int n = 0, count = 0, nFixed = 0;
+    Colonna lo, hi;
+    std::set<Colonna> forbid;
+    std::vector<Col> cols;
+    // Per set of four (by rank): columns holding
+    // three or four of it, weight, place in the open list.
+    std::vector<int> cover, weight, where;
+    std::vector<int> open;
+    std::vector<int> pairCov, pairW, pairWhere, openPairs;
+    std::vector<long long> tabu;  // per column and position: step until which it may not come back
+    std::set<Col> present;
+    long long step = 0, nSets = 0;
+
+    // Rank of a set of four in the combinatorial number system: the arrays
+    // indexed by it stay small enough for the cache.
+    int bin[5][40] = {};
+    std::vector<std::array<int, 4>> sets;  // the positions of each rank
+    int key4(int a, int b, int c, int d) const {
+        // Each position's place in the sorted set, without sorting.
+        const int pa = (a > b) + (a > c) + (a > d), pb = (b > a) + (b > c) + (b > d);
+        const int pc = (c > a) + (c > b) + (c > d), pd = (d > a) + (d > b) + (d > c);
+        return bin[pa + 1][a - 1] + bin[pb + 1][b - 1] + bin[pc + 1][c - 1] + bin[pd + 1][d - 1];
+    }
+    static int keyPair(int a, int b) { return a < b ? a * 64 + b : b * 64 + a; }
+
+    bool inCol(const Col& c, int p) const { return std::binary_search(c.begin(), c.end(), p); }
+
+    void openSet(int k) { where[k] = static_cast<int>(open.size()), open.push_back(k); }
+    void closeSet(int k) {
+        const int i = where[k], last = open.back();
+        open[i] = last, where[last] = i, open.pop_back();
+    }
+    void openPair(int k) { pairWhere[k] = static_cast<int>(openPairs.size()), openPairs.push_back(k); }
+    void closePair(int k) {
+        const int i = pairWhere[k], last = openPairs.back();
+        openPairs[i] = last, pairWhere[last] = i, openPairs.pop_back();
+    }
+
+    // Calls f(key) on each set of four holding three or four positions of c.
+    template <class F>
+    void eachCovered(const Col& c, F&& f) const {
+        for (int a = 0; a < 6; ++a)
+            for (int b = a + 1; b < 6; ++b)
+                for (int d = b + 1; d < 6; ++d) {
+                    for (int e = d + 1; e < 6; ++e) f(key4(c[a], c[b], c[d], c[e]));
+                    for (int p = 1; p <= n; ++p)
+                        if (!inCol(c, p)) f(key4(c[a], c[b], c[d], p));
+                }
+    }
+
+    void add(const Col& c, int s) {
+        eachCovered(c, [&](int k) {
+            if (s > 0) {
+                if (cover[k]++ == 0) closeSet(k);
+            } else if (--cover[k] == 0) openSet(k);
+        });
+        for (int a = 0; a < 6; ++a)
+            for (int b = a + 1; b < 6; ++b) {
+                const int k = keyPair(c[a], c[b]);
+                if (s > 0) {
+                    if (pairCov[k]++ == 0) closePair(k);
+                } else if (--pairCov[k] == 0) openPair(k);
+            }
+    }
+
+    bool allowed(const Col& c) const {
+        const Colonna v(c.begin(), c.end());
+        return lo < v && v < hi && !forbid.count(v) && !present.count(c);
+    }
+
+    // Weighted change of the open sets and pairs when p leaves c and q comes in.
+    long long delta(const Col& c, int p, int q) const {
+        long long d = 0;
+        int rest[5], k = 0;
+        for (int x : c)
+            if (x != p) rest[k++] = x;
+        for (int a = 0; a < 5; ++a)
+            for (int b = a + 1; b < 5; ++b)
+                for (int x = 1; x <= n; ++x) {
+                    if (x == q || x == p || inCol(c, x)) continue;
+                    const int lost = key4(p, rest[a], rest[b], x);
+                    if (cover[lost] == 1) d += weight[lost];
+                    const int won = key4(q, rest[a], rest[b], x);
+                    if (cover[won] == 0) d -= weight[won];
+                }
+        for (int a = 0; a < 5; ++a) {
+            const int lost = keyPair(p, rest[a]), won = keyPair(q, rest[a]);
+            if (pairCov[lost] == 1) d += pairW[lost];
+            if (pairCov[won] == 0) d -= pairW[won];
+        }
+        return d;
+    }
+
+    void apply(int id, int p, int q) {
+        Col c = cols[static_cast<std::size_t>(id)];
+        add(c, -1);
+        present.erase(c);
+        std::replace(c.begin(), c.end(), p, q);
+        std::sort(c.begin(), c.end());
+        cols[static_cast<std::size_t>(id)] = c;
+        present.insert(c);
+        add(c, +1);
+        tabu[static_cast<std::size_t>(id * 64 + p)] = step + static_cast<long long>(envOr("W_TENURE", 10));
+    }
+
+    long long cost() const { return static_cast<long long>(open.size() + openPairs.size()); }
+
+    // A column whose sets of four all lie in another column too (-1: none).
+    int superflua() const {
+        for (std::size_t i = 0; i < cols.size(); ++i) {
+            bool needed = false;
+            eachCovered(cols[i], [&](int k) { needed = needed || cover[k] == 1; });
+            if (!needed) return static_cast<int>(i);
+        }
+        return -1;
+    }
+
+    Col randomCol() {
+        for (;;) {
+            std::vector<int> all;
+            for (int p = 1; p <= n; ++p) all.push_back(p);
+            Col c{};
+            for (int i = 0; i < 6; ++i) {
+                const int j = i + rnd(n - i);
+                std::swap(all[static_cast<std::size_t>(i)], all[static_cast<std::size_t>(j)]);
+                c[static_cast<std::size_t>(i)] = all[static_cast<std::size_t>(i)];
+            }
+            std::sort(c.begin(), c.end());
+            if (allowed(c)) return c;
+        }
+    }
+
+    void setup(const ldjob::Columns& cs) {
+        lo = cs.first.back(), hi = cs.last.front();
+        forbid = cs.forbid;
+        for (int x = 0; x < 40; ++x) {
+            bin[0][x] = 1;
+            for (int k = 1; k <= 4; ++k) bin[k][x] = x == 0 ? 0 : bin[k][x - 1] + bin[k - 1][x - 1];
+        }
+        const int total = bin[4][n];
+        cover.assign(static_cast<std::size_t>(total), 0), weight.assign(static_cast<std::size_t>(total), 1);
+        where.assign(static_cast<std::size_t>(total), -1), sets.resize(static_cast<std::size_t>(total));
+        pairCov.assign(64 * 64, 0), pairW.assign(64 * 64, 1), pairWhere.assign(64 * 64, -1);
+        tabu.assign(static_cast<std::size_t>(count) * 64, 0);
+        for (int a = 1; a <= n; ++a)
+            for (int b = a + 1; b <= n; ++b) {
+                openPair(keyPair(a, b));
+                for (int c = b + 1; c <= n; ++c)
+                    for (int d = c + 1; d <= n; ++d) {
+                        const int k = key4(a, b, c, d);
+                        sets[static_cast<std::size_t>(k)] = {a, b, c, d};
+                        openSet(k), ++nSets;
+                    }
+            }
+        auto put = [&](const Colonna& v) {
+            Col c{};
+            std::copy(v.begin(), v.end(), c.begin());
+            cols.push_back(c), present.insert(c), add(c, +1);
+        };
+        for (const auto& v : cs.first) put(v);
+        for (const auto& v : cs.last) put(v);
+        nFixed = static_cast<int>(cols.size());
+        while (static_cast<int>(cols.size()) < count) {
+            const Col c = randomCol();
+            cols.push_back(c), present.insert(c), add(c, +1);
+        }
+    }
+
+    bool run(double seconds, const char* bestPath) {
+        const auto t0 = std::chrono::steady_clock::now();
+        auto el = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count(); };
+        const double walk = envOr("W_WALK", 0.002), smooth = envOr("W_SMOOTH", 30);
+        long long best = cost(), sumW = 0;
+        auto bestCols = cols;
+        double lastReport = 0;
+        for (;; ++step) {
+            if ((step & 255) == 0) {
+                const double e = el();
+                if (e > seconds) break;
+                if (e - lastReport > 30) {
+                    std::fprintf(stderr, "%.0f s: cost %lld, best %lld, step %lld\n", e, cost(), best, step);
+                    lastReport = e;
+                }
+            }
+            if (cost() == 0) {
+                const int sup = superflua();
+                if (sup < 0) return true;
+                if (sup < nFixed) {
+                    std::fprintf(stderr, "telling column %d can go\n", sup + 1);
+                    return false;
+                }
+                std::fprintf(stderr, "column %d could go: drawn anew\n", sup + 1);
+                add(cols[static_cast<std::size_t>(sup)], -1);
+                present.erase(cols[static_cast<std::size_t>(sup)]);
+                cols[static_cast<std::size_t>(sup)] = randomCol();
+                present.insert(cols[static_cast<std::size_t>(sup)]);
+                add(cols[static_cast<std::size_t>(sup)], +1);
+                continue;
+            }
+            // The positions of one open set (or pair) and the swaps that close it.
+            std::vector<int> target;
+            const bool pairStep = !openPairs.empty() && (open.empty() || rnd(4) == 0);
+            if (pairStep) {
+                const int k = openPairs[static_cast<std::size_t>(rnd(static_cast<int>(openPairs.size())))];
+                target = {k / 64, k % 64};
+            } else {
+                const int k = open[static_cast<std::size_t>(rnd(static_cast<int>(open.size())))];
+                const auto& q = sets[static_cast<std::size_t>(k)];
+                target = {q[0], q[1], q[2], q[3]};
+            }
+            const std::size_t need = target.size() == 2 ? 1 : 2;
+            long long bestD = 1LL << 60;
+            int bi = -1, bp = 0, bq = 0, ties = 0;
+            const bool randomStep = rng.nextDouble() < walk;
+            for (int id = nFixed; id < count; ++id) {
+                const Col& c = cols[static_cast<std::size_t>(id)];
+                std::size_t in = 0;
+                for (int x : target) in += inCol(c, x);
+                if (in != need) continue;
+                for (int q : target) {
+                    if (inCol(c, q)) continue;
+                    for (int p : c) {
+                        if (std::find(target.begin(), target.end(), p) != target.end()) continue;
+                        Col nc = c;
+                        std::replace(nc.begin(), nc.end(), p, q);
+                        std::sort(nc.begin(), nc.end());
+                        if (!allowed(nc)) continue;
+                        const long long d = randomStep ? rnd(1000) : delta(c, p, q);
+                        const bool isTabu = tabu[static_cast<std::size_t>(id * 64 + q)] > step;
+                        if (isTabu && !randomStep) continue;
+                        if (d < bestD) bestD = d, bi = id, bp = p, bq = q, ties = 1;
+                        else if (d == bestD && rnd(++ties) == 0) bi = id, bp = p, bq = q;
+                    }
+                }
+            }
+            if (bi < 0) continue;
+            if (bestD >= 0 && !randomStep) {
+                for (int k : open) ++weight[static_cast<std::size_t>(k)];
+                for (int k : openPairs) ++pairW[static_cast<std::size_t>(k)];
+                sumW += static_cast<long long>(open.size());
+                if (static_cast<double>(sumW) > smooth * static_cast<double>(nSets)) {
+                    // Forget old history: halve every weight.
+                    sumW = 0;
+                    for (auto& w : weight) w = (w + 1) / 2;
+                    for (auto& w : pairW) w = (w + 1) / 2;
+                }
+            }
+            apply(bi, bp, bq);
+            if (cost() < best) {
+                best = cost(), bestCols = cols;
+                std::fprintf(stderr, "%.1f s: best %lld (%zu sets, %zu pairs)\n", el(), best, open.size(), openPairs.size());
+            }
+        }
+        if (bestPath) ldjob::writeState(bestPath, bestCols);
+        std::fprintf(stderr, "best cost %lld after %lld steps\n", best, step);
+        return false;
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: %s <jobfile> <seed> <seconds>\n", argv[0]);
+        return 2;
+    }
+    Search s;
+    ldjob::Columns cs;
+    ldjob::eachItem(argv[1], [&](const std::string& k, std::istringstream& ss, const std::string& line) {
+        if (k == "n") ss >> s.n;
+        else if (k == "count") ss >> s.count;
+        else ldjob::readColumns(k, line, cs);
+    });
+    if (s.n < 7 || s.n > 31 || cs.first.empty() || cs.last.empty()) {
+        std::fprintf(stderr, "the job needs n (7 to 31), count, first and last\n");
+        return 2;
+    }
+    rng.reset(std::strtoull(argv[2], nullptr, 10));
+    s.setup(cs);
+    if (!s.run(std::atof(argv[3]), std::getenv("W_BEST"))) {
+        std::printf("no table\n");
+        return 1;
+    }
+    Colonne mid;
+    for (std::size_t i = static_cast<std::size_t>(s.nFixed); i < s.cols.size(); ++i)
+        mid.emplace_back(s.cols[i].begin(), s.cols[i].end());
+    ldjob::printO6G34Section("klb-o6g34-weights", {"W_TENURE", "W_WALK", "W_SMOOTH"}, argv[1], argv[2], argv[3], s.n, cs, mid);
+    return 0;
+}
