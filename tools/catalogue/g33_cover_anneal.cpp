@@ -551,10 +551,8 @@ int main(int argc, char** argv) {
             if (!messo) nuovo[5] = y;
         }
         const std::uint64_t nm = (msk[static_cast<std::size_t>(bi)] & ~(std::uint64_t{1} << x)) | (std::uint64_t{1} << y);
-        if (!sei.attivo) {
-            if (delta > 0 && rng.unit() >= std::exp(-delta / T)) continue;
-            if (!ammesso(nuovo, nm, bi)) continue;
-            // The triples through x lose the column, those through y gain it.
+        // The triples through x lose the column, those through y gain it.
+        auto sposta = [&] {
             for (int p = 0; p < 5; ++p)
                 for (int q = p + 1; q < 5; ++q) {
                     int t[3] = {x, altri[p], altri[q]};
@@ -564,6 +562,11 @@ int main(int argc, char** argv) {
                     std::sort(u, u + 3);
                     cov.cambia(u[0], u[1], u[2], 1);
                 }
+        };
+        if (!sei.attivo) {
+            if (delta > 0 && rng.unit() >= std::exp(-delta / T)) continue;
+            if (!ammesso(nuovo, nm, bi)) continue;
+            sposta();
         } else {
             // Accept when the whole change stays under a threshold drawn first:
             // a move whose triples alone exceed it by more than every bad set
@@ -580,15 +583,7 @@ int main(int argc, char** argv) {
                 sei.colonna(b, 1, x);
                 continue;
             }
-            for (int p = 0; p < 5; ++p)
-                for (int q = p + 1; q < 5; ++q) {
-                    int t[3] = {x, altri[p], altri[q]};
-                    std::sort(t, t + 3);
-                    cov.cambia(t[0], t[1], t[2], -1);
-                    int u[3] = {y, altri[p], altri[q]};
-                    std::sort(u, u + 3);
-                    cov.cambia(u[0], u[1], u[2], 1);
-                }
+            sposta();
         }
         col[static_cast<std::size_t>(bi)] = nuovo;
         msk[static_cast<std::size_t>(bi)] = nm;
