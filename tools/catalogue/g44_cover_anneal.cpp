@@ -7,13 +7,17 @@
 // that cross the threshold: C(5, t-1) * C(N-7, m-t) of them each way.
 //
 //   klb-g44-anneal <key> <seed> <seconds> [--out dir] [--start file]
-//                  [--cool T0 T1 steps] [--aim p]
+//                  [--cool T0 T1 steps] [--aim p] [--weights [tenure [smooth]]]
 //
 // The key names a job below (count, telling columns at their elements,
 // order windows, usage range, further rules). Writes <dir>/<key>.txt: a
 // data-file section in stored order headed by the command and seed, or the
 // best state reached headed "# not a table yet". `--start` begins from the
-// free columns of such a file.
+// free columns of such a file. `--weights` trades annealing for a weighted
+// local search: each step takes one open set and makes the best swap that
+// closes it (a swap undone lately is tabu for `tenure` steps); when none
+// gains, that set grows heavier, so the search leaves the plateaus where
+// annealing stalls.
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -157,6 +161,7 @@ struct Layer {
     std::vector<std::uint16_t> xr;   // by mask: xor of those columns (irredundancy)
     std::vector<Mask> shortList;     // sets under lambda (the guarantee layer)
     std::vector<std::int32_t> where;
+    std::vector<std::uint32_t> wt;   // by mask: weight of an open set (weighted search)
     long long cost = 0;              // sum of lambda - cov over short sets, plus
                                      // cov over the sets no column may meet
     std::vector<Mask> lost, won;     // of the move priced last
@@ -185,7 +190,7 @@ struct State {
             y.none.assign(full, 0);
             for (const auto& s : r.none) y.none[parse(s)] = 1;
             if (L.empty() && w.irredundant) y.xr.assign(full, 0);
-            if (L.empty()) y.where.assign(full, -1);
+            y.where.assign(full, -1);
             // Every m-set starts short by lambda.
             int pool[32];
             for (int p = 0; p < n; ++p) pool[p] = p;
@@ -194,7 +199,7 @@ struct State {
             for (Mask s : all) {
                 if (y.none[s]) continue;
                 y.cost += r.lambda;
-                if (!y.where.empty()) addShort(y, s);
+                addShort(y, s);
             }
             L.push_back(std::move(y));
         }
@@ -205,6 +210,12 @@ struct State {
         alone.assign(col.size(), 0);
         idle = w.count;
         if (!w.multSet.empty()) multMask = parse(w.multSet);
+    }
+    // A set's price in delta(): its weight in the weighted search, else 1.
+    static long long unit(const Layer& y, Mask s) { return y.wt.empty() ? 1 : y.wt[s]; }
+    // Weighted search: every set starts at 1.
+    void weigh() {
+        for (Layer& y : L) y.wt.assign(std::size_t{1} << n, 1);
     }
     static void addShort(Layer& y, Mask s) {
         y.where[s] = static_cast<std::int32_t>(y.shortList.size());
@@ -238,7 +249,7 @@ struct State {
             y.xr[s] ^= static_cast<std::uint16_t>(j);
         }
         ++c;
-        if (first && c == y.r.lambda) dropShort(y, s);
+        if (c == y.r.lambda) dropShort(y, s);
     }
     void lose(Layer& y, bool first, Mask s, int j) {
         std::uint16_t& c = y.cov[s];
@@ -246,7 +257,7 @@ struct State {
             --y.cost, --c;
             return;
         }
-        if (first && c == y.r.lambda) addShort(y, s);
+        if (c == y.r.lambda) addShort(y, s);
         --c;
         if (c < y.r.lambda) ++y.cost;
         if (first && w.irredundant) {
@@ -344,7 +355,7 @@ struct State {
                     const int cl = y.cov[sl], cw = y.cov[sw];
                     if (y.none[sl]) --dc;
                     else {
-                        if (cl <= y.r.lambda) ++dc;
+                        if (cl <= y.r.lambda) dc += unit(y, sl);
                         if (i == 0 && w.irredundant) {
                             if (cl == 1) mark(j, -1);
                             if (cl == 2) mark(y.xr[sl] ^ j, +1);
@@ -352,7 +363,7 @@ struct State {
                     }
                     if (y.none[sw]) ++dc;
                     else {
-                        if (cw < y.r.lambda) --dc;
+                        if (cw < y.r.lambda) dc -= unit(y, sw);
                         if (i == 0 && w.irredundant) {
                             if (cw == 0) mark(j, +1);
                             if (cw == 1) mark(y.xr[sw], -1);
@@ -408,7 +419,7 @@ int main(int argc, char** argv) {
     if (argc < 4) {
         std::fprintf(stderr,
                      "usage: %s <key> <seed> <seconds> [--out dir] [--start file] "
-                     "[--cool T0 T1 steps] [--aim p]\n",
+                     "[--cool T0 T1 steps] [--aim p] [--weights [tenure [smooth]]]\n",
                      argv[0]);
         return 2;
     }
@@ -417,7 +428,9 @@ int main(int argc, char** argv) {
     const double seconds = std::atof(argv[3]);
     std::string dir = "tools/catalogue/out", start;
     double T0 = 1.0, T1 = 0.1, aim = 0.5;
-    bool bestMove = false, looseEnds = false;
+    bool bestMove = false, looseEnds = false, weighted = false;
+    int tenure = 10;
+    long smooth = 0;
     long steps = 2000000;
     int freeN = 0, freeCount = 0;
     std::string options;
@@ -443,6 +456,17 @@ int main(int argc, char** argv) {
         } else if (a == "--best") {
             bestMove = true;  // aimed moves take the least harmful swap, not a random one
             options += " --best";
+        } else if (a == "--weights") {
+            weighted = true;
+            options += " --weights";
+            if (i + 1 < argc && argv[i + 1][0] != '-') {
+                tenure = std::atoi(argv[++i]);
+                options += std::string(" ") + argv[i];
+            }
+            if (i + 1 < argc && argv[i + 1][0] != '-') {
+                smooth = std::atol(argv[++i]);
+                options += std::string(" ") + argv[i];
+            }
         } else if (a == "--aim" && i + 1 < argc) {
             aim = std::atof(argv[++i]);
             options += std::string(" --aim ") + argv[i];
@@ -564,7 +588,107 @@ int main(int argc, char** argv) {
         }
     };
     double saved = 0;  // when the best state was last written (a long run can be stopped)
-    while (s.cost() > 0 && elapsed() < seconds) {
+    if (weighted) {
+        s.weigh();
+        // Per column and position: the move after which the position may come back.
+        std::vector<long> tabu(static_cast<std::size_t>(w.count * w.n), 0);
+        struct Swap {
+            int j, a, b;
+        };
+        std::vector<Swap> swaps;
+        std::vector<std::vector<Mask>> heavy(s.L.size());  // sets weighing more than 1
+        long bumps = 0;
+        double now = s.cost();
+        while (now > 0 && elapsed() < seconds) {
+            ++moves;
+            // One open set, every layer's open sets alike.
+            long long total = 0;
+            for (const Layer& y : s.L) total += static_cast<long long>(y.shortList.size());
+            Mask S = 0;
+            int t = 0, layerOf = 0;
+            if (total > 0) {
+                long long k = static_cast<long long>(rng() % static_cast<std::uint64_t>(total));
+                for (const Layer& y : s.L) {
+                    if (k < static_cast<long long>(y.shortList.size())) {
+                        S = y.shortList[static_cast<std::size_t>(k)], t = y.r.t;
+                        break;
+                    }
+                    k -= static_cast<long long>(y.shortList.size());
+                    ++layerOf;
+                }
+            }
+            swaps.clear();
+            if (S) {
+                // The swaps that close it: a column holding t - 1 of it takes one more.
+                for (int q : free) {
+                    const Mask x = s.col[static_cast<std::size_t>(q)];
+                    if (__builtin_popcount(x & S) != t - 1) continue;
+                    for (Mask o = x & ~S; o; o &= o - 1)
+                        for (Mask in = S & ~x; in; in &= in - 1) swaps.push_back({q, __builtin_ctz(o), __builtin_ctz(in)});
+                }
+            } else {
+                // Only the side rules are left (usage, spare columns): any swap.
+                for (int k = 0; k < 64; ++k) {
+                    const int q = free[static_cast<std::size_t>(pick(static_cast<int>(free.size())))];
+                    const Mask x = s.col[static_cast<std::size_t>(q)];
+                    int a2, b2;
+                    do a2 = pick(w.n);
+                    while (!(x >> a2 & 1));
+                    do b2 = pick(w.n);
+                    while (x >> b2 & 1);
+                    swaps.push_back({q, a2, b2});
+                }
+            }
+            double low = 1e18;
+            int ties = 0;
+            Swap pickd{-1, -1, -1};
+            const bool walk = std::generate_canonical<double, 32>(rng) < 0.01;
+            for (const Swap& m : swaps) {
+                const Mask x = s.col[static_cast<std::size_t>(m.j)];
+                const Mask y = (x & ~(Mask{1} << m.a)) | Mask{1} << m.b;
+                if (!fits(m.j, y) || s.present[y]) continue;
+                if (tabu[static_cast<std::size_t>(m.j * w.n + m.b)] > moves) continue;
+                const double d = walk ? 0 : s.delta(m.j, m.a, m.b);
+                if (d < low) low = d, ties = 0;
+                if (d == low && pick(++ties) == 0) pickd = m;
+            }
+            if (pickd.j < 0) continue;
+            // No swap closes the set at a gain: it grows heavier, and is taken
+            // anyway. Every `smooth` such steps, every heavy set sheds one, so
+            // that old history fades.
+            if (low >= 0 && S) {
+                Layer& y = s.L[static_cast<std::size_t>(layerOf)];
+                if (y.wt[S]++ == 1) heavy[static_cast<std::size_t>(layerOf)].push_back(S);
+                if (smooth > 0 && ++bumps % smooth == 0)
+                    for (std::size_t i = 0; i < s.L.size(); ++i) {
+                        auto& h = heavy[i];
+                        for (std::size_t k = 0; k < h.size();) {
+                            if (--s.L[i].wt[h[k]] == 1) {
+                                h[k] = h.back();
+                                h.pop_back();
+                            } else {
+                                ++k;
+                            }
+                        }
+                    }
+            }
+            s.delta(pickd.j, pickd.a, pickd.b);
+            s.apply(pickd.j, pickd.a, pickd.b);
+            tabu[static_cast<std::size_t>(pickd.j * w.n + pickd.a)] = moves + tenure;
+            now = s.cost();
+            if (now < best) {
+                best = now, bestCol = s.col;
+                if (elapsed() - saved > 30) save(bestCol, false), saved = elapsed();
+            }
+            if (moves % 200000 == 0) {
+                std::fprintf(stderr, "%.0fs %ld moves cost %.0f (short %zu", elapsed(), moves, now,
+                             g.shortList.size());
+                for (std::size_t i = 1; i < s.L.size(); ++i) std::fprintf(stderr, " L%zu %lld", i, s.L[i].cost);
+                std::fprintf(stderr, " use %.0f idle %d) best %.0f\n", s.usageCost(), s.idle, best);
+            }
+        }
+    }
+    while (!weighted && s.cost() > 0 && elapsed() < seconds) {
         ++moves;
         int j = -1, a = -1, b = -1;
         if (!g.shortList.empty() && std::generate_canonical<double, 32>(rng) < aim) {
