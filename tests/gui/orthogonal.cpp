@@ -84,25 +84,33 @@ private slots:
         s.sistema.SistemaModificato = 0;
     }
 
-    // Twenty numbers: the catalogue's table is the system, and its count
-    // shows on the status bar and the forecast window.
-    void catalogueTableIsTakenOnTwentyNumbers_data() {
+    // The catalogue's table is the system, and its count shows on the status
+    // bar and the forecast window: twenty numbers where the family reaches
+    // them, else a size it has.
+    void catalogueTableIsTaken_data() {
         QTest::addColumn<QString>("voce");
         QTest::addColumn<int>("codice");
+        QTest::addColumn<int>("numeri");
         QTest::addColumn<QString>("chiave");
-        QTest::newRow("2 if 3") << "2 Punti con 3 estratti" << 12 << "O6N20F0G23";
-        QTest::newRow("2 if 4") << "2 Punti con 4 estratti" << 10 << "O6N20F0G24";
-        QTest::newRow("2 if 5") << "2 Punti con 5 estratti" << 7 << "O6N20F0G25";
+        QTest::newRow("2 if 3") << "2 Punti con 3 estratti" << 12 << 20 << "O6N20F0G23";
+        QTest::newRow("2 if 4") << "2 Punti con 4 estratti" << 10 << 20 << "O6N20F0G24";
+        QTest::newRow("2 if 5") << "2 Punti con 5 estratti" << 7 << 20 << "O6N20F0G25";
+        QTest::newRow("3 if 3") << "3 Punti con 3 estratti" << 3 << 20 << "O6N20F0G33";
+        QTest::newRow("3 if 4") << "3 Punti con 4 estratti" << 9 << 17 << "O6N17F0G34";
+        QTest::newRow("4 if 4") << "4 Punti con 4 estratti" << 2 << 14 << "O6N14F0G44";
+        QTest::newRow("4 if 5") << "4 Punti con 5 estratti" << 5 << 15 << "O6N15F0G45";
+        QTest::newRow("5 if 5") << "5 Punti con 5 estratti" << 1 << 12 << "O6N12F0G55";
     }
-    void catalogueTableIsTakenOnTwentyNumbers() {
+    void catalogueTableIsTaken() {
         QFETCH(QString, voce);
         QFETCH(int, codice);
+        QFETCH(int, numeri);
         QFETCH(QString, chiave);
         test::GuiSession g;
         Sessione& s = *g.s;
         MainWindow w(s);
         w.show();
-        for (int n = 31; n <= 50; ++n) s.sistema.StatoNumeriPronostico[n] = 1;
+        for (int n = 31; n < 31 + numeri; ++n) s.sistema.StatoNumeriPronostico[n] = 1;
         sviluppaOrtogonale(w, s, voce, codice);
         if (QTest::currentTestFailed()) return;
 
