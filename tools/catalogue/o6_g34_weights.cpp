@@ -6,9 +6,10 @@
 // the set in) that would close it, and makes the best of them by weighted
 // cost; a swap that has just been undone is tabu for a while. When no swap
 // lowers the weighted cost, the weights of the open sets grow by one first.
-// With W_ANNEAL the same swaps are annealed instead (unit weights), which
-// comes closer on the 18- and 19-number tables; near the end an exact repair
-// of two columns at a time finishes what single swaps cannot.
+// With W_ANNEAL the same swaps are annealed instead (unit weights), several
+// times faster a step (two sets short on 19 numbers within minutes); near the
+// end an exact repair of two columns at a time reaches what single swaps
+// cannot.
 //
 //   klb-o6g34-weights <jobfile> <seed> <seconds>
 //   W_ANNEAL=0.7 W_TEND=0.25 W_CYCLE=600 W_REPAIR_AT=2 klb-o6g34-weights n19.job 21 1800
@@ -22,7 +23,8 @@
 // random swaps, 0.002), W_SMOOTH (weights halve once they have grown by this
 // much a set on average, 30); W_START=<file> (free columns from a saved state,
 // W_KICK random swaps on them); W_ANNEAL / W_TEND (temperature falling from one
-// to the other over each cycle of W_CYCLE seconds); W_REPAIR=k (first try
+// to the other over each cycle of W_CYCLE seconds; W_FREE: share of steps
+// that try any swap, not only one closing an open set); W_REPAIR=k (first try
 // every k free columns, up to 4, for an exact repair; W_NODES caps each
 // search, 2e6), W_REPAIR_AT=c (two-column repair of every state c or fewer
 // short, within half of the time).
@@ -326,6 +328,18 @@ struct Search {
         }
     }
 
+    // A random swap in a random free column, if the column it makes is allowed.
+    bool randomSwap(int& id, int& p, int& q) {
+        id = nFixed + rnd(count - nFixed);
+        const Col& c = cols[static_cast<std::size_t>(id)];
+        p = c[static_cast<std::size_t>(rnd(6))], q = 1 + rnd(n);
+        if (inCol(c, q)) return false;
+        Col nc = c;
+        std::replace(nc.begin(), nc.end(), p, q);
+        std::sort(nc.begin(), nc.end());
+        return allowed(nc);
+    }
+
     void setup(const ldjob::Columns& cs) {
         lo = cs.first.back(), hi = cs.last.front();
         forbid = cs.forbid;
@@ -376,14 +390,8 @@ struct Search {
         }
         // A kick: random swaps, so that runs from one saved state part ways.
         for (int k = static_cast<int>(envOr("W_KICK", 0)); k > 0;) {
-            const int id = nFixed + rnd(count - nFixed);
-            const Col& c = cols[static_cast<std::size_t>(id)];
-            const int p = c[static_cast<std::size_t>(rnd(6))], q = 1 + rnd(n);
-            if (inCol(c, q)) continue;
-            Col nc = c;
-            std::replace(nc.begin(), nc.end(), p, q);
-            std::sort(nc.begin(), nc.end());
-            if (allowed(nc)) apply(id, p, q), --k;
+            int id, p, q;
+            if (randomSwap(id, p, q)) apply(id, p, q), --k;
         }
     }
 
@@ -396,12 +404,19 @@ struct Search {
         // each cycle of W_CYCLE seconds.
         const double tHi = envOr("W_ANNEAL", 0), tLo = envOr("W_TEND", 0.05), cycle = envOr("W_CYCLE", seconds);
         const bool anneal = tHi > 0;
+        const double freeShare = envOr("W_FREE", 0);
         double temp = tHi;
         long long best = cost(), sumW = 0;
         auto bestCols = cols;
         double lastReport = 0, repairTime = 0;
         const long long repairAt = static_cast<long long>(envOr("W_REPAIR_AT", -1));
         long long repairs = 0;
+        auto noteBest = [&] {
+            if (cost() >= best) return;
+            best = cost(), bestCols = cols;
+            if (bestPath && best <= 6) ldjob::writeState(bestPath, bestCols);
+            std::fprintf(stderr, "%.1f s: best %lld (%zu sets, %zu pairs)\n", el(), best, open.size(), openPairs.size());
+        };
         for (;; ++step) {
             if ((step & 255) == 0) {
                 const double e = el();
@@ -421,11 +436,18 @@ struct Search {
                     return false;
                 }
                 std::fprintf(stderr, "column %d could go: drawn anew\n", sup + 1);
-                add(cols[static_cast<std::size_t>(sup)], -1);
-                present.erase(cols[static_cast<std::size_t>(sup)]);
-                cols[static_cast<std::size_t>(sup)] = randomCol();
-                present.insert(cols[static_cast<std::size_t>(sup)]);
-                add(cols[static_cast<std::size_t>(sup)], +1);
+                setCol(sup, randomCol());
+                continue;
+            }
+            if (anneal && freeShare > 0 && rng.nextDouble() < freeShare) {
+                // Any swap in any free column: near the end the closing swaps
+                // alone keep circling the last open sets.
+                int id, p, q;
+                if (!randomSwap(id, p, q)) continue;
+                const long long d = delta(cols[static_cast<std::size_t>(id)], p, q);
+                if (d > 0 && rng.nextDouble() >= std::exp(-static_cast<double>(d) / temp)) continue;
+                apply(id, p, q);
+                noteBest();
                 continue;
             }
             // The positions of one open set (or pair) and the swaps that close it.
@@ -504,11 +526,7 @@ struct Search {
                 repairTime += el() - r0, ++repairs;
                 if (made) return true;
             }
-            if (cost() < best) {
-                best = cost(), bestCols = cols;
-                if (bestPath && best <= 6) ldjob::writeState(bestPath, bestCols);
-                std::fprintf(stderr, "%.1f s: best %lld (%zu sets, %zu pairs)\n", el(), best, open.size(), openPairs.size());
-            }
+            noteBest();
         }
         if (bestPath) ldjob::writeState(bestPath, bestCols);
         std::fprintf(stderr, "best cost %lld after %lld steps\n", best, step);
