@@ -27,7 +27,9 @@
 // that try any swap, not only one closing an open set); W_REPAIR=k (first try
 // every k free columns, up to 4, for an exact repair; W_NODES caps each
 // search, 2e6), W_REPAIR_AT=c (two-column repair of every state c or fewer
-// short, within half of the time).
+// short, within half of the time); W_LNS=1 (instead of single swaps, two
+// random columns at a time: the exact repair, else new ones leaving no more
+// open; W_LNS_UP: share of moves allowed one more, 0.05).
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -180,6 +182,14 @@ struct Search {
     std::vector<std::uint32_t> itemMask;
     std::vector<int> itemNeed;
     std::uint32_t part[4] = {};
+    std::vector<char> skipped;  // items left open, at most `slack` of them
+    int slack = 0;
+    std::vector<Col> oldCols;  // the columns taken out
+
+    template <class T>
+    void shuffle(std::vector<T>& v) {
+        for (std::size_t i = v.size(); i > 1; --i) std::swap(v[i - 1], v[static_cast<std::size_t>(rnd(static_cast<int>(i)))]);
+    }
     long long nodes = 0, nodeCap = static_cast<long long>(envOr("W_NODES", 2e6)), cut = 0;
 
     bool completeAll(int k, std::vector<Col>& out) {
@@ -188,6 +198,7 @@ struct Search {
             std::vector<int> freePos;
             for (int p = 1; p <= n; ++p)
                 if (!(part[j] >> p & 1)) freePos.push_back(p);
+            shuffle(freePos);
             const int need = 6 - __builtin_popcount(part[j]);
             std::vector<int> idx(static_cast<std::size_t>(need));
             for (int i = 0; i < need; ++i) idx[static_cast<std::size_t>(i)] = i;
@@ -209,7 +220,10 @@ struct Search {
             }
             if (!found) return false;
         }
-        return true;
+        // A move must not give the old columns back.
+        auto a = out, b = oldCols;
+        std::sort(a.begin(), a.end()), std::sort(b.begin(), b.end());
+        return a != b;
     }
 
     static int choose(int a, int b) { return b == 0 ? 1 : b == 1 ? a : b == 2 ? a * (a - 1) / 2 : a * (a - 1) * (a - 2) / 6; }
@@ -220,6 +234,7 @@ struct Search {
         std::size_t i = itemMask.size();
         int fewest = 1 << 30;
         for (std::size_t t = 0; t < itemMask.size() && fewest > 1; ++t) {
+            if (skipped[t]) continue;
             int ways = 0;
             bool ok = false;
             for (int j = 0; j < k && !ok; ++j) {
@@ -229,7 +244,13 @@ struct Search {
                     ways += choose(__builtin_popcount(itemMask[t]) - have, add);
             }
             if (ok) continue;
-            if (ways == 0) return false;
+            if (ways == 0) {
+                if (slack == 0) return false;
+                skipped[t] = 1, --slack;
+                const bool done = dfs(k, out);
+                skipped[t] = 0, ++slack;
+                return done;
+            }
             if (ways < fewest) fewest = ways, i = t;
         }
         if (i == itemMask.size()) return completeAll(k, out);
@@ -262,36 +283,47 @@ struct Search {
         add(c, +1);
     }
 
+    // Takes out the columns `ids` and puts in columns that leave at most
+    // `allowOpen` items open, if there are such (other than the old ones).
+    bool replace(const std::vector<int>& ids, int allowOpen) {
+        oldCols.clear();
+        for (int id : ids) {
+            oldCols.push_back(cols[static_cast<std::size_t>(id)]);
+            add(cols[static_cast<std::size_t>(id)], -1);
+            present.erase(cols[static_cast<std::size_t>(id)]);
+        }
+        std::vector<std::pair<std::uint32_t, int>> items;
+        for (int key : open) {
+            std::uint32_t m = 0;
+            for (int p : sets[static_cast<std::size_t>(key)]) m |= 1u << p;
+            items.push_back({m, 3});
+        }
+        for (int key : openPairs) items.push_back({1u << (key / 64) | 1u << (key % 64), 2});
+        shuffle(items);
+        itemMask.clear(), itemNeed.clear();
+        for (auto [m, t] : items) itemMask.push_back(m), itemNeed.push_back(t);
+        skipped.assign(items.size(), 0), slack = allowOpen;
+        std::fill(std::begin(part), std::end(part), 0u);
+        nodes = 0;
+        std::vector<Col> out;
+        const bool found = dfs(static_cast<int>(ids.size()), out);
+        cut += nodes > nodeCap;
+        for (std::size_t i = 0; i < ids.size(); ++i) {
+            const Col c = found ? out[i] : oldCols[i];
+            cols[static_cast<std::size_t>(ids[i])] = c;
+            present.insert(c);
+            add(c, +1);
+        }
+        return found;
+    }
+
     bool repair(int k) {
         std::vector<int> ids(static_cast<std::size_t>(k));
         for (int i = 0; i < k; ++i) ids[static_cast<std::size_t>(i)] = nFixed + i;
-        std::vector<Col> out;
         for (;;) {
-            std::vector<Col> old;
-            for (int id : ids) {
-                old.push_back(cols[static_cast<std::size_t>(id)]);
-                add(cols[static_cast<std::size_t>(id)], -1);
-                present.erase(cols[static_cast<std::size_t>(id)]);
-            }
-            itemMask.clear(), itemNeed.clear();
-            for (int key : open) {
-                std::uint32_t m = 0;
-                for (int p : sets[static_cast<std::size_t>(key)]) m |= 1u << p;
-                itemMask.push_back(m), itemNeed.push_back(3);
-            }
-            for (int key : openPairs) itemMask.push_back(1u << (key / 64) | 1u << (key % 64)), itemNeed.push_back(2);
-            std::fill(std::begin(part), std::end(part), 0u);
-            nodes = 0;
-            const bool found = dfs(k, out);
-            cut += nodes > nodeCap;
-            for (std::size_t i = 0; i < ids.size(); ++i) {
-                const Col c = found ? out[i] : old[i];
-                cols[static_cast<std::size_t>(ids[i])] = c;
-                present.insert(c);
-                add(c, +1);
-            }
-            if (found && cost() == 0 && superflua() < 0) return true;
-            if (found) {
+            if (replace(ids, 0)) {
+                if (cost() == 0 && superflua() < 0) return true;
+                const auto old = oldCols;
                 for (std::size_t i = 0; i < ids.size(); ++i) setCol(ids[i], old[i]);
             }
             // Next choice of k free columns.
@@ -301,6 +333,47 @@ struct Search {
             ++ids[static_cast<std::size_t>(i)];
             for (int r = i + 1; r < k; ++r) ids[static_cast<std::size_t>(r)] = ids[static_cast<std::size_t>(r - 1)] + 1;
         }
+    }
+
+    // Large moves: two random free columns at a time get the exact repair,
+    // else a replacement leaving no more open (one more now and then,
+    // W_LNS_UP); back to the best state when 3 worse than it.
+    bool lns(double seconds, const char* bestPath) {
+        const auto t0 = std::chrono::steady_clock::now();
+        auto el = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count(); };
+        const double up = envOr("W_LNS_UP", 0.05);
+        long long best = cost(), tries = 0, moves = 0;
+        auto bestCols = cols;
+        double lastReport = 0;
+        while (el() < seconds) {
+            if (el() - lastReport > 30) {
+                lastReport = el();
+                std::fprintf(stderr, "%.0f s: cost %lld, best %lld, tries %lld, moves %lld\n", lastReport, cost(), best, tries, moves);
+            }
+            const int a = nFixed + rnd(count - nFixed);
+            int b = nFixed + rnd(count - nFixed - 1);
+            if (b >= a) ++b;
+            ++tries;
+            const long long c = cost();
+            if (replace({a, b}, 0)) {
+                if (superflua() < 0) return true;
+                setCol(a, oldCols[0]), setCol(b, oldCols[1]);
+            }
+            if (!replace({a, b}, static_cast<int>(c) + (rng.nextDouble() < up))) continue;
+            ++moves;
+            if (cost() == 0 && superflua() < 0) return true;
+            if (cost() < best) {
+                best = cost(), bestCols = cols;
+                if (bestPath) ldjob::writeState(bestPath, bestCols);
+                std::fprintf(stderr, "%.1f s: best %lld\n", el(), best);
+            } else if (cost() >= best + 3) {
+                for (std::size_t i = 0; i < cols.size(); ++i)
+                    if (cols[i] != bestCols[i]) setCol(static_cast<int>(i), bestCols[i]);
+            }
+        }
+        if (bestPath) ldjob::writeState(bestPath, bestCols);
+        std::fprintf(stderr, "best cost %lld after %lld tries, %lld moves\n", best, tries, moves);
+        return false;
     }
 
     // A column whose sets of four all lie in another column too (-1: none).
@@ -561,13 +634,15 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "repair of %d columns: %s, %lld searches cut (%.1f s)\n", k, made ? "table" : "none", s.cut,
                      std::chrono::duration<double>(std::chrono::steady_clock::now() - t).count());
     }
-    if ((s.cost() > 0 || s.superflua() >= 0) && !s.run(std::atof(argv[3]), std::getenv("W_BEST"))) {
+    const bool lns = envOr("W_LNS", 0) > 0;
+    if ((s.cost() > 0 || s.superflua() >= 0) &&
+        !(lns ? s.lns(std::atof(argv[3]), std::getenv("W_BEST")) : s.run(std::atof(argv[3]), std::getenv("W_BEST")))) {
         std::printf("no table\n");
         return 1;
     }
     Colonne mid;
     for (std::size_t i = static_cast<std::size_t>(s.nFixed); i < s.cols.size(); ++i)
         mid.emplace_back(s.cols[i].begin(), s.cols[i].end());
-    ldjob::printO6G34Section("klb-o6g34-weights", {"W_START", "W_KICK", "W_TENURE", "W_WALK", "W_SMOOTH", "W_ANNEAL", "W_TEND", "W_CYCLE", "W_REPAIR", "W_REPAIR_AT"}, argv[1], argv[2], argv[3], s.n, cs, mid);
+    ldjob::printO6G34Section("klb-o6g34-weights", {"W_START", "W_KICK", "W_TENURE", "W_WALK", "W_SMOOTH", "W_ANNEAL", "W_TEND", "W_CYCLE", "W_REPAIR", "W_REPAIR_AT", "W_LNS", "W_LNS_UP"}, argv[1], argv[2], argv[3], s.n, cs, mid);
     return 0;
 }
