@@ -27,9 +27,9 @@
 // that try any swap, not only one closing an open set); W_REPAIR=k (first try
 // every k free columns, up to 4, for an exact repair; W_NODES caps each
 // search, 2e6), W_REPAIR_AT=c (two-column repair of every state c or fewer
-// short, within half of the time); W_LNS=1 (instead of single swaps, two
-// random columns at a time: the exact repair, else new ones leaving no more
-// open; W_LNS_UP: share of moves allowed one more, 0.05).
+// short, within half of the time); W_LNS=k (instead of single swaps, k
+// random columns at a time, up to 4: the exact repair, else new ones leaving
+// no more open; W_LNS_UP: share of moves allowed one more, 0.05).
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -275,12 +275,17 @@ struct Search {
         return false;
     }
 
-    void setCol(int id, const Col& c) {
-        add(cols[static_cast<std::size_t>(id)], -1);
-        present.erase(cols[static_cast<std::size_t>(id)]);
-        cols[static_cast<std::size_t>(id)] = c;
-        present.insert(c);
-        add(c, +1);
+    // All out first, then all in: a new column may equal an old one of another id.
+    void setCols(const std::vector<int>& ids, const std::vector<Col>& cs) {
+        for (int id : ids) {
+            add(cols[static_cast<std::size_t>(id)], -1);
+            present.erase(cols[static_cast<std::size_t>(id)]);
+        }
+        for (std::size_t i = 0; i < ids.size(); ++i) {
+            cols[static_cast<std::size_t>(ids[i])] = cs[i];
+            present.insert(cs[i]);
+            add(cs[i], +1);
+        }
     }
 
     // Takes out the columns `ids` and puts in columns that leave at most
@@ -323,8 +328,7 @@ struct Search {
         for (;;) {
             if (replace(ids, 0)) {
                 if (cost() == 0 && superflua() < 0) return true;
-                const auto old = oldCols;
-                for (std::size_t i = 0; i < ids.size(); ++i) setCol(ids[i], old[i]);
+                setCols(ids, oldCols);
             }
             // Next choice of k free columns.
             int i = k - 1;
@@ -335,10 +339,10 @@ struct Search {
         }
     }
 
-    // Large moves: two random free columns at a time get the exact repair,
+    // Large moves: k random free columns at a time get the exact repair,
     // else a replacement leaving no more open (one more now and then,
     // W_LNS_UP); back to the best state when 3 worse than it.
-    bool lns(double seconds, const char* bestPath) {
+    bool lns(int k, double seconds, const char* bestPath) {
         const auto t0 = std::chrono::steady_clock::now();
         auto el = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count(); };
         const double up = envOr("W_LNS_UP", 0.05);
@@ -350,16 +354,18 @@ struct Search {
                 lastReport = el();
                 std::fprintf(stderr, "%.0f s: cost %lld, best %lld, tries %lld, moves %lld\n", lastReport, cost(), best, tries, moves);
             }
-            const int a = nFixed + rnd(count - nFixed);
-            int b = nFixed + rnd(count - nFixed - 1);
-            if (b >= a) ++b;
+            std::vector<int> ids;
+            while (static_cast<int>(ids.size()) < k) {
+                const int id = nFixed + rnd(count - nFixed);
+                if (std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
+            }
             ++tries;
             const long long c = cost();
-            if (replace({a, b}, 0)) {
+            if (replace(ids, 0)) {
                 if (superflua() < 0) return true;
-                setCol(a, oldCols[0]), setCol(b, oldCols[1]);
+                setCols(ids, oldCols);
             }
-            if (!replace({a, b}, static_cast<int>(c) + (rng.nextDouble() < up))) continue;
+            if (!replace(ids, static_cast<int>(c) + (rng.nextDouble() < up))) continue;
             ++moves;
             if (cost() == 0 && superflua() < 0) return true;
             if (cost() < best) {
@@ -367,8 +373,11 @@ struct Search {
                 if (bestPath) ldjob::writeState(bestPath, bestCols);
                 std::fprintf(stderr, "%.1f s: best %lld\n", el(), best);
             } else if (cost() >= best + 3) {
+                std::vector<int> back;
+                std::vector<Col> to;
                 for (std::size_t i = 0; i < cols.size(); ++i)
-                    if (cols[i] != bestCols[i]) setCol(static_cast<int>(i), bestCols[i]);
+                    if (cols[i] != bestCols[i]) back.push_back(static_cast<int>(i)), to.push_back(bestCols[i]);
+                setCols(back, to);
             }
         }
         if (bestPath) ldjob::writeState(bestPath, bestCols);
@@ -509,7 +518,7 @@ struct Search {
                     return false;
                 }
                 std::fprintf(stderr, "column %d could go: drawn anew\n", sup + 1);
-                setCol(sup, randomCol());
+                setCols({sup}, {randomCol()});
                 continue;
             }
             if (anneal && freeShare > 0 && rng.nextDouble() < freeShare) {
@@ -634,9 +643,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "repair of %d columns: %s, %lld searches cut (%.1f s)\n", k, made ? "table" : "none", s.cut,
                      std::chrono::duration<double>(std::chrono::steady_clock::now() - t).count());
     }
-    const bool lns = envOr("W_LNS", 0) > 0;
+    const int lns = std::min(static_cast<int>(envOr("W_LNS", 0)), 4);
     if ((s.cost() > 0 || s.superflua() >= 0) &&
-        !(lns ? s.lns(std::atof(argv[3]), std::getenv("W_BEST")) : s.run(std::atof(argv[3]), std::getenv("W_BEST")))) {
+        !(lns > 0 ? s.lns(lns, std::atof(argv[3]), std::getenv("W_BEST")) : s.run(std::atof(argv[3]), std::getenv("W_BEST")))) {
         std::printf("no table\n");
         return 1;
     }
