@@ -21,6 +21,14 @@
 //     -restart    every cycle starts from fresh random free columns (short
 //                 quenches often beat one long cooling on these problems)
 //     -blank      write a last one-digit field with its trailing blank
+//     -p FILE     partly given columns (up to five positions a line): those
+//                 positions stay, the others move
+//     -only K     only triples of positions 1..K need a column (positions
+//                 above K are dummies, e.g. to hold a part of a column still)
+//     -weights T  weighted local search instead of annealing: each step takes
+//                 an uncovered triple and makes the best swap that covers it
+//                 (triples weighed, a position taken out tabu for T steps);
+//                 a triple no swap covers at a gain grows heavier
 //
 // A move takes one free column and swaps one of its positions for another.
 // The cost is the number of uncovered triples (plus the penalty); a move is
@@ -49,6 +57,9 @@ namespace {
 using Col = std::array<int, 6>;
 
 int N = 0;
+int SOLO = 99;  // only triples of positions up to this one need a column (-only)
+
+bool conta3(int a, int b, int c) { return a <= SOLO && b <= SOLO && c <= SOLO; }
 
 struct Rng {
     std::uint64_t s;
@@ -135,7 +146,7 @@ struct Copertura {
     void inizia() {
         for (int a = 1; a <= N; ++a)
             for (int b = a + 1; b <= N; ++b)
-                for (int c = b + 1; c <= N; ++c) {
+                for (int c = b + 1; c <= std::min(N, SOLO); ++c) {
                     const int k = chiave(a, b, c);
                     dove[static_cast<std::size_t>(k)] = static_cast<int>(scoperte.size());
                     scoperte.push_back(k);
@@ -150,6 +161,7 @@ struct Copertura {
         at(b, a, c) = x;
         at(c, a, b) = x;
         const int k = (a << 10) | (b << 5) | c;
+        if (c > SOLO) return;
         if (prima == 0 && d > 0) {
             const int w = dove[static_cast<std::size_t>(k)];
             const int ultima = scoperte.back();
@@ -280,18 +292,21 @@ int main(int argc, char** argv) {
     const int conta = std::atoi(argv[2]);
     const std::uint64_t seme = std::strtoull(argv[3], nullptr, 10);
     const double secondi = std::atof(argv[4]);
-    std::vector<Col> fissi, inizio;
+    std::vector<Col> fissi, inizio, parziali;
     Col basso{0, 0, 0, 0, 0, 0}, alto{99, 99, 99, 99, 99, 99};
     int vuole46 = -1;
     double peso = 1, t0 = 1.0, t1 = 0.08, ciclo = 60, mira = 0.9;
     bool blank = false, daCapo = false;
     long giroFatto = 0;
+    int tenure = -1;  // >= 0: weighted local search with this tabu tenure
     std::vector<int> gruppo;
     for (int i = 5; i < argc; ++i) {
         const std::string a = argv[i];
         auto dopo = [&] { return i + 1 < argc ? argv[++i] : ""; };
         if (a == "-f") fissi = readFile(dopo());
         else if (a == "-s") inizio = readFile(dopo());
+        else if (a == "-p") parziali = readFile(dopo());
+        else if (a == "-only") SOLO = std::atoi(dopo());
         else if (a == "-lo") basso = parse(dopo());
         else if (a == "-hi") alto = parse(dopo());
         else if (a == "-46") vuole46 = std::atoi(dopo());
@@ -302,6 +317,7 @@ int main(int argc, char** argv) {
         else if (a == "-aim") mira = std::atof(dopo());
         else if (a == "-blank") blank = true;
         else if (a == "-restart") daCapo = true;
+        else if (a == "-weights") tenure = std::atoi(dopo());
         else if (a == "-g") {
             // The images of positions 1..N, blank-separated.
             gruppo.assign(33, 0);
@@ -339,6 +355,25 @@ int main(int argc, char** argv) {
             if (static_cast<int>(i) != salvo && msk[i] == m) return false;
         return true;
     };
+    // Partly given columns: their given positions stay, the rest move.
+    std::vector<std::uint64_t> blocco(static_cast<std::size_t>(conta), 0);
+    auto completa = [&](std::uint64_t lock) {
+        std::uint64_t m = lock;
+        while (std::popcount(m) < 6) m |= std::uint64_t{1} << (1 + rng.below(N));
+        Col c{};
+        int k = 0;
+        for (std::uint64_t r = m; r; r &= r - 1) c[static_cast<std::size_t>(k++)] = std::countr_zero(r);
+        return c;
+    };
+    for (const auto& p : parziali) {
+        if (static_cast<int>(col.size()) >= conta) break;
+        std::uint64_t lock = 0;
+        for (int q : p)
+            if (q > 0) lock |= std::uint64_t{1} << q;
+        blocco[col.size()] = lock;
+        col.push_back(completa(lock));
+        msk.push_back(mask(col.back()));
+    }
     for (const auto& c : inizio) {
         if (static_cast<int>(col.size()) >= conta) break;
         if (!ammesso(c, mask(c), -1)) continue;
@@ -469,6 +504,79 @@ int main(int argc, char** argv) {
     }
     auto costo = [&] { return static_cast<double>(cov.scoperte.size()) + peso * static_cast<double>(sei.cattivi); };
 
+    if (tenure >= 0) {
+        // Weighted local search: take one uncovered triple and make the best
+        // swap that covers it, counting every triple a swap uncovers or
+        // covers by its weight; a position just taken out of a column may not
+        // come back for `tenure` steps. When no such swap gains, the triple
+        // grows heavier, so plateaus where annealing stalls are left.
+        std::vector<int> peso3(32 * 32 * 32, 1);
+        std::vector<long> vieta(static_cast<std::size_t>(conta) * 32, 0);
+        const auto avvioW = std::chrono::steady_clock::now();
+        long passo = 0;
+        std::size_t meno = cov.scoperte.size();
+        std::vector<Col> meglioW = col;
+        double ultimo = 0;
+        struct Mossa {
+            int i, j, y;
+        };
+        while (!cov.scoperte.empty()) {
+            if ((++passo & 0x3FF) == 0) {
+                const double t = std::chrono::duration<double>(std::chrono::steady_clock::now() - avvioW).count();
+                if (t > secondi) break;
+                if (t - ultimo > 10) {
+                    ultimo = t;
+                    std::fprintf(stderr, "%.0fs uncovered %zu best %zu steps %ld\n", t, cov.scoperte.size(), meno, passo);
+                }
+            }
+            const int k = cov.scoperte[static_cast<std::size_t>(rng.below(static_cast<int>(cov.scoperte.size())))];
+            const std::uint64_t tm = (std::uint64_t{1} << (k >> 10)) | (std::uint64_t{1} << ((k >> 5) & 31)) |
+                                     (std::uint64_t{1} << (k & 31));
+            long basso = 1L << 60;
+            int pari = 0;
+            Mossa scelta{-1, -1, -1};
+            for (int i = nFissi; i < conta; ++i) {
+                const std::uint64_t mi = msk[static_cast<std::size_t>(i)];
+                if (std::popcount(mi & tm) != 2) continue;
+                const int y = std::countr_zero(tm & ~mi);
+                if (vieta[static_cast<std::size_t>(i) * 32 + static_cast<std::size_t>(y)] > passo) continue;
+                const Col& b = col[static_cast<std::size_t>(i)];
+                for (int j = 0; j < 6; ++j) {
+                    const int x = b[static_cast<std::size_t>(j)];
+                    if ((tm | blocco[static_cast<std::size_t>(i)]) >> x & 1) continue;
+                    int altri[5], m = 0;
+                    for (int q = 0; q < 6; ++q)
+                        if (q != j) altri[m++] = b[static_cast<std::size_t>(q)];
+                    long d = 0;
+                    for (int p = 0; p < 5; ++p)
+                        for (int q = p + 1; q < 5; ++q) {
+                            if (!conta3(x, altri[p], altri[q]) || !conta3(y, altri[p], altri[q])) {
+                                if (conta3(x, altri[p], altri[q]) && cov.at(x, altri[p], altri[q]) == 1) d += peso3[static_cast<std::size_t>(Copertura::chiave(x, altri[p], altri[q]))];
+                                if (conta3(y, altri[p], altri[q]) && cov.at(y, altri[p], altri[q]) == 0) d -= peso3[static_cast<std::size_t>(Copertura::chiave(y, altri[p], altri[q]))];
+                                continue;
+                            }
+                            if (cov.at(x, altri[p], altri[q]) == 1) d += peso3[static_cast<std::size_t>(Copertura::chiave(x, altri[p], altri[q]))];
+                            if (cov.at(y, altri[p], altri[q]) == 0) d -= peso3[static_cast<std::size_t>(Copertura::chiave(y, altri[p], altri[q]))];
+                        }
+                    if (d < basso) basso = d, pari = 0;
+                    if (d == basso && rng.below(++pari) == 0) scelta = {i, j, y};
+                }
+            }
+            if (scelta.i < 0) continue;
+            if (basso >= 0) ++peso3[static_cast<std::size_t>(k)];
+            Col& b = col[static_cast<std::size_t>(scelta.i)];
+            const int x = b[static_cast<std::size_t>(scelta.j)];
+            cov.colonna(b, -1);
+            b[static_cast<std::size_t>(scelta.j)] = scelta.y;
+            std::sort(b.begin(), b.end());
+            cov.colonna(b, 1);
+            msk[static_cast<std::size_t>(scelta.i)] = mask(b);
+            vieta[static_cast<std::size_t>(scelta.i) * 32 + static_cast<std::size_t>(x)] = passo + tenure;
+            if (cov.scoperte.size() < meno) meno = cov.scoperte.size(), meglioW = col;
+        }
+        return scrivi(argc, argv, seme, static_cast<long>(meno), passo, meglioW, blank, vuole46);
+    }
+
     const auto avvio = std::chrono::steady_clock::now();
     double ultimoRapporto = 0;
     long passi = 0, accettati = 0;
@@ -493,7 +601,8 @@ int main(int argc, char** argv) {
                 }
                 for (int i = nFissi; i < conta;) {
                     std::uint64_t m = 0;
-                    const Col c = casuale(rng, m);
+                    const Col c = blocco[static_cast<std::size_t>(i)] ? completa(blocco[static_cast<std::size_t>(i)]) : casuale(rng, m);
+                    m = mask(c);
                     if (!ammesso(c, m, i)) continue;
                     col[static_cast<std::size_t>(i)] = c;
                     msk[static_cast<std::size_t>(i)] = m;
@@ -521,11 +630,15 @@ int main(int argc, char** argv) {
             bi = candidati[static_cast<std::size_t>(rng.below(static_cast<int>(candidati.size())))];
             const std::uint64_t manca = tm & ~msk[static_cast<std::size_t>(bi)];
             y = std::countr_zero(manca);
+            const std::uint64_t fermi = tm | blocco[static_cast<std::size_t>(bi)];
+            if (std::popcount(msk[static_cast<std::size_t>(bi)] & ~fermi) == 0) continue;
             do j = rng.below(6);
-            while (tm >> col[static_cast<std::size_t>(bi)][static_cast<std::size_t>(j)] & 1);
+            while (fermi >> col[static_cast<std::size_t>(bi)][static_cast<std::size_t>(j)] & 1);
         } else {
             bi = nFissi + rng.below(conta - nFissi);
-            j = rng.below(6);
+            if (std::popcount(msk[static_cast<std::size_t>(bi)] & ~blocco[static_cast<std::size_t>(bi)]) == 0) continue;
+            do j = rng.below(6);
+            while (blocco[static_cast<std::size_t>(bi)] >> col[static_cast<std::size_t>(bi)][static_cast<std::size_t>(j)] & 1);
             do y = 1 + rng.below(N);
             while (msk[static_cast<std::size_t>(bi)] >> y & 1);
         }
@@ -537,8 +650,8 @@ int main(int argc, char** argv) {
         int delta = 0;
         for (int p = 0; p < 5; ++p)
             for (int q = p + 1; q < 5; ++q) {
-                delta += cov.at(x, altri[p], altri[q]) == 1;
-                delta -= cov.at(y, altri[p], altri[q]) == 0;
+                delta += cov.at(x, altri[p], altri[q]) == 1 && conta3(x, altri[p], altri[q]);
+                delta -= cov.at(y, altri[p], altri[q]) == 0 && conta3(y, altri[p], altri[q]);
             }
         Col nuovo{};
         {

@@ -6,19 +6,34 @@
 // the set in) that would close it, and makes the best of them by weighted
 // cost; a swap that has just been undone is tabu for a while. When no swap
 // lowers the weighted cost, the weights of the open sets grow by one first.
+// With W_ANNEAL the same swaps are annealed instead (unit weights), several
+// times faster a step (two sets short on 19 numbers within minutes); near the
+// end an exact repair of two columns at a time reaches what single swaps
+// cannot.
 //
 //   klb-o6g34-weights <jobfile> <seed> <seconds>
+//   W_ANNEAL=0.7 W_TEND=0.25 W_CYCLE=600 W_REPAIR_AT=2 klb-o6g34-weights n19.job 21 1800
 //
 // Job file: n, count, first, last, forbid (the klb-ld-search items); every
 // free column keeps to the order window between the last "first" and the
 // first "last" column. Prints the data-file section headed by the command and
-// seed, or "no table"; W_BEST=<file> writes the best state met there.
+// seed, or "no table"; W_BEST=<file> writes the best state met there (also
+// along the way once it is 6 or less short).
 // Environment: W_TENURE (steps a swap stays tabu, 10), W_WALK (share of
 // random swaps, 0.002), W_SMOOTH (weights halve once they have grown by this
-// much a set on average, 30).
+// much a set on average, 30); W_START=<file> (free columns from a saved state,
+// W_KICK random swaps on them); W_ANNEAL / W_TEND (temperature falling from one
+// to the other over each cycle of W_CYCLE seconds; W_FREE: share of steps
+// that try any swap, not only one closing an open set); W_REPAIR=k (first try
+// every k free columns, up to 4, for an exact repair; W_NODES caps each
+// search, 2e6), W_REPAIR_AT=c (two-column repair of every state c or fewer
+// short, within half of the time); W_LNS=k (instead of single swaps, k
+// random columns at a time, up to 4: the exact repair, else new ones leaving
+// no more open; W_LNS_UP: share of moves allowed one more, 0.05).
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -57,7 +72,7 @@ struct Search {
     std::vector<int> pairCov, pairW, pairWhere, openPairs;
     std::vector<long long> tabu;  // per column and position: step until which it may not come back
     std::set<Col> present;
-    long long step = 0, nSets = 0;
+    long long step = 0, nSets = 0, tenure = static_cast<long long>(envOr("W_TENURE", 10));
 
     // Rank of a set of four in the combinatorial number system: the arrays
     // indexed by it stay small enough for the cache.
@@ -72,6 +87,11 @@ struct Search {
     static int keyPair(int a, int b) { return a < b ? a * 64 + b : b * 64 + a; }
 
     bool inCol(const Col& c, int p) const { return std::binary_search(c.begin(), c.end(), p); }
+    static std::uint32_t maskOf(const Col& c) {
+        std::uint32_t m = 0;
+        for (int x : c) m |= 1u << x;
+        return m;
+    }
 
     void openSet(int k) { where[k] = static_cast<int>(open.size()), open.push_back(k); }
     void closeSet(int k) {
@@ -87,12 +107,13 @@ struct Search {
     // Calls f(key) on each set of four holding three or four positions of c.
     template <class F>
     void eachCovered(const Col& c, F&& f) const {
+        const std::uint32_t m = maskOf(c);
         for (int a = 0; a < 6; ++a)
             for (int b = a + 1; b < 6; ++b)
                 for (int d = b + 1; d < 6; ++d) {
                     for (int e = d + 1; e < 6; ++e) f(key4(c[a], c[b], c[d], c[e]));
                     for (int p = 1; p <= n; ++p)
-                        if (!inCol(c, p)) f(key4(c[a], c[b], c[d], p));
+                        if (!(m >> p & 1)) f(key4(c[a], c[b], c[d], p));
                 }
     }
 
@@ -119,13 +140,14 @@ struct Search {
     // Weighted change of the open sets and pairs when p leaves c and q comes in.
     long long delta(const Col& c, int p, int q) const {
         long long d = 0;
+        const std::uint32_t m = maskOf(c) | 1u << q;
         int rest[5], k = 0;
         for (int x : c)
             if (x != p) rest[k++] = x;
         for (int a = 0; a < 5; ++a)
             for (int b = a + 1; b < 5; ++b)
                 for (int x = 1; x <= n; ++x) {
-                    if (x == q || x == p || inCol(c, x)) continue;
+                    if (m >> x & 1) continue;
                     const int lost = key4(p, rest[a], rest[b], x);
                     if (cover[lost] == 1) d += weight[lost];
                     const int won = key4(q, rest[a], rest[b], x);
@@ -148,10 +170,220 @@ struct Search {
         cols[static_cast<std::size_t>(id)] = c;
         present.insert(c);
         add(c, +1);
-        tabu[static_cast<std::size_t>(id * 64 + p)] = step + static_cast<long long>(envOr("W_TENURE", 10));
+        tabu[static_cast<std::size_t>(id * 64 + p)] = step + tenure;
     }
 
     long long cost() const { return static_cast<long long>(open.size() + openPairs.size()); }
+
+    // Exact repair: takes out k free columns and looks for k columns that
+    // close every set and pair this leaves open, depth first: the first open
+    // item takes the positions it lacks into one of the new columns, and the
+    // columns are filled up only at the end. True when it made a table.
+    std::vector<std::uint32_t> itemMask;
+    std::vector<int> itemNeed;
+    std::uint32_t part[4] = {};
+    std::vector<char> skipped;  // items left open, at most `slack` of them
+    int slack = 0;
+    std::vector<Col> oldCols;  // the columns taken out
+
+    template <class T>
+    void shuffle(std::vector<T>& v) {
+        for (std::size_t i = v.size(); i > 1; --i) std::swap(v[i - 1], v[static_cast<std::size_t>(rnd(static_cast<int>(i)))]);
+    }
+    long long nodes = 0, nodeCap = static_cast<long long>(envOr("W_NODES", 2e6)), cut = 0;
+
+    bool completeAll(int k, std::vector<Col>& out) {
+        out.clear();
+        for (int j = 0; j < k; ++j) {
+            std::vector<int> freePos;
+            for (int p = 1; p <= n; ++p)
+                if (!(part[j] >> p & 1)) freePos.push_back(p);
+            shuffle(freePos);
+            const int need = 6 - __builtin_popcount(part[j]);
+            std::vector<int> idx(static_cast<std::size_t>(need));
+            for (int i = 0; i < need; ++i) idx[static_cast<std::size_t>(i)] = i;
+            bool found = false;
+            while (!found) {
+                std::uint32_t m = part[j];
+                for (int i : idx) m |= 1u << freePos[static_cast<std::size_t>(i)];
+                Col c{};
+                int t = 0;
+                for (int p = 1; p <= n; ++p)
+                    if (m >> p & 1) c[static_cast<std::size_t>(t++)] = p;
+                if (allowed(c) && std::find(out.begin(), out.end(), c) == out.end()) out.push_back(c), found = true;
+                // Next combination of `need` of the free positions.
+                int i = need - 1;
+                while (i >= 0 && idx[static_cast<std::size_t>(i)] == static_cast<int>(freePos.size()) - need + i) --i;
+                if (i < 0) break;
+                ++idx[static_cast<std::size_t>(i)];
+                for (int r = i + 1; r < need; ++r) idx[static_cast<std::size_t>(r)] = idx[static_cast<std::size_t>(r - 1)] + 1;
+            }
+            if (!found) return false;
+        }
+        // A move must not give the old columns back.
+        auto a = out, b = oldCols;
+        std::sort(a.begin(), a.end()), std::sort(b.begin(), b.end());
+        return a != b;
+    }
+
+    static int choose(int a, int b) { return b == 0 ? 1 : b == 1 ? a : b == 2 ? a * (a - 1) / 2 : a * (a - 1) * (a - 2) / 6; }
+
+    // Branches on the open item with the fewest ways to close (none: a dead end).
+    bool dfs(int k, std::vector<Col>& out) {
+        if (++nodes > nodeCap) return false;
+        std::size_t i = itemMask.size();
+        int fewest = 1 << 30;
+        for (std::size_t t = 0; t < itemMask.size() && fewest > 1; ++t) {
+            if (skipped[t]) continue;
+            int ways = 0;
+            bool ok = false;
+            for (int j = 0; j < k && !ok; ++j) {
+                const int have = __builtin_popcount(part[j] & itemMask[t]), add = itemNeed[t] - have;
+                if (add <= 0) ok = true;
+                else if (__builtin_popcount(part[j]) + add <= 6)
+                    ways += choose(__builtin_popcount(itemMask[t]) - have, add);
+            }
+            if (ok) continue;
+            if (ways == 0) {
+                if (slack == 0) return false;
+                skipped[t] = 1, --slack;
+                const bool done = dfs(k, out);
+                skipped[t] = 0, ++slack;
+                return done;
+            }
+            if (ways < fewest) fewest = ways, i = t;
+        }
+        if (i == itemMask.size()) return completeAll(k, out);
+        const std::uint32_t m = itemMask[i];
+        for (int j = 0; j < k; ++j) {
+            const int have = __builtin_popcount(part[j] & m), add = itemNeed[i] - have;
+            if (__builtin_popcount(part[j]) + add > 6) continue;
+            // Each way to take `add` of the positions of m that column j lacks.
+            const std::uint32_t lack = m & ~part[j];
+            for (std::uint32_t s = lack;; s = (s - 1) & lack) {
+                if (__builtin_popcount(s) == add) {
+                    const std::uint32_t keep = part[j];
+                    part[j] |= s;
+                    const bool done = dfs(k, out);
+                    part[j] = keep;
+                    if (done) return true;
+                }
+                if (s == 0) break;
+            }
+            if (part[j] == 0) break;  // the new columns are alike: an empty one stands for all
+        }
+        return false;
+    }
+
+    // All out first, then all in: a new column may equal an old one of another id.
+    void setCols(const std::vector<int>& ids, const std::vector<Col>& cs) {
+        for (int id : ids) {
+            add(cols[static_cast<std::size_t>(id)], -1);
+            present.erase(cols[static_cast<std::size_t>(id)]);
+        }
+        for (std::size_t i = 0; i < ids.size(); ++i) {
+            cols[static_cast<std::size_t>(ids[i])] = cs[i];
+            present.insert(cs[i]);
+            add(cs[i], +1);
+        }
+    }
+
+    // Takes out the columns `ids` and puts in columns that leave at most
+    // `allowOpen` items open, if there are such (other than the old ones).
+    bool replace(const std::vector<int>& ids, int allowOpen) {
+        oldCols.clear();
+        for (int id : ids) {
+            oldCols.push_back(cols[static_cast<std::size_t>(id)]);
+            add(cols[static_cast<std::size_t>(id)], -1);
+            present.erase(cols[static_cast<std::size_t>(id)]);
+        }
+        std::vector<std::pair<std::uint32_t, int>> items;
+        for (int key : open) {
+            std::uint32_t m = 0;
+            for (int p : sets[static_cast<std::size_t>(key)]) m |= 1u << p;
+            items.push_back({m, 3});
+        }
+        for (int key : openPairs) items.push_back({1u << (key / 64) | 1u << (key % 64), 2});
+        shuffle(items);
+        itemMask.clear(), itemNeed.clear();
+        for (auto [m, t] : items) itemMask.push_back(m), itemNeed.push_back(t);
+        skipped.assign(items.size(), 0), slack = allowOpen;
+        std::fill(std::begin(part), std::end(part), 0u);
+        nodes = 0;
+        std::vector<Col> out;
+        const bool found = dfs(static_cast<int>(ids.size()), out);
+        cut += nodes > nodeCap;
+        for (std::size_t i = 0; i < ids.size(); ++i) {
+            const Col c = found ? out[i] : oldCols[i];
+            cols[static_cast<std::size_t>(ids[i])] = c;
+            present.insert(c);
+            add(c, +1);
+        }
+        return found;
+    }
+
+    bool repair(int k) {
+        std::vector<int> ids(static_cast<std::size_t>(k));
+        for (int i = 0; i < k; ++i) ids[static_cast<std::size_t>(i)] = nFixed + i;
+        for (;;) {
+            if (replace(ids, 0)) {
+                if (cost() == 0 && superflua() < 0) return true;
+                setCols(ids, oldCols);
+            }
+            // Next choice of k free columns.
+            int i = k - 1;
+            while (i >= 0 && ids[static_cast<std::size_t>(i)] == count - k + i) --i;
+            if (i < 0) return false;
+            ++ids[static_cast<std::size_t>(i)];
+            for (int r = i + 1; r < k; ++r) ids[static_cast<std::size_t>(r)] = ids[static_cast<std::size_t>(r - 1)] + 1;
+        }
+    }
+
+    // Large moves: k random free columns at a time get the exact repair,
+    // else a replacement leaving no more open (one more now and then,
+    // W_LNS_UP); back to the best state when 3 worse than it.
+    bool lns(int k, double seconds, const char* bestPath) {
+        const auto t0 = std::chrono::steady_clock::now();
+        auto el = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count(); };
+        const double up = envOr("W_LNS_UP", 0.05);
+        long long best = cost(), tries = 0, moves = 0;
+        auto bestCols = cols;
+        double lastReport = 0;
+        while (el() < seconds) {
+            if (el() - lastReport > 30) {
+                lastReport = el();
+                std::fprintf(stderr, "%.0f s: cost %lld, best %lld, tries %lld, moves %lld\n", lastReport, cost(), best, tries, moves);
+            }
+            std::vector<int> ids;
+            while (static_cast<int>(ids.size()) < k) {
+                const int id = nFixed + rnd(count - nFixed);
+                if (std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
+            }
+            ++tries;
+            const long long c = cost();
+            if (replace(ids, 0)) {
+                if (superflua() < 0) return true;
+                setCols(ids, oldCols);
+            }
+            if (!replace(ids, static_cast<int>(c) + (rng.nextDouble() < up))) continue;
+            ++moves;
+            if (cost() == 0 && superflua() < 0) return true;
+            if (cost() < best) {
+                best = cost(), bestCols = cols;
+                if (bestPath) ldjob::writeState(bestPath, bestCols);
+                std::fprintf(stderr, "%.1f s: best %lld\n", el(), best);
+            } else if (cost() >= best + 3) {
+                std::vector<int> back;
+                std::vector<Col> to;
+                for (std::size_t i = 0; i < cols.size(); ++i)
+                    if (cols[i] != bestCols[i]) back.push_back(static_cast<int>(i)), to.push_back(bestCols[i]);
+                setCols(back, to);
+            }
+        }
+        if (bestPath) ldjob::writeState(bestPath, bestCols);
+        std::fprintf(stderr, "best cost %lld after %lld tries, %lld moves\n", best, tries, moves);
+        return false;
+    }
 
     // A column whose sets of four all lie in another column too (-1: none).
     int superflua() const {
@@ -176,6 +408,18 @@ struct Search {
             std::sort(c.begin(), c.end());
             if (allowed(c)) return c;
         }
+    }
+
+    // A random swap in a random free column, if the column it makes is allowed.
+    bool randomSwap(int& id, int& p, int& q) {
+        id = nFixed + rnd(count - nFixed);
+        const Col& c = cols[static_cast<std::size_t>(id)];
+        p = c[static_cast<std::size_t>(rnd(6))], q = 1 + rnd(n);
+        if (inCol(c, q)) return false;
+        Col nc = c;
+        std::replace(nc.begin(), nc.end(), p, q);
+        std::sort(nc.begin(), nc.end());
+        return allowed(nc);
     }
 
     void setup(const ldjob::Columns& cs) {
@@ -208,9 +452,28 @@ struct Search {
         for (const auto& v : cs.first) put(v);
         for (const auto& v : cs.last) put(v);
         nFixed = static_cast<int>(cols.size());
+        if (const char* start = std::getenv("W_START")) {
+            // The free columns of a saved state (the telling ones in it are skipped).
+            std::ifstream in(start);
+            std::string line;
+            while (std::getline(in, line) && static_cast<int>(cols.size()) < count) {
+                std::istringstream ls(line);
+                Col c{};
+                int i = 0;
+                while (i < 6 && ls >> c[static_cast<std::size_t>(i)]) ++i;
+                std::sort(c.begin(), c.end());
+                if (i == 6 && c[0] >= 1 && c[5] <= n && allowed(c)) cols.push_back(c), present.insert(c), add(c, +1);
+            }
+            std::fprintf(stderr, "%d free columns from %s\n", static_cast<int>(cols.size()) - nFixed, start);
+        }
         while (static_cast<int>(cols.size()) < count) {
             const Col c = randomCol();
             cols.push_back(c), present.insert(c), add(c, +1);
+        }
+        // A kick: random swaps, so that runs from one saved state part ways.
+        for (int k = static_cast<int>(envOr("W_KICK", 0)); k > 0;) {
+            int id, p, q;
+            if (randomSwap(id, p, q)) apply(id, p, q), --k;
         }
     }
 
@@ -218,15 +481,32 @@ struct Search {
         const auto t0 = std::chrono::steady_clock::now();
         auto el = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count(); };
         const double walk = envOr("W_WALK", 0.002), smooth = envOr("W_SMOOTH", 30);
+        // Annealing mode: unit weights, a random closing swap taken by the
+        // Metropolis rule, the temperature falling from W_ANNEAL to W_TEND over
+        // each cycle of W_CYCLE seconds.
+        const double tHi = envOr("W_ANNEAL", 0), tLo = envOr("W_TEND", 0.05), cycle = envOr("W_CYCLE", seconds);
+        const bool anneal = tHi > 0;
+        const double freeShare = envOr("W_FREE", 0);
+        double temp = tHi;
         long long best = cost(), sumW = 0;
         auto bestCols = cols;
-        double lastReport = 0;
+        double lastReport = 0, repairTime = 0;
+        const long long repairAt = static_cast<long long>(envOr("W_REPAIR_AT", -1));
+        long long repairs = 0;
+        auto noteBest = [&] {
+            if (cost() >= best) return;
+            best = cost(), bestCols = cols;
+            if (bestPath && best <= 6) ldjob::writeState(bestPath, bestCols);
+            std::fprintf(stderr, "%.1f s: best %lld (%zu sets, %zu pairs)\n", el(), best, open.size(), openPairs.size());
+        };
         for (;; ++step) {
             if ((step & 255) == 0) {
                 const double e = el();
                 if (e > seconds) break;
+                if (anneal) temp = tHi * std::pow(tLo / tHi, std::fmod(e, cycle) / cycle);
                 if (e - lastReport > 30) {
-                    std::fprintf(stderr, "%.0f s: cost %lld, best %lld, step %lld\n", e, cost(), best, step);
+                    std::fprintf(stderr, "%.0f s: cost %lld, best %lld, step %lld, T %.3f, repairs %lld\n", e, cost(), best,
+                                 step, temp, repairs);
                     lastReport = e;
                 }
             }
@@ -238,11 +518,18 @@ struct Search {
                     return false;
                 }
                 std::fprintf(stderr, "column %d could go: drawn anew\n", sup + 1);
-                add(cols[static_cast<std::size_t>(sup)], -1);
-                present.erase(cols[static_cast<std::size_t>(sup)]);
-                cols[static_cast<std::size_t>(sup)] = randomCol();
-                present.insert(cols[static_cast<std::size_t>(sup)]);
-                add(cols[static_cast<std::size_t>(sup)], +1);
+                setCols({sup}, {randomCol()});
+                continue;
+            }
+            if (anneal && freeShare > 0 && rng.nextDouble() < freeShare) {
+                // Any swap in any free column: near the end the closing swaps
+                // alone keep circling the last open sets.
+                int id, p, q;
+                if (!randomSwap(id, p, q)) continue;
+                const long long d = delta(cols[static_cast<std::size_t>(id)], p, q);
+                if (d > 0 && rng.nextDouble() >= std::exp(-static_cast<double>(d) / temp)) continue;
+                apply(id, p, q);
+                noteBest();
                 continue;
             }
             // The positions of one open set (or pair) and the swaps that close it.
@@ -259,7 +546,10 @@ struct Search {
             const std::size_t need = target.size() == 2 ? 1 : 2;
             long long bestD = 1LL << 60;
             int bi = -1, bp = 0, bq = 0, ties = 0;
-            const bool randomStep = rng.nextDouble() < walk;
+            const bool randomStep = anneal || rng.nextDouble() < walk;
+            // The swaps that close it: column, position out, position in.
+            std::array<int, 3> cand[256];
+            int nCand = 0;
             for (int id = nFixed; id < count; ++id) {
                 const Col& c = cols[static_cast<std::size_t>(id)];
                 std::size_t in = 0;
@@ -267,22 +557,38 @@ struct Search {
                 if (in != need) continue;
                 for (int q : target) {
                     if (inCol(c, q)) continue;
-                    for (int p : c) {
-                        if (std::find(target.begin(), target.end(), p) != target.end()) continue;
-                        Col nc = c;
-                        std::replace(nc.begin(), nc.end(), p, q);
-                        std::sort(nc.begin(), nc.end());
-                        if (!allowed(nc)) continue;
-                        const long long d = randomStep ? rnd(1000) : delta(c, p, q);
-                        const bool isTabu = tabu[static_cast<std::size_t>(id * 64 + q)] > step;
-                        if (isTabu && !randomStep) continue;
-                        if (d < bestD) bestD = d, bi = id, bp = p, bq = q, ties = 1;
-                        else if (d == bestD && rnd(++ties) == 0) bi = id, bp = p, bq = q;
-                    }
+                    for (int p : c)
+                        if (std::find(target.begin(), target.end(), p) == target.end() && nCand < 256)
+                            cand[nCand++] = {id, p, q};
+                }
+            }
+            auto swapped = [&](const std::array<int, 3>& m) {
+                Col nc = cols[static_cast<std::size_t>(m[0])];
+                std::replace(nc.begin(), nc.end(), m[1], m[2]);
+                std::sort(nc.begin(), nc.end());
+                return nc;
+            };
+            if (randomStep) {
+                // One at random among those allowed.
+                while (nCand > 0 && bi < 0) {
+                    const int r = rnd(nCand);
+                    if (allowed(swapped(cand[r]))) bi = cand[r][0], bp = cand[r][1], bq = cand[r][2];
+                    else cand[r] = cand[--nCand];
+                }
+            } else {
+                for (int r = 0; r < nCand; ++r) {
+                    const auto [id, p, q] = cand[r];
+                    if (tabu[static_cast<std::size_t>(id * 64 + q)] > step || !allowed(swapped(cand[r]))) continue;
+                    const long long d = delta(cols[static_cast<std::size_t>(id)], p, q);
+                    if (d < bestD) bestD = d, bi = id, bp = p, bq = q, ties = 1;
+                    else if (d == bestD && rnd(++ties) == 0) bi = id, bp = p, bq = q;
                 }
             }
             if (bi < 0) continue;
-            if (bestD >= 0 && !randomStep) {
+            if (anneal) {
+                const long long d = delta(cols[static_cast<std::size_t>(bi)], bp, bq);
+                if (d > 0 && rng.nextDouble() >= std::exp(-static_cast<double>(d) / temp)) continue;
+            } else if (bestD >= 0 && !randomStep) {
                 for (int k : open) ++weight[static_cast<std::size_t>(k)];
                 for (int k : openPairs) ++pairW[static_cast<std::size_t>(k)];
                 sumW += static_cast<long long>(open.size());
@@ -294,10 +600,15 @@ struct Search {
                 }
             }
             apply(bi, bp, bq);
-            if (cost() < best) {
-                best = cost(), bestCols = cols;
-                std::fprintf(stderr, "%.1f s: best %lld (%zu sets, %zu pairs)\n", el(), best, open.size(), openPairs.size());
+            // A state this close gets the exact repair of two columns, while
+            // repairs have taken less than half of the time.
+            if (cost() <= repairAt && repairTime < 0.5 * el()) {
+                const double r0 = el();
+                const bool made = repair(2);
+                repairTime += el() - r0, ++repairs;
+                if (made) return true;
             }
+            noteBest();
         }
         if (bestPath) ldjob::writeState(bestPath, bestCols);
         std::fprintf(stderr, "best cost %lld after %lld steps\n", best, step);
@@ -325,13 +636,22 @@ int main(int argc, char** argv) {
     }
     rng.reset(std::strtoull(argv[2], nullptr, 10));
     s.setup(cs);
-    if (!s.run(std::atof(argv[3]), std::getenv("W_BEST"))) {
+    const int k = static_cast<int>(envOr("W_REPAIR", 0));
+    if (k > 0) {
+        const auto t = std::chrono::steady_clock::now();
+        const bool made = s.repair(std::min(k, 4));
+        std::fprintf(stderr, "repair of %d columns: %s, %lld searches cut (%.1f s)\n", k, made ? "table" : "none", s.cut,
+                     std::chrono::duration<double>(std::chrono::steady_clock::now() - t).count());
+    }
+    const int lns = std::min(static_cast<int>(envOr("W_LNS", 0)), 4);
+    if ((s.cost() > 0 || s.superflua() >= 0) &&
+        !(lns > 0 ? s.lns(lns, std::atof(argv[3]), std::getenv("W_BEST")) : s.run(std::atof(argv[3]), std::getenv("W_BEST")))) {
         std::printf("no table\n");
         return 1;
     }
     Colonne mid;
     for (std::size_t i = static_cast<std::size_t>(s.nFixed); i < s.cols.size(); ++i)
         mid.emplace_back(s.cols[i].begin(), s.cols[i].end());
-    ldjob::printO6G34Section("klb-o6g34-weights", {"W_TENURE", "W_WALK", "W_SMOOTH"}, argv[1], argv[2], argv[3], s.n, cs, mid);
+    ldjob::printO6G34Section("klb-o6g34-weights", {"W_START", "W_KICK", "W_TENURE", "W_WALK", "W_SMOOTH", "W_ANNEAL", "W_TEND", "W_CYCLE", "W_REPAIR", "W_REPAIR_AT", "W_LNS", "W_LNS_UP"}, argv[1], argv[2], argv[3], s.n, cs, mid);
     return 0;
 }
