@@ -7,7 +7,8 @@
 // that cross the threshold: C(5, t-1) * C(N-7, m-t) of them each way.
 //
 //   klb-g44-anneal <key> <seed> <seconds> [--out dir] [--start file]
-//                  [--cool T0 T1 steps] [--aim p] [--weights [tenure [smooth]]]
+//                  [--cool T0 T1 steps] [--aim p] [--from-best]
+//                  [--weights [tenure [smooth [sample]]]] [--free n count [--relabel]]
 //
 // The key names a job below (count, telling columns at their elements,
 // order windows, usage range, further rules). Writes <dir>/<key>.txt: a
@@ -17,7 +18,13 @@
 // local search: each step takes one open set and makes the best swap that
 // closes it (a swap undone lately is tabu for `tenure` steps); when none
 // gains, that set grows heavier, so the search leaves the plateaus where
-// annealing stalls.
+// annealing stalls; with `sample` > 1 it looks at that many open sets at once.
+// `--from-best` starts every annealing round again from the best state.
+// `--free n count --relabel` searches without the telling columns and order
+// (far easier: on 16 positions the free search gets within a few sets where
+// the bound one stalls) and then renames the positions of a table found so
+// that the telling columns are its own and the rest fit the order; a free
+// table that no renaming fits is kicked away and the search goes on.
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -271,7 +278,8 @@ struct State {
         out.clear();
         int in[6], ni = 0, outp[32], no = 0;
         for (int p = 0; p < n; ++p) (x >> p & 1 ? in[ni++] : outp[no++]) = p;
-        std::vector<Mask> a, b;
+        std::vector<Mask>& a = ta;
+        std::vector<Mask>& b = tb;
         for (int k = y.r.t; k <= std::min(6, y.r.m); ++k) {
             subsets(in, ni, k, a);
             subsets(outp, no, y.r.m - k, b);
@@ -279,7 +287,22 @@ struct State {
                 for (Mask v : b) out.push_back(u | v);
         }
     }
+    mutable std::vector<Mask> ta, tb, met;
     bool isShort(Mask x) const { return (x >> 9) == 0; }
+    // Takes column j out (its element stays, empty, until the next place()).
+    void unplace(int j) {
+        const Mask x = col[static_cast<std::size_t>(j)];
+        --present[x];
+        for (std::size_t i = 0; i < L.size(); ++i) {
+            metSets(L[i], x, met);
+            for (Mask m : met) lose(L[i], i == 0, m, j);
+        }
+        for (int p = 0; p < n; ++p)
+            if (x >> p & 1) --use[static_cast<std::size_t>(p)];
+        shortNow -= isShort(x);
+        multNow -= (x & multMask) == multMask && multMask;
+        col[static_cast<std::size_t>(j)] = 0;
+    }
     void place(int j, Mask x) {
         col[static_cast<std::size_t>(j)] = x;
         ++present[x];
@@ -413,6 +436,97 @@ struct State {
     }
 };
 
+// A free table renamed so that the job's telling columns are among its
+// columns and every other one fits the order windows. The telling columns
+// pick the columns they become (same pairwise meets); the positions are then
+// renamed within the classes of equal membership in those columns.
+bool relabel(const Job& job, const std::vector<Mask>& cols, std::vector<Mask>& out) {
+    std::vector<int> el;
+    std::vector<Mask> tell;
+    for (const auto& [e, c] : job.fixed) el.push_back(e - 1), tell.push_back(parse(c));
+    const int k = static_cast<int>(tell.size()), n = job.n;
+    std::vector<int> freeEl;
+    for (int j = 0; j < job.count; ++j)
+        if (!job.fixed.count(j + 1)) freeEl.push_back(j);
+    if (static_cast<int>(cols.size()) != job.count || freeEl.size() + tell.size() != cols.size()) return false;
+    auto window = [&](int j, Mask x) {
+        Mask lo = 0, hi = 0;
+        for (int e = j; e >= 1 && !lo; --e)
+            if (job.fixed.count(e)) lo = parse(job.fixed.at(e));
+        for (int e = j + 2; e <= job.count && !hi; ++e)
+            if (job.fixed.count(e)) hi = parse(job.fixed.at(e));
+        return !job.ascending || ((!lo || less(lo, x)) && (!hi || less(x, hi)));
+    };
+    std::vector<int> chosen;
+    auto classes = [&](auto key) {
+        std::map<unsigned, std::vector<int>> c;
+        for (int p = 0; p < n; ++p) c[key(p)].push_back(p);
+        return c;
+    };
+    auto tryRenames = [&]() {
+        auto from = classes([&](int p) {
+            unsigned v = 0;
+            for (int i = 0; i < k; ++i) v |= (cols[static_cast<std::size_t>(chosen[static_cast<std::size_t>(i)])] >> p & 1u) << i;
+            return v;
+        });
+        auto to = classes([&](int q) {
+            unsigned v = 0;
+            for (int i = 0; i < k; ++i) v |= (tell[static_cast<std::size_t>(i)] >> q & 1u) << i;
+            return v;
+        });
+        std::vector<std::vector<int>> src, dst;
+        for (const auto& [v, ps] : from) {
+            auto t = to.find(v);
+            if (t == to.end() || t->second.size() != ps.size()) return false;
+            src.push_back(ps), dst.push_back(t->second);
+        }
+        std::vector<Mask> rest;
+        while (true) {
+            int pi[32];
+            for (std::size_t c = 0; c < src.size(); ++c)
+                for (std::size_t i = 0; i < src[c].size(); ++i) pi[src[c][i]] = dst[c][i];
+            rest.clear();
+            for (std::size_t b = 0; b < cols.size(); ++b) {
+                if (std::find(chosen.begin(), chosen.end(), static_cast<int>(b)) != chosen.end()) continue;
+                Mask y = 0;
+                for (int p = 0; p < n; ++p)
+                    if (cols[b] >> p & 1) y |= Mask{1} << pi[p];
+                rest.push_back(y);
+            }
+            std::sort(rest.begin(), rest.end(), less);
+            bool ok = true;
+            for (std::size_t i = 0; ok && i < rest.size(); ++i)
+                ok = window(freeEl[i], rest[i]) && (i == 0 || less(rest[i - 1], rest[i]));
+            if (ok) {
+                out.assign(cols.size(), 0);
+                for (int i = 0; i < k; ++i) out[static_cast<std::size_t>(el[static_cast<std::size_t>(i)])] = tell[static_cast<std::size_t>(i)];
+                for (std::size_t i = 0; i < rest.size(); ++i) out[static_cast<std::size_t>(freeEl[i])] = rest[i];
+                return true;
+            }
+            std::size_t c = 0;
+            while (c < src.size() && !std::next_permutation(src[c].begin(), src[c].end())) ++c;
+            if (c == src.size()) return false;
+        }
+    };
+    auto pickNext = [&](auto&& self) -> bool {
+        const std::size_t i = chosen.size();
+        if (static_cast<int>(i) == k) return tryRenames();
+        for (int b = 0; b < static_cast<int>(cols.size()); ++b) {
+            if (std::find(chosen.begin(), chosen.end(), b) != chosen.end()) continue;
+            bool ok = true;
+            for (std::size_t q = 0; ok && q < i; ++q)
+                ok = __builtin_popcount(cols[static_cast<std::size_t>(b)] & cols[static_cast<std::size_t>(chosen[q])]) ==
+                     __builtin_popcount(tell[i] & tell[q]);
+            if (!ok) continue;
+            chosen.push_back(b);
+            if (self(self)) return true;
+            chosen.pop_back();
+        }
+        return false;
+    };
+    return pickNext(pickNext);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -428,9 +542,10 @@ int main(int argc, char** argv) {
     const double seconds = std::atof(argv[3]);
     std::string dir = "tools/catalogue/out", start;
     double T0 = 1.0, T1 = 0.1, aim = 0.5;
-    bool bestMove = false, looseEnds = false, weighted = false;
+    bool bestMove = false, looseEnds = false, weighted = false, fromBest = false, renameTo = false;
     int tenure = 10;
     long smooth = 0;
+    int sample = 1;
     long steps = 2000000;
     int freeN = 0, freeCount = 0;
     std::string options;
@@ -453,6 +568,12 @@ int main(int argc, char** argv) {
         } else if (a == "--loose-ends") {
             looseEnds = true;
             options += " --loose-ends";
+        } else if (a == "--relabel") {
+            renameTo = true;
+            options += " --relabel";
+        } else if (a == "--from-best") {
+            fromBest = true;
+            options += " --from-best";
         } else if (a == "--best") {
             bestMove = true;  // aimed moves take the least harmful swap, not a random one
             options += " --best";
@@ -465,6 +586,10 @@ int main(int argc, char** argv) {
             }
             if (i + 1 < argc && argv[i + 1][0] != '-') {
                 smooth = std::atol(argv[++i]);
+                options += std::string(" ") + argv[i];
+            }
+            if (i + 1 < argc && argv[i + 1][0] != '-') {
+                sample = std::atoi(argv[++i]);
                 options += std::string(" ") + argv[i];
             }
         } else if (a == "--aim" && i + 1 < argc) {
@@ -482,6 +607,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     Job& w = it->second;
+    const Job orig = w;
     if (freeN > 0) {
         w.n = freeN, w.count = freeCount, w.umin = 0, w.umax = 1000, w.shortCols = -1;
         w.fixed.clear(), w.anywhere.clear(), w.multSet.clear(), w.ascending = false;
@@ -596,21 +722,49 @@ int main(int argc, char** argv) {
             int j, a, b;
         };
         std::vector<Swap> swaps;
+        struct Open {
+            Mask S;
+            int layer;
+        };
+        std::vector<Open> opens;
         std::vector<std::vector<Mask>> heavy(s.L.size());  // sets weighing more than 1
         long bumps = 0;
         double now = s.cost();
-        while (now > 0 && elapsed() < seconds) {
+        std::vector<Mask> renamed;
+        while (elapsed() < seconds) {
+            if (now == 0) {
+                // A free table that no renaming fits: kicked away, the search goes on.
+                if (!renameTo || relabel(orig, s.col, renamed)) break;
+                std::fprintf(stderr, "%.0fs a free table no renaming fits\n", elapsed());
+                for (int k = 0; k < 8; ++k) {
+                    const int q = free[static_cast<std::size_t>(pick(static_cast<int>(free.size())))];
+                    const Mask x = s.col[static_cast<std::size_t>(q)];
+                    int a2, b2;
+                    do a2 = pick(w.n);
+                    while (!(x >> a2 & 1));
+                    do b2 = pick(w.n);
+                    while (x >> b2 & 1);
+                    const Mask y = (x & ~(Mask{1} << a2)) | Mask{1} << b2;
+                    if (s.present[y]) continue;
+                    s.delta(q, a2, b2);
+                    s.apply(q, a2, b2);
+                }
+                now = s.cost(), best = now;
+            }
             ++moves;
-            // One open set, every layer's open sets alike.
+            // `sample` open sets, every layer's open sets alike.
             long long total = 0;
             for (const Layer& y : s.L) total += static_cast<long long>(y.shortList.size());
-            Mask S = 0;
-            int t = 0, layerOf = 0;
-            if (total > 0) {
+            opens.clear();
+            for (int r = 0; total > 0 && r < sample; ++r) {
                 long long k = static_cast<long long>(rng() % static_cast<std::uint64_t>(total));
+                int layerOf = 0;
                 for (const Layer& y : s.L) {
                     if (k < static_cast<long long>(y.shortList.size())) {
-                        S = y.shortList[static_cast<std::size_t>(k)], t = y.r.t;
+                        const Mask S = y.shortList[static_cast<std::size_t>(k)];
+                        bool seen = false;
+                        for (const Open& o : opens) seen |= o.S == S && o.layer == layerOf;
+                        if (!seen) opens.push_back({S, layerOf});
                         break;
                     }
                     k -= static_cast<long long>(y.shortList.size());
@@ -618,15 +772,18 @@ int main(int argc, char** argv) {
                 }
             }
             swaps.clear();
-            if (S) {
+            for (const Open& o : opens) {
                 // The swaps that close it: a column holding t - 1 of it takes one more.
+                const Mask S = o.S;
+                const int t = s.L[static_cast<std::size_t>(o.layer)].r.t;
                 for (int q : free) {
                     const Mask x = s.col[static_cast<std::size_t>(q)];
                     if (__builtin_popcount(x & S) != t - 1) continue;
-                    for (Mask o = x & ~S; o; o &= o - 1)
-                        for (Mask in = S & ~x; in; in &= in - 1) swaps.push_back({q, __builtin_ctz(o), __builtin_ctz(in)});
+                    for (Mask out = x & ~S; out; out &= out - 1)
+                        for (Mask in = S & ~x; in; in &= in - 1) swaps.push_back({q, __builtin_ctz(out), __builtin_ctz(in)});
                 }
-            } else {
+            }
+            if (opens.empty()) {
                 // Only the side rules are left (usage, spare columns): any swap.
                 for (int k = 0; k < 64; ++k) {
                     const int q = free[static_cast<std::size_t>(pick(static_cast<int>(free.size())))];
@@ -656,9 +813,10 @@ int main(int argc, char** argv) {
             // No swap closes the set at a gain: it grows heavier, and is taken
             // anyway. Every `smooth` such steps, every heavy set sheds one, so
             // that old history fades.
-            if (low >= 0 && S) {
-                Layer& y = s.L[static_cast<std::size_t>(layerOf)];
-                if (y.wt[S]++ == 1) heavy[static_cast<std::size_t>(layerOf)].push_back(S);
+            if (low >= 0 && !opens.empty()) {
+                for (const Open& o : opens)
+                    if (s.L[static_cast<std::size_t>(o.layer)].wt[o.S]++ == 1)
+                        heavy[static_cast<std::size_t>(o.layer)].push_back(o.S);
                 if (smooth > 0 && ++bumps % smooth == 0)
                     for (std::size_t i = 0; i < s.L.size(); ++i) {
                         auto& h = heavy[i];
@@ -752,6 +910,16 @@ int main(int argc, char** argv) {
             if (T < T1) {
                 T = T0;
                 ++round;
+                if (fromBest && s.cost() > best) {
+                    // The next round heats the best state, not the one left.
+                    std::vector<int> back;
+                    for (int q : free)
+                        if (s.col[static_cast<std::size_t>(q)] != bestCol[static_cast<std::size_t>(q)]) {
+                            s.unplace(q);
+                            back.push_back(q);
+                        }
+                    for (int q : back) s.place(q, bestCol[static_cast<std::size_t>(q)]);
+                }
                 std::fprintf(stderr, "%.0fs round %d cost %.0f (short %zu", elapsed(), round, c,
                              g.shortList.size());
                 for (std::size_t i = 1; i < s.L.size(); ++i) std::fprintf(stderr, " L%zu %lld", i, s.L[i].cost);
@@ -759,8 +927,24 @@ int main(int argc, char** argv) {
             }
         }
     }
-    const bool done = s.cost() == 0;
+    bool done = s.cost() == 0;
     if (done) bestCol = s.col;
+    if (done && renameTo) {
+        // The free table becomes the job's own, when some renaming fits.
+        std::vector<Mask> out;
+        done = relabel(orig, bestCol, out);
+        if (done) {
+            State v(orig);
+            for (std::size_t j = 0; j < out.size(); ++j) v.place(static_cast<int>(j), out[j]);
+            done = v.cost() == 0;
+        }
+        std::fprintf(stderr, "%s\n", done ? "renamed to the job's telling columns" : "no renaming fits the job");
+        if (done) {
+            w = orig;
+            for (std::size_t j = 0; j < s.fixed.size(); ++j) s.fixed[j] = w.fixed.count(static_cast<int>(j) + 1) != 0;
+            bestCol = out;
+        }
+    }
     save(bestCol, done);
     std::fprintf(stderr, "%s after %.0fs, %ld moves, best cost %.0f: %s\n", done ? "found" : "no table",
                  elapsed(), moves, best, path.c_str());
