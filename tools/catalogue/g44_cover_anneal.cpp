@@ -7,7 +7,7 @@
 // that cross the threshold: C(5, t-1) * C(N-7, m-t) of them each way.
 //
 //   klb-g44-anneal <key> <seed> <seconds> [--out dir] [--start file]
-//                  [--cool T0 T1 steps] [--aim p] [--weights [tenure [smooth]]]
+//                  [--cool T0 T1 steps] [--aim p] [--weights [tenure [smooth]]] [--bare]
 //
 // The key names a job below (count, telling columns at their elements,
 // order windows, usage range, further rules). Writes <dir>/<key>.txt: a
@@ -17,7 +17,8 @@
 // local search: each step takes one open set and makes the best swap that
 // closes it (a swap undone lately is tabu for `tenure` steps); when none
 // gains, that set grows heavier, so the search leaves the plateaus where
-// annealing stalls.
+// annealing stalls. `--bare` keeps of the job only what a substitute table
+// must keep: no further given columns, no count of columns within 1..9.
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -419,7 +420,7 @@ int main(int argc, char** argv) {
     if (argc < 4) {
         std::fprintf(stderr,
                      "usage: %s <key> <seed> <seconds> [--out dir] [--start file] "
-                     "[--cool T0 T1 steps] [--aim p] [--weights [tenure [smooth]]]\n",
+                     "[--cool T0 T1 steps] [--aim p] [--weights [tenure [smooth]]] [--bare]\n",
                      argv[0]);
         return 2;
     }
@@ -428,7 +429,7 @@ int main(int argc, char** argv) {
     const double seconds = std::atof(argv[3]);
     std::string dir = "tools/catalogue/out", start;
     double T0 = 1.0, T1 = 0.1, aim = 0.5;
-    bool bestMove = false, looseEnds = false, weighted = false;
+    bool bestMove = false, looseEnds = false, weighted = false, bare = false;
     int tenure = 10;
     long smooth = 0;
     long steps = 2000000;
@@ -467,6 +468,9 @@ int main(int argc, char** argv) {
                 smooth = std::atol(argv[++i]);
                 options += std::string(" ") + argv[i];
             }
+        } else if (a == "--bare") {
+            bare = true;
+            options += " --bare";
         } else if (a == "--aim" && i + 1 < argc) {
             aim = std::atof(argv[++i]);
             options += std::string(" --aim ") + argv[i];
@@ -482,6 +486,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     Job& w = it->second;
+    if (bare) w.anywhere.clear(), w.shortCols = -1;
     if (freeN > 0) {
         w.n = freeN, w.count = freeCount, w.umin = 0, w.umax = 1000, w.shortCols = -1;
         w.fixed.clear(), w.anywhere.clear(), w.multSet.clear(), w.ascending = false;
