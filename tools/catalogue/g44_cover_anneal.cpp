@@ -7,7 +7,7 @@
 // that cross the threshold: C(5, t-1) * C(N-7, m-t) of them each way.
 //
 //   klb-g44-anneal <key> <seed> <seconds> [--out dir] [--start file]
-//                  [--cool T0 T1 steps] [--aim p] [--from-best]
+//                  [--cool T0 T1 steps] [--aim p] [--from-best] [--bare]
 //                  [--weights [tenure [smooth [sample]]]] [--free n count [--relabel]]
 //
 // The key names a job below (count, telling columns at their elements,
@@ -25,6 +25,8 @@
 // the bound one stalls) and then renames the positions of a table found so
 // that the telling columns are its own and the rest fit the order; a free
 // table that no renaming fits is kicked away and the search goes on.
+// `--bare` keeps of the job only what a substitute table
+// must keep: no further given columns, no count of columns within 1..9.
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -533,7 +535,8 @@ int main(int argc, char** argv) {
     if (argc < 4) {
         std::fprintf(stderr,
                      "usage: %s <key> <seed> <seconds> [--out dir] [--start file] "
-                     "[--cool T0 T1 steps] [--aim p] [--weights [tenure [smooth]]]\n",
+                     "[--cool T0 T1 steps] [--aim p] [--from-best] [--bare] "
+                     "[--weights [tenure [smooth [sample]]]] [--free n count [--relabel]]\n",
                      argv[0]);
         return 2;
     }
@@ -542,7 +545,8 @@ int main(int argc, char** argv) {
     const double seconds = std::atof(argv[3]);
     std::string dir = "tools/catalogue/out", start;
     double T0 = 1.0, T1 = 0.1, aim = 0.5;
-    bool bestMove = false, looseEnds = false, weighted = false, fromBest = false, renameTo = false;
+    bool bestMove = false, looseEnds = false, weighted = false, fromBest = false, renameTo = false,
+         bare = false;
     int tenure = 10;
     long smooth = 0;
     int sample = 1;
@@ -592,6 +596,9 @@ int main(int argc, char** argv) {
                 sample = std::atoi(argv[++i]);
                 options += std::string(" ") + argv[i];
             }
+        } else if (a == "--bare") {
+            bare = true;
+            options += " --bare";
         } else if (a == "--aim" && i + 1 < argc) {
             aim = std::atof(argv[++i]);
             options += std::string(" --aim ") + argv[i];
@@ -607,6 +614,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     Job& w = it->second;
+    if (bare) w.anywhere.clear(), w.shortCols = -1;
     const Job orig = w;
     if (freeN > 0) {
         w.n = freeN, w.count = freeCount, w.umin = 0, w.umax = 1000, w.shortCols = -1;
