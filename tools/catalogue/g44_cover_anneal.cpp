@@ -34,6 +34,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <random>
@@ -709,7 +710,11 @@ int main(int argc, char** argv) {
                 j = e;
             }
         }
+        // A missing --out folder must not lose a found table.
+        std::error_code ec;
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
         std::ofstream out(path);
+        if (!out) std::fprintf(stderr, "cannot write %s\n", path.c_str());
         if (!done) out << "# not a table yet: cost " << best << "\n";
         out << "# made by: klb-g44-anneal " << key << " " << seed << " " << argv[3] << options << " (seed "
             << seed << ", " << moves << " moves, " << static_cast<int>(elapsed()) << " s)\n";
