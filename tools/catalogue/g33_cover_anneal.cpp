@@ -50,6 +50,8 @@
 #include <string>
 #include <vector>
 
+#include "splitmix.h"
+
 #include "core/reduced/verifier.h"
 
 namespace {
@@ -61,18 +63,7 @@ int SOLO = 99;  // only triples of positions up to this one need a column (-only
 
 bool conta3(int a, int b, int c) { return a <= SOLO && b <= SOLO && c <= SOLO; }
 
-struct Rng {
-    std::uint64_t s;
-    std::uint64_t next() {
-        s += 0x9E3779B97F4A7C15ull;
-        std::uint64_t z = s;
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        return z ^ (z >> 31);
-    }
-    int below(int n) { return static_cast<int>((next() >> 33) % static_cast<std::uint64_t>(n)); }
-    double unit() { return static_cast<double>(next() >> 11) * (1.0 / 9007199254740992.0); }
-};
+using klb::catalogo::strumenti::Rng;
 
 Col parse(const std::string& r) {
     std::string s;

@@ -744,23 +744,29 @@ int main(int argc, char** argv) {
         long bumps = 0;
         double now = s.cost();
         std::vector<Mask> renamed;
+        // One position of a free column out, one it lacks in.
+        auto randomSwap = [&]() -> Swap {
+            const int q = free[static_cast<std::size_t>(pick(static_cast<int>(free.size())))];
+            const Mask x = s.col[static_cast<std::size_t>(q)];
+            int a2, b2;
+            do a2 = pick(w.n);
+            while (!(x >> a2 & 1));
+            do b2 = pick(w.n);
+            while (x >> b2 & 1);
+            return {q, a2, b2};
+        };
         while (elapsed() < seconds) {
             if (now == 0) {
                 // A free table that no renaming fits: kicked away, the search goes on.
                 if (!renameTo || relabel(orig, s.col, renamed)) break;
                 std::fprintf(stderr, "%.0fs a free table no renaming fits\n", elapsed());
                 for (int k = 0; k < 8; ++k) {
-                    const int q = free[static_cast<std::size_t>(pick(static_cast<int>(free.size())))];
-                    const Mask x = s.col[static_cast<std::size_t>(q)];
-                    int a2, b2;
-                    do a2 = pick(w.n);
-                    while (!(x >> a2 & 1));
-                    do b2 = pick(w.n);
-                    while (x >> b2 & 1);
-                    const Mask y = (x & ~(Mask{1} << a2)) | Mask{1} << b2;
+                    const Swap m = randomSwap();
+                    const Mask x = s.col[static_cast<std::size_t>(m.j)];
+                    const Mask y = (x & ~(Mask{1} << m.a)) | Mask{1} << m.b;
                     if (s.present[y]) continue;
-                    s.delta(q, a2, b2);
-                    s.apply(q, a2, b2);
+                    s.delta(m.j, m.a, m.b);
+                    s.apply(m.j, m.a, m.b);
                 }
                 now = s.cost(), best = now;
             }
@@ -798,16 +804,7 @@ int main(int argc, char** argv) {
             }
             if (opens.empty()) {
                 // Only the side rules are left (usage, spare columns): any swap.
-                for (int k = 0; k < 64; ++k) {
-                    const int q = free[static_cast<std::size_t>(pick(static_cast<int>(free.size())))];
-                    const Mask x = s.col[static_cast<std::size_t>(q)];
-                    int a2, b2;
-                    do a2 = pick(w.n);
-                    while (!(x >> a2 & 1));
-                    do b2 = pick(w.n);
-                    while (x >> b2 & 1);
-                    swaps.push_back({q, a2, b2});
-                }
+                for (int k = 0; k < 64; ++k) swaps.push_back(randomSwap());
             }
             double low = 1e18;
             int ties = 0;
