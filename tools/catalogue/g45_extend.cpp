@@ -28,6 +28,9 @@
 #include <string>
 #include <vector>
 
+#include "core/reduced/lookup.h"
+#include "core/reduced/verifier.h"
+
 namespace {
 
 using Mask = std::uint32_t;  // bit q - 1 = position q
@@ -53,51 +56,29 @@ std::string show(Mask x) {
     return s;
 }
 
-// Full check of the table: 4 if 5, every triple whole, every column needed.
-// Returns the number of faults (0: a table).
+// Full check by the catalogue's own verifier: 4 if 5, every triple whole,
+// every column needed. Returns the number of faults (0: a table).
 int verify(const std::vector<Mask>& cols, int n, bool report) {
-    const std::size_t full = std::size_t{1} << n;
-    std::vector<std::uint8_t> cov(full, 0);
-    std::vector<std::uint16_t> who(full, 0);
-    int faults = 0;
-    for (std::size_t j = 0; j < cols.size(); ++j) {
-        const Mask x = cols[j];
-        // Every five-set meeting x in four or more: its 4- or 5-subset of x
-        // plus the rest outside.
-        for (Mask s = x; s; s = (s - 1) & x) {
-            const int k = __builtin_popcount(s);
-            if (k < 4 || k > 5) continue;
-            if (k == 5) {
-                ++cov[s], who[s] = static_cast<std::uint16_t>(j);
-                continue;
-            }
-            for (int q = 0; q < n; ++q)
-                if (!(x >> q & 1)) {
-                    const Mask f = s | Mask{1} << q;
-                    ++cov[f], who[f] = static_cast<std::uint16_t>(j);
-                }
-        }
+    std::vector<std::string> strings;
+    for (Mask x : cols) {
+        std::vector<int> pos;
+        for (int q = 1; q <= n; ++q)
+            if (x >> (q - 1) & 1) pos.push_back(q);
+        strings.push_back(klb::StringaColonna(pos));
     }
-    std::vector<char> needed(cols.size(), 0);
-    int open5 = 0;
-    for (Mask s = 0; s < full; ++s) {
-        if (__builtin_popcount(s) != 5) continue;
-        if (cov[s] == 0) ++open5;
-        if (cov[s] == 1) needed[who[s]] = 1;
+    klb::EsitoVerifica e;
+    const klb::TabellaLetta t = klb::LeggiTabella(strings, n, 6, e);
+    if (!e.ok) {
+        std::fprintf(stderr, "check: the columns do not read as a table\n");
+        return 1;
     }
-    int open3 = 0;
-    for (Mask s = 0; s < full; ++s) {
-        if (__builtin_popcount(s) != 3) continue;
-        bool in = false;
-        for (Mask x : cols) in = in || (x & s) == s;
-        open3 += !in;
-    }
-    const int spare = static_cast<int>(std::count(needed.begin(), needed.end(), 0));
-    faults = open5 + open3 + spare;
+    const bool g45 = klb::GaranziaTSeM(t, 4, 5), g33 = klb::GaranziaTSeM(t, 3, 3);
+    const auto needed = klb::ColonneNecessarie(t, 4, 5);
+    const int spare = static_cast<int>(std::count(needed.begin(), needed.end(), false));
     if (report)
-        std::fprintf(stderr, "check: %d five-sets open, %d triples open, %d columns to spare\n", open5,
-                     open3, spare);
-    return faults;
+        std::fprintf(stderr, "check: 4 if 5 %s, every triple whole %s, %d columns to spare\n",
+                     g45 ? "yes" : "no", g33 ? "yes" : "no", spare);
+    return !g45 + !g33 + spare;
 }
 
 }  // namespace
