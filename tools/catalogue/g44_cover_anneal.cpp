@@ -23,8 +23,12 @@
 // `--free n count --relabel` searches without the telling columns and order
 // (far easier: on 16 positions the free search gets within a few sets where
 // the bound one stalls) and then renames the positions of a table found so
-// that the telling columns are its own and the rest fit the order; a free
-// table that no renaming fits is kicked away and the search goes on.
+// that the telling columns are its own and the rest fit the order, trying
+// every such renaming against the further rules too (given columns, count
+// within 1..9); usage, which renaming keeps, binds the free search. A free
+// table that no renaming fits is kicked away and the search goes on; the
+// renaming with the fewest faults so far is kept in <dir>/<key>.renamed.txt
+// as a --start for the bound search.
 // `--bare` keeps of the job only what a substitute table
 // must keep: no further given columns, no count of columns within 1..9.
 #include <algorithm>
@@ -442,8 +446,14 @@ struct State {
 // A free table renamed so that the job's telling columns are among its
 // columns and every other one fits the order windows. The telling columns
 // pick the columns they become (same pairwise meets); the positions are then
-// renamed within the classes of equal membership in those columns.
-bool relabel(const Job& job, const std::vector<Mask>& cols, std::vector<Mask>& out) {
+// renamed within the classes of equal membership in those columns, every
+// such renaming in turn. The rules a renaming can still break (further given
+// columns, the count of columns within 1..9, the set held by a given number
+// of columns) are counted as faults: the first renaming with none wins, else
+// `out` keeps one with the fewest. Returns the faults of `out`, -1 when no
+// renaming even places the telling columns. Further given columns take the
+// first free elements, as in the bound search, so `out` can start one.
+int relabel(const Job& job, const std::vector<Mask>& cols, std::vector<Mask>& out) {
     std::vector<int> el;
     std::vector<Mask> tell;
     for (const auto& [e, c] : job.fixed) el.push_back(e - 1), tell.push_back(parse(c));
@@ -451,7 +461,10 @@ bool relabel(const Job& job, const std::vector<Mask>& cols, std::vector<Mask>& o
     std::vector<int> freeEl;
     for (int j = 0; j < job.count; ++j)
         if (!job.fixed.count(j + 1)) freeEl.push_back(j);
-    if (static_cast<int>(cols.size()) != job.count || freeEl.size() + tell.size() != cols.size()) return false;
+    if (static_cast<int>(cols.size()) != job.count || freeEl.size() + tell.size() != cols.size()) return -1;
+    std::vector<Mask> extra;
+    for (const auto& c : job.anywhere) extra.push_back(parse(c));
+    const Mask mult = job.multSet.empty() ? 0 : parse(job.multSet);
     auto window = [&](int j, Mask x) {
         Mask lo = 0, hi = 0;
         for (int e = j; e >= 1 && !lo; --e)
@@ -460,6 +473,7 @@ bool relabel(const Job& job, const std::vector<Mask>& cols, std::vector<Mask>& o
             if (job.fixed.count(e)) hi = parse(job.fixed.at(e));
         return !job.ascending || ((!lo || less(lo, x)) && (!hi || less(x, hi)));
     };
+    int best = -1;
     std::vector<int> chosen;
     auto classes = [&](auto key) {
         std::map<unsigned, std::vector<int>> c;
@@ -496,15 +510,35 @@ bool relabel(const Job& job, const std::vector<Mask>& cols, std::vector<Mask>& o
                     if (cols[b] >> p & 1) y |= Mask{1} << pi[p];
                 rest.push_back(y);
             }
-            std::sort(rest.begin(), rest.end(), less);
+            // Further given columns first, at the first free elements.
+            int faults = 0;
+            std::size_t front = 0;
+            for (Mask x : extra) {
+                auto f = std::find(rest.begin() + static_cast<long>(front), rest.end(), x);
+                if (f == rest.end()) {
+                    ++faults;
+                    continue;
+                }
+                std::rotate(rest.begin() + static_cast<long>(front), f, f + 1);
+                ++front;
+            }
+            std::sort(rest.begin() + static_cast<long>(front), rest.end(), less);
+            if (job.shortCols >= 0 || mult) {
+                int shortNow = 0, multNow = 0;
+                for (Mask x : tell) shortNow += (x >> 9) == 0, multNow += mult && (x & mult) == mult;
+                for (Mask x : rest) shortNow += (x >> 9) == 0, multNow += mult && (x & mult) == mult;
+                if (job.shortCols >= 0) faults += std::abs(shortNow - job.shortCols);
+                if (mult) faults += std::abs(multNow - job.multCount);
+            }
             bool ok = true;
-            for (std::size_t i = 0; ok && i < rest.size(); ++i)
-                ok = window(freeEl[i], rest[i]) && (i == 0 || less(rest[i - 1], rest[i]));
-            if (ok) {
+            for (std::size_t i = front; ok && i < rest.size(); ++i)
+                ok = window(freeEl[i], rest[i]) && (i == front || less(rest[i - 1], rest[i]));
+            if (ok && (best < 0 || faults < best)) {
+                best = faults;
                 out.assign(cols.size(), 0);
                 for (int i = 0; i < k; ++i) out[static_cast<std::size_t>(el[static_cast<std::size_t>(i)])] = tell[static_cast<std::size_t>(i)];
                 for (std::size_t i = 0; i < rest.size(); ++i) out[static_cast<std::size_t>(freeEl[i])] = rest[i];
-                return true;
+                if (best == 0) return true;
             }
             std::size_t c = 0;
             while (c < src.size() && !std::next_permutation(src[c].begin(), src[c].end())) ++c;
@@ -527,7 +561,8 @@ bool relabel(const Job& job, const std::vector<Mask>& cols, std::vector<Mask>& o
         }
         return false;
     };
-    return pickNext(pickNext);
+    pickNext(pickNext);
+    return best;
 }
 
 }  // namespace
@@ -618,7 +653,9 @@ int main(int argc, char** argv) {
     if (bare) w.anywhere.clear(), w.shortCols = -1;
     const Job orig = w;
     if (freeN > 0) {
-        w.n = freeN, w.count = freeCount, w.umin = 0, w.umax = 1000, w.shortCols = -1;
+        w.n = freeN, w.count = freeCount, w.shortCols = -1;
+        // Renaming keeps every position's usage: a table to be renamed keeps the range.
+        if (!renameTo || freeN != orig.n) w.umin = 0, w.umax = 1000;
         w.fixed.clear(), w.anywhere.clear(), w.multSet.clear(), w.ascending = false;
     }
     State s(w);
@@ -696,36 +733,64 @@ int main(int argc, char** argv) {
     Layer& g = s.L[0];
     // Stored order: fixed columns at their elements; free runs sorted when ascending.
     const std::string path = dir + "/" + key + ".txt";
-    auto save = [&](const std::vector<Mask>& cols, bool done) {
+    auto save = [&](const std::vector<Mask>& cols, bool done, const Job& jb = Job{}, const std::string& file = "",
+                    double cost = -1) {
+        const Job& job = jb.n ? jb : w;
+        const std::string& where = file.empty() ? path : file;
+        // Held elements: the telling columns, then the further given ones at the first free elements.
+        std::vector<char> held(cols.size(), 0);
+        std::size_t extra = 0;
+        for (std::size_t j = 0; j < held.size(); ++j) {
+            held[j] = job.fixed.count(static_cast<int>(j) + 1) != 0;
+            if (!held[j] && extra < job.anywhere.size()) held[j] = 1, ++extra;
+        }
         std::vector<Mask> fin = cols;
-        if (w.ascending) {
+        if (job.ascending) {
             for (std::size_t j = 0; j < fin.size();) {
-                if (s.fixed[j]) {
+                if (held[j]) {
                     ++j;
                     continue;
                 }
                 std::size_t e = j;
-                while (e < fin.size() && !s.fixed[e]) ++e;
+                while (e < fin.size() && !held[e]) ++e;
                 std::sort(fin.begin() + static_cast<long>(j), fin.begin() + static_cast<long>(e), less);
                 j = e;
             }
         }
         // A missing --out folder must not lose a found table.
         std::error_code ec;
-        std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
-        std::ofstream out(path);
-        if (!out) std::fprintf(stderr, "cannot write %s\n", path.c_str());
-        if (!done) out << "# not a table yet: cost " << best << "\n";
+        std::filesystem::create_directories(std::filesystem::path(where).parent_path(), ec);
+        std::ofstream out(where);
+        if (!out) std::fprintf(stderr, "cannot write %s\n", where.c_str());
+        if (!done) out << "# not a table yet: cost " << (cost >= 0 ? cost : best) << "\n";
         out << "# made by: klb-g44-anneal " << key << " " << seed << " " << argv[3] << options << " (seed "
             << seed << ", " << moves << " moves, " << static_cast<int>(elapsed()) << " s)\n";
         out << "[" << key << "]\n";
         for (std::size_t j = 0; j < fin.size(); ++j) {
-            std::string str = write(fin[j], w.blank);
-            auto f = w.fixed.find(static_cast<int>(j) + 1);
-            if (f != w.fixed.end()) str = f->second;  // telling columns keep their literal form
+            std::string str = write(fin[j], job.blank);
+            auto f = job.fixed.find(static_cast<int>(j) + 1);
+            if (f != job.fixed.end()) str = f->second;  // telling columns keep their literal form
             out << '"' << str << "\"\n";
         }
     };
+    // A free table renamed onto the job: 0 when the renamed table is the
+    // job's own (checked against the whole job), else its faults (-1: the
+    // telling columns do not fit at all).
+    auto rename = [&](const std::vector<Mask>& cols, std::vector<Mask>& out) {
+        int f = relabel(orig, cols, out);
+        if (f == 0) {
+            State v(orig);
+            for (std::size_t j = 0; j < out.size(); ++j) v.place(static_cast<int>(j), out[j]);
+            f = static_cast<int>(std::ceil(v.cost()));
+        }
+        return f;
+    };
+    // Free tables met, those the telling columns fit, and the fewest faults
+    // of a renaming: that one is kept in <dir>/<key>.renamed.txt, a start
+    // for the bound search (--start) that repairs it with the telling columns held.
+    long freeTables = 0, placed = 0;
+    int fewest = -1;
+    const std::string renamedPath = dir + "/" + key + ".renamed.txt";
     double saved = 0;  // when the best state was last written (a long run can be stopped)
     if (weighted) {
         s.weigh();
@@ -758,8 +823,17 @@ int main(int argc, char** argv) {
         while (elapsed() < seconds) {
             if (now == 0) {
                 // A free table that no renaming fits: kicked away, the search goes on.
-                if (!renameTo || relabel(orig, s.col, renamed)) break;
-                std::fprintf(stderr, "%.0fs a free table no renaming fits\n", elapsed());
+                if (!renameTo) break;
+                const int f = rename(s.col, renamed);
+                if (f == 0) break;
+                ++freeTables, placed += f > 0;
+                if (f > 0 && (fewest < 0 || f < fewest)) {
+                    fewest = f;
+                    save(renamed, false, orig, renamedPath, f);
+                }
+                std::fprintf(stderr, "%.0fs free table %ld: %s (renamed %ld, fewest faults %d)\n", elapsed(),
+                             freeTables, f < 0 ? "the telling columns do not fit" : "further rules broken", placed,
+                             fewest);
                 for (int k = 0; k < 8; ++k) {
                     const Swap m = randomSwap();
                     const Mask x = s.col[static_cast<std::size_t>(m.j)];
@@ -942,16 +1016,10 @@ int main(int argc, char** argv) {
     if (done && renameTo) {
         // The free table becomes the job's own, when some renaming fits.
         std::vector<Mask> out;
-        done = relabel(orig, bestCol, out);
-        if (done) {
-            State v(orig);
-            for (std::size_t j = 0; j < out.size(); ++j) v.place(static_cast<int>(j), out[j]);
-            done = v.cost() == 0;
-        }
+        done = rename(bestCol, out) == 0;
         std::fprintf(stderr, "%s\n", done ? "renamed to the job's telling columns" : "no renaming fits the job");
         if (done) {
             w = orig;
-            for (std::size_t j = 0; j < s.fixed.size(); ++j) s.fixed[j] = w.fixed.count(static_cast<int>(j) + 1) != 0;
             bestCol = out;
         }
     }
