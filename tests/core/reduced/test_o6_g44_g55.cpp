@@ -159,7 +159,8 @@ TEST(O6G44G55, EveryKeyKeepsItsFigures) {
                     << i;
         }
     }
-    EXPECT_GE(costruite, 22);
+    // Every table of both families is built now.
+    EXPECT_EQ(costruite, static_cast<int>(std::size(kFigure)));
 }
 
 TEST(O6G44G55, TellingColumnsStandAtTheirPlaces) {
