@@ -29,6 +29,9 @@
 // table that no renaming fits is kicked away and the search goes on; the
 // renaming with the fewest faults so far is kept in <dir>/<key>.renamed.txt
 // as a --start for the bound search.
+// A cover made of whole orbits of a group (orbit_rows.py, klb-orbit-cover,
+// orbit_start.py) is a far better start than random: on 20 positions the
+// cyclic cover of 140 less one column gave the table in 53 moves.
 // `--bare` keeps of the job only what a substitute table
 // must keep: no further given columns, no count of columns within 1..9.
 #include <algorithm>
