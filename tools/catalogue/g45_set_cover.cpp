@@ -11,7 +11,7 @@
 //
 //   klb-g45-cover <n> <count> <seed> <seconds> [-g "IMAGES"]... [--sizes s:k,...]
 //                 [--out file] [--start file] [--smooth gamma rho] [--every k]
-//                 [--fix "col"]... [--between "lo" "hi"]
+//                 [--fix "col"]... [--between "lo" "hi"] [--restart steps]
 //
 // -g gives a generator of the group (the images of 1..n); --sizes how many
 // orbits of each size make the count (default: the largest orbits, then
@@ -21,7 +21,8 @@
 // --between lets the other columns lie only strictly between lo and hi in
 // ascending order (columns in the data files' two-character form). With the
 // telling columns pinned and the window between them the table found is the
-// job's own. --start begins from the quoted columns of a file (those that fit
+// job's own. --restart: after that many steps without a new best, back to
+// the best state with fresh weights and a small kick. --start begins from the quoted columns of a file (those that fit
 // whole orbits). Writes the best state to --out (default
 // tools/catalogue/out/cover_<n>_<count>.txt) as quoted columns, the form the
 // mask annealer reads with --start (e.g. to rename a found free table onto
@@ -100,7 +101,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr,
                      "usage: %s <n> <count> <seed> <seconds> [-g \"IMAGES\"]... [--sizes s:k,...] "
                      "[--out file] [--start file] [--smooth gamma rho] [--every k] [--fix \"col\"]... "
-                     "[--between \"lo\" \"hi\"]\n",
+                     "[--between \"lo\" \"hi\"] [--restart steps]\n",
                      argv[0]);
         return 2;
     }
@@ -114,6 +115,7 @@ int main(int argc, char** argv) {
     std::vector<std::vector<int>> gens;
     double gamma = 0, rho = 0.3;
     int every = 1;
+    long restart = 0;
     std::vector<Mask> fixCols;
     Mask lo = 0, hi = 0;
     std::string sizesArg, out = "tools/catalogue/out/cover_" + std::to_string(n) + "_" + std::to_string(count) + ".txt",
@@ -142,6 +144,8 @@ int main(int argc, char** argv) {
         } else if (a == "--between" && i + 2 < argc) {
             lo = parse(argv[i + 1]), hi = parse(argv[i + 2]);
             i += 2;
+        } else if (a == "--restart" && i + 1 < argc) {
+            restart = std::atol(argv[++i]);
         } else if (a == "--every" && i + 1 < argc) {
             every = std::max(1, std::atoi(argv[++i]));
         } else if (a == "--smooth" && i + 2 < argc) {
@@ -388,6 +392,8 @@ int main(int argc, char** argv) {
     long step = 0;
     int lastIn = -1;
     long long totalW = 0;
+    long improved = 0;
+    bool pending = false;
     for (int e = 0; e < ne; ++e) totalW += w[static_cast<std::size_t>(e)];
     while (cost > 0 && elapsed() < seconds) {
         ++step;
@@ -447,8 +453,40 @@ int main(int argc, char** argv) {
             }
         }
         if (cost < best) {
-            best = cost, bestChosen = chosen;
-            if (elapsed() - saved > 30) save(false), saved = elapsed();
+            best = cost, bestChosen = chosen, improved = step;
+            pending = true;
+        }
+        // The best state on disk at most 30 s old, so a run can be stopped.
+        if (pending && step % 1024 == 0 && elapsed() - saved > 30) save(false), saved = elapsed(), pending = false;
+        if (restart > 0 && step - improved > restart) {
+            // Stuck: back to the best state with fresh weights and a kick of
+            // two random orbits, so that the new walk leaves it another way.
+            improved = step;
+            std::fill(chosen.begin(), chosen.end(), 0);
+            std::fill(cov.begin(), cov.end(), 0), std::fill(owner.begin(), owner.end(), 0);
+            std::fill(score.begin(), score.end(), 0);
+            open.clear(), cost = 0;
+            for (int e = 0; e < ne; ++e) {
+                const auto ei = static_cast<std::size_t>(e);
+                w[ei] = base[ei], cost += base[ei];
+                addOpen(e);
+                for (int o : by[ei]) score[static_cast<std::size_t>(o)] += w[ei];
+            }
+            totalW = 0;
+            for (int e = 0; e < ne; ++e) totalW += w[static_cast<std::size_t>(e)];
+            for (int o = 0; o < nc; ++o)
+                if (bestChosen[static_cast<std::size_t>(o)]) put(o);
+            for (int k = 0; k < 2; ++k) {
+                chosenList();
+                const int o = inSet[static_cast<std::size_t>(rng.below(static_cast<int>(inSet.size())))];
+                int q;
+                do q = rng.below(nc);
+                while (chosen[static_cast<std::size_t>(q)] || !allowed[static_cast<std::size_t>(q)] ||
+                       size[static_cast<std::size_t>(q)] != size[static_cast<std::size_t>(o)]);
+                take(o), put(q);
+            }
+            std::fill(conf.begin(), conf.end(), 1);
+            std::fprintf(stderr, "%.0fs restart from the best state (cost now %lld)\n", elapsed(), cost);
         }
         if (step % 100000 == 0)
             std::fprintf(stderr, "%.0fs %ld steps cost %lld (open %zu) best %lld\n", elapsed(), step, cost, open.size(), best);
