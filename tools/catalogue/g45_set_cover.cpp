@@ -251,6 +251,10 @@ int main(int argc, char** argv) {
             const int k = std::min(avail, left / s);
             want[static_cast<std::size_t>(s)] = k, left -= k * s;
         }
+        if (left > 0) {
+            std::fprintf(stderr, "the orbits do not make %d columns largest first: give --sizes\n", freeCount);
+            return 2;
+        }
     }
     std::fprintf(stderr, "%d column orbits, %d five-set and %zu triple orbits; sizes:", nc, nf, threes.size());
     for (int s = 1; s <= count; ++s)
