@@ -239,6 +239,14 @@ int main(int argc, char** argv) {
             }
             want[static_cast<std::size_t>(s)] += k, total += s * k;
         }
+        for (int sz = 1; sz <= count; ++sz) {
+            int avail = 0;
+            for (int o = 0; o < nc; ++o) avail += size[static_cast<std::size_t>(o)] == sz && allowed[static_cast<std::size_t>(o)];
+            if (avail < want[static_cast<std::size_t>(sz)]) {
+                std::fprintf(stderr, "--sizes asks %d orbits of size %d, there are %d\n", want[static_cast<std::size_t>(sz)], sz, avail);
+                return 2;
+            }
+        }
         if (total != freeCount) {
             std::fprintf(stderr, "--sizes make %d columns, not %d\n", total, freeCount);
             return 2;
