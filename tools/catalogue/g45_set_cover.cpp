@@ -11,7 +11,8 @@
 //
 //   klb-g45-cover <n> <count> <seed> <seconds> [-g "IMAGES"]... [--sizes s:k,...]
 //                 [--out file] [--start file] [--smooth gamma rho] [--every k]
-//                 [--fix "col"]... [--between "lo" "hi"] [--restart steps]
+//                 [--fix "col"]... [--between "lo" "hi"] [--restart steps [kick]]
+//                 [--add-first]
 //
 // -g gives a generator of the group (the images of 1..n); --sizes how many
 // orbits of each size make the count (default: the largest orbits, then
@@ -22,8 +23,10 @@
 // ascending order (columns in the data files' two-character form). With the
 // telling columns pinned and the window between them the table found is the
 // job's own. --restart: after that many steps without a new best, back to
-// the best state with fresh weights and a small kick. --start begins from the quoted columns of a file (those that fit
-// whole orbits). Writes the best state to --out (default
+// the best state with fresh weights and `kick` (default 2) orbits replaced
+// at random. --start begins from the quoted columns of a file (those that
+// fit whole orbits). --add-first puts the new orbit in before choosing the
+// one to take out, which prices the exchange exactly. Writes the best state to --out (default
 // tools/catalogue/out/cover_<n>_<count>.txt) as quoted columns, the form the
 // mask annealer reads with --start (e.g. to rename a found free table onto
 // the telling columns: klb-g44-anneal <key> 1 60 --free n count --start
@@ -101,7 +104,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr,
                      "usage: %s <n> <count> <seed> <seconds> [-g \"IMAGES\"]... [--sizes s:k,...] "
                      "[--out file] [--start file] [--smooth gamma rho] [--every k] [--fix \"col\"]... "
-                     "[--between \"lo\" \"hi\"] [--restart steps]\n",
+                     "[--between \"lo\" \"hi\"] [--restart steps [kick]] [--add-first]\n",
                      argv[0]);
         return 2;
     }
@@ -116,6 +119,8 @@ int main(int argc, char** argv) {
     double gamma = 0, rho = 0.3;
     int every = 1;
     long restart = 0;
+    int kick = 2;
+    bool addFirst = false;
     std::vector<Mask> fixCols;
     Mask lo = 0, hi = 0;
     std::string sizesArg, out = "tools/catalogue/out/cover_" + std::to_string(n) + "_" + std::to_string(count) + ".txt",
@@ -146,6 +151,9 @@ int main(int argc, char** argv) {
             i += 2;
         } else if (a == "--restart" && i + 1 < argc) {
             restart = std::atol(argv[++i]);
+            if (i + 1 < argc && argv[i + 1][0] != '-') kick = std::atoi(argv[++i]);
+        } else if (a == "--add-first") {
+            addFirst = true;
         } else if (a == "--every" && i + 1 < argc) {
             every = std::max(1, std::atoi(argv[++i]));
         } else if (a == "--smooth" && i + 2 < argc) {
@@ -409,35 +417,53 @@ int main(int argc, char** argv) {
     for (int e = 0; e < ne; ++e) totalW += w[static_cast<std::size_t>(e)];
     while (cost > 0 && elapsed() < seconds) {
         ++step;
-        // Out: the chosen orbit that loses least (not the one just put in).
-        chosenList();
-        int outO = -1;
-        for (int o : inSet) {
-            if (o == lastIn) continue;
-            if (outO < 0 || score[static_cast<std::size_t>(o)] < score[static_cast<std::size_t>(outO)] ||
-                (score[static_cast<std::size_t>(o)] == score[static_cast<std::size_t>(outO)] &&
-                 since[static_cast<std::size_t>(o)] < since[static_cast<std::size_t>(outO)]))
-                outO = o;
+        int inO = -1, outO = -1;
+        auto pickIn = [&](int sz) {
+            // In: of the orbits (of size sz, or any) covering a random uncovered
+            // set, the one that gains most among those whose surroundings changed.
+            int best = -1;
+            for (int tries = 0; tries < 8 && best < 0; ++tries) {
+                const int e = open[static_cast<std::size_t>(rng.below(static_cast<int>(open.size())))];
+                for (int o : by[static_cast<std::size_t>(e)]) {
+                    const auto oi = static_cast<std::size_t>(o);
+                    if (chosen[oi] || (sz && size[oi] != sz) || !conf[oi] || !allowed[oi]) continue;
+                    if (best < 0 || score[oi] > score[static_cast<std::size_t>(best)] ||
+                        (score[oi] == score[static_cast<std::size_t>(best)] && since[oi] < since[static_cast<std::size_t>(best)]))
+                        best = o;
+                }
+            }
+            return best;
+        };
+        auto pickOut = [&](int sz, int not1) {
+            // Out: the chosen orbit (of size sz, or any) that loses least.
+            chosenList();
+            int best = -1;
+            for (int o : inSet) {
+                if (o == not1 || (sz && size[static_cast<std::size_t>(o)] != sz)) continue;
+                if (best < 0 || score[static_cast<std::size_t>(o)] < score[static_cast<std::size_t>(best)] ||
+                    (score[static_cast<std::size_t>(o)] == score[static_cast<std::size_t>(best)] &&
+                     since[static_cast<std::size_t>(o)] < since[static_cast<std::size_t>(best)]))
+                    best = o;
+            }
+            return best;
+        };
+        if (addFirst) {
+            // Put in first, so that what the outgoing orbit loses is priced
+            // with the new one already there: the exchange is priced exactly.
+            inO = pickIn(0);
+            if (inO < 0) continue;
+            put(inO);
+            outO = pickOut(size[static_cast<std::size_t>(inO)], inO);
+            take(outO);
+        } else {
+            outO = pickOut(0, lastIn);
+            take(outO);
+            inO = pickIn(size[static_cast<std::size_t>(outO)]);
+            if (inO < 0) inO = outO;  // nothing fits: the orbit goes back
+            put(inO);
         }
-        const int sz = size[static_cast<std::size_t>(outO)];
-        take(outO);
         conf[static_cast<std::size_t>(outO)] = 0;
         since[static_cast<std::size_t>(outO)] = step;
-        // In: of the orbits of that size covering a random uncovered set, the
-        // one that gains most among those whose surroundings changed.
-        int inO = -1;
-        for (int tries = 0; tries < 8 && inO < 0; ++tries) {
-            const int e = open[static_cast<std::size_t>(rng.below(static_cast<int>(open.size())))];
-            for (int o : by[static_cast<std::size_t>(e)]) {
-                const auto oi = static_cast<std::size_t>(o);
-                if (chosen[oi] || size[oi] != sz || !conf[oi] || !allowed[oi]) continue;
-                if (inO < 0 || score[oi] > score[static_cast<std::size_t>(inO)] ||
-                    (score[oi] == score[static_cast<std::size_t>(inO)] && since[oi] < since[static_cast<std::size_t>(inO)]))
-                    inO = o;
-            }
-        }
-        if (inO < 0) inO = outO;  // nothing fits: the orbit goes back
-        put(inO);
         since[static_cast<std::size_t>(inO)] = step;
         lastIn = inO;
         // The uncovered sets grow heavier (every `every` steps: the counts are the cost of a step).
@@ -472,7 +498,7 @@ int main(int argc, char** argv) {
         if (pending && step % 1024 == 0 && elapsed() - saved > 30) save(false), saved = elapsed(), pending = false;
         if (restart > 0 && step - improved > restart) {
             // Stuck: back to the best state with fresh weights and a kick of
-            // two random orbits, so that the new walk leaves it another way.
+            // `kick` random orbits, so that the new walk leaves it another way.
             improved = step;
             std::fill(chosen.begin(), chosen.end(), 0);
             std::fill(cov.begin(), cov.end(), 0), std::fill(owner.begin(), owner.end(), 0);
@@ -488,7 +514,7 @@ int main(int argc, char** argv) {
             for (int e = 0; e < ne; ++e) totalW += w[static_cast<std::size_t>(e)];
             for (int o = 0; o < nc; ++o)
                 if (bestChosen[static_cast<std::size_t>(o)]) put(o);
-            for (int k = 0; k < 2; ++k) {
+            for (int k = 0; k < kick; ++k) {
                 chosenList();
                 const int o = inSet[static_cast<std::size_t>(rng.below(static_cast<int>(inSet.size())))];
                 int q;
