@@ -26,11 +26,15 @@
 // the best state with fresh weights and `kick` (default 2) orbits replaced
 // at random. --start begins from the quoted columns of a file (those that
 // fit whole orbits). --add-first puts the new orbit in before choosing the
-// one to take out, which prices the exchange exactly. Writes the best state to --out (default
-// tools/catalogue/out/cover_<n>_<count>.txt) as quoted columns, the form the
-// mask annealer reads with --start (e.g. to rename a found free table onto
-// the telling columns: klb-g44-anneal <key> 1 60 --free n count --start
-// <file> --weights 2 --relabel).
+// one to take out, which prices the exchange exactly. Writes the best state
+// to --out (default tools/catalogue/out/cover_<n>_<count>.txt) as quoted
+// columns, the form the mask annealer reads with --start. Its orbit states
+// are good starts for the annealer's plain annealing, which then breaks the
+// symmetry (17 numbers, four 4-cycles: 40 five-sets open, then 24 with
+// klb-g44-anneal O6N17F0G45V01 71 600 --free 17 66 --start <state> --cool
+// 0.6 0.1 5000000 --from-best --relabel). A free table found here is renamed
+// onto the telling columns by klb-g44-anneal <key> 1 60 --free n count
+// --start <file> --weights 2 --relabel.
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
