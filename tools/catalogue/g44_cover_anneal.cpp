@@ -795,6 +795,7 @@ int main(int argc, char** argv) {
     int fewest = -1;
     const std::string renamedPath = dir + "/" + key + ".renamed.txt";
     double saved = 0;  // when the best state was last written (a long run can be stopped)
+    bool pending = false;  // a better state not written yet: written at most 30 s later
     if (weighted) {
         s.weigh();
         // Per column and position: the move after which the position may come back.
@@ -921,10 +922,9 @@ int main(int argc, char** argv) {
             s.apply(pickd.j, pickd.a, pickd.b);
             tabu[static_cast<std::size_t>(pickd.j * w.n + pickd.a)] = moves + tenure;
             now = s.cost();
-            if (now < best) {
-                best = now, bestCol = s.col;
-                if (elapsed() - saved > 30) save(bestCol, false), saved = elapsed();
-            }
+            if (now < best) best = now, bestCol = s.col, pending = true;
+            if (pending && moves % 1024 == 0 && elapsed() - saved > 30)
+                save(bestCol, false), saved = elapsed(), pending = false;
             if (moves % 200000 == 0) {
                 std::fprintf(stderr, "%.0fs %ld moves cost %.0f (short %zu", elapsed(), moves, now,
                              g.shortList.size());
@@ -986,10 +986,9 @@ int main(int argc, char** argv) {
         const double d = s.delta(j, a, b);
         if (d <= 0 || std::generate_canonical<double, 32>(rng) < std::exp(-d / T)) s.apply(j, a, b);
         const double c = s.cost();
-        if (c < best) {
-            best = c, bestCol = s.col;
-            if (elapsed() - saved > 30) save(bestCol, false), saved = elapsed();
-        }
+        if (c < best) best = c, bestCol = s.col, pending = true;
+        if (pending && moves % 1024 == 0 && elapsed() - saved > 30)
+            save(bestCol, false), saved = elapsed(), pending = false;
         if (moves % 50000000 == 0)
             std::fprintf(stderr, "%.0fs T %.3f cost %.0f best %.0f\n", elapsed(), T, c, best);
         if (moves % 10000 == 0) {
