@@ -25,9 +25,8 @@ def generator(n, lens):
     return p
 
 
-def main():
-    n = int(sys.argv[1])
-    gens = [generator(n, [int(x) for x in g.split(',')]) for g in sys.argv[2].split(';')]
+def closure(n, gens):
+    """Every permutation the generators make (orbit_start.py expands with it)."""
     group = {tuple(range(n))}
     frontier = list(group)
     while frontier:
@@ -39,6 +38,13 @@ def main():
                     group.add(c)
                     nxt.append(c)
         frontier = nxt
+    return group
+
+
+def main():
+    n = int(sys.argv[1])
+    gens = [generator(n, [int(x) for x in g.split(',')]) for g in sys.argv[2].split(';')]
+    group = closure(n, gens)
 
     def mask(s):
         return sum(1 << p for p in s)

@@ -12,6 +12,8 @@ padded with repeats, which the annealer replaces at random.
 import itertools
 import sys
 
+from orbit_rows import closure
+
 
 def main():
     reps, chosen, n, count, out = sys.argv[1], sys.argv[2], int(sys.argv[3]), int(sys.argv[4]), sys.argv[5]
@@ -22,17 +24,7 @@ def main():
             continue
         p = line.split()
         rep[int(p[0])] = [int(x) - 1 for x in p[2:]]
-    group = {tuple(range(n))}
-    frontier = list(group)
-    while frontier:
-        nxt = []
-        for g in frontier:
-            for h in gens:
-                c = tuple(h[g[i]] for i in range(n))
-                if c not in group:
-                    group.add(c)
-                    nxt.append(c)
-        frontier = nxt
+    group = closure(n, gens)
     cols = []
     for line in open(chosen):
         if line.strip():
