@@ -30,6 +30,12 @@
 // short, within half of the time); W_LNS=k (instead of single swaps, k
 // random columns at a time, up to 4: the exact repair, else new ones leaving
 // no more open; W_LNS_UP: share of moves allowed one more, 0.05).
+// W_RENAME=1: the search runs without the telling columns, order and
+// forbidden columns (far easier), and a table found is renamed onto them
+// (relabel_tell.h); one that no renaming fits gets W_RENAME_KICK random swaps
+// (20) and the search goes on. Every table printed has passed the core's
+// own verifier (guarantee, pairs, curve, no column to spare, order).
+//   W_RENAME=1 W_ANNEAL=0.6 W_TEND=0.3 W_CYCLE=300 klb-o6g34-weights n19.job 1 3000
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -44,7 +50,10 @@
 
 #include "core/base/portable_random.h"
 #include "core/reduced/catalogue/construct.h"
+#include "core/reduced/lookup.h"
+#include "core/reduced/verifier.h"
 #include "ld_job.h"
+#include "relabel_tell.h"
 
 using namespace klb;
 using namespace klb::catalogo;
@@ -60,6 +69,29 @@ double envOr(const char* k, double d) {
 
 using Col = std::array<int, 6>;
 
+// The core's own check of a whole table in element order: 3 if 4, every
+// pair in a column, the curve going no further (some six-set meets every
+// column in three at most), no column to spare, ascending order.
+bool coreCheck(const Colonne& all, int n, bool report) {
+    std::vector<std::string> strings;
+    for (const auto& c : all) strings.push_back(StringaColonna(c, true));
+    EsitoVerifica e;
+    const TabellaLetta t = LeggiTabella(strings, n, 6, e);
+    if (!e.ok) {
+        if (report) std::fprintf(stderr, "check: %s\n", e.errori.front().c_str());
+        return false;
+    }
+    const auto curve = CurvaGaranzia(t);
+    const bool g34 = GaranziaTSeM(t, 3, 4), g22 = GaranziaTSeM(t, 2, 2), beyond = curve[5] > 3;
+    const int spare = ColonnaSuperflua(t, 3, 4);
+    const bool ordered = InOrdineLessicografico(t);
+    if (report)
+        std::fprintf(stderr, "check: 3 if 4 %s, pairs %s, curve %d%d%d%d%d%d, spare column %d, ascending %s\n",
+                     g34 ? "yes" : "no", g22 ? "yes" : "no", curve[0], curve[1], curve[2], curve[3], curve[4], curve[5],
+                     spare, ordered ? "yes" : "no");
+    return g34 && g22 && !beyond && spare < 0 && ordered;
+}
+
 struct Search {
     int n = 0, count = 0, nFixed = 0;
     Colonna lo, hi;
@@ -72,6 +104,12 @@ struct Search {
     std::vector<int> pairCov, pairW, pairWhere, openPairs;
     std::vector<long long> tabu;  // per column and position: step until which it may not come back
     std::set<Col> present;
+    // W_RENAME: the job's telling columns and forbidden ones, kept aside for
+    // the renaming; the renamed table in element order once found.
+    bool renameMode = false;
+    ldjob::Columns job;
+    Colonne renamed;
+    long long renameTries = 0;
     long long step = 0, nSets = 0, tenure = static_cast<long long>(envOr("W_TENURE", 10));
 
     // Rank of a set of four in the combinatorial number system: the arrays
@@ -327,7 +365,7 @@ struct Search {
         for (int i = 0; i < k; ++i) ids[static_cast<std::size_t>(i)] = nFixed + i;
         for (;;) {
             if (replace(ids, 0)) {
-                if (cost() == 0 && superflua() < 0) return true;
+                if (cost() == 0 && superflua() < 0 && finish()) return true;
                 setCols(ids, oldCols);
             }
             // Next choice of k free columns.
@@ -362,12 +400,15 @@ struct Search {
             ++tries;
             const long long c = cost();
             if (replace(ids, 0)) {
-                if (superflua() < 0) return true;
+                if (superflua() < 0 && finish()) return true;
                 setCols(ids, oldCols);
             }
             if (!replace(ids, static_cast<int>(c) + (rng.nextDouble() < up))) continue;
             ++moves;
-            if (cost() == 0 && superflua() < 0) return true;
+            if (cost() == 0 && superflua() < 0) {
+                if (finish()) return true;
+                kick();
+            }
             if (cost() < best) {
                 best = cost(), bestCols = cols;
                 if (bestPath) ldjob::writeState(bestPath, bestCols);
@@ -383,6 +424,60 @@ struct Search {
         if (bestPath) ldjob::writeState(bestPath, bestCols);
         std::fprintf(stderr, "best cost %lld after %lld tries, %lld moves\n", best, tries, moves);
         return false;
+    }
+
+    static relabel::Mask toMask(const Colonna& c) {
+        relabel::Mask m = 0;
+        for (int x : c) m |= relabel::Mask{1} << (x - 1);
+        return m;
+    }
+    // A table (no open item, no column to spare): true when it is the job's.
+    // A free one must first be renamed onto the telling columns.
+    bool finish() {
+        if (!renameMode) return true;
+        ++renameTries;
+        std::vector<relabel::Mask> masks;
+        for (const auto& c : cols) {
+            relabel::Mask m = 0;
+            for (int x : c) m |= relabel::Mask{1} << (x - 1);
+            masks.push_back(m);
+        }
+        std::vector<std::pair<int, relabel::Mask>> tell;
+        for (std::size_t i = 0; i < job.first.size(); ++i) tell.push_back({static_cast<int>(i), toMask(job.first[i])});
+        for (std::size_t i = 0; i < job.last.size(); ++i)
+            tell.push_back({count - static_cast<int>(job.last.size() - i), toMask(job.last[i])});
+        std::set<relabel::Mask> banned;
+        for (const auto& c : job.forbid) banned.insert(toMask(c));
+        auto toCols = [&](const std::vector<relabel::Mask>& ms) {
+            Colonne all;
+            for (relabel::Mask m : ms) {
+                Colonna c;
+                for (int p = 1; p <= n; ++p)
+                    if (m >> (p - 1) & 1) c.push_back(p);
+                all.push_back(c);
+            }
+            return all;
+        };
+        std::vector<relabel::Mask> out;
+        const bool ok = relabel::ontoTelling(
+            n, masks, tell, true,
+            [&](const std::vector<relabel::Mask>& t) {
+                for (relabel::Mask m : t)
+                    if (banned.count(m)) return false;
+                return coreCheck(toCols(t), n, false);
+            },
+            out);
+        std::fprintf(stderr, "table %lld without the telling columns: %s\n", renameTries,
+                     ok ? "renamed onto them" : "no renaming fits");
+        if (ok) renamed = toCols(out);
+        return ok;
+    }
+    // A free table no renaming fits: random swaps, and the search goes on.
+    void kick() {
+        for (int k = static_cast<int>(envOr("W_RENAME_KICK", 20)); k > 0;) {
+            int id, p, q;
+            if (randomSwap(id, p, q)) apply(id, p, q), --k;
+        }
     }
 
     // A column whose sets of four all lie in another column too (-1: none).
@@ -423,8 +518,11 @@ struct Search {
     }
 
     void setup(const ldjob::Columns& cs) {
+        job = cs;
+        renameMode = envOr("W_RENAME", 0) > 0;
         lo = cs.first.back(), hi = cs.last.front();
         forbid = cs.forbid;
+        if (renameMode) lo = Colonna{}, hi = Colonna{1000}, forbid.clear();
         for (int x = 0; x < 40; ++x) {
             bin[0][x] = 1;
             for (int k = 1; k <= 4; ++k) bin[k][x] = x == 0 ? 0 : bin[k][x - 1] + bin[k - 1][x - 1];
@@ -449,8 +547,10 @@ struct Search {
             std::copy(v.begin(), v.end(), c.begin());
             cols.push_back(c), present.insert(c), add(c, +1);
         };
-        for (const auto& v : cs.first) put(v);
-        for (const auto& v : cs.last) put(v);
+        if (!renameMode) {
+            for (const auto& v : cs.first) put(v);
+            for (const auto& v : cs.last) put(v);
+        }
         nFixed = static_cast<int>(cols.size());
         if (const char* start = std::getenv("W_START")) {
             // The free columns of a saved state (the telling ones in it are skipped).
@@ -512,7 +612,11 @@ struct Search {
             }
             if (cost() == 0) {
                 const int sup = superflua();
-                if (sup < 0) return true;
+                if (sup < 0) {
+                    if (finish()) return true;
+                    kick();
+                    continue;
+                }
                 if (sup < nFixed) {
                     std::fprintf(stderr, "telling column %d can go\n", sup + 1);
                     return false;
@@ -644,14 +748,29 @@ int main(int argc, char** argv) {
                      std::chrono::duration<double>(std::chrono::steady_clock::now() - t).count());
     }
     const int lns = std::min(static_cast<int>(envOr("W_LNS", 0)), 4);
-    if ((s.cost() > 0 || s.superflua() >= 0) &&
-        !(lns > 0 ? s.lns(lns, std::atof(argv[3]), std::getenv("W_BEST")) : s.run(std::atof(argv[3]), std::getenv("W_BEST")))) {
+    const bool made = (s.cost() == 0 && s.superflua() < 0 && s.finish()) ||
+                      (lns > 0 ? s.lns(lns, std::atof(argv[3]), std::getenv("W_BEST"))
+                               : s.run(std::atof(argv[3]), std::getenv("W_BEST")));
+    if (!made) {
         std::printf("no table\n");
         return 1;
     }
     Colonne mid;
-    for (std::size_t i = static_cast<std::size_t>(s.nFixed); i < s.cols.size(); ++i)
-        mid.emplace_back(s.cols[i].begin(), s.cols[i].end());
-    ldjob::printO6G34Section("klb-o6g34-weights", {"W_START", "W_KICK", "W_TENURE", "W_WALK", "W_SMOOTH", "W_ANNEAL", "W_TEND", "W_CYCLE", "W_REPAIR", "W_REPAIR_AT", "W_LNS", "W_LNS_UP"}, argv[1], argv[2], argv[3], s.n, cs, mid);
+    if (s.renameMode)
+        mid.assign(s.renamed.begin() + static_cast<long>(cs.first.size()), s.renamed.end() - static_cast<long>(cs.last.size()));
+    else
+        for (std::size_t i = static_cast<std::size_t>(s.nFixed); i < s.cols.size(); ++i)
+            mid.emplace_back(s.cols[i].begin(), s.cols[i].end());
+    std::sort(mid.begin(), mid.end());
+    Colonne all = cs.first;
+    all.insert(all.end(), mid.begin(), mid.end());
+    all.insert(all.end(), cs.last.begin(), cs.last.end());
+    for (const auto& c : all)
+        if (cs.forbid.count(c)) {
+            std::fprintf(stderr, "check: a forbidden column is in the table\n");
+            return 1;
+        }
+    if (!coreCheck(all, s.n, true)) return 1;
+    ldjob::printO6G34Section("klb-o6g34-weights", {"W_START", "W_KICK", "W_TENURE", "W_WALK", "W_SMOOTH", "W_ANNEAL", "W_TEND", "W_CYCLE", "W_REPAIR", "W_REPAIR_AT", "W_LNS", "W_LNS_UP", "W_RENAME", "W_RENAME_KICK"}, argv[1], argv[2], argv[3], s.n, cs, mid);
     return 0;
 }
