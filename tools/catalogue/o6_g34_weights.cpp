@@ -36,6 +36,9 @@
 // (20) and the search goes on. Every table printed has passed the core's
 // own verifier (guarantee, pairs, curve, no column to spare, order).
 //   W_RENAME=1 W_ANNEAL=0.6 W_TEND=0.3 W_CYCLE=300 klb-o6g34-weights n19.job 1 3000
+// W_GROUP="images of 1..n" (with W_RENAME and W_ANNEAL): the columns are whole
+// orbits of that permutation and every swap is made in all columns of its
+// orbit at once, a far smaller search; no exact repair there.
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -110,6 +113,11 @@ struct Search {
     ldjob::Columns job;
     Colonne renamed;
     long long renameTries = 0;
+    // W_GROUP: the permutation's powers (pw[k][p] = g^k(p)), and per column
+    // its orbit's members and its own power in it (column = g^power(first)).
+    std::vector<std::vector<int>> pw;
+    std::vector<std::vector<int>> orbitOf;
+    std::vector<int> power;
     long long step = 0, nSets = 0, tenure = static_cast<long long>(envOr("W_TENURE", 10));
 
     // Rank of a set of four in the combinatorial number system: the arrays
@@ -474,9 +482,75 @@ struct Search {
     }
     // A free table no renaming fits: random swaps, and the search goes on.
     void kick() {
+        if (grouped()) return groupKick(static_cast<int>(envOr("W_RENAME_KICK", 20)));
         for (int k = static_cast<int>(envOr("W_RENAME_KICK", 20)); k > 0;) {
             int id, p, q;
             if (randomSwap(id, p, q)) apply(id, p, q), --k;
+        }
+    }
+
+    bool grouped() const { return !pw.empty(); }
+    // The swap p -> q in column id made in every column of its orbit; false
+    // (and nothing changed) when a column it makes is not allowed.
+    std::vector<std::array<int, 3>> lastMove;
+    bool groupMove(int id, int p, int q) {
+        const auto& orb = orbitOf[static_cast<std::size_t>(id)];
+        const int order = static_cast<int>(pw.size());
+        std::vector<std::array<int, 3>> done;
+        for (int j : orb) {
+            const int k = ((power[static_cast<std::size_t>(j)] - power[static_cast<std::size_t>(id)]) % order + order) % order;
+            const int a = pw[static_cast<std::size_t>(k)][static_cast<std::size_t>(p)], b = pw[static_cast<std::size_t>(k)][static_cast<std::size_t>(q)];
+            Col nc = cols[static_cast<std::size_t>(j)];
+            bool ok = inCol(nc, a) && !inCol(nc, b);
+            if (ok) {
+                std::replace(nc.begin(), nc.end(), a, b);
+                std::sort(nc.begin(), nc.end());
+                ok = allowed(nc);
+            }
+            if (!ok) {
+                for (auto it = done.rbegin(); it != done.rend(); ++it) apply((*it)[0], (*it)[2], (*it)[1]);
+                return false;
+            }
+            apply(j, a, b), done.push_back({j, a, b});
+        }
+        lastMove = done;
+        return true;
+    }
+    void undoGroupMove() {
+        for (auto it = lastMove.rbegin(); it != lastMove.rend(); ++it) apply((*it)[0], (*it)[2], (*it)[1]);
+        lastMove.clear();
+    }
+    // Whole orbits of random columns up to the count.
+    void fillOrbits() {
+        const int order = static_cast<int>(pw.size());
+        while (static_cast<int>(cols.size()) < count) {
+            const Col c = randomCol();
+            std::vector<Col> orb;
+            for (int k = 0; k < order; ++k) {
+                Col d{};
+                for (int i = 0; i < 6; ++i) d[static_cast<std::size_t>(i)] = pw[static_cast<std::size_t>(k)][static_cast<std::size_t>(c[static_cast<std::size_t>(i)])];
+                std::sort(d.begin(), d.end());
+                if (k > 0 && d == orb.front()) break;
+                orb.push_back(d);
+            }
+            if (static_cast<int>(cols.size() + orb.size()) > count) continue;
+            bool ok = true;
+            for (const auto& d : orb) ok = ok && allowed(d);
+            if (!ok) continue;
+            std::vector<int> ids;
+            for (std::size_t k = 0; k < orb.size(); ++k) {
+                ids.push_back(static_cast<int>(cols.size()));
+                power.push_back(static_cast<int>(k));
+                cols.push_back(orb[k]), present.insert(orb[k]), add(orb[k], +1);
+            }
+            for (std::size_t k = 0; k < ids.size(); ++k) orbitOf.push_back(ids);
+        }
+    }
+    void groupKick(int k) {
+        while (k > 0) {
+            int id, p, q;
+            randomSwap(id, p, q);
+            if (!inCol(cols[static_cast<std::size_t>(id)], q) && groupMove(id, p, q)) --k;
         }
     }
 
@@ -523,6 +597,23 @@ struct Search {
         lo = cs.first.back(), hi = cs.last.front();
         forbid = cs.forbid;
         if (renameMode) lo = Colonna{}, hi = Colonna{1000}, forbid.clear();
+        if (const char* g = std::getenv("W_GROUP"); g && renameMode) {
+            std::vector<int> img{0};
+            std::istringstream gs(g);
+            for (int x; gs >> x;) img.push_back(x);
+            std::vector<int> id(static_cast<std::size_t>(n) + 1);
+            for (int p = 0; p <= n; ++p) id[static_cast<std::size_t>(p)] = p;
+            if (static_cast<int>(img.size()) != n + 1) {
+                std::fprintf(stderr, "W_GROUP needs the images of 1..%d\n", n);
+                std::exit(2);
+            }
+            for (auto cur = id;;) {
+                pw.push_back(cur);
+                for (int p = 1; p <= n; ++p) cur[static_cast<std::size_t>(p)] = img[static_cast<std::size_t>(pw.back()[static_cast<std::size_t>(p)])];
+                if (cur == id) break;
+            }
+            std::fprintf(stderr, "group of order %zu\n", pw.size());
+        }
         for (int x = 0; x < 40; ++x) {
             bin[0][x] = 1;
             for (int k = 1; k <= 4; ++k) bin[k][x] = x == 0 ? 0 : bin[k][x - 1] + bin[k - 1][x - 1];
@@ -552,7 +643,7 @@ struct Search {
             for (const auto& v : cs.last) put(v);
         }
         nFixed = static_cast<int>(cols.size());
-        if (const char* start = std::getenv("W_START")) {
+        if (const char* start = grouped() ? nullptr : std::getenv("W_START")) {
             // The free columns of a saved state (the telling ones in it are skipped).
             std::ifstream in(start);
             std::string line;
@@ -566,6 +657,7 @@ struct Search {
             }
             std::fprintf(stderr, "%d free columns from %s\n", static_cast<int>(cols.size()) - nFixed, start);
         }
+        if (grouped()) fillOrbits();
         while (static_cast<int>(cols.size()) < count) {
             const Col c = randomCol();
             cols.push_back(c), present.insert(c), add(c, +1);
@@ -622,6 +714,10 @@ struct Search {
                     return false;
                 }
                 std::fprintf(stderr, "column %d could go: drawn anew\n", sup + 1);
+                if (grouped()) {
+                    groupKick(3);
+                    continue;
+                }
                 setCols({sup}, {randomCol()});
                 continue;
             }
@@ -630,6 +726,14 @@ struct Search {
                 // alone keep circling the last open sets.
                 int id, p, q;
                 if (!randomSwap(id, p, q)) continue;
+                if (grouped()) {
+                    const long long before = cost();
+                    if (!groupMove(id, p, q)) continue;
+                    const long long d = cost() - before;
+                    if (d > 0 && rng.nextDouble() >= std::exp(-static_cast<double>(d) / temp)) undoGroupMove();
+                    noteBest();
+                    continue;
+                }
                 const long long d = delta(cols[static_cast<std::size_t>(id)], p, q);
                 if (d > 0 && rng.nextDouble() >= std::exp(-static_cast<double>(d) / temp)) continue;
                 apply(id, p, q);
@@ -689,6 +793,15 @@ struct Search {
                 }
             }
             if (bi < 0) continue;
+            if (grouped()) {
+                // The swap in its whole orbit, by the Metropolis rule on the change of cost.
+                const long long before = cost();
+                if (!groupMove(bi, bp, bq)) continue;
+                const long long d = cost() - before;
+                if (d > 0 && rng.nextDouble() >= std::exp(-static_cast<double>(d) / temp)) undoGroupMove();
+                noteBest();
+                continue;
+            }
             if (anneal) {
                 const long long d = delta(cols[static_cast<std::size_t>(bi)], bp, bq);
                 if (d > 0 && rng.nextDouble() >= std::exp(-static_cast<double>(d) / temp)) continue;
