@@ -33,8 +33,11 @@
 // W_RENAME=1: the search runs without the telling columns, order and
 // forbidden columns (far easier), and a table found is renamed onto them
 // (relabel_tell.h); one that no renaming fits gets W_RENAME_KICK random swaps
-// (20) and the search goes on. Every table printed has passed the core's
-// own verifier (guarantee, pairs, curve, no column to spare, order).
+// (20) and the search goes on. W_RENAME=2 keeps the first telling columns
+// and the order's lower end (the part renamings seldom fit) and leaves only
+// the last ones and the upper end to the renaming. Every table printed has
+// passed the core's own verifier (guarantee, pairs, curve, no column to
+// spare, order).
 //   W_RENAME=1 W_ANNEAL=0.6 W_TEND=0.3 W_CYCLE=300 klb-o6g34-weights n19.job 1 3000
 // W_GROUP="images of 1..n" (with W_RENAME and W_ANNEAL): the columns are whole
 // orbits of that permutation and every swap is made in all columns of its
@@ -109,7 +112,7 @@ struct Search {
     std::set<Col> present;
     // W_RENAME: the job's telling columns and forbidden ones, kept aside for
     // the renaming; the renamed table in element order once found.
-    bool renameMode = false;
+    bool renameMode = false, keepFirst = false;
     ldjob::Columns job;
     Colonne renamed;
     long long renameTries = 0;
@@ -596,7 +599,9 @@ struct Search {
         renameMode = envOr("W_RENAME", 0) > 0;
         lo = cs.first.back(), hi = cs.last.front();
         forbid = cs.forbid;
-        if (renameMode) lo = Colonna{}, hi = Colonna{1000}, forbid.clear();
+        keepFirst = envOr("W_RENAME", 0) == 2;
+        if (renameMode) hi = Colonna{1000}, forbid.clear();
+        if (renameMode && !keepFirst) lo = Colonna{};
         if (const char* g = std::getenv("W_GROUP"); g && renameMode) {
             std::vector<int> img{0};
             std::istringstream gs(g);
@@ -638,10 +643,10 @@ struct Search {
             std::copy(v.begin(), v.end(), c.begin());
             cols.push_back(c), present.insert(c), add(c, +1);
         };
-        if (!renameMode) {
+        if (!renameMode || keepFirst)
             for (const auto& v : cs.first) put(v);
+        if (!renameMode)
             for (const auto& v : cs.last) put(v);
-        }
         nFixed = static_cast<int>(cols.size());
         if (const char* start = grouped() ? nullptr : std::getenv("W_START")) {
             // The free columns of a saved state (the telling ones in it are skipped).
