@@ -48,6 +48,8 @@
 #include <string>
 #include <vector>
 
+#include "relabel_tell.h"
+
 namespace {
 
 using Mask = std::uint32_t;  // bit p - 1 = position p
@@ -58,11 +60,7 @@ Mask parse(const std::string& s) {
     return x;
 }
 
-// Ascending order of equal-sized sets: the lowest position held by one only decides.
-bool less(Mask a, Mask b) {
-    const Mask d = a ^ b;
-    return d != 0 && (a & d & (~d + 1)) != 0;
-}
+using klb::relabel::less;
 
 std::string write(Mask x, bool blank) {
     std::string s;
@@ -447,125 +445,25 @@ struct State {
 };
 
 // A free table renamed so that the job's telling columns are among its
-// columns and every other one fits the order windows. The telling columns
-// pick the columns they become (same pairwise meets); the positions are then
-// renamed within the classes of equal membership in those columns, every
-// such renaming in turn. The rules a renaming can still break (further given
-// columns, the count of columns within 1..9, the set held by a given number
-// of columns) are counted as faults: the first renaming with none wins, else
-// `out` keeps one with the fewest. Returns the faults of `out`, -1 when no
-// renaming even places the telling columns. Further given columns take the
-// first free elements, as in the bound search, so `out` can start one.
+// columns and every other one fits the order windows; the rules a renaming
+// can still break (further given columns, the count of columns within 1..9,
+// the set held by a given number of columns) are its faults. Returns the
+// faults of `out`, -1 when no renaming even places the telling columns.
 int relabel(const Job& job, const std::vector<Mask>& cols, std::vector<Mask>& out) {
-    std::vector<int> el;
-    std::vector<Mask> tell;
-    for (const auto& [e, c] : job.fixed) el.push_back(e - 1), tell.push_back(parse(c));
-    const int k = static_cast<int>(tell.size()), n = job.n;
-    std::vector<int> freeEl;
-    for (int j = 0; j < job.count; ++j)
-        if (!job.fixed.count(j + 1)) freeEl.push_back(j);
-    if (static_cast<int>(cols.size()) != job.count || freeEl.size() + tell.size() != cols.size()) return -1;
+    if (static_cast<int>(cols.size()) != job.count) return -1;
+    std::vector<std::pair<int, Mask>> tell;
+    for (const auto& [e, c] : job.fixed) tell.push_back({e - 1, parse(c)});
     std::vector<Mask> extra;
     for (const auto& c : job.anywhere) extra.push_back(parse(c));
     const Mask mult = job.multSet.empty() ? 0 : parse(job.multSet);
-    auto window = [&](int j, Mask x) {
-        Mask lo = 0, hi = 0;
-        for (int e = j; e >= 1 && !lo; --e)
-            if (job.fixed.count(e)) lo = parse(job.fixed.at(e));
-        for (int e = j + 2; e <= job.count && !hi; ++e)
-            if (job.fixed.count(e)) hi = parse(job.fixed.at(e));
-        return !job.ascending || ((!lo || less(lo, x)) && (!hi || less(x, hi)));
+    auto faults = [&](const std::vector<Mask>& t) {
+        if (job.shortCols < 0 && !mult) return 0;
+        int shortNow = 0, multNow = 0;
+        for (Mask x : t) shortNow += (x >> 9) == 0, multNow += mult && (x & mult) == mult;
+        return (job.shortCols >= 0 ? std::abs(shortNow - job.shortCols) : 0) +
+               (mult ? std::abs(multNow - job.multCount) : 0);
     };
-    int best = -1;
-    std::vector<int> chosen;
-    auto classes = [&](auto key) {
-        std::map<unsigned, std::vector<int>> c;
-        for (int p = 0; p < n; ++p) c[key(p)].push_back(p);
-        return c;
-    };
-    auto tryRenames = [&]() {
-        auto from = classes([&](int p) {
-            unsigned v = 0;
-            for (int i = 0; i < k; ++i) v |= (cols[static_cast<std::size_t>(chosen[static_cast<std::size_t>(i)])] >> p & 1u) << i;
-            return v;
-        });
-        auto to = classes([&](int q) {
-            unsigned v = 0;
-            for (int i = 0; i < k; ++i) v |= (tell[static_cast<std::size_t>(i)] >> q & 1u) << i;
-            return v;
-        });
-        std::vector<std::vector<int>> src, dst;
-        for (const auto& [v, ps] : from) {
-            auto t = to.find(v);
-            if (t == to.end() || t->second.size() != ps.size()) return false;
-            src.push_back(ps), dst.push_back(t->second);
-        }
-        std::vector<Mask> rest;
-        while (true) {
-            int pi[32];
-            for (std::size_t c = 0; c < src.size(); ++c)
-                for (std::size_t i = 0; i < src[c].size(); ++i) pi[src[c][i]] = dst[c][i];
-            rest.clear();
-            for (std::size_t b = 0; b < cols.size(); ++b) {
-                if (std::find(chosen.begin(), chosen.end(), static_cast<int>(b)) != chosen.end()) continue;
-                Mask y = 0;
-                for (int p = 0; p < n; ++p)
-                    if (cols[b] >> p & 1) y |= Mask{1} << pi[p];
-                rest.push_back(y);
-            }
-            // Further given columns first, at the first free elements.
-            int faults = 0;
-            std::size_t front = 0;
-            for (Mask x : extra) {
-                auto f = std::find(rest.begin() + static_cast<long>(front), rest.end(), x);
-                if (f == rest.end()) {
-                    ++faults;
-                    continue;
-                }
-                std::rotate(rest.begin() + static_cast<long>(front), f, f + 1);
-                ++front;
-            }
-            std::sort(rest.begin() + static_cast<long>(front), rest.end(), less);
-            if (job.shortCols >= 0 || mult) {
-                int shortNow = 0, multNow = 0;
-                for (Mask x : tell) shortNow += (x >> 9) == 0, multNow += mult && (x & mult) == mult;
-                for (Mask x : rest) shortNow += (x >> 9) == 0, multNow += mult && (x & mult) == mult;
-                if (job.shortCols >= 0) faults += std::abs(shortNow - job.shortCols);
-                if (mult) faults += std::abs(multNow - job.multCount);
-            }
-            bool ok = true;
-            for (std::size_t i = front; ok && i < rest.size(); ++i)
-                ok = window(freeEl[i], rest[i]) && (i == front || less(rest[i - 1], rest[i]));
-            if (ok && (best < 0 || faults < best)) {
-                best = faults;
-                out.assign(cols.size(), 0);
-                for (int i = 0; i < k; ++i) out[static_cast<std::size_t>(el[static_cast<std::size_t>(i)])] = tell[static_cast<std::size_t>(i)];
-                for (std::size_t i = 0; i < rest.size(); ++i) out[static_cast<std::size_t>(freeEl[i])] = rest[i];
-                if (best == 0) return true;
-            }
-            std::size_t c = 0;
-            while (c < src.size() && !std::next_permutation(src[c].begin(), src[c].end())) ++c;
-            if (c == src.size()) return false;
-        }
-    };
-    auto pickNext = [&](auto&& self) -> bool {
-        const std::size_t i = chosen.size();
-        if (static_cast<int>(i) == k) return tryRenames();
-        for (int b = 0; b < static_cast<int>(cols.size()); ++b) {
-            if (std::find(chosen.begin(), chosen.end(), b) != chosen.end()) continue;
-            bool ok = true;
-            for (std::size_t q = 0; ok && q < i; ++q)
-                ok = __builtin_popcount(cols[static_cast<std::size_t>(b)] & cols[static_cast<std::size_t>(chosen[q])]) ==
-                     __builtin_popcount(tell[i] & tell[q]);
-            if (!ok) continue;
-            chosen.push_back(b);
-            if (self(self)) return true;
-            chosen.pop_back();
-        }
-        return false;
-    };
-    pickNext(pickNext);
-    return best;
+    return klb::relabel::ontoTelling(job.n, cols, tell, job.ascending, extra, faults, out);
 }
 
 }  // namespace

@@ -30,6 +30,18 @@
 // short, within half of the time); W_LNS=k (instead of single swaps, k
 // random columns at a time, up to 4: the exact repair, else new ones leaving
 // no more open; W_LNS_UP: share of moves allowed one more, 0.05).
+// W_RENAME=1: the search runs without the telling columns, order and
+// forbidden columns (far easier), and a table found is renamed onto them
+// (relabel_tell.h); one that no renaming fits gets W_RENAME_KICK random swaps
+// (20) and the search goes on. W_RENAME=2 keeps the first telling columns
+// and the order's lower end (the part renamings seldom fit) and leaves only
+// the last ones and the upper end to the renaming. Every table printed has
+// passed the core's own verifier (guarantee, pairs, curve, no column to
+// spare, order).
+//   W_RENAME=1 W_ANNEAL=0.6 W_TEND=0.3 W_CYCLE=300 klb-o6g34-weights n19.job 1 3000
+// W_GROUP="images of 1..n" (with W_RENAME and W_ANNEAL): the columns are whole
+// orbits of that permutation and every swap is made in all columns of its
+// orbit at once, a far smaller search; no exact repair there.
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -44,7 +56,10 @@
 
 #include "core/base/portable_random.h"
 #include "core/reduced/catalogue/construct.h"
+#include "core/reduced/lookup.h"
+#include "core/reduced/verifier.h"
 #include "ld_job.h"
+#include "relabel_tell.h"
 
 using namespace klb;
 using namespace klb::catalogo;
@@ -60,6 +75,29 @@ double envOr(const char* k, double d) {
 
 using Col = std::array<int, 6>;
 
+// The core's own check of a whole table in element order: 3 if 4, every
+// pair in a column, the curve going no further (some six-set meets every
+// column in three at most), no column to spare, ascending order.
+bool coreCheck(const Colonne& all, int n, bool report) {
+    std::vector<std::string> strings;
+    for (const auto& c : all) strings.push_back(StringaColonna(c, true));
+    EsitoVerifica e;
+    const TabellaLetta t = LeggiTabella(strings, n, 6, e);
+    if (!e.ok) {
+        if (report) std::fprintf(stderr, "check: %s\n", e.errori.front().c_str());
+        return false;
+    }
+    const auto curve = CurvaGaranzia(t);
+    const bool g34 = GaranziaTSeM(t, 3, 4), g22 = GaranziaTSeM(t, 2, 2), beyond = curve[5] > 3;
+    const int spare = ColonnaSuperflua(t, 3, 4);
+    const bool ordered = InOrdineLessicografico(t);
+    if (report)
+        std::fprintf(stderr, "check: 3 if 4 %s, pairs %s, curve %d%d%d%d%d%d, spare column %d, ascending %s\n",
+                     g34 ? "yes" : "no", g22 ? "yes" : "no", curve[0], curve[1], curve[2], curve[3], curve[4], curve[5],
+                     spare, ordered ? "yes" : "no");
+    return g34 && g22 && !beyond && spare < 0 && ordered;
+}
+
 struct Search {
     int n = 0, count = 0, nFixed = 0;
     Colonna lo, hi;
@@ -72,6 +110,17 @@ struct Search {
     std::vector<int> pairCov, pairW, pairWhere, openPairs;
     std::vector<long long> tabu;  // per column and position: step until which it may not come back
     std::set<Col> present;
+    // W_RENAME: the job's telling columns and forbidden ones, kept aside for
+    // the renaming; the renamed table in element order once found.
+    bool renameMode = false, keepFirst = false;
+    ldjob::Columns job;
+    Colonne renamed;
+    long long renameTries = 0;
+    // W_GROUP: the permutation's powers (pw[k][p] = g^k(p)), and per column
+    // its orbit's members and its own power in it (column = g^power(first)).
+    std::vector<std::vector<int>> pw;
+    std::vector<std::vector<int>> orbitOf;
+    std::vector<int> power;
     long long step = 0, nSets = 0, tenure = static_cast<long long>(envOr("W_TENURE", 10));
 
     // Rank of a set of four in the combinatorial number system: the arrays
@@ -327,7 +376,7 @@ struct Search {
         for (int i = 0; i < k; ++i) ids[static_cast<std::size_t>(i)] = nFixed + i;
         for (;;) {
             if (replace(ids, 0)) {
-                if (cost() == 0 && superflua() < 0) return true;
+                if (cost() == 0 && superflua() < 0 && finish()) return true;
                 setCols(ids, oldCols);
             }
             // Next choice of k free columns.
@@ -362,12 +411,15 @@ struct Search {
             ++tries;
             const long long c = cost();
             if (replace(ids, 0)) {
-                if (superflua() < 0) return true;
+                if (superflua() < 0 && finish()) return true;
                 setCols(ids, oldCols);
             }
             if (!replace(ids, static_cast<int>(c) + (rng.nextDouble() < up))) continue;
             ++moves;
-            if (cost() == 0 && superflua() < 0) return true;
+            if (cost() == 0 && superflua() < 0) {
+                if (finish()) return true;
+                kick();
+            }
             if (cost() < best) {
                 best = cost(), bestCols = cols;
                 if (bestPath) ldjob::writeState(bestPath, bestCols);
@@ -383,6 +435,126 @@ struct Search {
         if (bestPath) ldjob::writeState(bestPath, bestCols);
         std::fprintf(stderr, "best cost %lld after %lld tries, %lld moves\n", best, tries, moves);
         return false;
+    }
+
+    static relabel::Mask toMask(const Colonna& c) {
+        relabel::Mask m = 0;
+        for (int x : c) m |= relabel::Mask{1} << (x - 1);
+        return m;
+    }
+    // A table (no open item, no column to spare): true when it is the job's.
+    // A free one must first be renamed onto the telling columns.
+    bool finish() {
+        if (!renameMode) return true;
+        ++renameTries;
+        std::vector<relabel::Mask> masks;
+        for (const auto& c : cols) {
+            relabel::Mask m = 0;
+            for (int x : c) m |= relabel::Mask{1} << (x - 1);
+            masks.push_back(m);
+        }
+        std::vector<std::pair<int, relabel::Mask>> tell;
+        for (std::size_t i = 0; i < job.first.size(); ++i) tell.push_back({static_cast<int>(i), toMask(job.first[i])});
+        for (std::size_t i = 0; i < job.last.size(); ++i)
+            tell.push_back({count - static_cast<int>(job.last.size() - i), toMask(job.last[i])});
+        std::set<relabel::Mask> banned;
+        for (const auto& c : job.forbid) banned.insert(toMask(c));
+        auto toCols = [&](const std::vector<relabel::Mask>& ms) {
+            Colonne all;
+            for (relabel::Mask m : ms) {
+                Colonna c;
+                for (int p = 1; p <= n; ++p)
+                    if (m >> (p - 1) & 1) c.push_back(p);
+                all.push_back(c);
+            }
+            return all;
+        };
+        std::vector<relabel::Mask> out;
+        const bool ok = relabel::ontoTelling(
+                             n, masks, tell, true, {},
+                             [&](const std::vector<relabel::Mask>& t) {
+                                 for (relabel::Mask m : t)
+                                     if (banned.count(m)) return 1;
+                                 return coreCheck(toCols(t), n, false) ? 0 : 1;
+                             },
+                             out) == 0;
+        std::fprintf(stderr, "table %lld without the telling columns: %s\n", renameTries,
+                     ok ? "renamed onto them" : "no renaming fits");
+        if (ok) renamed = toCols(out);
+        return ok;
+    }
+    // A free table no renaming fits: random swaps, and the search goes on.
+    void kick() {
+        if (grouped()) return groupKick(static_cast<int>(envOr("W_RENAME_KICK", 20)));
+        for (int k = static_cast<int>(envOr("W_RENAME_KICK", 20)); k > 0;) {
+            int id, p, q;
+            if (randomSwap(id, p, q)) apply(id, p, q), --k;
+        }
+    }
+
+    bool grouped() const { return !pw.empty(); }
+    // The swap p -> q in column id made in every column of its orbit; false
+    // (and nothing changed) when a column it makes is not allowed.
+    std::vector<std::array<int, 3>> lastMove;
+    bool groupMove(int id, int p, int q) {
+        const auto& orb = orbitOf[static_cast<std::size_t>(id)];
+        const int order = static_cast<int>(pw.size());
+        std::vector<std::array<int, 3>> done;
+        for (int j : orb) {
+            const int k = ((power[static_cast<std::size_t>(j)] - power[static_cast<std::size_t>(id)]) % order + order) % order;
+            const int a = pw[static_cast<std::size_t>(k)][static_cast<std::size_t>(p)], b = pw[static_cast<std::size_t>(k)][static_cast<std::size_t>(q)];
+            Col nc = cols[static_cast<std::size_t>(j)];
+            bool ok = inCol(nc, a) && !inCol(nc, b);
+            if (ok) {
+                std::replace(nc.begin(), nc.end(), a, b);
+                std::sort(nc.begin(), nc.end());
+                ok = allowed(nc);
+            }
+            if (!ok) {
+                for (auto it = done.rbegin(); it != done.rend(); ++it) apply((*it)[0], (*it)[2], (*it)[1]);
+                return false;
+            }
+            apply(j, a, b), done.push_back({j, a, b});
+        }
+        lastMove = done;
+        return true;
+    }
+    void undoGroupMove() {
+        for (auto it = lastMove.rbegin(); it != lastMove.rend(); ++it) apply((*it)[0], (*it)[2], (*it)[1]);
+        lastMove.clear();
+    }
+    // Whole orbits of random columns up to the count.
+    void fillOrbits() {
+        const int order = static_cast<int>(pw.size());
+        while (static_cast<int>(cols.size()) < count) {
+            const Col c = randomCol();
+            std::vector<Col> orb;
+            for (int k = 0; k < order; ++k) {
+                Col d{};
+                for (int i = 0; i < 6; ++i) d[static_cast<std::size_t>(i)] = pw[static_cast<std::size_t>(k)][static_cast<std::size_t>(c[static_cast<std::size_t>(i)])];
+                std::sort(d.begin(), d.end());
+                if (k > 0 && d == orb.front()) break;
+                orb.push_back(d);
+            }
+            if (static_cast<int>(cols.size() + orb.size()) > count) continue;
+            bool ok = true;
+            for (const auto& d : orb) ok = ok && allowed(d);
+            if (!ok) continue;
+            std::vector<int> ids;
+            for (std::size_t k = 0; k < orb.size(); ++k) {
+                ids.push_back(static_cast<int>(cols.size()));
+                power.push_back(static_cast<int>(k));
+                cols.push_back(orb[k]), present.insert(orb[k]), add(orb[k], +1);
+            }
+            for (std::size_t k = 0; k < ids.size(); ++k) orbitOf.push_back(ids);
+        }
+    }
+    void groupKick(int k) {
+        while (k > 0) {
+            int id, p, q;
+            randomSwap(id, p, q);
+            if (!inCol(cols[static_cast<std::size_t>(id)], q) && groupMove(id, p, q)) --k;
+        }
     }
 
     // A column whose sets of four all lie in another column too (-1: none).
@@ -423,8 +595,30 @@ struct Search {
     }
 
     void setup(const ldjob::Columns& cs) {
+        job = cs;
+        renameMode = envOr("W_RENAME", 0) > 0;
         lo = cs.first.back(), hi = cs.last.front();
         forbid = cs.forbid;
+        keepFirst = envOr("W_RENAME", 0) == 2;
+        if (renameMode) hi = Colonna{1000}, forbid.clear();
+        if (renameMode && !keepFirst) lo = Colonna{};
+        if (const char* g = std::getenv("W_GROUP"); g && renameMode) {
+            std::vector<int> img{0};
+            std::istringstream gs(g);
+            for (int x; gs >> x;) img.push_back(x);
+            std::vector<int> id(static_cast<std::size_t>(n) + 1);
+            for (int p = 0; p <= n; ++p) id[static_cast<std::size_t>(p)] = p;
+            if (static_cast<int>(img.size()) != n + 1) {
+                std::fprintf(stderr, "W_GROUP needs the images of 1..%d\n", n);
+                std::exit(2);
+            }
+            for (auto cur = id;;) {
+                pw.push_back(cur);
+                for (int p = 1; p <= n; ++p) cur[static_cast<std::size_t>(p)] = img[static_cast<std::size_t>(pw.back()[static_cast<std::size_t>(p)])];
+                if (cur == id) break;
+            }
+            std::fprintf(stderr, "group of order %zu\n", pw.size());
+        }
         for (int x = 0; x < 40; ++x) {
             bin[0][x] = 1;
             for (int k = 1; k <= 4; ++k) bin[k][x] = x == 0 ? 0 : bin[k][x - 1] + bin[k - 1][x - 1];
@@ -449,10 +643,12 @@ struct Search {
             std::copy(v.begin(), v.end(), c.begin());
             cols.push_back(c), present.insert(c), add(c, +1);
         };
-        for (const auto& v : cs.first) put(v);
-        for (const auto& v : cs.last) put(v);
+        if (!renameMode || keepFirst)
+            for (const auto& v : cs.first) put(v);
+        if (!renameMode)
+            for (const auto& v : cs.last) put(v);
         nFixed = static_cast<int>(cols.size());
-        if (const char* start = std::getenv("W_START")) {
+        if (const char* start = grouped() ? nullptr : std::getenv("W_START")) {
             // The free columns of a saved state (the telling ones in it are skipped).
             std::ifstream in(start);
             std::string line;
@@ -466,6 +662,7 @@ struct Search {
             }
             std::fprintf(stderr, "%d free columns from %s\n", static_cast<int>(cols.size()) - nFixed, start);
         }
+        if (grouped()) fillOrbits();
         while (static_cast<int>(cols.size()) < count) {
             const Col c = randomCol();
             cols.push_back(c), present.insert(c), add(c, +1);
@@ -512,12 +709,20 @@ struct Search {
             }
             if (cost() == 0) {
                 const int sup = superflua();
-                if (sup < 0) return true;
+                if (sup < 0) {
+                    if (finish()) return true;
+                    kick();
+                    continue;
+                }
                 if (sup < nFixed) {
                     std::fprintf(stderr, "telling column %d can go\n", sup + 1);
                     return false;
                 }
                 std::fprintf(stderr, "column %d could go: drawn anew\n", sup + 1);
+                if (grouped()) {
+                    groupKick(3);
+                    continue;
+                }
                 setCols({sup}, {randomCol()});
                 continue;
             }
@@ -526,6 +731,14 @@ struct Search {
                 // alone keep circling the last open sets.
                 int id, p, q;
                 if (!randomSwap(id, p, q)) continue;
+                if (grouped()) {
+                    const long long before = cost();
+                    if (!groupMove(id, p, q)) continue;
+                    const long long d = cost() - before;
+                    if (d > 0 && rng.nextDouble() >= std::exp(-static_cast<double>(d) / temp)) undoGroupMove();
+                    noteBest();
+                    continue;
+                }
                 const long long d = delta(cols[static_cast<std::size_t>(id)], p, q);
                 if (d > 0 && rng.nextDouble() >= std::exp(-static_cast<double>(d) / temp)) continue;
                 apply(id, p, q);
@@ -585,6 +798,15 @@ struct Search {
                 }
             }
             if (bi < 0) continue;
+            if (grouped()) {
+                // The swap in its whole orbit, by the Metropolis rule on the change of cost.
+                const long long before = cost();
+                if (!groupMove(bi, bp, bq)) continue;
+                const long long d = cost() - before;
+                if (d > 0 && rng.nextDouble() >= std::exp(-static_cast<double>(d) / temp)) undoGroupMove();
+                noteBest();
+                continue;
+            }
             if (anneal) {
                 const long long d = delta(cols[static_cast<std::size_t>(bi)], bp, bq);
                 if (d > 0 && rng.nextDouble() >= std::exp(-static_cast<double>(d) / temp)) continue;
@@ -644,14 +866,29 @@ int main(int argc, char** argv) {
                      std::chrono::duration<double>(std::chrono::steady_clock::now() - t).count());
     }
     const int lns = std::min(static_cast<int>(envOr("W_LNS", 0)), 4);
-    if ((s.cost() > 0 || s.superflua() >= 0) &&
-        !(lns > 0 ? s.lns(lns, std::atof(argv[3]), std::getenv("W_BEST")) : s.run(std::atof(argv[3]), std::getenv("W_BEST")))) {
+    const bool made = (s.cost() == 0 && s.superflua() < 0 && s.finish()) ||
+                      (lns > 0 ? s.lns(lns, std::atof(argv[3]), std::getenv("W_BEST"))
+                               : s.run(std::atof(argv[3]), std::getenv("W_BEST")));
+    if (!made) {
         std::printf("no table\n");
         return 1;
     }
     Colonne mid;
-    for (std::size_t i = static_cast<std::size_t>(s.nFixed); i < s.cols.size(); ++i)
-        mid.emplace_back(s.cols[i].begin(), s.cols[i].end());
-    ldjob::printO6G34Section("klb-o6g34-weights", {"W_START", "W_KICK", "W_TENURE", "W_WALK", "W_SMOOTH", "W_ANNEAL", "W_TEND", "W_CYCLE", "W_REPAIR", "W_REPAIR_AT", "W_LNS", "W_LNS_UP"}, argv[1], argv[2], argv[3], s.n, cs, mid);
+    if (s.renameMode)
+        mid.assign(s.renamed.begin() + static_cast<long>(cs.first.size()), s.renamed.end() - static_cast<long>(cs.last.size()));
+    else
+        for (std::size_t i = static_cast<std::size_t>(s.nFixed); i < s.cols.size(); ++i)
+            mid.emplace_back(s.cols[i].begin(), s.cols[i].end());
+    std::sort(mid.begin(), mid.end());
+    Colonne all = cs.first;
+    all.insert(all.end(), mid.begin(), mid.end());
+    all.insert(all.end(), cs.last.begin(), cs.last.end());
+    for (const auto& c : all)
+        if (cs.forbid.count(c)) {
+            std::fprintf(stderr, "check: a forbidden column is in the table\n");
+            return 1;
+        }
+    if (!coreCheck(all, s.n, true)) return 1;
+    ldjob::printO6G34Section("klb-o6g34-weights", {"W_START", "W_KICK", "W_TENURE", "W_WALK", "W_SMOOTH", "W_ANNEAL", "W_TEND", "W_CYCLE", "W_REPAIR", "W_REPAIR_AT", "W_LNS", "W_LNS_UP", "W_RENAME", "W_RENAME_KICK"}, argv[1], argv[2], argv[3], s.n, cs, mid);
     return 0;
 }

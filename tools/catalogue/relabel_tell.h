@@ -1,0 +1,145 @@
+#pragma once
+// Renaming a table found without the telling columns onto them: a free
+// search is far easier than one with the telling columns and order fixed, and
+// any renaming of positions keeps every guarantee. Shared by the searches
+// that have a free mode (klb-g44-anneal, klb-o6g34-weights).
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <utility>
+#include <vector>
+
+namespace klb::relabel {
+
+using Mask = std::uint32_t;  // bit p - 1 = position p
+
+// Ascending order of equal-sized sets: the lowest position held by one only decides.
+inline bool less(Mask a, Mask b) {
+    const Mask d = a ^ b;
+    return d != 0 && (a & d & (~d + 1)) != 0;
+}
+
+// Renames the positions of `cols` (a table on 1..n) so that the telling
+// columns `tell` (element, 0-based, and column) are among its columns and
+// stand at their elements; the further given columns `extra` take the first
+// free elements (one that the renamed table lacks is a fault), the other
+// columns fill the rest in ascending order, each strictly between the telling
+// columns around it when `ascending`. The telling columns pick the columns
+// they become (same pairwise meets); the positions are then renamed within
+// the classes of equal membership in those columns, every such renaming in
+// turn. `faults` counts what a fit still breaks (further rules): the first
+// fit with none wins, else `out` keeps one with the fewest. Returns the
+// faults of `out`, -1 when no renaming even places the telling columns.
+inline int ontoTelling(int n, const std::vector<Mask>& cols, const std::vector<std::pair<int, Mask>>& tell,
+                       bool ascending, const std::vector<Mask>& extra,
+                       const std::function<int(const std::vector<Mask>&)>& faults, std::vector<Mask>& out) {
+    const int k = static_cast<int>(tell.size()), count = static_cast<int>(cols.size());
+    std::vector<char> isTell(cols.size(), 0);
+    for (const auto& [e, c] : tell) {
+        if (e < 0 || e >= count) return -1;
+        isTell[static_cast<std::size_t>(e)] = 1;
+    }
+    std::vector<int> freeEl;
+    std::vector<Mask> lo, hi;  // each free element's window (0: open)
+    for (int j = 0; j < count; ++j) {
+        if (isTell[static_cast<std::size_t>(j)]) continue;
+        Mask a = 0, b = 0;
+        for (const auto& [e, c] : tell) {
+            if (e < j && (!a || less(a, c))) a = c;
+            if (e > j && (!b || less(c, b))) b = c;
+        }
+        freeEl.push_back(j), lo.push_back(a), hi.push_back(b);
+    }
+    auto fits = [&](std::size_t i, Mask x) {
+        return !ascending || ((!lo[i] || less(lo[i], x)) && (!hi[i] || less(x, hi[i])));
+    };
+    int best = -1;
+    std::vector<int> chosen;
+    auto classes = [&](auto key) {
+        std::map<unsigned, std::vector<int>> c;
+        for (int p = 0; p < n; ++p) c[key(p)].push_back(p);
+        return c;
+    };
+    auto tryRenames = [&]() {
+        auto from = classes([&](int p) {
+            unsigned v = 0;
+            for (int i = 0; i < k; ++i) v |= (cols[static_cast<std::size_t>(chosen[static_cast<std::size_t>(i)])] >> p & 1u) << i;
+            return v;
+        });
+        auto to = classes([&](int q) {
+            unsigned v = 0;
+            for (int i = 0; i < k; ++i) v |= (tell[static_cast<std::size_t>(i)].second >> q & 1u) << i;
+            return v;
+        });
+        std::vector<std::vector<int>> src, dst;
+        for (const auto& [v, ps] : from) {
+            auto t = to.find(v);
+            if (t == to.end() || t->second.size() != ps.size()) return false;
+            src.push_back(ps), dst.push_back(t->second);
+        }
+        std::vector<Mask> rest;
+        while (true) {
+            int pi[32];
+            for (std::size_t c = 0; c < src.size(); ++c)
+                for (std::size_t i = 0; i < src[c].size(); ++i) pi[src[c][i]] = dst[c][i];
+            rest.clear();
+            for (std::size_t b = 0; b < cols.size(); ++b) {
+                if (std::find(chosen.begin(), chosen.end(), static_cast<int>(b)) != chosen.end()) continue;
+                Mask y = 0;
+                for (int p = 0; p < n; ++p)
+                    if (cols[b] >> p & 1) y |= Mask{1} << pi[p];
+                rest.push_back(y);
+            }
+            int f = 0;
+            std::size_t front = 0;
+            for (Mask x : extra) {
+                auto at = std::find(rest.begin() + static_cast<long>(front), rest.end(), x);
+                if (at == rest.end()) {
+                    ++f;
+                    continue;
+                }
+                std::rotate(rest.begin() + static_cast<long>(front), at, at + 1);
+                ++front;
+            }
+            std::sort(rest.begin() + static_cast<long>(front), rest.end(), less);
+            bool ok = true;
+            for (std::size_t i = front; ok && i < rest.size(); ++i)
+                ok = fits(i, rest[i]) && (i == front || less(rest[i - 1], rest[i]));
+            if (ok) {
+                std::vector<Mask> t(cols.size(), 0);
+                for (const auto& [e, c] : tell) t[static_cast<std::size_t>(e)] = c;
+                for (std::size_t i = 0; i < rest.size(); ++i) t[static_cast<std::size_t>(freeEl[i])] = rest[i];
+                if (f == 0 || best < 0 || f < best) f += faults(t);
+                if (best < 0 || f < best) {
+                    best = f;
+                    out = std::move(t);
+                    if (best == 0) return true;
+                }
+            }
+            std::size_t c = 0;
+            while (c < src.size() && !std::next_permutation(src[c].begin(), src[c].end())) ++c;
+            if (c == src.size()) return false;
+        }
+    };
+    auto pickNext = [&](auto&& self) -> bool {
+        const std::size_t i = chosen.size();
+        if (static_cast<int>(i) == k) return tryRenames();
+        for (int b = 0; b < count; ++b) {
+            if (std::find(chosen.begin(), chosen.end(), b) != chosen.end()) continue;
+            bool ok = __builtin_popcount(cols[static_cast<std::size_t>(b)]) == __builtin_popcount(tell[i].second);
+            for (std::size_t q = 0; ok && q < i; ++q)
+                ok = __builtin_popcount(cols[static_cast<std::size_t>(b)] & cols[static_cast<std::size_t>(chosen[q])]) ==
+                     __builtin_popcount(tell[i].second & tell[q].second);
+            if (!ok) continue;
+            chosen.push_back(b);
+            if (self(self)) return true;
+            chosen.pop_back();
+        }
+        return false;
+    };
+    pickNext(pickNext);
+    return best;
+}
+
+}  // namespace klb::relabel
