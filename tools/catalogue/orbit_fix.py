@@ -11,29 +11,15 @@ go to <out.fixed>; append the cover's choice to them for orbit_start.py.
 """
 import sys
 
+from orbit_rows import closure, read_reps
+
 
 def main():
     lp, reps, given, must, out, outfix = sys.argv[1:7]
     must = int(must) - 1
-    rep, gens = {}, None
-    for line in open(reps):
-        if line.startswith('G '):
-            gens = [[int(x) for x in g.split(',')] for g in line[2:].strip().split(';')]
-            continue
-        p = line.split()
-        rep[int(p[0])] = [int(x) - 1 for x in p[2:]]
+    rep, gens = read_reps(reps)
     n = len(gens[0])
-    group = {tuple(range(n))}
-    frontier = list(group)
-    while frontier:
-        nxt = []
-        for g in frontier:
-            for h in gens:
-                c = tuple(h[g[i]] for i in range(n))
-                if c not in group:
-                    group.add(c)
-                    nxt.append(c)
-        frontier = nxt
+    group = closure(n, gens)
     orbit_of, holds = {}, set()
     for o, r in rep.items():
         for g in group:

@@ -42,6 +42,18 @@ def closure(n, gens):
     return group
 
 
+def read_reps(path):
+    """The .reps file this tool writes: representative (0-based) by orbit number, and the generators."""
+    rep, gens = {}, None
+    for line in open(path):
+        if line.startswith('G '):
+            gens = [[int(x) for x in g.split(',')] for g in line[2:].strip().split(';')]
+            continue
+        p = line.split()
+        rep[int(p[0])] = [int(x) - 1 for x in p[2:]]
+    return rep, gens
+
+
 def main():
     n = int(sys.argv[1])
     gens = [generator(n, [int(x) for x in g.split(',')]) for g in sys.argv[2].split(';')]

@@ -12,18 +12,12 @@ padded with repeats, which the annealer replaces at random.
 import itertools
 import sys
 
-from orbit_rows import closure
+from orbit_rows import closure, read_reps
 
 
 def main():
     reps, chosen, n, count, out = sys.argv[1], sys.argv[2], int(sys.argv[3]), int(sys.argv[4]), sys.argv[5]
-    rep, gens = {}, None
-    for line in open(reps):
-        if line.startswith('G '):
-            gens = [[int(x) for x in g.split(',')] for g in line[2:].strip().split(';')]
-            continue
-        p = line.split()
-        rep[int(p[0])] = [int(x) - 1 for x in p[2:]]
+    rep, gens = read_reps(reps)
     group = closure(n, gens)
     cols = []
     for line in open(chosen):
