@@ -52,27 +52,10 @@
 
 namespace {
 
-using Mask = std::uint32_t;  // bit p - 1 = position p
-
-Mask parse(const std::string& s) {
-    Mask x = 0;
-    for (std::size_t i = 0; i < s.size(); i += 2) x |= Mask{1} << (std::atoi(s.substr(i, 2).c_str()) - 1);
-    return x;
-}
-
+using klb::cols::Mask;
+using klb::cols::parse;
+using klb::cols::write;
 using klb::relabel::less;
-
-std::string write(Mask x, bool blank) {
-    std::string s;
-    for (int p = 1; p <= 32; ++p)
-        if (x >> (p - 1) & 1) {
-            char b[4];
-            std::snprintf(b, sizeof b, p < 10 ? "%d " : "%d", p);
-            s += b;
-        }
-    if (!blank && s.back() == ' ') s.pop_back();
-    return s;
-}
 
 struct Rule {
     int t, m, lambda;

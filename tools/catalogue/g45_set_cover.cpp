@@ -46,11 +46,14 @@
 #include <string>
 #include <vector>
 
+#include "column_mask.h"
 #include "splitmix.h"
 
 namespace {
 
-using Mask = std::uint32_t;
+using klb::cols::Mask;
+using klb::cols::parse;
+using klb::cols::less;
 using klb::catalogo::strumenti::Rng;
 
 void subsetsOf(int n, int k, std::vector<Mask>& out) {
@@ -83,23 +86,7 @@ void orbitsOf(int n, int k, const std::vector<std::vector<int>>& gens, std::vect
     }
 }
 
-std::string write(Mask x) {
-    std::string s;
-    for (int p = 1; p <= 32; ++p)
-        if (x >> (p - 1) & 1) {
-            char b[4];
-            std::snprintf(b, sizeof b, p < 10 ? "%d " : "%d", p);
-            s += b;
-        }
-    if (s.back() == ' ') s.pop_back();
-    return s;
-}
-
-Mask parse(const std::string& s) {
-    Mask x = 0;
-    for (std::size_t i = 0; i < s.size(); i += 2) x |= Mask{1} << (std::atoi(s.substr(i, 2).c_str()) - 1);
-    return x;
-}
+std::string write(Mask x) { return klb::cols::write(x, false); }
 
 }  // namespace
 
@@ -217,10 +204,6 @@ int main(int argc, char** argv) {
     for (int o = 0; o < nc; ++o) size[static_cast<std::size_t>(o)] = static_cast<int>(cols[static_cast<std::size_t>(o)].size());
 
     // Ascending order of six-sets: the lowest position held by one only decides.
-    auto less = [](Mask a, Mask b) {
-        const Mask d = a ^ b;
-        return d != 0 && (a & d & (~d + 1)) != 0;
-    };
     // Orbits a free column may come from: whole orbits strictly within the window.
     std::vector<char> allowed(static_cast<std::size_t>(nc), 1);
     if (lo || hi)

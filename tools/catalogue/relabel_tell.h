@@ -10,15 +10,12 @@
 #include <utility>
 #include <vector>
 
+#include "column_mask.h"
+
 namespace klb::relabel {
 
-using Mask = std::uint32_t;  // bit p - 1 = position p
-
-// Ascending order of equal-sized sets: the lowest position held by one only decides.
-inline bool less(Mask a, Mask b) {
-    const Mask d = a ^ b;
-    return d != 0 && (a & d & (~d + 1)) != 0;
-}
+using cols::Mask;
+using cols::less;
 
 // Renames the positions of `cols` (a table on 1..n) so that the telling
 // columns `tell` (element, 0-based, and column) are among its columns and
