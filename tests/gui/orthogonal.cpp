@@ -98,7 +98,7 @@ private slots:
         QTest::newRow("3 if 3") << "3 Punti con 3 estratti" << 3 << 20 << "O6N20F0G33";
         QTest::newRow("3 if 4") << "3 Punti con 4 estratti" << 9 << 17 << "O6N17F0G34";
         QTest::newRow("4 if 4") << "4 Punti con 4 estratti" << 2 << 14 << "O6N14F0G44";
-        QTest::newRow("4 if 5") << "4 Punti con 5 estratti" << 5 << 15 << "O6N15F0G45";
+        QTest::newRow("4 if 5") << "4 Punti con 5 estratti" << 5 << 20 << "O6N20F0G45";
         QTest::newRow("5 if 5") << "5 Punti con 5 estratti" << 1 << 12 << "O6N12F0G55";
     }
     void catalogueTableIsTaken() {
