@@ -174,11 +174,15 @@ struct O6G34 : ::testing::Test {
 
 }  // namespace
 
+// Sizes no search has reached yet: they answer "not available", every other
+// one must be found (a table that goes missing is a fault, not a gap).
+const std::set<int> kLasciate = {18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 37, 38};
+
 TEST_F(O6G34, EveryKeyKeepsItsFigures) {
-    int costruite = 0;
     for (const Voce& v : kVoci) {
         SCOPED_TRACE(chiave(v.n));
         auto r = cerca(v.n);
+        EXPECT_EQ(r.trovato(), !kLasciate.count(v.n));
         if (!r.trovato()) {
             // Known to the catalogue, not built: "not available", with a reason.
             EXPECT_EQ(r.esito, EsitoRidotto::NonDisponibile);
@@ -186,7 +190,6 @@ TEST_F(O6G34, EveryKeyKeepsItsFigures) {
             EXPECT_TRUE(r.TabellaRidotto.empty());
             continue;
         }
-        ++costruite;
         const auto& s = r.TabellaRidotto;
         ASSERT_EQ(r.conteggio, v.colonne);
         ASSERT_EQ(static_cast<int>(s.size()), v.colonne);
@@ -217,7 +220,6 @@ TEST_F(O6G34, EveryKeyKeepsItsFigures) {
         // A list of its own: no column of the table for one number fewer.
         if (auto prima = leggi(v.n - 1)) EXPECT_EQ(ColonneInComune(*prima, t), 0);
     }
-    EXPECT_GE(costruite, 9);
 }
 
 TEST_F(O6G34, TellingColumnsStandAtTheirElements) {
