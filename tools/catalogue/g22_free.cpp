@@ -1,0 +1,685 @@
+// Free search for six-number 2-if-2 tables on up to 64 positions, then a
+// renaming onto the telling first and last column. The search ignores the
+// telling columns and the order (far easier than the bound search: any
+// renaming keeps the covering and the degrees), with the degree window as a
+// cost; a covering found is renamed so that the telling columns are its
+// first and last and every other column sorts strictly between them.
+//
+//   klb-g22-free <N> <seed> <seconds> [--anneal T0 T1 cycle] [--count C]
+//                [--peak] [--perm "IMAGES" [--fixed file]] [--start file]
+//                [--tenure T] [--smooth P] [--out dir]
+//
+// --anneal: simulated annealing, each move an uncovered pair, a column with
+// one of its positions, the other put in place of a random position; cooling
+// from T0 to T1 in cycles of `cycle` seconds. The temperature is what
+// matters: held at 0.22 it gave the table on 39 numbers in under a minute,
+// where cooling from 0.8 or holding 0.3 stalls at 8 to 15 pairs open.
+// Without --anneal: weighted local search (best swap for an uncovered pair,
+// tabu for `tenure` steps, heavier pairs while stuck; --smooth eases the
+// weights back) — weaker here than the annealing.
+// --perm: first an annealing over whole orbits of this permutation (images
+// of 1..N), the --fixed columns kept as they are, the count's remainder as
+// single columns; a covering found goes on to the free phase.
+// --peak asks position 1 for the top degree while searching; else the top
+// degree is reached afterwards by moving spare incidences, or the search
+// goes on. The job (count, degree window, telling columns) is built in for
+// 39, 40 and 41 numbers; --count overrides the count (to gauge a setting).
+// Writes <dir>/O6N<N>F0G22V01.txt: a data-file section headed by the command,
+// or the best state reached headed "# not a table yet" (columns in the
+// search's own numbering; `--start` resumes from it).
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "column_mask.h"
+#include "splitmix.h"
+
+namespace {
+
+using klb::cols::Mask64;
+using klb::catalogo::strumenti::Rng;
+
+struct Job {
+    int n, count, degLo, degHi;
+    const char *first, *last;
+};
+
+const Job kJobs[] = {
+    {39, 54, 8, 11, "1 2 14161924", "182123283133"},
+    {40, 55, 8, 11, "1 2 3 101112", "343536383940"},
+    {41, 59, 8, 12, "1 2 5 102033", "313436373940"},
+};
+
+constexpr int kMax = 64;
+
+struct Search {
+    int n, b, lo, hi;
+    bool peak;
+    int tenure = 8;
+    double smooth = 0;
+    std::vector<std::array<int, 6>> col;
+    std::vector<Mask64> mask;
+    std::vector<int> deg;
+    std::uint8_t cov[kMax][kMax] = {};
+    std::int64_t w[kMax][kMax] = {};
+    std::vector<int> open;  // uncovered pairs as a * 64 + b
+    std::vector<int> where;  // index of a pair in `open`, -1 when covered
+    std::vector<std::int64_t> tabu;  // column * 64 + position -> step it may come back
+    Rng rng;
+    std::int64_t step = 0;
+
+    Search(int n_, int b_, int lo_, int hi_, bool peak_, std::uint64_t seed)
+        : n(n_), b(b_), lo(lo_), hi(hi_), peak(peak_), col(static_cast<std::size_t>(b_)),
+          mask(static_cast<std::size_t>(b_), 0), deg(static_cast<std::size_t>(n_), 0),
+          where(kMax * kMax, -1), tabu(static_cast<std::size_t>(b_) * kMax, 0), rng{seed} {
+        for (int a = 0; a < kMax; ++a)
+            for (int c = 0; c < kMax; ++c) w[a][c] = 1;
+    }
+
+    // Degree cost of one position; position 0 carries the top degree under --peak.
+    int pen(int p, int d) const {
+        const int l = (peak && p == 0) ? hi : lo;
+        return d < l ? l - d : d > hi ? d - hi : 0;
+    }
+    static constexpr std::int64_t kDeg = 4;
+
+    void setOpen(int a, int c, bool isOpen) {
+        if (a > c) std::swap(a, c);
+        const int key = a * kMax + c;
+        if (isOpen && where[key] < 0) {
+            where[key] = static_cast<int>(open.size());
+            open.push_back(key);
+        } else if (!isOpen && where[key] >= 0) {
+            const int i = where[key];
+            const int last = open.back();
+            open[static_cast<std::size_t>(i)] = last;
+            where[last] = i;
+            open.pop_back();
+            where[key] = -1;
+        }
+    }
+
+    std::uint8_t& c2(int a, int c) { return a < c ? cov[a][c] : cov[c][a]; }
+    std::int64_t& w2(int a, int c) { return a < c ? w[a][c] : w[c][a]; }
+
+    void add(int j, int p) {
+        for (int y : col[static_cast<std::size_t>(j)])
+            if (y != p && y >= 0) {
+                if (c2(p, y)++ == 0) setOpen(p, y, false);
+            }
+        ++deg[static_cast<std::size_t>(p)];
+    }
+    void remove(int j, int p) {
+        for (int y : col[static_cast<std::size_t>(j)])
+            if (y != p && y >= 0) {
+                if (--c2(p, y) == 0) setOpen(p, y, true);
+            }
+        --deg[static_cast<std::size_t>(p)];
+    }
+
+    void load(const std::vector<Mask64>& start) {
+        for (int a = 0; a < n; ++a)
+            for (int c = a + 1; c < n; ++c) setOpen(a, c, true);
+        for (int j = 0; j < b; ++j) {
+            Mask64 m = j < static_cast<int>(start.size()) ? start[static_cast<std::size_t>(j)] : 0;
+            while (__builtin_popcountll(m) < 6) m |= Mask64{1} << rng.below(n);
+            auto& c = col[static_cast<std::size_t>(j)];
+            c.fill(-1);
+            int k = 0;
+            for (int p = 0; p < n; ++p)
+                if (m >> p & 1) {
+                    add(j, p);
+                    c[static_cast<std::size_t>(k++)] = p;
+                }
+            mask[static_cast<std::size_t>(j)] = m;
+        }
+    }
+
+    int degreeFaults() const {
+        int f = 0;
+        for (int p = 0; p < n; ++p) f += pen(p, deg[static_cast<std::size_t>(p)]);
+        return f;
+    }
+
+    // Weighted gain of putting q in place of column j's position slot k.
+    std::int64_t delta(int j, int k, int q) {
+        const auto& c = col[static_cast<std::size_t>(j)];
+        const int x = c[static_cast<std::size_t>(k)];
+        std::int64_t d = 0;
+        for (int i = 0; i < 6; ++i) {
+            if (i == k) continue;
+            const int y = c[static_cast<std::size_t>(i)];
+            if (c2(x, y) == 1) d += w2(x, y);
+            if (c2(q, y) == 0) d -= w2(q, y);
+        }
+        d += kDeg * (pen(x, deg[static_cast<std::size_t>(x)] - 1) - pen(x, deg[static_cast<std::size_t>(x)]) +
+                     pen(q, deg[static_cast<std::size_t>(q)] + 1) - pen(q, deg[static_cast<std::size_t>(q)]));
+        return d;
+    }
+
+    void apply(int j, int k, int q) {
+        auto& c = col[static_cast<std::size_t>(j)];
+        const int x = c[static_cast<std::size_t>(k)];
+        c[static_cast<std::size_t>(k)] = -1;
+        remove(j, x);
+        add(j, q);
+        c[static_cast<std::size_t>(k)] = q;
+        mask[static_cast<std::size_t>(j)] ^= (Mask64{1} << x) | (Mask64{1} << q);
+        tabu[static_cast<std::size_t>(j) * kMax + static_cast<std::size_t>(x)] = step + tenure + rng.below(tenure + 1);
+    }
+
+    // One annealing step at temperature t: an uncovered pair, a column holding
+    // one of its positions, the other put in place of a random position.
+    void annealOnce(double t) {
+        ++step;
+        if (open.empty()) {
+            bestRedundantShift();
+            return;
+        }
+        const int key = open[static_cast<std::size_t>(rng.below(static_cast<int>(open.size())))];
+        int p = key / kMax, q = key % kMax;
+        if (rng.below(2)) std::swap(p, q);
+        int js[kMax], m = 0;
+        for (int j = 0; j < b; ++j)
+            if ((mask[static_cast<std::size_t>(j)] >> p & 1) && !(mask[static_cast<std::size_t>(j)] >> q & 1)) js[m++] = j;
+        if (m == 0) return;
+        const int j = js[rng.below(m)];
+        int k;
+        do k = rng.below(6);
+        while (col[static_cast<std::size_t>(j)][static_cast<std::size_t>(k)] == p);
+        const std::int64_t d = delta(j, k, q);
+        if (d <= 0 || rng.unit() < std::exp(-static_cast<double>(d) / t)) apply(j, k, q);
+    }
+
+    // One step: an uncovered pair, or (all covered) a position out of its window.
+    // Returns false when nothing is left to mend.
+    bool stepOnce() {
+        ++step;
+        int a, c;
+        if (!open.empty()) {
+            const int key = open[static_cast<std::size_t>(rng.below(static_cast<int>(open.size())))];
+            a = key / kMax, c = key % kMax;
+        } else {
+            // A degree fault: move one incidence of a position over its window,
+            // or give one to a position under it, without opening a pair.
+            return bestRedundantShift();
+        }
+        std::int64_t best = INT64_MAX;
+        int bj = -1, bk = -1, bq = -1, ties = 0;
+        for (int side = 0; side < 2; ++side) {
+            const int p = side ? c : a, q = side ? a : c;
+            for (int j = 0; j < b; ++j) {
+                const Mask64 m = mask[static_cast<std::size_t>(j)];
+                if (!(m >> p & 1) || (m >> q & 1)) continue;
+                for (int k = 0; k < 6; ++k) {
+                    const int x = col[static_cast<std::size_t>(j)][static_cast<std::size_t>(k)];
+                    if (x == p) continue;
+                    std::int64_t d = delta(j, k, q);
+                    if (tabu[static_cast<std::size_t>(j) * kMax + static_cast<std::size_t>(q)] > step && d >= 0) continue;
+                    if (d < best) {
+                        best = d, bj = j, bk = k, bq = q, ties = 1;
+                    } else if (d == best && rng.below(++ties) == 0) {
+                        bj = j, bk = k, bq = q;
+                    }
+                }
+            }
+        }
+        if (bj < 0) return true;
+        apply(bj, bk, bq);
+        if (best >= 0) {
+            for (int key : open) ++w[key / kMax][key % kMax];
+            // Now and then every weight above one eases back, so old bumps fade.
+            if (smooth > 0 && rng.unit() < smooth)
+                for (int x = 0; x < n; ++x)
+                    for (int y = x + 1; y < n; ++y)
+                        if (w[x][y] > 1) --w[x][y];
+        }
+        return true;
+    }
+
+    // Moves a redundant incidence (all its pairs held twice or more) from a
+    // position over its window (or to one under it). Returns false when the
+    // degrees already fit or no such move exists.
+    bool bestRedundantShift() {
+        if (degreeFaults() == 0) return false;
+        std::vector<std::array<int, 3>> moves;
+        for (int j = 0; j < b; ++j)
+            for (int k = 0; k < 6; ++k) {
+                const auto& cj = col[static_cast<std::size_t>(j)];
+                const int x = cj[static_cast<std::size_t>(k)];
+                bool spare = true;
+                for (int i = 0; i < 6 && spare; ++i)
+                    if (i != k) spare = c2(x, cj[static_cast<std::size_t>(i)]) >= 2;
+                if (!spare) continue;
+                for (int q = 0; q < n; ++q) {
+                    if (mask[static_cast<std::size_t>(j)] >> q & 1) continue;
+                    const int before = pen(x, deg[static_cast<std::size_t>(x)]) + pen(q, deg[static_cast<std::size_t>(q)]);
+                    const int after = pen(x, deg[static_cast<std::size_t>(x)] - 1) + pen(q, deg[static_cast<std::size_t>(q)] + 1);
+                    if (after < before) moves.push_back({j, k, q});
+                }
+            }
+        if (moves.empty()) {
+            // Kick: a random swap so the search can go on.
+            const int j = rng.below(b), k = rng.below(6);
+            int q;
+            do q = rng.below(n);
+            while (mask[static_cast<std::size_t>(j)] >> q & 1);
+            apply(j, k, q);
+            return true;
+        }
+        const auto& m = moves[static_cast<std::size_t>(rng.below(static_cast<int>(moves.size())))];
+        apply(m[0], m[1], m[2]);
+        return true;
+    }
+};
+
+// Annealing over orbits of one permutation g: each unit is a base column and
+// its images under the powers of g (a unit of size 1 is a plain column, and
+// fixed columns never move). A move changes one position of a base column in
+// every image at once, so the search space shrinks by the order of g.
+struct OrbitSearch {
+    int n;
+    std::vector<std::vector<int>> pw;  // pw[i][p] = g^i(p)
+    std::vector<std::vector<int>> inv;  // inverse powers
+    struct Unit {
+        int size;
+        std::array<int, 6> base;
+    };
+    std::vector<Unit> units;
+    std::vector<Mask64> fixedCols;
+    int cov[kMax][kMax] = {};
+    int open = 0;
+    Rng rng;
+
+    OrbitSearch(int n_, const std::vector<int>& g, std::uint64_t seed) : n(n_), rng{seed} {
+        std::vector<int> id(static_cast<std::size_t>(n));
+        for (int p = 0; p < n; ++p) id[static_cast<std::size_t>(p)] = p;
+        pw.push_back(id);
+        while (true) {
+            std::vector<int> next(static_cast<std::size_t>(n));
+            for (int p = 0; p < n; ++p) next[static_cast<std::size_t>(p)] = g[static_cast<std::size_t>(pw.back()[static_cast<std::size_t>(p)])];
+            if (next == id) break;
+            pw.push_back(next);
+        }
+        for (const auto& f : pw) {
+            std::vector<int> r(static_cast<std::size_t>(n));
+            for (int p = 0; p < n; ++p) r[static_cast<std::size_t>(f[static_cast<std::size_t>(p)])] = p;
+            inv.push_back(r);
+        }
+        open = n * (n - 1) / 2;
+    }
+    int order() const { return static_cast<int>(pw.size()); }
+
+    void touch(Mask64 m, int d) {
+        int ps[6], k = 0;
+        for (int p = 0; p < n; ++p)
+            if (m >> p & 1) ps[k++] = p;
+        for (int i = 0; i < k; ++i)
+            for (int j = i + 1; j < k; ++j) {
+                int& c = cov[ps[i]][ps[j]];
+                if (d > 0 && c == 0) --open;
+                c += d;
+                if (d < 0 && c == 0) ++open;
+            }
+    }
+    Mask64 image(const std::array<int, 6>& base, int i) const {
+        Mask64 m = 0;
+        for (int p : base) m |= Mask64{1} << pw[static_cast<std::size_t>(i)][static_cast<std::size_t>(p)];
+        return m;
+    }
+    void unitTouch(const Unit& u, int d) {
+        for (int i = 0; i < u.size; ++i) touch(image(u.base, i), d);
+    }
+    void addUnit(int size, Mask64 start) {
+        Unit u{size, {}};
+        while (__builtin_popcountll(start) < 6) start |= Mask64{1} << rng.below(n);
+        int k = 0;
+        for (int p = 0; p < n; ++p)
+            if (start >> p & 1) u.base[static_cast<std::size_t>(k++)] = p;
+        units.push_back(u);
+        unitTouch(units.back(), +1);
+    }
+    void addFixed(Mask64 m) {
+        fixedCols.push_back(m);
+        touch(m, +1);
+    }
+
+    // One step at temperature t: an uncovered pair, one image holding one of
+    // its positions, the other put in place of a random position of the base.
+    void anneal(double t) {
+        if (open == 0) return;
+        int a, c;
+        do a = rng.below(n), c = rng.below(n);
+        while (a >= c || cov[a][c] != 0);
+        if (rng.below(2)) std::swap(a, c);
+        // Units and images holding a and not c.
+        int cand[512][2], m = 0;
+        for (int u = 0; u < static_cast<int>(units.size()); ++u)
+            for (int i = 0; i < units[static_cast<std::size_t>(u)].size && m < 512; ++i) {
+                const Mask64 im = image(units[static_cast<std::size_t>(u)].base, i);
+                if ((im >> a & 1) && !(im >> c & 1)) cand[m][0] = u, cand[m][1] = i, ++m;
+            }
+        if (m == 0) return;
+        const int pick = rng.below(m);
+        Unit& u = units[static_cast<std::size_t>(cand[pick][0])];
+        const int i = cand[pick][1];
+        const int ba = inv[static_cast<std::size_t>(i)][static_cast<std::size_t>(a)], bc = inv[static_cast<std::size_t>(i)][static_cast<std::size_t>(c)];
+        int k;
+        do k = rng.below(6);
+        while (u.base[static_cast<std::size_t>(k)] == ba);
+        for (int p : u.base)
+            if (p == bc) return;
+        const int before = open;
+        unitTouch(u, -1);
+        const int old = u.base[static_cast<std::size_t>(k)];
+        u.base[static_cast<std::size_t>(k)] = bc;
+        unitTouch(u, +1);
+        const int d = open - before;
+        if (d <= 0 || rng.unit() < std::exp(-d / t)) return;
+        unitTouch(u, -1);
+        u.base[static_cast<std::size_t>(k)] = old;
+        unitTouch(u, +1);
+    }
+
+    std::vector<Mask64> columns() const {
+        std::vector<Mask64> v = fixedCols;
+        for (const auto& u : units)
+            for (int i = 0; i < u.size; ++i) v.push_back(image(u.base, i));
+        return v;
+    }
+};
+
+std::vector<int> parseCol(const std::string& s) {
+    std::vector<int> v;
+    for (std::size_t i = 0; i < s.size(); i += 2) v.push_back(std::atoi(s.substr(i, 2).c_str()));
+    return v;
+}
+
+// Renames the positions of a covering so that `first` and `last` are its
+// first and last column in ascending order. The two columns are chosen among
+// the covering's disjoint pairs; their positions are placed in random order,
+// the others by backtracking from the highest label down, so that no further
+// column lands above the last one, then checked whole. Returns the renamed
+// columns in ascending order, empty when no renaming was found in `tries`.
+std::vector<Mask64> rename(int n, const std::vector<Mask64>& cols, const std::vector<int>& first,
+                           const std::vector<int>& last, Rng& rng, int tries) {
+    using klb::cols::less64;
+    const int b = static_cast<int>(cols.size());
+    Mask64 fm = 0, lm = 0;
+    for (int p : first) fm |= Mask64{1} << (p - 1);
+    for (int p : last) lm |= Mask64{1} << (p - 1);
+    if (fm & lm) return {};
+    for (int t = 0; t < tries; ++t) {
+        const int F = rng.below(b), L = rng.below(b);
+        if (F == L || (cols[static_cast<std::size_t>(F)] & cols[static_cast<std::size_t>(L)])) continue;
+        std::vector<int> label(static_cast<std::size_t>(n), -1);
+        auto place = [&](Mask64 src, const std::vector<int>& dst) {
+            std::vector<int> ps;
+            for (int p = 0; p < n; ++p)
+                if (src >> p & 1) ps.push_back(p);
+            for (int i = 5; i > 0; --i) std::swap(ps[static_cast<std::size_t>(i)], ps[static_cast<std::size_t>(rng.below(i + 1))]);
+            for (int i = 0; i < 6; ++i) label[static_cast<std::size_t>(ps[static_cast<std::size_t>(i)])] = dst[static_cast<std::size_t>(i)] - 1;
+        };
+        place(cols[static_cast<std::size_t>(F)], first);
+        place(cols[static_cast<std::size_t>(L)], last);
+        // Free labels, and the positions to take them, in random order; a
+        // position may take a label at or above the last column's lowest only
+        // while no column comes to lie wholly in that top range besides the
+        // last one (checked in full at the end).
+        std::vector<int> freeLab, freePos;
+        for (int l = 0; l < n; ++l)
+            if (!((fm | lm) >> l & 1)) freeLab.push_back(l);
+        for (int p = 0; p < n; ++p)
+            if (label[static_cast<std::size_t>(p)] < 0) freePos.push_back(p);
+        for (std::size_t i = freePos.size(); i > 1; --i) std::swap(freePos[i - 1], freePos[static_cast<std::size_t>(rng.below(static_cast<int>(i)))]);
+        const int top = last[0] - 1;
+        // Positions for the high free labels first: pick those that put no
+        // further column wholly at or above `top`.
+        Mask64 high = 0;
+        for (int p = 0; p < n; ++p)
+            if (label[static_cast<std::size_t>(p)] >= top) high |= Mask64{1} << p;
+        std::vector<int> highLabs, lowLabs;
+        for (int l : freeLab) (l >= top ? highLabs : lowLabs).push_back(l);
+        std::vector<int> rest;
+        std::size_t h = 0;
+        for (int p : freePos) {
+            if (h < highLabs.size()) {
+                const Mask64 nh = high | (Mask64{1} << p);
+                bool ok = true;
+                for (int j = 0; j < b && ok; ++j)
+                    if (j != L) ok = (cols[static_cast<std::size_t>(j)] & ~nh) != 0;
+                if (ok) {
+                    high = nh;
+                    label[static_cast<std::size_t>(p)] = highLabs[h++];
+                    continue;
+                }
+            }
+            rest.push_back(p);
+        }
+        if (h < highLabs.size()) continue;
+        for (std::size_t i = 0; i < rest.size(); ++i) label[static_cast<std::size_t>(rest[i])] = lowLabs[i];
+        std::vector<Mask64> out;
+        for (Mask64 c : cols) {
+            Mask64 y = 0;
+            for (int p = 0; p < n; ++p)
+                if (c >> p & 1) y |= Mask64{1} << label[static_cast<std::size_t>(p)];
+            out.push_back(y);
+        }
+        std::sort(out.begin(), out.end(), less64);
+        bool ok = out.front() == fm && out.back() == lm;
+        for (std::size_t i = 1; ok && i < out.size(); ++i) ok = less64(out[i - 1], out[i]);
+        if (ok) return out;
+    }
+    return {};
+}
+
+std::vector<Mask64> readStart(const std::string& file) {
+    std::vector<Mask64> v;
+    std::ifstream in(file);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#' || line[0] == '[') continue;
+        if (line.front() == '"') line = line.substr(1, line.rfind('"') - 1);
+        v.push_back(klb::cols::parse64(line));
+    }
+    return v;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: klb-g22-free <N> <seed> <seconds> [--start file] [--tenure T] [--peak] [--out dir]\n");
+        return 2;
+    }
+    const int n = std::atoi(argv[1]);
+    const auto seed = static_cast<std::uint64_t>(std::atoll(argv[2]));
+    const double seconds = std::atof(argv[3]);
+    const Job* job = nullptr;
+    for (const Job& j : kJobs)
+        if (j.n == n) job = &j;
+    if (!job) {
+        std::fprintf(stderr, "no job for %d numbers (known: 39, 40, 41)\n", n);
+        return 2;
+    }
+    std::string permText, fixedFile, startFile, outDir = "tools/catalogue/out";
+    int tenure = 8, count = job->count;
+    double smooth = 0, t0 = 0, t1 = 0, cycle = 60;
+    bool peak = false;
+    for (int i = 4; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--start" && i + 1 < argc) startFile = argv[++i];
+        else if (a == "--tenure" && i + 1 < argc) tenure = std::atoi(argv[++i]);
+        else if (a == "--out" && i + 1 < argc) outDir = argv[++i];
+        else if (a == "--peak") peak = true;
+        else if (a == "--perm" && i + 1 < argc) permText = argv[++i];
+        else if (a == "--fixed" && i + 1 < argc) fixedFile = argv[++i];
+        else if (a == "--anneal" && i + 3 < argc) {
+            t0 = std::atof(argv[++i]);
+            t1 = std::atof(argv[++i]);
+            cycle = std::atof(argv[++i]);
+        }
+        else if (a == "--smooth" && i + 1 < argc) smooth = std::atof(argv[++i]);
+        else if (a == "--count" && i + 1 < argc) count = std::atoi(argv[++i]);
+        else {
+            std::fprintf(stderr, "unknown option %s\n", a.c_str());
+            return 2;
+        }
+    }
+    std::string command = "klb-g22-free";
+    for (int i = 1; i < argc; ++i) command += std::string(" ") + argv[i];
+
+    Search s(n, count, job->degLo, job->degHi, peak, seed * 0x9E3779B97F4A7C15ull + 1);
+    s.tenure = tenure;
+    s.smooth = smooth;
+    const auto start = std::chrono::steady_clock::now();
+    auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
+    std::vector<Mask64> initial = startFile.empty() ? std::vector<Mask64>{} : readStart(startFile);
+    if (!permText.empty()) {
+        // Orbit phase: whole orbits of the permutation (and the fixed
+        // columns) until they cover every pair; the free phase then mends
+        // the degrees and renames.
+        std::vector<int> g;
+        for (std::size_t i = 0; i < permText.size();) {
+            char* end;
+            const long v = std::strtol(permText.c_str() + i, &end, 10);
+            if (end == permText.c_str() + i) {
+                ++i;
+                continue;
+            }
+            g.push_back(static_cast<int>(v) - 1);
+            i = static_cast<std::size_t>(end - permText.c_str());
+        }
+        if (static_cast<int>(g.size()) != n) {
+            std::fprintf(stderr, "--perm needs %d images\n", n);
+            return 2;
+        }
+        OrbitSearch o(n, g, seed * 31 + 7);
+        if (!fixedFile.empty())
+            for (Mask64 m : readStart(fixedFile)) o.addFixed(m);
+        const int units = (count - static_cast<int>(o.fixedCols.size())) / o.order();
+        const int singles = count - static_cast<int>(o.fixedCols.size()) - units * o.order();
+        std::fprintf(stderr, "orbit phase: order %d, %d orbits, %d single columns, %zu fixed\n", o.order(), units, singles,
+                     o.fixedCols.size());
+        for (int u = 0; u < units; ++u) o.addUnit(o.order(), u < static_cast<int>(initial.size()) ? initial[static_cast<std::size_t>(u)] : 0);
+        for (int u = 0; u < singles; ++u) o.addUnit(1, 0);
+        int best = 1 << 30;
+        while (elapsed() < seconds && o.open > 0) {
+            const double f = std::fmod(elapsed(), cycle) / cycle;
+            const double temp = (t0 > 0 ? t0 : 1.0) * std::pow((t1 > 0 ? t1 : 0.1) / (t0 > 0 ? t0 : 1.0), f);
+            for (int i = 0; i < 4096 && o.open > 0; ++i) o.anneal(temp);
+            if (o.open < best) {
+                best = o.open;
+                std::fprintf(stderr, "%.1fs orbit phase: %d open\n", elapsed(), best);
+            }
+        }
+        if (o.open > 0) {
+            std::fprintf(stderr, "orbit phase best %d open\n", best);
+            return 1;
+        }
+        initial = o.columns();
+        t0 = 0;  // the free phase only mends
+    }
+    s.load(initial);
+    std::size_t bestOpen = SIZE_MAX;
+    std::vector<Mask64> bestState = s.mask;
+    Rng rr{seed + 77};
+    const std::vector<int> first = parseCol(job->first), last = parseCol(job->last);
+    double lastReport = 0;
+    const std::string path = outDir + "/O6N" + std::to_string(n) + "F0G22V01.txt";
+    auto saveBest = [&](const std::string& head, const std::vector<Mask64>& cols) {
+        std::ofstream out(path + ".tmp");
+        out << head << "\n[O6N" << n << "F0G22V01]\n";
+        for (Mask64 c : cols) out << '"' << klb::cols::write64(c, false) << "\"\n";
+        out.close();
+        std::rename((path + ".tmp").c_str(), path.c_str());
+    };
+    while (elapsed() < seconds) {
+        if (t0 > 0) {
+            // Cooling cycles of `cycle` seconds from t0 to t1, reheating from where it stands.
+            const double f = std::fmod(elapsed(), cycle) / cycle;
+            const double temp = t0 * std::pow(t1 / t0, f);
+            for (int i = 0; i < 4096; ++i) s.annealOnce(temp);
+        } else {
+            for (int i = 0; i < 4096; ++i) s.stepOnce();
+        }
+        const std::size_t o = s.open.size() + static_cast<std::size_t>(s.degreeFaults());
+        if (o < bestOpen) {
+            bestOpen = o;
+            bestState = s.mask;
+            std::fprintf(stderr, "%.1fs step %lld: %zu open, %d degree faults\n", elapsed(), static_cast<long long>(s.step),
+                         s.open.size(), s.degreeFaults());
+            saveBest("# not a table yet: " + std::to_string(s.open.size()) + " pairs open, " +
+                         std::to_string(s.degreeFaults()) + " degree faults; resume with --start this file\n# made by: " + command,
+                     bestState);
+        }
+        if (elapsed() - lastReport > 60) {
+            lastReport = elapsed();
+            std::fprintf(stderr, "%.0fs step %lld: now %zu open, best %zu\n", elapsed(), static_cast<long long>(s.step),
+                         s.open.size(), bestOpen);
+        }
+        if (o != 0) continue;
+        // A covering with the degrees in their window: the top degree must be
+        // met exactly, then the renaming.
+        int top = 0;
+        for (int d : s.deg) top = std::max(top, d);
+        if (top != job->degHi) {
+            std::fprintf(stderr, "covering found, top degree %d (want %d): moving spare incidences\n", top, job->degHi);
+            // Push one position up with spare incidences of others.
+            bool moved = false;
+            for (int j = 0; j < s.b && !moved; ++j)
+                for (int k = 0; k < 6 && !moved; ++k) {
+                    const auto& cj = s.col[static_cast<std::size_t>(j)];
+                    const int x = cj[static_cast<std::size_t>(k)];
+                    bool spare = s.deg[static_cast<std::size_t>(x)] > job->degLo;
+                    for (int i = 0; i < 6 && spare; ++i)
+                        if (i != k) spare = s.c2(x, cj[static_cast<std::size_t>(i)]) >= 2;
+                    if (!spare) continue;
+                    int q = -1;
+                    for (int p = 0; p < n; ++p)
+                        if (!(s.mask[static_cast<std::size_t>(j)] >> p & 1) && s.deg[static_cast<std::size_t>(p)] == top &&
+                            (q < 0 || p < q))
+                            q = p;
+                    if (q < 0) continue;
+                    s.apply(j, k, q);
+                    moved = true;
+                }
+            if (!moved) {
+                std::fprintf(stderr, "no spare incidence to move; kicking\n");
+                for (int i = 0; i < 20; ++i) s.bestRedundantShift();
+                const int j = s.rng.below(s.b);
+                int q;
+                do q = s.rng.below(n);
+                while (s.mask[static_cast<std::size_t>(j)] >> q & 1);
+                s.apply(j, s.rng.below(6), q);
+            }
+            continue;
+        }
+        auto out = rename(n, s.mask, first, last, rr, 200000);
+        if (out.empty()) {
+            std::fprintf(stderr, "covering found but no renaming fits; kicking\n");
+            const int j = s.rng.below(s.b);
+            int q;
+            do q = s.rng.below(n);
+            while (s.mask[static_cast<std::size_t>(j)] >> q & 1);
+            s.apply(j, s.rng.below(6), q);
+            continue;
+        }
+        char info[96];
+        std::snprintf(info, sizeof info, " (seed %llu, %lld steps, %.0f seconds)", static_cast<unsigned long long>(seed),
+                      static_cast<long long>(s.step), elapsed());
+        saveBest("# made by: " + command + info, out);
+        std::fprintf(stderr, "table written to %s\n", path.c_str());
+        return 0;
+    }
+    std::fprintf(stderr, "best %zu open (state in %s)\n", bestOpen, path.c_str());
+    return 1;
+}
