@@ -14,6 +14,10 @@
 // from T0 to T1 in cycles of `cycle` seconds. The temperature is what
 // matters: held at 0.22 it gave the table on 39 numbers in under a minute,
 // where cooling from 0.8 or holding 0.3 stalls at 8 to 15 pairs open.
+// A table on one position less is the best start (--start, its section as
+// written; the extra columns are drawn at random): from the one on 39 the
+// table on 40 came in 45 seconds, from that one the table on 41 at once,
+// where from random starts 40 and 41 stall at 13 to 20 pairs open.
 // Without --anneal: weighted local search (best swap for an uncovered pair,
 // tabu for `tenure` steps, heavier pairs while stuck; --smooth eases the
 // weights back) — weaker here than the annealing.
