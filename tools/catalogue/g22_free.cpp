@@ -44,6 +44,7 @@
 #include <vector>
 
 #include "column_mask.h"
+#include "relabel_tell.h"
 #include "splitmix.h"
 
 namespace {
@@ -407,82 +408,21 @@ std::vector<int> parseCol(const std::string& s) {
     return v;
 }
 
-// Renames the positions of a covering so that `first` and `last` are its
-// first and last column in ascending order. The two columns are chosen among
-// the covering's disjoint pairs; their positions are placed in random order,
-// the others by backtracking from the highest label down, so that no further
-// column lands above the last one, then checked whole. Returns the renamed
-// columns in ascending order, empty when no renaming was found in `tries`.
+// Renames the positions of a covering (the shared renaming onto a first and
+// a last column) and returns its columns in ascending order, empty when no
+// renaming fits.
 std::vector<Mask64> rename(int n, const std::vector<Mask64>& cols, const std::vector<int>& first,
-                           const std::vector<int>& last, Rng& rng, int tries) {
-    using klb::cols::less64;
-    const int b = static_cast<int>(cols.size());
+                           const std::vector<int>& last, std::uint64_t seed) {
     Mask64 fm = 0, lm = 0;
     for (int p : first) fm |= Mask64{1} << (p - 1);
     for (int p : last) lm |= Mask64{1} << (p - 1);
-    if (fm & lm) return {};
-    for (int t = 0; t < tries; ++t) {
-        const int F = rng.below(b), L = rng.below(b);
-        if (F == L || (cols[static_cast<std::size_t>(F)] & cols[static_cast<std::size_t>(L)])) continue;
-        std::vector<int> label(static_cast<std::size_t>(n), -1);
-        auto place = [&](Mask64 src, const std::vector<int>& dst) {
-            std::vector<int> ps;
-            for (int p = 0; p < n; ++p)
-                if (src >> p & 1) ps.push_back(p);
-            for (int i = 5; i > 0; --i) std::swap(ps[static_cast<std::size_t>(i)], ps[static_cast<std::size_t>(rng.below(i + 1))]);
-            for (int i = 0; i < 6; ++i) label[static_cast<std::size_t>(ps[static_cast<std::size_t>(i)])] = dst[static_cast<std::size_t>(i)] - 1;
-        };
-        place(cols[static_cast<std::size_t>(F)], first);
-        place(cols[static_cast<std::size_t>(L)], last);
-        // Free labels, and the positions to take them, in random order; a
-        // position may take a label at or above the last column's lowest only
-        // while no column comes to lie wholly in that top range besides the
-        // last one (checked in full at the end).
-        std::vector<int> freeLab, freePos;
-        for (int l = 0; l < n; ++l)
-            if (!((fm | lm) >> l & 1)) freeLab.push_back(l);
-        for (int p = 0; p < n; ++p)
-            if (label[static_cast<std::size_t>(p)] < 0) freePos.push_back(p);
-        for (std::size_t i = freePos.size(); i > 1; --i) std::swap(freePos[i - 1], freePos[static_cast<std::size_t>(rng.below(static_cast<int>(i)))]);
-        const int top = last[0] - 1;
-        // Positions for the high free labels first: pick those that put no
-        // further column wholly at or above `top`.
-        Mask64 high = 0;
-        for (int p = 0; p < n; ++p)
-            if (label[static_cast<std::size_t>(p)] >= top) high |= Mask64{1} << p;
-        std::vector<int> highLabs, lowLabs;
-        for (int l : freeLab) (l >= top ? highLabs : lowLabs).push_back(l);
-        std::vector<int> rest;
-        std::size_t h = 0;
-        for (int p : freePos) {
-            if (h < highLabs.size()) {
-                const Mask64 nh = high | (Mask64{1} << p);
-                bool ok = true;
-                for (int j = 0; j < b && ok; ++j)
-                    if (j != L) ok = (cols[static_cast<std::size_t>(j)] & ~nh) != 0;
-                if (ok) {
-                    high = nh;
-                    label[static_cast<std::size_t>(p)] = highLabs[h++];
-                    continue;
-                }
-            }
-            rest.push_back(p);
-        }
-        if (h < highLabs.size()) continue;
-        for (std::size_t i = 0; i < rest.size(); ++i) label[static_cast<std::size_t>(rest[i])] = lowLabs[i];
-        std::vector<Mask64> out;
-        for (Mask64 c : cols) {
-            Mask64 y = 0;
-            for (int p = 0; p < n; ++p)
-                if (c >> p & 1) y |= Mask64{1} << label[static_cast<std::size_t>(p)];
-            out.push_back(y);
-        }
-        std::sort(out.begin(), out.end(), less64);
-        bool ok = out.front() == fm && out.back() == lm;
-        for (std::size_t i = 1; ok && i < out.size(); ++i) ok = less64(out[i - 1], out[i]);
-        if (ok) return out;
-    }
-    return {};
+    std::vector<int> pi;
+    if (klb::relabel::ontoFirstLast(n, cols, fm, lm, std::vector<int>(static_cast<std::size_t>(n), -1), seed, pi) != 0)
+        return {};
+    std::vector<Mask64> out;
+    for (Mask64 c : cols) out.push_back(klb::relabel::renamed(c, pi));
+    std::sort(out.begin(), out.end(), klb::cols::less);
+    return out;
 }
 
 std::vector<Mask64> readStart(const std::string& file) {
@@ -492,7 +432,7 @@ std::vector<Mask64> readStart(const std::string& file) {
     while (std::getline(in, line)) {
         if (line.empty() || line[0] == '#' || line[0] == '[') continue;
         if (line.front() == '"') line = line.substr(1, line.rfind('"') - 1);
-        v.push_back(klb::cols::parse64(line));
+        v.push_back(klb::cols::parse<Mask64>(line));
     }
     return v;
 }
@@ -602,7 +542,7 @@ int main(int argc, char** argv) {
     auto saveBest = [&](const std::string& head, const std::vector<Mask64>& cols) {
         std::ofstream out(path + ".tmp");
         out << head << "\n[O6N" << n << "F0G22V01]\n";
-        for (Mask64 c : cols) out << '"' << klb::cols::write64(c, false) << "\"\n";
+        for (Mask64 c : cols) out << '"' << klb::cols::write(c, false) << "\"\n";
         out.close();
         std::rename((path + ".tmp").c_str(), path.c_str());
     };
@@ -667,7 +607,7 @@ int main(int argc, char** argv) {
             }
             continue;
         }
-        auto out = rename(n, s.mask, first, last, rr, 200000);
+        auto out = rename(n, s.mask, first, last, rr.next());
         if (out.empty()) {
             std::fprintf(stderr, "covering found but no renaming fits; kicking\n");
             const int j = s.rng.below(s.b);

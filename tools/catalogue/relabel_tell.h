@@ -2,7 +2,7 @@
 // Renaming a table found without the telling columns onto them: a free
 // search is far easier than one with the telling columns and order fixed, and
 // any renaming of positions keeps every guarantee. Shared by the searches
-// that have a free mode (klb-g44-anneal, klb-o6g34-weights).
+// that have a free mode (klb-g44-anneal, klb-o6g34-weights, klb-g22-mid).
 #include <algorithm>
 #include <cstdint>
 #include <functional>
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "column_mask.h"
+#include "splitmix.h"
 
 namespace klb::relabel {
 
@@ -136,6 +137,95 @@ inline int ontoTelling(int n, const std::vector<Mask>& cols, const std::vector<s
         return false;
     };
     pickNext(pickNext);
+    return best;
+}
+
+// The renamed mask: position p becomes pi[p] (0-based).
+inline std::uint64_t renamed(std::uint64_t x, const std::vector<int>& pi) {
+    std::uint64_t y = 0;
+    for (; x; x &= x - 1) y |= std::uint64_t{1} << pi[static_cast<std::size_t>(__builtin_ctzll(x))];
+    return y;
+}
+
+// Renaming onto just a first and a last telling column, for tables on up to
+// 64 positions: the positions outside both columns form one class far too
+// large to try every renaming of (24 positions on 36 numbers), but few
+// columns are at risk of leaving the window, so a descent over swaps of two
+// positions of one class finds a fit in moments. `cols` are every column the
+// renaming must keep strictly between `first` and `last` (columns equal to
+// them excepted; several tables renamed together give all their columns);
+// fixedTo[p] >= 0 keeps position p as that position. Each pair of columns
+// of `sources` (all of `cols` when empty: tables renamed together must take
+// the telling columns from those they share) meeting as the telling columns
+// do is tried in turn as their source. Returns
+// the columns still out of the window under `pi` (0: a fit).
+inline int ontoFirstLast(int n, const std::vector<std::uint64_t>& cols, std::uint64_t first, std::uint64_t last,
+                         const std::vector<int>& fixedTo, std::uint64_t seed, std::vector<int>& pi,
+                         const std::vector<std::uint64_t>& sources = {}) {
+    using M = std::uint64_t;
+    klb::catalogo::strumenti::Rng rng{seed * 0x9E3779B97F4A7C15ull + 7};
+    auto faults = [&](const std::vector<int>& p) {
+        int f = 0;
+        for (M x : cols) {
+            const M y = renamed(x, p);
+            if (y != first && y != last && !(cols::less(first, y) && cols::less(y, last))) ++f;
+        }
+        return f;
+    };
+    const int meet = __builtin_popcountll(first & last);
+    int best = -1;
+    std::vector<M> uniq(sources.empty() ? cols : sources);
+    std::sort(uniq.begin(), uniq.end());
+    uniq.erase(std::unique(uniq.begin(), uniq.end()), uniq.end());
+    for (M a : uniq)
+        for (M b : uniq) {
+            if (a == b || __builtin_popcountll(a & b) != meet) continue;
+            // Classes: in a only, in both, in b only, in neither; sources and targets.
+            auto cls = [&](M s, M t, int p) { return (s >> p & 1) + 2 * (t >> p & 1); };
+            std::vector<std::vector<int>> src(4), dst(4);
+            bool ok = true;
+            std::vector<char> taken(static_cast<std::size_t>(n), 0);
+            for (int p = 0; p < n; ++p) {
+                const int q = fixedTo[static_cast<std::size_t>(p)];
+                if (q < 0) continue;
+                ok = ok && cls(a, b, p) == cls(first, last, q);
+                taken[static_cast<std::size_t>(q)] = 1;
+            }
+            if (!ok) continue;
+            for (int p = 0; p < n; ++p) {
+                if (fixedTo[static_cast<std::size_t>(p)] < 0) src[static_cast<std::size_t>(cls(a, b, p))].push_back(p);
+                if (!taken[static_cast<std::size_t>(p)]) dst[static_cast<std::size_t>(cls(first, last, p))].push_back(p);
+            }
+            for (int c = 0; c < 4; ++c) ok = ok && src[static_cast<std::size_t>(c)].size() == dst[static_cast<std::size_t>(c)].size();
+            if (!ok) continue;
+            for (int restart = 0; restart < 20; ++restart) {
+                std::vector<int> p(fixedTo);
+                for (int c = 0; c < 4; ++c) {
+                    auto d = dst[static_cast<std::size_t>(c)];
+                    for (std::size_t i = d.size(); i > 1; --i) std::swap(d[i - 1], d[static_cast<std::size_t>(rng.below(static_cast<int>(i)))]);
+                    for (std::size_t i = 0; i < d.size(); ++i) p[static_cast<std::size_t>(src[static_cast<std::size_t>(c)][i])] = d[i];
+                }
+                int f = faults(p);
+                // Descent with sideways steps over swaps within a class.
+                for (int step = 0; step < 4000 && f > 0; ++step) {
+                    const int c = rng.below(4);
+                    const auto& sc = src[static_cast<std::size_t>(c)];
+                    if (sc.size() < 2) continue;
+                    const int u = sc[static_cast<std::size_t>(rng.below(static_cast<int>(sc.size())))];
+                    const int v = sc[static_cast<std::size_t>(rng.below(static_cast<int>(sc.size())))];
+                    if (u == v) continue;
+                    std::swap(p[static_cast<std::size_t>(u)], p[static_cast<std::size_t>(v)]);
+                    const int g = faults(p);
+                    if (g <= f) f = g;
+                    else std::swap(p[static_cast<std::size_t>(u)], p[static_cast<std::size_t>(v)]);
+                }
+                if (best < 0 || f < best) {
+                    best = f;
+                    pi = p;
+                    if (best == 0) return 0;
+                }
+            }
+        }
     return best;
 }
 
