@@ -546,6 +546,14 @@ int main(int argc, char** argv) {
         out.close();
         std::rename((path + ".tmp").c_str(), path.c_str());
     };
+    // One position of a random column moved elsewhere: leaves a state the search cannot finish.
+    auto kick = [&] {
+        const int j = s.rng.below(s.b);
+        int q;
+        do q = s.rng.below(n);
+        while (s.mask[static_cast<std::size_t>(j)] >> q & 1);
+        s.apply(j, s.rng.below(6), q);
+    };
     while (elapsed() < seconds) {
         if (t0 > 0) {
             // Cooling cycles of `cycle` seconds from t0 to t1, reheating from where it stands.
@@ -599,22 +607,14 @@ int main(int argc, char** argv) {
             if (!moved) {
                 std::fprintf(stderr, "no spare incidence to move; kicking\n");
                 for (int i = 0; i < 20; ++i) s.bestRedundantShift();
-                const int j = s.rng.below(s.b);
-                int q;
-                do q = s.rng.below(n);
-                while (s.mask[static_cast<std::size_t>(j)] >> q & 1);
-                s.apply(j, s.rng.below(6), q);
+                kick();
             }
             continue;
         }
         auto out = rename(n, s.mask, first, last, rr.next());
         if (out.empty()) {
             std::fprintf(stderr, "covering found but no renaming fits; kicking\n");
-            const int j = s.rng.below(s.b);
-            int q;
-            do q = s.rng.below(n);
-            while (s.mask[static_cast<std::size_t>(j)] >> q & 1);
-            s.apply(j, s.rng.below(6), q);
+            kick();
             continue;
         }
         char info[96];
