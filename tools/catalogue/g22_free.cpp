@@ -18,6 +18,11 @@
 // written; the extra columns are drawn at random): from the one on 39 the
 // table on 40 came in 45 seconds, from that one the table on 41 at once,
 // where from random starts 40 and 41 stall at 13 to 20 pairs open.
+// A start on more positions works downwards: the positions beyond N are
+// dropped (their columns completed at random) and the columns beyond the
+// count left out: the table on 39 numbers, so cut down, gave the one on 38
+// at once, where the annealing from free starts stalled at four pairs open
+// for 14 minutes.
 // Without --anneal: weighted local search (best swap for an uncovered pair,
 // tabu for `tenure` steps, heavier pairs while stuck; --smooth eases the
 // weights back) — weaker here than the annealing.
@@ -27,7 +32,7 @@
 // --peak asks position 1 for the top degree while searching; else the top
 // degree is reached afterwards by moving spare incidences, or the search
 // goes on. The job (count, degree window, telling columns) is built in for
-// 39, 40 and 41 numbers; --count overrides the count (to gauge a setting).
+// 38 to 41 numbers; --count overrides the count (to gauge a setting).
 // Writes <dir>/O6N<N>F0G22V01.txt: a data-file section headed by the command,
 // or the best state reached headed "# not a table yet" (columns in the
 // search's own numbering; `--start` resumes from it).
@@ -58,6 +63,7 @@ struct Job {
 };
 
 const Job kJobs[] = {
+    {38, 52, 8, 10, "1 2 3 5 2527", "192427313436"},
     {39, 54, 8, 11, "1 2 14161924", "182123283133"},
     {40, 55, 8, 11, "1 2 3 101112", "343536383940"},
     {41, 59, 8, 12, "1 2 5 102033", "313436373940"},
@@ -135,6 +141,7 @@ struct Search {
             for (int c = a + 1; c < n; ++c) setOpen(a, c, true);
         for (int j = 0; j < b; ++j) {
             Mask64 m = j < static_cast<int>(start.size()) ? start[static_cast<std::size_t>(j)] : 0;
+            m &= (Mask64{1} << n) - 1;  // a start on more positions loses those beyond n
             while (__builtin_popcountll(m) < 6) m |= Mask64{1} << rng.below(n);
             auto& c = col[static_cast<std::size_t>(j)];
             c.fill(-1);
@@ -451,7 +458,7 @@ int main(int argc, char** argv) {
     for (const Job& j : kJobs)
         if (j.n == n) job = &j;
     if (!job) {
-        std::fprintf(stderr, "no job for %d numbers (known: 39, 40, 41)\n", n);
+        std::fprintf(stderr, "no job for %d numbers (known: 38 to 41)\n", n);
         return 2;
     }
     std::string permText, fixedFile, startFile, outDir = "tools/catalogue/out";

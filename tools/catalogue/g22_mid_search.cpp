@@ -46,11 +46,12 @@
 // Why free: with the telling columns and the order fixed the annealing on 36
 // and 37 numbers stalled; a renaming keeps every pair covered and every
 // degree, and with two telling columns only a few columns are at risk.
-// Where the searches stand (37 and 38 open): g22_n37_best.txt and
-// g22_n38_best.txt hold the best states and the commands to resume. Held at
-// 0.2, the annealing on 37 over 26 lines of g22_pg31.txt (--pool) reaches one
-// open pair within 90 s and stays there; free, 2; over orbits of order 3, 4;
-// the arrays with an extra position (37: 8 cells, 38: 16), 5 and 9.
+// Where the searches stand (37 open; 38 came down from the table on 39 with
+// klb-g22-free): g22_n37_best.txt holds the best state and the command to
+// resume. Held at 0.2, the annealing on 37 over 26 lines of g22_pg31.txt
+// (--pool) reaches one open pair within 90 s and stays there; free, 2; over
+// orbits of order 3, 4; the arrays with an extra position (37: 8 cells,
+// 38: 16), 5 and 9.
 #include <algorithm>
 #include <array>
 #include <chrono>
