@@ -9,7 +9,10 @@
 //       stated maximum). --keep: columns kept as they are (counted in
 //       <count>); --pool: k further columns drawn from the file's columns
 //       (a move swaps one for another); --forbid: columns the free ones must
-//       not equal. --orbit m b: the first b*m free columns are b base
+//       not equal; --between first last (data-file strings): the free columns
+//       must sort strictly between these two (the telling columns of a
+//       table on N-1 numbers whose columns are kept: no renaming needed).
+//       --orbit m b: the first b*m free columns are b base
 //       columns developed under the shift of order m (positions 1..k*m in k
 //       orbits of m, the rest fixed), moved together. --repair k: at each
 //       state within two pairs of a table, the exact repair below with k
@@ -46,12 +49,18 @@
 // Why free: with the telling columns and the order fixed the annealing on 36
 // and 37 numbers stalled; a renaming keeps every pair covered and every
 // degree, and with two telling columns only a few columns are at risk.
-// Where the searches stand (37 open; 38 came down from the table on 39 with
-// klb-g22-free): g22_n37_best.txt holds the best state and the command to
-// resume. Held at 0.2, the annealing on 37 over 26 lines of g22_pg31.txt
-// (--pool) reaches one open pair within 90 s and stays there; free, 2; over
-// orbits of order 3, 4; the arrays with an extra position (37: 8 cells,
-// 38: 16), 5 and 9.
+// The table on 37 numbers came from the one on 36: its 32 columns that the
+// two share kept (--keep), the 18 others free (--forbid the 36 table, so
+// that exactly 32 are shared; --between its telling columns, so that neither
+// table is renamed). Which 32 are kept decides: chosen for the fewest pairs
+// they cover twice (6), one such set gave the table in under a second, two
+// other sets as good by that count stall at one open pair (each its own),
+// and the kept columns drawn as a --pool stall at 10 (they cover too many
+// pairs twice and leave too few incidences for the rest). Before that, over
+// 26 lines of g22_pg31.txt (--pool) the annealing stalled at one pair.
+// 38 came down from the table on 39 with klb-g22-free; before that the
+// annealing here stalled at four pairs, the arrays with an extra position
+// (38: 16 cells) at 9.
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -118,6 +127,7 @@ struct Anneal {
     std::vector<char> poolUsed;
     std::vector<int> slotPool;       // pool index of each pool slot
     std::set<Col> forbid;
+    Col lowest, highest;             // --between: free columns sort strictly inside
     std::vector<int> cov, deg;
     std::vector<int> unc, uncAt;     // uncovered pairs (a*n+b, a<b) and their places
     long degCost = 0;
@@ -223,11 +233,12 @@ struct Anneal {
         col[static_cast<std::size_t>(j)] = pool[static_cast<std::size_t>(to)];
         take(col[static_cast<std::size_t>(j)], +1);
     }
+    bool outside(const Col& c) const { return !lowest.empty() && (c <= lowest || c >= highest); }
     bool bad(int j, int x, int y) const {  // the new column would repeat or be forbidden
         Col c = col[static_cast<std::size_t>(j)];
         *std::find(c.begin(), c.end(), x) = y;
         std::sort(c.begin(), c.end());
-        if (forbid.count(c)) return true;
+        if (forbid.count(c) || outside(c)) return true;
         for (std::size_t i = 0; i < col.size(); ++i)
             if (static_cast<int>(i) != j && col[i] == c) return true;
         return false;
@@ -235,7 +246,8 @@ struct Anneal {
 };
 
 bool repairCols(int n, int dmin, int dmax, int k, std::vector<Col>& cols, long& tried, long samples = 0,
-                unsigned long seed = 1);
+                unsigned long seed = 1, const std::function<bool(const Col&)>& refused = nullptr,
+                int fixedCols = 0);
 
 int anneal(int argc, char** argv) {
     if (argc < 10) return 2;
@@ -285,6 +297,12 @@ int anneal(int argc, char** argv) {
             while (std::getline(in, t, ',')) locked.push_back(std::atoi(t.c_str()) - 1);
         } else if (a == "--forbid" && i + 1 < argc) {
             for (auto& c : readCols(argv[++i])) s.forbid.insert(c);
+        } else if (a == "--between" && i + 2 < argc) {
+            for (Col* c : {&s.lowest, &s.highest}) {
+                const auto m = klb::cols::parse<std::uint64_t>(argv[++i]);
+                for (int p = 0; p < 64; ++p)
+                    if (m >> p & 1) c->push_back(p);
+            }
         } else {
             std::fprintf(stderr, "unknown option %s\n", a.c_str());
             return 2;
@@ -346,7 +364,7 @@ int anneal(int argc, char** argv) {
             if (std::find(c.begin(), c.end(), p) == c.end()) c.push_back(p);
         }
         std::sort(c.begin(), c.end());
-        if (have.count(c) || s.forbid.count(c)) continue;
+        if (have.count(c) || s.forbid.count(c) || s.outside(c)) continue;
         have.insert(c);
         s.col.push_back(c);
     }
@@ -507,7 +525,11 @@ int anneal(int argc, char** argv) {
             std::vector<Col> r = s.col;
             long tried = 0;
             ++repairs;
-            if (repairCols(s.n, s.dmin, s.dmax, repairK, r, tried) && (s.top < 0 || [&] {
+            // Only free columns go out, and what comes in obeys the rules of a
+            // free column: kept and pool columns stay what they are.
+            if (repairCols(s.n, s.dmin, s.dmax, repairK, r, tried, 0, 1,
+                           [&](const Col& c) { return s.forbid.count(c) || s.outside(c); }, firstFree) &&
+                (s.top < 0 || [&] {
                     int d = 0;
                     for (const auto& c : r) d += std::count(c.begin(), c.end(), s.top) > 0;
                     return d == s.dmax;
@@ -789,8 +811,9 @@ int array36(int argc, char** argv) {
 // within [dmin, dmax]; a backtracking over which new column takes each pair.
 // samples > 0: that many random sets of k columns instead of all (one of them
 // meeting a position of an uncovered pair), for k too large to try them all.
+// The first fixedCols columns never go out; refused new columns never come in.
 bool repairCols(int n, int dmin, int dmax, int k, std::vector<Col>& cols, long& tried, long samples,
-                unsigned long seed) {
+                unsigned long seed, const std::function<bool(const Col&)>& refused, int fixedCols) {
     const int m = static_cast<int>(cols.size());
     std::vector<int> cov(static_cast<std::size_t>(n * n), 0), deg(static_cast<std::size_t>(n), 0);
     auto pid = [&](int a, int b) { return static_cast<std::size_t>(a < b ? a * n + b : b * n + a); };
@@ -850,7 +873,7 @@ bool repairCols(int n, int dmin, int dmax, int k, std::vector<Col>& cols, long& 
                 if (d[static_cast<std::size_t>(p)] < dmin || d[static_cast<std::size_t>(p)] > dmax) return false;
             std::set<Col> seen;
             for (const auto& st : full)
-                if (present.count(st) || !seen.insert(st).second) return false;
+                if (present.count(st) || !seen.insert(st).second || (refused && refused(st))) return false;
             sets = full;
             return true;
         }
@@ -895,6 +918,7 @@ bool repairCols(int n, int dmin, int dmax, int k, std::vector<Col>& cols, long& 
             return ok;
         }
         for (int j = start; j < m; ++j) {
+            if (order[static_cast<std::size_t>(j)] < fixedCols) continue;
             pick[static_cast<std::size_t>(depth)] = order[static_cast<std::size_t>(j)];
             if (choose(depth + 1, j + 1)) return true;
         }

@@ -235,7 +235,7 @@ TEST(O6G22, SearchedTablesKeepTellingRowsAndRelations) {
 // turn a key back into "not available".
 TEST(O6G22, SearchedTablesOn34To41NumbersAreAvailable) {
     test::TempDataRoot d;
-    for (int n : {34, 35, 36, 38, 39, 40, 41}) EXPECT_TRUE(CercaRidottoCatalogo(chiave(n), d.root()).trovato()) << n;
+    for (int n : {34, 35, 36, 37, 38, 39, 40, 41}) EXPECT_TRUE(CercaRidottoCatalogo(chiave(n), d.root()).trovato()) << n;
 }
 
 // On 34 numbers positions 33 and 34 stand only together, in the eight columns
