@@ -138,17 +138,23 @@ struct Search {
             if (y != p && y >= 0) {
                 if (c2(p, y)++ == 0) setOpen(p, y, false);
             }
-        ++deg[static_cast<std::size_t>(p)];
+        int& d = deg[static_cast<std::size_t>(p)];
+        degF += pen(p, d + 1) - pen(p, d);
+        ++d;
     }
     void remove(int j, int p) {
         for (int y : col[static_cast<std::size_t>(j)])
             if (y != p && y >= 0) {
                 if (--c2(p, y) == 0) setOpen(p, y, true);
             }
-        --deg[static_cast<std::size_t>(p)];
+        int& d = deg[static_cast<std::size_t>(p)];
+        degF += pen(p, d - 1) - pen(p, d);
+        --d;
     }
 
     void load(const std::vector<Mask64>& start) {
+        degF = 0;
+        for (int p = 0; p < n; ++p) degF += pen(p, 0);
         for (int a = 0; a < n; ++a)
             for (int c = a + 1; c < n; ++c) setOpen(a, c, true);
         for (int j = 0; j < b; ++j) {
@@ -166,11 +172,8 @@ struct Search {
         }
     }
 
-    int degreeFaults() const {
-        int f = 0;
-        for (int p = 0; p < n; ++p) f += pen(p, deg[static_cast<std::size_t>(p)]);
-        return f;
-    }
+    int degF = 0;  // degree faults, kept by add and remove
+    int degreeFaults() const { return degF; }
 
     // Weighted gain of putting q in place of column j's position slot k.
     std::int64_t delta(int j, int k, int q) {
@@ -201,16 +204,15 @@ struct Search {
 
     int twinOf(int p) const { return !twins || p < n - 4 ? -1 : (p - (n - 4)) % 2 ? p - 1 : p + 1; }
     Mask64 pairMask(int k) const { return Mask64{3} << (n - 4 + 2 * k); }
-    int bothFault() const {
-        int c = 0;
-        for (Mask64 m : mask) c += (m & pairMask(0)) == pairMask(0) && (m & pairMask(1)) == pairMask(1);
-        return std::abs(c - 1);
-    }
+    int both = 0;  // columns holding both twin pairs, kept by setColumn
+    bool holdsBoth(Mask64 m) const { return (m & pairMask(0)) == pairMask(0) && (m & pairMask(1)) == pairMask(1); }
+    int bothFault() const { return std::abs(both - 1); }
     std::int64_t cost() const {
         return static_cast<std::int64_t>(open.size()) + kDeg * (degreeFaults() + (twins ? bothFault() : 0));
     }
     // Replaces column j by the positions of m.
     void setColumn(int j, Mask64 m) {
+        both += holdsBoth(m) - holdsBoth(mask[static_cast<std::size_t>(j)]);
         auto& c = col[static_cast<std::size_t>(j)];
         for (int k = 0; k < 6; ++k) {
             const int x = c[static_cast<std::size_t>(k)];
@@ -240,6 +242,8 @@ struct Search {
         return __builtin_popcountll(m) == 6 ? m : 0;
     }
     void closeAll() {
+        both = 0;
+        for (Mask64 m : mask) both += holdsBoth(m);
         for (int j = 0; j < b; ++j) {
             Mask64 m = 0;
             while (!m) m = closeTwins(mask[static_cast<std::size_t>(j)], 0);
