@@ -35,7 +35,8 @@
 // The job on 46 has two twin pairs: the search keeps the last four positions
 // as two pairs that every move keeps whole (each pair in exactly the top
 // degree's columns, one column with both), and the renaming gives them the
-// twin names and that column its stated positions.
+// twin names and that column its stated positions. Where it stands: 17 pairs
+// open (g22_n46_best.txt, with the command to resume).
 // Writes <dir>/O6N<N>F0G22V01.txt: a data-file section headed by the command,
 // or the best state reached headed "# not a table yet" (columns in the
 // search's own numbering; `--start` resumes from it).
