@@ -29,10 +29,19 @@
 // --perm: first an annealing over whole orbits of this permutation (images
 // of 1..N), the --fixed columns kept as they are, the count's remainder as
 // single columns; a covering found goes on to the free phase.
+// On 45 numbers the table on 44 as start stalls at 3 open pairs; the table
+// on 47 less two positions (down to 70 columns by dropping those holding the
+// fewest pairs no other holds) gave the table in 92 seconds at 0.22
+// (g22_n45_start.txt), after a first such start stalled at 1.
 // --peak asks position 1 for the top degree while searching; else the top
 // degree is reached afterwards by moving spare incidences, or the search
 // goes on. The job (count, degree window, telling columns) is built in for
-// 38 to 41 numbers; --count overrides the count (to gauge a setting).
+// 38 to 41, 45 and 46 numbers; --count overrides the count (to gauge a setting).
+// The job on 46 has two twin pairs: the search keeps the last four positions
+// as two pairs that every move keeps whole (each pair in exactly the top
+// degree's columns, one column with both), and the renaming gives them the
+// twin names and that column its stated positions. Where it stands: 17 pairs
+// open (g22_n46_best.txt, with the command to resume).
 // Writes <dir>/O6N<N>F0G22V01.txt: a data-file section headed by the command,
 // or the best state reached headed "# not a table yet" (columns in the
 // search's own numbering; `--start` resumes from it).
@@ -60,13 +69,19 @@ using klb::catalogo::strumenti::Rng;
 struct Job {
     int n, count, degLo, degHi;
     const char *first, *last;
+    // Two twin pairs (positions always together, each pair in degHi columns,
+    // one column holding both with `withBoth`), 0 when the job has none.
+    int twins[4];
+    const char* withBoth;
 };
 
 const Job kJobs[] = {
-    {38, 52, 8, 10, "1 2 3 5 2527", "192427313436"},
-    {39, 54, 8, 11, "1 2 14161924", "182123283133"},
-    {40, 55, 8, 11, "1 2 3 101112", "343536383940"},
-    {41, 59, 8, 12, "1 2 5 102033", "313436373940"},
+    {38, 52, 8, 10, "1 2 3 5 2527", "192427313436", {}, nullptr},
+    {39, 54, 8, 11, "1 2 14161924", "182123283133", {}, nullptr},
+    {40, 55, 8, 11, "1 2 3 101112", "343536383940", {}, nullptr},
+    {41, 59, 8, 12, "1 2 5 102033", "313436373940", {}, nullptr},
+    {45, 70, 9, 12, "1 2 3 4 5 6 ", "161823293338", {}, nullptr},
+    {46, 73, 9, 12, "1 2 3 253234", "212731323339", {2, 34, 11, 17}, "2 1117343638"},
 };
 
 constexpr int kMax = 64;
@@ -74,6 +89,10 @@ constexpr int kMax = 64;
 struct Search {
     int n, b, lo, hi;
     bool peak;
+    // Twin mode: the last four positions are two twin pairs (n-4, n-3) and
+    // (n-2, n-1); a move keeps each pair whole, both pairs lie in exactly hi
+    // columns and exactly one column holds all four.
+    bool twins = false;
     int tenure = 8;
     double smooth = 0;
     std::vector<std::array<int, 6>> col;
@@ -97,7 +116,7 @@ struct Search {
 
     // Degree cost of one position; position 0 carries the top degree under --peak.
     int pen(int p, int d) const {
-        const int l = (peak && p == 0) ? hi : lo;
+        const int l = ((peak && p == 0) || (twins && p >= n - 4)) ? hi : lo;
         return d < l ? l - d : d > hi ? d - hi : 0;
     }
     static constexpr std::int64_t kDeg = 4;
@@ -126,17 +145,23 @@ struct Search {
             if (y != p && y >= 0) {
                 if (c2(p, y)++ == 0) setOpen(p, y, false);
             }
-        ++deg[static_cast<std::size_t>(p)];
+        int& d = deg[static_cast<std::size_t>(p)];
+        degF += pen(p, d + 1) - pen(p, d);
+        ++d;
     }
     void remove(int j, int p) {
         for (int y : col[static_cast<std::size_t>(j)])
             if (y != p && y >= 0) {
                 if (--c2(p, y) == 0) setOpen(p, y, true);
             }
-        --deg[static_cast<std::size_t>(p)];
+        int& d = deg[static_cast<std::size_t>(p)];
+        degF += pen(p, d - 1) - pen(p, d);
+        --d;
     }
 
     void load(const std::vector<Mask64>& start) {
+        degF = 0;
+        for (int p = 0; p < n; ++p) degF += pen(p, 0);
         for (int a = 0; a < n; ++a)
             for (int c = a + 1; c < n; ++c) setOpen(a, c, true);
         for (int j = 0; j < b; ++j) {
@@ -155,11 +180,8 @@ struct Search {
         }
     }
 
-    int degreeFaults() const {
-        int f = 0;
-        for (int p = 0; p < n; ++p) f += pen(p, deg[static_cast<std::size_t>(p)]);
-        return f;
-    }
+    int degF = 0;  // degree faults, kept by add and remove
+    int degreeFaults() const { return degF; }
 
     // Weighted gain of putting q in place of column j's position slot k.
     std::int64_t delta(int j, int k, int q) {
@@ -186,6 +208,89 @@ struct Search {
         c[static_cast<std::size_t>(k)] = q;
         mask[static_cast<std::size_t>(j)] ^= (Mask64{1} << x) | (Mask64{1} << q);
         tabu[static_cast<std::size_t>(j) * kMax + static_cast<std::size_t>(x)] = step + tenure + rng.below(tenure + 1);
+    }
+
+    int twinOf(int p) const { return !twins || p < n - 4 ? -1 : (p - (n - 4)) % 2 ? p - 1 : p + 1; }
+    Mask64 pairMask(int k) const { return Mask64{3} << (n - 4 + 2 * k); }
+    int both = 0;  // columns holding both twin pairs, kept by setColumn
+    bool holdsBoth(Mask64 m) const { return (m & pairMask(0)) == pairMask(0) && (m & pairMask(1)) == pairMask(1); }
+    int bothFault() const { return std::abs(both - 1); }
+    std::int64_t cost() const {
+        return static_cast<std::int64_t>(open.size()) + kDeg * (degreeFaults() + (twins ? bothFault() : 0));
+    }
+    // Replaces column j by the positions of m.
+    void setColumn(int j, Mask64 m) {
+        both += holdsBoth(m) - holdsBoth(mask[static_cast<std::size_t>(j)]);
+        auto& c = col[static_cast<std::size_t>(j)];
+        for (int k = 0; k < 6; ++k) {
+            const int x = c[static_cast<std::size_t>(k)];
+            if (x < 0) continue;
+            c[static_cast<std::size_t>(k)] = -1;
+            remove(j, x);
+        }
+        int k = 0;
+        for (int p = 0; p < n; ++p)
+            if (m >> p & 1) {
+                add(j, p);
+                c[static_cast<std::size_t>(k++)] = p;
+            }
+        mask[static_cast<std::size_t>(j)] = m;
+    }
+    // A column made whole: a twin brings its partner, at the cost of a
+    // single position other than those in `keep`; six positions in all.
+    Mask64 closeTwins(Mask64 m, Mask64 keep) {
+        for (int p = n - 4; p < n; ++p)
+            if (m >> p & 1) m |= Mask64{1} << twinOf(p);
+        int tries = 0;
+        while (__builtin_popcountll(m) > 6 && tries++ < 100) {
+            const int x = rng.below(n - 4);
+            if ((m >> x & 1) && !(keep >> x & 1)) m &= ~(Mask64{1} << x);
+        }
+        while (__builtin_popcountll(m) < 6) m |= Mask64{1} << rng.below(n - 4);
+        return __builtin_popcountll(m) == 6 ? m : 0;
+    }
+    void closeAll() {
+        both = 0;
+        for (Mask64 m : mask) both += holdsBoth(m);
+        for (int j = 0; j < b; ++j) {
+            Mask64 m = 0;
+            while (!m) m = closeTwins(mask[static_cast<std::size_t>(j)], 0);
+            setColumn(j, m);
+        }
+    }
+    // The annealing step of twin mode: as annealOnce, the move made whole
+    // and judged on the full cost.
+    void annealTwin(double t) {
+        ++step;
+        if (open.empty() && cost() == 0) return;
+        int p, q;
+        if (!open.empty() && rng.below(8)) {
+            const int key = open[static_cast<std::size_t>(rng.below(static_cast<int>(open.size())))];
+            p = key / kMax, q = key % kMax;
+            if (rng.below(2)) std::swap(p, q);
+        } else {
+            p = rng.below(n), q = rng.below(n);  // degrees and the shared column
+            if (p == q) return;
+        }
+        int js[kMax * 4], m = 0;
+        for (int j = 0; j < b; ++j)
+            if ((mask[static_cast<std::size_t>(j)] >> p & 1) && !(mask[static_cast<std::size_t>(j)] >> q & 1)) js[m++] = j;
+        if (m == 0) return;
+        const int j = js[rng.below(m)];
+        const Mask64 old = mask[static_cast<std::size_t>(j)];
+        int x;
+        do x = col[static_cast<std::size_t>(j)][static_cast<std::size_t>(rng.below(6))];
+        while (x == p || x == twinOf(p));
+        Mask64 nm = (old & ~(Mask64{1} << x)) | (Mask64{1} << q);
+        if (twinOf(x) >= 0) nm &= ~(Mask64{1} << twinOf(x));
+        Mask64 keep = (Mask64{1} << p) | (Mask64{1} << q);
+        nm = closeTwins(nm, keep);
+        if (!nm || nm == old) return;
+        const std::int64_t before = cost();
+        setColumn(j, nm);
+        const std::int64_t d = cost() - before;
+        if (d <= 0 || rng.unit() < std::exp(-static_cast<double>(d) / t)) return;
+        setColumn(j, old);
     }
 
     // One annealing step at temperature t: an uncovered pair, a column holding
@@ -419,12 +524,13 @@ std::vector<int> parseCol(const std::string& s) {
 // a last column) and returns its columns in ascending order, empty when no
 // renaming fits.
 std::vector<Mask64> rename(int n, const std::vector<Mask64>& cols, const std::vector<int>& first,
-                           const std::vector<int>& last, std::uint64_t seed) {
+                           const std::vector<int>& last, std::uint64_t seed, std::vector<int> fixedTo = {}) {
     Mask64 fm = 0, lm = 0;
     for (int p : first) fm |= Mask64{1} << (p - 1);
     for (int p : last) lm |= Mask64{1} << (p - 1);
     std::vector<int> pi;
-    if (klb::relabel::ontoFirstLast(n, cols, fm, lm, std::vector<int>(static_cast<std::size_t>(n), -1), seed, pi) != 0)
+    if (fixedTo.empty()) fixedTo.assign(static_cast<std::size_t>(n), -1);
+    if (klb::relabel::ontoFirstLast(n, cols, fm, lm, fixedTo, seed, pi) != 0)
         return {};
     std::vector<Mask64> out;
     for (Mask64 c : cols) out.push_back(klb::relabel::renamed(c, pi));
@@ -458,7 +564,7 @@ int main(int argc, char** argv) {
     for (const Job& j : kJobs)
         if (j.n == n) job = &j;
     if (!job) {
-        std::fprintf(stderr, "no job for %d numbers (known: 38 to 41)\n", n);
+        std::fprintf(stderr, "no job for %d numbers (known: 38 to 41, 45, 46)\n", n);
         return 2;
     }
     std::string permText, fixedFile, startFile, outDir = "tools/catalogue/out";
@@ -539,7 +645,9 @@ int main(int argc, char** argv) {
         initial = o.columns();
         t0 = 0;  // the free phase only mends
     }
+    s.twins = job->twins[0] != 0;
     s.load(initial);
+    if (s.twins) s.closeAll();
     std::size_t bestOpen = SIZE_MAX;
     std::vector<Mask64> bestState = s.mask;
     Rng rr{seed + 77};
@@ -553,24 +661,27 @@ int main(int argc, char** argv) {
         out.close();
         std::rename((path + ".tmp").c_str(), path.c_str());
     };
-    // One position of a random column moved elsewhere: leaves a state the search cannot finish.
+    // A random swap of two single positions (twins stay whole), so the search goes on.
     auto kick = [&] {
+        const int top = s.twins ? n - 4 : n;
         const int j = s.rng.below(s.b);
-        int q;
-        do q = s.rng.below(n);
+        int k, q;
+        do k = s.rng.below(6);
+        while (s.col[static_cast<std::size_t>(j)][static_cast<std::size_t>(k)] >= top);
+        do q = s.rng.below(top);
         while (s.mask[static_cast<std::size_t>(j)] >> q & 1);
-        s.apply(j, s.rng.below(6), q);
+        s.apply(j, k, q);
     };
     while (elapsed() < seconds) {
         if (t0 > 0) {
             // Cooling cycles of `cycle` seconds from t0 to t1, reheating from where it stands.
             const double f = std::fmod(elapsed(), cycle) / cycle;
             const double temp = t0 * std::pow(t1 / t0, f);
-            for (int i = 0; i < 4096; ++i) s.annealOnce(temp);
+            for (int i = 0; i < 4096; ++i) s.twins ? s.annealTwin(temp) : s.annealOnce(temp);
         } else {
             for (int i = 0; i < 4096; ++i) s.stepOnce();
         }
-        const std::size_t o = s.open.size() + static_cast<std::size_t>(s.degreeFaults());
+        const std::size_t o = s.open.size() + static_cast<std::size_t>(s.degreeFaults() + (s.twins ? s.bothFault() : 0));
         if (o < bestOpen) {
             bestOpen = o;
             bestState = s.mask;
@@ -618,7 +729,24 @@ int main(int argc, char** argv) {
             }
             continue;
         }
-        auto out = rename(n, s.mask, first, last, rr.next());
+        // Twin mode: the pairs take the job's twin names, and the column
+        // holding both its stated further positions.
+        std::vector<int> fixedTo;
+        if (s.twins) {
+            fixedTo.assign(static_cast<std::size_t>(n), -1);
+            for (int i = 0; i < 4; ++i) fixedTo[static_cast<std::size_t>(n - 4 + i)] = job->twins[i] - 1;
+            const std::vector<int> both = parseCol(job->withBoth);
+            std::vector<int> rest;
+            for (int p : both)
+                if (std::find(job->twins, job->twins + 4, p) == job->twins + 4) rest.push_back(p - 1);
+            for (Mask64 m : s.mask)
+                if ((m >> (n - 4) & 15) == 15) {
+                    int i = 0;
+                    for (int p = 0; p < n - 4; ++p)
+                        if (m >> p & 1) fixedTo[static_cast<std::size_t>(p)] = rest[static_cast<std::size_t>(i++)];
+                }
+        }
+        auto out = rename(n, s.mask, first, last, rr.next(), fixedTo);
         if (out.empty()) {
             std::fprintf(stderr, "covering found but no renaming fits; kicking\n");
             kick();

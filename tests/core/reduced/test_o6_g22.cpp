@@ -233,9 +233,10 @@ TEST(O6G22, SearchedTablesKeepTellingRowsAndRelations) {
 
 // Tables found offline must stay in the data: a lost section would quietly
 // turn a key back into "not available".
-TEST(O6G22, SearchedTablesOn34To41NumbersAreAvailable) {
+TEST(O6G22, SearchedTablesOn34To45NumbersAreAvailable) {
     test::TempDataRoot d;
-    for (int n : {34, 35, 36, 37, 38, 39, 40, 41}) EXPECT_TRUE(CercaRidottoCatalogo(chiave(n), d.root()).trovato()) << n;
+    for (int n : {34, 35, 36, 37, 38, 39, 40, 41, 45})
+        EXPECT_TRUE(CercaRidottoCatalogo(chiave(n), d.root()).trovato()) << n;
 }
 
 // On 34 numbers positions 33 and 34 stand only together, in the eight columns

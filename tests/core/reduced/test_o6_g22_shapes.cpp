@@ -93,8 +93,8 @@ TEST(O6G22Shapes, TellingRowsAndColumnsNotShared) {
         const Colonne t = colonne(r.n);
         for (int altro : r.senzaComuni) EXPECT_EQ(inComune(t, colonne(altro)), 0) << altro;
     }
-    // No column of T(7), T(8) or T(9) on 46 and 56 numbers.
-    for (int n : {46, 56})
+    // No column of T(7), T(8) or T(9) on 45, 46 and 56 numbers.
+    for (int n : {45, 46, 56})
         for (int q : {7, 8, 9}) EXPECT_EQ(inComune(colonne(n), trasversali(q)), 0) << n << " " << q;
 }
 

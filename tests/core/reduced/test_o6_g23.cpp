@@ -52,9 +52,9 @@ const int kC[91] = {1,   1,   1,   1,   1,   1,   1,   3,   3,   3,   4,   6,   
                     142, 143, 143, 157, 160, 163, 172, 177, 180, 185, 186, 190, 190, 206, 209, 211,
                     216, 218, 233, 236, 243, 252, 259, 261, 264, 267, 273};
 
-// Tables resting on a pair covering this program does not have yet (45, 46
+// Tables resting on a pair covering this program does not have yet (46
 // numbers): they may answer "not available"; every other must be built.
-const std::set<int> kPossonoMancare = {77, 85, 86, 87, 90};
+const std::set<int> kPossonoMancare = {77, 86, 87, 90};
 
 std::string chiave(int n) {
     char b[32];
