@@ -35,7 +35,8 @@
 // A table on more numbers, cut down (`--start` with its section as written,
 // see below), is better still: the table on 22 so cut gave the one on 21 in
 // 8 s held at 1.2 (--cool 1.2 1.2 ...), where held at 0.8 or lower the
-// search stalls at 14 to 340 five-sets open and from orbit starts at 154.
+// search stalls at 14 to 340 five-sets open and from orbit starts at 154;
+// the one on 18 gave the one on 17 in 2 s (free starts stalled at 24).
 // `--bare` keeps of the job only what a substitute table
 // must keep: no further given columns, no count of columns within 1..9.
 #include <algorithm>
