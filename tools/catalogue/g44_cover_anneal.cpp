@@ -32,6 +32,11 @@
 // A cover made of whole orbits of a group (orbit_rows.py, klb-orbit-cover,
 // orbit_start.py) is a far better start than random: on 20 positions the
 // cyclic cover of 140 less one column gave the table in 53 moves.
+// A table on more numbers, cut down (`--start` with its section as written,
+// see below), is better still: the table on 22 so cut gave the one on 21 in
+// 8 s held at 1.2 (--cool 1.2 1.2 ...), where held at 0.8 or lower the
+// search stalls at 14 to 340 five-sets open and from orbit starts at 154;
+// the one on 18 gave the one on 17 in 2 s (free starts stalled at 24).
 // `--bare` keeps of the job only what a substitute table
 // must keep: no further given columns, no count of columns within 1..9.
 #include <algorithm>
@@ -579,6 +584,9 @@ int main(int argc, char** argv) {
         while (std::getline(in, line))
             if (line.size() > 2 && line[0] == '"') given.push_back(parse(line.substr(1, line.rfind('"') - 1)));
     }
+    if (given.size() > static_cast<std::size_t>(w.count) ||
+        std::any_of(given.begin(), given.end(), [&](Mask x) { return x >> w.n != 0; }))
+        std::stable_partition(given.begin(), given.end(), [&](Mask x) { return x >> w.n == 0; });
     std::size_t anywhere = 0;
     for (int j = 0; j < w.count; ++j) {
         auto f = w.fixed.find(j + 1);
@@ -594,8 +602,20 @@ int main(int argc, char** argv) {
         }
         free.push_back(j);
         Mask x = 0;
-        // The start file's column at this element, when it still fits.
-        if (given.size() == static_cast<std::size_t>(w.count)) x = given[static_cast<std::size_t>(j)];
+        // The start file's column at this element, when it still fits. A
+        // start on more positions or columns (a table on more numbers) is cut
+        // down: the positions beyond n are dropped, a column that held one
+        // takes a random position in its place, and of the columns the whole
+        // ones come first, so that those left out beyond the count are cut
+        // ones (on 21 from the table on 22, 420 five-sets open before the
+        // completion where the first 169 in stored order leave 898).
+        if (given.size() >= static_cast<std::size_t>(w.count)) {
+            const Mask cut = given[static_cast<std::size_t>(j)] & ((Mask{1} << w.n) - 1);
+            for (int k = 0; k < 20 && (!x || !fits(j, x) || s.present[x]); ++k) {
+                x = cut;
+                while (__builtin_popcount(x) < 6) x |= Mask{1} << pick(w.n);
+            }
+        }
         while (!x || __builtin_popcount(x) != 6 || !fits(j, x) || s.present[x]) {
             x = 0;
             while (__builtin_popcount(x) < 6) x |= Mask{1} << pick(w.n);

@@ -67,7 +67,7 @@ const Tavola kTavole[] = {
 
 // Tables of our own columns that no search has reached yet answer "not
 // available"; every other key must be found.
-const std::set<std::string> kMancanti = {"O6N17F0G45V01", "O6N19F0G45V01", "O6N21F0G45V01"};
+const std::set<std::string> kMancanti = {"O6N19F0G45V01"};
 
 struct Letta {
     bool disponibile = true;
