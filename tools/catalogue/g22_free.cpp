@@ -657,7 +657,8 @@ int main(int argc, char** argv) {
     auto saveBest = [&](const std::string& head, const std::vector<Mask64>& cols) {
         std::ofstream out(path + ".tmp");
         out << head << "\n[O6N" << n << "F0G22V01]\n";
-        for (Mask64 c : cols) out << '"' << klb::cols::write(c, false) << "\"\n";
+        // Tables on 42 to 54 numbers keep the blank after a one-digit last position.
+        for (Mask64 c : cols) out << '"' << klb::cols::write(c, n >= 42 && n <= 54) << "\"\n";
         out.close();
         std::rename((path + ".tmp").c_str(), path.c_str());
     };
