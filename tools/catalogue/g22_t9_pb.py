@@ -23,6 +23,12 @@ six further columns shared with the table on 59.
       --a-out       the columns through 22 left out, by their position in 1..9
   g22_t9_pb.py decode OUT.opb MODEL
       prints the further columns (a data section body) from clasp's output
+  g22_t9_pb.py files 58 PREFIX --a-out 1,3,5,9 --b-out 2,4,6,7
+      inputs for klb-g22-mid anneal on 58 numbers: PREFIX.keep (the 72 kept
+      columns of T(9), then the first and last column), PREFIX.forbid (T(9),
+      the table on 57, every column before the first or after the last) and
+      PREFIX.deg (each position's degree); the left-out columns through 22
+      (--a-out) and through 36 (--b-out) by their position in 1..9
 
 Runs tried (clasp 3.3.5, one thread each), none reached a model or a proof:
   --restrict, 30 min; --restrict --redundant, 8 min; the same with
@@ -238,6 +244,32 @@ def model58(out, restrict, redundant, a_out):
           file=sys.stderr)
 
 
+def files58(prefix, a_out, b_out):
+    t9 = trasversali9()
+    d = (8, 11, 22, 36, 42, 53)
+    out = {d} | {c for c in t9 if 22 in c and 36 not in c and c[0] in a_out} | \
+        {c for c in t9 if 36 in c and 22 not in c and c[0] in b_out}
+    if len(out) != 9:
+        sys.exit('four columns through 22 and four through 36, please')
+    first, last = (1, 2, 3, 5, 6, 58), (48, 49, 50, 51, 53, 55)
+
+    def write(path, cols):
+        with open(path, 'w') as f:
+            f.writelines(' '.join(map(str, c)) + '\n' for c in cols)
+
+    write(prefix + '.keep', [c for c in t9 if c not in out] + [first, last])
+    forbid = set(t9) | cyclic([((1, 2, 4, 8, 26, 46), 57), ((1, 6, 17, 27, 35, 44), 57)], 57)
+    forbid |= {(1, 2, 3) + r for r in itertools.combinations(range(4, 59), 3) if (1, 2, 3) + r < first}
+    forbid |= {c for c in itertools.combinations(range(48, 59), 6) if c > last}
+    write(prefix + '.forbid', sorted(forbid))
+    deg = [12] * 58
+    deg[4] = 14
+    for p in (6, 14, 42, 53):
+        deg[p - 1] = 13
+    with open(prefix + '.deg', 'w') as f:
+        f.write(' '.join(map(str, deg)) + '\n')
+
+
 def decode(opb, model):
     with open(opb + '.map', 'rb') as f:
         x = pickle.load(f)
@@ -258,6 +290,11 @@ def main():
     m.add_argument('--restrict', action='store_true')
     m.add_argument('--redundant', action='store_true')
     m.add_argument('--a-out', default='')
+    fl = sub.add_parser('files')
+    fl.add_argument('n', type=int, choices=[58])
+    fl.add_argument('prefix')
+    fl.add_argument('--a-out', required=True)
+    fl.add_argument('--b-out', required=True)
     dc = sub.add_parser('decode')
     dc.add_argument('opb')
     dc.add_argument('model')
@@ -265,6 +302,8 @@ def main():
     if args.cmd == 'model':
         a_out = [int(v) for v in args.a_out.split(',') if v]
         model58(args.out, args.restrict, args.redundant, a_out)
+    elif args.cmd == 'files':
+        files58(args.prefix, [int(v) for v in args.a_out.split(',')], [int(v) for v in args.b_out.split(',')])
     else:
         decode(args.opb, args.model)
 
