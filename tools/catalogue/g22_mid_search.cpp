@@ -15,7 +15,8 @@
 //       first --keep file held again costs w; --repair-at c: with --degrees,
 //       the cost of a near state (default 4); --swap f: a share f of the
 //       moves exchange a position of one free column with one of another
-//       (degrees stay: the move for exact degrees). --orbit m b: the first
+//       (degrees stay: the move for exact degrees); --wswap: the weighted
+//       search (--weights) by such exchanges only. --orbit m b: the first
 //       b*m free columns are b base columns developed under the shift of
 //       order m (positions 1..k*m in k orbits of m, the rest fixed), moved
 //       together. --repair k: at each
@@ -62,6 +63,14 @@
 // 0.2, the annealing on 37 over 26 lines of g22_pg31.txt (--pool) reaches one
 // open pair within 90 s and stays there; free, 2; over orbits of order 3, 4;
 // the arrays with an extra position (37: 8 cells, 38: 16), 5 and 9.
+// On 58 numbers (open), the 72 columns of T(9) kept and the input files of
+// g22_t9_pb.py files: with exact degrees and 24 pairs held three times the
+// annealing stalls at 8 to 10 (pairs open plus degrees off) within 2 min
+// whatever the left-out columns, the cooling or --swap; without the first and
+// last column, the table on 57 and the triples, at 7 to 9; --kept-once 1,
+// --lock of the outer positions 55..58 (one column for each pair of them),
+// --pool over the columns through 22 or 36, and --wswap all did worse. Best
+// state: g22_n58_best.txt.
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -318,6 +327,7 @@ int anneal(int argc, char** argv) {
     double repairAt = 4;        // with --degrees: the cost at which a state counts as near
     std::vector<Col> initFree;  // first free columns as given
     std::vector<int> locked;    // positions that free columns neither lose nor gain
+    bool wswap = false;    // --wswap: the weighted search moves by exchanges only
     double swapShare = 0;  // --swap: share of moves exchanging positions of two free columns
     int om = 0, onb = 0;  // orbit mode: onb base columns developed under a shift of order om
     long period = 0;
@@ -358,6 +368,8 @@ int anneal(int argc, char** argv) {
             s.nPool = std::atoi(argv[++i]);
         } else if (a == "--repair" && i + 1 < argc) {
             repairK = std::atoi(argv[++i]);
+        } else if (a == "--wswap") {
+            wswap = true;
         } else if (a == "--swap" && i + 1 < argc) {
             swapShare = std::atof(argv[++i]);
         } else if (a == "--repair-at" && i + 1 < argc) {
@@ -424,14 +436,37 @@ int anneal(int argc, char** argv) {
     std::vector<char> isLocked(static_cast<std::size_t>(s.n), 0);
     for (int p : locked)
         if (p >= 0 && p < s.n) isLocked[static_cast<std::size_t>(p)] = 1;
+    // With exact degrees the random columns are drawn from what each position
+    // lacks, so that exchanges (which keep degrees) can start from them.
+    std::vector<int> lack;
+    if (!s.target.empty()) {
+        lack = s.target;
+        for (const auto& c : s.col)
+            for (int p : c) --lack[static_cast<std::size_t>(p)];
+    }
     while (static_cast<int>(s.col.size()) < s.count) {
         Col c;
+        int tries = 0;
         while (c.size() < 6) {
-            const int p = rng.below(s.n);
+            int p = rng.below(s.n);
+            if (!lack.empty() && ++tries < 1000) {
+                int total = 0;
+                for (int v : lack) total += std::max(v, 0);
+                if (total > 0) {
+                    int r = rng.below(total);
+                    for (p = 0; r >= std::max(lack[static_cast<std::size_t>(p)], 0); ++p) r -= std::max(lack[static_cast<std::size_t>(p)], 0);
+                }
+            }
             if (std::find(c.begin(), c.end(), p) == c.end()) c.push_back(p);
         }
+        if (!lack.empty())
+            for (int p : c) --lack[static_cast<std::size_t>(p)];
         std::sort(c.begin(), c.end());
-        if (have.count(c) || s.forbid.count(c)) continue;
+        if (have.count(c) || s.forbid.count(c)) {
+            if (!lack.empty())
+                for (int p : c) ++lack[static_cast<std::size_t>(p)];
+            continue;
+        }
         have.insert(c);
         s.col.push_back(c);
     }
@@ -520,6 +555,59 @@ int anneal(int argc, char** argv) {
                 s.replace(k, x, y);
                 s.replace(j, y, x);
             }
+        } else if (weighted && wswap) {
+            // Weighted, by exchanges only (every degree stays): an uncovered
+            // pair (a, b) comes in as a column j holding a takes b from a
+            // column k for one of its own; the best exchange not lately
+            // undone, else the pair grows heavier.
+            if (s.unc.empty()) continue;
+            const int q = s.unc[static_cast<std::size_t>(rng.below(static_cast<int>(s.unc.size())))];
+            double low = 1e18;
+            int ties = 0, pj = -1, pk = -1, px = -1, py = -1;
+            for (int side = 0; side < 2; ++side) {
+                const int a = side ? q % s.n : q / s.n, b = side ? q / s.n : q % s.n;
+                for (int jj = firstFree; jj < s.count; ++jj) {
+                    const Col& cj = s.col[static_cast<std::size_t>(jj)];
+                    if (std::find(cj.begin(), cj.end(), a) == cj.end() || std::find(cj.begin(), cj.end(), b) != cj.end())
+                        continue;
+                    for (int kk = firstFree; kk < s.count; ++kk) {
+                        const Col& ck = s.col[static_cast<std::size_t>(kk)];
+                        if (std::find(ck.begin(), ck.end(), b) == ck.end() || std::find(ck.begin(), ck.end(), a) != ck.end())
+                            continue;
+                        for (int xi = 0; xi < 6; ++xi) {
+                            const int xx = s.col[static_cast<std::size_t>(jj)][static_cast<std::size_t>(xi)];
+                            const Col& ck2 = s.col[static_cast<std::size_t>(kk)];
+                            if (xx == a || std::find(ck2.begin(), ck2.end(), xx) != ck2.end()) continue;
+                            if (tabu[static_cast<std::size_t>(jj * s.n + b)] > moves ||
+                                tabu[static_cast<std::size_t>(kk * s.n + xx)] > moves)
+                                continue;
+                            const double d1 = s.wdelta(jj, xx, b);
+                            s.replace(jj, xx, b);
+                            const double dd = d1 + s.wdelta(kk, b, xx);
+                            s.replace(jj, b, xx);
+                            if (dd < low) low = dd, ties = 0;
+                            if (dd == low && rng.below(++ties) == 0) pj = jj, pk = kk, px = xx, py = b;
+                        }
+                    }
+                }
+            }
+            if (pj < 0 || s.bad(pj, px, py) || s.bad(pk, py, px)) continue;
+            if (low >= 0) {
+                if (s.w[static_cast<std::size_t>(q)]++ == 1) heavy.push_back(q);
+                if (smooth > 0 && ++bumps % smooth == 0)
+                    for (std::size_t k = 0; k < heavy.size();) {
+                        if (--s.w[static_cast<std::size_t>(heavy[k])] == 1) {
+                            heavy[k] = heavy.back();
+                            heavy.pop_back();
+                        } else {
+                            ++k;
+                        }
+                    }
+            }
+            s.replace(pj, px, py);
+            s.replace(pk, py, px);
+            tabu[static_cast<std::size_t>(pj * s.n + px)] = moves + tenure;
+            tabu[static_cast<std::size_t>(pk * s.n + py)] = moves + tenure;
         } else if (weighted) {
             // Take one uncovered pair in by the best swap not lately undone;
             // when none gains, the pair grows heavier.
