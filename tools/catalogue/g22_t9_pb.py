@@ -42,7 +42,9 @@ Runs tried (clasp 3.3.5, one thread each), none reached a model or a proof:
 Those runs had the outer positions 55..58 in three further columns, not
 twelve (their degree was counted as if they lay in nine columns of T(9)), so
 the model could not be satisfied; cadical 1.5.3 proved that of the --cnf
-model (with and without --loose) within 5 min. Fixed since.
+model (with and without --loose) within 5 min. Fixed since: the --cnf model
+(34607 candidates, the left-out columns free; 4.6 million variables) ran 30
+min under cadical, default and --sat, with no answer either way.
 A variant whose further columns were only the left-out columns less 22/36
 plus outer positions, stars of 22 and 36 over one group, and columns inside
 one group with the outer positions was found unsatisfiable (clasp, 190 s),
