@@ -12,9 +12,17 @@
 //       not equal; --between first last (data-file strings): the free columns
 //       must sort strictly between these two (the telling columns of a
 //       table on N-1 numbers whose columns are kept: no renaming needed).
-//       --orbit m b: the first b*m free columns are b base
-//       columns developed under the shift of order m (positions 1..k*m in k
-//       orbits of m, the rest fixed), moved together. --repair k: at each
+//       --degrees file: each position's exact degree (N numbers)
+//       instead of the window; --triples t: exactly t pairs held three times
+//       and none more, as a cost; --kept-once w: a pair of a column of the
+//       first --keep file held again costs w; --repair-at c: with --degrees,
+//       the cost of a near state (default 4); --swap f: a share f of the
+//       moves exchange a position of one free column with one of another
+//       (degrees stay: the move for exact degrees); --wswap: the weighted
+//       search (--weights) by such exchanges only. --orbit m b: the first
+//       b*m free columns are b base columns developed under the shift of
+//       order m (positions 1..k*m in k orbits of m, the rest fixed), moved
+//       together. --repair k: at each
 //       state within two pairs of a table, the exact repair below with k
 //       columns (k = 2 takes a few milliseconds). --init file: the
 //       first free columns start as given; --lock p,q,...: positions that no
@@ -34,10 +42,14 @@
 //       placed last; --forbid-rows file: rows the others must not repeat.
 //       Writes the array too (<out>.rows), for a table sharing its rows.
 //   klb-g22-mid repair <N> <dmin> <dmax> <k> <table> <out> [samples seed]
+//                [--degrees file] [--from k] [--forbid file] [--triples t]
 //       Exact repair of a best state (one column a line): every k columns in
 //       turn (or `samples` random sets of k) are taken out and k new ones
 //       sought by backtracking that cover all pairs again within the degree
-//       window.
+//       window. --degrees: each position's exact degree instead (a file of N
+//       numbers), the new columns filled from what positions lack; --from:
+//       the first k columns stay; --forbid: columns not to bring in;
+//       --triples: exactly t pairs held three times, none more.
 //   klb-g22-mid rename <N> <first> <last> <seed> <table> [<table on N-1>]
 //       Renames the positions of <table> (as written by anneal) so that the
 //       two telling columns (data-file strings) are its own and every other
@@ -61,6 +73,14 @@
 // 38 came down from the table on 39 with klb-g22-free; before that the
 // annealing here stalled at four pairs, the arrays with an extra position
 // (38: 16 cells) at 9.
+// On 58 numbers (open), the 72 columns of T(9) kept and the input files of
+// g22_t9_pb.py files: with exact degrees and 24 pairs held three times the
+// annealing stalls at 8 to 10 (pairs open plus degrees off) within 2 min
+// whatever the left-out columns, the cooling or --swap; without the first and
+// last column, the table on 57 and the triples, at 7 to 9; --kept-once 1,
+// --lock of the outer positions 55..58 (one column for each pair of them),
+// --pool over the columns through 22 or 36, and --wswap all did worse. Best
+// state: g22_n58_best.txt.
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -132,6 +152,13 @@ struct Anneal {
     std::vector<int> unc, uncAt;     // uncovered pairs (a*n+b, a<b) and their places
     long degCost = 0;
     double wDeg = 1.0;
+    std::vector<int> target;         // exact degree per position (--degrees), else the window
+    int triples = -1;                // pairs wanted three times, none more (--triples), else free
+    long n3 = 0, n4 = 0;             // pairs held three times, and more than three
+    std::vector<char> keptPair;      // pairs of kept columns, priced wKept when held again
+    double wKept = 0;
+    int nOnce = 0;                   // the columns of the first --keep file
+    long keptAgain = 0;
 
     int pid(int a, int b) const { return a < b ? a * n + b : b * n + a; }
     void addU(int q) { uncAt[static_cast<std::size_t>(q)] = static_cast<int>(unc.size()), unc.push_back(q); }
@@ -142,6 +169,7 @@ struct Anneal {
         unc.pop_back();
     }
     long dc(int p, int d) const {
+        if (!target.empty()) return std::abs(d - target[static_cast<std::size_t>(p)]);
         long c = d < dmin ? dmin - d : d > dmax ? d - dmax : 0;
         if (p == top) c += std::abs(d - dmax);
         return c;
@@ -162,8 +190,43 @@ struct Anneal {
                 if (!cov[static_cast<std::size_t>(pid(a, b))]) addU(pid(a, b));
         degCost = 0;
         for (int p = 0; p < n; ++p) degCost += dc(p, deg[static_cast<std::size_t>(p)]);
+        n3 = n4 = 0;
+        for (int v : cov) n3 += v == 3, n4 += v > 3 ? v - 3 : 0;
+        keptPair.assign(cov.size(), 0);
+        keptAgain = 0;
+        if (wKept > 0) {
+            for (int j = 0; j < nOnce; ++j)
+                for (int a : col[static_cast<std::size_t>(j)])
+                    for (int b : col[static_cast<std::size_t>(j)])
+                        if (a < b) keptPair[static_cast<std::size_t>(pid(a, b))] = 1;
+            for (std::size_t q = 0; q < cov.size(); ++q)
+                if (keptPair[q]) keptAgain += cov[q] - 1;
+        }
     }
-    double cost() const { return static_cast<double>(unc.size()) + wDeg * static_cast<double>(degCost); }
+    long profCost() const { return triples < 0 ? 0 : std::abs(n3 - triples) + 2 * n4; }
+    double cost() const {
+        return static_cast<double>(unc.size()) + wDeg * static_cast<double>(degCost) +
+               static_cast<double>(profCost()) + wKept * static_cast<double>(keptAgain);
+    }
+    double keptDelta(const Col& c, int x, int y) const {
+        if (wKept <= 0) return 0;
+        long d = 0;
+        for (int r : c)
+            if (r != x) d += keptPair[static_cast<std::size_t>(pid(r, y))] - keptPair[static_cast<std::size_t>(pid(r, x))];
+        return wKept * static_cast<double>(d);
+    }
+    // Change of profCost when the pairs of column c less x lose x and gain y.
+    long profDelta(const Col& c, int x, int y) const {
+        if (triples < 0) return 0;
+        long d3 = 0, d4 = 0;
+        for (int r : c) {
+            if (r == x || r == y) continue;
+            const int vx = cov[static_cast<std::size_t>(pid(r, x))], vy = cov[static_cast<std::size_t>(pid(r, y))];
+            d3 += (vx - 1 == 3) - (vx == 3) + (vy + 1 == 3) - (vy == 3);
+            d4 += (vx > 3 ? -1 : 0) + (vy >= 3 ? 1 : 0);
+        }
+        return std::abs(n3 + d3 - triples) + 2 * (n4 + d4) - profCost();
+    }
     // Cost change of replacing position x of column j by y.
     double delta(int j, int x, int y) const {
         const Col& c = col[static_cast<std::size_t>(j)];
@@ -175,7 +238,7 @@ struct Anneal {
         }
         const long dd = dc(x, deg[static_cast<std::size_t>(x)] - 1) - dc(x, deg[static_cast<std::size_t>(x)]) +
                         dc(y, deg[static_cast<std::size_t>(y)] + 1) - dc(y, deg[static_cast<std::size_t>(y)]);
-        return d + wDeg * static_cast<double>(dd);
+        return d + wDeg * static_cast<double>(dd) + static_cast<double>(profDelta(c, x, y)) + keptDelta(c, x, y);
     }
     // The same with each uncovered pair priced by its weight (weighted search).
     std::vector<int> w;
@@ -190,7 +253,8 @@ struct Anneal {
         }
         const long dd = dc(x, deg[static_cast<std::size_t>(x)] - 1) - dc(x, deg[static_cast<std::size_t>(x)]) +
                         dc(y, deg[static_cast<std::size_t>(y)] + 1) - dc(y, deg[static_cast<std::size_t>(y)]);
-        return static_cast<double>(d) + 2.0 * static_cast<double>(dd);
+        return static_cast<double>(d) + 2.0 * static_cast<double>(dd) + static_cast<double>(profDelta(c, x, y)) +
+               keptDelta(c, x, y);
     }
     void take(const Col& c, int s) {  // s = +1 adds column c, -1 removes it
         for (int i = 0; i < 6; ++i) {
@@ -202,7 +266,10 @@ struct Anneal {
                 const int q = pid(p, c[static_cast<std::size_t>(k)]);
                 int& v = cov[static_cast<std::size_t>(q)];
                 if (s > 0 && v == 0) delU(q);
+                n3 -= v == 3, n4 -= v > 3 ? v - 3 : 0;
+                if (!keptPair.empty() && keptPair[static_cast<std::size_t>(q)]) keptAgain += s;
                 v += s;
+                n3 += v == 3, n4 += v > 3 ? v - 3 : 0;
                 if (s < 0 && v == 0) addU(q);
             }
         }
@@ -245,9 +312,19 @@ struct Anneal {
     }
 };
 
+// Rules a repair keeps beyond the degree window: exact degrees, columns it
+// may not take out (the first `from`) nor bring in, pairs held three times;
+// exact degrees only when `target` is given.
+struct RepairRules {
+    std::vector<int> target;
+    int from = 0;
+    std::set<Col> forbid;
+    int triples = -1;
+    std::function<bool(const Col&)> refused;  // new columns that may not come in
+};
+
 bool repairCols(int n, int dmin, int dmax, int k, std::vector<Col>& cols, long& tried, long samples = 0,
-                unsigned long seed = 1, const std::function<bool(const Col&)>& refused = nullptr,
-                int fixedCols = 0);
+                unsigned long seed = 1, const RepairRules* rules = nullptr);
 
 int anneal(int argc, char** argv) {
     if (argc < 10) return 2;
@@ -261,8 +338,11 @@ int anneal(int argc, char** argv) {
     bool weighted = false;
     double t0c = 0, t1c = 0;
     int repairK = 0;            // exact repair of k columns at near states
+    double repairAt = 4;        // with --degrees: the cost at which a state counts as near
     std::vector<Col> initFree;  // first free columns as given
     std::vector<int> locked;    // positions that free columns neither lose nor gain
+    bool wswap = false;    // --wswap: the weighted search moves by exchanges only
+    double swapShare = 0;  // --swap: share of moves exchanging positions of two free columns
     int om = 0, onb = 0;  // orbit mode: onb base columns developed under a shift of order om
     long period = 0;
     int tenure = 10;
@@ -282,13 +362,32 @@ int anneal(int argc, char** argv) {
             tenure = std::atoi(argv[++i]);
             smooth = std::atol(argv[++i]);
         }
-        else if (a == "--keep" && i + 1 < argc) {
+        else if (a == "--degrees" && i + 1 < argc) {
+            std::ifstream f(argv[++i]);
+            int d;
+            while (f >> d) s.target.push_back(d);
+            if (static_cast<int>(s.target.size()) != s.n) {
+                std::fprintf(stderr, "--degrees: %zu degrees for %d positions\n", s.target.size(), s.n);
+                return 2;
+            }
+        } else if (a == "--kept-once" && i + 1 < argc) {
+            s.wKept = std::atof(argv[++i]);
+        } else if (a == "--triples" && i + 1 < argc) {
+            s.triples = std::atoi(argv[++i]);
+        } else if (a == "--keep" && i + 1 < argc) {
             for (auto& c : readCols(argv[++i])) s.col.push_back(c);
+            if (s.nOnce == 0) s.nOnce = static_cast<int>(s.col.size());
         } else if (a == "--pool" && i + 2 < argc) {
             s.pool = readCols(argv[++i]);
             s.nPool = std::atoi(argv[++i]);
         } else if (a == "--repair" && i + 1 < argc) {
             repairK = std::atoi(argv[++i]);
+        } else if (a == "--wswap") {
+            wswap = true;
+        } else if (a == "--swap" && i + 1 < argc) {
+            swapShare = std::atof(argv[++i]);
+        } else if (a == "--repair-at" && i + 1 < argc) {
+            repairAt = std::atof(argv[++i]);
         } else if (a == "--init" && i + 1 < argc) {
             initFree = readCols(argv[++i]);
         } else if (a == "--lock" && i + 1 < argc) {
@@ -357,14 +456,37 @@ int anneal(int argc, char** argv) {
     std::vector<char> isLocked(static_cast<std::size_t>(s.n), 0);
     for (int p : locked)
         if (p >= 0 && p < s.n) isLocked[static_cast<std::size_t>(p)] = 1;
+    // With exact degrees the random columns are drawn from what each position
+    // lacks, so that exchanges (which keep degrees) can start from them.
+    std::vector<int> lack;
+    if (!s.target.empty()) {
+        lack = s.target;
+        for (const auto& c : s.col)
+            for (int p : c) --lack[static_cast<std::size_t>(p)];
+    }
     while (static_cast<int>(s.col.size()) < s.count) {
         Col c;
+        int tries = 0;
         while (c.size() < 6) {
-            const int p = rng.below(s.n);
+            int p = rng.below(s.n);
+            if (!lack.empty() && ++tries < 1000) {
+                int total = 0;
+                for (int v : lack) total += std::max(v, 0);
+                if (total > 0) {
+                    int r = rng.below(total);
+                    for (p = 0; r >= std::max(lack[static_cast<std::size_t>(p)], 0); ++p) r -= std::max(lack[static_cast<std::size_t>(p)], 0);
+                }
+            }
             if (std::find(c.begin(), c.end(), p) == c.end()) c.push_back(p);
         }
+        if (!lack.empty())
+            for (int p : c) --lack[static_cast<std::size_t>(p)];
         std::sort(c.begin(), c.end());
-        if (have.count(c) || s.forbid.count(c) || s.outside(c)) continue;
+        if (have.count(c) || s.forbid.count(c) || s.outside(c)) {
+            if (!lack.empty())
+                for (int p : c) ++lack[static_cast<std::size_t>(p)];
+            continue;
+        }
         have.insert(c);
         s.col.push_back(c);
     }
@@ -408,6 +530,104 @@ int anneal(int argc, char** argv) {
             const int slot = rng.below(s.nPool);
             d = s.poolDelta(slot, to);
             if (d <= 0 || rng.unit() < std::exp(-d / temp)) s.poolSwap(slot, to);
+        } else if (swapShare > 0 && nFree > 1 && rng.unit() < swapShare) {
+            // Exchange x of column j with y of column k: every degree stays.
+            // Mostly aimed: j holds a position of an uncovered pair and takes
+            // the other from k.
+            int k = -1;
+            if (!s.unc.empty() && rng.below(4) != 0) {
+                const int q = s.unc[static_cast<std::size_t>(rng.below(static_cast<int>(s.unc.size())))];
+                int a = q / s.n, b = q % s.n;
+                if (rng.below(2)) std::swap(a, b);
+                holders.clear();
+                for (int h = firstFree; h < s.count; ++h) {
+                    const Col& c = s.col[static_cast<std::size_t>(h)];
+                    const bool ha = std::find(c.begin(), c.end(), a) != c.end(), hb = std::find(c.begin(), c.end(), b) != c.end();
+                    if (ha && !hb) holders.push_back(h);
+                    if (hb && !ha) holders.push_back(-1 - h);
+                }
+                std::vector<int> ja, kb;
+                for (int h : holders) (h >= 0 ? ja : kb).push_back(h >= 0 ? h : -1 - h);
+                if (ja.empty() || kb.empty()) continue;
+                j = ja[static_cast<std::size_t>(rng.below(static_cast<int>(ja.size())))];
+                k = kb[static_cast<std::size_t>(rng.below(static_cast<int>(kb.size())))];
+                const Col& cj = s.col[static_cast<std::size_t>(j)];
+                do x = cj[static_cast<std::size_t>(rng.below(6))];
+                while (x == a);
+                y = b;
+            } else {
+                j = firstFree + rng.below(nFree);
+                k = firstFree + rng.below(nFree);
+                if (j == k) continue;
+                x = s.col[static_cast<std::size_t>(j)][static_cast<std::size_t>(rng.below(6))];
+                y = s.col[static_cast<std::size_t>(k)][static_cast<std::size_t>(rng.below(6))];
+            }
+            const Col& cj = s.col[static_cast<std::size_t>(j)];
+            const Col& ck = s.col[static_cast<std::size_t>(k)];
+            if (std::find(cj.begin(), cj.end(), y) != cj.end() || std::find(ck.begin(), ck.end(), x) != ck.end()) continue;
+            if (isLocked[static_cast<std::size_t>(x)] || isLocked[static_cast<std::size_t>(y)]) continue;
+            if (s.bad(j, x, y) || s.bad(k, y, x)) continue;
+            const double before = s.cost();
+            s.replace(j, x, y);
+            s.replace(k, y, x);
+            d = s.cost() - before;
+            if (!(d <= 0 || rng.unit() < std::exp(-d / temp))) {
+                s.replace(k, x, y);
+                s.replace(j, y, x);
+            }
+        } else if (weighted && wswap) {
+            // Weighted, by exchanges only (every degree stays): an uncovered
+            // pair (a, b) comes in as a column j holding a takes b from a
+            // column k for one of its own; the best exchange not lately
+            // undone, else the pair grows heavier.
+            if (s.unc.empty()) continue;
+            const int q = s.unc[static_cast<std::size_t>(rng.below(static_cast<int>(s.unc.size())))];
+            double low = 1e18;
+            int ties = 0, pj = -1, pk = -1, px = -1, py = -1;
+            for (int side = 0; side < 2; ++side) {
+                const int a = side ? q % s.n : q / s.n, b = side ? q / s.n : q % s.n;
+                for (int jj = firstFree; jj < s.count; ++jj) {
+                    const Col& cj = s.col[static_cast<std::size_t>(jj)];
+                    if (std::find(cj.begin(), cj.end(), a) == cj.end() || std::find(cj.begin(), cj.end(), b) != cj.end())
+                        continue;
+                    for (int kk = firstFree; kk < s.count; ++kk) {
+                        const Col& ck = s.col[static_cast<std::size_t>(kk)];
+                        if (std::find(ck.begin(), ck.end(), b) == ck.end() || std::find(ck.begin(), ck.end(), a) != ck.end())
+                            continue;
+                        for (int xi = 0; xi < 6; ++xi) {
+                            const int xx = s.col[static_cast<std::size_t>(jj)][static_cast<std::size_t>(xi)];
+                            const Col& ck2 = s.col[static_cast<std::size_t>(kk)];
+                            if (xx == a || std::find(ck2.begin(), ck2.end(), xx) != ck2.end()) continue;
+                            if (tabu[static_cast<std::size_t>(jj * s.n + b)] > moves ||
+                                tabu[static_cast<std::size_t>(kk * s.n + xx)] > moves)
+                                continue;
+                            const double d1 = s.wdelta(jj, xx, b);
+                            s.replace(jj, xx, b);
+                            const double dd = d1 + s.wdelta(kk, b, xx);
+                            s.replace(jj, b, xx);
+                            if (dd < low) low = dd, ties = 0;
+                            if (dd == low && rng.below(++ties) == 0) pj = jj, pk = kk, px = xx, py = b;
+                        }
+                    }
+                }
+            }
+            if (pj < 0 || s.bad(pj, px, py) || s.bad(pk, py, px)) continue;
+            if (low >= 0) {
+                if (s.w[static_cast<std::size_t>(q)]++ == 1) heavy.push_back(q);
+                if (smooth > 0 && ++bumps % smooth == 0)
+                    for (std::size_t k = 0; k < heavy.size();) {
+                        if (--s.w[static_cast<std::size_t>(heavy[k])] == 1) {
+                            heavy[k] = heavy.back();
+                            heavy.pop_back();
+                        } else {
+                            ++k;
+                        }
+                    }
+            }
+            s.replace(pj, px, py);
+            s.replace(pk, py, px);
+            tabu[static_cast<std::size_t>(pj * s.n + px)] = moves + tenure;
+            tabu[static_cast<std::size_t>(pk * s.n + py)] = moves + tenure;
         } else if (weighted) {
             // Take one uncovered pair in by the best swap not lately undone;
             // when none gains, the pair grows heavier.
@@ -519,7 +739,9 @@ int anneal(int argc, char** argv) {
             bestCols = s.col;
             if (best == 0) break;
         }
-        if (repairK > 0 && s.cost() <= 2 && s.degCost == 0 && moves - lastRepair > 100000) {
+        const bool exact = !s.target.empty();
+        if (repairK > 0 && (exact ? s.cost() <= repairAt : s.cost() <= 2 && s.degCost == 0) &&
+            moves - lastRepair > 100000) {
             // A near state: try the exact repair of a few columns.
             lastRepair = moves;
             std::vector<Col> r = s.col;
@@ -527,9 +749,9 @@ int anneal(int argc, char** argv) {
             ++repairs;
             // Only free columns go out, and what comes in obeys the rules of a
             // free column: kept and pool columns stay what they are.
-            if (repairCols(s.n, s.dmin, s.dmax, repairK, r, tried, 0, 1,
-                           [&](const Col& c) { return s.forbid.count(c) || s.outside(c); }, firstFree) &&
-                (s.top < 0 || [&] {
+            RepairRules rules{exact ? s.target : std::vector<int>{}, firstFree, s.forbid, s.triples,
+                              [&](const Col& c) { return s.forbid.count(c) > 0 || s.outside(c); }};
+            if (repairCols(s.n, s.dmin, s.dmax, repairK, r, tried, 0, 1, &rules) && (s.top < 0 || [&] {
                     int d = 0;
                     for (const auto& c : r) d += std::count(c.begin(), c.end(), s.top) > 0;
                     return d == s.dmax;
@@ -811,9 +1033,9 @@ int array36(int argc, char** argv) {
 // within [dmin, dmax]; a backtracking over which new column takes each pair.
 // samples > 0: that many random sets of k columns instead of all (one of them
 // meeting a position of an uncovered pair), for k too large to try them all.
-// The first fixedCols columns never go out; refused new columns never come in.
+// With rules: their first columns never go out, refused new columns never come in.
 bool repairCols(int n, int dmin, int dmax, int k, std::vector<Col>& cols, long& tried, long samples,
-                unsigned long seed, const std::function<bool(const Col&)>& refused, int fixedCols) {
+                unsigned long seed, const RepairRules* rules) {
     const int m = static_cast<int>(cols.size());
     std::vector<int> cov(static_cast<std::size_t>(n * n), 0), deg(static_cast<std::size_t>(n), 0);
     auto pid = [&](int a, int b) { return static_cast<std::size_t>(a < b ? a * n + b : b * n + a); };
@@ -836,11 +1058,72 @@ bool repairCols(int n, int dmin, int dmax, int k, std::vector<Col>& cols, long& 
         for (int p : cols[static_cast<std::size_t>(i)]) h += hot[static_cast<std::size_t>(p)];
         return h;
     };
+    if (rules) order.erase(order.begin(), order.begin() + std::min(rules->from, m));
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return heat(a) > heat(b); });
     std::set<Col> present(cols.begin(), cols.end());
     std::vector<std::pair<int, int>> need;
     std::vector<std::vector<int>> sets;
     tried = 0;
+    // With exact degrees the sets are filled from what each position lacks,
+    // every way (few: the lack is as large as the room); then the forbidden
+    // columns and the pairs held three times are checked.
+    std::function<bool()> fillExact = [&]() -> bool {
+        std::vector<int> lack(static_cast<std::size_t>(n));
+        for (int p = 0; p < n; ++p) lack[static_cast<std::size_t>(p)] = rules->target[static_cast<std::size_t>(p)] - deg[static_cast<std::size_t>(p)];
+        long room = 0;
+        for (const auto& st : sets) {
+            room += 6 - static_cast<long>(st.size());
+            for (int p : st) --lack[static_cast<std::size_t>(p)];
+        }
+        long sum = 0;
+        for (int v : lack) {
+            if (v < 0) return false;
+            sum += v;
+        }
+        if (sum != room) return false;
+        std::vector<std::vector<int>> full(sets);
+        std::function<bool(std::size_t, int)> fill = [&](std::size_t si, int low) -> bool {
+            if (si == full.size()) {
+                std::set<Col> seen;
+                for (auto st : full) {
+                    std::sort(st.begin(), st.end());
+                    if (present.count(st) || rules->forbid.count(st) || (rules->refused && rules->refused(st)) ||
+                        !seen.insert(st).second)
+                        return false;
+                }
+                if (rules->triples >= 0) {
+                    for (auto st : full)
+                        for (int i = 0; i < 6; ++i)
+                            for (int j = i + 1; j < 6; ++j) ++cov[pid(st[static_cast<std::size_t>(i)], st[static_cast<std::size_t>(j)])];
+                    long n3 = 0, n4 = 0;
+                    for (int v : cov) n3 += v == 3, n4 += v > 3;
+                    for (auto st : full)
+                        for (int i = 0; i < 6; ++i)
+                            for (int j = i + 1; j < 6; ++j) --cov[pid(st[static_cast<std::size_t>(i)], st[static_cast<std::size_t>(j)])];
+                    if (n3 != rules->triples || n4 != 0) return false;
+                }
+                sets.clear();
+                for (auto st : full) {
+                    std::sort(st.begin(), st.end());
+                    sets.push_back(st);
+                }
+                return true;
+            }
+            auto& st = full[si];
+            if (st.size() == 6) return fill(si + 1, 0);
+            // Positions added to a set come in increasing order (no set twice).
+            for (int p = low; p < n; ++p) {
+                if (lack[static_cast<std::size_t>(p)] == 0 || std::find(st.begin(), st.end(), p) != st.end()) continue;
+                --lack[static_cast<std::size_t>(p)];
+                st.push_back(p);
+                if (fill(si, p + 1)) return true;
+                st.pop_back();
+                ++lack[static_cast<std::size_t>(p)];
+            }
+            return false;
+        };
+        return fill(0, 0);
+    };
     // Covers need[from..] with the sets; then fills every set to six.
     std::function<bool(std::size_t)> place = [&](std::size_t from) -> bool {
         while (from < need.size()) {
@@ -851,6 +1134,7 @@ bool repairCols(int n, int dmin, int dmax, int k, std::vector<Col>& cols, long& 
             if (!done) break;
             ++from;
         }
+        if (from == need.size() && rules && !rules->target.empty()) return fillExact();
         if (from == need.size()) {
             // Degrees: each position below dmin must come in; fill with the lowest.
             std::vector<int> d(deg);
@@ -873,7 +1157,9 @@ bool repairCols(int n, int dmin, int dmax, int k, std::vector<Col>& cols, long& 
                 if (d[static_cast<std::size_t>(p)] < dmin || d[static_cast<std::size_t>(p)] > dmax) return false;
             std::set<Col> seen;
             for (const auto& st : full)
-                if (present.count(st) || !seen.insert(st).second || (refused && refused(st))) return false;
+                if (present.count(st) || !seen.insert(st).second ||
+                    (rules && (rules->forbid.count(st) || (rules->refused && rules->refused(st)))))
+                    return false;
             sets = full;
             return true;
         }
@@ -897,6 +1183,7 @@ bool repairCols(int n, int dmin, int dmax, int k, std::vector<Col>& cols, long& 
         return false;
     };
     std::vector<int> pick(static_cast<std::size_t>(k));
+    const int mm = static_cast<int>(order.size());
     std::function<bool(int, int)> choose = [&](int depth, int start) -> bool {
         if (depth == k) {
             ++tried;
@@ -917,8 +1204,7 @@ bool repairCols(int n, int dmin, int dmax, int k, std::vector<Col>& cols, long& 
             }
             return ok;
         }
-        for (int j = start; j < m; ++j) {
-            if (order[static_cast<std::size_t>(j)] < fixedCols) continue;
+        for (int j = start; j < mm; ++j) {
             pick[static_cast<std::size_t>(depth)] = order[static_cast<std::size_t>(j)];
             if (choose(depth + 1, j + 1)) return true;
         }
@@ -927,12 +1213,12 @@ bool repairCols(int n, int dmin, int dmax, int k, std::vector<Col>& cols, long& 
     if (samples <= 0) return choose(0, 0);
     Rng rng{seed * 0x9E3779B97F4A7C15ull + 11};
     int hotCols = 0;
-    while (hotCols < m && heat(order[static_cast<std::size_t>(hotCols)]) > 0) ++hotCols;
+    while (hotCols < mm && heat(order[static_cast<std::size_t>(hotCols)]) > 0) ++hotCols;
     for (long t = 0; t < samples; ++t) {
         std::vector<int> all;
         all.push_back(order[static_cast<std::size_t>(rng.below(std::max(1, hotCols)))]);
         while (static_cast<int>(all.size()) < k) {
-            const int c = rng.below(m);
+            const int c = order[static_cast<std::size_t>(rng.below(mm))];
             if (std::find(all.begin(), all.end(), c) == all.end()) all.push_back(c);
         }
         // choose() at full depth tries exactly `pick`.
@@ -947,9 +1233,31 @@ int repair(int argc, char** argv) {
     const int n = std::atoi(argv[2]), dmin = std::atoi(argv[3]), dmax = std::atoi(argv[4]), k = std::atoi(argv[5]);
     std::vector<Col> cols = readCols(argv[6]);
     long tried = 0;
-    const long samples = argc > 8 ? std::atol(argv[8]) : 0;
-    const unsigned long seed = argc > 9 ? std::strtoul(argv[9], nullptr, 10) : 1;
-    if (!repairCols(n, dmin, dmax, k, cols, tried, samples, seed)) {
+    long samples = 0;
+    unsigned long seed = 1;
+    RepairRules rules;
+    bool exact = false;
+    for (int i = 8, pos = 0; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--degrees" && i + 1 < argc) {
+            std::ifstream f(argv[++i]);
+            int d;
+            while (f >> d) rules.target.push_back(d);
+            exact = static_cast<int>(rules.target.size()) == n;
+            if (!exact) return 2;
+        } else if (a == "--from" && i + 1 < argc) {
+            rules.from = std::atoi(argv[++i]);
+        } else if (a == "--forbid" && i + 1 < argc) {
+            for (auto& c : readCols(argv[++i])) rules.forbid.insert(c);
+        } else if (a == "--triples" && i + 1 < argc) {
+            rules.triples = std::atoi(argv[++i]);
+        } else if (pos++ == 0) {
+            samples = std::atol(argv[i]);
+        } else {
+            seed = std::strtoul(argv[i], nullptr, 10);
+        }
+    }
+    if (!repairCols(n, dmin, dmax, k, cols, tried, samples, seed, &rules)) {
         std::fprintf(stderr, "no repair with %d columns (%ld tries)\n", k, tried);
         return 1;
     }

@@ -21,17 +21,34 @@ six further columns shared with the table on 59.
                     and its eight group mates, 3+ columns without an outer
                     position, 6..12 outer pairs)
       --a-out       the columns through 22 left out, by their position in 1..9
+      --cnf         DIMACS CNF instead of OPB (for cadical); decode reads
+                    cadical's model the same way
+      --loose       without the first and last column, the table on 57 and
+                    the columns shared with 59 (what the further columns
+                    and their counts alone allow)
   g22_t9_pb.py decode OUT.opb MODEL
       prints the further columns (a data section body) from clasp's output
+  g22_t9_pb.py files 58 PREFIX --a-out 1,3,5,9 --b-out 2,4,6,7
+      inputs for klb-g22-mid anneal on 58 numbers: PREFIX.keep (the 72 kept
+      columns of T(9), then the first and last column), PREFIX.forbid (T(9),
+      the table on 57, every column before the first or after the last) and
+      PREFIX.deg (each position's degree); the left-out columns through 22
+      (--a-out) and through 36 (--b-out) by their position in 1..9
 
 Runs tried (clasp 3.3.5, one thread each), none reached a model or a proof:
   --restrict, 30 min; --restrict --redundant, 8 min; the same with
   --a-out 4,5,6,7 (30 min, crafty) and 4,6,7,9 (18 min); without --restrict
   (34607 candidates), 7 min and, with --redundant --a-out 4,5,6,7, 22 min.
+Those runs had the outer positions 55..58 in three further columns, not
+twelve (their degree was counted as if they lay in nine columns of T(9)), so
+the model could not be satisfied; cadical 1.5.3 proved that of the --cnf
+model (with and without --loose) within 5 min. Fixed since: the --cnf model
+(34607 candidates, the left-out columns free; 4.6 million variables) ran 30
+min under cadical, default and --sat, with no answer either way.
 A variant whose further columns were only the left-out columns less 22/36
 plus outer positions, stars of 22 and 36 over one group, and columns inside
-one group with the outer positions is unsatisfiable (clasp, 190 s): such
-stars hold no outer position, and the outer positions then meet too few.
+one group with the outer positions was found unsatisfiable (clasp, 190 s),
+likely with the same fault in the outer degrees (that variant is not kept).
 """
 import argparse
 import collections
@@ -126,8 +143,91 @@ class Pb:
             for terms, op, rhs in self.cons:
                 f.write(' '.join('%+d x%d' % t for t in terms) + ' %s %d ;\n' % (op, rhs))
 
+    def write_cnf(self, path):
+        """The same model as DIMACS CNF (for cadical): every constraint has
+        unit coefficients, so it is a count of literals, encoded by a
+        sequential counter cut at the bound (x_1..x_n numbered as in OPB)."""
+        nv, clauses = self.nv, []
 
-def model58(out, restrict, redundant, a_out):
+        def new():
+            nonlocal nv
+            nv += 1
+            return nv
+
+        def at_least(lits, k):
+            # Count over the literals or, when fewer, their negations.
+            if k <= 0:
+                return
+            if k > len(lits):
+                clauses.append([])
+                return
+            if k == 1:
+                clauses.append(list(lits))
+                return
+            if k > len(lits) // 2:
+                at_most([-v for v in lits], len(lits) - k)
+                return
+            prev = [None] * (k + 1)  # prev[j]: at least j of the literals so far
+            for v in lits:
+                cur = [None] * (k + 1)
+                for j in range(1, k + 1):
+                    a, b = prev[j], (prev[j - 1] if j > 1 else True)
+                    if a is None and b is None:
+                        continue
+                    t = cur[j] = new()  # t -> a or (b and v)
+                    if b is True:
+                        clauses.append([-t] + ([a] if a else []) + [v])
+                    elif b is None:
+                        clauses.append([-t, a])
+                    else:
+                        clauses.append([-t] + ([a] if a else []) + [b])
+                        clauses.append([-t] + ([a] if a else []) + [v])
+                prev = cur
+            clauses.append([prev[k]] if prev[k] else [])
+
+        def at_most(lits, k):
+            if k < 0:
+                clauses.append([])
+                return
+            if k >= len(lits):
+                return
+            if k == 0:
+                clauses.extend([-v] for v in lits)
+                return
+            if k >= len(lits) // 2 and len(lits) - k <= k:
+                at_least([-v for v in lits], len(lits) - k)
+                return
+            prev = [None] * (k + 2)
+            for v in lits:
+                cur = [None] * (k + 2)
+                for j in range(1, k + 2):
+                    a, b = prev[j], (prev[j - 1] if j > 1 else True)
+                    if a is None and b is None:
+                        continue
+                    t = cur[j] = new()  # (a or (b and v)) -> t
+                    if a:
+                        clauses.append([-a, t])
+                    if b is True:
+                        clauses.append([-v, t])
+                    elif b is not None:
+                        clauses.append([-b, -v, t])
+                prev = cur
+            if prev[k + 1]:
+                clauses.append([-prev[k + 1]])
+
+        for terms, op, rhs in self.cons:
+            lits = [v if c > 0 else -v for c, v in terms]
+            k = rhs + sum(1 for c, _ in terms if c < 0)  # -v = (not v) - 1
+            at_least(lits, k)
+            if op == '=':
+                at_most(lits, k)
+        with open(path, 'w') as f:
+            f.write('p cnf %d %d\n' % (nv, len(clauses)))
+            for c in clauses:
+                f.write(' '.join(map(str, c)) + ' 0\n')
+
+
+def model58(out, restrict, redundant, a_out, cnf=False, loose=False):
     n = 58
     t9 = trasversali9()
     t9set = set(t9)
@@ -155,7 +255,7 @@ def model58(out, restrict, redundant, a_out):
     def grow(cur, cand):
         if len(cur) == 6:
             t = tuple(cur)
-            if t not in t9set and first <= t <= last and t not in n57 and allowed(t):
+            if t not in t9set and (loose or first <= t <= last and t not in n57) and allowed(t):
                 cands.append(t)
             return
         for q in sorted(cand):
@@ -213,11 +313,12 @@ def model58(out, restrict, redundant, a_out):
     pb.add([(-1, v) for v in z2], '>=', -78)
     pb.add([(-1, v) for v in z3], '>=', -24)
     for p in range(1, n + 1):
-        k = target[p] - 9 + (1 if p in d else 0)
+        k = target[p] - (9 if p <= 54 else 0) + (1 if p in d else 0)  # 55..58 lie in no column of T(9)
         pb.add([(1, v) for v in bypos[p]] + [(-1, y[c]) for c in a + b if p in c], '=', k)
-    pb.add([(1, x[first])], '=', 1)
-    pb.add([(1, x[last])], '=', 1)
-    pb.add([(1, x[s]) for s in n59 if s in x], '=', 6)
+    if not loose:
+        pb.add([(1, x[first])], '=', 1)
+        pb.add([(1, x[last])], '=', 1)
+        pb.add([(1, x[s]) for s in n59 if s in x], '=', 6)
     if redundant:
         outer = lambda s: sum(1 for q in s if q > 54)
         for o in range(55, 59):
@@ -231,11 +332,37 @@ def model58(out, restrict, redundant, a_out):
         pairs = lambda s: outer(s) * (outer(s) - 1) // 2
         pb.add([(pairs(s), x[s]) for s in cands if pairs(s)], '>=', 6)
         pb.add([(-pairs(s), x[s]) for s in cands if pairs(s)], '>=', -12)
-    pb.write(out)
+    pb.write_cnf(out) if cnf else pb.write(out)
     with open(out + '.map', 'wb') as f:
         pickle.dump(x, f)
     print('candidates %d, variables %d, constraints %d' % (len(cands), pb.nv, len(pb.cons)),
           file=sys.stderr)
+
+
+def files58(prefix, a_out, b_out):
+    t9 = trasversali9()
+    d = (8, 11, 22, 36, 42, 53)
+    out = {d} | {c for c in t9 if 22 in c and 36 not in c and c[0] in a_out} | \
+        {c for c in t9 if 36 in c and 22 not in c and c[0] in b_out}
+    if len(out) != 9:
+        sys.exit('four columns through 22 and four through 36, please')
+    first, last = (1, 2, 3, 5, 6, 58), (48, 49, 50, 51, 53, 55)
+
+    def write(path, cols):
+        with open(path, 'w') as f:
+            f.writelines(' '.join(map(str, c)) + '\n' for c in cols)
+
+    write(prefix + '.keep', [c for c in t9 if c not in out] + [first, last])
+    forbid = set(t9) | cyclic([((1, 2, 4, 8, 26, 46), 57), ((1, 6, 17, 27, 35, 44), 57)], 57)
+    forbid |= {(1, 2, 3) + r for r in itertools.combinations(range(4, 59), 3) if (1, 2, 3) + r < first}
+    forbid |= {c for c in itertools.combinations(range(48, 59), 6) if c > last}
+    write(prefix + '.forbid', sorted(forbid))
+    deg = [12] * 58
+    deg[4] = 14
+    for p in (6, 14, 42, 53):
+        deg[p - 1] = 13
+    with open(prefix + '.deg', 'w') as f:
+        f.write(' '.join(map(str, deg)) + '\n')
 
 
 def decode(opb, model):
@@ -244,7 +371,7 @@ def decode(opb, model):
     true = set()
     for line in open(model):
         if line.startswith('v '):
-            true |= {int(t[1:]) for t in line.split()[1:] if t.startswith('x')}
+            true |= {int(t.lstrip('x')) for t in line.split()[1:] if not t.startswith('-')} - {0}
     for s in sorted(s for s, v in x.items() if v in true):
         print('"%s"' % fmt(s))
 
@@ -258,13 +385,22 @@ def main():
     m.add_argument('--restrict', action='store_true')
     m.add_argument('--redundant', action='store_true')
     m.add_argument('--a-out', default='')
+    m.add_argument('--cnf', action='store_true')
+    m.add_argument('--loose', action='store_true')
+    fl = sub.add_parser('files')
+    fl.add_argument('n', type=int, choices=[58])
+    fl.add_argument('prefix')
+    fl.add_argument('--a-out', required=True)
+    fl.add_argument('--b-out', required=True)
     dc = sub.add_parser('decode')
     dc.add_argument('opb')
     dc.add_argument('model')
     args = ap.parse_args()
     if args.cmd == 'model':
         a_out = [int(v) for v in args.a_out.split(',') if v]
-        model58(args.out, args.restrict, args.redundant, a_out)
+        model58(args.out, args.restrict, args.redundant, a_out, args.cnf, args.loose)
+    elif args.cmd == 'files':
+        files58(args.prefix, [int(v) for v in args.a_out.split(',')], [int(v) for v in args.b_out.split(',')])
     else:
         decode(args.opb, args.model)
 
