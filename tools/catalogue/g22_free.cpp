@@ -53,6 +53,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -168,15 +169,9 @@ struct Search {
             Mask64 m = j < static_cast<int>(start.size()) ? start[static_cast<std::size_t>(j)] : 0;
             m &= (Mask64{1} << n) - 1;  // a start on more positions loses those beyond n
             while (__builtin_popcountll(m) < 6) m |= Mask64{1} << rng.below(n);
-            auto& c = col[static_cast<std::size_t>(j)];
-            c.fill(-1);
-            int k = 0;
-            for (int p = 0; p < n; ++p)
-                if (m >> p & 1) {
-                    add(j, p);
-                    c[static_cast<std::size_t>(k++)] = p;
-                }
-            mask[static_cast<std::size_t>(j)] = m;
+            col[static_cast<std::size_t>(j)].fill(-1);
+            mask[static_cast<std::size_t>(j)] = 0;
+            setColumn(j, m);
         }
     }
 
@@ -654,13 +649,16 @@ int main(int argc, char** argv) {
     const std::vector<int> first = parseCol(job->first), last = parseCol(job->last);
     double lastReport = 0;
     const std::string path = outDir + "/O6N" + std::to_string(n) + "F0G22V01.txt";
+    std::error_code dirError;
+    std::filesystem::create_directories(outDir, dirError);
+    // False when the file could not be written (the caller must not report it).
     auto saveBest = [&](const std::string& head, const std::vector<Mask64>& cols) {
         std::ofstream out(path + ".tmp");
         out << head << "\n[O6N" << n << "F0G22V01]\n";
         // Tables on 42 to 54 numbers keep the blank after a one-digit last position.
         for (Mask64 c : cols) out << '"' << klb::cols::write(c, n >= 42 && n <= 54) << "\"\n";
         out.close();
-        std::rename((path + ".tmp").c_str(), path.c_str());
+        return !out.fail() && std::rename((path + ".tmp").c_str(), path.c_str()) == 0;
     };
     // A random swap of two single positions (twins stay whole), so the search goes on.
     auto kick = [&] {
@@ -688,9 +686,10 @@ int main(int argc, char** argv) {
             bestState = s.mask;
             std::fprintf(stderr, "%.1fs step %lld: %zu open, %d degree faults\n", elapsed(), static_cast<long long>(s.step),
                          s.open.size(), s.degreeFaults());
-            saveBest("# not a table yet: " + std::to_string(s.open.size()) + " pairs open, " +
+            if (!saveBest("# not a table yet: " + std::to_string(s.open.size()) + " pairs open, " +
                          std::to_string(s.degreeFaults()) + " degree faults; resume with --start this file\n# made by: " + command,
-                     bestState);
+                          bestState))
+                std::fprintf(stderr, "cannot write %s\n", path.c_str());
         }
         if (elapsed() - lastReport > 60) {
             lastReport = elapsed();
@@ -756,7 +755,10 @@ int main(int argc, char** argv) {
         char info[96];
         std::snprintf(info, sizeof info, " (seed %llu, %lld steps, %.0f seconds)", static_cast<unsigned long long>(seed),
                       static_cast<long long>(s.step), elapsed());
-        saveBest("# made by: " + command + info, out);
+        if (!saveBest("# made by: " + command + info, out)) {
+            std::fprintf(stderr, "table found but %s cannot be written\n", path.c_str());
+            return 1;
+        }
         std::fprintf(stderr, "table written to %s\n", path.c_str());
         return 0;
     }

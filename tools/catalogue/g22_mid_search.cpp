@@ -503,6 +503,20 @@ int anneal(int argc, char** argv) {
     std::vector<long> tabu(static_cast<std::size_t>(s.count * s.n), 0);
     std::vector<int> heavy;
     long bumps = 0;
+    // A pair no swap could gain on grows heavier; every `smooth` bumps the
+    // heavy ones ease back by one.
+    auto bump = [&](int q) {
+        if (s.w[static_cast<std::size_t>(q)]++ == 1) heavy.push_back(q);
+        if (smooth > 0 && ++bumps % smooth == 0)
+            for (std::size_t k = 0; k < heavy.size();) {
+                if (--s.w[static_cast<std::size_t>(heavy[k])] == 1) {
+                    heavy[k] = heavy.back();
+                    heavy.pop_back();
+                } else {
+                    ++k;
+                }
+            }
+    };
     struct Move {
         int j, x, y;
     };
@@ -613,16 +627,7 @@ int anneal(int argc, char** argv) {
             }
             if (pj < 0 || s.bad(pj, px, py) || s.bad(pk, py, px)) continue;
             if (low >= 0) {
-                if (s.w[static_cast<std::size_t>(q)]++ == 1) heavy.push_back(q);
-                if (smooth > 0 && ++bumps % smooth == 0)
-                    for (std::size_t k = 0; k < heavy.size();) {
-                        if (--s.w[static_cast<std::size_t>(heavy[k])] == 1) {
-                            heavy[k] = heavy.back();
-                            heavy.pop_back();
-                        } else {
-                            ++k;
-                        }
-                    }
+                bump(q);
             }
             s.replace(pj, px, py);
             s.replace(pk, py, px);
@@ -664,16 +669,7 @@ int anneal(int argc, char** argv) {
             }
             if (pick.j < 0 || s.bad(pick.j, pick.x, pick.y)) continue;
             if (low >= 0 && q >= 0) {
-                if (s.w[static_cast<std::size_t>(q)]++ == 1) heavy.push_back(q);
-                if (smooth > 0 && ++bumps % smooth == 0)
-                    for (std::size_t k = 0; k < heavy.size();) {
-                        if (--s.w[static_cast<std::size_t>(heavy[k])] == 1) {
-                            heavy[k] = heavy.back();
-                            heavy.pop_back();
-                        } else {
-                            ++k;
-                        }
-                    }
+                bump(q);
             }
             s.replace(pick.j, pick.x, pick.y);
             tabu[static_cast<std::size_t>(pick.j * s.n + pick.x)] = moves + tenure;
