@@ -28,13 +28,12 @@
 // them all and leaves one out, the one opening the fewest, each time none is
 // open, down to the count; W_STALL=s: after s seconds without a gain, back
 // to the state before the last one went, and a random one of the 8 opening
-// the fewest goes instead); W_ANNEAL / W_TEND
-// (temperature falling from one to the other over each cycle of W_CYCLE
-// seconds, constant when equal; W_FREE: share of steps
-// that try any swap, not only one closing an open set); W_REPAIR=k (first try
-// every k free columns, up to 4, for an exact repair; W_NODES caps each
-// search, 2e6), W_REPAIR_AT=c (two-column repair of every state c or fewer
-// short, within half of the time); W_LNS=k (instead of single swaps, k
+// the fewest goes instead); W_ANNEAL / W_TEND (temperature falling from one
+// to the other over each cycle of W_CYCLE seconds, constant when equal;
+// W_FREE: share of steps that try any swap, not only one closing an open
+// set); W_REPAIR=k (first try every k free columns, up to 4, for an exact
+// repair; W_NODES caps each search, 2e6), W_REPAIR_AT=c (two-column repair
+// of every state c or fewer short, within half of the time); W_LNS=k (instead of single swaps, k
 // random columns at a time, up to 4: the exact repair, else new ones leaving
 // no more open; W_LNS_UP: share of moves allowed one more, 0.05).
 // W_RENAME=1: the search runs without the telling columns, order and
@@ -46,6 +45,9 @@
 // passed the core's own verifier (guarantee, pairs, curve, no column to
 // spare, order).
 //   W_RENAME=1 W_ANNEAL=0.6 W_TEND=0.3 W_CYCLE=300 klb-o6g34-weights n19.job 1 3000
+// Cut down from the table on 39 (one column a line), the 37 one came so:
+//   W_START=t39.txt W_SHRINK=1 W_STALL=30 W_RENAME=1 W_ANNEAL=0.45 W_TEND=0.45
+//   W_FREE=0.1 klb-o6g34-weights n37.job 32 300
 // W_GROUP="images of 1..n" (with W_RENAME and W_ANNEAL): the columns are whole
 // orbits of that permutation and every swap is made in all columns of its
 // orbit at once, a far smaller search; no exact repair there.
