@@ -22,12 +22,18 @@
 // Environment: W_TENURE (steps a swap stays tabu, 10), W_WALK (share of
 // random swaps, 0.002), W_SMOOTH (weights halve once they have grown by this
 // much a set on average, 30); W_START=<file> (free columns from a saved state,
-// W_KICK random swaps on them); W_ANNEAL / W_TEND (temperature falling from one
-// to the other over each cycle of W_CYCLE seconds; W_FREE: share of steps
-// that try any swap, not only one closing an open set); W_REPAIR=k (first try
-// every k free columns, up to 4, for an exact repair; W_NODES caps each
-// search, 2e6), W_REPAIR_AT=c (two-column repair of every state c or fewer
-// short, within half of the time); W_LNS=k (instead of single swaps, k
+// W_KICK random swaps on them; a table on more positions is cut down: its
+// positions above n replaced at random, its first `count` columns kept, or
+// with W_DROP=1 those whose loss opens the fewest sets; W_SHRINK=1 keeps
+// them all and leaves one out, the one opening the fewest, each time none is
+// open, down to the count; W_STALL=s: after s seconds without a gain, back
+// to the state before the last one went, and a random one of the 8 opening
+// the fewest goes instead); W_ANNEAL / W_TEND (temperature falling from one
+// to the other over each cycle of W_CYCLE seconds, constant when equal;
+// W_FREE: share of steps that try any swap, not only one closing an open
+// set); W_REPAIR=k (first try every k free columns, up to 4, for an exact
+// repair; W_NODES caps each search, 2e6), W_REPAIR_AT=c (two-column repair
+// of every state c or fewer short, within half of the time); W_LNS=k (instead of single swaps, k
 // random columns at a time, up to 4: the exact repair, else new ones leaving
 // no more open; W_LNS_UP: share of moves allowed one more, 0.05).
 // W_RENAME=1: the search runs without the telling columns, order and
@@ -39,6 +45,9 @@
 // passed the core's own verifier (guarantee, pairs, curve, no column to
 // spare, order).
 //   W_RENAME=1 W_ANNEAL=0.6 W_TEND=0.3 W_CYCLE=300 klb-o6g34-weights n19.job 1 3000
+// Cut down from the table on 39 (one column a line), the 37 one came so:
+//   W_START=t39.txt W_SHRINK=1 W_STALL=30 W_RENAME=1 W_ANNEAL=0.45 W_TEND=0.45
+//   W_FREE=0.1 klb-o6g34-weights n37.job 32 300
 // W_GROUP="images of 1..n" (with W_RENAME and W_ANNEAL): the columns are whole
 // orbits of that permutation and every swap is made in all columns of its
 // orbit at once, a far smaller search; no exact repair there.
@@ -100,6 +109,7 @@ bool coreCheck(const Colonne& all, int n, bool report) {
 
 struct Search {
     int n = 0, count = 0, nFixed = 0;
+    int target = 0;  // W_SHRINK: the job's count, reached a column at a time
     Colonna lo, hi;
     std::set<Colonna> forbid;
     std::vector<Col> cols;
@@ -136,9 +146,9 @@ struct Search {
     static int keyPair(int a, int b) { return a < b ? a * 64 + b : b * 64 + a; }
 
     bool inCol(const Col& c, int p) const { return std::binary_search(c.begin(), c.end(), p); }
-    static std::uint32_t maskOf(const Col& c) {
-        std::uint32_t m = 0;
-        for (int x : c) m |= 1u << x;
+    static std::uint64_t maskOf(const Col& c) {
+        std::uint64_t m = 0;
+        for (int x : c) m |= std::uint64_t{1} << x;
         return m;
     }
 
@@ -156,7 +166,7 @@ struct Search {
     // Calls f(key) on each set of four holding three or four positions of c.
     template <class F>
     void eachCovered(const Col& c, F&& f) const {
-        const std::uint32_t m = maskOf(c);
+        const std::uint64_t m = maskOf(c);
         for (int a = 0; a < 6; ++a)
             for (int b = a + 1; b < 6; ++b)
                 for (int d = b + 1; d < 6; ++d) {
@@ -189,7 +199,7 @@ struct Search {
     // Weighted change of the open sets and pairs when p leaves c and q comes in.
     long long delta(const Col& c, int p, int q) const {
         long long d = 0;
-        const std::uint32_t m = maskOf(c) | 1u << q;
+        const std::uint64_t m = maskOf(c) | std::uint64_t{1} << q;
         int rest[5], k = 0;
         for (int x : c)
             if (x != p) rest[k++] = x;
@@ -228,9 +238,9 @@ struct Search {
     // close every set and pair this leaves open, depth first: the first open
     // item takes the positions it lacks into one of the new columns, and the
     // columns are filled up only at the end. True when it made a table.
-    std::vector<std::uint32_t> itemMask;
+    std::vector<std::uint64_t> itemMask;
     std::vector<int> itemNeed;
-    std::uint32_t part[4] = {};
+    std::uint64_t part[4] = {};
     std::vector<char> skipped;  // items left open, at most `slack` of them
     int slack = 0;
     std::vector<Col> oldCols;  // the columns taken out
@@ -248,13 +258,13 @@ struct Search {
             for (int p = 1; p <= n; ++p)
                 if (!(part[j] >> p & 1)) freePos.push_back(p);
             shuffle(freePos);
-            const int need = 6 - __builtin_popcount(part[j]);
+            const int need = 6 - __builtin_popcountll(part[j]);
             std::vector<int> idx(static_cast<std::size_t>(need));
             for (int i = 0; i < need; ++i) idx[static_cast<std::size_t>(i)] = i;
             bool found = false;
             while (!found) {
-                std::uint32_t m = part[j];
-                for (int i : idx) m |= 1u << freePos[static_cast<std::size_t>(i)];
+                std::uint64_t m = part[j];
+                for (int i : idx) m |= std::uint64_t{1} << freePos[static_cast<std::size_t>(i)];
                 Col c{};
                 int t = 0;
                 for (int p = 1; p <= n; ++p)
@@ -287,10 +297,10 @@ struct Search {
             int ways = 0;
             bool ok = false;
             for (int j = 0; j < k && !ok; ++j) {
-                const int have = __builtin_popcount(part[j] & itemMask[t]), add = itemNeed[t] - have;
+                const int have = __builtin_popcountll(part[j] & itemMask[t]), add = itemNeed[t] - have;
                 if (add <= 0) ok = true;
-                else if (__builtin_popcount(part[j]) + add <= 6)
-                    ways += choose(__builtin_popcount(itemMask[t]) - have, add);
+                else if (__builtin_popcountll(part[j]) + add <= 6)
+                    ways += choose(__builtin_popcountll(itemMask[t]) - have, add);
             }
             if (ok) continue;
             if (ways == 0) {
@@ -303,15 +313,15 @@ struct Search {
             if (ways < fewest) fewest = ways, i = t;
         }
         if (i == itemMask.size()) return completeAll(k, out);
-        const std::uint32_t m = itemMask[i];
+        const std::uint64_t m = itemMask[i];
         for (int j = 0; j < k; ++j) {
-            const int have = __builtin_popcount(part[j] & m), add = itemNeed[i] - have;
-            if (__builtin_popcount(part[j]) + add > 6) continue;
+            const int have = __builtin_popcountll(part[j] & m), add = itemNeed[i] - have;
+            if (__builtin_popcountll(part[j]) + add > 6) continue;
             // Each way to take `add` of the positions of m that column j lacks.
-            const std::uint32_t lack = m & ~part[j];
-            for (std::uint32_t s = lack;; s = (s - 1) & lack) {
-                if (__builtin_popcount(s) == add) {
-                    const std::uint32_t keep = part[j];
+            const std::uint64_t lack = m & ~part[j];
+            for (std::uint64_t s = lack;; s = (s - 1) & lack) {
+                if (__builtin_popcountll(s) == add) {
+                    const std::uint64_t keep = part[j];
                     part[j] |= s;
                     const bool done = dfs(k, out);
                     part[j] = keep;
@@ -346,13 +356,13 @@ struct Search {
             add(cols[static_cast<std::size_t>(id)], -1);
             present.erase(cols[static_cast<std::size_t>(id)]);
         }
-        std::vector<std::pair<std::uint32_t, int>> items;
+        std::vector<std::pair<std::uint64_t, int>> items;
         for (int key : open) {
-            std::uint32_t m = 0;
-            for (int p : sets[static_cast<std::size_t>(key)]) m |= 1u << p;
+            std::uint64_t m = 0;
+            for (int p : sets[static_cast<std::size_t>(key)]) m |= std::uint64_t{1} << p;
             items.push_back({m, 3});
         }
-        for (int key : openPairs) items.push_back({1u << (key / 64) | 1u << (key % 64), 2});
+        for (int key : openPairs) items.push_back({std::uint64_t{1} << (key / 64) | std::uint64_t{1} << (key % 64), 2});
         shuffle(items);
         itemMask.clear(), itemNeed.clear();
         for (auto [m, t] : items) itemMask.push_back(m), itemNeed.push_back(t);
@@ -376,7 +386,8 @@ struct Search {
         for (int i = 0; i < k; ++i) ids[static_cast<std::size_t>(i)] = nFixed + i;
         for (;;) {
             if (replace(ids, 0)) {
-                if (cost() == 0 && superflua() < 0 && finish()) return true;
+                // Shrinking, a state with none open will do: a column goes next.
+                if (cost() == 0 && (count > target || (superflua() < 0 && finish()))) return true;
                 setCols(ids, oldCols);
             }
             // Next choice of k free columns.
@@ -437,9 +448,11 @@ struct Search {
         return false;
     }
 
-    static relabel::Mask toMask(const Colonna& c) {
-        relabel::Mask m = 0;
-        for (int x : c) m |= relabel::Mask{1} << (x - 1);
+    // 64 bits: tables up to 39 positions.
+    using Mask = std::uint64_t;
+    static Mask toMask(const Colonna& c) {
+        Mask m = 0;
+        for (int x : c) m |= Mask{1} << (x - 1);
         return m;
     }
     // A table (no open item, no column to spare): true when it is the job's.
@@ -447,21 +460,21 @@ struct Search {
     bool finish() {
         if (!renameMode) return true;
         ++renameTries;
-        std::vector<relabel::Mask> masks;
+        std::vector<Mask> masks;
         for (const auto& c : cols) {
-            relabel::Mask m = 0;
-            for (int x : c) m |= relabel::Mask{1} << (x - 1);
+            Mask m = 0;
+            for (int x : c) m |= Mask{1} << (x - 1);
             masks.push_back(m);
         }
-        std::vector<std::pair<int, relabel::Mask>> tell;
+        std::vector<std::pair<int, Mask>> tell;
         for (std::size_t i = 0; i < job.first.size(); ++i) tell.push_back({static_cast<int>(i), toMask(job.first[i])});
         for (std::size_t i = 0; i < job.last.size(); ++i)
             tell.push_back({count - static_cast<int>(job.last.size() - i), toMask(job.last[i])});
-        std::set<relabel::Mask> banned;
+        std::set<Mask> banned;
         for (const auto& c : job.forbid) banned.insert(toMask(c));
-        auto toCols = [&](const std::vector<relabel::Mask>& ms) {
+        auto toCols = [&](const std::vector<Mask>& ms) {
             Colonne all;
-            for (relabel::Mask m : ms) {
+            for (Mask m : ms) {
                 Colonna c;
                 for (int p = 1; p <= n; ++p)
                     if (m >> (p - 1) & 1) c.push_back(p);
@@ -469,11 +482,11 @@ struct Search {
             }
             return all;
         };
-        std::vector<relabel::Mask> out;
+        std::vector<Mask> out;
         const bool ok = relabel::ontoTelling(
                              n, masks, tell, true, {},
-                             [&](const std::vector<relabel::Mask>& t) {
-                                 for (relabel::Mask m : t)
+                             [&](const std::vector<Mask>& t) {
+                                 for (Mask m : t)
                                      if (banned.count(m)) return 1;
                                  return coreCheck(toCols(t), n, false) ? 0 : 1;
                              },
@@ -567,6 +580,22 @@ struct Search {
         return -1;
     }
 
+    // Leaves out the free column whose loss opens the fewest sets, or one at
+    // random of the `among` that open the fewest.
+    void dropFewest1(int among = 1) {
+        std::vector<std::pair<int, std::size_t>> only;
+        for (std::size_t i = static_cast<std::size_t>(nFixed); i < cols.size(); ++i) {
+            int o = 0;
+            eachCovered(cols[i], [&](int k) { o += cover[static_cast<std::size_t>(k)] == 1; });
+            only.push_back({o, i});
+        }
+        std::sort(only.begin(), only.end());
+        const std::size_t worst = only[static_cast<std::size_t>(rnd(std::min(among, static_cast<int>(only.size()))))].second;
+        add(cols[worst], -1), present.erase(cols[worst]);
+        cols.erase(cols.begin() + static_cast<long>(worst));
+        count = static_cast<int>(cols.size());
+    }
+
     Col randomCol() {
         for (;;) {
             std::vector<int> all;
@@ -627,7 +656,6 @@ struct Search {
         cover.assign(static_cast<std::size_t>(total), 0), weight.assign(static_cast<std::size_t>(total), 1);
         where.assign(static_cast<std::size_t>(total), -1), sets.resize(static_cast<std::size_t>(total));
         pairCov.assign(64 * 64, 0), pairW.assign(64 * 64, 1), pairWhere.assign(64 * 64, -1);
-        tabu.assign(static_cast<std::size_t>(count) * 64, 0);
         for (int a = 1; a <= n; ++a)
             for (int b = a + 1; b <= n; ++b) {
                 openPair(keyPair(a, b));
@@ -649,24 +677,47 @@ struct Search {
             for (const auto& v : cs.last) put(v);
         nFixed = static_cast<int>(cols.size());
         if (const char* start = grouped() ? nullptr : std::getenv("W_START")) {
-            // The free columns of a saved state (the telling ones in it are skipped).
+            // The free columns of a saved state (the telling ones in it are skipped),
+            // or of a table on more positions cut down: each position above n
+            // gets a random one the column lacks, and the columns beyond the
+            // count are left out.
             std::ifstream in(start);
             std::string line;
-            while (std::getline(in, line) && static_cast<int>(cols.size()) < count) {
+            int cut = 0;
+            const bool shrink = envOr("W_SHRINK", 0) > 0, dropFewest = envOr("W_DROP", 0) > 0 || shrink;
+            if (shrink) count = 1 << 20;
+            while (std::getline(in, line) && (dropFewest || static_cast<int>(cols.size()) < count)) {
                 std::istringstream ls(line);
                 Col c{};
                 int i = 0;
                 while (i < 6 && ls >> c[static_cast<std::size_t>(i)]) ++i;
-                std::sort(c.begin(), c.end());
-                if (i == 6 && c[0] >= 1 && c[5] <= n && allowed(c)) cols.push_back(c), present.insert(c), add(c, +1);
+                if (i < 6 || *std::min_element(c.begin(), c.end()) < 1) continue;
+                const Col read = c;
+                for (int tries = 0; tries < 100; ++tries) {
+                    c = read;
+                    for (auto& x : c)
+                        if (x > n)
+                            do x = 1 + rnd(n);
+                            while (std::count(c.begin(), c.end(), x) > 1);
+                    std::sort(c.begin(), c.end());
+                    if (allowed(c) || c == read) break;
+                }
+                cut += c != read;
+                if (allowed(c)) cols.push_back(c), present.insert(c), add(c, +1);
             }
-            std::fprintf(stderr, "%d free columns from %s\n", static_cast<int>(cols.size()) - nFixed, start);
+            // W_DROP: all of them read, then the columns over the count left
+            // out one at a time, each the one whose loss opens the fewest sets.
+            // W_SHRINK: all kept, and one left out each time none is open.
+            if (shrink) count = std::max(target, static_cast<int>(cols.size()));
+            while (static_cast<int>(cols.size()) > count) dropFewest1();
+            std::fprintf(stderr, "%d free columns from %s (%d cut down)\n", static_cast<int>(cols.size()) - nFixed, start, cut);
         }
         if (grouped()) fillOrbits();
         while (static_cast<int>(cols.size()) < count) {
             const Col c = randomCol();
             cols.push_back(c), present.insert(c), add(c, +1);
         }
+        tabu.assign(static_cast<std::size_t>(count) * 64, 0);
         // A kick: random swaps, so that runs from one saved state part ways.
         for (int k = static_cast<int>(envOr("W_KICK", 0)); k > 0;) {
             int id, p, q;
@@ -688,11 +739,15 @@ struct Search {
         long long best = cost(), sumW = 0;
         auto bestCols = cols;
         double lastReport = 0, repairTime = 0;
+        // W_SHRINK: the last state with none open, and when the best last fell.
+        std::vector<Col> full;
+        double lastGain = 0;
+        const double stall = envOr("W_STALL", 0);
         const long long repairAt = static_cast<long long>(envOr("W_REPAIR_AT", -1));
         long long repairs = 0;
         auto noteBest = [&] {
             if (cost() >= best) return;
-            best = cost(), bestCols = cols;
+            best = cost(), bestCols = cols, lastGain = el();
             if (bestPath && best <= 6) ldjob::writeState(bestPath, bestCols);
             std::fprintf(stderr, "%.1f s: best %lld (%zu sets, %zu pairs)\n", el(), best, open.size(), openPairs.size());
         };
@@ -701,11 +756,31 @@ struct Search {
                 const double e = el();
                 if (e > seconds) break;
                 if (anneal) temp = tHi * std::pow(tLo / tHi, std::fmod(e, cycle) / cycle);
+                if (stall > 0 && !full.empty() && e - lastGain > stall) {
+                    // W_STALL: no gain for that long since a column went: back to
+                    // the state before, and another of the 8 opening the fewest goes.
+                    for (const auto& c : cols) add(c, -1);
+                    present.clear();
+                    cols = full;
+                    for (const auto& c : cols) add(c, +1), present.insert(c);
+                    dropFewest1(8);
+                    best = cost(), bestCols = cols, lastGain = e;
+                    std::fprintf(stderr, "%.1f s: stalled, back to %zu columns, another left out (%lld open)\n", e,
+                                 full.size(), best);
+                }
                 if (e - lastReport > 30) {
                     std::fprintf(stderr, "%.0f s: cost %lld, best %lld, step %lld, T %.3f, repairs %lld\n", e, cost(), best,
                                  step, temp, repairs);
                     lastReport = e;
                 }
+            }
+            if (cost() == 0 && count > target) {
+                full = cols, lastGain = el();
+                dropFewest1();
+                std::fprintf(stderr, "%.1f s: none open on %d columns, one left out (%zu sets open)\n", el(), count + 1,
+                             open.size() + openPairs.size());
+                best = cost(), bestCols = cols;
+                continue;
             }
             if (cost() == 0) {
                 const int sup = superflua();
@@ -828,7 +903,7 @@ struct Search {
                 const double r0 = el();
                 const bool made = repair(2);
                 repairTime += el() - r0, ++repairs;
-                if (made) return true;
+                if (made && count == this->target) return true;
             }
             noteBest();
         }
@@ -852,11 +927,12 @@ int main(int argc, char** argv) {
         else if (k == "count") ss >> s.count;
         else ldjob::readColumns(k, line, cs);
     });
-    if (s.n < 7 || s.n > 31 || cs.first.empty() || cs.last.empty()) {
-        std::fprintf(stderr, "the job needs n (7 to 31), count, first and last\n");
+    if (s.n < 7 || s.n > 39 || cs.first.empty() || cs.last.empty()) {
+        std::fprintf(stderr, "the job needs n (7 to 39), count, first and last\n");
         return 2;
     }
     rng.reset(std::strtoull(argv[2], nullptr, 10));
+    s.target = s.count;
     s.setup(cs);
     const int k = static_cast<int>(envOr("W_REPAIR", 0));
     if (k > 0) {
@@ -866,7 +942,7 @@ int main(int argc, char** argv) {
                      std::chrono::duration<double>(std::chrono::steady_clock::now() - t).count());
     }
     const int lns = std::min(static_cast<int>(envOr("W_LNS", 0)), 4);
-    const bool made = (s.cost() == 0 && s.superflua() < 0 && s.finish()) ||
+    const bool made = (s.count == s.target && s.cost() == 0 && s.superflua() < 0 && s.finish()) ||
                       (lns > 0 ? s.lns(lns, std::atof(argv[3]), std::getenv("W_BEST"))
                                : s.run(std::atof(argv[3]), std::getenv("W_BEST")));
     if (!made) {
@@ -889,6 +965,6 @@ int main(int argc, char** argv) {
             return 1;
         }
     if (!coreCheck(all, s.n, true)) return 1;
-    ldjob::printO6G34Section("klb-o6g34-weights", {"W_START", "W_KICK", "W_TENURE", "W_WALK", "W_SMOOTH", "W_ANNEAL", "W_TEND", "W_CYCLE", "W_REPAIR", "W_REPAIR_AT", "W_LNS", "W_LNS_UP", "W_RENAME", "W_RENAME_KICK"}, argv[1], argv[2], argv[3], s.n, cs, mid);
+    ldjob::printO6G34Section("klb-o6g34-weights", {"W_START", "W_DROP", "W_SHRINK", "W_STALL", "W_KICK", "W_TENURE", "W_WALK", "W_SMOOTH", "W_ANNEAL", "W_TEND", "W_CYCLE", "W_FREE", "W_REPAIR", "W_REPAIR_AT", "W_LNS", "W_LNS_UP", "W_RENAME", "W_RENAME_KICK"}, argv[1], argv[2], argv[3], s.n, cs, mid);
     return 0;
 }

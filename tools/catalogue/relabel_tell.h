@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -29,9 +30,13 @@ using cols::less;
 // turn. `faults` counts what a fit still breaks (further rules): the first
 // fit with none wins, else `out` keeps one with the fewest. Returns the
 // faults of `out`, -1 when no renaming even places the telling columns.
-inline int ontoTelling(int n, const std::vector<Mask>& cols, const std::vector<std::pair<int, Mask>>& tell,
-                       bool ascending, const std::vector<Mask>& extra,
-                       const std::function<int(const std::vector<Mask>&)>& faults, std::vector<Mask>& out) {
+// Masks of either width: 64 bits for tables on more than 32 positions.
+template <class M>
+inline int ontoTelling(int n, const std::vector<M>& cols, const std::vector<std::pair<int, M>>& tell,
+                       bool ascending, const std::vector<M>& extra,
+                       const std::type_identity_t<std::function<int(const std::vector<M>&)>>& faults,
+                       std::vector<M>& out) {
+    using Mask = M;
     const int k = static_cast<int>(tell.size()), count = static_cast<int>(cols.size());
     std::vector<char> isTell(cols.size(), 0);
     for (const auto& [e, c] : tell) {
@@ -62,12 +67,12 @@ inline int ontoTelling(int n, const std::vector<Mask>& cols, const std::vector<s
     auto tryRenames = [&]() {
         auto from = classes([&](int p) {
             unsigned v = 0;
-            for (int i = 0; i < k; ++i) v |= (cols[static_cast<std::size_t>(chosen[static_cast<std::size_t>(i)])] >> p & 1u) << i;
+            for (int i = 0; i < k; ++i) v |= static_cast<unsigned>(cols[static_cast<std::size_t>(chosen[static_cast<std::size_t>(i)])] >> p & 1u) << i;
             return v;
         });
         auto to = classes([&](int q) {
             unsigned v = 0;
-            for (int i = 0; i < k; ++i) v |= (tell[static_cast<std::size_t>(i)].second >> q & 1u) << i;
+            for (int i = 0; i < k; ++i) v |= static_cast<unsigned>(tell[static_cast<std::size_t>(i)].second >> q & 1u) << i;
             return v;
         });
         std::vector<std::vector<int>> src, dst;
@@ -78,7 +83,7 @@ inline int ontoTelling(int n, const std::vector<Mask>& cols, const std::vector<s
         }
         std::vector<Mask> rest;
         while (true) {
-            int pi[32];
+            int pi[64];
             for (std::size_t c = 0; c < src.size(); ++c)
                 for (std::size_t i = 0; i < src[c].size(); ++i) pi[src[c][i]] = dst[c][i];
             rest.clear();
@@ -125,10 +130,10 @@ inline int ontoTelling(int n, const std::vector<Mask>& cols, const std::vector<s
         if (static_cast<int>(i) == k) return tryRenames();
         for (int b = 0; b < count; ++b) {
             if (std::find(chosen.begin(), chosen.end(), b) != chosen.end()) continue;
-            bool ok = __builtin_popcount(cols[static_cast<std::size_t>(b)]) == __builtin_popcount(tell[i].second);
+            bool ok = __builtin_popcountll(cols[static_cast<std::size_t>(b)]) == __builtin_popcountll(tell[i].second);
             for (std::size_t q = 0; ok && q < i; ++q)
-                ok = __builtin_popcount(cols[static_cast<std::size_t>(b)] & cols[static_cast<std::size_t>(chosen[q])]) ==
-                     __builtin_popcount(tell[i].second & tell[q].second);
+                ok = __builtin_popcountll(cols[static_cast<std::size_t>(b)] & cols[static_cast<std::size_t>(chosen[q])]) ==
+                     __builtin_popcountll(tell[i].second & tell[q].second);
             if (!ok) continue;
             chosen.push_back(b);
             if (self(self)) return true;
