@@ -43,7 +43,10 @@
 // and the order's lower end (the part renamings seldom fit) and leaves only
 // the last ones and the upper end to the renaming. Every table printed has
 // passed the core's own verifier (guarantee, pairs, curve, no column to
-// spare, order).
+// spare, order). The renaming tries every order within the classes of
+// positions, which does not end on 38 numbers (about 18 positions in no
+// telling column): the covering is in W_BEST by then, and o6_g34_rename.py
+// renames it by a descent over swaps instead (so the table on 38 was made).
 //   W_RENAME=1 W_ANNEAL=0.6 W_TEND=0.3 W_CYCLE=300 klb-o6g34-weights n19.job 1 3000
 // Cut down from the table on 39 (one column a line), the 37 one came so:
 //   W_START=t39.txt W_SHRINK=1 W_STALL=30 W_RENAME=1 W_ANNEAL=0.45 W_TEND=0.45
