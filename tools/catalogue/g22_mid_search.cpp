@@ -505,6 +505,8 @@ int anneal(int argc, char** argv) {
     long bumps = 0;
     // A pair no swap could gain on grows heavier; every `smooth` bumps the
     // heavy ones ease back by one.
+    // A random uncovered pair (a * n + b); the caller knows one is open.
+    auto anyOpen = [&] { return s.unc[static_cast<std::size_t>(rng.below(static_cast<int>(s.unc.size())))]; };
     auto bump = [&](int q) {
         if (s.w[static_cast<std::size_t>(q)]++ == 1) heavy.push_back(q);
         if (smooth > 0 && ++bumps % smooth == 0)
@@ -550,7 +552,7 @@ int anneal(int argc, char** argv) {
             // the other from k.
             int k = -1;
             if (!s.unc.empty() && rng.below(4) != 0) {
-                const int q = s.unc[static_cast<std::size_t>(rng.below(static_cast<int>(s.unc.size())))];
+                const int q = anyOpen();
                 int a = q / s.n, b = q % s.n;
                 if (rng.below(2)) std::swap(a, b);
                 holders.clear();
@@ -595,7 +597,7 @@ int anneal(int argc, char** argv) {
             // column k for one of its own; the best exchange not lately
             // undone, else the pair grows heavier.
             if (s.unc.empty()) continue;
-            const int q = s.unc[static_cast<std::size_t>(rng.below(static_cast<int>(s.unc.size())))];
+            const int q = anyOpen();
             double low = 1e18;
             int ties = 0, pj = -1, pk = -1, px = -1, py = -1;
             for (int side = 0; side < 2; ++side) {
@@ -639,7 +641,7 @@ int anneal(int argc, char** argv) {
             cand.clear();
             int q = -1;
             if (!s.unc.empty()) {
-                q = s.unc[static_cast<std::size_t>(rng.below(static_cast<int>(s.unc.size())))];
+                q = anyOpen();
                 const int a = q / s.n, b = q % s.n;
                 for (int k = firstFree; k < s.count; ++k) {
                     const Col& c = s.col[static_cast<std::size_t>(k)];
@@ -676,7 +678,7 @@ int anneal(int argc, char** argv) {
         } else {
             if (!s.unc.empty() && rng.below(10) != 0) {
                 // Aim at an uncovered pair: put one of its positions into a column of the other.
-                const int q = s.unc[static_cast<std::size_t>(rng.below(static_cast<int>(s.unc.size())))];
+                const int q = anyOpen();
                 int a = q / s.n, b = q % s.n;
                 if (rng.below(2)) std::swap(a, b);
                 holders.clear();
