@@ -232,7 +232,7 @@ private slots:
         test::writeFile(g.s->dati.resolve("klb\\alfa.qdf"), "1,1,1,1,1,1,1,1,1\r\n");
         test::writeFile(g.s->dati.resolve("klb\\alfa.cna"), " 1  2  3  4  5  6\r\n");
         // Saved without its columns.
-        test::writeFile(g.s->dati.resolve("klb\\Senza.qdf"), "1,1,1,1,1,1,1,1,0\r\n");
+        test::writeFile(g.s->dati.resolve("klb\\senza.qdf"), "1,1,1,1,1,1,1,1,0\r\n");
         SpoglioWindow d(*g.s);
         QCOMPARE(d.recordArchivio(), 2);
         QCOMPARE(d.dataArchivio()->text(), QString("Del 05-01-2026"));

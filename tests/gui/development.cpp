@@ -109,7 +109,7 @@ private slots:
         QVERIFY(!d->avvia());  // one run at a time
         QCOMPARE(s.CalcoloInCorso.load(), 1);
         QVERIFY(!w.close());  // the program stays open while it runs
-        QVERIFY(d->esito()->isHidden());
+        QVERIFY(d->esito()->text().isEmpty());
         QTRY_VERIFY_WITH_TIMEOUT(d->barra()->value() > 0, 20000);  // under way
         d->bottoneInterrompi()->click();
         QVERIFY(spy.wait(20000));
@@ -119,7 +119,6 @@ private slots:
         QCOMPARE(s.sistema.ColonneCaricate, 0);
         // The window says the run stopped and shows what is left, as the
         // forecast window does, not the figures the run had reached.
-        QVERIFY(d->esito()->isVisible());
         QCOMPARE(d->esito()->text(), QString("Elaborazione interrotta: Colonne finali = 0"));
         QCOMPARE(d->barra()->value(), 0);
         QCOMPARE(d->didascalia()->text(), QString("Sistema 0"));
@@ -129,7 +128,7 @@ private slots:
         // Again, then saved with its columns and reopened.
         for (int n = 31; n <= 70; ++n) s.sistema.StatoNumeriPronostico[n] = 0;
         azione->trigger();
-        QVERIFY(d->esito()->isHidden());  // a new run forgets the old end
+        QVERIFY(d->esito()->text().isEmpty());  // a new run forgets the old end
         QVERIFY(spy.wait(20000));
         QCOMPARE(s.sistema.ColonneCaricate, quante);
         QCOMPARE(d->esito()->text(),

@@ -67,7 +67,6 @@ DevelopmentWindow::DevelopmentWindow(MainWindow& main, QWidget* parent)
     lay->addLayout(grid);
     esito_ = new QLabel(this);
     esito_->setObjectName("EsitoSviluppo");
-    esito_->hide();
     lay->addWidget(esito_);
     stop_ = new QPushButton("Interrompi Elaborazione", this);
     stop_->setEnabled(false);
@@ -80,6 +79,8 @@ DevelopmentWindow::DevelopmentWindow(MainWindow& main, QWidget* parent)
     segno_->setMinimumWidth(fm.horizontalAdvance("Sistema  622614630") + 8);
     esaminate_->setMinimumWidth(fm.horizontalAdvance(" 622614630") + 8);
     for (QLabel* l : {trascorso_, stimato_}) l->setMinimumWidth(fm.horizontalAdvance("99.23.59.59") + 8);
+    // Its room is kept from the start, so the window need not grow at the end.
+    esito_->setMinimumHeight(fm.height() + 4);
     esito_->setMinimumWidth(
         fm.horizontalAdvance("Elaborazione completata: Colonne finali =  622614630") + 8);
     const QMargins m = lay->contentsMargins();
@@ -118,7 +119,7 @@ bool DevelopmentWindow::avvia() {
     esaminate_->setText(" 0");
     trascorso_->setText("0.0.0.0");
     stimato_->setText("0.0.0.0");
-    esito_->hide();
+    esito_->clear();
     stop_->setEnabled(true);
     tempo_.avvia();
     main_.mostraStato(4, "Sviluppo in corso");
@@ -185,7 +186,6 @@ void DevelopmentWindow::concludi(std::shared_ptr<EsitoSviluppo> e) {
     esito_->setPalette(pal);
     esito_->setText(QString::fromStdString(
         (riuscito ? "Elaborazione completata: " : "Elaborazione interrotta: ") + testi_.stato));
-    esito_->show();
     emit finito(riuscito);
 }
 

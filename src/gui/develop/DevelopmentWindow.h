@@ -42,7 +42,7 @@ public:
     QPushButton* bottoneInterrompi() const { return stop_; }
     QProgressBar* barra() const { return bar_; }
     QLabel* didascalia() const { return segno_; }  // "Sistema" and the count
-    QLabel* esito() const { return esito_; }       // how the last run ended
+    QLabel* esito() const { return esito_; }       // how the last run ended (empty while one runs)
 
 signals:
     // The run is over and its result applied (or discarded).
