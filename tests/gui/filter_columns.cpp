@@ -156,6 +156,12 @@ private slots:
             f->premiAnnulla();
         });
         QVERIFY(apriFinestraCondizione(w, "ColonneFiltro", -1));
+        // Opened again, the window shows the last forecast's count.
+        test::suFinestraCondizione<ColonneFiltroWindow>([&](ColonneFiltroWindow* f) {
+            QCOMPARE(f->labSegno()->text(), QString("Previsioni 84"));
+            f->premiAnnulla();
+        });
+        QVERIFY(apriFinestraCondizione(w, "ColonneFiltro", -1));
         s.sistema.SistemaModificato = 0;
     }
 
