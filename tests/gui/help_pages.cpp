@@ -216,15 +216,12 @@ private slots:
             figli.emplace_back(new AboutDialog(&w));
             figli.emplace_back(new ColumnCancelWindow(s.impostazioni, std::stop_source{}, &w));
             for (auto& f : figli) {
+                // Shown as windows of their own beside the main window.
                 f->setWindowModality(Qt::NonModal);
                 f->show();
-                QApplication::processEvents();
-                // Not modal: F1 reaches them as the main window's command.
-                const QString nome = nomeFinestra(f.get());
-                const QString pagina = paginaHelp(controllo(f.get()));
-                viste[nome] = pagina;
-                if (kPagineGenerali.count(pagina) || !QFileInfo::exists(cartella + "/" + pagina))
-                    errori << nome + ": " + pagina;
+                f->activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(f.get()));
+                controlla(f.get());
                 f->close();
             }
         }

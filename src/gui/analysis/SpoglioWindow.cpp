@@ -11,7 +11,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
-#include <QPushButton>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QStyle>
@@ -197,8 +196,7 @@ void SpoglioWindow::costruisci(bool daRicevitoria) {
 void SpoglioWindow::impostaDebug(MainWindow& w) {
     if (debug_) return;
     debug_ = new DebugGriglia(w, this);
-    // "<>" of this window switches the failures-only view.
-    if (auto* b = debug_->findChild<QPushButton*>("SoloErrori")) b->hide();
+    debug_->senzaBottoneErrori();  // "<>" of this window switches the view
     debug_->setVisible(false);
     debug_->setMinimumHeight(kAltezzaDebug);
     layout()->addWidget(debug_);

@@ -97,6 +97,8 @@ void DebugGriglia::invertiSoloErrori() {
     aggiorna();
 }
 
+void DebugGriglia::senzaBottoneErrori() { errori_->hide(); }
+
 int DebugGriglia::codiceRiga(int riga) const {
     return riga >= 0 && riga < static_cast<int>(righe_.size())
                ? righe_[static_cast<std::size_t>(riga)].codice

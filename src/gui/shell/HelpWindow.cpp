@@ -137,7 +137,7 @@ const char* paginaDi(const QWidget* w) {
     return nullptr;
 }
 
-// F1 in a modal dialog: the main window's shortcut is not active there.
+// F1 in a dialog: the main window's shortcut is not active there.
 class TastoHelp : public QObject {
 public:
     explicit TastoHelp(MainWindow& w) : QObject(&w), w_(w) {}
@@ -146,9 +146,12 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override {
         if (e->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(e)->key() != Qt::Key_F1)
             return QObject::eventFilter(o, e);
+        if (!o->isWidgetType()) return QObject::eventFilter(o, e);
+        // A modal dialog, or a window of its own beside the main window: the
+        // main window's shortcut is not active there.
+        QWidget* finestra = static_cast<QWidget*>(o)->window();
         QWidget* modale = QApplication::activeModalWidget();
-        if (!modale || qobject_cast<HelpWindow*>(modale) || !o->isWidgetType() ||
-            static_cast<QWidget*>(o)->window() != modale)
+        if (qobject_cast<HelpWindow*>(finestra) || (modale ? finestra != modale : finestra == &w_))
             return QObject::eventFilter(o, e);
         apriHelpFinestra(w_);
         return true;
@@ -276,8 +279,12 @@ HelpWindow* apriHelp(MainWindow& w, const QString& pagina) {
 HelpWindow* apriHelpFinestra(MainWindow& w) {
     const QWidget* finestra = QApplication::activeModalWidget();
     if (!finestra) {
+        // The control in focus finds its window's page; in the main window
+        // outside any child window (the menus, the toolbar), the active child's.
         finestra = QApplication::focusWidget();
-        if (!finestra || finestra->window() != &w || finestra == &w)
+        const bool proprio = finestra && finestra != &w &&
+                             (finestra->window() != &w || paginaHelp(finestra) != paginaHelp(&w));
+        if (!proprio)
             if (QMdiSubWindow* sub = w.mdi()->activeSubWindow()) finestra = sub->widget();
     }
     return apriHelp(w, paginaHelp(finestra));
