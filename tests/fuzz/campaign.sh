@@ -22,6 +22,8 @@ if [ ! -f "$build/build.ninja" ]; then
   cmake -S "$here" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DKLB_FUZZ_OPT=-O1
 fi
 cmake --build "$build" -j "${KLB_FUZZ_JOBS:-$(nproc)}"
+# A smaller quarantine: fewer fresh pages, quicker runs.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-quarantine_size_mb=16:max_malloc_fill_size=0}"
 semi="$work/semi.$$"
 trap 'rm -rf "$semi"' EXIT
 "$build/klb_fuzz_semi" "$semi"

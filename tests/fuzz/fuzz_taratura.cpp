@@ -50,8 +50,11 @@ std::vector<std::vector<long long>> numeri(const char* file) {
 
 // A value taken from a file is the number the file holds there.
 void preso(const std::vector<std::vector<long long>>& f, std::size_t riga, std::size_t k, long long v) {
-    if (riga < f.size() && k < f[riga].size() && f[riga][k] != v)
+    if (riga < f.size() && k < f[riga].size() && f[riga][k] != v) {
+        std::fprintf(stderr, "line %zu value %zu: %lld in the file, %lld read\n", riga + 1, k + 1,
+                     f[riga][k], v);
         klb::fuzz::guasto("a value read is not the number in the file");
+    }
 }
 
 }  // namespace
