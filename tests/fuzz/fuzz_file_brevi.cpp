@@ -1,12 +1,13 @@
 // The short files of single windows; the first byte chooses which one the
 // rest of the input becomes: the drawn column of the scrutiny, the debug
-// column, the listing's character size, the publication folder and the
-// counter systems' slips.
+// column, the listing's character size, the publication folder, the counter
+// systems' slips and the draw distance of the equal/vertical condition.
 // Where the program writes the file too, what was read is written and read
 // back the same.
 #include "core/analysis/scrutiny.h"
 #include "core/archive/publish_export.h"
 #include "core/check/column_debug.h"
+#include "core/conditions/digit_windows.h"
 #include "core/print/counter_print.h"
 #include "core/print/listing_columns.h"
 #include "fuzz_util.h"
@@ -16,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < 2) return 0;
     const DataRoot& r = fuzz::radice();
     const auto bytes = fuzz::testo(data + 2, size - 2);
-    switch (data[0] % 5) {
+    switch (data[0] % 6) {
         case 0: {
             fuzz::scrivi("vrel\\colonnavincente.txt", bytes);
             analisi::ColonnaSpoglio c;
@@ -54,6 +55,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             static print::GenerazioneBanco* g = new print::GenerazioneBanco;
             *g = print::GenerazioneBanco{};
             print::RegistraSistemaBanco(r, *g, data[1] % 8, 1);
+            break;
+        }
+        case 5: {
+            fuzz::scrivi(kFileDistInVert, bytes);
+            const int d = leggiDistInVert(r);
+            if (d < 2 || d > 11) fuzz::guasto("the draw distance is out of its range");
+            if (!salvaDistInVert(r, d, nullptr) || leggiDistInVert(r) != d)
+                fuzz::guasto("the draw distance changed on its way back");
             break;
         }
     }

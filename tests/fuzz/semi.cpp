@@ -13,6 +13,7 @@
 #include "core/analysis/scrutiny.h"
 #include "core/backtest/sheet.h"
 #include "core/check/column_debug.h"
+#include "core/conditions/digit_windows.h"
 #include "core/conditions/picchetto.h"
 #include "core/print/counter_print.h"
 #include "core/print/listing_columns.h"
@@ -294,6 +295,10 @@ void fileBrevi() {
     semina("file_brevi", "carattere", std::string("\2\0", 2) + fuzz::leggi("andor\\caratt.txt"));
     semina("file_brevi", "pubblicazione", std::string("\3\0", 2) + "/srv/estralia/pubblica\r\n");
     print::scriviCpova(r, {"***", "Sistema 1", " 1  2  3  4  5  6 ", "***", "Sistema 2", " 7  8  9 10 11 12 "});
+    for (int k : {2, 11}) {
+        salvaDistInVert(r, k);
+        semina("file_brevi", "distanza" + std::to_string(k), std::string("\5\0", 2) + fuzz::leggi(kFileDistInVert));
+    }
     semina("file_brevi", "cpova", std::string("\4\2", 2) + fuzz::leggi("giocate\\cpova.txt"));
 }
 
