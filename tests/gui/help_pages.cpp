@@ -9,6 +9,10 @@
 #include <QTextBrowser>
 #include <QTimer>
 
+#include "gui/analysis/BarChart.h"
+#include "gui/analysis/ConfrontoArchivioWindow.h"
+#include "gui/analysis/DistribuzioneSegniWindow.h"
+#include "gui/analysis/GraficoVinciteWindow.h"
 #include "gui/common/GridWidget.h"
 #include "gui/conditions/LevelsDialog.h"
 #include "gui/develop/DevelopmentOptionsDialog.h"
@@ -34,12 +38,18 @@ private slots:
         NameDialog nome(s.impostazioni, "x");
         SharesDialog quote(s);
         DevelopmentOptionsDialog opzioni(s, nullptr);
+        GraficoVinciteWindow grafico(s);
+        DistribuzioneSegniWindow segni(s);
+        ConfrontoArchivioWindow confronto(s);
         const std::pair<QWidget*, QString> casi[] = {
             {ForecastWindow::di(w), "pronostico.html"},
             {ForecastWindow::di(w)->griglia(), "pronostico.html"},  // a control: its window's
             {&nome, "nome.html"},
             {&quote, "quote.html"},
             {&opzioni, "opzioni.html"},
+            {&grafico, "grafici.html"},  // the chart windows share one page
+            {segni.grafico(), "grafici.html"},
+            {&confronto, "grafici.html"},
             {w.findChild<QWidget*>("CondizioniInGioco"), "condizioniingioco.html"},
         };
         for (const auto& [finestra, pagina] : casi) {

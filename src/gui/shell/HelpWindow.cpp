@@ -62,6 +62,7 @@ constexpr PaginaFinestra kPagine[] = {
     {"klb::gui::AnteprimaWindow", "anteprima.html"},
     {"klb::gui::PrinterPreviewWindow", "anteprima.html"},
     {"klb::gui::DialogoStampante", "file.html"},
+    {"klb::gui::FinestraGrafico", "grafici.html"},
 };
 
 const char* paginaDiClasse(const QMetaObject* m) {
