@@ -179,11 +179,6 @@ Colonne build39(const std::vector<Plane>& planes, const std::vector<Set>& fives)
     return out;
 }
 
-TabellaLetta leggi(const Colonne& c, int n) {
-    EsitoVerifica e;
-    return LeggiTabella(formatta(c, true), n, 6, e);
-}
-
 bool fullCheck(const Colonne& c, int n, const std::vector<std::string>& telling) {
     const auto s = formatta(c, true);
     if (s.size() < 5) return false;
@@ -816,22 +811,11 @@ int cost36(const std::vector<std::vector<Set>>& fam) {
 int run36(double seconds) {
     const std::vector<std::string> telling{"1 2 3 5 1421", "1 2 4 8 1823", "1 2 5 7 1624", "202123242534",
                                            "212223242932"};
-    const int sizes[6] = {12, 13, 12, 12, 12, 12};
     // Fixed sets: those of the telling columns.
     const std::vector<std::pair<int, Set>> fixed{{1, {0, 1, 2, 4}}, {5, {0, 1, 3, 7}}, {3, {0, 1, 4, 6}},
                                                  {0, {7, 8, 10, 11}}, {4, {8, 9, 10, 11}}};
     auto t0 = std::chrono::steady_clock::now();
     auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count(); };
-    auto randomSet = [&](int f) {
-        for (;;) {
-            Set x;
-            while (x.size() < 4) {
-                int p = rnd(12);
-                if (!has(x, p)) x.push_back(p), std::sort(x.begin(), x.end());
-            }
-            if (setOk36(x, f)) return x;
-        }
-    };
     // Each family is the development of {0, 1, 3, 7} modulo 12 (every two
     // points once, those six apart twice), relabelled; the family of pair 1
     // has one set more, its telling one. A relabelling maps one block onto the

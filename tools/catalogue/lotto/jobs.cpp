@@ -483,7 +483,6 @@ struct Search {
         std::vector<Colonna> bestCols = cols;
         double temp = 2.0;
         long long it = 0;
-        long long lastImprove = 0;
         double lastRound = 0;
         // Keep a list of uncovered sets cheaply by sampling.
         while (true) {
@@ -585,7 +584,6 @@ struct Search {
             if (cost() < best) {
                 best = cost();
                 bestCols = cols;
-                lastImprove = it;
             }
         }
         double el = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
