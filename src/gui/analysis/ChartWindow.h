@@ -2,9 +2,9 @@
 // The frame the chart windows of the analysis share: a dialog that keeps its
 // place on screen, runs its computation off the UI thread (by itself when the
 // window opens with nothing to show), has the start, close and print buttons
-// and the progress bar, stops the run on "Chiudi" or on close, prints itself
-// as a picture on one page, and has one help page. Each window adds only its
-// own drawing and the run that fills it.
+// and the progress bar, stops the run on "Chiudi" or on close, and prints
+// itself as a picture on one page (F1 finds each window's help page by its
+// class). Each window adds only its own drawing and the run that fills it.
 #include <QDialog>
 #include <QList>
 #include <functional>
