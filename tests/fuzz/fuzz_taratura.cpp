@@ -78,18 +78,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const DataRoot& r = fuzz::radice();
     TaraturaStampa t = segnaposto();
     const TaraturaStampa prima = t;
-    const std::string msg = print::LeggiTaratura(r, estera, "fuzz", t);
-    if (!msg.empty()) {
-        if (!uguali(t, prima)) fuzz::guasto("a refused file changed the values");
-        return 0;
-    }
+    const print::LetturaTaratura l = print::LeggiTaratura(r, estera, "fuzz", t);
+    using print::StatoFileTaratura;
+    // Each file counts on its own: one that is not read changes none of its values.
     const auto v = numeri(kFile[0]);
-    preso(v, 0, 0, t.StampaNumeroSchedina);
-    preso(v, 0, 1, t.OpzioneCedola);
-    preso(v, 0, 3, t.TonoSegni);
+    if (l.opzioni == StatoFileTaratura::Letto) {
+        preso(v, 0, 0, t.StampaNumeroSchedina);
+        preso(v, 0, 1, t.OpzioneCedola);
+        preso(v, 0, 3, t.TonoSegni);
+    } else if (t.StampaNumeroSchedina != prima.StampaNumeroSchedina ||
+               t.OpzioneCedola != prima.OpzioneCedola || t.TonoSegni != prima.TonoSegni) {
+        fuzz::guasto("an options file not read changed the values");
+    }
     const auto c = numeri(kFile[estera ? 2 : 1]);
     const long long otto[] = {t.TaraturaB, t.TaraturaA, t.PassoCaselle, t.PassoRighe,
                               t.AltezzaSegno, t.DidascaliaX, t.DidascaliaY, t.LarghezzaSegno};
+    if (l.taratura != StatoFileTaratura::Letto) {
+        for (long long x : otto)
+            if (x != 77) fuzz::guasto("a calibration file not read changed the values");
+        return 0;
+    }
     for (std::size_t k = 0; k < 8; ++k) preso(c, 0, k, otto[k]);
     if (estera) {
         preso(c, 1, 0, t.TaraturaValore1);
@@ -99,9 +107,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else {
         preso(c, 0, 8, t.DiscrepanzaStampante);
     }
-    if (!print::SalvaTaratura(r, estera, "copia", t)) fuzz::guasto("the calibration does not save");
+    if (l.opzioni != StatoFileTaratura::Letto) return 0;
+    // A national calibration without mark size is never written.
+    const bool scrivibile = estera || (t.AltezzaSegno > 0 && t.LarghezzaSegno > 0);
+    if (print::SalvaTaratura(r, estera, "copia", t, l) != scrivibile)
+        fuzz::guasto("the calibration save answered wrongly");
+    if (!scrivibile) return 0;
     TaraturaStampa u = segnaposto();
-    if (!print::LeggiTaratura(r, estera, "copia", u).empty() || !uguali(t, u))
+    if (!print::LeggiTaratura(r, estera, "copia", u).errori.empty() || !uguali(t, u))
         fuzz::guasto("the calibration changed on its way back");
     return 0;
 }

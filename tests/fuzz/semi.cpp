@@ -260,8 +260,10 @@ void taratura() {
     t.SchedinaFattore2 = 3;
     t.DiscrepanzaStampante = -15;
     const std::string nul(1, '\0');
+    // As after a read of both files, so that the save writes both.
+    const print::LetturaTaratura lette{print::StatoFileTaratura::Letto, print::StatoFileTaratura::Letto, {}};
     for (int estera : {0, 1}) {
-        print::SalvaTaratura(r, estera, "seme", t);
+        print::SalvaTaratura(r, estera, "seme", t, lette);
         semina("taratura", estera ? "estera" : "nazionale",
                std::string(1, char(estera)) + fuzz::leggi("vrel\\variestampa.txt") + nul +
                    fuzz::leggi("vrel\\generic.txt") + nul + fuzz::leggi("vrel\\seme.txx"));
@@ -273,7 +275,7 @@ void taratura() {
     x.DiscrepanzaStampante = std::numeric_limits<std::int16_t>::min();
     x.SchedinaFattore2 = static_cast<std::int32_t>(kMin32);
     for (int estera : {0, 1}) {
-        print::SalvaTaratura(r, estera, "seme", x);
+        print::SalvaTaratura(r, estera, "seme", x, lette);
         semina("taratura", estera ? "estera_limiti" : "nazionale_limiti",
                std::string(1, char(estera)) + fuzz::leggi("vrel\\variestampa.txt") + nul +
                    fuzz::leggi("vrel\\generic.txt") + nul + fuzz::leggi("vrel\\seme.txx"));
