@@ -252,8 +252,10 @@ private slots:
         abilitaComandiColonne(w, true);
         QVERIFY(w.azione(cmd::ElaboraCondizioniNatiStanchi)->isEnabled());
         QVERIFY(w.azione(cmd::BarDistVincite)->isEnabled());
-        QVERIFY(!w.azione(cmd::AnalizzaDistribuzioneVincite)->isEnabled());  // not wired
+        // A wired column command follows the columns.
+        QVERIFY(w.azione(cmd::AnalizzaDistribuzioneVincite)->isEnabled());
         abilitaComandiColonne(w, false);
+        QVERIFY(!w.azione(cmd::AnalizzaDistribuzioneVincite)->isEnabled());
         QVERIFY(!w.azione(cmd::ElaboraCondizioniNatiStanchi)->isEnabled());
         QVERIFY(!w.azione(cmd::AnalizzaSpoglio)->isEnabled());
     }

@@ -60,6 +60,7 @@ constexpr PaginaFinestra kPagine[] = {
     {"klb::gui::DownloadDialog", "scarico.html"},
     {"klb::gui::VersionDialog", "versione.html"},
     {"klb::gui::AnteprimaWindow", "anteprima.html"},
+    {"klb::gui::DistribuzioneVinciteWindow", "distribuzionevincite.html"},
     {"klb::gui::PrinterPreviewWindow", "anteprima.html"},
     {"klb::gui::DialogoStampante", "file.html"},
 };
