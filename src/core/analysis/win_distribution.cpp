@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 #include <mutex>
 
 #include "core/analysis/parallel.h"
@@ -77,14 +79,15 @@ public:
                 maschere_.push_back(m);
                 // The column's numbers among the system's, as ascending
                 // positions (a number given twice counts once).
-                std::array<std::int8_t, 7> p{};
-                int q = 0;
-                for (int x = 1; x <= 90; ++x)
+                std::array<int, 6> v{};
+                std::size_t q = 0;
+                for (int x = 1; x <= 90 && q < v.size(); ++x)
                     if (m.contiene(x) && pos_[static_cast<std::size_t>(x)] >= 0)
-                        p[static_cast<std::size_t>(1 + q++)] =
-                            static_cast<std::int8_t>(pos_[static_cast<std::size_t>(x)]);
-                std::sort(p.begin() + 1, p.begin() + 1 + q);
+                        v[q++] = pos_[static_cast<std::size_t>(x)];
+                std::sort(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(q));
+                std::array<std::int8_t, 7> p{};
                 p[0] = static_cast<std::int8_t>(q);
+                for (std::size_t i = 0; i < q; ++i) p[i + 1] = static_cast<std::int8_t>(v[i]);
                 posizioni_.push_back(p);
             }
         }
@@ -142,7 +145,7 @@ public:
         const int tMax = std::min(k, kMaxT);
         for (int t = 1; t <= tMax; ++t) {
             if (!s_[t].empty() || n_ < t) continue;
-            s_[t].assign(static_cast<std::size_t>(binomiali().b[n_][t]), 0);
+            s_[t].alloca(static_cast<std::size_t>(binomiali().b[n_][t]));
             for (const auto& p : posizioni_) {
                 const int q = p[0];
                 if (q < t) continue;
@@ -150,7 +153,7 @@ public:
                 for (int i = 0; i < t; ++i) idx[i] = i;
                 while (true) {
                     for (int i = 0; i < t; ++i) a[i] = p[static_cast<std::size_t>(1 + idx[i])];
-                    ++s_[t][static_cast<std::size_t>(base(a, t - 1, t) + a[t - 1])];
+                    ++s_[t].dati[static_cast<std::size_t>(base(a, t - 1, t) + a[t - 1])];
                     int i = t - 1;
                     while (i >= 0 && idx[i] == q - t + i) --i;
                     if (i < 0) break;
@@ -171,7 +174,7 @@ public:
         }
     }
 
-    const std::vector<std::uint32_t>& s(int t) const { return s_[t]; }
+    const std::uint32_t* s(int t) const { return s_[t].dati; }
     const std::vector<std::uint32_t>& chiavi6() const { return chiavi6_; }
     const std::vector<Insieme90>& maschere() const { return maschere_; }
     int numero(int p) const { return ordine_[static_cast<std::size_t>(p)]; }
@@ -186,7 +189,24 @@ private:
     std::array<int, 91> pos_{};
     std::vector<Insieme90> maschere_;
     std::vector<std::array<std::int8_t, 7>> posizioni_;  // [0] the count
-    std::array<std::vector<std::uint32_t>, kMaxT + 1> s_;
+    // Zeroed by the system page by page: only the pages a column touches
+    // are ever written (C(90, 5) counts take 176 MB).
+    struct Conti {
+        std::uint32_t* dati = nullptr;
+        std::size_t n = 0;
+        Conti() = default;
+        Conti(const Conti&) = delete;
+        Conti& operator=(const Conti&) = delete;
+        ~Conti() { std::free(dati); }
+        void alloca(std::size_t quanti) {
+            std::free(dati);
+            n = quanti;
+            dati = static_cast<std::uint32_t*>(std::calloc(std::max<std::size_t>(quanti, 1), sizeof(std::uint32_t)));
+            if (!dati) throw std::bad_alloc();
+        }
+        bool empty() const { return dati == nullptr; }
+    };
+    std::array<Conti, kMaxT + 1> s_;
     bool sei_ = false;
     std::vector<std::uint32_t> chiavi6_;
 };
@@ -306,8 +326,7 @@ private:
             w.a = v.a;
             w.voci.clear();
             for (const Voce& u : v.voci) {
-                w.a[static_cast<std::size_t>(u.s + 1)] +=
-                    ix_.s(u.s + 1)[static_cast<std::size_t>(u.base + x)];
+                w.a[static_cast<std::size_t>(u.s + 1)] += ix_.s(u.s + 1)[u.base + x];
                 w.voci.push_back(u);
                 if (u.s + 1 < tMax_) {
                     Voce nu{u.s + 1, u.el, 0};
@@ -345,7 +364,7 @@ private:
             int quale[40];
             int nf = 0;
             for (const Voce& u : v.voci) {
-                tabella[nf] = ix_.s(u.s + 1).data();
+                tabella[nf] = ix_.s(u.s + 1);
                 basi[nf] = u.base;
                 quale[nf++] = u.s + 1;
             }
@@ -721,8 +740,8 @@ void stampaVincite(preview::EasyPrint& ep, const std::vector<RigaVincite>& righe
     ep.setFontName("Courier New");
     ep.setFontSize(9);
     const std::string regola = "   " + std::string(102, '-');
-    std::string tratteggio = "  ";
-    for (int i = 0; i < 26; ++i) tratteggio += " --";
+    std::string tratteggio = "   --";  // 26 pairs of hyphens, 105 characters
+    for (int i = 1; i < 26; ++i) tratteggio += "  --";
     ep.PrintLeft(30, 3, intestazioneVincite(), 0, 0);
     ep.PrintLeft(15, 8, "Nome Sistema = " + nomeSistema, 0, 0);
     ep.PrintLeft(15, 11, data, 0, 0);
