@@ -278,6 +278,14 @@ std::int64_t TotaliVincite::perLivello(int t) const {
 
 namespace {
 
+// (-1)^(t-h) C(t, h), the weights of inclusion-exclusion.
+constexpr std::array<std::array<std::int64_t, 7>, 7> kSegnati = [] {
+    std::array<std::array<std::int64_t, 7>, 7> w{};
+    for (int t = 0; t <= 6; ++t)
+        for (int h = 0; h <= t; ++h) w[t][h] = ((t - h) & 1 ? -1 : 1) * binomiale(t, h);
+    return w;
+}();
+
 // One worker's walk over the outcomes of a job: a prefix of positions is
 // given, the rest is enumerated in lexicographic order.
 class Camminatore {
@@ -358,42 +366,13 @@ private:
         const int da = d_ == 0 ? 0 : scelti_[d_ - 1] + 1;
         std::int64_t c[7]{};
         if (incl_) {
-            // Slices of S_t that the last position reads, by t.
-            const std::uint32_t* tabella[40];
-            std::int64_t basi[40];
-            int quale[40];
-            int nf = 0;
-            for (const Voce& u : v.voci) {
-                tabella[nf] = ix_.s(u.s + 1);
-                basi[nf] = u.base;
-                quale[nf++] = u.s + 1;
-            }
-            const auto& chiavi = ix_.chiavi6();
-            auto it = chiavi.begin();
-            if (k_ == 6) it = std::lower_bound(chiavi.begin(), chiavi.end(),
-                                               static_cast<std::uint32_t>(v.base6 + da));
-            for (int x = da; x <= ultimoMax_; ++x) {
-                std::int64_t a[7];
-                for (int t = 0; t <= kMaxT; ++t) a[t] = v.a[static_cast<std::size_t>(t)];
-                a[6] = 0;
-                for (int i = 0; i < nf; ++i) a[quale[i]] += tabella[i][basi[i] + x];
-                if (k_ == 6) {
-                    const auto chiave = static_cast<std::uint32_t>(v.base6 + x);
-                    while (it != chiavi.end() && *it < chiave) ++it;
-                    while (it != chiavi.end() && *it == chiave) {
-                        ++a[6];
-                        ++it;
-                    }
-                }
-                // Exactly h hits: c_h = sum over t >= h of (-1)^(t-h) C(t,h) A_t.
-                const auto& b = binomiali().b;
-                for (int h = 1; h <= k_; ++h) {
-                    std::int64_t s = 0;
-                    for (int t = h; t <= k_; ++t)
-                        s += ((t - h) & 1 ? -1 : 1) * b[t][h] * a[t];
-                    c[h] = s;
-                }
-                if (!conta(c)) return false;
+            switch (k_) {
+                case 1: return ultimoInclusione<1>(v, da);
+                case 2: return ultimoInclusione<2>(v, da);
+                case 3: return ultimoInclusione<3>(v, da);
+                case 4: return ultimoInclusione<4>(v, da);
+                case 5: return ultimoInclusione<5>(v, da);
+                default: return ultimoInclusione<6>(v, da);
             }
         } else {
             const auto& col = ix_.maschere();
@@ -405,6 +384,51 @@ private:
                 for (int l = 1; l <= k_; ++l) c[l] = h[l];
                 if (!conta(c)) return false;
             }
+        }
+        return true;
+    }
+
+    // The last position by the subset counts: A_t of every outcome of the
+    // prefix summed slice by slice (contiguous reads), then the exact
+    // counts by inclusion-exclusion.
+    template <int K>
+    bool ultimoInclusione(const Livello& v, int da) {
+        const int quanti = ultimoMax_ - da + 1;
+        if (quanti <= 0) return true;
+        constexpr int T = K < kMaxT ? K : kMaxT;
+        std::int64_t a[T + 1][90];
+        for (int t = 1; t <= T; ++t)
+            for (int i = 0; i < quanti; ++i) a[t][i] = v.a[static_cast<std::size_t>(t)];
+        for (const Voce& u : v.voci) {
+            const std::uint32_t* fetta = ix_.s(u.s + 1) + (u.base + da);
+            std::int64_t* dest = a[u.s + 1];
+            for (int i = 0; i < quanti; ++i) dest[i] += fetta[i];
+        }
+        const auto& chiavi = ix_.chiavi6();
+        auto it = chiavi.begin();
+        if constexpr (K == 6)
+            it = std::lower_bound(chiavi.begin(), chiavi.end(),
+                                  static_cast<std::uint32_t>(v.base6 + da));
+        std::int64_t c[7]{};
+        for (int i = 0; i < quanti; ++i) {
+            std::int64_t at[7]{};
+            for (int t = 1; t <= T; ++t) at[t] = a[t][i];
+            if constexpr (K == 6) {
+                // Columns equal to the outcome, from their sorted ranks.
+                const auto chiave = static_cast<std::uint32_t>(v.base6 + da + i);
+                while (it != chiavi.end() && *it < chiave) ++it;
+                while (it != chiavi.end() && *it == chiave) {
+                    ++at[6];
+                    ++it;
+                }
+            }
+            // Exactly h hits: c_h = sum over t >= h of (-1)^(t-h) C(t,h) A_t.
+            for (int h = 1; h <= K; ++h) {
+                std::int64_t somma = 0;
+                for (int t = h; t <= K; ++t) somma += kSegnati[t][h] * at[t];
+                c[h] = somma;
+            }
+            if (!conta(c)) return false;
         }
         return true;
     }
