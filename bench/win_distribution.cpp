@@ -13,6 +13,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 #include <cstdlib>
 #include <random>
 #include <thread>
@@ -56,18 +57,31 @@ double secondi(Orologio::time_point t0) {
     return std::chrono::duration<double>(Orologio::now() - t0).count();
 }
 
+// CPU time of the whole process (every thread): on a shared machine the
+// wall time depends on the others' load, the CPU time much less.
+double cpu() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 void BM_SubsetCountsVsScan(benchmark::State& state) {
     MatriceColonne m;
     colonneCasuali(m, 10000, 30, 7);
     for (auto _ : state) {
         auto t0 = Orologio::now();
+        double c0 = cpu();
         auto veloce = contaVincite(preparaVincite(dati(m, 10000, 30, MetodoConteggio::Inclusione, 1)), 6,
                                    ModoClassi::Completa);
-        const double tv = secondi(t0);
+        const double tv = secondi(t0), cv = cpu() - c0;
         t0 = Orologio::now();
+        c0 = cpu();
         auto piano = contaVincite(preparaVincite(dati(m, 10000, 30, MetodoConteggio::Scansione, 1)), 6,
                                   ModoClassi::Completa);
-        const double tp = secondi(t0);
+        const double tp = secondi(t0), cp = cpu() - c0;
+        state.counters["subset_cpu_s"] = cv;
+        state.counters["scan_cpu_s"] = cp;
+        state.counters["cpu_ratio"] = cp / cv;
         if (!veloce || !piano || !(*veloce == *piano)) state.SkipWithError("results differ");
         state.counters["subset_s"] = tv;
         state.counters["scan_s"] = tp;
@@ -83,9 +97,11 @@ void BM_NinetyNumbers(benchmark::State& state) {
     colonneCasuali(m, colonne, 90, 11);
     for (auto _ : state) {
         auto t0 = Orologio::now();
+        const double c0 = cpu();
         const auto p = preparaVincite(dati(m, colonne, 90, MetodoConteggio::Automatico, 0));
         auto tutti = contaVincite(p, 6, ModoClassi::Completa);
         const double tn = secondi(t0);
+        state.counters["all_cores_cpu_s"] = cpu() - c0;
         if (!tutti) state.SkipWithError("stopped");
         state.counters["all_cores_s"] = tn;
         state.counters["threads"] = std::thread::hardware_concurrency();
@@ -97,6 +113,7 @@ void BM_NinetyNumbers(benchmark::State& state) {
         std::stop_source ss;
         std::int64_t fatti = 0;
         t0 = Orologio::now();
+        const double c1 = cpu();
         const auto p1 = preparaVincite(dati(m, colonne, 90, MetodoConteggio::Automatico, 1));
         contaVincite(
             p1, 6, ModoClassi::Completa,
@@ -106,6 +123,7 @@ void BM_NinetyNumbers(benchmark::State& state) {
             },
             ss.get_token());
         const double t1 = secondi(t0);
+        state.counters["one_thread_cpu_per_outcome_ns"] = (cpu() - c1) / static_cast<double>(fatti) * 1e9;
         const double rate1 = static_cast<double>(fatti) / t1;
         state.counters["one_thread_outcomes_per_s"] = rate1;
         state.counters["cores_ratio"] = (static_cast<double>(tutti->contati) / tn) / rate1;

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,6 +23,7 @@
 #include "gui/preview/AnteprimaWindow.h"
 #include "gui/shell/CommandKeys.h"
 #include "gui/shell/FileDialogs.h"
+#include "gui/shell/HelpWindow.h"
 #include "gui/shell/MainCommands.h"
 #include "gui/shell/MainWindow.h"
 
@@ -99,6 +101,8 @@ private slots:
         sistema(*g.s);
         {
             DistribuzioneVinciteWindow d(*g.s);
+            QCOMPARE(paginaHelp(&d), QString("distribuzionevincite.html"));
+            QVERIFY(QFileInfo::exists(HelpWindow::cartellaHelp(g.s->dati) + "/distribuzionevincite.html"));
             QVERIFY(!d.capogiochi()->isVisible());
             QCOMPARE(d.griglia()->rowCount(), 1);  // the titles alone
             d.show();

@@ -303,22 +303,28 @@ public:
         ultimoMax_ = ultimoMax;
         livello_[0].maschera = {};
         livello_[0].a.fill(0);
-        livello_[0].voci.clear();
-        livello_[0].voci.push_back({0, {}, 0});
+        // The empty subset: S_1 is read at the position itself.
+        voci_[0] = Voce{0, -1, 0, {}};
+        livello_[0].voci = 1;
         d_ = 0;
         for (int p : prefisso) estendi(p);
         return ricorri();
     }
 
 private:
+    // A subset U of the prefix, of size s below tMax. With x after its last
+    // position, U + {x} has the rank base + x in S_{s+1}; q[T] is U's part
+    // of the rank of any T-subset that starts with U (T > s), so the ranks
+    // of U + {x} follow in a few additions.
     struct Voce {
-        int s;                   // size of the subset
-        std::array<int, 4> el;   // its positions
-        std::int64_t base;       // rank in S_{s+1} of the subset plus x, less x
+        int s;
+        int ultimo;  // its last position, -1 when empty
+        std::int64_t base;
+        std::array<std::int64_t, kMaxT + 1> q;
     };
     struct Livello {
         std::array<std::int64_t, kMaxT + 1> a{};  // A_t of the prefix
-        std::vector<Voce> voci;                    // its subsets of size < tMax
+        int voci = 0;  // its subsets are voci_[0..voci): each depth adds to the last
         Insieme90 maschera;
         std::int64_t base6 = 0;
     };
@@ -331,18 +337,23 @@ private:
         w.maschera = v.maschera;
         w.maschera.aggiungi(ix_.numero(x));
         if (incl_) {
+            const auto& b = binomiali().b;
             w.a = v.a;
-            w.voci.clear();
-            for (const Voce& u : v.voci) {
+            int fuori = v.voci;
+            for (int i = 0; i < v.voci; ++i) {
+                const Voce& u = voci_[static_cast<std::size_t>(i)];
                 w.a[static_cast<std::size_t>(u.s + 1)] += ix_.s(u.s + 1)[u.base + x];
-                w.voci.push_back(u);
-                if (u.s + 1 < tMax_) {
-                    Voce nu{u.s + 1, u.el, 0};
-                    nu.el[static_cast<std::size_t>(u.s)] = x;
-                    nu.base = ix_.base(nu.el.data(), nu.s, nu.s + 1);
-                    w.voci.push_back(nu);
-                }
+                if (u.s + 1 >= tMax_) continue;
+                Voce& nu = voci_[static_cast<std::size_t>(fuori++)];
+                nu.s = u.s + 1;
+                nu.ultimo = x;
+                for (int t = nu.s + 1; t <= tMax_; ++t)
+                    nu.q[static_cast<std::size_t>(t)] = u.q[static_cast<std::size_t>(t)] +
+                                                         b[n_ - 1 - u.ultimo][t - u.s] -
+                                                         b[n_ - x][t - u.s];
+                nu.base = nu.q[static_cast<std::size_t>(nu.s + 1)] - x - 1;
             }
+            w.voci = fuori;
             if (k_ == 6 && d_ + 1 == 5) w.base6 = ix_.base(scelti_.data(), 5, 6);
         }
         ++d_;
@@ -399,7 +410,8 @@ private:
         std::int64_t a[T + 1][90];
         for (int t = 1; t <= T; ++t)
             for (int i = 0; i < quanti; ++i) a[t][i] = v.a[static_cast<std::size_t>(t)];
-        for (const Voce& u : v.voci) {
+        for (int j = 0; j < v.voci; ++j) {
+            const Voce& u = voci_[static_cast<std::size_t>(j)];
             const std::uint32_t* fetta = ix_.s(u.s + 1) + (u.base + da);
             std::int64_t* dest = a[u.s + 1];
             for (int i = 0; i < quanti; ++i) dest[i] += fetta[i];
@@ -454,6 +466,7 @@ private:
     int ultimoMax_ = 0;
     std::array<int, 7> scelti_{};
     std::array<Livello, 7> livello_{};
+    std::array<Voce, 32> voci_{};  // subsets of up to 5 positions, below 5 in size
 };
 
 }  // namespace
