@@ -69,32 +69,44 @@ public:
             }
         n_ = static_cast<int>(ordine_.size());
         if (d.store && d.ultima >= d.prima) {
-            const std::size_t quante = static_cast<std::size_t>(d.ultima - d.prima + 1);
-            maschere_.reserve(quante);
-            posizioni_.reserve(quante);
-            for (std::int32_t j = d.prima; j <= d.ultima; ++j) {
-                const std::uint8_t* c = d.store->colonna(j);
-                Insieme90 m;
-                for (int i = 0; i < 6; ++i) m.aggiungi(c[i]);
-                maschere_.push_back(m);
-                // The column's numbers among the system's, as ascending
-                // positions (a number given twice counts once).
-                std::array<int, 6> v{};
-                std::size_t q = 0;
-                for (int x = 1; x <= 90 && q < v.size(); ++x)
-                    if (m.contiene(x) && pos_[static_cast<std::size_t>(x)] >= 0)
-                        v[q++] = pos_[static_cast<std::size_t>(x)];
-                std::sort(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(q));
-                std::array<std::int8_t, 7> p{};
-                p[0] = static_cast<std::int8_t>(q);
-                for (std::size_t i = 0; i < q; ++i) p[i + 1] = static_cast<std::int8_t>(v[i]);
-                posizioni_.push_back(p);
-            }
+            store_ = d.store;
+            prima_ = d.prima;
+            ultima_ = d.ultima;
+        }
+    }
+
+    // A column's numbers among the system's, as ascending positions (a
+    // number given twice counts once); returns how many.
+    int posizioni(std::int32_t j, std::array<int, 6>& v) const {
+        const std::uint8_t* c = store_->colonna(j);
+        int q = 0;
+        for (int i = 0; i < 6; ++i) {
+            const int x = c[i];
+            if (x < 1 || x > 90) continue;
+            const int p = pos_[static_cast<std::size_t>(x)];
+            if (p < 0 || std::find(v.begin(), v.begin() + q, p) != v.begin() + q) continue;
+            v[static_cast<std::size_t>(q++)] = p;
+        }
+        std::sort(v.begin(), v.begin() + q);
+        return q;
+    }
+
+    // The columns as sets, for the plain scan.
+    void preparaScansione() {
+        if (!maschere_.empty() || colonne() == 0) return;
+        maschere_.reserve(static_cast<std::size_t>(colonne()));
+        for (std::int32_t j = prima_; j <= ultima_; ++j) {
+            const std::uint8_t* c = store_->colonna(j);
+            Insieme90 m;
+            for (int i = 0; i < 6; ++i) m.aggiungi(c[i]);
+            maschere_.push_back(m);
         }
     }
 
     int n() const { return n_; }
-    std::int64_t colonne() const { return static_cast<std::int64_t>(maschere_.size()); }
+    std::int64_t colonne() const {
+        return store_ ? static_cast<std::int64_t>(ultima_) - prima_ + 1 : 0;
+    }
     unsigned thread() const { return thread_; }
 
     // Required positions for k, or -1 when no outcome can hold the fixed
@@ -146,13 +158,14 @@ public:
         for (int t = 1; t <= tMax; ++t) {
             if (!s_[t].empty() || n_ < t) continue;
             s_[t].alloca(static_cast<std::size_t>(binomiali().b[n_][t]));
-            for (const auto& p : posizioni_) {
-                const int q = p[0];
+            for (std::int32_t j = prima_; store_ && j <= ultima_; ++j) {
+                std::array<int, 6> p{};
+                const int q = posizioni(j, p);
                 if (q < t) continue;
                 int idx[6], a[6];
                 for (int i = 0; i < t; ++i) idx[i] = i;
                 while (true) {
-                    for (int i = 0; i < t; ++i) a[i] = p[static_cast<std::size_t>(1 + idx[i])];
+                    for (int i = 0; i < t; ++i) a[i] = p[static_cast<std::size_t>(idx[i])];
                     ++s_[t].dati[static_cast<std::size_t>(base(a, t - 1, t) + a[t - 1])];
                     int i = t - 1;
                     while (i >= 0 && idx[i] == q - t + i) --i;
@@ -164,11 +177,10 @@ public:
         }
         if (k == 6 && !sei_) {
             sei_ = true;
-            for (const auto& p : posizioni_) {
-                if (p[0] != 6) continue;
-                int a[6];
-                for (int i = 0; i < 6; ++i) a[i] = p[static_cast<std::size_t>(1 + i)];
-                chiavi6_.push_back(static_cast<std::uint32_t>(base(a, 5, 6) + a[5]));
+            for (std::int32_t j = prima_; store_ && j <= ultima_; ++j) {
+                std::array<int, 6> p{};
+                if (posizioni(j, p) != 6) continue;
+                chiavi6_.push_back(static_cast<std::uint32_t>(base(p.data(), 5, 6) + p[5]));
             }
             std::sort(chiavi6_.begin(), chiavi6_.end());
         }
@@ -187,8 +199,9 @@ private:
     int primoMancante_ = 0;
     std::vector<int> ordine_;
     std::array<int, 91> pos_{};
+    const MatriceColonne* store_ = nullptr;
+    std::int32_t prima_ = 1, ultima_ = 0;
     std::vector<Insieme90> maschere_;
-    std::vector<std::array<std::int8_t, 7>> posizioni_;  // [0] the count
     // Zeroed by the system page by page: only the pages a column touches
     // are ever written (C(90, 5) counts take 176 MB).
     struct Conti {
@@ -480,7 +493,10 @@ std::optional<TotaliVincite> contaVincite(const PreparazioneVincite& p, int k, M
     const std::int64_t esiti = ix.esiti(k);
     if (k < 1 || k > 6 || esiti == 0) return tot;
     const bool incl = ix.metodo(k) == MetodoConteggio::Inclusione;
-    if (incl) ix.preparaInclusione(k);
+    if (incl)
+        ix.preparaInclusione(k);
+    else
+        ix.preparaScansione();
 
     // Jobs by the leading free positions: the required block 0..r-1, then
     // one or two free positions fixed per job, the rest walked by the job.
