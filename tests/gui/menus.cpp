@@ -364,6 +364,16 @@ private slots:
             w.azione(key)->trigger();
             QVERIFY(!w.isVisible());
         }
+        // The toolbar's own button, as the user clicks it.
+        test::GuiSession g;
+        MainWindow w(*g.s);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        auto* bar = w.findChild<QToolBar*>("Bar");
+        QWidget* bottone = bar ? bar->widgetForAction(w.azione(cmd::BarChiudi)) : nullptr;
+        QVERIFY(bottone && bottone->isVisible() && bottone->isEnabled());
+        QTest::mouseClick(bottone, Qt::LeftButton);
+        QTRY_VERIFY(!w.isVisible());
     }
 };
 
