@@ -368,6 +368,26 @@ private slots:
             w.azione(key)->trigger();
             QVERIFY(!w.isVisible());
         }
+        // The toolbar's own button, as the user clicks it.
+        test::GuiSession g;
+        MainWindow w(*g.s);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        auto* bar = w.findChild<QToolBar*>("Bar");
+        QWidget* bottone = bar ? bar->widgetForAction(w.azione(cmd::BarChiudi)) : nullptr;
+        QVERIFY(bottone && bottone->isVisible() && bottone->isEnabled());
+        QTest::mouseClick(bottone, Qt::LeftButton);
+        QTRY_VERIFY(!w.isVisible());
+
+        // With changes: "Salvare il sistema?" answered "No" still closes.
+        test::GuiSession g2;
+        MainWindow w2(*g2.s);
+        w2.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w2));
+        g2.s->sistema.SistemaModificato = 1;
+        test::rispondiAvviso(2);
+        w2.azione(cmd::BarChiudi)->trigger();
+        QTRY_VERIFY(!w2.isVisible());
     }
 };
 

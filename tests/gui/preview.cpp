@@ -4,7 +4,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
@@ -21,6 +23,7 @@
 #include "gui/shell/MainCommands.h"
 #include "gui/shell/MainWindow.h"
 #include "gui/preview/PaintDisplayList.h"
+#include "gui/preview/PrintOutput.h"
 #include "gui/shell/FileDialogs.h"
 
 using namespace klb;
@@ -294,6 +297,38 @@ private slots:
                  qPrintable(messaggi[0]));
         QCOMPARE(messaggi[1], QString("EasyPrint: Visualizzare ulteriori errori ?"));
         QVERIFY(anteprima);
+    }
+
+    // The PDF file of a print is chosen starting in the data folder, not in
+    // the process's current folder; so is any dialog given no folder.
+    void fileDialogsStartInTheDataFolder() {
+        test::GuiSession g;
+        MainWindow w(*g.s);
+        w.show();
+        QTemporaryDir altrove;
+        const QString prima = QDir::currentPath();
+        QDir::setCurrent(altrove.path());
+        QStringList cartelle;
+        auto leggiEChiudi = [&cartelle] {
+            auto* t = new QTimer;
+            QObject::connect(t, &QTimer::timeout, [t, &cartelle] {
+                auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                if (!d) return;
+                t->stop();
+                t->deleteLater();
+                cartelle << QDir(d->directory()).canonicalPath();
+                d->reject();
+            });
+            t->start(10);
+        };
+        QDialog figlia(&w);  // a window of the program that holds no session
+        leggiEChiudi();
+        QVERIFY(chiediFilePdf(&figlia, {}).isEmpty());
+        leggiEChiudi();
+        QVERIFY(scegliFile(&w, ModoFile::Salva, "Salva ", "x", {filtroTesto()}, {}).isEmpty());
+        QDir::setCurrent(prima);
+        const QString dati = QDir(QString::fromStdString(g.s->dati.root().string())).canonicalPath();
+        QCOMPARE(cartelle, (QStringList{dati, dati}));
     }
 
     void comboSearchAndCapture() {

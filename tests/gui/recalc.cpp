@@ -2,6 +2,10 @@
 // developed again from the forecast: open with "Rielabora Sistema:", add a
 // condition, F5; import three columns, F5.
 #include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTimer>
 #include <QCheckBox>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -20,6 +24,7 @@
 #include "gui/shell/MainWindow.h"
 #include "gui/system/ForecastWindow.h"
 #include "gui/system/ImportaDaTestoDialog.h"
+#include "gui/system/NameDialog.h"
 #include "gui/system/SystemManagerDialog.h"
 
 using namespace klb;
@@ -49,6 +54,19 @@ bool eseguito(MainWindow& w, const std::function<void()>& comando) {
     if (!d) return false;
     QSignalSpy spy(d, &DevelopmentWindow::finito);
     return (spy.count() > 0 || spy.wait(20000)) && spy.takeFirst().at(0).toBool();
+}
+
+// Types `nome` into the name dialog once it is up, then presses Enter.
+void digitaNome(const QString& nome) {
+    QTimer::singleShot(0, [nome] {
+        auto* n = qobject_cast<NameDialog*>(QApplication::activeModalWidget());
+        if (!n) {
+            digitaNome(nome);
+            return;
+        }
+        n->testo()->setText(nome);
+        QTest::keyClick(n->testo(), Qt::Key_Return);
+    });
 }
 
 // F5 on the main window.
@@ -146,6 +164,42 @@ private slots:
         s.condizioni.StatoCondStruttura[1][3] = 1;  // three even numbers
         QVERIFY(sviluppaConF5(w));
         QCOMPARE(s.sistema.ColonneCaricate, 2);
+        s.sistema.SistemaModificato = 0;
+    }
+
+    // Import with the window (which holds the columns option on), close it,
+    // "Salva col nome" "prova" with the option off, F5: the three columns
+    // stay, and prova's files hold them.
+    void importSaveAsDevelopKeepsTheColumns() {
+        test::GuiSession g;
+        Sessione& s = *g.s;
+        s.impostazioni.SalvaColonneConSistema = 0;
+        MainWindow w(s);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QTemporaryDir tmp;
+        const auto file = std::filesystem::path(tmp.path().toStdString()) / "tre.txt";
+        std::ofstream(file, std::ios::binary)
+            << "1 2 3 4 5 6\r\n7 8 9 10 11 12\r\n1 3 5 7 9 11\r\n";
+        {
+            ImportaDaTestoDialog d(w);
+            d.opzioneNuovo()->setChecked(true);
+            QVERIFY(d.importaFile(QString::fromStdString(file.string())));
+        }
+        QCOMPARE(s.impostazioni.SalvaColonneConSistema, 0);
+        const std::set<Colonna> tre = colonneDelSistema(s);
+        QCOMPARE(static_cast<int>(tre.size()), 3);
+
+        digitaNome("prova");
+        w.azione(cmd::SistemiSalvaColNome)->trigger();
+        QCOMPARE(s.sistema.NomeSistema, std::string("prova"));
+        QVERIFY(std::filesystem::exists(s.dati.resolve("klb\\prova.cna")));
+
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(sviluppaConF5(w));
+        QCOMPARE(s.sistema.NumColonne, 3);
+        QCOMPARE(colonneDelSistema(s), tre);
         s.sistema.SistemaModificato = 0;
     }
 

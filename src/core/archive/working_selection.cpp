@@ -1,5 +1,8 @@
 #include "core/archive/working_selection.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "core/archive/archive_file.h"
 #include "core/archive/delay_scans.h"
 #include "core/base/datapaths.h"
@@ -133,12 +136,34 @@ bool aggiornaSelezione(const DataRoot& root, StatoArchivio& s) {
     return eseguiScansioniArchivio(root, s);
 }
 
-bool confermaRicerca(const DataRoot& root, const ImpostazioniRicerca& imp, StatoArchivio& s,
-                     std::string* errore) {
+ImpostazioniRicerca impostazioniRicercaSalvate(const DataRoot& root, std::int64_t righeArchivio) {
+    ImpostazioniRicerca imp = ImpostazioniRicerca::predefinite(righeArchivio);
+    leggiImpostazioniRicerca(root, imp);
+    return imp;
+}
+
+bool scriviSelezioneDaImpostazioni(const DataRoot& root, const ImpostazioniRicerca& imp,
+                                   StatoArchivio& s, std::string* errore) {
     bool ok = imp.selezione ? scriviSelezioneConcorsi(root, imp, s, errore)
                             : scriviTuttoArchivio(root, s, errore);
     // An empty selection is never left behind: it becomes the whole archive.
     if (ok && s.NumColVincenti == 0) ok = scriviTuttoArchivio(root, s, errore);
+    return ok;
+}
+
+bool ripristinaSelezioneMancante(const DataRoot& root, StatoArchivio& s, std::string* errore) {
+    std::error_code ec;
+    if (std::filesystem::exists(root.resolve(kFileSelezione), ec) || ec) return true;
+    auto lines = readTextLines(root.resolve(kFileArchivio));
+    if (!lines) return true;  // no archive: the selection is empty anyway
+    const ImpostazioniRicerca imp =
+        impostazioniRicercaSalvate(root, static_cast<std::int64_t>(lines->size()));
+    return scriviSelezioneDaImpostazioni(root, imp, s, errore);
+}
+
+bool confermaRicerca(const DataRoot& root, const ImpostazioniRicerca& imp, StatoArchivio& s,
+                     std::string* errore) {
+    const bool ok = scriviSelezioneDaImpostazioni(root, imp, s, errore);
     std::string err2;
     bool saved = salvaImpostazioniRicerca(root, imp, &err2);
     if (ok && !saved && errore) *errore = err2;

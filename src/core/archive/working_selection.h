@@ -65,6 +65,19 @@ bool scriviTuttoArchivio(const DataRoot& root, StatoArchivio& s, std::string* er
 bool apriArchivioPersonale(const DataRoot& root, const std::string& nome, StatoArchivio& s,
                            std::string* errore = nullptr);
 
+// The search settings in effect: the saved ones over the defaults of a
+// first opening for an archive of `righeArchivio` lines.
+ImpostazioniRicerca impostazioniRicercaSalvate(const DataRoot& root, std::int64_t righeArchivio);
+// Writes the selection of the settings' mode (the whole archive when the
+// filters select nothing). No delay scan.
+bool scriviSelezioneDaImpostazioni(const DataRoot& root, const ImpostazioniRicerca& imp,
+                                   StatoArchivio& s, std::string* errore = nullptr);
+// Start-up: a missing selection is written again from the archive and the
+// saved search settings, as their "OK" writes it. Nothing happens when the
+// selection exists or there is no archive. No delay scan.
+bool ripristinaSelezioneMancante(const DataRoot& root, StatoArchivio& s,
+                                 std::string* errore = nullptr);
+
 // "OK" of the search settings: writes the selection of the chosen mode (the
 // whole archive when the filters select nothing), saves the settings, then
 // runs the delay scans. False with a message when a file could not be written.

@@ -204,7 +204,7 @@ void comandoMassa(const DescrizioneCondizione& d, const GrigliaValori& g, Tabell
     const std::uint8_t segno = modo == kModoRecupero ? 2 : 1;
     for (int v = d.minValore; v <= d.maxValore; ++v) {
         if (!valoreMostrato(g, riga, v) || !modificabile(b, soloBianche, v)) continue;
-        std::uint8_t& s = *d.stato(t, riga, v);
+        CellaStato s = d.stato(t, riga, v);
         switch (indice) {
             case 1: if (v % 2 == 0) s = segno; break;
             case 2: if (v % 2 != 0) s = segno; break;

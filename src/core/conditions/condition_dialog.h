@@ -39,6 +39,28 @@ struct RigaCondizione {
     int codice = 0;     // condition code (111)
 };
 
+// A state cell of a condition table, used like a pointer (`*cella = 1`,
+// `int s = *cella`): most tables keep a state in a byte, `StatoAmbata` in
+// 32 bits. Assigning one cell to another copies the value.
+class CellaStato {
+public:
+    CellaStato(std::uint8_t* p) : p8_(p) {}
+    CellaStato(std::int32_t* p) : p32_(p) {}
+    CellaStato(const CellaStato&) = default;
+    CellaStato& operator*() { return *this; }
+    CellaStato& operator=(std::int32_t v) {
+        if (p32_) *p32_ = v;
+        else *p8_ = static_cast<std::uint8_t>(v);
+        return *this;
+    }
+    CellaStato& operator=(const CellaStato& o) { return *this = static_cast<std::int32_t>(o); }
+    operator std::int32_t() const { return p32_ ? *p32_ : std::int32_t{*p8_}; }
+
+private:
+    std::uint8_t* p8_ = nullptr;
+    std::int32_t* p32_ = nullptr;
+};
+
 // What one condition window edits. Row i is `IndiceCondizione` i + 1.
 struct DescrizioneCondizione {
     std::string finestra;  // window name ("CondizioneDue")
@@ -52,7 +74,7 @@ struct DescrizioneCondizione {
     int primoIndice = 1;
     LivelloDi livelli = LivelloDi::Riga;
     // The state cell of a value of a row (never null for minValore..maxValore).
-    std::function<std::uint8_t*(TabelleCondizioni&, int riga, int valore)> stato;
+    std::function<CellaStato(TabelleCondizioni&, int riga, int valore)> stato;
     // A row's level (LivelloDi::Riga: `valore` is ignored) or a value's level.
     std::function<std::int32_t(const TabelleCondizioni&, int riga, int valore)> livello;
     std::function<void(TabelleCondizioni&, int riga, int valore, std::int32_t)> impostaLivello;
@@ -64,7 +86,7 @@ struct DescrizioneCondizione {
     int slotPosizione = 0;         // `ParametriQuadri` element of the stored Left
     int aiuto = 0;                 // help context
 
-    std::uint8_t leggiStato(const TabelleCondizioni& t, int riga, int v) const {
+    std::int32_t leggiStato(const TabelleCondizioni& t, int riga, int v) const {
         return *stato(const_cast<TabelleCondizioni&>(t), riga, v);
     }
     int numeroRighe() const { return static_cast<int>(righe.size()); }

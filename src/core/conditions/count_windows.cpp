@@ -262,7 +262,7 @@ bool cambiaStatoResto(TabelleCondizioni& t, int riga, int v, int modo, int& tipo
 bool trascinaValore(const DescrizioneCondizione& d, TabelleCondizioni& t, int riga, int v,
                     bool sinistro) {
     if (v < d.minValore || v > d.maxValore) return false;
-    std::uint8_t& s = *d.stato(t, riga, v);
+    CellaStato s = d.stato(t, riga, v);
     const std::uint8_t nuovo = sinistro ? 1 : 0;
     if (s == nuovo) return false;
     if (s == 2 && d.livelli == LivelloDi::Valore) d.impostaLivello(t, riga, v, 0);

@@ -138,7 +138,7 @@ bool cambiaParitaSequela(TabelleCondizioni& t, int riga, int c, int& modo) {
 }
 
 void segnaValoreSchema(const DescrizioneCondizione& d, TabelleCondizioni& t, int riga, int v, int modo) {
-    std::uint8_t& s = *d.stato(t, riga, v);
+    CellaStato s = d.stato(t, riga, v);
     if (s == 2) d.impostaLivello(t, riga, v, 0);
     if (modo == 1) s = 0;
     else if (modo == 3) s = 1;

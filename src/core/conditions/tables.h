@@ -61,7 +61,9 @@ struct TabelleCondizioni {
     Tabella2<std::uint8_t, 3, 95> StatoCondDecUnita{};     // [sub 0..2][value 0..94], code 128+sub
     Tabella2<std::uint8_t, 10, 8> StatoPresenzaCifre{};    // [digit 0..9][count 0..7], code 131+d
     Tabella2<std::int32_t, 10, 8> LivelliPresenzaCifre{};  // [digit 0..9][count 0..7]
-    std::array<std::uint8_t, 351> StatoAmbata{};  // [value 0..350], 0..300 in use, code 141
+    // [value 0..350], 0..300 in use, code 141. 32-bit as saved systems hold
+    // it: a cell is set when above 0 (a negative one reads as unset).
+    std::array<std::int32_t, 351> StatoAmbata{};
     Tabella2<std::uint8_t, 16, 91>
         StatoCondDistNumeri{};                           // [pair 1..15][value 0..90], code 144+pair
     Tabella2<std::uint8_t, 12, 11> CifraCasellaStato{};  // [sub 0..11][digit 0..10], code 88+sub

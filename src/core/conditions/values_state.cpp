@@ -12,7 +12,7 @@ EsitoValore esitoValore(std::int64_t v, std::span<const std::uint8_t> stati,
     return {kStatoRecupero, (livelloUnico >= 0 && livelloUnico <= 40) ? livelloUnico : 0};
 }
 
-EsitoValore esitoAmbata(std::int64_t somma, std::span<const std::uint8_t> StatoAmbata,
+EsitoValore esitoAmbata(std::int64_t somma, std::span<const std::int32_t> StatoAmbata,
                         std::int32_t livello) {
     if (somma > 300) return {kStatoIgnorato, 0};
     const std::int32_t s = leggiTabella(StatoAmbata, somma);

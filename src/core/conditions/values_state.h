@@ -52,7 +52,7 @@ EsitoValore esitoValore(std::int64_t v, std::span<const std::uint8_t> stati,
 
 // Code 141: an ambata delay sum above 300 is not judged (kStatoIgnorato);
 // otherwise the state of its value, at the one level of the code.
-EsitoValore esitoAmbata(std::int64_t somma, std::span<const std::uint8_t> StatoAmbata,
+EsitoValore esitoAmbata(std::int64_t somma, std::span<const std::int32_t> StatoAmbata,
                         std::int32_t livello);
 
 // Code 114: the value tables hold the delay sums 0..525. A larger sum is the

@@ -674,6 +674,14 @@ DatiSviluppo datiSviluppo(const Sessione& s) {
     r.NomeFileSistema = sis.NomeSistema + ".cna";
     r.fileSistema = s.dati.resolve("klb\\" + r.NomeFileSistema);
     r.ColonneDaElaborare = sis.ColonneDaElaborare > 0 ? sis.ColonneDaElaborare : sis.ColonneCaricate;
+    if (sis.StatoCaricamentoSistema != 0) {
+        auto tenute = std::make_shared<std::vector<Colonna>>();
+        const std::int32_t n = std::clamp(sis.NumColonne, 0, s.MatriceColonne_.capacita());
+        tenute->reserve(static_cast<std::size_t>(n));
+        for (std::int32_t j = 1; j <= n; ++j) tenute->push_back(s.MatriceColonne_.leggi(j));
+        r.ColonneTenute = std::move(tenute);
+        r.RigheLavoroTenute = sis.righeFileLavoro();
+    }
     return r;
 }
 
@@ -1189,6 +1197,13 @@ TestiFinali applicaSviluppo(Sessione& s, EsitoSviluppo&& e) {
         t.notaTitolo = e.avvisoCatalogoTitolo;
         for (std::size_t i = 0; i < 4 && i < e.avvisoCatalogoRighe.size(); ++i)
             t.notaRighe[i] = e.avvisoCatalogoRighe[i];
+    }
+    if (!e.avvisoTitolo.empty() && !e.interrotto) {
+        t.avvisoTitolo = e.avvisoTitolo;
+        t.avvisoRiga1 = e.avvisoRighe[0];
+        t.avvisoRiga2 = e.avvisoRighe[1];
+        t.avvisoRiga3 = e.avvisoRighe[2];
+        t.avvisoRiga4 = e.avvisoRighe[3];
     }
     if (e.interrotto) {
         t.interrotto = true;

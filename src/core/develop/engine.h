@@ -69,6 +69,12 @@ struct DatiSviluppo {
     std::filesystem::path fileSistema;
     std::string NomeFileSistema;
     std::int32_t ColonneDaElaborare = 0;
+    // What the system holds when a recalculation starts: the store's columns
+    // and how many lines of the working file come before them. Re-tested
+    // instead when the column file is missing or damaged, so that a run never
+    // loses the columns it could not read again.
+    std::shared_ptr<const std::vector<Colonna>> ColonneTenute;
+    std::int64_t RigheLavoroTenute = 0;
     // klb\klb2.klb: the percentage reduction's kept columns beyond its ring.
     std::filesystem::path fileRidotto;
 };
@@ -120,6 +126,10 @@ struct EsitoSviluppo {
     // A message of the catalogue lookup (a refusal, or a table not at hand).
     std::string avvisoCatalogoTitolo;
     std::vector<std::string> avvisoCatalogoRighe;
+    // A notice of a run that completed in another way than asked (a
+    // recalculation that re-tested the columns in memory); always shown.
+    std::string avvisoTitolo;
+    std::array<std::string, 4> avvisoRighe;
     // The orthogonal run adopted a catalogue system: the development options
     // follow it (no percentage, no column difference, the guarantee's kind).
     bool adottatoCatalogo = false;
@@ -184,7 +194,8 @@ struct TestiFinali {
     std::string rappresentate;  // `Labba` 9 (empty: keep the previous caption)
     std::string fattore;        // `Labba` 8 (empty: keep the previous caption)
     bool interrotto = false;
-    // The message box of a failed run: caption and lines 1 to 4.
+    // The message box of a failed run, or the notice of a run that
+    // completed otherwise than asked: caption and lines 1 to 4.
     std::string avvisoTitolo, avvisoRiga1, avvisoRiga2, avvisoRiga3, avvisoRiga4;
     // A notice that did not stop the run (a catalogue table not at hand).
     std::string notaTitolo;

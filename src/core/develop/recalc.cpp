@@ -1,6 +1,8 @@
 #include "core/develop/recalc.h"
 
 #include <algorithm>
+#include <limits>
+#include <optional>
 #include <system_error>
 
 #include "core/develop/develop_roads.h"
@@ -19,6 +21,20 @@ constexpr std::int32_t kErroreValore = 13;
 constexpr std::int32_t kErroreFineFile = 62;
 
 bool separatore(int ch) { return ch == ' ' || ch == ',' || ch == '\t' || ch == '\r' || ch == '\n'; }
+
+// What is wrong with a column file, or nothing when it reads to its end.
+std::optional<std::string> difettoFileColonne(const std::filesystem::path& file,
+                                              std::stop_token stop) {
+    LettoreColonne in(file);
+    if (!in.aperto()) return std::string("Il file delle colonne non esiste o non si puo leggere.");
+    Colonna c{};
+    for (std::int64_t n = 1;; ++n) {
+        const auto esito = in.prossima(c);
+        if (esito == LettoreColonne::Esito::Fine) return std::nullopt;
+        if (esito == LettoreColonne::Esito::Errore) return in.errore();
+        if (n % kPassoRicalcolo == 0 && stop.stop_requested()) return std::nullopt;
+    }
+}
 
 }  // namespace
 
@@ -120,13 +136,56 @@ EsitoSviluppo ricalcolaColonne(const DatiSviluppo& dati, const ProgressSink& sin
         return std::move(e);
     };
 
-    LettoreColonne in(r.fileSistema);
     const std::string manomesso = avvisoManomesso(r.NomeFileSistema)[0];
-    if (!in.aperto()) return fallita(kErroreFileMancante, manomesso, {});
+    // A column file that is missing or damaged never costs the columns the
+    // system holds: those are re-tested instead, and the user is told.
+    std::vector<Colonna> tenute;
+    if (r.ColonneTenute && (r.RigheLavoroTenute > 0 || !r.ColonneTenute->empty())) {
+        const std::optional<std::string> difetto = difettoFileColonne(r.fileSistema, stop);
+        if (stop.stop_requested()) {
+            e.interrotto = true;
+            return e;
+        }
+        if (difetto) {
+            // The working file's lines first, then the store: read before
+            // the run empties the working file for its own columns.
+            if (r.RigheLavoroTenute > 0) {
+                LettoreColonne lavoro(r.fileLavoro);
+                Colonna c{};
+                for (std::int64_t j = 0; j < r.RigheLavoroTenute; ++j) {
+                    if (lavoro.prossima(c) != LettoreColonne::Esito::Colonna)
+                        return fallita(kErroreValore, manomesso,
+                                       "Errore di lettura: " + r.fileLavoro.filename().string());
+                    tenute.push_back(c);
+                }
+            }
+            tenute.insert(tenute.end(), r.ColonneTenute->begin(), r.ColonneTenute->end());
+            r.ColonneDaElaborare = static_cast<std::int32_t>(
+                std::min<std::size_t>(tenute.size(), std::numeric_limits<std::int32_t>::max()));
+            e.avvisoTitolo = "Avviso:";
+            e.avvisoRighe = {manomesso, *difetto,
+                             "Sono state rielaborate le " + std::to_string(tenute.size()) +
+                                 " colonne in memoria.",
+                             "Salvare il sistema per riscrivere il file delle colonne."};
+        }
+    }
+    const bool daMemoria = !e.avvisoTitolo.empty();
+    std::size_t prossimaTenuta = 0;
+
+    LettoreColonne in(daMemoria ? std::filesystem::path() : r.fileSistema);
+    if (!daMemoria && !in.aperto()) return fallita(kErroreFileMancante, manomesso, {});
+    // The next column, from the file or from memory.
+    auto prossima = [&](Colonna& c) {
+        if (!daMemoria) return in.prossima(c);
+        if (prossimaTenuta >= tenute.size()) return LettoreColonne::Esito::Fine;
+        c = tenute[prossimaTenuta++];
+        return LettoreColonne::Esito::Colonna;
+    };
 
     // Room for every column of the file (a column takes at least 12 bytes),
     // within the program's capacity; past it columns go to the working file.
-    const std::int64_t massimo = in.byteTotali() / 12 + 100001;
+    const std::int64_t massimo =
+        (daMemoria ? static_cast<std::int64_t>(tenute.size()) : in.byteTotali() / 12) + 100001;
     std::int64_t capacita = r.MaxColonne > 0 ? std::min<std::int64_t>(r.MaxColonne, massimo)
                                              : massimo;
     if (r.SoloConteggio) capacita = 1;
@@ -159,7 +218,7 @@ EsitoSviluppo ricalcolaColonne(const DatiSviluppo& dati, const ProgressSink& sin
     Colonna c{};
     bool fermato = false;
     for (;;) {
-        const auto esito = in.prossima(c);
+        const auto esito = prossima(c);
         if (esito == LettoreColonne::Esito::Fine) break;
         if (esito == LettoreColonne::Esito::Errore) {
             acc.scarta();

@@ -5,6 +5,7 @@
 
 #include "core/archive/archive_tables.h"
 #include "core/archive/delay_scans.h"
+#include "core/archive/working_selection.h"
 #include "core/base/atomic_file.h"
 #include "core/base/datapaths.h"
 #include "core/session/session.h"
@@ -117,7 +118,13 @@ EsitoAvvio avvioSessione(Sessione& s, double freeBytes) {
     // before a crash.
     controllaArchivioInSistema(s.dati);
     leggiImpostazioni(s.dati, s.impostazioni);
+    // Statistics, conditions and the back-test read the working selection:
+    // one that went missing is written again as the search settings say.
+    std::string erroreSelezione;
+    const bool selezione = ripristinaSelezioneMancante(s.dati, s.archivio, &erroreSelezione);
     eseguiScansioniArchivio(s.dati, s.archivio);  // a failure is left for the GUI to show
+    if (!selezione && s.archivio.erroreScansione.empty())
+        s.archivio.erroreScansione = erroreSelezione;
     s.sistema.NomeSistema = ceilFileSi(s.dati);
     leggiVarie(s.dati, s.impostazioni);
     s.impostazioni.Foto = leggiFoto(s.dati);

@@ -190,7 +190,7 @@ EsitoSistema scriviColonne(const Sessione& s, FileAtomico& out, const ProgressSi
         }
         return true;
     };
-    const bool ok = righeLavoro(s.dati, sys.ColonneCaricate - sys.NumColonne,
+    const bool ok = righeLavoro(s.dati, sys.righeFileLavoro(),
                                 [&](const std::string& line, const Colonna&) {
                                     out.riga(line);
                                     return passo();
@@ -273,7 +273,7 @@ EsitoSistema apriSistema(Sessione& s, const std::string& nome, VersioneDefinizio
 
     // `CaricaColonne`: check the column file and prepare the working file
     // before anything of the current system changes.
-    const std::int64_t spill = std::max<std::int64_t>(0, sys.ColonneCaricate - sys.NumColonne);
+    const std::int64_t spill = sys.righeFileLavoro();
     const std::string cna = nomeFile(nome, ".cna");
     const fs::path cnaPath = percorso(s.dati, nome, ".cna");
     FileAtomico lavoro(s.dati.resolve(kFileLavoro));
@@ -316,7 +316,7 @@ EsitoSistema apriSistema(Sessione& s, const std::string& nome, VersioneDefinizio
 bool perOgniColonna(const Sessione& s, const std::function<bool(const Colonna&)>& f) {
     const SistemaCorrente& sys = s.sistema;
     bool fermato = false;
-    if (!righeLavoro(s.dati, sys.ColonneCaricate - sys.NumColonne,
+    if (!righeLavoro(s.dati, sys.righeFileLavoro(),
                      [&](const std::string&, const Colonna& c) {
                          fermato = !f(c);
                          return !fermato;
@@ -334,7 +334,7 @@ bool perOgniColonnaMemoriaPrima(const DataRoot& root, const SistemaCorrente& sys
     const std::int32_t inMemoria = std::min(sys.NumColonne, sys.ColonneCaricate);
     for (std::int32_t j = 1; j <= inMemoria; ++j)
         if (!f(store.leggi(j))) return true;
-    return righeLavoro(root, sys.ColonneCaricate - sys.NumColonne,
+    return righeLavoro(root, sys.righeFileLavoro(),
                        [&](const std::string&, const Colonna& c) { return f(c); });
 }
 
@@ -364,6 +364,10 @@ EsitoSistema salvaColonne(Sessione& s, const ProgressSink& progress, std::stop_t
     return e;
 }
 
+bool colonneConSistema(const Sessione& s) {
+    return s.impostazioni.SalvaColonneConSistema == 1 || s.sistema.colonneSonoIlSistema();
+}
+
 EsitoSistema salvaSistema(Sessione& s, const ProgressSink& progress, std::stop_token stop) {
     SistemaCorrente& sys = s.sistema;
     if (sys.NomeSistema == "archivio") {
@@ -384,7 +388,7 @@ EsitoSistema salvaSistema(Sessione& s, const ProgressSink& progress, std::stop_t
     // An earlier save of this system that was interrupted is undone first.
     recuperaSalvataggio(qdfPath);
 
-    const bool conColonne = s.impostazioni.SalvaColonneConSistema == 1;
+    const bool conColonne = colonneConSistema(s);
     std::error_code ec;
     const bool mancaCna = !fs::exists(cnaPath, ec);
     const bool scriviCna = conColonne && (sys.ColonneNuove || (mancaCna && sys.ColonneCaricate > 0));
@@ -430,7 +434,7 @@ EsitoSistema salvaSistemaConNome(Sessione& s, const std::string& nome, const Pro
     if (!e.ok) {
         s.sistema.NomeSistema = vecchio;
         s.sistema.ColonneNuove = nuove;
-    } else if (s.impostazioni.SalvaColonneConSistema != 1) {
+    } else if (!colonneConSistema(s)) {
         s.sistema.ColonneNuove = nuove;
     }
     return e;

@@ -57,8 +57,13 @@ EsitoSistema apriSistema(Sessione& s, const std::string& nome,
                          VersioneDefinizione versione = VersioneDefinizione::Corrente,
                          const ProgressSink& progress = {}, std::stop_token stop = {});
 
-// `SalvaSistema`: writes the definition and, when `SalvaColonneConSistema`
-// is 1 and they are new (or the column file is missing), the columns. Both
+// Whether a save writes the columns with the definition: the option
+// `SalvaColonneConSistema`, or always for a system whose columns are its
+// content (re-elaborated, imported, columnar), which F5 reads back.
+bool colonneConSistema(const Sessione& s);
+
+// `SalvaSistema`: writes the definition and, when `colonneConSistema` holds
+// and they are new (or the column file is missing), the columns. Both
 // files are written under temporary names and replaced as one step: after a
 // failure, a cancel or a crash the folder holds the old pair or the new pair,
 // never one of each. A failed or cancelled save keeps everything in memory

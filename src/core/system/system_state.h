@@ -45,6 +45,20 @@ struct SistemaCorrente {
     // The system was loaded from its files.
     bool SistemaCaricato = false;
 
+    // Lines of klb\klb.klb that belong to the system (none when the counts
+    // say so). Wide: a damaged header may hold any two 32-bit counts.
+    std::int64_t righeFileLavoro() const {
+        const std::int64_t d = std::int64_t{ColonneCaricate} - std::int64_t{NumColonne};
+        return d > 0 ? d : 0;
+    }
+    // The columns are what the system is: opened for re-elaboration,
+    // imported from text (`GaranziaSistema` 6) or a columnar system. They
+    // cannot be made again from the forecast, so they are always saved.
+    bool colonneSonoIlSistema() const {
+        return StatoCaricamentoSistema == 1 || GaranziaSistema == 6 ||
+               TipoSistema == "Sistema Colonnare";
+    }
+
     int numeriInGioco() const {  // state 1 or 2
         int n = 0;
         for (int i = 1; i <= 90; ++i) n += StatoNumeriPronostico[i] != 0;

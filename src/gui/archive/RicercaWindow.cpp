@@ -68,9 +68,7 @@ RicercaWindow::RicercaWindow(Sessione& s, bool dopoSalvataggioArchivio, QWidget*
     dataLab_[1]->setText("Anno " + q(indice_.ultimaData));
     for (auto* b : barra_) b->setRange(0, n);
     // `LeggiImpostazioniRicerca` over the defaults of a first opening.
-    ImpostazioniRicerca imp = ImpostazioniRicerca::predefinite(n);
-    leggiImpostazioniRicerca(s_.dati, imp);
-    applica(imp);
+    applica(impostazioniRicercaSalvate(s_.dati, n));
     caricamento_ = false;
     contaConcorsi();
     abilitaFiltri();

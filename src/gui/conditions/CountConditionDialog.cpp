@@ -345,7 +345,7 @@ void CountConditionDialog::ridisegna() {
                 continue;
             }
             valori_->setText(r, c, tipo_ == FinestraConteggio::Resti ? QString::number(v) : " " + QString::number(v));
-            const std::uint8_t st = d.leggiStato(t, riga, v);
+            const std::int32_t st = d.leggiStato(t, riga, v);
             valori_->setCellBackground(r, c, st == 1 ? kCelestino : st == 2 ? kRosso : QColor(Qt::black));
             valori_->setCellForeground(r, c, st ? QColor(Qt::black) : kSpento);
         }

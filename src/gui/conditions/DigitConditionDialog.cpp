@@ -166,7 +166,7 @@ void DigitConditionDialog::costruisciEditor() {
 }
 
 void DigitConditionDialog::coloraValore(int riga, int v) {
-    const std::uint8_t st = descrizione().leggiStato(tabelle(), riga, v);
+    const std::int32_t st = descrizione().leggiStato(tabelle(), riga, v);
     const int c = v - descrizione().minValore + 1;
     griglie_[riga]->setCellBackground(0, c, st == 1 ? kCelestino : st == 2 ? kRosso : QColor(Qt::black));
     griglie_[riga]->setCellForeground(0, c, st == 0 ? QColor(200, 200, 200) : QColor(Qt::black));
@@ -213,7 +213,7 @@ void DigitConditionDialog::clicValore(int riga, int v) {
         return;
     }
     // A click toggles: accepted turns off, off or recovery turn accepted.
-    const std::uint8_t st = descrizione().leggiStato(tabelle(), riga, v);
+    const std::int32_t st = descrizione().leggiStato(tabelle(), riga, v);
     imposta(riga, v, st == 1 ? 0 : 1);
     modificato();
     dopoModifica();

@@ -127,7 +127,7 @@ PatternConditionDialog::PatternConditionDialog(MainWindow& w, TipoSchema tipo, Q
     connect(valori_, &GridWidget::cellHovered, this, [this](int r, int c, Qt::MouseButtons b) {
         // Dragging paints (left) or clears (right) the values crossed.
         if (r < 0 || c < 0 || c > 6 || !(b & (Qt::LeftButton | Qt::RightButton))) return;
-        const std::uint8_t st = descrizione().leggiStato(tabelle(), r, c);
+        const std::int32_t st = descrizione().leggiStato(tabelle(), r, c);
         const bool sinistro = b & Qt::LeftButton;
         if ((sinistro && st != 1) || (!sinistro && st != 0)) {
             if (st == 2) descrizione().impostaLivello(tabelle(), r, c, 0);
@@ -151,7 +151,7 @@ void PatternConditionDialog::ridisegna() {
         valori_->setCellBackground(r, 7, attiva ? kAttiva : QColor(Qt::black));
         valori_->setCellForeground(r, 7, attiva ? QColor(Qt::black) : QColor(Qt::white));
         for (int v = 0; v <= 6; ++v) {
-            const std::uint8_t st = d.leggiStato(t, r, v);
+            const std::int32_t st = d.leggiStato(t, r, v);
             const QColor c = st == 1 ? kCelestino : st == 2 ? kRosso : QColor(Qt::black);
             valori_->setCellBackground(r, v, c);
             valori_->setCellForeground(r, v, st ? QColor(Qt::black) : QColor(160, 160, 160));

@@ -239,7 +239,7 @@ void ValueConditionDialog::preparaGriglia() {
 void ValueConditionDialog::coloraExtra() {
     const int v = g_.valoreExtra ? g_.valoreExtra(riga_) : -1;
     if (v < 0) return;
-    const std::uint8_t st = descrizione().leggiStato(tabelle(), riga_, v);
+    const std::int32_t st = descrizione().leggiStato(tabelle(), riga_, v);
     QPalette p = extra_->palette();
     p.setColor(QPalette::Window, st == 1   ? kCelestino
                                  : st == 2 ? kRosso
@@ -260,7 +260,7 @@ void ValueConditionDialog::premiExtra(Qt::MouseButton b) {
 void ValueConditionDialog::coloraCella(int r, int c) {
     const int v = g_.valoreCella(riga_, r, c);
     const DescrizioneCondizione& d = descrizione();
-    const std::uint8_t st = (v >= d.minValore && v <= d.maxValore) ? d.leggiStato(tabelle(), riga_, v) : 0;
+    const std::int32_t st = (v >= d.minValore && v <= d.maxValore) ? d.leggiStato(tabelle(), riga_, v) : 0;
     QColor back = st == 1 ? kCelestino : st == 2 ? kRosso : bianco_.contiene(v) ? QColor(Qt::white) : QColor(Qt::black);
     valori_->setCellBackground(r, c, back);
     valori_->setCellForeground(r, c, back == QColor(Qt::black) ? QColor(160, 160, 160) : QColor(Qt::black));
@@ -322,7 +322,7 @@ void ValueConditionDialog::trascina(int r, int c, Qt::MouseButtons b) {
         return;
     }
     if (v == 0) return;  // dragging never changes the value 0
-    const std::uint8_t prima = descrizione().leggiStato(tabelle(), riga_, v);
+    const std::int32_t prima = descrizione().leggiStato(tabelle(), riga_, v);
     segnaValore(descrizione(), tabelle(), riga_, v, (b & Qt::LeftButton) ? kSegna : kTogli, modo_);
     if (descrizione().leggiStato(tabelle(), riga_, v) != prima) modificato();
     coloraCella(r, c);

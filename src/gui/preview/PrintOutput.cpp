@@ -126,7 +126,7 @@ void erroreStampante(QWidget* owner) {
 QString chiediFilePdf(QWidget* owner, const QString& preimpostato) {
     if (!preimpostato.isEmpty()) return preimpostato;
     return scegliFile(owner, ModoFile::Salva, "Stampa su file PDF", "stampa.pdf",
-                      {FiltroFile{"File PDF (*.pdf)", "*.pdf"}}, QString(), ".pdf");
+                      {FiltroFile{"File PDF (*.pdf)", "*.pdf"}}, cartellaProgramma(owner), ".pdf");
 }
 
 }  // namespace klb::gui

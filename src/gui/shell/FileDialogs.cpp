@@ -1,5 +1,6 @@
 #include "gui/shell/FileDialogs.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -14,7 +15,9 @@
 
 #include "core/base/datapaths.h"
 #include "core/base/settings.h"
+#include "core/session/session.h"
 #include "gui/shell/AvvisoDialog.h"
+#include "gui/shell/MainWindow.h"
 
 namespace klb::gui {
 
@@ -41,11 +44,20 @@ QString cartellaProgramma(const DataRoot& root) {
 QString cartellaKlb(const DataRoot& root) {
     return QString::fromStdString(root.resolve("klb").string());
 }
+QString cartellaProgramma(const QWidget* owner) {
+    for (const QWidget* w = owner; w; w = w->parentWidget())
+        if (auto* m = qobject_cast<const MainWindow*>(w))
+            return cartellaProgramma(const_cast<MainWindow*>(m)->sessione().dati);
+    // A window without a parent (a stand-alone preview): the one main window.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* m = qobject_cast<MainWindow*>(w)) return cartellaProgramma(m->sessione().dati);
+    return QString::fromStdString(DataRoot::defaultLocation().string());
+}
 
 QString scegliFile(QWidget* owner, int modo, const QString& titolo, const QString& nomePredefinito,
                    const QList<FiltroFile>& filtri, const QString& cartella,
                    const QString& estensione) {
-    QFileDialog d(owner, titolo, cartella);
+    QFileDialog d(owner, titolo, cartella.isEmpty() ? cartellaProgramma(owner) : cartella);
     QStringList qt;
     for (const FiltroFile& f : filtri) qt << filtroQt(f);
     d.setNameFilters(qt);

@@ -40,11 +40,16 @@ FiltroFile filtroImmagini();  // pictures for the background
 // replaced by the patterns that really apply.
 QString filtroQt(const FiltroFile& f);
 
-// The data root ("the program folder") and its klb folder.
+// Where file dialogs start: the data root ("the program folder") and its klb
+// folder, never the process's current folder. The widget form finds the data
+// root of the main window `owner` belongs to (the default data folder when
+// there is none), for dialogs of windows that do not hold the session.
 QString cartellaProgramma(const DataRoot& root);
 QString cartellaKlb(const DataRoot& root);
+QString cartellaProgramma(const QWidget* owner);
 
-// `ScegliFile` / `ScegliFileFiltro`.
+// `ScegliFile` / `ScegliFileFiltro`. An empty `cartella` starts in the data
+// root of `owner`.
 QString scegliFile(QWidget* owner, int modo, const QString& titolo, const QString& nomePredefinito,
                    const QList<FiltroFile>& filtri, const QString& cartella,
                    const QString& estensione = {});

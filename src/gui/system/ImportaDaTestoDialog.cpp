@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -12,6 +11,7 @@
 #include "core/session/session.h"
 #include "core/system/column_text.h"
 #include "gui/shell/AvvisoDialog.h"
+#include "gui/shell/FileDialogs.h"
 #include "gui/shell/MainCommands.h"
 #include "gui/shell/MainWindow.h"
 #include "gui/system/SystemCommands.h"
@@ -80,9 +80,8 @@ void ImportaDaTestoDialog::aggiornaTesto() {
 }
 
 void ImportaDaTestoDialog::scegliFile() {
-    const QString cartella = QString::fromStdString(main_.sessione().dati.resolve("klb").string());
-    const QString path =
-        QFileDialog::getOpenFileName(this, "Apri ", cartella, "File testo (*.txt)");
+    const QString path = klb::gui::scegliFile(this, ModoFile::Apri, "Apri ", {}, {filtroTesto()},
+                                              cartellaKlb(main_.sessione().dati));
     if (!path.isEmpty()) importaFile(path);
 }
 

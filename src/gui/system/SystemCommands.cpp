@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QEventLoop>
-#include <QFileDialog>
 #include <QMetaObject>
 #include <QPointer>
 #include <filesystem>
@@ -15,6 +14,7 @@
 #include "core/system/system_files.h"
 #include "gui/shell/AvvisoDialog.h"
 #include "gui/shell/CommandKeys.h"
+#include "gui/shell/FileDialogs.h"
 #include "gui/shell/MainCommands.h"
 #include "gui/shell/MainWindow.h"
 #include "gui/system/ColumnCancelWindow.h"
@@ -120,9 +120,8 @@ bool apriSistemaConAvviso(MainWindow& w, const std::string& nome, bool versioneP
 
 void esportaColonneDaMenu(MainWindow& w) {
     Sessione& s = w.sessione();
-    const QString cartella = q(s.dati.resolve("klb").string());
-    const QString path = QFileDialog::getSaveFileName(
-        &w, "Salva ", cartella + "/" + q(s.sistema.NomeSistema), "File testo (*.txt)");
+    const QString path = scegliFile(&w, ModoFile::Salva, "Salva ", q(s.sistema.NomeSistema),
+                                    {filtroTesto()}, cartellaKlb(s.dati));
     if (path.isEmpty()) return;
     EsitoTesto e = esportaColonneTesto(s, path.toStdString());
     if (!e.ok)

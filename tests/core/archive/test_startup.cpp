@@ -5,6 +5,8 @@
 
 #include "core/archive/archive_file.h"
 #include "core/archive/archive_tables.h"
+#include "core/archive/search_settings.h"
+#include "core/archive/working_selection.h"
 #include "core/base/textfile.h"
 #include "core/session/services.h"
 #include "core/session/session.h"
@@ -31,6 +33,41 @@ TEST(ArchiveStartup, ScansRunAtStartAndAnEmptyArchiveGivesZeros) {
     EXPECT_EQ(s.archivio.NumColVincenti, 10);
     EXPECT_EQ(s.archivio.RitardoAmbate[7], 3);
     EXPECT_EQ(s.archivio.RitardoNumeri[9], 9);
+}
+
+// A working selection that went missing is written again at start-up from
+// the archive and the saved search settings, as their "OK" writes it; one
+// that exists is left alone.
+TEST(ArchiveStartup, MissingSelectionRebuiltFromTheSearchSettings) {
+    const fs::path archivio = fs::path(KLB_FIXTURES_DIR) / "archive" / "ritardi10.cna";
+    ImpostazioniRicerca imp = ImpostazioniRicerca::predefinite(10);
+    imp.selezione = true;
+    imp.primaRiga = 3;
+    imp.ultimaRiga = 8;
+
+    test::TempDataRoot ok;  // what "OK" of the settings writes
+    fs::copy_file(archivio, ok.root().resolve(kFileArchivio));
+    StatoArchivio a;
+    ASSERT_TRUE(confermaRicerca(ok.root(), imp, a));
+
+    test::TempDataRoot t;
+    fs::copy_file(archivio, t.root().resolve(kFileArchivio));
+    ASSERT_TRUE(salvaImpostazioniRicerca(t.root(), imp));
+    Sessione s(t.root());
+    ASSERT_EQ(avvioSessione(s, 60000000.0), EsitoAvvio::Pronto);
+    EXPECT_TRUE(s.archivio.erroreScansione.empty());
+    EXPECT_EQ(s.archivio.NumColVincenti, a.NumColVincenti);
+    EXPECT_GT(s.archivio.NumColVincenti, 0);
+    EXPECT_LT(s.archivio.NumColVincenti, 10);
+    EXPECT_EQ(test::readFile(t.root().resolve(kFileSelezione)),
+              test::readFile(ok.root().resolve(kFileSelezione)));
+    EXPECT_EQ(s.archivio.RitardoNumeri, a.RitardoNumeri);
+
+    // An existing selection, even a short one, is the user's: kept.
+    test::writeFile(t.root().resolve(kFileSelezione), "01-09-20-30-40-507003-01-200901\r\n");
+    Sessione d(t.root());
+    ASSERT_EQ(avvioSessione(d, 60000000.0), EsitoAvvio::Pronto);
+    EXPECT_EQ(d.archivio.NumColVincenti, 1);
 }
 
 TEST(ArchiveStartup, PseudoSystemRebuiltAndInterruptedSavesUndone) {

@@ -100,7 +100,7 @@ TEST_F(Ritardi, AFailingRowRejectsAndARecoveryCountsAtTheRowLevel) {
 }
 
 TEST_F(Ritardi, AmbataSumAbove300IsNotJudged) {
-    std::vector<std::uint8_t> stato(351, 0);
+    std::vector<std::int32_t> stato(351, 0);
     stato[300] = 1;
     const Colonna c = col({1, 2, 3, 4, 5, 6});
     EXPECT_EQ(valoreCondizione(141, c, ctx), 300);
@@ -108,8 +108,10 @@ TEST_F(Ritardi, AmbataSumAbove300IsNotJudged) {
     stato[300] = 2;
     EXPECT_EQ(esitoAmbata(300, stato, 4).stato, kStatoRecupero);
     EXPECT_EQ(esitoAmbata(300, stato, 4).livello, 4);
-    stato[300] = 0;
-    EXPECT_EQ(esitoAmbata(300, stato, 4).stato, kStatoRifiutato);
+    for (std::int32_t v : {0, -1, 300}) {  // 32-bit cells: anything else is unset
+        stato[300] = v;
+        EXPECT_EQ(esitoAmbata(300, stato, 4).stato, kStatoRifiutato) << v;
+    }
     ambate[6] = 51;
     EXPECT_EQ(valoreCondizione(141, c, ctx), 301);
     EXPECT_EQ(esitoAmbata(301, stato, 4).stato, kStatoIgnorato);

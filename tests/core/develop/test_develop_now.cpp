@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <stdexcept>
 
 #include "core/develop/develop_now.h"
 #include "core/develop/engine.h"
+#include "core/base/textfile.h"
 #include "core/base/utility_services.h"
+#include "core/session/services.h"
 #include "core/session/session.h"
+#include "core/system/column_text.h"
+#include "core/system/system_files.h"
 #include "core/testutil.h"
 
 using namespace klb;
@@ -186,6 +191,92 @@ TEST(TempoSviluppo, MonotonicTimesAndText) {
     EXPECT_EQ(TempoSviluppo::stimati(10, 0.0), -1);
 }
 
+// `SviluppaOra` with the texts its end shows.
+static TestiFinali sviluppaConTesti(Sessione& s) {
+    const SviluppoPreparato p = preparaSviluppaOra(s);
+    EsitoSviluppo e;
+    if (!eseguiSviluppaOra(p, e, {}, {}).avviato) return {};
+    return concludiSviluppaOra(s, std::move(e));
+}
+
+static std::vector<Colonna> colonneDi(const Sessione& s) {
+    std::vector<Colonna> v;
+    perOgniColonna(s, [&](const Colonna& c) {
+        v.push_back(c);
+        return true;
+    });
+    return v;
+}
+
+// Three columns imported from text, saved under another name with the
+// columns option off, developed with F5: still the three columns, also after
+// the program starts again. A column file lost or damaged afterwards costs
+// none of them: F5 judges the columns held and names the file.
+TEST(SviluppaOra, ImportedColumnsSurviveSaveAsAndRecalculation) {
+    test::TempDataRoot tmp;
+    Sessione s(tmp.root());
+    ASSERT_EQ(avvioSessione(s, 60000000.0), EsitoAvvio::Pronto);
+    s.impostazioni.SalvaColonneConSistema = 0;
+    const auto testo = tmp.path() / "tre.txt";
+    test::writeFile(testo, "1 2 3 4 5 6\r\n7 8 9 10 11 12\r\n1 3 5 7 9 11\r\n");
+    ASSERT_TRUE(importaColonneTesto(s, testo, true).ok);
+    EXPECT_TRUE(std::filesystem::exists(s.dati.resolve("klb\\" + s.sistema.NomeSistema + ".cna")));
+    const std::vector<Colonna> tre = colonneDi(s);
+    ASSERT_EQ(tre.size(), 3u);
+
+    ASSERT_TRUE(salvaSistemaConNome(s, "prova").ok);
+    ASSERT_TRUE(std::filesystem::exists(s.dati.resolve("klb\\prova.cna")));
+    TestiFinali t = sviluppaConTesti(s);
+    EXPECT_FALSE(t.interrotto);
+    EXPECT_EQ(t.avvisoTitolo, "");
+    EXPECT_EQ(s.sistema.NumColonne, 3);
+    EXPECT_EQ(colonneDi(s), tre);
+
+    // The next start: "Rielabora" of prova, F5.
+    Sessione dopo(tmp.root());
+    ASSERT_EQ(avvioSessione(dopo, 60000000.0), EsitoAvvio::Pronto);
+    dopo.sistema.StatoCaricamentoSistema = 1;
+    ASSERT_TRUE(apriSistema(dopo, "prova").ok);
+    sviluppaConTesti(dopo);
+    EXPECT_EQ(colonneDi(dopo), tre);
+
+    struct Caso {
+        const char* nome;
+        const char* cna;  // nullptr: no file
+        const char* riga2;
+    };
+    const auto cna = s.dati.resolve("klb\\prova.cna");
+    const auto qdf = s.dati.resolve("klb\\prova.qdf");
+    const std::string buono = test::readFile(cna), buonoQdf = test::readFile(qdf);
+    for (const Caso& c :
+         {Caso{"missing", nullptr, "Il file delle colonne non esiste o non si puo leggere."},
+          Caso{"damaged", " 1  2  3  4  5  6\r\n 1  2  3  4  5 91\r\n",
+               "riga 2: il numero 91 non e tra 1 e 90"}}) {
+        SCOPED_TRACE(c.nome);
+        test::writeFile(cna, buono);
+        test::writeFile(qdf, buonoQdf);
+        Sessione r(tmp.root());
+        ASSERT_EQ(avvioSessione(r, 60000000.0), EsitoAvvio::Pronto);
+        r.sistema.StatoCaricamentoSistema = 1;
+        ASSERT_TRUE(apriSistema(r, "prova").ok);
+        std::filesystem::remove(cna);
+        if (c.cna) test::writeFile(cna, c.cna);
+        t = sviluppaConTesti(r);
+        EXPECT_FALSE(t.interrotto);
+        EXPECT_EQ(t.avvisoRiga1, "Il sistema ( prova.cna ) Non esiste o e stato manomesso!");
+        EXPECT_EQ(t.avvisoRiga2, c.riga2);
+        EXPECT_EQ(colonneDi(r), tre);
+        // Judged, not just kept: a condition of three even numbers drops one.
+        r.condizioni.CondAttiva[1] = 1;
+        r.condizioni.StatoCondStruttura[1][3] = 1;
+        sviluppaConTesti(r);
+        EXPECT_EQ(r.sistema.NumColonne, 2);
+        // A save writes the column file again.
+        ASSERT_TRUE(salvaSistema(r).ok);
+        EXPECT_EQ(readTextLines(cna)->size(), 2u);
+    }
+}
+
 // The program's own engines through the whole road: a re-elaborated system
 // is recalculated from its column file, and the shuffle reorders the result.
 TEST(SviluppaOra, ProgramEnginesRecalculateFromTheFileAndShuffle) {
@@ -204,12 +295,12 @@ TEST(SviluppaOra, ProgramEnginesRecalculateFromTheFileAndShuffle) {
     EXPECT_EQ(s.sistema.TipoSistema, "Sistema Rielaborato");
     EXPECT_EQ(s.esecuzioneSviluppo.InterrompiSviluppo, 0);
 
-    // A missing file: the run fails, keeps nothing and says so.
+    // A missing file: the columns held are judged again, and the file named.
     s.sistema.NomeSistema = "manca";
-    e = SviluppaOra(s);
-    EXPECT_TRUE(e.interrotto);
-    EXPECT_EQ(s.sistema.NumColonne, 0);
-    EXPECT_EQ(s.esecuzioneSviluppo.InterrompiSviluppo, 1);
+    const TestiFinali t = sviluppaConTesti(s);
+    EXPECT_EQ(s.sistema.NumColonne, 3);
+    EXPECT_EQ(s.esecuzioneSviluppo.InterrompiSviluppo, 0);
+    EXPECT_EQ(t.avvisoRiga1, "Il sistema ( manca.cna ) Non esiste o e stato manomesso!");
 
     // A development of 1..8 shuffled with the program's generator.
     s.sistema.StatoCaricamentoSistema = 0;

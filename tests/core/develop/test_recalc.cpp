@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -175,6 +176,34 @@ TEST(Ricalcolo, MissingOrBadFileKeepsNothingAndNamesTheFile) {
     EXPECT_FALSE(e.interrotto);
     EXPECT_EQ(e.ColonneEsaminate, 0);
     EXPECT_EQ(e.colonneMostrate(), 0);
+}
+
+// A system that holds columns never loses them to a column file it cannot
+// read: the working file's lines and the store's columns are judged instead.
+TEST(Ricalcolo, UnreadableFileJudgesTheColumnsHeld) {
+    Banco b;
+    b.file(" 1  2  3  4  5  6\r\n 1  2  3\r\n");  // cut short
+    test::writeFile(b.r.fileLavoro, " 1  2  3  4  5  6 \r\n 2  4  6  8 10 12 \r\n 9  9  9  9  9  9 \r\n");
+    b.r.RigheLavoroTenute = 2;  // the third line is not the system's
+    b.r.ColonneTenute = std::make_shared<const std::vector<Colonna>>(
+        std::vector<Colonna>{{1, 3, 5, 7, 9, 11}, {2, 3, 5, 7, 9, 11}});
+    b.r.condizioni.CondAttiva[1] = 1;  // at most three even numbers
+    for (int v = 0; v <= 3; ++v) b.r.condizioni.StatoCondStruttura[1][v] = 1;
+    const EsitoSviluppo e = ricalcolaColonne(b.r);
+    ASSERT_FALSE(e.interrotto);
+    EXPECT_EQ(e.ColonneEsaminate, 4);
+    ASSERT_EQ(e.NumColonne, 3);
+    EXPECT_EQ(e.store.leggi(1), (Colonna{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(e.store.leggi(2), (Colonna{1, 3, 5, 7, 9, 11}));
+    EXPECT_EQ(e.store.leggi(3), (Colonna{2, 3, 5, 7, 9, 11}));
+    EXPECT_EQ(e.avvisoRighe[0], "Il sistema ( prova.cna ) Non esiste o e stato manomesso!");
+    EXPECT_EQ(e.avvisoRighe[1], "riga 2: la colonna ha solo 3 numeri");
+
+    // A sound file is what is judged, whatever is held.
+    b.file(" 7  8  9 10 11 12\r\n");
+    const EsitoSviluppo f = ricalcolaColonne(b.r);
+    EXPECT_EQ(f.ColonneEsaminate, 1);
+    EXPECT_EQ(f.avvisoTitolo, "");
 }
 
 TEST(Ricalcolo, GuaranteeSelectionWorkedExamples) {

@@ -1,6 +1,8 @@
 // Opening and saving a system with its columns and the working column file.
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdint>
 #include <filesystem>
 
 #include "core/session/session.h"
@@ -291,6 +293,103 @@ TEST(FileSistema, ListAndDelete) {
     EXPECT_TRUE(cancellaSistema(b.root(), "uno"));
     EXPECT_TRUE(elencoSistemi(b.root()).empty());
     EXPECT_FALSE(fs::exists(b.file("klb\\uno.cna")));
+}
+
+// Re-elaborated, imported and columnar systems are their columns: a save
+// writes them whatever "Salva le Colonne insieme al sistema" says, and the
+// system opens again with them.
+TEST(FileSistema, ColumnsThatAreTheSystemAreAlwaysSaved) {
+    struct Caso {
+        const char* nome;
+        std::uint8_t stato;
+        std::int32_t garanzia;
+        const char* tipo;
+    };
+    for (const Caso& c : {Caso{"rielaborato", 1, 0, ""}, Caso{"importato", 0, 6, ""},
+                          Caso{"colonnare", 0, 0, "Sistema Colonnare"}}) {
+        SCOPED_TRACE(c.nome);
+        Banco b;
+        prepara(*b.s, c.nome, 3);
+        b.s->impostazioni.SalvaColonneConSistema = 0;
+        b.s->sistema.StatoCaricamentoSistema = c.stato;
+        b.s->sistema.GaranziaSistema = c.garanzia;
+        b.s->sistema.TipoSistema = c.tipo;
+        ASSERT_TRUE(salvaSistemaConNome(*b.s, std::string(c.nome) + "2").ok);
+        EXPECT_FALSE(b.s->sistema.ColonneNuove);
+        auto n = b.nuovaSessione(100);
+        n->sistema.StatoCaricamentoSistema = c.stato;
+        ASSERT_TRUE(apriSistema(*n, std::string(c.nome) + "2").ok);
+        EXPECT_EQ(n->sistema.NumColonne, 3);
+        EXPECT_EQ(colonne(*n), colonne(*b.s));
+    }
+}
+
+// Column counts of a damaged header are compared in 64 bits: the lowest
+// 32-bit count neither wraps round nor asks for two thousand million lines.
+TEST(FileSistema, ExtremeHeaderCountsAreComparedWide) {
+    Banco b;
+    prepara(*b.s, "estremo", 3);
+    ASSERT_TRUE(salvaSistema(*b.s).ok);
+    auto righe = readTextLines(b.file("klb\\estremo.qdf"));
+    ASSERT_TRUE(righe);
+    RecordReader r({(*righe)[0]});
+    std::string header;
+    for (int k = 1; k <= 20; ++k) {
+        const auto v = r.nextInt();
+        ASSERT_TRUE(v);
+        header += RecordWriter::printed(k == 9 ? std::int64_t{INT32_MIN} : *v);  // ColonneCaricate
+    }
+    (*righe)[0] = header;
+    ASSERT_TRUE(writeTextLines(b.file("klb\\estremo.qdf"), *righe));
+
+    // Two lines where the header's three are needed: refused with the count.
+    const std::string cna = test::readFile(b.file("klb\\estremo.cna"));
+    test::writeFile(b.file("klb\\estremo.cna"), cna.substr(0, cna.rfind(" \r\n", cna.size() - 4) + 3));
+    auto n = b.nuovaSessione(100);
+    EsitoSistema e = apriSistema(*n, "estremo");
+    EXPECT_FALSE(e.ok);
+    EXPECT_EQ(e.errore, "estremo.cna: ha 2 colonne, ne servono 3");
+
+    // With its three columns it opens, and its columns save as they were.
+    test::writeFile(b.file("klb\\estremo.cna"), cna);
+    e = apriSistema(*n, "estremo");
+    ASSERT_TRUE(e.ok) << e.errore;
+    EXPECT_EQ(n->sistema.ColonneCaricate, INT32_MIN);
+    EXPECT_EQ(colonne(*n), colonne(*b.s));
+    ASSERT_TRUE(salvaColonne(*n).ok);
+    EXPECT_EQ(test::readFile(b.file("klb\\estremo.cna")), cna);
+}
+
+// `StatoAmbata` is 32-bit in the file: -1 (unset) and 300 open and save back.
+TEST(FileSistema, AmbataStatesOutsideAByteOpen) {
+    Banco b;
+    prepara(*b.s, "ambata", 2);
+    b.s->condizioni.StatoAmbata.fill(0);
+    ASSERT_TRUE(salvaSistema(*b.s).ok);
+    auto righe = readTextLines(b.file("klb\\ambata.qdf"));
+    ASSERT_TRUE(righe);
+    // Record 44 is the one line of 301 values.
+    std::size_t trovate = 0;
+    for (std::string& riga : *righe) {
+        RecordReader r({riga});
+        int n = 0;
+        while (r.nextInt()) ++n;
+        if (n != 301 || !r.atEnd()) continue;
+        ++trovate;
+        riga = RecordWriter::printed(-1) + RecordWriter::printed(300) + riga.substr(6);
+    }
+    ASSERT_EQ(trovate, 1u);
+    ASSERT_TRUE(writeTextLines(b.file("klb\\ambata.qdf"), *righe));
+
+    auto n = b.nuovaSessione(100);
+    EsitoSistema e = apriSistema(*n, "ambata");
+    ASSERT_TRUE(e.ok) << e.errore;
+    EXPECT_EQ(n->condizioni.StatoAmbata[0], -1);
+    EXPECT_EQ(n->condizioni.StatoAmbata[1], 300);
+    EXPECT_EQ(n->condizioni.StatoAmbata[2], 0);
+    n->sistema.SistemaModificato = 1;
+    ASSERT_TRUE(salvaSistema(*n).ok);
+    EXPECT_EQ(*readTextLines(b.file("klb\\ambata.qdf")), *righe);
 }
 
 TEST(FileSistema, QuadriWorkingFile) {
