@@ -82,3 +82,6 @@ struct Sessione {
 };
 
 }  // namespace klb
+
+// The whole-session entry points the windows call.
+#include "core/session/system_services.h"
