@@ -84,4 +84,5 @@ struct Sessione {
 }  // namespace klb
 
 // The whole-session entry points the windows call.
+#include "core/session/develop_services.h"
 #include "core/session/system_services.h"
