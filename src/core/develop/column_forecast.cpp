@@ -9,9 +9,9 @@
 #include "core/develop/engine.h"
 #include "core/develop/engine_plan.h"
 #include "core/develop/options.h"
+#include "core/system/forecast.h"
 #include "core/system/system_files.h"
 #include "core/system/system_state.h"
-#include "core/system/forecast.h"
 
 namespace klb {
 

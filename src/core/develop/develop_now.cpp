@@ -3,18 +3,18 @@
 #include <cmath>
 #include <exception>
 
+#include "core/archive/archive_state.h"
 #include "core/base/currency.h"
+#include "core/base/settings.h"
 #include "core/base/utility_services.h"
+#include "core/conditions/tables.h"
+#include "core/develop/active_conditions.h"
 #include "core/develop/catalogue_key.h"
 #include "core/develop/develop_roads.h"
 #include "core/develop/engine.h"
 #include "core/develop/orthogonal.h"
 #include "core/develop/recalc.h"
 #include "core/develop/reduction.h"
-#include "core/archive/archive_state.h"
-#include "core/base/settings.h"
-#include "core/conditions/tables.h"
-#include "core/develop/active_conditions.h"
 #include "core/filters/filter_tables.h"
 #include "core/system/system_files.h"
 #include "core/system/system_state.h"

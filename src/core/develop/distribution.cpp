@@ -264,8 +264,8 @@ void ContaColonneSviluppate(const TabelleCondizioni& c, const ColonneFiltro& f,
     if (!store.valida()) return;
     const ParametriConteggio p = parametriConteggio(c, f, StatoNumeriPronostico,
                                                     archivio.RitardoNumeri, archivio.RitardoAmbi);
-    const ContestoConteggio k = contestoConteggio(p.posizione, p.NumPatternPariDispari,
-                                                  p.NumSequeleDefinite, p.fonti);
+    const ContestoConteggio k =
+        contestoConteggio(p.posizione, p.NumPatternPariDispari, p.NumSequeleDefinite, p.fonti);
     const std::int32_t n = std::min(NumColonne, store.capacita());
     for (std::int32_t j = 1; j <= n; ++j) ContaValoriSviluppo(t, store.colonna(j), k);
 }

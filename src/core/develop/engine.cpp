@@ -16,6 +16,10 @@
 #include <thread>
 #include <vector>
 
+#include "core/archive/archive_state.h"
+#include "core/base/binomial.h"
+#include "core/base/cost_text.h"
+#include "core/base/settings.h"
 #include "core/conditions/values_incremental.h"
 #include "core/develop/coverage.h"
 #include "core/develop/develop_now.h"
@@ -23,14 +27,10 @@
 #include "core/develop/distribution.h"
 #include "core/develop/engine_plan.h"
 #include "core/develop/engine_subsets.h"
-#include "core/base/binomial.h"
-#include "core/base/cost_text.h"
-#include "core/archive/archive_state.h"
-#include "core/base/settings.h"
 #include "core/develop/options.h"
+#include "core/system/reduced_fit.h"
 #include "core/system/system_files.h"
 #include "core/system/system_state.h"
-#include "core/system/reduced_fit.h"
 
 namespace klb {
 

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "core/develop/orthogonal_codes.h"
 #include "core/base/settings.h"
+#include "core/develop/orthogonal_codes.h"
 #include "core/system/system_state.h"
 
 namespace klb {

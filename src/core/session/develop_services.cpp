@@ -37,9 +37,10 @@ EsitoMotore PrevisioneColonne(Sessione& s, const ProgressSink& sink, std::stop_t
                               std::string* testoStato) {
     const PrevisionePreparata p = preparaPrevisione(s);
     EsitoPrevisione e = eseguiPrevisione(p, sink, std::move(stop));
-    const EsitoMotore esito = e.stato == EsitoPrevisione::Stato::Completata   ? EsitoMotore::Completato
-                              : e.stato == EsitoPrevisione::Stato::Interrotta ? EsitoMotore::Interrotto
-                                                                              : EsitoMotore::Fallito;
+    const EsitoMotore esito =
+        e.stato == EsitoPrevisione::Stato::Completata   ? EsitoMotore::Completato
+        : e.stato == EsitoPrevisione::Stato::Interrotta ? EsitoMotore::Interrotto
+                                                        : EsitoMotore::Fallito;
     std::string t = concludiPrevisione(s, std::move(e));
     if (testoStato) *testoStato = std::move(t);
     return esito;
@@ -73,8 +74,7 @@ void scriviValoriSviluppo(Sessione& s, const ValoriSviluppo& v) {
 
 void ContaSistemaSviluppato(Sessione& s) {
     ContaColonneSviluppate(s.condizioni, s.filtri.colonne, s.sistema.StatoNumeriPronostico,
-                           s.archivio, s.MatriceColonne_, s.sistema.NumColonne,
-                           s.tabelleSviluppo);
+                           s.archivio, s.MatriceColonne_, s.sistema.NumColonne, s.tabelleSviluppo);
 }
 
 }  // namespace klb

@@ -5,7 +5,7 @@
 namespace klb {
 
 SistemaConFile sistemaConFile(Sessione& s) {
-    return {s.dati,      s.impostazioni, s.sistema, s.MatriceColonne_,
+    return {s.dati,       s.impostazioni, s.sistema, s.MatriceColonne_,
             s.MaxColonne, s.condizioni,   s.filtri};
 }
 
@@ -24,8 +24,8 @@ EsitoSistema apriSistema(Sessione& s, const std::string& nome, VersioneDefinizio
 EsitoSistema salvaSistema(Sessione& s, const ProgressSink& progress, std::stop_token stop) {
     return salvaSistema(sistemaConFile(s), progress, std::move(stop));
 }
-EsitoSistema salvaSistemaConNome(Sessione& s, const std::string& nome,
-                                 const ProgressSink& progress, std::stop_token stop) {
+EsitoSistema salvaSistemaConNome(Sessione& s, const std::string& nome, const ProgressSink& progress,
+                                 std::stop_token stop) {
     return salvaSistemaConNome(sistemaConFile(s), nome, progress, std::move(stop));
 }
 EsitoSistema salvaColonne(Sessione& s, const ProgressSink& progress, std::stop_token stop) {

@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <fstream>
 
-#include "core/system/system_files.h"
-#include "core/system/system_state.h"
 #include "core/base/textfile.h"
 #include "core/system/system_files.h"
+#include "core/system/system_state.h"
 
 namespace klb {
 

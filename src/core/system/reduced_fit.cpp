@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "core/base/textfile.h"
+#include "core/reduced/personal.h"
 #include "core/system/forecast.h"
 #include "core/system/system_files.h"
 #include "core/system/system_state.h"
-#include "core/base/textfile.h"
-#include "core/reduced/personal.h"
 
 namespace klb {
 

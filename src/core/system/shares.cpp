@@ -2,8 +2,8 @@
 
 #include "core/base/cost_text.h"
 #include "core/base/settings.h"
-#include "core/system/system_state.h"
 #include "core/base/textfile.h"
+#include "core/system/system_state.h"
 
 namespace klb {
 

@@ -5,11 +5,11 @@
 
 #include "core/base/datapaths.h"
 #include "core/base/settings.h"
+#include "core/base/textfile.h"
 #include "core/conditions/tables.h"
 #include "core/filters/filter_tables.h"
-#include "core/system/system_state.h"
-#include "core/base/textfile.h"
 #include "core/system/definition_file.h"
+#include "core/system/system_state.h"
 
 namespace fs = std::filesystem;
 
@@ -65,7 +65,6 @@ std::array<std::string, 4> avvisoManomesso(const std::string& file) {
             "del programma, Può darsi che nell'aggiornamento",
             "sia stata aggiunta qualche altra condizione."};
 }
-
 
 bool sistemaEsiste(const DataRoot& root, const std::string& nome) {
     std::error_code ec;
@@ -221,8 +220,9 @@ EsitoSistema scriviColonne(const SistemaConFile& s, FileAtomico& out, const Prog
 
 }  // namespace
 
-EsitoSistema apriSistema(const SistemaConFile& s, const std::string& nome, VersioneDefinizione versione,
-                         const ProgressSink& progress, std::stop_token stop) {
+EsitoSistema apriSistema(const SistemaConFile& s, const std::string& nome,
+                         VersioneDefinizione versione, const ProgressSink& progress,
+                         std::stop_token stop) {
     const std::string qdf = nomeFile(nome, ".qdf");
     const fs::path path = percorso(s.dati, nome, ".qdf");
     // A save of this system that was interrupted between its renames is
@@ -368,7 +368,8 @@ bool aggiungiColonne(const SistemaConFile& s, const std::vector<Colonna>& nuove)
     return true;
 }
 
-EsitoSistema salvaColonne(const SistemaConFile& s, const ProgressSink& progress, std::stop_token stop) {
+EsitoSistema salvaColonne(const SistemaConFile& s, const ProgressSink& progress,
+                          std::stop_token stop) {
     SistemaCorrente& sys = s.sistema;
     const std::string cna = nomeFile(sys.NomeSistema, ".cna");
     FileAtomico out(percorso(s.dati, sys.NomeSistema, ".cna"));
@@ -381,7 +382,8 @@ EsitoSistema salvaColonne(const SistemaConFile& s, const ProgressSink& progress,
     return e;
 }
 
-EsitoSistema salvaSistema(const SistemaConFile& s, const ProgressSink& progress, std::stop_token stop) {
+EsitoSistema salvaSistema(const SistemaConFile& s, const ProgressSink& progress,
+                          std::stop_token stop) {
     SistemaCorrente& sys = s.sistema;
     if (sys.NomeSistema == "archivio") {
         EsitoSistema e;
@@ -436,8 +438,8 @@ EsitoSistema salvaSistema(const SistemaConFile& s, const ProgressSink& progress,
     return e;
 }
 
-EsitoSistema salvaSistemaConNome(const SistemaConFile& s, const std::string& nome, const ProgressSink& progress,
-                                 std::stop_token stop) {
+EsitoSistema salvaSistemaConNome(const SistemaConFile& s, const std::string& nome,
+                                 const ProgressSink& progress, std::stop_token stop) {
     const std::string vecchio = s.sistema.NomeSistema;
     const bool nuove = s.sistema.ColonneNuove;
     s.sistema.NomeSistema = nome;
