@@ -23,6 +23,7 @@
 #include "gui/analysis/DistribuzioneSegniWindow.h"
 #include "gui/analysis/GraficoVinciteWindow.h"
 #include "gui/analysis/SpoglioWindow.h"
+#include "gui/check/DebugGriglia.h"
 #include "gui/common/GridWidget.h"
 #include "gui/guitestutil.h"
 #include "gui/preview/AnteprimaWindow.h"
@@ -195,6 +196,52 @@ private slots:
         QCOMPARE(letta.jolly(), 3);
         QCOMPARE(letta.ConteggiPunti[11], 1);
         QCOMPARE(int(g.s->analisi.PuntiSpoglio), 0);
+    }
+
+    // " Debug " shows the window's own list of the drawn column's check and
+    // "<>" switches it between every condition and the failed ones.
+    void debugListInTheWindow() {
+        test::GuiSession g;
+        sistema(*g.s, 1);
+        TabelleCondizioni& t = g.s->condizioni;
+        t.CondAttiva[1] = 1;  // even numbers: any count
+        t.StatoCondStruttura[1].fill(1);
+        t.CondAttiva[113] = 1;  // odd sum: only 0 accepted, 1..6 fails it
+        t.StatoCondSomme[3][0] = 1;
+        for (int n : {1, 2, 3, 4, 5, 6}) g.s->analisi.spoglio.ConteggiPunti[n] = 1;
+        MainWindow w(*g.s);
+        w.show();
+        bool visto = false;
+        suModale<SpoglioWindow>([&](SpoglioWindow* d) {
+            d->attendi();
+            visto = true;
+            QVERIFY(d->bottone(SpoglioWindow::Debug)->isEnabled());
+            QVERIFY(!d->bottone(SpoglioWindow::SoloFallite)->isEnabled());
+            const int altezza = d->height();
+            d->premi(SpoglioWindow::Debug);
+            QCOMPARE(QApplication::activeModalWidget(), d);  // no other window
+            DebugGriglia* l = d->listaDebug();
+            QVERIFY(l && l->isVisible());
+            test::salvaSchermata(*d, "spoglio_debug.png");
+            QVERIFY(d->height() > altezza);
+            QVERIFY(d->bottone(SpoglioWindow::SoloFallite)->isEnabled());
+            QCOMPARE(l->righe().size(), std::size_t(3));
+            QCOMPARE(l->griglia()->text(2, 0), QString("Somma dispari"));
+            QCOMPARE(l->griglia()->text(2, 2), QString("1"));
+            d->premi(SpoglioWindow::SoloFallite);
+            QCOMPARE(l->righe().size(), std::size_t(2));
+            QCOMPARE(l->codiceRiga(1), 113);
+            d->premi(SpoglioWindow::Inizia);  // a new run keeps the view
+            d->attendi();
+            QCOMPARE(l->righe().size(), std::size_t(2));
+            d->premi(SpoglioWindow::SoloFallite);
+            QCOMPARE(l->righe().size(), std::size_t(3));
+            d->premi(SpoglioWindow::Debug);
+            QVERIFY(!l->isVisible());
+            QVERIFY(!d->bottone(SpoglioWindow::SoloFallite)->isEnabled());
+        });
+        w.azione(cmd::AnalizzaSpoglio)->trigger();
+        QVERIFY(visto);
     }
 
     void archiveDrawsAndAllSystems() {

@@ -126,6 +126,45 @@ private slots:
         s.sistema.SistemaModificato = 0;
     }
 
+    // Under "Previsioni calcolo" nothing is developed: the distribution
+    // counts the forecast's samples up to its estimate, under its captions.
+    void forecastShowsItsDistribution() {
+        test::GuiSession g;
+        Sessione& s = *g.s;
+        s.impostazioni.CalcoloLibero = 1;
+        s.impostazioni.TipoElaborazione = 2;
+        MainWindow w(s);
+        w.show();
+        for (int n = 1; n <= 9; ++n) s.sistema.StatoNumeriPronostico[n] = 1;
+        test::suFinestraCondizione<ColonneFiltroWindow>([&](ColonneFiltroWindow* f) {
+            QVERIFY(!f->framSviluppo()->isHidden());
+            f->commutaNumero(1);
+            f->commutaNumero(2);
+            for (int v : {0, 1, 2}) f->commutaStato(0, v);  // every column passes: C(9, 6)
+            QTRY_VERIFY_WITH_TIMEOUT(f->calcoliRichiesti() >= 1 && !f->calcoloInCorso(), 20000);
+            QCOMPARE(s.risultatoPrevisione.TestoProgresso, 84);
+            QCOMPARE(s.sistema.NumColonne, 0);
+            f->comando(4)->click();
+            GridWidget* d = f->grigliaStatistiche();
+            int somma = 0;
+            for (int v = 0; v <= 6; ++v) somma += d->text(v + 1, 0).trimmed().toInt();
+            QCOMPARE(somma, 84);
+            QVERIFY(d->text(2, 0).trimmed().toInt() > 0);  // 1 point: half the columns
+            QCOMPARE(d->text(4, 0).trimmed().toInt(), 0);  // 3 points: none
+            QCOMPARE(f->frameStatistiche()->title(), QString("Previsioni sul sistema in corso:"));
+            QCOMPARE(f->labSegno()->text(), QString("Previsioni 84"));
+            f->premiAnnulla();
+        });
+        QVERIFY(apriFinestraCondizione(w, "ColonneFiltro", -1));
+        // Opened again, the window shows the last forecast's count.
+        test::suFinestraCondizione<ColonneFiltroWindow>([&](ColonneFiltroWindow* f) {
+            QCOMPARE(f->labSegno()->text(), QString("Previsioni 84"));
+            f->premiAnnulla();
+        });
+        QVERIFY(apriFinestraCondizione(w, "ColonneFiltro", -1));
+        s.sistema.SistemaModificato = 0;
+    }
+
     void statisticsPerYearSortWithMediaLast() {
         test::GuiSession g;
         MainWindow w(*g.s);

@@ -69,10 +69,11 @@ private slots:
             const char* key;
             TipoGruppo tipo;
             const char* titolo;
+            const char* pagina;
         };
-        for (const Voce& v : {Voce{cmd::CondizioniLink, TipoGruppo::Link, "Link:"},
+        for (const Voce& v : {Voce{cmd::CondizioniLink, TipoGruppo::Link, "Link:", "link.html"},
                               Voce{cmd::CondizioniPuntiTraCondizioni, TipoGruppo::Punti,
-                                   "Punti tra Condizioni:"}}) {
+                                   "Punti tra Condizioni:", "puntitracondizioni.html"}}) {
             bool aperta = false;
             const Voce voce = v;
             test::suFinestraCondizione([&aperta, voce](QDialog* d) {
@@ -81,7 +82,7 @@ private slots:
                 QCOMPARE(l->tipo(), voce.tipo);
                 QCOMPARE(l->windowTitle(), QString(voce.titolo));
                 QVERIFY(l->frameStatistiche()->isHidden());
-                QCOMPARE(paginaHelp(l), QString("link.html"));
+                QCOMPARE(paginaHelp(l), QString(voce.pagina));
                 aperta = true;
                 l->premiAnnulla();
             });

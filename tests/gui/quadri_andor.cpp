@@ -154,6 +154,35 @@ private slots:
         s.sistema.SistemaModificato = 0;
     }
 
+    // Under "Previsioni calcolo" the frame "Previsioni Sistema" counts the
+    // forecast's samples up to its estimate.
+    void forecastShowsItsDistribution() {
+        test::GuiSession g;
+        Sessione& s = *g.s;
+        s.impostazioni.CalcoloLibero = 1;
+        s.impostazioni.TipoElaborazione = 2;
+        MainWindow w(s);
+        w.show();
+        for (int n = 1; n <= 9; ++n) s.sistema.StatoNumeriPronostico[static_cast<std::size_t>(n)] = 1;
+        test::suFinestraCondizione<ColAndOrWindow>([&](ColAndOrWindow* f) {
+            f->logica(0)->click();
+            colonna(f, {1, 2}, {0, 1, 2});
+            f->scegliLimite(0, 1);
+            QTRY_VERIFY_WITH_TIMEOUT(f->calcoliRichiesti() >= 1 && !f->calcoloInCorso(), 20000);
+            const std::int64_t K = s.risultatoPrevisione.TestoProgresso;
+            QVERIFY(K >= 2);
+            QCOMPARE(s.sistema.NumColonne, 0);
+            f->comando(5)->click();
+            int somma = 0;
+            for (int v = 0; v <= 6; ++v) somma += f->grigliaStatistiche()->text(v + 1, 0).trimmed().toInt();
+            QCOMPARE(somma, K);
+            QCOMPARE(f->frameStatistiche()->title(), QString("Previsioni Sistema"));
+            f->premiAnnulla();
+        });
+        QVERIFY(apriFinestraCondizione(w, "ColAndOr", 1));
+        s.sistema.SistemaModificato = 0;
+    }
+
     void matrixSavedAndLoadedThroughTheChooser() {
         test::GuiSession g;
         MainWindow w(*g.s);

@@ -1,16 +1,23 @@
 // Captions, headers and counters show whole at the font in use: the widths
 // come from the font, not from fixed pixels. With KLB_SCREENSHOTS set to a
 // folder, each window is also saved there as a picture.
+#include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTest>
 
 #include "core/archive/archive_file.h"
+#include "core/filters/filter_sheet.h"
 #include "gui/archive/ArchiveEditorWindow.h"
+#include "gui/backtest/RendimentoWindow.h"
 #include "gui/common/GridWidget.h"
 #include "gui/conditions/LevelsDialog.h"
 #include "gui/develop/DevelopmentWindow.h"
+#include "gui/filters/ColAndOrWindow.h"
+#include "gui/filters/ColonneFiltroWindow.h"
 #include "gui/guitestutil.h"
 #include "gui/shell/MainWindow.h"
 
@@ -19,6 +26,39 @@ using namespace klb::gui;
 
 namespace {
 int larghezza(const QWidget* w, const QString& t) { return w->fontMetrics().horizontalAdvance(t); }
+
+// Every heading of a sheet reads whole: its column is wider than the text in
+// the heading's font, with room for the heading's margins.
+QStringList intestazioniTagliate(QTableView* v) {
+    QStringList tagliate;
+    QHeaderView* h = v->horizontalHeader();
+    for (int c = 0; c < v->model()->columnCount(); ++c) {
+        const QString t = v->model()->headerData(c, Qt::Horizontal).toString().trimmed();
+        if (t.isEmpty()) continue;
+        if (v->columnWidth(c) < h->fontMetrics().horizontalAdvance(t) + 8 ||
+            h->sectionViewportPosition(c) + v->columnWidth(c) > v->viewport()->width())  // off the view
+            tagliate << t;
+    }
+    return tagliate;
+}
+
+// Every text of a grid's row `r` inside its column.
+QStringList celleTagliate(GridWidget* g, int r) {
+    QStringList tagliate;
+    for (int c = 0; c < g->columnCount(); ++c) {
+        const QString t = g->text(r, c).trimmed();
+        if (!t.isEmpty() && g->columnWidth(c) < larghezza(g, t) + 6)
+            tagliate << QString("%1 (%2 < %3)").arg(t).arg(g->columnWidth(c)).arg(larghezza(g, t) + 6);
+    }
+    return tagliate;
+}
+
+// Room for a group of ten numbers in the sheet's numbers column.
+bool numeriInteri(QTableView* v) {
+    const QFont f = v->model()->index(0, 1).data(Qt::FontRole).value<QFont>();
+    const QString dieci = QString::fromStdString(testoNumeriInOrdine({81, 82, 83, 84, 85, 86, 87, 88, 89, 90}));
+    return v->columnWidth(1) > QFontMetrics(f).horizontalAdvance(dieci);
+}
 }  // namespace
 
 class TextFitTest : public QObject {
@@ -65,6 +105,59 @@ private slots:
             QVERIFY(e->width() > larghezza(e, "00"));
         }
         test::salvaSchermata(w, "archive_editor.png");
+    }
+
+    void filterColumnsHeaders() {
+        test::GuiSession g;
+        MainWindow w(*g.s);
+        bool visto = false;
+        test::suFinestraCondizione<ColonneFiltroWindow>([&](ColonneFiltroWindow* f) {
+            visto = true;
+            f->show();
+            QVERIFY(QTest::qWaitForWindowExposed(f));
+            for (int n = 81; n <= 90; ++n) f->commutaNumero(n);
+            QVERIFY2(intestazioniTagliate(f->griglia()).isEmpty(),
+                     qPrintable(intestazioniTagliate(f->griglia()).join(", ")));
+            QVERIFY(numeriInteri(f->griglia()));
+            for (int r = 0; r < 2; ++r)
+                QVERIFY2(celleTagliate(f->statoValori(), r).isEmpty(), qPrintable(celleTagliate(f->statoValori(), r).join(", ")));
+            test::salvaSchermata(*f, "colonne_filtro.png");
+            f->premiAnnulla();
+        });
+        QVERIFY(apriFinestraCondizione(w, "ColonneFiltro", -1));
+        QVERIFY(visto);
+    }
+
+    void quadriHeaders() {
+        test::GuiSession g;
+        MainWindow w(*g.s);
+        bool visto = false;
+        test::suFinestraCondizione<ColAndOrWindow>([&](ColAndOrWindow* f) {
+            visto = true;
+            f->show();
+            QVERIFY(QTest::qWaitForWindowExposed(f));
+            for (int n = 81; n <= 90; ++n) f->commutaNumero(n);
+            QVERIFY2(intestazioniTagliate(f->griglia()).isEmpty(),
+                     qPrintable(intestazioniTagliate(f->griglia()).join(", ")));
+            QVERIFY(numeriInteri(f->griglia()));
+            QVERIFY(celleTagliate(f->presenze(), 0).isEmpty());
+            test::salvaSchermata(*f, "quadri.png");
+            f->premiAnnulla();
+        });
+        QVERIFY(apriFinestraCondizione(w, "ColAndOr", -1));
+        QVERIFY(visto);
+    }
+
+    void backTestHeaders() {
+        test::GuiSession g;
+        MainWindow w(*g.s);
+        RendimentoWindow r(w);
+        r.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&r));
+        test::salvaSchermata(r, "rendimento.png");
+        for (GridWidget* grid : {r.condizioni(), r.uscite()})
+            QVERIFY2(celleTagliate(grid, 0).isEmpty(), qPrintable(celleTagliate(grid, 0).join(", ")));
+        test::salvaSchermata(r, "rendimento.png");
     }
 
     void developmentCounters() {

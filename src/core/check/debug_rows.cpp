@@ -4,6 +4,7 @@
 
 #include "core/base/textfile.h"
 #include "core/conditions/levels.h"
+#include "core/develop/engine.h"
 
 namespace klb {
 
@@ -198,6 +199,15 @@ std::vector<RigaDebug> soloErrori(const std::vector<RigaDebug>& tutte) {
         r.push_back(std::move(f));
     }
     return r;
+}
+
+std::vector<RigaDebug> debugCondizioniColonna(const DatiSviluppo& r,
+                                              const std::array<std::int32_t, 91>& NumeriEstratti,
+                                              bool soloErrori) {
+    const OpzioniPiano opz = opzioniPiano(r);
+    const VerificaColonna check(r.condizioni, r.filtri, opz);
+    std::vector<RigaDebug> righe = righeDebug(check.verificaEstratti(NumeriEstratti));
+    return soloErrori ? klb::soloErrori(righe) : righe;
 }
 
 std::string campoTesto(const std::string& testo, std::size_t larghezza) {

@@ -4,6 +4,8 @@
 // numbers, the red mark of a failure and the row code by which a row opens
 // its condition's window; the failures-only view, the printed lines, and the
 // table from a row code to the window it opens.
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +15,8 @@
 #include "core/preview/easy_print.h"
 
 namespace klb {
+
+struct DatiSviluppo;
 
 // Row codes besides the condition codes 1..200.
 inline constexpr int kRigaLivelli = 141, kRigaLink = 142, kRigaPunti = 143, kRigaAmbata = 144,
@@ -46,6 +50,13 @@ std::vector<RigaDebug> righeDebug(const EsitoVerifica& e);
 // The failures-only view: the header, then the failed rows of `tutte` (red,
 // column 2 empty).
 std::vector<RigaDebug> soloErrori(const std::vector<RigaDebug>& tutte);
+
+// `DebugCondizioniColonna`: the check of the drawn numbers (flag 1 in
+// `NumeriEstratti`, the Jolly's 2 left out) on a snapshot of the system, as
+// the grid's rows; the failures only when `soloErrori`.
+std::vector<RigaDebug> debugCondizioniColonna(const DatiSviluppo& r,
+                                              const std::array<std::int32_t, 91>& NumeriEstratti,
+                                              bool soloErrori);
 
 // `testo` left-aligned in a field of `larghezza` characters, padded with
 // blanks or cut (characters, not bytes: the names hold "°" and "à").

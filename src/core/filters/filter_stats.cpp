@@ -6,6 +6,7 @@
 #include "core/base/datapaths.h"
 #include "core/base/textfile.h"
 #include "core/conditions/values_filters.h"
+#include "core/develop/column_forecast.h"
 
 namespace klb {
 
@@ -70,6 +71,21 @@ DistribuzioneFiltro distribuzionePrevisione(const std::vector<Colonna>& campioni
         ++d.conteggi[static_cast<std::size_t>(
             misuraFiltro(campioni[static_cast<std::size_t>(k) % usati], membri, misura))];
     return d;
+}
+
+DistribuzioneMostrata distribuzioneInVigore(const MatriceColonne& m, std::int32_t numColonne,
+                                            const RisultatoPrevisione& previsione, int TipoElaborazione,
+                                            const Appartenenza& membri, int misura) {
+    DistribuzioneMostrata r;
+    if (TipoElaborazione == 2 && previsione.disponibile && previsione.TestoProgresso >= 2) {
+        r.previsione = true;
+        r.colonne = previsione.TestoProgresso;
+        r.d = distribuzionePrevisione(previsione.ColonneLavoro, previsione.TestoProgresso, membri, misura);
+    } else {
+        r.colonne = numColonne;
+        r.d = distribuzioneSistema(m, numColonne, membri, misura);
+    }
+    return r;
 }
 
 }  // namespace klb

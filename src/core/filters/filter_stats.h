@@ -15,6 +15,7 @@
 namespace klb {
 
 class MatriceColonne;
+struct RisultatoPrevisione;
 
 // The measure of a column against a filter column: `misura` 0 the points,
 // 1 the consecutives, anything else 0 (`punteggioFiltro`).
@@ -41,6 +42,20 @@ DistribuzioneFiltro distribuzioneSistema(const MatriceColonne& m, std::int32_t n
 // `DistribuzionePrevisione`: K columns taken by cycling through the stored
 // samples (a sample whose first number is 0 ends the store).
 DistribuzioneFiltro distribuzionePrevisione(const std::vector<Colonna>& campioni, std::int64_t K,
+                                            const Appartenenza& membri, int misura);
+
+// The distribution the filter windows show: while the immediate calculation
+// forecasts (`TipoElaborazione` 2) and the last forecast estimated K >= 2
+// columns, its samples counted K times; otherwise the system's columns. A
+// forecast left from before a switch to developing is not shown as the
+// system's.
+struct DistribuzioneMostrata {
+    DistribuzioneFiltro d;
+    bool previsione = false;
+    std::int64_t colonne = 0;  // K, or `NumColonne`
+};
+DistribuzioneMostrata distribuzioneInVigore(const MatriceColonne& m, std::int32_t numColonne,
+                                            const RisultatoPrevisione& previsione, int TipoElaborazione,
                                             const Appartenenza& membri, int misura);
 
 }  // namespace klb

@@ -20,13 +20,7 @@ namespace klb::gui {
 void apriSpoglio(MainWindow& w, bool daRicevitoria) {
     SpoglioWindow d(w.sessione(), &w, daRicevitoria);
     d.puntaAvvio = true;
-    // " Debug ": the single-column check of the drawn column.
-    d.impostaApriDebug([&w, &d](const Colonna& c) {
-        std::array<std::int32_t, 91> estratti{};
-        for (auto n : c) estratti[n] = 1;
-        DebugColonnaDialog g(w, estratti, &d);
-        g.exec();
-    });
+    if (!daRicevitoria) d.impostaDebug(w);
     d.exec();
 }
 

@@ -21,6 +21,7 @@
 #include "core/session/session.h"
 #include "gui/analysis/AnalysisSupport.h"
 #include "gui/analysis/BarChart.h"
+#include "gui/check/DebugGriglia.h"
 #include "gui/common/GridWidget.h"
 #include "gui/common/WindowPlacement.h"
 #include "gui/develop/JobRunner.h"
@@ -31,6 +32,7 @@ namespace klb::gui {
 namespace {
 
 constexpr int kPosizione = 87;  // ParametriQuadri pair of the window
+constexpr int kAltezzaDebug = 2790 / 15;  // the list's share of the window, 8390 - 5600 twips
 const char* const kIntestazione[] = {"Nome Sist.", "Punti 2", "Punti 3", "Punti 4",
                                      "Punti 5",    "Punti5+", "Punti 6", "N° Sch."};
 
@@ -188,13 +190,17 @@ void SpoglioWindow::costruisci(bool daRicevitoria) {
     area_->setMinimumHeight(260);
     main->addWidget(area_, 1);
 
-    debug_ = new GridWidget(1, 2, this);
-    debug_->setObjectName("MSFlCondizion");
-    debug_->setColumnWidthTwips(0, 2500);
-    debug_->setColumnWidthTwips(1, 680);
-    debug_->setVisible(false);
-    main->addWidget(debug_);
     resize(660, 600);
+}
+
+void SpoglioWindow::impostaDebug(MainWindow& w) {
+    if (debug_) return;
+    debug_ = new DebugGriglia(w, this);
+    debug_->senzaBottoneErrori();  // "<>" of this window switches the view
+    debug_->setVisible(false);
+    debug_->setMinimumHeight(kAltezzaDebug);
+    layout()->addWidget(debug_);
+    regolaDebug();
 }
 
 bool SpoglioWindow::inCorso() const { return stato_ == "Avvio"; }
@@ -202,9 +208,12 @@ bool SpoglioWindow::inCorso() const { return stato_ == "Avvio"; }
 std::optional<Colonna> SpoglioWindow::colonnaPerDebug() const { return col_.colonnaSei(); }
 
 void SpoglioWindow::regolaDebug() {
-    bottone(Debug)->setEnabled((static_cast<bool>(debugCondizioni) || static_cast<bool>(apriDebug_)) &&
-                               colonnaPerDebug().has_value() && !inCorso());
-    bottone(SoloFallite)->setEnabled(static_cast<bool>(debugCondizioni) && debug_->isVisible());
+    bottone(Debug)->setEnabled(debug_ && colonnaPerDebug().has_value() && !inCorso());
+    bottone(SoloFallite)->setEnabled(debug_ && !debug_->isHidden() && !inCorso());
+}
+
+void SpoglioWindow::aggiornaDebug() {
+    if (debug_ && !debug_->isHidden()) debug_->impostaEstratti(col_.ConteggiPunti);
 }
 
 void SpoglioWindow::coloraTabellone() {
@@ -334,10 +343,7 @@ void SpoglioWindow::premi(int i) {
             coloraTabellone();
             break;
         case SoloFallite:
-            if (debugCondizioni && colonnaPerDebug()) {
-                soloFallite_ = !soloFallite_;
-                debugCondizioni(*debug_, *colonnaPerDebug(), soloFallite_);
-            }
+            if (debug_ && !debug_->isHidden()) debug_->invertiSoloErrori();
             break;
         default:
             break;
@@ -347,18 +353,16 @@ void SpoglioWindow::premi(int i) {
 void SpoglioWindow::mostraGrafico(bool on) { area_->setCurrentWidget(on ? static_cast<QWidget*>(grafico_) : vincite_); }
 
 void SpoglioWindow::mostraDebug() {
-    if (!debugCondizioni && apriDebug_) {
-        if (const auto c = colonnaPerDebug()) apriDebug_(*c);
-        return;
-    }
-    if (debug_->isVisible()) {
+    if (!debug_) return;
+    const bool normale = windowState() == Qt::WindowNoState;
+    if (!debug_->isHidden()) {
         debug_->setVisible(false);
-        if (windowState() == Qt::WindowNoState) resize(width(), height() - 200);
-    } else if (debugCondizioni && colonnaPerDebug()) {
+        if (normale) resize(width(), std::max(minimumSizeHint().height(), height() - kAltezzaDebug));
+    } else if (colonnaPerDebug()) {
         debug_->setVisible(true);
-        if (windowState() == Qt::WindowNoState) resize(width(), height() + 200);
-        debugCondizioni(*debug_, *colonnaPerDebug(), soloFallite_);
-        debug_->setCurrentCell(0, 0);
+        if (normale) resize(width(), height() + kAltezzaDebug);
+        debug_->impostaEstratti(col_.ConteggiPunti);
+        debug_->griglia()->setCurrentCell(0, 0);
     }
     regolaDebug();
 }
@@ -381,7 +385,7 @@ void SpoglioWindow::bloccaComandi(bool on) {
     bottone(Interrompi)->setEnabled(on);
     fisse_->setEnabled(!on);
     board_->setEnabled(!on);
-    debug_->setEnabled(!on);
+    if (debug_) debug_->setEnabled(!on);
     if (on) bottone(Interrompi)->setFocus();
     regolaDebug();
 }
@@ -473,8 +477,7 @@ void SpoglioWindow::fineSpoglio(bool) {
         Avviso(this, 113, "Sistema inesistente  = " + nome + ".cna", "Il sistema = " + nome + ".cna",
                "non e sviluppato,", "sviluppare il sistema prima!");
     }
-    if (debug_->isVisible() && debugCondizioni && colonnaPerDebug())
-        debugCondizioni(*debug_, *colonnaPerDebug(), soloFallite_);
+    aggiornaDebug();
     if (esci)
         close();
     else
@@ -542,8 +545,7 @@ void SpoglioWindow::fineTutti(bool) {
         ultimoTasto_ = 1;
         Avviso(this, 113, "Sistema inesistente  = " + nome + ".cna", {}, "Mancante o manomesso!");
     }
-    if (debug_->isVisible() && debugCondizioni && colonnaPerDebug())
-        debugCondizioni(*debug_, *colonnaPerDebug(), soloFallite_);
+    aggiornaDebug();
 }
 
 void SpoglioWindow::ordina(int col) {

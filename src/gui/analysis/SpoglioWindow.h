@@ -26,8 +26,10 @@ struct Sessione;
 
 namespace klb::gui {
 
+class DebugGriglia;
 class GraficoBarre;
 class GridWidget;
+class MainWindow;
 class JobRunner;
 
 class SpoglioWindow : public QDialog {
@@ -48,16 +50,11 @@ public:
     // The drawn column the single-column check examines: the six drawn
     // numbers, when exactly six are drawn.
     std::optional<Colonna> colonnaPerDebug() const;
-    // Filled by the single-column check: refreshes the debug list for the
-    // drawn column (`DebugCondizioniColonna`). Until then " Debug " stays off.
-    std::function<void(GridWidget& lista, const Colonna& colonna, bool soloFallite)>
-        debugCondizioni;
-    GridWidget* listaDebug() const { return debug_; }
-    // Or the check's own grid window for the drawn column: " Debug " opens it.
-    void impostaApriDebug(std::function<void(const Colonna& colonna)> f) {
-        apriDebug_ = std::move(f);
-        regolaDebug();
-    }
+    // The debug list (`MSFlCondizion`): the single-column check of the drawn
+    // column, whose rows open their conditions' windows. Made by the opener,
+    // which has the main window; until then " Debug " stays off.
+    void impostaDebug(MainWindow& w);
+    DebugGriglia* listaDebug() const { return debug_; }
     // The opener's request to put the pointer on " Inizia spoglio " once shown.
     bool puntaAvvio = false;
 
@@ -90,7 +87,8 @@ private:
     void costruisci(bool daRicevitoria);
     void coloraTabellone();
     void regolaDebug();
-    std::function<void(const Colonna& colonna)> apriDebug_;
+    // `DebugCondizioniColonna`: the list again, when it is shown.
+    void aggiornaDebug();
     void avviaSpoglio();
     void avviaTutti();
     void fineSpoglio(bool interrotto);
@@ -109,7 +107,7 @@ private:
     std::array<QToolButton*, 10> bottoni_{};
     GridWidget* board_ = nullptr;
     GridWidget* vincite_ = nullptr;
-    GridWidget* debug_ = nullptr;
+    DebugGriglia* debug_ = nullptr;
     GraficoBarre* grafico_ = nullptr;
     QStackedWidget* area_ = nullptr;
     QCheckBox* fisse_ = nullptr;
@@ -123,7 +121,6 @@ private:
     QString stato_;
     int ultimoTasto_ = 0;  // `UltimoTastoMouse`
     bool tuttiInCorso_ = false;
-    bool soloFallite_ = false;  // `SoloFallite`
     std::vector<std::string> records_;
     int corrente_ = 0;
     std::array<bool, 16> crescente_{};

@@ -73,6 +73,7 @@ RendimentoWindow::RendimentoWindow(MainWindow& w, QWidget* parent)
         if (c > 0) cond_->setColumnAlignment(c, Qt::AlignCenter);
     }
     cond_->setRowHeightTwips(0, 350);
+    cond_->widenColumnsToText();  // the headings whole at the font in use
     griglie->addWidget(cond_, 1);
 
     uscite_ = new GridWidget(8, 6, this);
@@ -88,6 +89,7 @@ RendimentoWindow::RendimentoWindow(MainWindow& w, QWidget* parent)
     }
     for (int r = 0; r < 8; ++r) uscite_->setRowHeightTwips(r, 390);
     for (int k = 0; k <= 6; ++k) uscite_->setText(k + 1, 0, QString("%1 =").arg(k));
+    uscite_->widenColumnsToText();
     griglie->addWidget(uscite_, 1);
     lay->addLayout(griglie, 1);
 

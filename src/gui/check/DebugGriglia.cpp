@@ -75,11 +75,7 @@ void DebugGriglia::impostaEstratti(const std::array<std::int32_t, 91>& estratti)
 }
 
 void DebugGriglia::aggiorna() {
-    const DatiSviluppo r = datiSviluppo(w_.sessione());
-    const OpzioniPiano opz = opzioniPiano(r);
-    const VerificaColonna check(r.condizioni, r.filtri, opz);
-    righe_ = righeDebug(check.verificaEstratti(estratti_));
-    if (soloErrori_) righe_ = klb::soloErrori(righe_);
+    righe_ = debugCondizioniColonna(datiSviluppo(w_.sessione()), estratti_, soloErrori_);
 
     grid_->setFilling(true);
     grid_->clearContents();
@@ -100,6 +96,8 @@ void DebugGriglia::invertiSoloErrori() {
     soloErrori_ = !soloErrori_;
     aggiorna();
 }
+
+void DebugGriglia::senzaBottoneErrori() { errori_->hide(); }
 
 int DebugGriglia::codiceRiga(int riga) const {
     return riga >= 0 && riga < static_cast<int>(righe_.size())

@@ -41,6 +41,8 @@ public:
     // "<>": failures only on and off.
     void invertiSoloErrori();
     bool soloErrori() const { return soloErrori_; }
+    // For an owner whose own "<>" switches the view.
+    void senzaBottoneErrori();
     // "Stampa Debug" (false) and "Stampa Debug Errori" (true), after the
     // printer question; `filePdf` for a print to "PDF" without asking.
     void stampa(bool soloRosse, const QString& filePdf = {});

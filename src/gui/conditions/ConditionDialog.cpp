@@ -251,8 +251,12 @@ void ConditionDialog::completaApertura() {
             if (s_.sistema.StatoCaricamentoSistema != 0 || o.TipoSviluppo != 1 ||
                 o.DifferenzaColonne > 0)
                 frame = false;
-            else
-                labSegno_->setText("Previsioni" + q(testoConteggioSegno(0, true)));
+            else  // the last forecast's count, 0 before any
+                labSegno_->setText("Previsioni" + q(testoConteggioSegno(
+                                                      s_.risultatoPrevisione.disponibile
+                                                          ? s_.risultatoPrevisione.TestoProgresso
+                                                          : 0,
+                                                      true)));
         } else {
             labSegno_->setText("Sistema" + q(testoConteggioSegno(s_.sistema.NumColonne, true)));
         }

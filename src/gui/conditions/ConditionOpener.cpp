@@ -25,6 +25,12 @@ void registraFinestraCondizione(const std::string& nome, CreaFinestraCondizione 
 
 bool finestraCondizioneRegistrata(const std::string& nome) { return registro().count(nome) > 0; }
 
+std::vector<std::string> finestreCondizioneRegistrate() {
+    std::vector<std::string> nomi;
+    for (const auto& [nome, crea] : registro()) nomi.push_back(nome);
+    return nomi;
+}
+
 bool apriFinestraCondizione(MainWindow& w, const std::string& nome, int indice) {
     auto it = registro().find(nome);
     if (it == registro().end()) return false;

@@ -6,6 +6,7 @@
 #include <QString>
 #include <functional>
 #include <string>
+#include <vector>
 
 class QDialog;
 
@@ -18,6 +19,8 @@ using CreaFinestraCondizione = std::function<QDialog*(MainWindow&)>;
 // Registers a window once, at install time.
 void registraFinestraCondizione(const std::string& nome, CreaFinestraCondizione crea);
 bool finestraCondizioneRegistrata(const std::string& nome);
+// Every registered name, in order.
+std::vector<std::string> finestreCondizioneRegistrate();
 
 // Stores `indice` in `IndiceCondizione` (a negative one leaves it as it is),
 // clears `RichiestaChiusura`, shows the window modally and returns when it

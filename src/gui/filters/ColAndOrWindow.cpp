@@ -100,7 +100,7 @@ void ColAndOrWindow::costruisciEditori() {
 
     auto* centro = new QHBoxLayout;
     creaFoglio(this, {500, 4400, 900});
-    grande_->setMinimumWidth(5900 * 96 / 1440);
+    grande_->setMinimumWidth(std::max(grande_->minimumWidth(), 5900 * 96 / 1440));
     centro->addWidget(grande_, 1);
 
     auto* destra = new QVBoxLayout;

@@ -61,6 +61,9 @@ private:
     void dipingi() override;
     void dopoModifica() override;
     QString titoloAnni() const override { return "Presenze:"; }
+    QString didascaliaDistribuzione(bool previsione) const override {
+        return previsione ? "Previsioni Sistema" : "Sistema:";
+    }
     void annullato();
 
     QuadriAndOr copia_;

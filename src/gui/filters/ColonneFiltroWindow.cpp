@@ -112,8 +112,6 @@ void ColonneFiltroWindow::costruisciEditori() {
     auto* destra = new QVBoxLayout;
     auto* riga0 = new QHBoxLayout;
     auto* riga1 = new QHBoxLayout;
-    riga0->addSpacing(70);
-    riga1->addSpacing(70);
     for (int m = 0; m < 2; ++m)
         for (int v = 0; v <= 6; ++v) {
             auto* c = listaLivelli(framCol, m, v);
@@ -122,6 +120,9 @@ void ColonneFiltroWindow::costruisciEditori() {
             connect(c, &QComboBox::activated, this, [this, m, v](int i) { scegliLivello(m, v, i); });
         }
     stato_ = grigliaPresenze(framCol, 1050, 710, 380);
+    // The level lists stand under the values, past the captions' column.
+    riga0->insertSpacing(0, stato_->columnWidth(0));
+    riga1->insertSpacing(0, stato_->columnWidth(0));
     connect(stato_, &GridWidget::cellPressed, this, [this](int r, int c, Qt::MouseButton) {
         ultimaCella_ = {1, r, c};
         if (c >= 1) commutaStato(r, c - 1);

@@ -11,6 +11,10 @@ QVariant FilterSheetModel::data(const QModelIndex& i, int role) const {
         if (i.column() == 0) return QString::number(r);
         return QString::fromStdString(foglio_[r].campo[static_cast<std::size_t>(i.column())]);
     }
+    if (role == Qt::ToolTipRole && i.column() == 1) {
+        const QString t = QString::fromStdString(foglio_[r].campo[1]).trimmed();
+        return t.isEmpty() ? QVariant() : QVariant(t);
+    }
     if (role == Qt::TextAlignmentRole)
         return int(i.column() == 1 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
     if (role == Qt::FontRole && i.column() >= 1) {

@@ -10,7 +10,9 @@
 #include <QTableView>
 
 #include "core/archive/archive_file.h"
+#include "core/conditions/condition_dialog.h"
 #include "core/develop/options.h"
+#include "core/develop/window_helpers.h"
 #include "core/filters/filter_files.h"
 #include "core/filters/filter_stats.h"
 #include "core/filters/number_groups.h"
@@ -257,8 +259,17 @@ void FilterSheetWindow::statistichePerAnno() {
 
 void FilterSheetWindow::mostraDistribuzioneSistema() {
     const Sessione& s = sessione();
-    riempiDistribuzione(grigliaStatistiche(),
-                        distribuzioneSistema(s.MatriceColonne_, s.sistema.NumColonne, corrente_.numeri, misura()));
+    const DistribuzioneMostrata d =
+        distribuzioneInVigore(s.MatriceColonne_, s.sistema.NumColonne, s.risultatoPrevisione,
+                              s.impostazioni.TipoElaborazione, corrente_.numeri, misura());
+    riempiDistribuzione(grigliaStatistiche(), d.d);
+    frameStatistiche()->setTitle(didascaliaDistribuzione(d.previsione));
+    labSegno()->setText((d.previsione ? "Previsioni" : "Sistema") +
+                        QString::fromStdString(testoConteggioSegno(d.colonne, true)));
+}
+
+QString FilterSheetWindow::didascaliaDistribuzione(bool previsione) const {
+    return QString::fromUtf8(previsione ? TitoloPrevisioni() : TitoloDistribuzione());
 }
 
 // --- commands --------------------------------------------------------------------

@@ -101,6 +101,9 @@ protected:
     // The measure shown in the statistics: 0 points, 1 consecutives.
     virtual int misura() const { return 0; }
     virtual QString titoloAnni() const = 0;
+    // The statistics frame's caption while it shows the forecast's
+    // distribution or the system's.
+    virtual QString didascaliaDistribuzione(bool previsione) const;
     virtual void comandoFinestra(int i) = 0;
 
     FoglioFiltro foglio_;

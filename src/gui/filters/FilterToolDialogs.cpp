@@ -5,6 +5,7 @@
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QTableView>
 #include <QHBoxLayout>
@@ -14,8 +15,10 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QRegularExpressionValidator>
 #include <QSpinBox>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "core/archive/archive_stats.h"
@@ -75,6 +78,7 @@ GridWidget* grigliaPresenze(QWidget* parent, int larghezzaTitoli, int larghezzaV
         g->setColumnWidthTwips(v + 1, larghezzaValori);
         g->setColumnAlignment(v + 1, Qt::AlignCenter);
     }
+    g->widenColumnsToText();  // "Consecutivi" whole at the font in use
     g->setRowHeightTwips(0, altezza);
     g->setRowHeightTwips(1, altezza);
     g->setFixedHeight(2 * altezza * 96 / 1440 + 4);
@@ -99,8 +103,23 @@ QTableView* vistaFoglio(QWidget* parent, QAbstractItemModel* modello, std::initi
     v->verticalHeader()->setDefaultSectionSize(18);
     v->setSelectionBehavior(QAbstractItemView::SelectRows);
     v->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    int c = 0;
-    for (int l : larghezze) v->setColumnWidth(c++, l * 96 / 1440);
+    // Each column at least as wide as its heading in the font in use, the
+    // numbers column as wide as a group of ten two-digit numbers in its own
+    // font (a longer row shows whole in its tooltip).
+    QHeaderView* h = v->horizontalHeader();
+    const QFont numeri = modello->index(0, 1).data(Qt::FontRole).value<QFont>();
+    const int dieci = QFontMetrics(numeri).horizontalAdvance(
+                          QString::fromStdString(testoNumeriInOrdine({81, 82, 83, 84, 85, 86, 87, 88, 89, 90}))) +
+                      2 * v->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 8;
+    int c = 0, totale = 0;
+    for (int l : larghezze) {
+        int w = std::max(l * 96 / 1440, h->sectionSizeHint(c));
+        if (c == 1) w = std::max(w, dieci);
+        v->setColumnWidth(c++, w);
+        totale += w;
+    }
+    // Every column in view without scrolling sideways.
+    v->setMinimumWidth(totale + v->verticalScrollBar()->sizeHint().width() + 2 * v->frameWidth());
     v->setMinimumHeight(200);
     return v;
 }

@@ -1,6 +1,9 @@
 #include "gui/shell/HelpWindow.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -14,6 +17,7 @@
 #include <QVBoxLayout>
 #include <QRegularExpression>
 #include <QSplitter>
+#include <QStyle>
 #include <QTextBrowser>
 
 #include "core/base/datapaths.h"
@@ -34,21 +38,32 @@ QString titoloPagina(const QString& path) {
 }
 
 // The page of each window, by its class; a class not listed takes the
-// page of its nearest listed base (every condition window the conditions').
+// page of its nearest listed base.
 struct PaginaFinestra {
     const char* classe;
     const char* pagina;
 };
 constexpr PaginaFinestra kPagine[] = {
+    {"klb::gui::MainWindow", "menu.html"},
     {"klb::gui::ForecastWindow", "pronostico.html"},
     {"klb::gui::DevelopmentWindow", "sviluppo.html"},
     {"klb::gui::DevelopmentOptionsDialog", "opzioni.html"},
     {"klb::gui::ConditionsPanel", "condizioniingioco.html"},
-    {"klb::gui::ConditionDialog", "condizioni.html"},
-    {"klb::gui::GroupConditionDialog", "link.html"},
+    {"klb::gui::ColonneFiltroWindow", "colonnefiltro.html"},
+    {"klb::gui::ColAndOrWindow", "quadri.html"},
     {"klb::gui::LevelsDialog", "livelli.html"},
+    {"klb::gui::PicchettoWindow", "picchetto.html"},
+    {"klb::gui::FrequenzaDialog", "frequenzanumeri.html"},
+    {"klb::gui::GestioneColFiltroDialog", "matricifiltro.html"},
+    {"klb::gui::IntervalloDialog", "intervallo.html"},
+    {"klb::gui::PresenzeDialog", "presenze.html"},
+    {"klb::gui::SorgenteImportDialog", "sorgenteimport.html"},
+    {"klb::gui::UgualiDialog", "ugualipunti.html"},
     {"klb::gui::ElencoDialog", "sistemi.html"},
-    {"klb::gui::ColumnCancelWindow", "sistemi.html"},
+    {"klb::gui::ScegliRidottoDialog", "sceglisistemaridotto.html"},
+    {"klb::gui::ScegliColonnareDialog", "sceglicolonnare.html"},
+    {"klb::gui::GestioneCondizDialog", "schedeprofilo.html"},
+    {"klb::gui::ColumnCancelWindow", "aperturasistema.html"},
     {"klb::gui::NameDialog", "nome.html"},
     {"klb::gui::SharesDialog", "quote.html"},
     {"klb::gui::ImportaDaTestoDialog", "importa.html"},
@@ -59,19 +74,70 @@ constexpr PaginaFinestra kPagine[] = {
     {"klb::gui::ArchivioPersonaleWindow", "archiviopersonale.html"},
     {"klb::gui::DownloadDialog", "scarico.html"},
     {"klb::gui::VersionDialog", "versione.html"},
+    {"klb::gui::AboutDialog", "informazioni.html"},
     {"klb::gui::AnteprimaWindow", "anteprima.html"},
-    {"klb::gui::PrinterPreviewWindow", "anteprima.html"},
-    {"klb::gui::DialogoStampante", "file.html"},
+    {"klb::gui::SelPagineDialog", "selezionepagine.html"},
+    {"klb::gui::PrinterPreviewWindow", "anteprimatabulato.html"},
+    {"klb::gui::SpoglioWindow", "spoglio.html"},
+    {"klb::gui::GraficoVinciteWindow", "graficovincite.html"},
+    {"klb::gui::ConfrontoArchivioWindow", "confrontoarchivio.html"},
+    {"klb::gui::DistribuzioneSegniWindow", "distribuzionesegni.html"},
+    {"klb::gui::CondizioniSistemaWindow", "condizionisistema.html"},
+    {"klb::gui::RendimentoWindow", "rendimento.html"},
+    {"klb::gui::ProfiloWindow", "profilo.html"},
+    {"klb::gui::DebugColonnaWindow", "debugcolonna.html"},
+    {"klb::gui::DebugColonnaDialog", "debugcondizioni.html"},
+    {"klb::gui::SlipPrintWindow", "schedine.html"},
+    {"klb::gui::SuperStarDialog", "superstar.html"},
+    {"klb::gui::RidottiWindow", "ridotti.html"},
+    {"klb::gui::GestRidottiPDialog", "ridottipersonali.html"},
 };
 
-const char* paginaDiClasse(const QMetaObject* m) {
-    for (; m; m = m->superClass())
+// Windows that share a class (the condition windows: one frame, a family's
+// editor) or have none of their own: each has its page by its window name.
+constexpr PaginaFinestra kPagineNome[] = {
+    {"DialogoStampante", "file.html"},
+    {"CondizioneDue", "somma.html"},
+    {"Condizioni3", "casella.html"},
+    {"CondizioniTre", "distanza.html"},
+    {"CondBaricentro", "baricentro.html"},
+    {"CondizTre", "paridispari.html"},
+    {"SequeleDue", "sequelepari.html"},
+    {"CondizCifre", "presenzecifre.html"},
+    {"CondizCifree", "numerocifre.html"},
+    {"CondizCifrePerCasella", "unitadecine.html"},
+    {"ConDecPiuUniDiff", "decineunitadiff.html"},
+    {"CondizUguVerticale", "colonnevincenti.html"},
+    {"CondDecUnita", "sommadecineunita.html"},
+    {"DiffTraSomme", "differenzasomme.html"},
+    {"Condizioni4", "distanzanumeri.html"},
+    {"Links", "link.html"},
+    {"LinksPunti", "puntitracondizioni.html"},
+    {"Sequele1", "condizioniuno.html"},
+    {"CondResti", "resto.html"},
+    {"ConBuconero", "parita.html"},
+    {"CondizSequenze", "sequenze.html"},
+    {"CondizSola", "gemelli.html"},
+    {"CondizAmbata", "ritardoambate.html"},
+    {"CondizAmbo", "ritardoambi.html"},
+    {"CondRitardiVari", "ritardivari.html"},
+    {"PicchettoSomma", "picchettosomma.html"},
+    {"ColonneFiltro", "colonnefiltro.html"},
+    {"ColAndOr", "quadri.html"},
+};
+
+const char* paginaDi(const QWidget* w) {
+    // Window names only: the controls inside reuse names such as "Label1".
+    if (w->isWindow() && qobject_cast<const QDialog*>(w))
+        for (const PaginaFinestra& p : kPagineNome)
+            if (w->objectName() == QLatin1String(p.classe)) return p.pagina;
+    for (const QMetaObject* m = w->metaObject(); m; m = m->superClass())
         for (const PaginaFinestra& p : kPagine)
             if (qstrcmp(m->className(), p.classe) == 0) return p.pagina;
     return nullptr;
 }
 
-// F1 in a modal dialog: the main window's shortcut is not active there.
+// F1 in a dialog: the main window's shortcut is not active there.
 class TastoHelp : public QObject {
 public:
     explicit TastoHelp(MainWindow& w) : QObject(&w), w_(w) {}
@@ -80,9 +146,12 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override {
         if (e->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(e)->key() != Qt::Key_F1)
             return QObject::eventFilter(o, e);
+        if (!o->isWidgetType()) return QObject::eventFilter(o, e);
+        // A modal dialog, or a window of its own beside the main window: the
+        // main window's shortcut is not active there.
+        QWidget* finestra = static_cast<QWidget*>(o)->window();
         QWidget* modale = QApplication::activeModalWidget();
-        if (!modale || qobject_cast<HelpWindow*>(modale) || !o->isWidgetType() ||
-            static_cast<QWidget*>(o)->window() != modale)
+        if (qobject_cast<HelpWindow*>(finestra) || (modale ? finestra != modale : finestra == &w_))
             return QObject::eventFilter(o, e);
         apriHelpFinestra(w_);
         return true;
@@ -96,7 +165,7 @@ private:
 
 QString paginaHelp(const QWidget* w) {
     for (; w; w = w->parentWidget())
-        if (const char* p = paginaDiClasse(w->metaObject())) return QString::fromLatin1(p);
+        if (const char* p = paginaDi(w)) return QString::fromLatin1(p);
     return QStringLiteral("index.html");
 }
 
@@ -110,10 +179,18 @@ HelpWindow::HelpWindow(const QString& cartella, QWidget* parent)
     browser_->setSearchPaths({dir_});
     QDir d(dir_);
     // The contents page first, then every other page by its title.
-    QStringList files = d.entryList({"*.html"}, QDir::Files, QDir::Name);
-    if (files.removeAll("index.html") > 0) files.prepend("index.html");
-    for (const QString& f : files) {
-        auto* item = new QListWidgetItem(titoloPagina(d.filePath(f)), pages_);
+    QList<std::pair<QString, QString>> voci;  // title, file
+    bool conIndice = false;
+    for (const QString& f : d.entryList({"*.html"}, QDir::Files, QDir::Name)) {
+        if (f == "index.html") conIndice = true;
+        else voci.append({titoloPagina(d.filePath(f)), f});
+    }
+    std::sort(voci.begin(), voci.end(), [](const auto& a, const auto& b) {
+        return QString::localeAwareCompare(a.first, b.first) < 0;
+    });
+    if (conIndice) voci.prepend({titoloPagina(d.filePath("index.html")), "index.html"});
+    for (const auto& [titolo, f] : voci) {
+        auto* item = new QListWidgetItem(titolo, pages_);
         item->setData(Qt::UserRole, f);
     }
     connect(pages_, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* it) {
@@ -133,7 +210,11 @@ HelpWindow::HelpWindow(const QString& cartella, QWidget* parent)
     split->addWidget(pages_);
     split->addWidget(browser_);
     split->setStretchFactor(1, 3);
-    split->setSizes({200, 620});
+    // The index shows every title whole, however long.
+    const int indice = pages_->sizeHintForColumn(0) + 2 * pages_->frameWidth() +
+                       pages_->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8;
+    pages_->setMinimumWidth(indice);
+    split->setSizes({indice, 620});
     chiudi_ = new QPushButton("Chiudi", this);
     chiudi_->setObjectName("ChiudiHelp");
     connect(chiudi_, &QPushButton::clicked, this, &QWidget::close);
@@ -144,7 +225,7 @@ HelpWindow::HelpWindow(const QString& cartella, QWidget* parent)
     lay->setContentsMargins(0, 0, 6, 6);
     lay->addWidget(split, 1);
     lay->addLayout(riga);
-    resize(820, 560);
+    resize(indice + 640, 560);
 }
 
 void HelpWindow::keyPressEvent(QKeyEvent* e) {
@@ -198,8 +279,12 @@ HelpWindow* apriHelp(MainWindow& w, const QString& pagina) {
 HelpWindow* apriHelpFinestra(MainWindow& w) {
     const QWidget* finestra = QApplication::activeModalWidget();
     if (!finestra) {
+        // The control in focus finds its window's page; in the main window
+        // outside any child window (the menus, the toolbar), the active child's.
         finestra = QApplication::focusWidget();
-        if (!finestra || finestra->window() != &w || finestra == &w)
+        const bool proprio = finestra && finestra != &w &&
+                             (finestra->window() != &w || paginaHelp(finestra) != paginaHelp(&w));
+        if (!proprio)
             if (QMdiSubWindow* sub = w.mdi()->activeSubWindow()) finestra = sub->widget();
     }
     return apriHelp(w, paginaHelp(finestra));

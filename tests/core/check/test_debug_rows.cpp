@@ -155,6 +155,30 @@ TEST(DebugRows, FailuresOnlyView) {
     EXPECT_EQ(soloErrori({tutte[0], tutte[1]}).size(), 1u);
 }
 
+// The drawn column's check (the Jolly left out) as all rows or the failures.
+TEST(DebugRows, DrawnColumnAllRowsOrFailuresOnly) {
+    DatiSviluppo r = pronostico(90);
+    TabelleCondizioni& t = r.condizioni;
+    t.CondAttiva[1] = 1;  // even numbers: any count accepted
+    t.StatoCondStruttura[1].fill(1);
+    t.CondAttiva[113] = 1;  // odd sum: only 0 accepted, so it fails
+    t.StatoCondSomme[3][0] = 1;
+    std::array<std::int32_t, 91> estratti{};
+    for (int n : {5, 12, 13, 14, 47, 90}) estratti[static_cast<std::size_t>(n)] = 1;
+    estratti[3] = 2;  // the Jolly
+    const auto tutte = debugCondizioniColonna(r, estratti, false);
+    ASSERT_EQ(tutte.size(), 3u);
+    EXPECT_EQ(tutte[0].valore, " 6");
+    EXPECT_EQ(tutte[1].codice, 1);
+    EXPECT_FALSE(tutte[1].rossa);
+    EXPECT_EQ(tutte[2].nome, "Somma dispari");
+    EXPECT_EQ(tutte[2].valore, " 65");  // 3 is not one of the six
+    const auto errori = debugCondizioniColonna(r, estratti, true);
+    ASSERT_EQ(errori.size(), 2u);
+    EXPECT_EQ(errori[1].codice, 113);
+    EXPECT_TRUE(errori[1].rossa);
+}
+
 TEST(DebugRows, PrintedLines) {
     const std::vector<RigaDebug> rows = {
         {"Pronostico", " 4", true, false, 0},

@@ -7,6 +7,7 @@
 #include "core/conditions/condition_dialog.h"
 #include "core/develop/engine.h"
 #include "core/filters/filter_sheet.h"
+#include "core/develop/column_forecast.h"
 #include "core/filters/filter_stats.h"
 #include "core/filters/number_groups.h"
 #include "core/testutil.h"
@@ -123,6 +124,41 @@ TEST(FilterStats, DistributionOfTheSystemAndOfTheForecastSamples) {
     // 5000 = 4 full cycles of 1200 (300 with 2 points each) + 200 more with 2 points.
     EXPECT_EQ(p.conteggi[2], 4 * 300 + 200);
     EXPECT_EQ(p.conteggi[0], 4 * 900);
+}
+
+// The forecast's samples are shown only while the immediate calculation
+// forecasts and the estimate is 2 or more; otherwise the system's columns.
+TEST(FilterStats, ForecastDistributionOnlyWhileForecastIsInEffect) {
+    Appartenenza f{};
+    for (int n : {1, 2}) f[static_cast<std::size_t>(n)] = 1;
+    MatriceColonne m;
+    ASSERT_TRUE(m.alloca(4));
+    m.scrivi(1, {3, 4, 5, 6, 7, 8});
+    RisultatoPrevisione p;
+    p.disponibile = true;
+    p.TestoProgresso = 7;
+    p.ColonneLavoro = {Colonna{1, 2, 3, 4, 5, 6}, Colonna{1, 3, 4, 5, 6, 7}, Colonna{}};
+    struct Caso {
+        int tipo;
+        std::int64_t stima;
+        bool disponibile;
+        bool previsione;
+        std::array<std::int64_t, 7> conteggi;
+    };
+    const Caso casi[] = {
+        {2, 7, true, true, {0, 3, 4, 0, 0, 0, 0}},    // 7 steps over 2 samples: 4 x 2 points, 3 x 1
+        {2, 1, true, false, {1, 0, 0, 0, 0, 0, 0}},   // an estimate below 2: the system
+        {2, 7, false, false, {1, 0, 0, 0, 0, 0, 0}},  // no forecast
+        {1, 7, true, false, {1, 0, 0, 0, 0, 0, 0}},   // developing: a forecast left over is not shown
+    };
+    for (const Caso& c : casi) {
+        p.TestoProgresso = c.stima;
+        p.disponibile = c.disponibile;
+        const DistribuzioneMostrata d = distribuzioneInVigore(m, 1, p, c.tipo, f, 0);
+        EXPECT_EQ(d.previsione, c.previsione) << c.tipo << " " << c.stima;
+        EXPECT_EQ(d.colonne, c.previsione ? c.stima : 1);
+        EXPECT_EQ(d.d.conteggi, c.conteggi) << c.tipo << " " << c.stima;
+    }
 }
 
 // A development under filter columns built from the sheet, with recovery-free
