@@ -158,7 +158,7 @@ bool eliminaUltimaEstrazione(GrigliaArchivio& g) {
             n[k] = static_cast<std::uint8_t>(std::min(v, 90));
         }
         if (!valida) break;  // reading stopped there too
-        sommaRitardiGriglia(n, g.ritardi);
+        avanzaRitardiGriglia(n, g.ritardi);
     }
     return true;
 }

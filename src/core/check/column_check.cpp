@@ -238,8 +238,8 @@ void VerificaColonna::filtri(const CandidatoCorrente& c, Accumulatori& acc,
     };
     for (std::size_t i = 0; i < p.filtri_.size(); ++i) {
         const FiltroCompilato& f = p.filtri_[i];
-        int punti = 0, cons = 0;
-        PianoSviluppo::punteggioFiltro(c.n, p.rangoFiltro_[i].data(), punti, cons);
+        const PunteggioFiltro sc = punteggioSuRanghi(c.n, p.rangoFiltro_[i]);
+        const int punti = sc.punti, cons = sc.consecutivi;
         const auto pp = static_cast<std::size_t>(punti), cc = static_cast<std::size_t>(cons);
         ++perPunti[pp];
         ++perCons[cc];

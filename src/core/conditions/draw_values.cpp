@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "core/conditions/values_digits.h"
 #include "core/conditions/values_distances.h"
 #include "core/conditions/values_parity.h"
 #include "core/conditions/values_positions.h"
@@ -87,22 +88,6 @@ namespace {
 inline bool isEven(int v) { return std::abs(v) % 2 == 0; }
 inline int gap(const Colonna& n, int k) { return int(n[k + 1]) - int(n[k]); }  // k = 0..4
 
-// Lengths of the runs of consecutive numbers, in order.
-int runs(const Colonna& n, std::array<int, 6>& len) {
-    int count = 0;
-    int cur = 1;
-    for (int k = 0; k < 5; ++k) {
-        if (gap(n, k) == 1) {
-            ++cur;
-        } else {
-            len[count++] = cur;
-            cur = 1;
-        }
-    }
-    len[count++] = cur;
-    return count;
-}
-
 // Runs of equal parity: count those of even (`evenLength`) or odd length.
 int parityGroups(const Colonna& n, bool evenLength) {
     int result = 0, cur = 1;
@@ -126,38 +111,10 @@ int sumFlags(const std::array<std::uint8_t, N>& a) {
 
 }  // namespace
 
-CifreEstrazione calcolaCifreEstrazione(const Colonna& n) {
-    CifreEstrazione c;
-    std::array<bool, 10> units{}, decades{};
-    for (int k = 0; k < 6; ++k) {
-        int v = n[k];
-        if (v < 10) {
-            c.occorrenze[v] += 1;
-        } else {
-            c.occorrenze[v / 10] += 1;
-            c.occorrenze[v % 10] += 1;
-        }
-        c.decine[k] = v / 10;
-        c.unita[k] = v % 10;
-        c.sommaDecine += c.decine[k];
-        c.sommaUnita += c.unita[k];
-        units[v % 10] = true;
-        decades[v == 90 ? 0 : v / 10] = true;
-    }
-    c.unitaDiverse = static_cast<int>(std::count(units.begin(), units.end(), true));
-    c.decineDiverse = static_cast<int>(std::count(decades.begin(), decades.end(), true));
-    return c;
-}
-
 namespace estrazione {
 
 int gruppiPari(const Colonna& n) { return parityGroups(n, true); }
 int gruppiDispari(const Colonna& n) { return parityGroups(n, false); }
-int sequenze(const Colonna& n, int lunghezza) {
-    std::array<int, 6> len{};
-    int c = runs(n, len);
-    return static_cast<int>(std::count(len.begin(), len.begin() + c, lunghezza));
-}
 int ponteConcatenato(const Colonna& n) {
     int c = 0;
     for (int k = 0; k < 5; ++k) {
@@ -166,31 +123,15 @@ int ponteConcatenato(const Colonna& n) {
     }
     return c;
 }
-int numeroCifre(const Colonna& n) {
-    auto c = calcolaCifreEstrazione(n);
-    return static_cast<int>(
-        std::count_if(c.occorrenze.begin(), c.occorrenze.end(), [](int v) { return v > 0; }));
-}
-int presenzaCifra(const Colonna& n, int cifra) {
-    return std::min(6, calcolaCifreEstrazione(n).occorrenze[cifra]);
-}
-
 }  // namespace estrazione
 
-int sommaRitardiGriglia(const Colonna& n, RitardiGriglia& ritardi) {
+std::int64_t avanzaRitardiGriglia(const Colonna& n, RitardiGriglia& ritardi) {
+    const std::int64_t somma = sommaRitardi(n, ritardi, true);
     std::array<bool, 91> drawn{};
     for (auto v : n)
         if (v >= 1 && v <= 90) drawn[v] = true;
-    int sum = 0;
-    for (int k = 1; k <= 90; ++k) {
-        if (drawn[k]) {
-            sum += ritardi[k];
-            ritardi[k] = 0;
-        } else {
-            ritardi[k] += 1;
-        }
-    }
-    return sum;
+    for (int k = 1; k <= 90; ++k) ritardi[k] = drawn[k] ? 0 : ritardi[k] + 1;
+    return somma;
 }
 
 bool calcolaValoriEstrazione(const Colonna& n, RitardiGriglia& ritardi,
@@ -234,28 +175,26 @@ bool calcolaValoriEstrazione(const Colonna& n, RitardiGriglia& ritardi,
     v[33] = g.PariConsecutivi;
     v[34] = sumFlags(f.Ponte);
     v[35] = estrazione::ponteConcatenato(n);
-    const CifreEstrazione c = calcolaCifreEstrazione(n);
-    int distinct = 0;
-    for (int k = 0; k < 10; ++k) {
-        v[36 + k] = std::min(6, c.occorrenze[k]);
-        distinct += c.occorrenze[k] > 0;
-    }
-    v[31] = distinct;
+    // A blank field (0) counts as the digit 0 here.
+    const Cifre c = scomponiCifre(n, true);
+    for (int k = 0; k < 10; ++k) v[36 + k] = std::min(6, valoreCifre(131 + k, c));
+    v[31] = valoreCifre(110, c);
     const Simmetrie sim = contaSimmetrie(n);
     v[47] = sim.SimmetrieDirette;
     v[48] = sim.SimmetrieInverse;
     v[46] = v[47] + v[48];
-    for (int len = 1; len <= 4; ++len) v[48 + len] = estrazione::sequenze(n, len);
+    const std::array<std::int32_t, 5> seq = contaSequenze(n);
+    for (int len = 1; len <= 4; ++len) v[48 + len] = seq[len];
     v[53] = sommaColonna(n);
     v[54] = sommaPari(n);
     v[55] = sommaDispari(n);
-    v[56] = sommaRitardiGriglia(n, ritardi);
-    v[57] = c.sommaDecine;
-    v[58] = c.sommaUnita;
-    v[59] = c.sommaDecine + c.sommaUnita;
-    v[60] = c.decineDiverse;
-    v[61] = c.unitaDiverse;
-    v[62] = c.decineDiverse + c.unitaDiverse;
+    v[56] = static_cast<int>(avanzaRitardiGriglia(n, ritardi));  // six delays, far below 2^31
+    v[57] = valoreCifre(128, c);
+    v[58] = valoreCifre(129, c);
+    v[59] = valoreCifre(130, c);
+    v[60] = valoreCifre(45, c);
+    v[61] = valoreCifre(62, c);
+    v[62] = valoreCifre(79, c);
     const Vortice dir = calcolaVortice(n, false), inv = calcolaVortice(n, true);
     v[63] = dir.posizione;
     v[64] = dir.bracci;

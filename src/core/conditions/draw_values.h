@@ -25,38 +25,24 @@ constexpr int kPrimaColonnaValori = 5;
 // out since the number last came out (index 0 unused).
 using RitardiGriglia = std::array<std::int32_t, 91>;
 
-// `CalcolaCifreEstrazione`: the digit figures of one draw.
-struct CifreEstrazione {
-    std::array<int, 10> occorrenze{};  // occurrences of each digit among all digits
-    std::array<int, 6> decine{};       // tens digit per position (0 for 1..9, 9 for 90)
-    std::array<int, 6> unita{};        // units digit per position (0 for 90)
-    int sommaDecine = 0;
-    int sommaUnita = 0;
-    int unitaDiverse = 0;   // distinct units digits
-    int decineDiverse = 0;  // distinct decades; 1..9 share the decade of 90
-};
-CifreEstrazione calcolaCifreEstrazione(const Colonna& n);
-
 // The values that only the archive shows. The others are the column-side
 // functions of values_*.h (sums, baricentres, distances, consecutive flags,
-// parity groups, symmetries, gaps, the vortex walk), which the archive calls
-// on the draw's six numbers so both sides share one definition.
+// parity groups, symmetries, gaps, runs, digits, delays, the vortex walk),
+// which the archive calls on the draw's six numbers so both sides share one
+// definition.
 namespace estrazione {
 int gruppiPari(const Colonna& n);     // equal-parity runs of even length
 int gruppiDispari(const Colonna& n);  // equal-parity runs of odd length
-// Runs of consecutive numbers of exactly `lunghezza` (1 to 4) numbers.
-int sequenze(const Colonna& n, int lunghezza);
 // "Ponte P.n": gaps of 2 whose span with the gap before (N0 taken as 0) is
 // not 4, so a bridge chained to the previous one does not count again. This
 // differs from the column-side pair-of-bridges count on purpose.
 int ponteConcatenato(const Colonna& n);
-int numeroCifre(const Colonna& n);               // distinct digits among the six numbers
-int presenzaCifra(const Colonna& n, int cifra);  // occurrences of a digit, capped at 6
 }  // namespace estrazione
 
-// Rule of "Somma ritardi": the sum of the six numbers' delays before this
-// draw, then the table brought up to date (drawn numbers to 0, others + 1).
-int sommaRitardiGriglia(const Colonna& n, RitardiGriglia& ritardi);
+// Rule of "Somma ritardi": returns the delay sum of the draw before it
+// (code 114, a number repeated in a damaged draw counted once), then brings
+// the table up to date (drawn numbers to 0, the others + 1).
+std::int64_t avanzaRitardiGriglia(const Colonna& n, RitardiGriglia& ritardi);
 
 // `CalcolaValoriEstrazione`: the values of grid columns 5 to 66 of one draw
 // (elements 0 to 4 are left 0), with the running delay table updated.

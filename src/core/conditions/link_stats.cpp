@@ -46,7 +46,7 @@ void calcolaValoriArchivio(std::span<const Colonna> estrazioni, const TabelleCon
             r[u(k)] = static_cast<std::int32_t>(
                 std::clamp<std::int64_t>(v.valore[u(k)], INT32_MIN, INT32_MAX));
         // The delays as they stood before this draw, as the archive counts them.
-        r[114] = sommaRitardiGriglia(c, ritardi);
+        r[114] = static_cast<std::int32_t>(avanzaRitardiGriglia(c, ritardi));
     }
 }
 

@@ -88,7 +88,8 @@ FinestraValori finestraSomme() {
                 case 0: v.push_back(sommaColonna(x.numeri)); break;
                 case 1: v.push_back(sommaPari(x.numeri)); break;
                 case 2: v.push_back(sommaDispari(x.numeri)); break;
-                default: v.push_back(classeSommaRitardi(sommaRitardiGriglia(x.numeri, ritardi)));
+                default:
+                    v.push_back(classeSommaRitardi(avanzaRitardiGriglia(x.numeri, ritardi)));
             }
         }
         return v;

@@ -2,13 +2,13 @@
 
 namespace klb {
 
-Cifre scomponiCifre(const Colonna& c) {
+Cifre scomponiCifre(const Colonna& c, bool zeroUnaCifra) {
     Cifre d;
     unsigned classi = 0, unita = 0;
     for (int i = 0; i < 6; ++i) {
         const int n = c[i];
         int t = 0, u = 0;
-        if (n >= 1 && n <= 9) {
+        if ((n >= 1 && n <= 9) || (n == 0 && zeroUnaCifra)) {
             u = n;
             ++d.ContaCifra[u];  // no leading zero for a one-digit number
         } else if (n >= 10 && n <= 90) {
@@ -23,7 +23,7 @@ Cifre scomponiCifre(const Colonna& c) {
         d.CifraUnita[i] = static_cast<std::uint8_t>(u);
         d.SommaDecine += t;
         d.SommaUnita += u;
-        classi |= 1u << classeDecina(n);
+        classi |= 1u << (n == 0 ? classeDecina(1) : classeDecina(n));
         unita |= 1u << u;
     }
     d.DecineDifferenti = __builtin_popcount(classi);

@@ -20,7 +20,10 @@ struct Cifre {
     std::int32_t DecineDifferenti = 0;          // decade classes, 90 with 1..9
     std::int32_t UnitaDifferenti = 0;           // different units digits
 };
-Cifre scomponiCifre(const Colonna& c);
+// A number outside 1..90 has no digits, except that with `zeroUnaCifra` a
+// 0 (a blank field of an archive draw) counts as the single digit 0 in the
+// decade of 1..9, as the archive has always shown it.
+Cifre scomponiCifre(const Colonna& c, bool zeroUnaCifra = false);
 
 // Decade class of a number: 1 for 1..9 and 90, t + 1 for 10..89 (t the tens
 // digit); 0 for a number outside 1..90.

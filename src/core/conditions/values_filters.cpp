@@ -4,15 +4,13 @@
 
 namespace klb {
 
-PunteggioFiltro punteggioFiltro(const Colonna& c, std::span<const std::uint8_t> membri) {
-    PunteggioParziale s;
-    int posto = 0, visto = 0;  // members among numbers 1..visto
-    for (auto n : c) {
-        if (n < 1 || n > 90 || leggiTabella(membri, n) != 1) continue;
-        while (visto < n) posto += leggiTabella(membri, ++visto) == 1;
-        aggiungiAlPunteggio(s, posto);
-    }
-    return {s.punti, s.migliore};
+RanghiFiltro ranghiFiltro(std::span<const std::uint8_t> membri) {
+    RanghiFiltro r{};
+    int posto = 0;
+    for (int n = 1; n <= 90; ++n)
+        if (leggiTabella(membri, n) == 1)
+            r[static_cast<std::size_t>(n)] = static_cast<std::uint8_t>(++posto);
+    return r;
 }
 
 }  // namespace klb

@@ -3,6 +3,7 @@
 // shares with the filter column ("Punti") and the longest chain of them that
 // follow one another in the filter column's own ascending list
 // ("Consecutivi").
+#include <array>
 #include <cstdint>
 #include <span>
 
@@ -32,8 +33,24 @@ constexpr void aggiungiAlPunteggio(PunteggioParziale& s, int posto) {
     s.ultimo = static_cast<std::uint8_t>(posto);
 }
 
-// `membri`: one byte per number, index 1..90, 1 when the number belongs to
-// the filter column (the row of `ColFiltroNumeri` of that filter column).
-PunteggioFiltro punteggioFiltro(const Colonna& c, std::span<const std::uint8_t> membri);
+// Place (1..) of each number 1..90 in the filter column's ascending list, 0
+// for a number not in it. `membri`: one byte per number, index 1..90, 1 when
+// the number belongs to the filter column (its row of `ColFiltroNumeri`).
+using RanghiFiltro = std::array<std::uint8_t, 91>;
+RanghiFiltro ranghiFiltro(std::span<const std::uint8_t> membri);
+
+// The score of a column (numbers ascending) from the places of its numbers:
+// the one definition, which the engine calls with places it keeps per run.
+// Inline: the engine calls it in its hot loop.
+inline PunteggioFiltro punteggioSuRanghi(std::span<const std::uint8_t, 6> colonna,
+                                         const RanghiFiltro& rango) {
+    PunteggioParziale s;
+    for (auto n : colonna)
+        if (n <= 90) aggiungiAlPunteggio(s, rango[n]);
+    return {s.punti, s.migliore};
+}
+inline PunteggioFiltro punteggioFiltro(const Colonna& c, std::span<const std::uint8_t> membri) {
+    return punteggioSuRanghi(c, ranghiFiltro(membri));
+}
 
 }  // namespace klb

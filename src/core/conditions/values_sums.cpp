@@ -23,9 +23,14 @@ std::int32_t sommaDispari(const Colonna& c) {
     return s;
 }
 
-std::int64_t sommaRitardi(const Colonna& c, std::span<const std::int32_t> r) {
+std::int64_t sommaRitardi(const Colonna& c, std::span<const std::int32_t> r,
+                          bool ripetutoUnaVolta) {
     std::int64_t s = 0;
-    for (auto x : c) s += leggiTabella(r, x);
+    for (std::size_t i = 0; i < c.size(); ++i) {
+        const auto prima = c.begin() + static_cast<std::ptrdiff_t>(i);
+        if (ripetutoUnaVolta && std::find(c.begin(), prima, c[i]) != prima) continue;
+        s += leggiTabella(r, c[i]);
+    }
     return s;
 }
 

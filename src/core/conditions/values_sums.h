@@ -13,8 +13,11 @@ std::int32_t sommaColonna(const Colonna& c);  // 111, 21..525
 std::int32_t sommaPari(const Colonna& c);     // 112, the even numbers
 std::int32_t sommaDispari(const Colonna& c);  // 113, the odd numbers
 // 114: the delays of the six numbers added up; may exceed 525 (see
-// classeSommaRitardi in values_state.h for how such a sum is judged).
-std::int64_t sommaRitardi(const Colonna& c, std::span<const std::int32_t> RitardoNumeri);
+// classeSommaRitardi in values_state.h for how such a sum is judged). With
+// `ripetutoUnaVolta` a number repeated in a damaged draw adds its delay once,
+// as the archive's running count has it.
+std::int64_t sommaRitardi(const Colonna& c, std::span<const std::int32_t> RitardoNumeri,
+                          bool ripetutoUnaVolta = false);
 
 // 100..107: the sum modulo 2..9.
 std::int32_t restoSomma(const Colonna& c, int divisore);

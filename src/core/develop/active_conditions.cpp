@@ -2,7 +2,6 @@
 
 #include "core/conditions/tables.h"
 #include "core/filters/filter_tables.h"
-#include "core/session/session.h"
 
 namespace klb {
 namespace {
@@ -145,10 +144,6 @@ void PreparaCondizioni(const TabelleCondizioni& c, const ColonneFiltro& f, int n
         for (const auto& r : c.LimitiAmbo) set = set || rigaAmbo(r);
         codice(142, set, 142);
     }
-}
-
-void PreparaCondizioni(const Sessione& s, CondizioniPreparate& out) {
-    PreparaCondizioni(s.condizioni, s.filtri.colonne, s.sistema.numeriFissi(), out);
 }
 
 QuadriAttivi ElencoQuadriAttivi(const QuadriAndOr& q) {

@@ -9,7 +9,6 @@
 
 namespace klb {
 
-struct Sessione;
 struct TabelleCondizioni;
 struct ColonneFiltro;
 struct QuadriAndOr;
@@ -30,7 +29,6 @@ struct CondizioniPreparate {
 // `numeriFissi`: the forecast's fixed numbers (state 2).
 void PreparaCondizioni(const TabelleCondizioni& c, const ColonneFiltro& f, int numeriFissi,
                        CondizioniPreparate& out);
-void PreparaCondizioni(const Sessione& s, CondizioniPreparate& out);
 
 // `ElencoQuadriAttivi`: the quadri in play in ascending order (element 0 =
 // their number) and how many of them are OR quadri.

@@ -8,8 +8,10 @@
 #include "core/develop/distribution.h"
 #include "core/develop/engine.h"
 #include "core/develop/engine_plan.h"
-#include "core/session/session.h"
+#include "core/develop/options.h"
 #include "core/system/forecast.h"
+#include "core/system/system_files.h"
+#include "core/system/system_state.h"
 
 namespace klb {
 
@@ -168,17 +170,19 @@ EsitoPrevisione campionaColonne(const DatiSviluppo& r, const ProgressSink& sink,
     return e;
 }
 
-PrevisionePreparata preparaPrevisione(const Sessione& s) {
+PrevisionePreparata preparaPrevisione(const SistemaInLettura& s, const OpzioniSviluppo& o,
+                                      const StatoArchivio& archivio,
+                                      const MotorePrevisione& propria) {
     PrevisionePreparata p;
     if (s.sistema.StatoCaricamentoSistema != 0) {
         p.motivo = MotivoPrevisione::SistemaCaricato;
         return p;
     }
-    auto d = std::make_shared<DatiSviluppo>(datiSviluppo(s));
+    auto d = std::make_shared<DatiSviluppo>(datiSviluppo(s, o, archivio));
     p.motivo = motivoPrevisione(*d);
     if (p.motivo != MotivoPrevisione::Disponibile) return p;
     p.dati = std::move(d);
-    p.motore = s.motoriSviluppo.previsione ? s.motoriSviluppo.previsione : MotorePrevisione(&campionaColonne);
+    p.motore = propria ? propria : MotorePrevisione(&campionaColonne);
     return p;
 }
 
@@ -197,8 +201,8 @@ EsitoPrevisione eseguiPrevisione(const PrevisionePreparata& p, const ProgressSin
     return e;
 }
 
-std::string concludiPrevisione(Sessione& s, EsitoPrevisione&& e) {
-    RisultatoPrevisione& r = s.risultatoPrevisione;
+std::string concludiPrevisione(RisultatoPrevisione& r, TabelleSviluppo& tabelle,
+                               std::uint8_t& FinestraDiAvvio, EsitoPrevisione&& e) {
     r = RisultatoPrevisione{};
     switch (e.stato) {
         case EsitoPrevisione::Stato::Completata:
@@ -207,18 +211,18 @@ std::string concludiPrevisione(Sessione& s, EsitoPrevisione&& e) {
             r.CampioniAccettati = e.CampioniAccettati;
             r.NumeroCampioni = e.NumeroCampioni;
             r.ColonneLavoro = std::move(e.campioni);
-            if (e.tabelle) s.tabelleSviluppo = *e.tabelle;
+            if (e.tabelle) tabelle = *e.tabelle;
             break;
         case EsitoPrevisione::Stato::Interrotta:
             // No estimate, and no half-counted distribution either; the
             // status line is left to the run that follows.
-            s.tabelleSviluppo.azzera();
-            s.esecuzioneSviluppo.FinestraDiAvvio = 0;
+            tabelle.azzera();
+            FinestraDiAvvio = 0;
             return {};
         case EsitoPrevisione::Stato::NonDisponibile:
             break;
     }
-    s.esecuzioneSviluppo.FinestraDiAvvio = 0;
+    FinestraDiAvvio = 0;
     return testoStatoPrevisione(r);
 }
 

@@ -24,7 +24,9 @@
 namespace klb {
 
 struct DatiSviluppo;
-struct Sessione;
+struct OpzioniSviluppo;
+struct SistemaInLettura;
+struct StatoArchivio;
 struct TabelleSviluppo;
 
 // Samples of a run: 10000; 2500 with an AND/OR quadro switched on or from 251
@@ -91,13 +93,17 @@ struct PrevisionePreparata {
     std::shared_ptr<const DatiSviluppo> dati;  // none when not available
     MotorePrevisione motore;
 };
-PrevisionePreparata preparaPrevisione(const Sessione& s);
+// `propria`: the engine to use instead of the program's (empty: the program's).
+PrevisionePreparata preparaPrevisione(const SistemaInLettura& s, const OpzioniSviluppo& o,
+                                      const StatoArchivio& archivio,
+                                      const MotorePrevisione& propria = {});
 EsitoPrevisione eseguiPrevisione(const PrevisionePreparata& p, const ProgressSink& sink = {},
                                  std::stop_token stop = {});
-// UI thread: the session keeps the estimate, the samples and the tables (a
-// stopped run leaves the tables empty and no estimate). Returns the status
-// bar's text.
-std::string concludiPrevisione(Sessione& s, EsitoPrevisione&& e);
+// UI thread: `r` keeps the estimate and the samples, `tabelle` the
+// distribution (a stopped run leaves the tables empty and no estimate);
+// `FinestraDiAvvio` is cleared. Returns the status bar's text.
+std::string concludiPrevisione(RisultatoPrevisione& r, TabelleSviluppo& tabelle,
+                               std::uint8_t& FinestraDiAvvio, EsitoPrevisione&& e);
 
 // "Previsione Colonne =  105"; the not-available state has its own text.
 std::string testoStatoPrevisione(const RisultatoPrevisione& r);

@@ -3,19 +3,25 @@
 #include <cmath>
 #include <exception>
 
+#include "core/archive/archive_state.h"
 #include "core/base/currency.h"
+#include "core/base/settings.h"
 #include "core/base/utility_services.h"
+#include "core/conditions/tables.h"
+#include "core/develop/active_conditions.h"
 #include "core/develop/catalogue_key.h"
 #include "core/develop/develop_roads.h"
 #include "core/develop/engine.h"
 #include "core/develop/orthogonal.h"
 #include "core/develop/recalc.h"
 #include "core/develop/reduction.h"
-#include "core/session/session.h"
+#include "core/filters/filter_tables.h"
+#include "core/system/system_files.h"
+#include "core/system/system_state.h"
 
 namespace klb {
 
-RichiestaSviluppaOra richiestaDa(const Sessione& s) {
+RichiestaSviluppaOra richiestaDa(const SistemaInLettura& s, const EsecuzioneSviluppo& es) {
     RichiestaSviluppaOra r;
     r.numeriInGioco = s.sistema.numeriInGioco();
     r.CodiceOrtogonale = s.sistema.CodiceOrtogonale;
@@ -24,8 +30,8 @@ RichiestaSviluppaOra richiestaDa(const Sessione& s) {
     r.TipoSviluppo = s.sistema.TipoSviluppo;
     r.MescolaColonne = s.impostazioni.MescolaColonne == 1;
     r.AvvisoFineCalcolo = s.impostazioni.AvvisoFineCalcolo == 1;
-    r.BarraSviluppoInCorso = s.esecuzioneSviluppo.BarraSviluppoInCorso != 0;
-    r.condizioniInGioco = condizioniOQuadriInGioco(s);
+    r.BarraSviluppoInCorso = es.BarraSviluppoInCorso != 0;
+    r.condizioniInGioco = condizioniOQuadriInGioco(s.condizioni, s.filtri.quadri);
     return r;
 }
 
@@ -95,15 +101,15 @@ MotoriSviluppo motoriProgramma(const DataRoot& dati) {
     return m;
 }
 
-SviluppoPreparato preparaSviluppaOra(Sessione& s) {
+SviluppoPreparato preparaSviluppaOra(const SistemaConFile& s, const OpzioniSviluppo& o,
+                                     const StatoArchivio& archivio, const EsecuzioneSviluppo& es,
+                                     const MotoriSviluppo& propri) {
     SviluppoPreparato p;
-    s.analisi.vincite.svuota();  // every development starts without it
-    p.richiesta = richiestaDa(s);
-    auto d = std::make_shared<DatiSviluppo>(datiSviluppo(s));
+    p.richiesta = richiestaDa(s, es);
+    auto d = std::make_shared<DatiSviluppo>(datiSviluppo(s, o, archivio));
     d->SoloConteggio = p.richiesta.BarraSviluppoInCorso;
     p.dati = std::move(d);
     p.motori = motoriProgramma(s.dati);
-    const MotoriSviluppo& propri = s.motoriSviluppo;
     for (auto [dst, src] : {std::pair{&p.motori.ricalcolo, &propri.ricalcolo},
                             std::pair{&p.motori.principale, &propri.principale},
                             std::pair{&p.motori.riduzione, &propri.riduzione},
@@ -176,37 +182,14 @@ EsitoSviluppaOra eseguiSviluppaOra(const SviluppoPreparato& p, EsitoSviluppo& e,
     return esito;
 }
 
-TestiFinali concludiSviluppaOra(Sessione& s, EsitoSviluppo&& e) {
+TestiFinali concludiSviluppaOra(const SistemaConFile& s, OpzioniSviluppo& o,
+                                TabelleSviluppo& tabelle, EsecuzioneSviluppo& es,
+                                EsitoSviluppo&& e) {
     const bool interrotto = e.interrotto;
-    TestiFinali t = applicaSviluppo(s, std::move(e));
-    s.esecuzioneSviluppo.InterrompiSviluppo = interrotto || t.interrotto ? 1 : 0;
-    s.esecuzioneSviluppo.FinestraDiAvvio = 0;
+    TestiFinali t = applicaSviluppo(s, o, tabelle, std::move(e));
+    es.InterrompiSviluppo = interrotto || t.interrotto ? 1 : 0;
+    es.FinestraDiAvvio = 0;
     return t;
-}
-
-EsitoSviluppaOra SviluppaOra(Sessione& s, const ProgressSink& sink, std::stop_token stop) {
-    const SviluppoPreparato p = preparaSviluppaOra(s);
-    EsitoSviluppo e;
-    EsitoSviluppaOra esito;
-    {
-        s.CalcoloInCorso = 1;
-        esito = eseguiSviluppaOra(p, e, sink, std::move(stop));
-        s.CalcoloInCorso = 0;
-    }
-    if (esito.avviato) concludiSviluppaOra(s, std::move(e));
-    return esito;
-}
-
-EsitoMotore PrevisioneColonne(Sessione& s, const ProgressSink& sink, std::stop_token stop,
-                              std::string* testoStato) {
-    const PrevisionePreparata p = preparaPrevisione(s);
-    EsitoPrevisione e = eseguiPrevisione(p, sink, std::move(stop));
-    const EsitoMotore esito = e.stato == EsitoPrevisione::Stato::Completata   ? EsitoMotore::Completato
-                              : e.stato == EsitoPrevisione::Stato::Interrotta ? EsitoMotore::Interrotto
-                                                                              : EsitoMotore::Fallito;
-    std::string t = concludiPrevisione(s, std::move(e));
-    if (testoStato) *testoStato = std::move(t);
-    return esito;
 }
 
 std::int64_t TempoSviluppo::trascorsi(Clock::time_point adesso) const {

@@ -20,8 +20,12 @@
 
 namespace klb {
 
-struct Sessione;
 class DataRoot;
+struct SistemaConFile;
+struct SistemaInLettura;
+struct OpzioniSviluppo;
+struct StatoArchivio;
+struct TabelleSviluppo;
 struct DatiSviluppo;
 struct EsitoSviluppo;
 struct TestiFinali;
@@ -53,10 +57,7 @@ struct EsecuzioneSviluppo {
     std::uint8_t FinestraDiAvvio = 0;       // code of the window that started the run
 };
 
-// Any condition code 0..200 or AND/OR quadro in play.
-bool condizioniOQuadriInGioco(const Sessione& s);
-
-// What the dispatcher decides from: read from the session by `richiestaDa`.
+// What the dispatcher decides from: read from the current system by `richiestaDa`.
 struct RichiestaSviluppaOra {
     int numeriInGioco = 0;  // state 1 or 2
     std::int32_t CodiceOrtogonale = 0;
@@ -70,7 +71,7 @@ struct RichiestaSviluppaOra {
     bool condizioniInGioco = false;
 };
 
-RichiestaSviluppaOra richiestaDa(const Sessione& s);
+RichiestaSviluppaOra richiestaDa(const SistemaInLettura& s, const EsecuzioneSviluppo& es);
 
 enum class PassoSviluppo { Ricalcolo, Principale, Riduzione, Ortogonale, Mescola };
 
@@ -84,7 +85,7 @@ struct EsitoSviluppaOra {
 };
 
 // A run as chosen on the UI thread: the request, the snapshot the engines
-// read and the engines (the session's own where set, else the program's).
+// read and the engines (the caller's own where set, else the program's).
 struct SviluppoPreparato {
     RichiestaSviluppaOra richiesta;
     std::shared_ptr<const DatiSviluppo> dati;
@@ -92,7 +93,9 @@ struct SviluppoPreparato {
 };
 // UI thread: the snapshot of the current system; the conditions no longer
 // count as changed since the last development.
-SviluppoPreparato preparaSviluppaOra(Sessione& s);
+SviluppoPreparato preparaSviluppaOra(const SistemaConFile& s, const OpzioniSviluppo& o,
+                                     const StatoArchivio& archivio, const EsecuzioneSviluppo& es,
+                                     const MotoriSviluppo& propri);
 
 // The dispatch on a snapshot (any thread): the steps run in order into `e`.
 // A missing, failing or stopped step ends the run as interrupted, and `e`
@@ -102,16 +105,13 @@ EsitoSviluppaOra eseguiSviluppaOra(const SviluppoPreparato& p, EsitoSviluppo& e,
 
 // UI thread: the result becomes the system's columns (or is thrown away
 // whole) and the dispatcher's closing flags are set.
-TestiFinali concludiSviluppaOra(Sessione& s, EsitoSviluppo&& e);
+TestiFinali concludiSviluppaOra(const SistemaConFile& s, OpzioniSviluppo& o,
+                                TabelleSviluppo& tabelle, EsecuzioneSviluppo& es,
+                                EsitoSviluppo&& e);
 
-// The three at once on the calling thread (tests, callers without a GUI).
-EsitoSviluppaOra SviluppaOra(Sessione& s, const ProgressSink& sink = {}, std::stop_token stop = {});
-
-// `PrevisioneColonne`: the column-count forecast (column_forecast.h) on the
-// calling thread, prepared, run and applied at once; the status text goes to
-// `testoStato` when given.
-EsitoMotore PrevisioneColonne(Sessione& s, const ProgressSink& sink = {}, std::stop_token stop = {},
-                              std::string* testoStato = nullptr);
+// The whole-session `SviluppaOra` and `PrevisioneColonne` (the three steps
+// at once on the calling thread) are the session's entry points
+// (core/session/develop_services.h).
 
 // Elapsed and estimated time of a run on a monotonic clock (`MostraTempo`).
 class TempoSviluppo {

@@ -169,40 +169,12 @@ void ContaValoriSviluppo(TabelleSviluppo& t, const std::uint8_t* colonna,
 
 }  // namespace klb
 
-#include "core/session/session.h"
-
-namespace klb {
-
-FontiConteggio fontiConteggio(const Sessione& s) {
-    FontiConteggio f;
-    f.PatternPariDispari = &s.condizioni.PatternPariDispari;
-    f.StatoCondSequele = &s.condizioni.StatoCondSequele;
-    f.RitardoAmbate = &s.condizioni.RitardoAmbate;
-    f.UguVertNumeri = &s.condizioni.UguVertNumeri;
-    // The archive's delays over the working selection (codes 114 and 142).
-    f.RitardoNumeri = &s.archivio.RitardoNumeri;
-    if (s.archivio.RitardoAmbi.size() >= kIndiciAmbi) f.RitardoAmbi = s.archivio.RitardoAmbi.data();
-    return f;
-}
-
-}  // namespace klb
-
+#include "core/archive/archive_state.h"
+#include "core/conditions/tables.h"
 #include "core/develop/active_conditions.h"
+#include "core/filters/filter_tables.h"
 
 namespace klb {
-
-void ContaColonneSviluppate(const Sessione& s, const MatriceColonne& store, std::int32_t NumColonne,
-                            TabelleSviluppo& t) {
-    t.azzera();
-    if (!store.valida()) return;
-    auto prep = std::make_unique<CondizioniPreparate>();
-    PreparaCondizioni(s, *prep);
-    const ContestoConteggio k =
-        contestoConteggio(posizioniPronostico(s.sistema.StatoNumeriPronostico),
-                          prep->NumPatternPariDispari, prep->NumSequeleDefinite, fontiConteggio(s));
-    const std::int32_t n = std::min(NumColonne, store.capacita());
-    for (std::int32_t j = 1; j <= n; ++j) ContaValoriSviluppo(t, store.colonna(j), k);
-}
 
 ParametriConteggio parametriConteggio(const TabelleCondizioni& c, const ColonneFiltro& f,
                                       const std::array<std::int32_t, 91>& stati,
@@ -284,8 +256,18 @@ bool contaFileLavoro(TabelleSviluppo& t, const std::filesystem::path& file, std:
     return true;
 }
 
-void ContaSistemaSviluppato(Sessione& s) {
-    ContaColonneSviluppate(s, s.MatriceColonne_, s.sistema.NumColonne, s.tabelleSviluppo);
+void ContaColonneSviluppate(const TabelleCondizioni& c, const ColonneFiltro& f,
+                            const std::array<std::int32_t, 91>& StatoNumeriPronostico,
+                            const StatoArchivio& archivio, const MatriceColonne& store,
+                            std::int32_t NumColonne, TabelleSviluppo& t) {
+    t.azzera();
+    if (!store.valida()) return;
+    const ParametriConteggio p = parametriConteggio(c, f, StatoNumeriPronostico,
+                                                    archivio.RitardoNumeri, archivio.RitardoAmbi);
+    const ContestoConteggio k =
+        contestoConteggio(p.posizione, p.NumPatternPariDispari, p.NumSequeleDefinite, p.fonti);
+    const std::int32_t n = std::min(NumColonne, store.capacita());
+    for (std::int32_t j = 1; j <= n; ++j) ContaValoriSviluppo(t, store.colonna(j), k);
 }
 
 }  // namespace klb

@@ -93,11 +93,9 @@ void ContaValoriSviluppo(TabelleSviluppo& t, const std::uint8_t* colonna,
 }  // namespace klb
 
 namespace klb {
-struct Sessione;
 struct TabelleCondizioni;
 struct ColonneFiltro;
-// The session's tables for the counts, the archive's delay tables included.
-FontiConteggio fontiConteggio(const Sessione& s);
+struct StatoArchivio;
 
 // Everything the counts of one run read besides the columns. The sources
 // are borrowed from the tables handed in, which must outlive it.
@@ -125,13 +123,12 @@ bool contaFileLavoro(TabelleSviluppo& t, const std::filesystem::path& file, std:
 }  // namespace klb
 
 namespace klb {
-// The pass over the stored columns: clears the tables, then counts columns
-// 1..`NumColonne` of the store with the forecast's positions and the counts
-// of `PreparaCondizioni`. Used when the store holds the result without an
-// enumeration (a loaded or catalogue system).
-void ContaSistemaSviluppato(Sessione& s);
-// The same pass over columns 1..NumColonne of any store into `t` (cleared
-// first), with the session's forecast and tables; leaves the session as is.
-void ContaColonneSviluppate(const Sessione& s, const MatriceColonne& store, std::int32_t NumColonne,
-                            TabelleSviluppo& t);
+// The pass over stored columns: clears `t`, then counts columns
+// 1..`NumColonne` of the store with the forecast's positions, the counts of
+// `PreparaCondizioni` and the archive's delays. Used when the store holds
+// the result without an enumeration (a loaded or catalogue system).
+void ContaColonneSviluppate(const TabelleCondizioni& c, const ColonneFiltro& f,
+                            const std::array<std::int32_t, 91>& StatoNumeriPronostico,
+                            const StatoArchivio& archivio, const MatriceColonne& store,
+                            std::int32_t NumColonne, TabelleSviluppo& t);
 }  // namespace klb

@@ -16,6 +16,10 @@
 #include <thread>
 #include <vector>
 
+#include "core/archive/archive_state.h"
+#include "core/base/binomial.h"
+#include "core/base/cost_text.h"
+#include "core/base/settings.h"
 #include "core/conditions/values_incremental.h"
 #include "core/develop/coverage.h"
 #include "core/develop/develop_now.h"
@@ -23,10 +27,10 @@
 #include "core/develop/distribution.h"
 #include "core/develop/engine_plan.h"
 #include "core/develop/engine_subsets.h"
-#include "core/base/binomial.h"
-#include "core/base/cost_text.h"
-#include "core/session/session.h"
+#include "core/develop/options.h"
 #include "core/system/reduced_fit.h"
+#include "core/system/system_files.h"
+#include "core/system/system_state.h"
 
 namespace klb {
 
@@ -645,21 +649,21 @@ std::int32_t pesoCandidato(const DatiSviluppo& r, std::int32_t filtriInGioco) {
     return static_cast<std::int32_t>(peso);
 }
 
-DatiSviluppo datiSviluppo(const Sessione& s) {
+DatiSviluppo datiSviluppo(const SistemaInLettura& s, const OpzioniSviluppo& o,
+                          const StatoArchivio& a) {
     DatiSviluppo r;
     const SistemaCorrente& sis = s.sistema;
     r.StatoNumeriPronostico = sis.StatoNumeriPronostico;
     r.TipoSviluppo = sis.TipoSviluppo < 1 ? 1 : sis.TipoSviluppo;
     r.DifferenzaColonne = sis.GaranziaSistema >= 21 ? sis.GaranziaSistema - 20 : 0;
-    if (r.DifferenzaColonne == 0 && s.opzioniSviluppo.DifferenzaColonneAttiva != 0)
-        r.DifferenzaColonne = s.opzioniSviluppo.DifferenzaColonne;
+    if (r.DifferenzaColonne == 0 && o.DifferenzaColonneAttiva != 0)
+        r.DifferenzaColonne = o.DifferenzaColonne;
     r.CodiceGaranzia = sis.CodiceOrtogonale;
     r.GaranziaSistema = sis.GaranziaSistema;
     r.PercentualeRiduzione = sis.PercentualeRiduzione;
     r.StatoSviluppo = s.impostazioni.StatoSviluppo;
     r.condizioni = s.condizioni;
     r.filtri = s.filtri;
-    const StatoArchivio& a = s.archivio;
     r.ritardi.RitardoNumeri = a.RitardoNumeri;
     r.ritardi.RitardoAmbi = a.RitardoAmbi;
     r.ritardi.RitVariUsciti = a.RitVariUsciti;
@@ -1187,10 +1191,10 @@ std::string testoFattore(float r) {
     return out;
 }
 
-TestiFinali applicaSviluppo(Sessione& s, EsitoSviluppo&& e) {
+TestiFinali applicaSviluppo(const SistemaConFile& s, OpzioniSviluppo& o, TabelleSviluppo& tabelle,
+                            EsitoSviluppo&& e) {
     SistemaCorrente& sis = s.sistema;
     TestiFinali t;
-    s.analisi.vincite.svuota();  // the kept win distribution was of the old columns
     // Texts first: nothing below may fail once the session is changed.
     const bool rifiuto = e.errore == ErroreSviluppo::Catalogo || e.errore == ErroreSviluppo::Limite;
     if (!e.avvisoCatalogoTitolo.empty() && !rifiuto) {
@@ -1234,7 +1238,7 @@ TestiFinali applicaSviluppo(Sessione& s, EsitoSviluppo&& e) {
         sis.SistemaModificato = 1;
         if (!e.TipoSistema.empty()) sis.TipoSistema = e.TipoSistema;
         s.MatriceColonne_ = std::move(vuoto);
-        s.tabelleSviluppo.azzera();
+        tabelle.azzera();
         svuotaFileLavoro(s.dati.resolve("klb\\klb.klb"));
         return t;
     }
@@ -1258,9 +1262,9 @@ TestiFinali applicaSviluppo(Sessione& s, EsitoSviluppo&& e) {
         tipo = "Sistema Integrale";
     // Commit.
     if (e.distribuzione)
-        s.tabelleSviluppo = std::move(*e.distribuzione);
+        tabelle = std::move(*e.distribuzione);
     else
-        s.tabelleSviluppo.azzera();
+        tabelle.azzera();
     if (!e.SoloConteggio) {
         s.MatriceColonne_ = std::move(e.store);
         sis.NumColonne = e.NumColonne;
@@ -1276,8 +1280,8 @@ TestiFinali applicaSviluppo(Sessione& s, EsitoSviluppo&& e) {
     if (e.adottatoCatalogo) {
         sis.PercentualeRiduzione = 100.0f;
         sis.TipoSviluppo = tipoSviluppoDaGaranzia(sis.GaranziaSistema);
-        s.opzioniSviluppo.DifferenzaColonne = 0;
-        s.opzioniSviluppo.DifferenzaColonneAttiva = 0;
+        o.DifferenzaColonne = 0;
+        o.DifferenzaColonneAttiva = 0;
     }
     return t;
 }

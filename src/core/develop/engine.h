@@ -33,9 +33,12 @@
 
 namespace klb {
 
-struct Sessione;
+struct SistemaConFile;
+struct SistemaInLettura;
+struct OpzioniSviluppo;
+struct StatoArchivio;
 
-// Everything a run reads, copied from the session before it starts.
+// Everything a run reads, copied from the program's state before it starts.
 struct DatiSviluppo {
     std::array<std::int32_t, 91> StatoNumeriPronostico{};
     std::int32_t TipoSviluppo = 1;       // 1 integral; 2..5 " Garanzia 5" .. " Garanzia 2"
@@ -80,7 +83,8 @@ struct DatiSviluppo {
 };
 
 // The snapshot of the current system for a run.
-DatiSviluppo datiSviluppo(const Sessione& s);
+DatiSviluppo datiSviluppo(const SistemaInLettura& s, const OpzioniSviluppo& o,
+                          const StatoArchivio& archivio);
 
 // `Catalogo`: the catalogue refused the forecast or gave a damaged system.
 // `Limite`: the store is full ("Interruzione calcolo:"). Both carry their
@@ -207,7 +211,8 @@ struct TestiFinali {
 // file. All or nothing: the texts are made before anything is changed; the
 // distribution tables then hold the counts the run made, or zeros when the
 // run counts nothing.
-TestiFinali applicaSviluppo(Sessione& s, EsitoSviluppo&& e);
+TestiFinali applicaSviluppo(const SistemaConFile& s, OpzioniSviluppo& o, TabelleSviluppo& tabelle,
+                            EsitoSviluppo&& e);
 
 // What the progress display of a development writes (`AvanzamentoSviluppo`):
 // the caption under a condition window's bar ("Sistema 125") and the forecast

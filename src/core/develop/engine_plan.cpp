@@ -165,12 +165,11 @@ PianoSviluppo::PianoSviluppo(const TabelleCondizioni& t, const ColonneFiltro& f,
         for (int c = 1; c <= tot && c <= kMaxColFiltro; ++c) {
             const auto& numeri = f.ColFiltroNumeri[static_cast<std::size_t>(c)];
             FiltroCompilato fc;
-            std::array<std::uint8_t, 91> rango{}, membro{};
-            int posto = 0;
+            const RanghiFiltro rango = ranghiFiltro(numeri);
+            std::array<std::uint8_t, 91> membro{};
             for (int n = 1; n <= 90; ++n)
-                if (numeri[static_cast<std::size_t>(n)] == 1) {
+                if (const int posto = rango[static_cast<std::size_t>(n)]; posto > 0) {
                     fc.numeri = fc.numeri | Bit90::di(n);
-                    rango[static_cast<std::size_t>(n)] = static_cast<std::uint8_t>(++posto);
                     membro[static_cast<std::size_t>(posto)] = static_cast<std::uint8_t>(n);
                 }
             // An empty filter column is passed over; the ones after it still
@@ -468,14 +467,6 @@ bool PianoSviluppo::verdettoColonna(const Accumulatori& acc) const {
     return true;
 }
 
-void PianoSviluppo::punteggioFiltro(const std::uint8_t* colonna, const std::uint8_t* rango,
-                                    int& punti, int& consecutivi) {
-    PunteggioParziale s;
-    for (int k = 0; k < 6; ++k) aggiungiAlPunteggio(s, rango[colonna[k]]);
-    punti = s.punti;
-    consecutivi = s.migliore;
-}
-
 // The hot loop of the filter columns: two ANDs and two popcounts a column,
 // with the processor's popcount instruction where it has one.
 #if defined(__GNUC__) && defined(__x86_64__) && !defined(__clang__)
@@ -492,8 +483,7 @@ bool PianoSviluppo::verificaFiltri(const CandidatoCorrente& c, Accumulatori& acc
             if (p == 1) {
                 q = 1;
             } else {
-                int pp = 0;
-                punteggioFiltro(c.n, rangoFiltro_[i].data(), pp, q);
+                q = punteggioSuRanghi(c.n, rangoFiltro_[i]).consecutivi;
             }
         }
         if (controlloUguali_) {

@@ -190,10 +190,6 @@ public:
     // Check 2 (filter columns) on a candidate: false = rejected.
     bool verificaFiltri(const CandidatoCorrente& c, Accumulatori& acc) const;
 
-    // Score of a candidate on one filter column (points, consecutives).
-    static void punteggioFiltro(const std::uint8_t* colonna, const std::uint8_t* rango, int& punti,
-                                int& consecutivi);
-
     // Nothing is checked and the verdict of a candidate that wrote nothing
     // is yes: every candidate passes.
     bool accettaTutto() const;
@@ -303,8 +299,7 @@ private:
     // Filter columns.
     bool filtriAttivi_ = false;  // `CondAttiva`(0)
     std::vector<FiltroCompilato> filtri_;
-    std::vector<std::array<std::uint8_t, 91>>
-        rangoFiltro_;  // place 1.. of each number, 0 if absent
+    std::vector<RanghiFiltro> rangoFiltro_;  // place 1.. of each number, 0 if absent
     std::vector<std::array<std::uint8_t, 7>> livPunti_, livCons_;
     bool controlloUguali_ = false;
     bool filtriPerPrefisso_ = false;

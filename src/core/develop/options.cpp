@@ -3,24 +3,24 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "core/base/settings.h"
 #include "core/develop/orthogonal_codes.h"
-#include "core/session/session.h"
+#include "core/system/system_state.h"
 
 namespace klb {
 
-ValoriSviluppo leggiValoriSviluppo(const Sessione& s) {
+ValoriSviluppo leggiValoriSviluppo(const SistemaCorrente& sys, const OpzioniSviluppo& o,
+                                   const Impostazioni& i) {
     ValoriSviluppo v;
-    v.TipoSviluppo = s.sistema.TipoSviluppo;
-    v.PercentualeRiduzione = s.sistema.PercentualeRiduzione;
-    const OpzioniSviluppo& o = s.opzioniSviluppo;
-    v.GaranziaSistema = s.sistema.GaranziaSistema;
-    v.CodiceOrtogonale = s.sistema.CodiceOrtogonale;
+    v.TipoSviluppo = sys.TipoSviluppo;
+    v.PercentualeRiduzione = sys.PercentualeRiduzione;
+    v.GaranziaSistema = sys.GaranziaSistema;
+    v.CodiceOrtogonale = sys.CodiceOrtogonale;
     v.DifferenzaColonne = o.DifferenzaColonne;
     v.DifferenzaColonneAttiva = o.DifferenzaColonneAttiva;
-    v.GiocaSuperStar = s.sistema.GiocaSuperStar;
-    v.StatoCaricamentoSistema = s.sistema.StatoCaricamentoSistema;
-    v.SistemaCaricato = s.sistema.SistemaCaricato;
-    const Impostazioni& i = s.impostazioni;
+    v.GiocaSuperStar = sys.GiocaSuperStar;
+    v.StatoCaricamentoSistema = sys.StatoCaricamentoSistema;
+    v.SistemaCaricato = sys.SistemaCaricato;
     v.StatoSviluppo = i.StatoSviluppo;
     v.TipoElaborazione = i.TipoElaborazione;
     v.CalcoloLibero = i.CalcoloLibero;
@@ -34,17 +34,16 @@ ValoriSviluppo leggiValoriSviluppo(const Sessione& s) {
     return v;
 }
 
-void scriviValoriSviluppo(Sessione& s, const ValoriSviluppo& v) {
-    s.sistema.TipoSviluppo = v.TipoSviluppo;
-    s.sistema.PercentualeRiduzione = v.PercentualeRiduzione;
-    OpzioniSviluppo& o = s.opzioniSviluppo;
-    s.sistema.GaranziaSistema = v.GaranziaSistema;
-    s.sistema.CodiceOrtogonale = v.CodiceOrtogonale;
+void scriviValoriSviluppo(SistemaCorrente& sys, OpzioniSviluppo& o, Impostazioni& i,
+                          const ValoriSviluppo& v) {
+    sys.TipoSviluppo = v.TipoSviluppo;
+    sys.PercentualeRiduzione = v.PercentualeRiduzione;
+    sys.GaranziaSistema = v.GaranziaSistema;
+    sys.CodiceOrtogonale = v.CodiceOrtogonale;
     o.DifferenzaColonne = v.DifferenzaColonne;
     o.DifferenzaColonneAttiva = v.DifferenzaColonneAttiva;
-    s.sistema.GiocaSuperStar = v.GiocaSuperStar;
-    s.sistema.StatoCaricamentoSistema = v.StatoCaricamentoSistema;
-    Impostazioni& i = s.impostazioni;
+    sys.GiocaSuperStar = v.GiocaSuperStar;
+    sys.StatoCaricamentoSistema = v.StatoCaricamentoSistema;
     i.StatoSviluppo = v.StatoSviluppo;
     i.TipoElaborazione = v.TipoElaborazione;
     i.CalcoloLibero = v.CalcoloLibero;

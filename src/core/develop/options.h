@@ -12,8 +12,8 @@
 
 namespace klb {
 
-struct Sessione;
 struct Impostazioni;
+struct SistemaCorrente;
 
 // The development settings of the current system that are not in
 // `SistemaCorrente` or `Impostazioni`.
@@ -53,8 +53,10 @@ struct ValoriSviluppo {
     std::int32_t NumeroConcorso = 1;
 };
 
-ValoriSviluppo leggiValoriSviluppo(const Sessione& s);
-void scriviValoriSviluppo(Sessione& s, const ValoriSviluppo& v);
+ValoriSviluppo leggiValoriSviluppo(const SistemaCorrente& sys, const OpzioniSviluppo& o,
+                                   const Impostazioni& i);
+void scriviValoriSviluppo(SistemaCorrente& sys, OpzioniSviluppo& o, Impostazioni& i,
+                          const ValoriSviluppo& v);
 
 // Bounds of the window's editors.
 constexpr std::int32_t kSliderMin = 11, kSliderMax = 1000;  // coverage in tenths of a percent

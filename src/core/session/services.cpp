@@ -33,18 +33,6 @@ const std::array<std::uint8_t, 91>& TabellaPari() {
     return t;
 }
 
-bool sistemaEsiste(const DataRoot& root, const std::string& nome) {
-    std::error_code ec;
-    return fs::exists(root.resolve("klb\\" + nome + ".qdf"), ec);
-}
-
-std::string ceilFileSi(const DataRoot& root) {
-    for (int n = 0;; ++n) {
-        std::string name = "klb" + std::to_string(n);
-        if (!sistemaEsiste(root, name)) return name;
-    }
-}
-
 std::string capitoloPrincipale(const std::string& nomeSistema) {
     return "Programma del Estralia   ...Nome sistema = " + nomeSistema + ".cna";
 }

@@ -7,6 +7,7 @@
 
 #include "core/base/binomial.h"
 #include "core/conditions/levels.h"  // LettereLiv
+#include "core/system/system_files.h"  // ceilFileSi, sistemaEsiste
 
 namespace klb {
 
@@ -18,13 +19,9 @@ const std::array<std::string, 21>& LettereQuadri();
 // `TabellaPari`: 1 for 0 and every even number up to 90.
 const std::array<std::uint8_t, 91>& TabellaPari();
 
-// `CeilFileSi`: the first default name klbN without a definition file.
-std::string ceilFileSi(const DataRoot& root);
 // Captions of the main window and of the forecast window.
 std::string capitoloPrincipale(const std::string& nomeSistema);
 std::string capitoloPronostico(const std::string& nomeSistema);
-// Does a saved system of this name exist (its definition file)?
-bool sistemaEsiste(const DataRoot& root, const std::string& nome);
 
 // `ScriviCedolinaGiocata`: giocate\cedolina.txt for the slip-printing window.
 bool scriviCedolinaGiocata(const Sessione& s, const std::string& costo,

@@ -82,3 +82,7 @@ struct Sessione {
 };
 
 }  // namespace klb
+
+// The whole-session entry points the windows call.
+#include "core/session/develop_services.h"
+#include "core/session/system_services.h"

@@ -3,7 +3,8 @@
 #include <cstdio>
 
 #include "core/base/cost_text.h"
-#include "core/session/session.h"
+#include "core/base/settings.h"
+#include "core/system/system_state.h"
 
 namespace klb {
 
@@ -32,8 +33,7 @@ std::string testoFattoreRiduzione(std::int32_t rappresentate, std::int32_t final
     return t;
 }
 
-ContatoriColonne aggiornaColonneFinali(Sessione& s) {
-    SistemaCorrente& sys = s.sistema;
+ContatoriColonne aggiornaColonneFinali(SistemaCorrente& sys, const Impostazioni& imp) {
     ContatoriColonne c;
     if (sys.ColonneCaricate > 0) sys.ColonneSviluppate = true;
     c.condizionate = std::to_string(sys.ColonneTrovate);
@@ -43,7 +43,7 @@ ContatoriColonne aggiornaColonneFinali(Sessione& s) {
               std::to_string(sys.ColonneFinali < 1 ? sys.ColonneTrovate : sys.ColonneFinali);
     c.rappresentate = sys.ColonneFinali > 0 ? std::to_string(sys.ColonneRappresentate) : "0";
     c.fattore = testoFattoreRiduzione(sys.ColonneRappresentate, sys.ColonneFinali);
-    c.costo = costoColonne(sys.ColonneCaricate, s.impostazioni.CostoColonna, sys.GiocaSuperStar);
+    c.costo = costoColonne(sys.ColonneCaricate, imp.CostoColonna, sys.GiocaSuperStar);
 
     const int codice = sys.CodiceOrtogonale;
     c.su = codice >= 1 && codice <= 14 ? std::to_string(suOrtogonale(codice)) : "6";

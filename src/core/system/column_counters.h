@@ -7,7 +7,8 @@
 
 namespace klb {
 
-struct Sessione;
+struct Impostazioni;
+struct SistemaCorrente;
 
 struct ContatoriColonne {
     std::string condizionate;   // "Col. condizionate": ColonneTrovate
@@ -33,6 +34,6 @@ int suOrtogonale(int codice);
 std::string testoFattoreRiduzione(std::int32_t rappresentate, std::int32_t finali);
 
 // Also marks the columns as developed when the system holds some.
-ContatoriColonne aggiornaColonneFinali(Sessione& s);
+ContatoriColonne aggiornaColonneFinali(SistemaCorrente& sys, const Impostazioni& imp);
 
 }  // namespace klb

@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <fstream>
 
-#include "core/session/services.h"
-#include "core/session/session.h"
 #include "core/base/textfile.h"
 #include "core/system/system_files.h"
+#include "core/system/system_state.h"
 
 namespace klb {
 
@@ -42,7 +41,8 @@ std::string rigaTesto(const Colonna& c) {
     return line;
 }
 
-EsitoTesto esportaColonneTesto(const Sessione& s, const std::filesystem::path& path) {
+EsitoTesto esportaColonneTesto(const DataRoot& root, const SistemaCorrente& sys,
+                               const MatriceColonne& store, const std::filesystem::path& path) {
     FileAtomico out(path);
     EsitoTesto e;
     if (!out.aperto()) {
@@ -51,7 +51,7 @@ EsitoTesto esportaColonneTesto(const Sessione& s, const std::filesystem::path& p
         e.errore = e.avviso[1];
         return e;
     }
-    bool completo = perOgniColonna(s, [&](const Colonna& c) {
+    bool completo = perOgniColonna(root, sys, store, [&](const Colonna& c) {
         out.riga(rigaTesto(c));
         return true;
     });
@@ -116,7 +116,8 @@ EsitoTesto leggiColonneTesto(const std::filesystem::path& path, ColonneDaTesto& 
     return e;
 }
 
-EsitoTesto importaColonneTesto(Sessione& s, const std::filesystem::path& path, bool nuovo) {
+EsitoTesto importaColonneTesto(const SistemaConFile& s, const std::filesystem::path& path,
+                               bool nuovo) {
     ColonneDaTesto letto;
     EsitoTesto e = leggiColonneTesto(path, letto);
     if (!e.ok) return e;

@@ -12,7 +12,9 @@
 
 namespace klb {
 
-struct Sessione;
+struct SistemaConFile;
+struct SistemaCorrente;
+class DataRoot;
 
 // A message for the program's message box: caption and four lines.
 struct EsitoTesto {
@@ -27,7 +29,8 @@ std::string rigaTesto(const Colonna& c);
 
 // `EsportaColonneTesto`: every column of the current system (working file
 // and store), atomically.
-EsitoTesto esportaColonneTesto(const Sessione& s, const std::filesystem::path& path);
+EsitoTesto esportaColonneTesto(const DataRoot& root, const SistemaCorrente& sys,
+                               const MatriceColonne& store, const std::filesystem::path& path);
 
 // The numbers of one import line, at most the first `massimo`.
 std::vector<int> numeriRigaTesto(std::string_view line, std::size_t massimo = 6);
@@ -46,6 +49,7 @@ EsitoTesto leggiColonneTesto(const std::filesystem::path& path, ColonneDaTesto& 
 // to those held, marks the numbers in play, turns the system into a
 // re-elaboration and saves it with its columns. A refused file changes
 // nothing. "Troppe Colonne:" when the columns would not fit the store.
-EsitoTesto importaColonneTesto(Sessione& s, const std::filesystem::path& path, bool nuovo);
+EsitoTesto importaColonneTesto(const SistemaConFile& s, const std::filesystem::path& path,
+                               bool nuovo);
 
 }  // namespace klb

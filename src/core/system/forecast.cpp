@@ -1,8 +1,9 @@
 #include "core/system/forecast.h"
 
 #include "core/base/cost_text.h"
-#include "core/session/session.h"
+#include "core/base/settings.h"
 #include "core/system/system_files.h"
+#include "core/system/system_state.h"
 
 namespace klb {
 
@@ -36,73 +37,82 @@ bool applicaAzione(std::array<std::int32_t, 91>& stati, int codice, int n) {
     return st != prima;
 }
 
-ContatoriPronostico contaNumeriPronostico(Sessione& s) {
+ContatoriPronostico contaNumeriPronostico(SistemaCorrente& sys, StatoPronostico& p,
+                                          const TabellaCombinazioni& combinazioni,
+                                          const Impostazioni& imp) {
     ContatoriPronostico c;
     for (int i = 1; i <= 90; ++i) {
-        const std::int32_t st = s.sistema.StatoNumeriPronostico[i];
+        const std::int32_t st = sys.StatoNumeriPronostico[i];
         c.numeriFissi += st == 2;
         c.numeriInGioco += st > 0;
     }
-    s.pronostico.NumeriFissi = c.numeriFissi;
-    s.sistema.NumeriFissi = c.numeriFissi;
-    s.pronostico.InGioco = c.numeriInGioco;
-    const std::int32_t integrali = s.TabellaCombinazioni_[c.numeriInGioco];
+    p.NumeriFissi = c.numeriFissi;
+    sys.NumeriFissi = c.numeriFissi;
+    p.InGioco = c.numeriInGioco;
+    const std::int32_t integrali = combinazioni[static_cast<std::size_t>(c.numeriInGioco)];
     c.capogiochi = std::to_string(c.numeriFissi);
     c.inGioco = testoNumero(c.numeriInGioco);
     c.integrali = testoNumero(integrali);
-    c.costo = costoColonne(integrali, s.impostazioni.CostoColonna, s.sistema.GiocaSuperStar);
+    c.costo = costoColonne(integrali, imp.CostoColonna, sys.GiocaSuperStar);
     return c;
 }
 
-void scartaColonneSviluppate(Sessione& s) { azzeraColonne(s); }
+void scartaColonneSviluppate(const SistemaConFile& s) { azzeraColonne(s); }
 
 namespace {
-bool haColonne(const Sessione& s) {
-    return s.sistema.SistemaCaricato || s.sistema.NumColonne > 0 || s.sistema.ColonneFinali > 0 ||
-           s.sistema.ColonneTrovate > 0;
+bool haColonne(const SistemaCorrente& sys) {
+    return sys.SistemaCaricato || sys.NumColonne > 0 || sys.ColonneFinali > 0 ||
+           sys.ColonneTrovate > 0;
+}
+ContatoriPronostico riconta(const SistemaConFile& s, StatoPronostico& p,
+                            const TabellaCombinazioni& combinazioni) {
+    return contaNumeriPronostico(s.sistema, p, combinazioni, s.impostazioni);
 }
 }  // namespace
 
-EsitoMarcatura cambiaStatoNumero(Sessione& s, int codice, int n) {
+EsitoMarcatura cambiaStatoNumero(const SistemaConFile& s, StatoPronostico& p,
+                                 const TabellaCombinazioni& combinazioni, int codice, int n) {
     EsitoMarcatura e;
     if (codice != azione::kSoloConteggio) {
-        if (s.pronostico.StileMessaggio == kMarcatoreDoppioClic) {
-            s.pronostico.StileMessaggio = 0;
+        if (p.StileMessaggio == kMarcatoreDoppioClic) {
+            p.StileMessaggio = 0;
             e.saltata = true;
             return e;
         }
-        if (haColonne(s)) {
+        if (haColonne(s.sistema)) {
             scartaColonneSviluppate(s);
             e.colonneScartate = true;
         }
         s.sistema.SistemaModificato = 1;
         e.cambiato = applicaAzione(s.sistema.StatoNumeriPronostico, codice, n);
     }
-    e.contatori = contaNumeriPronostico(s);
+    e.contatori = riconta(s, p, combinazioni);
     return e;
 }
 
-EsitoMarcatura trascinaNumero(Sessione& s, int n, bool sinistro) {
+EsitoMarcatura trascinaNumero(const SistemaConFile& s, StatoPronostico& p,
+                              const TabellaCombinazioni& combinazioni, int n, bool sinistro) {
     EsitoMarcatura e;
     if (n < 1 || n > 90) return e;
     std::int32_t& st = s.sistema.StatoNumeriPronostico[n];
     if (sinistro ? st == 1 : st == 0) return e;
-    if (haColonne(s)) {
+    if (haColonne(s.sistema)) {
         scartaColonneSviluppate(s);
         e.colonneScartate = true;
     }
     st = sinistro ? 1 : 0;
     e.cambiato = true;
     s.sistema.SistemaModificato = 1;
-    e.contatori = contaNumeriPronostico(s);
+    e.contatori = riconta(s, p, combinazioni);
     return e;
 }
 
-EsitoMarcatura segnaTutti(Sessione& s, int stato) {
+EsitoMarcatura segnaTutti(const SistemaConFile& s, StatoPronostico& p,
+                          const TabellaCombinazioni& combinazioni, int stato) {
     EsitoMarcatura e;
     // Unlike the old behaviour these drop the columns and mark the system
     // changed: the columns no longer match the forecast otherwise.
-    if (haColonne(s)) {
+    if (haColonne(s.sistema)) {
         scartaColonneSviluppate(s);
         e.colonneScartate = true;
     }
@@ -111,7 +121,7 @@ EsitoMarcatura segnaTutti(Sessione& s, int stato) {
         s.sistema.StatoNumeriPronostico[i] = stato;
     }
     s.sistema.SistemaModificato = 1;
-    e.contatori = contaNumeriPronostico(s);
+    e.contatori = riconta(s, p, combinazioni);
     return e;
 }
 

@@ -7,9 +7,14 @@
 #include <cstdint>
 #include <string>
 
+#include "core/base/binomial.h"
+
 namespace klb {
 
-struct Sessione;
+struct SistemaCorrente;
+struct Impostazioni;
+
+struct SistemaConFile;
 
 // Gesture codes (`AzioneNumero`).
 namespace azione {
@@ -57,8 +62,10 @@ std::string testoNumero(long long v);
 bool applicaAzione(std::array<std::int32_t, 91>& stati, int codice, int n);
 
 // `ContaNumeriPronostico`: recounts fixed and marked numbers, the integral
-// columns and their cost, and stores the counts in `s.pronostico`.
-ContatoriPronostico contaNumeriPronostico(Sessione& s);
+// columns and their cost, and stores the counts in `p`.
+ContatoriPronostico contaNumeriPronostico(SistemaCorrente& sys, StatoPronostico& p,
+                                          const TabellaCombinazioni& combinazioni,
+                                          const Impostazioni& imp);
 
 // What a marking did, for the window to refresh.
 struct EsitoMarcatura {
@@ -71,21 +78,24 @@ struct EsitoMarcatura {
 // `CambiaStatoNumero`: applies `codice` to number n (1..90; anything else
 // changes no state), dropping developed columns and marking the system
 // changed as a marking does, then recounts.
-EsitoMarcatura cambiaStatoNumero(Sessione& s, int codice, int n);
+EsitoMarcatura cambiaStatoNumero(const SistemaConFile& s, StatoPronostico& p,
+                                 const TabellaCombinazioni& combinazioni, int codice, int n);
 
 // A drag over the grid: the left button puts n in play (a fixed number too),
 // the right one clears it. Only a real change counts; it drops developed
 // columns at once, so a drag that ends outside the grid leaves no stale
 // columns behind.
-EsitoMarcatura trascinaNumero(Sessione& s, int n, bool sinistro);
+EsitoMarcatura trascinaNumero(const SistemaConFile& s, StatoPronostico& p,
+                              const TabellaCombinazioni& combinazioni, int n, bool sinistro);
 
 // Commands "all in play" (stato 1) and "all cleared" (stato 0). They act as
 // a marking: developed columns are dropped and the system is marked changed.
-EsitoMarcatura segnaTutti(Sessione& s, int stato);
+EsitoMarcatura segnaTutti(const SistemaConFile& s, StatoPronostico& p,
+                          const TabellaCombinazioni& combinazioni, int stato);
 
 // Drops the developed columns of the current system (counts to 0, empty
 // store) so that the columns never disagree with a changed forecast.
-void scartaColonneSviluppate(Sessione& s);
+void scartaColonneSviluppate(const SistemaConFile& s);
 
 // Key typed on the grid -> action code, or -1 for a key that marks nothing.
 int azioneDaTasto(char32_t key);

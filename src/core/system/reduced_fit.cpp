@@ -2,10 +2,11 @@
 
 #include <algorithm>
 
-#include "core/session/session.h"
 #include "core/base/textfile.h"
 #include "core/reduced/personal.h"
+#include "core/system/forecast.h"
 #include "core/system/system_files.h"
+#include "core/system/system_state.h"
 
 namespace klb {
 
@@ -193,7 +194,8 @@ RidottoPersonale leggiRidottoPersonale(const std::filesystem::path& file,
     return mappaRidottoPersonale(*lines, stati);
 }
 
-void applicaRidottoPersonale(Sessione& s, const RidottoPersonale& r) {
+void applicaRidottoPersonale(const SistemaConFile& s, StatoPronostico& p,
+                             const RidottoPersonale& r) {
     if (r.esito != EsitoInserimentoRidotto::Inserito) return;
     const auto n = static_cast<std::int32_t>(r.colonne.size());
     azzeraColonne(s);  // the old columns go only now that the new ones are whole
@@ -212,13 +214,11 @@ void applicaRidottoPersonale(Sessione& s, const RidottoPersonale& r) {
     sys.CodiceOrtogonale = 0;
     sys.StatoCaricamentoSistema = 0;
     sys.PercentualeRiduzione = 100.0f;
-    s.opzioniSviluppo.DifferenzaColonne = 0;  // the column-difference option is switched off
-    s.opzioniSviluppo.DifferenzaColonneAttiva = 0;
     sys.TipoSviluppo = tipoSviluppoDaGaranzia(r.garanzia);
     sys.TipoSistema = "Ridotto Personale";
     sys.SistemaModificato = 1;
-    s.pronostico.ColonneRidotto = n;
-    s.pronostico.GaranziaRidotto = r.garanzia;
+    p.ColonneRidotto = n;
+    p.GaranziaRidotto = r.garanzia;
 }
 
 }  // namespace klb

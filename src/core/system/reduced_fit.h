@@ -16,7 +16,8 @@
 
 namespace klb {
 
-struct Sessione;
+struct SistemaConFile;
+struct StatoPronostico;
 
 using StatiPronostico = std::array<std::int32_t, 91>;
 // A catalogue column as a presence map: cell p (1..90) is 1 when position p
@@ -54,8 +55,10 @@ RidottoPersonale mappaRidottoPersonale(const std::vector<std::string>& lines,
 std::int32_t tipoSviluppoDaGaranzia(std::int32_t garanzia);
 
 // Makes an inserted system the current system's columns (store, counts,
-// guarantee, development kind, changed flag).
-void applicaRidottoPersonale(Sessione& s, const RidottoPersonale& r);
+// guarantee, development kind, changed flag). The session's entry point also
+// switches the column-difference option off.
+void applicaRidottoPersonale(const SistemaConFile& s, StatoPronostico& p,
+                             const RidottoPersonale& r);
 
 // The two refusal texts.
 constexpr const char* kTitoloInesistente = "Ridotto inesistente:";

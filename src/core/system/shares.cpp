@@ -1,19 +1,21 @@
 #include "core/system/shares.h"
 
 #include "core/base/cost_text.h"
-#include "core/session/session.h"
+#include "core/base/settings.h"
 #include "core/base/textfile.h"
+#include "core/system/system_state.h"
 
 namespace klb {
 
-CostoSistema costoSistema(const Sessione& s) {
-    const Currency prezzo = s.impostazioni.CostoColonna;
-    std::int64_t colonne = s.TabellaCombinazioni_[s.sistema.numeriInGioco()];
-    if (s.sistema.ColonneTrovate > 0) colonne = s.sistema.ColonneTrovate;
-    if (s.sistema.ColonneFinali > 0) colonne = s.sistema.ColonneFinali;
+CostoSistema costoSistema(const SistemaCorrente& sys, const Impostazioni& imp,
+                          const TabellaCombinazioni& combinazioni) {
+    const Currency prezzo = imp.CostoColonna;
+    std::int64_t colonne = combinazioni[static_cast<std::size_t>(sys.numeriInGioco())];
+    if (sys.ColonneTrovate > 0) colonne = sys.ColonneTrovate;
+    if (sys.ColonneFinali > 0) colonne = sys.ColonneFinali;
     CostoSistema c;
     c.daDividere = prezzo * colonne;
-    c.testo = costoColonne(colonne, prezzo, s.sistema.GiocaSuperStar);
+    c.testo = costoColonne(colonne, prezzo, sys.GiocaSuperStar);
     return c;
 }
 

@@ -4,11 +4,13 @@
 #include <optional>
 #include <string>
 
+#include "core/base/binomial.h"
 #include "core/base/currency.h"
 
 namespace klb {
 
-struct Sessione;
+struct Impostazioni;
+struct SistemaCorrente;
 
 // The cost that is divided and the cost text shown: final columns win over
 // found columns, found columns over the integral system of the numbers in
@@ -18,7 +20,8 @@ struct CostoSistema {
     Currency daDividere;
     std::string testo;
 };
-CostoSistema costoSistema(const Sessione& s);
+CostoSistema costoSistema(const SistemaCorrente& sys, const Impostazioni& imp,
+                          const TabellaCombinazioni& combinazioni);
 
 // Text of one share (`CalcolaQuota`): the share rounded to 1/10000, written
 // with a comma and cut (not rounded) to two decimals: 100/3 -> "33,33",

@@ -4,9 +4,12 @@
 #include <system_error>
 
 #include "core/base/datapaths.h"
-#include "core/session/session.h"
+#include "core/base/settings.h"
 #include "core/base/textfile.h"
+#include "core/conditions/tables.h"
+#include "core/filters/filter_tables.h"
 #include "core/system/definition_file.h"
+#include "core/system/system_state.h"
 
 namespace fs = std::filesystem;
 
@@ -63,12 +66,23 @@ std::array<std::string, 4> avvisoManomesso(const std::string& file) {
             "sia stata aggiunta qualche altra condizione."};
 }
 
+bool sistemaEsiste(const DataRoot& root, const std::string& nome) {
+    std::error_code ec;
+    return fs::exists(root.resolve("klb\\" + nome + ".qdf"), ec);
+}
+
+std::string ceilFileSi(const DataRoot& root) {
+    for (int n = 0;; ++n) {
+        std::string name = "klb" + std::to_string(n);
+        if (!sistemaEsiste(root, name)) return name;
+    }
+}
 
 bool svuotaFileLavoro(const DataRoot& root) {
     return saveFileAtomically(root.resolve(kFileLavoro), "");
 }
 
-void azzeraColonne(Sessione& s) {
+void azzeraColonne(const SistemaConFile& s) {
     SistemaCorrente& sys = s.sistema;
     sys.NumColonne = sys.ColonneCaricate = 0;
     sys.ColonneFinali = sys.ColonneTrovate = 0;
@@ -76,7 +90,6 @@ void azzeraColonne(Sessione& s) {
     sys.ColonneSviluppate = false;
     sys.SistemaCaricato = false;
     s.condizioni.FlagStatoSistema = 0;
-    s.analisi.vincite.svuota();
     if (s.MaxColonne > 0) s.MatriceColonne_.alloca(s.MaxColonne);
 }
 
@@ -103,9 +116,8 @@ void nuovoSistema(SistemaCorrente& sys, TabelleCondizioni& tab, FiltriSistema& f
     sys.ColonneTrovate = sys.ColonneRappresentate = 0;
 }
 
-void nuovoSistema(Sessione& s) {
+void nuovoSistema(const SistemaConFile& s) {
     nuovoSistema(s.sistema, s.condizioni, s.filtri);
-    s.analisi.vincite.svuota();
     if (s.MaxColonne > 0) s.MatriceColonne_.alloca(s.MaxColonne);
 }
 
@@ -172,7 +184,7 @@ bool righeLavoro(const DataRoot& root, std::int64_t spill,
 
 // The columns of the current system into `out`: the working file's lines as
 // they are, then the store's columns in the column-file layout.
-EsitoSistema scriviColonne(const Sessione& s, FileAtomico& out, const ProgressSink& progress,
+EsitoSistema scriviColonne(const SistemaConFile& s, FileAtomico& out, const ProgressSink& progress,
                            std::stop_token stop) {
     const SistemaCorrente& sys = s.sistema;
     const std::string cna = nomeFile(sys.NomeSistema, ".cna");
@@ -208,8 +220,9 @@ EsitoSistema scriviColonne(const Sessione& s, FileAtomico& out, const ProgressSi
 
 }  // namespace
 
-EsitoSistema apriSistema(Sessione& s, const std::string& nome, VersioneDefinizione versione,
-                         const ProgressSink& progress, std::stop_token stop) {
+EsitoSistema apriSistema(const SistemaConFile& s, const std::string& nome,
+                         VersioneDefinizione versione, const ProgressSink& progress,
+                         std::stop_token stop) {
     const std::string qdf = nomeFile(nome, ".qdf");
     const fs::path path = percorso(s.dati, nome, ".qdf");
     // A save of this system that was interrupted between its renames is
@@ -287,7 +300,6 @@ EsitoSistema apriSistema(Sessione& s, const std::string& nome, VersioneDefinizio
     if (!lavoro.chiudi()) return fallisci("klb.klb", "non si puo scrivere");
 
     // Commit.
-    s.analisi.vincite.svuota();
     s.MatriceColonne_.alloca(s.MaxColonne);
     if (sys.NumColonne > 0) {
         LettoreRighe in(cnaPath);
@@ -313,10 +325,10 @@ EsitoSistema apriSistema(Sessione& s, const std::string& nome, VersioneDefinizio
     return riuscito();
 }
 
-bool perOgniColonna(const Sessione& s, const std::function<bool(const Colonna&)>& f) {
-    const SistemaCorrente& sys = s.sistema;
+bool perOgniColonna(const DataRoot& root, const SistemaCorrente& sys, const MatriceColonne& store,
+                    const std::function<bool(const Colonna&)>& f) {
     bool fermato = false;
-    if (!righeLavoro(s.dati, sys.righeFileLavoro(),
+    if (!righeLavoro(root, sys.righeFileLavoro(),
                      [&](const std::string&, const Colonna& c) {
                          fermato = !f(c);
                          return !fermato;
@@ -324,7 +336,7 @@ bool perOgniColonna(const Sessione& s, const std::function<bool(const Colonna&)>
         return false;
     if (fermato) return true;
     for (std::int32_t j = 1; j <= sys.NumColonne; ++j)
-        if (!f(s.MatriceColonne_.leggi(j))) return true;
+        if (!f(store.leggi(j))) return true;
     return true;
 }
 
@@ -338,12 +350,11 @@ bool perOgniColonnaMemoriaPrima(const DataRoot& root, const SistemaCorrente& sys
                        [&](const std::string&, const Colonna& c) { return f(c); });
 }
 
-bool aggiungiColonne(Sessione& s, const std::vector<Colonna>& nuove) {
+bool aggiungiColonne(const SistemaConFile& s, const std::vector<Colonna>& nuove) {
     SistemaCorrente& sys = s.sistema;
     const std::int64_t dopo =
         static_cast<std::int64_t>(sys.NumColonne) + static_cast<std::int64_t>(nuove.size());
     if (dopo > s.MaxColonne || dopo > s.MatriceColonne_.capacita()) return false;
-    s.analisi.vincite.svuota();
     std::int32_t j = sys.NumColonne;
     for (const Colonna& c : nuove) s.MatriceColonne_.scrivi(++j, c);
     sys.ColonneCaricate += static_cast<std::int32_t>(nuove.size());
@@ -351,7 +362,8 @@ bool aggiungiColonne(Sessione& s, const std::vector<Colonna>& nuove) {
     return true;
 }
 
-EsitoSistema salvaColonne(Sessione& s, const ProgressSink& progress, std::stop_token stop) {
+EsitoSistema salvaColonne(const SistemaConFile& s, const ProgressSink& progress,
+                          std::stop_token stop) {
     SistemaCorrente& sys = s.sistema;
     const std::string cna = nomeFile(sys.NomeSistema, ".cna");
     FileAtomico out(percorso(s.dati, sys.NomeSistema, ".cna"));
@@ -364,11 +376,12 @@ EsitoSistema salvaColonne(Sessione& s, const ProgressSink& progress, std::stop_t
     return e;
 }
 
-bool colonneConSistema(const Sessione& s) {
+bool colonneConSistema(const SistemaInLettura& s) {
     return s.impostazioni.SalvaColonneConSistema == 1 || s.sistema.colonneSonoIlSistema();
 }
 
-EsitoSistema salvaSistema(Sessione& s, const ProgressSink& progress, std::stop_token stop) {
+EsitoSistema salvaSistema(const SistemaConFile& s, const ProgressSink& progress,
+                          std::stop_token stop) {
     SistemaCorrente& sys = s.sistema;
     if (sys.NomeSistema == "archivio") {
         EsitoSistema e;
@@ -423,8 +436,8 @@ EsitoSistema salvaSistema(Sessione& s, const ProgressSink& progress, std::stop_t
     return e;
 }
 
-EsitoSistema salvaSistemaConNome(Sessione& s, const std::string& nome, const ProgressSink& progress,
-                                 std::stop_token stop) {
+EsitoSistema salvaSistemaConNome(const SistemaConFile& s, const std::string& nome,
+                                 const ProgressSink& progress, std::stop_token stop) {
     const std::string vecchio = s.sistema.NomeSistema;
     const bool nuove = s.sistema.ColonneNuove;
     s.sistema.NomeSistema = nome;

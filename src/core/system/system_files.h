@@ -23,9 +23,45 @@
 
 namespace klb {
 
-struct Sessione;
 struct SistemaCorrente;
+struct TabelleCondizioni;
+struct FiltriSistema;
+struct Impostazioni;
 class DataRoot;
+
+// The parts of the program's state that the current system's columns and
+// files use: the system, its column store and the store's size, the
+// condition tables and filter columns saved with it, the data folder and the
+// settings. The functions of this area take these (or fewer), never the
+// whole session; the session builds one for its entry points.
+// `SistemaInLettura` is the same for functions that only read them.
+struct SistemaInLettura {
+    const DataRoot& dati;
+    const Impostazioni& impostazioni;
+    const SistemaCorrente& sistema;
+    const MatriceColonne& MatriceColonne_;
+    std::int32_t MaxColonne;
+    const TabelleCondizioni& condizioni;
+    const FiltriSistema& filtri;
+};
+struct SistemaConFile {
+    const DataRoot& dati;
+    const Impostazioni& impostazioni;
+    SistemaCorrente& sistema;
+    MatriceColonne& MatriceColonne_;
+    std::int32_t MaxColonne;
+    TabelleCondizioni& condizioni;
+    FiltriSistema& filtri;
+
+    operator SistemaInLettura() const {
+        return {dati, impostazioni, sistema, MatriceColonne_, MaxColonne, condizioni, filtri};
+    }
+};
+
+// `CeilFileSi`: the first default name klbN without a definition file.
+std::string ceilFileSi(const DataRoot& root);
+// Does a saved system of this name exist (its definition file)?
+bool sistemaEsiste(const DataRoot& root, const std::string& nome);
 
 // What an open or save did; on failure `file` names the file at fault and
 // `avviso` holds the message box (caption and four lines) to show. An open
@@ -42,25 +78,25 @@ struct EsitoSistema {
 
 // `NuovoSistema`: the current system becomes an empty new system; the name,
 // kind text, delays and the equal/vertical settings stay.
-void nuovoSistema(Sessione& s);
+void nuovoSistema(const SistemaConFile& s);
 // The same on the tables alone (the column store is left to the caller).
 void nuovoSistema(SistemaCorrente& sys, TabelleCondizioni& t, FiltriSistema& f);
 // `AzzeraColonne`: discards the columns in memory (no file is touched).
-void azzeraColonne(Sessione& s);
+void azzeraColonne(const SistemaConFile& s);
 
 // `ApriSistema` / `ApriSistemaPrecedente`: opens klb\<nome>.qdf and its
-// columns in the mode `s.sistema.StatoCaricamentoSistema` (0 normal, 1 the
+// columns in the mode `sistema.StatoCaricamentoSistema` (0 normal, 1 the
 // columns without the conditions, 10 the conditions only: name, counts and
 // columns stay). On any failure the current system is left unchanged and the
 // result names the file that failed.
-EsitoSistema apriSistema(Sessione& s, const std::string& nome,
+EsitoSistema apriSistema(const SistemaConFile& s, const std::string& nome,
                          VersioneDefinizione versione = VersioneDefinizione::Corrente,
                          const ProgressSink& progress = {}, std::stop_token stop = {});
 
 // Whether a save writes the columns with the definition: the option
 // `SalvaColonneConSistema`, or always for a system whose columns are its
 // content (re-elaborated, imported, columnar), which F5 reads back.
-bool colonneConSistema(const Sessione& s);
+bool colonneConSistema(const SistemaInLettura& s);
 
 // `SalvaSistema`: writes the definition and, when `colonneConSistema` holds
 // and they are new (or the column file is missing), the columns. Both
@@ -68,16 +104,16 @@ bool colonneConSistema(const Sessione& s);
 // failure, a cancel or a crash the folder holds the old pair or the new pair,
 // never one of each. A failed or cancelled save keeps everything in memory
 // and leaves `SistemaModificato` as it was. The name "archivio" is refused.
-EsitoSistema salvaSistema(Sessione& s, const ProgressSink& progress = {},
+EsitoSistema salvaSistema(const SistemaConFile& s, const ProgressSink& progress = {},
                           std::stop_token stop = {});
 // Saves under another name; the current name changes only on success.
-EsitoSistema salvaSistemaConNome(Sessione& s, const std::string& nome,
+EsitoSistema salvaSistemaConNome(const SistemaConFile& s, const std::string& nome,
                                  const ProgressSink& progress = {}, std::stop_token stop = {});
 
 // `SalvaColonne`: the system's columns to klb\<name>.cna (the working file's
 // lines as they are, then the store), atomically. Keeps the columns in memory
 // on failure.
-EsitoSistema salvaColonne(Sessione& s, const ProgressSink& progress = {},
+EsitoSistema salvaColonne(const SistemaConFile& s, const ProgressSink& progress = {},
                           std::stop_token stop = {});
 // `SvuotaFileLavoro`: empties klb\klb.klb.
 bool svuotaFileLavoro(const DataRoot& root);
@@ -88,7 +124,8 @@ bool svuotaFileLavoro(const DataRoot& root);
 // Calls `f(colonna)` for every column of the current system in order
 // (working file first, then the store). Returns false when the working file
 // is shorter than the counts say (the columns up to there were given).
-bool perOgniColonna(const Sessione& s, const std::function<bool(const Colonna&)>& f);
+bool perOgniColonna(const DataRoot& root, const SistemaCorrente& sys, const MatriceColonne& store,
+                    const std::function<bool(const Colonna&)>& f);
 // The same columns with the store's first and the working file's after them
 // (the order the scrutiny numbers its slips in). `f` returns false to stop.
 // Returns false when the working file is missing, shorter than the counts
@@ -100,7 +137,7 @@ bool perOgniColonnaMemoriaPrima(const DataRoot& root, const SistemaCorrente& sys
 // Appends columns after those of the current system, into the store; when
 // they do not all fit (NumColonne + n above MaxColonne) nothing is added and
 // the result is false. Counts are updated to the new total.
-bool aggiungiColonne(Sessione& s, const std::vector<Colonna>& nuove);
+bool aggiungiColonne(const SistemaConFile& s, const std::vector<Colonna>& nuove);
 
 // Saved systems (the system manager's list).
 struct SistemaSalvato {

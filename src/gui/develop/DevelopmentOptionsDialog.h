@@ -18,6 +18,10 @@ class QRadioButton;
 class QSlider;
 class QSpinBox;
 
+namespace klb {
+struct Sessione;
+}
+
 namespace klb::gui {
 
 class MainWindow;

@@ -5,6 +5,8 @@
 #include <map>
 
 #include "core/conditions/draw_values.h"
+#include "core/conditions/values_digits.h"
+#include "core/conditions/values_sums.h"
 
 namespace klb {
 namespace {
@@ -84,6 +86,27 @@ TEST(DrawValues, DelaysRunOverThePassAndBadNumbersAreRefused) {
     ASSERT_TRUE(calcolaValoriEstrazione({0, 0, 0, 0, 0, 0}, rit, v));
     EXPECT_EQ(v[32], 6);
     EXPECT_EQ(v[36], 6);
+}
+
+TEST(DrawValues, DamagedDrawCountsABlankAsDigitZeroAndARepeatOnce) {
+    RitardiGriglia rit{};
+    rit[5] = 4;
+    rit[12] = 1;
+    const Colonna draw{0, 5, 5, 12, 40, 60};
+    std::array<int, kColonneGrigliaArchivio> v{};
+    ASSERT_TRUE(calcolaValoriEstrazione(draw, rit, v));
+    EXPECT_EQ(v[56], 5);  // 5 waited four draws and counts once, 12 one
+    EXPECT_EQ(v[31], 6);  // digits 0 1 2 4 5 6
+    EXPECT_EQ(v[36], 3);  // 0, 40, 60
+    EXPECT_EQ(v[60], 4);  // the blank joins the decade of 1..9
+    EXPECT_EQ(v[61], 3);  // units 0 5 2
+    EXPECT_EQ(rit[5], 0);
+    EXPECT_EQ(rit[1], 1);
+    // Column side: every position adds its delay, a blank has no digits.
+    RitardiGriglia prima{};
+    prima[5] = 4;
+    EXPECT_EQ(sommaRitardi(draw, prima), 8);
+    EXPECT_EQ(valoreCifre(131, draw), 2);
 }
 
 TEST(DrawValues, HeadersAsShown) {

@@ -246,10 +246,9 @@ TEST(Engine, FilterColumnScores) {
         std::array<std::uint8_t, 91> rango{};
         int posto = 0;
         for (int n : k.filtro) rango[n] = static_cast<std::uint8_t>(++posto);
-        int p = -1, q = -1;
-        PianoSviluppo::punteggioFiltro(k.colonna.data(), rango.data(), p, q);
-        EXPECT_EQ(p, k.punti);
-        EXPECT_EQ(q, k.cons);
+        const PunteggioFiltro sc = punteggioSuRanghi(k.colonna, rango);
+        EXPECT_EQ(sc.punti, k.punti);
+        EXPECT_EQ(sc.consecutivi, k.cons);
     }
 }
 

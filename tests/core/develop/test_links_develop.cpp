@@ -101,7 +101,7 @@ TEST(LinksAndEngine, HistogramsEqualTheEngineVerdictOnEveryDraw) {
     bool oltre300 = false;
     for (const Colonna& c : draws) {
         const RitardiGriglia prima = ritardi;
-        sommaRitardiGriglia(c, ritardi);
+        avanzaRitardiGriglia(c, ritardi);
         int s = 0;
         for (int x : c) s += x;
         oltre300 = oltre300 || s > 300;
@@ -139,7 +139,7 @@ TEST(LinksAndEngine, HistogramsEqualTheEngineVerdictOnEveryDraw) {
     ritardi = {};
     for (const Colonna& c : draws) {
         const RitardiGriglia prima = ritardi;
-        sommaRitardiGriglia(c, ritardi);
+        avanzaRitardiGriglia(c, ritardi);
         auto accettaFinoA = [&](int massimo) {
             TabelleCondizioni u = t;
             u.PuntiIndovinatiQuadro[1][1] = 0;

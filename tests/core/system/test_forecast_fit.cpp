@@ -149,7 +149,12 @@ TEST(RidottoPersonale, InsertionReplacesColumnsAndCounts) {
     auto r = leggiRidottoPersonale(dir.root().resolve("ridotti\\mio.rid"),
                                    s.sistema.StatoNumeriPronostico);
     ASSERT_EQ(r.esito, EsitoInserimentoRidotto::Inserito);
+    s.opzioniSviluppo.DifferenzaColonne = 3;
+    s.opzioniSviluppo.DifferenzaColonneAttiva = 1;
     applicaRidottoPersonale(s, r);
+    // An inserted system is not developed: the column difference goes off.
+    EXPECT_EQ(s.opzioniSviluppo.DifferenzaColonne, 0);
+    EXPECT_EQ(s.opzioniSviluppo.DifferenzaColonneAttiva, 0);
     EXPECT_EQ(s.sistema.NumColonne, 7);
     EXPECT_EQ(s.sistema.ColonneFinali, 7);
     EXPECT_EQ(s.sistema.GaranziaSistema, 5);
