@@ -1,6 +1,6 @@
 // Recalculation of a saved system and the percentage reduction:
 //  - BM_Ricalcolo: 1,000,000 saved columns judged under the 28 structural
-//    count conditions ("colonne/s" read);
+//    count conditions ("colonne/s" read), on one thread and on every core;
 //  - BM_Riduzione: those 1,000,000 columns reduced at 50 % with a guarantee
 //    of 5 and of 2 (TipoSviluppo 2 and 5), with the index of the kept
 //    columns and with plain scans of them ("colonne/s" conditioned columns
@@ -64,7 +64,8 @@ DatiSviluppo dati() {
 }
 
 void BM_Ricalcolo(benchmark::State& state) {
-    const DatiSviluppo r = dati();
+    DatiSviluppo r = dati();
+    r.thread = state.range(0) == 0 ? 0u : 1u;
     std::int64_t lette = 0;
     for (auto _ : state) {
         const EsitoSviluppo e = ricalcolaColonne(r);
@@ -74,7 +75,7 @@ void BM_Ricalcolo(benchmark::State& state) {
     state.counters["colonne/s"] =
         benchmark::Counter(static_cast<double>(lette), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_Ricalcolo)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Ricalcolo)->ArgName("un_thread")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_Riduzione(benchmark::State& state) {
     DatiSviluppo r = dati();

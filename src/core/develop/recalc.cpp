@@ -1,7 +1,9 @@
 #include "core/develop/recalc.h"
 
 #include <algorithm>
+#include <atomic>
 #include <system_error>
+#include <thread>
 
 #include "core/develop/develop_roads.h"
 #include "core/develop/engine_plan.h"
@@ -19,6 +21,39 @@ constexpr std::int32_t kErroreValore = 13;
 constexpr std::int32_t kErroreFineFile = 62;
 
 bool separatore(int ch) { return ch == ' ' || ch == ',' || ch == '\t' || ch == '\r' || ch == '\n'; }
+
+// Columns read ahead and judged together, and the fixed share of one worker
+// at a time: the verdicts never depend on the thread count.
+constexpr std::size_t kLotto = std::size_t{1} << 18;
+constexpr std::size_t kPezzo = 4096;
+
+// The verdict of every column of `lotto` into `buone`, on `nt` workers, each
+// with its own judge; false when stopped.
+bool giudicaLotto(const PianoSviluppo& piano, const std::array<std::int32_t, 91>& stati,
+                  const std::vector<Colonna>& lotto, std::vector<std::uint8_t>& buone,
+                  unsigned nt, const std::stop_token& stop) {
+    buone.assign(lotto.size(), 0);
+    const std::size_t pezzi = (lotto.size() + kPezzo - 1) / kPezzo;
+    std::atomic<std::size_t> prossimo{0};
+    auto lavora = [&] {
+        GiudiceColonne giudice(piano, stati);
+        for (;;) {
+            const std::size_t p = prossimo.fetch_add(1, std::memory_order_relaxed);
+            if (p >= pezzi || stop.stop_requested()) return;
+            const std::size_t fine = std::min(lotto.size(), (p + 1) * kPezzo);
+            for (std::size_t i = p * kPezzo; i < fine; ++i) buone[i] = giudice.accetta(lotto[i]);
+        }
+    };
+    nt = static_cast<unsigned>(std::min<std::size_t>(std::max(1u, nt), pezzi));
+    if (nt <= 1) {
+        lavora();
+    } else {
+        std::vector<std::jthread> lavoratori;
+        for (unsigned w = 1; w < nt; ++w) lavoratori.emplace_back(lavora);
+        lavora();
+    }
+    return !stop.stop_requested();
+}
 
 }  // namespace
 
@@ -137,8 +172,8 @@ EsitoSviluppo ricalcolaColonne(const DatiSviluppo& dati, const ProgressSink& sin
     opz.StatoNumeriPronostico = r.StatoNumeriPronostico;
     opz.ritardi = &r.ritardi;
     const PianoSviluppo piano(r.condizioni, r.filtri.colonne, opz, &r.filtri.quadri);
-    GiudiceColonne giudice(piano, r.StatoNumeriPronostico);
     AccettazioneColonne acc(r, e, stop);
+    const unsigned nt = r.thread ? r.thread : std::max(1u, std::thread::hardware_concurrency());
 
     std::int64_t lette = 0;
     auto avanzamento = [&] {
@@ -156,28 +191,48 @@ EsitoSviluppo ricalcolaColonne(const DatiSviluppo& dati, const ProgressSink& sin
         report(sink, p);
     };
 
+    // The columns are read a batch at a time, judged on every core, then
+    // handed to the acceptance step in file order. A bad column ends the
+    // batch: the ones before it are handled first, as if read one by one.
+    std::vector<Colonna> lotto;
+    lotto.reserve(kLotto);
+    std::vector<std::uint8_t> buone;
     Colonna c{};
-    bool fermato = false;
-    for (;;) {
-        const auto esito = in.prossima(c);
-        if (esito == LettoreColonne::Esito::Fine) break;
-        if (esito == LettoreColonne::Esito::Errore) {
-            acc.scarta();
-            return fallita(in.troncata() ? kErroreFineFile : kErroreValore, manomesso,
-                           in.errore());
+    bool fermato = false, finito = false, sbagliata = false;
+    while (!finito && !fermato) {
+        lotto.clear();
+        while (lotto.size() < kLotto) {
+            const auto esito = in.prossima(c);
+            if (esito == LettoreColonne::Esito::Colonna) {
+                lotto.push_back(c);
+                continue;
+            }
+            sbagliata = esito == LettoreColonne::Esito::Errore;
+            finito = true;
+            break;
         }
-        ++lette;
-        if (giudice.accetta(c) && !acc.accetta(c)) {
+        if (!giudicaLotto(piano, r.StatoNumeriPronostico, lotto, buone, nt, stop)) {
             fermato = true;
             break;
         }
-        if (lette % kPassoRicalcolo == 0) {
-            if (acc.trovate() >= 1) avanzamento();
-            if (stop.stop_requested()) {
+        for (std::size_t i = 0; i < lotto.size(); ++i) {
+            ++lette;
+            if (buone[i] && !acc.accetta(lotto[i])) {
                 fermato = true;
                 break;
             }
+            if (lette % kPassoRicalcolo == 0) {
+                if (acc.trovate() >= 1) avanzamento();
+                if (stop.stop_requested()) {
+                    fermato = true;
+                    break;
+                }
+            }
         }
+    }
+    if (!fermato && sbagliata) {
+        acc.scarta();
+        return fallita(in.troncata() ? kErroreFineFile : kErroreValore, manomesso, in.errore());
     }
     // A stop, or a failure the acceptance step wrote into the result.
     if (fermato || stop.stop_requested() || !acc.concludi()) {

@@ -90,7 +90,7 @@ TEST(Ricalcolo, FileColumnsUnderTheConditionsEqualAPlainFilter) {
     ContestoValori ctx;
     impostaPronostico(ctx, b.r.StatoNumeriPronostico);
     ctx.PatternPariDispari = t.PatternPariDispari;
-    const std::vector<Col> file = casuali(3000);
+    const std::vector<Col> file = casuali(9000);
     std::vector<Col> attese;
     for (const Col& k : file) {
         bool ok = true;
@@ -121,20 +121,24 @@ TEST(Ricalcolo, FileColumnsUnderTheConditionsEqualAPlainFilter) {
     }
     b.file(testo);
     b.r.MaxColonne = 50;  // the rest goes to the working file, in order
-    const EsitoSviluppo e = ricalcolaColonne(b.r);
-    ASSERT_FALSE(e.interrotto) << e.dettaglio << " " << e.dettaglio2;
-    EXPECT_EQ(e.ColonneEsaminate, 3000);
-    EXPECT_EQ(e.ColonneTrovate, static_cast<std::int32_t>(attese.size()));
-    EXPECT_EQ(e.ColonneFinali, 0);
-    EXPECT_EQ(e.TipoSistema, "Sistema Rielaborato");
-    ASSERT_EQ(e.NumColonne, 50);
-    std::vector<Col> tenute = colonneStore(e);
-    LettoreColonne in(b.r.fileLavoro);
-    Colonna c{};
-    while (in.prossima(c) == LettoreColonne::Esito::Colonna)
-        tenute.push_back({c[0], c[1], c[2], c[3], c[4], c[5]});
-    EXPECT_EQ(e.RigheFile, static_cast<std::int32_t>(attese.size()) - 50);
-    EXPECT_EQ(tenute, attese);
+    // Judged in pieces on several workers: the same columns in file order.
+    for (unsigned thread : {1u, 5u}) {
+        b.r.thread = thread;
+        const EsitoSviluppo e = ricalcolaColonne(b.r);
+        ASSERT_FALSE(e.interrotto) << e.dettaglio << " " << e.dettaglio2;
+        EXPECT_EQ(e.ColonneEsaminate, 9000);
+        EXPECT_EQ(e.ColonneTrovate, static_cast<std::int32_t>(attese.size()));
+        EXPECT_EQ(e.ColonneFinali, 0);
+        EXPECT_EQ(e.TipoSistema, "Sistema Rielaborato");
+        ASSERT_EQ(e.NumColonne, 50);
+        std::vector<Col> tenute = colonneStore(e);
+        LettoreColonne in(b.r.fileLavoro);
+        Colonna c{};
+        while (in.prossima(c) == LettoreColonne::Esito::Colonna)
+            tenute.push_back({c[0], c[1], c[2], c[3], c[4], c[5]});
+        EXPECT_EQ(e.RigheFile, static_cast<std::int32_t>(attese.size()) - 50);
+        EXPECT_EQ(tenute, attese) << thread;
+    }
 }
 
 TEST(Ricalcolo, MissingOrBadFileKeepsNothingAndNamesTheFile) {
