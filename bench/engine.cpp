@@ -203,8 +203,10 @@ void BM_RiferimentoStrutturali(benchmark::State& state) {
 
 // "2 if 2" on 90 numbers from 435 columns holding every pair: 15 groups of six
 // numbers, and for each two groups their halves crossed.
+// Under the 28 structural conditions it keeps nothing more, and is compared
+// with their integral development on as many threads.
 void BM_Ortogonale2se2(benchmark::State& state) {
-    DatiSviluppo r = dati(90, Nessuna);
+    DatiSviluppo r = dati(90, static_cast<int>(state.range(0)));
     r.CodiceGaranzia = 4;
     r.TipoSviluppo = 2;
     auto ordina = [](Colonna c) {
@@ -227,10 +229,11 @@ void BM_Ortogonale2se2(benchmark::State& state) {
                     }
                     r.ColonneIniziali.push_back(ordina(c));
                 }
-    r.thread = 1;
+    r.thread = state.range(1) == 0 ? 0u : 1u;
     for (auto _ : state) {
         EsitoSviluppo e = sviluppaColonne(r);
         state.counters["finali"] = e.ColonneFinali;
+        state.counters["trovate"] = e.ColonneTrovate;
         state.counters["esaminate"] = static_cast<double>(e.ColonneEsaminate);
         benchmark::DoNotOptimize(e.NumColonne);
     }
@@ -255,4 +258,7 @@ BENCHMARK(BM_Sviluppo)
 
 BENCHMARK(BM_RiferimentoScrittura)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RiferimentoStrutturali)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_Ortogonale2se2)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Ortogonale2se2)
+    ->ArgsProduct({{Nessuna, Strutturali}, {1, 0}})
+    ->ArgNames({"condizioni", "un_thread"})
+    ->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
