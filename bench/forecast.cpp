@@ -1,8 +1,9 @@
 // The column-count forecast on 90 numbers: 10000 samples under the 28
 // structural conditions, and 250 samples under 1001 filter columns. Its
-// accuracy: 1000 random filter columns on 40 numbers (2500 samples), three
-// filter sets, against the count the development keeps; "z" is the error in
-// standard errors of the sample's pass rate.
+// accuracy: 1000 random filter columns of 1..90, 40 numbers in play (2500
+// samples), three filter sets (the first made from the default state),
+// against the count the development keeps; "z" is the error in standard
+// errors of the sample's pass rate.
 #include <benchmark/benchmark.h>
 
 #include "condizioni_strutturali.h"
@@ -45,7 +46,8 @@ void BM_PrevisioneFiltri(benchmark::State& st) {
 void BM_PrevisioneAccuratezza(benchmark::State& st) {
     DatiSviluppo r;
     for (int n = 1; n <= 40; ++n) r.StatoNumeriPronostico[static_cast<std::size_t>(n)] = 1;
-    bench::filtriCasuali(r, 1000, true, 40, 1000 + static_cast<std::uint64_t>(st.range(0)));
+    bench::filtriCasuali(r, 1000, true, 90,
+                         PortableRandom::kDefaultSeed + static_cast<std::uint64_t>(st.range(0)));
     r.thread = 0;
     const std::int64_t vere = sviluppaColonne(r).ColonneTrovate;
     for (auto _ : st) {
