@@ -69,7 +69,8 @@ LettoreColonne::~LettoreColonne() {
     if (f_) std::fclose(f_);
 }
 
-int LettoreColonne::carattere() {
+// Called for every byte: kept inline in the reading loop.
+[[gnu::always_inline]] inline int LettoreColonne::carattere() {
     if (pos_ >= len_) {
         len_ = f_ ? std::fread(buf_.data(), 1, buf_.size(), f_) : 0;
         pos_ = 0;
@@ -191,17 +192,17 @@ EsitoSviluppo ricalcolaColonne(const DatiSviluppo& dati, const ProgressSink& sin
         report(sink, p);
     };
 
-    // The columns are read a batch at a time, judged on every core, then
-    // handed to the acceptance step in file order. A bad column ends the
-    // batch: the ones before it are handled first, as if read one by one.
-    std::vector<Colonna> lotto;
-    lotto.reserve(kLotto);
+    // The columns are read a batch at a time and judged on every core while
+    // the next batch is read, then handed to the acceptance step in file
+    // order. A bad column ends the reading: the ones before it are handled
+    // first, as if read one by one.
+    std::vector<Colonna> lotti[2];
     std::vector<std::uint8_t> buone;
-    Colonna c{};
     bool fermato = false, finito = false, sbagliata = false;
-    while (!finito && !fermato) {
+    auto leggi = [&](std::vector<Colonna>& lotto) {
         lotto.clear();
-        while (lotto.size() < kLotto) {
+        Colonna c{};
+        while (!finito && lotto.size() < kLotto) {
             const auto esito = in.prossima(c);
             if (esito == LettoreColonne::Esito::Colonna) {
                 lotto.push_back(c);
@@ -209,9 +210,21 @@ EsitoSviluppo ricalcolaColonne(const DatiSviluppo& dati, const ProgressSink& sin
             }
             sbagliata = esito == LettoreColonne::Esito::Errore;
             finito = true;
-            break;
         }
-        if (!giudicaLotto(piano, r.StatoNumeriPronostico, lotto, buone, nt, stop)) {
+    };
+    for (auto& l : lotti) l.reserve(kLotto);
+    std::size_t cur = 0;
+    leggi(lotti[0]);
+    while (!fermato && !lotti[cur].empty()) {
+        const std::vector<Colonna>& lotto = lotti[cur];
+        bool giudicato = false;
+        {
+            std::jthread giudici([&] {
+                giudicato = giudicaLotto(piano, r.StatoNumeriPronostico, lotto, buone, nt, stop);
+            });
+            leggi(lotti[1 - cur]);
+        }
+        if (!giudicato) {
             fermato = true;
             break;
         }
@@ -229,6 +242,7 @@ EsitoSviluppo ricalcolaColonne(const DatiSviluppo& dati, const ProgressSink& sin
                 }
             }
         }
+        cur = 1 - cur;
     }
     if (!fermato && sbagliata) {
         acc.scarta();
