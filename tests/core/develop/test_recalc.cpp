@@ -108,11 +108,13 @@ TEST(Ricalcolo, FileColumnsUnderTheConditionsEqualAPlainFilter) {
     ASSERT_LT(attese.size(), file.size() / 2);
 
     // The file as the program writes it, with one record spread over a line
-    // break, commas as separators and its numbers out of order.
+    // break, commas as separators and its numbers out of order, late in the
+    // file: the lines before it are read in whole pieces, the rest number by
+    // number.
     std::string testo;
     for (std::size_t i = 0; i < file.size(); ++i) {
         const Col& c = file[i];
-        if (i == 7)
+        if (i == 8000)
             testo += std::to_string(c[5]) + "," + std::to_string(c[0]) + " " +
                      std::to_string(c[3]) + "\n" + std::to_string(c[1]) + ", " +
                      std::to_string(c[2]) + "\t" + std::to_string(c[4]) + "\r\n";
@@ -172,6 +174,16 @@ TEST(Ricalcolo, MissingOrBadFileKeepsNothingAndNamesTheFile) {
         EXPECT_EQ(e.dettaglio2, k.riga4);
         EXPECT_EQ(e.NumColonne + e.ColonneTrovate + e.ColonneFinali + e.RigheFile, 0);
         EXPECT_EQ(b.lavoro(), "");
+    }
+    {
+        // A bad line after many whole pieces of good ones is named by its line.
+        Banco b;
+        std::string testo;
+        for (int i = 0; i < 10000; ++i) testo += " 1  2  3  4  5  6\r\n";
+        b.file(testo + " 1  2  3  4  5 91\r\n");
+        const EsitoSviluppo e = ricalcolaColonne(b.r);
+        EXPECT_EQ(e.numeroErrore, 13);
+        EXPECT_EQ(e.dettaglio2, "riga 10001: il numero 91 non e tra 1 e 90");
     }
     Banco b;  // an empty file is an empty result, not a failure
     b.file("");
