@@ -10,6 +10,7 @@
 #include "core/base/datapaths.h"
 #include "core/session/services.h"
 #include "core/session/session.h"
+#include "gui/common/ProgramLocale.h"
 #include "gui/shell/AboutDialog.h"
 #include "gui/shell/AvvisoDialog.h"
 #include "gui/shell/AppIcon.h"
@@ -17,6 +18,7 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    klb::gui::impostaLocaleProgramma();
     QApplication::setApplicationName("klb-estralia");
     QApplication::setOrganizationName("KLB-Estralia");
     QApplication::setApplicationDisplayName("KLB-Estralia");

@@ -5,12 +5,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDate>
 #include <QGroupBox>
 #include <QLabel>
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
+#include <clocale>
+#include <cstdio>
 #include <functional>
 
 #include "core/analysis/scrutiny.h"
@@ -22,9 +25,11 @@
 #include "gui/analysis/ConfrontoArchivioWindow.h"
 #include "gui/analysis/DistribuzioneSegniWindow.h"
 #include "gui/analysis/GraficoVinciteWindow.h"
+#include "gui/analysis/PrintPicture.h"
 #include "gui/analysis/SpoglioWindow.h"
 #include "gui/check/DebugGriglia.h"
 #include "gui/common/GridWidget.h"
+#include "gui/common/ProgramLocale.h"
 #include "gui/guitestutil.h"
 #include "gui/preview/AnteprimaWindow.h"
 #include "gui/preview/PrintOutput.h"
@@ -92,6 +97,28 @@ class TestAnalisi : public QObject {
     QTemporaryDir dir;
 
 private slots:
+    // The program's locale, set as at start-up (the tests run under the C
+    // locale): the printed picture's date is Italian, numbers shown take the
+    // decimal comma, and the C library keeps the files' decimal point.
+    void printedDateAndNumbersAreItalian() {
+        std::setlocale(LC_ALL, "C.UTF-8");
+        impostaLocaleProgramma();
+        static const char* const giorni[] = {"luned\u00ec",  "marted\u00ec", "mercoled\u00ec",
+                                             "gioved\u00ec", "venerd\u00ec", "sabato",
+                                             "domenica"};
+        static const char* const mesi[] = {"gennaio",   "febbraio", "marzo",    "aprile",
+                                           "maggio",    "giugno",   "luglio",   "agosto",
+                                           "settembre", "ottobre",  "novembre", "dicembre"};
+        const QDate d = QDate::currentDate();
+        QCOMPARE(dataStampa(), QString::fromUtf8(giorni[d.dayOfWeek() - 1]) + " " +
+                                   QString::number(d.day()) + " " + mesi[d.month() - 1] + "  " +
+                                   QString::number(d.year()));
+        QCOMPARE(QLocale().toString(1234.5, 'f', 1), QString("1.234,5"));
+        char buf[16];
+        std::snprintf(buf, sizeof buf, "%.1f", 12.5);
+        QCOMPARE(QString(buf), QString("12.5"));
+    }
+
     void everyItemButtonAndF7OpensItsWindow() {
         test::GuiSession g;
         sistema(*g.s, 1);
@@ -251,6 +278,8 @@ private slots:
                         "01-02-03-04-05-070603-01-2026\r\n10-20-30-40-50-600105-01-2026\r\n");
         test::writeFile(g.s->dati.resolve("klb\\alfa.qdf"), "1,1,1,1,1,1,1,1,1\r\n");
         test::writeFile(g.s->dati.resolve("klb\\alfa.cna"), " 1  2  3  4  5  6\r\n");
+        // Saved without its columns.
+        test::writeFile(g.s->dati.resolve("klb\\senza.qdf"), "1,1,1,1,1,1,1,1,0\r\n");
         SpoglioWindow d(*g.s);
         QCOMPARE(d.recordArchivio(), 2);
         QCOMPARE(d.dataArchivio()->text(), QString("Del 05-01-2026"));
@@ -267,12 +296,22 @@ private slots:
         d.premi(SpoglioWindow::Tutti);
         d.attendi();
         GridWidget* v = d.vincite();
+        // Every saved system, one row each with no gap, the current one last.
+        QCOMPARE(v->rowCount(), 4);
         QCOMPARE(v->text(0, 7), QString("Colonne"));
         QCOMPARE(v->text(1, 0), QString("alfa.cna"));
         QCOMPARE(v->text(1, 5), QString(" 1"));
-        QCOMPARE(v->text(4, 0), QString("prova.cna"));  // never saved: after the others
-        QCOMPARE(v->text(4, 7), QString(" 3"));
-        QCOMPARE(v->cellBackground(2, 1), QColor(Qt::white));
+        QCOMPARE(v->text(2, 0), QString("senza.qdf"));
+        QCOMPARE(v->text(2, 7), QString("colonne non salvate"));
+        QCOMPARE(v->text(3, 0), QString("prova.cna"));  // never saved: after the others
+        QCOMPARE(v->text(3, 7), QString(" 3"));
+        // Headers and notes fit their columns.
+        for (int r = 0; r < v->rowCount(); ++r)
+            for (int c = 0; c < v->columnCount(); ++c)
+                QVERIFY2(v->fontMetrics().horizontalAdvance(v->text(r, c)) < v->columnWidth(c),
+                         qPrintable(v->text(r, c)));
+        d.resize(900, 600);
+        test::salvaSchermata(d, "spoglio_tutti.png");
     }
 
     void graphAndDistributionPrintOnePage() {

@@ -12,6 +12,7 @@
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
+#include <tuple>
 
 #include "core/archive/archive_file.h"
 #include "core/base/textfile.h"
@@ -119,6 +120,56 @@ private slots:
         QCOMPARE(g.s->condizioni.LimitiAmbo, TabelleCondizioni{}.LimitiAmbo);  // Annulla
     }
 
+    // The editor takes only what the field holds: a refused character or
+    // value is said at once under the box, which keeps the user's text while
+    // the cell keeps its value; Return leaves it open, Escape discards it,
+    // and a corrected text is taken.
+    void typedValuesOutsideTheFieldAreRefused() {
+        test::GuiSession g;
+        g.s->condizioni.LimitiAmbo[1][2] = 40;  // "Ritardo Ambo 1-2", range 1 Max
+        MainWindow w(*g.s);
+        const std::pair<const char*, const char*> casi[] = {
+            {"abc", "Carattere non ammesso: \"a\" (solo cifre)"},
+            {"-5", "Carattere non ammesso: \"-\" (solo cifre)"},
+            {"1x2", "Carattere non ammesso: \"x\" (solo cifre)"},
+            {"99999", "Valore troppo alto: 99999 (massimo 10000)"},
+        };
+        suFinestra([&](QDialog* d) {
+            auto* a = qobject_cast<AmboDialog*>(d);
+            QVERIFY(a);
+            LimitsGrid* l = a->limiti();
+            for (const auto& [testo, perche] : casi) {
+                scrivi(l, 1, 2, testo);
+                QVERIFY2(l->editore()->isVisible(), testo);  // Return did not close it
+                QCOMPARE(l->editore()->text(), QString(testo));
+                QLabel* nota = l->cellEditor()->avviso();
+                QVERIFY(nota && nota->isVisible());
+                QCOMPARE(nota->text(), QString(perche));
+                QCOMPARE(l->griglia()->text(2, 2), QString("40"));
+                QCOMPARE(g.s->condizioni.LimitiAmbo[1][2], 40);
+                if (QString(testo) == "99999")
+                    test::salvaSchermata(*a, "ambo_valore_rifiutato.png");
+                QTest::keyClick(l->editore(), Qt::Key_Escape);
+                QVERIFY(!l->editore()->isVisible());
+                QVERIFY(!nota->isVisible());
+                QCOMPARE(g.s->condizioni.LimitiAmbo[1][2], 40);
+            }
+            // Corrected in the box: taken at once, and Return closes it.
+            scrivi(l, 1, 2, "1x");
+            QTest::keyClick(l->editore(), Qt::Key_Backspace);
+            QVERIFY(!l->cellEditor()->avviso()->isVisible());
+            QTest::keyClicks(l->editore(), "2");
+            QCOMPARE(g.s->condizioni.LimitiAmbo[1][2], 12);
+            QTest::keyClick(l->editore(), Qt::Key_Return);
+            QVERIFY(!l->editore()->isVisible());
+            QCOMPARE(l->griglia()->text(2, 2), QString("12"));
+            scrivi(l, 1, 2, "10000");  // the limit itself
+            QCOMPARE(g.s->condizioni.LimitiAmbo[1][2], 10000);
+            a->premiAnnulla();
+        });
+        apriFinestraCondizione(w, "CondizAmbo", -1);
+    }
+
     // The pair grid has the delay 0 too: the text export holds the version
     // line, two empty lines, the titles and the values 0..3000.
     void pairStatisticsExportTheirRows() {
@@ -152,9 +203,22 @@ private slots:
             auto* r = qobject_cast<RitardiVariDialog*>(d);
             QVERIFY(r);
             attiva = g.s->condizioni.CondAttiva[78];  // empty: shown ticked
-            scrivi(r->limiti(), 1, 2, "12,345");   // "Frequenza" Max
-            scrivi(r->limiti(), 0, 2, "1,5");      // no comma in "Usciti"
-            scrivi(r->limiti(), 2, 9, "150000");   // "Ritardo" recovery Max
+            QLabel* nota = nullptr;
+            // Refused, each with its reason; the cells keep their values.
+            for (const auto& [riga, col, testo, perche] :
+                 {std::tuple{1, 2, "12,345", "Al massimo due decimali"},  // "Frequenza" Max
+                  std::tuple{0, 2, "1,5", "Carattere non ammesso: \",\" (solo cifre)"},  // "Usciti"
+                  std::tuple{2, 9, "150000", "Valore troppo alto: 150000 (massimo 100000)"}}) {
+                scrivi(r->limiti(), riga, col, testo);
+                nota = r->limiti()->cellEditor()->avviso();
+                QVERIFY(nota && nota->isVisible());
+                QCOMPARE(nota->text(), QString(perche));
+                QCOMPARE(r->limiti()->griglia()->text(riga + 1, col), QString("0"));
+            }
+            scrivi(r->limiti(), 1, 2, "12,34");
+            QVERIFY(!nota->isVisible());
+            scrivi(r->limiti(), 0, 2, "15");
+            scrivi(r->limiti(), 2, 9, "100000");
             test::rispondiAvviso(2);               // no level: keep 0
             r->premiOK();
         });
@@ -163,7 +227,7 @@ private slots:
         const auto& t = g.s->condizioni;
         QCOMPARE(t.LimitiRitVari[1][2], Currency::fromUnits(123400));
         QCOMPARE(t.LimitiRitVari[0][2], Currency::fromWhole(15));
-        QCOMPARE(t.LimitiRitVari[2][8], Currency::fromWhole(99999));
+        QCOMPARE(t.LimitiRitVari[2][8], Currency::fromWhole(100000));
         QCOMPARE(int(t.CondAttiva[78]), 1);
         QCOMPARE(g.s->sistema.SistemaModificato, 1);
     }

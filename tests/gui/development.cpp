@@ -109,18 +109,30 @@ private slots:
         QVERIFY(!d->avvia());  // one run at a time
         QCOMPARE(s.CalcoloInCorso.load(), 1);
         QVERIFY(!w.close());  // the program stays open while it runs
+        QVERIFY(d->esito()->text().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(d->barra()->value() > 0, 20000);  // under way
         d->bottoneInterrompi()->click();
         QVERIFY(spy.wait(20000));
         QCOMPARE(spy.takeFirst().at(0).toBool(), false);
         QCOMPARE(pannello(w, 4), QString("Colonne finali = 0"));
         QCOMPARE(s.sistema.NumColonne, 0);
         QCOMPARE(s.sistema.ColonneCaricate, 0);
+        // The window says the run stopped and shows what is left, as the
+        // forecast window does, not the figures the run had reached.
+        QCOMPARE(d->esito()->text(), QString("Elaborazione interrotta: Colonne finali = 0"));
+        QCOMPARE(d->barra()->value(), 0);
+        QCOMPARE(d->didascalia()->text(), QString("Sistema 0"));
+        QCOMPARE(f->contatore(4)->text(), QString("0"));
+        test::salvaSchermata(*d, "sviluppo_interrotto.png");
 
         // Again, then saved with its columns and reopened.
         for (int n = 31; n <= 70; ++n) s.sistema.StatoNumeriPronostico[n] = 0;
         azione->trigger();
+        QVERIFY(d->esito()->text().isEmpty());  // a new run forgets the old end
         QVERIFY(spy.wait(20000));
         QCOMPARE(s.sistema.ColonneCaricate, quante);
+        QCOMPARE(d->esito()->text(),
+                 "Elaborazione completata: Colonne finali =  " + QString::number(quante));
         s.impostazioni.SalvaColonneConSistema = 1;
         s.sistema.NomeSistema = "prova";
         QVERIFY(salvaSistema(s).ok);

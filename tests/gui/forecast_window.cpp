@@ -76,8 +76,10 @@ private slots:
         QVERIFY(sub);
         QVERIFY(!sub->close());
         QVERIFY(e.f->isVisible());
+        // An empty forecast makes no column and costs nothing.
         QCOMPARE(e.c(0), QString(" 0"));
-        QCOMPARE(e.c(1), QString(" 1"));
+        QCOMPARE(e.c(1), QString(" 0"));
+        QCOMPARE(e.c(2), QString("0"));
         QVERIFY(e.w->close());  // shutdown closes it
     }
 
@@ -98,7 +100,11 @@ private slots:
         QCOMPARE(e.st(9), 0);
         clic(g, 8);  // left click on a fixed number unmarks it
         QCOMPARE(e.st(8), 0);
-        for (int n : {1, 2, 3, 4, 5, 6, 7}) clic(g, n);
+        for (int n : {1, 2, 3, 4, 5}) clic(g, n);
+        QCOMPARE(e.c(0), QString(" 5"));  // five numbers: still no column
+        QCOMPARE(e.c(1), QString(" 0"));
+        QCOMPARE(e.c(2), QString("0"));
+        for (int n : {6, 7}) clic(g, n);
         QCOMPARE(e.c(0), QString(" 7"));
         QCOMPARE(e.c(1), QString(" 7"));
         QCOMPARE(e.c(2), QString("3,50"));

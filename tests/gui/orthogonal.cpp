@@ -80,7 +80,8 @@ private slots:
         ForecastWindow* f = ForecastWindow::di(w);
         QVERIFY(f);
         QCOMPARE(f->contatore(3)->text(), " " + conta);
-        QCOMPARE(f->contatore(4)->text(), " " + QString::number(atteso.esaminate));
+        // No condition: the 28 columns of the eight numbers are the conditioned ones.
+        QCOMPARE(f->contatore(4)->text(), QString(" 28"));
         s.sistema.SistemaModificato = 0;
     }
 

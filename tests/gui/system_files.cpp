@@ -71,6 +71,35 @@ private slots:
         QVERIFY(w.windowTitle().contains("klb0.cna"));
     }
 
+    // A definition that cannot be read, empty or of one byte, is refused with
+    // the message that names it, beside a valid column file too; the current
+    // system, its columns and the caption stay as they were.
+    void unreadableDefinitionIsRefused() {
+        test::GuiSession g;
+        MainWindow w(*g.s);
+        installaComandi(w);
+        Sessione& s = *g.s;
+        s.sistema.NomeSistema = "attuale";
+        for (int n = 1; n <= 10; ++n) s.sistema.StatoNumeriPronostico[n] = 1;
+        QVERIFY(aggiungiColonne(s, {{1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 7}}));
+        w.aggiornaCapitolo();
+        const SistemaCorrente prima = s.sistema;
+        const QString capitolo = w.windowTitle();
+        scrivi(s.dati.resolve("klb\\vuoto.cna"), " 1  2  3  4  5  6\r\n");
+        for (const char* contenuto : {"", "x", "\n", " "}) {
+            scrivi(s.dati.resolve("klb\\vuoto.qdf"), contenuto);
+            QString testo, titolo;
+            rispondiAvviso(2, &testo, &titolo);
+            QVERIFY(!apriSistemaConAvviso(w, "vuoto"));
+            QVERIFY2(testo.contains("Il sistema ( vuoto.qdf ) Non esiste o e stato manomesso!"),
+                     qPrintable(testo));
+            QCOMPARE(titolo, QString("Ridotto manomesso:"));
+            QVERIFY(s.sistema == prima);
+            QCOMPARE(s.sistema.NumColonne, 2);
+            QCOMPARE(w.windowTitle(), capitolo);
+        }
+    }
+
     void importWindow() {
         test::GuiSession g;
         MainWindow w(*g.s);

@@ -20,12 +20,14 @@ std::string campo(const std::string& s, std::size_t w) {
     return r;
 }
 
-// "###0.00" of a value held with four decimals.
+// "###0.00" of a value held with four decimals, with the decimal comma.
 std::string dueDecimali(double v) {
     v = std::round(v * 10000.0) / 10000.0;
     char buf[48];
     std::snprintf(buf, sizeof buf, "%.2f", v);
-    return buf;
+    std::string t = buf;
+    std::replace(t.begin(), t.end(), '.', ',');
+    return t;
 }
 
 // Per-draw lookup: 1 for a drawn number, 8 for the Jolly, so that the sum

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <filesystem>
 
 #include "core/archive/archive_file.h"
 #include "core/base/datapaths.h"
@@ -308,10 +309,18 @@ EsitoTuttiSistemi spogliaTuttiISistemi(const SistemaCorrente& sys, const Matrice
             correnteVisto = true;
             if (!sistemaCorrente(ss.nome)) break;
         } else {
-            LettoreRighe in(root.resolve("klb\\" + ss.nome + ".cna"));
-            if (!in.aperto()) continue;  // a definition without columns: no row
+            const std::filesystem::path cna = root.resolve("klb\\" + ss.nome + ".cna");
             RigaSistema r;
             r.nome = ss.nome;
+            std::error_code ec;
+            if (!std::filesystem::exists(cna, ec)) {
+                // Saved without its columns: listed, with nothing to count.
+                r.senzaColonne = true;
+                out.righe.push_back(std::move(r));
+                continue;
+            }
+            LettoreRighe in(cna);
+            if (!in.aperto()) continue;  // unreadable: no row
             r.colonne = ss.intestazione[9];
             ContaSistema conta{estratti, jolly, stop, r};
             std::string riga;

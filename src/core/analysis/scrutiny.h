@@ -121,6 +121,8 @@ struct RigaSistema {
     std::int64_t colonne = 0;  // the count the .qdf gives, or the current system's
     bool corrente = false;
     bool parziale = false;  // stopped inside this system
+    // Saved without its column file ("colonne non salvate"): nothing counted.
+    bool senzaColonne = false;
 };
 struct EsitoTuttiSistemi {
     std::vector<RigaSistema> righe;
@@ -129,8 +131,10 @@ struct EsitoTuttiSistemi {
     // walk ended there; earlier rows stay.
     bool correnteMancante = false;
 };
-// `SpogliaTuttiISistemi`: every klb\<name>.cna with its .qdf, in name
-// order; the current system (names compared without case) from memory.
+// `SpogliaTuttiISistemi`: every saved system (klb\<name>.qdf) in name
+// order, its columns read from klb\<name>.cna (a system saved without that
+// file gets a row marked `senzaColonne`; one whose columns cannot be read
+// gets none); the current system (names compared without case) from memory.
 EsitoTuttiSistemi spogliaTuttiISistemi(const SistemaCorrente& sys, const MatriceColonne& store,
                                        const DataRoot& root, const ColonnaSpoglio& col,
                                        const ProgressSink& progress = {},

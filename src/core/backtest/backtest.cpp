@@ -160,11 +160,13 @@ void tallia(RendimentoArchivio& r, const EsitoVerifica& e) {
     for (std::size_t k = 0; k < gruppo.size(); ++k) r.ErroriGruppo[k] += gruppo[k];
 }
 
-// "###0.00": at least one integer digit, two decimals.
+// "###0.00": at least one integer digit, two decimals, the decimal comma.
 std::string dueDecimali(double v) {
     char b[48];
     std::snprintf(b, sizeof b, "%.2f", v);
-    return b;
+    std::string t = b;
+    std::replace(t.begin(), t.end(), '.', ',');
+    return t;
 }
 
 }  // namespace
@@ -290,7 +292,10 @@ std::array<RigaUscite, 7> righeUscite(const RendimentoArchivio& r) {
         x.ritardo = " " + std::to_string(r.RitardoK[k]);
         x.ritardoMax = " " + std::to_string(r.RitardoMaxK[k]);
         x.ciclo = dueDecimali(c).substr(0, 4);
-        const double v = std::strtod(x.ciclo.c_str(), nullptr);
+        // The colour follows the value as shown (cut to four characters).
+        std::string shown = x.ciclo;
+        std::replace(shown.begin(), shown.end(), ',', '.');
+        const double v = std::strtod(shown.c_str(), nullptr);
         x.colore = v >= 2   ? RigaUscite::Colore::Rosso
                    : v >= 1 ? RigaUscite::Colore::Arancio
                             : RigaUscite::Colore::Normale;

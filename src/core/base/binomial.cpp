@@ -2,8 +2,14 @@
 
 namespace klb {
 
+std::int64_t colonneIntegrali(int k, int f) {
+    if (f < 0 || f > 6 || k < 6) return 0;
+    return binomiale(k - f, 6 - f);
+}
+
 void combinazioniSei(TabellaCombinazioni& t) {
-    for (int n = 0; n <= 90; ++n) t[n] = n <= 5 ? 1 : static_cast<std::int32_t>(binomiale(n, 6));
+    // Fewer than six numbers make no column (and cost nothing).
+    for (int n = 0; n <= 90; ++n) t[n] = static_cast<std::int32_t>(binomiale(n, 6));
 }
 
 void combinazioniClasse(TabellaCombinazioni& t, int k) {

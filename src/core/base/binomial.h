@@ -17,7 +17,11 @@ constexpr std::int64_t binomiale(int n, int k) {
     return r;
 }
 
-// Class 6: entries 0..5 are 1, then C(n, 6).
+// Columns of the integral system of `k` numbers of which `f` are fixed:
+// C(k - f, 6 - f); 0 when `f` is above 6 or `k` too small.
+std::int64_t colonneIntegrali(int k, int f);
+
+// Class 6: C(n, 6), so 0 for fewer than six numbers.
 void combinazioniSei(TabellaCombinazioni& t);
 // Classes 1 to 5; any other k leaves the table unchanged.
 void combinazioniClasse(TabellaCombinazioni& t, int k);

@@ -72,6 +72,52 @@ std::optional<ValoreDigitato> valoreDigitato(std::string_view testo, std::int64_
     return v;
 }
 
+ControlloDigitato controllaDigitato(std::string_view testo, std::int64_t massimo, bool decimali) {
+    ControlloDigitato r;
+    const auto a = testo.find_first_not_of(' ');
+    const auto b = testo.find_last_not_of(' ');
+    const std::string_view t =
+        a == std::string_view::npos ? std::string_view() : testo.substr(a, b - a + 1);
+    const std::string ammessi = decimali ? "solo cifre e una virgola" : "solo cifre";
+    std::size_t virgola = std::string_view::npos;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        const char ch = t[i];
+        if (ch >= '0' && ch <= '9') continue;
+        if ((ch == ',' || ch == '.') && decimali && virgola == std::string_view::npos) {
+            virgola = i;
+            continue;
+        }
+        // The whole character, also when it takes several bytes (UTF-8).
+        std::size_t n = 1;
+        while (i + n < t.size() && (static_cast<unsigned char>(t[i + n]) & 0xC0) == 0x80) ++n;
+        r.errore =
+            "Carattere non ammesso: \"" + std::string(t.substr(i, n)) + "\" (" + ammessi + ")";
+        return r;
+    }
+    if (virgola != std::string_view::npos && t.size() - virgola - 1 > 2) {
+        r.errore = "Al massimo due decimali";
+        return r;
+    }
+    std::int64_t intero = 0;
+    for (std::size_t i = 0; i < t.size() && i != virgola; ++i) {
+        intero = intero * 10 + (t[i] - '0');
+        if (intero > massimo) {
+            r.errore = "Valore troppo alto: " + std::string(t) + " (massimo " +
+                       std::to_string(massimo) + ")";
+            return r;
+        }
+    }
+    ValoreDigitato v;
+    v.testo = NormalizzaValore(t);
+    if (!numeroConVirgola(v.testo, v.intero, v.centesimi)) {
+        r.errore = "Valore non valido: " + std::string(t);
+        return r;
+    }
+    if (v.centesimi == 0) v.testo = "0";
+    r.valore = v;
+    return r;
+}
+
 std::string testoCentesimi(std::int64_t c) {
     const std::string segno = c < 0 ? "-" : "";
     if (c < 0) c = -c;

@@ -40,6 +40,18 @@ struct ValoreDigitato {
 std::optional<ValoreDigitato> valoreDigitato(std::string_view testo, std::int64_t tetto = 10000,
                                              std::string_view sostituto = "9999");
 
+// What a floating editor takes: a typed text checked against its field
+// before anything is committed. Digits only (blanks around them ignored, an
+// empty text is 0), one comma (or point) with at most two decimals where the
+// field takes decimals, and a whole part of at most `massimo`. Either the
+// value, as the cell shows and the table keeps it, or the message that says
+// what is refused; a refused text changes nothing.
+struct ControlloDigitato {
+    std::optional<ValoreDigitato> valore;
+    std::string errore;
+};
+ControlloDigitato controllaDigitato(std::string_view testo, std::int64_t massimo, bool decimali);
+
 // A value in hundredths as the cells show it: comma, no trailing zeros
 // (1250 -> "12,5", 5 -> "0,05", 0 -> "0").
 std::string testoCentesimi(std::int64_t centesimi);

@@ -13,11 +13,6 @@
 
 namespace klb {
 
-std::int64_t colonneIntegrali(int k, int f) {
-    if (f < 0 || f > 6 || k < 6) return 0;
-    return binomiale(k - f, 6 - f);
-}
-
 std::int64_t stimaDaCampioni(std::int64_t totale, std::int64_t accettati, std::int32_t campioni) {
     if (campioni <= 0 || totale <= 0 || accettati <= 0) return 0;
     // totale <= C(90, 6) and accettati <= 10000: the product fits in 64 bits.

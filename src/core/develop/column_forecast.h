@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "core/base/binomial.h"
 #include "core/base/column_store.h"
 #include "core/base/progress.h"
 
@@ -71,9 +72,6 @@ struct RisultatoPrevisione {
 using MotorePrevisione = std::function<EsitoPrevisione(const DatiSviluppo&, const ProgressSink&,
                                                        std::stop_token)>;
 
-// Columns of the integral system of `k` numbers of which `f` are fixed:
-// C(k - f, 6 - f); 0 when `f` is above 6 or `k` too small.
-std::int64_t colonneIntegrali(int k, int f);
 // round-half-even(totale x accettati / campioni), exact in 64 bits, capped at
 // `totale`.
 std::int64_t stimaDaCampioni(std::int64_t totale, std::int64_t accettati, std::int32_t campioni);

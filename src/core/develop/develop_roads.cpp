@@ -79,8 +79,9 @@ EsitoSviluppo catalogoComeSistema(const DatiSviluppo& r, const std::vector<Colon
     e.NumColonne = k;
     e.ColonneFinali = k;
     if (strada == StradaSviluppo::RidottoSenzaCondizioni) {
-        // What the integral system of the free numbers would have examined.
-        const std::int64_t integrali = nc.nonFissi >= 6 ? binomiale(nc.nonFissi, 6) : 0;
+        // No condition: every column of the integral system is a conditioned
+        // column, and the catalogue system stands for all of them.
+        const std::int64_t integrali = colonneIntegrali(nc.inGioco, nc.inGioco - nc.nonFissi);
         e.ColonneEsaminate = integrali;
         e.ColonneTrovate = static_cast<std::int32_t>(std::min<std::int64_t>(integrali, INT32_MAX));
     } else {

@@ -1382,7 +1382,8 @@ TestiFinali applicaSviluppo(Sessione& s, EsitoSviluppo&& e) {
     }
     const std::int32_t mostrate = e.colonneMostrate();
     t.stato = "Colonne finali = " + testoConteggio(mostrate);
-    t.condizionate = testoConteggio(e.ortogonale ? e.ColonneEsaminate : e.ColonneTrovate);
+    // The same counter the forecast window shows for a system opened later.
+    t.condizionate = testoConteggio(e.ColonneTrovate);
     t.ridotte = testoConteggio(e.ColonneFinali);
     t.eliminate = testoConteggio(e.ortogonale ? 0 : e.ColonneEsaminate - mostrate);
     const std::int32_t rappresentate =

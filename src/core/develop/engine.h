@@ -123,8 +123,7 @@ struct EsitoSviluppo {
     // The orthogonal run adopted a catalogue system: the development options
     // follow it (no percentage, no column difference, the guarantee's kind).
     bool adottatoCatalogo = false;
-    // An orthogonal run: `Labba` 4 shows the subsets it examined
-    // (`ColonneEsaminate`) and no column counts as eliminated.
+    // An orthogonal run: no column counts as eliminated.
     bool ortogonale = false;
 
     // The final count as shown: `ColonneFinali` when above 0, else `ColonneTrovate`.

@@ -325,8 +325,11 @@ private:
 };
 
 // The kept columns into the run's store (sized like the engine's, so later
-// work on the system has room).
-bool riempiStore(EsitoSviluppo& e, const std::vector<Colonna>& colonne, std::int32_t maxColonne) {
+// work on the system has room). No condition is in play on this road: every
+// column of the integral system (`integrali`) counts as conditioned, and the
+// orthogonal system stands for all of them.
+bool riempiStore(EsitoSviluppo& e, const std::vector<Colonna>& colonne, std::int32_t maxColonne,
+                 std::int64_t integrali) {
     const auto k = static_cast<std::int32_t>(colonne.size());
     if (!e.store.alloca(std::max({k, maxColonne, std::int32_t{1}}))) {
         e.interrotto = true;
@@ -336,8 +339,9 @@ bool riempiStore(EsitoSviluppo& e, const std::vector<Colonna>& colonne, std::int
         return false;
     }
     for (std::int32_t j = 0; j < k; ++j) e.store.scrivi(j + 1, colonne[static_cast<std::size_t>(j)]);
-    e.NumColonne = e.ColonneFinali = e.ColonneRappresentate = k;
-    e.ColonneTrovate = 0;
+    e.NumColonne = e.ColonneFinali = k;
+    e.ColonneTrovate = static_cast<std::int32_t>(std::min<std::int64_t>(integrali, INT32_MAX));
+    e.ColonneRappresentate = 0;  // the conditioned columns
     return true;
 }
 
@@ -405,7 +409,8 @@ EsitoSviluppo sviluppaOrtogonale(const DatiSviluppo& r, const CercaCatalogo& cer
                                      "Nome ridotto = " + chiave.NomeOrigine};
             return e;
         case EsitoRicerca::Si:
-            if (riempiStore(e, catalogo, r.MaxColonne)) e.adottatoCatalogo = true;
+            if (riempiStore(e, catalogo, r.MaxColonne, colonneIntegrali(e.NumeriInGioco, fisse)))
+                e.adottatoCatalogo = true;
             return e;
         case EsitoRicerca::No:
             break;
@@ -428,7 +433,7 @@ EsitoSviluppo sviluppaOrtogonale(const DatiSviluppo& r, const CercaCatalogo& cer
                                  "Calcolo interrotto"};
         return e;
     }
-    riempiStore(e, s.colonne, r.MaxColonne);
+    riempiStore(e, s.colonne, r.MaxColonne, colonneIntegrali(e.NumeriInGioco, fisse));
     return e;
 }
 

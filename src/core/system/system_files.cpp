@@ -22,15 +22,15 @@ fs::path percorso(const DataRoot& root, const std::string& nome, const char* ext
 
 std::string nomeFile(const std::string& nome, const char* ext) { return nome + ext; }
 
-// A system that does not open: the message names the system's column file,
-// whichever of its files failed.
+// A system that does not open: the message names the definition when that is
+// what failed, the system's column file otherwise.
 EsitoSistema fallito(const std::string& file, const std::string& errore,
                      const std::string& sistema) {
     EsitoSistema e;
     e.file = file;
     e.errore = file + ": " + errore;
     e.titolo = "Ridotto manomesso:";
-    e.avviso = avvisoManomesso(sistema + ".cna");
+    e.avviso = avvisoManomesso(file == sistema + ".qdf" ? file : sistema + ".cna");
     return e;
 }
 
@@ -235,12 +235,6 @@ EsitoSistema apriSistema(Sessione& s, const std::string& nome, VersioneDefinizio
     };
 
     const std::uint8_t modo = s.sistema.StatoCaricamentoSistema;
-    if (lines->empty()) {
-        // An empty definition is an empty system, not a failure.
-        s.sistema.NomeSistema = nome;
-        nuovoSistema(s);
-        return riuscito();
-    }
 
     // Read into copies: the current system stays as it is until all is read.
     SistemaCorrente sys = s.sistema;

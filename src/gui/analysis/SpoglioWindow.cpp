@@ -377,6 +377,7 @@ void SpoglioWindow::impostaGriglia() {
         vincite_->setColumnAlignment(c, c == 7 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
         vincite_->setColumnWidthTwips(c, c == 0 ? 1100 : (c == 7 ? 900 : 640));
     }
+    vincite_->widenColumnsToText();  // the headers fit whatever the font
 }
 
 void SpoglioWindow::bloccaComandi(bool on) {
@@ -512,31 +513,33 @@ void SpoglioWindow::fineTutti(bool) {
     tuttiInCorso_ = false;
     const analisi::EsitoTuttiSistemi& e = *esitoTutti_;
     vincite_->setFilling(true);
+    // One row a system, one after the other.
     int r = 0;
-    auto bianca = [&](int riga) {
-        for (int c = 1; c <= 7; ++c) vincite_->setCellBackground(riga, c, Qt::white);
-    };
     for (const analisi::RigaSistema& x : e.righe) {
-        if (r >= 30001) {
-            vincite_->setDimensions(r + 1, 8);
-            vincite_->setText(r, 1, "Troppi");
-            vincite_->setText(r, 2, "sistemi...");
+        if (r >= 30000) {
+            vincite_->setDimensions(r + 2, 8);
+            vincite_->setText(r + 1, 1, "Troppi");
+            vincite_->setText(r + 1, 2, "sistemi...");
             break;
         }
-        r += x.corrente ? 2 : 1;
-        vincite_->setDimensions(r + 2, 8);
-        if (x.corrente) bianca(r - 1);
-        QString nome = QString::fromStdString(x.nome) + ".cna";
+        ++r;
+        vincite_->setDimensions(r + 1, 8);
+        QString nome = QString::fromStdString(x.nome);
         if (!x.corrente) {
             nome = nome.toLower();
             vincite_->setText(0, 7, "Colonne");
         }
-        vincite_->setText(r, 0, nome);
+        if (x.senzaColonne) {
+            // Saved without its column file: nothing to count.
+            vincite_->setText(r, 0, nome + ".qdf");
+            vincite_->setText(r, 7, "colonne non salvate");
+            continue;
+        }
+        vincite_->setText(r, 0, nome + ".cna");
         for (int k = 2; k < analisi::kClassi; ++k) vincite_->setText(r, k - 1, num(x.totali[k]));
         vincite_->setText(r, 7, num(x.colonne));  // the current system's true count too
-        ++r;
-        bianca(r);
     }
+    vincite_->widenColumnsToText();
     vincite_->setFilling(false);
     stato_.clear();
     bloccaComandi(false);

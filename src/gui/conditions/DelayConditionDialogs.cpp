@@ -188,13 +188,12 @@ AmboDialog::AmboDialog(MainWindow& w) : ConditionDialog(w, descrizioneAmbo()) {
         return x < 1 ? QString("0") : QString::number(x);
     };
     limiti_->virgola = [](int) { return false; };
-    limiti_->commit = [this](int r, int v, const QString& t) -> std::optional<QString> {
-        const auto x = valoreDigitato(t.toStdString());
-        if (!x) return std::nullopt;
+    limiti_->impostaMassimo(10000);
+    limiti_->commit = [this](int r, int v, const ValoreDigitato& x) {
         tabelle().LimitiAmbo[static_cast<std::size_t>(r)][static_cast<std::size_t>(v)] =
-            static_cast<std::int32_t>(x->intero);
+            static_cast<std::int32_t>(x.intero);
         modificato();
-        return q(x->testo);
+        return q(x.testo);
     };
     connect(limiti_, &LimitsGrid::editorChiuso, this, [this] { ricalcolaSeModificato(); });
     connect(limiti_, &LimitsGrid::livelloScelto, this, [this](int r, int l) {
@@ -280,13 +279,12 @@ RitardiVariDialog::RitardiVariDialog(MainWindow& w) : ConditionDialog(w, descriz
         return decimali(r) ? q(testoDueDecimali(x)) : q(testoCentesimi(x.units() / 100));
     };
     limiti_->virgola = decimali;
-    limiti_->commit = [this](int r, int v, const QString& t) -> std::optional<QString> {
-        const auto x = valoreDigitato(t.toStdString(), 100000, "99999");
-        if (!x) return std::nullopt;
+    limiti_->impostaMassimo(100000);
+    limiti_->commit = [this](int r, int v, const ValoreDigitato& x) {
         tabelle().LimitiRitVari[static_cast<std::size_t>(r)][static_cast<std::size_t>(v)] =
-            Currency::fromUnits(x->centesimi * (Currency::kScale / 100));
+            Currency::fromUnits(x.centesimi * (Currency::kScale / 100));
         modificato();
-        return q(x->testo);
+        return q(x.testo);
     };
     connect(limiti_, &LimitsGrid::editorChiuso, this, [this] { ricalcolaSeModificato(); });
     connect(limiti_, &LimitsGrid::livelloScelto, this, [this](int r, int l) {

@@ -1,11 +1,14 @@
 #include "gui/conditions/LimitsGrid.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/conditions/condition_dialog.h"
 #include "core/conditions/delay_windows.h"
@@ -27,16 +30,23 @@ CellEditor::CellEditor(GridWidget* g) : QObject(g), grid_(g) {
     connect(g, &GridWidget::cellPressed, this, [this](int r, int c, Qt::MouseButton) {
         if (suClick && editabile && editabile(r, c)) apri();
     });
-    connect(g->verticalScrollBar(), &QScrollBar::valueChanged, edit_, &QWidget::hide);
-    connect(g->horizontalScrollBar(), &QScrollBar::valueChanged, edit_, &QWidget::hide);
+    auto nascondi = [this] {
+        edit_->hide();
+        if (avviso_) avviso_->hide();
+    };
+    connect(g->verticalScrollBar(), &QScrollBar::valueChanged, this, nascondi);
+    connect(g->horizontalScrollBar(), &QScrollBar::valueChanged, this, nascondi);
 }
 
 void CellEditor::apri() {
     edit_->hide();
+    if (avviso_) avviso_->hide();
     const int r = grid_->currentRow(), c = grid_->currentColumn();
     if (r < 0 || c < 0 || !editabile || !editabile(r, c)) return;
     edit_->setGeometry(grid_->visualItemRect(grid_->item(r, c)));
-    edit_->setText(grid_->text(r, c));
+    originale_ = grid_->text(r, c);
+    edit_->setText(originale_);
+    edit_->setStyleSheet({});
     edit_->show();
     edit_->setFocus();
     edit_->selectAll();
@@ -51,18 +61,57 @@ void CellEditor::digita(const QString& t) {
     }
 }
 
-void CellEditor::conferma() {
+bool CellEditor::conferma() {
     const int r = grid_->currentRow(), c = grid_->currentColumn();
-    if (!commit || !editabile || !editabile(r, c)) return;
-    const auto nuovo = commit(r, c, edit_->text());
-    if (!nuovo) return;  // not a number: nothing is committed
-    grid_->setText(r, c, *nuovo);
+    if (!commit || !editabile || !editabile(r, c)) return true;
+    const bool decimali = !virgola || virgola(r, c);
+    const ControlloDigitato x = controllaDigitato(edit_->text().toStdString(), massimo, decimali);
+    if (!x.valore) {
+        rifiuta(QString::fromStdString(x.errore));
+        // The cell keeps the value it had before this edit.
+        if (grid_->text(r, c) != originale_) {
+            const ControlloDigitato o = controllaDigitato(originale_.toStdString(), massimo, true);
+            if (o.valore) {
+                grid_->setText(r, c, commit(r, c, *o.valore));
+                emit valoreCambiato(r, c);
+            }
+        }
+        return false;
+    }
+    edit_->setStyleSheet({});
+    if (avviso_) avviso_->hide();
+    grid_->setText(r, c, commit(r, c, *x.valore));
     emit valoreCambiato(r, c);
+    return true;
+}
+
+void CellEditor::rifiuta(const QString& perche) {
+    edit_->setStyleSheet("background-color: rgb(255, 200, 200);");
+    QWidget* finestra = grid_->window();
+    if (!avviso_) {
+        avviso_ = new QLabel(finestra);
+        avviso_->setObjectName("AvvisoDigitato");
+        avviso_->setStyleSheet(
+            "background-color: rgb(255, 255, 225); color: rgb(176, 0, 0); "
+            "border: 1px solid rgb(176, 0, 0); padding: 2px;");
+    }
+    avviso_->setText(perche);
+    avviso_->adjustSize();
+    // Under the box, inside the window.
+    QPoint p = edit_->mapTo(finestra, QPoint(0, edit_->height() + 2));
+    p.setX(std::clamp(p.x(), 0, std::max(0, finestra->width() - avviso_->width())));
+    if (p.y() + avviso_->height() > finestra->height())
+        p.setY(std::max(0, edit_->mapTo(finestra, QPoint(0, 0)).y() - avviso_->height() - 2));
+    avviso_->move(p);
+    avviso_->show();
+    avviso_->raise();
+    QApplication::beep();
 }
 
 void CellEditor::chiudi(bool focusGriglia) {
     if (edit_->isHidden()) return;
     edit_->hide();
+    if (avviso_) avviso_->hide();
     if (focusGriglia) grid_->setFocus();
     emit chiuso();
 }
@@ -83,25 +132,18 @@ bool CellEditor::eventFilter(QObject* o, QEvent* e) {
     if (o == edit_ && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->key() == Qt::Key_Space) {
-            conferma();
-            chiudi(true);
+            // A refused text keeps the box open until it is put right or
+            // discarded (Escape).
+            if (conferma()) chiudi(true);
             return true;
         }
         if (k->key() == Qt::Key_Escape) {
             chiudi(true);
             return true;
         }
-        if (k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Delete || k->key() == Qt::Key_Left ||
-            k->key() == Qt::Key_Right || k->key() == Qt::Key_Home || k->key() == Qt::Key_End)
-            return false;
-        const QString t = k->text();
-        if (t.isEmpty()) return false;
-        const QChar ch = t.at(0);
-        if (ch.isDigit()) return false;
-        if (ch == ',' && (!virgola || virgola(grid_->currentRow(), grid_->currentColumn())) &&
-            !edit_->text().contains(','))
-            return false;
-        return true;  // every other key is dropped
+        // Everything else is typed: the check on the change says what the
+        // field does not take.
+        return false;
     }
     return QObject::eventFilter(o, e);
 }
@@ -151,9 +193,8 @@ LimitsGrid::LimitsGrid(Schema s, QWidget* parent) : QWidget(parent), s_(std::mov
     };
     editor_->editabile = [valore](int r, int c) { return r >= 1 && valore(c) > 0; };
     editor_->virgola = [this](int r, int) { return !virgola || virgola(r - 1); };
-    editor_->commit = [this, valore](int r, int c, const QString& t) -> std::optional<QString> {
-        if (!commit) return std::nullopt;
-        return commit(r - 1, valore(c), t);
+    editor_->commit = [this, valore](int r, int c, const ValoreDigitato& v) {
+        return commit ? commit(r - 1, valore(c), v) : QString::fromStdString(v.testo);
     };
     connect(editor_, &CellEditor::valoreCambiato, this,
             [this, valore](int r, int c) { emit valoreCambiato(r - 1, valore(c)); });
@@ -184,6 +225,8 @@ LimitsGrid::LimitsGrid(Schema s, QWidget* parent) : QWidget(parent), s_(std::mov
 QLineEdit* LimitsGrid::editore() const { return editor_->editore(); }
 
 void LimitsGrid::impostaEditorSuClick(bool on) { editor_->suClick = on; }
+
+void LimitsGrid::impostaMassimo(std::int64_t massimo) { editor_->massimo = massimo; }
 
 void LimitsGrid::aggiorna() {
     if (!testo) return;

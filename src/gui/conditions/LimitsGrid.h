@@ -4,12 +4,16 @@
 // "Min."/"Max." columns, a fixed marker column, an optional level list per
 // row, and one edit box floating over the current cell that commits on every
 // change (the window decides what a typed text becomes, through `commit`).
+#include <QLabel>
+#include <QPointer>
 #include <QStringList>
 #include <QWidget>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "core/conditions/delay_windows.h"
 
 class QComboBox;
 class QLineEdit;
@@ -19,18 +23,25 @@ namespace klb::gui {
 class GridWidget;
 
 // One edit box floating over the current cell of a grid: a key on the grid
-// opens it (the key is not typed), a click too while `suClick`; it takes
-// digits, Backspace and one comma where allowed, commits on every change
-// (`commit` gives the cell's new text or refuses), Enter or Space close it
-// back to the grid, Escape closes it; scrolling or leaving it hides it.
+// opens it (the key is not typed), a click too while `suClick`. Every change
+// of its text is checked against the field (digits, one comma where
+// `virgola` allows it, a whole part up to `massimo`): a text the field takes
+// is committed at once (`commit` stores the value and gives the cell's
+// text); one it does not take is refused with a note under the box that says
+// why, the box keeps the user's text and the cell keeps the value it had
+// when the box opened. Enter or Space close it back to the grid when its
+// text is taken; Escape, scrolling or leaving it discard a refused text.
 class CellEditor : public QObject {
     Q_OBJECT
 public:
     explicit CellEditor(GridWidget* g);
     QLineEdit* editore() const { return edit_; }
+    // The note of a refused text (null until the first refusal).
+    QLabel* avviso() const { return avviso_; }
     std::function<bool(int r, int c)> editabile;
-    std::function<std::optional<QString>(int r, int c, const QString& digitato)> commit;
+    std::function<QString(int r, int c, const ValoreDigitato& v)> commit;
     std::function<bool(int r, int c)> virgola;
+    std::int64_t massimo = 10000;
     bool suClick = true;
     void apri();
     // Types as the keyboard would (tests).
@@ -44,10 +55,14 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
-    void conferma();
+    // Checks and commits the box's text; false when the field refuses it.
+    bool conferma();
+    void rifiuta(const QString& perche);
     void chiudi(bool focusGriglia);
     GridWidget* grid_;
     QLineEdit* edit_;
+    QPointer<QLabel> avviso_;
+    QString originale_;  // the cell's text when the box opened
 };
 
 class LimitsGrid : public QWidget {
@@ -75,10 +90,12 @@ public:
 
     // What a cell shows (riga from 0, valore as in the schema).
     std::function<QString(int riga, int valore)> testo;
-    // A typed text: the cell's new text once committed, nullopt to refuse it.
-    std::function<std::optional<QString>(int riga, int valore, const QString& digitato)> commit;
+    // A value the field took: stored by the window, which gives the cell's text.
+    std::function<QString(int riga, int valore, const ValoreDigitato& v)> commit;
     // May a comma be typed on this row?
     std::function<bool(int riga)> virgola;
+    // The largest whole part a cell takes.
+    void impostaMassimo(std::int64_t massimo);
     // A click opens the editor only while this is true (a key always does).
     void impostaEditorSuClick(bool on);
 

@@ -88,11 +88,7 @@ PicchettoWindow::PicchettoWindow(MainWindow& w, QWidget* parent)
     editor_ = new CellEditor(grid_);
     editor_->suClick = false;
     editor_->editabile = [](int r, int c) { return r >= 0 && c % 2 == 1; };
-    editor_->commit = [](int, int, const QString& t) -> std::optional<QString> {
-        const auto x = valoreDigitato(t.toStdString());
-        if (!x) return std::nullopt;
-        return q(x->testo);
-    };
+    editor_->commit = [](int, int, const ValoreDigitato& x) { return q(x.testo); };
     connect(editor_, &CellEditor::valoreCambiato, this, [this] { salva_ = true; });
     connect(tabs_, &QTabBar::currentChanged, this, [this](int i) {
         memorizza(corrente_);
@@ -294,13 +290,11 @@ PicchettoSommaDialog::PicchettoSommaDialog(MainWindow& w) : ConditionDialog(w, d
                                                              [static_cast<std::size_t>(r + 1)]
                                                              [static_cast<std::size_t>(v)]));
     };
-    punti_->commit = [this](int r, int v, const QString& s) -> std::optional<QString> {
-        const auto x = valoreDigitato(s.toStdString());
-        if (!x) return std::nullopt;
+    punti_->commit = [this](int r, int v, const ValoreDigitato& x) {
         tabelle().IntervalliColPicchetto[static_cast<std::size_t>(riga_)][static_cast<std::size_t>(r + 1)]
-                                        [static_cast<std::size_t>(v)] = static_cast<std::int32_t>(x->centesimi);
+                                        [static_cast<std::size_t>(v)] = static_cast<std::int32_t>(x.centesimi);
         modificato();
-        return q(x->testo);
+        return q(x.testo);
     };
     connect(punti_, &LimitsGrid::editorChiuso, this, [this] { ricalcola(); });
     connect(punti_, &LimitsGrid::livelloScelto, this, [this](int r, int l) {

@@ -65,6 +65,9 @@ DevelopmentWindow::DevelopmentWindow(MainWindow& main, QWidget* parent)
     stimato_ = new QLabel("0.0.0.0", this);
     grid->addWidget(stimato_, 2, 1);
     lay->addLayout(grid);
+    esito_ = new QLabel(this);
+    esito_->setObjectName("EsitoSviluppo");
+    lay->addWidget(esito_);
     stop_ = new QPushButton("Interrompi Elaborazione", this);
     stop_->setEnabled(false);
     lay->addWidget(stop_);
@@ -76,7 +79,13 @@ DevelopmentWindow::DevelopmentWindow(MainWindow& main, QWidget* parent)
     segno_->setMinimumWidth(fm.horizontalAdvance("Sistema  622614630") + 8);
     esaminate_->setMinimumWidth(fm.horizontalAdvance(" 622614630") + 8);
     for (QLabel* l : {trascorso_, stimato_}) l->setMinimumWidth(fm.horizontalAdvance("99.23.59.59") + 8);
-    setMinimumWidth(std::max(sizeHint().width(), fm.horizontalAdvance(windowTitle()) + 140));
+    // Its room is kept from the start, so the window need not grow at the end.
+    esito_->setMinimumHeight(fm.height() + 4);
+    esito_->setMinimumWidth(
+        fm.horizontalAdvance("Elaborazione completata: Colonne finali =  622614630") + 8);
+    const QMargins m = lay->contentsMargins();
+    setMinimumWidth(std::max({sizeHint().width(), esito_->minimumWidth() + m.left() + m.right(),
+                              fm.horizontalAdvance(windowTitle()) + 140}));
 }
 
 DevelopmentWindow::~DevelopmentWindow() {
@@ -110,6 +119,7 @@ bool DevelopmentWindow::avvia() {
     esaminate_->setText(" 0");
     trascorso_->setText("0.0.0.0");
     stimato_->setText("0.0.0.0");
+    esito_->clear();
     stop_->setEnabled(true);
     tempo_.avvia();
     main_.mostraStato(4, "Sviluppo in corso");
@@ -160,13 +170,23 @@ void DevelopmentWindow::concludi(std::shared_ptr<EsitoSviluppo> e) {
     trascorso_->setText(QString::fromStdString(testoDurata(tempo_.trascorsi())));
     testi_ = concludiSviluppo(main_, this, std::move(*e), trascorso_->text(), true);
     main_.bloccaInterfaccia(false);
-    if (completato && !testi_.interrotto) {
-        bar_->setValue(1000);
-        // Progress reports are thinned out and a catalogue run sends none:
-        // the caption shows the columns the run ended with.
-        segno_->setText(QString::fromStdString("Sistema" + testoConteggio(s.sistema.NumColonne)));
+    const bool riuscito = completato && !testi_.interrotto;
+    // Progress reports are thinned out and a catalogue run sends none: the
+    // caption shows the columns the run ended with. A stopped run keeps
+    // nothing, and the window shows that state, as the forecast window does,
+    // not the figures the run had reached.
+    bar_->setValue(riuscito ? 1000 : 0);
+    segno_->setText(QString::fromStdString("Sistema" + testoConteggio(s.sistema.NumColonne)));
+    if (!riuscito) {
+        esaminate_->setText(" 0");
+        stimato_->setText("0.0.0.0");
     }
-    emit finito(completato && !testi_.interrotto);
+    QPalette pal = esito_->palette();
+    pal.setColor(QPalette::WindowText, riuscito ? palette().color(QPalette::WindowText) : Qt::red);
+    esito_->setPalette(pal);
+    esito_->setText(QString::fromStdString(
+        (riuscito ? "Elaborazione completata: " : "Elaborazione interrotta: ") + testi_.stato));
+    emit finito(riuscito);
 }
 
 EsitoSviluppo eseguiSviluppo(const SviluppoPreparato& r, const ProgressSink& sink,

@@ -42,6 +42,7 @@ public:
     QPushButton* bottoneInterrompi() const { return stop_; }
     QProgressBar* barra() const { return bar_; }
     QLabel* didascalia() const { return segno_; }  // "Sistema" and the count
+    QLabel* esito() const { return esito_; }       // how the last run ended (empty while one runs)
 
 signals:
     // The run is over and its result applied (or discarded).
@@ -57,6 +58,7 @@ private:
     QLabel* esaminate_ = nullptr;  // candidates examined
     QLabel* trascorso_ = nullptr;
     QLabel* stimato_ = nullptr;
+    QLabel* esito_ = nullptr;
     QPushButton* stop_ = nullptr;
     std::jthread worker_;
     bool inCorso_ = false;

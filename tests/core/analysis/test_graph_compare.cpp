@@ -142,18 +142,18 @@ TEST(ConfrontoArchivio, ClassiRigheAnniEStatistiche) {
     EXPECT_EQ(e.anni[1], "2025   2      0     0    0   0  ");
     const auto& sei = e.statistiche[kPunti6];
     EXPECT_EQ(sei.usciti, " 1");
-    EXPECT_EQ(sei.frequenza, "4.00");
+    EXPECT_EQ(sei.frequenza, "4,00");
     EXPECT_EQ(sei.ritardo, " 3");
     EXPECT_EQ(sei.ritardoMax, " 3");
-    EXPECT_EQ(sei.ciclo, "0.75");
+    EXPECT_EQ(sei.ciclo, "0,75");
     const auto& tre = e.statistiche[3];
     EXPECT_EQ(tre.ritardo, " 1");
-    EXPECT_EQ(tre.frequenza, "2.00");
-    EXPECT_EQ(tre.ciclo, "0.50");
+    EXPECT_EQ(tre.frequenza, "2,00");
+    EXPECT_EQ(tre.ciclo, "0,50");
     const auto& cinque = e.statistiche[kPunti5];  // never: delays equal N
     EXPECT_EQ(cinque.usciti, " 0");
-    EXPECT_EQ(cinque.frequenza, "0.00");
-    EXPECT_EQ(cinque.ciclo, "0.00");
+    EXPECT_EQ(cinque.frequenza, "0,00");
+    EXPECT_EQ(cinque.ciclo, "0,00");
     EXPECT_EQ(cinque.ritardo, " 4");
     EXPECT_EQ(cinque.ritardoMax, " 4");
     EXPECT_EQ(e.statistiche[0].ritardo, " 0");  // occurred in the last draw

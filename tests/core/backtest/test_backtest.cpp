@@ -208,9 +208,9 @@ TEST(Rendimento, ForecastHitsAndTheirDelays) {
     const auto righe = righeUscite(r);
     EXPECT_EQ(righe[0].valore, "0 =");
     EXPECT_EQ(righe[0].usciti, " 0");
-    EXPECT_EQ(righe[0].frequenza, "0.00");
+    EXPECT_EQ(righe[0].frequenza, "0,00");
     EXPECT_EQ(righe[0].ritardo, " 10");
-    EXPECT_EQ(righe[0].ciclo, "0.00");
+    EXPECT_EQ(righe[0].ciclo, "0,00");
     EXPECT_EQ(righe[0].colore, RigaUscite::Colore::Normale);
 }
 
@@ -220,10 +220,10 @@ TEST(Rendimento, HitStatisticsFormatsAndColours) {
         const char *frequenza, *ciclo;
         RigaUscite::Colore colore;
     } casi[] = {
-        {1000, 300, 7, "3.33", "2.10", RigaUscite::Colore::Rosso},
-        {1000, 1000, 123, "1.00", "123.", RigaUscite::Colore::Rosso},
-        {1000, 500, 3, "2.00", "1.50", RigaUscite::Colore::Arancio},
-        {1000, 100, 5, "10.00", "0.50", RigaUscite::Colore::Normale},
+        {1000, 300, 7, "3,33", "2,10", RigaUscite::Colore::Rosso},
+        {1000, 1000, 123, "1,00", "123,", RigaUscite::Colore::Rosso},
+        {1000, 500, 3, "2,00", "1,50", RigaUscite::Colore::Arancio},
+        {1000, 100, 5, "10,00", "0,50", RigaUscite::Colore::Normale},
     };
     for (const auto& c : casi) {
         RendimentoArchivio r;

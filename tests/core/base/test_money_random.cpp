@@ -78,17 +78,19 @@ TEST(PortableRandom, FixedSequenceAndRange) {
 TEST(Binomial, ClassSixAndOthers) {
     TabellaCombinazioni t{};
     combinazioniSei(t);
-    for (int n = 0; n <= 6; ++n) EXPECT_EQ(t[n], 1);
+    // Fewer than six numbers make no column.
+    for (int n = 0; n <= 5; ++n) EXPECT_EQ(t[n], 0) << n;
+    EXPECT_EQ(t[6], 1);
     EXPECT_EQ(t[7], 7);
     EXPECT_EQ(t[8], 28);
     EXPECT_EQ(t[9], 84);
     EXPECT_EQ(t[90], 622614630);
     combinazioniClasse(t, 2);
     EXPECT_EQ(t[1], 0);
-    EXPECT_EQ(t[0], 1);  // entry 0 keeps its value
+    EXPECT_EQ(t[0], 0);  // entry 0 keeps its value
     EXPECT_EQ(t[90], 4005);
     combinazioniSei(t);
-    EXPECT_EQ(t[1], 1);
+    EXPECT_EQ(t[1], 0);
     auto before = t;
     combinazioniClasse(t, 6);
     combinazioniClasse(t, 0);

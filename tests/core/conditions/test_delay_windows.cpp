@@ -54,6 +54,48 @@ TEST(ValoreDigitato, CommitRules) {
     EXPECT_EQ(testoCentesimi(100), "1");
 }
 
+// What the floating editors take: digits within the field's limits, or a
+// message naming what is refused.
+TEST(ControllaDigitato, AcceptsTheFieldOrSaysWhy) {
+    struct Caso {
+        const char* in;
+        std::int64_t massimo;
+        bool decimali;
+        const char* testo;  // nullptr: refused
+        std::int64_t centesimi;
+        const char* errore;
+    };
+    const Caso casi[] = {
+        {"0007", 10000, false, "7", 700, ""},
+        {"", 10000, false, "0", 0, ""},
+        {" 12 ", 10000, false, "12", 1200, ""},
+        {"10000", 10000, false, "10000", 1000000, ""},
+        {"00000012", 10000, false, "12", 1200, ""},  // long, but within the field
+        {"10000,5", 10000, true, "10000,5", 1000050, ""},
+        {",25", 10000, true, "0,25", 25, ""},
+        {"150000", 100000, false, nullptr, 0, "Valore troppo alto: 150000 (massimo 100000)"},
+        {"10001", 10000, false, nullptr, 0, "Valore troppo alto: 10001 (massimo 10000)"},
+        {"99999", 10000, false, nullptr, 0, "Valore troppo alto: 99999 (massimo 10000)"},
+        {"abc", 10000, false, nullptr, 0, "Carattere non ammesso: \"a\" (solo cifre)"},
+        {"-5", 10000, false, nullptr, 0, "Carattere non ammesso: \"-\" (solo cifre)"},
+        {"1x2", 10000, false, nullptr, 0, "Carattere non ammesso: \"x\" (solo cifre)"},
+        {"1,5", 10000, false, nullptr, 0, "Carattere non ammesso: \",\" (solo cifre)"},
+        {"1,5,", 10000, true, nullptr, 0,
+         "Carattere non ammesso: \",\" (solo cifre e una virgola)"},
+        {"2\xC3\xA8", 10000, false, nullptr, 0, "Carattere non ammesso: \"\xC3\xA8\" (solo cifre)"},
+        {"12,345", 10000, true, nullptr, 0, "Al massimo due decimali"},
+    };
+    for (const Caso& k : casi) {
+        const ControlloDigitato c = controllaDigitato(k.in, k.massimo, k.decimali);
+        EXPECT_EQ(c.errore, k.errore) << k.in;
+        ASSERT_EQ(c.valore.has_value(), k.testo != nullptr) << k.in;
+        if (!k.testo) continue;
+        EXPECT_EQ(c.valore->testo, k.testo) << k.in;
+        EXPECT_EQ(c.valore->centesimi, k.centesimi) << k.in;
+        EXPECT_EQ(c.valore->intero, k.centesimi / 100) << k.in;
+    }
+}
+
 // Code 142 at the edges of its ranges (one row, the pair 1-2 of the column
 // 1 2 ...; every other row empty, so untested).
 TEST(RitardoAmbiRegola, RangeEdges) {

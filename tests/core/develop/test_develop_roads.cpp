@@ -98,6 +98,7 @@ TEST(Roads, NoConditionTakesTheCatalogueSystem) {
     const TestiFinali t = applicaSviluppo(s, std::move(e));
     EXPECT_EQ(t.stato, "Colonne finali =  3");
     EXPECT_EQ(t.rappresentate, " 593775");
+    EXPECT_EQ(t.condizionate, " 593775");  // as after an orthogonal run: the integral system
     EXPECT_EQ(s.sistema.NumColonne, 3);
     EXPECT_EQ(s.sistema.TipoSistema, "Sistema Cond. + Rid.");
     EXPECT_EQ(s.tabelleSviluppo.DistrSistemaCondizioni[0][43], 1);

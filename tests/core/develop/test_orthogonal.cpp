@@ -17,6 +17,7 @@
 #include "core/develop/orthogonal_codes.h"
 #include "core/reduced/lookup.h"
 #include "core/session/session.h"
+#include "core/system/column_counters.h"
 #include "core/testutil.h"
 
 namespace klb {
@@ -102,7 +103,13 @@ TEST(Orthogonal, CatalogueSystemIsMappedOntoTheForecast) {
         EXPECT_EQ(cat.chiesti, std::vector<std::string>{chiesta});
         EXPECT_EQ(colonne(e), c.attese);
         EXPECT_TRUE(e.adottatoCatalogo);
-        EXPECT_EQ(e.ColonneTrovate, 0);
+        // No condition: the whole integral system counts as conditioned.
+        int k = 0, f = 0;
+        for (int n = 1; n <= 90; ++n) {
+            k += c.s[static_cast<std::size_t>(n)] >= 1;
+            f += c.s[static_cast<std::size_t>(n)] == 2;
+        }
+        EXPECT_EQ(e.ColonneTrovate, colonneIntegrali(k, f));
         EXPECT_EQ(e.ColonneFinali, static_cast<std::int32_t>(c.attese.size()));
     }
 }
@@ -120,11 +127,19 @@ TEST(Orthogonal, AdoptionBecomesTheSystemAndSetsItsOptions) {
     EsitoSviluppo e = sviluppaOrtogonale(dati(s.sistema.StatoNumeriPronostico, 3), cat.fn());
     const TestiFinali t = applicaSviluppo(s, std::move(e));
     EXPECT_EQ(t.stato, "Colonne finali =  2");
-    EXPECT_EQ(t.condizionate, " 0");  // nothing examined
+    // The counters follow the one rule of every road: the seven integral
+    // columns are the conditioned ones, and the two stand for them.
+    EXPECT_EQ(t.condizionate, " 7");
     EXPECT_EQ(t.ridotte, " 2");
+    EXPECT_EQ(t.rappresentate, " 7");
+    EXPECT_EQ(t.fattore, "3,5   ");
     EXPECT_EQ(s.sistema.NumColonne, 2);
     EXPECT_EQ(s.sistema.ColonneCaricate, 2);
-    EXPECT_EQ(s.sistema.ColonneTrovate, 0);
+    EXPECT_EQ(s.sistema.ColonneTrovate, 7);
+    EXPECT_EQ(s.sistema.ColonneRappresentate, 7);
+    const ContatoriColonne dopo = aggiornaColonneFinali(s);  // as a reopened system shows it
+    EXPECT_EQ(" " + dopo.condizionate, t.condizionate);
+    EXPECT_EQ(" " + dopo.rappresentate, t.rappresentate);
     EXPECT_EQ(s.sistema.TipoSistema, "Ortogonale Gar.3  con 3 Numeri");
     EXPECT_EQ(s.sistema.PercentualeRiduzione, 100.0f);
     EXPECT_EQ(s.sistema.TipoSviluppo, 4);  // from " Garanzia 3"

@@ -52,11 +52,16 @@ TEST(ForecastMarking, ActionCodesFollowTheGestureTable) {
 TEST(ForecastMarking, CountersShowIntegralColumnsAndCost) {
     Fixture f;
     f.s.impostazioni.CostoColonna = Currency::fromUnits(5000);  // 0.50
-    for (int n : {1, 2, 3, 4, 5}) cambiaStatoNumero(f.s, azione::kAlterna, n);
+    // Fewer than six numbers make no column and cost nothing.
     auto c = contaNumeriPronostico(f.s);
-    EXPECT_EQ(c.inGioco, " 5");
+    for (int n = 1; n <= 6; ++n) {
+        EXPECT_EQ(c.inGioco, " " + std::to_string(n - 1));
+        EXPECT_EQ(c.integrali, " 0") << n - 1;
+        EXPECT_EQ(c.costo, "0") << n - 1;
+        c = cambiaStatoNumero(f.s, azione::kAlterna, n).contatori;
+    }
     EXPECT_EQ(c.integrali, " 1");
-    cambiaStatoNumero(f.s, azione::kAlterna, 6);
+    EXPECT_EQ(c.costo, "0,50");
     c = cambiaStatoNumero(f.s, azione::kFissoOAzzera, 7).contatori;
     EXPECT_EQ(c.inGioco, " 7");
     EXPECT_EQ(c.capogiochi, "1");

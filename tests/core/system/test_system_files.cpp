@@ -116,18 +116,33 @@ TEST(FileSistema, FailedOpenLeavesTheSystemAndNamesTheFile) {
     fs::copy_file(kFix + "corrente.qdf", b.file("klb\\senza.qdf"));
     fs::copy_file(kFix + "corrente.qdf", b.file("klb\\corta.qdf"));
     test::writeFile(b.file("klb/corta.cna"), " 1  2  3  4  5  6 \r\n");
+    // Empty or one-byte definitions beside a valid column file: unreadable
+    // like any damaged one, in every open mode.
+    for (const char* nome : {"vuoto", "unbyte", "acapo"}) {
+        fs::copy_file(kFix + "prova.cna", b.file(std::string("klb\\") + nome + ".cna"));
+    }
+    test::writeFile(b.file("klb/vuoto.qdf"), "");
+    test::writeFile(b.file("klb/unbyte.qdf"), "1");
+    test::writeFile(b.file("klb/acapo.qdf"), "\n");
     for (const Caso& c :
          {Caso{"manca", "manca.qdf"}, Caso{"troncato", "troncato.qdf"},
           Caso{"troppo_largo", "troppo_largo.qdf"}, Caso{"fuori_limite", "fuori_limite.qdf"},
+          Caso{"vuoto", "vuoto.qdf"}, Caso{"unbyte", "unbyte.qdf"}, Caso{"acapo", "acapo.qdf"},
           Caso{"senza", "senza.cna"}, Caso{"corta", "corta.cna"}}) {
-        EsitoSistema e = apriSistema(*b.s, c.nome);
-        EXPECT_FALSE(e.ok) << c.nome;
-        EXPECT_EQ(e.file, c.file);
-        // The message names the system's column file whichever file failed.
-        EXPECT_EQ(e.avviso[0], "Il sistema ( " + c.nome + ".cna ) Non esiste o e stato manomesso!");
-        EXPECT_TRUE(b.s->sistema == prima) << c.nome;
-        EXPECT_TRUE(b.s->condizioni == tab) << c.nome;
-        EXPECT_EQ(colonne(*b.s), cols) << c.nome;
+        const bool corta = c.nome == "vuoto" || c.nome == "unbyte" || c.nome == "acapo";
+        for (std::uint8_t modo : {0, 1, 10}) {
+            if (modo != 0 && !corta) continue;
+            b.s->sistema.StatoCaricamentoSistema = modo;
+            EsitoSistema e = apriSistema(*b.s, c.nome);
+            b.s->sistema.StatoCaricamentoSistema = prima.StatoCaricamentoSistema;
+            EXPECT_FALSE(e.ok) << c.nome << " mode " << int(modo);
+            EXPECT_EQ(e.file, c.file);
+            // The message names the file that failed.
+            EXPECT_EQ(e.avviso[0], "Il sistema ( " + c.file + " ) Non esiste o e stato manomesso!");
+            EXPECT_TRUE(b.s->sistema == prima) << c.nome;
+            EXPECT_TRUE(b.s->condizioni == tab) << c.nome;
+            EXPECT_EQ(colonne(*b.s), cols) << c.nome;
+        }
     }
     // With its five columns the hand-made file opens.
     fs::copy_file(kFix + "prova.cna", b.file("klb\\senza.cna"));
@@ -158,12 +173,7 @@ TEST(FileSistema, OpenModesAndShortFiles) {
     EXPECT_EQ(b.s->condizioni.CondAttiva[7], 1);
     EXPECT_EQ(b.s->sistema.NumColonne, 5);
 
-    // An empty definition: an empty system, no failure.
     b.s->sistema.StatoCaricamentoSistema = 0;
-    test::writeFile(b.file("klb/vuoto.qdf"), "");
-    ASSERT_TRUE(apriSistema(*b.s, "vuoto").ok);
-    EXPECT_EQ(b.s->condizioni.CondAttiva[7], 0);
-    EXPECT_EQ(b.s->sistema.NumColonne, 0);
     // Header, forecast and kind text only ("Sistema Colonnare").
     std::string header, forecast;
     for (int k = 1; k <= 20; ++k) header += RecordWriter::printed(k >= 5 && k <= 9 ? 0 : 1);
