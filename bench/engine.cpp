@@ -20,6 +20,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <cstring>
 #include <cstdlib>
 #include <ctime>
@@ -107,11 +109,14 @@ void BM_Sviluppo(benchmark::State& state) {
     double secondi = 0, cpu = 0;
     for (auto _ : state) {
         std::stop_source src;
+        // Wakes at once when the run ends: a timer polling every 20 ms kept
+        // the iteration open up to 20 ms more (more on a busy machine).
         std::jthread timer([&src, budget](std::stop_token st) {
+            std::mutex m;
+            std::condition_variable_any cv;
+            std::unique_lock lk(m);
             const auto fine = std::chrono::steady_clock::now() + std::chrono::seconds(budget);
-            while (!st.stop_requested() && std::chrono::steady_clock::now() < fine)
-                std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            src.request_stop();
+            if (!cv.wait_until(lk, st, fine, [] { return false; })) src.request_stop();
         });
         const auto t0 = std::chrono::steady_clock::now();
         const double c0 = secondiCpu();
@@ -121,6 +126,9 @@ void BM_Sviluppo(benchmark::State& state) {
         timer.request_stop();
         esaminate += e.ColonneEsaminate;
         secondi += std::chrono::duration<double>(t1 - t0).count();
+        // The time reported is the run's own: not the timer's end nor the
+        // release of the store's pages after it.
+        state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
         state.counters["trovate"] = e.ColonneTrovate;
         state.counters["completo"] = e.interrotto ? 0 : 1;
         benchmark::DoNotOptimize(e.NumColonne);
@@ -254,7 +262,7 @@ BENCHMARK(BM_Sviluppo)
     ->ArgNames({"numeri", "condizioni", "un_thread"})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+    ->UseManualTime();
 
 BENCHMARK(BM_RiferimentoScrittura)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RiferimentoStrutturali)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -685,7 +685,7 @@ TEST(Engine, ConditionedTasksWriteTheirOwnRows) {
         {"low sums: the last tasks keep nothing", [](int v) { return v <= 60; }},
         {"every sum but the last column's", [](int v) { return v != 141; }},
         {"a band: nothing before and after", [](int v) { return v >= 70 && v <= 72; }},
-        {"nothing", [](int) { return false; }},
+        {"nothing: only a sum no column has", [](int v) { return v == 20; }},
     };
     for (const Caso& c : casi) {
         auto r = richiestaDa1a(26);
@@ -708,10 +708,10 @@ TEST(Engine, ConditionedTasksWriteTheirOwnRows) {
             EXPECT_LE(ultimo, static_cast<std::int64_t>(attese.size())) << c.nome << thread;
         }
     }
-    // A stop leaves nothing.
-    auto r = richiestaDa1a(26);
+    // A stop leaves nothing (40 numbers: long enough to be stopped midway).
+    auto r = richiestaDa1a(40);
     r.condizioni.CondAttiva[111] = 1;
-    for (int v = 0; v <= 525; ++v) r.condizioni.StatoCondSomme[1][v] = 1;
+    for (int v = 22; v <= 525; ++v) r.condizioni.StatoCondSomme[1][v] = 1;
     r.thread = 5;
     std::stop_source src;
     const EsitoSviluppo fermato =
