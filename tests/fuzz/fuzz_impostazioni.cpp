@@ -5,6 +5,7 @@
 #include "core/base/settings.h"
 #include "core/base/utility_services.h"
 #include "core/base/version_check.h"
+#include "core/print/slip_calibration.h"
 #include "fuzz_util.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -27,6 +28,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     leggiNomiRidotti(r, nomi);
     LayoutStampa l;
     leggiLayoutStampa(r, "fuzz", l);
+    print::TaraturaStampa t;
+    print::LeggiTaratura(r, false, "fuzz", t);
+    print::LeggiTaratura(r, true, "fuzz", t);
     leggiProgressivoConcorso(r, 1);
     return 0;
 }

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStatusBar>
+#include <QTransform>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <memory>
@@ -87,6 +88,58 @@ inline int paginePdf(const QString& file) {
     int n = 0;
     for (auto it = pagina.globalMatch(QString::fromLatin1(f.readAll())); it.hasNext(); it.next()) ++n;
     return n;
+}
+
+// The filled rectangles the pages of a PDF the program printed draw, in
+// points from the top-left corner of the page, read from its compressed
+// content streams ("x y w h re" then a fill, under the "cm" in force).
+inline QList<QRectF> rettangoliPdf(const QString& file) {
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    const QString pdf = QString::fromLatin1(f.readAll());
+    double altezza = 842;
+    static const QRegularExpression media("/MediaBox\\s*\\[\\s*0\\s+0\\s+([\\d.]+)\\s+([\\d.]+)");
+    if (auto m = media.match(pdf); m.hasMatch()) altezza = m.captured(2).toDouble();
+    QList<QRectF> out;
+    static const QRegularExpression flusso("stream\\r?\\n(.*?)endstream",
+                                           QRegularExpression::DotMatchesEverythingOption);
+    for (auto it = flusso.globalMatch(pdf); it.hasNext();) {
+        const QByteArray grezzo = it.next().captured(1).toLatin1();
+        QByteArray conDimensione(4, '\0');
+        const quint32 attesa = 64u * 1024u * 1024u;  // a generous hint: content streams are small
+        for (int i = 0; i < 4; ++i) conDimensione[i] = static_cast<char>((attesa >> (24 - 8 * i)) & 0xFF);
+        const QByteArray testo = qUncompress(conDimensione + grezzo);
+        if (testo.isEmpty()) continue;  // a picture or another kind of stream
+        QTransform ctm;
+        QList<QTransform> pila;
+        QList<double> operandi;
+        QList<QRectF> inAttesa;
+        for (const QByteArray& t : testo.simplified().split(' ')) {
+            bool numero = false;
+            const double v = t.toDouble(&numero);
+            if (numero) {
+                operandi << v;
+                continue;
+            }
+            if (t == "q") pila << ctm;
+            else if (t == "Q" && !pila.isEmpty()) ctm = pila.takeLast();
+            else if (t == "cm" && operandi.size() >= 6) {
+                const auto o = operandi.mid(operandi.size() - 6);
+                ctm = QTransform(o[0], o[1], o[2], o[3], o[4], o[5]) * ctm;
+            } else if (t == "re" && operandi.size() >= 4) {
+                const auto o = operandi.mid(operandi.size() - 4);
+                inAttesa << ctm.mapRect(QRectF(o[0], o[1], o[2], o[3]).normalized());
+            } else if (t == "f" || t == "f*" || t == "B" || t == "B*") {
+                for (const QRectF& r : inAttesa)
+                    out << QRectF(r.left(), altezza - r.bottom(), r.width(), r.height());
+                inAttesa.clear();
+            } else if (t == "n" || t == "S") {
+                inAttesa.clear();
+            }
+            operandi.clear();
+        }
+    }
+    return out;
 }
 
 // The text of panel i (from 1) of a main window's status bar.

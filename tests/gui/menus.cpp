@@ -246,14 +246,18 @@ private slots:
         QCOMPARE(hits, 1);
 
         w.collega(cmd::ElaboraCondizioniNatiStanchi, [&] { ++hits; });
-        w.collega(cmd::BarDistVincite, [&] { ++hits; });
         QVERIFY(!w.azione(cmd::ElaboraCondizioniNatiStanchi)->isEnabled());
+        // Wired by its installer, the toolbar's "Distribuzione vincite" kept
+        // its start state as well.
+        QVERIFY(comandoCollegato(w, cmd::BarDistVincite));
         QVERIFY(!w.azione(cmd::BarDistVincite)->isEnabled());
         abilitaComandiColonne(w, true);
         QVERIFY(w.azione(cmd::ElaboraCondizioniNatiStanchi)->isEnabled());
         QVERIFY(w.azione(cmd::BarDistVincite)->isEnabled());
-        QVERIFY(!w.azione(cmd::AnalizzaDistribuzioneVincite)->isEnabled());  // not wired
+        // A wired column command follows the columns.
+        QVERIFY(w.azione(cmd::AnalizzaDistribuzioneVincite)->isEnabled());
         abilitaComandiColonne(w, false);
+        QVERIFY(!w.azione(cmd::AnalizzaDistribuzioneVincite)->isEnabled());
         QVERIFY(!w.azione(cmd::ElaboraCondizioniNatiStanchi)->isEnabled());
         QVERIFY(!w.azione(cmd::AnalizzaSpoglio)->isEnabled());
     }

@@ -14,6 +14,7 @@
 #include <QtTest>
 
 #include "core/session/session.h"
+#include "gui/analysis/PrintPicture.h"
 #include "gui/guitestutil.h"
 #include "gui/preview/Anteprima.h"
 #include "gui/shell/CommandKeys.h"
@@ -260,6 +261,39 @@ private slots:
         QCOMPARE(titolo, QString("Anteprima Tabulato:"));
         QCOMPARE(pagine, QString("2"));  // 12 bands of 8 lines, 4 mm apart: 98 lines
         QVERIFY(prima.contains("Nome = prova   Colonne N° = 300"));
+    }
+
+    // A capture that fails leaves the page without its picture: the print
+    // engine says so ("EasyPrint"), asks whether to show further errors, and
+    // the page is previewed all the same.
+    void aFailedCaptureShowsThePrintEngineError() {
+        QWidget vuota;
+        vuota.resize(0, 0);  // nothing to capture
+        QVERIFY(catturaForm(&vuota).isNull());
+        QStringList messaggi;
+        bool anteprima = false;
+        QTimer t;
+        connect(&t, &QTimer::timeout, [&] {
+            QWidget* m = QApplication::activeModalWidget();
+            if (auto* box = qobject_cast<QMessageBox*>(m)) {
+                messaggi << box->windowTitle() + ": " + box->text();
+                if (auto* no = box->button(QMessageBox::No)) no->click();
+                else box->button(QMessageBox::Ok)->click();
+            } else if (auto* a = qobject_cast<AnteprimaWindow*>(m)) {
+                anteprima = true;
+                a->reject();
+            }
+        });
+        t.start(10);
+        StampaImmagine s;
+        s.finestra = &vuota;
+        s.nomeSistema = "prova";
+        stampaImmagineFinestra(s);
+        QCOMPARE(messaggi.size(), 2);
+        QVERIFY2(messaggi[0].startsWith("EasyPrint: Errore nella routine di stampa\nErrore numero: 91\n"),
+                 qPrintable(messaggi[0]));
+        QCOMPARE(messaggi[1], QString("EasyPrint: Visualizzare ulteriori errori ?"));
+        QVERIFY(anteprima);
     }
 
     void comboSearchAndCapture() {

@@ -4,6 +4,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <filesystem>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -11,6 +13,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "core/base/print_layout.h"
+#include "core/print/slip_calibration.h"
 #include "core/session/session.h"
 #include "gui/guitestutil.h"
 #include "gui/preview/PrinterPreviewWindow.h"
@@ -27,7 +31,28 @@ using namespace klb::gui;
 namespace {
 
 
+namespace fs = std::filesystem;
+
+// The data folder as a first start leaves it: the shipped defaults copied in
+// and the slip layout read, as the main window does.
+void cartellaNuova(Sessione& s) {
+    s.dati.ensureLayout(fs::path(KLB_SOURCE_DATA_DIR) / "defaults");
+    leggiLayoutStampa(s.dati, s.impostazioni.NomeTaratura, s.layoutStampa);
+}
+
+std::string contenuto(const Sessione& s, const char* rel) {
+    QFile f(QString::fromStdString(s.dati.resolve(rel).string()));
+    return f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : std::string();
+}
+
+void scriviFile(const Sessione& s, const char* rel, const std::string& testo) {
+    QFile f(QString::fromStdString(s.dati.resolve(rel).string()));
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(testo.data(), static_cast<qint64>(testo.size()));
+}
+
 void colonne(Sessione& s, int n) {
+    cartellaNuova(s);
     for (int k = 1; k <= n; ++k)
         s.MatriceColonne_.scrivi(k, Colonna{1, 2, 3, 4, 5, static_cast<std::uint8_t>(6 + k % 80)});
     s.sistema.NumColonne = s.sistema.ColonneCaricate = s.sistema.ColonneTrovate = n;
@@ -39,10 +64,12 @@ void colonne(Sessione& s, int n) {
 struct Conferme {
     QTimer timer;
     QStringList titoli;
+    QString testi;  // the lines of every box answered
     Conferme() {
         QObject::connect(&timer, &QTimer::timeout, [this] {
             if (auto* a = qobject_cast<AvvisoDialog*>(QApplication::activeModalWidget())) {
                 titoli << a->windowTitle();
+                for (auto* l : a->findChildren<QLabel*>()) testi += l->text() + "|";
                 a->bottone(1)->click();
             }
         });
@@ -129,7 +156,13 @@ private slots:
     void crosswordReceiptOnCustomSlips() {
         test::GuiSession g;
         colonne(*g.s, 12);
-        g.s->impostazioni.SchedinaEstera = 1;  // no calibration: one column a slip
+        g.s->impostazioni.SchedinaEstera = 1;  // one play area: one column a slip
+        g.s->impostazioni.NomeTaratura = "mia";
+        print::TaraturaStampa mia;
+        mia.AltezzaSegno = mia.LarghezzaSegno = 100;
+        QVERIFY(print::scriviTaraturaEstera(g.s->dati, "mia", mia));
+        g.s->layoutStampa.PannelliNumero = g.s->layoutStampa.PannelliVoci = 1;
+        g.s->layoutStampa.PannelliValori[1][1] = 1;
         g.s->cruciverba.GaranzieCruciverba[6] = 1;
         g.s->cruciverba.GrigliaCruciverba[0][0] = 5;
         SlipPrintWindow w(*g.s, "Cedolina");
@@ -170,6 +203,108 @@ private slots:
         QCOMPARE(pagina, QString("1"));
         QCOMPARE(pagine, QString("3"));
         QCOMPARE(w.modoStampa(), std::string("Cedolina"));  // a preview prints nothing
+    }
+
+    // A new user's slips: the shipped calibration prints marks one can see,
+    // on the page, not blank sheets.
+    void aFreshDataFolderPrintsVisibleMarks() {
+        test::GuiSession g;
+        colonne(*g.s, 12);
+        SlipPrintWindow w(*g.s, "Cedolina");
+        QString pdf = dir.filePath("segni.pdf");
+        w.impostaFilePdf(pdf);
+        w.impostaIntervallo(1, 1);
+        Conferme c;
+        QVERIFY(w.stampa());
+        const QList<QRectF> segni = test::rettangoliPdf(pdf);
+        QCOMPARE(segni.size(), 5 * 6 + 5);  // five columns of six numbers, one contest on each
+        // Number 1 of the first column: box 1 of the first play, 884 across and
+        // 2886 down of the slip's 20000 by 28700, 200 by 150 large.
+        const QRectF uno = segni.first();
+        const double px = 595.3 / 20000, py = 841.9 / 28700;
+        QVERIFY2(qAbs(uno.left() - 884 * px) < 0.5 && qAbs(uno.top() - 2886 * py) < 0.5, qPrintable(QString("%1 %2").arg(uno.left()).arg(uno.top())));
+        QVERIFY(qAbs(uno.width() - 200 * px) < 0.5 && qAbs(uno.height() - 150 * py) < 0.5);
+        for (const QRectF& r : segni) {
+            QVERIFY2(r.width() > 0.5 && r.height() > 0.5, "a mark of no size");
+            QVERIFY2(QRectF(0, 0, 595.5, 842.5).contains(r), "a mark off the A4 page");
+        }
+    }
+
+    // A calibration that would print white pages is refused, pointing to the
+    // calibration; nothing is printed.
+    void aCalibrationWithoutMarksIsRefused() {
+        test::GuiSession g;
+        colonne(*g.s, 12);
+        std::string zeri;
+        for (int i = 0; i < 9; ++i) zeri += " 0 ";
+        scriviFile(*g.s, "vrel\\generic.txt", zeri + "\r\n");
+        SlipPrintWindow w(*g.s, "Cedolina");
+        QString pdf = dir.filePath("bianche.pdf");
+        QFile::remove(pdf);
+        w.impostaFilePdf(pdf);
+        Conferme c;
+        QVERIFY(!w.stampa());
+        QCOMPARE(c.titoli.last(), QString("Taratura stampante:"));
+        QVERIFY2(c.testi.contains("Taratura Stampante"), qPrintable(c.testi));
+        QVERIFY(!QFile::exists(pdf));
+    }
+
+    // A calibration file the window could not read is left as it is by the
+    // close; the options file, read well, still counts and is saved.
+    void aShortCalibrationSurvivesAClose() {
+        test::GuiSession g;
+        colonne(*g.s, 12);
+        const std::string corta = " 884  2937  349  394  150  1500  1  200 \r\n";
+        scriviFile(*g.s, "vrel\\generic.txt", corta);
+        scriviFile(*g.s, "vrel\\variestampa.txt", " 1  1  0  3 \r\n");
+        QString testo;
+        test::rispondiAvviso(2, &testo);
+        SlipPrintWindow w(*g.s, "Cedolina");
+        QVERIFY2(testo.contains("generic.txt") && testo.contains("incompleto o manomesso"), qPrintable(testo));
+        QVERIFY(w.findChild<QAbstractButton*>("NumProgressivo")->isChecked());
+        QVERIFY(w.findChild<QAbstractButton*>("OpCedola_1")->isChecked());
+        w.impostaCedola(0);
+        w.reject();
+        QCOMPARE(contenuto(*g.s, "vrel\\generic.txt"), corta);
+        QVERIFY(contenuto(*g.s, "vrel\\variestampa.txt").starts_with(" 1  0  0  3 "));
+    }
+
+    // "Annulla Stampa" during a run: the slips composed so far never reach
+    // the printer, nor the preview.
+    void annullaStopsTheRun() {
+        test::GuiSession g;
+        colonne(*g.s, 40);
+        SlipPrintWindow w(*g.s, "Cedolina");
+        QString pdf = dir.filePath("annullata.pdf");
+        QFile::remove(pdf);
+        w.impostaFilePdf(pdf);
+        auto* annulla = w.findChild<QPushButton*>("PulsanteGiu_3");
+        QVERIFY(annulla);
+        QTimer premi;
+        int premuto = 0;
+        connect(&premi, &QTimer::timeout, [&] {
+            if (annulla->isVisibleTo(&w) && annulla->isEnabled()) {
+                ++premuto;
+                annulla->click();
+            }
+        });
+        premi.start(0);
+        Conferme c;
+        QVERIFY(!w.stampa());
+        QVERIFY(premuto > 0);
+        QVERIFY(!QFile::exists(pdf));
+        QCOMPARE(w.modoStampa(), std::string("Cedolina"));
+        bool anteprima = false;
+        QTimer guarda;
+        connect(&guarda, &QTimer::timeout, [&] {
+            if (auto* p = qobject_cast<PrinterPreviewWindow*>(QApplication::activeModalWidget())) {
+                anteprima = true;
+                p->reject();
+            }
+        });
+        guarda.start(10);
+        w.anteprima();
+        QVERIFY(!anteprima);
     }
 
     void noColumnsNoWindow() {

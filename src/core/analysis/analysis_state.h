@@ -5,6 +5,7 @@
 
 #include "core/analysis/number_count.h"
 #include "core/analysis/scrutiny.h"
+#include "core/analysis/win_distribution.h"
 #include "core/analysis/win_graph.h"
 
 namespace klb::analisi {
@@ -15,6 +16,8 @@ struct StatoAnalisi {
     std::uint8_t PuntiSpoglio = 0;         // numbers of the test draw, 1..6 while open
     GraficoSalvato grafico;                // `GraficoVinciteSalvato`
     DistribuzioneSalvata distribuzione;    // `DistribuzioneNumeri`
+    // `DistribuzioneVinciteSalvata`: emptied wherever the columns change.
+    DistribuzioneVinciteSalvata vincite;
 };
 
 }  // namespace klb::analisi

@@ -1,6 +1,7 @@
 #include "core/base/print_layout.h"
 
 #include <limits>
+#include <vector>
 
 #include "core/base/datapaths.h"
 #include "core/base/textfile.h"
@@ -91,6 +92,24 @@ void leggiSuperStar(const DataRoot& root, LayoutStampa& l) {
         l.NumeriSuperStar[n] = *v != 0 ? 1 : 0;
     }
     if (auto v = r->nextInt()) l.SuperStarPerSchedina = a16(*v);
+}
+
+std::string numeroStampa(long v) {
+    const unsigned long m = v < 0 ? 0UL - static_cast<unsigned long>(v) : static_cast<unsigned long>(v);
+    return (v < 0 ? "-" : " ") + std::to_string(m) + " ";
+}
+
+bool scriviStampaVerticale(const DataRoot& root, const std::array<std::int16_t, 13>& scostamenti,
+                           const LayoutStampa& l) {
+    std::vector<std::string> righe;
+    righe.reserve(12 + 7 * 91 * 2);
+    for (int i = 1; i <= 12; ++i) righe.push_back(numeroStampa(scostamenti[static_cast<std::size_t>(i)]));
+    for (std::size_t area = 1; area <= 7; ++area)
+        for (std::size_t box = 0; box <= 90; ++box) {
+            righe.push_back(numeroStampa(l.CaselleStampaX[area][box]));
+            righe.push_back(numeroStampa(l.CaselleStampaY[area][box]));
+        }
+    return writeTextLines(root.resolve("vrel\\stampaver.txt"), righe);
 }
 
 void leggiLayoutStampa(const DataRoot& root, const std::string& nomeTaratura, LayoutStampa& l) {

@@ -35,4 +35,13 @@ void leggiSuperStar(const DataRoot& root, LayoutStampa& l);
 // The three readers in start-up order.
 void leggiLayoutStampa(const DataRoot& root, const std::string& nomeTaratura, LayoutStampa& l);
 
+// A number of the print settings files: a minus sign or a blank, the digits,
+// a blank (" 1 ", "-120 ").
+std::string numeroStampa(long v);
+// Writes vrel\stampaver.txt: the twelve area offsets (`scostamenti`[1..12]),
+// then the box positions of areas 1..7, boxes 0..90, X then Y, one value a
+// line. False when the file could not be written (the old one stays).
+bool scriviStampaVerticale(const DataRoot& root, const std::array<std::int16_t, 13>& scostamenti,
+                           const LayoutStampa& l);
+
 }  // namespace klb

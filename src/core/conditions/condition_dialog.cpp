@@ -12,6 +12,7 @@
 #include "core/archive/archive_file.h"
 #include "core/archive/archive_stats.h"
 #include "core/base/textfile.h"
+#include "core/base/xlsx_file.h"
 #include "core/develop/engine.h"
 #include "core/preview/easy_print.h"
 
@@ -369,52 +370,38 @@ bool salvaStatisticheTesto(const std::filesystem::path& file, const TabellaTesti
 
 bool salvaStatisticheXlsx(const std::filesystem::path& file, const TabellaTesti& t, int righeLette,
                           int ultimaRiga, std::string* errore) {
-    // The writer needs a path of its own: build the workbook beside the
-    // system's temporary files, then hand its bytes to the atomic save.
-    static std::atomic<int> progressivo{0};
-    std::error_code ec;
-    const std::filesystem::path tmp =
-        std::filesystem::temp_directory_path(ec) /
-        ("klb-xlsx-" + std::to_string(::getpid()) + "-" + std::to_string(progressivo++) + ".xlsx");
-    auto fallito = [&](const std::string& m) {
-        if (errore) *errore = m + ": " + file.string();
-        std::filesystem::remove(tmp, ec);
-        return false;
-    };
-    lxw_workbook* wb = workbook_new(tmp.string().c_str());
-    if (!wb) return fallito("Impossibile creare il file");
-    lxw_worksheet* ws = workbook_add_worksheet(wb, nullptr);
-    lxw_format* titoli = workbook_add_format(wb);
-    format_set_font_name(titoli, "MS Sans Serif");
-    format_set_bg_color(titoli, 0x00FFFF);
-    format_set_align(titoli, LXW_ALIGN_CENTER);
-    lxw_format* celle = workbook_add_format(wb);
-    format_set_font_name(celle, "MS Sans Serif");
-    format_set_font_size(celle, 8);
-    format_set_align(celle, LXW_ALIGN_CENTER);
-    const int colonne = t.empty() ? 8 : static_cast<int>(t[0].size());
-    worksheet_set_column(ws, 1, static_cast<lxw_col_t>(std::max(colonne - 1, 1)), 12, nullptr);
-    for (int c = 0; c < colonne; ++c)
-        worksheet_write_string(ws, 0, static_cast<lxw_col_t>(c),
-                               t.empty() ? "" : t[0][static_cast<std::size_t>(c)].c_str(), titoli);
-    for (int r = 1; r < ultimaRiga; ++r) {
-        worksheet_set_row(ws, static_cast<lxw_row_t>(r), 12, celle);
-        for (int c = 0; c < colonne; ++c) {
-            const bool piena = r <= righeLette && r < static_cast<int>(t.size()) &&
-                               c < static_cast<int>(t[static_cast<std::size_t>(r)].size());
-            if (piena)
-                worksheet_write_string(ws, static_cast<lxw_row_t>(r), static_cast<lxw_col_t>(c),
-                                       t[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)].c_str(),
-                                       celle);
-            else
-                worksheet_write_blank(ws, static_cast<lxw_row_t>(r), static_cast<lxw_col_t>(c), celle);
+    return salvaXlsxAtomico(file, [&](lxw_workbook* wb) {
+        lxw_worksheet* ws = workbook_add_worksheet(wb, nullptr);
+        if (!ws) return false;
+        lxw_format* titoli = workbook_add_format(wb);
+        format_set_font_name(titoli, "MS Sans Serif");
+        format_set_bg_color(titoli, 0x00FFFF);
+        format_set_align(titoli, LXW_ALIGN_CENTER);
+        lxw_format* celle = workbook_add_format(wb);
+        format_set_font_name(celle, "MS Sans Serif");
+        format_set_font_size(celle, 8);
+        format_set_align(celle, LXW_ALIGN_CENTER);
+        const int colonne = t.empty() ? 8 : static_cast<int>(t[0].size());
+        worksheet_set_column(ws, 1, static_cast<lxw_col_t>(std::max(colonne - 1, 1)), 12, nullptr);
+        for (int c = 0; c < colonne; ++c)
+            worksheet_write_string(ws, 0, static_cast<lxw_col_t>(c),
+                                   t.empty() ? "" : t[0][static_cast<std::size_t>(c)].c_str(), titoli);
+        for (int r = 1; r < ultimaRiga; ++r) {
+            worksheet_set_row(ws, static_cast<lxw_row_t>(r), 12, celle);
+            for (int c = 0; c < colonne; ++c) {
+                const bool piena = r <= righeLette && r < static_cast<int>(t.size()) &&
+                                   c < static_cast<int>(t[static_cast<std::size_t>(r)].size());
+                if (piena)
+                    worksheet_write_string(
+                        ws, static_cast<lxw_row_t>(r), static_cast<lxw_col_t>(c),
+                        t[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)].c_str(), celle);
+                else
+                    worksheet_write_blank(ws, static_cast<lxw_row_t>(r), static_cast<lxw_col_t>(c),
+                                          celle);
+            }
         }
-    }
-    if (workbook_close(wb) != LXW_NO_ERROR) return fallito("Impossibile scrivere il file");
-    const auto bytes = readFileBytes(tmp);
-    if (!bytes) return fallito("Impossibile scrivere il file");
-    std::filesystem::remove(tmp, ec);
-    return saveFileAtomically(file, *bytes, errore);
+        return true;
+    }, errore);
 }
 
 std::string rigaStampaStatistiche(const std::vector<std::string>& riga) {

@@ -97,6 +97,7 @@ MotoriSviluppo motoriProgramma(const DataRoot& dati) {
 
 SviluppoPreparato preparaSviluppaOra(Sessione& s) {
     SviluppoPreparato p;
+    s.analisi.vincite.svuota();  // every development starts without it
     p.richiesta = richiestaDa(s);
     auto d = std::make_shared<DatiSviluppo>(datiSviluppo(s));
     d->SoloConteggio = p.richiesta.BarraSviluppoInCorso;

@@ -1340,6 +1340,7 @@ std::string testoFattore(float r) {
 TestiFinali applicaSviluppo(Sessione& s, EsitoSviluppo&& e) {
     SistemaCorrente& sis = s.sistema;
     TestiFinali t;
+    s.analisi.vincite.svuota();  // the kept win distribution was of the old columns
     // Texts first: nothing below may fail once the session is changed.
     const bool rifiuto = e.errore == ErroreSviluppo::Catalogo || e.errore == ErroreSviluppo::Limite;
     if (!e.avvisoCatalogoTitolo.empty() && !rifiuto) {

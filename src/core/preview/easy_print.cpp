@@ -111,6 +111,10 @@ void EasyPrint::nuovoDiretto() {
     sup_.uscita = &diretto_;
 }
 
+std::string testoErroreStampa(int numero, const std::string& descrizione) {
+    return "Errore nella routine di stampa\nErrore numero: " + std::to_string(numero) + "\n" + descrizione;
+}
+
 void EasyPrint::errore(int numero, const std::string& descrizione) {
     if (numero == 0 || nascondiErrori_) return;
     nUltimoErrore_ = numero;

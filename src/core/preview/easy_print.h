@@ -220,6 +220,10 @@ inline constexpr int SpaziaturaLinea = 1, FontSize = 2, FontName = 3, FontBold =
                      Giustificata = 21, PrintIncasellato = 22;
 }
 
+// The engine's error report: "Errore nella routine di stampa", the number,
+// the description, on three lines.
+std::string testoErroreStampa(int numero, const std::string& descrizione);
+
 // Lines of a text as `PrintLeft` takes them: split at carriage returns, a
 // line feed right after one dropped, each line trimmed.
 std::string EstraiRiga(const std::string& testo, int i);

@@ -151,6 +151,11 @@ EsitoSchedine StampaSchedine(preview::cPrinterPreview& doc, const OpzioniSchedin
         e.errore = "Una schedina non puo avere " + std::to_string(perSchedina) + " colonne.";
         return e;
     }
+    e.errore = segniInvisibili(t, pos, o.estera, o.centrale);
+    if (!e.errore.empty()) {
+        e.senzaSegni = true;
+        return e;
+    }
     std::int64_t j = 0;
     for (std::int32_t s = 1; s < o.PrimaSchedina; ++s) {
         j += perSchedina;

@@ -78,15 +78,17 @@ struct OpzioniSchedine {
 };
 
 struct EsitoSchedine {
-    int pagine = 0;          // slip pages composed
-    bool annullata = false;  // stopped by the user
-    std::string errore;      // a run that failed: nothing is to be shown or printed
+    int pagine = 0;           // slip pages composed
+    bool annullata = false;   // stopped by the user: nothing is to be shown or printed
+    bool senzaSegni = false;  // refused: the calibration would print white pages
+    std::string errore;       // a run that failed: nothing is to be shown or printed
 };
 
 // Opens the slip document: portrait, 20000 by 28700, Courier New 14.
 bool ApriDocumentoStampa(preview::cPrinterPreview& doc, const preview::InfoStampante& stampante);
 // Composes the slips of the range, one page each, columns 1..numColonne of
 // `colonna`. `annulla` is asked after every slip; true stops the run there.
+// A calibration that would draw no visible mark composes nothing.
 EsitoSchedine StampaSchedine(preview::cPrinterPreview& doc, const OpzioniSchedine& o,
                              const TaraturaStampa& t, const LayoutStampa& posizioni,
                              std::int32_t numColonne,

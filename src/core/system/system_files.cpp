@@ -76,6 +76,7 @@ void azzeraColonne(Sessione& s) {
     sys.ColonneSviluppate = false;
     sys.SistemaCaricato = false;
     s.condizioni.FlagStatoSistema = 0;
+    s.analisi.vincite.svuota();
     if (s.MaxColonne > 0) s.MatriceColonne_.alloca(s.MaxColonne);
 }
 
@@ -104,6 +105,7 @@ void nuovoSistema(SistemaCorrente& sys, TabelleCondizioni& tab, FiltriSistema& f
 
 void nuovoSistema(Sessione& s) {
     nuovoSistema(s.sistema, s.condizioni, s.filtri);
+    s.analisi.vincite.svuota();
     if (s.MaxColonne > 0) s.MatriceColonne_.alloca(s.MaxColonne);
 }
 
@@ -285,6 +287,7 @@ EsitoSistema apriSistema(Sessione& s, const std::string& nome, VersioneDefinizio
     if (!lavoro.chiudi()) return fallisci("klb.klb", "non si puo scrivere");
 
     // Commit.
+    s.analisi.vincite.svuota();
     s.MatriceColonne_.alloca(s.MaxColonne);
     if (sys.NumColonne > 0) {
         LettoreRighe in(cnaPath);
@@ -340,6 +343,7 @@ bool aggiungiColonne(Sessione& s, const std::vector<Colonna>& nuove) {
     const std::int64_t dopo =
         static_cast<std::int64_t>(sys.NumColonne) + static_cast<std::int64_t>(nuove.size());
     if (dopo > s.MaxColonne || dopo > s.MatriceColonne_.capacita()) return false;
+    s.analisi.vincite.svuota();
     std::int32_t j = sys.NumColonne;
     for (const Colonna& c : nuove) s.MatriceColonne_.scrivi(++j, c);
     sys.ColonneCaricate += static_cast<std::int32_t>(nuove.size());

@@ -7,6 +7,7 @@
 #include "gui/analysis/CondizioniSistemaWindow.h"
 #include "gui/analysis/ConfrontoArchivioWindow.h"
 #include "gui/analysis/DistribuzioneSegniWindow.h"
+#include "gui/analysis/DistribuzioneVinciteWindow.h"
 #include "gui/analysis/GraficoVinciteWindow.h"
 #include "gui/analysis/SpoglioWindow.h"
 #include "gui/check/DebugGriglia.h"
@@ -26,6 +27,11 @@ void apriSpoglio(MainWindow& w, bool daRicevitoria) {
 
 void apriGraficoVincite(MainWindow& w) {
     GraficoVinciteWindow d(w.sessione(), &w);
+    d.exec();
+}
+
+void apriDistribuzioneVincite(MainWindow& w) {
+    DistribuzioneVinciteWindow d(w.sessione(), &w);
     d.exec();
 }
 
@@ -61,6 +67,8 @@ void installaAnalisi(MainWindow& w) {
         w.collega(key, [&w] { apriSpoglio(w); });
     for (const char* key : {cmd::AnalizzaGraficoVincite, cmd::BarProbabilita})
         w.collega(key, [&w] { apriGraficoVincite(w); });
+    for (const char* key : {cmd::AnalizzaDistribuzioneVincite, cmd::BarDistVincite})
+        w.collega(key, [&w] { apriDistribuzioneVincite(w); });
     for (const char* key : {cmd::AnalizzaConfrontoSistemaArchivio, cmd::BarConfrontoStema})
         w.collega(key, [&w] { apriConfrontoArchivio(w); });
     for (const char* key : {cmd::AnalizzaDistribuzioneSegni, cmd::BarTorta})

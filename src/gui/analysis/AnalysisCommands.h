@@ -13,6 +13,8 @@ void apriSpoglio(MainWindow& w, bool daRicevitoria = false);
 void apriGraficoVincite(MainWindow& w);
 void apriConfrontoArchivio(MainWindow& w);
 void apriDistribuzioneSegni(MainWindow& w);
+// "Distribuzione vincite" (F4, toolbar): the modal win distribution window.
+void apriDistribuzioneVincite(MainWindow& w);
 // "Condizioni sul sistema" and "Statistiches": the child window of the counts.
 void apriCondizioniSistema(MainWindow& w);
 

@@ -20,6 +20,7 @@ void stampaImmagineFinestra(const StampaImmagine& s) {
     if (!s.finestra) return;
     preview::EasyPrint ep(infoStampantePerNome(s.stampante ? QString::fromStdString(*s.stampante)
                                                            : QString()));
+    segnalaErroriStampa(s.finestra, ep);
     ep.parametri.qualita = -4;
     ep.parametri.modoColore = 1;
     ep.parametri.formatoCarta = 9;
@@ -41,7 +42,9 @@ void stampaImmagineFinestra(const StampaImmagine& s) {
     ep.setFontBold(true);
     ep.PrintLeft(30, 13, ("Nome Sistema = " + s.nomeSistema).toStdString(), 0, 0);
     ep.PrintLeft(100, 14, dataStampa().toStdString(), 0, 0);
-    if (!img.isNull()) ep.PrintPicture(s.x, 20, contenitoreImmagine(img), 0, 0);
+    // A failed capture leaves no picture: the engine reports it and the page
+    // is previewed with its header all the same.
+    ep.PrintPicture(s.x, 20, img.isNull() ? nullptr : contenitoreImmagine(img), 0, 0);
     OpzioniAnteprima opz;
     opz.stampante = s.stampante;
     opz.filePdf = s.filePdf;

@@ -173,6 +173,7 @@ void DebugColonnaWindow::stampa(const QString& filePdf) {
                " Premere 'Sì' Per Procedere con la Stampa.:") != 1)
         return;
     preview::EasyPrint ep(infoStampantePerNome(q(nome)));
+    segnalaErroriStampa(this, ep);
     stampaLineeTesto(ep, paginaStampaDebug(numeriSegnati(colonna_), valoriCorrenti_), 10);
     stampaDiretta(this, ep, q(nome), filePdf);
 }

@@ -139,6 +139,7 @@ void DebugGriglia::stampa(bool soloRosse, const QString& filePdf) {
                "Premere 'Sì' Per Procedere con la Stampa.") != 1)
         return;
     preview::EasyPrint ep(infoStampantePerNome(q(nome)));
+    segnalaErroriStampa(this, ep);
     stampaLineeTesto(ep, lineeStampaDebug(righe_, soloRosse), 9);
     stampaDiretta(this, ep, q(nome), filePdf);
 }

@@ -591,6 +591,7 @@ bool ConditionDialog::esportaTesto(const QString& file) {
 
 void ConditionDialog::stampa(const QString& filePdf) {
     preview::EasyPrint ep(infoStampantePerNome(q(s_.impostazioni.StampanteCorrente)));
+    segnalaErroriStampa(this, ep);
     ep.setAnteprima(true);
     stampaStatistiche(ep, tabellaStatistiche(), stat_.righePerPagina);
     concludiAnteprima(this, ep, {.stampante = &s_.impostazioni.StampanteCorrente, .filePdf = filePdf});

@@ -1,6 +1,7 @@
 #include "gui/preview/Anteprima.h"
 
 #include <QMessageBox>
+#include <QPointer>
 #include <QPrinter>
 
 #include "gui/shell/FileDialogs.h"
@@ -19,6 +20,16 @@ bool stampaPagineDocumento(QWidget* parent, const preview::cPrinterPreview& doc,
     std::vector<int> tutte;
     for (int i = 1; i <= doc.Pages(); ++i) tutte.push_back(i);
     return stampaPagineDocumento(parent, doc, tutte, stampante, filePdf);
+}
+
+void segnalaErroriStampa(QWidget* parent, preview::EasyPrint& ep) {
+    QPointer<QWidget> owner(parent);
+    ep.segnalaErrore = [owner](int numero, const std::string& descrizione) {
+        QMessageBox::critical(owner, "EasyPrint",
+                              QString::fromStdString(preview::testoErroreStampa(numero, descrizione)));
+        return QMessageBox::question(owner, "EasyPrint", "Visualizzare ulteriori errori ?",
+                                     QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    };
 }
 
 void concludiAnteprima(QWidget* parent, preview::EasyPrint& ep, OpzioniAnteprima opz) {

@@ -14,6 +14,7 @@
 // the debug print of the column check, the analysis pictures):
 //
 //     preview::EasyPrint ep(infoStampantePerNome(nome));
+//     segnalaErroriStampa(this, ep);
 //     ep.setAnteprima(true);
 //     ep.setFontName("Arial"); ep.setFontSize(10);
 //     ep.PrintLeft(20, 20, "Titolo", 0, 0);
@@ -45,6 +46,10 @@ void mostraAnteprimaPagine(QWidget* parent, std::shared_ptr<preview::cPrinterPre
 // printer (or to `filePdf` for "PDF"); false after a message when it failed.
 bool stampaPagineDocumento(QWidget* parent, const preview::cPrinterPreview& doc,
                            const QString& stampante, const QString& filePdf = {});
+// Makes the engine report its failures to the user ("EasyPrint": "Errore
+// nella routine di stampa", then "Visualizzare ulteriori errori ?"). Every
+// window that creates an engine calls it first.
+void segnalaErroriStampa(QWidget* parent, preview::EasyPrint& ep);
 // Ends a recorded command document and previews it modally.
 void concludiAnteprima(QWidget* parent, preview::EasyPrint& ep, OpzioniAnteprima opz = {});
 // Prints a document drawn without recording.

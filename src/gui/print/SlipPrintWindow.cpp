@@ -165,6 +165,7 @@ SlipPrintWindow::SlipPrintWindow(Sessione& s, std::string modoStampa, QWidget* p
     labStato_ = new QLabel(progresso_);
     labSchedina_ = new QLabel(progresso_);
     annullaBtn_ = new QPushButton("Annulla Stampa ", progresso_);
+    annullaBtn_->setObjectName("PulsanteGiu_3");
     connect(annullaBtn_, &QPushButton::clicked, this, [this] { annulla_ = true; });
     lp->addWidget(labStato_);
     lp->addWidget(new QLabel(QString::fromStdString(s_.sistema.NomeSistema), progresso_));
@@ -189,8 +190,13 @@ SlipPrintWindow::SlipPrintWindow(Sessione& s, std::string modoStampa, QWidget* p
         rifiutata_ = true;
         return;
     }
-    std::string errore = print::LeggiTaratura(s_.dati, imp.SchedinaEstera == 1, imp.NomeTaratura, tar_);
-    if (!errore.empty()) Avviso(parent, 113, "Taratura stampante:", {}, QString::fromStdString(errore));
+    letta_ = print::LeggiTaratura(s_.dati, imp.SchedinaEstera == 1, imp.NomeTaratura, tar_);
+    if (!letta_.errori.empty()) {
+        const auto riga = [this](std::size_t i) {
+            return i < letta_.errori.size() ? QString::fromStdString(letta_.errori[i]) : QString();
+        };
+        Avviso(parent, 113, "Taratura stampante:", {}, riga(0), riga(1));
+    }
     numProgressivo_->setChecked(tar_.StampaNumeroSchedina == 1);
     opCedola_[std::clamp(tar_.OpzioneCedola, 0, 2)]->setChecked(true);
     if (modoStampa_ == "Piramide") {
@@ -294,10 +300,19 @@ std::shared_ptr<preview::cPrinterPreview> SlipPrintWindow::componi(bool stampand
         });
     avanzamento(false, stampando);
     inCorso_ = false;
+    if (e.senzaSegni) {
+        Avviso(this, 113, "Taratura stampante:", QString::fromStdString(e.errore),
+               "Le schedine uscirebbero bianche.", "Tarare la stampa con \"Taratura Stampante\"",
+               "prima di stampare le schedine.");
+        return nullptr;
+    }
     if (!e.errore.empty()) {
         Avviso(this, 113, "Errore:", QString::fromStdString(e.errore));
         return nullptr;
     }
+    // Cancelled: the slips composed so far are dropped, nothing is printed
+    // or previewed.
+    if (e.annullata) return nullptr;
     doc->endDoc();
     doc->showReport();
     pagine = ricevuta + e.pagine;
@@ -340,7 +355,8 @@ void SlipPrintWindow::anteprima() {
 
 void SlipPrintWindow::reject() {
     if (inCorso_) return;  // no closing while slips are composed
-    print::SalvaTaratura(s_.dati, s_.impostazioni.SchedinaEstera == 1, s_.impostazioni.NomeTaratura, tar_);
+    print::SalvaTaratura(s_.dati, s_.impostazioni.SchedinaEstera == 1, s_.impostazioni.NomeTaratura, tar_,
+                         letta_);
     QDialog::reject();
 }
 

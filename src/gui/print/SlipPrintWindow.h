@@ -59,6 +59,7 @@ private:
     std::string modoStampa_;
     QString filePdf_;
     print::TaraturaStampa tar_;
+    print::LetturaTaratura letta_;  // which files the close may write back
     std::int32_t numeroSchedine_ = 0;
     int codiceAbbonamento_ = 1;
     int colonnePerSchedina_ = 5;

@@ -76,6 +76,7 @@ constexpr PaginaFinestra kPagine[] = {
     {"klb::gui::VersionDialog", "versione.html"},
     {"klb::gui::AboutDialog", "informazioni.html"},
     {"klb::gui::AnteprimaWindow", "anteprima.html"},
+    {"klb::gui::DistribuzioneVinciteWindow", "distribuzionevincite.html"},
     {"klb::gui::SelPagineDialog", "selezionepagine.html"},
     {"klb::gui::PrinterPreviewWindow", "anteprimatabulato.html"},
     {"klb::gui::SpoglioWindow", "spoglio.html"},

@@ -2,10 +2,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
+#include <optional>
 
 #include "core/base/cost_text.h"
 #include "core/base/datapaths.h"
 #include "core/base/textfile.h"
+#include "core/print/slip_calibration.h"
 #include "core/print/slip_run.h"
 
 using namespace klb;
@@ -192,6 +196,77 @@ TEST_F(Schedine, MarksOneContestCentringAndShades) {
     EXPECT_EQ(coloreTono(4), 0u);
 }
 
+// A calibration under which every mark would vanish (no size, boxes never
+// placed, all off the page, a custom slip with no numbered cell) prints
+// nothing and says so.
+TEST_F(Schedine, ACalibrationThatDrawsNoMarkComposesNothing) {
+    struct Caso {
+        const char* nome;
+        std::function<void(TaraturaStampa&, LayoutStampa&, OpzioniSchedine&)> guasta;
+    };
+    const Caso casi[] = {
+        {"marks without width", [](TaraturaStampa& t, LayoutStampa&, OpzioniSchedine&) { t.LarghezzaSegno = 0; }},
+        {"marks without height", [](TaraturaStampa& t, LayoutStampa&, OpzioniSchedine&) { t.AltezzaSegno = -3; }},
+        {"boxes never placed", [](TaraturaStampa&, LayoutStampa& l, OpzioniSchedine&) { l = LayoutStampa{}; }},
+        {"every box off the page",
+         [](TaraturaStampa&, LayoutStampa& l, OpzioniSchedine& o) {
+             for (auto& area : l.CaselleStampaX)
+                 for (auto& x : area) x = static_cast<std::int16_t>(x + 15000);  // and centred: 5000 more
+             o.centrale = true;
+         }},
+        {"custom slip without numbered cells",
+         [](TaraturaStampa&, LayoutStampa& l, OpzioniSchedine& o) {
+             l.PannelliNumero = l.PannelliVoci = 3;  // cells hold nothing
+             o.estera = true;
+         }},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.nome);
+        preview::cPrinterPreview d;
+        ASSERT_TRUE(ApriDocumentoStampa(d, preview::InfoStampante::a4()));
+        TaraturaStampa tt = t;
+        LayoutStampa ll = pos;
+        OpzioniSchedine oo = o;
+        oo.PrimaSchedina = 1, oo.UltimaSchedina = 3;
+        k.guasta(tt, ll, oo);
+        EsitoSchedine e = StampaSchedine(d, oo, tt, ll, 12, colonna);
+        EXPECT_TRUE(e.senzaSegni);
+        EXPECT_FALSE(e.errore.empty());
+        EXPECT_EQ(e.pagine, 0);
+        EXPECT_TRUE(d.documento().primitive.empty());
+    }
+}
+
+// What the program ships prints each number where the calibration puts it,
+// as a mark of the calibration's size.
+TEST_F(Schedine, TheShippedCalibrationPrintsMarksOfItsSize) {
+    DataRoot spedita(std::string(KLB_SOURCE_DATA_DIR) + "/defaults");
+    TaraturaStampa tt;
+    LeggiTaratura(spedita, false, "", tt);
+    LayoutStampa ll;
+    leggiStampaVerticale(spedita, "", ll);
+    o.PrimaSchedina = o.UltimaSchedina = 1;
+    EsitoSchedine e = StampaSchedine(doc, o, tt, ll, 1, colonna);  // 1..6
+    doc.endDoc();
+    ASSERT_TRUE(e.errore.empty());
+    int segni = 0;
+    for (const auto& p : doc.documento().pagina(1)) {
+        if (p.figura != preview::Figura::Rettangolo) continue;
+        ++segni;
+        EXPECT_GT(p.x2 - p.x1, 0);
+        EXPECT_GT(p.y2 - p.y1, 0);
+    }
+    EXPECT_EQ(segni, 7);  // six numbers and the one-contest box
+    const auto& primo = doc.documento().pagina(1)[0];
+    long x, y, x2, y2;
+    doc.aDispositivo(884, 2886, x, y);
+    doc.aDispositivo(884 + 200, 2886 + 150, x2, y2);
+    EXPECT_EQ(primo.x1, x);
+    EXPECT_EQ(primo.y1, y);
+    EXPECT_EQ(primo.x2, x2);
+    EXPECT_EQ(primo.y2, y2);
+}
+
 TEST(ContaSchedine, LimitsOfARun) {
     EXPECT_EQ(numeroSchedine(12, 5), 3);
     EXPECT_EQ(numeroSchedine(0, 5), 1);
@@ -201,30 +276,196 @@ TEST(ContaSchedine, LimitsOfARun) {
     EXPECT_EQ(concorsiAbbonamento(9), 15);
 }
 
+namespace {
+
+struct CartellaTaratura {
+    std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                ("klb_taratura_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    DataRoot root{dir.string()};
+    CartellaTaratura() {
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir / "vrel");
+    }
+    ~CartellaTaratura() { std::filesystem::remove_all(dir); }
+    void scrivi(const std::string& nome, const std::string& testo) const {
+        std::ofstream(dir / "vrel" / nome, std::ios::binary) << testo;
+    }
+    std::string leggi(const std::string& nome) const {
+        std::ifstream in(dir / "vrel" / nome, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    bool esiste(const std::string& nome) const { return std::filesystem::exists(dir / "vrel" / nome); }
+};
+
+}  // namespace
+
 TEST(TaraturaFile, FormatAndShortFiles) {
-    auto dir = std::filesystem::temp_directory_path() / "klb_taratura_test";
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir / "vrel");
-    DataRoot root(dir.string());
+    CartellaTaratura c;
+    const DataRoot& root = c.root;
     EXPECT_EQ(numeroTaratura(-120), "-120 ");
-    TaraturaStampa t;
+    TaraturaStampa t = taraturaIniziale();
     t.StampaNumeroSchedina = 1, t.OpzioneCedola = 1, t.TonoSegni = 3, t.TaraturaB = -120, t.DiscrepanzaStampante = 7;
-    ASSERT_TRUE(SalvaTaratura(root, false, "generic", t));
+    ASSERT_TRUE(scriviOpzioniStampa(root, t));
+    ASSERT_TRUE(scriviTaraturaNazionale(root, t));
     auto righe = readTextLines(root.resolve("vrel\\variestampa.txt"));
     ASSERT_TRUE(righe);
     EXPECT_EQ((*righe)[0], " 1  1  0  3 ");
     TaraturaStampa letta;
-    EXPECT_EQ(LeggiTaratura(root, false, "x", letta), "");
+    LetturaTaratura l = LeggiTaratura(root, false, "x", letta);
+    EXPECT_TRUE(l.errori.empty());
+    EXPECT_EQ(l.taratura, StatoFileTaratura::Letto);
     EXPECT_EQ(letta.TaraturaB, -120);
     EXPECT_EQ(letta.DiscrepanzaStampante, 7);
     EXPECT_EQ(letta.TonoSegni, 3);
     // A custom calibration whose first line is short is refused by name.
-    { std::ofstream(dir / "vrel" / "mia.txx") << " 1  2  3  4  5  6  7 \r\n 8  0  2  3 \r\n"; }
+    c.scrivi("mia.txx", " 1  2  3  4  5  6  7 \r\n 8  0  2  3 \r\n");
     TaraturaStampa prima = letta;
-    std::string m = LeggiTaratura(root, true, "mia", letta);
-    EXPECT_NE(m.find("mia.txx"), std::string::npos);
+    l = LeggiTaratura(root, true, "mia", letta);
+    ASSERT_EQ(l.errori.size(), 1u);
+    EXPECT_NE(l.errori[0].find("mia.txx"), std::string::npos);
+    EXPECT_EQ(l.taratura, StatoFileTaratura::Danneggiato);
     EXPECT_EQ(letta.TaraturaB, prima.TaraturaB);
-    std::filesystem::remove_all(dir);
+    // A value that does not fit its field is refused by name, not taken as
+    // another value.
+    struct Caso {
+        const char* file;
+        bool estera;
+        const char* testo;
+    };
+    for (const Caso& k : {Caso{"variestampa.txt", false, " 1  1  0  300 \r\n"},
+                          Caso{"generic.txt", false, " 1  2  3  4  5  6  7  8  40000 \r\n"},
+                          Caso{"mia.txx", true, " 1  2  3  4  5  6  7  8 \r\n 8  0  2  4294967298 \r\n"},
+                          Caso{"mia.txx", true, "-2147483649  2  3  4  5  6  7  8 \r\n 8  0  2  3 \r\n"}}) {
+        SCOPED_TRACE(k.testo);
+        ASSERT_TRUE(scriviOpzioniStampa(root, prima));
+        ASSERT_TRUE(scriviTaraturaNazionale(root, prima));
+        c.scrivi(k.file, k.testo);
+        l = LeggiTaratura(root, k.estera, "mia", letta);
+        ASSERT_EQ(l.errori.size(), 1u);
+        EXPECT_NE(l.errori[0].find(k.file), std::string::npos);
+        EXPECT_NE(l.errori[0].find("fuori misura"), std::string::npos);
+        EXPECT_EQ(letta.TonoSegni, prima.TonoSegni);
+        EXPECT_EQ(letta.DiscrepanzaStampante, prima.DiscrepanzaStampante);
+        EXPECT_EQ(letta.SchedinaFattore2, prima.SchedinaFattore2);
+        EXPECT_EQ(letta.TaraturaB, prima.TaraturaB);
+    }
+}
+
+// Each file counts on its own, and a close writes back only what it read:
+// a damaged file stays as it was, a missing calibration is not made up.
+TEST(TaraturaFile, ACloseNeverRewritesAFileItCouldNotRead) {
+    const std::string opzioni = " 1  1  0  3 \r\n" + std::string(60, ' ') + "\r\n";
+    const std::string corta = " 884  2937  349  394  150  1500  1  200 \r\n";  // eight numbers
+    const std::string buona = " 884  2937  349  394  150  1500  1  200  0 \r\n";
+    struct Caso {
+        const char* nome;
+        std::optional<std::string> varie, generic;
+        StatoFileTaratura statoVarie, statoGeneric;
+        int StampaNumeroSchedina;  // applied from variestampa.txt
+        int AltezzaSegno;          // applied from generic.txt
+    };
+    const Caso casi[] = {
+        {"short calibration, good options", opzioni, corta, StatoFileTaratura::Letto,
+         StatoFileTaratura::Danneggiato, 1, 0},
+        {"damaged options, good calibration", std::string(" 1  x \r\n"), buona,
+         StatoFileTaratura::Danneggiato, StatoFileTaratura::Letto, 0, 150},
+        {"no calibration file", opzioni, std::nullopt, StatoFileTaratura::Letto, StatoFileTaratura::Mancante, 1, 0},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.nome);
+        CartellaTaratura c;
+        if (k.varie) c.scrivi("variestampa.txt", *k.varie);
+        if (k.generic) c.scrivi("generic.txt", *k.generic);
+        TaraturaStampa t;
+        LetturaTaratura l = LeggiTaratura(c.root, false, "", t);
+        EXPECT_EQ(l.opzioni, k.statoVarie);
+        EXPECT_EQ(l.taratura, k.statoGeneric);
+        EXPECT_EQ(l.errori.size(), (k.statoVarie == StatoFileTaratura::Danneggiato ? 1u : 0u) +
+                                       (k.statoGeneric == StatoFileTaratura::Danneggiato ? 1u : 0u));
+        EXPECT_EQ(t.StampaNumeroSchedina, k.StampaNumeroSchedina);
+        EXPECT_EQ(t.AltezzaSegno, k.AltezzaSegno);
+        t.OpzioneCedola = 2;  // the user changes an option, then closes
+        EXPECT_TRUE(SalvaTaratura(c.root, false, "", t, l));
+        if (k.statoVarie == StatoFileTaratura::Danneggiato) EXPECT_EQ(c.leggi("variestampa.txt"), *k.varie);
+        else EXPECT_EQ(readTextLines(c.root.resolve("vrel\\variestampa.txt"))->at(0).substr(0, 6), " 1  2 ");
+        if (k.statoGeneric == StatoFileTaratura::Danneggiato) EXPECT_EQ(c.leggi("generic.txt"), *k.generic);
+        else if (k.statoGeneric == StatoFileTaratura::Letto) EXPECT_TRUE(c.leggi("generic.txt").starts_with(*k.generic));
+        else EXPECT_FALSE(c.esiste("generic.txt"));
+    }
+}
+
+TEST(TaraturaFile, ACalibrationWithoutMarksIsNeverWritten) {
+    CartellaTaratura c;
+    TaraturaStampa zero;
+    EXPECT_FALSE(scriviTaraturaNazionale(c.root, zero));
+    EXPECT_FALSE(c.esiste("generic.txt"));
+    zero.AltezzaSegno = 150;  // height without width: still nothing to see
+    EXPECT_FALSE(scriviTaraturaNazionale(c.root, zero));
+    EXPECT_TRUE(scriviTaraturaNazionale(c.root, taraturaIniziale()));
+    EXPECT_EQ(readTextLines(c.root.resolve("vrel\\generic.txt"))->at(0),
+              " 884  2937  349  394  150  1500  1  200  0 ");
+}
+
+// The positions the calibration gives the boxes, where the slip prints them
+// (400 above the mark of the calibration picture).
+TEST(TaraturaSchedine, BoxPositionsOffsetsAndSkew) {
+    LayoutStampa l;
+    TaraturaSchedine v;
+    CopiaPosizioniSegni(v, l);
+    EXPECT_EQ(l.CaselleStampaX[1][1], 884);
+    EXPECT_EQ(l.CaselleStampaY[1][1], 3286 - 400);
+    EXPECT_EQ(l.CaselleStampaX[1][90], 884 + 14 * 394);
+    EXPECT_EQ(l.CaselleStampaY[1][90], 5031 - 400);
+    EXPECT_EQ(l.CaselleStampaX[7][1], 2460);
+    EXPECT_EQ(l.CaselleStampaY[7][1], 18991 - 400);
+    EXPECT_EQ(l.CaselleStampaX[2][0], 884 + 15 * 394);  // one contest: right of the play
+    EXPECT_EQ(l.CaselleStampaY[2][0], 2937 + 8 * 349 - 400);
+    EXPECT_EQ(l.CaselleStampaY[6][16], 2937 + 39 * 349 - 400);  // SuperStar, second row
+    EXPECT_EQ(l.CaselleStampaX[6][0], 0);                        // never placed
+    EXPECT_EQ(l.CaselleStampaX[7][9], 0);
+
+    v.ScostamentiAree[1] = 100;  // "Giocata 2" down
+    v.ScostamentiAree[7] = -50;  // and left
+    v.ScostamentiAree[12] = 30;  // "Quante Estraz." right
+    v.DiscrepanzaStampante = 3;
+    CopiaPosizioniSegni(v, l);
+    EXPECT_EQ(l.CaselleStampaY[2][1], 2937 + 8 * 349 + 100 - 400);
+    EXPECT_EQ(l.CaselleStampaX[2][1], 884 - 50 + 12);           // skew x 4 on row 8
+    EXPECT_EQ(l.CaselleStampaX[1][1], 884 + 2);                 // 1.5 to the even 2
+    EXPECT_EQ(l.CaselleStampaX[1][16], 884 + 3);                // row 2: x 1
+    EXPECT_EQ(l.CaselleStampaX[6][1], 884 + 54);                // x 18
+    EXPECT_EQ(l.CaselleStampaX[7][1], 2460 + 30 + 66);          // x 22
+    EXPECT_EQ(l.CaselleStampaY[3][1], 2937 + 15 * 349 - 400);   // other areas stay
+}
+
+// The program ships the starting calibration: the files of a new data folder
+// are what the calibration gives, and they print marks one can see.
+TEST(TaraturaSchedine, TheShippedFilesAreTheStartingCalibration) {
+    DataRoot spedita(std::string(KLB_SOURCE_DATA_DIR) + "/defaults");
+    TaraturaStampa t;
+    LetturaTaratura l = LeggiTaratura(spedita, false, "", t);
+    EXPECT_EQ(l.opzioni, StatoFileTaratura::Letto);
+    ASSERT_EQ(l.taratura, StatoFileTaratura::Letto);
+    const TaraturaStampa attesa = taraturaIniziale();
+    EXPECT_EQ(t.TaraturaB, attesa.TaraturaB);
+    EXPECT_EQ(t.TaraturaA, attesa.TaraturaA);
+    EXPECT_EQ(t.PassoCaselle, attesa.PassoCaselle);
+    EXPECT_EQ(t.PassoRighe, attesa.PassoRighe);
+    EXPECT_EQ(t.AltezzaSegno, attesa.AltezzaSegno);
+    EXPECT_EQ(t.LarghezzaSegno, attesa.LarghezzaSegno);
+    EXPECT_EQ(t.DidascaliaX, attesa.DidascaliaX);
+    EXPECT_EQ(t.DidascaliaY, attesa.DidascaliaY);
+    EXPECT_EQ(t.DiscrepanzaStampante, 0);
+    EXPECT_EQ(t.TonoSegni, 1);
+    LayoutStampa letto, calcolato;
+    leggiStampaVerticale(spedita, "", letto);
+    CopiaPosizioniSegni(TaraturaSchedine{}, calcolato);
+    EXPECT_EQ(letto.CaselleStampaX, calcolato.CaselleStampaX);
+    EXPECT_EQ(letto.CaselleStampaY, calcolato.CaselleStampaY);
+    EXPECT_EQ(readTextLines(spedita.resolve("vrel\\stampaver.txt"))->size(), 1286u);
+    EXPECT_EQ(segniInvisibili(t, letto, false, false), "");
+    EXPECT_EQ(segniInvisibili(t, letto, false, true), "");
 }
 
 TEST(SuperStar, PicksAmongTheAllowedNumbers) {
