@@ -20,6 +20,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <cstring>
 #include <cstdlib>
 #include <ctime>
@@ -107,11 +109,14 @@ void BM_Sviluppo(benchmark::State& state) {
     double secondi = 0, cpu = 0;
     for (auto _ : state) {
         std::stop_source src;
+        // Wakes at once when the run ends: a timer polling every 20 ms kept
+        // the iteration open up to 20 ms more (more on a busy machine).
         std::jthread timer([&src, budget](std::stop_token st) {
+            std::mutex m;
+            std::condition_variable_any cv;
+            std::unique_lock lk(m);
             const auto fine = std::chrono::steady_clock::now() + std::chrono::seconds(budget);
-            while (!st.stop_requested() && std::chrono::steady_clock::now() < fine)
-                std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            src.request_stop();
+            if (!cv.wait_until(lk, st, fine, [] { return false; })) src.request_stop();
         });
         const auto t0 = std::chrono::steady_clock::now();
         const double c0 = secondiCpu();
@@ -121,6 +126,9 @@ void BM_Sviluppo(benchmark::State& state) {
         timer.request_stop();
         esaminate += e.ColonneEsaminate;
         secondi += std::chrono::duration<double>(t1 - t0).count();
+        // The time reported is the run's own: not the timer's end nor the
+        // release of the store's pages after it.
+        state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
         state.counters["trovate"] = e.ColonneTrovate;
         state.counters["completo"] = e.interrotto ? 0 : 1;
         benchmark::DoNotOptimize(e.NumColonne);
@@ -203,8 +211,10 @@ void BM_RiferimentoStrutturali(benchmark::State& state) {
 
 // "2 if 2" on 90 numbers from 435 columns holding every pair: 15 groups of six
 // numbers, and for each two groups their halves crossed.
+// Under the 28 structural conditions it keeps nothing more, and is compared
+// with their integral development on as many threads.
 void BM_Ortogonale2se2(benchmark::State& state) {
-    DatiSviluppo r = dati(90, Nessuna);
+    DatiSviluppo r = dati(90, static_cast<int>(state.range(0)));
     r.CodiceGaranzia = 4;
     r.TipoSviluppo = 2;
     auto ordina = [](Colonna c) {
@@ -227,10 +237,11 @@ void BM_Ortogonale2se2(benchmark::State& state) {
                     }
                     r.ColonneIniziali.push_back(ordina(c));
                 }
-    r.thread = 1;
+    r.thread = state.range(1) == 0 ? 0u : 1u;
     for (auto _ : state) {
         EsitoSviluppo e = sviluppaColonne(r);
         state.counters["finali"] = e.ColonneFinali;
+        state.counters["trovate"] = e.ColonneTrovate;
         state.counters["esaminate"] = static_cast<double>(e.ColonneEsaminate);
         benchmark::DoNotOptimize(e.NumColonne);
     }
@@ -251,8 +262,11 @@ BENCHMARK(BM_Sviluppo)
     ->ArgNames({"numeri", "condizioni", "un_thread"})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+    ->UseManualTime();
 
 BENCHMARK(BM_RiferimentoScrittura)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RiferimentoStrutturali)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_Ortogonale2se2)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Ortogonale2se2)
+    ->ArgsProduct({{Nessuna, Strutturali}, {1, 0}})
+    ->ArgNames({"condizioni", "un_thread"})
+    ->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -7,15 +7,17 @@
 
 namespace klb::bench {
 
-inline void filtriCasuali(DatiSviluppo& r, int quante, bool consecutivi) {
+// `numeri`: the filter columns draw from 1..numeri; `seme`: another set.
+inline void filtriCasuali(DatiSviluppo& r, int quante, bool consecutivi, int numeri = 90,
+                          std::uint64_t seme = PortableRandom::kDefaultSeed) {
     auto& f = r.filtri.colonne;
     f.NumColFiltro = quante;
     f.dimensiona(quante);
-    PortableRandom rnd;
+    PortableRandom rnd(seme);
     for (int c = 1; c <= quante; ++c) {
         int messi = 0;
         while (messi < 15) {
-            const int n = 1 + static_cast<int>(rnd.below(90));
+            const int n = 1 + static_cast<int>(rnd.below(static_cast<std::uint64_t>(numeri)));
             if (f.ColFiltroNumeri[c][n]) continue;
             f.ColFiltroNumeri[c][n] = 1;
             ++messi;

@@ -1,6 +1,7 @@
 // Recalculation of a saved system and the percentage reduction:
 //  - BM_Ricalcolo: 1,000,000 saved columns judged under the 28 structural
-//    count conditions ("colonne/s" read);
+//    count conditions ("colonne/s" read, in real time), on one thread and
+//    on every core;
 //  - BM_Riduzione: those 1,000,000 columns reduced at 50 % with a guarantee
 //    of 5 and of 2 (TipoSviluppo 2 and 5), with the index of the kept
 //    columns and with plain scans of them ("colonne/s" conditioned columns
@@ -64,7 +65,8 @@ DatiSviluppo dati() {
 }
 
 void BM_Ricalcolo(benchmark::State& state) {
-    const DatiSviluppo r = dati();
+    DatiSviluppo r = dati();
+    r.thread = state.range(0) == 0 ? 0u : 1u;
     std::int64_t lette = 0;
     for (auto _ : state) {
         const EsitoSviluppo e = ricalcolaColonne(r);
@@ -74,7 +76,36 @@ void BM_Ricalcolo(benchmark::State& state) {
     state.counters["colonne/s"] =
         benchmark::Counter(static_cast<double>(lette), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_Ricalcolo)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Ricalcolo)
+    ->ArgName("un_thread")
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseRealTime();
+
+// The development of 1..40 under the same conditions, for the rate the
+// recalculation is compared with.
+void BM_SviluppoStesseCondizioni(benchmark::State& state) {
+    DatiSviluppo r = dati();
+    r.MaxColonne = 0;
+    r.thread = state.range(0) == 0 ? 0u : 1u;
+    std::int64_t esaminate = 0;
+    for (auto _ : state) {
+        const EsitoSviluppo e = sviluppaColonne(r);
+        esaminate += e.ColonneEsaminate;
+        benchmark::DoNotOptimize(e.ColonneTrovate);
+    }
+    state.counters["colonne/s"] =
+        benchmark::Counter(static_cast<double>(esaminate), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_SviluppoStesseCondizioni)
+    ->ArgName("un_thread")
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseRealTime();
 
 void BM_Riduzione(benchmark::State& state) {
     DatiSviluppo r = dati();

@@ -27,6 +27,11 @@ std::int64_t stimaDaCampioni(std::int64_t totale, std::int64_t accettati, std::i
 
 namespace {
 
+// The sample's own stream: fixed run to run, but never the program's default
+// state, which also draws filter columns and other random data; a sample
+// replaying those numbers would not be independent of them.
+constexpr std::uint64_t kSemeCampioni = 0x9E3779B97F4A7C15ULL;
+
 int numeriInGioco(const DatiSviluppo& r, int* fisse) {
     int k = 0, f = 0;
     for (int n = 1; n <= 90; ++n) {
@@ -133,8 +138,7 @@ EsitoPrevisione campionaColonne(const DatiSviluppo& r, const ProgressSink& sink,
 
     // The fixed starting state at every run: the same forecast and
     // conditions always give the same estimate.
-    PortableRandom rnd;
-    rnd.reset();
+    PortableRandom rnd(kSemeCampioni);
     e.campioni.reserve(static_cast<std::size_t>(e.NumeroCampioni));
     const std::size_t nf = fisse.size();
     for (std::int32_t i = 0; i < e.NumeroCampioni; ++i) {

@@ -121,8 +121,15 @@ bool GiudiceColonne::accetta(const Colonna& col) {
     // The features the candidate loops keep, built for one column at once.
     CandidatoCorrente c;
     if (!candidatoDi(col, fisso_, c)) return false;
-    if (valori_)
-        for (int k = 0; k < 6; ++k) valori_->poni(k + 1, c.n[k]);
+    if (valori_) {
+        int k = 0;
+        while (k < validi_ && posti_[static_cast<std::size_t>(k)] == c.n[k]) ++k;
+        for (; k < 6; ++k) {
+            valori_->poni(k + 1, c.n[k]);
+            posti_[static_cast<std::size_t>(k)] = c.n[k];
+        }
+        validi_ = 6;
+    }
     const bool ok = piano_.accetta(c, acc_, valori_.get());
     acc_.azzera();
     return ok;

@@ -40,6 +40,10 @@ private:
     std::array<std::uint8_t, 91> fisso_{};
     Accumulatori acc_;
     std::unique_ptr<ValoriIncrementali> valori_;
+    // The numbers last placed in `valori_`: a column sharing its first
+    // numbers with the one before (a saved system in order) places only the rest.
+    Colonna posti_{};
+    int validi_ = 0;
 };
 
 // The catalogue columns that pass every condition of the run, in order.

@@ -99,6 +99,8 @@ public:
         ++righe_;
         return true;
     }
+    // Where the next row of the store is; nothing reserved.
+    std::uint8_t* prossimaRiga() { return store_.colonna(numColonne_ + 1); }
     // Reserves the next rows of the store for up to n columns: how many fit
     // (`quante`) and where the first goes. Whoever made them writes them.
     std::uint8_t* riserva(std::size_t n, std::size_t& quante) {
@@ -226,6 +228,18 @@ public:
         std::size_t quante = 0;
         // Counted as found once the columns are written.
         return out_.riserva(n, quante);
+    }
+    // The plain integral road: where the next rows are when the store holds
+    // `n` more columns (nullptr otherwise). Nothing is reserved: the rows
+    // written there are taken, once the run is complete, by `prendiRighe`.
+    std::uint8_t* prossimeRighe(std::size_t n) {
+        if (!soloRiserva() || n > out_.liberi()) return nullptr;
+        return out_.prossimaRiga();
+    }
+    void prendiRighe(std::size_t n) {
+        std::size_t quante = 0;
+        out_.riserva(n, quante);
+        trovate_ += static_cast<std::int32_t>(quante);
     }
     // The same, with the reserved rows written at once.
     bool accettaBlocco(const std::vector<Colonna>& colonne, std::int64_t coperte) {
@@ -415,15 +429,19 @@ std::size_t colonneDelCompito(const Compito& t, int n, int profondita) {
 // places are known before the task runs, straight into the store's rows.
 class Destinazione {
 public:
+    // Counts the accepted columns and keeps none.
+    Destinazione() = default;
     explicit Destinazione(std::vector<Colonna>& v) : v_(&v) {}
     explicit Destinazione(std::uint8_t* righe) : p_(reinterpret_cast<Colonna*>(righe)) {}
     void push_back(const Colonna& c) {
         if (p_)
             p_[scritte_++] = c;
-        else
+        else if (v_)
             v_->push_back(c);
+        else
+            ++scritte_;
     }
-    std::size_t scritte() const { return p_ ? scritte_ : v_->size(); }
+    std::size_t scritte() const { return v_ ? v_->size() : scritte_; }
 
 private:
     std::vector<Colonna>* v_ = nullptr;
@@ -635,6 +653,122 @@ std::vector<Compito> compiti(int n, int profondita) {
     return v;
 }
 
+// The plain integral road under conditions, on `nt` workers: each runs its
+// tasks into buffers of its own, reused while warm, and writes a task's
+// columns into the store rows after those of every earlier task as soon as
+// the earlier tasks are counted. Tasks are taken in order, so those rows are
+// known a moment later; no hand-over, and the store's pages are first
+// touched by the workers that fill them. `base`: the first free row, with
+// room for every candidate; `contate`: the columns counted so far (all of
+// them once the run is complete). False on a lack of memory.
+template <class Avanzamento>
+bool scriviInOrdine(const PianoSviluppo& piano, const std::vector<std::uint8_t>& lista,
+                    const std::array<std::uint8_t, 91>& fisso, const std::vector<Compito>& elenco,
+                    int profondita, unsigned nt, std::uint8_t* base, std::atomic<bool>& ferma,
+                    std::atomic<std::int64_t>& esaminati, std::atomic<std::int64_t>& contate,
+                    const std::stop_token& stop, Avanzamento&& avanzamento) {
+    const std::size_t quanti = elenco.size();
+    std::vector<std::int64_t> conteggio(quanti, -1);
+    std::vector<std::size_t> inizio(quanti + 1, 0);
+    std::size_t fronte = 0;  // tasks before it have their rows (under m)
+    std::atomic<std::size_t> prossimo{0}, scritti{0};
+    std::mutex m;
+    std::condition_variable cv, cvCoord;
+    std::atomic<bool> senzaMemoria{false};
+    // Finished tasks a worker may hold before it waits for their rows.
+    constexpr std::size_t kInAttesa = 8;
+    {
+        std::vector<std::jthread> lavoratori;
+        for (unsigned w = 0; w < nt; ++w)
+            lavoratori.emplace_back([&] {
+                struct Fatto {
+                    std::size_t t;
+                    std::vector<Colonna> colonne;
+                };
+                std::deque<Fatto> attesa;
+                std::vector<std::vector<Colonna>> liberi;
+                // Writes the held tasks whose rows are known; with `aspetta`,
+                // first waits until the oldest one's are.
+                auto scarica = [&](bool aspetta) {
+                    std::size_t f;
+                    {
+                        std::unique_lock lk(m);
+                        if (aspetta)
+                            cv.wait(lk, [&] { return ferma.load() || attesa.front().t < fronte; });
+                        f = fronte;
+                    }
+                    while (!attesa.empty() && attesa.front().t < f && !ferma.load()) {
+                        Fatto& x = attesa.front();
+                        if (!x.colonne.empty())
+                            std::memcpy(base + inizio[x.t] * 6, x.colonne.data(),
+                                        x.colonne.size() * 6);
+                        liberi.push_back(std::move(x.colonne));
+                        attesa.pop_front();
+                        if (scritti.fetch_add(1) + 1 == quanti) {
+                            std::lock_guard lk(m);
+                            cvCoord.notify_one();
+                        }
+                    }
+                };
+                try {
+                    Enumeratore en(piano, lista, fisso);
+                    for (;;) {
+                        if (ferma.load(std::memory_order_relaxed)) return;
+                        const std::size_t t = prossimo.fetch_add(1);
+                        if (t >= quanti) break;
+                        std::vector<Colonna> buf;
+                        if (!liberi.empty()) {
+                            buf = std::move(liberi.back());
+                            liberi.pop_back();
+                        }
+                        buf.clear();
+                        en.esegui(elenco[t], profondita, buf, ferma, esaminati);
+                        if (ferma.load()) return;
+                        {
+                            std::lock_guard lk(m);
+                            conteggio[t] = static_cast<std::int64_t>(buf.size());
+                            const std::size_t prima = fronte;
+                            while (fronte < quanti && conteggio[fronte] >= 0) {
+                                inizio[fronte + 1] =
+                                    inizio[fronte] + static_cast<std::size_t>(conteggio[fronte]);
+                                ++fronte;
+                            }
+                            if (fronte != prima) cv.notify_all();
+                        }
+                        contate.fetch_add(static_cast<std::int64_t>(buf.size()),
+                                          std::memory_order_relaxed);
+                        attesa.push_back({t, std::move(buf)});
+                        scarica(false);
+                        while (attesa.size() >= kInAttesa && !ferma.load()) scarica(true);
+                    }
+                    while (!attesa.empty() && !ferma.load()) scarica(true);
+                } catch (const std::bad_alloc&) {
+                    senzaMemoria = true;
+                    std::lock_guard lk(m);
+                    ferma = true;
+                    cv.notify_all();
+                    cvCoord.notify_one();
+                }
+            });
+        std::unique_lock lk(m);
+        while (scritti.load() < quanti && !ferma.load()) {
+            cvCoord.wait_for(lk, std::chrono::milliseconds(40));
+            if (stop.stop_requested()) {
+                ferma = true;
+                cv.notify_all();
+            }
+            lk.unlock();
+            avanzamento(false);
+            lk.lock();
+        }
+        if (scritti.load() < quanti) {
+            ferma = true;
+            cv.notify_all();
+        }
+    }  // the workers are joined here
+    return !senzaMemoria.load();
+}
+
 }  // namespace
 
 std::int32_t pesoCandidato(const DatiSviluppo& r, std::int32_t filtriInGioco) {
@@ -764,6 +898,8 @@ EsitoSviluppo sviluppaColonneDa(const DatiSviluppo& r, const std::vector<Colonna
     std::int64_t ultimoPasso = 0;
     // On the direct road every examined candidate is found: counted as it goes.
     bool diretta = false;
+    // Candidates found by workers that only count them, not yet handed over.
+    std::atomic<std::int64_t> contate{0};
     auto avanzamento = [&](bool sempre) {
         const std::int64_t fatti = esaminati.load(std::memory_order_relaxed);
         const std::int64_t passo = fatti * peso / kPassoAvanzamento;
@@ -772,7 +908,8 @@ EsitoSviluppo sviluppaColonneDa(const DatiSviluppo& r, const std::vector<Colonna
         ProgressReport pr;
         pr.done = fatti;
         pr.total = e.ColonneIntegrali;
-        const std::int64_t trovate = diretta ? acc.trovate() + fatti : acc.trovate();
+        const std::int64_t trovate =
+            (diretta ? acc.trovate() + fatti : acc.trovate()) + contate.load(std::memory_order_relaxed);
         pr.accepted = acc.finali() > 0 ? acc.finali() : trovate;
         pr.found = trovate;
         pr.kept = acc.finali();
@@ -806,8 +943,12 @@ EsitoSviluppo sviluppaColonneDa(const DatiSviluppo& r, const std::vector<Colonna
             righe = acc.riservaTutte(inizio.back());
             diretta = righe != nullptr;
         }
+        // The kept columns already hold every t-subset of the numbers in
+        // play: every candidate the conditions accept is found covered and
+        // nothing more is kept, so the workers only count them, in any order.
+        const bool soloConta = copertura != nullptr && acc.copreTutti(lista);
 
-        if (righe) {
+        if (righe || soloConta) {
             std::atomic<std::size_t> prossimo{0}, finiti{0};
             std::atomic<bool> guastoLavoro{false};
             std::mutex m;
@@ -821,9 +962,13 @@ EsitoSviluppo sviluppaColonneDa(const DatiSviluppo& r, const std::vector<Colonna
                             if (ferma.load(std::memory_order_relaxed)) return;
                             const std::size_t t = prossimo.fetch_add(1);
                             if (t >= elenco.size()) return;
-                            Destinazione d(righe + inizio[t] * 6);
+                            Destinazione d = righe ? Destinazione(righe + inizio[t] * 6)
+                                                   : Destinazione();
                             en.esegui(elenco[t], profondita, d, ferma, esaminati);
-                            if (d.scritte() != inizio[t + 1] - inizio[t] && !ferma.load()) {
+                            if (!righe) {
+                                contate.fetch_add(static_cast<std::int64_t>(d.scritte()),
+                                                  std::memory_order_relaxed);
+                            } else if (d.scritte() != inizio[t + 1] - inizio[t] && !ferma.load()) {
                                 // Never expected: the rows would not match the columns.
                                 guastoLavoro = true;
                                 ferma = true;
@@ -849,8 +994,21 @@ EsitoSviluppo sviluppaColonneDa(const DatiSviluppo& r, const std::vector<Colonna
                 guasto = {kErroreIO, "Colonne non corrispondenti alle righe riservate"};
                 ok = false;
             } else if (finiti.load() == elenco.size()) {
-                acc.aggiungiTrovate(static_cast<std::int64_t>(inizio.back()));
+                acc.aggiungiTrovate(righe ? static_cast<std::int64_t>(inizio.back())
+                                          : contate.load());
             }
+            contate = 0;
+        } else if (std::uint8_t* base =
+                       nt > 1 ? acc.prossimeRighe(static_cast<std::size_t>(e.ColonneIntegrali))
+                              : nullptr) {
+            ok = scriviInOrdine(piano, lista, fisso, elenco, profondita, nt, base, ferma,
+                                esaminati, contate, stop, avanzamento);
+            if (!ok) {
+                guasto = {kErroreMemoria, "Memoria insufficiente"};
+            } else if (!ferma.load()) {
+                acc.prendiRighe(static_cast<std::size_t>(contate.load()));
+            }
+            contate = 0;
         } else if (nt <= 1) {
             Enumeratore en(piano, lista, fisso, copertura, mGaranzia);
             std::vector<Colonna> buf;

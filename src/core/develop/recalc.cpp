@@ -1,9 +1,12 @@
 #include "core/develop/recalc.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <system_error>
+#include <thread>
 
 #include "core/develop/develop_roads.h"
 #include "core/develop/engine_plan.h"
@@ -36,7 +39,124 @@ std::optional<std::string> difettoFileColonne(const std::filesystem::path& file,
     }
 }
 
+// Columns read ahead and judged together, and the fixed share of one worker
+// at a time: the verdicts never depend on the thread count.
+constexpr std::size_t kLotto = std::size_t{1} << 18;
+constexpr std::size_t kPezzo = 4096;
+
+// The verdict of every column of `lotto` into `buone`, on `nt` workers, each
+// with its own judge; false when stopped.
+bool giudicaLotto(const PianoSviluppo& piano, const std::array<std::int32_t, 91>& stati,
+                  const std::vector<Colonna>& lotto, std::vector<std::uint8_t>& buone,
+                  unsigned nt, const std::stop_token& stop) {
+    buone.assign(lotto.size(), 0);
+    const std::size_t pezzi = (lotto.size() + kPezzo - 1) / kPezzo;
+    std::atomic<std::size_t> prossimo{0};
+    auto lavora = [&] {
+        GiudiceColonne giudice(piano, stati);
+        for (;;) {
+            const std::size_t p = prossimo.fetch_add(1, std::memory_order_relaxed);
+            if (p >= pezzi || stop.stop_requested()) return;
+            const std::size_t fine = std::min(lotto.size(), (p + 1) * kPezzo);
+            for (std::size_t i = p * kPezzo; i < fine; ++i) buone[i] = giudice.accetta(lotto[i]);
+        }
+    };
+    nt = static_cast<unsigned>(std::min<std::size_t>(std::max(1u, nt), pezzi));
+    if (nt <= 1) {
+        lavora();
+    } else {
+        std::vector<std::jthread> lavoratori;
+        for (unsigned w = 1; w < nt; ++w) lavoratori.emplace_back(lavora);
+        lavora();
+    }
+    return !stop.stop_requested();
+}
+
+// The fast road: the file read as bytes a block of whole lines at a time,
+// cut into pieces of whole lines that the workers read and judge at once.
+// It takes only lines of six numbers 1..90 (or blank lines); anything else,
+// from the piece that holds it on, goes to the general reader, which gives
+// the same columns and names what is wrong.
+constexpr std::size_t kBlocco = std::size_t{8} << 20;
+constexpr std::size_t kPezzoByte = std::size_t{64} << 10;
+
+struct Pezzo {
+    const char* da = nullptr;
+    const char* a = nullptr;
+    std::int64_t righe = 0;  // line ends in the piece
+    bool regolare = true;
+    std::vector<Colonna> colonne;
+    std::vector<std::uint8_t> buone;
+};
+
+bool leggiRighe(Pezzo& pz) {
+    const char* p = pz.da;
+    const char* const fine = pz.a;
+    pz.colonne.clear();
+    while (p < fine) {
+        Colonna c{};
+        int k = 0;
+        for (;;) {
+            while (p < fine && (*p == ' ' || *p == ',' || *p == '\t' || *p == '\r')) ++p;
+            if (p >= fine || *p == '\n') break;
+            if (*p < '1' || *p > '9' || k == 6) return false;
+            int v = *p++ - '0';
+            if (p < fine && *p >= '0' && *p <= '9') v = v * 10 + (*p++ - '0');
+            if (p < fine && !separatore(static_cast<unsigned char>(*p))) return false;
+            if (v > 90) return false;
+            c[static_cast<std::size_t>(k++)] = static_cast<std::uint8_t>(v);
+        }
+        if (p < fine) {
+            ++p;
+            ++pz.righe;
+        }
+        if (k == 0) continue;
+        if (k != 6) return false;
+        std::sort(c.begin(), c.end());
+        if (std::adjacent_find(c.begin(), c.end()) != c.end()) return false;
+        pz.colonne.push_back(c);
+    }
+    return true;
+}
+
+// Reads and judges the pieces on `nt` workers; false when stopped.
+bool leggiPezzi(const PianoSviluppo& piano, const std::array<std::int32_t, 91>& stati,
+                std::vector<Pezzo>& pezzi, unsigned nt, const std::stop_token& stop) {
+    std::atomic<std::size_t> prossimo{0};
+    auto lavora = [&] {
+        GiudiceColonne giudice(piano, stati);
+        for (;;) {
+            const std::size_t i = prossimo.fetch_add(1, std::memory_order_relaxed);
+            if (i >= pezzi.size() || stop.stop_requested()) return;
+            Pezzo& pz = pezzi[i];
+            pz.righe = 0;
+            pz.regolare = leggiRighe(pz);
+            if (!pz.regolare) continue;
+            pz.buone.resize(pz.colonne.size());
+            for (std::size_t j = 0; j < pz.colonne.size(); ++j)
+                pz.buone[j] = giudice.accetta(pz.colonne[j]);
+        }
+    };
+    nt = static_cast<unsigned>(std::min<std::size_t>(std::max(1u, nt), pezzi.size()));
+    if (nt <= 1) {
+        lavora();
+    } else {
+        std::vector<std::jthread> lavoratori;
+        for (unsigned w = 1; w < nt; ++w) lavoratori.emplace_back(lavora);
+        lavora();
+    }
+    return !stop.stop_requested();
+}
+
 }  // namespace
+
+void LettoreColonne::riparti(std::int64_t offset, std::int64_t riga) {
+    if (!f_) return;
+    std::fseek(f_, static_cast<long>(offset), SEEK_SET);
+    pos_ = len_ = 0;
+    letti_ = offset;
+    riga_ = riga;
+}
 
 LettoreColonne::LettoreColonne(const std::filesystem::path& file) : buf_(kBuffer) {
     std::error_code ec;
@@ -50,7 +170,8 @@ LettoreColonne::~LettoreColonne() {
     if (f_) std::fclose(f_);
 }
 
-int LettoreColonne::carattere() {
+// Called for every byte: kept inline in the reading loop.
+[[gnu::always_inline]] inline int LettoreColonne::carattere() {
     if (pos_ >= len_) {
         len_ = f_ ? std::fread(buf_.data(), 1, buf_.size(), f_) : 0;
         pos_ = 0;
@@ -170,17 +291,9 @@ EsitoSviluppo ricalcolaColonne(const DatiSviluppo& dati, const ProgressSink& sin
         }
     }
     const bool daMemoria = !e.avvisoTitolo.empty();
-    std::size_t prossimaTenuta = 0;
 
     LettoreColonne in(daMemoria ? std::filesystem::path() : r.fileSistema);
     if (!daMemoria && !in.aperto()) return fallita(kErroreFileMancante, manomesso, {});
-    // The next column, from the file or from memory.
-    auto prossima = [&](Colonna& c) {
-        if (!daMemoria) return in.prossima(c);
-        if (prossimaTenuta >= tenute.size()) return LettoreColonne::Esito::Fine;
-        c = tenute[prossimaTenuta++];
-        return LettoreColonne::Esito::Colonna;
-    };
 
     // Room for every column of the file (a column takes at least 12 bytes),
     // within the program's capacity; past it columns go to the working file.
@@ -196,18 +309,21 @@ EsitoSviluppo ricalcolaColonne(const DatiSviluppo& dati, const ProgressSink& sin
     opz.StatoNumeriPronostico = r.StatoNumeriPronostico;
     opz.ritardi = &r.ritardi;
     const PianoSviluppo piano(r.condizioni, r.filtri.colonne, opz, &r.filtri.quadri);
-    GiudiceColonne giudice(piano, r.StatoNumeriPronostico);
     AccettazioneColonne acc(r, e, stop);
+    const unsigned nt = r.thread ? r.thread : std::max(1u, std::thread::hardware_concurrency());
 
     std::int64_t lette = 0;
+    // Bytes handled by the fast road; the general reader counts its own.
+    std::int64_t byteVeloci = -1;
     auto avanzamento = [&] {
+        const std::int64_t byte = byteVeloci >= 0 ? byteVeloci : in.byteLetti();
         ProgressReport p;
         p.done = lette;
         // Against the columns the system holds; from the file's size when
         // the count is unknown or wrong.
         p.total = r.ColonneDaElaborare;
-        if (p.total < lette && in.byteLetti() > 0)
-            p.total = lette * std::max<std::int64_t>(in.byteTotali(), 1) / in.byteLetti();
+        if (p.total < lette && byte > 0)
+            p.total = lette * std::max<std::int64_t>(in.byteTotali(), 1) / byte;
         p.total = std::max(p.total, std::max<std::int64_t>(lette, 1));
         p.found = acc.trovate();
         p.kept = acc.finali();
@@ -215,28 +331,132 @@ EsitoSviluppo ricalcolaColonne(const DatiSviluppo& dati, const ProgressSink& sin
         report(sink, p);
     };
 
-    Colonna c{};
     bool fermato = false;
-    for (;;) {
-        const auto esito = prossima(c);
-        if (esito == LettoreColonne::Esito::Fine) break;
-        if (esito == LettoreColonne::Esito::Errore) {
-            acc.scarta();
-            return fallita(in.troncata() ? kErroreFineFile : kErroreValore, manomesso,
-                           in.errore());
+    // Hands the judged columns over in file order; false when the run stops.
+    auto consegna = [&](const std::vector<Colonna>& lotto, const std::vector<std::uint8_t>& buone) {
+        for (std::size_t i = 0; i < lotto.size(); ++i) {
+            ++lette;
+            if (buone[i] && !acc.accetta(lotto[i])) return false;
+            if (lette % kPassoRicalcolo == 0) {
+                if (acc.trovate() >= 1) avanzamento();
+                if (stop.stop_requested()) return false;
+            }
         }
-        ++lette;
-        if (giudice.accetta(c) && !acc.accetta(c)) {
+        return true;
+    };
+
+    if (daMemoria) {
+        std::vector<std::uint8_t> buone;
+        if (!giudicaLotto(piano, r.StatoNumeriPronostico, tenute, buone, nt, stop) ||
+            !consegna(tenute, buone))
             fermato = true;
-            break;
-        }
-        if (lette % kPassoRicalcolo == 0) {
-            if (acc.trovate() >= 1) avanzamento();
-            if (stop.stop_requested()) {
+    }
+    if (!daMemoria) {
+        FILE* f = std::fopen(r.fileSistema.c_str(), "rb");
+        std::vector<char> blocco(kBlocco);
+        std::vector<Pezzo> pezzi;
+        std::size_t resto = 0;  // bytes of an unfinished line carried over
+        std::int64_t offset = 0, riga = 1;
+        bool generale = f == nullptr;
+        byteVeloci = 0;
+        while (f && !generale && !fermato) {
+            const std::size_t letti = std::fread(blocco.data() + resto, 1, kBlocco - resto, f);
+            const std::size_t tot = resto + letti;
+            if (tot == 0) break;
+            const bool ultimo = letti < kBlocco - resto;
+            std::size_t taglio = tot;
+            if (!ultimo) {
+                const char* nl = static_cast<const char*>(::memrchr(blocco.data(), '\n', tot));
+                if (!nl) {
+                    generale = true;  // a line longer than a block
+                    break;
+                }
+                taglio = static_cast<std::size_t>(nl - blocco.data()) + 1;
+            }
+            pezzi.clear();
+            for (std::size_t da = 0; da < taglio;) {
+                std::size_t a = std::min(taglio, da + kPezzoByte);
+                if (a < taglio) {
+                    const char* nl = static_cast<const char*>(
+                        std::memchr(blocco.data() + a, '\n', taglio - a));
+                    a = nl ? static_cast<std::size_t>(nl - blocco.data()) + 1 : taglio;
+                }
+                Pezzo pz;
+                pz.da = blocco.data() + da;
+                pz.a = blocco.data() + a;
+                pezzi.push_back(std::move(pz));
+                da = a;
+            }
+            if (!leggiPezzi(piano, r.StatoNumeriPronostico, pezzi, nt, stop)) {
                 fermato = true;
                 break;
             }
+            for (const Pezzo& pz : pezzi) {
+                if (!pz.regolare) {
+                    generale = true;
+                    break;
+                }
+                if (!consegna(pz.colonne, pz.buone)) {
+                    fermato = true;
+                    break;
+                }
+                offset += pz.a - pz.da;
+                riga += pz.righe;
+                byteVeloci = offset;
+            }
+            if (ultimo || generale || fermato) break;
+            resto = tot - taglio;
+            std::memmove(blocco.data(), blocco.data() + taglio, resto);
         }
+        const bool finitoVeloce = f != nullptr && !generale;
+        if (f) std::fclose(f);
+        if (!fermato && !finitoVeloce) in.riparti(offset, riga);
+        byteVeloci = -1;
+        if (!fermato && finitoVeloce) in.riparti(in.byteTotali(), riga);
+    }
+
+    // The columns are read a batch at a time and judged on every core while
+    // the next batch is read, then handed to the acceptance step in file
+    // order. A bad column ends the reading: the ones before it are handled
+    // first, as if read one by one.
+    std::vector<Colonna> lotti[2];
+    std::vector<std::uint8_t> buone;
+    bool finito = false, sbagliata = false;
+    auto leggi = [&](std::vector<Colonna>& lotto) {
+        lotto.clear();
+        Colonna c{};
+        while (!finito && lotto.size() < kLotto) {
+            const auto esito = in.prossima(c);
+            if (esito == LettoreColonne::Esito::Colonna) {
+                lotto.push_back(c);
+                continue;
+            }
+            sbagliata = esito == LettoreColonne::Esito::Errore;
+            finito = true;
+        }
+    };
+    for (auto& l : lotti) l.reserve(kLotto);
+    std::size_t cur = 0;
+    if (!fermato && !daMemoria) leggi(lotti[0]);
+    while (!fermato && !lotti[cur].empty()) {
+        const std::vector<Colonna>& lotto = lotti[cur];
+        bool giudicato = false;
+        {
+            std::jthread giudici([&] {
+                giudicato = giudicaLotto(piano, r.StatoNumeriPronostico, lotto, buone, nt, stop);
+            });
+            leggi(lotti[1 - cur]);
+        }
+        if (!giudicato) {
+            fermato = true;
+            break;
+        }
+        if (!consegna(lotto, buone)) fermato = true;
+        cur = 1 - cur;
+    }
+    if (!fermato && sbagliata) {
+        acc.scarta();
+        return fallita(in.troncata() ? kErroreFineFile : kErroreValore, manomesso, in.errore());
     }
     // A stop, or a failure the acceptance step wrote into the result.
     if (fermato || stop.stop_requested() || !acc.concludi()) {

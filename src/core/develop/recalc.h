@@ -47,6 +47,8 @@ public:
     // The error is a column cut short by the end of the file.
     bool troncata() const { return troncata_; }
     std::int64_t byteLetti() const { return letti_; }
+    // Goes on from byte `offset`, the start of line `riga`, of the file.
+    void riparti(std::int64_t offset, std::int64_t riga);
     std::int64_t byteTotali() const { return totali_; }
 
 private:

@@ -158,6 +158,25 @@ TEST(Engine, GuaranteeCodesMatchAPlainCoverageScan) {
     }
 }
 
+// A sum condition that accepts exactly `quante` columns of 1..n.
+void accettaSomme(DatiSviluppo& r, int quante) {
+    std::array<int, 526> perSomma{};
+    for (const Col& c : tutte(r)) ++perSomma[c[0] + c[1] + c[2] + c[3] + c[4] + c[5]];
+    std::vector<int> valori;
+    for (int v = 0; v <= 525; ++v)
+        if (perSomma[v] > 0) valori.push_back(v);
+    std::sort(valori.begin(), valori.end(),
+              [&](int a, int b) { return perSomma[a] > perSomma[b]; });
+    int totale = 0;
+    for (int v : valori)
+        if (totale + perSomma[v] <= quante) {
+            totale += perSomma[v];
+            r.condizioni.StatoCondSomme[1][v] = 1;
+        }
+    ASSERT_EQ(totale, quante);
+    r.condizioni.CondAttiva[111] = 1;
+}
+
 // Starting columns that hold every pair of the numbers in play leave nothing
 // for a guarantee of two points to add: skipping the enumeration, or dropping
 // covered candidates in the workers, must give what the plain acceptance of
@@ -187,26 +206,23 @@ TEST(Engine, GuaranteeFromStartingColumnsThatCoverEveryPair) {
             EXPECT_EQ(a.ColonneFinali, b.ColonneFinali) << code << togli;
             EXPECT_EQ(a.ColonneEsaminate, b.ColonneEsaminate) << code << togli;
             EXPECT_EQ(a.ColonneTrovate, 924) << code << togli;  // C(12, 6)
-        }
-}
 
-// A sum condition that accepts exactly `quante` columns of 1..n.
-void accettaSomme(DatiSviluppo& r, int quante) {
-    std::array<int, 526> perSomma{};
-    for (const Col& c : tutte(r)) ++perSomma[c[0] + c[1] + c[2] + c[3] + c[4] + c[5]];
-    std::vector<int> valori;
-    for (int v = 0; v <= 525; ++v)
-        if (perSomma[v] > 0) valori.push_back(v);
-    std::sort(valori.begin(), valori.end(),
-              [&](int a, int b) { return perSomma[a] > perSomma[b]; });
-    int totale = 0;
-    for (int v : valori)
-        if (totale + perSomma[v] <= quante) {
-            totale += perSomma[v];
-            r.condizioni.StatoCondSomme[1][v] = 1;
+            // A condition that accepts 500 columns: found counts them alone,
+            // and one thread and five keep the same columns.
+            DatiSviluppo r3 = r;
+            accettaSomme(r3, 500);
+            const EsitoSviluppo c1 = sviluppaColonneDa(r3, iniziali, {}, {});
+            r3.thread = 5;
+            const EsitoSviluppo c5 = sviluppaColonneDa(r3, iniziali, {}, {});
+            EXPECT_EQ(colonneStore(c1), colonneStore(c5)) << code << togli;
+            EXPECT_EQ(c1.ColonneTrovate, c5.ColonneTrovate) << code << togli;
+            EXPECT_EQ(c1.ColonneFinali, c5.ColonneFinali) << code << togli;
+            if (!togli) {
+                EXPECT_EQ(c1.ColonneTrovate, 500) << code;
+                EXPECT_EQ(c1.ColonneFinali, static_cast<std::int32_t>(iniziali.size())) << code;
+                EXPECT_EQ(colonneStore(c1), colonneStore(a)) << code;
+            }
         }
-    ASSERT_EQ(totale, quante);
-    r.condizioni.CondAttiva[111] = 1;
 }
 
 TEST(Engine, BufferedReductionAtSixHundredAndSixHundredOne) {
@@ -651,6 +667,56 @@ TEST(Engine, EveryCandidateAcceptedIsWrittenInItsPlace) {
         EXPECT_TRUE(fermato.interrotto) << thread;
         EXPECT_EQ(fermato.NumColonne, 0) << thread;
     }
+}
+
+// Under a condition each task's rows follow the counts of the tasks before
+// it: tasks that keep nothing, tasks that keep every column, the last task
+// kept or not, and nothing kept at all, give the plain filter's columns in
+// order on any number of threads.
+TEST(Engine, ConditionedTasksWriteTheirOwnRows) {
+    struct Caso {
+        const char* nome;
+        std::function<bool(int)> somma;  // the sums accepted
+    };
+    // 1..26 in play: sums 21 (1..6) to 141 (21..26).
+    const std::vector<Caso> casi = {
+        {"high sums: early tasks keep nothing, late ones everything", [](int v) { return v >= 100; }},
+        {"low sums: the last tasks keep nothing", [](int v) { return v <= 60; }},
+        {"every sum but the last column's", [](int v) { return v != 141; }},
+        {"a band: nothing before and after", [](int v) { return v >= 70 && v <= 72; }},
+        {"nothing: only a sum no column has", [](int v) { return v == 20; }},
+    };
+    for (const Caso& c : casi) {
+        auto r = richiestaDa1a(26);
+        r.condizioni.CondAttiva[111] = 1;
+        for (int v = 0; v <= 525; ++v) r.condizioni.StatoCondSomme[1][v] = c.somma(v) ? 1 : 0;
+        std::vector<Col> attese;
+        for (const Col& x : tutte(r))
+            if (c.somma(x[0] + x[1] + x[2] + x[3] + x[4] + x[5])) attese.push_back(x);
+        for (unsigned thread : {1u, 2u, 7u}) {
+            r.thread = thread;
+            std::int64_t ultimo = 0;
+            const EsitoSviluppo e = sviluppaColonne(r, [&](const ProgressReport& p) {
+                EXPECT_LE(p.found, p.done);
+                ultimo = p.found;
+            });
+            ASSERT_FALSE(e.interrotto) << c.nome << thread;
+            EXPECT_EQ(e.ColonneTrovate, static_cast<std::int32_t>(attese.size())) << c.nome << thread;
+            EXPECT_EQ(e.ColonneEsaminate, 230230) << c.nome << thread;  // C(26, 6)
+            EXPECT_EQ(colonneStore(e), attese) << c.nome << thread;
+            EXPECT_LE(ultimo, static_cast<std::int64_t>(attese.size())) << c.nome << thread;
+        }
+    }
+    // A stop leaves nothing (40 numbers: long enough to be stopped midway).
+    auto r = richiestaDa1a(40);
+    r.condizioni.CondAttiva[111] = 1;
+    for (int v = 22; v <= 525; ++v) r.condizioni.StatoCondSomme[1][v] = 1;
+    r.thread = 5;
+    std::stop_source src;
+    const EsitoSviluppo fermato =
+        sviluppaColonne(r, [&](const ProgressReport&) { src.request_stop(); }, src.get_token());
+    EXPECT_TRUE(fermato.interrotto);
+    EXPECT_EQ(fermato.NumColonne, 0);
 }
 
 TEST(Engine, FullStoreSpillsToTheWorkingFile) {

@@ -91,7 +91,7 @@ TEST(Ricalcolo, FileColumnsUnderTheConditionsEqualAPlainFilter) {
     ContestoValori ctx;
     impostaPronostico(ctx, b.r.StatoNumeriPronostico);
     ctx.PatternPariDispari = t.PatternPariDispari;
-    const std::vector<Col> file = casuali(3000);
+    const std::vector<Col> file = casuali(9000);
     std::vector<Col> attese;
     for (const Col& k : file) {
         bool ok = true;
@@ -109,11 +109,13 @@ TEST(Ricalcolo, FileColumnsUnderTheConditionsEqualAPlainFilter) {
     ASSERT_LT(attese.size(), file.size() / 2);
 
     // The file as the program writes it, with one record spread over a line
-    // break, commas as separators and its numbers out of order.
+    // break, commas as separators and its numbers out of order, late in the
+    // file: the lines before it are read in whole pieces, the rest number by
+    // number.
     std::string testo;
     for (std::size_t i = 0; i < file.size(); ++i) {
         const Col& c = file[i];
-        if (i == 7)
+        if (i == 8000)
             testo += std::to_string(c[5]) + "," + std::to_string(c[0]) + " " +
                      std::to_string(c[3]) + "\n" + std::to_string(c[1]) + ", " +
                      std::to_string(c[2]) + "\t" + std::to_string(c[4]) + "\r\n";
@@ -122,20 +124,24 @@ TEST(Ricalcolo, FileColumnsUnderTheConditionsEqualAPlainFilter) {
     }
     b.file(testo);
     b.r.MaxColonne = 50;  // the rest goes to the working file, in order
-    const EsitoSviluppo e = ricalcolaColonne(b.r);
-    ASSERT_FALSE(e.interrotto) << e.dettaglio << " " << e.dettaglio2;
-    EXPECT_EQ(e.ColonneEsaminate, 3000);
-    EXPECT_EQ(e.ColonneTrovate, static_cast<std::int32_t>(attese.size()));
-    EXPECT_EQ(e.ColonneFinali, 0);
-    EXPECT_EQ(e.TipoSistema, "Sistema Rielaborato");
-    ASSERT_EQ(e.NumColonne, 50);
-    std::vector<Col> tenute = colonneStore(e);
-    LettoreColonne in(b.r.fileLavoro);
-    Colonna c{};
-    while (in.prossima(c) == LettoreColonne::Esito::Colonna)
-        tenute.push_back({c[0], c[1], c[2], c[3], c[4], c[5]});
-    EXPECT_EQ(e.RigheFile, static_cast<std::int32_t>(attese.size()) - 50);
-    EXPECT_EQ(tenute, attese);
+    // Judged in pieces on several workers: the same columns in file order.
+    for (unsigned thread : {1u, 5u}) {
+        b.r.thread = thread;
+        const EsitoSviluppo e = ricalcolaColonne(b.r);
+        ASSERT_FALSE(e.interrotto) << e.dettaglio << " " << e.dettaglio2;
+        EXPECT_EQ(e.ColonneEsaminate, 9000);
+        EXPECT_EQ(e.ColonneTrovate, static_cast<std::int32_t>(attese.size()));
+        EXPECT_EQ(e.ColonneFinali, 0);
+        EXPECT_EQ(e.TipoSistema, "Sistema Rielaborato");
+        ASSERT_EQ(e.NumColonne, 50);
+        std::vector<Col> tenute = colonneStore(e);
+        LettoreColonne in(b.r.fileLavoro);
+        Colonna c{};
+        while (in.prossima(c) == LettoreColonne::Esito::Colonna)
+            tenute.push_back({c[0], c[1], c[2], c[3], c[4], c[5]});
+        EXPECT_EQ(e.RigheFile, static_cast<std::int32_t>(attese.size()) - 50);
+        EXPECT_EQ(tenute, attese) << thread;
+    }
 }
 
 TEST(Ricalcolo, MissingOrBadFileKeepsNothingAndNamesTheFile) {
@@ -169,6 +175,16 @@ TEST(Ricalcolo, MissingOrBadFileKeepsNothingAndNamesTheFile) {
         EXPECT_EQ(e.dettaglio2, k.riga4);
         EXPECT_EQ(e.NumColonne + e.ColonneTrovate + e.ColonneFinali + e.RigheFile, 0);
         EXPECT_EQ(b.lavoro(), "");
+    }
+    {
+        // A bad line after many whole pieces of good ones is named by its line.
+        Banco b;
+        std::string testo;
+        for (int i = 0; i < 10000; ++i) testo += " 1  2  3  4  5  6\r\n";
+        b.file(testo + " 1  2  3  4  5 91\r\n");
+        const EsitoSviluppo e = ricalcolaColonne(b.r);
+        EXPECT_EQ(e.numeroErrore, 13);
+        EXPECT_EQ(e.dettaglio2, "riga 10001: il numero 91 non e tra 1 e 90");
     }
     Banco b;  // an empty file is an empty result, not a failure
     b.file("");
