@@ -1,9 +1,13 @@
 // The archive of draws and its working selection as every reader takes them:
 // the draw reader, the editor's model, the full view, the range index of the
-// search settings, the preview, the delay scans and the line counter.
+// search settings, the preview, the delay scans, the line counter, the draw
+// archive turned into the pseudo-system "archivio" and the scrutiny's last
+// draws.
+#include "core/analysis/scrutiny.h"
 #include "core/archive/archive_file.h"
 #include "core/archive/archive_full_view.h"
 #include "core/archive/archive_state.h"
+#include "core/archive/archive_tables.h"
 #include "core/archive/delay_scans.h"
 #include "core/archive/search_settings.h"
 #include "core/archive/working_selection.h"
@@ -29,5 +33,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     eseguiScansioniArchivio(fuzz::radice(), s);
     leggiArchivioLavoro(fuzz::radice());
     contaEstrazioni(fuzz::radice());
+    convertiArchivioInSistema(fuzz::radice());
+    // Just converted: the pseudo-system is up to date.
+    if (controllaArchivioInSistema(fuzz::radice())) fuzz::guasto("the converted archive is out of date");
+    analisi::ultimeColonneArchivio(fuzz::radice());
     return 0;
 }

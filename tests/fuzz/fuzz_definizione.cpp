@@ -1,5 +1,6 @@
 // The system definition file in both layouts, its header-only reading, and
-// the AND/OR quadri block on its own.
+// the AND/OR quadri block on its own; what reads whole is written and read
+// back the same.
 #include "core/system/definition_file.h"
 #include "fuzz_util.h"
 
@@ -12,14 +13,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             TabelleCondizioni t;
             FiltriSistema f;
             EsitoDefinizione e = leggiDefinizione(lines, {s, t, f}, ver, solo);
-            // What was read in full is written again without refusal.
+            // What was read in full is written again without refusal, and
+            // what is written reads back to the same lines.
             if (e.esito == EsitoLayout::Completo && !solo && ver == VersioneDefinizione::Corrente) {
                 std::string err;
-                if (scriviDefinizione(s, t, f, true, &err).empty()) __builtin_trap();
+                const auto scritte = scriviDefinizione(s, t, f, true, &err);
+                if (scritte.empty()) fuzz::guasto("a definition read whole is refused by the writer");
+                SistemaCorrente s2;
+                TabelleCondizioni t2;
+                FiltriSistema f2;
+                if (leggiDefinizione(scritte, {s2, t2, f2}, ver).esito != EsitoLayout::Completo ||
+                    scriviDefinizione(s2, t2, f2, true) != scritte)
+                    fuzz::guasto("the definition changed on its way back");
             }
         }
     }
     QuadriAndOr q;
-    leggiQuadri(lines, q);
+    if (leggiQuadri(lines, q).esito == EsitoLayout::Completo) {
+        const auto scritte = scriviQuadri(q);
+        QuadriAndOr r;
+        if (leggiQuadri(scritte, r).esito != EsitoLayout::Completo || !(r == q) || scriviQuadri(r) != scritte)
+            fuzz::guasto("the quadri changed on their way back");
+    }
     return 0;
 }

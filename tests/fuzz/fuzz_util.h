@@ -3,6 +3,7 @@
 // which each input is written as the file its reader opens.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -37,11 +38,33 @@ inline std::filesystem::path scrivi(std::string_view rel, std::string_view bytes
     return p;
 }
 
+// Removes the file `rel` of the data folder, so that no earlier input's copy
+// is read with this one.
+inline void togli(std::string_view rel) {
+    std::error_code ec;
+    std::filesystem::remove(radice().resolve(rel), ec);
+}
+
+// The bytes of the file `rel` of the data folder ("" when it is missing).
+inline std::string leggi(std::string_view rel) {
+    return readFileBytes(radice().resolve(rel)).value_or(std::string());
+}
+
+// A broken promise of the program (a round trip that loses something):
+// stops the run so that libFuzzer keeps the input.
+[[noreturn]] inline void guasto(const char* cosa) {
+    std::fprintf(stderr, "round trip broken: %s\n", cosa);
+    std::abort();
+}
+
 inline std::string_view testo(const std::uint8_t* data, std::size_t size) {
     return {reinterpret_cast<const char*>(data), size};
 }
 
 // The input's lines as the text readers see them.
+inline std::vector<std::string> righe(std::string_view bytes) {
+    return splitLines(cp1252ToUtf8(bytes));
+}
 inline std::vector<std::string> righe(const std::uint8_t* data, std::size_t size) {
     return splitLines(cp1252ToUtf8(testo(data, size)));
 }

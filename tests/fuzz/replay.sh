@@ -21,7 +21,10 @@ export CCACHE_BASEDIR="$(cd "$here/../.." && pwd)" CCACHE_NOHASHDIR=1
 if [ ! -f "$build/build.ninja" ]; then
   cmake -S "$here" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ >/dev/null
 fi
+SECONDS=0
 cmake --build "$build" -j "${KLB_FUZZ_JOBS:-$(nproc)}" >/dev/null
+echo "fuzz targets built in ${SECONDS}s"
+SECONDS=0
 status=0
 for corpus in "$here"/corpus/*/; do
   name="$(basename "$corpus")"
@@ -30,7 +33,7 @@ for corpus in "$here"/corpus/*/; do
     echo "no target for seeds $name"; status=1; continue
   fi
   if "$target" -runs=0 -artifact_prefix="$build/" "$corpus" >"$build/$name.log" 2>&1; then
-    echo "fuzz_$name: $(ls "$corpus" | wc -l) seeds replayed"
+    echo "fuzz_$name: $(ls "$corpus" | wc -l) inputs replayed"
   else
     echo "fuzz_$name FAILED:"; tail -40 "$build/$name.log"; status=1
   fi
@@ -40,4 +43,5 @@ for target in "$build"/fuzz_*; do
   name="$(basename "$target")"; name="${name#fuzz_}"
   [ -d "$here/corpus/$name" ] || { echo "fuzz_$name has no seeds"; status=1; }
 done
+echo "inputs replayed in ${SECONDS}s"
 exit $status

@@ -333,15 +333,23 @@ private slots:
         }
         {
             GraficoVinciteWindow riaperta(*g.s);  // the kept chart, no run
-            QVERIFY(riaperta.titolo()->text().contains("prova"));
+            QVERIFY(riaperta.findChild<QLabel*>("Titolo")->text().contains("prova"));
             QVERIFY(riaperta.grafico()->visibile(6));
         }
         DistribuzioneSegniWindow t(*g.s);
         t.avvia();
         t.attendi();
-        QCOMPARE(t.griglia()->text(1, 1), QString(" 1"));
-        QCOMPARE(t.griglia()->text(7, 1), QString(" 0"));
-        QCOMPARE(t.griglia()->text(1, 0), QString(" 1 ="));
+        const GridWidget* tabella = t.findChild<GridWidget*>("MSFLStatistiche");
+        QCOMPARE(tabella->text(1, 1), QString(" 1"));
+        QCOMPARE(tabella->text(7, 1), QString(" 0"));
+        QCOMPARE(tabella->text(1, 0), QString(" 1 ="));
+        // "Distribuzione" puts the table over the bars, and takes it off again.
+        QWidget* cornice = tabella->parentWidget();
+        t.tabella();
+        QVERIFY(!cornice->isHidden());
+        QVERIFY(t.children().indexOf(cornice) > t.children().indexOf(t.grafico()));
+        t.tabella();
+        QVERIFY(cornice->isHidden());
         QVERIFY(t.grafico()->quota(0) > 0.99);
         QVERIFY(!t.grafico()->visibile(7));
         t.filePdf = dir.filePath("segni.pdf");

@@ -1,5 +1,7 @@
 #include "core/print/slip_calibration.h"
 
+#include <climits>
+#include <cstdint>
 #include <optional>
 #include <sstream>
 #include <vector>
@@ -31,22 +33,39 @@ std::optional<std::vector<long>> numeri(const std::string& linea) {
     return out;
 }
 
-// Reads the lines of a file and checks each holds at least `quanti[i]`
-// numbers. Missing file: nullopt and no message.
+// The least and greatest value of a field, one per number of a line; a
+// number beyond the line's fields is not read.
+struct Campo {
+    long long minimo, massimo;
+};
+constexpr Campo k32{INT32_MIN, INT32_MAX};
+constexpr Campo k16{INT16_MIN, INT16_MAX};
+constexpr Campo k8{0, UINT8_MAX};
+constexpr Campo kLibero{LLONG_MIN, LLONG_MAX};
+
+// Reads the lines of a file and checks each holds at least as many numbers
+// as it has fields, each within its field: a value that does not fit would
+// be taken as another one. Missing file: nullopt and no message.
 std::optional<std::vector<std::vector<long>>> leggi(const DataRoot& root, const std::string& rel,
-                                                    std::initializer_list<std::size_t> quanti,
+                                                    std::initializer_list<std::vector<Campo>> campi,
                                                     std::string& errore) {
     auto righe = readTextLines(root.resolve(rel));
     if (!righe) return std::nullopt;
     std::vector<std::vector<long>> out;
     std::size_t i = 0;
-    for (std::size_t q : quanti) {
+    for (const std::vector<Campo>& c : campi) {
         std::optional<std::vector<long>> n;
         if (i < righe->size()) n = numeri((*righe)[i]);
-        if (!n || n->size() < q) {
+        if (!n || n->size() < c.size()) {
             errore = "Il file " + rel + " e incompleto o manomesso (riga " + std::to_string(i + 1) + ").";
             return std::nullopt;
         }
+        for (std::size_t k = 0; k < c.size(); ++k)
+            if ((*n)[k] < c[k].minimo || (*n)[k] > c[k].massimo) {
+                errore = "Il file " + rel + " ha un valore fuori misura (riga " + std::to_string(i + 1) +
+                         ", valore " + std::to_string(k + 1) + ").";
+                return std::nullopt;
+            }
         out.push_back(*n);
         ++i;
     }
@@ -61,7 +80,7 @@ std::string LeggiTaratura(const DataRoot& root, bool schedinaEstera,
                           const std::string& nomeTaratura, TaraturaStampa& t) {
     std::string errore;
     TaraturaStampa nuova = t;
-    if (auto v = leggi(root, "vrel\\variestampa.txt", {4}, errore)) {
+    if (auto v = leggi(root, "vrel\\variestampa.txt", {{k32, k32, kLibero, k8}}, errore)) {
         const auto& r = (*v)[0];
         nuova.StampaNumeroSchedina = static_cast<std::int32_t>(r[0]);
         nuova.OpzioneCedola = static_cast<std::int32_t>(r[1]);
@@ -79,8 +98,12 @@ std::string LeggiTaratura(const DataRoot& root, bool schedinaEstera,
         nuova.DidascaliaY = static_cast<std::int32_t>(r[6]);
         nuova.LarghezzaSegno = static_cast<std::int32_t>(r[7]);
     };
+    const std::vector<Campo> otto32(8, k32);
+    std::vector<Campo> nove = otto32;
+    nove.push_back(k16);
     if (schedinaEstera) {
-        if (auto v = leggi(root, "vrel\\" + nomeTaratura + ".txx", {8, 4}, errore)) {
+        const std::string txx = "vrel\\" + nomeTaratura + ".txx";
+        if (auto v = leggi(root, txx, {otto32, {k32, k32, k32, k32}}, errore)) {
             otto((*v)[0]);
             const auto& r = (*v)[1];
             nuova.TaraturaValore1 = static_cast<std::int32_t>(r[0]);
@@ -91,7 +114,7 @@ std::string LeggiTaratura(const DataRoot& root, bool schedinaEstera,
             return errore;
         }
     } else {
-        if (auto v = leggi(root, "vrel\\generic.txt", {9}, errore)) {
+        if (auto v = leggi(root, "vrel\\generic.txt", {nove}, errore)) {
             otto((*v)[0]);
             nuova.DiscrepanzaStampante = static_cast<std::int16_t>((*v)[0][8]);
         } else if (!errore.empty()) {

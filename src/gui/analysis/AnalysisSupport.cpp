@@ -4,10 +4,13 @@
 #include <QHeaderView>
 #include <QToolButton>
 
+#include "core/analysis/scrutiny.h"
 #include "gui/common/GridWidget.h"
 #include "gui/develop/JobRunner.h"
 
 namespace klb::gui {
+
+QString testoNumero(std::int64_t n) { return QString::fromStdString(analisi::numeroTesto(n)); }
 
 void attendiLavoro(JobRunner& job) {
     while (job.inCorso()) {

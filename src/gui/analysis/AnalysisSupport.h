@@ -2,6 +2,7 @@
 // Small pieces the analysis windows share.
 #include <QString>
 #include <QStyle>
+#include <cstdint>
 
 class QToolButton;
 class QWidget;
@@ -11,6 +12,8 @@ namespace klb::gui {
 class GridWidget;
 class JobRunner;
 
+// A count as the analysis windows write it (right-aligned, `numeroTesto`).
+QString testoNumero(std::int64_t n);
 // Waits for the running job and handles its end on this thread (tests).
 void attendiLavoro(JobRunner& job);
 // White background for the printed picture, or the usual one back.

@@ -1,7 +1,5 @@
 #include "gui/analysis/ConfrontoArchivioWindow.h"
 
-#include <QApplication>
-#include <QCloseEvent>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -9,9 +7,9 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMetaObject>
-#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QPointer>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -21,8 +19,6 @@
 #include "gui/archive/RicercaWindow.h"
 #include "gui/analysis/AnalysisSupport.h"
 #include "gui/common/GridWidget.h"
-#include "gui/common/WindowPlacement.h"
-#include "gui/develop/JobRunner.h"
 #include "gui/shell/AvvisoDialog.h"
 
 namespace klb::gui {
@@ -44,10 +40,8 @@ GridWidget* lista(QWidget* parent, const char* nome, const char* intestazione, i
 }  // namespace
 
 ConfrontoArchivioWindow::ConfrontoArchivioWindow(Sessione& s, QWidget* parent)
-    : QDialog(parent), s_(s) {
-    setObjectName("Confrontiamo");
-    setWindowTitle("Confronto Sistema Archivio");
-    job_ = new JobRunner(s_, this);
+    : FinestraGraficoDi(s, "Confrontiamo", "Confronto Sistema Archivio", kPosizione, parent) {
+    chiudiDopoStop_ = false;  // a stop keeps the partial results on screen
     auto* main = new QVBoxLayout(this);
     auto* alto = new QHBoxLayout;
     main->addLayout(alto);
@@ -66,30 +60,20 @@ ConfrontoArchivioWindow::ConfrontoArchivioWindow(Sessione& s, QWidget* parent)
 
     auto* centro = new QVBoxLayout;
     alto->addLayout(centro);
-    barra_ = new QProgressBar(this);
-    barra_->setObjectName("PictCalcolo");
-    barra_->setRange(0, 1000);
-    barra_->setVisible(false);
+    centro->addWidget(creaBarraCalcolo());
     nota_ = new QLabel(this);
     nota_->setObjectName("Nota");
     nota_->setWordWrap(true);
-    centro->addWidget(barra_);
     centro->addWidget(nota_);
     centro->addStretch();
     auto* bottoni = new QHBoxLayout;
     ricerca_ = bottoneImmagine(this, "esci2", "  Impostazione di ricerca dell'archivio  ",
                                QStyle::SP_FileDialogContentsView);
-    avvia_ = bottoneImmagine(this, "esci1", " Avvia  elaborazione ", QStyle::SP_MediaPlay);
-    chiudi_ = new QPushButton("Chiudi", this);
-    chiudi_->setObjectName("esci0");
-    chiudi_->setAutoDefault(false);
-    bottoni->addWidget(ricerca_);
-    bottoni->addWidget(avvia_);
-    bottoni->addWidget(chiudi_);
-    centro->addLayout(bottoni);
     connect(ricerca_, &QToolButton::clicked, this, &ConfrontoArchivioWindow::impostaRicerca);
-    connect(avvia_, &QToolButton::clicked, this, &ConfrontoArchivioWindow::avvia);
-    connect(chiudi_, &QPushButton::clicked, this, &ConfrontoArchivioWindow::fermaOChiudi);
+    bottoni->addWidget(ricerca_);
+    bottoni->addWidget(creaAvvia("esci1"));
+    bottoni->addWidget(creaChiudi("esci0"));
+    centro->addLayout(bottoni);
 
     stat_ = new GridWidget(9, 6, this);
     stat_->setObjectName("MSFLStatistiche");
@@ -115,17 +99,12 @@ ConfrontoArchivioWindow::ConfrontoArchivioWindow(Sessione& s, QWidget* parent)
     basso->addWidget(vincenti_, 3);
     basso->addWidget(anni_, 1);
 
-    connect(job_, &JobRunner::finito, this, &ConfrontoArchivioWindow::fine);
-    resize(900, 640);
-    ripristinaPosizione(this, s_.impostazioni, kPosizione);
+    dimensioni(900, 640);
 }
 
-ConfrontoArchivioWindow::~ConfrontoArchivioWindow() = default;
-
 void ConfrontoArchivioWindow::avvia() {
-    if (stato_ != 0 || job_->inCorso()) return;
+    if (inCorso()) return;
     ricerca_->setEnabled(false);
-    avvia_->setEnabled(false);
     for (QLabel* l : totali_) l->setText("0");
     nota_->clear();
     const auto& sel = s_.archivio.selezione;
@@ -136,19 +115,12 @@ void ConfrontoArchivioWindow::avvia() {
                    "L'archivio delle colonne vincenti non",
                    "esiste o e stato manomesso reinstallare il", "programma, o scaricare da",
                    "internet l'archivio delle colonne vincenti.");
-        idle();
+        ricerca_->setEnabled(true);
         return;
     }
-    stato_ = 1;
-    chiudi_->setText("Annulla calcolo");
-    barra_->setValue(0);
-    barra_->setVisible(true);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     vincenti_->setDimensions(1, 1);
     anni_->setDimensions(1, 1);
     righeVincenti_ = righeAnni_ = 0;
-    auto esito = std::make_shared<analisi::EsitoConfronto>();
-    esito_ = esito;
     auto estrazioni = std::make_shared<std::vector<Estrazione>>(sel);
     analisi::DatiConfronto d;
     d.estrazioni = estrazioni.get();
@@ -158,8 +130,8 @@ void ConfrontoArchivioWindow::avvia() {
     auto root = std::make_shared<DataRoot>(s_.dati);
     d.root = root.get();
     QPointer<ConfrontoArchivioWindow> self(this);
-    job_->avvia([d, estrazioni, root, esito, self](const ProgressSink&, std::stop_token st) {
-        *esito = analisi::confrontaConArchivio(
+    calcola([d, estrazioni, root, self](analisi::EsitoConfronto& e, const ProgressSink&, std::stop_token st) {
+        e = analisi::confrontaConArchivio(
             d,
             [self](const analisi::EsitoConfronto& parziale) {
                 auto copia = std::make_shared<analisi::EsitoConfronto>(parziale);
@@ -178,7 +150,7 @@ void ConfrontoArchivioWindow::mostra(const analisi::EsitoConfronto& e, bool fina
     for (int k = 0; k < 8; ++k)
         totali_[static_cast<std::size_t>(k)]->setText(QString::number(e.totali[static_cast<std::size_t>(k)]));
     const std::size_t n = s_.archivio.selezione.size();
-    if (n > 0) barra_->setValue(static_cast<int>(1000 * e.estrazioni / static_cast<std::int64_t>(n)));
+    if (n > 0) barraCalcolo()->setValue(static_cast<int>(1000 * e.estrazioni / static_cast<std::int64_t>(n)));
     // Rows arrive in order: only the new ones are appended.
     for (; righeVincenti_ < e.estrazioniVincenti.size(); ++righeVincenti_) {
         const int r = vincenti_->rowCount();
@@ -200,9 +172,7 @@ void ConfrontoArchivioWindow::mostra(const analisi::EsitoConfronto& e, bool fina
     }
 }
 
-void ConfrontoArchivioWindow::fine(bool) {
-    QApplication::restoreOverrideCursor();
-    const analisi::EsitoConfronto& e = *esito_;
+void ConfrontoArchivioWindow::concluso(const analisi::EsitoConfronto& e) {
     mostra(e, true);
     if (!e.completo) {
         // Stale figures of an earlier comparison would mislead: cleared.
@@ -210,71 +180,22 @@ void ConfrontoArchivioWindow::fine(bool) {
                            .arg(e.estrazioni)
                            .arg(s_.archivio.selezione.size()));
     }
-    idle();
+    ricerca_->setEnabled(true);
     if (e.fileMancante) {
         const QString nome = QString::fromStdString(s_.sistema.NomeSistema);
         Avviso(this, 113, "Sistema inesistente  = " + nome + ".cna", "Il sistema = " + nome + ".cna",
                "non e sviluppato,", "sviluppare il sistema prima!");
     }
-    if (chiudiAllaFine_) close();
-}
-
-void ConfrontoArchivioWindow::idle() {
-    stato_ = 0;
-    barra_->setVisible(false);
-    avvia_->setEnabled(true);
-    ricerca_->setEnabled(true);
-    chiudi_->setText("Chiudi");
-}
-
-void ConfrontoArchivioWindow::fermaOChiudi() {
-    if (stato_ == 1) {
-        job_->interrompi();
-        return;
-    }
-    close();
 }
 
 void ConfrontoArchivioWindow::impostaRicerca() {
-    if (stato_ != 0) return;
+    if (inCorso()) return;
     {
         RicercaWindow r(s_, false, this);
         r.exec();
     }
-    ricercaAperta_ = true;
+    senzaAvvio_ = true;  // `RicercaAperta`
     avvia();
-}
-
-void ConfrontoArchivioWindow::attendi() { attendiLavoro(*job_); }
-
-void ConfrontoArchivioWindow::showEvent(QShowEvent* e) {
-    QDialog::showEvent(e);
-    QMetaObject::invokeMethod(this, [this] { if (!ricercaAperta_ && !esito_) avvia(); }, Qt::QueuedConnection);
-}
-
-void ConfrontoArchivioWindow::changeEvent(QEvent* e) {
-    QDialog::changeEvent(e);
-    if (e->type() == QEvent::ActivationChange && isActiveWindow() && !ricercaAperta_ &&
-        stato_ == 0 && isVisible() && !esito_)
-        avvia();
-}
-
-void ConfrontoArchivioWindow::closeEvent(QCloseEvent* e) {
-    if (stato_ == 1) {  // a stop request; the partial results stay on screen
-        job_->interrompi();
-        e->ignore();
-        return;
-    }
-    QDialog::closeEvent(e);  // through reject()
-}
-
-void ConfrontoArchivioWindow::reject() {
-    if (stato_ == 1) {
-        job_->interrompi();
-        return;
-    }
-    salvaPosizione(this, s_.impostazioni, kPosizione);
-    QDialog::reject();
 }
 
 }  // namespace klb::gui

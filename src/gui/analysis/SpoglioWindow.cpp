@@ -36,8 +36,6 @@ constexpr int kAltezzaDebug = 2790 / 15;  // the list's share of the window, 839
 const char* const kIntestazione[] = {"Nome Sist.", "Punti 2", "Punti 3", "Punti 4",
                                      "Punti 5",    "Punti5+", "Punti 6", "N° Sch."};
 
-QString num(std::int64_t n) { return QString::fromStdString(analisi::numeroTesto(n)); }
-
 PortableRandom& generatore() {
     static PortableRandom r;
     return r;
@@ -86,7 +84,7 @@ void SpoglioWindow::costruisci(bool daRicevitoria) {
     }
     for (int r = 0; r < 9; ++r) {
         board_->setRowHeight(r, 22);
-        for (int c = 0; c < 10; ++c) board_->setText(r, c, num(10 * r + c + 1));
+        for (int c = 0; c < 10; ++c) board_->setText(r, c, testoNumero(10 * r + c + 1));
     }
     board_->setFixedSize(34 * 10 + 4, 22 * 9 + 4);
     board_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -123,7 +121,7 @@ void SpoglioWindow::costruisci(bool daRicevitoria) {
     labPunti_->setObjectName("Label3");
     connect(punti_, &QScrollBar::valueChanged, this, [this](int v) {
         s_.analisi.PuntiSpoglio = static_cast<std::uint8_t>(v);
-        labPunti_->setText(num(v));
+        labPunti_->setText(testoNumero(v));
     });
     fisse_ = new QCheckBox("<--  Con fisse", this);
     fisse_->setObjectName("Check1");
@@ -454,8 +452,8 @@ void SpoglioWindow::fineSpoglio(bool) {
         ++r;
         vincite_->setText(r, 0, nome);
         for (int k = 0; k < 6; ++k)
-            if (s.conti[k] > 0) vincite_->setText(r, k + 1, num(s.conti[k]));
-        vincite_->setText(r, 7, num(s.schedina));
+            if (s.conti[k] > 0) vincite_->setText(r, k + 1, testoNumero(s.conti[k]));
+        vincite_->setText(r, 7, testoNumero(s.schedina));
     }
     if (e.troppeVincite) {
         ++r;
@@ -464,7 +462,7 @@ void SpoglioWindow::fineSpoglio(bool) {
     }
     ++r;
     vincite_->setText(r, 0, "Vincite");
-    for (int k = 2; k < analisi::kClassi; ++k) vincite_->setText(r, k - 1, num(e.totali[k]));
+    for (int k = 2; k < analisi::kClassi; ++k) vincite_->setText(r, k - 1, testoNumero(e.totali[k]));
     vincite_->setText(r, 7, "Punti T.");
     vincite_->setDimensions(r + 1, 8);
     vincite_->setFilling(false);
@@ -536,8 +534,8 @@ void SpoglioWindow::fineTutti(bool) {
             continue;
         }
         vincite_->setText(r, 0, nome + ".cna");
-        for (int k = 2; k < analisi::kClassi; ++k) vincite_->setText(r, k - 1, num(x.totali[k]));
-        vincite_->setText(r, 7, num(x.colonne));  // the current system's true count too
+        for (int k = 2; k < analisi::kClassi; ++k) vincite_->setText(r, k - 1, testoNumero(x.totali[k]));
+        vincite_->setText(r, 7, testoNumero(x.colonne));  // the current system's true count too
     }
     vincite_->widenColumnsToText();
     vincite_->setFilling(false);
@@ -584,7 +582,7 @@ void SpoglioWindow::archivio(int i) {
         default: return;
     }
     const std::string& rec = records_[static_cast<std::size_t>(corrente_ - 1)];
-    archivio_->setTitle("Archivio" + num(corrente_));
+    archivio_->setTitle("Archivio" + testoNumero(corrente_));
     labArch_->setText(QString::fromStdString(analisi::dataRecord(rec)));
     col_ = analisi::colonnaDaRecord(rec);
     coloraTabellone();

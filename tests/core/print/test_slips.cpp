@@ -224,6 +224,27 @@ TEST(TaraturaFile, FormatAndShortFiles) {
     std::string m = LeggiTaratura(root, true, "mia", letta);
     EXPECT_NE(m.find("mia.txx"), std::string::npos);
     EXPECT_EQ(letta.TaraturaB, prima.TaraturaB);
+    // A value that does not fit its field is refused by name, not taken as
+    // another value.
+    struct Caso {
+        const char* file;
+        bool estera;
+        const char* testo;
+    };
+    for (const Caso& c : {Caso{"variestampa.txt", false, " 1  1  0  300 \r\n"},
+                          Caso{"generic.txt", false, " 1  2  3  4  5  6  7  8  40000 \r\n"},
+                          Caso{"mia.txx", true, " 1  2  3  4  5  6  7  8 \r\n 8  0  2  4294967298 \r\n"},
+                          Caso{"mia.txx", true, "-2147483649  2  3  4  5  6  7  8 \r\n 8  0  2  3 \r\n"}}) {
+        SalvaTaratura(root, false, "x", prima);
+        { std::ofstream(dir / "vrel" / c.file, std::ios::binary) << c.testo; }
+        m = LeggiTaratura(root, c.estera, "mia", letta);
+        EXPECT_NE(m.find(c.file), std::string::npos) << c.testo;
+        EXPECT_NE(m.find("fuori misura"), std::string::npos) << c.testo;
+        EXPECT_EQ(letta.TonoSegni, prima.TonoSegni);
+        EXPECT_EQ(letta.DiscrepanzaStampante, prima.DiscrepanzaStampante);
+        EXPECT_EQ(letta.SchedinaFattore2, prima.SchedinaFattore2);
+        EXPECT_EQ(letta.TaraturaB, prima.TaraturaB);
+    }
     std::filesystem::remove_all(dir);
 }
 

@@ -95,7 +95,7 @@ Colonne GemelleDiciotto(const std::array<std::array<int, 2>, 6>& gemelle,
 // In Piano31A the line on 26..31 is a column and (1 2 15 18 20 30) the first;
 // Piano31B has first (1 2 5 15 20 31) and last (18 19 21 22 26 31) and is
 // neither the cyclic table's columns nor invariant under p -> p + 1. Both
-// permutations come from tools/catalogue/o6_g23_relabel.cpp (seed 1).
+// permutations come from tools/catalogue/rename/onto_2if3.cpp (seed 1).
 Colonne Piano31A() {
     return rinumerata(31, {16, 8,  19, 4,  17, 18, 24, 27, 31, 9,  29, 10, 3,  25, 22, 26,
                            13, 12, 15, 30, 21, 1,  5,  23, 11, 28, 20, 7,  14, 6,  2});
@@ -107,7 +107,7 @@ Colonne Piano31B() {
 
 // The groups CoperturaNNB: the 2-if-2 table on NN renumbered so that the
 // group's first and last columns (and the two stated columns of 26B) come out;
-// the permutations come from tools/catalogue/o6_g23_relabel.cpp (group, seed,
+// the permutations come from tools/catalogue/rename/onto_2if3.cpp (group, seed,
 // 400000 steps: 19B 1, 22B 1, 24B 1, 25B 3, 26B 4, 28B 1, 33B 2, 35B 2, 43B 1, 44B 1). The first
 // and last columns of 22B cannot both be had from the doubled table on 22
 // (its columns share 0 or 2 positions), nor those of 28B with every text in 12
