@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -145,9 +146,11 @@ private slots:
         Conferme c;
         w.copie()->setValue(1);
         w.stampa()->click();
-        w.annulla()->click();
         // The close is refused while the run composes.
-        w.close();
+        QCloseEvent e;
+        QApplication::sendEvent(&w, &e);
+        QVERIFY(!e.isAccepted());
+        w.annulla()->click();
         attendiFine(w);
         QTRY_VERIFY(c.titoli.contains("Stampa tabulato:"));
         QVERIFY(!QFile::exists(pdf));
