@@ -237,35 +237,6 @@ private slots:
         QVERIFY(!w.findChild<QComboBox*>("CmbZoom")->isEnabled());
     }
 
-    // "Stampa tabulato" previews the column pages of the current system.
-    void listingCommandOpensTheListingPreview() {
-        test::GuiSession g;
-        Sessione& s = *g.s;
-        for (int k = 1; k <= 300; ++k)
-            s.MatriceColonne_.scrivi(k, Colonna{1, 2, 3, 4, 5, static_cast<std::uint8_t>(6 + k % 80)});
-        s.sistema.NumColonne = s.sistema.ColonneCaricate = s.sistema.ColonneTrovate = 300;
-        s.sistema.TipoSviluppo = 1;
-        s.sistema.NomeSistema = "prova";
-        MainWindow w(s);
-        abilitaComandiColonne(w, true);  // as after a development
-        QAction* a = w.azione(cmd::StampaTabulato);
-        QVERIFY(a->isEnabled());
-        QString titolo, pagine, prima;
-        QTimer::singleShot(0, [&] {
-            auto* p = qobject_cast<PrinterPreviewWindow*>(QApplication::activeModalWidget());
-            if (!p) return;
-            titolo = p->windowTitle();
-            pagine = p->findChild<QLineEdit*>("Text1")->text();
-            const auto& d = p->engine().documento();
-            prima = QString::fromStdString(d.testo(d.pagina(1)[0]));
-            p->eseguiTasto("Chiudi");
-        });
-        a->trigger();
-        QCOMPARE(titolo, QString("Anteprima Tabulato:"));
-        QCOMPARE(pagine, QString("2"));  // 12 bands of 8 lines, 4 mm apart: 98 lines
-        QVERIFY(prima.contains("Nome = prova   Colonne N° = 300"));
-    }
-
     // A capture that fails leaves the page without its picture: the print
     // engine says so ("EasyPrint"), asks whether to show further errors, and
     // the page is previewed all the same.

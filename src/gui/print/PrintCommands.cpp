@@ -3,6 +3,7 @@
 #include "core/print/listing_columns.h"
 #include "core/session/session.h"
 #include "gui/preview/Anteprima.h"
+#include "gui/print/ListingWindow.h"
 #include "gui/print/SlipPrintWindow.h"
 #include "gui/print/SuperStarDialog.h"
 #include "gui/shell/AvvisoDialog.h"
@@ -45,8 +46,9 @@ void stampaTabulatoColonne(MainWindow& w) {
 }
 
 void installaComandiStampa(MainWindow& w) {
-    w.collega(cmd::StampaTabulato, [&w] { stampaTabulatoColonne(w); });
-    w.collega(cmd::BarStampaTabulato, [&w] { stampaTabulatoColonne(w); });
+    auto tabulato = [&w] { apriStampaTabulato(&w, w.sessione()); };
+    w.collega(cmd::StampaTabulato, tabulato);
+    w.collega(cmd::BarStampaTabulato, tabulato);
     // The slip window may change SuperStar play: the forecast window follows.
     auto schedine = [&w] {
         apriStampaSchedine(&w, w.sessione());

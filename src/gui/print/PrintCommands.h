@@ -1,6 +1,6 @@
 #pragma once
-// The print commands of the main window: "Stampa tabulato" (the column pages
-// of the current system in the listing preview) and "Stampa schedine" (F8).
+// The print commands of the main window: "Stampa tabulato" (the listing window;
+// the column pages alone for column printers) and "Stampa schedine" (F8).
 namespace klb::gui {
 
 class MainWindow;

@@ -89,6 +89,7 @@ constexpr PaginaFinestra kPagine[] = {
     {"klb::gui::DebugColonnaWindow", "debugcolonna.html"},
     {"klb::gui::DebugColonnaDialog", "debugcondizioni.html"},
     {"klb::gui::SlipPrintWindow", "schedine.html"},
+    {"klb::gui::ListingWindow", "tabulato.html"},
     {"klb::gui::SuperStarDialog", "superstar.html"},
     {"klb::gui::RidottiWindow", "ridotti.html"},
     {"klb::gui::GestRidottiPDialog", "ridottipersonali.html"},

@@ -1,0 +1,53 @@
+#pragma once
+// The full listing of a system (`StampaProspetto`): the first page's cost
+// block, header boxes and owner lines, the summary table, then the chosen
+// sections. Everything is read from a snapshot of the system; nothing in it
+// is written.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <stop_token>
+#include <string>
+#include <vector>
+
+#include "core/base/binomial.h"
+#include "core/base/currency.h"
+#include "core/base/progress.h"
+#include "core/base/settings.h"
+#include "core/print/listing_columns.h"
+#include "core/system/system_state.h"
+
+namespace klb::print {
+
+// What the listing reads, handed over by the window.
+struct DatiProspetto {
+    const SistemaCorrente* sistema = nullptr;
+    const Impostazioni* impostazioni = nullptr;
+    const TabellaCombinazioni* combinazioni = nullptr;
+    std::int32_t NumeroConcorso = 0;
+    Currency CostoColonna;
+    int superStarPerSchedina = 0;
+    int versioneMaggiore = 0, versioneMinore = 0, revisione = 0;
+    std::string sitoWeb, contatto;
+    // Columns to print (1..colonne of `colonna`) when the column section is chosen.
+    std::int32_t colonne = 0;
+    std::function<Colonna(std::int32_t)> colonna;
+};
+
+// "Numeri in gioco", "Condizioni", "Colonne filtro and", "Colonne filtro  AND
+// OR", "Stampa Colonne", "Link Condizioni, e Punti tra Condizioni".
+using SezioniTabulato = std::array<bool, 6>;
+
+// The share text of the cost block: 12.3456 -> "12,34", 12.5 -> "12,50".
+std::string testoQuota(Currency quota);
+// The reduction factor in its seven-character field: 2.5 -> "2,5    ".
+std::string testoFattore(float f);
+// The lines of the summary table, in order, as printed.
+std::vector<std::string> righeRiepilogo(const DatiProspetto& d, std::string& testoCosto);
+
+// `StampaProspetto`: false when stopped (nothing should then be shown).
+bool StampaProspetto(preview::cPrinterPreview& doc, StatoTabulato& st, const DatiProspetto& d,
+                     const SezioniTabulato& sezioni, const ProgressSink& progresso,
+                     std::stop_token stop);
+
+}  // namespace klb::print

@@ -1,0 +1,86 @@
+#pragma once
+// "Stampa tabulato:": the sections of the listing, its character size, the
+// printer and the copies; composes the listing off the UI thread, then
+// previews it or prints every copy as one job.
+#include <QDialog>
+#include <memory>
+
+#include "core/print/listing_summary.h"
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+
+namespace klb {
+struct Sessione;
+}
+
+namespace klb::gui {
+
+class JobRunner;
+
+class ListingWindow : public QDialog {
+    Q_OBJECT
+public:
+    explicit ListingWindow(Sessione& s, QWidget* parent = nullptr);
+    ~ListingWindow() override;
+
+    QCheckBox* sezione(int i) const { return sezioni_[i]; }
+    QCheckBox* selezionaTutto() const { return tutto_; }
+    QRadioButton* carattere(int k) const { return caratteri_[k]; }
+    QSpinBox* copie() const { return copie_; }
+    QComboBox* stampanti() const { return stampanti_; }
+    QPushButton* anteprima() const { return anteprima_; }
+    QPushButton* stampa() const { return stampa_; }
+    QPushButton* annulla() const { return annulla_; }
+    bool inCorso() const;
+    // Tests: where a print to "PDF" goes, and whether the preview is shown.
+    void setFilePdf(const QString& f) { filePdf_ = f; }
+    void setMostraAnteprima(bool v) { mostraAnteprima_ = v; }
+    // The last document composed (tests).
+    std::shared_ptr<preview::cPrinterPreview> documento() const { return doc_; }
+    // Starts a run: a preview, or the copies on the printer. Returns when composing
+    // has been handed to the job runner.
+    void avviaRun(bool suStampante);
+    void attendi();
+
+    void reject() override;  // refused while a run composes
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void fine(bool interrotto);
+    void abilita(bool v);
+    int indiceCarattere() const;
+
+    Sessione& s_;
+    QCheckBox* sezioni_[6]{};
+    QCheckBox* tutto_ = nullptr;
+    QRadioButton* caratteri_[3]{};
+    QComboBox* stampanti_ = nullptr;
+    QSpinBox* copie_ = nullptr;
+    QPushButton* anteprima_ = nullptr;
+    QPushButton* stampa_ = nullptr;
+    QPushButton* chiudi_ = nullptr;
+    QPushButton* annulla_ = nullptr;
+    QFrame* pannello_ = nullptr;
+    QLabel* foglio_ = nullptr;
+    QLabel* fogli_ = nullptr;
+    JobRunner* runner_ = nullptr;
+    std::shared_ptr<preview::cPrinterPreview> doc_;
+    bool suStampante_ = false;
+    bool riuscito_ = false;
+    bool annullato_ = false;
+    bool mostraAnteprima_ = true;
+    QString filePdf_;
+};
+
+// Opens the window modally for the current system.
+void apriStampaTabulato(QWidget* parent, Sessione& s);
+
+}  // namespace klb::gui

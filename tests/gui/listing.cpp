@@ -1,0 +1,162 @@
+// "Stampa tabulato:": the menu and the toolbar open it; a preview shows the
+// listing with the chosen sections; copies print as one collated job; a
+// stopped run prints nothing.
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include "core/session/session.h"
+#include "gui/guitestutil.h"
+#include "gui/preview/PrinterPreviewWindow.h"
+#include "gui/print/ListingWindow.h"
+#include "gui/shell/AvvisoDialog.h"
+#include "gui/shell/CommandKeys.h"
+#include "gui/shell/FileDialogs.h"
+#include "gui/shell/MainCommands.h"
+#include "gui/shell/MainWindow.h"
+
+using namespace klb;
+using namespace klb::gui;
+
+namespace {
+
+void colonne(Sessione& s, int n) {
+    for (int k = 1; k <= n; ++k)
+        s.MatriceColonne_.scrivi(k, Colonna{1, 2, 3, 4, 5, static_cast<std::uint8_t>(6 + k % 80)});
+    s.sistema.NumColonne = s.sistema.ColonneCaricate = s.sistema.ColonneTrovate = n;
+    s.sistema.TipoSviluppo = 1;
+    s.sistema.NomeSistema = "prova";
+    s.impostazioni.StampanteTabulato = kStampantePdf;
+}
+
+// Answers every program message box with its first button while alive.
+struct Conferme {
+    QTimer timer;
+    QStringList titoli;
+    Conferme() {
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            if (auto* a = qobject_cast<AvvisoDialog*>(QApplication::activeModalWidget())) {
+                titoli << a->windowTitle();
+                a->bottone(1)->click();
+            }
+        });
+        timer.start(20);
+    }
+};
+
+void attendiFine(ListingWindow& w) {
+    w.attendi();
+    QTRY_VERIFY(!w.inCorso() && w.anteprima()->isEnabled());
+}
+
+}  // namespace
+
+class TestTabulato : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir;
+
+private slots:
+    void menuAndToolbarOpenTheWindow() {
+        test::GuiSession g;
+        colonne(*g.s, 30);
+        MainWindow w(*g.s);
+        abilitaComandiColonne(w, true);
+        for (const char* key : {cmd::StampaTabulato, cmd::BarStampaTabulato}) {
+            QString titolo;
+            QTimer::singleShot(0, [&] {
+                auto* d = qobject_cast<ListingWindow*>(QApplication::activeModalWidget());
+                if (!d) return;
+                titolo = d->windowTitle();
+                d->reject();
+            });
+            QAction* a = w.azione(key);
+            QVERIFY(a->isEnabled());
+            a->trigger();
+            QCOMPARE(titolo, QString("Stampa tabulato:"));
+        }
+    }
+
+    void selectAllAndPreviewShowPages() {
+        test::GuiSession g;
+        colonne(*g.s, 300);
+        ListingWindow w(*g.s);
+        w.selezionaTutto()->setChecked(true);
+        for (int i = 0; i < 6; ++i) QVERIFY(w.sezione(i)->isChecked());
+        QCOMPARE(w.selezionaTutto()->text(), QString("Deseleziona Tutto"));
+        QString titolo, pagine;
+        bool visto = false;
+        QTimer t;
+        QObject::connect(&t, &QTimer::timeout, [&] {
+            auto* p = qobject_cast<PrinterPreviewWindow*>(QApplication::activeModalWidget());
+            if (!p || visto) return;
+            visto = true;
+            titolo = p->windowTitle();
+            pagine = p->findChild<QLineEdit*>("Text1")->text();
+            p->eseguiTasto("Chiudi");
+        });
+        t.start(20);
+        w.anteprima()->click();
+        attendiFine(w);
+        QTRY_VERIFY(visto);
+        QCOMPARE(titolo, QString("Anteprima Tabulato:"));
+        QVERIFY2(pagine.toInt() >= 2, qPrintable(pagine));  // the first page, then the column pages
+        const auto& d = w.documento()->documento();
+        bool nome = false;
+        for (const auto& p : d.primitive) nome |= d.testo(p).find("Nome sistema:---------- prova") != std::string::npos;
+        QVERIFY(nome);
+        // Clearing "Seleziona Tutto" clears every section.
+        w.selezionaTutto()->setChecked(false);
+        for (int i = 0; i < 6; ++i) QVERIFY(!w.sezione(i)->isChecked());
+    }
+
+    void twoCopiesPrintEveryPageTwice() {
+        test::GuiSession g;
+        colonne(*g.s, 450);
+        ListingWindow w(*g.s);
+        w.sezione(4)->setChecked(true);
+        QString pdf = dir.filePath("tabulato.pdf");
+        w.setFilePdf(pdf);
+        w.setMostraAnteprima(false);
+        w.anteprima()->click();
+        attendiFine(w);
+        const int pagine = w.documento()->Pages();
+        QCOMPARE(pagine, 3);
+        w.copie()->setValue(2);
+        Conferme c;
+        w.stampa()->click();
+        attendiFine(w);
+        QCOMPARE(test::paginePdf(pdf), 2 * pagine);
+        QVERIFY(c.titoli.first().startsWith("Stampante in corso... "));
+    }
+
+    void aStoppedRunPrintsNothing() {
+        test::GuiSession g;
+        colonne(*g.s, 200000);
+        ListingWindow w(*g.s);
+        w.sezione(4)->setChecked(true);
+        QString pdf = dir.filePath("fermato.pdf");
+        w.setFilePdf(pdf);
+        Conferme c;
+        w.copie()->setValue(1);
+        w.stampa()->click();
+        // The close is refused while the run composes.
+        QCloseEvent e;
+        QApplication::sendEvent(&w, &e);
+        QVERIFY(!e.isAccepted());
+        w.annulla()->click();
+        attendiFine(w);
+        QTRY_VERIFY(c.titoli.contains("Stampa tabulato:"));
+        QVERIFY(!QFile::exists(pdf));
+        QVERIFY(!w.documento());
+    }
+};
+
+QTEST_MAIN(TestTabulato)
+#include "listing.moc"
