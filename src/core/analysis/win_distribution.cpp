@@ -741,14 +741,9 @@ bool salvaVinciteXlsx(const std::filesystem::path& file, const std::vector<RigaV
         lxw_worksheet* ws = workbook_add_worksheet(wb, nullptr);
         if (!ws) return false;
         constexpr int kUltima = 1432;  // the formatted area, whatever the table
-        lxw_format* titoli = workbook_add_format(wb);
-        format_set_font_name(titoli, "MS Sans Serif");
-        format_set_bg_color(titoli, 0x00FFFF);
-        format_set_align(titoli, LXW_ALIGN_CENTER);
-        lxw_format* celle = workbook_add_format(wb);
-        format_set_font_name(celle, "MS Sans Serif");
-        format_set_font_size(celle, 8);
-        format_set_align(celle, LXW_ALIGN_CENTER);
+        const FormatiTabella formati = formatiTabella(wb);
+        lxw_format* const titoli = formati.titoli;
+        lxw_format* const celle = formati.celle;
         worksheet_set_column(ws, 0, 0, LXW_DEF_COL_WIDTH, celle);
         worksheet_set_column(ws, 1, 7, 12, celle);
         for (int c = 0; c < 8; ++c)

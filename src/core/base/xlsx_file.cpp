@@ -33,4 +33,17 @@ bool salvaXlsxAtomico(const std::filesystem::path& file,
     return saveFileAtomically(file, *bytes, errore);
 }
 
+FormatiTabella formatiTabella(lxw_workbook* wb) {
+    FormatiTabella f;
+    f.titoli = workbook_add_format(wb);
+    format_set_font_name(f.titoli, "MS Sans Serif");
+    format_set_bg_color(f.titoli, 0x00FFFF);
+    format_set_align(f.titoli, LXW_ALIGN_CENTER);
+    f.celle = workbook_add_format(wb);
+    format_set_font_name(f.celle, "MS Sans Serif");
+    format_set_font_size(f.celle, 8);
+    format_set_align(f.celle, LXW_ALIGN_CENTER);
+    return f;
+}
+
 }  // namespace klb

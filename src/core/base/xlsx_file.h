@@ -15,4 +15,12 @@ namespace klb {
 bool salvaXlsxAtomico(const std::filesystem::path& file,
                       const std::function<bool(lxw_workbook*)>& riempi, std::string* errore);
 
+// The two formats every table export uses: titles on cyan, cells in 8 points,
+// both centred in "MS Sans Serif".
+struct FormatiTabella {
+    lxw_format* titoli = nullptr;
+    lxw_format* celle = nullptr;
+};
+FormatiTabella formatiTabella(lxw_workbook* wb);
+
 }  // namespace klb

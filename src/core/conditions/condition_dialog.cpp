@@ -373,14 +373,9 @@ bool salvaStatisticheXlsx(const std::filesystem::path& file, const TabellaTesti&
     return salvaXlsxAtomico(file, [&](lxw_workbook* wb) {
         lxw_worksheet* ws = workbook_add_worksheet(wb, nullptr);
         if (!ws) return false;
-        lxw_format* titoli = workbook_add_format(wb);
-        format_set_font_name(titoli, "MS Sans Serif");
-        format_set_bg_color(titoli, 0x00FFFF);
-        format_set_align(titoli, LXW_ALIGN_CENTER);
-        lxw_format* celle = workbook_add_format(wb);
-        format_set_font_name(celle, "MS Sans Serif");
-        format_set_font_size(celle, 8);
-        format_set_align(celle, LXW_ALIGN_CENTER);
+        const FormatiTabella formati = formatiTabella(wb);
+        lxw_format* const titoli = formati.titoli;
+        lxw_format* const celle = formati.celle;
         const int colonne = t.empty() ? 8 : static_cast<int>(t[0].size());
         worksheet_set_column(ws, 1, static_cast<lxw_col_t>(std::max(colonne - 1, 1)), 12, nullptr);
         for (int c = 0; c < colonne; ++c)

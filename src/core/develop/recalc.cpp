@@ -39,6 +39,16 @@ std::optional<std::string> difettoFileColonne(const std::filesystem::path& file,
     }
 }
 
+// Runs `lavora` on at most `nt` threads (never more than there are pieces),
+// the calling thread one of them, and waits for them all.
+template <class F>
+void suLavoratori(unsigned nt, std::size_t pezzi, F& lavora) {
+    nt = static_cast<unsigned>(std::min<std::size_t>(std::max(1u, nt), pezzi));
+    std::vector<std::jthread> lavoratori;
+    for (unsigned w = 1; w < nt; ++w) lavoratori.emplace_back(lavora);
+    lavora();
+}
+
 // Columns read ahead and judged together, and the fixed share of one worker
 // at a time: the verdicts never depend on the thread count.
 constexpr std::size_t kLotto = std::size_t{1} << 18;
@@ -61,14 +71,7 @@ bool giudicaLotto(const PianoSviluppo& piano, const std::array<std::int32_t, 91>
             for (std::size_t i = p * kPezzo; i < fine; ++i) buone[i] = giudice.accetta(lotto[i]);
         }
     };
-    nt = static_cast<unsigned>(std::min<std::size_t>(std::max(1u, nt), pezzi));
-    if (nt <= 1) {
-        lavora();
-    } else {
-        std::vector<std::jthread> lavoratori;
-        for (unsigned w = 1; w < nt; ++w) lavoratori.emplace_back(lavora);
-        lavora();
-    }
+    suLavoratori(nt, pezzi, lavora);
     return !stop.stop_requested();
 }
 
@@ -137,14 +140,7 @@ bool leggiPezzi(const PianoSviluppo& piano, const std::array<std::int32_t, 91>& 
                 pz.buone[j] = giudice.accetta(pz.colonne[j]);
         }
     };
-    nt = static_cast<unsigned>(std::min<std::size_t>(std::max(1u, nt), pezzi.size()));
-    if (nt <= 1) {
-        lavora();
-    } else {
-        std::vector<std::jthread> lavoratori;
-        for (unsigned w = 1; w < nt; ++w) lavoratori.emplace_back(lavora);
-        lavora();
-    }
+    suLavoratori(nt, pezzi.size(), lavora);
     return !stop.stop_requested();
 }
 
