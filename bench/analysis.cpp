@@ -19,25 +19,13 @@
 #include "core/analysis/win_graph.h"
 #include "core/archive/archive_file.h"
 #include "core/develop/insieme90.h"
+#include "colonne_casuali.h"
 
 namespace {
 
 using namespace klb;
 
-// `n` random columns on the numbers 1..k, ascending.
-void colonneCasuali(MatriceColonne& m, int n, int k, unsigned seme) {
-    m.alloca(n);
-    std::mt19937 g(seme);
-    std::vector<int> v(static_cast<std::size_t>(k));
-    for (int j = 1; j <= n; ++j) {
-        for (int i = 0; i < k; ++i) v[static_cast<std::size_t>(i)] = i + 1;
-        std::shuffle(v.begin(), v.end(), g);
-        std::sort(v.begin(), v.begin() + 6);
-        Colonna c;
-        for (int i = 0; i < 6; ++i) c[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(v[static_cast<std::size_t>(i)]);
-        m.scrivi(j, c);
-    }
-}
+using bench::colonneCasuali;
 
 double secondi() {
     const char* e = std::getenv("KLB_BENCH_SECONDS");

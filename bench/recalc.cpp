@@ -64,17 +64,23 @@ DatiSviluppo dati() {
     return r;
 }
 
-void BM_Ricalcolo(benchmark::State& state) {
-    DatiSviluppo r = dati();
+// Runs `corsa` on the bench's data (one thread, or every core) and reports
+// the columns it examined a second.
+template <class Corsa>
+void misuraColonne(benchmark::State& state, DatiSviluppo r, Corsa corsa) {
     r.thread = state.range(0) == 0 ? 0u : 1u;
-    std::int64_t lette = 0;
+    std::int64_t esaminate = 0;
     for (auto _ : state) {
-        const EsitoSviluppo e = ricalcolaColonne(r);
-        lette += e.ColonneEsaminate;
+        const EsitoSviluppo e = corsa(r);
+        esaminate += e.ColonneEsaminate;
         benchmark::DoNotOptimize(e.ColonneTrovate);
     }
     state.counters["colonne/s"] =
-        benchmark::Counter(static_cast<double>(lette), benchmark::Counter::kIsRate);
+        benchmark::Counter(static_cast<double>(esaminate), benchmark::Counter::kIsRate);
+}
+
+void BM_Ricalcolo(benchmark::State& state) {
+    misuraColonne(state, dati(), [](const DatiSviluppo& r) { return ricalcolaColonne(r); });
 }
 BENCHMARK(BM_Ricalcolo)
     ->ArgName("un_thread")
@@ -89,15 +95,7 @@ BENCHMARK(BM_Ricalcolo)
 void BM_SviluppoStesseCondizioni(benchmark::State& state) {
     DatiSviluppo r = dati();
     r.MaxColonne = 0;
-    r.thread = state.range(0) == 0 ? 0u : 1u;
-    std::int64_t esaminate = 0;
-    for (auto _ : state) {
-        const EsitoSviluppo e = sviluppaColonne(r);
-        esaminate += e.ColonneEsaminate;
-        benchmark::DoNotOptimize(e.ColonneTrovate);
-    }
-    state.counters["colonne/s"] =
-        benchmark::Counter(static_cast<double>(esaminate), benchmark::Counter::kIsRate);
+    misuraColonne(state, r, [](const DatiSviluppo& d) { return sviluppaColonne(d); });
 }
 BENCHMARK(BM_SviluppoStesseCondizioni)
     ->ArgName("un_thread")

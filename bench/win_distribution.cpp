@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "core/analysis/win_distribution.h"
+#include "colonne_casuali.h"
 
 namespace {
 
@@ -27,19 +28,7 @@ using namespace klb;
 using namespace klb::analisi;
 using Orologio = std::chrono::steady_clock;
 
-void colonneCasuali(MatriceColonne& m, int n, int k, unsigned seme) {
-    m.alloca(n);
-    std::mt19937 g(seme);
-    std::vector<int> v(static_cast<std::size_t>(k));
-    for (int j = 1; j <= n; ++j) {
-        for (int i = 0; i < k; ++i) v[static_cast<std::size_t>(i)] = i + 1;
-        std::shuffle(v.begin(), v.end(), g);
-        std::sort(v.begin(), v.begin() + 6);
-        Colonna c;
-        for (int i = 0; i < 6; ++i) c[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(v[static_cast<std::size_t>(i)]);
-        m.scrivi(j, c);
-    }
-}
+using bench::colonneCasuali;
 
 DatiVincite dati(const MatriceColonne& m, int colonne, int numeri, MetodoConteggio metodo,
                  unsigned thread) {
