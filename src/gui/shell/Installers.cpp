@@ -13,6 +13,7 @@
 #include "gui/filters/FilterCommands.h"
 #include "gui/print/PrintCommands.h"
 #include "gui/reduced/ReducedCommands.h"
+#include "gui/retail/RetailCommands.h"
 #include "gui/shell/MainWindow.h"
 #include "gui/shell/ShellCommands.h"
 #include "gui/system/SystemCommands.h"
@@ -65,6 +66,8 @@ void installaComandi(MainWindow& w) {
     installaAnalisi(w);
     // --- back-test of the conditions over the archive ---
     installaRendimento(w);
+    // --- shop: the "&Ricevitoria" menu's windows ---
+    installaRicevitoria(w);
 
     // --- (end of installers) ---
 }

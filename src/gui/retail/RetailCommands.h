@@ -1,0 +1,10 @@
+#pragma once
+// Wires the shop's windows (the "&Ricevitoria" menu and its toolbar buttons)
+// to the main window.
+namespace klb::gui {
+
+class MainWindow;
+
+void installaRicevitoria(MainWindow& w);
+
+}  // namespace klb::gui
