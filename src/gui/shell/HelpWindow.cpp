@@ -85,6 +85,7 @@ constexpr PaginaFinestra kPagine[] = {
     {"klb::gui::DistribuzioneSegniWindow", "distribuzionesegni.html"},
     {"klb::gui::CondizioniSistemaWindow", "condizionisistema.html"},
     {"klb::gui::RendimentoWindow", "rendimento.html"},
+    {"klb::gui::NatiStanchiWindow", "natistanchi.html"},
     {"klb::gui::ProfiloWindow", "profilo.html"},
     {"klb::gui::DebugColonnaWindow", "debugcolonna.html"},
     {"klb::gui::DebugColonnaDialog", "debugcondizioni.html"},
