@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -119,7 +120,7 @@ private slots:
 
     void twoCopiesPrintEveryPageTwice() {
         test::GuiSession g;
-        colonne(*g.s, 450);
+        colonne(*g.s, 900);
         ListingWindow w(*g.s);
         w.sezione(4)->setChecked(true);
         QString pdf = dir.filePath("tabulato.pdf");

@@ -171,8 +171,8 @@ double fattoreCondensato(int dimensione) {
     // printable width of an A4 sheet on printers with margins up to 9 mm.
     const int larghe = dimensione <= 9 ? 118 : dimensione <= 12 ? 83 : 74;
     const double cella = preview::cPrinterPreview::altezzaDaPunti(dimensione, 600) * 25.4 / 600;
-    const double riga = 1.0 + larghe * 0.6001 * cella * preview::kEmPerCella;
-    return std::min(1.0, 191.0 / riga);
+    const double riga = larghe * 0.6001 * cella * preview::kEmPerCella;
+    return std::min(1.0, (191.0 - 1.0) / riga);  // the lines start 1 mm in
 }
 
 std::array<std::string, 2> campiSuperStar(const std::vector<int>& numeri, int s) {

@@ -122,7 +122,7 @@ TEST_F(Sezioni, CountConditionsPatternsAndAmbata) {
     auto r = testo();
     std::vector<std::string> atteso{
         "                    <<-- Condizioni -->>   <<- Recupero condizioni-->>",
-        "  " + n20("Segni Pari") + " 0 1 2 - - - -   |  - - - - - 5 -",
+        "  " + n20("Segni Pari") + " 0 1 2 - - - -   |   - - - - - 5 -",
         std::string(43, ' ') + "- - - - - B - ",
         "  " + n20("Pari Consecutivi") + std::string(20, ' ') + " - - - 3 - - -",
         std::string(43, ' ') + "- - - - - - - ",  // count 3 in recovery at level 0
