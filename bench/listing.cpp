@@ -44,6 +44,31 @@ BENCHMARK(BM_ColonneTabulato)
     ->Arg(10000)->Arg(100000)->Arg(1000000)
     ->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
 
+// The same columns in the slips' layout (the full listing's column pages).
+void BM_ColonneSchedineTabulato(benchmark::State& state) {
+    const auto n = static_cast<std::int32_t>(state.range(0));
+    int pagine = 0;
+    for (auto _ : state) {
+        preview::cPrinterPreview doc;
+        StatoTabulato st;
+        impostaCarattere(st, 1);
+        avviaTabulato(doc, preview::InfoStampante::a4(), st);
+        ColonneSchedine cs;
+        cs.nomeSistema = "bench";
+        cs.n = cs.numColonne = n;
+        cs.colonna = colonnaBench;
+        StampaColonneSchedine(doc, st, cs, kSitoTabulato);
+        doc.endDoc();
+        pagine = doc.Pages();
+    }
+    state.counters["pagine"] = pagine;
+    state.SetComplexityN(n);
+    state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(BM_ColonneSchedineTabulato)
+    ->Arg(10000)->Arg(100000)->Arg(1000000)
+    ->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
+
 // Page 2 (argument 0) and the last page (argument 1) of 1,000,000 columns.
 void BM_MostraPaginaTabulato(benchmark::State& state) {
     static const auto doc = componi(1000000);
