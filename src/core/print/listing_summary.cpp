@@ -239,7 +239,8 @@ bool StampaProspetto(preview::cPrinterPreview& doc, StatoTabulato& st, const Dat
         cs.giocaSuperStar = s.GiocaSuperStar;
         cs.superStarPerSchedina = d.superStarPerSchedina;
         cs.numeriSuperStar = d.numeriSuperStar;
-        StampaColonneSchedine(doc, st, cs, kSitoTabulato);
+        AvvisoColonne a = StampaColonneSchedine(doc, st, cs, kSitoTabulato);
+        if (d.avvisoColonne) *d.avvisoColonne = a;
     }
     return !fermo();
 }

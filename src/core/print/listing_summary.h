@@ -38,6 +38,8 @@ struct DatiProspetto {
     // Columns to print (1..colonne of `colonna`) when the column section is chosen.
     std::int32_t colonne = 0;
     std::function<Colonna(std::int32_t)> colonna;
+    // Receives the "Troppe Colonne...!" notice of the column pages.
+    AvvisoColonne* avvisoColonne = nullptr;
     // SuperStar numbers the slips may carry (vrel\superstar.txt).
     std::array<std::uint8_t, 91> numeriSuperStar{};
 };

@@ -241,6 +241,7 @@ void ListingWindow::avviaRun(bool suStampante) {
     fogli_->setText(" " + QString::number(copie_->value()));
     auto doc = doc_;
     const ModoTabulato modo = modo_;
+    d.avvisoColonne = &avvisoColonne_;
     runner_->avvia([doc, st, snap, d, sez, modo, this](const ProgressSink& sink, std::stop_token stop) {
         try {
             if (modo == ModoTabulato::Prospetto) {
