@@ -108,6 +108,7 @@ private slots:
         QTest::keyClick(c, Qt::Key_X);
         QVERIFY(d.editor()->isVisible());
         QCOMPARE(d.editor()->text(), QString("Anna"));
+        test::salvaSchermata(d, "partecipanti_editor.png");
         QTest::keyClick(d.editor(), Qt::Key_Escape);
         QVERIFY(!d.editor()->isVisible());
         QVERIFY(d.isVisible());
@@ -184,6 +185,7 @@ private slots:
         d.clienti()->setCurrentCell(1, 1);
         d.inserisciInScheda();
         QCOMPARE(d.scheda()->text(2, 1), QString("Anna"));
+        test::salvaSchermata(d, "partecipanti_scheda.png");
 
         QStringList titoli;
         rispondiAvvisi({2}, &titoli);

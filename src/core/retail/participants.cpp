@@ -95,7 +95,9 @@ LetturaElenco leggiRecord(const fs::path& file, int campi, bool numeriDalFile) {
     LetturaElenco out;
     std::error_code ec;
     const bool esiste = fs::exists(file, ec);
-    auto righe = readTextLines(file);
+    // A folder in the file's place reads as nothing at all: it is no file.
+    std::error_code ec2;
+    auto righe = esiste && !fs::is_regular_file(file, ec2) ? std::nullopt : readTextLines(file);
     if (!righe) {
         if (esiste || ec) {
             out.leggibile = false;

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDate>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -198,8 +199,20 @@ void PartecipantiWindow::costruisci() {
 void PartecipantiWindow::impostaGriglia(GridWidget* g) {
     g->setFixedRows(1);
     g->setFixedCols(1);
+    // The current cell shows light cyan, the selection included.
+    QPalette p = g->palette();
+    p.setColor(QPalette::Highlight, kCorrente);
+    p.setColor(QPalette::HighlightedText, Qt::black);
+    g->setPalette(p);
+    QFont titoli = g->font();
+    titoli.setBold(true);
+    titoli.setPointSize(10);
+    const QFontMetrics fm(titoli);
     for (int c = 0; c < 5; ++c) {
         g->setColumnWidthTwips(c, kLarghezze[c]);
+        // A heading is never cut, whatever the screen's font.
+        const std::string& t = kIntestazioniPartecipanti[static_cast<std::size_t>(c)];
+        g->setColumnWidth(c, std::max(g->columnWidth(c), fm.horizontalAdvance(q(t)) + 12));
         if (c >= 1) g->setColumnAlignment(c, Qt::AlignLeft | Qt::AlignVCenter);
         g->setText(0, c, q(kIntestazioniPartecipanti[static_cast<std::size_t>(c)]));
         g->setCellBold(0, c, c >= 1);

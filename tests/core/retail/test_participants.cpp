@@ -6,7 +6,7 @@
 #include "core/base/textfile.h"
 #include "core/preview/easy_print.h"
 #include "core/retail/participants.h"
-#include "testutil.h"
+#include "core/testutil.h"
 
 namespace fs = std::filesystem;
 using namespace klb;
