@@ -103,11 +103,7 @@ LetturaElenco leggiRecord(const fs::path& file, int campi, bool numeriDalFile) {
             out.leggibile = false;
             out.avviso = "Impossibile leggere il file " + file.string() + ".";
         }
-        if (!numeriDalFile) return out;
-        ElencoPartecipanti vuoto;
-        vuoto.confermaCella(0, 0, "1");
-        vuoto.impostaModificato(false);
-        out.elenco = std::move(vuoto);
+        if (numeriDalFile) out.elenco = ElencoPartecipanti({RigaPartecipante{"1"}});
         return out;
     }
     std::vector<RigaPartecipante> record;

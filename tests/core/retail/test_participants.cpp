@@ -124,7 +124,7 @@ TEST(Clienti, FailedSaveKeepsTheOldFileAndSaysWhich) {
 // A sheet writes every row, empty ones as four empty lines; read back, the
 // empty row is gone and the rows after it are numbered without a gap. A
 // missing sheet is created empty.
-TEST(Scheda, EmptyRowsAreWrittenAndSkippedOnLoad) {
+TEST(SchedaPartecipanti, EmptyRowsAreWrittenAndSkippedOnLoad) {
     test::TempDataRoot d;
     const fs::path par = d.root().resolve("andor/x.par");
     const LetturaElenco nuova = caricaScheda(par);
@@ -182,7 +182,7 @@ TEST(ElencoSchede, ListsSystemsThenCrosswordsAndSelectsTheCurrentSystem) {
 // Putting a customer into a sheet: the first one fills the empty row; every
 // equal row is asked about; a "No" adds nothing; notes that differ are a
 // different participant; an empty name adds nothing.
-TEST(Scheda, PuttingACustomerAsksOncePerEqualRow) {
+TEST(SchedaPartecipanti, PuttingACustomerAsksOncePerEqualRow) {
     ElencoPartecipanti s;
     int domande = 0;
     auto si = [&] { ++domande; return true; };
@@ -210,7 +210,7 @@ TEST(Scheda, PuttingACustomerAsksOncePerEqualRow) {
 }
 
 // Which operations mark a list modified, and line breaks in a field.
-TEST(Elenco, EditsDeletionsAndTheirFlags) {
+TEST(ListaPartecipanti, EditsDeletionsAndTheirFlags) {
     ElencoPartecipanti e({riga("1", "Anna")});
     e.svuotaCella(0, 1);
     EXPECT_EQ(e.riga(0)[1], "");
@@ -239,7 +239,7 @@ TEST(Elenco, EditsDeletionsAndTheirFlags) {
 // Sorting: a toggle per column; numbers by value before texts, texts
 // without regard to case or accents; ties keep their order. A deletion
 // then numbers the rows 1..n from the top.
-TEST(Elenco, SortTogglesPerColumnAndDeletionRenumbers) {
+TEST(ListaPartecipanti, SortTogglesPerColumnAndDeletionRenumbers) {
     ElencoPartecipanti e({riga("5", "bruno", "10"), riga("9", "Anna", "9"), riga("12", "Èrica", "b"),
                           riga("3", "anna", ""), riga("20", "Carlo", "2,5")});
     e.ordina(1);
@@ -261,7 +261,7 @@ TEST(Elenco, SortTogglesPerColumnAndDeletionRenumbers) {
 
 // The entry lines: fields cut or filled to 29, 19 and 29 characters
 // (characters, not bytes), number and notes left out.
-TEST(Stampa, EntryLinesAndTitles) {
+TEST(StampaPartecipanti, EntryLinesAndTitles) {
     const std::string nome35(35, 'N'), tel25(25, 'T');
     struct Caso {
         RigaPartecipante r;
@@ -302,7 +302,7 @@ TEST(Stampa, EntryLinesAndTitles) {
 
 // A hundred customers take two A4 pages; the second carries no title and
 // no heading.
-TEST(Stampa, HundredCustomersTakeTwoPagesAndOnlyTheFirstHasTheTitle) {
+TEST(StampaPartecipanti, HundredCustomersTakeTwoPagesAndOnlyTheFirstHasTheTitle) {
     std::vector<RigaPartecipante> righe;
     for (int i = 1; i <= 100; ++i) righe.push_back(riga(std::to_string(i), "Cliente " + std::to_string(i)));
     preview::EasyPrint ep(preview::InfoStampante::a4());
