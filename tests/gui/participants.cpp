@@ -134,6 +134,45 @@ private slots:
         QVERIFY(!d.isVisible());
     }
 
+    // "Inserisci Riga" edits the new row's name; a press on a heading sorts;
+    // a deletion asks with the row's number, renumbers and reopens the editor.
+    void addSortAndDeleteCustomers() {
+        test::GuiSession g;
+        scrivi(g.s->dati, "vrel\\Clienti.txt", "5\r\nbruno\r\n\r\n\r\n\r\n9\r\nAnna\r\n\r\n\r\n\r\n");
+        PartecipantiWindow d(*g.s);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        GridWidget* c = d.clienti();
+        d.inserisciRiga();
+        QCOMPARE(c->rowCount(), 4);
+        QCOMPARE(c->text(3, 0), QString("3"));
+        QCOMPARE(c->currentRow(), 3);
+        QVERIFY(d.editor()->isVisible());
+        QVERIFY(!d.elencoClienti().modificato());
+        d.editor()->setText("Carlo");
+        QTest::keyClick(d.editor(), Qt::Key_Return);
+
+        const QRect titolo = c->visualItemRect(c->item(0, 1));
+        QTest::mousePress(c->viewport(), Qt::LeftButton, {}, titolo.center());
+        QTest::mouseRelease(c->viewport(), Qt::LeftButton, {}, titolo.center());
+        QCOMPARE(c->text(1, 1), QString("Anna"));
+        QCOMPARE(c->text(2, 1), QString("bruno"));
+        QCOMPARE(c->text(3, 1), QString("Carlo"));
+        QCOMPARE(c->text(1, 0), QString("9"));  // numbers as stored until a deletion
+
+        c->setCurrentCell(3, 1);
+        QString testo;
+        test::rispondiAvviso(1, &testo);
+        d.eliminaRigaClienti();
+        QVERIFY2(testo.contains(QString::fromUtf8("Eliminare la Riga N\xC2\xB0 =  3")), qPrintable(testo));
+        QCOMPARE(c->rowCount(), 3);
+        QCOMPARE(c->text(1, 0), QString("1"));
+        QCOMPARE(c->text(2, 0), QString("2"));
+        QVERIFY(d.editor()->isVisible());
+        rispondiAvvisi({2}, nullptr);
+        d.reject();
+    }
+
     // Closing with both lists changed asks about the database first, then
     // the sheet; "Annulla" at the second keeps the window open with the
     // database already saved.
