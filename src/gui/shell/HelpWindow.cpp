@@ -94,6 +94,7 @@ constexpr PaginaFinestra kPagine[] = {
     {"klb::gui::SuperStarDialog", "superstar.html"},
     {"klb::gui::RidottiWindow", "ridotti.html"},
     {"klb::gui::GestRidottiPDialog", "ridottipersonali.html"},
+    {"klb::gui::PartecipantiWindow", "partecipanti.html"},
 };
 
 // Windows that share a class (the condition windows: one frame, a family's
