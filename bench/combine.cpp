@@ -127,7 +127,7 @@ void BM_Copertura4Lineare(benchmark::State& state) {
     sistema("duemila", 2000, 6);
     std::vector<Colonna> t, s2;
     auto leggi = [](const std::string& n, std::vector<Colonna>& out) {
-        LettoreColonne l(cartella().root, n);
+        LettoreColonneSalvate l(cartella().root, n);
         Colonna c;
         bool g;
         while (l.colonna(c, g)) out.push_back(c);

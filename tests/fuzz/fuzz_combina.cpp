@@ -54,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::togli("klb\\unito.cna");
     fuzz::togli("klb\\unito.qdf");
     const auto modo = static_cast<ModoUnione>((scelta / kOperatoriCombina) % 5);
-    const EsitoUnione u = unisciSistemi(fuzz::radice(), {"uno", "due", "unito", modo});
+    const EsitoUnioneSistemi u = unisciSistemi(fuzz::radice(), {"uno", "due", "unito", modo});
     if (u.fatto) controlla("unito", u.scritte);
     return 0;
 }

@@ -3,7 +3,9 @@
 // leave the files as they were, a running window refuses to close, and the
 // current system is never touched.
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>

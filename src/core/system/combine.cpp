@@ -69,8 +69,8 @@ struct Corsa {
     }
     void avanza(long long fatto) { passo(fatto, scritte, eliminate); }
 
-    std::unique_ptr<LettoreColonne> apri(const std::string& nome) {
-        auto l = std::make_unique<LettoreColonne>(root, nome);
+    std::unique_ptr<LettoreColonneSalvate> apri(const std::string& nome) {
+        auto l = std::make_unique<LettoreColonneSalvate>(root, nome);
         if (!l->aperto()) throw Guasto::manomesso(l->percorso().string() + ": file non leggibile");
         return l;
     }
@@ -270,8 +270,11 @@ struct Corsa {
         }
         const unsigned nt = analisi::threadDisponibili(r.thread);
         auto l = apri(r.primo);
-        constexpr std::size_t kBlocco = 1 << 15;
-        constexpr std::int64_t kLavoro = 1024;
+        // Blocks of about 32 million comparisons (the run-length walk costs
+        // some eight times more), so that a stop is seen within a block.
+        const std::size_t costo = std::max<std::size_t>(1, conf.selezionate()) * (conf.differenziata() ? 8 : 1);
+        const std::size_t kBlocco = std::clamp<std::size_t>((std::size_t{1} << 25) / costo, 1024, 1 << 16);
+        constexpr std::int64_t kLavoro = 256;
         std::vector<Colonna> blocco;
         std::vector<std::uint8_t> presa;
         long long letti = 0;
@@ -375,16 +378,16 @@ TestaLetta leggiConteggio(const DataRoot& root, const std::string& nome) {
     return t;
 }
 
-LettoreColonne::LettoreColonne(const DataRoot& root, const std::string& nome) {
+LettoreColonneSalvate::LettoreColonneSalvate(const DataRoot& root, const std::string& nome) {
     if (!nomeSicuro(nome)) return;
     path_ = findCaseInsensitive(root.resolve("klb"), nome + ".cna");
     righe_ = std::make_unique<LettoreRighe>(path_);
     if (!righe_->aperto()) righe_.reset();
 }
-LettoreColonne::~LettoreColonne() = default;
-bool LettoreColonne::aperto() const { return righe_ != nullptr; }
-bool LettoreColonne::riga(std::string& line) { return righe_ && righe_->prossima(line); }
-bool LettoreColonne::colonna(Colonna& c, bool& guasto) {
+LettoreColonneSalvate::~LettoreColonneSalvate() = default;
+bool LettoreColonneSalvate::aperto() const { return righe_ != nullptr; }
+bool LettoreColonneSalvate::riga(std::string& line) { return righe_ && righe_->prossima(line); }
+bool LettoreColonneSalvate::colonna(Colonna& c, bool& guasto) {
     guasto = false;
     if (!riga(buf_)) return false;
     const auto v = leggiRigaColonna(buf_);
@@ -511,7 +514,7 @@ std::optional<std::array<long long, 91>> contaSegni(const DataRoot& root, const 
                                                     std::stop_token stop) {
     const TestaLetta t = leggiConteggio(root, nome);
     if (!t.letta || t.vuota) return std::nullopt;
-    LettoreColonne l(root, nome);
+    LettoreColonneSalvate l(root, nome);
     if (!l.aperto()) return std::nullopt;
     combina::Passo passo(progress, stop);
     passo.totale = t.colonne;

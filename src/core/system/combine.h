@@ -147,12 +147,12 @@ struct TestaLetta {
 TestaLetta leggiConteggio(const DataRoot& root, const std::string& nome);
 
 // Reads a saved system's column file a column at a time.
-class LettoreColonne {
+class LettoreColonneSalvate {
 public:
-    LettoreColonne(const DataRoot& root, const std::string& nome);
-    ~LettoreColonne();
-    LettoreColonne(const LettoreColonne&) = delete;
-    LettoreColonne& operator=(const LettoreColonne&) = delete;
+    LettoreColonneSalvate(const DataRoot& root, const std::string& nome);
+    ~LettoreColonneSalvate();
+    LettoreColonneSalvate(const LettoreColonneSalvate&) = delete;
+    LettoreColonneSalvate& operator=(const LettoreColonneSalvate&) = delete;
     bool aperto() const;
     // The next line as stored; false at the end of the file.
     bool riga(std::string& line);

@@ -67,7 +67,7 @@ inline bool nomeDestinazioneValido(const std::string& n) {
 
 // The next column of a reader; false at the end; a line that is no column
 // ends the run.
-inline bool prossima(LettoreColonne& l, Colonna& c) {
+inline bool prossima(LettoreColonneSalvate& l, Colonna& c) {
     bool guasto = false;
     if (l.colonna(c, guasto)) return true;
     if (guasto) throw Guasto::manomesso(l.percorso().string() + ": riga non valida");

@@ -18,7 +18,7 @@ Guasto nonElaborato(std::string dettaglio) {
             std::move(dettaglio)};
 }
 
-std::string troppoCorto(const LettoreColonne& l, long long letti, long long n) {
+std::string troppoCorto(const LettoreColonneSalvate& l, long long letti, long long n) {
     return l.percorso().string() + ": ha " + std::to_string(letti) + " colonne, ne servono " +
            std::to_string(n);
 }
@@ -58,12 +58,12 @@ struct Unione {
             interrotta = true;
         }
     }
-    std::unique_ptr<LettoreColonne> apri(const std::string& nome) {
-        auto l = std::make_unique<LettoreColonne>(root, nome);
+    std::unique_ptr<LettoreColonneSalvate> apri(const std::string& nome) {
+        auto l = std::make_unique<LettoreColonneSalvate>(root, nome);
         if (!l->aperto()) throw nonElaborato(l->percorso().string() + ": file non leggibile");
         return l;
     }
-    Colonna leggi(LettoreColonne& l, long long letti, long long n) {
+    Colonna leggi(LettoreColonneSalvate& l, long long letti, long long n) {
         Colonna c;
         bool guasto = false;
         if (!l.colonna(c, guasto))
@@ -247,9 +247,9 @@ std::optional<RifiutoNome> controllaNomeUnione(const std::string& primo, const s
     return std::nullopt;
 }
 
-EsitoUnione unisciSistemi(const DataRoot& root, const RichiestaUnione& r, const ProgressSink& progress,
+EsitoUnioneSistemi unisciSistemi(const DataRoot& root, const RichiestaUnione& r, const ProgressSink& progress,
                           std::stop_token stop) {
-    EsitoUnione e;
+    EsitoUnioneSistemi e;
     if (r.primo.empty() || r.secondo.empty() || combina::uguali(r.primo, r.secondo)) {
         e.avviso = {"Unisci sistemi:",
                     {"", "Apri prima i sistemi da voler unire", "non aprire due volte lo stesso sistema!", ""}};

@@ -31,7 +31,7 @@ struct RichiestaUnione {
     ModoUnione modo = ModoUnione::Garanzia6;
 };
 
-struct EsitoUnione {
+struct EsitoUnioneSistemi {
     bool fatto = false;        // the merged system was written
     bool interrotta = false;   // stopped by the user (columns so far kept)
     long long scritte = 0;     // `ColonneScritte`
@@ -52,7 +52,7 @@ std::optional<RifiutoNome> controllaNomeUnione(const std::string& primo, const s
 
 // `UnisciSistemi`. Progress: done = columns read, total = both counts,
 // accepted = columns written, text = the eliminated count.
-EsitoUnione unisciSistemi(const DataRoot& root, const RichiestaUnione& r,
+EsitoUnioneSistemi unisciSistemi(const DataRoot& root, const RichiestaUnione& r,
                           const ProgressSink& progress = {}, std::stop_token stop = {});
 
 }  // namespace klb

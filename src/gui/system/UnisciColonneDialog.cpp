@@ -223,7 +223,7 @@ void UnisciColonneDialog::salvaEUnisci() {
     lab_[2]->setText(q(unito_) + ".cna");
     setCursor(Qt::WaitCursor);
     annulla_->setCursor(Qt::ArrowCursor);
-    esito_ = std::make_shared<EsitoUnione>();
+    esito_ = std::make_shared<EsitoUnioneSistemi>();
     const RichiestaUnione r{nomi_[0], nomi_[1], unito_, modo()};
     const DataRoot& dati = s.dati;
     auto esito = esito_;
@@ -235,7 +235,7 @@ void UnisciColonneDialog::salvaEUnisci() {
 void UnisciColonneDialog::finito(bool) {
     unsetCursor();
     if (!esito_) return;
-    const EsitoUnione e = *esito_;
+    const EsitoUnioneSistemi e = *esito_;
     annulla_->hide();
     if (!e.fatto) {
         avviso(this, e.avviso);

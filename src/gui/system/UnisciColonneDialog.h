@@ -70,7 +70,7 @@ private:
     std::array<QLabel*, 7> lab_{};
     std::array<std::string, 2> nomi_;
     std::string unito_;
-    std::shared_ptr<EsitoUnione> esito_;
+    std::shared_ptr<EsitoUnioneSistemi> esito_;
 };
 
 }  // namespace klb::gui

@@ -25,7 +25,7 @@ protected:
         impostaGuastoProva({});
     }
     const DataRoot& root() const { return d.root(); }
-    EsitoUnione esegui(ModoUnione m, const ProgressSink& p = {}, std::stop_token st = {}) {
+    EsitoUnioneSistemi esegui(ModoUnione m, const ProgressSink& p = {}, std::stop_token st = {}) {
         return unisciSistemi(root(), {"uno", "due", "unito", m}, p, st);
     }
     std::string cna() const { return test::readFile(root().resolve("klb\\unito.cna")); }
@@ -38,7 +38,7 @@ TEST_F(Unisci, PlainAppendCopiesTheLinesAsTheyAre) {
     test::writeFile(root().resolve("klb\\uno.qdf"), test::definizione(3));
     test::writeFile(root().resolve("klb\\uno.cna"), uno);
     salvato(root(), "due", {C(7, 8, 9, 10, 11, 12), C(1, 2, 3, 4, 5, 6)});
-    const EsitoUnione e = esegui(ModoUnione::Accoda);
+    const EsitoUnioneSistemi e = esegui(ModoUnione::Accoda);
     ASSERT_TRUE(e.fatto) << e.dettaglio;
     EXPECT_EQ(cna(), uno + test::righe({C(7, 8, 9, 10, 11, 12), C(1, 2, 3, 4, 5, 6)}));
     EXPECT_EQ(e.scritte, 5);
@@ -53,7 +53,7 @@ TEST_F(Unisci, TheFirstSystemHoldsAtMostTwentyThousandColumns) {
     salvato(root(), "uno", casuali(20001, 90, 1));
     salvato(root(), "due", casuali(3, 90, 2));
     for (ModoUnione m : {ModoUnione::Accoda, ModoUnione::Ridotto3}) {
-        const EsitoUnione e = esegui(m);
+        const EsitoUnioneSistemi e = esegui(m);
         EXPECT_FALSE(e.fatto);
         EXPECT_EQ(e.avviso.titolo, "Colonne N° =  20001");
     }
@@ -65,7 +65,7 @@ TEST_F(Unisci, GuaranteeSixDropsPermutedColumnsOfTheFirstOnly) {
     salvato(root(), "uno", {C(1, 2, 3, 4, 5, 6), C(1, 1, 2, 3, 4, 5)});
     salvato(root(), "due", {C(6, 5, 4, 3, 2, 1), C(7, 8, 9, 10, 11, 12), C(7, 8, 9, 10, 11, 12),
                             C(5, 4, 3, 2, 1, 9), C(1, 2, 3, 4, 5, 90)});
-    const EsitoUnione e = esegui(ModoUnione::Garanzia6);
+    const EsitoUnioneSistemi e = esegui(ModoUnione::Garanzia6);
     ASSERT_TRUE(e.fatto);
     // {1,1,2,3,4,5} is met by every column holding 1..5.
     EXPECT_EQ(cna(), test::righe({C(1, 2, 3, 4, 5, 6), C(1, 1, 2, 3, 4, 5), C(7, 8, 9, 10, 11, 12),
@@ -88,7 +88,7 @@ TEST_F(Unisci, ReductionTakesTheColumnOfHighestDegree) {
     for (const Caso& k : casi) {
         salvato(root(), "uno", k.uno);
         salvato(root(), "due", k.due);
-        const EsitoUnione e = esegui(ModoUnione::Ridotto5);
+        const EsitoUnioneSistemi e = esegui(ModoUnione::Ridotto5);
         ASSERT_TRUE(e.fatto);
         EXPECT_EQ(cna(), test::righe(k.attese));
         EXPECT_EQ(e.eliminate, k.eliminate);
@@ -98,7 +98,7 @@ TEST_F(Unisci, ReductionTakesTheColumnOfHighestDegree) {
 TEST_F(Unisci, ReductionReachesItsGuaranteeOverSeveralFlushes) {
     salvato(root(), "uno", casuali(3000, 30, 3));
     salvato(root(), "due", casuali(6000, 30, 4));
-    const EsitoUnione e = esegui(ModoUnione::Ridotto4);
+    const EsitoUnioneSistemi e = esegui(ModoUnione::Ridotto4);
     ASSERT_TRUE(e.fatto);
     const auto righe = splitLines(cna());
     EXPECT_EQ(static_cast<long long>(righe.size()), e.scritte);
@@ -130,7 +130,7 @@ TEST_F(Unisci, StopKeepsTheColumnsWrittenWithTheirDefinition) {
     const ProgressSink ferma = [&](const ProgressReport& r) {
         if (r.accepted > 0) stop.request_stop();
     };
-    EsitoUnione e = esegui(ModoUnione::Ridotto3, ferma, stop.get_token());
+    EsitoUnioneSistemi e = esegui(ModoUnione::Ridotto3, ferma, stop.get_token());
     ASSERT_TRUE(e.fatto);
     EXPECT_TRUE(e.interrotta);
     EXPECT_GT(e.scritte, 0);
@@ -152,7 +152,7 @@ TEST_F(Unisci, FailuresLeaveTheOldMergedSystem) {
     salvato(root(), "uno", casuali(10, 90, 7));
     salvato(root(), "due", casuali(4, 90, 8), 5);
     for (ModoUnione m : {ModoUnione::Accoda, ModoUnione::Garanzia6, ModoUnione::Ridotto5}) {
-        const EsitoUnione e = esegui(m);
+        const EsitoUnioneSistemi e = esegui(m);
         EXPECT_FALSE(e.fatto);
         EXPECT_EQ(e.avviso.titolo, "Sistema non elaborato:");
     }
