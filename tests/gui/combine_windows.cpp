@@ -100,6 +100,7 @@ private slots:
         QCOMPARE(s.sistema.NomeSistema, nomePrima);
         QCOMPARE(s.sistema.ColonneCaricate, caricatePrima);
         QVERIFY(d.sistema(0)->findText("terzo   N° Colonne= 1244") >= 0);
+        test::salvaSchermata(d, "confronta_colonne.png");
         d.nuovoCalcolo()->click();
         QVERIFY(d.avvia()->isEnabled());
 
@@ -178,6 +179,7 @@ private slots:
         QVERIFY(!d.salvaColNome()->isEnabled());
         QVERIFY(!d.sistema(0)->isEnabled());
         QVERIFY(d.chiudi()->isEnabled());
+        test::salvaSchermata(d, "unisci_sistemi.png");
     }
 };
 
