@@ -3,10 +3,11 @@
 //  - BM_Insiemi: "OR", "AND", "XOR", "Sottrazione" of two systems of
 //    1,000,000 columns sharing about half of them (hashed keys);
 //  - BM_EliminaUguali: equal columns of a system of 2,000,000 columns;
-//  - BM_Copertura4: "Copertura N.4" of 20,000 columns against 1,000,000
-//    (t-subset index), and BM_Copertura4Lineare, the plain scan as written,
-//    on a tenth of both (so the ratio of the two "colonne/s" underestimates
-//    the gain);
+//  - BM_Copertura4: "Copertura N.4" of 20,000 columns of 46..90 against
+//    1,000,000 of 1..45 (t-subset index), and BM_Copertura4Lineare, the
+//    plain scan as written, on 2,000 against 100,000 (a tenth of both, so
+//    the ratio of the two "colonne/s" underestimates the gain); no column of
+//    the first system covers one of the second, the worst case of the scan;
 //  - BM_ConfrontaPunti: "Confronta Colonne" of 1,000,000 columns with 1,000
 //    selected, on one thread and on every core;
 //  - BM_Arresto: the time from a stop request to the end of an "OR".
@@ -45,9 +46,10 @@ Cartella& cartella() {
     return c;
 }
 
-// A saved system of `n` random columns of 1..90 from `seme`; columns whose
-// index is below `comuni` come from the shared seed 0.
-void sistema(const std::string& nome, long long n, unsigned seme, long long comuni = 0) {
+// A saved system of `n` random columns of `base`+1..`base`+`numeri` from
+// `seme`; columns whose index is below `comuni` come from the shared seed 0.
+void sistema(const std::string& nome, long long n, unsigned seme, long long comuni = 0, int base = 0,
+             int numeri = 90) {
     const DataRoot& root = cartella().root;
     if (fs::exists(root.resolve("klb\\" + nome + ".cna"))) return;
     std::ofstream cna(root.resolve("klb\\" + nome + ".cna"), std::ios::binary);
@@ -58,7 +60,7 @@ void sistema(const std::string& nome, long long n, unsigned seme, long long comu
         Insieme90 s;
         for (int k = 0; k < 6; ++k) {
             int v;
-            do v = static_cast<int>(g() % 90) + 1;
+            do v = base + static_cast<int>(g() % static_cast<unsigned>(numeri)) + 1;
             while (s.contiene(v));
             s.aggiungi(v);
         }
@@ -111,10 +113,10 @@ void BM_EliminaUguali(benchmark::State& state) {
 BENCHMARK(BM_EliminaUguali)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 
 void BM_Copertura4(benchmark::State& state) {
-    sistema("mila", 1000000, 1, 500000);
-    sistema("ventimila", 20000, 4);
+    sistema("bassi", 1000000, 8, 0, 0, 45);
+    sistema("ventimila", 20000, 4, 0, 45, 45);
     long long scritte = 0;
-    for (auto _ : state) scritte = esegui(OperatoreCombina::Copertura4, "mila", "ventimila").scritte;
+    for (auto _ : state) scritte = esegui(OperatoreCombina::Copertura4, "bassi", "ventimila").scritte;
     state.counters["scritte"] = static_cast<double>(scritte);
     state.counters["colonne/s"] = benchmark::Counter(20000.0 * static_cast<double>(state.iterations()),
                                                      benchmark::Counter::kIsRate);
@@ -123,8 +125,8 @@ BENCHMARK(BM_Copertura4)->Unit(benchmark::kMillisecond)->UseRealTime()->Iteratio
 
 // The plain scan of "Copertura N.4" on 100,000 against 2,000.
 void BM_Copertura4Lineare(benchmark::State& state) {
-    sistema("centomila", 100000, 5);
-    sistema("duemila", 2000, 6);
+    sistema("centomila", 100000, 5, 0, 0, 45);
+    sistema("duemila", 2000, 6, 0, 45, 45);
     std::vector<Colonna> t, s2;
     auto leggi = [](const std::string& n, std::vector<Colonna>& out) {
         LettoreColonneSalvate l(cartella().root, n);
