@@ -494,6 +494,13 @@ EsitoCombina combinaSistemi(const DataRoot& root, const RichiestaCombina& r,
         e.avviso = g.avviso;
         e.dettaglio = g.dettaglio;
         return e;
+    } catch (const std::exception& x) {
+        // Exhausted memory or a file system failure: the run is not done.
+        const Guasto g = Guasto::manomesso(x.what());
+        e.stato = EsitoCombina::Stato::Avviso;
+        e.avviso = g.avviso;
+        e.dettaglio = g.dettaglio;
+        return e;
     }
     e.stato = EsitoCombina::Stato::Fatto;
     e.scritte = corsa.scritte;

@@ -316,6 +316,12 @@ EsitoUnioneSistemi unisciSistemi(const DataRoot& root, const RichiestaUnione& r,
         e.avviso = g.avviso;
         e.dettaglio = g.dettaglio;
         return e;
+    } catch (const std::exception& x) {
+        // Exhausted memory or a file system failure: nothing is written.
+        const Guasto g = nonElaborato(x.what());
+        e.avviso = g.avviso;
+        e.dettaglio = g.dettaglio;
+        return e;
     }
     e.fatto = true;
     e.interrotta = u.interrotta;

@@ -397,7 +397,9 @@ void ConfrontaColonneDialog::finito(bool interrotto) {
     }
     if (!esito_ || fatto != Lavoro::Calcolo) return;
     const EsitoCombina e = *esito_;
-    if (interrotto || e.stato == EsitoCombina::Stato::Annullato) {
+    // A run that committed its result before the stop request counts as done.
+    if (e.stato == EsitoCombina::Stato::Annullato ||
+        (interrotto && e.stato != EsitoCombina::Stato::Fatto)) {
         azzeraElaborazione();
         return;
     }
