@@ -87,6 +87,12 @@ bool ConfrontoPunti::imposta(const ParametriCombina& p) {
 
 void ConfrontoPunti::seleziona(const Colonna& c) {
     sel_.push_back({c, Insieme90::daColonna(c), regolare(c)});
+    if (sel_.back().regolare) {
+        lo_.push_back(sel_.back().s.lo);
+        hi_.push_back(sel_.back().s.hi);
+    } else {
+        altre_.push_back(c);
+    }
 }
 
 std::pair<int, int> puntiEConsecutivi(const Colonna& s, const Colonna& c) {
@@ -116,14 +122,24 @@ std::pair<int, int> puntiEConsecutivi(const Colonna& s, const Colonna& c) {
 
 bool ConfrontoPunti::accetta(const Colonna& c) const {
     long long conta[7] = {};
-    const Insieme90 sc = Insieme90::daColonna(c);
-    for (const Sel& s : sel_) {
-        int punti, run = 0;
-        if (differenziata_)
-            std::tie(punti, run) = puntiEConsecutivi(s.c, c);
-        else
-            punti = s.regolare ? Insieme90::comuni(s.s, sc) : puntiPosizione(s.c, c);
-        if (tab_[punti][run]) ++conta[punti];
+    if (differenziata_) {
+        for (const Sel& s : sel_) {
+            const auto [punti, run] = puntiEConsecutivi(s.c, c);
+            if (tab_[punti][run]) ++conta[punti];
+        }
+    } else {
+        // Without the walk every comparison has run length 0: count them
+        // all, then drop the rows whose 0 is not accepted.
+        const Insieme90 sc = Insieme90::daColonna(c);
+        const std::size_t n = lo_.size();
+        for (std::size_t i = 0; i < n; ++i)
+            ++conta[std::popcount(lo_[i] & sc.lo) + std::popcount(hi_[i] & sc.hi)];
+        for (int p = 0; p <= 6; ++p)
+            if (!tab_[p][0]) conta[p] = 0;
+        for (const Colonna& s : altre_) {
+            const int punti = puntiPosizione(s, c);
+            if (tab_[punti][0]) ++conta[punti];
+        }
     }
     for (int i = 0; i <= 6; ++i)
         if (conta[i] < da_[i] || conta[i] > a_[i]) return false;

@@ -201,6 +201,10 @@ private:
         bool regolare;
     };
     std::vector<Sel> sel_;
+    // The selected columns of six different numbers as their two words, for
+    // the plain count; the others are compared number by number.
+    std::vector<std::uint64_t> lo_, hi_;
+    std::vector<Colonna> altre_;
     bool tab_[7][7] = {};
     long long da_[7] = {}, a_[7] = {};
     bool differenziata_ = false;
