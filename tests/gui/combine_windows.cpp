@@ -3,6 +3,7 @@
 // leave the files as they were, a running window refuses to close, and the
 // current system is never touched.
 #include <QAction>
+#include <QFocusEvent>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -107,6 +108,47 @@ private slots:
         QVERIFY(apriSistemaConAvviso(w, "terzo"));
         QCOMPARE(s.sistema.ColonneCaricate, 1244);
         QCOMPARE(QString::fromStdString(s.sistema.TipoSistema), QString("Sistema Colonnare"));
+    }
+
+    void boxesCorrectThemselves() {
+        test::GuiSession g;
+        Sessione& s = *g.s;
+        test::salvato(s.dati, "prova", test::casuali(500, 90, 5));
+        ConfrontaColonneDialog d(s);
+        auto lascia = [](QLineEdit* e) {
+            QFocusEvent ev(QEvent::FocusOut);
+            QApplication::sendEvent(e, &ev);
+        };
+        // "Confronta Colonne" on a system of 500 columns.
+        d.rangeA()->clear();
+        QTest::keyClicks(d.rangeA(), "9999");
+        QCOMPARE(d.rangeA()->text(), QString("500"));
+        d.rangeA()->setText("200");
+        d.rangeDa()->setText("300");
+        lascia(d.rangeDa());
+        QCOMPARE(d.rangeA()->text(), QString("300"));
+        d.puntiDa(2)->clear();
+        lascia(d.puntiDa(2));
+        QCOMPARE(d.puntiDa(2)->text(), QString(" 0"));
+        const std::pair<QString, QString> cons[] = {{"9", ""}, {"", "0123"}, {"310", "013"}, {"2201", "012"}};
+        for (const auto& [prima, dopo] : cons) {
+            d.consecutivita(3)->setText(prima);
+            lascia(d.consecutivita(3));
+            QCOMPARE(d.consecutivita(3)->text(), dopo);
+        }
+        const std::pair<QString, QString> segni[] = {{"91", ""}, {"0", ""}, {"00", ""}, {"90", "90"}, {"05", "05"}};
+        for (const auto& [prima, dopo] : segni) {
+            d.daSostituire(1)->setText(prima);
+            lascia(d.daSostituire(1));
+            QCOMPARE(d.daSostituire(1)->text(), dopo);
+        }
+        d.show();
+        QVERIFY(QTest::qWaitForWindowActive(&d));
+        d.puntiA(5)->setFocus();
+        QTest::keyClick(d.puntiA(5), Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), d.puntiA(0));
+        QTest::keyClick(d.puntiA(0), Qt::Key_Up);
+        QCOMPARE(QApplication::focusWidget(), d.puntiA(5));
     }
 
     void replaceQuestionAndAnnulla() {

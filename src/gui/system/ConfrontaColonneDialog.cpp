@@ -142,8 +142,9 @@ ConfrontaColonneDialog::ConfrontaColonneDialog(Sessione& s, QWidget* parent)
     const char* iniziali[6] = {"0", "01", "012", "0123", "01234", "012345"};
     for (int i = 0; i < 6; ++i) {
         g6->addWidget(new QLabel(QString::number(i) + " :", frame6_), i + 1, 0);
-        puntiDa_[i] = casella("", 9, "[0-9]*", frame6_);
-        puntiA_[i] = casella("", 9, "[0-9]*", frame6_);
+        // Leaving a box writes its number with a leading blank.
+        puntiDa_[i] = casella("", 9, " ?[0-9]*", frame6_);
+        puntiA_[i] = casella("", 9, " ?[0-9]*", frame6_);
         cons_[i] = casella(iniziali[i], 7, "[0-9]*", frame6_);
         g6->addWidget(puntiDa_[i], i + 1, 1);
         g6->addWidget(puntiA_[i], i + 1, 2);
@@ -211,6 +212,18 @@ ConfrontaColonneDialog::ConfrontaColonneDialog(Sessione& s, QWidget* parent)
                 lab_[5]->setText(" " + testo);
             });
     connect(runner_, &JobRunner::finito, this, &ConfrontaColonneDialog::finito);
+
+    // Range boxes never go past the count of the system they number.
+    for (QLineEdit* e : {rangeDa_, rangeA_, sostDa_, sostA_}) {
+        connect(e, &QLineEdit::textEdited, this, [this, e] {
+            if (numero(e) > massimo_) e->setText(QString::number(massimo_));
+        });
+        e->installEventFilter(this);
+    }
+    for (auto* gruppo : {&puntiDa_, &puntiA_, &cons_})
+        for (QLineEdit* e : *gruppo) e->installEventFilter(this);
+    for (auto* gruppo : {&tex1_, &tex2_})
+        for (QLineEdit* e : *gruppo) e->installEventFilter(this);
 
     aggiornaListe();
     aggiornando_ = true;
@@ -455,6 +468,68 @@ void ConfrontaColonneDialog::contaSegni() {
     runner_->avvia([&dati, nome, out](const ProgressSink& sink, std::stop_token st) {
         *out = klb::contaSegni(dati, nome, sink, st);
     });
+}
+
+bool ConfrontaColonneDialog::eventFilter(QObject* o, QEvent* e) {
+    auto* box = qobject_cast<QLineEdit*>(o);
+    if (box && e->type() == QEvent::FocusOut) correggi(box);
+    if (box && e->type() == QEvent::KeyPress) {
+        const int k = static_cast<QKeyEvent*>(e)->key();
+        if ((k == Qt::Key_Up || k == Qt::Key_Down) && sposta(box, k == Qt::Key_Up ? -1 : 1)) return true;
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+bool ConfrontaColonneDialog::sposta(QLineEdit* e, int verso) {
+    auto giro = [&](auto& righe) {
+        const int n = static_cast<int>(righe.size());
+        for (int i = 0; i < n; ++i)
+            if (righe[static_cast<std::size_t>(i)] == e) {
+                righe[static_cast<std::size_t>((i + verso + n) % n)]->setFocus();
+                return true;
+            }
+        return false;
+    };
+    return giro(puntiDa_) || giro(puntiA_) || giro(cons_) || giro(tex1_) || giro(tex2_);
+}
+
+void ConfrontaColonneDialog::correggi(QLineEdit* e) {
+    // "Da:" after "A:": leaving one box of a range puts the pair in order.
+    if (e == rangeDa_ || e == sostDa_ || e == rangeA_ || e == sostA_) {
+        QLineEdit* da = (e == rangeDa_ || e == rangeA_) ? rangeDa_ : sostDa_;
+        QLineEdit* a = da == rangeDa_ ? rangeA_ : sostA_;
+        if (numero(a) < numero(da)) (e == da ? a : da)->setText(e->text());
+        return;
+    }
+    for (int k = 0; k < 6; ++k) {
+        if (e == puntiDa_[static_cast<std::size_t>(k)] || e == puntiA_[static_cast<std::size_t>(k)]) {
+            e->setText(" " + QString::number(numero(e)));
+            e->selectAll();
+            return;
+        }
+        if (e == cons_[static_cast<std::size_t>(k)]) {
+            // Each digit 0..6 once, ascending; an empty box takes back its
+            // first text.
+            const QString t = e->text().trimmed();
+            if (t.isEmpty()) {
+                e->setText(QString("0123456").left(k + 1));
+                return;
+            }
+            bool cifre[10] = {};
+            for (QChar c : t) cifre[c.isDigit() ? c.digitValue() : 0] = true;
+            QString out;
+            for (int d = 0; d <= 6; ++d)
+                if (cifre[d]) out += QChar('0' + d);
+            e->setText(out);
+            return;
+        }
+    }
+    for (int i = 0; i < 5; ++i)
+        if (e == tex1_[static_cast<std::size_t>(i)] || e == tex2_[static_cast<std::size_t>(i)]) {
+            const QString t = e->text();
+            if (numero(e) > 90 || t == "0" || t == "00") e->clear();
+            return;
+        }
 }
 
 void ConfrontaColonneDialog::reject() {

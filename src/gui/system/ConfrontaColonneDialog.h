@@ -63,11 +63,16 @@ public:
     void avviaCalcolo();
 
 protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
     void reject() override;
     void closeEvent(QCloseEvent* e) override;
 
 private:
     void sceltaCambiata(int quale);
+    // What a box does with its text when the focus leaves it.
+    void correggi(QLineEdit* e);
+    // Up and Down move to the same column's box of the row above or below.
+    bool sposta(QLineEdit* e, int verso);
     void impostaRange(QLineEdit* a, long long n);
     long long conteggioScelto(int lista) const;
     std::string nomeScelto(int lista) const;
