@@ -14,11 +14,14 @@
 #include <QThread>
 #include <QTimer>
 #include <QToolButton>
+#include <QPointer>
 #include <QtTest>
 #include <fstream>
 #include <functional>
 
 #include "core/analysis/colonne_video.h"
+#include "core/base/atomic_file.h"
+#include "core/base/textfile.h"
 #include "core/session/session.h"
 #include "gui/analysis/BarChart.h"
 #include "gui/analysis/ColonneSulVideoWindow.h"
@@ -56,6 +59,32 @@ void suFinestra(std::function<void(ColonneSulVideoWindow*)> f) {
         t->stop();
         t->deleteLater();
         f(d);
+    });
+    t->start(10);
+}
+
+// Answers the next message boxes in turn with `bottoni`; the lines of the
+// last one go to `testo`.
+void rispondiInSequenza(std::vector<int> bottoni, QString* testo) {
+    auto* t = new QTimer;
+    auto resta = std::make_shared<std::vector<int>>(std::move(bottoni));
+    auto ultimo = std::make_shared<QPointer<AvvisoDialog>>();
+    auto tentativi = std::make_shared<int>(0);
+    QObject::connect(t, &QTimer::timeout, [=] {
+        auto* d = qobject_cast<AvvisoDialog*>(QApplication::activeModalWidget());
+        if (!d || d == ultimo->data() || !d->isVisible()) {
+            if (++*tentativi > 1000) t->deleteLater();
+            return;
+        }
+        *ultimo = d;
+        const int b = resta->front();
+        resta->erase(resta->begin());
+        if (resta->empty()) {
+            for (auto* l : d->findChildren<QLabel*>()) *testo += l->text() + "|";
+            t->stop();
+            t->deleteLater();
+        }
+        d->bottone(b)->click();
     });
     t->start(10);
 }
@@ -254,6 +283,44 @@ private slots:
         d.comando(ColonneSulVideoWindow::SalvaColNome);
         QCOMPARE(d.nomeVideo(), std::string("esiste"));
         QCOMPARE(d.windowTitle(), QString("Colonne sul video   ...Sistema colonnare = esiste.cna"));
+        d.close();
+    }
+
+    void unSalvataggioFallitoTieneFinestraEModifiche() {
+        test::GuiSession g;
+        sistema(*g.s, kQuattro);
+        std::array<std::int32_t, 91> stati{};
+        stati[1] = 1;
+        analisi::ListaColonne l;
+        l.aggiungi({1, 2, 3, 4, 5, 6});
+        l.aggiungi({1, 7, 8, 9, 10, 11});
+        QVERIFY(analisi::salvaListaColonnare(g.s->dati, "altro", l, stati, false));
+        const auto prima = readFileBytes(g.s->dati.resolve("klb\\altro.cna"));
+        MainWindow w(*g.s);
+        ColonneSulVideoWindow d(w, &w);
+        apri(d);
+        d.scegliSistema = [] { return std::optional<std::string>("altro.cna"); };
+        d.comando(ColonneSulVideoWindow::Apri);
+        d.attendi();
+        d.selezionaRighe(1, 1);
+        d.comando(ColonneSulVideoWindow::Elimina);
+        impostaGuastoProva({GuastoProva::Tipo::DiscoPieno, "altro.cna"});
+        QString testo;
+        rispondiInSequenza({1, 2}, &testo);  // "Sì" to the save question, then the failure notice
+        d.comando(ColonneSulVideoWindow::Chiudi);
+        QVERIFY2(testo.contains("altro.cna"), qPrintable(testo));
+        impostaGuastoProva({});
+        QVERIFY(d.isVisible());
+        QVERIFY(d.modificata());
+        QCOMPARE(d.lista().numero(), 1);
+        QCOMPARE(readFileBytes(g.s->dati.resolve("klb\\altro.cna")), prima);
+        QCOMPARE(g.s->sistema.SistemaModificato, 0);  // a saved system's list
+        // Saved once the disk is back.
+        test::rispondiAvviso(1);
+        d.comando(ColonneSulVideoWindow::Salva);
+        QVERIFY(!d.modificata());
+        QCOMPARE(readTextLines(g.s->dati.resolve("klb\\altro.cna"))->size(), 1u);
+        QCOMPARE(g.s->sistema.SistemaModificato, 0);
         d.close();
     }
 
