@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -234,6 +235,38 @@ private slots:
             trovato = trovato || l->text() == "Colonne finali =  3";
         QVERIFY(trovato);
         if (ForecastWindow* f = ForecastWindow::di(w)) QCOMPARE(f->contatore(4)->text(), QString(" 3"));
+    }
+
+    void intervalloEvidenzia() {
+        test::GuiSession g;
+        std::vector<Colonna> cc(20, Colonna{1, 2, 3, 4, 5, 6});
+        sistema(*g.s, cc);
+        MainWindow w(*g.s);
+        ColonneSulVideoWindow d(w, &w);
+        apri(d);
+        QLineEdit* da = d.dalla();
+        QLineEdit* a = d.alla();
+        QCOMPARE(da->text(), QString("0"));
+        QCOMPARE(a->text(), QString("20"));
+        da->clear();
+        QTest::keyClicks(da, "x1");  // a letter does nothing
+        QCOMPARE(da->text(), QString("1"));
+        QTest::keyClicks(da, "50");  // above the count: the count
+        QCOMPARE(da->text(), QString("20"));
+        QTest::keyClick(da, Qt::Key_Space);
+        QCOMPARE(da->text(), QString("0"));
+        da->setText("12");
+        a->setText("5");
+        emit da->editingFinished();  // leaving "Dalla:" raises "Alla:"
+        QCOMPARE(a->text(), QString("12"));
+        a->setText("5");
+        emit a->editingFinished();  // leaving "Alla:" lowers "Dalla:"
+        QCOMPARE(da->text(), QString("5"));
+        a->setText("9");
+        d.pron(6)->click();  // "Evidenzia": rows 5..9
+        QCOMPARE(d.elenco()->selectionModel()->selectedRows().size(), 5);
+        QCOMPARE(d.elenco()->currentIndex().row(), 4);
+        d.close();
     }
 
     void chiudiAnnullaResta() {
