@@ -21,7 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!analisi::salvaListaColonnare(r, "copia", e.lista, e.pronostico, true))
         fuzz::guasto("a list just read does not save");
     const auto c = analisi::caricaColonneSalvate(r, "copia");
-    if (c.stato != analisi::EsitoCaricamento::Stato::Caricato) fuzz::guasto("a columnar system just saved does not load");
+    if (c.stato != analisi::EsitoCaricamento::Stato::Caricato)
+        fuzz::guasto("a columnar system just saved does not load");
     if (c.lista.colonne != e.lista.colonne) fuzz::guasto("the columns changed on their way back");
     if (c.lista.PresenzeNumeri != e.lista.PresenzeNumeri) fuzz::guasto("the presences changed");
     if (c.pronostico != e.pronostico) fuzz::guasto("the number states changed on their way back");

@@ -1,6 +1,8 @@
 // The columns window: its three openers, loading (100,000 columns, a stop),
 // keeping an edited list in the current system, saving under an existing
 // name, and a win distribution stopped after its first stage.
+#include "core/analysis/colonne_video.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -9,18 +11,17 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTableView>
 #include <QThread>
 #include <QTimer>
 #include <QToolButton>
-#include <QPointer>
 #include <QtTest>
 #include <fstream>
 #include <functional>
 
-#include "core/analysis/colonne_video.h"
 #include "core/base/atomic_file.h"
 #include "core/base/textfile.h"
 #include "core/session/session.h"
@@ -139,7 +140,12 @@ private slots:
         test::GuiSession g;
         std::vector<Colonna> cc(analisi::kMaxColonneVideo);
         for (std::size_t i = 0; i < cc.size(); ++i)
-            cc[i] = {1, 2, 3, 4, static_cast<std::uint8_t>(5 + i % 40), static_cast<std::uint8_t>(50 + i % 40)};
+            cc[i] = {1,
+                     2,
+                     3,
+                     4,
+                     static_cast<std::uint8_t>(5 + i % 40),
+                     static_cast<std::uint8_t>(50 + i % 40)};
         sistema(*g.s, cc, 90);
         MainWindow w(*g.s);
         ColonneSulVideoWindow d(w, &w);
@@ -210,7 +216,7 @@ private slots:
         test::salvaSchermata(d, "colonne_inserisci.png");
         for (int x : {90, 11, 12, 13, 14, 15, 16})  // the seventh is refused
             emit n->cellPressed((x - 1) / 10, (x - 1) % 10, Qt::LeftButton);
-        QCOMPARE(n->cellBackground(1, 9), QColor());            // 20: not played, not marked
+        QCOMPARE(n->cellBackground(1, 9), QColor());               // 20: not played, not marked
         QCOMPARE(n->cellBackground(0, 9), QColor(159, 159, 159));  // 10: played
         QCOMPARE(n->cellBackground(8, 9), QColor(255, 0, 0));
         d.pron(1)->click();
@@ -234,7 +240,8 @@ private slots:
         for (QLabel* l : w.statusBar()->findChildren<QLabel*>())
             trovato = trovato || l->text() == "Colonne finali =  3";
         QVERIFY(trovato);
-        if (ForecastWindow* f = ForecastWindow::di(w)) QCOMPARE(f->contatore(4)->text(), QString(" 3"));
+        if (ForecastWindow* f = ForecastWindow::di(w))
+            QCOMPARE(f->contatore(4)->text(), QString(" 3"));
     }
 
     void intervalloEvidenzia() {
@@ -277,7 +284,7 @@ private slots:
         apri(d);
         d.selezionaRighe(1, 1);
         d.comando(ColonneSulVideoWindow::Elimina);
-        test::rispondiAvviso(3);  // "Annulla"
+        test::rispondiAvviso(3);              // "Annulla"
         QTest::keyClick(&d, Qt::Key_Escape);  // Esc asks as "Chiudi"
         QVERIFY(d.isVisible());
         QVERIFY(d.modificata());
@@ -362,7 +369,9 @@ private slots:
         std::vector<Colonna> cc;
         for (int i = 0; i < 400; ++i) {
             Colonna c{};
-            for (int k = 0; k < 6; ++k) c[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(1 + (i * 7 + k * 13) % 90);
+            for (int k = 0; k < 6; ++k)
+                c[static_cast<std::size_t>(k)] =
+                    static_cast<std::uint8_t>(1 + (i * 7 + k * 13) % 90);
             std::sort(c.begin(), c.end());
             cc.push_back(c);
         }
@@ -373,10 +382,10 @@ private slots:
         d.confronto()->setChecked(false);
         JobRunner* job = d.findChild<JobRunner*>();
         QVERIFY(job);
-        QMetaObject::Connection c = connect(job, &JobRunner::progresso, &d,
-                                            [&d](double, qint64, qint64, const QString& t) {
-                                                if (t.startsWith("4")) d.pron(3)->click();
-                                            });
+        QMetaObject::Connection c =
+            connect(job, &JobRunner::progresso, &d, [&d](double, qint64, qint64, const QString& t) {
+                if (t.startsWith("4")) d.pron(3)->click();
+            });
         d.comando(ColonneSulVideoWindow::Vincite);
         // Events must flow while it runs, for the progress and the stop.
         QElapsedTimer t;
@@ -422,7 +431,8 @@ private slots:
         d.pron(0)->click();  // "Inser."
         d.attendi();
         int estratti = 0;
-        for (int n = 1; n <= 90; ++n) estratti += g.s->analisi.spoglio.ConteggiPunti[static_cast<std::size_t>(n)] == 1;
+        for (int n = 1; n <= 90; ++n)
+            estratti += g.s->analisi.spoglio.ConteggiPunti[static_cast<std::size_t>(n)] == 1;
         QCOMPARE(estratti, 6);
         test::salvaSchermata(d, "colonne_spoglio.png");
         QVERIFY(g.s->analisi.spoglio.ConteggiPunti[0] >= 1);

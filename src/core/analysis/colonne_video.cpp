@@ -72,7 +72,8 @@ void ListaColonne::elimina(std::int32_t da, std::int32_t a) {
     da = std::max(da, 1);
     a = std::min(a, numero());
     if (da > a) return;
-    for (std::int32_t j = da; j <= a; ++j) conta(PresenzeNumeri, colonne[static_cast<std::size_t>(j - 1)], -1);
+    for (std::int32_t j = da; j <= a; ++j)
+        conta(PresenzeNumeri, colonne[static_cast<std::size_t>(j - 1)], -1);
     colonne.erase(colonne.begin() + (da - 1), colonne.begin() + a);
 }
 
@@ -179,7 +180,8 @@ EsitoCaricamento caricaColonneSalvate(const DataRoot& root, const std::string& n
         RecordReader r({(*righe)[1]});
         for (int n = 1; n <= 90; ++n) {
             auto v = r.nextInt();
-            if (!v || *v < 0 || *v > 2) return fallito(std::move(e), qdf, "stati dei numeri non validi");
+            if (!v || *v < 0 || *v > 2)
+                return fallito(std::move(e), qdf, "stati dei numeri non validi");
             e.pronostico[static_cast<std::size_t>(n)] = static_cast<std::int32_t>(*v);
         }
     }
@@ -198,7 +200,8 @@ EsitoCaricamento caricaColonneSalvate(const DataRoot& root, const std::string& n
     e.lista.colonne.reserve(static_cast<std::size_t>(e.conteggio));
     for (std::int64_t j = 0; j < e.conteggio; ++j) {
         auto c = leggiRigaColonna((*linee)[static_cast<std::size_t>(j)]);
-        const bool valida = c && std::all_of(c->begin(), c->end(), [](std::uint8_t n) { return n <= 90; });
+        const bool valida =
+            c && std::all_of(c->begin(), c->end(), [](std::uint8_t n) { return n <= 90; });
         if (!valida)
             return fallito(std::move(e), cna, "riga " + std::to_string(j + 1) + " non valida");
         e.lista.aggiungi(*c);
@@ -224,7 +227,8 @@ bool conservaNelSistemaCorrente(const ListaColonne& lista, const SistemaConFile&
     }
     // The list replaces the whole system, the working file's part included.
     svuotaFileLavoro(s.dati);
-    for (std::int32_t j = 1; j <= n; ++j) store.scrivi(j, lista.colonne[static_cast<std::size_t>(j - 1)]);
+    for (std::int32_t j = 1; j <= n; ++j)
+        store.scrivi(j, lista.colonne[static_cast<std::size_t>(j - 1)]);
     SistemaCorrente& sys = s.sistema;
     sys.NumColonne = sys.ColonneCaricate = sys.ColonneTrovate = n;
     if (sys.ColonneFinali > 0) sys.ColonneFinali = n;
@@ -242,8 +246,10 @@ bool salvaListaColonnare(const DataRoot& root, const std::string& nome, const Li
     std::vector<long long> vecchia;
     if (testataVecchia)
         if (auto t = leggiTestataSistema(root, nome); t && t->size() == 20) vecchia = std::move(*t);
-    const std::string qdf = definizioneColonnare(testataColonnare(vecchia, lista.numero()), pronostico);
-    return scriviSistemaColonnare(root, nome, qdf, colonneColonnari(std::span(lista.colonne)), errore);
+    const std::string qdf =
+        definizioneColonnare(testataColonnare(vecchia, lista.numero()), pronostico);
+    return scriviSistemaColonnare(root, nome, qdf, colonneColonnari(std::span(lista.colonne)),
+                                  errore);
 }
 
 // --- the range -----------------------------------------------------------------
@@ -367,7 +373,8 @@ EsitoSpoglioVideo spoglioVideo(std::span<const Colonna> colonne, const ColonnaSp
             }
             if (avanzamento) avanzamento(e.conti, e.esaminate);
         }
-        ++e.conti[static_cast<std::size_t>(classeColonna(Insieme90::daColonna(c), estratti, jolly))];
+        ++e.conti[static_cast<std::size_t>(
+            classeColonna(Insieme90::daColonna(c), estratti, jolly))];
         ++e.esaminate;
     }
     if (avanzamento) avanzamento(e.conti, e.esaminate);

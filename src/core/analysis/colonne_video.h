@@ -71,8 +71,8 @@ struct EsitoCaricamento {
     std::int64_t conteggio = 0;  // the count the system gives
     // The shown system's number states (`PronosticoVideo`).
     std::array<std::int32_t, 91> pronostico{};
-    std::string TipoSistema;          // the saved system's kind line
-    std::string errore;               // a failure, naming the file
+    std::string TipoSistema;  // the saved system's kind line
+    std::string errore;       // a failure, naming the file
 };
 
 // The current system's columns (working file first, then the store).
@@ -84,8 +84,7 @@ EsitoCaricamento caricaColonneCorrenti(const DataRoot& root, const SistemaCorren
 // as many lines of klb\<nome>.cna as its header position 9 says. An empty
 // definition is an empty list.
 EsitoCaricamento caricaColonneSalvate(const DataRoot& root, const std::string& nome,
-                                      const ProgressSink& progress = {},
-                                      std::stop_token stop = {});
+                                      const ProgressSink& progress = {}, std::stop_token stop = {});
 
 // --- saving --------------------------------------------------------------------
 
@@ -158,14 +157,16 @@ struct EsitoSpoglioVideo {
 };
 // Every column against the drawn numbers (flag 1) and the Jolly (the number
 // flagged 2). `avanzamento` gets the counts every few thousand columns.
-EsitoSpoglioVideo spoglioVideo(std::span<const Colonna> colonne, const ColonnaSpoglio& estrazione,
-                               const std::function<void(const Totali&, std::int64_t)>& avanzamento = {},
-                               std::stop_token stop = {});
+EsitoSpoglioVideo spoglioVideo(
+    std::span<const Colonna> colonne, const ColonnaSpoglio& estrazione,
+    const std::function<void(const Totali&, std::int64_t)>& avanzamento = {},
+    std::stop_token stop = {});
 
 // --- the sign distribution -----------------------------------------------------
 
 // `ConteggioSegni`: columns holding each number.
-std::array<std::int32_t, 91> contaSegni(std::span<const Colonna> colonne, std::stop_token stop = {});
+std::array<std::int32_t, 91> contaSegni(std::span<const Colonna> colonne,
+                                        std::stop_token stop = {});
 
 // --- bars ------------------------------------------------------------------------
 

@@ -77,7 +77,9 @@ void installaAnalisi(MainWindow& w) {
         w.collega(key, [&w] { apriDistribuzioneSegni(w); });
     for (const char* key : {cmd::AnalizzaColonneSulVideo, cmd::BarColonneVideo})
         w.collega(key, [&w] { apriColonneSulVideo(w, true); });
-    if (ForecastWindow* f = ForecastWindow::di(w)) f->apriColonneSulVideo = [&w] { apriColonneSulVideo(w, false); };
+    // F6 in the forecast window: the same window, without the forecast after it.
+    if (ForecastWindow* f = ForecastWindow::di(w))
+        f->apriColonneSulVideo = [&w] { apriColonneSulVideo(w, false); };
     for (const char* key : {cmd::ElaborazioneCondizioniSulSistema, cmd::BarStatistiches})
         w.collega(key, [&w] { apriCondizioniSistema(w); });
     abilitaCondizioniSulSistema(w, (w.sessione().impostazioni.StatoSviluppo & 1) != 0);

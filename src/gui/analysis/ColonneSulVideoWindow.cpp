@@ -26,8 +26,8 @@
 #include "core/base/cost_text.h"
 #include "core/base/portable_random.h"
 #include "core/develop/develop_now.h"
-#include "core/system/columnar_system.h"
 #include "core/session/session.h"
+#include "core/system/columnar_system.h"
 #include "gui/analysis/AnalysisSupport.h"
 #include "gui/analysis/BarChart.h"
 #include "gui/analysis/ColonneVideoModel.h"
@@ -60,15 +60,16 @@ const QColor kGrigio(159, 159, 159);
 constexpr unsigned kColoriPunti[8] = {0xFF8080, 0xFFE0C0, 0x00C0C0, 0x00C000,
                                       0x00C0C0, 0xFF8000, 0x80FF80, 0x00C0C0};
 constexpr unsigned kColoriSegni[90] = {
-    0xFF0000, 0x804000, 0x8080FF, 0xFFE0C0, 0x0000C0, 0xC00000, 0x808080, 0xC0FFFF, 0x00C000, 0xFF8000,
-    0x008000, 0x80FFFF, 0xC000C0, 0xFFFF00, 0x804040, 0x80FFFF, 0x808000, 0xFFC0FF, 0xFF8000, 0x808000,
-    0x80FF80, 0xC0C000, 0x800080, 0x808000, 0xC00000, 0x0000FF, 0x00C0C0, 0x000000, 0xC0FFFF, 0xFFC080,
-    0xFF00FF, 0xC00000, 0xFFC0C0, 0x008080, 0x00FF00, 0xFF00FF, 0xFFFFC0, 0xFFC0C0, 0xFF8080, 0x404040,
-    0x80FFFF, 0x00FF00, 0xFFC0FF, 0xFF0000, 0x800000, 0xFFFF80, 0x80FF80, 0x80FFFF, 0x8080FF, 0x800080,
-    0x808000, 0x808080, 0xFFC080, 0x008080, 0xFF80FF, 0xC04000, 0xC0FFC0, 0x00FFFF, 0x400000, 0xC04000,
-    0xC0FFFF, 0x000080, 0x404000, 0xFFE0C0, 0x804040, 0xC0FFC0, 0x00FFFF, 0xC0C0FF, 0xC00000, 0xFF8080,
-    0xFFFF80, 0x80FF80, 0x808080, 0xC0FFFF, 0xFF80FF, 0x808000, 0xFF80FF, 0xC0FFFF, 0x008080, 0xFF8080,
-    0xC04000, 0x00FF00, 0x800080, 0xFFC0C0, 0x800000, 0xC0C0FF, 0x008080, 0x00FFFF, 0x008000, 0xFF8080};
+    0xFF0000, 0x804000, 0x8080FF, 0xFFE0C0, 0x0000C0, 0xC00000, 0x808080, 0xC0FFFF, 0x00C000,
+    0xFF8000, 0x008000, 0x80FFFF, 0xC000C0, 0xFFFF00, 0x804040, 0x80FFFF, 0x808000, 0xFFC0FF,
+    0xFF8000, 0x808000, 0x80FF80, 0xC0C000, 0x800080, 0x808000, 0xC00000, 0x0000FF, 0x00C0C0,
+    0x000000, 0xC0FFFF, 0xFFC080, 0xFF00FF, 0xC00000, 0xFFC0C0, 0x008080, 0x00FF00, 0xFF00FF,
+    0xFFFFC0, 0xFFC0C0, 0xFF8080, 0x404040, 0x80FFFF, 0x00FF00, 0xFFC0FF, 0xFF0000, 0x800000,
+    0xFFFF80, 0x80FF80, 0x80FFFF, 0x8080FF, 0x800080, 0x808000, 0x808080, 0xFFC080, 0x008080,
+    0xFF80FF, 0xC04000, 0xC0FFC0, 0x00FFFF, 0x400000, 0xC04000, 0xC0FFFF, 0x000080, 0x404000,
+    0xFFE0C0, 0x804040, 0xC0FFC0, 0x00FFFF, 0xC0C0FF, 0xC00000, 0xFF8080, 0xFFFF80, 0x80FF80,
+    0x808080, 0xC0FFFF, 0xFF80FF, 0x808000, 0xFF80FF, 0xC0FFFF, 0x008080, 0xFF8080, 0xC04000,
+    0x00FF00, 0x800080, 0xFFC0C0, 0x800000, 0xC0C0FF, 0x008080, 0x00FFFF, 0x008000, 0xFF8080};
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 QString spazio(std::int64_t n) { return " " + QString::number(n); }
@@ -224,7 +225,8 @@ ColonneSulVideoWindow::ColonneSulVideoWindow(MainWindow& w, QWidget* parent)
     numeri_->installEventFilter(this);
     connect(numeri_, &GridWidget::cellPressed, this, [this](int r, int c, Qt::MouseButton b) {
         numeri_->setCurrentCell(r, c);
-        azioneNumero(10 * r + c + 1, b == Qt::LeftButton ? AzioneNumero::Commuta : AzioneNumero::Jolly);
+        azioneNumero(10 * r + c + 1,
+                     b == Qt::LeftButton ? AzioneNumero::Commuta : AzioneNumero::Jolly);
     });
     fl->addWidget(numeri_);
     auto* entrata = new QHBoxLayout;
@@ -282,7 +284,8 @@ ColonneSulVideoWindow::ColonneSulVideoWindow(MainWindow& w, QWidget* parent)
     segni_->setObjectName("DistribuzioneSegni");
     {
         QStringList sotto;
-        for (int n = 1; n <= 90; ++n) sotto << (n == 1 || n % 5 == 0 ? QString::number(n) : QString());
+        for (int n = 1; n <= 90; ++n)
+            sotto << (n == 1 || n % 5 == 0 ? QString::number(n) : QString());
         segni_->setEtichetteSotto(sotto);
         for (int i = 0; i < 90; ++i) segni_->setColore(i, QColor(QRgb(kColoriSegni[i])));
     }
@@ -324,14 +327,13 @@ ColonneSulVideoWindow::ColonneSulVideoWindow(MainWindow& w, QWidget* parent)
     sotto->addWidget(trascorso_);
     destra->addLayout(sotto);
     barra_->hide();
-    connect(job_, &JobRunner::progresso, this,
-            [this](double f, qint64 fatti, qint64, const QString&) {
-                barra_->setValue(static_cast<int>(f * 1000));
-                if (caricamento_) avanzamento_->setText("Carica sistema" + spazio(fatti));
-                trascorso_->setText(
-                    "Tempo trascorso: " +
-                    q(testoDurata(static_cast<std::int64_t>(tempo_.elapsed() / 1000))));
-            });
+    connect(
+        job_, &JobRunner::progresso, this, [this](double f, qint64 fatti, qint64, const QString&) {
+            barra_->setValue(static_cast<int>(f * 1000));
+            if (caricamento_) avanzamento_->setText("Carica sistema" + spazio(fatti));
+            trascorso_->setText("Tempo trascorso: " +
+                                q(testoDurata(static_cast<std::int64_t>(tempo_.elapsed() / 1000))));
+        });
 
     pron_[1]->hide();
     pron_[2]->hide();
@@ -339,7 +341,8 @@ ColonneSulVideoWindow::ColonneSulVideoWindow(MainWindow& w, QWidget* parent)
     pron_[0]->setEnabled(false);
     pron_[5]->setEnabled(false);
     abilitaComandi(false);
-    if (s_.sistema.ColonneCaricate == 0 && s_.sistema.NumColonne == 0) tasti_[SistemaInCorso]->hide();
+    if (s_.sistema.ColonneCaricate == 0 && s_.sistema.NumColonne == 0)
+        tasti_[SistemaInCorso]->hide();
     resize(1000, 560);
     ripristinaPosizione(this, s_.impostazioni, kPosizione);
 }
@@ -459,8 +462,9 @@ void ColonneSulVideoWindow::mostraSistema(const std::string& nomeOrigine) {
     avviaLavoro(
         "Carica sistema",
         [esito, corr, nome, &s](const ProgressSink& p, std::stop_token st) {
-            *esito = corr ? analisi::caricaColonneCorrenti(s.dati, s.sistema, s.MatriceColonne_, p, st)
-                          : analisi::caricaColonneSalvate(s.dati, nome, p, st);
+            *esito =
+                corr ? analisi::caricaColonneCorrenti(s.dati, s.sistema, s.MatriceColonne_, p, st)
+                     : analisi::caricaColonneSalvate(s.dati, nome, p, st);
         },
         [this, esito, nome, nomeOrigine](bool) {
             caricamento_ = false;
@@ -470,11 +474,12 @@ void ColonneSulVideoWindow::mostraSistema(const std::string& nomeOrigine) {
                 case St::Fermato:  // the previous list stays
                     break;
                 case St::TroppeColonne:
-                    Avviso(this, 113, "Colonne N°= " + spazio(esito->conteggio), {}, "Troppe colonne",
-                           "Max 100.000 colonne.");
+                    Avviso(this, 113, "Colonne N°= " + spazio(esito->conteggio), {},
+                           "Troppe colonne", "Max 100.000 colonne.");
                     break;
                 case St::Errore:
-                    Avviso(this, 113, "Colonne sul video:", {}, "Colonne non lette:", q(esito->errore));
+                    Avviso(this, 113, "Colonne sul video:", {},
+                           "Colonne non lette:", q(esito->errore));
                     lista_ = {};
                     nomeVideo_ = nome;
                     tipoVideo_.clear();
@@ -527,7 +532,8 @@ void ColonneSulVideoWindow::selezionaRighe(int da, int a) {
     a = std::clamp(a, 1, static_cast<int>(lista_.numero()));
     QItemSelectionModel* sm = elenco_->selectionModel();
     sm->setCurrentIndex(model_->index(da - 1, 1), QItemSelectionModel::NoUpdate);
-    sm->select(QItemSelection(model_->index(std::min(da, a) - 1, 0), model_->index(std::max(da, a) - 1, 1)),
+    sm->select(QItemSelection(model_->index(std::min(da, a) - 1, 0),
+                              model_->index(std::max(da, a) - 1, 1)),
                QItemSelectionModel::ClearAndSelect);
     elenco_->scrollTo(model_->index(da - 1, 1));
 }
@@ -576,9 +582,10 @@ void ColonneSulVideoWindow::chiudiInserimento(bool conferma) {
     if (conferma) {
         const auto c = analisi::colonnaEvidenziata(evidenziati_);
         if (!c) {
-            Avviso(this, 113, "Avviso", {},
-                   "Ai evidenziato = " + spazio(analisi::contaEvidenziati(evidenziati_)) + "  Caselle",
-                   "Ne devi evidenziare = 6");
+            Avviso(
+                this, 113, "Avviso", {},
+                "Ai evidenziato = " + spazio(analisi::contaEvidenziati(evidenziati_)) + "  Caselle",
+                "Ne devi evidenziare = 6");
             numeri_->setFocus();
             return;
         }
@@ -616,7 +623,8 @@ void ColonneSulVideoWindow::azioneNumero(int n, AzioneNumero a) {
     if (n < 1 || n > 90) return;
     if (inserimento_ != 0) {
         // A column entry only toggles: unmark and Jolly do nothing.
-        if (a == AzioneNumero::Commuta || a == AzioneNumero::Segna) analisi::commutaEvidenziato(evidenziati_, n);
+        if (a == AzioneNumero::Commuta || a == AzioneNumero::Segna)
+            analisi::commutaEvidenziato(evidenziati_, n);
     } else if (vista_ == Vista::Spoglio && framCV_->isEnabled()) {
         analisi::segnaNumeroVideo(s_.analisi.spoglio, n, a);
     } else {
@@ -653,7 +661,8 @@ bool ColonneSulVideoWindow::eventFilter(QObject* o, QEvent* e) {
     auto* k = static_cast<QKeyEvent*>(e);
     if (o == numeri_ && !k->text().isEmpty()) {
         const QChar ch = k->text().at(0);
-        const int n = std::max(0, numeri_->currentRow()) * 10 + std::max(0, numeri_->currentColumn()) + 1;
+        const int n =
+            std::max(0, numeri_->currentRow()) * 10 + std::max(0, numeri_->currentColumn()) + 1;
         if (k->key() == Qt::Key_Backspace || ch == '-' || ch.toUpper() == 'C')
             azioneNumero(n, AzioneNumero::Togli);
         else if (ch == ' ' || ch == '+' || ch.toUpper() == 'S')
@@ -725,7 +734,8 @@ bool ColonneSulVideoWindow::chiediSalvaModifiche() {
 bool ColonneSulVideoWindow::conservaModifiche() {
     if (!modificate_) return true;
     if (nomeVideo_.empty()) {
-        Avviso(this, 113, "Senza nome:", {}, "Sistema senza nome,", "inserisci prima un nome al sistema!");
+        Avviso(this, 113, "Senza nome:", {}, "Sistema senza nome,",
+               "inserisci prima un nome al sistema!");
         return false;
     }
     std::string errore;
@@ -739,15 +749,17 @@ bool ColonneSulVideoWindow::conservaModifiche() {
         if (ForecastWindow* f = ForecastWindow::di(w_)) {
             f->contatore(4)->setText(spazio(sys.ColonneTrovate));
             f->contatore(3)->setText(spazio(sys.ColonneFinali));
-            f->contatore(2)->setText(q(costoColonne(sys.ColonneTrovate, s_.impostazioni.CostoColonna,
-                                                   sys.GiocaSuperStar)));
+            f->contatore(2)->setText(q(costoColonne(
+                sys.ColonneTrovate, s_.impostazioni.CostoColonna, sys.GiocaSuperStar)));
         }
-        w_.mostraStato(4, "Colonne finali = " +
-                              spazio(sys.ColonneFinali >= 1 ? sys.ColonneFinali : sys.ColonneTrovate));
+        w_.mostraStato(4,
+                       "Colonne finali = " +
+                           spazio(sys.ColonneFinali >= 1 ? sys.ColonneFinali : sys.ColonneTrovate));
         if (ConditionsPanel* p = ConditionsPanel::istanza(w_)) p->aggiorna();
         abilitaComandiColonne(w_, sys.NumColonne > 0);
     } else {
-        if (!analisi::salvaListaColonnare(s_.dati, nomeVideo_, lista_, pronosticoVideo_, true, &errore)) {
+        if (!analisi::salvaListaColonnare(s_.dati, nomeVideo_, lista_, pronosticoVideo_, true,
+                                          &errore)) {
             Avviso(this, 113, "Colonne sul video:", {}, "Sistema non salvato:", q(errore));
             return false;
         }
@@ -770,7 +782,9 @@ void ColonneSulVideoWindow::salvaColNome() {
     if (std::filesystem::is_regular_file(s_.dati.resolve("klb\\" + nome + ".qdf"), ec)) {
         const QString cna = q(nome) + ".cna";
         if (Avviso(this, 100, "Nome sistema = " + cna, {}, "File gia esistente  = " + cna,
-                   "Sostituire il file?") % 10 != 1)
+                   "Sostituire il file?") %
+                10 !=
+            1)
             return;
     }
     std::string errore;
@@ -795,7 +809,8 @@ void ColonneSulVideoWindow::abilitaComandi(bool on) {
         tasti_[static_cast<std::size_t>(i)]->setEnabled(b);
     }
     if (on && vista_ == Vista::Spoglio)
-        for (int i : {Grafico, Segni, Vincite}) tasti_[static_cast<std::size_t>(i)]->setEnabled(false);
+        for (int i : {Grafico, Segni, Vincite})
+            tasti_[static_cast<std::size_t>(i)]->setEnabled(false);
     tasti_[Chiudi]->setEnabled(true);
 }
 
@@ -894,9 +909,9 @@ bool ColonneSulVideoWindow::prepara() {
 
 // --- jobs ---------------------------------------------------------------------------------
 
-void ColonneSulVideoWindow::avviaLavoro(const QString& testo,
-                                        std::function<void(const ProgressSink&, std::stop_token)> job,
-                                        Fine fine) {
+void ColonneSulVideoWindow::avviaLavoro(
+    const QString& testo, std::function<void(const ProgressSink&, std::stop_token)> job,
+    Fine fine) {
     fine_ = std::move(fine);
     abilitaComandi(false);
     elenco_->setEnabled(false);
@@ -945,12 +960,14 @@ void ColonneSulVideoWindow::stop() {
 
 // --- the win graph --------------------------------------------------------------------------
 
-void ColonneSulVideoWindow::disegnaGrafico(const std::array<std::int64_t, 7>& conti, std::int64_t totale) {
+void ColonneSulVideoWindow::disegnaGrafico(const std::array<std::int64_t, 7>& conti,
+                                           std::int64_t totale) {
     const char sep = separatoreDecimale();
     for (int k = 0; k <= 6; ++k) {
         const int h = analisi::altezzaBarra(conti[static_cast<std::size_t>(k)], totale, 2.08);
         barre_->setBarra(k, h / 2080.0, true);
-        barre_->setTestoSopra(k, q(analisi::percentuale(conti[static_cast<std::size_t>(k)], totale, 3, 2, sep)));
+        barre_->setTestoSopra(
+            k, q(analisi::percentuale(conti[static_cast<std::size_t>(k)], totale, 3, 2, sep)));
     }
 }
 
@@ -1036,7 +1053,9 @@ void ColonneSulVideoWindow::avviaSegni() {
     std::span<const Colonna> colonne = lavoro_.colonne;
     avviaLavoro(
         "Distribuzione dei segni",
-        [colonne, esito](const ProgressSink&, std::stop_token st) { *esito = analisi::contaSegni(colonne, st); },
+        [colonne, esito](const ProgressSink&, std::stop_token st) {
+            *esito = analisi::contaSegni(colonne, st);
+        },
         [this, esito](bool interrotto) {
             if (interrotto) return;
             contiSegni_ = *esito;
@@ -1122,7 +1141,8 @@ void ColonneSulVideoWindow::cancellaEstrazione() {
 
 // --- the win distribution ---------------------------------------------------------------------
 
-void ColonneSulVideoWindow::mostraVincite(const std::vector<analisi::RigaVincite>& righe, bool azzera) {
+void ColonneSulVideoWindow::mostraVincite(const std::vector<analisi::RigaVincite>& righe,
+                                          bool azzera) {
     if (azzera) vincite_->setDimensions(1, 7);
     vincite_->setFilling(true);
     for (const analisi::RigaVincite& r : righe) {
@@ -1133,7 +1153,8 @@ void ColonneSulVideoWindow::mostraVincite(const std::vector<analisi::RigaVincite
             for (int c = 1; c <= 6; ++c) vincite_->setCellBackground(i, c, kCiano);
             continue;
         }
-        for (int c = 0; c < 6; ++c) vincite_->setText(i, c, q(r.celle[static_cast<std::size_t>(c)]));
+        for (int c = 0; c < 6; ++c)
+            vincite_->setText(i, c, q(r.celle[static_cast<std::size_t>(c)]));
         vincite_->setText(i, 6, q(r.celle[7]));
     }
     vincite_->setFilling(false);
@@ -1178,7 +1199,8 @@ void ColonneSulVideoWindow::avviaVincite() {
         });
 }
 
-// --- the opener -----------------------------------------------------------------------------------
+// --- the opener
+// -----------------------------------------------------------------------------------
 
 void apriColonneSulVideo(MainWindow& w, bool previsione) {
     {

@@ -136,8 +136,8 @@ private:
 
     // Jobs.
     using Fine = std::function<void(bool interrotto)>;
-    void avviaLavoro(const QString& testo, std::function<void(const ProgressSink&, std::stop_token)> job,
-                     Fine fine);
+    void avviaLavoro(const QString& testo,
+                     std::function<void(const ProgressSink&, std::stop_token)> job, Fine fine);
     void lavoroFinito(bool interrotto);
     void disegnaGrafico(const std::array<std::int64_t, 7>& conti, std::int64_t totale);
     void disegnaSpoglio(const analisi::Totali& t, std::int64_t n, bool finale);

@@ -32,7 +32,8 @@ ListaColonne lista(const std::vector<Colonna>& cc) {
 std::vector<Colonna> dieci() {
     std::vector<Colonna> v;
     for (std::uint8_t i = 1; i <= 10; ++i)
-        v.push_back({i, static_cast<std::uint8_t>(i + 10), 21, 22, 23, static_cast<std::uint8_t>(i + 80)});
+        v.push_back(
+            {i, static_cast<std::uint8_t>(i + 10), 21, 22, 23, static_cast<std::uint8_t>(i + 80)});
     return v;
 }
 
@@ -123,7 +124,8 @@ void scriviFile(const test::TempDataRoot& d, const std::string& nome, const std:
 }
 
 std::string definizioneCondizionata(int colonne) {
-    std::string s = " 1  2  3  4  7  7  0  " + std::to_string(colonne) + "  " + std::to_string(colonne);
+    std::string s =
+        " 1  2  3  4  7  7  0  " + std::to_string(colonne) + "  " + std::to_string(colonne);
     for (int i = 10; i <= 20; ++i) s += " " + std::to_string(i) + " ";
     s += "\r\n";
     for (int n = 1; n <= 90; ++n) s += n <= 12 ? (n <= 2 ? " 2 " : " 1 ") : " 0 ";
@@ -134,7 +136,9 @@ std::string definizioneCondizionata(int colonne) {
 TEST(ColonneVideo, CaricaSistemaSalvato) {
     test::TempDataRoot d;
     scriviFile(d, "prova.qdf", definizioneCondizionata(3));
-    scriviFile(d, "prova.cna", " 1  2  3  4  5  6 \r\n 1  2  7  8  9 10 \r\n 1  2 11 12  3  4 \r\n 9  9  9  9  9  9 \r\n");
+    scriviFile(
+        d, "prova.cna",
+        " 1  2  3  4  5  6 \r\n 1  2  7  8  9 10 \r\n 1  2 11 12  3  4 \r\n 9  9  9  9  9  9 \r\n");
     auto e = caricaColonneSalvate(d.root(), "prova");
     ASSERT_EQ(e.stato, EsitoCaricamento::Stato::Caricato) << e.errore;
     EXPECT_EQ(e.lista.numero(), 3);
@@ -154,8 +158,10 @@ TEST(ColonneVideo, CaricaSistemaSalvato) {
         std::string qdf, cna, file;
         EsitoCaricamento::Stato stato;
     } casi[] = {
-        {definizioneCondizionata(5), " 1  2  3  4  5  6 \r\n", "prova.cna", EsitoCaricamento::Stato::Errore},
-        {definizioneCondizionata(1), " 1  2  3  4  5 91 \r\n", "prova.cna", EsitoCaricamento::Stato::Errore},
+        {definizioneCondizionata(5), " 1  2  3  4  5  6 \r\n", "prova.cna",
+         EsitoCaricamento::Stato::Errore},
+        {definizioneCondizionata(1), " 1  2  3  4  5 91 \r\n", "prova.cna",
+         EsitoCaricamento::Stato::Errore},
         {" 1  2  3 \r\n", "", "prova.qdf", EsitoCaricamento::Stato::Errore},
         {definizioneCondizionata(100001), "", "", EsitoCaricamento::Stato::TroppeColonne},
     };
@@ -254,7 +260,8 @@ TEST(ColonneVideo, SalvaColonnare) {
     scriviFile(d, "cond.qdf", definizioneCondizionata(300));
     std::vector<Colonna> cc;
     for (int i = 0; i < 250; ++i)
-        cc.push_back({static_cast<std::uint8_t>(1 + i % 80), 81, 82, 83, 84, static_cast<std::uint8_t>(i % 9 + 1)});
+        cc.push_back({static_cast<std::uint8_t>(1 + i % 80), 81, 82, 83, 84,
+                      static_cast<std::uint8_t>(i % 9 + 1)});
     std::array<std::int32_t, 91> stati{};
     stati[7] = 2;
     stati[81] = 1;
@@ -268,7 +275,8 @@ TEST(ColonneVideo, SalvaColonnare) {
     ASSERT_TRUE(qdf);
     ASSERT_EQ(qdf->size(), 3u);
     // The old header stays but for positions 5, 6, 8 and 9.
-    EXPECT_EQ((*qdf)[0], " 1  2  3  4  0  250  0  250  250  10  11  12  13  14  15  16  17  18  19  20 ");
+    EXPECT_EQ((*qdf)[0],
+              " 1  2  3  4  0  250  0  250  250  10  11  12  13  14  15  16  17  18  19  20 ");
     EXPECT_EQ((*qdf)[1].substr(0, 21), " 0  0  0  0  0  0  2 ");
     EXPECT_EQ((*qdf)[2], "Sistema Colonnare");
     // Read back as it was written.
@@ -290,7 +298,8 @@ TEST(ColonneVideo, SalvaColonnare) {
     for (const char* file : {"cond.qdf", "cond.cna"}) {
         impostaGuastoProva({GuastoProva::Tipo::DiscoPieno, file});
         std::string errore;
-        EXPECT_FALSE(salvaListaColonnare(d.root(), "cond", lista({{1, 2, 3, 4, 5, 6}}), stati, true, &errore));
+        EXPECT_FALSE(salvaListaColonnare(d.root(), "cond", lista({{1, 2, 3, 4, 5, 6}}), stati, true,
+                                         &errore));
         EXPECT_NE(errore.find(file), std::string::npos) << errore;
         EXPECT_EQ(leggi(d.root().resolve("klb\\cond.qdf")), vecchiaQdf);
         EXPECT_EQ(leggi(d.root().resolve("klb\\cond.cna")), vecchiaCna);
@@ -311,15 +320,25 @@ TEST(ColonneVideo, GraficoVinciteDelleColonne) {
         std::vector<std::pair<int, std::string>> quote;  // score, "000.00"
         std::vector<std::pair<int, int>> altezze;        // score, twips
     } casi[] = {
-        {7, {{1, 2, 3, 4, 5, 6}}, false, {{6, "014.29"}, {5, "085.71"}, {4, "000.00"}},
+        {7,
+         {{1, 2, 3, 4, 5, 6}},
+         false,
+         {{6, "014.29"}, {5, "085.71"}, {4, "000.00"}},
          {{6, 297}, {5, 1783}}},
-        {8, {{1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 7, 8}}, false,
-         {{4, "021.43"}, {5, "071.43"}, {6, "007.14"}}, {{4, 446}, {5, 1486}, {6, 149}}},
-        {8, {{1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 7, 8}}, true, {{5, "066.67"}, {6, "033.33"}},
+        {8,
+         {{1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 7, 8}},
+         false,
+         {{4, "021.43"}, {5, "071.43"}, {6, "007.14"}},
+         {{4, 446}, {5, 1486}, {6, 149}}},
+        {8,
+         {{1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 7, 8}},
+         true,
+         {{5, "066.67"}, {6, "033.33"}},
          {{5, 1387}, {6, 693}}},
     };
     for (const Caso& c : casi) {
-        const ColonneLavoro w = preparaColonneLavoro(lista(c.colonne), {1, static_cast<std::int32_t>(c.colonne.size())}, inGioco(c.numeri));
+        const ColonneLavoro w = preparaColonneLavoro(
+            lista(c.colonne), {1, static_cast<std::int32_t>(c.colonne.size())}, inGioco(c.numeri));
         const std::vector<int> capi = c.capogiochi ? w.capogiochi() : std::vector<int>{};
         DatiGrafico d;
         d.pronostico = &w.PronosticoVideo;
@@ -327,8 +346,10 @@ TEST(ColonneVideo, GraficoVinciteDelleColonne) {
         d.capogiochi = &capi;
         const EsitoGrafico e = graficoVincite(d);
         ASSERT_EQ(e.errore, EsitoGrafico::Errore::Nessuno);
-        for (const auto& [m, q] : c.quote) EXPECT_EQ(percentuale(e.conti[m], e.esaminate, 3, 2, '.'), q) << m;
-        for (const auto& [m, h] : c.altezze) EXPECT_EQ(altezzaBarra(e.conti[m], e.esaminate, 2.08), h) << m;
+        for (const auto& [m, q] : c.quote)
+            EXPECT_EQ(percentuale(e.conti[m], e.esaminate, 3, 2, '.'), q) << m;
+        for (const auto& [m, h] : c.altezze)
+            EXPECT_EQ(altezzaBarra(e.conti[m], e.esaminate, 2.08), h) << m;
     }
     // One column with the option: six capogiochi, nothing computed; a
     // capogioco outside the numbers in play leaves no draw.
@@ -402,7 +423,10 @@ TEST(ColonneVideo, EstrazioneDiProvaConCapogiochi) {
 }
 
 TEST(ColonneVideo, BarreDeiSegni) {
-    const std::vector<Colonna> cc = {{1, 2, 3, 4, 5, 7}, {7, 8, 9, 10, 11, 12}, {1, 7, 20, 30, 40, 50}, {60, 61, 62, 63, 64, 65}};
+    const std::vector<Colonna> cc = {{1, 2, 3, 4, 5, 7},
+                                     {7, 8, 9, 10, 11, 12},
+                                     {1, 7, 20, 30, 40, 50},
+                                     {60, 61, 62, 63, 64, 65}};
     const auto s = contaSegni(cc);
     EXPECT_EQ(s[7], 3);
     EXPECT_EQ(altezzaBarra(s[7], 4, 2.06), 1545);
