@@ -423,6 +423,13 @@ private slots:
         QCOMPARE(d.barre()->testoSopra(6), QString("014.29").replace(".", p));
         QCOMPARE(d.barre()->testoSopra(5), QString("085.71").replace(".", p));
         test::salvaSchermata(d, "colonne_grafico.png");
+        // The sign distribution: a full bar for each of the six numbers.
+        d.comando(ColonneSulVideoWindow::Segni);
+        d.attendi();
+        QCOMPARE(d.vista(), ColonneSulVideoWindow::Vista::Segni);
+        QVERIFY(d.barreSegni()->visibile(0) && d.barreSegni()->visibile(5));
+        QCOMPARE(d.barreSegni()->quota(5), 1.0);
+        QVERIFY(!d.barreSegni()->visibile(6));
         // The in-window scrutiny on a random draw of the six... of seven numbers.
         d.semeEstrazione = 7;
         d.comando(ColonneSulVideoWindow::Spoglio);
