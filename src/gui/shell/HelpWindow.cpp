@@ -68,6 +68,8 @@ constexpr PaginaFinestra kPagine[] = {
     {"klb::gui::SharesDialog", "quote.html"},
     {"klb::gui::ImportaDaTestoDialog", "importa.html"},
     {"klb::gui::TrasferimentoDialog", "trasferimento.html"},
+    {"klb::gui::ConfrontaColonneDialog", "confrontacolonne.html"},
+    {"klb::gui::UnisciColonneDialog", "uniscisistemi.html"},
     {"klb::gui::ArchiveEditorWindow", "archivio.html"},
     {"klb::gui::ArchiveFullView", "archiviocompleto.html"},
     {"klb::gui::RicercaWindow", "ricerca.html"},
