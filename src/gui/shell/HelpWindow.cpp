@@ -83,6 +83,7 @@ constexpr PaginaFinestra kPagine[] = {
     {"klb::gui::PrinterPreviewWindow", "anteprimatabulato.html"},
     {"klb::gui::SpoglioWindow", "spoglio.html"},
     {"klb::gui::GraficoVinciteWindow", "graficovincite.html"},
+    {"klb::gui::ColonneSulVideoWindow", "colonnesulvideo.html"},
     {"klb::gui::ConfrontoArchivioWindow", "confrontoarchivio.html"},
     {"klb::gui::DistribuzioneSegniWindow", "distribuzionesegni.html"},
     {"klb::gui::CondizioniSistemaWindow", "condizionisistema.html"},
