@@ -113,8 +113,9 @@ private slots:
         QVERIFY(w.anteprima(true));
         conserva(pdf, "prova_schedine.pdf");
         QCOMPARE(test::paginePdf(pdf), 1);
-        // Five plays of 90 boxes and their contest box, SuperStar, "Quante Estraz.".
-        QCOMPARE(test::rettangoliPdf(pdf).size(), 5 * 91 + 90 + 8);
+        // Five plays of 90 boxes and their contest box, SuperStar, "Quante
+        // Estraz.", and the caption's white box.
+        QCOMPARE(test::rettangoliPdf(pdf).size(), 5 * 91 + 90 + 8 + 1);
     }
 
     // "OK" writes the three files; "Annulla" none, and leaves the session's
@@ -188,12 +189,15 @@ private slots:
         w.cliccaCasella(0, 0);
         QCOMPARE(w.tabella()->item(0, 1)->text(), QString("1"));
         test::salvaSchermata(w, "taratura_universale.png");
+        w.cambiaVista();
+        test::salvaSchermata(w, "taratura_universale_vista.png");
+        w.cambiaVista();
         const QString pdf = dir.filePath("universale.pdf");
         w.impostaFilePdf(pdf);
         QVERIFY(w.anteprima(true));
         conserva(pdf, "prova_universale.pdf");
         QCOMPARE(test::paginePdf(pdf), 1);
-        QCOMPARE(test::rettangoliPdf(pdf).size(), 6 * 90);
+        QCOMPARE(test::rettangoliPdf(pdf).size(), 6 * 90 + 1);  // and the caption's white box
 
         // Names: refused when empty or "Taratura".
         QString testo;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -209,6 +210,13 @@ ReceiptSlipWindow::ReceiptSlipWindow(Sessione& s, OpzioniCedolina o, QWidget* pa
     fs.setBold(true);
     scritta_->setFont(fs);
     connect(scritta_, &QLineEdit::editingFinished, this, [this] { prendiTesti(); });
+    // Arial 18 bold, smaller when a long text would not fit its box.
+    connect(scritta_, &QLineEdit::textChanged, this, [this](const QString& t) {
+        QFont f = scritta_->font();
+        int px = 24;
+        for (f.setPixelSize(px); px > 9 && QFontMetrics(f).horizontalAdvance(t) > scritta_->width() - 10;) f.setPixelSize(--px);
+        scritta_->setFont(f);
+    });
     for (int i = 0; i < 3; ++i) {
         auto* e = new QLineEdit(slip_);
         e->setObjectName(QString("TextPublicita_%1").arg(i));
@@ -307,6 +315,7 @@ ReceiptSlipWindow::ReceiptSlipWindow(Sessione& s, OpzioniCedolina o, QWidget* pa
 
     // Load: the category, its pictures, the policy, the slip settings.
     cartella_ = print::leggiCartellaFoto(s_.dati);
+    list3_->setCurrentIndex(-1);
     if (!cartella_.empty()) {
         list3_->setCurrentText(q(cartella_.substr(0, cartella_.size() - 1)));
         print::leggiCartac(s_.dati, cartella_, foto_);

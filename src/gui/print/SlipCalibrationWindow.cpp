@@ -27,11 +27,12 @@ namespace klb::gui {
 // has them (the original calibration), and the marks where they will print.
 class ImmagineSchedina : public QWidget {
 public:
-    static constexpr double kScala = 0.018;
+    // The part of the page the slip takes, from its top-left corner.
+    static constexpr double kScala = 0.0265, kLarghezza = 8000, kAltezza = 19800;
     ImmagineSchedina(const print::SegniTaratura& segni, const print::TaraturaSchedine& v, QWidget* parent)
         : QWidget(parent), segni_(segni), v_(v) {
         setObjectName("Picture1");
-        setFixedSize(static_cast<int>(20000 * kScala), static_cast<int>(28700 * kScala));
+        setFixedSize(static_cast<int>(kLarghezza * kScala), static_cast<int>(kAltezza * kScala));
         print::TaraturaSchedine originale;
         print::PosizionaSegniVerticale(originale, caselle_);
         print::PosizionaSegniOrizzontale(originale, caselle_);
@@ -53,7 +54,6 @@ protected:
         perOgni([&](std::size_t a, std::size_t b) {
             p.drawRect(QRectF(caselle_.sinistra[a][b], static_cast<double>(caselle_.alto[a][b]), 200, 150));
         });
-        p.setFont(QFont("Arial", 1));
         QFont f("Arial");
         f.setPixelSize(300);
         p.setFont(f);
@@ -61,11 +61,11 @@ protected:
         static const char* const kAree[] = {"", "Giocata 1", "Giocata 2", "Giocata 3", "Giocata 4",
                                             "Giocata 5", "SuperStar", "Quante Estraz."};
         for (std::size_t a = 1; a <= 7; ++a) {
-            const std::size_t b = a == 7 ? 1 : 1;
-            p.drawText(QPointF(caselle_.sinistra[a][b], static_cast<double>(caselle_.alto[a][b]) - 60), kAree[a]);
+            p.drawText(QPointF(caselle_.sinistra[a][1], static_cast<double>(caselle_.alto[a][1]) - 60), kAree[a]);
         }
-        // The marks.
-        const QColor inchiostro = QColor::fromRgb(colore(v_.ConsumoInchiostro));
+        // The marks, letting the boxes show through.
+        QColor inchiostro = QColor::fromRgb(colore(v_.ConsumoInchiostro));
+        inchiostro.setAlpha(190);
         if (v_.MarcatoreLarghezza > 0) larghezza_ = v_.MarcatoreLarghezza;
         if (v_.MarcatoreAltezza > 0) altezza_ = v_.MarcatoreAltezza;
         p.setPen(Qt::NoPen);
@@ -75,7 +75,7 @@ protected:
         });
         // The comment line.
         p.setBrush(QColor(0, 0, 160));
-        p.drawRect(QRectF(v_.CommentoOrizzontale, v_.CommentoVerticale, 104 / kScala / 1.6, 14 / kScala / 1.6));
+        p.drawRect(QRectF(v_.CommentoOrizzontale, v_.CommentoVerticale, 104 / kScala / 2, 14 / kScala / 2));
     }
 
 private:

@@ -215,13 +215,23 @@ void SlipPrintWindow::leggiTaratura(QWidget* avviso) {
     opCedola_[std::clamp(tar_.OpzioneCedola, 0, 2)]->setChecked(true);
 }
 
+void SlipPrintWindow::salvaTaratura() {
+    const bool estera = s_.impostazioni.SchedinaEstera == 1;
+    if (print::SalvaTaratura(s_.dati, estera, s_.impostazioni.NomeTaratura, tar_, letta_)) return;
+    // A national calibration whose marks have no size is kept off the disk on
+    // purpose; anything else is a failed write.
+    const bool rifiutata = !estera && letta_.taratura == print::StatoFileTaratura::Letto &&
+                           (tar_.AltezzaSegno <= 0 || tar_.LarghezzaSegno <= 0);
+    if (!rifiutata)
+        Avviso(this, 113, "Taratura stampante:", {}, "Impossibile salvare le opzioni di stampa",
+               "nella cartella vrel.");
+}
+
 void SlipPrintWindow::taratura() {
     if (inCorso_) return;
     // The calibration window starts from this window's options and gives
     // back what it saved; a file this window could not read is not written.
-    if (!print::SalvaTaratura(s_.dati, s_.impostazioni.SchedinaEstera == 1, s_.impostazioni.NomeTaratura, tar_,
-                              letta_))
-        Avviso(this, 113, "Taratura stampante:", {}, "Impossibile salvare le opzioni di stampa.");
+    salvaTaratura();
     apriTaraturaStampante(this, s_);
     leggiTaratura(this);
     if (modoStampa_ == "Piramide") opCedola_[0]->setChecked(true);
@@ -385,9 +395,7 @@ void SlipPrintWindow::anteprima() {
 
 void SlipPrintWindow::reject() {
     if (inCorso_) return;  // no closing while slips are composed
-    if (!print::SalvaTaratura(s_.dati, s_.impostazioni.SchedinaEstera == 1, s_.impostazioni.NomeTaratura, tar_,
-                              letta_))
-        Avviso(this, 113, "Taratura stampante:", {}, "Impossibile salvare le opzioni di stampa.");
+    salvaTaratura();
     QDialog::reject();
 }
 

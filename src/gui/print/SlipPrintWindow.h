@@ -61,6 +61,9 @@ private:
     std::shared_ptr<preview::cPrinterPreview> componi(bool stampando, int& pagine);
     bool contaSchedine();
     void leggiTaratura(QWidget* avviso);
+    // The options and the calibration the window read well; a failed write
+    // is reported.
+    void salvaTaratura();
     void avanzamento(bool visibile, bool stampando);
 
     Sessione& s_;

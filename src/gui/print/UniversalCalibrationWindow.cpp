@@ -153,7 +153,7 @@ void CalibrationManagerDialog::keyPressEvent(QKeyEvent* e) {
 // reduced scale; at most 600 dots.
 class PuntiniPannelli : public QWidget {
 public:
-    static constexpr double kScala = 0.018;
+    static constexpr double kScala = 0.016;
     PuntiniPannelli(const print::TaraturaStampa& t, const LayoutStampa& l, QWidget* parent)
         : QWidget(parent), t_(t), l_(l) {
         setObjectName("Picture1");
@@ -169,7 +169,9 @@ protected:
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(0, 0, 0));
         disegnati = 0;
-        const double w = std::max(t_.LarghezzaSegno, 1), h = std::max(t_.AltezzaSegno, 1);
+        // A dot is at least two pixels, so that marks of no size still show.
+        const double w = std::max(t_.LarghezzaSegno * kScala, 2.0) / kScala;
+        const double h = std::max(t_.AltezzaSegno * kScala, 2.0) / kScala;
         print::percorriPannelli(
             t_, l_, [](std::int64_t pannello, int) { return pannello <= 96; },
             [&](std::int64_t x, std::int64_t y) {
@@ -208,7 +210,9 @@ UniversalCalibrationWindow::UniversalCalibrationWindow(Sessione& s, QWidget* par
     tabella_->horizontalHeader()->setDefaultSectionSize(25);
     tabella_->verticalHeader()->setDefaultSectionSize(18);
     tabella_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    tabella_->setMinimumSize(22 * 25 + 4, 22 * 18 + 4);
+    tabella_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    tabella_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    tabella_->setFixedSize(22 * 25 + 2 * tabella_->frameWidth(), 22 * 18 + 2 * tabella_->frameWidth());
     connect(tabella_, &QTableWidget::cellClicked, this, &UniversalCalibrationWindow::cliccaCasella);
     lf->addWidget(tabella_);
     ld->addWidget(fForma, 1);
@@ -303,15 +307,24 @@ UniversalCalibrationWindow::UniversalCalibrationWindow(Sessione& s, QWidget* par
         g->addWidget(labFinestre_[static_cast<std::size_t>(gruppi[k].la)], 0, 1);
         g->addWidget(new QLabel(gruppi[k].b, f), 1, 0);
         g->addWidget(labFinestre_[static_cast<std::size_t>(gruppi[k].lb)], 1, 1);
+        // Up, down, left and right around an idle centre.
+        auto* croce = new QWidget(f);
+        auto* gc = new QGridLayout(croce);
+        gc->setContentsMargins(0, 0, 0, 0);
+        gc->setSpacing(1);
         const char* frecce[] = {"\u25B2", "\u25BC", "\u25C0", "\u25B6"};
-        const int pos[4][2] = {{0, 3}, {1, 3}, {0, 2}, {1, 4}};
+        const int pos[4][2] = {{0, 1}, {2, 1}, {1, 0}, {1, 2}};
         for (int i = 0; i < 4; ++i) {
-            auto* b = new QPushButton(frecce[i], f);
+            auto* b = new QPushButton(frecce[i], croce);
             b->setFixedSize(26, 24);
             b->setObjectName(QString("Freccia_%1_%2").arg(k).arg(i + 1));
             connect(b, &QPushButton::clicked, this, [this, k, i] { freccia(k, i + 1); });
-            g->addWidget(b, pos[i][0], pos[i][1]);
+            gc->addWidget(b, pos[i][0], pos[i][1]);
         }
+        auto* centro = new QPushButton(croce);
+        centro->setFixedSize(26, 24);
+        gc->addWidget(centro, 1, 1);
+        g->addWidget(croce, 0, 2, 2, 1);
         comandi->addWidget(f, k / 2, k % 2);
     }
     auto* fComm = new QGroupBox("Posiz. commento:", taratura_);
