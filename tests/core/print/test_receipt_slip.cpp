@@ -116,11 +116,13 @@ TEST(Foto, CatalogueListingAndSettings) {
     const auto dir = t.root().resolve("immagini\\Calcio");
     std::filesystem::create_directories(dir);
     for (int i = 0; i < 200; ++i) test::writeFile(dir / ("f" + std::to_string(1000 + i) + ".BMP"), "x");
-    test::writeFile(dir / "a_name_of_21_chars.gif", "x");  // 22 characters with "a_": never offered
+    test::writeFile(dir / "a_name_of_21_char.gif", "x");  // 21 characters: never offered
+    test::writeFile(dir / "b_name_of_20_cha.GIF", "x");   // 20: offered
     test::writeFile(dir / "a.txt", "x");
     const auto foto = elencaFoto(t.root(), "Calcio\\");
     EXPECT_EQ(foto.size(), 148u);  // the first 150 files, two of them no picture
-    EXPECT_EQ(foto.front(), "f1000.bmp");
+    EXPECT_EQ(foto.front(), "b_name_of_20_cha.gif");
+    EXPECT_EQ(foto[1], "f1000.bmp");
     for (const auto& f : foto) EXPECT_LE(f.size(), 20u);
 
     EXPECT_EQ(cartellaCategoria("san valentino"), "San Valentino\\");
