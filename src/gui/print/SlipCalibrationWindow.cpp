@@ -16,6 +16,7 @@
 #include "core/base/textfile.h"
 #include "core/print/slip_run.h"
 #include "core/session/session.h"
+#include "gui/common/WindowPlacement.h"
 #include "gui/preview/Anteprima.h"
 #include "gui/print/UniversalCalibrationWindow.h"
 #include "gui/shell/AvvisoDialog.h"
@@ -331,6 +332,7 @@ SlipCalibrationWindow::SlipCalibrationWindow(Sessione& s, QWidget* parent) : QDi
     if (s_.impostazioni.StampanteCorrente.empty() && !nomi.isEmpty())
         s_.impostazioni.StampanteCorrente = nomi.first().toStdString();
     stampanti_->setCurrentIndex(stampanti_->findText(QString::fromStdString(s_.impostazioni.StampanteCorrente), Qt::MatchExactly));
+    ripristinaPosizione(this, s_.impostazioni, 101);
     if (!letta_.avvisi.empty()) {
         QStringList righe;
         for (const std::string& a : letta_.avvisi) righe << QString::fromStdString(a);
@@ -511,6 +513,11 @@ void apriTaraturaStampante(QWidget* parent, Sessione& s) {
     }
     SlipCalibrationWindow w(s, parent);
     w.exec();
+}
+
+void SlipCalibrationWindow::done(int r) {
+    salvaPosizione(this, s_.impostazioni, 101);
+    QDialog::done(r);
 }
 
 }  // namespace klb::gui

@@ -45,6 +45,7 @@ public:
     // "OK": capture, save; stays open after a message when either fails.
     bool conferma();
     void reject() override;
+    void done(int r) override;  // keeps the window's place
 
     // The arrow commands: `ComPosStampa` 1..4, `ComSpazAB` 1..8.
     void posizione(int freccia);

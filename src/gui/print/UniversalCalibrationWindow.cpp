@@ -21,6 +21,7 @@
 #include "core/base/textfile.h"
 #include "core/print/slip_run.h"
 #include "core/session/session.h"
+#include "gui/common/WindowPlacement.h"
 #include "gui/preview/Anteprima.h"
 #include "gui/shell/AvvisoDialog.h"
 #include "gui/system/NameDialog.h"
@@ -402,6 +403,7 @@ UniversalCalibrationWindow::UniversalCalibrationWindow(Sessione& s, QWidget* par
     optVerOri_[0]->setChecked(true);
     optScrittaN_[0]->setChecked(true);
     leggi();
+    ripristinaPosizione(this, s_.impostazioni, 91);
 }
 
 void UniversalCalibrationWindow::leggi() {
@@ -614,6 +616,11 @@ void UniversalCalibrationWindow::reject() {
     s_.layoutStampa = layout0_;
     s_.impostazioni.NomeTaratura = nome0_;
     QDialog::reject();
+}
+
+void UniversalCalibrationWindow::done(int r) {
+    salvaPosizione(this, s_.impostazioni, 91);
+    QDialog::done(r);
 }
 
 }  // namespace klb::gui

@@ -81,6 +81,7 @@ public:
     void freccia(int gruppo, int i);      // the calibration view's arrows
     void ok();
     void reject() override;
+    void done(int r) override;  // keeps the window's place
 
 private:
     void leggi();  // the calibration of the current name
