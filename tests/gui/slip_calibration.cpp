@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSlider>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -116,6 +117,27 @@ private slots:
         // Five plays of 90 boxes and their contest box, SuperStar, "Quante
         // Estraz.", and the caption's white box.
         QCOMPARE(test::rettangoliPdf(pdf).size(), 5 * 91 + 90 + 8 + 1);
+    }
+
+    // The arrows step by "Incrementa:", never below -1000; the keypad's plus
+    // and minus repeat the focused arrow.
+    void arrowsStepAndTheKeypadRepeats() {
+        test::GuiSession g;
+        cartellaNuova(*g.s);
+        SlipCalibrationWindow w(*g.s);
+        w.findChild<QSlider*>("Slider1_0")->setValue(10);
+        auto* destra = w.findChild<QPushButton*>("ComPosStampa_4");
+        QVERIFY(destra);
+        destra->click();
+        QCOMPARE(w.valori().PosizioneStampaOrizzontale, 894);
+        QTest::keyClick(destra, Qt::Key_Plus, Qt::KeypadModifier);
+        QTest::keyClick(destra, Qt::Key_Minus, Qt::KeypadModifier);
+        QCOMPARE(w.valori().PosizioneStampaOrizzontale, 914);
+        QCOMPARE(w.segni().sinistra[1][1], 914.0);
+        for (int i = 0; i < 500; ++i) w.posizione(1);
+        QCOMPARE(w.valori().PosizioneStampaVerticale, -1000);
+        for (int i = 0; i < 400; ++i) w.spaziatura(1);
+        QCOMPARE(w.valori().DistanzaNumeriVerticale, 0);
     }
 
     // "OK" writes the three files; "Annulla" none, and leaves the session's

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -149,7 +150,10 @@ SlipCalibrationWindow::SlipCalibrationWindow(Sessione& s, QWidget* parent) : QDi
     lPos->addWidget(labFinestre_[1], 0, 1);
     lPos->addWidget(new QLabel("Orizzon.", fPos), 1, 0);
     lPos->addWidget(labFinestre_[2], 1, 1);
-    lPos->addWidget(croce(fPos, "ComPosStampa", [this](int i) { posizione(i); }), 0, 2, 2, 1);
+    QWidget* frecce = croce(fPos, "ComPosStampa", [this](int i) { posizione(i); });
+    lPos->addWidget(frecce, 0, 2, 2, 1);
+    // The keypad's plus and minus repeat the focused arrow.
+    for (QPushButton* b : frecce->findChildren<QPushButton*>()) b->installEventFilter(this);
     slider_[0] = cursore(1, 10, fPos, "Slider1_0");
     lPos->addWidget(new QLabel("Incrementa:", fPos), 2, 0);
     lPos->addWidget(slider_[0], 2, 1, 1, 2);
@@ -518,6 +522,18 @@ void apriTaraturaStampante(QWidget* parent, Sessione& s) {
 void SlipCalibrationWindow::done(int r) {
     salvaPosizione(this, s_.impostazioni, 101);
     QDialog::done(r);
+}
+
+bool SlipCalibrationWindow::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        auto* b = qobject_cast<QPushButton*>(o);
+        if (b && (k->modifiers() & Qt::KeypadModifier) && (k->key() == Qt::Key_Plus || k->key() == Qt::Key_Minus)) {
+            b->click();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(o, e);
 }
 
 }  // namespace klb::gui

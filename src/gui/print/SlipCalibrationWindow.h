@@ -53,6 +53,9 @@ public:
     void impostaScostamento(int i, int valore);
     void impostaDiscrepanza(int valore);
 
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
 private:
     void mostra();  // every value into its control, the picture laid out
     void disponiVerticale();

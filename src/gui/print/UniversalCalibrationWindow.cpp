@@ -34,8 +34,9 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 
 // ---------------------------------------------------------------- manager
 
-CalibrationManagerDialog::CalibrationManagerDialog(const DataRoot& root, QWidget* parent)
-    : QDialog(parent), root_(root) {
+CalibrationManagerDialog::CalibrationManagerDialog(const DataRoot& root, QWidget* parent,
+                                                   Impostazioni* impostazioni)
+    : QDialog(parent), root_(root), impostazioni_(impostazioni) {
     setObjectName("GestionePanello");
     setWindowTitle("Apri Tararura di stampa:");
     griglia_ = new QTableWidget(1, 2, this);
@@ -74,6 +75,12 @@ CalibrationManagerDialog::CalibrationManagerDialog(const DataRoot& root, QWidget
     l->addLayout(b);
     resize(260, 320);
     elenca();
+    if (impostazioni_) ripristinaPosizione(this, *impostazioni_, 19);
+}
+
+void CalibrationManagerDialog::done(int r) {
+    if (impostazioni_) salvaPosizione(this, *impostazioni_, 19);
+    QDialog::done(r);
 }
 
 void CalibrationManagerDialog::elenca() {
@@ -564,7 +571,7 @@ void UniversalCalibrationWindow::apriTaratura() {
         if (r == 3 || r == 0) return;
         if (r == 1 && !scrivi()) return;
     }
-    CalibrationManagerDialog m(s_.dati, this);
+    CalibrationManagerDialog m(s_.dati, this, &s_.impostazioni);
     m.exec();
     if (m.scelta()) nome_ = *m.scelta();
     // Chosen or not, the calibration is read again from its files.

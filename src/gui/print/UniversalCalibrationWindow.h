@@ -24,6 +24,7 @@ class QTableWidget;
 class QWidget;
 
 namespace klb {
+struct Impostazioni;
 struct Sessione;
 class DataRoot;
 }
@@ -33,13 +34,17 @@ namespace klb::gui {
 class CalibrationManagerDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit CalibrationManagerDialog(const DataRoot& root, QWidget* parent = nullptr);
+    // `impostazioni`, when given, keeps the window's place.
+    explicit CalibrationManagerDialog(const DataRoot& root, QWidget* parent = nullptr,
+                                      Impostazioni* impostazioni = nullptr);
     // The calibration opened; nullopt when the window closed without one.
     const std::optional<std::string>& scelta() const { return scelta_; }
     QTableWidget* griglia() const { return griglia_; }
     void apri();
     // Deletes the current row's calibration after "Sì".
     void elimina();
+
+    void done(int r) override;
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
@@ -49,6 +54,7 @@ private:
     void elenca();
     QString nomeCorrente() const;
     const DataRoot& root_;
+    Impostazioni* impostazioni_ = nullptr;
     QTableWidget* griglia_ = nullptr;
     QLineEdit* text1_ = nullptr;
     std::optional<std::string> scelta_;
