@@ -162,8 +162,8 @@ void CalibrationManagerDialog::keyPressEvent(QKeyEvent* e) {
 class PuntiniPannelli : public QWidget {
 public:
     static constexpr double kScala = 0.016;
-    PuntiniPannelli(const print::TaraturaStampa& t, const LayoutStampa& l, QWidget* parent)
-        : QWidget(parent), t_(t), l_(l) {
+    PuntiniPannelli(const print::TaraturaStampa& t, const LayoutStampa& l, const bool& commento, QWidget* parent)
+        : QWidget(parent), t_(t), l_(l), commento_(commento) {
         setObjectName("Picture1");
         setFixedSize(static_cast<int>(20000 * kScala), static_cast<int>(28700 * kScala));
     }
@@ -188,6 +188,7 @@ protected:
                 p.drawRect(QRectF(static_cast<double>(x), static_cast<double>(y), w, h));
                 return true;
             });
+        if (!commento_) return;
         p.setBrush(QColor(0, 0, 160));
         p.drawRect(QRectF(t_.DidascaliaX, t_.DidascaliaY, 2000, 250));
     }
@@ -195,6 +196,7 @@ protected:
 private:
     const print::TaraturaStampa& t_;
     const LayoutStampa& l_;
+    const bool& commento_;
 };
 
 // ---------------------------------------------------------------- window
@@ -290,7 +292,7 @@ UniversalCalibrationWindow::UniversalCalibrationWindow(Sessione& s, QWidget* par
     // Calibration view.
     taratura_ = new QGroupBox("Imposta Stampa:", this);
     auto* lt = new QHBoxLayout(taratura_);
-    puntini_ = new PuntiniPannelli(t_, lay_, taratura_);
+    puntini_ = new PuntiniPannelli(t_, lay_, commento_, taratura_);
     lt->addWidget(puntini_);
     auto* comandi = new QGridLayout;
     for (int i = 1; i <= 8; ++i) {
@@ -540,6 +542,7 @@ bool UniversalCalibrationWindow::scrivi() {
         return false;
     }
     modificata_ = false;
+    commento_ = t_.StampaNumeroSchedina == 1;
     return true;
 }
 
@@ -590,7 +593,7 @@ bool UniversalCalibrationWindow::anteprima(bool stampa) {
         return false;
     }
     doc->setFontSize(12);
-    print::DisegnaSchedina(*doc, true, segni, t_, lay_, "Nome Schedina N° 6+");
+    print::DisegnaSchedina(*doc, commento_, segni, t_, lay_, "Nome Schedina N° 6+");
     doc->endDoc();
     doc->showReport();
     if (stampa) return stampaPagineDocumento(this, *doc, {1}, stampante, filePdf_);

@@ -103,6 +103,9 @@ private:
     LayoutStampa lay_;
     bool modificata_ = false;
     bool caricando_ = false;
+    // The comment is drawn from the opening to the first save, then as the
+    // stored setting says.
+    bool commento_ = true;
     QString filePdf_;
     // What "Annulla" restores.
     LayoutStampa layout0_;
