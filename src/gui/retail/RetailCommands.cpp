@@ -1,12 +1,18 @@
 #include "gui/retail/RetailCommands.h"
 
+#include "gui/retail/CounterSystemsWindow.h"
+#include "gui/retail/ImmediateReducedWindow.h"
+#include "gui/shell/CommandKeys.h"
 #include "gui/shell/MainWindow.h"
 
 namespace klb::gui {
 
 // Each shop window adds its own block here: one installer for the menu.
 void installaRicevitoria(MainWindow& w) {
-    (void)w;
+    // Immediate reduced systems (also the forecast window's button) and the
+    // counter systems.
+    w.collega(cmd::RicevitoriaRidottiImmediati, [&w] { apriRidottiImmediati(w); });
+    w.collega(cmd::RicevitoriaSchedineDaBanco, [&w] { apriSchedineDaBanco(w); });
 }
 
 }  // namespace klb::gui
