@@ -44,7 +44,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::vector<std::string> scritte;
             for (const auto& b : blocchi) {
                 spoglioBlocco(b, estratti, 50);
-                salvataggioBlocco(b);
                 const auto l = righeBlocco(b);
                 scritte.insert(scritte.end(), l.begin(), l.end());
             }

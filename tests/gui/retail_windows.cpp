@@ -43,10 +43,9 @@ void cartellaNuova(Sessione& s) {
     s.impostazioni.NumeroConcorso = 7;
 }
 
-// Seven numbers in play and one fixed: the orthogonal 3 if 3 on N07F1 fits.
-void pronosticoN07F1(Sessione& s) {
-    for (int n : {5, 12, 40, 77, 80, 88, 89}) s.sistema.StatoNumeriPronostico[n] = 1;
-    s.sistema.StatoNumeriPronostico[3] = 2;
+// Ten numbers in play: the orthogonal 3 if 3 on N10F0 fits (ten columns).
+void pronosticoN10(Sessione& s) {
+    for (int n : {3, 5, 12, 40, 77, 80, 88, 89, 90, 1}) s.sistema.StatoNumeriPronostico[n] = 1;
 }
 
 int riga(ImmediateReducedWindow& d, const QString& chiave) {
@@ -123,13 +122,13 @@ private slots:
     void adaptingMakesTheChosenSystemCurrent() {
         test::GuiSession g;
         cartellaNuova(*g.s);
-        pronosticoN07F1(*g.s);
+        pronosticoN10(*g.s);
         g.s->sistema.NomeSistema = "mio";
         MainWindow w(*g.s);
         QTimer::singleShot(0, [] {
             auto* d = qobject_cast<ImmediateReducedWindow*>(QApplication::activeModalWidget());
             if (!d) return;
-            const int r = riga(*d, "O6N07F1G33V01");
+            const int r = riga(*d, "O6N10F0G33V01");
             if (r < 1) {
                 d->close();
                 return;
@@ -139,13 +138,13 @@ private slots:
         });
         w.azione(cmd::RicevitoriaRidottiImmediati)->trigger();
         const auto& sys = g.s->sistema;
-        QVERIFY(sys.NumColonne > 1);
+        QCOMPARE(sys.NumColonne, 10);
         QCOMPARE(sys.CodiceOrtogonale, 3);
         QCOMPARE(sys.NomeSistema, std::string("mio"));
-        for (int k = 1; k <= sys.NumColonne; ++k) QCOMPARE(int(g.s->MatriceColonne_.leggi(k)[0]), 3);
-        // The forecast window shows the adopted system's count.
+        QCOMPARE(sys.TipoSistema, std::string("Ridotto Gar. di 1 '3' con 3 N\xC2\xB0"));
+        // The forecast window shows the adopted system.
         ForecastWindow* f = ForecastWindow::di(w);
-        QVERIFY(f->contatore(0)->text().contains("8"));
+        QVERIFY(f->contatore(0)->text().contains("10"));
     }
 
     void anEmptyBoardBrowsesAndRefuses() {
@@ -167,10 +166,9 @@ private slots:
         QCOMPARE(g.s->sistema.NumColonne, 0);
         QVERIFY(!d.adottato());
         // Marking seven numbers and a fixed one lists the fitting rows only.
-        for (int n : {5, 12, 40, 77, 80, 88, 89}) d.tabellone()->applicaAzione(n, 5);
-        d.tabellone()->applicaAzione(3, 0);
-        QVERIFY(riga(d, "O6N07F1G33V01") >= 1);
-        for (int r = 1; r < d.elenco()->rowCount(); ++r) QCOMPARE(d.elenco()->text(r, 5).mid(1, 6), QString("6N07F1"));
+        for (int n : {3, 5, 12, 40, 77, 80, 88, 89, 90, 1}) d.tabellone()->applicaAzione(n, 5);
+        QVERIFY(riga(d, "O6N10F0G33V01") >= 1);
+        for (int r = 1; r < d.elenco()->rowCount(); ++r) QCOMPARE(d.elenco()->text(r, 5).mid(1, 6), QString("6N10F0"));
         QVERIFY(d.comando(0)->isEnabled());
         test::salvaSchermata(d, "ridotti_immediati.png");
     }
@@ -178,12 +176,12 @@ private slots:
     void thePrintFilesOneBlockAndOnlyAfterPrinting() {
         test::GuiSession g;
         cartellaNuova(*g.s);
-        pronosticoN07F1(*g.s);
+        pronosticoN10(*g.s);
         MainWindow w(*g.s);
         ImmediateReducedWindow d(w);
         const QString pdf = dir.filePath("immediati.pdf");
         d.impostaFilePdf(pdf);
-        const int r = riga(d, "O6N07F1G33V01");
+        const int r = riga(d, "O6N10F0G33V01");
         QVERIFY(r >= 1);
         d.scegliRiga(r);
         const auto colonnePrima = g.s->sistema.NumColonne;
@@ -195,7 +193,8 @@ private slots:
         QCOMPARE(blocchi(*g.s, 7), 0);
         auto rec = retail::leggiCedolina(g.s->dati);
         QVERIFY(rec);
-        QCOMPARE(rec->conteggi[3], 1);
+        QCOMPARE(rec->conteggi[1], 10);
+        QCOMPARE(rec->conteggi[2], 10);
         // Printed to PDF: one block of the chosen system.
         int pagine = 0;
         QTimer::singleShot(0, [&pagine] {
@@ -222,13 +221,13 @@ private slots:
     void aViewBorrowsTheSystemAndGivesItBack() {
         test::GuiSession g;
         cartellaNuova(*g.s);
-        pronosticoN07F1(*g.s);
+        pronosticoN10(*g.s);
         for (int k = 1; k <= 3; ++k) g.s->MatriceColonne_.scrivi(k, Colonna{1, 2, 3, 4, 5, static_cast<std::uint8_t>(10 + k)});
         g.s->sistema.NumColonne = g.s->sistema.ColonneFinali = 3;
         g.s->sistema.NomeSistema = "mio";
         MainWindow w(*g.s);
         ImmediateReducedWindow d(w);
-        d.scegliRiga(riga(d, "O6N07F1G33V01"));
+        d.scegliRiga(riga(d, "O6N10F0G33V01"));
         std::int32_t durante = -1;
         std::string nome;
         d.apriVista = [&](int) {

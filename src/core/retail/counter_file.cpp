@@ -3,7 +3,11 @@
 #include <filesystem>
 
 #include "core/base/datapaths.h"
+#include "core/base/settings.h"
 #include "core/base/textfile.h"
+#include "core/conditions/tables.h"
+#include "core/filters/filter_tables.h"
+#include "core/system/system_state.h"
 
 namespace klb::retail {
 
@@ -306,22 +310,41 @@ std::int32_t tipoSviluppoBanco(std::int32_t garanzia) {
     }
 }
 
-SalvataggioBanco salvataggioBlocco(const BloccoSistema& b) {
-    SalvataggioBanco s;
+EsitoSalvaBanco salvaBloccoComeSistema(const DataRoot& dati, const Impostazioni& imp, const BloccoSistema& b,
+                                       const std::string& nome) {
+    EsitoSalvaBanco out;
+    Impostazioni conColonne = imp;
+    conColonne.SalvaColonneConSistema = 1;
+    SistemaCorrente sys;
+    TabelleCondizioni t;
+    FiltriSistema f;
+    nuovoSistema(sys, t, f);
+    // The block's column lines present (a marker ends them early).
+    const auto colonne = colonneBlocco(b);
+    const auto n = static_cast<std::int32_t>(colonne.size());
+    MatriceColonne m;
+    m.alloca(std::max<std::int32_t>(n, 1));
+    for (std::int32_t j = 0; j < n; ++j) m.scrivi(j + 1, colonne[static_cast<std::size_t>(j)]);
     const auto& c = b.testa.conteggi;
-    const std::int32_t n = c[2], g = c[4], q = c[7];
-    std::string testa;
-    const std::int32_t valori[20] = {g, 0, tipoSviluppoBanco(g), q, n, 0, 0, n, n, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-    for (std::int32_t v : valori) testa += RecordWriter::printed(v);
+    for (int k = 1; k <= 90; ++k) {
+        const auto v = b.testa.stati[static_cast<std::size_t>(k)];
+        sys.StatoNumeriPronostico[k] = v >= 0 && v <= 2 ? v : 0;
+    }
     std::string descr = trim(b.testa.descrizione);
     if (descr.size() >= 2 && descr.front() == '"' && descr.back() == '"') descr = descr.substr(1, descr.size() - 2);
-    s.qdf = {testa, rigaStati(b.testa.stati), descr};
-    for (const std::string& r : b.corpo) {
-        if (static_cast<std::int32_t>(s.cna.size()) >= n) break;
-        s.cna.push_back(r);
-    }
-    s.colonneScritte = static_cast<std::int32_t>(s.cna.size());
-    return s;
+    sys.TipoSistema = descr;
+    sys.GaranziaSistema = c[4];
+    sys.TipoSviluppo = tipoSviluppoBanco(c[4]);
+    sys.QuoteSistema = std::max(c[7], 1);
+    sys.NumColonne = sys.ColonneCaricate = sys.ColonneFinali = n;
+    sys.ColonneTrovate = 0;
+    sys.ColonneNuove = true;
+    sys.ColonneSviluppate = true;
+    sys.NomeSistema = nome;
+    SistemaConFile sf{dati, conColonne, sys, m, std::max<std::int32_t>(n, 1), t, f};
+    out.esito = salvaSistemaConNome(sf, nome);
+    out.colonne = out.esito.ok ? n : 0;
+    return out;
 }
 
 std::string nomeBlocco(const BloccoSistema& b) { return "N" + std::to_string(b.testa.conteggi[6]); }

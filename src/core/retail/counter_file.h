@@ -13,9 +13,11 @@
 #include "core/base/column_store.h"
 #include "core/base/currency.h"
 #include "core/retail/handover.h"
+#include "core/system/system_files.h"
 
 namespace klb {
 class DataRoot;
+struct Impostazioni;
 }
 
 namespace klb::retail {
@@ -97,15 +99,19 @@ inline constexpr char kFileProno[] = "giocate\\prono.txt";
 std::optional<StatiNumeri> statiProno(const std::vector<std::string>& righe, int r);
 
 // --- "Salva come Sistema" ---
-struct SalvataggioBanco {
-    std::vector<std::string> qdf;  // the three lines of the definition
-    std::vector<std::string> cna;  // the column lines as in the block
-    std::int32_t colonneScritte = 0;
-};
 // `t` from the guarantee: 6 -> 1, 5 -> 2, 4 -> 3, 3 -> 4, else 0.
 std::int32_t tipoSviluppoBanco(std::int32_t garanzia);
-SalvataggioBanco salvataggioBlocco(const BloccoSistema& b);
 // The name proposed for a block: "N" and its progressive number.
 std::string nomeBlocco(const BloccoSistema& b);
+struct EsitoSalvaBanco {
+    EsitoSistema esito;
+    std::int32_t colonne = 0;  // the columns written (the block's lines present)
+};
+// A generated system saved as a system of the program (klb\<nome>.qdf and
+// .cna, as one atomic pair, through the program's own writer so that it
+// opens like any other): its states, description, guarantee, development
+// kind from the guarantee, shares and columns; no conditions.
+EsitoSalvaBanco salvaBloccoComeSistema(const DataRoot& dati, const Impostazioni& imp, const BloccoSistema& b,
+                                       const std::string& nome);
 
 }  // namespace klb::retail

@@ -878,14 +878,12 @@ void CounterSystemsWindow::salvaComeSistema() {
     if (sistemaEsiste(s_.dati, n) &&
         Avviso(this, 103, "Nome sistema = " + *nome, {}, "File gia esistente  = " + *nome, "Sostituire il file?") != 1)
         return;
-    const auto sv = retail::salvataggioBlocco(b);
-    std::string e;
-    if (!writeTextLines(s_.dati.resolve("klb\\" + n + ".qdf"), sv.qdf, &e) ||
-        !writeTextLines(s_.dati.resolve("klb\\" + n + ".cna"), sv.cna, &e)) {
-        Avviso(this, 113, "Errore:", {}, q(e));
+    const auto sv = retail::salvaBloccoComeSistema(s_.dati, s_.impostazioni, b, n);
+    if (!sv.esito.ok) {
+        Avviso(this, 113, "Errore:", {}, q(sv.esito.errore.empty() ? sv.esito.file : sv.esito.errore));
         return;
     }
-    w_.mostraStato(1, "Colonne salvate =" + q(conSegno(sv.colonneScritte)));
+    w_.mostraStato(1, "Colonne salvate =" + q(conSegno(sv.colonne)));
 }
 
 void CounterSystemsWindow::azzeraNomi() {

@@ -2,7 +2,11 @@
 
 #include "../testutil.h"
 #include "core/base/textfile.h"
+#include "core/base/settings.h"
+#include "core/conditions/tables.h"
+#include "core/filters/filter_tables.h"
 #include "core/retail/counter_file.h"
+#include "core/system/system_state.h"
 
 using namespace klb;
 using namespace klb::retail;
@@ -139,24 +143,39 @@ TEST(CounterForecastFile, OutOfRangeValuesLoadAsNotPlayed) {
     EXPECT_EQ(corto.stati[51], 0);
 }
 
-TEST(SaveAsSystem, TwelveColumnBlockGivesThreeDefinitionLines) {
+TEST(SaveAsSystem, TwelveColumnBlockOpensAsASystem) {
+    test::TempDataRoot d;
     std::vector<std::string> corpo;
     for (int k = 1; k <= 12; ++k) corpo.push_back(rigaColonna({1, 2, 3, 4, 5, static_cast<std::uint8_t>(5 + k)}, false));
     auto b = blocco("Ridotto Gar. di 1 '4' con 6 N\xC2\xB0", "3,00", 17, corpo);
     b.testa.conteggi[4] = 4;
     b.testa.conteggi[7] = 1;
-    b.testa.stati[6] = 1;
-    auto s = salvataggioBlocco(b);
-    ASSERT_EQ(s.qdf.size(), 3u);
-    EXPECT_EQ(s.qdf[0], " 4  0  3  1  12  0  0  12  12  0  0  0  0  0  0  0  0  0  0  0 ");
-    EXPECT_EQ(s.qdf[1], rigaStati(b.testa.stati));
-    EXPECT_EQ(s.qdf[2], "Ridotto Gar. di 1 '4' con 6 N\xC2\xB0");
-    EXPECT_EQ(s.cna, corpo);
-    EXPECT_EQ(s.colonneScritte, 12);
+    for (int n = 1; n <= 17; ++n) b.testa.stati[static_cast<std::size_t>(n)] = 1;
     EXPECT_EQ(nomeBlocco(b), "N17");
+    Impostazioni imp;
+    auto e = salvaBloccoComeSistema(d.root(), imp, b, "n17");
+    ASSERT_TRUE(e.esito.ok) << e.esito.errore;
+    EXPECT_EQ(e.colonne, 12);
+    // Opened back as the program opens any system.
+    SistemaCorrente sys;
+    MatriceColonne m;
+    m.alloca(100);
+    TabelleCondizioni t;
+    FiltriSistema f;
+    SistemaConFile sf{d.root(), imp, sys, m, 100, t, f};
+    auto a = apriSistema(sf, "n17");
+    ASSERT_TRUE(a.ok) << a.errore;
+    EXPECT_EQ(sys.GaranziaSistema, 4);
+    EXPECT_EQ(sys.TipoSviluppo, 3);
+    EXPECT_EQ(sys.QuoteSistema, 1);
+    EXPECT_EQ(sys.NumColonne, 12);
+    EXPECT_EQ(sys.TipoSistema, "Ridotto Gar. di 1 '4' con 6 N\xC2\xB0");
+    EXPECT_EQ(sys.StatoNumeriPronostico[17], 1);
+    EXPECT_EQ(sys.StatoNumeriPronostico[18], 0);
+    EXPECT_EQ(m.leggi(12), (Colonna{1, 2, 3, 4, 5, 17}));
     // Column lines ending early: the lines present, counted.
     b.corpo.resize(5);
-    EXPECT_EQ(salvataggioBlocco(b).colonneScritte, 5);
+    EXPECT_EQ(salvaBloccoComeSistema(d.root(), imp, b, "n18").colonne, 5);
     EXPECT_EQ(tipoSviluppoBanco(6), 1);
     EXPECT_EQ(tipoSviluppoBanco(3), 4);
     EXPECT_EQ(tipoSviluppoBanco(2), 0);

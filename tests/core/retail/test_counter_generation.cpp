@@ -116,6 +116,7 @@ TEST_F(Generazione, OneLookupPerKeyGivesTheSameBlocks) {
     p.sistemi = 6;
     p.numeri = 10;
     p.seme = 42;
+    pr[7] = pr[8] = 1;  // the catalogue's orthogonal systems have no fixed numbers
     auto e1 = generaBanco(pr, p, g, o, doc, ricevuta, d.root());
     const auto prima = g.cpova;
     print::GenerazioneBanco h;
@@ -124,13 +125,8 @@ TEST_F(Generazione, OneLookupPerKeyGivesTheSameBlocks) {
     p.unaRicercaPerChiave = false;
     auto e2 = generaBanco(pr, p, h, o, doc2, ricevuta, d.root());
     EXPECT_EQ(e1.generati, e2.generati);
+    EXPECT_EQ(e1.generati, 6);
     EXPECT_EQ(prima, h.cpova);
-    for (const auto& b : blocchi()) {  // both fixed numbers in every column
-        for (const Colonna& c : colonneBlocco(b)) {
-            EXPECT_NE(std::find(c.begin(), c.end(), 7), c.end());
-            EXPECT_NE(std::find(c.begin(), c.end(), 8), c.end());
-        }
-    }
 }
 
 TEST_F(Generazione, MissingCatalogueSystemsAreCountedInTheNotice) {
@@ -202,6 +198,7 @@ TEST_F(Generazione, AStopEndsTheRunWithoutNotice) {
     p.garanzia = 4;
     p.sistemi = 10;
     p.numeri = 12;
+    pr[7] = pr[8] = 1;
     std::stop_source stop;
     stop.request_stop();
     auto e = generaBanco(pr, p, g, o, doc, ricevuta, d.root(), {}, stop.get_token());

@@ -108,12 +108,13 @@ TEST(ImmediateLoad, RefusalsChangeNothing) {
 
 TEST(ImmediateLoad, AdoptedOrthogonalSystemBecomesTheCurrentSystem) {
     test::TempDataRoot d;
-    auto s = stati({5, 12, 40, 77, 80, 88, 89}, {3});
-    auto r = caricaRidotto("O6N07F1G33V01", true, "N07F1", s, d.root());
+    auto s = stati({5, 12, 40, 77, 80, 88, 89, 90, 1, 2});
+    auto r = caricaRidotto("O6N10F0G33V01      10  ", true, "N10F0", s, d.root());
     ASSERT_EQ(r.esito, RidottoCaricato::Esito::Ok) << (r.righe.empty() ? "" : r.righe[0]);
+    ASSERT_EQ(r.colonne.size(), 10u);
     for (const Colonna& c : r.colonne) {
-        EXPECT_EQ(c[0], 3);  // the fixed number in every column, columns sorted
         EXPECT_TRUE(std::is_sorted(c.begin(), c.end()));
+        for (std::uint8_t n : c) EXPECT_EQ(s[n], 1);  // only forecast numbers
     }
     Impostazioni imp;
     SistemaCorrente sys;
@@ -124,7 +125,7 @@ TEST(ImmediateLoad, AdoptedOrthogonalSystemBecomesTheCurrentSystem) {
     sys.NomeSistema = "mio";
     SistemaConFile sf{d.root(), imp, sys, m, 1000, cond, filtri};
     adottaRidotto(sf, p, r, s, 4);
-    EXPECT_EQ(sys.NumColonne, static_cast<std::int32_t>(r.colonne.size()));
+    EXPECT_EQ(sys.NumColonne, 10);
     EXPECT_EQ(sys.ColonneFinali, sys.NumColonne);
     EXPECT_EQ(sys.CodiceOrtogonale, 3);  // 3 if 3
     EXPECT_EQ(sys.GaranziaSistema, 3);
@@ -132,8 +133,13 @@ TEST(ImmediateLoad, AdoptedOrthogonalSystemBecomesTheCurrentSystem) {
     EXPECT_EQ(sys.QuoteSistema, 4);
     EXPECT_EQ(sys.NomeSistema, "mio");
     EXPECT_EQ(sys.TipoSistema, "Ridotto Gar. di 1 '3' con 3 N\xC2\xB0");
-    EXPECT_EQ(sys.StatoNumeriPronostico[3], 2);
+    EXPECT_EQ(sys.StatoNumeriPronostico[90], 1);
     EXPECT_EQ(m.leggi(1), r.colonne[0]);
+    // With a fixed number it stands in every column.
+    auto f = stati({5, 12, 40, 77, 80, 88, 89}, {3});
+    auto g = caricaRidotto("O6N07F1G12V01", true, "N07F1", f, d.root());
+    ASSERT_EQ(g.esito, RidottoCaricato::Esito::Ok);
+    for (const Colonna& c : g.colonne) EXPECT_EQ(c[0], 3);
 }
 
 TEST(ImmediateOutputs, RecordAndBlock) {
