@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTimer>
@@ -269,7 +270,7 @@ private slots:
         }
         QCOMPARE(blocchi(*g.s, 7), 3);
         int slips = 0;
-        for (const auto& r : d.generazione().righe) slips += r[2].trimmed().toInt();
+        for (const auto& r : d.generazione().righe) slips += std::stoi(r[2]);
         QCOMPARE(test::paginePdf(pdf), slips);
         {
             Conferme c;

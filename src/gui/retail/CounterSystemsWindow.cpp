@@ -918,7 +918,8 @@ void CounterSystemsWindow::reject() {
         mostraVista(Impostazioni);
         return;
     }
-    pulsante("CommSpoEsci1")->click();
+    // Esc, like the close box, closes at once; the "Chiudi" button asks.
+    chiudi();
 }
 
 void CounterSystemsWindow::closeEvent(QCloseEvent* e) {
