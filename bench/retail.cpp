@@ -15,15 +15,16 @@ namespace {
 
 void BM_GeneraSistemiBanco(benchmark::State& state) {
     const bool unaRicerca = state.range(0) != 0;
+    const int garanzia = static_cast<int>(state.range(1)), numeri = static_cast<int>(state.range(2));
     const DataRoot dati(std::filesystem::temp_directory_path() / "klb-bench-retail");
     retail::StatiNumeri pr{};
     for (int n = 1; n <= 40; ++n) pr[static_cast<std::size_t>(n)] = 1;
     retail::ParametriBanco p;
     p.tipo = retail::TipoBanco::Ridotti;
     p.ortogonale = true;
-    p.garanzia = 4;
+    p.garanzia = garanzia;
     p.sistemi = 100;
-    p.numeri = 16;
+    p.numeri = numeri;
     p.seme = 7;
     p.unaRicercaPerChiave = unaRicerca;
     print::OpzioniBanco o;
@@ -43,6 +44,13 @@ void BM_GeneraSistemiBanco(benchmark::State& state) {
     state.counters["righe"] = static_cast<double>(righe);
     state.SetItemsProcessed(state.iterations() * p.sistemi);
 }
-BENCHMARK(BM_GeneraSistemiBanco)->ArgName("unaRicerca")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+// Four if four on 16 numbers (a small table) and three if three on 30.
+BENCHMARK(BM_GeneraSistemiBanco)
+    ->ArgNames({"unaRicerca", "garanzia", "numeri"})
+    ->Args({0, 4, 16})
+    ->Args({1, 4, 16})
+    ->Args({0, 3, 30})
+    ->Args({1, 3, 30})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

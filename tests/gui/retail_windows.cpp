@@ -4,6 +4,8 @@
 // the views, generating, printing and stopping counter systems.
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -53,6 +55,15 @@ int riga(ImmediateReducedWindow& d, const QString& chiave) {
     for (int r = 1; r < d.elenco()->rowCount(); ++r)
         if (d.elenco()->text(r, 5).startsWith(chiave)) return r;
     return -1;
+}
+
+// With KLB_SCREENSHOTS set, a printed PDF is kept there to be looked at.
+void tieniPdf(const QString& pdf) {
+    const QByteArray d = qgetenv("KLB_SCREENSHOTS");
+    if (d.isEmpty()) return;
+    const QString dest = QDir(QString::fromLocal8Bit(d)).filePath(QFileInfo(pdf).fileName());
+    QFile::remove(dest);
+    QFile::copy(pdf, dest);
 }
 
 int blocchi(const Sessione& s, int concorso) {
@@ -210,6 +221,7 @@ private slots:
         QCOMPARE(blocchi(*g.s, 7), 1);
         QVERIFY(pagine >= 1);
         QVERIFY(test::paginePdf(pdf) >= 1);
+        tieniPdf(pdf);
         auto righe = readTextLines(g.s->dati.resolve(retail::fileConcorso(7)));
         const auto b = retail::leggiBlocchi(*righe).at(0);
         QCOMPARE(b.testa.descrizione, std::string("Ortogonale Garanzia 3"));
@@ -256,6 +268,7 @@ private slots:
         d.barraSistemi()->setValue(3);
         d.barraNumeri()->setValue(10);
         d.impostaSeme(5);
+        test::salvaSchermata(d, "banco_impostazioni.png");
         d.genera();
         d.lavoro()->attendi();
         QTRY_COMPARE(d.vista(), int(CounterSystemsWindow::Risultati));
@@ -272,18 +285,21 @@ private slots:
         int slips = 0;
         for (const auto& r : d.generazione().righe) slips += std::stoi(r[2]);
         QCOMPARE(test::paginePdf(pdf), slips);
+        tieniPdf(pdf);
         {
             Conferme c;
             d.stampaTutti();  // a reprint files nothing again
         }
         QCOMPARE(blocchi(*g.s, 7), 3);
         // The contest grid counts them.
-        d.scegliConcorso(7);
+        d.pulsante("CommSpoEsci7")->click();
+        QCOMPARE(d.vista(), int(CounterSystemsWindow::Spoglio));
         QCOMPARE(d.riepilogo()->text(4, 1), QString(" 3"));
         QCOMPARE(d.riepilogo()->text(5, 1), QString(" 3"));
-        test::salvaSchermata(d, "banco_spoglio.png");
         // "&Cancella" on row 2: the file keeps blocks 1 and 3.
+        for (int n : {1, 2, 3, 4, 5, 6}) d.estrazione()->cellReleased((n - 1) / 10, (n - 1) % 10, Qt::LeftButton);
         d.iniziaSpoglio();
+        test::salvaSchermata(d, "banco_spoglio.png");
         const QString terzo = d.spogli()->text(3, 11);
         test::rispondiAvviso(1);
         d.cancellaSistema(2);

@@ -74,7 +74,7 @@ GridWidget* tabelloneNumeri(QWidget* p, const char* nome, bool testi) {
     g->setObjectName(nome);
     g->setFixedRows(0);
     for (int c = 0; c < 10; ++c) {
-        g->setColumnWidthTwips(c, 380);
+        g->setColumnWidthTwips(c, 460);
         g->setColumnAlignment(c, Qt::AlignCenter);
     }
     for (int r = 0; r < 9; ++r) g->setRowHeightTwips(r, 300);
@@ -686,6 +686,7 @@ void CounterSystemsWindow::fineGenerazione(bool) {
     gestione_->setRowCount(std::max<int>(2, static_cast<int>(g_.righe.size()) + 1));
     for (std::size_t r = 0; r < g_.righe.size(); ++r)
         for (int c = 0; c < 5; ++c) gestione_->setText(static_cast<int>(r) + 1, c, q(g_.righe[r][static_cast<std::size_t>(c)]));
+    gestione_->widenColumnsToText();
     pulsante("ComTabulato")->setEnabled(ridotti);
     pulsante("ComSalvaCoSistema")->setEnabled(ridotti);
     // Receipts only for reduced and orthogonal systems.
@@ -705,7 +706,7 @@ void CounterSystemsWindow::fineGenerazione(bool) {
 }
 
 void CounterSystemsWindow::mostraPronosticoSistema() {
-    if (!frameCasuale_->isVisible()) return;
+    if (frameCasuale_->isHidden()) return;
     const int r = gestione_->currentRow();
     auto righe = readTextLines(s_.dati.resolve(retail::kFileProno));
     if (!righe) return;
@@ -827,6 +828,7 @@ void CounterSystemsWindow::iniziaSpoglio() {
     }
     for (int r = 1; r <= 5; ++r)
         for (int c = 0; c < 5; ++c) risultato_->setText(r, 3 + c, q(conSegno(totali[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)])));
+    spogRidotto_->widenColumnsToText();
 }
 
 void CounterSystemsWindow::cancellaSistema(int r) {

@@ -63,11 +63,10 @@ TEST(ImmediateList, EveryListedKeyResolvesOnAFittingForecast) {
     ASSERT_FALSE(nomi.empty());
     auto elenco = caricaElencoRidotti(nomi);
     ASSERT_GT(elenco.size(), 100u);
-    int provati = 0;
     for (const RigaRidotto& r : elenco) {
         const std::string& nome = r[5];
         const int n = std::stoi(nome.substr(3, 2)), f = nome[6] - '0';
-        if (n + f > 90 || ++provati % 7 != 0) continue;  // a sample keeps it quick
+        if (n + f > 90) continue;
         StatiNumeri s{};
         for (int k = 1; k <= f; ++k) s[static_cast<std::size_t>(k)] = 2;
         for (int k = f + 1; k <= f + n; ++k) s[static_cast<std::size_t>(k)] = 1;
