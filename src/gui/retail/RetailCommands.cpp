@@ -2,6 +2,7 @@
 
 #include "gui/retail/CounterSystemsWindow.h"
 #include "gui/retail/ImmediateReducedWindow.h"
+#include "gui/retail/PartecipantiWindow.h"
 #include "gui/shell/CommandKeys.h"
 #include "gui/shell/MainWindow.h"
 
@@ -13,6 +14,8 @@ void installaRicevitoria(MainWindow& w) {
     // counter systems.
     w.collega(cmd::RicevitoriaRidottiImmediati, [&w] { apriRidottiImmediati(w); });
     w.collega(cmd::RicevitoriaSchedineDaBanco, [&w] { apriSchedineDaBanco(w); });
+    // "Partecipanti": the customers and the participant sheets.
+    w.collega(cmd::RicevitoriaPartecipanti, [&w] { apriPartecipanti(w.sessione(), &w); });
 }
 
 }  // namespace klb::gui

@@ -87,6 +87,7 @@ constexpr PaginaFinestra kPagine[] = {
     {"klb::gui::DistribuzioneSegniWindow", "distribuzionesegni.html"},
     {"klb::gui::CondizioniSistemaWindow", "condizionisistema.html"},
     {"klb::gui::RendimentoWindow", "rendimento.html"},
+    {"klb::gui::NatiStanchiWindow", "natistanchi.html"},
     {"klb::gui::ProfiloWindow", "profilo.html"},
     {"klb::gui::DebugColonnaWindow", "debugcolonna.html"},
     {"klb::gui::DebugColonnaDialog", "debugcondizioni.html"},
@@ -95,6 +96,7 @@ constexpr PaginaFinestra kPagine[] = {
     {"klb::gui::SuperStarDialog", "superstar.html"},
     {"klb::gui::RidottiWindow", "ridotti.html"},
     {"klb::gui::GestRidottiPDialog", "ridottipersonali.html"},
+    {"klb::gui::PartecipantiWindow", "partecipanti.html"},
 };
 
 // Windows that share a class (the condition windows: one frame, a family's
