@@ -15,7 +15,8 @@ namespace {
 
 void BM_GeneraSistemiBanco(benchmark::State& state) {
     const bool unaRicerca = state.range(0) != 0;
-    const int garanzia = static_cast<int>(state.range(1)), numeri = static_cast<int>(state.range(2));
+    const int garanzia = static_cast<int>(state.range(1)),
+              numeri = static_cast<int>(state.range(2));
     const DataRoot dati(std::filesystem::temp_directory_path() / "klb-bench-retail");
     retail::StatiNumeri pr{};
     for (int n = 1; n <= 40; ++n) pr[static_cast<std::size_t>(n)] = 1;

@@ -10,8 +10,8 @@
 namespace {
 
 bool uguali(const klb::retail::RecordCedolina& a, const klb::retail::RecordCedolina& b) {
-    return a.stati == b.stati && a.descrizione == b.descrizione && a.costo == b.costo && a.data == b.data &&
-           a.ora == b.ora && a.conteggi == b.conteggi;
+    return a.stati == b.stati && a.descrizione == b.descrizione && a.costo == b.costo &&
+           a.data == b.data && a.ora == b.ora && a.conteggi == b.conteggi;
 }
 
 }  // namespace
@@ -36,7 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         case 1: {
             fuzz::scrivi(fileConcorso(1), bytes);
-            const auto righe = readTextLines(r.resolve(fileConcorso(1))).value_or(std::vector<std::string>{});
+            const auto righe =
+                readTextLines(r.resolve(fileConcorso(1))).value_or(std::vector<std::string>{});
             const auto blocchi = leggiBlocchi(righe);
             riepilogoConcorso(blocchi);
             std::array<bool, 91> estratti{};
@@ -50,19 +51,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const auto rilette = leggiBlocchi(scritte);
             if (rilette.size() != blocchi.size()) fuzz::guasto("a block was lost on its way back");
             for (std::size_t k = 0; k < blocchi.size(); ++k)
-                if (!uguali(rilette[k].testa, blocchi[k].testa) || rilette[k].corpo != blocchi[k].corpo)
+                if (!uguali(rilette[k].testa, blocchi[k].testa) ||
+                    rilette[k].corpo != blocchi[k].corpo)
                     fuzz::guasto("a block changed on its way back");
             const int togli = data[1] % 4;
-            if (!cancellaBloccoConcorso(r, 1, togli).empty()) fuzz::guasto("a block could not be removed");
-            const auto dopo = leggiBlocchi(readTextLines(r.resolve(fileConcorso(1))).value_or(std::vector<std::string>{}));
-            const std::size_t attesi = blocchi.size() - (togli >= 1 && static_cast<std::size_t>(togli) <= blocchi.size());
+            if (!cancellaBloccoConcorso(r, 1, togli).empty())
+                fuzz::guasto("a block could not be removed");
+            const auto dopo = leggiBlocchi(
+                readTextLines(r.resolve(fileConcorso(1))).value_or(std::vector<std::string>{}));
+            const std::size_t attesi =
+                blocchi.size() - (togli >= 1 && static_cast<std::size_t>(togli) <= blocchi.size());
             if (dopo.size() != attesi) fuzz::guasto("removing a block took a wrong count");
             break;
         }
         case 2: {
             const auto a = leggiPronosticoBanco(fuzz::righe(bytes), {});
             for (int n = 1; n <= 90; ++n)
-                if (a.stati[static_cast<std::size_t>(n)] < 0 || a.stati[static_cast<std::size_t>(n)] > 2)
+                if (a.stati[static_cast<std::size_t>(n)] < 0 ||
+                    a.stati[static_cast<std::size_t>(n)] > 2)
                     fuzz::guasto("a forecast state out of its range");
             const auto b = leggiPronosticoBanco(righePronosticoBanco(a.stati), {});
             if (b.stati != a.stati) fuzz::guasto("the forecast changed on its way back");

@@ -101,8 +101,9 @@ private slots:
             const char* chiave;
             QString titolo;
         };
-        for (const Caso& c : {Caso{cmd::RicevitoriaRidottiImmediati, "Ridotti Immediati:"},
-                              Caso{cmd::RicevitoriaSchedineDaBanco, "Generazione Schedine e Sistemi da Banco:"}}) {
+        for (const Caso& c :
+             {Caso{cmd::RicevitoriaRidottiImmediati, "Ridotti Immediati:"},
+              Caso{cmd::RicevitoriaSchedineDaBanco, "Generazione Schedine e Sistemi da Banco:"}}) {
             QAction* a = w.azione(c.chiave);
             QVERIFY(a && a->isEnabled() && a->isVisible());
             QString visto;
@@ -120,7 +121,8 @@ private slots:
         QVERIFY(f);
         bool aperta = false;
         QTimer::singleShot(0, [&aperta] {
-            if (auto* d = qobject_cast<ImmediateReducedWindow*>(QApplication::activeModalWidget())) {
+            if (auto* d =
+                    qobject_cast<ImmediateReducedWindow*>(QApplication::activeModalWidget())) {
                 aperta = true;
                 d->close();
             }
@@ -128,7 +130,8 @@ private slots:
         f->comando(5)->click();
         QVERIFY(aperta);
         // Closing leaves no system handed over.
-        QCOMPARE(readFileBytes(g.s->dati.resolve(retail::kFileCedolina)).value_or("x"), std::string());
+        QCOMPARE(readFileBytes(g.s->dati.resolve(retail::kFileCedolina)).value_or("x"),
+                 std::string());
     }
 
     void adaptingMakesTheChosenSystemCurrent() {
@@ -180,7 +183,8 @@ private slots:
         // Marking seven numbers and a fixed one lists the fitting rows only.
         for (int n : {3, 5, 12, 40, 77, 80, 88, 89, 90, 1}) d.tabellone()->applicaAzione(n, 5);
         QVERIFY(riga(d, "O6N10F0G33V01") >= 1);
-        for (int r = 1; r < d.elenco()->rowCount(); ++r) QCOMPARE(d.elenco()->text(r, 5).mid(1, 6), QString("6N10F0"));
+        for (int r = 1; r < d.elenco()->rowCount(); ++r)
+            QCOMPARE(d.elenco()->text(r, 5).mid(1, 6), QString("6N10F0"));
         QVERIFY(d.comando(0)->isEnabled());
         test::salvaSchermata(d, "ridotti_immediati.png");
     }
@@ -199,7 +203,8 @@ private slots:
         const auto colonnePrima = g.s->sistema.NumColonne;
         // Closed without printing: nothing filed.
         QTimer::singleShot(0, [] {
-            if (auto* s = qobject_cast<SlipPrintWindow*>(QApplication::activeModalWidget())) s->reject();
+            if (auto* s = qobject_cast<SlipPrintWindow*>(QApplication::activeModalWidget()))
+                s->reject();
         });
         d.eseguiComando(1);
         QCOMPARE(blocchi(*g.s, 7), 0);
@@ -228,14 +233,17 @@ private slots:
         QCOMPARE(static_cast<int>(b.corpo.size()), b.testa.conteggi[2]);
         QCOMPARE(g.s->sistema.NumColonne, colonnePrima);  // the current system given back
         d.close();
-        QCOMPARE(readFileBytes(g.s->dati.resolve(retail::kFileCedolina)).value_or("x"), std::string());
+        QCOMPARE(readFileBytes(g.s->dati.resolve(retail::kFileCedolina)).value_or("x"),
+                 std::string());
     }
 
     void aViewBorrowsTheSystemAndGivesItBack() {
         test::GuiSession g;
         cartellaNuova(*g.s);
         pronosticoN10(*g.s);
-        for (int k = 1; k <= 3; ++k) g.s->MatriceColonne_.scrivi(k, Colonna{1, 2, 3, 4, 5, static_cast<std::uint8_t>(10 + k)});
+        for (int k = 1; k <= 3; ++k)
+            g.s->MatriceColonne_.scrivi(k,
+                                        Colonna{1, 2, 3, 4, 5, static_cast<std::uint8_t>(10 + k)});
         g.s->sistema.NumColonne = g.s->sistema.ColonneFinali = 3;
         g.s->sistema.NomeSistema = "mio";
         MainWindow w(*g.s);
@@ -263,7 +271,7 @@ private slots:
         retail::StatiNumeri st{};
         for (int n = 1; n <= 30; ++n) st[static_cast<std::size_t>(n)] = 1;
         d.tabellone()->impostaStati(st);
-        d.schede()->setCurrentIndex(2);  // "Sistemi Ortogonali"
+        d.schede()->setCurrentIndex(2);   // "Sistemi Ortogonali"
         d.garanzia(1)->setChecked(true);  // 4 if 4
         d.barraSistemi()->setValue(3);
         d.barraNumeri()->setValue(10);
@@ -297,7 +305,8 @@ private slots:
         QCOMPARE(d.riepilogo()->text(4, 1), QString(" 3"));
         QCOMPARE(d.riepilogo()->text(5, 1), QString(" 3"));
         // "&Cancella" on row 2: the file keeps blocks 1 and 3.
-        for (int n : {1, 2, 3, 4, 5, 6}) d.estrazione()->cellReleased((n - 1) / 10, (n - 1) % 10, Qt::LeftButton);
+        for (int n : {1, 2, 3, 4, 5, 6})
+            d.estrazione()->cellReleased((n - 1) / 10, (n - 1) % 10, Qt::LeftButton);
         d.iniziaSpoglio();
         test::salvaSchermata(d, "banco_spoglio.png");
         const QString terzo = d.spogli()->text(3, 11);
@@ -326,7 +335,8 @@ private slots:
         QTRY_VERIFY(!d.lavoro()->inCorso());
         QTest::qWait(20);
         QVERIFY(d.generazione().righe.size() < 100u);
-        QVERIFY(!qobject_cast<AvvisoDialog*>(QApplication::activeModalWidget()));  // a stop says nothing
+        QVERIFY(!qobject_cast<AvvisoDialog*>(
+            QApplication::activeModalWidget()));  // a stop says nothing
         QVERIFY(d.isEnabled());
     }
 };

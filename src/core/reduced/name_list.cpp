@@ -35,7 +35,8 @@ const std::vector<std::string>& elencoNomiRidotti() {
                 }
                 const int f = c[6] - '0';
                 RisultatoRidotto r = ApriRidProgramma(c, f, nessuna);
-                elenco.push_back(r.trovato() && r.conteggio > 0 ? voceNomeRidotto(c, r.conteggio) : std::string());
+                elenco.push_back(r.trovato() && r.conteggio > 0 ? voceNomeRidotto(c, r.conteggio)
+                                                                : std::string());
             }
         }
     });

@@ -13,18 +13,22 @@ namespace klb::retail {
 
 namespace {
 
-std::string scriviRighe(const DataRoot& root, const std::string& rel, const std::vector<std::string>& righe) {
+std::string scriviRighe(const DataRoot& root, const std::string& rel,
+                        const std::vector<std::string>& righe) {
     auto p = root.resolve(rel);
     std::error_code ec;
     std::filesystem::create_directories(p.parent_path(), ec);
     std::string errore;
-    if (!writeTextLines(p, righe, &errore)) return errore.empty() ? rel + ": il file non si puo scrivere." : errore;
+    if (!writeTextLines(p, righe, &errore))
+        return errore.empty() ? rel + ": il file non si puo scrivere." : errore;
     return {};
 }
 
 }  // namespace
 
-std::string fileConcorso(std::int32_t concorso) { return "giocate\\C" + std::to_string(concorso) + ".cna"; }
+std::string fileConcorso(std::int32_t concorso) {
+    return "giocate\\C" + std::to_string(concorso) + ".cna";
+}
 
 std::vector<BloccoSistema> leggiBlocchi(const std::vector<std::string>& righe) {
     std::vector<BloccoSistema> out;
@@ -74,8 +78,10 @@ std::vector<Colonna> colonneBlocco(const BloccoSistema& b, std::int32_t massimo)
         for (int k = 0; k < 6 && ok; ++k) {
             const std::size_t a = static_cast<std::size_t>(3 * k);
             auto v = a < riga.size() ? parseInt(std::string_view(riga).substr(a, 3)) : std::nullopt;
-            if (!v || *v < 1 || *v > 90) ok = false;
-            else c[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(*v);
+            if (!v || *v < 1 || *v > 90)
+                ok = false;
+            else
+                c[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(*v);
         }
         if (!ok) break;
         out.push_back(c);
@@ -103,7 +109,8 @@ std::vector<std::string> senzaBlocco(const std::vector<std::string>& righe, int 
     return out;
 }
 
-std::string accodaBloccoConcorso(const DataRoot& root, std::int32_t concorso, const BloccoSistema& b) {
+std::string accodaBloccoConcorso(const DataRoot& root, std::int32_t concorso,
+                                 const BloccoSistema& b) {
     const std::string rel = fileConcorso(concorso);
     std::vector<std::string> righe;
     auto p = root.resolve(rel);
@@ -129,13 +136,15 @@ GruppoBanco gruppoDescrizione(std::string_view descrizione) {
     const std::string d = trim(descrizione);
     if (d == "Integrale") return GruppoBanco::Integrali;
     if (d == "Singole Schedine") return GruppoBanco::Singole;
-    for (const char* t : {"Ridotto Garanzia 5", "Ridotto Garanzia 4", "Ridotto Garanzia 3",
-                          "Ridotto Gar. di 1 '5' con 6 N\xC2\xB0", "Ridotto Gar. di 1 '4' con 6 N\xC2\xB0",
-                          "Ridotto Gar. di 1 '3' con 6 N\xC2\xB0"})
+    for (const char* t :
+         {"Ridotto Garanzia 5", "Ridotto Garanzia 4", "Ridotto Garanzia 3",
+          "Ridotto Gar. di 1 '5' con 6 N\xC2\xB0", "Ridotto Gar. di 1 '4' con 6 N\xC2\xB0",
+          "Ridotto Gar. di 1 '3' con 6 N\xC2\xB0"})
         if (d == t) return GruppoBanco::Ridotti;
-    for (const char* t : {"Ortogonale Garanzia 5", "Ortogonale Garanzia 4", "Ortogonale Garanzia 3",
-                          "Ridotto Gar. di 1 '5' con 5 N\xC2\xB0", "Ridotto Gar. di 1 '4' con 4 N\xC2\xB0",
-                          "Ridotto Gar. di 1 '3' con 3 N\xC2\xB0"})
+    for (const char* t :
+         {"Ortogonale Garanzia 5", "Ortogonale Garanzia 4", "Ortogonale Garanzia 3",
+          "Ridotto Gar. di 1 '5' con 5 N\xC2\xB0", "Ridotto Gar. di 1 '4' con 4 N\xC2\xB0",
+          "Ridotto Gar. di 1 '3' con 3 N\xC2\xB0"})
         if (d == t) return GruppoBanco::Ortogonali;
     return GruppoBanco::Nessuno;
 }
@@ -193,8 +202,8 @@ RiepilogoConcorso riepilogoConcorso(const std::vector<BloccoSistema>& blocchi) {
         const int g = static_cast<int>(gruppoDescrizione(b.testa.descrizione));
         if (g == 0) continue;
         ++r.sistemi[static_cast<std::size_t>(g)];
-        r.euro[static_cast<std::size_t>(g)] = r.euro[static_cast<std::size_t>(g)] +
-                                             leggiImporto(b.testa.costo).value_or(Currency());
+        r.euro[static_cast<std::size_t>(g)] =
+            r.euro[static_cast<std::size_t>(g)] + leggiImporto(b.testa.costo).value_or(Currency());
     }
     for (int g = 1; g <= 4; ++g) {
         r.sistemi[5] += r.sistemi[static_cast<std::size_t>(g)];
@@ -213,15 +222,20 @@ std::int64_t binomiale(int n, int k) {
 }
 
 void conta(std::array<std::int64_t, 5>& v, int punti, bool jolly, std::int64_t quante) {
-    if (punti == 6) v[0] += quante;
-    else if (punti == 5) v[jolly ? 1 : 2] += quante;
-    else if (punti == 4) v[3] += quante;
-    else if (punti == 3) v[4] += quante;
+    if (punti == 6)
+        v[0] += quante;
+    else if (punti == 5)
+        v[jolly ? 1 : 2] += quante;
+    else if (punti == 4)
+        v[3] += quante;
+    else if (punti == 3)
+        v[4] += quante;
 }
 
 }  // namespace
 
-std::array<std::int64_t, 5> spoglioBlocco(const BloccoSistema& b, const std::array<bool, 91>& estratti, int jolly) {
+std::array<std::int64_t, 5> spoglioBlocco(const BloccoSistema& b,
+                                          const std::array<bool, 91>& estratti, int jolly) {
     std::array<std::int64_t, 5> v{};
     const auto colonne = colonneBlocco(b, b.testa.conteggi[2] > 0 ? b.testa.conteggi[2] : 1 << 30);
     if (!colonne.empty()) {
@@ -252,7 +266,8 @@ std::array<std::int64_t, 5> spoglioBlocco(const BloccoSistema& b, const std::arr
         for (int h = 3; h <= 6; ++h) {
             const std::int64_t tutte = binomiale(presi, h) * binomiale(numeri - presi, 6 - h);
             if (h == 5 && j) {
-                const std::int64_t conJolly = binomiale(presi, 5);  // the sixth place taken by the Jolly
+                const std::int64_t conJolly =
+                    binomiale(presi, 5);  // the sixth place taken by the Jolly
                 conta(v, 5, true, conJolly);
                 conta(v, 5, false, tutte - conJolly);
             } else {
@@ -263,7 +278,8 @@ std::array<std::int64_t, 5> spoglioBlocco(const BloccoSistema& b, const std::arr
     return v;
 }
 
-PronosticoLetto leggiPronosticoBanco(const std::vector<std::string>& righe, const StatiNumeri& prima) {
+PronosticoLetto leggiPronosticoBanco(const std::vector<std::string>& righe,
+                                     const StatiNumeri& prima) {
     PronosticoLetto p;
     p.stati = prima;
     int n = 0;
@@ -302,16 +318,21 @@ std::optional<StatiNumeri> statiProno(const std::vector<std::string>& righe, int
 
 std::int32_t tipoSviluppoBanco(std::int32_t garanzia) {
     switch (garanzia) {
-    case 6: return 1;
-    case 5: return 2;
-    case 4: return 3;
-    case 3: return 4;
-    default: return 0;
+        case 6:
+            return 1;
+        case 5:
+            return 2;
+        case 4:
+            return 3;
+        case 3:
+            return 4;
+        default:
+            return 0;
     }
 }
 
-EsitoSalvaBanco salvaBloccoComeSistema(const DataRoot& dati, const Impostazioni& imp, const BloccoSistema& b,
-                                       const std::string& nome) {
+EsitoSalvaBanco salvaBloccoComeSistema(const DataRoot& dati, const Impostazioni& imp,
+                                       const BloccoSistema& b, const std::string& nome) {
     EsitoSalvaBanco out;
     Impostazioni conColonne = imp;
     conColonne.SalvaColonneConSistema = 1;
@@ -331,7 +352,8 @@ EsitoSalvaBanco salvaBloccoComeSistema(const DataRoot& dati, const Impostazioni&
         sys.StatoNumeriPronostico[k] = v >= 0 && v <= 2 ? v : 0;
     }
     std::string descr = trim(b.testa.descrizione);
-    if (descr.size() >= 2 && descr.front() == '"' && descr.back() == '"') descr = descr.substr(1, descr.size() - 2);
+    if (descr.size() >= 2 && descr.front() == '"' && descr.back() == '"')
+        descr = descr.substr(1, descr.size() - 2);
     sys.TipoSistema = descr;
     sys.GaranziaSistema = c[4];
     sys.TipoSviluppo = tipoSviluppoBanco(c[4]);

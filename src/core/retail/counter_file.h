@@ -18,7 +18,7 @@
 namespace klb {
 class DataRoot;
 struct Impostazioni;
-}
+}  // namespace klb
 
 namespace klb::retail {
 
@@ -51,7 +51,8 @@ std::vector<std::string> senzaBlocco(const std::vector<std::string>& righe, int 
 
 // Appends one block to giocate\C<n>.cna (created when missing), replacing the
 // file atomically; "" or the failure naming the file.
-std::string accodaBloccoConcorso(const DataRoot& root, std::int32_t concorso, const BloccoSistema& b);
+std::string accodaBloccoConcorso(const DataRoot& root, std::int32_t concorso,
+                                 const BloccoSistema& b);
 // `CancellaBloccoConcorso`: the file rewritten atomically without block k;
 // "" or the failure naming the file (a missing file is a failure: nothing
 // to remove from).
@@ -78,18 +79,20 @@ RiepilogoConcorso riepilogoConcorso(const std::vector<BloccoSistema>& blocchi);
 // [4] 3. Column lines are checked column by column; a panel line (numbers
 // followed by 0) counts every column of its integral development. The Jolly
 // is never a hit.
-std::array<std::int64_t, 5> spoglioBlocco(const BloccoSistema& b, const std::array<bool, 91>& estratti, int jolly);
+std::array<std::int64_t, 5> spoglioBlocco(const BloccoSistema& b,
+                                          const std::array<bool, 91>& estratti, int jolly);
 
 // --- the window's forecast file giocate\pronostic.txt ---
 inline constexpr char kFilePronostico[] = "giocate\\pronostic.txt";
 struct PronosticoLetto {
     StatiNumeri stati{};
-    int letti = 0;   // values read (the numbers after them keep their state)
+    int letti = 0;  // values read (the numbers after them keep their state)
     int fisse = 0;
 };
 // Values of 3 or more, or below 0, load as 0; the rest as given, four fixed
 // numbers included (the board allows four).
-PronosticoLetto leggiPronosticoBanco(const std::vector<std::string>& righe, const StatiNumeri& prima);
+PronosticoLetto leggiPronosticoBanco(const std::vector<std::string>& righe,
+                                     const StatiNumeri& prima);
 std::vector<std::string> righePronosticoBanco(const StatiNumeri& stati);
 
 // --- the generation's working files ---
@@ -111,7 +114,7 @@ struct EsitoSalvaBanco {
 // .cna, as one atomic pair, through the program's own writer so that it
 // opens like any other): its states, description, guarantee, development
 // kind from the guarantee, shares and columns; no conditions.
-EsitoSalvaBanco salvaBloccoComeSistema(const DataRoot& dati, const Impostazioni& imp, const BloccoSistema& b,
-                                       const std::string& nome);
+EsitoSalvaBanco salvaBloccoComeSistema(const DataRoot& dati, const Impostazioni& imp,
+                                       const BloccoSistema& b, const std::string& nome);
 
 }  // namespace klb::retail

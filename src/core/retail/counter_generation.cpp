@@ -12,8 +12,9 @@
 namespace klb::retail {
 
 const std::array<int, 38>& costiSchedina() {
-    static const std::array<int, 38> c = {0,  2,  3,  4,  5,  7,  8,  9,  10, 11, 14, 15, 16, 17, 21, 22, 23, 28, 29,
-                                          35, 36, 37, 38, 42, 43, 44, 49, 50, 56, 57, 58, 59, 63, 64, 65, 70, 71, 77};
+    static const std::array<int, 38> c = {0,  2,  3,  4,  5,  7,  8,  9,  10, 11, 14, 15, 16,
+                                          17, 21, 22, 23, 28, 29, 35, 36, 37, 38, 42, 43, 44,
+                                          49, 50, 56, 57, 58, 59, 63, 64, 65, 70, 71, 77};
     return c;
 }
 
@@ -66,8 +67,8 @@ std::string codiceBanco(bool ortogonale, int nonFisse, int fisse, int garanzia) 
 }
 
 std::string descrizioneBanco(bool ortogonale, int garanzia) {
-    return "Ridotto Gar. di 1 '" + std::to_string(garanzia) + "' con " + (ortogonale ? std::to_string(garanzia) : "6") +
-           " N\xC2\xB0";
+    return "Ridotto Gar. di 1 '" + std::to_string(garanzia) + "' con " +
+           (ortogonale ? std::to_string(garanzia) : "6") + " N\xC2\xB0";
 }
 
 namespace {
@@ -89,7 +90,8 @@ struct Estrazione {
 
 void insufficienti(EsitoGenerazione& e) {
     e.titolo = "Numeri Insufficienti:";
-    e.righe = {"Evidenziare sul quadrante Pronostico", "Numeri ha sufficienza per generare i Sistemi.",
+    e.righe = {"Evidenziare sul quadrante Pronostico",
+               "Numeri ha sufficienza per generare i Sistemi.",
                "Tasto destro del mouse per fare in modo che il o i",
                "numeri selezionati siano sempre presente in ogni colonna."};
     e.tornaImpostazioni = true;
@@ -109,7 +111,8 @@ struct Catalogo {
     bool cache;
     std::map<std::string, std::vector<MappaPosizioni>> visti;
     // Empty when the key has no system at hand.
-    const std::vector<MappaPosizioni>* mappa(const std::string& codice, int fisse, std::vector<MappaPosizioni>& tmp) {
+    const std::vector<MappaPosizioni>* mappa(const std::string& codice, int fisse,
+                                             std::vector<MappaPosizioni>& tmp) {
         if (cache) {
             auto it = visti.find(codice);
             if (it != visti.end()) return &it->second;
@@ -134,10 +137,11 @@ struct Catalogo {
     }
 };
 
-EsitoGenerazione generaRidotti(const StatiNumeri& pr, const ParametriBanco& p, print::GenerazioneBanco& g,
-                               print::OpzioniBanco& o, preview::cPrinterPreview& doc,
-                               const print::DatiRicevuta& ricevuta, const DataRoot& dati,
-                               const ProgressSink& progresso, std::stop_token stop) {
+EsitoGenerazione generaRidotti(const StatiNumeri& pr, const ParametriBanco& p,
+                               print::GenerazioneBanco& g, print::OpzioniBanco& o,
+                               preview::cPrinterPreview& doc, const print::DatiRicevuta& ricevuta,
+                               const DataRoot& dati, const ProgressSink& progresso,
+                               std::stop_token stop) {
     EsitoGenerazione e;
     const auto fisse = fisseDi(pr);
     const int numeri = contaPronostico(pr).giocati();
@@ -154,21 +158,23 @@ EsitoGenerazione generaRidotti(const StatiNumeri& pr, const ParametriBanco& p, p
     o.garanzia = p.garanzia;
     o.quote = p.quote;
     for (int s = 1; s <= p.sistemi; ++s) {
-        const int v = prossimoValore(dimensione, !p.numeriMinMax, p.numeri, p.numeriMin, p.numeriMax);
+        const int v =
+            prossimoValore(dimensione, !p.numeriMinMax, p.numeri, p.numeriMin, p.numeriMax);
         StatiNumeri sistema{};
         for (int f : fisse) sistema[static_cast<std::size_t>(f)] = 2;
         StatiNumeri copia = pr;
-        for (int k = static_cast<int>(fisse.size()) + 1; k <= v; ++k) sistema[static_cast<std::size_t>(est.numero(copia))] = 1;
-        const std::string codice =
-            codiceBanco(p.ortogonale, v - static_cast<int>(fisse.size()), static_cast<int>(fisse.size()), p.garanzia);
+        for (int k = static_cast<int>(fisse.size()) + 1; k <= v; ++k)
+            sistema[static_cast<std::size_t>(est.numero(copia))] = 1;
+        const std::string codice = codiceBanco(p.ortogonale, v - static_cast<int>(fisse.size()),
+                                               static_cast<int>(fisse.size()), p.garanzia);
         const auto* mappa = cat.mappa(codice, static_cast<int>(fisse.size()), tmp);
         if (mappa->size() < 2) continue;  // not in the catalogue, or a single column
         auto colonne = adattaRidotto(*mappa, sistema);
         if (!colonne) {
             e.titolo = "Ridotto manomesso:";
             e.righe = {"Ridotto manomesso, o valore cambiato con un numero non valido,",
-                       "Comunicare alla KLB-Marvesoft il nome del ridotto,", "Ho provare a reinstallare il programma.",
-                       "Nome ridotto = " + codice};
+                       "Comunicare alla KLB-Marvesoft il nome del ridotto,",
+                       "Ho provare a reinstallare il programma.", "Nome ridotto = " + codice};
             continue;
         }
         ++e.generati;
@@ -179,12 +185,15 @@ EsitoGenerazione generaRidotti(const StatiNumeri& pr, const ParametriBanco& p, p
         d.NumColonne = g.ColonneBanco;
         d.TipoSistema = g.TipoSistemaBanco;
         d.Quote = p.quote;
-        print::StampaFoglioSistema(doc, d, v, static_cast<int>(fisse.size()), g.NumeroProgressivoStampa);
+        print::StampaFoglioSistema(doc, d, v, static_cast<int>(fisse.size()),
+                                   g.NumeroProgressivoStampa);
         doc.newPage();
         bool fermo = false;
-        print::StampaSistemaBanco(doc, g, o, *colonne, sistema, [&] { return fermo = stop.stop_requested(); });
+        print::StampaSistemaBanco(doc, g, o, *colonne, sistema,
+                                  [&] { return fermo = stop.stop_requested(); });
         e.prono.push_back(rigaStati(sistema));
-        report(progresso, {s, p.sistemi, e.generati, 0, 0, "N\xC2\xB0 Schedine " + std::to_string(g.ContatoreSchedine - 1)});
+        report(progresso, {s, p.sistemi, e.generati, 0, 0,
+                           "N\xC2\xB0 Schedine " + std::to_string(g.ContatoreSchedine - 1)});
         if (fermo || stop.stop_requested()) {
             e.fermato = true;
             break;
@@ -193,7 +202,8 @@ EsitoGenerazione generaRidotti(const StatiNumeri& pr, const ParametriBanco& p, p
     if (e.generati != p.sistemi && !e.fermato && e.titolo.empty()) {
         e.titolo = "Presenze non Sufficienti:";
         e.righe = {"Sistemi generati" + conSegno(e.generati) + " Su" + conSegno(p.sistemi),
-                   "Alcuni sistemi non sono stai generati,", "per il semplice motivo che generavano solo una colonna",
+                   "Alcuni sistemi non sono stai generati,",
+                   "per il semplice motivo che generavano solo una colonna",
                    "o per il semplice motivo che non ci sono i ridotti selezionati"};
     }
     return e;
@@ -209,21 +219,23 @@ bool ordinaPannello(print::GenerazioneBanco& g, int s, int j) {
         return a < b;
     });
     for (int a = 1; a < j; ++a)
-        if (std::equal(sch[static_cast<std::size_t>(a)].begin() + 1, sch[static_cast<std::size_t>(a)].begin() + 11,
-                       pan.begin() + 1))
+        if (std::equal(sch[static_cast<std::size_t>(a)].begin() + 1,
+                       sch[static_cast<std::size_t>(a)].begin() + 11, pan.begin() + 1))
             return true;
     return false;
 }
 
 }  // namespace
 
-EsitoGenerazione generaBanco(const StatiNumeri& pr, const ParametriBanco& p, print::GenerazioneBanco& g,
-                             print::OpzioniBanco& o, preview::cPrinterPreview& doc,
-                             const print::DatiRicevuta& ricevuta, const DataRoot& dati, const ProgressSink& progresso,
+EsitoGenerazione generaBanco(const StatiNumeri& pr, const ParametriBanco& p,
+                             print::GenerazioneBanco& g, print::OpzioniBanco& o,
+                             preview::cPrinterPreview& doc, const print::DatiRicevuta& ricevuta,
+                             const DataRoot& dati, const ProgressSink& progresso,
                              std::stop_token stop) {
     g.PronosticoBanco = pr;
     o.quote = p.quote;
-    if (p.tipo == TipoBanco::Ridotti) return generaRidotti(pr, p, g, o, doc, ricevuta, dati, progresso, stop);
+    if (p.tipo == TipoBanco::Ridotti)
+        return generaRidotti(pr, p, g, o, doc, ricevuta, dati, progresso, stop);
 
     EsitoGenerazione e;
     const auto fisse = fisseDi(pr);
@@ -241,7 +253,8 @@ EsitoGenerazione generaBanco(const StatiNumeri& pr, const ParametriBanco& p, pri
         g.TipoSistemaBanco = "Integrale";
         int dimensione = p.numeriMin - 1;
         for (int s = 1; s <= quanti; ++s) {
-            const int v = prossimoValore(dimensione, !p.numeriMinMax, p.numeri, p.numeriMin, p.numeriMax);
+            const int v =
+                prossimoValore(dimensione, !p.numeriMinMax, p.numeri, p.numeriMin, p.numeriMax);
             g.ColonneSchedineBanco[static_cast<std::size_t>(s)] = v;
             auto& pan = g.SchedineBanco[static_cast<std::size_t>(s)][1];
             StatiNumeri sistema{};
@@ -267,7 +280,8 @@ EsitoGenerazione generaBanco(const StatiNumeri& pr, const ParametriBanco& p, pri
         // The integral system of every number must cost at least one slip:
         // amounts compared, not the digits of their texts.
         const int richiesto = p.costoMinMax ? p.costoMax : p.costoFisso;
-        const std::int64_t integrale = o.TabellaCombinazioni_[static_cast<std::size_t>(std::clamp(numeri, 0, 90))];
+        const std::int64_t integrale =
+            o.TabellaCombinazioni_[static_cast<std::size_t>(std::clamp(numeri, 0, 90))];
         if (importoColonne(integrale, o.CostoColonna, o.GiocaSuperStar, o.SuperStarPerSchedina) <
             importoColonne(richiesto, o.CostoColonna, o.GiocaSuperStar, o.SuperStarPerSchedina)) {
             insufficienti(e);
@@ -283,15 +297,18 @@ EsitoGenerazione generaBanco(const StatiNumeri& pr, const ParametriBanco& p, pri
                                      p.costoMinMax ? p.costoMax : p.costoFisso, pannelli);
             g.ColonneSchedineBanco[static_cast<std::size_t>(i)] = valore;
             for (int j = 1; j <= 5; ++j) {
-                auto& pan = g.SchedineBanco[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)];
+                auto& pan =
+                    g.SchedineBanco[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)];
                 pan = {};
                 const int quantiNumeri = pannelli[static_cast<std::size_t>(j)];
                 if (quantiNumeri == 0) continue;
                 int k = 1;
                 for (int f : fisse)
-                    if (k <= quantiNumeri) pan[static_cast<std::size_t>(k++)] = static_cast<std::uint8_t>(f);
+                    if (k <= quantiNumeri)
+                        pan[static_cast<std::size_t>(k++)] = static_cast<std::uint8_t>(f);
                 StatiNumeri copia = pr;
-                for (; k <= quantiNumeri; ++k) pan[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(est.numero(copia));
+                for (; k <= quantiNumeri; ++k)
+                    pan[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(est.numero(copia));
                 if (ordinaPannello(g, i, j)) {
                     if (++scontri >= 2000) {
                         insufficienti(e);
@@ -307,7 +324,8 @@ EsitoGenerazione generaBanco(const StatiNumeri& pr, const ParametriBanco& p, pri
     int fatte = 0;
     print::StampaSchedineBanco(doc, g, o, [&] {
         ++fatte;
-        report(progresso, {fatte, quanti, fatte, 0, 0, "N\xC2\xB0 Schedine " + std::to_string(fatte)});
+        report(progresso,
+               {fatte, quanti, fatte, 0, 0, "N\xC2\xB0 Schedine " + std::to_string(fatte)});
         return fermo = stop.stop_requested();
     });
     e.fermato = fermo;

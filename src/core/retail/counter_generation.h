@@ -58,7 +58,7 @@ struct ParametriBanco {
 
 struct EsitoGenerazione {
     int generati = 0;
-    bool fermato = false;  // the user stopped it
+    bool fermato = false;            // the user stopped it
     std::vector<std::string> prono;  // lines of giocate\prono.txt
     // A notice for the user ("Numeri Insufficienti:", "Presenze non
     // Sufficienti:", "Ridotto manomesso:"); empty title when none.
@@ -71,9 +71,10 @@ struct EsitoGenerazione {
 // (the contest's counter); `doc` is started; `ricevuta` carries the shop
 // header and prices for each system's page. The stop token is asked after
 // every system (and every slip of a system).
-EsitoGenerazione generaBanco(const StatiNumeri& pronostico, const ParametriBanco& p, print::GenerazioneBanco& g,
-                             print::OpzioniBanco& o, preview::cPrinterPreview& doc,
-                             const print::DatiRicevuta& ricevuta, const DataRoot& dati,
-                             const ProgressSink& progresso = {}, std::stop_token stop = {});
+EsitoGenerazione generaBanco(const StatiNumeri& pronostico, const ParametriBanco& p,
+                             print::GenerazioneBanco& g, print::OpzioniBanco& o,
+                             preview::cPrinterPreview& doc, const print::DatiRicevuta& ricevuta,
+                             const DataRoot& dati, const ProgressSink& progresso = {},
+                             std::stop_token stop = {});
 
 }  // namespace klb::retail

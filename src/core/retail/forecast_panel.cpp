@@ -11,8 +11,10 @@ ConteggioPronostico contaPronostico(const StatiNumeri& stati) {
     ConteggioPronostico c;
     for (int n = 1; n <= 90; ++n) {
         const auto s = stati[static_cast<std::size_t>(n)];
-        if (s == 2) ++c.fisse;
-        else if (s == 1) ++c.inGioco;
+        if (s == 2)
+            ++c.fisse;
+        else if (s == 1)
+            ++c.inGioco;
     }
     return c;
 }
@@ -52,7 +54,9 @@ bool cambiaUno(StatiNumeri& stati, std::uint64_t seme, std::int32_t da, std::int
 }
 }  // namespace
 
-bool aggiungiCasuale(StatiNumeri& stati, std::uint64_t seme) { return cambiaUno(stati, seme, 0, 1); }
+bool aggiungiCasuale(StatiNumeri& stati, std::uint64_t seme) {
+    return cambiaUno(stati, seme, 0, 1);
+}
 bool togliCasuale(StatiNumeri& stati, std::uint64_t seme) { return cambiaUno(stati, seme, 1, 0); }
 
 int quantitaDaTesto(const std::string& testo) {

@@ -1,6 +1,6 @@
 #pragma once
-// The shop windows' own forecast board: counts and the random forecast. The windows keep their forecast apart from
-// the current system's and only differ in the most fixed numbers they allow.
+// The shop windows' own forecast board: counts and the random forecast. The windows keep their
+// forecast apart from the current system's and only differ in the most fixed numbers they allow.
 #include <cstdint>
 #include <string>
 

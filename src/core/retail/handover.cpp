@@ -44,7 +44,8 @@ std::string rigaConteggi(const std::array<std::int32_t, 10>& conteggi) {
 }
 
 std::vector<std::string> righeRecord(const RecordCedolina& r) {
-    return {"***", rigaStati(r.stati), r.descrizione, r.costo, r.data, r.ora, rigaConteggi(r.conteggi)};
+    return {"***", rigaStati(r.stati),      r.descrizione, r.costo, r.data,
+            r.ora, rigaConteggi(r.conteggi)};
 }
 
 std::optional<RecordCedolina> leggiRecord(const std::vector<std::string>& righe, std::size_t da) {

@@ -41,7 +41,8 @@ std::vector<std::string> righeRecord(const RecordCedolina& r);
 // record keeps zeros and empty texts in the fields it lacks; a states line
 // that is not 90 numbers leaves the states it could not read at 0. Nullopt
 // when there is no line at `da` (an empty file: nothing handed over).
-std::optional<RecordCedolina> leggiRecord(const std::vector<std::string>& righe, std::size_t da = 0);
+std::optional<RecordCedolina> leggiRecord(const std::vector<std::string>& righe,
+                                          std::size_t da = 0);
 
 // The name of the handed-over system: "N" and count 6, or `nomeSistema`
 // when count 6 is 0.

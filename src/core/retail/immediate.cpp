@@ -44,8 +44,10 @@ std::vector<RigaRidotto> caricaElencoRidotti(const std::vector<std::string>& nom
         r[4] = " " + std::to_string(n.value_or(0));
         r[5] = parte(e, 0, 22);
         r[6] = r[4];
-        if (e[0] == 'R') r[7] = "Ridotto";
-        else if (e[0] == 'O') r[7] = "Ortogonale";
+        if (e[0] == 'R')
+            r[7] = "Ridotto";
+        else if (e[0] == 'O')
+            r[7] = "Ortogonale";
         out.push_back(std::move(r));
     }
     return out;
@@ -62,7 +64,8 @@ Compatibili ridottiCompatibili(const std::vector<RigaRidotto>& elenco, const std
     Compatibili c;
     for (std::size_t i = 0; i < elenco.size(); ++i) {
         const std::string& nome = elenco[i][5];
-        if (nome.size() >= 7 && nome[1] == '6' && nome.compare(2, 5, chiave) == 0) c.righe.push_back(i);
+        if (nome.size() >= 7 && nome[1] == '6' && nome.compare(2, 5, chiave) == 0)
+            c.righe.push_back(i);
     }
     c.adatti = !c.righe.empty();
     if (!c.adatti && pronosticoVuoto)
@@ -72,10 +75,11 @@ Compatibili ridottiCompatibili(const std::vector<RigaRidotto>& elenco, const std
 
 void ordinaRighe(std::vector<RigaRidotto>& righe, int colonna, bool discendente) {
     const std::size_t c = static_cast<std::size_t>(std::clamp(colonna, 0, 4));
-    std::stable_sort(righe.begin(), righe.end(), [c, discendente](const RigaRidotto& a, const RigaRidotto& b) {
-        const double va = valoreCella(a[c]), vb = valoreCella(b[c]);
-        return discendente ? va > vb : va < vb;
-    });
+    std::stable_sort(righe.begin(), righe.end(),
+                     [c, discendente](const RigaRidotto& a, const RigaRidotto& b) {
+                         const double va = valoreCella(a[c]), vb = valoreCella(b[c]);
+                         return discendente ? va > vb : va < vb;
+                     });
 }
 
 std::int32_t codiceOrtogonaleDi(int t, int m) {
@@ -97,8 +101,10 @@ RidottoCaricato caricaRidotto(const std::string& nome, bool ortogonale, const st
     if (parte(r.codice, 2, 5) != chiave) {
         r.esito = RidottoCaricato::Esito::NonCompatibile;
         r.titolo = "Ridotto non compatibile:";
-        r.righe = {"Ridotto non compatibile al pronostico inserito!", "Evidenziare il ridotto da voler inserire nella",
-                   "finestra in alto a sinistra. I ridotti che si", "possono inserire sono segnati di colore rosso."};
+        r.righe = {"Ridotto non compatibile al pronostico inserito!",
+                   "Evidenziare il ridotto da voler inserire nella",
+                   "finestra in alto a sinistra. I ridotti che si",
+                   "possono inserire sono segnati di colore rosso."};
         return r;
     }
     const int fisse = contaPronostico(stati).fisse;
@@ -112,15 +118,16 @@ RidottoCaricato caricaRidotto(const std::string& nome, bool ortogonale, const st
     if (!rr.trovato()) {
         r.esito = RidottoCaricato::Esito::NonDisponibile;
         r.titolo = "Ridotto non disponibile:";
-        r.righe = {rr.messaggio.empty() ? "Il ridotto non e nel catalogo." : rr.messaggio, "Nome ridotto = " + r.codice};
+        r.righe = {rr.messaggio.empty() ? "Il ridotto non e nel catalogo." : rr.messaggio,
+                   "Nome ridotto = " + r.codice};
         return r;
     }
     auto manomesso = [&r] {
         r.esito = RidottoCaricato::Esito::Manomesso;
         r.titolo = kTitoloManomesso;
         r.righe = {"Ridotto manomesso, o valore cambiato con un numero non valido,",
-                   "Comunicare alla KLB-Marvesoft il nome del ridotto,", "Ho provare a reinstallare il programma.",
-                   "Nome ridotto = " + r.codice};
+                   "Comunicare alla KLB-Marvesoft il nome del ridotto,",
+                   "Ho provare a reinstallare il programma.", "Nome ridotto = " + r.codice};
         r.colonne.clear();
     };
     std::vector<MappaPosizioni> mappa;
@@ -146,8 +153,8 @@ RidottoCaricato caricaRidotto(const std::string& nome, bool ortogonale, const st
 }
 
 std::string descrizioneRidotto(int vincenti, int t, int m) {
-    return "Ridotto Gar. di " + std::to_string(vincenti) + " '" + std::to_string(t) + "' con " + std::to_string(m) +
-           " N\xC2\xB0";
+    return "Ridotto Gar. di " + std::to_string(vincenti) + " '" + std::to_string(t) + "' con " +
+           std::to_string(m) + " N\xC2\xB0";
 }
 
 std::string descrizioneBlocco(bool ortogonale, int t) {
@@ -164,7 +171,10 @@ RecordCedolina recordCedolinaRidotto(const RidottoCaricato& r, const DatiVendita
     rec.data = d.data;
     rec.ora = d.ora;
     const auto c = contaPronostico(d.stati);
-    rec.conteggi = {0, c.giocati(), static_cast<std::int32_t>(r.colonne.size()), c.fisse, r.t, 0, d.nome, d.quote, 0, 0};
+    rec.conteggi = {0,       c.giocati(), static_cast<std::int32_t>(r.colonne.size()),
+                    c.fisse, r.t,         0,
+                    d.nome,  d.quote,     0,
+                    0};
     return rec;
 }
 
@@ -177,8 +187,8 @@ BloccoSistema bloccoRidotto(const RidottoCaricato& r, const DatiVendita& d) {
     return b;
 }
 
-void adottaRidotto(const SistemaConFile& s, StatoPronostico& p, const RidottoCaricato& r, const StatiNumeri& stati,
-                   int quote) {
+void adottaRidotto(const SistemaConFile& s, StatoPronostico& p, const RidottoCaricato& r,
+                   const StatiNumeri& stati, int quote) {
     if (r.esito != RidottoCaricato::Esito::Ok) return;
     const auto n = static_cast<std::int32_t>(r.colonne.size());
     azzeraColonne(s);

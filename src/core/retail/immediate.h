@@ -54,13 +54,18 @@ std::int32_t codiceOrtogonaleDi(int t, int m);
 
 // The chosen entry resolved and fitted onto the forecast.
 struct RidottoCaricato {
-    enum class Esito { Ok, NonCompatibile, NonDisponibile, Manomesso } esito = Esito::NonDisponibile;
-    std::string titolo;                // the message when not Ok
-    std::vector<std::string> righe;    // its lines
-    std::string codice;                // characters 1-13 of the entry
-    std::vector<Colonna> colonne;      // numbers, each column ascending
-    int t = 0, m = 0, vincenti = 0;    // from the key
-    bool ortogonale = false;           // first letter "O" (or kind "Ortogonale")
+    enum class Esito {
+        Ok,
+        NonCompatibile,
+        NonDisponibile,
+        Manomesso
+    } esito = Esito::NonDisponibile;
+    std::string titolo;              // the message when not Ok
+    std::vector<std::string> righe;  // its lines
+    std::string codice;              // characters 1-13 of the entry
+    std::vector<Colonna> colonne;    // numbers, each column ascending
+    int t = 0, m = 0, vincenti = 0;  // from the key
+    bool ortogonale = false;         // first letter "O" (or kind "Ortogonale")
 };
 // `parte` is the window's forecast part; `stati` its forecast.
 RidottoCaricato caricaRidotto(const std::string& nome, bool ortogonale, const std::string& parte,
@@ -73,7 +78,7 @@ std::string descrizioneBlocco(bool ortogonale, int t);
 
 struct DatiVendita {
     StatiNumeri stati{};
-    int nome = 1;     // the n of "N<n>"
+    int nome = 1;  // the n of "N<n>"
     int quote = 1;
     std::string costo, data, ora;
 };

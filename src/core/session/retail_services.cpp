@@ -4,8 +4,9 @@
 
 namespace klb {
 
-PrestitoSistema::PrestitoSistema(Sessione& s, const std::vector<Colonna>& colonne, const retail::StatiNumeri& stati,
-                                 const std::string& nome, int quote, int tipoSviluppo, const std::string& tipoSistema)
+PrestitoSistema::PrestitoSistema(Sessione& s, const std::vector<Colonna>& colonne,
+                                 const retail::StatiNumeri& stati, const std::string& nome,
+                                 int quote, int tipoSviluppo, const std::string& tipoSistema)
     : s_(s),
       sistema_(s.sistema),
       matrice_(std::move(s.MatriceColonne_)),
@@ -15,7 +16,8 @@ PrestitoSistema::PrestitoSistema(Sessione& s, const std::vector<Colonna>& colonn
     s.MatriceColonne_ = MatriceColonne();
     const auto n = static_cast<std::int32_t>(colonne.size());
     s.MatriceColonne_.alloca(std::max<std::int32_t>(n, 1));
-    for (std::int32_t j = 0; j < n; ++j) s.MatriceColonne_.scrivi(j + 1, colonne[static_cast<std::size_t>(j)]);
+    for (std::int32_t j = 0; j < n; ++j)
+        s.MatriceColonne_.scrivi(j + 1, colonne[static_cast<std::size_t>(j)]);
     SistemaCorrente& sys = s.sistema;
     for (int k = 1; k <= 90; ++k) sys.StatoNumeriPronostico[k] = stati[static_cast<std::size_t>(k)];
     sys.NomeSistema = nome;
@@ -36,8 +38,8 @@ PrestitoSistema::~PrestitoSistema() {
     s_.tabelleSviluppo = std::move(tabelle_);
 }
 
-void adottaRidottoImmediato(Sessione& s, const retail::RidottoCaricato& r, const retail::StatiNumeri& stati,
-                            int quote) {
+void adottaRidottoImmediato(Sessione& s, const retail::RidottoCaricato& r,
+                            const retail::StatiNumeri& stati, int quote) {
     retail::adottaRidotto(sistemaConFile(s), s.pronostico, r, stati, quote);
     if (r.esito != retail::RidottoCaricato::Esito::Ok) return;
     s.opzioniSviluppo.DifferenzaColonne = 0;

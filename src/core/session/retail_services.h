@@ -20,8 +20,9 @@ struct Sessione;
 // their place; the destructor gives everything back whole.
 class PrestitoSistema {
 public:
-    PrestitoSistema(Sessione& s, const std::vector<Colonna>& colonne, const retail::StatiNumeri& stati,
-                    const std::string& nome, int quote, int tipoSviluppo, const std::string& tipoSistema);
+    PrestitoSistema(Sessione& s, const std::vector<Colonna>& colonne,
+                    const retail::StatiNumeri& stati, const std::string& nome, int quote,
+                    int tipoSviluppo, const std::string& tipoSistema);
     ~PrestitoSistema();
     PrestitoSistema(const PrestitoSistema&) = delete;
     PrestitoSistema& operator=(const PrestitoSistema&) = delete;
@@ -37,7 +38,7 @@ private:
 
 // "&Adatta al pronostico": the fitted system becomes the current system; the
 // column-difference option goes off, as the system is not developed.
-void adottaRidottoImmediato(Sessione& s, const retail::RidottoCaricato& r, const retail::StatiNumeri& stati,
-                            int quote);
+void adottaRidottoImmediato(Sessione& s, const retail::RidottoCaricato& r,
+                            const retail::StatiNumeri& stati, int quote);
 
 }  // namespace klb

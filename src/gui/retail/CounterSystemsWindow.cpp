@@ -20,9 +20,9 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
+#include "core/analysis/scrutiny.h"
 #include "core/base/contest_counter.h"
 #include "core/base/cost_text.h"
-#include "core/analysis/scrutiny.h"
 #include "core/base/textfile.h"
 #include "core/print/receipt.h"
 #include "core/print/slip_run.h"
@@ -48,7 +48,8 @@ namespace klb::gui {
 namespace {
 
 constexpr int kPosizione = 109;  // ParametriQuadri 109/110
-const QColor kRosso(255, 0, 0), kGiallo(255, 255, 0), kNero(0, 0, 0), kGrigio(128, 128, 128), kCiano(0, 255, 255);
+const QColor kRosso(255, 0, 0), kGiallo(255, 255, 0), kNero(0, 0, 0), kGrigio(128, 128, 128),
+    kCiano(0, 255, 255);
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -134,10 +135,11 @@ CounterSystemsWindow::CounterSystemsWindow(MainWindow& w, QWidget* parent)
     o_.layout = s_.layoutStampa;
     o_.estera = s_.impostazioni.SchedinaEstera == 1;
     print::LeggiTaratura(s_.dati, o_.estera, s_.impostazioni.NomeTaratura, o_.taratura);
-    o_.ColonnePerSchedina =
-        analisi::colonneSchedina(o_.estera ? 1 : 0, o_.taratura.SchedinaFattore1, o_.taratura.SchedinaFattore2);
+    o_.ColonnePerSchedina = analisi::colonneSchedina(
+        o_.estera ? 1 : 0, o_.taratura.SchedinaFattore1, o_.taratura.SchedinaFattore2);
     auto righe = readTextLines(s_.dati.resolve(retail::kFilePronostico));
-    board_->impostaStati(retail::leggiPronosticoBanco(righe.value_or(std::vector<std::string>{}), {}).stati);
+    board_->impostaStati(
+        retail::leggiPronosticoBanco(righe.value_or(std::vector<std::string>{}), {}).stati);
     s_.NumeroProgressivoStampa = leggiProgressivoConcorso(s_.dati, s_.impostazioni.NumeroConcorso);
     scegliConcorso(s_.impostazioni.NumeroConcorso);
     sceltaScheda(0);
@@ -147,7 +149,9 @@ CounterSystemsWindow::CounterSystemsWindow(MainWindow& w, QWidget* parent)
 
 CounterSystemsWindow::~CounterSystemsWindow() { job_->attendi(); }
 
-QPushButton* CounterSystemsWindow::pulsante(const char* nome) const { return findChild<QPushButton*>(nome); }
+QPushButton* CounterSystemsWindow::pulsante(const char* nome) const {
+    return findChild<QPushButton*>(nome);
+}
 
 int CounterSystemsWindow::vista() const { return viste_->currentIndex(); }
 
@@ -175,7 +179,8 @@ void CounterSystemsWindow::costruisciImpostazioni(QWidget* v) {
     numComp_->setToolTip("Inserisci un numero da uno a Novanta  ");
     numComp_->setMaxLength(2);
     numComp_->setFixedWidth(40);
-    numComp_->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]{0,2}"), numComp_));
+    numComp_->setValidator(
+        new QRegularExpressionValidator(QRegularExpression("[0-9]{0,2}"), numComp_));
     connect(numComp_, &QLineEdit::textEdited, this, [this](const QString& t) {
         const int n = retail::quantitaDaTesto(t.toStdString());
         const QString nuovo = n == 0 ? QString() : QString::number(n);
@@ -186,21 +191,29 @@ void CounterSystemsWindow::costruisciImpostazioni(QWidget* v) {
     sl->addWidget(new QLabel(" Da  1  a  90", framStat), 0, 1);
     const char* capt[] = {"&Pronostico casuale", "&Aggiungi casualmente", "T&ogli casualmente"};
     for (int i = 0; i < 3; ++i) {
-        auto* b = bottone(capt[i], i == 0 ? "commComputer0" : i == 1 ? "commComputer1" : "commComputer2", framStat);
+        auto* b = bottone(capt[i],
+                          i == 0   ? "commComputer0"
+                          : i == 1 ? "commComputer1"
+                                   : "commComputer2",
+                          framStat);
         sl->addWidget(b, 1 + i, 0, 1, 2);
         connect(b, &QPushButton::clicked, this, [this, i] {
             auto st = board_->stati();
             const auto seme = static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch());
-            const bool ok = i == 0   ? retail::pronosticoCasuale(st, retail::quantitaDaTesto(numComp_->text().toStdString()), seme)
-                            : i == 1 ? retail::aggiungiCasuale(st, seme)
-                                     : retail::togliCasuale(st, seme);
+            const bool ok =
+                i == 0 ? retail::pronosticoCasuale(
+                             st, retail::quantitaDaTesto(numComp_->text().toStdString()), seme)
+                : i == 1 ? retail::aggiungiCasuale(st, seme)
+                         : retail::togliCasuale(st, seme);
             if (ok) board_->impostaStati(st);
         });
     }
 
     tabs_ = new QTabBar(v);
     tabs_->setObjectName("TabStrip1");
-    for (const char* t : {"Schedine Singole", "Sistemi Ridotti", "Sistemi Ortogonali", "Sistemi Integrali"}) tabs_->addTab(t);
+    for (const char* t :
+         {"Schedine Singole", "Sistemi Ridotti", "Sistemi Ortogonali", "Sistemi Integrali"})
+        tabs_->addTab(t);
     connect(tabs_, &QTabBar::currentChanged, this, &CounterSystemsWindow::sceltaScheda);
 
     frameNumSched_ = new QGroupBox("Schedine da Generare:", v);
@@ -266,7 +279,8 @@ void CounterSystemsWindow::costruisciImpostazioni(QWidget* v) {
     optRidotto_[0]->setChecked(true);
 
     auto aggiorna = [this] { aggiornaEtichette(); };
-    for (QScrollBar* b : {numSched_, costoFisso_, costoMinMax_[0], costoMinMax_[1], ridotto_, ridMinMax_[0], ridMinMax_[1]})
+    for (QScrollBar* b : {numSched_, costoFisso_, costoMinMax_[0], costoMinMax_[1], ridotto_,
+                          ridMinMax_[0], ridMinMax_[1]})
         connect(b, &QScrollBar::valueChanged, this, aggiorna);
     // A pair keeps its minimum at or below its maximum once the user lets go.
     auto ordine = [](QScrollBar* mn, QScrollBar* mx) {
@@ -277,10 +291,20 @@ void CounterSystemsWindow::costruisciImpostazioni(QWidget* v) {
             if (mx->value() < mn->value()) mn->setValue(mx->value());
         });
         connect(mn, &QScrollBar::actionTriggered, mn, [mn, mx](int) {
-            QMetaObject::invokeMethod(mn, [mn, mx] { if (!mn->isSliderDown() && mx->value() < mn->value()) mx->setValue(mn->value()); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                mn,
+                [mn, mx] {
+                    if (!mn->isSliderDown() && mx->value() < mn->value()) mx->setValue(mn->value());
+                },
+                Qt::QueuedConnection);
         });
         connect(mx, &QScrollBar::actionTriggered, mx, [mn, mx](int) {
-            QMetaObject::invokeMethod(mx, [mn, mx] { if (!mx->isSliderDown() && mx->value() < mn->value()) mn->setValue(mx->value()); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                mx,
+                [mn, mx] {
+                    if (!mx->isSliderDown() && mx->value() < mn->value()) mn->setValue(mx->value());
+                },
+                Qt::QueuedConnection);
         });
     };
     ordine(costoMinMax_[0], costoMinMax_[1]);
@@ -310,9 +334,12 @@ void CounterSystemsWindow::costruisciImpostazioni(QWidget* v) {
     });
     auto* esci = bottone("Chiudi", "CommSpoEsci1", v, " Chiudi ");
     connect(esci, &QPushButton::clicked, this, [this] {
-        if (Avviso(this, 104, "Chiudere..?:", {}, "Chiudere la finestra", "Schedine da Banco..?") == 1) chiudi();
+        if (Avviso(this, 104, "Chiudere..?:", {}, "Chiudere la finestra", "Schedine da Banco..?") ==
+            1)
+            chiudi();
     });
-    auto* ritorna = bottone("<- &Return ->", "ComRitorna", v, "  Ritorna alla finestra precedente  ");
+    auto* ritorna =
+        bottone("<- &Return ->", "ComRitorna", v, "  Ritorna alla finestra precedente  ");
     ritorna->setEnabled(false);
     connect(ritorna, &QPushButton::clicked, this, [this] {
         if (!gestione_->text(1, 0).isEmpty()) mostraVista(Risultati);
@@ -350,20 +377,23 @@ void CounterSystemsWindow::costruisciRisultati(QWidget* v) {
         gestione_->setText(0, c, tit[c]);
     }
     gestione_->setMinimumSize(330, 300);
-    connect(gestione_, &QTableWidget::currentCellChanged, this, [this] { mostraPronosticoSistema(); });
+    connect(gestione_, &QTableWidget::currentCellChanged, this,
+            [this] { mostraPronosticoSistema(); });
 
     frameCasuale_ = new QGroupBox(v);
     frameCasuale_->setObjectName("FrameS16");
     casuale_ = tabelloneNumeri(frameCasuale_, "MsCasuale", false);
     (new QVBoxLayout(frameCasuale_))->addWidget(casuale_);
     auto* prono = bottone("&-", "ComProno", v);
-    connect(prono, &QPushButton::clicked, this, [this] { frameCasuale_->setVisible(!frameCasuale_->isVisible()); });
+    connect(prono, &QPushButton::clicked, this,
+            [this] { frameCasuale_->setVisible(!frameCasuale_->isVisible()); });
 
     auto* fStampante = new QGroupBox("Stampante Schedine:", v);
     stampanti_ = new QComboBox(fStampante);
     stampanti_->setObjectName("Combo1");
     stampanti_->addItems(stampantiDisponibili());
-    stampanti_->setCurrentIndex(stampanti_->findText(q(s_.impostazioni.StampanteCorrente), Qt::MatchExactly));
+    stampanti_->setCurrentIndex(
+        stampanti_->findText(q(s_.impostazioni.StampanteCorrente), Qt::MatchExactly));
     connect(stampanti_, &QComboBox::textActivated, this,
             [this](const QString& t) { s_.impostazioni.StampanteCorrente = t.toStdString(); });
     (new QVBoxLayout(fStampante))->addWidget(stampanti_);
@@ -378,14 +408,17 @@ void CounterSystemsWindow::costruisciRisultati(QWidget* v) {
     }
     opCedola_[0]->setChecked(true);
     auto* disegno = bottone("Imposta Cedolina", "ImpostaDisegno", v, " Imposta Cedolina  ");
-    auto sceltaCedola = [this, disegno] { disegno->setVisible(opCedola_[2]->isChecked() && tipoGenerato_ == 2); };
+    auto sceltaCedola = [this, disegno] {
+        disegno->setVisible(opCedola_[2]->isChecked() && tipoGenerato_ == 2);
+    };
     for (auto* r : opCedola_) connect(r, &QRadioButton::toggled, this, sceltaCedola);
 
     auto* fQuote = new QGroupBox("Dividi in Quote:", v);
     quote_ = barra(1, 1000, "HScrQuoteS", fQuote);
     labQuote_ = new QLabel(" 1", fQuote);
     labQuote_->setObjectName("Quotes");
-    connect(quote_, &QScrollBar::valueChanged, this, [this](int x) { labQuote_->setText(q(conSegno(x))); });
+    connect(quote_, &QScrollBar::valueChanged, this,
+            [this](int x) { labQuote_->setText(q(conSegno(x))); });
     auto* ql = new QHBoxLayout(fQuote);
     ql->addWidget(quote_, 1);
     ql->addWidget(labQuote_);
@@ -440,13 +473,15 @@ void CounterSystemsWindow::costruisciRisultati(QWidget* v) {
     connect(disegno, &QPushButton::clicked, this, [this] {
         const int r = gestione_->currentRow();
         if (gestione_->text(1, 0).isEmpty() || r < 1) {
-            Avviso(this, 113, "Non ci sono sistemi da Stampare:", "La generazione di sistemi non \xC3\xA0 generato",
-                   "nessun sistema.", "Ritornare indietro premendo il tasto Chiudi,",
+            Avviso(this, 113, "Non ci sono sistemi da Stampare:",
+                   "La generazione di sistemi non \xC3\xA0 generato", "nessun sistema.",
+                   "Ritornare indietro premendo il tasto Chiudi,",
                    "\xC3\xA8 ricominciare la generazione di sistemi.");
             return;
         }
         if (!apriDisegnoCedolina) {
-            Avviso(this, 113, "Imposta Cedolina:", {}, "La finestra della cedolina non e disponibile.");
+            Avviso(this, 113, "Imposta Cedolina:", {},
+                   "La finestra della cedolina non e disponibile.");
             return;
         }
         std::string e = print::ConsegnaSistemaBanco(s_.dati, r);
@@ -468,7 +503,8 @@ void CounterSystemsWindow::costruisciRisultati(QWidget* v) {
     dx->addWidget(fRange);
     auto* cm = new QGridLayout;
     int k = 0;
-    for (QPushButton* b : {anteprima, tutti, singola, disegno, tab, salva, azzera, prono, spoglio, torna})
+    for (QPushButton* b :
+         {anteprima, tutti, singola, disegno, tab, salva, azzera, prono, spoglio, torna})
         cm->addWidget(b, k / 2, k % 2), ++k;
     dx->addLayout(cm);
     dx->addStretch(1);
@@ -487,7 +523,8 @@ void CounterSystemsWindow::costruisciSpoglio(QWidget* v) {
     concorso_->setColumnWidthTwips(0, 1700);
     concorso_->setColumnAlignment(0, Qt::AlignCenter);
     concorso_->setText(0, 0, "Concorso  N\xC2\xB0");
-    const int righe = std::max(200, s_.impostazioni.NumeroConcorso);  // contests past 200 get rows too
+    const int righe =
+        std::max(200, s_.impostazioni.NumeroConcorso);  // contests past 200 get rows too
     concorso_->setRowCount(righe + 1);
     for (int r = 1; r <= righe; ++r) {
         concorso_->setText(r, 0, q(conSegno(r)));
@@ -501,14 +538,23 @@ void CounterSystemsWindow::costruisciSpoglio(QWidget* v) {
     risultato_ = new GridWidget(6, 8, framSpoglio_);
     risultato_->setObjectName("MSFlRisultato");
     risultato_->setFixedRows(1);
-    const char* tit[] = {"Tipo di Sistema", "N\xC2\xB0 di Sistemini", "Euro", "Punti 6", "Punti 5+", "Punti 5", "Punti 4", "Punti 3"};
+    const char* tit[] = {"Tipo di Sistema",
+                         "N\xC2\xB0 di Sistemini",
+                         "Euro",
+                         "Punti 6",
+                         "Punti 5+",
+                         "Punti 5",
+                         "Punti 4",
+                         "Punti 3"};
     const int larg[] = {2100, 1500, 1500, 1050, 1050, 1050, 1050, 1050};
     for (int c = 0; c < 8; ++c) {
         risultato_->setText(0, c, QString::fromUtf8(tit[c]));
         risultato_->setColumnWidthTwips(c, larg[c]);
         risultato_->setColumnAlignment(c, Qt::AlignCenter);
     }
-    const char* tipi[] = {"", "Sistemi Integrali", "Singole Schedine", "Sistemi Ridotti", "Sistemi Ortogonali", "Totale:"};
+    const char* tipi[] = {
+        "",       "Sistemi Integrali", "Singole Schedine", "Sistemi Ridotti", "Sistemi Ortogonali",
+        "Totale:"};
     for (int r = 1; r <= 5; ++r) risultato_->setText(r, 0, tipi[r]);
     risultato_->setMinimumHeight(170);
 
@@ -516,8 +562,9 @@ void CounterSystemsWindow::costruisciSpoglio(QWidget* v) {
     spogRidotto_->setObjectName("MSFlexSpogRidotto");
     spogRidotto_->setFixedRows(1);
     spogRidotto_->setRowSelection(true);
-    const char* t2[] = {"Tipo. Sistema", "Numeri", "Garan. Fisse", "Combinazioni", "Punti 6", "Punti 5+",
-                        "Punti 5",       "Punti 4", "Punti 3",     "Data",         "Ora",     "Nome"};
+    const char* t2[] = {"Tipo. Sistema", "Numeri",   "Garan. Fisse", "Combinazioni",
+                        "Punti 6",       "Punti 5+", "Punti 5",      "Punti 4",
+                        "Punti 3",       "Data",     "Ora",          "Nome"};
     const int l2[] = {1400, 700, 1030, 1050, 600, 700, 650, 650, 650, 1000, 800, 800};
     for (int c = 0; c < 12; ++c) {
         spogRidotto_->setText(0, c, t2[c]);
@@ -529,7 +576,8 @@ void CounterSystemsWindow::costruisciSpoglio(QWidget* v) {
     connect(spoglio_, &GridWidget::cellReleased, this, [this](int r, int c, Qt::MouseButton) {
         if (r < 0 || c < 0) return;
         int segnati = 0;
-        for (int n = 1; n <= 90; ++n) segnati += spoglio_->cellBackground((n - 1) / 10, (n - 1) % 10) == kRosso;
+        for (int n = 1; n <= 90; ++n)
+            segnati += spoglio_->cellBackground((n - 1) / 10, (n - 1) % 10) == kRosso;
         const bool on = spoglio_->cellBackground(r, c) == kRosso;
         if (!on && segnati >= 6) return;  // six numbers make a draw
         spoglio_->setCellBackground(r, c, on ? QColor(0, 0, 0) : kRosso);
@@ -545,12 +593,15 @@ void CounterSystemsWindow::costruisciSpoglio(QWidget* v) {
     auto* vai = bottone("Inizia spoglio", "SpoglioVai", framSpoglio_, " Inizia spoglio ");
     auto* ferma = bottone("Interrompi", "CommSpoEsci3", framSpoglio_, " Interrompi lo spoglio ");
     auto* cancella = bottone("&Cancella", "CommSpoEsci6", framSpoglio_);
-    auto* torna = bottone("<- &Return ->", "CommSpoEsci2", framSpoglio_, "  Ritorna alla finestra precedente  ");
+    auto* torna = bottone("<- &Return ->", "CommSpoEsci2", framSpoglio_,
+                          "  Ritorna alla finestra precedente  ");
     connect(vai, &QPushButton::clicked, this, &CounterSystemsWindow::iniziaSpoglio);
     connect(ferma, &QPushButton::clicked, this, [this] { fermaSpoglio_ = true; });
-    connect(cancella, &QPushButton::clicked, this, [this] { cancellaSistema(spogRidotto_->currentRow()); });
+    connect(cancella, &QPushButton::clicked, this,
+            [this] { cancellaSistema(spogRidotto_->currentRow()); });
     connect(torna, &QPushButton::clicked, this, [this] {
-        s_.NumeroProgressivoStampa = leggiProgressivoConcorso(s_.dati, s_.impostazioni.NumeroConcorso);
+        s_.NumeroProgressivoStampa =
+            leggiProgressivoConcorso(s_.dati, s_.impostazioni.NumeroConcorso);
         fermaSpoglio_ = true;
         mostraVista(provenienza_ == Risultati ? Risultati : Impostazioni);
     });
@@ -558,7 +609,8 @@ void CounterSystemsWindow::costruisciSpoglio(QWidget* v) {
     auto* l = new QGridLayout(framSpoglio_);
     l->addWidget(concorso_, 0, 0, 3, 1);
     auto* testa = new QHBoxLayout;
-    testa->addWidget(new QLabel("Vincite sui singoli Sistemi del Concorso N\xC2\xB0:", framSpoglio_));
+    testa->addWidget(
+        new QLabel("Vincite sui singoli Sistemi del Concorso N\xC2\xB0:", framSpoglio_));
     testa->addWidget(label3_);
     testa->addStretch(1);
     l->addLayout(testa, 0, 1, 1, 2);
@@ -580,14 +632,15 @@ void CounterSystemsWindow::mostraVista(int v) {
 
 void CounterSystemsWindow::aggiornaPronostico() {
     const auto c = retail::contaPronostico(board_->stati());
-    framPR_->setTitle("Pronostico:     In gioco =" + q(conSegno(c.giocati())) + "     Fisse =" + q(conSegno(c.fisse)));
+    framPR_->setTitle("Pronostico:     In gioco =" + q(conSegno(c.giocati())) +
+                      "     Fisse =" + q(conSegno(c.fisse)));
 }
 
 void CounterSystemsWindow::aggiornaEtichette() {
     const auto& costi = retail::costiSchedina();
     auto costo = [this, &costi](QScrollBar* b) {
-        return q(costoColonne(costi[static_cast<std::size_t>(b->value())], o_.CostoColonna, o_.GiocaSuperStar,
-                              o_.SuperStarPerSchedina));
+        return q(costoColonne(costi[static_cast<std::size_t>(b->value())], o_.CostoColonna,
+                              o_.GiocaSuperStar, o_.SuperStarPerSchedina));
     };
     texNumSched_->setText(q(conSegno(numSched_->value())));
     texCosto_->setText(costo(costoFisso_));
@@ -615,7 +668,9 @@ void CounterSystemsWindow::genera() {
     const int scheda = tabs_->currentIndex();
     const auto& costi = retail::costiSchedina();
     retail::ParametriBanco p;
-    p.tipo = scheda == 0 ? retail::TipoBanco::Singole : scheda == 3 ? retail::TipoBanco::Integrali : retail::TipoBanco::Ridotti;
+    p.tipo = scheda == 0   ? retail::TipoBanco::Singole
+             : scheda == 3 ? retail::TipoBanco::Integrali
+                           : retail::TipoBanco::Ridotti;
     p.ortogonale = scheda == 2;
     p.garanzia = optRidotto_[1]->isChecked() ? 4 : optRidotto_[2]->isChecked() ? 3 : 5;
     p.sistemi = numSched_->value();
@@ -625,8 +680,10 @@ void CounterSystemsWindow::genera() {
     p.numeriMax = std::max(ridMinMax_[0]->value(), ridMinMax_[1]->value());
     p.costoMinMax = optCosto_[1]->isChecked();
     p.costoFisso = costi[static_cast<std::size_t>(costoFisso_->value())];
-    p.costoMin = costi[static_cast<std::size_t>(std::min(costoMinMax_[0]->value(), costoMinMax_[1]->value()))];
-    p.costoMax = costi[static_cast<std::size_t>(std::max(costoMinMax_[0]->value(), costoMinMax_[1]->value()))];
+    p.costoMin = costi[static_cast<std::size_t>(
+        std::min(costoMinMax_[0]->value(), costoMinMax_[1]->value()))];
+    p.costoMax = costi[static_cast<std::size_t>(
+        std::max(costoMinMax_[0]->value(), costoMinMax_[1]->value()))];
     p.quote = quote_->value();
     p.seme = seme_ ? seme_ : static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch());
     parametri_ = p;
@@ -634,19 +691,22 @@ void CounterSystemsWindow::genera() {
     g_ = print::GenerazioneBanco();
     // Reduced and orthogonal runs go on from the contest's own numbering.
     if (p.tipo == retail::TipoBanco::Ridotti)
-        s_.NumeroProgressivoStampa = leggiProgressivoConcorso(s_.dati, s_.impostazioni.NumeroConcorso);
+        s_.NumeroProgressivoStampa =
+            leggiProgressivoConcorso(s_.dati, s_.impostazioni.NumeroConcorso);
     g_.NumeroProgressivoStampa = s_.NumeroProgressivoStampa;
     QLocale loc;
     const QDateTime ora = QDateTime::currentDateTime();
     o_.data = loc.toString(ora.date(), QLocale::ShortFormat).toStdString();
     o_.ora = loc.toString(ora.time(), QLocale::LongFormat).toStdString();
     doc_ = std::make_shared<preview::cPrinterPreview>();
-    if (!print::ApriDocumentoStampa(*doc_, infoStampantePerNome(q(s_.impostazioni.StampanteCorrente)))) {
+    if (!print::ApriDocumentoStampa(*doc_,
+                                    infoStampantePerNome(q(s_.impostazioni.StampanteCorrente)))) {
         erroreStampante(this);
         doc_.reset();
         return;
     }
-    auto ricevuta = print::datiRicevuta(s_.sistema, s_.impostazioni, o_.taratura, o_.SuperStarPerSchedina);
+    auto ricevuta =
+        print::datiRicevuta(s_.sistema, s_.impostazioni, o_.taratura, o_.SuperStarPerSchedina);
     gestione_->setRowCount(2);
     for (int c = 0; c < 5; ++c) gestione_->setText(1, c, {});
     pulsante("ComTabulato")->setEnabled(false);
@@ -658,7 +718,8 @@ void CounterSystemsWindow::genera() {
     const retail::StatiNumeri pronostico = board_->stati();
     const DataRoot& dati = s_.dati;
     auto doc = doc_;
-    job_->avvia([this, pronostico, p, ricevuta, &dati, doc](const ProgressSink& sink, std::stop_token stop) {
+    job_->avvia([this, pronostico, p, ricevuta, &dati, doc](const ProgressSink& sink,
+                                                            std::stop_token stop) {
         esito_ = retail::generaBanco(pronostico, p, g_, o_, *doc, ricevuta, dati, sink, stop);
     });
 }
@@ -673,7 +734,8 @@ void CounterSystemsWindow::fineGenerazione(bool) {
     tipoGenerato_ = static_cast<int>(parametri_.tipo);
     std::string errore;
     if (!esito_.tornaImpostazioni || ridotti) {
-        if (!print::scriviCpova(s_.dati, g_.cpova, &errore)) Avviso(this, 113, "Errore:", {}, q(errore));
+        if (!print::scriviCpova(s_.dati, g_.cpova, &errore))
+            Avviso(this, 113, "Errore:", {}, q(errore));
         if (!writeTextLines(s_.dati.resolve(retail::kFileProno), esito_.prono, &errore))
             Avviso(this, 113, "Errore:", {}, q(errore));
     }
@@ -681,11 +743,14 @@ void CounterSystemsWindow::fineGenerazione(bool) {
     if (!esito_.titolo.empty()) {
         std::array<QString, 4> l;
         for (std::size_t i = 0; i < 4 && i < esito_.righe.size(); ++i) l[i] = q(esito_.righe[i]);
-        Avviso(this, esito_.titolo == "Ridotto manomesso:" ? 114 : 113, q(esito_.titolo), l[0], l[1], l[2], l[3]);
+        Avviso(this, esito_.titolo == "Ridotto manomesso:" ? 114 : 113, q(esito_.titolo), l[0],
+               l[1], l[2], l[3]);
     }
     gestione_->setRowCount(std::max<int>(2, static_cast<int>(g_.righe.size()) + 1));
     for (std::size_t r = 0; r < g_.righe.size(); ++r)
-        for (int c = 0; c < 5; ++c) gestione_->setText(static_cast<int>(r) + 1, c, q(g_.righe[r][static_cast<std::size_t>(c)]));
+        for (int c = 0; c < 5; ++c)
+            gestione_->setText(static_cast<int>(r) + 1, c,
+                               q(g_.righe[r][static_cast<std::size_t>(c)]));
     gestione_->widenColumnsToText();
     pulsante("ComTabulato")->setEnabled(ridotti);
     pulsante("ComSalvaCoSistema")->setEnabled(ridotti);
@@ -723,8 +788,9 @@ void CounterSystemsWindow::mostraPronosticoSistema() {
 
 bool CounterSystemsWindow::stampaRighe(const std::vector<int>& righe, bool intero) {
     if (!doc_ || gestione_->text(1, 0).isEmpty() || righe.empty()) {
-        Avviso(this, 113, "Non ci sono sistemi da Stampare:", "La generazione di sistemi non \xC3\xA0 generato",
-               "nessun sistema.", "Ritornare indietro premendo il tasto Chiudi,",
+        Avviso(this, 113, "Non ci sono sistemi da Stampare:",
+               "La generazione di sistemi non \xC3\xA0 generato", "nessun sistema.",
+               "Ritornare indietro premendo il tasto Chiudi,",
                "\xC3\xA8 ricominciare la generazione di sistemi.");
         return false;
     }
@@ -739,11 +805,13 @@ bool CounterSystemsWindow::stampaRighe(const std::vector<int>& righe, bool inter
     retail::cancellaCedolina(s_.dati);
     std::vector<int> pagine;
     for (int r : righe) {
-        auto pp = print::pagineBanco(tipoGenerato_, modo, dal_->value(), al_->value(), g_, r, intero);
+        auto pp =
+            print::pagineBanco(tipoGenerato_, modo, dal_->value(), al_->value(), g_, r, intero);
         pagine.insert(pagine.end(), pp.begin(), pp.end());
     }
     bloccaDurante(true);
-    labSchedine_->setText("N\xC2\xB0 Schedine" + q(conSegno(static_cast<long long>(pagine.size()))));
+    labSchedine_->setText("N\xC2\xB0 Schedine" +
+                          q(conSegno(static_cast<long long>(pagine.size()))));
     QApplication::processEvents();
     // One job; the systems are filed only once it reached the printer.
     const bool ok = stampaPagineDocumento(this, *doc_, pagine, q(imp.StampanteCorrente), filePdf_);
@@ -761,14 +829,18 @@ bool CounterSystemsWindow::stampaRighe(const std::vector<int>& righe, bool inter
 
 void CounterSystemsWindow::stampaTutti() {
     std::vector<int> righe;
-    for (int r = 1; r < gestione_->rowCount() && static_cast<std::size_t>(r) <= g_.righe.size(); ++r) righe.push_back(r);
+    for (int r = 1; r < gestione_->rowCount() && static_cast<std::size_t>(r) <= g_.righe.size();
+         ++r)
+        righe.push_back(r);
     stampaRighe(righe, true);
 }
 
 void CounterSystemsWindow::stampaSingola() {
     const int r = gestione_->currentRow();
-    if (r >= 1 && static_cast<std::size_t>(r) <= g_.righe.size()) stampaRighe({r}, false);
-    else stampaRighe({}, false);
+    if (r >= 1 && static_cast<std::size_t>(r) <= g_.righe.size())
+        stampaRighe({r}, false);
+    else
+        stampaRighe({}, false);
 }
 
 void CounterSystemsWindow::scegliConcorso(int concorso) {
@@ -779,13 +851,16 @@ void CounterSystemsWindow::scegliConcorso(int concorso) {
     if (concorso >= 1 && concorso < concorso_->rowCount()) {
         const QSignalBlocker b(concorso_);
         concorso_->setCurrentCell(concorso, 0);
-        if (concorso == s_.impostazioni.NumeroConcorso) concorso_->setCellBackground(concorso, 0, kCiano);
+        if (concorso == s_.impostazioni.NumeroConcorso)
+            concorso_->setCellBackground(concorso, 0, kCiano);
     }
     auto righe = readTextLines(s_.dati.resolve(retail::fileConcorso(concorso)));
-    const auto rie = retail::riepilogoConcorso(retail::leggiBlocchi(righe.value_or(std::vector<std::string>{})));
+    const auto rie =
+        retail::riepilogoConcorso(retail::leggiBlocchi(righe.value_or(std::vector<std::string>{})));
     for (int r = 1; r <= 5; ++r) {
         risultato_->setText(r, 1, q(conSegno(rie.sistemi[static_cast<std::size_t>(r)])));
-        risultato_->setText(r, 2, q(retail::testoEuroRiepilogo(rie.euro[static_cast<std::size_t>(r)])));
+        risultato_->setText(r, 2,
+                            q(retail::testoEuroRiepilogo(rie.euro[static_cast<std::size_t>(r)])));
         for (int c = 3; c <= 7; ++c) risultato_->setText(r, c, " 0");
     }
     spogRidotto_->setRowCount(15);
@@ -800,7 +875,9 @@ void CounterSystemsWindow::scegliConcorso(int concorso) {
 void CounterSystemsWindow::iniziaSpoglio() {
     fermaSpoglio_ = false;
     std::array<bool, 91> estratti{};
-    for (int n = 1; n <= 90; ++n) estratti[static_cast<std::size_t>(n)] = spoglio_->cellBackground((n - 1) / 10, (n - 1) % 10) == kRosso;
+    for (int n = 1; n <= 90; ++n)
+        estratti[static_cast<std::size_t>(n)] =
+            spoglio_->cellBackground((n - 1) / 10, (n - 1) % 10) == kRosso;
     auto righe = readTextLines(s_.dati.resolve(retail::fileConcorso(concorsoScelto_)));
     const auto blocchi = retail::leggiBlocchi(righe.value_or(std::vector<std::string>{}));
     std::array<std::array<std::int64_t, 5>, 6> totali{};
@@ -815,28 +892,36 @@ void CounterSystemsWindow::iniziaSpoglio() {
         spogRidotto_->setText(r, 1, q(conSegno(b.testa.conteggi[1])));
         spogRidotto_->setText(r, 2, q(conSegno(b.testa.conteggi[3])));
         spogRidotto_->setText(r, 3, q(conSegno(b.testa.conteggi[2])));
-        for (int c = 0; c < 5; ++c) spogRidotto_->setText(r, 4 + c, q(conSegno(v[static_cast<std::size_t>(c)])));
+        for (int c = 0; c < 5; ++c)
+            spogRidotto_->setText(r, 4 + c, q(conSegno(v[static_cast<std::size_t>(c)])));
         spogRidotto_->setText(r, 9, q(b.testa.data));
         spogRidotto_->setText(r, 10, q(b.testa.ora));
         spogRidotto_->setText(r, 11, q(retail::nomeBlocco(b)));
         s_.NumeroProgressivoStampa = b.testa.conteggi[6];
         for (int c = 0; c < 5; ++c) {
-            if (gr) totali[static_cast<std::size_t>(gr)][static_cast<std::size_t>(c)] += v[static_cast<std::size_t>(c)];
+            if (gr)
+                totali[static_cast<std::size_t>(gr)][static_cast<std::size_t>(c)] +=
+                    v[static_cast<std::size_t>(c)];
             totali[5][static_cast<std::size_t>(c)] += gr ? v[static_cast<std::size_t>(c)] : 0;
         }
         if (k % 20 == 19) QApplication::processEvents();
     }
     for (int r = 1; r <= 5; ++r)
-        for (int c = 0; c < 5; ++c) risultato_->setText(r, 3 + c, q(conSegno(totali[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)])));
+        for (int c = 0; c < 5; ++c)
+            risultato_->setText(
+                r, 3 + c,
+                q(conSegno(totali[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)])));
     spogRidotto_->widenColumnsToText();
 }
 
 void CounterSystemsWindow::cancellaSistema(int r) {
-    if (r < 1 || r >= spogRidotto_->rowCount() || spogRidotto_->text(r, 0).trimmed().isEmpty()) return;
+    if (r < 1 || r >= spogRidotto_->rowCount() || spogRidotto_->text(r, 0).trimmed().isEmpty())
+        return;
     for (int c = 1; c < 12; ++c) spogRidotto_->setCellBackground(r, c, kRosso);
     const QString tipo = spogRidotto_->text(r, 0);
-    const int risposta = Avviso(this, 103, "Eliminazione Sistema = " + tipo, {}, "Cancellare definitivamente il",
-                                "sistema selezionato..  ", "tipo Sistema ---> " + tipo);
+    const int risposta =
+        Avviso(this, 103, "Eliminazione Sistema = " + tipo, {}, "Cancellare definitivamente il",
+               "sistema selezionato..  ", "tipo Sistema ---> " + tipo);
     for (int c = 1; c < 12; ++c) spogRidotto_->setCellBackground(r, c, kNero);
     if (risposta != 1) return;
     // The file first: the row goes only once the file no longer holds it.
@@ -847,10 +932,12 @@ void CounterSystemsWindow::cancellaSistema(int r) {
     }
     spogRidotto_->removeRow(r);
     auto righe = readTextLines(s_.dati.resolve(retail::fileConcorso(concorsoScelto_)));
-    const auto rie = retail::riepilogoConcorso(retail::leggiBlocchi(righe.value_or(std::vector<std::string>{})));
+    const auto rie =
+        retail::riepilogoConcorso(retail::leggiBlocchi(righe.value_or(std::vector<std::string>{})));
     for (int k = 1; k <= 5; ++k) {
         risultato_->setText(k, 1, q(conSegno(rie.sistemi[static_cast<std::size_t>(k)])));
-        risultato_->setText(k, 2, q(retail::testoEuroRiepilogo(rie.euro[static_cast<std::size_t>(k)])));
+        risultato_->setText(k, 2,
+                            q(retail::testoEuroRiepilogo(rie.euro[static_cast<std::size_t>(k)])));
     }
 }
 
@@ -861,10 +948,13 @@ void CounterSystemsWindow::tabulato() {
     const auto blocchi = retail::leggiBlocchi(*righe);
     if (r < 1 || static_cast<std::size_t>(r) > blocchi.size()) return;
     const auto& b = blocchi[static_cast<std::size_t>(r - 1)];
-    PrestitoSistema prestito(s_, retail::colonneBlocco(b), b.testa.stati, retail::nomeBlocco(b), b.testa.conteggi[7],
-                             retail::tipoSviluppoBanco(b.testa.conteggi[4]), trim(b.testa.descrizione));
-    if (apriTabulato) apriTabulato();
-    else stampaTabulatoColonne(w_);
+    PrestitoSistema prestito(s_, retail::colonneBlocco(b), b.testa.stati, retail::nomeBlocco(b),
+                             b.testa.conteggi[7], retail::tipoSviluppoBanco(b.testa.conteggi[4]),
+                             trim(b.testa.descrizione));
+    if (apriTabulato)
+        apriTabulato();
+    else
+        stampaTabulatoColonne(w_);
 }
 
 void CounterSystemsWindow::salvaComeSistema() {
@@ -878,11 +968,13 @@ void CounterSystemsWindow::salvaComeSistema() {
     if (!nome) return;
     const std::string n = nome->toStdString();
     if (sistemaEsiste(s_.dati, n) &&
-        Avviso(this, 103, "Nome sistema = " + *nome, {}, "File gia esistente  = " + *nome, "Sostituire il file?") != 1)
+        Avviso(this, 103, "Nome sistema = " + *nome, {}, "File gia esistente  = " + *nome,
+               "Sostituire il file?") != 1)
         return;
     const auto sv = retail::salvaBloccoComeSistema(s_.dati, s_.impostazioni, b, n);
     if (!sv.esito.ok) {
-        Avviso(this, 113, "Errore:", {}, q(sv.esito.errore.empty() ? sv.esito.file : sv.esito.errore));
+        Avviso(this, 113, "Errore:", {},
+               q(sv.esito.errore.empty() ? sv.esito.file : sv.esito.errore));
         return;
     }
     w_.mostraStato(1, "Colonne salvate =" + q(conSegno(sv.colonne)));
@@ -894,7 +986,9 @@ void CounterSystemsWindow::azzeraNomi() {
         return;
     s_.NumeroProgressivoStampa = 1;
     if (!salvaProgressivoConcorso(s_.dati, s_.impostazioni.NumeroConcorso, 1))
-        Avviso(this, 113, "Errore:", {}, q(fileProgressivoConcorso(s_.impostazioni.NumeroConcorso)) + ": il file non si puo scrivere.");
+        Avviso(this, 113, "Errore:", {},
+               q(fileProgressivoConcorso(s_.impostazioni.NumeroConcorso)) +
+                   ": il file non si puo scrivere.");
 }
 
 void CounterSystemsWindow::chiudi() {
@@ -903,7 +997,8 @@ void CounterSystemsWindow::chiudi() {
     salvaPosizione(this, s_.impostazioni, kPosizione);
     std::string e;
     auto p = s_.dati.resolve(retail::kFilePronostico);
-    if (!writeTextLines(p, retail::righePronosticoBanco(board_->stati()), &e)) Avviso(this, 113, "Errore:", {}, q(e));
+    if (!writeTextLines(p, retail::righePronosticoBanco(board_->stati()), &e))
+        Avviso(this, 113, "Errore:", {}, q(e));
     retail::svuotaCedolina(s_.dati);
     s_.NumeroProgressivoStampa = leggiProgressivoConcorso(s_.dati, s_.impostazioni.NumeroConcorso);
     QDialog::reject();

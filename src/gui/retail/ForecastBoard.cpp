@@ -54,13 +54,14 @@ void ForecastBoard::vaiA(int n) { setCurrentCell(rigaDi(n), colonnaDi(n)); }
 
 void ForecastBoard::keyPressEvent(QKeyEvent* e) {
     const QString t = e->text();
-    if (t.isEmpty() || e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab || e->key() == Qt::Key_Escape ||
-        e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+    if (t.isEmpty() || e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab ||
+        e->key() == Qt::Key_Escape || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
         GridWidget::keyPressEvent(e);
         return;
     }
     const int n = numeroCorrente();
-    const int modo = klb::azioneDaTasto(e->key() == Qt::Key_Backspace ? U'\b' : char32_t(t.at(0).unicode()));
+    const int modo =
+        klb::azioneDaTasto(e->key() == Qt::Key_Backspace ? U'\b' : char32_t(t.at(0).unicode()));
     if (modo >= 0) applicaAzione(n, modo);
     vaiA(klb::numeroSeguente(n));
     e->accept();

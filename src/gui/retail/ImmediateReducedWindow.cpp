@@ -60,7 +60,8 @@ ImmediateReducedWindow::ImmediateReducedWindow(MainWindow& w, QWidget* parent)
     numComp_->setToolTip("Inserisci un numero da uno a Novanta ");
     numComp_->setMaxLength(2);
     numComp_->setFixedWidth(40);
-    numComp_->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]{0,2}"), numComp_));
+    numComp_->setValidator(
+        new QRegularExpressionValidator(QRegularExpression("[0-9]{0,2}"), numComp_));
     auto* casuale = new QPushButton("Pronostico casuale", frame1_);
     casuale->setObjectName("commComputer");
     auto* f1 = new QGridLayout(frame1_);
@@ -76,11 +77,13 @@ ImmediateReducedWindow::ImmediateReducedWindow(MainWindow& w, QWidget* parent)
     list_->setObjectName("MSFGestioneS");
     list_->setFixedRows(1);
     const int largh[] = {900, 600, 800, 1100, 800, 2800, 800, 900};
-    const char* titoli[] = {"Numeri In Gioco", "Fisse", "Vincite Garantite", "Punti", "N\xC2\xB0 Colonne", "", "", ""};
+    const char* titoli[] = {
+        "Numeri In Gioco", "Fisse", "Vincite Garantite", "Punti", "N\xC2\xB0 Colonne", "", "", ""};
     for (int c = 0; c < 8; ++c) {
         list_->setColumnWidthTwips(c, largh[c]);
         list_->setText(0, c, QString::fromUtf8(titoli[c]));
-        list_->setColumnAlignment(c, c == 5 ? (Qt::AlignHCenter | Qt::AlignBottom) : Qt::AlignCenter);
+        list_->setColumnAlignment(c,
+                                  c == 5 ? (Qt::AlignHCenter | Qt::AlignBottom) : Qt::AlignCenter);
     }
     list_->setRowHeightTwips(0, 400);
     list_->setMinimumSize(560, 260);
@@ -95,7 +98,8 @@ ImmediateReducedWindow::ImmediateReducedWindow(MainWindow& w, QWidget* parent)
     for (int c = 0; c < 8; ++c) {
         distribuzione_->setColumnWidthTwips(c, largh2[c]);
         distribuzione_->setText(0, c, titoli2[c]);
-        distribuzione_->setColumnAlignment(c, c == 7 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+        distribuzione_->setColumnAlignment(
+            c, c == 7 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
     }
     distribuzione_->setRowHeightTwips(0, 350);
     distribuzione_->setMinimumHeight(120);
@@ -145,7 +149,8 @@ ImmediateReducedWindow::ImmediateReducedWindow(MainWindow& w, QWidget* parent)
         connect(apri_[i], &QPushButton::clicked, this, [this, i] { eseguiComando(i); });
     }
     apri_[1]->setToolTip("  Imposta Per Stampa  ");
-    const char* vcapt[] = {"Tabulato", "Distribuzione", "Grafico", "Confronto", "Numeri", "Spoglio"};
+    const char* vcapt[] = {"Tabulato",  "Distribuzione", "Grafico",
+                           "Confronto", "Numeri",        "Spoglio"};
     const char* vtip[] = {"  Visualizza Ridotto  ", " Distribuzione vincite ", " Grafico vincite ",
                           " Grafico vincite ",      " Grafico vincite ",       " Grafico vincite "};
     for (int i = 0; i < 6; ++i) {
@@ -181,13 +186,16 @@ ImmediateReducedWindow::ImmediateReducedWindow(MainWindow& w, QWidget* parent)
     connect(casuale, &QPushButton::clicked, this, [this] {
         auto st = board_->stati();
         const auto seme = static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch());
-        if (retail::pronosticoCasuale(st, retail::quantitaDaTesto(numComp_->text().toStdString()), seme)) {
+        if (retail::pronosticoCasuale(st, retail::quantitaDaTesto(numComp_->text().toStdString()),
+                                      seme)) {
             board_->impostaStati(st);
             board_->vaiA(1);
         }
     });
-    connect(quote_, &QScrollBar::valueChanged, this, [this](int v) { labQuote_->setText(QString::number(v)); });
-    connect(nome_, &QScrollBar::valueChanged, this, [this] { labNome_->setText(nomeSistemaRidotto()); });
+    connect(quote_, &QScrollBar::valueChanged, this,
+            [this](int v) { labQuote_->setText(QString::number(v)); });
+    connect(nome_, &QScrollBar::valueChanged, this,
+            [this] { labNome_->setText(nomeSistemaRidotto()); });
     connect(list_, &QTableWidget::currentCellChanged, this, [this](int r, int c, int pr, int pc) {
         if (pr >= 1 && pc >= 0 && pr < list_->rowCount()) list_->setCellBackground(pr, pc, kNero);
         if (r < 1) return;
@@ -220,7 +228,9 @@ ImmediateReducedWindow::ImmediateReducedWindow(MainWindow& w, QWidget* parent)
 
 ImmediateReducedWindow::~ImmediateReducedWindow() = default;
 
-QString ImmediateReducedWindow::nomeSistemaRidotto() const { return "N" + QString::number(nome_->value()); }
+QString ImmediateReducedWindow::nomeSistemaRidotto() const {
+    return "N" + QString::number(nome_->value());
+}
 
 void ImmediateReducedWindow::aggiornaPronostico() {
     const auto c = retail::contaPronostico(board_->stati());
@@ -237,7 +247,10 @@ void ImmediateReducedWindow::aggiornaPronostico() {
         list_->setRowHeightTwips(r, 320);
         for (int col = 0; col < 8; ++col) {
             const bool c_ = static_cast<std::size_t>(r - 1) < righe_.size();
-            list_->setText(r, col, c_ ? q(righe_[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(col)]) : QString());
+            list_->setText(
+                r, col,
+                c_ ? q(righe_[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(col)])
+                   : QString());
             list_->setCellBackground(r, col, kNero);
             list_->setCellForeground(r, col, Qt::white);
         }
@@ -245,7 +258,8 @@ void ImmediateReducedWindow::aggiornaPronostico() {
     list_->widenColumnsToText();
     list_->setUpdatesEnabled(true);
     for (auto* b : {apri_[0], apri_[1]}) b->setEnabled(adatti_);
-    for (int i = 0; i < 6; ++i) viste_[i]->setEnabled(adatti_ && i != 1);  // the win distribution is not built
+    for (int i = 0; i < 6; ++i)
+        viste_[i]->setEnabled(adatti_ && i != 1);  // the win distribution is not built
 }
 
 void ImmediateReducedWindow::scegliRiga(int r) {
@@ -261,8 +275,9 @@ void ImmediateReducedWindow::mostraCosto() {
     labCol_->setText(list_->text(r, 6));
     const int n = list_->text(r, 4).trimmed().toInt();
     if (n > 0)
-        labPrezzo_->setText(q(costoColonne(n, s_.impostazioni.CostoColonna, s_.sistema.GiocaSuperStar,
-                                           s_.layoutStampa.SuperStarPerSchedina)));
+        labPrezzo_->setText(
+            q(costoColonne(n, s_.impostazioni.CostoColonna, s_.sistema.GiocaSuperStar,
+                           s_.layoutStampa.SuperStarPerSchedina)));
 }
 
 void ImmediateReducedWindow::ordina(int colonna) {
@@ -272,19 +287,22 @@ void ImmediateReducedWindow::ordina(int colonna) {
     retail::ordinaRighe(righe_, c, disc);
     const QSignalBlocker blocca(list_);
     for (int r = 1; r < list_->rowCount() && static_cast<std::size_t>(r - 1) < righe_.size(); ++r)
-        for (int col = 0; col < 8; ++col) list_->setText(r, col, q(righe_[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(col)]));
+        for (int col = 0; col < 8; ++col)
+            list_->setText(
+                r, col, q(righe_[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(col)]));
     scegliRiga(1);
 }
 
 bool ImmediateReducedWindow::carica(retail::RidottoCaricato& r) {
     const int riga = list_->currentRow();
     const QString nome = riga >= 1 ? list_->text(riga, 5) : QString();
-    r = retail::caricaRidotto(nome.toStdString(), list_->text(riga, 7) == "Ortogonale", parte_, board_->stati(),
-                              s_.dati);
+    r = retail::caricaRidotto(nome.toStdString(), list_->text(riga, 7) == "Ortogonale", parte_,
+                              board_->stati(), s_.dati);
     if (r.esito == retail::RidottoCaricato::Esito::Ok) return true;
     std::array<QString, 4> l;
     for (std::size_t i = 0; i < 4 && i < r.righe.size(); ++i) l[i] = q(r.righe[i]);
-    Avviso(this, r.esito == retail::RidottoCaricato::Esito::Manomesso ? 114 : 113, q(r.titolo), l[0], l[1], l[2], l[3]);
+    Avviso(this, r.esito == retail::RidottoCaricato::Esito::Manomesso ? 114 : 113, q(r.titolo),
+           l[0], l[1], l[2], l[3]);
     return false;
 }
 
@@ -313,8 +331,9 @@ void ImmediateReducedWindow::eseguiComando(int i) {
     d.stati = board_->stati();
     d.nome = nome_->value();
     d.quote = quote_->value();
-    d.costo = costoColonne(static_cast<std::int64_t>(r.colonne.size()), s_.impostazioni.CostoColonna,
-                           s_.sistema.GiocaSuperStar, s_.layoutStampa.SuperStarPerSchedina);
+    d.costo =
+        costoColonne(static_cast<std::int64_t>(r.colonne.size()), s_.impostazioni.CostoColonna,
+                     s_.sistema.GiocaSuperStar, s_.layoutStampa.SuperStarPerSchedina);
     d.data = loc.toString(ora.date(), QLocale::ShortFormat).toStdString();
     d.ora = loc.toString(ora.time(), QLocale::LongFormat).toStdString();
     std::string errore;
@@ -324,8 +343,8 @@ void ImmediateReducedWindow::eseguiComando(int i) {
     }
     bool stampato = false;
     {
-        PrestitoSistema prestito(s_, r.colonne, d.stati, nomeSistemaRidotto().toStdString(), d.quote,
-                                 tipoSviluppoDaGaranzia(r.t), "");
+        PrestitoSistema prestito(s_, r.colonne, d.stati, nomeSistemaRidotto().toStdString(),
+                                 d.quote, tipoSviluppoDaGaranzia(r.t), "");
         SlipPrintWindow sw(s_, "Cedolina", this);
         if (!filePdf_.isEmpty()) sw.impostaFilePdf(filePdf_);
         if (!sw.rifiutata()) {
@@ -334,7 +353,8 @@ void ImmediateReducedWindow::eseguiComando(int i) {
         }
     }
     if (stampato) {
-        const std::string e = retail::accodaBloccoConcorso(s_.dati, s_.impostazioni.NumeroConcorso, retail::bloccoRidotto(r, d));
+        const std::string e = retail::accodaBloccoConcorso(s_.dati, s_.impostazioni.NumeroConcorso,
+                                                           retail::bloccoRidotto(r, d));
         if (!e.empty()) Avviso(this, 113, "Errore:", {}, q(e));
     }
 }
@@ -342,20 +362,33 @@ void ImmediateReducedWindow::eseguiComando(int i) {
 void ImmediateReducedWindow::eseguiVista(int i) {
     retail::RidottoCaricato r;
     if (!carica(r)) return;
-    PrestitoSistema prestito(s_, r.colonne, board_->stati(), nomeSistemaRidotto().toStdString(), quote_->value(),
-                             tipoSviluppoDaGaranzia(r.t), "");
+    PrestitoSistema prestito(s_, r.colonne, board_->stati(), nomeSistemaRidotto().toStdString(),
+                             quote_->value(), tipoSviluppoDaGaranzia(r.t), "");
     if (apriVista) {
         apriVista(i);
         return;
     }
     switch (i) {
-    case 0: stampaTabulatoColonne(w_); break;
-    case 1: apriDistribuzioneVincite(w_); break;
-    case 2: apriGraficoVincite(w_); break;
-    case 3: apriConfrontoArchivio(w_); break;
-    case 4: apriDistribuzioneSegni(w_); break;
-    case 5: apriSpoglio(w_, true); break;
-    default: break;
+        case 0:
+            stampaTabulatoColonne(w_);
+            break;
+        case 1:
+            apriDistribuzioneVincite(w_);
+            break;
+        case 2:
+            apriGraficoVincite(w_);
+            break;
+        case 3:
+            apriConfrontoArchivio(w_);
+            break;
+        case 4:
+            apriDistribuzioneSegni(w_);
+            break;
+        case 5:
+            apriSpoglio(w_, true);
+            break;
+        default:
+            break;
     }
 }
 

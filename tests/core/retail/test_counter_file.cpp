@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "../testutil.h"
-#include "core/base/textfile.h"
 #include "core/base/settings.h"
+#include "core/base/textfile.h"
 #include "core/conditions/tables.h"
 #include "core/filters/filter_tables.h"
 #include "core/retail/counter_file.h"
@@ -51,15 +51,19 @@ TEST(ContestFile, RemovingABlockKeepsTheOthersInOrder) {
     };
     for (const Caso& c : casi) {
         std::vector<BloccoSistema> bb;
-        for (int k = 1; k <= c.blocchi; ++k) bb.push_back(blocco("Integrale", "1,00", k, {" 1  2  3  4  5  6  0 "}));
-        EXPECT_EQ(progressivi(senzaBlocco(righe(bb), c.togli)), c.restano) << c.blocchi << " " << c.togli;
+        for (int k = 1; k <= c.blocchi; ++k)
+            bb.push_back(blocco("Integrale", "1,00", k, {" 1  2  3  4  5  6  0 "}));
+        EXPECT_EQ(progressivi(senzaBlocco(righe(bb), c.togli)), c.restano)
+            << c.blocchi << " " << c.togli;
     }
 }
 
 TEST(ContestFile, AppendAndDeleteRewriteTheFileWhole) {
     test::TempDataRoot d;
-    EXPECT_NE(cancellaBloccoConcorso(d.root(), 7, 1).find("C7.cna"), std::string::npos);  // nothing to remove from
-    for (int k = 1; k <= 3; ++k) EXPECT_EQ(accodaBloccoConcorso(d.root(), 7, blocco("Integrale", "1,00", k)), "");
+    EXPECT_NE(cancellaBloccoConcorso(d.root(), 7, 1).find("C7.cna"),
+              std::string::npos);  // nothing to remove from
+    for (int k = 1; k <= 3; ++k)
+        EXPECT_EQ(accodaBloccoConcorso(d.root(), 7, blocco("Integrale", "1,00", k)), "");
     EXPECT_EQ(cancellaBloccoConcorso(d.root(), 7, 2), "");
     auto r = readTextLines(d.root().resolve(fileConcorso(7)));
     ASSERT_TRUE(r);
@@ -73,8 +77,9 @@ TEST(ContestFile, AppendAndDeleteRewriteTheFileWhole) {
 }
 
 TEST(ContestFile, ColumnLinesOfBothFormsRead) {
-    auto b = blocco("Ridotto Garanzia 5", "1,00", 1, {rigaColonna({5, 12, 20, 33, 47, 90}, false),
-                                                      rigaColonna({5, 12, 20, 33, 47, 90}, true), "***bad"});
+    auto b = blocco("Ridotto Garanzia 5", "1,00", 1,
+                    {rigaColonna({5, 12, 20, 33, 47, 90}, false),
+                     rigaColonna({5, 12, 20, 33, 47, 90}, true), "***bad"});
     EXPECT_EQ(b.corpo[0], "5  12 20 33 47 90 ");
     EXPECT_EQ(b.corpo[1], " 5  12 20 33 47 90");
     EXPECT_EQ(b.corpo[0].size(), 18u);
@@ -115,8 +120,8 @@ TEST(ContestSummary, AmountTexts) {
         std::int64_t unita;
         const char* testo;
     };
-    for (const Forma& f : {Forma{125000, " 12,50"}, Forma{5000, " 0,50"}, Forma{0, " 0,00"}, Forma{70000, " 7,00"},
-                           Forma{12345678, " 1234,56"}})
+    for (const Forma& f : {Forma{125000, " 12,50"}, Forma{5000, " 0,50"}, Forma{0, " 0,00"},
+                           Forma{70000, " 7,00"}, Forma{12345678, " 1234,56"}})
         EXPECT_EQ(testoEuroRiepilogo(Currency::fromUnits(f.unita)), f.testo);
 }
 
@@ -146,7 +151,8 @@ TEST(CounterForecastFile, OutOfRangeValuesLoadAsNotPlayed) {
 TEST(SaveAsSystem, TwelveColumnBlockOpensAsASystem) {
     test::TempDataRoot d;
     std::vector<std::string> corpo;
-    for (int k = 1; k <= 12; ++k) corpo.push_back(rigaColonna({1, 2, 3, 4, 5, static_cast<std::uint8_t>(5 + k)}, false));
+    for (int k = 1; k <= 12; ++k)
+        corpo.push_back(rigaColonna({1, 2, 3, 4, 5, static_cast<std::uint8_t>(5 + k)}, false));
     auto b = blocco("Ridotto Gar. di 1 '4' con 6 N\xC2\xB0", "3,00", 17, corpo);
     b.testa.conteggi[4] = 4;
     b.testa.conteggi[7] = 1;
@@ -184,9 +190,10 @@ TEST(SaveAsSystem, TwelveColumnBlockOpensAsASystem) {
 TEST(ContestCheck, ColumnsAndPanelsCountTheirWins) {
     std::array<bool, 91> estratti{};
     for (int n : {1, 2, 3, 4, 5, 6}) estratti[static_cast<std::size_t>(n)] = true;
-    auto ridotto = blocco("Ridotto Garanzia 5", "1,00", 1,
-                          {rigaColonna({1, 2, 3, 4, 5, 6}, false), rigaColonna({1, 2, 3, 4, 5, 9}, true),
-                           rigaColonna({1, 2, 3, 4, 5, 7}, false), rigaColonna({1, 2, 3, 10, 11, 12}, false)});
+    auto ridotto =
+        blocco("Ridotto Garanzia 5", "1,00", 1,
+               {rigaColonna({1, 2, 3, 4, 5, 6}, false), rigaColonna({1, 2, 3, 4, 5, 9}, true),
+                rigaColonna({1, 2, 3, 4, 5, 7}, false), rigaColonna({1, 2, 3, 10, 11, 12}, false)});
     EXPECT_EQ(spoglioBlocco(ridotto, estratti, 9), (std::array<std::int64_t, 5>{1, 1, 1, 0, 1}));
     // A panel of 8 numbers holding the six drawn ones and the Jolly: 1 six,
     // 6 fives with the Jolly, 6 fives, 15 fours and no three (two misses only).

@@ -21,15 +21,24 @@ TEST(CounterParameters, SlipCostsAndTheirPanels) {
         std::array<int, 6> pannelli;
     };
     const Caso casi[] = {
-        {2, {0, 6, 6, 0, 0, 0}},  {5, {0, 6, 6, 6, 6, 6}},  {7, {0, 7, 0, 0, 0, 0}},  {28, {0, 7, 7, 7, 7, 0}},
-        {29, {0, 7, 7, 7, 7, 6}}, {36, {0, 8, 7, 6, 0, 0}}, {56, {0, 8, 7, 7, 7, 7}}, {57, {0, 8, 8, 6, 0, 0}},
-        {65, {0, 8, 8, 7, 6, 6}}, {77, {0, 8, 8, 7, 7, 7}}, {30, {}},
+        {2, {0, 6, 6, 0, 0, 0}},
+        {5, {0, 6, 6, 6, 6, 6}},
+        {7, {0, 7, 0, 0, 0, 0}},
+        {28, {0, 7, 7, 7, 7, 0}},
+        {29, {0, 7, 7, 7, 7, 6}},
+        {36, {0, 8, 7, 6, 0, 0}},
+        {56, {0, 8, 7, 7, 7, 7}},
+        {57, {0, 8, 8, 6, 0, 0}},
+        {65, {0, 8, 8, 7, 6, 6}},
+        {77, {0, 8, 8, 7, 7, 7}},
+        {30, {}},
     };
     for (const Caso& k : casi) EXPECT_EQ(pannelliCosto(k.costo), k.pannelli) << k.costo;
     // Every table cost is the sum of its panels' columns.
     for (int i = 1; i <= 37; ++i) {
         int somma = 0;
-        for (int p : pannelliCosto(c[static_cast<std::size_t>(i)])) somma += p == 6 ? 1 : p == 7 ? 7 : p == 8 ? 28 : 0;
+        for (int p : pannelliCosto(c[static_cast<std::size_t>(i)]))
+            somma += p == 6 ? 1 : p == 7 ? 7 : p == 8 ? 28 : 0;
         EXPECT_EQ(somma, c[static_cast<std::size_t>(i)]);
     }
 }
@@ -177,7 +186,9 @@ TEST_F(Generazione, IntegralAndSingleSlips) {
                 EXPECT_FALSE(std::equal(sch[static_cast<std::size_t>(a)].begin() + 1,
                                         sch[static_cast<std::size_t>(a)].begin() + 11,
                                         sch[static_cast<std::size_t>(j)].begin() + 1));
-            EXPECT_EQ(std::count(sch[static_cast<std::size_t>(j)].begin() + 1, sch[static_cast<std::size_t>(j)].end(), 7), 1);
+            EXPECT_EQ(std::count(sch[static_cast<std::size_t>(j)].begin() + 1,
+                                 sch[static_cast<std::size_t>(j)].end(), 7),
+                      1);
         }
     }
     // Too few numbers for one slip's cost: the amounts are compared.

@@ -30,8 +30,8 @@ TEST(ImmediateList, KeyPartAndFittingEntries) {
     EXPECT_EQ(parteChiave({7, 1}), "N07F1");
     EXPECT_EQ(parteChiave({12, 0}), "N12F0");
     const std::vector<std::string> nomi = {
-        "O6N07F1G33V01     12  ", "R5N07F1G44V01      9  ", "O6N08F1G33V01     20  ",
-        "short",                  "R6N07F1G46V02      3  ",
+        "O6N07F1G33V01     12  ", "R5N07F1G44V01      9  ", "O6N08F1G33V01     20  ", "short",
+        "R6N07F1G46V02      3  ",
     };
     auto elenco = caricaElencoRidotti(nomi);
     ASSERT_EQ(elenco.size(), 4u);  // entries of 10 characters or fewer are ignored
@@ -72,10 +72,12 @@ TEST(ImmediateList, EveryListedKeyResolvesOnAFittingForecast) {
         for (int k = f + 1; k <= f + n; ++k) s[static_cast<std::size_t>(k)] = 1;
         auto c = caricaRidotto(nome, r[7] == "Ortogonale", nome.substr(2, 5), s, d.root());
         ASSERT_EQ(c.esito, RidottoCaricato::Esito::Ok) << nome << " " << c.righe.size();
-        EXPECT_EQ(std::to_string(c.colonne.size()), nome.substr(14, 6).substr(nome.substr(14, 6).find_first_not_of(' ')))
+        EXPECT_EQ(std::to_string(c.colonne.size()),
+                  nome.substr(14, 6).substr(nome.substr(14, 6).find_first_not_of(' ')))
             << nome;
         for (const Colonna& col : c.colonne)
-            for (int k = 1; k <= f; ++k) EXPECT_NE(std::find(col.begin(), col.end(), k), col.end()) << nome;
+            for (int k = 1; k <= f; ++k)
+                EXPECT_NE(std::find(col.begin(), col.end(), k), col.end()) << nome;
     }
 }
 
@@ -161,7 +163,8 @@ TEST(ImmediateOutputs, RecordAndBlock) {
     struct Caso {
         int t, m, codice;
     };
-    for (const Caso& c : {Caso{5, 5, 1}, Caso{2, 3, 12}, Caso{4, 5, 5}, Caso{2, 2, 4}, Caso{3, 6, 0}})
+    for (const Caso& c :
+         {Caso{5, 5, 1}, Caso{2, 3, 12}, Caso{4, 5, 5}, Caso{2, 2, 4}, Caso{3, 6, 0}})
         EXPECT_EQ(codiceOrtogonaleDi(c.t, c.m), c.codice) << c.t << c.m;
 }
 
@@ -187,7 +190,8 @@ TEST(ForecastBoard, MarkingRuleKeysAndTypingOrder) {
     EXPECT_EQ(klb::azioneDaTasto(U'x'), -1);
     EXPECT_EQ(klb::numeroSeguente(90), 1);
     EXPECT_EQ(klb::numeroSeguente(10), 11);
-    for (auto [t, v] : std::vector<std::pair<std::string, int>>{{"95", 90}, {"0", 0}, {"", 0}, {"45", 45}, {"7", 7}})
+    for (auto [t, v] : std::vector<std::pair<std::string, int>>{
+             {"95", 90}, {"0", 0}, {"", 0}, {"45", 45}, {"7", 7}})
         EXPECT_EQ(quantitaDaTesto(t), v) << t;
 }
 
