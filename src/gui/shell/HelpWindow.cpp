@@ -66,6 +66,8 @@ constexpr PaginaFinestra kPagine[] = {
     {"klb::gui::ColumnCancelWindow", "aperturasistema.html"},
     {"klb::gui::NameDialog", "nome.html"},
     {"klb::gui::SharesDialog", "quote.html"},
+    {"klb::gui::ImmediateReducedWindow", "ridottiimmediati.html"},
+    {"klb::gui::CounterSystemsWindow", "schedinedabanco.html"},
     {"klb::gui::ImportaDaTestoDialog", "importa.html"},
     {"klb::gui::TrasferimentoDialog", "trasferimento.html"},
     {"klb::gui::ConfrontaColonneDialog", "confrontacolonne.html"},
