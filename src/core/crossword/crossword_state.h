@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/base/column_store.h"
+
 namespace klb {
 
 // Cell values.
@@ -52,6 +54,15 @@ struct StatoCruciverba {
         GrigliaCruciverba[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = static_cast<std::int16_t>(v);
     }
     bool attivo() const { return GaranzieCruciverba[6] == 1; }
+};
+
+// The columns of the last complete development of the crossword: its own
+// store, apart from the current system's until the crossword is adopted.
+struct ColonneCruciverba {
+    MatriceColonne store;  // columns 1..NumColonne
+    std::int32_t NumColonne = 0;
+    std::int32_t ContaUguali = 0;
+    bool valide = false;  // a complete run of the scheme as it is now
 };
 
 }  // namespace klb

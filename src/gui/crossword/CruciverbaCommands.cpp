@@ -1,0 +1,24 @@
+#include "gui/crossword/CruciverbaCommands.h"
+
+#include "gui/crossword/CruciverbaWindow.h"
+#include "gui/crossword/SviluppoCruciverbaDialog.h"
+#include "gui/shell/CommandKeys.h"
+#include "gui/shell/MainWindow.h"
+
+namespace klb::gui {
+
+void apriCruciverba(MainWindow& w, bool conAdozione) {
+    {
+        CruciverbaWindow d(w);
+        d.exec();
+    }
+    if (!conAdozione) return;
+    SviluppoCruciverbaDialog q(w, SviluppoCruciverbaDialog::Modo::Domanda);
+    if (q.completo()) q.exec();
+}
+
+void installaCruciverba(MainWindow& w) {
+    w.collega(cmd::ElaborazioneCruciverba, [&w] { apriCruciverba(w, true); });
+}
+
+}  // namespace klb::gui
