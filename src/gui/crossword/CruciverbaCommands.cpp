@@ -18,7 +18,8 @@ void apriCruciverba(MainWindow& w, bool conAdozione) {
 }
 
 void installaCruciverba(MainWindow& w) {
-    w.collega(cmd::ElaborazioneCruciverba, [&w] { apriCruciverba(w, true); });
+    for (const char* key : {cmd::ElaborazioneCruciverba, cmd::BarCruciverba})
+        w.collega(key, [&w] { apriCruciverba(w, true); });
 }
 
 }  // namespace klb::gui

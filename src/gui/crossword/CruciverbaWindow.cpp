@@ -695,6 +695,7 @@ void CruciverbaWindow::tipoClasse(int r, int t) {
 void CruciverbaWindow::computer(int k) {
     StatoCruciverba& g = s_.cruciverba;
     auto riempi = [&](ModoRiempimento m) {
+        domandaCasuale();
         const EsitoRiempimento e = riempiGriglia(g, m, frequenze_, *rnd_);
         aggiorna();
         if (e.completo) return;
@@ -942,15 +943,13 @@ void CruciverbaWindow::analisi(const QString& key) {
     }
 }
 
-void CruciverbaWindow::showEvent(QShowEvent* e) {
-    QDialog::showEvent(e);
+// "Numeri casuali:": asked once per opening, before the first filling.
+void CruciverbaWindow::domandaCasuale() {
     if (domandaFatta_) return;
     domandaFatta_ = true;
-    QTimer::singleShot(0, this, [this] {
-        const int a = Avviso(this, 106, "Numeri casuali:", {}, "Usare la stessa sequenza di numeri casuali,",
-                             "per i numeri inseriti dal computer sul cruciverba ?");
-        if (a == 1) rnd_->reset(PortableRandom::kDefaultSeed);
-    });
+    const int a = Avviso(this, 106, "Numeri casuali:", {}, "Usare la stessa sequenza di numeri casuali,",
+                         "per i numeri inseriti dal computer sul cruciverba ?");
+    if (a == 1) rnd_->reset(PortableRandom::kDefaultSeed);
 }
 
 void CruciverbaWindow::done(int r) {

@@ -89,7 +89,6 @@ public:
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
-    void showEvent(QShowEvent* e) override;
     void done(int r) override;
 
 private:
@@ -104,7 +103,7 @@ private:
     void sviluppa();
     void analisi(const QString& key);
     void caption();
-    void ricordaCella();
+    void domandaCasuale();
     Sessione& s_;
     MainWindow& w_;
     std::array<std::int32_t, 91> pronosticoSalvato_{};
