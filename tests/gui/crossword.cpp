@@ -87,6 +87,7 @@ private slots:
             QVERIFY(d.azione("SviluppaCruciverba")->isEnabled());
             QCOMPARE(d.colonne()->text(), QString("Colonne =  12"));
             QCOMPARE(d.sistemi(5)->text(), QString("12 Sistemi"));
+            test::salvaSchermata(d, "cruciverba.png");
             // A black cell: the toolbar stays enabled (black counts as filled).
             d.griglia()->setCurrentCell(2, 2);
             QTest::keyClick(d.griglia(), Qt::Key_N);
@@ -138,6 +139,18 @@ private slots:
         QCOMPARE(s.sistema.StatoNumeriPronostico[90], 0);
         QCOMPARE(s.sistema.StatoNumeriPronostico[valore(0, 0)], 1);
         QVERIFY(sistemaEsiste(s.dati, s.sistema.NomeSistema));
+
+        // The saved system of that name is replaced only when the user agrees.
+        s.sistema.NomeSistema = "altro";
+        SviluppoCruciverbaDialog r(w, SviluppoCruciverbaDialog::Modo::Domanda);
+        r.show();
+        QString testo;
+        test::rispondiAvviso(2, &testo);
+        r.si();
+        r.attendi();
+        QVERIFY(testo.contains("Sostituire il file?"));
+        QVERIFY(!r.adottato());
+        QCOMPARE(s.sistema.NomeSistema, std::string("altro"));
     }
 
     void openersAndChooser() {

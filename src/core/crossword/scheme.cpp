@@ -9,6 +9,7 @@
 #include "core/base/datapaths.h"
 #include "core/base/textfile.h"
 #include "core/crossword/line_systems.h"
+#include "core/system/system_manager.h"
 
 namespace klb {
 
@@ -18,9 +19,7 @@ std::filesystem::path fileSchema(const DataRoot& dati, const std::string& nome) 
     return dati.resolve("andor\\" + nome + ".sck");
 }
 
-bool nomeValido(const std::string& n) {
-    return !n.empty() && n != "." && n != ".." && n.find_first_of("/\\") == std::string::npos;
-}
+bool nomeValido(const std::string& n) { return nomeSicuro(n); }
 
 // The file as a stream of values separated by blanks, commas or line ends.
 class Valori {

@@ -929,7 +929,7 @@ void CruciverbaWindow::analisi(const QString& key) {
         return;
     }
     PrestitoCruciverba prestito(s_);
-    if (key == "Spoglio") apriSpoglio(w_);
+    if (key == "Spoglio") apriSpoglio(w_, true);  // no all-systems, no debug, no "<>"
     else if (key == "ConfrontoSistema") apriConfrontoArchivio(w_);
     else if (key == "DistribuzioneSegni") apriDistribuzioneSegni(w_);
     else if (key == "GraficoVincite") apriGraficoVincite(w_);
