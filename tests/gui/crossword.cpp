@@ -87,6 +87,7 @@ private slots:
             QVERIFY(d.azione("SviluppaCruciverba")->isEnabled());
             QCOMPARE(d.colonne()->text(), QString("Colonne =  12"));
             QCOMPARE(d.sistemi(5)->text(), QString("12 Sistemi"));
+            QApplication::processEvents();
             test::salvaSchermata(d, "cruciverba.png");
             // A black cell: the toolbar stays enabled (black counts as filled).
             d.griglia()->setCurrentCell(2, 2);
@@ -200,6 +201,10 @@ private slots:
         d.computer(6);
         d.computer(1);
         QVERIFY(contaSistemi(s.cruciverba).completa);
+        d.modo(3);
+        d.show();
+        QApplication::processEvents();
+        test::salvaSchermata(d, "cruciverba_avanzata.png");
     }
 
     void lentWindowsGiveTheSystemBack() {

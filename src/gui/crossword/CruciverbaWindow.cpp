@@ -211,6 +211,9 @@ void CruciverbaWindow::costruisci() {
     label1_[0]->setObjectName("Label1_0");
     label1_[1] = new QLabel("Euro:     =   ", this);
     label1_[1]->setObjectName("Label1_1");
+    label1_[0]->setMinimumWidth(150);
+    label1_[1]->setMinimumWidth(170);
+    label_[2]->setMinimumWidth(30);
     auto* totali = new QHBoxLayout;
     totali->addWidget(label1_[0]);
     totali->addWidget(label1_[1]);
@@ -382,6 +385,7 @@ void CruciverbaWindow::costruisci() {
         fi->addWidget(option_[static_cast<std::size_t>(m)]);
         connect(option_[static_cast<std::size_t>(m)], &QRadioButton::clicked, this, [this, m] { modo(m); });
     }
+    impost->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     destra->addWidget(impost);
     auto riga = [&](QGridLayout* l, int k, const QString& testo, int r) {
         l->addWidget(new QLabel(testo, this), r, 0);
@@ -392,7 +396,9 @@ void CruciverbaWindow::costruisci() {
         connect(cb, qOverload<int>(&QComboBox::activated), this, [this, k](int t) { tipo(k, t); });
         l->addWidget(cb, r, 1);
         labSistemi_[static_cast<std::size_t>(k)] = new QLabel(this);
+        labSistemi_[static_cast<std::size_t>(k)]->setMinimumWidth(130);
         labSistCol_[static_cast<std::size_t>(k)] = new QLabel("0", this);
+        labSistCol_[static_cast<std::size_t>(k)]->setMinimumWidth(60);
         labSistCol_[static_cast<std::size_t>(k)]->setObjectName(QString("LabSistCol_%1").arg(k));
         l->addWidget(labSistemi_[static_cast<std::size_t>(k)], r, 2);
         l->addWidget(labSistCol_[static_cast<std::size_t>(k)], r, 3);
@@ -400,6 +406,7 @@ void CruciverbaWindow::costruisci() {
     frame4_ = new QGroupBox("Impostazione Globale:", this);
     auto* f4 = new QGridLayout(frame4_);
     riga(f4, 5, "Tutti:", 0);
+    frame4_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     destra->addWidget(frame4_);
     fram4Imp_ = new QGroupBox("Normale Impostazione:", this);
     auto* f4i = new QGridLayout(fram4Imp_);
@@ -407,6 +414,7 @@ void CruciverbaWindow::costruisci() {
     riga(f4i, 2, "Verticali:", 1);
     riga(f4i, 3, "Diagonali:", 2);
     riga(f4i, 4, "Diag. sec.:", 3);
+    fram4Imp_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     destra->addWidget(fram4Imp_);
     classi_ = new GridWidget(81, 4, this);
     classi_->setObjectName("FlxGd");
@@ -442,12 +450,13 @@ void CruciverbaWindow::costruisci() {
         list3_->show();
         list3_->setFocus();
     });
-    destra->addWidget(classi_, 1);
+    destra->addWidget(classi_, 10);
     auto* totaleSistemi = new QHBoxLayout;
     labSistemi_[0] = new QLabel(this);  // unused slot
     labSistemi_[0]->hide();
     totaleSistemi->addStretch();
     destra->addLayout(totaleSistemi);
+    destra->addStretch(1);
     resize(1200, 720);
 }
 
