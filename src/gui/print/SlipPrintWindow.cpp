@@ -1,5 +1,7 @@
 #include "gui/print/SlipPrintWindow.h"
 
+#include "gui/print/ListingWindow.h"
+
 #include <algorithm>
 
 #include <QApplication>
@@ -150,7 +152,13 @@ SlipPrintWindow::SlipPrintWindow(Sessione& s, std::string modoStampa, QWidget* p
     auto* bTaratura = new QPushButton("Taratura Stampante", opzioni_);
     bTaratura->setEnabled(false);  // the calibration windows come later
     auto* bTabulato = new QPushButton("Tabulato", opzioni_);
-    bTabulato->setEnabled(false);
+    bTabulato->setObjectName("Tabulato");
+    // The column pages: custom slips at the listing's size, national slips
+    // in the slips' layout with their SuperStar numbers.
+    connect(bTabulato, &QPushButton::clicked, this, [this] {
+        apriStampaTabulato(this, s_, s_.impostazioni.SchedinaEstera == 1 ? ModoTabulato::Colonne
+                                                                          : ModoTabulato::ColonneSchedine);
+    });
     connect(bStampa, &QPushButton::clicked, this, [this] { stampa(); });
     connect(bAnteprima, &QPushButton::clicked, this, [this] { anteprima(); });
     bottoni->addWidget(bStampa);

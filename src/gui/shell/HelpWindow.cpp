@@ -71,6 +71,8 @@ constexpr PaginaFinestra kPagine[] = {
     {"klb::gui::SharesDialog", "quote.html"},
     {"klb::gui::ImportaDaTestoDialog", "importa.html"},
     {"klb::gui::TrasferimentoDialog", "trasferimento.html"},
+    {"klb::gui::ConfrontaColonneDialog", "confrontacolonne.html"},
+    {"klb::gui::UnisciColonneDialog", "uniscisistemi.html"},
     {"klb::gui::ArchiveEditorWindow", "archivio.html"},
     {"klb::gui::ArchiveFullView", "archiviocompleto.html"},
     {"klb::gui::RicercaWindow", "ricerca.html"},
@@ -88,6 +90,7 @@ constexpr PaginaFinestra kPagine[] = {
     {"klb::gui::DistribuzioneSegniWindow", "distribuzionesegni.html"},
     {"klb::gui::CondizioniSistemaWindow", "condizionisistema.html"},
     {"klb::gui::RendimentoWindow", "rendimento.html"},
+    {"klb::gui::NatiStanchiWindow", "natistanchi.html"},
     {"klb::gui::ProfiloWindow", "profilo.html"},
     {"klb::gui::DebugColonnaWindow", "debugcolonna.html"},
     {"klb::gui::DebugColonnaDialog", "debugcondizioni.html"},
@@ -96,6 +99,7 @@ constexpr PaginaFinestra kPagine[] = {
     {"klb::gui::SuperStarDialog", "superstar.html"},
     {"klb::gui::RidottiWindow", "ridotti.html"},
     {"klb::gui::GestRidottiPDialog", "ridottipersonali.html"},
+    {"klb::gui::PartecipantiWindow", "partecipanti.html"},
 };
 
 // Windows that share a class (the condition windows: one frame, a family's
