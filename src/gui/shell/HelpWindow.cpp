@@ -46,6 +46,9 @@ struct PaginaFinestra {
 constexpr PaginaFinestra kPagine[] = {
     {"klb::gui::MainWindow", "menu.html"},
     {"klb::gui::ForecastWindow", "pronostico.html"},
+    {"klb::gui::CruciverbaWindow", "cruciverba.html"},
+    {"klb::gui::SviluppoCruciverbaDialog", "cruciverba.html"},
+    {"klb::gui::ApriSchemaDialog", "cruciverba.html"},
     {"klb::gui::DevelopmentWindow", "sviluppo.html"},
     {"klb::gui::DevelopmentOptionsDialog", "opzioni.html"},
     {"klb::gui::ConditionsPanel", "condizioniingioco.html"},
