@@ -350,7 +350,9 @@ std::string rigaVersione() {
 
 std::vector<std::string> righeTestoStatistiche(const TabellaTesti& t,
                                                std::span<const int> larghezze) {
-    LayoutTesto l{.versione = rigaVersione(), .testa = {"", ""}};
+    LayoutTestoTabella l;
+    l.versione = rigaVersione();
+    l.testa = {"", ""};
     for (std::size_t c = 0; c < larghezze.size(); ++c) l.riga.colonne.push_back(static_cast<int>(c));
     l.riga.larghezze.assign(larghezze.begin(), larghezze.end());
     return righeTestoTabella(t, l);
@@ -363,18 +365,13 @@ bool salvaStatisticheTesto(const std::filesystem::path& file, const TabellaTesti
 
 bool salvaStatisticheXlsx(const std::filesystem::path& file, const TabellaTesti& t, int righeLette,
                           int ultimaRiga, std::string* errore) {
-    return salvaTabellaXlsx(file, t, {.larghezza = 12, .righeLette = righeLette, .ultimaRiga = ultimaRiga},
-                            errore);
+    return salvaTabellaXlsx(file, t, layoutXlsx({}, 12, righeLette, ultimaRiga), errore);
 }
 
 namespace {
 FormatoRiga formatoStampaStatistiche() {
-    return {.colonne = {0, 1, 2, 3, 4, 5, 6, 7},
-            .larghezze = {10},
-            .separatori = {"   ", "", "   ", "    ", "     ", "   ", "   "},
-            .prefisso = "   |     ",
-            .suffisso = " |",
-            .ultimaRifilata = true};
+    return formatoRiga({0, 1, 2, 3, 4, 5, 6, 7}, {10}, {"   ", "", "   ", "    ", "     ", "   ", "   "},
+                       "   |     ", " |", true);
 }
 }  // namespace
 
@@ -384,7 +381,7 @@ std::string rigaStampaStatistiche(const std::vector<std::string>& riga) {
 
 void stampaStatistiche(preview::EasyPrint& ep, const TabellaTesti& t, int perPagina) {
     const std::string regola1 = "   " + std::string(102, '-');
-    LayoutStampa l;
+    LayoutStampaTabella l;
     l.versione = {30, 6, "KLB-Marvesoft   Versione: " + rigaVersione().substr(25)};
     l.testa = {{5, 11, regola1},
                {10, 14,

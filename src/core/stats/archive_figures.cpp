@@ -58,8 +58,8 @@ LayoutTabella layoutFrequenza90() {
     LayoutTabella l;
     l.testo.versione = rigaVersioneEstralia();
     l.testo.testa = {"", spazi(47) + "Statistiche sui 90 Numeri", ""};
-    l.testo.riga = {.colonne = {0, 1, 2, 3, 4, 5}, .larghezze = {12, 17}};
-    LayoutStampa& p = l.stampa;
+    l.testo.riga = formatoRiga({0, 1, 2, 3, 4, 5}, {12, 17});
+    LayoutStampaTabella& p = l.stampa;
     p.titolo = {60, 11, "Statistiche sui 90 Numeri"};
     p.versione = {30, 6, rigaVersioneEstralia()};
     const std::string regola = "   " + std::string(102, '-');
@@ -67,15 +67,12 @@ LayoutTabella layoutFrequenza90() {
                {10, 20,
                 "|    Val    Usciti             Frequenza             Ritardo              "
                 "Rit.Max             Ciclo  |"}};
-    p.riga = {.colonne = {0, 1, 2, 3, 4, 5},
-              .larghezze = {6},
-              .separatori = {"", spazi(14), spazi(15), spazi(15), spazi(15)},
-              .prefisso = "   |    ",
-              .suffisso = " |"};
+    p.riga = formatoRiga({0, 1, 2, 3, 4, 5}, {6}, {"", spazi(14), spazi(15), spazi(15), spazi(15)},
+                         "   |    ", " |");
     p.primaY = 21;
     p.righePrimaPagina = p.righeAltrePagine = 90;
     p.chiusura = regola;
-    l.xlsx = {.larghezza = 12, .righeLette = 90, .ultimaRiga = 91};
+    l.xlsx = layoutXlsx({}, 12, 90, 91);
     return l;
 }
 
@@ -119,9 +116,9 @@ LayoutTabella layoutRitardi() {
     LayoutTabella l;
     l.testo.versione = rigaVersioneEstralia();
     l.testo.testa = {"", spazi(47) + "Statistiche sui Ritardi", ""};
-    l.testo.riga = {.colonne = {0, 2, 3, 4, 5, 6, 7, 8}, .larghezze = {8, 10}};
+    l.testo.riga = formatoRiga({0, 2, 3, 4, 5, 6, 7, 8}, {8, 10});
     l.testo.prefissoTitoli = " ";
-    LayoutStampa& p = l.stampa;
+    LayoutStampaTabella& p = l.stampa;
     p.titolo = {60, 11, "Statistiche sui Ritardi"};
     p.versione = {30, 6, rigaVersioneEstralia()};
     const std::string regola = "   " + std::string(101, '-');
@@ -129,17 +126,15 @@ LayoutTabella layoutRitardi() {
                {10, 20,
                 "| Val          1°           2°           3°           4°           5°           "
                 "6°          J°      |"}};
-    p.riga = {.colonne = {0, 2, 3, 4, 5, 6, 7, 8},
-              .larghezze = {6},
-              .separatori = {spazi(6), spazi(7), spazi(7), spazi(7), spazi(7), spazi(7), spazi(7)},
-              .prefisso = "   | ",
-              .suffisso = "  |"};
+    p.riga = formatoRiga({0, 2, 3, 4, 5, 6, 7, 8}, {6},
+                         {spazi(6), spazi(7), spazi(7), spazi(7), spazi(7), spazi(7), spazi(7)}, "   | ",
+                         "  |");
     p.primaY = 21;
     p.yNuovaPagina = 11;
     p.righePrimaPagina = 90;
     p.righeAltrePagine = 91;
     p.chiusura = regola;
-    l.xlsx = {.colonne = {0, 2, 3, 4, 5, 6, 7, 8}, .larghezza = 8};
+    l.xlsx = layoutXlsx({0, 2, 3, 4, 5, 6, 7, 8}, 8);
     return l;
 }
 
@@ -281,8 +276,8 @@ LayoutTabella layoutCicli(int ciclo, bool freddi) {
     l.testo.versione = rigaVersioneEstralia();
     l.testo.testa = {"", spazi(47) + "Statistiche sui numeri " + modo + ", con Ciclo = " +
                              std::to_string(ciclo), ""};
-    l.testo.riga = {.colonne = {0, 1, 2, 3, 4}, .larghezze = {10, 20, 25, 20, 21}};
-    LayoutStampa& p = l.stampa;
+    l.testo.riga = formatoRiga({0, 1, 2, 3, 4}, {10, 20, 25, 20, 21});
+    LayoutStampaTabella& p = l.stampa;
     p.titolo = {35, 14, "Statistiche sui numeri " + modo + ", con Ciclo " + std::to_string(ciclo)};
     p.versione = {30, 8, rigaVersioneEstralia()};
     const std::string regola = " " + std::string(103, '-');
@@ -293,18 +288,14 @@ LayoutTabella layoutCicli(int ciclo, bool freddi) {
                {8, 26,
                 " |                          Consecutivi            Consec.Max            Usciti  "
                 "            Non Uscito |"}};
-    p.riga = {.colonne = {0, 1, 2, 3, 4},
-              .larghezze = {6},
-              .separatori = {spazi(16), spazi(16), spazi(16), spazi(16)},
-              .prefisso = "|      ",
-              .suffisso = "  |"};
+    p.riga = formatoRiga({0, 1, 2, 3, 4}, {6}, {spazi(16), spazi(16), spazi(16), spazi(16)}, "|      ", "  |");
     p.x = 10;
     p.primaY = 26;
     p.righePrimaPagina = p.righeAltrePagine = 1000;  // the 90 rows fit one page
     p.chiusura = regola;
     p.xChiusura = 8;
     p.dyChiusura = 3;
-    l.xlsx = {.colonne = {0, 1, 2, 3, 4}, .larghezza = 22, .righeLette = 90, .ultimaRiga = 91};
+    l.xlsx = layoutXlsx({0, 1, 2, 3, 4}, 22, 90, 91);
     return l;
 }
 

@@ -38,8 +38,15 @@ std::vector<Uscita> combinazioniUscite(const IndiceEstrazioni& idx, int capo, in
         int c = 0;
         for (std::uint8_t n : nn)
             if (n >= 1 && n <= 90 && n != capo && (!sopra || n > capo)) cand[static_cast<std::size_t>(c++)] = n;
-        std::sort(cand.begin(), cand.begin() + c);
-        c = static_cast<int>(std::unique(cand.begin(), cand.begin() + c) - cand.begin());
+        // A draw's numbers are few: sorted in place, repeats dropped.
+        for (int i = 1; i < c; ++i)
+            for (int j = i; j > 0 && cand[static_cast<std::size_t>(j - 1)] > cand[static_cast<std::size_t>(j)]; --j)
+                std::swap(cand[static_cast<std::size_t>(j - 1)], cand[static_cast<std::size_t>(j)]);
+        int u = 0;
+        for (int i = 0; i < c; ++i)
+            if (u == 0 || cand[static_cast<std::size_t>(u - 1)] != cand[static_cast<std::size_t>(i)])
+                cand[static_cast<std::size_t>(u++)] = cand[static_cast<std::size_t>(i)];
+        c = u;
         if (c < m) continue;
         for (int i = 0; i < m; ++i) pos[static_cast<std::size_t>(i)] = i;
         while (true) {
@@ -290,7 +297,11 @@ EsitoCombinazioniTesto salvaTutteCombinazioni(const std::filesystem::path& file,
             return e;
         }
         e.righe += n;
-        report(progress, {.done = capo, .total = 90, .accepted = e.righe});
+        ProgressReport r;
+        r.done = capo;
+        r.total = 90;
+        r.accepted = e.righe;
+        report(progress, r);
     }
     if (!f.chiudi()) {
         e.errore = f.errore();

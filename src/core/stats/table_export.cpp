@@ -56,12 +56,34 @@ std::string formattaRiga(const std::vector<std::string>& riga, const FormatoRiga
     return s + f.suffisso;
 }
 
+FormatoRiga formatoRiga(std::vector<int> colonne, std::vector<int> larghezze,
+                        std::vector<std::string> separatori, std::string prefisso, std::string suffisso,
+                        bool ultimaRifilata) {
+    FormatoRiga f;
+    f.colonne = std::move(colonne);
+    f.larghezze = std::move(larghezze);
+    f.separatori = std::move(separatori);
+    f.prefisso = std::move(prefisso);
+    f.suffisso = std::move(suffisso);
+    f.ultimaRifilata = ultimaRifilata;
+    return f;
+}
+
+LayoutXlsxTabella layoutXlsx(std::vector<int> colonne, double larghezza, int righeLette, int ultimaRiga) {
+    LayoutXlsxTabella l;
+    l.colonne = std::move(colonne);
+    l.larghezza = larghezza;
+    l.righeLette = righeLette;
+    l.ultimaRiga = ultimaRiga;
+    return l;
+}
+
 std::string rigaVersioneEstralia() {
     return "KLB-Marvesoft   Estralia   Versione: " + std::to_string(KLB_VERSION_MAJOR) + "." +
            std::to_string(KLB_VERSION_MINOR) + "." + std::to_string(KLB_VERSION_PATCH);
 }
 
-std::vector<std::string> righeTestoTabella(const TabellaTesti& t, const LayoutTesto& l) {
+std::vector<std::string> righeTestoTabella(const TabellaTesti& t, const LayoutTestoTabella& l) {
     std::vector<std::string> out{l.versione};
     out.insert(out.end(), l.testa.begin(), l.testa.end());
     for (std::size_t r = 0; r < t.size(); ++r)
@@ -70,12 +92,12 @@ std::vector<std::string> righeTestoTabella(const TabellaTesti& t, const LayoutTe
 }
 
 bool salvaTabellaTesto(const std::filesystem::path& file, const TabellaTesti& t,
-                       const LayoutTesto& l, std::string* errore) {
+                       const LayoutTestoTabella& l, std::string* errore) {
     return writeTextLines(file, righeTestoTabella(t, l), errore);
 }
 
 bool salvaTabellaXlsx(const std::filesystem::path& file, const TabellaTesti& t,
-                      const LayoutXlsx& l, std::string* errore) {
+                      const LayoutXlsxTabella& l, std::string* errore) {
     const std::vector<int> colonne = colonneDi(l.colonne, t);
     const int dati = std::max(0, static_cast<int>(t.size()) - 1);
     const int lette = l.righeLette < 0 ? dati : l.righeLette;
@@ -108,7 +130,7 @@ bool salvaTabellaXlsx(const std::filesystem::path& file, const TabellaTesti& t,
     }, errore);
 }
 
-void stampaTabella(preview::EasyPrint& ep, const TabellaTesti& t, const LayoutStampa& l) {
+void stampaTabella(preview::EasyPrint& ep, const TabellaTesti& t, const LayoutStampaTabella& l) {
     preview::ParametriStampante& p = ep.parametri;
     p.qualita = -4;
     p.modoColore = 1;

@@ -36,15 +36,18 @@ struct FormatoRiga {
     bool ultimaRifilata = false;          // the last cell trimmed of blanks
 };
 std::string formattaRiga(const std::vector<std::string>& riga, const FormatoRiga& f);
+FormatoRiga formatoRiga(std::vector<int> colonne, std::vector<int> larghezze,
+                        std::vector<std::string> separatori = {}, std::string prefisso = {},
+                        std::string suffisso = {}, bool ultimaRifilata = false);
 
-struct LayoutTesto {
+struct LayoutTestoTabella {
     std::string versione;               // line 1
     std::vector<std::string> testa;     // the lines after it, before the table
     FormatoRiga riga;                   // every row, the headings included
     std::string prefissoTitoli;         // put before the headings' line only
 };
 
-struct LayoutStampa {
+struct LayoutStampaTabella {
     std::string font = "Courier New";
     int corpo = 9;
     TestoPosizionato titolo;            // empty text: no title
@@ -63,31 +66,34 @@ struct LayoutStampa {
     float xChiusura = 5, dyChiusura = 2.8f;
 };
 
-struct LayoutXlsx {
+struct LayoutXlsxTabella {
     std::vector<int> colonne;  // grid columns in sheet order (empty: every column)
     double larghezza = 12;     // width of the columns after A
     int righeLette = -1;       // data rows written (-1: every row of the table)
     int ultimaRiga = -1;       // last formatted sheet row, 1-based (-1: the last written)
 };
 
+LayoutXlsxTabella layoutXlsx(std::vector<int> colonne, double larghezza, int righeLette = -1,
+                             int ultimaRiga = -1);
+
 struct LayoutTabella {
-    LayoutTesto testo;
-    LayoutStampa stampa;
-    LayoutXlsx xlsx;
+    LayoutTestoTabella testo;
+    LayoutStampaTabella stampa;
+    LayoutXlsxTabella xlsx;
 };
 
 // "KLB-Marvesoft   Estralia   Versione: 1.0.0", the version line of the
 // archive statistics' exports.
 std::string rigaVersioneEstralia();
 
-std::vector<std::string> righeTestoTabella(const TabellaTesti& t, const LayoutTesto& l);
+std::vector<std::string> righeTestoTabella(const TabellaTesti& t, const LayoutTestoTabella& l);
 // The text file, written atomically (an existing file stays whole on failure).
 bool salvaTabellaTesto(const std::filesystem::path& file, const TabellaTesti& t,
-                       const LayoutTesto& l, std::string* errore);
+                       const LayoutTestoTabella& l, std::string* errore);
 // The workbook: headings on the first row, data from row 2, written atomically.
 bool salvaTabellaXlsx(const std::filesystem::path& file, const TabellaTesti& t,
-                      const LayoutXlsx& l, std::string* errore);
+                      const LayoutXlsxTabella& l, std::string* errore);
 // The printed report on an A4 portrait page, bold throughout.
-void stampaTabella(preview::EasyPrint& ep, const TabellaTesti& t, const LayoutStampa& l);
+void stampaTabella(preview::EasyPrint& ep, const TabellaTesti& t, const LayoutStampaTabella& l);
 
 }  // namespace klb

@@ -16,6 +16,7 @@
 #include "gui/retail/RetailCommands.h"
 #include "gui/shell/MainWindow.h"
 #include "gui/shell/ShellCommands.h"
+#include "gui/stats/StatsCommands.h"
 #include "gui/system/SystemCommands.h"
 #include "gui/system/ForecastCommands.h"
 
@@ -68,6 +69,9 @@ void installaComandi(MainWindow& w) {
     installaRendimento(w);
     // --- shop: the "&Ricevitoria" menu's windows ---
     installaRicevitoria(w);
+
+    // --- archive statistics: the "Statist&iche" windows, the statistical forecast ---
+    installaStatistiche(w);
 
     // --- (end of installers) ---
 }

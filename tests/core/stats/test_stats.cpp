@@ -76,14 +76,14 @@ TEST(TableExport, RigheStampaETesto) {
     EXPECT_EQ(righe[2], std::string(47, ' ') + "Statistiche sui 90 Numeri");
     for (std::size_t i = 4; i < righe.size(); ++i) EXPECT_EQ(righe[i].size(), 97u) << i;
     // Cut to the field, and the Usciti's blank kept.
-    EXPECT_EQ(formattaRiga({"1234567890", " 512"}, {.colonne = {0, 1}, .larghezze = {6}}), "123456 512  ");
+    EXPECT_EQ(formattaRiga({"1234567890", " 512"}, formatoRiga({0, 1}, {6})), "123456 512  ");
     // A heading with "°" counts it as one character.
-    EXPECT_EQ(formattaRiga({"1°"}, {.colonne = {0}, .larghezze = {4}}), "1°  ");
+    EXPECT_EQ(formattaRiga({"1°"}, formatoRiga({0}, {4})), "1°  ");
 }
 
 TEST(TableExport, PagineDellaStampa) {
     struct {
-        LayoutStampa l;
+        LayoutStampaTabella l;
         int righe, pagine;
     } casi[] = {
         {layoutFrequenza90().stampa, 90, 1},
@@ -379,8 +379,10 @@ TEST(Combinazioni, FermoLasciaIlFileDiPrima) {
     int file = 0;
     for ([[maybe_unused]] const auto& x : std::filesystem::directory_iterator(dir.path())) ++file;
     EXPECT_EQ(file, 1);  // no temporary left behind
-    // A folder that does not exist: failed, and said so.
-    const auto g = salvaTutteCombinazioni(dir.path() / "no" / "x.txt", {}, 2, false);
+
+    // A folder that cannot be: failed, and said so.
+    test::writeFile(dir.path() / "file", "x");
+    const auto g = salvaTutteCombinazioni(dir.path() / "file" / "x.txt", {}, 2, false);
     EXPECT_EQ(g.stato, EsitoCombinazioniTesto::Stato::Fallito);
     EXPECT_FALSE(g.errore.empty());
 }
