@@ -143,6 +143,58 @@ std::string codaFigure(const StatisticaUscite& f) {
     return s;
 }
 
+// The same texts as `codaFigure` written straight into the line, without
+// building strings: the writer of a whole file formats millions of lines.
+std::size_t cifre(char* p, std::int64_t v) {
+    char t[24];
+    std::size_t n = 0;
+    const bool neg = v < 0;
+    std::uint64_t u = neg ? static_cast<std::uint64_t>(-(v + 1)) + 1 : static_cast<std::uint64_t>(v);
+    do {
+        t[n++] = static_cast<char>('0' + u % 10);
+        u /= 10;
+    } while (u);
+    std::size_t k = 0;
+    if (neg) p[k++] = '-';
+    while (n) p[k++] = t[--n];
+    return k;
+}
+
+void campoNumero(std::string& out, std::int64_t v, std::size_t w) {
+    char b[32];
+    std::size_t n = 0;
+    if (v >= 0) b[n++] = ' ';  // the sign's place
+    n += cifre(b + n, v);
+    appendiCampo(out, std::string_view(b, n), w);
+}
+
+void campoDueDecimali(std::string& out, Currency c, std::size_t w) {
+    // Two decimals, halves away from zero (as `testoDueDecimali`).
+    std::int64_t u = c.units();
+    const bool neg = u < 0;
+    if (neg) u = -u;
+    const std::int64_t resto = u % 100;
+    u -= resto;
+    if (resto >= 50) u += 100;
+    char b[32];
+    std::size_t n = 0;
+    if (neg && u != 0) b[n++] = '-';
+    n += cifre(b + n, u / Currency::kScale);
+    const std::int64_t f = (u % Currency::kScale) / 100;
+    b[n++] = ',';
+    b[n++] = static_cast<char>('0' + f / 10);
+    b[n++] = static_cast<char>('0' + f % 10);
+    appendiCampo(out, std::string_view(b, n), w);
+}
+
+void appendiFigure(std::string& out, const StatisticaUscite& f) {
+    campoNumero(out, f.Usciti, 14);
+    campoDueDecimali(out, f.Frequenza, 14);
+    campoNumero(out, f.Ritardo, 15);
+    campoNumero(out, f.RitMax, 15);
+    campoDueDecimali(out, f.Ciclo, 10);
+}
+
 std::vector<std::uint8_t> dominioAltri(int capo, bool sopra) {
     std::vector<std::uint8_t> d;
     for (int n = sopra ? capo + 1 : 1; n <= 90; ++n)
@@ -221,7 +273,8 @@ std::string rigaCombinazione(const std::uint8_t* numeri, int k, const Statistica
 }
 
 std::int64_t righeCombinazioniCapo(const IndiceEstrazioni& idx, int capo, int k, bool soloUscite,
-                                   std::string& out, std::stop_token stop) {
+                                   std::string& out, std::stop_token stop,
+                                   const std::function<void(std::string&)>& scarica) {
     if (capo < 1 || capo > 90 || k < 2 || k > 5) return 0;
     const int m = k - 1;
     const auto uscite = combinazioniUscite(idx, capo, m, true);
@@ -239,9 +292,10 @@ std::int64_t righeCombinazioniCapo(const IndiceEstrazioni& idx, int capo, int k,
                                if (c.usciti == 0)
                                    out.append(codaZero);
                                else
-                                   out.append(codaFigure(statisticaDa(c.usciti, c.ultima, c.ritMax, idx.N)));
+                                   appendiFigure(out, statisticaDa(c.usciti, c.ultima, c.ritMax, idx.N));
                                out.append("\r\n");
                                ++righe;
+                               if (scarica && out.size() >= (std::size_t{1} << 22)) scarica(out);
                                return true;
                            });
     return ok ? righe : -1;
@@ -286,7 +340,10 @@ EsitoCombinazioniTesto salvaTutteCombinazioni(const std::filesystem::path& file,
             return e;
         }
         buf.clear();
-        const std::int64_t n = righeCombinazioniCapo(idx, capo, k, soloUscite, buf, stop);
+        const std::int64_t n = righeCombinazioniCapo(idx, capo, k, soloUscite, buf, stop, [&](std::string& b) {
+            f.scrivi(b);
+            b.clear();
+        });
         if (n < 0) {
             e.stato = EsitoCombinazioniTesto::Stato::Interrotto;
             return e;

@@ -68,9 +68,11 @@ std::string intestazioneCombinazioni();
 std::string rigaCombinazione(const std::uint8_t* numeri, int k, const StatisticaUscite& f);
 // Lines of every combination of size k whose smallest number is `capo`
 // (CR LF each) appended to `out`; only those drawn with `soloUscite`.
-// Returns the lines written; -1 when stopped.
+// Returns the lines written; -1 when stopped. With `scarica`, `out` is
+// handed to it (to write and empty) whenever it grows past a few megabytes.
 std::int64_t righeCombinazioniCapo(const IndiceEstrazioni& idx, int capo, int k, bool soloUscite,
-                                   std::string& out, std::stop_token stop = {});
+                                   std::string& out, std::stop_token stop = {},
+                                   const std::function<void(std::string&)>& scarica = {});
 // Lines of a complete file of size k with every combination (all C(90, k)).
 std::int64_t combinazioniTotali(int k);
 
