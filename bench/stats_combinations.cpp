@@ -74,14 +74,18 @@ void BM_TabCinquina_Contatore(benchmark::State& s) {
 }
 
 // --- every triple (the text file's lines, to memory) ---
+// Both write into memory reserved for the whole file, so that the times are
+// those of the work and not of growing the text.
 std::string tuttiCammino(int k) {
     std::string s;
+    s.reserve(static_cast<std::size_t>(combinazioniTotali(k)) * 96);
     for (int capo = 1; capo <= 90; ++capo) s += test::righeCammino(archivio(), capo, k, false);
     return s;
 }
 std::string tuttiNostra(int k) {
     const IndiceEstrazioni idx = indicizzaEstrazioni(archivio());
     std::string s;
+    s.reserve(static_cast<std::size_t>(combinazioniTotali(k)) * 96);
     for (int capo = 1; capo <= 90; ++capo) righeCombinazioniCapo(idx, capo, k, false, s);
     return s;
 }
@@ -101,6 +105,7 @@ void BM_CinquineCapo1_Contatore(benchmark::State& s) {
     const IndiceEstrazioni idx = indicizzaEstrazioni(archivio());
     auto nostra = [&] {
         std::string out;
+        out.reserve(std::size_t{2441626} * 94);
         righeCombinazioniCapo(idx, 1, 5, false, out);
         return out;
     };

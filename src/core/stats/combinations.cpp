@@ -1,6 +1,7 @@
 #include "core/stats/combinations.h"
 
 #include <algorithm>
+#include <cstring>
 #include <system_error>
 
 #include "core/base/atomic_file.h"
@@ -26,7 +27,40 @@ struct Uscita {
 
 // The combinations drawn: the m-subsets of each draw's candidates (its
 // numbers other than the head, or above it), counted in line order.
+std::vector<Uscita> combinazioniUscite(const IndiceEstrazioni& idx, int capo, int m, bool sopra);
+
+// One or two others: a dense table of every pair of others, filled in line
+// order and read in key order (no sort).
+std::vector<Uscita> combinazioniUsciteDense(const IndiceEstrazioni& idx, int capo, int m, bool sopra) {
+    std::vector<ConteggioCombinazione> t(static_cast<std::size_t>(m == 1 ? 91 : 91 * 91));
+    std::array<std::uint8_t, 6> cand{};
+    for (std::int32_t riga : idx.righe[static_cast<std::size_t>(capo)]) {
+        const auto& nn = idx.numeri[static_cast<std::size_t>(riga - 1)];
+        int c = 0;
+        for (std::uint8_t n : nn)
+            if (n >= 1 && n <= 90 && n != capo && (!sopra || n > capo)) cand[static_cast<std::size_t>(c++)] = n;
+        for (int i = 0; i < c; ++i) {
+            const std::uint8_t a = cand[static_cast<std::size_t>(i)];
+            if (m == 1) {
+                if (t[a].ultima != riga) t[a].uscita(riga);
+                continue;
+            }
+            for (int j = 0; j < c; ++j) {
+                const std::uint8_t b = cand[static_cast<std::size_t>(j)];
+                if (a >= b) continue;
+                auto& x = t[static_cast<std::size_t>(a) * 91 + b];
+                if (x.ultima != riga) x.uscita(riga);
+            }
+        }
+    }
+    std::vector<Uscita> out;
+    for (std::uint32_t k = 0; k < t.size(); ++k)
+        if (t[k].usciti > 0) out.push_back({k, t[k]});
+    return out;
+}
+
 std::vector<Uscita> combinazioniUscite(const IndiceEstrazioni& idx, int capo, int m, bool sopra) {
+    if (m <= 2) return combinazioniUsciteDense(idx, capo, m, sopra);
     std::vector<std::pair<std::uint32_t, std::int32_t>> visti;
     const auto& righe = idx.righe[static_cast<std::size_t>(capo)];
     visti.reserve(righe.size() * 10);
@@ -61,6 +95,7 @@ std::vector<Uscita> combinazioniUscite(const IndiceEstrazioni& idx, int capo, in
     }
     std::sort(visti.begin(), visti.end());
     std::vector<Uscita> out;
+    out.reserve(visti.size());
     for (const auto& [k, riga] : visti) {
         if (out.empty() || out.back().chiave != k) out.push_back({k, {}});
         out.back().c.uscita(riga);
@@ -280,20 +315,35 @@ std::int64_t righeCombinazioniCapo(const IndiceEstrazioni& idx, int capo, int k,
     const auto uscite = combinazioniUscite(idx, capo, m, true);
     const auto dominio = dominioAltri(capo, true);
     const std::string codaZero = codaFigure(statisticaDa(0, 0, 0, idx.N));
-    const std::string_view rientro = k == 5 ? "" : "  ";
-    std::array<std::uint8_t, 5> numeri{};
-    numeri[0] = static_cast<std::uint8_t>(capo);
+    // Every line is composed in place: the indent and the combination, then
+    // the figures (68 characters), then CR LF.
+    const std::size_t inizio = k == 5 ? 0 : 2;
+    const std::size_t lunghezza = inizio + 24 + 68;
+    char riga[128];
+    std::string coda;
+    coda.reserve(80);
     std::int64_t righe = 0;
     const bool ok = visita(uscite, dominio, m, soloUscite, stop,
                            [&](const std::uint8_t* altri, const ConteggioCombinazione& c) {
-                               std::copy(altri, altri + m, numeri.begin() + 1);
-                               out.append(rientro);
-                               appendiCombinazione(out, numeri.data(), k);
-                               if (c.usciti == 0)
-                                   out.append(codaZero);
-                               else
-                                   appendiFigure(out, statisticaDa(c.usciti, c.ultima, c.ritMax, idx.N));
-                               out.append("\r\n");
+                               std::memset(riga, ' ', inizio + 24);
+                               char* p = riga + inizio;
+                               *p++ = static_cast<char>('0' + capo / 10);
+                               *p++ = static_cast<char>('0' + capo % 10);
+                               for (int i = 0; i < m; ++i) {
+                                   *p++ = '-';
+                                   *p++ = static_cast<char>('0' + altri[i] / 10);
+                                   *p++ = static_cast<char>('0' + altri[i] % 10);
+                               }
+                               const std::string* t = &codaZero;
+                               if (c.usciti != 0) {
+                                   coda.clear();
+                                   appendiFigure(coda, statisticaDa(c.usciti, c.ultima, c.ritMax, idx.N));
+                                   t = &coda;
+                               }
+                               std::memcpy(riga + inizio + 24, t->data(), 68);
+                               riga[lunghezza] = '\r';
+                               riga[lunghezza + 1] = '\n';
+                               out.append(riga, lunghezza + 2);
                                ++righe;
                                if (scarica && out.size() >= (std::size_t{1} << 22)) scarica(out);
                                return true;
@@ -334,6 +384,7 @@ EsitoCombinazioniTesto salvaTutteCombinazioni(const std::filesystem::path& file,
     }
     f.riga(intestazioneCombinazioni());
     std::string buf;
+    buf.reserve((std::size_t{1} << 22) + 256);
     for (int capo = 1; capo <= 90; ++capo) {
         if (stop.stop_requested()) {
             e.stato = EsitoCombinazioniTesto::Stato::Interrotto;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/base/binomial.h"
 #include "core/stats/combinations.h"
 
 namespace klb::test {
@@ -72,6 +73,7 @@ void camminoCapo(std::span<const Estrazione> sel, int capo, int m, bool sopra, b
 // The walk's text lines of head `capo` and size k (CR LF each).
 inline std::string righeCammino(std::span<const Estrazione> sel, int capo, int k, bool soloUscite) {
     std::string out;
+    out.reserve(static_cast<std::size_t>(binomiale(90 - capo, k - 1)) * 96);
     camminoCapo(sel, capo, k - 1, true, soloUscite, [&](const std::uint8_t* n, int kk, const StatisticaUscite& f) {
         out += rigaCombinazione(n, kk, f);
         out += "\r\n";
