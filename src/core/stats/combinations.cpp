@@ -239,22 +239,23 @@ std::vector<std::uint8_t> dominioAltri(int capo, bool sopra) {
 
 }  // namespace
 
-IndiceEstrazioni indicizzaEstrazioni(std::span<const Estrazione> sel) {
+IndiceEstrazioni indicizzaEstrazioni(std::span<const Estrazione> sel, int soloNumero) {
     IndiceEstrazioni idx;
     idx.N = static_cast<std::int32_t>(sel.size());
-    idx.numeri.reserve(sel.size());
+    idx.numeri.resize(sel.size());
+    if (soloNumero < 1 || soloNumero > 90)
+        for (auto& r : idx.righe) r.reserve(sel.size() / 12 + 16);
     for (std::size_t i = 0; i < sel.size(); ++i) {
-        std::array<std::uint8_t, 6> nn{};
-        std::array<bool, 91> visto{};
+        auto& nn = idx.numeri[i];
         for (std::size_t j = 0; j < 6; ++j) {
             const int n = sel[i].numeri[j];
             if (n < 1 || n > 90) continue;
             nn[j] = static_cast<std::uint8_t>(n);
-            if (!visto[static_cast<std::size_t>(n)])
-                idx.righe[static_cast<std::size_t>(n)].push_back(static_cast<std::int32_t>(i + 1));
-            visto[static_cast<std::size_t>(n)] = true;
+            if (soloNumero >= 1 && soloNumero <= 90 && n != soloNumero) continue;
+            bool ripetuto = false;  // a number twice in a draw is listed once
+            for (std::size_t p = 0; p < j; ++p) ripetuto |= nn[p] == n;
+            if (!ripetuto) idx.righe[static_cast<std::size_t>(n)].push_back(static_cast<std::int32_t>(i + 1));
         }
-        idx.numeri.push_back(nn);
     }
     return idx;
 }
@@ -266,6 +267,7 @@ std::vector<RigaCombinazione> combinazioniCapo(const IndiceEstrazioni& idx, int 
     const int m = k - 1;
     const auto uscite = combinazioniUscite(idx, capo, m, false);
     const auto dominio = dominioAltri(capo, false);
+    out.reserve(k >= 4 ? uscite.size() : static_cast<std::size_t>(binomiale(89, m)));
     const bool ok = visita(uscite, dominio, m, k >= 4, stop,
                            [&](const std::uint8_t* altri, const ConteggioCombinazione& c) {
                                RigaCombinazione r;

@@ -31,7 +31,8 @@ struct IndiceEstrazioni {
     std::vector<std::array<std::uint8_t, 6>> numeri;
     std::array<std::vector<std::int32_t>, 91> righe;
 };
-IndiceEstrazioni indicizzaEstrazioni(std::span<const Estrazione> sel);
+// `soloNumero` 1..90 lists the lines of that number only (one head's tab).
+IndiceEstrazioni indicizzaEstrazioni(std::span<const Estrazione> sel, int soloNumero = 0);
 
 // Counts of one combination: hits, line of the last hit, longest completed
 // absence (the run before the first hit included).

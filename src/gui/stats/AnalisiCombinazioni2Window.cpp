@@ -352,7 +352,7 @@ void AnalisiCombinazioni2Window::avviaCombinazioni() {
     statoCorsa(true, false);
     job_->avvia([ris, estrazioni = std::move(sel.estrazioni), capo = capo_, k = tipo_](
                     const ProgressSink&, std::stop_token stop) {
-        const IndiceEstrazioni idx = indicizzaEstrazioni(estrazioni);
+        const IndiceEstrazioni idx = indicizzaEstrazioni(estrazioni, capo);
         const auto righe = combinazioniCapo(idx, capo, k, stop);
         ris->righe.reserve(righe.size());
         for (const RigaCombinazione& r : righe) {
