@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 
 #include "core/conditions/values_incremental.h"
@@ -118,18 +119,40 @@ GiudiceColonne::GiudiceColonne(const PianoSviluppo& piano,
 GiudiceColonne::~GiudiceColonne() = default;
 
 bool GiudiceColonne::accetta(const Colonna& col) {
-    // The features the candidate loops keep, built for one column at once.
-    CandidatoCorrente c;
-    if (!candidatoDi(col, fisso_, c)) return false;
-    if (valori_) {
-        int k = 0;
-        while (k < validi_ && posti_[static_cast<std::size_t>(k)] == c.n[k]) ++k;
-        for (; k < 6; ++k) {
-            valori_->poni(k + 1, c.n[k]);
-            posti_[static_cast<std::size_t>(k)] = c.n[k];
+    // The features of the numbers this column shares with the one before
+    // (a saved system in order shares five) are kept; only the rest are
+    // placed, as the enumeration builds them once per prefix.
+    int k = 0;
+    while (k < validi_ && posti_[static_cast<std::size_t>(k)] == col[static_cast<std::size_t>(k)]) ++k;
+    for (; k < 6; ++k) {
+        const std::uint8_t num = col[static_cast<std::size_t>(k)];
+        if (num < 1 || num > 90 || (k > 0 && num <= col[static_cast<std::size_t>(k - 1)])) {
+            validi_ = k;
+            return false;
         }
-        validi_ = 6;
+        static constexpr Prefisso kVuoto{};
+        const Prefisso& p = k > 0 ? prefissi_[static_cast<std::size_t>(k - 1)] : kVuoto;
+        Prefisso& q = prefissi_[static_cast<std::size_t>(k)];
+        q.fisse = p.fisse + fisso_[num];
+        q.insieme = p.insieme | Bit90::di(num);
+        estendiTratti(p.tratti, q.tratti, k + 1, num);
+        if (valori_) valori_->poni(k + 1, num);
+        posti_[static_cast<std::size_t>(k)] = num;
     }
+    validi_ = 6;
+    const Prefisso& f = prefissi_[5];
+    CandidatoCorrente c;
+    std::memcpy(c.n, col.data(), 6);
+    c.fisse = f.fisse;
+    c.insieme = f.insieme;
+    c.tratti = f.tratti;
+    c.somma = f.tratti.somma;
+    c.sommaPari = f.tratti.sommaPari;
+    c.pari = f.tratti.numPari;
+    c.distMax = f.tratti.maxGap;
+    c.distMin = f.tratti.minGap;
+    c.filtriVerificati = false;
+    c.tabelleVerificate = false;
     const bool ok = piano_.accetta(c, acc_, valori_.get());
     acc_.azzera();
     return ok;

@@ -18,6 +18,7 @@
 
 #include "core/develop/catalogue_key.h"
 #include "core/develop/engine.h"
+#include "core/develop/engine_plan.h"
 
 namespace klb {
 
@@ -40,8 +41,15 @@ private:
     std::array<std::uint8_t, 91> fisso_{};
     Accumulatori acc_;
     std::unique_ptr<ValoriIncrementali> valori_;
-    // The numbers last placed in `valori_`: a column sharing its first
-    // numbers with the one before (a saved system in order) places only the rest.
+    // The numbers last placed, and the features of their first 1..6: a
+    // column sharing its first numbers with the one before (a saved system
+    // in order) places only the rest.
+    struct Prefisso {
+        TrattiColonna tratti;
+        std::int32_t fisse = 0;
+        Bit90 insieme{};
+    };
+    std::array<Prefisso, 6> prefissi_{};
     Colonna posti_{};
     int validi_ = 0;
 };

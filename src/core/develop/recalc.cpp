@@ -8,6 +8,11 @@
 #include <system_error>
 #include <thread>
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "core/develop/develop_roads.h"
 #include "core/develop/engine_plan.h"
 #include "core/system/system_files.h"
@@ -75,29 +80,61 @@ bool giudicaLotto(const PianoSviluppo& piano, const std::array<std::int32_t, 91>
     return !stop.stop_requested();
 }
 
-// The fast road: the file read as bytes a block of whole lines at a time,
-// cut into pieces of whole lines that the workers read and judge at once.
-// It takes only lines of six numbers 1..90 (or blank lines); anything else,
-// from the piece that holds it on, goes to the general reader, which gives
-// the same columns and names what is wrong.
-constexpr std::size_t kBlocco = std::size_t{8} << 20;
+// The fast road: the file mapped and cut into pieces of whole lines that
+// the workers read and judge, each keeping only its accepted columns, while
+// the pieces judged already are handed over in file order. It takes only
+// lines of six numbers 1..90 (or blank lines); anything else, from the piece
+// that holds it on, goes to the general reader, which gives the same columns
+// and names what is wrong.
 constexpr std::size_t kPezzoByte = std::size_t{64} << 10;
 
 struct Pezzo {
-    const char* da = nullptr;
-    const char* a = nullptr;
-    std::int64_t righe = 0;  // line ends in the piece
+    std::size_t da = 0, a = 0;  // bytes of the file
+    std::int64_t righe = 0;     // line ends in the piece
+    std::int64_t colonne = 0;   // columns read
     bool regolare = true;
-    std::vector<Colonna> colonne;
-    std::vector<std::uint8_t> buone;
+    std::vector<Colonna> tenute;
+    std::atomic<std::uint32_t> pronto{0};
 };
 
-bool leggiRighe(Pezzo& pz) {
-    const char* p = pz.da;
-    const char* const fine = pz.a;
-    pz.colonne.clear();
+// A line of the fixed layout with six numbers 1..90 ascending into `c`.
+inline bool rigaFissa(const char* p, Colonna& c) {
+    int prima = 0;
+    for (int k = 0; k < 6; ++k, p += 3) {
+        const unsigned d1 = static_cast<unsigned char>(p[1]) - '0';
+        const unsigned d2 = static_cast<unsigned char>(p[2]) - '0';
+        int v;
+        if (p[0] != ' ' || d1 > 9) return false;
+        if (p[2] == ' ')
+            v = static_cast<int>(d1);
+        else if (d2 <= 9 && d1 > 0)
+            v = static_cast<int>(d1 * 10 + d2);
+        else
+            return false;
+        if (v <= prima || v > 90) return false;
+        c[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(v);
+        prima = v;
+    }
+    return true;
+}
+
+// Reads the lines of `pz` from `testo` and judges each column as it comes.
+bool leggiPezzo(const char* testo, Pezzo& pz, GiudiceColonne& giudice) {
+    const char* p = testo + pz.da;
+    const char* const fine = testo + pz.a;
+    pz.tenute.clear();
+    pz.righe = pz.colonne = 0;
     while (p < fine) {
         Colonna c{};
+        // The program's own lines: six fields of three characters, " 7 " or
+        // " 12", then CR LF. Anything else is read field by field below.
+        if (fine - p >= 20 && p[18] == '\r' && p[19] == '\n' && rigaFissa(p, c)) {
+            p += 20;
+            ++pz.righe;
+            ++pz.colonne;
+            if (giudice.accetta(c)) pz.tenute.push_back(c);
+            continue;
+        }
         int k = 0;
         for (;;) {
             while (p < fine && (*p == ' ' || *p == ',' || *p == '\t' || *p == '\r')) ++p;
@@ -115,33 +152,59 @@ bool leggiRighe(Pezzo& pz) {
         }
         if (k == 0) continue;
         if (k != 6) return false;
-        std::sort(c.begin(), c.end());
+        // Saved columns are in order already; sort only the others.
+        if (!std::is_sorted(c.begin(), c.end())) std::sort(c.begin(), c.end());
         if (std::adjacent_find(c.begin(), c.end()) != c.end()) return false;
-        pz.colonne.push_back(c);
+        ++pz.colonne;
+        if (giudice.accetta(c)) pz.tenute.push_back(c);
     }
     return true;
 }
 
-// Reads and judges the pieces on `nt` workers; false when stopped.
-bool leggiPezzi(const PianoSviluppo& piano, const std::array<std::int32_t, 91>& stati,
-                std::vector<Pezzo>& pezzi, unsigned nt, const std::stop_token& stop) {
-    std::atomic<std::size_t> prossimo{0};
-    auto lavora = [&] {
-        GiudiceColonne giudice(piano, stati);
-        for (;;) {
-            const std::size_t i = prossimo.fetch_add(1, std::memory_order_relaxed);
-            if (i >= pezzi.size() || stop.stop_requested()) return;
-            Pezzo& pz = pezzi[i];
-            pz.righe = 0;
-            pz.regolare = leggiRighe(pz);
-            if (!pz.regolare) continue;
-            pz.buone.resize(pz.colonne.size());
-            for (std::size_t j = 0; j < pz.colonne.size(); ++j)
-                pz.buone[j] = giudice.accetta(pz.colonne[j]);
+// A read-only view of a whole file; empty when it cannot be mapped.
+class FileMappato {
+public:
+    explicit FileMappato(const std::filesystem::path& file) {
+        const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) return;
+        struct stat st {};
+        if (::fstat(fd, &st) == 0 && st.st_size > 0) {
+            void* p = ::mmap(nullptr, static_cast<std::size_t>(st.st_size), PROT_READ,
+                             MAP_PRIVATE, fd, 0);
+            if (p != MAP_FAILED) {
+                dati_ = static_cast<const char*>(p);
+                size_ = static_cast<std::size_t>(st.st_size);
+                ::madvise(p, size_, MADV_SEQUENTIAL);
+            }
         }
-    };
-    suLavoratori(nt, pezzi.size(), lavora);
-    return !stop.stop_requested();
+        aperto_ = st.st_size == 0 || dati_ != nullptr;
+        ::close(fd);
+    }
+    ~FileMappato() {
+        if (dati_) ::munmap(const_cast<char*>(dati_), size_);
+    }
+    FileMappato(const FileMappato&) = delete;
+    FileMappato& operator=(const FileMappato&) = delete;
+    bool aperto() const { return aperto_; }
+    const char* dati() const { return dati_; }
+    std::size_t size() const { return size_; }
+
+private:
+    const char* dati_ = nullptr;
+    std::size_t size_ = 0;
+    bool aperto_ = false;
+};
+
+// Where piece i of `size` bytes of `testo` starts: after the line end at or
+// after its nominal start's byte before, so that pieces hold whole lines and
+// each worker finds its own bounds.
+std::size_t inizioPezzo(const char* testo, std::size_t size, std::size_t i) {
+    const std::size_t nominale = i * kPezzoByte;
+    if (nominale == 0) return 0;
+    if (nominale >= size) return size;
+    const char* nl = static_cast<const char*>(
+        std::memchr(testo + nominale - 1, '\n', size - nominale + 1));
+    return nl ? static_cast<std::size_t>(nl - testo) + 1 : size;
 }
 
 }  // namespace
@@ -348,64 +411,93 @@ EsitoSviluppo ricalcolaColonne(const DatiSviluppo& dati, const ProgressSink& sin
             fermato = true;
     }
     if (!daMemoria) {
-        FILE* f = std::fopen(r.fileSistema.c_str(), "rb");
-        std::vector<char> blocco(kBlocco);
-        std::vector<Pezzo> pezzi;
-        std::size_t resto = 0;  // bytes of an unfinished line carried over
+        const FileMappato mappa(r.fileSistema);
         std::int64_t offset = 0, riga = 1;
-        bool generale = f == nullptr;
+        bool generale = !mappa.aperto();
         byteVeloci = 0;
-        while (f && !generale && !fermato) {
-            const std::size_t letti = std::fread(blocco.data() + resto, 1, kBlocco - resto, f);
-            const std::size_t tot = resto + letti;
-            if (tot == 0) break;
-            const bool ultimo = letti < kBlocco - resto;
-            std::size_t taglio = tot;
-            if (!ultimo) {
-                const char* nl = static_cast<const char*>(::memrchr(blocco.data(), '\n', tot));
-                if (!nl) {
-                    generale = true;  // a line longer than a block
-                    break;
-                }
-                taglio = static_cast<std::size_t>(nl - blocco.data()) + 1;
+        const std::size_t n = (mappa.size() + kPezzoByte - 1) / kPezzoByte;
+        std::vector<Pezzo> pezzi(n);
+        // The worker finds the piece's bounds, so the file's pages are first
+        // read on every core. A line longer than a piece leaves pieces empty.
+        auto leggi = [&](std::size_t i, GiudiceColonne& giudice) {
+            Pezzo& pz = pezzi[i];
+            pz.da = inizioPezzo(mappa.dati(), mappa.size(), i);
+            pz.a = std::max(pz.da, inizioPezzo(mappa.dati(), mappa.size(), i + 1));
+            pz.regolare = leggiPezzo(mappa.dati(), pz, giudice);
+        };
+        // Hands piece i over; false when the run must leave the fast road.
+        auto consegnaPezzo = [&](Pezzo& pz) {
+            if (!pz.regolare) {
+                generale = true;
+                return false;
             }
-            pezzi.clear();
-            for (std::size_t da = 0; da < taglio;) {
-                std::size_t a = std::min(taglio, da + kPezzoByte);
-                if (a < taglio) {
-                    const char* nl = static_cast<const char*>(
-                        std::memchr(blocco.data() + a, '\n', taglio - a));
-                    a = nl ? static_cast<std::size_t>(nl - blocco.data()) + 1 : taglio;
-                }
-                Pezzo pz;
-                pz.da = blocco.data() + da;
-                pz.a = blocco.data() + a;
-                pezzi.push_back(std::move(pz));
-                da = a;
-            }
-            if (!leggiPezzi(piano, r.StatoNumeriPronostico, pezzi, nt, stop)) {
-                fermato = true;
-                break;
-            }
-            for (const Pezzo& pz : pezzi) {
-                if (!pz.regolare) {
-                    generale = true;
-                    break;
-                }
-                if (!consegna(pz.colonne, pz.buone)) {
+            const std::int64_t prima = lette / kPassoRicalcolo;
+            lette += pz.colonne;
+            for (const Colonna& c : pz.tenute)
+                if (!acc.accetta(c)) {
                     fermato = true;
-                    break;
+                    return false;
                 }
-                offset += pz.a - pz.da;
-                riga += pz.righe;
-                byteVeloci = offset;
+            std::vector<Colonna>().swap(pz.tenute);
+            offset = static_cast<std::int64_t>(pz.a);
+            riga += pz.righe;
+            byteVeloci = offset;
+            if (lette / kPassoRicalcolo != prima) {
+                if (acc.trovate() >= 1) avanzamento();
+                if (stop.stop_requested()) {
+                    fermato = true;
+                    return false;
+                }
             }
-            if (ultimo || generale || fermato) break;
-            resto = tot - taglio;
-            std::memmove(blocco.data(), blocco.data() + taglio, resto);
+            return true;
+        };
+        if (nt <= 1 || n <= 1) {
+            GiudiceColonne giudice(piano, r.StatoNumeriPronostico);
+            for (std::size_t i = 0; i < n && !generale && !fermato; ++i) {
+                leggi(i, giudice);
+                consegnaPezzo(pezzi[i]);
+            }
+        } else {
+            // Workers run at most `finestra` pieces ahead of the hand-over,
+            // so the columns waiting in memory stay few.
+            const std::size_t finestra = 8 * std::size_t{nt};
+            std::atomic<std::size_t> prossimo{0}, consegnati{0};
+            std::atomic<bool> basta{false};
+            auto lavora = [&] {
+                GiudiceColonne giudice(piano, r.StatoNumeriPronostico);
+                for (;;) {
+                    const std::size_t i = prossimo.fetch_add(1, std::memory_order_relaxed);
+                    if (i >= n) return;
+                    for (std::size_t c = consegnati.load(); i >= c + finestra;
+                         c = consegnati.load()) {
+                        if (basta.load()) return;
+                        consegnati.wait(c);
+                    }
+                    if (basta.load()) return;
+                    leggi(i, giudice);
+                    Pezzo& pz = pezzi[i];
+                    pz.pronto.store(1, std::memory_order_release);
+                    pz.pronto.notify_one();
+                }
+            };
+            {
+                std::vector<std::jthread> lavoratori;
+                for (unsigned w = 0; w < std::min<std::size_t>(nt, n); ++w)
+                    lavoratori.emplace_back(lavora);
+                for (std::size_t i = 0; i < n; ++i) {
+                    Pezzo& pz = pezzi[i];
+                    pz.pronto.wait(0, std::memory_order_acquire);
+                    if (!consegnaPezzo(pz)) break;
+                    consegnati.store(i + 1);
+                    consegnati.notify_all();
+                }
+                // Whatever happened, release every waiting worker.
+                basta.store(true);
+                consegnati.store(n + finestra);
+                consegnati.notify_all();
+            }
         }
-        const bool finitoVeloce = f != nullptr && !generale;
-        if (f) std::fclose(f);
+        const bool finitoVeloce = !generale;
         if (!fermato && !finitoVeloce) in.riparti(offset, riga);
         byteVeloci = -1;
         if (!fermato && finitoVeloce) in.riparti(in.byteTotali(), riga);

@@ -108,7 +108,8 @@ TEST(Ricalcolo, FileColumnsUnderTheConditionsEqualAPlainFilter) {
     ASSERT_GT(attese.size(), 100u);
     ASSERT_LT(attese.size(), file.size() / 2);
 
-    // The file as the program writes it, with one record spread over a line
+    // The file as the program writes it, one line with its numbers reversed,
+    // and one record spread over a line
     // break, commas as separators and its numbers out of order, late in the
     // file: the lines before it are read in whole pieces, the rest number by
     // number.
@@ -119,6 +120,8 @@ TEST(Ricalcolo, FileColumnsUnderTheConditionsEqualAPlainFilter) {
             testo += std::to_string(c[5]) + "," + std::to_string(c[0]) + " " +
                      std::to_string(c[3]) + "\n" + std::to_string(c[1]) + ", " +
                      std::to_string(c[2]) + "\t" + std::to_string(c[4]) + "\r\n";
+        else if (i == 100)  // the program's layout, numbers out of order
+            testo += rigaColonna(colonna({c[5], c[4], c[3], c[2], c[1], c[0]}).data()) + "\r\n";
         else
             testo += rigaColonna(colonna(c).data()) + "\r\n";
     }
