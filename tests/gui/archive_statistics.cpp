@@ -106,8 +106,12 @@ private slots:
         // The forecast window's "Cadenze" opens its window.
         ForecastWindow::di(w)->eseguiComando(12);
         QVERIFY(w.findChild<CadenzeWindow*>("Cadenze"));
-        for (QMdiSubWindow* sub : w.mdi()->subWindowList())
-            if (sub->widget() != ForecastWindow::di(w)) sub->close();
+        for (QMdiSubWindow* sub : w.mdi()->subWindowList()) {
+            if (sub->widget() == ForecastWindow::di(w)) continue;
+            sub->resize(sub->widget()->sizeHint() + QSize(20, 40));
+            test::salvaSchermata(*sub, qPrintable(sub->widget()->objectName() + ".png"));
+            sub->close();
+        }
         g.s->sistema.SistemaModificato = 0;
     }
 

@@ -114,10 +114,14 @@ GrigliaGrande::GrigliaGrande(QWidget* parent) : QTableView(parent), modello_(new
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setAlternatingRowColors(false);
+    connect(modello_, &QAbstractItemModel::modelReset, this, [this] {
+        for (auto it = larghezze_.cbegin(); it != larghezze_.cend(); ++it) setColumnWidth(it.key(), it.value());
+    });
 }
 
 void GrigliaGrande::setColumnWidthTwips(int col, int twips) {
-    setColumnWidth(col, twipsToPixels(twips));
+    larghezze_[col] = twipsToPixels(twips, logicalDpiX());
+    setColumnWidth(col, larghezze_[col]);
 }
 
 }  // namespace klb::gui

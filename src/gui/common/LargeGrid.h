@@ -4,6 +4,7 @@
 // made them and shown through a permutation, so a sort moves no text; one
 // column may carry the Ciclo colours (black, orange bold, red bold).
 #include <QAbstractTableModel>
+#include <QHash>
 #include <QStringList>
 #include <QTableView>
 #include <string>
@@ -48,6 +49,7 @@ public:
 
 private:
     ModelloTabella* modello_;
+    QHash<int, int> larghezze_;  // kept across the model's resets
 };
 
 // The colour of a Ciclo band: black, orange (bold), red (bold).
