@@ -88,6 +88,7 @@ AnalisiCombinazioniWindow::AnalisiCombinazioniWindow(MainWindow& w)
         g->setColumnWidthTwips(1, l1);
         g->setColumnAlignment(0, Qt::AlignCenter);
         g->setColumnAlignment(1, Qt::AlignCenter);
+        g->widenColumnsToText();
         g->setFixedWidth(g->horizontalHeader()->length() + 24);
         return g;
     };
@@ -126,6 +127,8 @@ AnalisiCombinazioniWindow::AnalisiCombinazioniWindow(MainWindow& w)
         dettagli_->setText(r, 0, QString::fromUtf8(titoliRiepilogo()[static_cast<std::size_t>(r)]));
         dettagli_->setRowHeightTwips(r, 350);
     }
+    dettagli_->widenColumnsToText();
+    dettagli_->setColumnWidth(1, std::max(dettagli_->columnWidth(1), 150));
     dettagli_->setFixedSize(dettagli_->horizontalHeader()->length() + 4, dettagli_->verticalHeader()->length() + 4);
     destra->addWidget(dettagli_);
     grafico_ = new PannelloGrafico(s_, 60, this);
@@ -235,6 +238,7 @@ void AnalisiCombinazioniWindow::analizza() {
         uscite_->setText(r, 3, QString::number(u.ritardo));
     }
     uscite_->setFilling(false);
+    uscite_->widenColumnsToText();
     anni_->setDimensions(std::max<int>(2, static_cast<int>(a.anni.size()) + 1), 2);
     anni_->setText(1, 0, {});
     anni_->setText(1, 1, {});

@@ -68,6 +68,7 @@ void CicliWindow::calcola() {
     GridWidget* g = griglia();
     const int larghezze[5] = {600, 1100, 1500, 1000, 1400};
     for (int c = 0; c < 5; ++c) g->setColumnWidthTwips(c, larghezze[c]);
+    g->widenColumnsToText();
     std::vector<long long> valori;
     QStringList etichette;
     for (int r = 1; r < g->rowCount(); ++r) {

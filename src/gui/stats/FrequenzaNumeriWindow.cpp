@@ -41,6 +41,7 @@ void FrequenzaNumeriWindow::calcola() {
     ordine_[0] = 1;  // the order shown is already by number
     const int larghezze[6] = {750, 850, 950, 950, 950, 720};
     for (int c = 0; c < 6; ++c) griglia()->setColumnWidthTwips(c, larghezze[c]);
+    griglia()->widenColumnsToText();
     aggiornaGrafico();
 }
 

@@ -25,6 +25,7 @@ void RitardiWindow::calcola() {
     GridWidget* g = griglia();
     const int larghezze[9] = {400, 170, 540, 540, 540, 540, 540, 540, 540};
     for (int c = 0; c < 9; ++c) g->setColumnWidthTwips(c, larghezze[c]);
+    g->widenColumnsToText();
     for (int r = 1; r < g->rowCount(); ++r) g->setCellBackground(r, 1, QColor(192, 255, 192));
     if (g->rowCount() > 1) {
         g->setCurrentCell(g->rowCount() - 1, 0);
