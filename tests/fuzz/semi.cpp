@@ -19,6 +19,7 @@
 #include "core/print/listing_columns.h"
 #include "core/print/slip_calibration.h"
 #include "core/reduced/personal.h"
+#include "core/retail/participants.h"
 #include "core/session/session.h"
 #include "core/system/definition_file.h"
 #include "core/system/system_files.h"
@@ -313,6 +314,14 @@ void ridotti() {
     semina("ridotto_personale", "dodici", testoRighe(righeRidotto(f)));
 }
 
+void partecipanti() {
+    ElencoPartecipanti e({{"3", "Rossi, Mario", "\"0521\" 33", "  via Po", "nota"}, {"1", "Nicol\xC3\xA8"}});
+    salvaClienti(fuzz::radice(), e);
+    semina("partecipanti", "clienti", fuzz::leggi("vrel\\Clienti.txt"));
+    salvaScheda(fuzz::radice().resolve("klb\\s.par"), e);
+    semina("partecipanti", "scheda", fuzz::leggi("klb\\s.par"));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -328,6 +337,7 @@ int main(int argc, char** argv) {
     taratura();
     fileBrevi();
     ridotti();
+    partecipanti();
     std::error_code ec;
     fs::remove_all(fuzz::radice().root(), ec);
     return 0;

@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -16,6 +17,7 @@
 #include "gui/guitestutil.h"
 #include "gui/preview/PrinterPreviewWindow.h"
 #include "gui/print/ListingWindow.h"
+#include "gui/print/SlipPrintWindow.h"
 #include "gui/shell/AvvisoDialog.h"
 #include "gui/shell/CommandKeys.h"
 #include "gui/shell/FileDialogs.h"
@@ -118,7 +120,7 @@ private slots:
 
     void twoCopiesPrintEveryPageTwice() {
         test::GuiSession g;
-        colonne(*g.s, 450);
+        colonne(*g.s, 900);
         ListingWindow w(*g.s);
         w.sezione(4)->setChecked(true);
         QString pdf = dir.filePath("tabulato.pdf");
@@ -155,6 +157,68 @@ private slots:
         QTRY_VERIFY(c.titoli.contains("Stampa tabulato:"));
         QVERIFY(!QFile::exists(pdf));
         QVERIFY(!w.documento());
+    }
+
+    // The slip window's "Tabulato": the column pages of the slips, previewed at
+    // once; the window closes with its preview.
+    void slipWindowPreviewsColumnPages() {
+        test::GuiSession g;
+        colonne(*g.s, 100);
+        g.s->impostazioni.SchedinaEstera = 0;
+        SlipPrintWindow w(*g.s, "Cedolina");
+        QVERIFY(!w.rifiutata());
+        QString titolo;
+        std::string prima;
+        int pagine = 0;
+        QTimer t;
+        QObject::connect(&t, &QTimer::timeout, [&] {
+            auto* p = qobject_cast<PrinterPreviewWindow*>(QApplication::activeModalWidget());
+            if (!p || !titolo.isEmpty()) return;
+            titolo = p->windowTitle();
+            auto* lw = qobject_cast<ListingWindow*>(p->parentWidget());
+            if (lw && lw->documento()) {
+                pagine = lw->documento()->Pages();
+                const auto& d = lw->documento()->documento();
+                for (const auto& x : d.primitive)
+                    if (prima.empty() && !d.testo(x).empty()) prima = d.testo(x);
+            }
+            p->eseguiTasto("Chiudi");
+        });
+        t.start(20);
+        auto* b = w.findChild<QPushButton*>("Tabulato");
+        QVERIFY(b && b->isEnabled());
+        b->click();
+        QCOMPARE(titolo, QString("Anteprima Tabulato:"));
+        QCOMPARE(pagine, 1);
+        QVERIFY2(prima.find("Colonne N° = 100") != std::string::npos, prima.c_str());
+        QVERIFY(!QApplication::activeModalWidget() || !qobject_cast<ListingWindow*>(QApplication::activeModalWidget()));
+    }
+
+    // Every section ticked with conditions in play: the pages hold them, and
+    // printing leaves the system, its tables and the size setting as they were.
+    void fullListingChangesNothing() {
+        test::GuiSession g;
+        colonne(*g.s, 60);
+        g.s->sistema.GaranziaSistema = 0;
+        g.s->condizioni.CondAttiva[111] = 1;
+        for (int v = 100; v <= 150; ++v) g.s->condizioni.StatoCondSomme[1][static_cast<std::size_t>(v)] = 1;
+        const SistemaCorrente sistema = g.s->sistema;
+        const TabelleCondizioni tabelle = g.s->condizioni;
+        ListingWindow w(*g.s);
+        w.carattere(2)->setChecked(true);
+        w.selezionaTutto()->setChecked(true);
+        w.setMostraAnteprima(false);
+        w.anteprima()->click();
+        attendiFine(w);
+        QVERIFY(w.documento());
+        const auto& d = w.documento()->documento();
+        bool somme = false;
+        for (const auto& p : d.primitive) somme |= d.testo(p) == "  (100-150)";
+        QVERIFY(somme);
+        QVERIFY(g.s->sistema == sistema);
+        QVERIFY(g.s->condizioni == tabelle);
+        w.close();
+        QCOMPARE(print::leggiCarattereTabulato(g.s->dati), 2);
     }
 };
 

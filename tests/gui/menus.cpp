@@ -245,10 +245,10 @@ private slots:
         w.azione(cmd::StatisticheSuperStarJolly)->trigger();
         QCOMPARE(hits, 1);
 
-        w.collega(cmd::ElaboraCondizioniNatiStanchi, [&] { ++hits; });
+        // Wired by their installers, "Nati Stanchi..." and the toolbar's
+        // "Distribuzione vincite" kept their start state.
+        QVERIFY(comandoCollegato(w, cmd::ElaboraCondizioniNatiStanchi));
         QVERIFY(!w.azione(cmd::ElaboraCondizioniNatiStanchi)->isEnabled());
-        // Wired by its installer, the toolbar's "Distribuzione vincite" kept
-        // its start state as well.
         QVERIFY(comandoCollegato(w, cmd::BarDistVincite));
         QVERIFY(!w.azione(cmd::BarDistVincite)->isEnabled());
         abilitaComandiColonne(w, true);

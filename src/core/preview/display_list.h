@@ -33,6 +33,7 @@ struct Carattere {
     bool sottolineato = false;
     bool barrato = false;
     int angolo = 0;  // tenths of a degree, counter-clockwise
+    double larghezza = 1.0;  // horizontal factor of the glyphs (condensed below 1)
     bool operator==(const Carattere&) const = default;
 };
 

@@ -343,6 +343,7 @@ KLB_FONT_SETTER(setFontBold, grassetto, bool)
 KLB_FONT_SETTER(setFontItalic, corsivo, bool)
 KLB_FONT_SETTER(setFontUnderLine, sottolineato, bool)
 KLB_FONT_SETTER(setFontStrikethru, barrato, bool)
+KLB_FONT_SETTER(setFontStretch, larghezza, double)
 #undef KLB_FONT_SETTER
 
 void cPrinterPreview::setFontSize(int punti) {

@@ -109,6 +109,9 @@ public:
     bool fontUnderLine() const { return font_.sottolineato; }
     void setFontStrikethru(bool v);
     bool fontStrikethru() const { return font_.barrato; }
+    // Horizontal factor of the glyphs (1 = as designed): a condensed font.
+    void setFontStretch(double fattore);
+    double fontStretch() const { return font_.larghezza; }
     void setFontSize(int punti);
     int fontSize() const { return fontSize_; }
     void setFontName(const std::string& n);

@@ -1,7 +1,11 @@
 #include "core/print/listing_columns.h"
 
+#include <algorithm>
+
 #include "core/base/datapaths.h"
+#include "core/base/portable_random.h"
 #include "core/base/textfile.h"
+#include "core/print/slip_run.h"
 
 namespace klb::print {
 
@@ -18,6 +22,7 @@ void impostazioniPagina(preview::cPrinterPreview& doc, const StatoTabulato& st) 
     doc.setBackColor(0xFFFFFF);
     doc.setFontItalic(false);
     doc.setFontStrikethru(false);
+    doc.setFontStretch(fattoreCondensato(st.DimensioneCarattere));
 }
 
 }  // namespace
@@ -59,6 +64,7 @@ void StampaRiga(preview::cPrinterPreview& doc, StatoTabulato& st) {
         doc.newPage();
         ++st.NumeroFoglio;
         impostazioniPagina(doc, st);
+        report(st.progresso, {.done = st.NumeroFoglio, .text = "N° Foglio"});
     }
     st.PosizioneRiga += st.AltezzaRiga;
     if (st.DimensioneCarattere == 9 && st.TagliaTreCaratteri)
@@ -150,9 +156,153 @@ AvvisoColonne StampaColonne(preview::cPrinterPreview& doc, StatoTabulato& st,
             cella.resize(3, ' ');
             banda[static_cast<std::size_t>(j)].push_back(cella);
         }
-        if (static_cast<int>(banda[0].size()) == perBanda) stampaBanda(k == n);
+        if (static_cast<int>(banda[0].size()) == perBanda) {
+            stampaBanda(k == n);
+            if (k < n && st.fermato()) return avviso;
+        }
     }
     if (!banda[0].empty()) stampaBanda(true);
+    return avviso;
+}
+
+double fattoreCondensato(int dimensione) {
+    // The widest line of each size, in Liberation Mono (0.6 em a character)
+    // at the em the page engine gives a size, must end within 191 mm: the
+    // printable width of an A4 sheet on printers with margins up to 9 mm.
+    const int larghe = dimensione <= 9 ? 118 : dimensione <= 12 ? 83 : 74;
+    const double cella = preview::cPrinterPreview::altezzaDaPunti(dimensione, 600) * 25.4 / 600;
+    const double riga = larghe * 0.6001 * cella * preview::kEmPerCella;
+    return std::min(1.0, (191.0 - 1.0) / riga);  // the lines start 1 mm in
+}
+
+std::array<std::string, 2> campiSuperStar(const std::vector<int>& numeri, int s) {
+    std::array<std::string, 2> r;
+    for (std::size_t i = 0; i < numeri.size() && i < 12; ++i) {
+        std::string t = std::to_string(numeri[i]);
+        t.resize(2, ' ');
+        r[i < 6 ? 0 : 1] += t + (i == 5 || i == 11 ? "" : "-");
+    }
+    const int primi = s < 2 ? 14 : s == 2 ? 11 : s == 3 ? 8 : s == 4 ? 5 : s == 5 ? 2 : 0;
+    const int secondi = s == 7 ? 14 : s == 8 ? 11 : s == 9 ? 8 : s == 10 ? 5 : s == 11 ? 2 : 0;
+    r[0].append(static_cast<std::size_t>(primi), ' ');
+    r[1].append(static_cast<std::size_t>(secondi), ' ');
+    if (static_cast<int>(numeri.size()) >= s) {
+        r[0] += "|";
+        r[1] += "|";
+    }
+    return r;
+}
+
+AvvisoColonne StampaColonneSchedine(preview::cPrinterPreview& doc, StatoTabulato& st,
+                                    const ColonneSchedine& d, const std::string& sito) {
+    AvvisoColonne avviso;
+    std::int32_t n = d.n;
+    if (n <= 0) return avviso;
+    // The small size is this call's own.
+    const StatoTabulato prima = st;
+    st.DimensioneCarattere = 9;
+    st.AltezzaRiga = 3;
+    st.ColonnePerRiga = 30;
+    doc.setFontSize(9);
+    doc.setFontStretch(fattoreCondensato(9));
+    if (n > d.numColonne) {  // never past the columns the store holds
+        avviso.mostra = true;
+        avviso.titolo = "Troppe Colonne...!";
+        avviso.righe[1] = "Verranno visualizzate solamente";
+        avviso.righe[2] = "N° Colonne" + numeroTesto(d.numColonne);
+        n = std::max(0, d.numColonne);
+    }
+    // The numbers the slips get: a generator of this listing, started as the
+    // slip run starts its own.
+    bool superStar = false;
+    if (d.giocaSuperStar == 2)
+        for (int k = 1; k <= 90; ++k) superStar = superStar || d.numeriSuperStar[static_cast<std::size_t>(k)] == 1;
+    PortableRandom caso;
+    SegniSchedina segni(5);
+
+    const std::string separatore = "  " + std::string(107, '-');
+    st.TestoRiga = "   Nome = " + d.nomeSistema + "   Colonne N° =" + numeroTesto(n) + "   " + sito;
+    st.StileRiga = 2;
+    StampaRiga(doc, st);
+    st.StileRiga = 0;
+    std::array<std::vector<std::string>, 6> banda;
+    int contatore = 0;
+    auto stampaBanda = [&](bool ultima) {
+        const int i = static_cast<int>(banda[0].size());
+        const int schedine = (i + 4) / 5;
+        st.TestoRiga = separatore;
+        StampaRiga(doc, st);
+        std::string intestazione = " |";
+        for (int k = 0; k < schedine; ++k) {
+            const int c = contatore + k + 1;
+            int vuoti = c < 10 ? 16 : c < 100 ? 15 : c < 1000 ? 14 : c < 10000 ? 13 : 0;
+            intestazione += std::to_string(c) + std::string(static_cast<std::size_t>(vuoti), ' ') + "|";
+        }
+        st.TestoRiga = intestazione;
+        st.RigheRiservate = 6;
+        StampaRiga(doc, st);
+        st.RigheRiservate = 0;
+        for (int j = 0; j < 6; ++j) {
+            std::string riga = " | ";
+            for (int c = 0; c < i; ++c) {
+                riga += banda[static_cast<std::size_t>(j)][static_cast<std::size_t>(c)];
+                if ((c + 1) % 5 == 0) riga += " | ";
+            }
+            st.TestoRiga = riga;
+            StampaRiga(doc, st);
+        }
+        if (d.giocaSuperStar == 2) {
+            st.TestoRiga = separatore;
+            StampaRiga(doc, st);
+            std::array<std::string, 2> righe{" |", " |"};
+            for (int k = 0; k < schedine; ++k) {
+                std::vector<int> numeri;
+                if (superStar) {
+                    segni.pulisci();
+                    SuperStarCasuale(segni, d.numeriSuperStar, d.superStarPerSchedina, caso);
+                    for (int x = 1; x <= 90; ++x)
+                        if (segni[3][static_cast<std::size_t>(x)] == 1) numeri.push_back(x);
+                }
+                auto campi = campiSuperStar(numeri, d.superStarPerSchedina);
+                righe[0] += campi[0];
+                righe[1] += campi[1];
+            }
+            st.TestoRiga = righe[0];
+            StampaRiga(doc, st);
+            if (d.superStarPerSchedina > 6) {
+                st.TestoRiga = righe[1];
+                StampaRiga(doc, st);
+            }
+        }
+        contatore += schedine;
+        if (ultima) {
+            st.TestoRiga = separatore;
+            StampaRiga(doc, st);
+        }
+        for (auto& r : banda) r.clear();
+    };
+    bool fermato = false;
+    for (std::int32_t k = 1; k <= n; ++k) {
+        Colonna c = d.colonna(k);
+        for (int j = 0; j < 6; ++j) {
+            std::string cella = numeroTesto(c[static_cast<std::size_t>(j)]);
+            cella.resize(3, ' ');
+            banda[static_cast<std::size_t>(j)].push_back(cella);
+        }
+        if (static_cast<int>(banda[0].size()) == 30) {
+            stampaBanda(k == n);
+            if (k < n && st.fermato()) {
+                fermato = true;
+                break;
+            }
+        }
+    }
+    if (!fermato && !banda[0].empty()) stampaBanda(true);
+    st.DimensioneCarattere = prima.DimensioneCarattere;
+    st.AltezzaRiga = prima.AltezzaRiga;
+    st.ColonnePerRiga = prima.ColonnePerRiga;
+    doc.setFontSize(st.DimensioneCarattere);
+    doc.setFontStretch(fattoreCondensato(st.DimensioneCarattere));
     return avviso;
 }
 

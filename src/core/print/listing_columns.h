@@ -6,9 +6,12 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <stop_token>
 #include <string>
+#include <vector>
 
 #include "core/base/column_store.h"
+#include "core/base/progress.h"
 #include "core/preview/printer_preview.h"
 
 namespace klb {
@@ -28,6 +31,11 @@ struct StatoTabulato {
     std::int32_t NumeroFoglio = 0;
     bool TagliaTreCaratteri = false;
     std::int32_t ColonnePerRiga = 25;
+    // A run off the UI thread: every new page is reported as "N° Foglio",
+    // and a stop asked is honoured between bands and between sections.
+    ProgressSink progresso;
+    std::stop_token stop;
+    bool fermato() const { return stop.stop_requested(); }
 };
 
 // "Piccolo" (0), "Normale" (1), "Grande" (2): size 9/12/14, line step 3/4/5,
@@ -63,6 +71,30 @@ AvvisoColonne StampaColonne(preview::cPrinterPreview& doc, StatoTabulato& st,
                             std::int32_t numColonne,
                             const std::function<Colonna(std::int32_t)>& colonna,
                             const std::string& sito);
+
+// `StampaColonneSchedine`: the column pages in the slips' layout, always at
+// 9 points, six slips of five columns a band, with each slip's SuperStar
+// numbers when the system plays them. The size is this call's own: the
+// state's size is as it was afterwards.
+struct ColonneSchedine {
+    std::string nomeSistema;
+    std::int32_t n = 0;           // columns asked
+    std::int32_t numColonne = 0;  // columns the store holds: never more are read
+    std::function<Colonna(std::int32_t)> colonna;
+    int giocaSuperStar = 1;
+    int superStarPerSchedina = 0;
+    std::array<std::uint8_t, 91> numeriSuperStar{};
+};
+AvvisoColonne StampaColonneSchedine(preview::cPrinterPreview& doc, StatoTabulato& st,
+                                    const ColonneSchedine& d, const std::string& sito);
+// The SuperStar field of one slip in its two rows (without the leading
+// " |"), for the numbers drawn for it, ascending.
+std::array<std::string, 2> campiSuperStar(const std::vector<int>& numeri, int perSchedina);
+
+// Horizontal factor of the listing's fixed-pitch font at a size: the widest
+// line of each size (118, 83, 74 characters at 9, 12, 14 points) ends inside
+// an A4 page's printable area.
+double fattoreCondensato(int dimensioneCarattere);
 
 // The program's name at the end of the title line (no web address is
 // invented for it).

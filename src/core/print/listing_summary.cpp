@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/base/cost_text.h"
+#include "core/print/listing_sections.h"
 
 namespace klb::print {
 
@@ -106,6 +107,8 @@ bool StampaProspetto(preview::cPrinterPreview& doc, StatoTabulato& st, const Dat
                      const SezioniTabulato& sezioni, const ProgressSink& progresso,
                      std::stop_token stop) {
     st.TagliaTreCaratteri = false;
+    st.progresso = progresso;
+    st.stop = stop;
     const SistemaCorrente& s = *d.sistema;
     const Impostazioni& imp = *d.impostazioni;
     std::string costo;
@@ -191,13 +194,86 @@ bool StampaProspetto(preview::cPrinterPreview& doc, StatoTabulato& st, const Dat
         riga(doc, st, r, r.find("SuperStar:") != std::string::npos ? 6 : 0);
     st.StileRiga = 0;
     report(progresso, {.done = st.NumeroFoglio, .text = "N° Foglio"});
-    if (stop.stop_requested()) return false;
+
+    Tabulato tab{doc, st};
+    auto fermo = [&] { return st.fermato(); };
+    if (sezioni[0]) StampaNumeriInGioco(tab, s.StatoNumeriPronostico, s.NumeriFissi);
+    if (fermo()) return false;
+    const bool ortogonale = s.TipoSistema.rfind("Ortogonale", 0) == 0;
+    if (!ortogonale && d.condizioni && d.filtri) {
+        const TabelleCondizioni& t = *d.condizioni;
+        const NomiTabulato nomi = NomiCondizioni(t);
+        if (sezioni[1]) {
+            const std::function<void()> parti[] = {
+                [&] { StampaCondizioniConteggio(tab, t, nomi); },
+                [&] { StampaRitardoAmbi(tab, t); },
+                [&] { StampaRitardiVari(tab, t); },
+                [&] { StampaCifreResti(tab, t, nomi); },
+                [&] { StampaSomme(tab, t, nomi); },
+                [&] { StampaSommaPicchetto(tab, t); },
+                [&] { StampaIntervalliValori(tab, t, nomi); }};
+            for (const auto& parte : parti) {
+                parte();
+                if (fermo()) return false;
+            }
+        }
+        if (sezioni[5]) StampaLinkPunti(tab, t, nomi);
+        if (fermo()) return false;
+        if (sezioni[2]) StampaColonneFiltro(tab, t, d.filtri->colonne);
+        if (fermo()) return false;
+        if (sezioni[3]) {
+            int larghezza = 0;
+            StampaQuadriAndOr(tab, d.filtri->quadri, larghezza);
+        }
+        if (fermo()) return false;
+        if (sezioni[1] || sezioni[2] || sezioni[3]) StampaLivelli(tab, t, d.filtri->colonne);
+        if (fermo()) return false;
+    }
 
     if (sezioni[4] && d.colonne > 0 && d.colonna) {
-        StampaColonne(doc, st, s.NomeSistema, d.colonne, s.NumColonne, d.colonna, kSitoTabulato);
-        report(progresso, {.done = st.NumeroFoglio, .text = "N° Foglio"});
+        ColonneSchedine cs;
+        cs.nomeSistema = s.NomeSistema;
+        cs.n = d.colonne;
+        cs.numColonne = s.NumColonne;
+        cs.colonna = d.colonna;
+        cs.giocaSuperStar = s.GiocaSuperStar;
+        cs.superStarPerSchedina = d.superStarPerSchedina;
+        cs.numeriSuperStar = d.numeriSuperStar;
+        AvvisoColonne a = StampaColonneSchedine(doc, st, cs, kSitoTabulato);
+        if (d.avvisoColonne) *d.avvisoColonne = a;
     }
-    return !stop.stop_requested();
+    return !fermo();
+}
+
+AvvisoErrore AvvisoErroreTabulato(int numero, const std::string& assistenza) {
+    AvvisoErrore a;
+    if (numero == 482 || numero == 484) {
+        a.titolo = " Errore dalla stampante:";
+        a.righe = {"     Esiste qualche problema che impedisce di eseguire la stampa.",
+                   "     Causa e soluzione dell'errore:",
+                   "",
+                   "°  Non e stata installata nessuna stampante nel sistema.",
+                   "            Aprire le impostazioni delle stampanti del sistema",
+                   "            (CUPS) e aggiungere una stampante.",
+                   "",
+                   "°  La stampante non e in linea.",
+                   "            Accendere la stampante.",
+                   "",
+                   "°  La stampante è inceppata oppure la carta e esaurita.",
+                   "            Sbloccare la stampante o aggiungere la carta."};
+    } else if (numero == 483) {
+        a.titolo = "Errore dalla stampante:";
+        a.righe = {"", "Il driver della stampante in uso non supportato dal programma.",
+                   "Stampante dos non supportata.", "Usare una stampante con un driver grafico del sistema."};
+    } else if (numero == 53 || numero == 62) {
+        a.titolo = "File manomesso o inesistente:";
+        a.righe = {"", "Sistema non elaborato", "inesistente o manomesso.", ""};
+    } else {
+        a.titolo = "Errore:";
+        a.righe = {"Errore Imprevisto  N° =" + conSegno(numero), "mandare un E-Mail a  " + assistenza,
+                   "con il numero dell'errore e il nome", "della finestra dove si e verificato grazie."};
+    }
+    return a;
 }
 
 }  // namespace klb::print

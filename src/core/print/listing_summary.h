@@ -14,6 +14,8 @@
 #include "core/base/currency.h"
 #include "core/base/progress.h"
 #include "core/base/settings.h"
+#include "core/conditions/tables.h"
+#include "core/filters/filter_tables.h"
 #include "core/print/listing_columns.h"
 #include "core/system/system_state.h"
 
@@ -29,9 +31,17 @@ struct DatiProspetto {
     int superStarPerSchedina = 0;
     int versioneMaggiore = 0, versioneMinore = 0, revisione = 0;
     std::string sitoWeb, contatto;
+    // The condition tables and filters of the system (the condition sections
+    // print nothing without them).
+    const TabelleCondizioni* condizioni = nullptr;
+    const FiltriSistema* filtri = nullptr;
     // Columns to print (1..colonne of `colonna`) when the column section is chosen.
     std::int32_t colonne = 0;
     std::function<Colonna(std::int32_t)> colonna;
+    // Receives the "Troppe Colonne...!" notice of the column pages.
+    AvvisoColonne* avvisoColonne = nullptr;
+    // SuperStar numbers the slips may carry (vrel\superstar.txt).
+    std::array<std::uint8_t, 91> numeriSuperStar{};
 };
 
 // "Numeri in gioco", "Condizioni", "Colonne filtro and", "Colonne filtro  AND
@@ -45,7 +55,19 @@ std::string testoFattore(float f);
 // The lines of the summary table, in order, as printed.
 std::vector<std::string> righeRiepilogo(const DatiProspetto& d, std::string& testoCosto);
 
-// `StampaProspetto`: false when stopped (nothing should then be shown).
+// `AvvisoErroreTabulato`: the message of a listing that failed. `numero`:
+// 482 or 484 the printer cannot print, 483 a printer the program cannot drive,
+// 53 or 62 a damaged or missing system file, anything else unexpected.
+struct AvvisoErrore {
+    std::string titolo;
+    std::vector<std::string> righe;
+};
+AvvisoErrore AvvisoErroreTabulato(int numero, const std::string& assistenza);
+inline constexpr int kErroreStampanteTabulato = 482;
+inline constexpr int kErroreFileTabulato = 53;
+
+// `StampaProspetto`: false when stopped (nothing should then be shown). The
+// state's stop token and progress sink are set from `stop` and `progresso`.
 bool StampaProspetto(preview::cPrinterPreview& doc, StatoTabulato& st, const DatiProspetto& d,
                      const SezioniTabulato& sezioni, const ProgressSink& progresso,
                      std::stop_token stop);

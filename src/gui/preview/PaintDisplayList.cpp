@@ -150,14 +150,24 @@ void disegnaPagina(QPainter& p, const preview::DocumentoVisuale& doc,
                     p.restore();
                     break;
                 }
+                if (car.larghezza > 0 && car.larghezza != 1.0) {
+                    // A condensed font: the text is drawn narrower from the
+                    // rectangle's left edge (or about its centre).
+                    p.save();
+                    p.translate(r.left(), 0);
+                    p.scale(car.larghezza, 1);
+                    r = QRectF(0, r.top(), r.width() / car.larghezza, r.height());
+                }
                 if (e.sfondoOpaco) {
                     QRectF occupato = p.boundingRect(r, flag, t);
                     p.fillRect(occupato, coloreQt(e.sfondo));
                 }
                 p.drawText(r, flag, t);
+                if (car.larghezza > 0 && car.larghezza != 1.0) p.restore();
                 break;
             }
-            double larghezza = fm.horizontalAdvance(t);
+            const double stretto = car.larghezza > 0 ? car.larghezza : 1.0;
+            double larghezza = fm.horizontalAdvance(t) * stretto;
             QPointF a = pt(e.x1, e.y1);
             double dx = e.ancora == preview::Ancora::Destra ? -larghezza
                         : e.ancora == preview::Ancora::Centro ? -larghezza / 2 : 0;
@@ -165,7 +175,9 @@ void disegnaPagina(QPainter& p, const preview::DocumentoVisuale& doc,
             p.translate(a);
             if (car.angolo != 0) p.rotate(-car.angolo / 10.0);
             if (e.sfondoOpaco) p.fillRect(QRectF(dx, 0, larghezza, fm.height()), coloreQt(e.sfondo));
-            p.drawText(QPointF(dx, fm.ascent()), t);
+            p.translate(dx, 0);
+            p.scale(stretto, 1);
+            p.drawText(QPointF(0, fm.ascent()), t);
             p.restore();
             break;
         }

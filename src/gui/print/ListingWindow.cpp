@@ -10,11 +10,15 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShowEvent>
 #include <QSpinBox>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <exception>
 
 #include "core/print/listing_summary.h"
 #include "core/session/session.h"
+#include "gui/common/WindowPlacement.h"
 #include "gui/develop/JobRunner.h"
 #include "gui/preview/Anteprima.h"
 #include "gui/shell/AvvisoDialog.h"
@@ -26,9 +30,24 @@ namespace {
 const char* const kSezioni[6] = {"Numeri in gioco", "Condizioni", "Colonne filtro and",
                                  "Colonne filtro  AND OR", "Stampa Colonne",
                                  "Link Condizioni, e Punti tra Condizioni"};
+constexpr int kPosizione = 17;  // `ParametriQuadri` 17 and 18
+
+// `AvvisoErroreTabulato` shown.
+void avvisoErrore(QWidget* parent, int numero) {
+    print::AvvisoErrore a = print::AvvisoErroreTabulato(numero, print::kSitoTabulato);
+    QStringList righe;
+    for (const std::string& r : a.righe) righe << QString::fromStdString(r);
+    if (righe.size() > 4) {  // the long printer notice: one text
+        Avviso(parent, 113, QString::fromStdString(a.titolo), {}, righe.join("\n"));
+        return;
+    }
+    while (righe.size() < 4) righe << QString();
+    Avviso(parent, 113, QString::fromStdString(a.titolo), righe[0], righe[1], righe[2], righe[3]);
+}
 }
 
-ListingWindow::ListingWindow(Sessione& s, QWidget* parent) : QDialog(parent), s_(s) {
+ListingWindow::ListingWindow(Sessione& s, QWidget* parent, ModoTabulato modo)
+    : QDialog(parent), s_(s), modo_(modo) {
     setObjectName("StampaTab");
     setWindowTitle("Stampa tabulato:");
     setModal(true);
@@ -131,6 +150,20 @@ ListingWindow::ListingWindow(Sessione& s, QWidget* parent) : QDialog(parent), s_
     connect(runner_, &JobRunner::progresso, this,
             [this](double, qint64 fatti, qint64, const QString&) { foglio_->setText(" " + QString::number(fatti)); });
     connect(runner_, &JobRunner::finito, this, &ListingWindow::fine);
+    if (modo_ != ModoTabulato::Prospetto) sezioni_[4]->setChecked(true);
+    ripristinaPosizione(this, s_.impostazioni, kPosizione);
+}
+
+void ListingWindow::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    // A column printer previews at once.
+    if (modo_ != ModoTabulato::Prospetto && !avviato_) {
+        avviato_ = true;
+        QTimer::singleShot(0, this, [this] {
+            avviaRun(false);
+            if (!runner_->inCorso()) close();
+        });
+    }
 }
 
 ListingWindow::~ListingWindow() {
@@ -160,11 +193,13 @@ void ListingWindow::avviaRun(bool suStampante) {
     suStampante_ = suStampante;
     riuscito_ = false;
     annullato_ = false;
+    errore_ = 0;
+    avvisoColonne_ = {};
     auto st = std::make_shared<print::StatoTabulato>();
     print::impostaCarattere(*st, indiceCarattere());
     doc_ = std::make_shared<preview::cPrinterPreview>();
     if (!print::avviaTabulato(*doc_, infoStampantePerNome(QString::fromStdString(s_.impostazioni.StampanteTabulato)), *st)) {
-        erroreStampante(this);
+        avvisoErrore(this, print::kErroreStampanteTabulato);
         doc_.reset();
         return;
     }
@@ -173,14 +208,21 @@ void ListingWindow::avviaRun(bool suStampante) {
         SistemaCorrente sistema;
         Impostazioni impostazioni;
         TabellaCombinazioni combinazioni;
+        TabelleCondizioni condizioni;
+        FiltriSistema filtri;
     };
-    auto snap = std::make_shared<Istantanea>(Istantanea{s_.sistema, s_.impostazioni, s_.TabellaCombinazioni_});
+    auto snap = std::make_shared<Istantanea>(
+        Istantanea{s_.sistema, s_.impostazioni, s_.TabellaCombinazioni_, s_.condizioni, s_.filtri});
     print::DatiProspetto d;
     d.sistema = &snap->sistema;
     d.impostazioni = &snap->impostazioni;
     d.combinazioni = &snap->combinazioni;
+    d.condizioni = &snap->condizioni;
+    d.filtri = &snap->filtri;
     d.NumeroConcorso = s_.impostazioni.NumeroConcorso;
     d.CostoColonna = s_.impostazioni.CostoColonna;
+    d.superStarPerSchedina = s_.layoutStampa.SuperStarPerSchedina;
+    d.numeriSuperStar = s_.layoutStampa.NumeriSuperStar;
     d.versioneMaggiore = KLB_VERSION_MAJOR;
     d.versioneMinore = KLB_VERSION_MINOR;
     d.revisione = KLB_VERSION_PATCH;
@@ -188,7 +230,8 @@ void ListingWindow::avviaRun(bool suStampante) {
     const SistemaCorrente& sys = s_.sistema;
     d.colonne = print::colonneDaStampare(sys.TipoSviluppo, s_.opzioniSviluppo.DifferenzaColonne,
                                          sys.ColonneTrovate, sys.ColonneFinali);
-    if (d.colonne == 0) d.colonne = sys.ColonneFinali;
+    // The plain column pages fall back on the reduced count.
+    if (modo_ == ModoTabulato::Colonne && d.colonne == 0) d.colonne = sys.ColonneFinali;
     const MatriceColonne* store = &s_.MatriceColonne_;
     d.colonna = [store](std::int32_t k) { return store->leggi(k); };
     print::SezioniTabulato sez{};
@@ -197,8 +240,37 @@ void ListingWindow::avviaRun(bool suStampante) {
     foglio_->setText(" 0");
     fogli_->setText(" " + QString::number(copie_->value()));
     auto doc = doc_;
-    runner_->avvia([doc, st, snap, d, sez, this](const ProgressSink& sink, std::stop_token stop) {
-        riuscito_ = print::StampaProspetto(*doc, *st, d, sez, sink, stop);
+    const ModoTabulato modo = modo_;
+    d.avvisoColonne = &avvisoColonne_;
+    runner_->avvia([doc, st, snap, d, sez, modo, this](const ProgressSink& sink, std::stop_token stop) {
+        try {
+            if (modo == ModoTabulato::Prospetto) {
+                riuscito_ = print::StampaProspetto(*doc, *st, d, sez, sink, stop);
+            } else {
+                st->progresso = sink;
+                st->stop = stop;
+                const SistemaCorrente& s = *d.sistema;
+                if (modo == ModoTabulato::Colonne) {
+                    avvisoColonne_ = print::StampaColonne(*doc, *st, s.NomeSistema, d.colonne, s.NumColonne,
+                                                          d.colonna, print::kSitoTabulato);
+                } else {
+                    print::ColonneSchedine cs;
+                    cs.nomeSistema = s.NomeSistema;
+                    cs.n = d.colonne;
+                    cs.numColonne = s.NumColonne;
+                    cs.colonna = d.colonna;
+                    cs.giocaSuperStar = s.GiocaSuperStar;
+                    cs.superStarPerSchedina = d.superStarPerSchedina;
+                    cs.numeriSuperStar = d.numeriSuperStar;
+                    avvisoColonne_ = print::StampaColonneSchedine(*doc, *st, cs, print::kSitoTabulato);
+                }
+                riuscito_ = !stop.stop_requested();
+            }
+        } catch (const std::exception&) {
+            // A column that cannot be read: the system's files are damaged.
+            errore_ = print::kErroreFileTabulato;
+            riuscito_ = false;
+        }
         doc->endDoc();
         doc->showReport();
     });
@@ -208,13 +280,17 @@ void ListingWindow::attendi() { runner_->attendi(); }
 
 void ListingWindow::fine(bool interrotto) {
     abilita(true);
-    if (interrotto || annullato_ || !riuscito_ || !doc_) {
+    if (avvisoColonne_.mostra)
+        Avviso(this, 113, QString::fromStdString(avvisoColonne_.titolo), {},
+               QString::fromStdString(avvisoColonne_.righe[1]), QString::fromStdString(avvisoColonne_.righe[2]));
+    if (errore_ != 0) {
+        doc_.reset();
+        avvisoErrore(this, errore_);
+    } else if (interrotto || annullato_ || !riuscito_ || !doc_) {
         // A stopped run leaves nothing to show or print.
         doc_.reset();
         Avviso(this, 113, "Stampa tabulato:", {}, "Stampa annullata:", "nulla è stato stampato.");
-        return;
-    }
-    if (suStampante_) {
+    } else if (suStampante_) {
         std::vector<int> pagine;
         for (int c = 0; c < copie_->value(); ++c)
             for (int i = 1; i <= doc_->Pages(); ++i) pagine.push_back(i);
@@ -227,6 +303,14 @@ void ListingWindow::fine(bool interrotto) {
         opz.filePdf = filePdf_;
         mostraAnteprimaPagine(this, doc_, opz);
     }
+    // A column printer closes with its preview.
+    if (modo_ != ModoTabulato::Prospetto) close();
+}
+
+void ListingWindow::chiusura() {
+    static constexpr int dim[3] = {9, 12, 14};
+    print::scriviCarattereTabulato(s_.dati, dim[indiceCarattere()]);
+    salvaPosizione(this, s_.impostazioni, kPosizione);
 }
 
 void ListingWindow::closeEvent(QCloseEvent* e) {
@@ -234,20 +318,18 @@ void ListingWindow::closeEvent(QCloseEvent* e) {
         e->ignore();
         return;
     }
-    static constexpr int dim[3] = {9, 12, 14};
-    print::scriviCarattereTabulato(s_.dati, dim[indiceCarattere()]);
+    chiusura();
     QDialog::closeEvent(e);
 }
 
 void ListingWindow::reject() {
     if (runner_->inCorso()) return;
-    static constexpr int dim[3] = {9, 12, 14};
-    print::scriviCarattereTabulato(s_.dati, dim[indiceCarattere()]);
+    chiusura();
     QDialog::reject();
 }
 
-void apriStampaTabulato(QWidget* parent, Sessione& s) {
-    ListingWindow w(s, parent);
+void apriStampaTabulato(QWidget* parent, Sessione& s, ModoTabulato modo) {
+    ListingWindow w(s, parent, modo);
     w.exec();
 }
 

@@ -23,10 +23,18 @@ namespace klb::gui {
 
 class JobRunner;
 
+// What a run composes: the full listing, or the column pages alone for the
+// windows that print slips (custom slips: the chosen size; national slips:
+// the slips' layout with their SuperStar numbers).
+enum class ModoTabulato { Prospetto, Colonne, ColonneSchedine };
+
 class ListingWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit ListingWindow(Sessione& s, QWidget* parent = nullptr);
+    // A column mode ticks "Stampa Colonne", previews the column pages as
+    // soon as the window shows and closes with the preview.
+    explicit ListingWindow(Sessione& s, QWidget* parent = nullptr,
+                           ModoTabulato modo = ModoTabulato::Prospetto);
     ~ListingWindow() override;
 
     QCheckBox* sezione(int i) const { return sezioni_[i]; }
@@ -52,11 +60,13 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
     void fine(bool interrotto);
     void abilita(bool v);
     int indiceCarattere() const;
+    void chiusura();
 
     Sessione& s_;
     QCheckBox* sezioni_[6]{};
@@ -78,9 +88,13 @@ private:
     bool annullato_ = false;
     bool mostraAnteprima_ = true;
     QString filePdf_;
+    ModoTabulato modo_;
+    bool avviato_ = false;
+    int errore_ = 0;  // the failure of the last run (AvvisoErroreTabulato), 0 none
+    print::AvvisoColonne avvisoColonne_;
 };
 
 // Opens the window modally for the current system.
-void apriStampaTabulato(QWidget* parent, Sessione& s);
+void apriStampaTabulato(QWidget* parent, Sessione& s, ModoTabulato modo = ModoTabulato::Prospetto);
 
 }  // namespace klb::gui

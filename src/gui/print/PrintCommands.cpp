@@ -4,6 +4,7 @@
 #include "core/session/session.h"
 #include "gui/preview/Anteprima.h"
 #include "gui/print/ListingWindow.h"
+#include "gui/print/SlipCalibrationWindow.h"
 #include "gui/print/SlipPrintWindow.h"
 #include "gui/print/SuperStarDialog.h"
 #include "gui/shell/AvvisoDialog.h"
@@ -23,26 +24,8 @@ void stampaTabulatoColonne(MainWindow& w) {
         Avviso(&w, 113, "Stampa tabulato:", {}, "Il sistema non ha colonne", "da stampare.");
         return;
     }
-    print::StatoTabulato st;
-    print::impostaCarattere(st, print::leggiCarattereTabulato(s.dati));
-    auto doc = std::make_shared<preview::cPrinterPreview>();
-    QString stampante = QString::fromStdString(s.impostazioni.StampanteTabulato);
-    if (!print::avviaTabulato(*doc, infoStampantePerNome(stampante), st)) {
-        erroreStampante(&w);
-        return;
-    }
-    print::AvvisoColonne avviso = print::StampaColonne(
-        *doc, st, sys.NomeSistema, n, sys.NumColonne,
-        [&s](std::int32_t k) { return s.MatriceColonne_.leggi(k); }, print::kSitoTabulato);
-    if (avviso.mostra)
-        Avviso(&w, 113, QString::fromStdString(avviso.titolo), {},
-               QString::fromStdString(avviso.righe[1]), QString::fromStdString(avviso.righe[2]));
-    doc->endDoc();
-    doc->showReport();
-    OpzioniAnteprimaPagine opz;
-    opz.tabulato = true;
-    opz.stampante = &s.impostazioni.StampanteTabulato;
-    mostraAnteprimaPagine(&w, doc, opz);
+    // The listing window as a column printer: one road for the column pages.
+    apriStampaTabulato(&w, s, ModoTabulato::Colonne);
 }
 
 void installaComandiStampa(MainWindow& w) {
@@ -55,6 +38,7 @@ void installaComandiStampa(MainWindow& w) {
         if (ForecastWindow* f = ForecastWindow::di(w)) f->aggiornaPronostico();
     };
     w.collega(cmd::StampaSchedine, schedine);
+    w.collega(cmd::StampaTaratura, [&w] { apriTaraturaStampante(&w, w.sessione()); });
     w.collega(cmd::BarStampaSchedine, schedine);
     if (ForecastWindow* f = ForecastWindow::di(w))
         f->apriSuperStar = [&w] { apriSuperStar(w.sessione(), &w); };

@@ -6,7 +6,7 @@ namespace klb::gui {
 class MainWindow;
 
 void installaComandiStampa(MainWindow& w);
-// Composes the column pages and opens the listing preview.
+// Opens the listing window as a column printer: the column pages at once.
 void stampaTabulatoColonne(MainWindow& w);
 
 }  // namespace klb::gui

@@ -1,12 +1,15 @@
 #include "gui/retail/RetailCommands.h"
 
+#include "gui/retail/PartecipantiWindow.h"
+#include "gui/shell/CommandKeys.h"
 #include "gui/shell/MainWindow.h"
 
 namespace klb::gui {
 
 // Each shop window adds its own block here: one installer for the menu.
 void installaRicevitoria(MainWindow& w) {
-    (void)w;
+    // "Partecipanti": the customers and the participant sheets.
+    w.collega(cmd::RicevitoriaPartecipanti, [&w] { apriPartecipanti(w.sessione(), &w); });
 }
 
 }  // namespace klb::gui

@@ -9,6 +9,7 @@
 #include "gui/develop/DevelopCommands.h"
 #include "gui/conditions/ConditionsPanel.h"
 #include "gui/conditions/ConditionWindows.h"
+#include "gui/conditions/NatiStanchiWindow.h"
 #include "gui/develop/DevelopmentWindow.h"
 #include "gui/filters/FilterCommands.h"
 #include "gui/print/PrintCommands.h"
@@ -52,6 +53,7 @@ void installaComandi(MainWindow& w) {
 
     // --- condition windows ---
     installaFinestreCondizione(w);
+    installaNatiStanchi(w);
 
     // --- filter columns ---
     installaColonneFiltro(w);

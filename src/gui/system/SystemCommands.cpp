@@ -18,10 +18,12 @@
 #include "gui/shell/MainCommands.h"
 #include "gui/shell/MainWindow.h"
 #include "gui/system/ColumnCancelWindow.h"
+#include "gui/system/ConfrontaColonneDialog.h"
 #include "gui/system/ForecastWindow.h"
 #include "gui/system/ImportaDaTestoDialog.h"
 #include "gui/system/NameDialog.h"
 #include "gui/system/TrasferimentoDialog.h"
+#include "gui/system/UnisciColonneDialog.h"
 
 namespace klb::gui {
 
@@ -203,6 +205,14 @@ void installaFileSistema(MainWindow& w) {
         d.exec();
     });
     w.collega(cmd::SistemiSalvaColonneTesto, [&w] { esportaColonneDaMenu(w); });
+    w.collega(cmd::UtilitaConfrontaColonne, [&w] {
+        ConfrontaColonneDialog d(w.sessione(), &w);
+        d.exec();
+    });
+    w.collega(cmd::UtilitaUnisciSistemi, [&w] {
+        UnisciColonneDialog d(w, &w);
+        d.exec();
+    });
 }
 
 }  // namespace klb::gui

@@ -1,0 +1,198 @@
+// Combination of saved systems ("colonne/s": columns of the first system
+// handled per second, in real time):
+//  - BM_Insiemi: "OR", "AND", "XOR", "Sottrazione" of two systems of
+//    1,000,000 columns sharing about half of them (hashed keys);
+//  - BM_EliminaUguali: equal columns of a system of 2,000,000 columns;
+//  - BM_Copertura4: "Copertura N.4" of 20,000 columns of 46..90 against
+//    1,000,000 of 1..45 (t-subset index), and BM_Copertura4Lineare, the
+//    plain scan as written, on 2,000 against 100,000 (a tenth of both, so
+//    the ratio of the two "colonne/s" underestimates the gain); no column of
+//    the first system covers one of the second, the worst case of the scan;
+//  - BM_ConfrontaPunti: "Confronta Colonne" of 1,000,000 columns with 1,000
+//    selected, on one thread and on every core;
+//  - BM_Arresto: the time from a stop request to the end of an "OR".
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <thread>
+
+#include "core/base/datapaths.h"
+#include "core/system/combine.h"
+#include "core/system/combine_support.h"
+
+namespace {
+
+using namespace klb;
+namespace fs = std::filesystem;
+
+// One data folder for every bench of this program, removed at exit.
+struct Cartella {
+    fs::path dir = fs::temp_directory_path() / "klb-bench-combine";
+    DataRoot root{dir};
+    Cartella() {
+        fs::create_directories(dir);
+        root.ensureLayout({});
+    }
+    ~Cartella() {
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+};
+Cartella& cartella() {
+    static Cartella c;
+    return c;
+}
+
+// A saved system of `n` random columns of `base`+1..`base`+`numeri` from
+// `seme`; columns whose index is below `comuni` come from the shared seed 0.
+void sistema(const std::string& nome, long long n, unsigned seme, long long comuni = 0, int base = 0,
+             int numeri = 90) {
+    const DataRoot& root = cartella().root;
+    if (fs::exists(root.resolve("klb\\" + nome + ".cna"))) return;
+    std::ofstream cna(root.resolve("klb\\" + nome + ".cna"), std::ios::binary);
+    std::mt19937 proprio(seme), condiviso(0);
+    for (long long j = 0; j < n; ++j) {
+        std::mt19937& g = j < comuni ? condiviso : proprio;
+        Colonna c;
+        Insieme90 s;
+        for (int k = 0; k < 6; ++k) {
+            int v;
+            do v = base + static_cast<int>(g() % static_cast<unsigned>(numeri)) + 1;
+            while (s.contiene(v));
+            s.aggiungi(v);
+        }
+        int k = 0;
+        for (int v = 1; v <= 90; ++v)
+            if (s.contiene(v)) c[static_cast<std::size_t>(k++)] = static_cast<std::uint8_t>(v);
+        cna << rigaColonna(c.data()) << "\r\n";
+    }
+    std::ofstream qdf(root.resolve("klb\\" + nome + ".qdf"), std::ios::binary);
+    qdf << testaSistemaColonne(n) << "\r\n\r\nSistema Colonnare\r\n";
+}
+
+EsitoCombina esegui(OperatoreCombina op, const std::string& a, const std::string& b, unsigned thread = 0,
+                    ParametriCombina p = {}, std::stop_token st = {}) {
+    RichiestaCombina r;
+    r.operatore = op;
+    r.primo = a;
+    r.secondo = b;
+    r.destinazione = "risult";
+    r.parametri = p;
+    r.MaxColonne = 5000000;
+    r.thread = thread;
+    return combinaSistemi(cartella().root, r, {}, st);
+}
+
+void BM_Insiemi(benchmark::State& state) {
+    sistema("mila", 1000000, 1, 500000);
+    sistema("milb", 1000000, 2, 500000);
+    const auto op = static_cast<OperatoreCombina>(state.range(0));
+    for (auto _ : state) benchmark::DoNotOptimize(esegui(op, "mila", "milb").scritte);
+    state.SetLabel(nomeOperatore(op));
+    state.counters["colonne/s"] = benchmark::Counter(1000000.0 * static_cast<double>(state.iterations()),
+                                                     benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_Insiemi)
+    ->Arg(static_cast<int>(OperatoreCombina::Or))
+    ->Arg(static_cast<int>(OperatoreCombina::And))
+    ->Arg(static_cast<int>(OperatoreCombina::Xor))
+    ->Arg(static_cast<int>(OperatoreCombina::Sottrazione))
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(2);
+
+void BM_EliminaUguali(benchmark::State& state) {
+    sistema("duemil", 2000000, 3, 1000000);
+    for (auto _ : state) benchmark::DoNotOptimize(esegui(OperatoreCombina::EliminaUguali, "duemil", "").scritte);
+    state.counters["colonne/s"] = benchmark::Counter(2000000.0 * static_cast<double>(state.iterations()),
+                                                     benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_EliminaUguali)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+
+void BM_Copertura4(benchmark::State& state) {
+    sistema("bassi", 1000000, 8, 0, 0, 45);
+    sistema("ventimila", 20000, 4, 0, 45, 45);
+    long long scritte = 0;
+    for (auto _ : state) scritte = esegui(OperatoreCombina::Copertura4, "bassi", "ventimila").scritte;
+    state.counters["scritte"] = static_cast<double>(scritte);
+    state.counters["colonne/s"] = benchmark::Counter(20000.0 * static_cast<double>(state.iterations()),
+                                                     benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_Copertura4)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+
+// The plain scan of "Copertura N.4" on 100,000 against 2,000.
+void BM_Copertura4Lineare(benchmark::State& state) {
+    sistema("centomila", 100000, 5, 0, 0, 45);
+    sistema("duemila", 2000, 6, 0, 45, 45);
+    std::vector<Colonna> t, s2;
+    auto leggi = [](const std::string& n, std::vector<Colonna>& out) {
+        LettoreColonneSalvate l(cartella().root, n);
+        Colonna c;
+        bool g;
+        while (l.colonna(c, g)) out.push_back(c);
+    };
+    leggi("centomila", t);
+    leggi("duemila", s2);
+    for (auto _ : state) {
+        std::vector<Colonna> tab = t;
+        long long scritte = 0;
+        for (const Colonna& c : s2) {
+            bool coperta = false;
+            for (const Colonna& k : tab)
+                if (combina::puntiPosizione(k, c) > 2) {
+                    coperta = true;
+                    break;
+                }
+            if (!coperta) {
+                tab.push_back(c);
+                ++scritte;
+            }
+        }
+        benchmark::DoNotOptimize(scritte);
+    }
+    state.counters["colonne/s"] = benchmark::Counter(2000.0 * static_cast<double>(state.iterations()),
+                                                     benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_Copertura4Lineare)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+void BM_ConfrontaPunti(benchmark::State& state) {
+    sistema("mila", 1000000, 1, 500000);
+    sistema("mille", 1000, 7);
+    ParametriCombina p;
+    p.da = 1;
+    p.a = 1000;
+    p.puntiA = {1000, 1000, 1000, 20, 2, 0};
+    const unsigned nt = static_cast<unsigned>(state.range(0));
+    for (auto _ : state) benchmark::DoNotOptimize(esegui(OperatoreCombina::ConfrontaColonne, "mila", "mille", nt, p).scritte);
+    state.SetLabel(nt == 0 ? "every core" : "one thread");
+    state.counters["colonne/s"] = benchmark::Counter(1000000.0 * static_cast<double>(state.iterations()),
+                                                     benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_ConfrontaPunti)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+// Seconds from the stop request (50 ms into an "OR") to the end of the run.
+void BM_Arresto(benchmark::State& state) {
+    sistema("mila", 1000000, 1, 500000);
+    sistema("milb", 1000000, 2, 500000);
+    double peggiore = 0;
+    for (auto _ : state) {
+        std::stop_source stop;
+        std::chrono::steady_clock::time_point richiesta;
+        std::jthread t([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            richiesta = std::chrono::steady_clock::now();
+            stop.request_stop();
+        });
+        esegui(OperatoreCombina::Or, "mila", "milb", 0, {}, stop.get_token());
+        const auto fine = std::chrono::steady_clock::now();
+        t.join();
+        peggiore = std::max(peggiore, std::chrono::duration<double>(fine - richiesta).count());
+    }
+    state.counters["arresto_s"] = peggiore;
+}
+BENCHMARK(BM_Arresto)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+}  // namespace
