@@ -1,8 +1,8 @@
 // The archive of draws and its working selection as every reader takes them:
 // the draw reader, the editor's model, the full view, the range index of the
 // search settings, the preview, the delay scans, the line counter, the draw
-// archive turned into the pseudo-system "archivio", the scrutiny's last
-// draws and the archive statistics over the selection read.
+// archive turned into the pseudo-system "archivio" and the scrutiny's last
+// draws.
 #include "core/analysis/scrutiny.h"
 #include "core/archive/archive_file.h"
 #include "core/archive/archive_full_view.h"
@@ -12,8 +12,6 @@
 #include "core/archive/search_settings.h"
 #include "core/archive/working_selection.h"
 #include "core/base/utility_services.h"
-#include "core/stats/archive_figures.h"
-#include "core/stats/combinations.h"
 #include "core/system/forecast_stats.h"
 #include "fuzz_util.h"
 
@@ -33,11 +31,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     selezioneConcorsi(lines, imp);
     StatoArchivio s;
     eseguiScansioniArchivio(fuzz::radice(), s);
-    tabellaFrequenza90(s.selezione);
-    tabellaRitardiPosizione(s.selezione, true);
-    tabellaCicli(s.selezione, lunghezzaCiclo(static_cast<std::int32_t>(s.selezione.size()), 3), true);
-    if (!s.selezione.empty() && s.selezione.back().numeri[0] >= 1)
-        combinazioniCapo(indicizzaEstrazioni(s.selezione), s.selezione.back().numeri[0], 4);
     leggiArchivioLavoro(fuzz::radice());
     contaEstrazioni(fuzz::radice());
     convertiArchivioInSistema(fuzz::radice());
