@@ -1,6 +1,9 @@
 // The three-number reduced 2-if-3 tables given whole and the one built on them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+
 #include "core/reduced/lookup.h"
 #include "core/reduced/verifier.h"
 #include "core/testutil.h"
@@ -56,4 +59,58 @@ TEST(TwoIfThree, UncoveredPairsAreTheCrossPairsOfTheGroups) {
         for (int b = a + 1; b <= 14; ++b)
             EXPECT_EQ(m[static_cast<std::size_t>(a * 91 + b)], inA[a] == inA[b] ? 1 : 0)
                 << a << ' ' << b;
+}
+
+TEST(TwoIfThree, GroupTablesCountsCrossingAndOrder) {
+    struct Caso {
+        int n, conteggio;
+        const char* incrocio;
+        int posto;
+    } casi[] = {{15, 18, "2 5 15", 16}, {16, 19, "", 0},        {17, 23, "2 1012", 15},
+                {20, 31, "", 0},        {21, 36, "9 1621", 34}, {22, 38, "", 0},
+                {23, 43, "", 0},        {24, 45, "", 0},        {25, 50, "", 0},
+                {26, 52, "", 0},        {27, 59, "", 0},        {28, 61, "", 0},
+                {29, 70, "2 1016", 2},  {30, 70, "", 0},        {31, 78, "273031", 78},
+                {32, 81, "", 0},        {33, 89, "122732", 39}, {34, 92, "", 0},
+                {35, 100, "", 0},       {36, 103, "", 0},       {37, 111, "", 0},
+                {38, 114, "", 0}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.n);
+        char k[16];
+        std::snprintf(k, sizeof k, "R3N%02dF0G23V01", c.n);
+        const auto s = Colonne(k);
+        ASSERT_EQ(s.size(), static_cast<std::size_t>(c.conteggio));
+        EsitoVerifica e;
+        const auto t = LeggiTabella(s, c.n, 3, e);
+        ASSERT_TRUE(e.ok) << e.errori.front();
+        EXPECT_TRUE(GaranziaTSeM(t, 2, 3));
+        if (*c.incrocio) EXPECT_EQ(s[static_cast<std::size_t>(c.posto - 1)], c.incrocio);
+        if (c.n >= 36) EXPECT_TRUE(InOrdineLessicografico(t));
+        // Pairs in no column: all across the two groups but the crossing ones.
+        const auto m = MolteplicitaCoppie(t);
+        std::vector<int> lato(static_cast<std::size_t>(c.n + 1), -1);
+        lato[1] = 0;
+        for (bool cambia = true; cambia;) {  // group A: reached from 1 by covered pairs
+            cambia = false;
+            for (int a = 1; a <= c.n; ++a)
+                for (int b = 1; b <= c.n; ++b)
+                    if (a != b && lato[a] == 0 && lato[b] < 0 &&
+                        m[static_cast<std::size_t>(std::min(a, b) * 91 + std::max(a, b))] > 0) {
+                        std::vector<int> p;
+                        PosizioniColonna(c.incrocio, p);
+                        const bool croce = std::count(p.begin(), p.end(), a) && std::count(p.begin(), p.end(), b);
+                        if (!croce) lato[b] = 0, cambia = true;
+                    }
+        }
+        int scoperte = 0, a = 0;
+        for (int p = 1; p <= c.n; ++p) a += lato[p] == 0;
+        for (int x = 1; x <= c.n; ++x)
+            for (int y = x + 1; y <= c.n; ++y) scoperte += m[static_cast<std::size_t>(x * 91 + y)] == 0;
+        EXPECT_EQ(scoperte, a * (c.n - a) - (*c.incrocio ? 2 : 0));
+    }
+    const auto t20 = Colonne("R3N20F0G23V01"), t21 = Colonne("R3N21F0G23V01");
+    EXPECT_EQ(t21[31], t20[12]);
+    EXPECT_EQ(t21[12], "6 1921");
+    const auto t30 = Colonne("R3N30F0G23V01"), t31 = Colonne("R3N31F0G23V01");
+    EXPECT_EQ(std::vector<std::string>(t31.begin(), t31.begin() + 70), t30);
 }
