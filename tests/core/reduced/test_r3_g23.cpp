@@ -73,7 +73,12 @@ TEST(TwoIfThree, GroupTablesCountsCrossingAndOrder) {
                 {29, 70, "2 1016", 2},  {30, 70, "", 0},        {31, 78, "273031", 78},
                 {32, 81, "", 0},        {33, 89, "122732", 39}, {34, 92, "", 0},
                 {35, 100, "", 0},       {36, 103, "", 0},       {37, 111, "", 0},
-                {38, 114, "", 0}};
+                {38, 114, "", 0},       {39, 124, "", 0},       {40, 127, "", 0},
+                {41, 137, "", 0},       {42, 140, "", 0},       {43, 151, "", 0},
+                {44, 155, "", 0},       {45, 166, "", 0},       {46, 170, "", 0},
+                {47, 181, "", 0},       {48, 185, "", 0},       {49, 196, "", 0},
+                {50, 200, "", 0},       {51, 213, "3 3645", 0}, {52, 217, "", 0},
+                {53, 230, "", 0},       {54, 234, "", 0}};
     for (const auto& c : casi) {
         SCOPED_TRACE(c.n);
         char k[16];
@@ -84,7 +89,8 @@ TEST(TwoIfThree, GroupTablesCountsCrossingAndOrder) {
         const auto t = LeggiTabella(s, c.n, 3, e);
         ASSERT_TRUE(e.ok) << e.errori.front();
         EXPECT_TRUE(GaranziaTSeM(t, 2, 3));
-        if (*c.incrocio) EXPECT_EQ(s[static_cast<std::size_t>(c.posto - 1)], c.incrocio);
+        if (c.posto) EXPECT_EQ(s[static_cast<std::size_t>(c.posto - 1)], c.incrocio);
+        if (*c.incrocio) EXPECT_EQ(std::count(s.begin(), s.end(), c.incrocio), 1);
         if (c.n >= 36) EXPECT_TRUE(InOrdineLessicografico(t));
         // Pairs in no column: all across the two groups but the crossing ones.
         const auto m = MolteplicitaCoppie(t);
