@@ -131,7 +131,7 @@ TEST(Quadruples, CountsAndGuarantee) {
     const std::map<int, int> conteggio = {
         {5, 3},    {6, 3},    {7, 5},    {8, 6},    {9, 8},    {10, 9},   {11, 11},
         {12, 12},  {13, 13},  {14, 18},  {15, 19},  {16, 20},  {17, 26},  {18, 27},
-        {27, 61},  {28, 63},  {29, 73},  {30, 75},  {36, 108}, {37, 111}, {40, 130},
+        {25, 50},  {26, 59},  {27, 61},  {28, 63},  {29, 73},  {30, 75},  {36, 108}, {37, 111}, {40, 130},
         {42, 147}, {43, 151}, {44, 165}, {45, 169}, {46, 173}, {47, 188}, {48, 192},
         {49, 196}, {50, 213}, {51, 217}, {52, 221}, {53, 239}, {54, 243}, {55, 249}, {56, 266},
         {57, 272}, {58, 276}, {59, 295}, {60, 300}};
@@ -163,7 +163,8 @@ TEST(Quadruples, TellingColumnsAndShapes) {
         {56, 266, "51525355"}, {57, 2, "1 3 1314"},   {57, 4, "1 6 1257"},  {57, 6, "1 101213"},
         {57, 185, "12264054"}, {57, 272, "49525657"}, {58, 2, "1 5 9 13"},  {58, 276, "55565758"},
         {59, 1, "1 2 2728"},   {59, 4, "1 3 7 11"},   {59, 295, "51525354"}, {60, 5, "1 6 1531"},
-        {60, 300, "39404760"},
+        {60, 300, "39404760"}, {25, 1, "1 9 1725"}, {25, 2, "3 8 1519"},  {25, 50, "5 7 9 22"},
+        {26, 59, "9 112526"},
     };
     for (const auto& c : casi) {
         const auto s = Colonne(4, c.n);
@@ -195,6 +196,9 @@ TEST(Quadruples, TellingColumnsAndShapes) {
     EXPECT_EQ(std::vector<std::string>(s29.rbegin() + 10, s29.rend()), s28);
     EXPECT_EQ(Molteplicita(Leggi(s28, 28, 4)).size(), 1u);
     EXPECT_EQ(Molteplicita(Leggi(Colonne(4, 37), 37, 4)).size(), 1u);
+    const auto s25 = Colonne(4, 25), s26 = Colonne(4, 26);
+    EXPECT_EQ(Molteplicita(Leggi(s25, 25, 4)).size(), 1u);
+    EXPECT_EQ(std::vector<std::string>(s26.begin(), s26.begin() + 50), s25);
 
     // With two fixed numbers the 13-number table's first column is 1 2 4 5 7 13.
     test::TempDataRoot d;

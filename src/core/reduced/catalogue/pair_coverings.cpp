@@ -430,6 +430,75 @@ Colonne N60() {
     return lex(c);
 }
 
+// S(2, 4, 25): the translates over Z5 x Z5 of two base columns whose
+// differences meet every non-zero element once ((a, b) is position 5a + b + 1),
+// renamed so that its first two columns and its last are the ones the
+// catalogue's table shows, the others in lexicographic order.
+Colonne N25() {
+    const int basi[2][4][2] = {{{0, 0}, {0, 1}, {1, 0}, {2, 2}}, {{0, 0}, {0, 2}, {1, 3}, {3, 2}}};
+    Colonne c;
+    for (const auto& b : basi)
+        for (int x = 0; x < 5; ++x)
+            for (int y = 0; y < 5; ++y) {
+                Colonna col;
+                for (const auto& p : b) col.push_back(5 * ((p[0] + x) % 5) + (p[1] + y) % 5 + 1);
+                std::sort(col.begin(), col.end());
+                c.push_back(col);
+            }
+    c = lex(c);
+    // Two disjoint columns A, B and a third C meeting A once and B never go
+    // to the telling columns {1 9 17 25}, {3 8 15 19}, {5 7 9 22}.
+    auto comuni = [](const Colonna& u, const Colonna& v) {
+        int k = 0;
+        for (int p : u) k += static_cast<int>(std::count(v.begin(), v.end(), p));
+        return k;
+    };
+    const Colonna& A = c[0];
+    std::size_t ib = 0, ic = 0;
+    for (ib = 1; ib < c.size() && comuni(A, c[ib]) != 0; ++ib) {}
+    for (ic = 1; ic < c.size() && (comuni(A, c[ic]) != 1 || comuni(c[ib], c[ic]) != 0); ++ic) {}
+    const Colonna B = c[ib], C = c[ic];
+    std::vector<int> x(26, 0);
+    std::vector<bool> preso(26, false);
+    auto assegna = [&](int da, int a) {
+        x[static_cast<std::size_t>(da)] = a;
+        preso[static_cast<std::size_t>(a)] = true;
+    };
+    int comune = 0;
+    for (int p : C)
+        if (std::count(A.begin(), A.end(), p)) comune = p;
+    assegna(comune, 9);
+    const int restiA[3] = {1, 17, 25}, restiC[3] = {5, 7, 22}, restiB[4] = {3, 8, 15, 19};
+    int i = 0;
+    for (int p : A)
+        if (p != comune) assegna(p, restiA[i++]);
+    i = 0;
+    for (int p : C)
+        if (p != comune) assegna(p, restiC[i++]);
+    i = 0;
+    for (int p : B) assegna(p, restiB[i++]);
+    int libero = 1;
+    for (int p = 1; p <= 25; ++p) {
+        if (x[static_cast<std::size_t>(p)]) continue;
+        while (preso[static_cast<std::size_t>(libero)]) ++libero;
+        assegna(p, libero);
+    }
+    Colonne r = lex(Rinumera(c, std::vector<int>(x.begin() + 1, x.end())));
+    const Colonne telling = {{1, 9, 17, 25}, {3, 8, 15, 19}, {5, 7, 9, 22}};
+    Colonne out = {telling[0], telling[1]};
+    for (const auto& col : r)
+        if (std::find(telling.begin(), telling.end(), col) == telling.end()) out.push_back(col);
+    out.push_back(telling[2]);
+    return out;
+}
+
+Colonne N26() {
+    Colonne c = N25();
+    for (int i = 1; i <= 8; ++i) c.push_back({3 * i - 2, 3 * i - 1, 3 * i, 26});
+    c.push_back({9, 11, 25, 26});
+    return c;
+}
+
 Colonne Costruisci(int n) {
     switch (n) {
     case 5: return cols({"1 2 3 4", "1 2 3 5", "1 2 4 5"});
@@ -471,6 +540,8 @@ Colonne Costruisci(int n) {
                      "3 6 1516", "3 7 1318", "3 8 1417", "4 5 1718", "4 6 1314", "4 7 1115",
                      "4 8 1216", "5 6 7 8", "5 9 1415", "5 101316", "6 9 1218", "6 101117",
                      "7 8 9 10", "11121314", "15161718"});
+    case 25: return N25();
+    case 26: return N26();
     case 27: return N27();
     case 28: return N28();
     case 29: return N29();
