@@ -568,7 +568,15 @@ Colonne Costruisci(int n) {
     case 58: return N58();
     case 59: return N59();
     case 60: return N60();
-    default: return {};
+    default: {
+        // A table found by search is data.
+        char k[16];
+        std::snprintf(k, sizeof k, "O4N%02dF0G22V01", n);
+        Colonne c;
+        if (auto d = Registro::istanza().dati(k))
+            for (const auto& x : *d) c.push_back(col(x));
+        return c;
+    }
     }
 }
 
