@@ -2,7 +2,7 @@
 // every pair inside a group lies in a column, so any three positions have two
 // in one column; the pairs across the groups lie in none, except the two of
 // the crossing column where a table has one. The tables given whole are data;
-// the others (up to 54 numbers) cover each group with the fewest columns, the twice-covered
+// the others (up to 60 numbers) cover each group with the fewest columns, the twice-covered
 // pairs where they are named, by the triple-covering climb.
 #include <algorithm>
 #include <cstdio>
@@ -75,6 +75,22 @@ constexpr Gruppi kGruppi[] = {
      "10-19 19-25 19-26 4-22 6-17 8-46 9-12 13-40 14-29 20-35 24-32 28-44 30-43 42-51"},
     {54, "1 2 6 7 8 11 12 15 18 20 21 23 24 26 29 35 38 39 41 42 43 45 46 47 51 52 53", "", 0, "",
      ""},
+    // From 55 on the first group listed need not hold position 1.
+    {55, "3 4 6 8 9 10 12 13 14 17 19 20 23 27 28 30 33 34 35 37 38 39 42 43 44 45 46", "152146", 0,
+     "", "1-25 2-52 5-26 7-22 11-24 16-47 18-51 29-40 31-49 32-48 36-53 41-54 50-55"},
+    {56, "1 2 9 10 14 16 18 21 23 24 25 27 29 30 31 35 37 38 40 43 44 45 46 47 52 53 56", "", 0, "",
+     "5-36 5-36"},
+    {57, "1 2 4 11 12 14 15 16 19 21 22 23 24 27 28 29 30 31 32 34 37 38 49 52 53 54 55 57", "", 0,
+     "1-21 2-38 4-19 11-15 12-30 14-23 16-55 22-57 24-54 27-34 29-49 32-37 28-53 31-53 52-53",
+     "7-10 7-10"},
+    {58, "1 2 4 11 12 14 15 16 19 21 22 23 24 27 28 29 30 31 32 34 37 38 49 52 53 54 55 57 58", "",
+     0, "27-57 27-57", "7-10 7-10"},
+    {59, "1 3 4 5 6 7 9 10 13 14 15 16 18 19 21 22 28 30 31 32 33 38 39 41 44 47 50 52 55 57", "",
+     0, "1-22 3-39 4-50 5-18 6-52 7-30 9-13 10-15 14-28 16-33 19-41 21-32 31-44 38-55 47-57",
+     "26-53 26-53"},
+    {60,
+     "1 2 3 6 9 10 11 13 14 15 19 20 21 22 23 25 28 33 35 36 40 42 45 47 48 50 54 55 56 57 59",
+     "", 0, "", "17-39 17-39"},
 };
 
 std::vector<int> Numeri(std::string_view s) {
@@ -217,7 +233,7 @@ void RegistraRegoleR3G23(std::map<std::string, Regola, std::less<>>& regole) {
             c->push_back(s);
         return *c;
     });
-    for (int n = 15; n <= 54; ++n) {
+    for (int n = 15; n <= 60; ++n) {
         if (n == 18 || n == 19) continue;  // data, and the rule above
         char k[16];
         std::snprintf(k, sizeof k, "R3N%02dF0G23V01", n);
