@@ -131,7 +131,7 @@ TEST(Quadruples, CountsAndGuarantee) {
     const std::map<int, int> conteggio = {
         {5, 3},    {6, 3},    {7, 5},    {8, 6},    {9, 8},    {10, 9},   {11, 11},
         {12, 12},  {13, 13},  {14, 18},  {15, 19},  {16, 20},  {17, 26},  {18, 27},
-        {19, 31},  {20, 35},
+        {19, 31},  {20, 35},  {21, 37},  {23, 46},
         {25, 50},  {26, 59},  {27, 61},  {28, 63},  {29, 73},  {30, 75},  {36, 108}, {37, 111}, {40, 130},
         {42, 147}, {43, 151}, {44, 165}, {45, 169}, {46, 173}, {47, 188}, {48, 192},
         {49, 196}, {50, 213}, {51, 217}, {52, 221}, {53, 239}, {54, 243}, {55, 249}, {56, 266},
@@ -167,6 +167,7 @@ TEST(Quadruples, TellingColumnsAndShapes) {
         {60, 300, "39404760"}, {25, 1, "1 9 1725"}, {25, 2, "3 8 1519"},  {25, 50, "5 7 9 22"},
         {26, 59, "9 112526"},  {19, 1, "1 161819"},  {19, 2, "13151719"},  {19, 31, "3 5 8 10"},
         {20, 1, "3 6 1720"},   {20, 2, "11151619"},  {20, 35, "4 5 9 18"},
+        {21, 1, "1 4 1619"},   {21, 2, "4 101317"},  {21, 37, "5 192021"},
     };
     for (const auto& c : casi) {
         const auto s = Colonne(4, c.n);
@@ -201,6 +202,14 @@ TEST(Quadruples, TellingColumnsAndShapes) {
     const auto s25 = Colonne(4, 25), s26 = Colonne(4, 26);
     EXPECT_EQ(Molteplicita(Leggi(s25, 25, 4)).size(), 1u);
     EXPECT_EQ(std::vector<std::string>(s26.begin(), s26.begin() + 50), s25);
+
+    // 19 in descending colexicographic order, 23 ascending.
+    auto colex = [](const std::vector<int>& a, const std::vector<int>& b) {
+        return std::lexicographical_compare(a.rbegin(), a.rend(), b.rbegin(), b.rend());
+    };
+    auto c19 = Leggi(Colonne(4, 19), 19, 4).colonne, c23 = Leggi(Colonne(4, 23), 23, 4).colonne;
+    EXPECT_TRUE(std::is_sorted(c19.rbegin(), c19.rend(), colex));
+    EXPECT_TRUE(std::is_sorted(c23.begin(), c23.end(), colex));
 
     // With two fixed numbers the 13-number table's first column is 1 2 4 5 7 13.
     test::TempDataRoot d;
