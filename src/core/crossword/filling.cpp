@@ -84,11 +84,6 @@ EsitoRiempimento riempiGriglia(StatoCruciverba& g, ModoRiempimento modo, const S
     }
 }
 
-int saltoMediaFrequenza(int n) {
-    const int s = static_cast<int>(std::nearbyint(46.0 - n / 2.0));  // half to even
-    return n + s > 90 ? 0 : s;
-}
-
 bool sceltaAmmessa(const SelezioneNumeri& s, int piu, int media, int meno) {
     return piu + media + meno + fisseSelezione(s) < 91;
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/stats/statistical_forecast.h"  // saltoMediaFrequenza, shared with the forecast
 #include "core/base/column_store.h"
 #include "core/crossword/crossword_state.h"
 
@@ -39,8 +40,6 @@ EsitoRiempimento riempiGriglia(StatoCruciverba& g, ModoRiempimento modo, const S
 // nothing.
 SelezioneNumeri sceltaPerFrequenza(const std::vector<Colonna>& estrazioni, std::int32_t NumColVincenti,
                                    const SelezioneNumeri& selezione, int piu, int media, int meno);
-// The skip of the medium choice: 46 - N/2 (half to even), 0 when N plus it exceeds 90.
-int saltoMediaFrequenza(int n);
 // The three counts with the fixed numbers stay within 90 numbers.
 bool sceltaAmmessa(const SelezioneNumeri& selezione, int piu, int media, int meno);
 int fisseSelezione(const SelezioneNumeri& s);
