@@ -61,6 +61,10 @@ Registro::Registro() {
     RegistraRegoleO6G33(regole_);
     RegistraRegoleO6G45(regole_);
     RegistraRegoleO6G44G55(regole_);
+    RegistraRegoleO6G35(regole_);
+    RegistraRegoleR6G46(regole_);
+    RegistraRegoleR6G26(regole_);
+    RegistraRegoleR6G36(regole_);
 }
 
 const Registro& Registro::istanza() {

@@ -47,5 +47,9 @@ void RegistraRegoleO6G25(std::map<std::string, Regola, std::less<>>& regole);
 void RegistraRegoleO6G33(std::map<std::string, Regola, std::less<>>& regole);
 void RegistraRegoleO6G45(std::map<std::string, Regola, std::less<>>& regole);
 void RegistraRegoleO6G44G55(std::map<std::string, Regola, std::less<>>& regole);
+void RegistraRegoleO6G35(std::map<std::string, Regola, std::less<>>& regole);
+void RegistraRegoleR6G46(std::map<std::string, Regola, std::less<>>& regole);
+void RegistraRegoleR6G26(std::map<std::string, Regola, std::less<>>& regole);
+void RegistraRegoleR6G36(std::map<std::string, Regola, std::less<>>& regole);
 
 }  // namespace klb::catalogo
