@@ -2,6 +2,7 @@
 // positions in a column and a part with three of every four in a column, side
 // by side. Six positions put three into the first or four into the second.
 // The tables on 10 to 19 numbers are stored data.
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <mutex>
@@ -35,11 +36,18 @@ Colonne R6G36Colonne(int n) {
     for (const Parti& p : kParti) {
         if (p.n != n) continue;
         // The catalogue's own tables: the 3-if-3 part on 1..b, the 3-if-4 part
-        // raised onto b+1..n.
-        Colonne c = ColonneDi(ChiaveO6(p.b, "33"));
+        // on the rest; on 23 numbers the 3-if-3 part takes its stated
+        // positions, which keeps the table clear of the 4-if-6 one.
+        const Colonne a = ColonneDi(ChiaveO6(p.b, "33"));
         const Colonne q = ColonneDi(ChiaveO6(n - p.b, "34"));
-        if (c.empty() || q.empty()) return {};
-        Accoda(c, Alza(q, p.b));
+        if (a.empty() || q.empty()) return {};
+        std::vector<int> prima = Intervallo(1, p.b);
+        if (n == 23) prima = {6, 7, 8, 9, 11, 13, 14, 15, 18, 19, 23};
+        std::vector<int> resto;
+        for (int x = 1; x <= n; ++x)
+            if (std::find(prima.begin(), prima.end(), x) == prima.end()) resto.push_back(x);
+        Colonne c = Rinumera(a, prima);
+        Accoda(c, Rinumera(q, resto));
         if (static_cast<int>(c.size()) != p.colonne) return {};
         return lex(c);
     }
