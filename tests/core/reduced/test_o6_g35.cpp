@@ -192,3 +192,60 @@ TEST(O6G35Blocks, DesignsKeepTheirStatedFigures) {
     EXPECT_EQ(d23[40], (Colonna{2, 6, 9, 11, 15, 21}));
     EXPECT_EQ(d23[41], (Colonna{2, 6, 8, 14, 18, 20}));
 }
+
+// The repeated-hit variants: two blocks, every triple of a block in two or
+// three columns, so five positions split three and two score three points in
+// two or three columns.
+TEST_F(O6G35, VariantsRepeatTheHit) {
+    struct Variante {
+        const char* chiave;
+        int n, a, colonne, volte;
+        const char *secondoBlocco, *ultima;
+    };
+    const Variante kVarianti[] = {
+        {"O6N26F0G35V02", 26, 14, 64, 2, "151617181920", "212223242526"},
+        {"O6N28F0G35V02", 28, 14, 84, 2, "151617182224", nullptr},
+        {"O6N30F0G35V03", 30, 15, 140, 3, nullptr, nullptr},
+    };
+    for (const auto& v : kVarianti) {
+        SCOPED_TRACE(v.chiave);
+        auto r = CercaRidottoCatalogo(v.chiave, d.root());
+        ASSERT_TRUE(r.trovato());
+        ASSERT_EQ(r.conteggio, v.colonne);
+        const auto& s = r.TabellaRidotto;
+        if (v.secondoBlocco) {
+            // The first column of the second block follows the first block's.
+            std::vector<int> p;
+            std::size_t i = 0;
+            while (PosizioniColonna(s[i], p) && p.front() <= v.a) ++i;
+            EXPECT_EQ(s[i], v.secondoBlocco);
+        }
+        if (v.ultima) EXPECT_EQ(s.back(), v.ultima);
+        EsitoVerifica e;
+        TabellaLetta t = LeggiTabella(s, v.n, 6, e);
+        ASSERT_TRUE(e.ok) << e.errori.front();
+        EXPECT_TRUE(InOrdineLessicografico(t));
+        EXPECT_TRUE(GaranziaTSeM(t, 3, 5));
+        EXPECT_FALSE(GaranziaTSeM(t, 3, 4));
+        EXPECT_FALSE(GaranziaTSeM(t, 2, 2));
+        // Every triple of a block in at least `volte` columns; none across.
+        for (int b = 0; b < 2; ++b) {
+            const int da = b == 0 ? 1 : v.a + 1, a = b == 0 ? v.a : v.n;
+            int minimo = 1000;
+            for (int x = da; x <= a; ++x)
+                for (int y = x + 1; y <= a; ++y)
+                    for (int z = y + 1; z <= a; ++z) minimo = std::min(minimo, Molteplicita(t, {x, y, z}));
+            EXPECT_EQ(minimo, v.volte);
+        }
+        EXPECT_EQ(Molteplicita(t, {1, v.n}), 0);
+    }
+    // W14: the seven pairs in six columns, the others in seven.
+    EsitoVerifica e;
+    TabellaLetta w = LeggiTabella(catalogo::formatta(catalogo::O6G35Blocco("W14"), true), 14, 6, e);
+    ASSERT_EQ(w.colonne.size(), 42u);
+    const std::set<std::pair<int, int>> sei = {{1, 12}, {2, 8}, {3, 14}, {4, 7}, {5, 10}, {6, 13}, {9, 11}};
+    for (int x = 1; x <= 14; ++x)
+        for (int y = x + 1; y <= 14; ++y)
+            EXPECT_EQ(Molteplicita(w, {x, y}), sei.count({x, y}) ? 6 : 7) << x << " " << y;
+    EXPECT_EQ(catalogo::formatta(catalogo::O6G35Blocco("W14"), true)[1], "1 2 3 5 6 12");
+}

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <tuple>
 #include <memory>
 #include <mutex>
 
@@ -398,9 +399,32 @@ std::vector<std::string> Stringhe(int n) {
     return s;
 }
 
+// W15: every three of 15 positions in three or four columns.
+Colonne W15() { return lex(ColonneDi("O6N15F0G33V03")); }
+
+// W14: W15's 42 columns without position 15, renumbered so that the seven
+// pairs left in six columns are 1 12, 2 8, 3 14, 4 7, 5 10, 6 13, 9 11.
+Colonne W14() {
+    Colonne w;
+    for (const auto& c : W15())
+        if (c.back() != 15) w.push_back(c);
+    if (w.size() != 42) return {};
+    return lex(Rinumera(w, {12, 8, 14, 7, 9, 10, 6, 13, 5, 11, 4, 3, 2, 1}));
+}
+
+// The repeated-hit variants: two blocks, every triple of a block in at least
+// two (variant 02) or three (variant 03) columns.
+Colonne Variante(int n, int variante) {
+    if (variante == 2 && n == 26) return Somma(W14(), 14, lex(ColonneDi("O6N12F0G33V02")));
+    if (variante == 2 && n == 28) return Somma(W14(), 14, W14());
+    if (variante == 3 && n == 30) return Somma(W15(), 15, W15());
+    return {};
+}
+
 }  // namespace
 
 Colonne O6G35Colonne(int n) { return Tabella(n); }
+Colonne O6G35Variante(int n, int variante) { return Variante(n, variante); }
 Colonne O6G35Blocco(const char* nome) {
     const std::string b = nome;
     if (b == "D8") return D8();
@@ -414,6 +438,7 @@ Colonne O6G35Blocco(const char* nome) {
     if (b == "B26") return B26();
     if (b == "D25") return D25();
     if (b == "D27") return D27();
+    if (b == "W14") return W14();
     return {};
 }
 
@@ -424,6 +449,16 @@ void RegistraRegoleO6G35(std::map<std::string, Regola, std::less<>>& regole) {
         auto cache = std::make_shared<std::pair<std::once_flag, std::vector<std::string>>>();
         regole.emplace(chiave(n), [n, cache] {
             std::call_once(cache->first, [&] { cache->second = Stringhe(n); });
+            return cache->second;
+        });
+    }
+    for (auto [n, v, c] : {std::tuple{26, 2, 64}, {28, 2, 84}, {30, 3, 140}}) {
+        auto cache = std::make_shared<std::pair<std::once_flag, std::vector<std::string>>>();
+        regole.emplace(chiave(n, v), [n, v, c, cache] {
+            std::call_once(cache->first, [&] {
+                const Colonne x = Variante(n, v);
+                if (static_cast<int>(x.size()) == c) cache->second = formatta(x, true);
+            });
             return cache->second;
         });
     }
