@@ -29,7 +29,7 @@ const Voce kVoci[] = {
     {16, 8, "1 2 3 4 5 6 ", "111213141516"},    {17, 11, "1 2 3 4 5 6 ", "121314151617"},
     {18, 12, "1 2 10151617", "6 9 10121415"},   {19, 15, nullptr, nullptr},
     {20, 18, nullptr, nullptr},                 {21, 21, nullptr, nullptr},
-    {22, 22, nullptr, nullptr},                 {23, 26, nullptr, nullptr},
+    {22, 22, nullptr, nullptr},                 {23, 26, "1 3 5 7 1320", "111215161819"},
     {24, 30, nullptr, nullptr},                 {25, 34, nullptr, nullptr},
     {26, 39, nullptr, nullptr},                 {27, 45, nullptr, nullptr},
     {28, 49, nullptr, nullptr},                 {29, 55, nullptr, nullptr},
@@ -49,7 +49,7 @@ const Voce kVoci[] = {
 
 // Joined tables whose parts (H14, H14b, H15, H17 and the parts leaving
 // triples out) no rule or search has given yet.
-const std::set<int> kLasciate = {23, 25, 26, 27, 28, 29, 30, 31};
+const std::set<int> kLasciate = {25, 26, 27, 28, 29, 30, 31};
 // Tables whose order follows their parts rather than the numeric one.
 const std::set<int> kOrdineProprio = {17, 32, 33, 34, 45, 46, 47, 49, 50};
 
@@ -137,6 +137,12 @@ TEST_F(O6G35, TellingEntries) {
     EXPECT_TRUE(std::equal(s52.begin(), s52.begin() + 131, s53.begin()));
     EXPECT_EQ(s53[131], "272829303153");
     EXPECT_EQ(stringhe(17)[2], "1 2 3 4 5 9 ");
+    // 23 numbers: the joining column holds the four positions whose triples
+    // the second part leaves out, and only it holds them.
+    EsitoVerifica e;
+    TabellaLetta t23 = LeggiTabella(stringhe(23), 23, 6, e);
+    EXPECT_EQ(Molteplicita(t23, {4, 6, 11}), 1);
+    EXPECT_EQ(Molteplicita(t23, {4, 6, 11, 23}), 1);
     // The 45-number table holds the 44-number one and 27 columns with 45.
     std::set<std::string> a44(s44.begin(), s44.end());
     int con45 = 0;

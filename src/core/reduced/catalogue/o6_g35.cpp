@@ -277,6 +277,22 @@ Colonne Intreccio(int n, const Colonne& a, const std::vector<int>& prima, const 
     return lex(out);
 }
 
+// 23 numbers, joined: a D11 part, and the 12-position 3-if-3 table without its
+// column through 1 8 10 12 (which leaves out only the triples of those four),
+// renumbered so that they become 4 6 11 23; one column holds all four.
+Colonne N23() {
+    Colonne c = Rinumera(D11(), {1, 21, 5, 3, 14, 7, 8, 17, 22, 13, 20});
+    Colonne dodici;
+    for (const auto& x : ColonneDi(ChiaveO6(12, "33"))) {
+        const auto ha = [&](int p) { return std::find(x.begin(), x.end(), p) != x.end(); };
+        if (!(ha(1) && ha(8) && ha(10) && ha(12))) dodici.push_back(x);
+    }
+    if (dodici.size() != 14) return {};
+    Accoda(c, Rinumera(dodici, {6, 19, 18, 2, 12, 9, 16, 23, 10, 4, 15, 11}));
+    c.push_back(col("4 6 7 9 1123"));
+    return lex(c);
+}
+
 Colonne Tabella(int n) {
     switch (n) {
         case 9: return cols({"1 2 3 4 5 6", "1 2 3 7 8 9"});
@@ -302,6 +318,7 @@ Colonne Tabella(int n) {
         case 20: return Intreccio(20, D11(), {1, 2, 3, 7, 8, 10, 11, 13, 14, 19, 20}, D9Sette());
         case 21: return Intreccio(21, D10(), {1, 19, 3, 4, 5, 6, 7, 12, 15, 18}, D11());
         case 22: return Intreccio(22, D11(), {1, 2, 8, 10, 11, 12, 13, 17, 20, 21, 22}, D11());
+        case 23: return N23();
         case 24: return Intreccio(24, G33(12), {1, 2, 3, 6, 10, 12, 13, 14, 17, 19, 20, 22}, G33(12));
         case 32:
         case 33: {
@@ -367,6 +384,7 @@ int Attese(int n) {
         case 20: return 18;
         case 21: return 21;
         case 22: return 22;
+        case 23: return 26;
         case 24: return 30;
         case 32: return 74;
         case 33: return 80;
