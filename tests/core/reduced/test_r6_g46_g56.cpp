@@ -55,7 +55,7 @@ const Voce46 kVoci46[] = {
 
 // Tables the constructions or the stored lists give; the others have no
 // columns yet.
-const std::set<int> kCostruite46 = {10, 11, 12, 14, 18, 19, 23};
+const std::set<int> kCostruite46 = {10, 11, 12, 13, 14, 18, 19, 23};
 
 }  // namespace
 
