@@ -26,7 +26,7 @@ std::vector<int> lexkey(M x) { std::vector<int> v; for (int p = 0; p < n; ++p) i
 
 int lottoTif6Window(int argc, char** argv) {
     if (argc < 18) {
-        std::fstd::printf(stderr, "usage: klb-lotto tif6-window n count t seed seconds first(6) last(6)\n");
+        std::fprintf(stderr, "usage: klb-lotto tif6-window n count t seed seconds first(6) last(6)\n");
         return 2;
     }
     n = std::atoi(argv[1]); c = std::atoi(argv[2]); t = std::atoi(argv[3]);
