@@ -216,6 +216,43 @@ private slots:
         QCOMPARE(senza, 0);
         s.sistema.SistemaModificato = 0;
     }
+
+    // Each reduced guarantee takes its catalogue table; a size the family has
+    // not built yet gives way to the nearest built one.
+    void reducedFamiliesFromTheCatalogue_data() {
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<int>("garanzia");
+        QTest::addColumn<int>("numeri");
+        QTest::addColumn<QString>("chiave");
+        QTest::newRow("Garanzia 2") << 5 << 2 << 20 << "R6N20F0G26";
+        QTest::newRow("Garanzia 3") << 4 << 3 << 20 << "R6N20F0G36";
+        QTest::newRow("Garanzia 4") << 3 << 4 << 19 << "R6N19F0G46";
+        QTest::newRow("Garanzia 5") << 2 << 5 << 12 << "R6N12F0G56";
+    }
+    void reducedFamiliesFromTheCatalogue() {
+        QFETCH(int, tipo);
+        QFETCH(int, garanzia);
+        QFETCH(int, numeri);
+        QFETCH(QString, chiave);
+        test::GuiSession g;
+        Sessione& s = *g.s;
+        MainWindow w(s);
+        w.show();
+        for (int n = 40; n < 40 + numeri; ++n) s.sistema.StatoNumeriPronostico[n] = 1;
+        s.sistema.TipoSviluppo = tipo;
+        s.sistema.GaranziaSistema = garanzia;
+        const auto catalogo = ApriRidProgramma(chiave.toStdString(), 0, s.dati);
+        QVERIFY(catalogo.trovato());
+        w.azione(cmd::ElaborazioneSviluppaColonne)->trigger();
+        auto* d = w.findChild<DevelopmentWindow*>("DevelopmentWindow");
+        QVERIFY(d);
+        QSignalSpy spy(d, &DevelopmentWindow::finito);
+        QVERIFY(spy.wait(20000));
+        QCOMPARE(spy.takeFirst().at(0).toBool(), true);
+        QCOMPARE(pannello(w, 4), "Colonne finali =  " + QString::number(catalogo.conteggio));
+        QCOMPARE(s.sistema.NumColonne, catalogo.conteggio);
+        s.sistema.SistemaModificato = 0;
+    }
 };
 
 QTEST_MAIN(DevelopmentTest)

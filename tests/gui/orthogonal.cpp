@@ -134,6 +134,7 @@ private slots:
         QTest::newRow("4 if 4") << "4 Punti con 4 estratti" << 2 << 14 << "O6N14F0G44";
         QTest::newRow("4 if 5") << "4 Punti con 5 estratti" << 5 << 20 << "O6N20F0G45";
         QTest::newRow("5 if 5") << "5 Punti con 5 estratti" << 1 << 12 << "O6N12F0G55";
+        QTest::newRow("3 if 5") << "3 Punti con 5 estratti" << 6 << 20 << "O6N20F0G35";
     }
     void catalogueTableIsTaken() {
         QFETCH(QString, voce);
@@ -161,6 +162,25 @@ private slots:
         auto* d = w.findChild<DevelopmentWindow*>("DevelopmentWindow");
         QVERIFY(d);
         QCOMPARE(d->didascalia()->text(), "Sistema " + conta);
+        s.sistema.SistemaModificato = 0;
+    }
+
+    // Three fixed numbers and seventeen others: "4 Punti con 4 estratti" takes
+    // the catalogue's table, every column the three fixed numbers and three others.
+    void threeFixedNumbersTakeTheirTable() {
+        test::GuiSession g;
+        Sessione& s = *g.s;
+        MainWindow w(s);
+        w.show();
+        for (int n : {5, 6, 7}) s.sistema.StatoNumeriPronostico[n] = 2;
+        for (int n = 31; n < 48; ++n) s.sistema.StatoNumeriPronostico[n] = 1;
+        sviluppaOrtogonale(w, s, "4 Punti con 4 estratti", 2);
+        if (QTest::currentTestFailed()) return;
+        const RisultatoRidotto r = ApriRidProgramma("O6N17F3G44", 3, s.dati);
+        QVERIFY(r.trovato());
+        QCOMPARE(r.conteggio, 6);
+        QCOMPARE(pannello(w, 4), "Colonne finali =  6");
+        QCOMPARE(s.sistema.NumColonne, 6);
         s.sistema.SistemaModificato = 0;
     }
 };

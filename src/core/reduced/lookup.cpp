@@ -122,7 +122,7 @@ RisultatoRidotto ApriRidProgramma(std::string_view NomeOrigine, int NumFisseRido
         for (int i = 1; i <= f; ++i) piena.push_back(i);
         for (std::size_t j = 0; j < pos.size() && static_cast<int>(j) < 6 - f; ++j)
             piena.push_back(pos[j] + f);
-        col = StringaColonna(piena);
+        col = StringaColonna(piena, true);
     }
     return r;
 }

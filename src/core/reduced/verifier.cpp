@@ -93,10 +93,54 @@ void conPosizione(const TabellaLetta& t, const std::vector<int>& prima, std::vec
 }
 }  // namespace
 
+namespace {
+// 3 if m through the triples: for every pair the positions that some column
+// holds with it. A set fails when none of its triples is held; a branch ends
+// as soon as one is. Much faster than counting per column on large tables.
+bool TernePerInsiemi(const TabellaLetta& t, int su) {
+    const int n = t.n;
+    using Maschera = std::array<std::uint64_t, 2>;
+    std::vector<Maschera> con(static_cast<std::size_t>((n + 1) * (n + 1)), Maschera{0, 0});
+    for (std::size_t j = 0; j < t.colonne.size(); ++j) {
+        const auto& c = t.colonne[j];
+        for (std::size_t a = 0; a < c.size(); ++a)
+            for (std::size_t b = a + 1; b < c.size(); ++b) {
+                auto& m = con[static_cast<std::size_t>(c[a] * (n + 1) + c[b])];
+                m[0] |= t.maschere[j][0];
+                m[1] |= t.maschere[j][1];
+            }
+    }
+    std::vector<int> scelte;
+    bool ok = true;
+    auto visita = [&](auto&& self, int da) -> void {
+        if (static_cast<int>(scelte.size()) == su) {
+            ok = false;
+            return;
+        }
+        for (int p = da; p <= n - (su - static_cast<int>(scelte.size())) + 1 && ok; ++p) {
+            bool tenuta = false;
+            for (std::size_t a = 0; a < scelte.size() && !tenuta; ++a)
+                for (std::size_t b = a + 1; b < scelte.size() && !tenuta; ++b) {
+                    const auto& m = con[static_cast<std::size_t>(scelte[a] * (n + 1) + scelte[b])];
+                    tenuta = (m[static_cast<std::size_t>(p >> 6)] >> (p & 63)) & 1;
+                }
+            if (tenuta) continue;
+            scelte.push_back(p);
+            self(self, p + 1);
+            scelte.pop_back();
+        }
+    };
+    visita(visita, 1);
+    return ok;
+}
+}  // namespace
+
 bool GaranziaTSeM(const TabellaLetta& t, int punti, int su) {
     if (punti <= 0) return true;
     if (punti == 2) return !DistantiACoppie(t, su > t.n ? t.n : su);
     if (su > t.n) su = t.n;
+    if (punti == 3 && t.n < 128 && t.maschere.size() == t.colonne.size())
+        return TernePerInsiemi(t, su);
     // Depth-first over m-sets; a branch is settled as soon as one column
     // already holds t of the chosen positions.
     const std::size_t c = t.colonne.size();

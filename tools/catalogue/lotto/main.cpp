@@ -11,6 +11,7 @@ int lottoKinds3if4(int, char**);
 int lottoTuran3if4(int, char**);
 int lottoWeights3if4(int, char**);
 int lottoExtend4if5(int, char**);
+int lottoTif6Window(int, char**);
 
 int main(int argc, char** argv) {
     return klb::catalogo::strumenti::eseguiRicerca(
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
             {"3if4-turan", lottoTuran3if4, "3 if 4 on three groups of positions (Turan)"},
             {"3if4-weights", lottoWeights3if4, "3 if 4 by a weighted local search, telling columns fixed"},
             {"4if5-extend", lottoExtend4if5, "4 if 5 as a smaller table plus one position"},
+            {"tif6-window", lottoTif6Window, "4 if 6 and 5 if 6 between fixed first and last columns"},
         },
         argc, argv);
 }

@@ -68,6 +68,10 @@ Registro::Registro() {
     RegistraRegoleO3G22(regole_);
     RegistraRegoleR3G23(regole_);
     RegistraRegoleO4G22(regole_);
+    RegistraRegoleO6G35(regole_);
+    RegistraRegoleR6G46(regole_);
+    RegistraRegoleR6G26(regole_);
+    RegistraRegoleR6G36(regole_);
 }
 
 const Registro& Registro::istanza() {

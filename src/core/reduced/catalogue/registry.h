@@ -60,5 +60,9 @@ void RegistraRegoleF2G33(std::map<std::string, Regola, std::less<>>& regole);
 Colonne O3G22Colonne(int n);
 void RegistraRegoleO3G22(std::map<std::string, Regola, std::less<>>& regole);
 void RegistraRegoleR3G23(std::map<std::string, Regola, std::less<>>& regole);
+void RegistraRegoleO6G35(std::map<std::string, Regola, std::less<>>& regole);
+void RegistraRegoleR6G46(std::map<std::string, Regola, std::less<>>& regole);
+void RegistraRegoleR6G26(std::map<std::string, Regola, std::less<>>& regole);
+void RegistraRegoleR6G36(std::map<std::string, Regola, std::less<>>& regole);
 
 }  // namespace klb::catalogo

@@ -1,0 +1,183 @@
+// The six-number reduced 4-if-6 and 5-if-6 families and the orthogonal 4-if-4
+// tables with three fixed numbers: every key against its figures, the tables
+// given whole string for string, the constructions' telling columns. A key
+// whose table is not built answers "not available".
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+#include "core/reduced/lookup.h"
+#include "core/reduced/verifier.h"
+#include "core/testutil.h"
+
+using namespace klb;
+
+namespace {
+
+std::string chiave(const char* forma, int n) {
+    char b[32];
+    std::snprintf(b, sizeof b, forma, n);
+    return b;
+}
+
+struct Famiglie : ::testing::Test {
+    test::TempDataRoot d;
+    RisultatoRidotto cerca(const std::string& k) { return CercaRidottoCatalogo(k, d.root()); }
+};
+
+struct Voce46 {
+    int n, colonne;
+    bool g34, g33, g22;
+    const char *prima, *ultima;
+};
+
+const Voce46 kVoci46[] = {
+    {10, 3, false, false, false, "1 2 3 4 5 6 ", "2 6 7 8 9 10"},
+    {11, 5, true, false, false, "1 2 7 8 1011", "3 4 5 6 7 8"},
+    {12, 6, false, false, true, "1 2 4 8 9 10", "3 5 6 7 9 12"},
+    {13, 10, false, false, true, "1 2 3 4 9 10", "4 6 7 8 1112"},
+    {14, 14, true, false, true, "1 2 3 5 8 9 ", "4 8 9 121314"},
+    {15, 19, false, false, true, "1 2 4 101314", "5 6 9 101114"},
+    {16, 25, false, false, true, "1 2 3 6 9 11", "5 6 8 111215"},
+    {17, 33, false, false, true, "1 2 3 7 1011", "7 1012151617"},
+    {18, 42, true, false, true, "1 2 3 6 1517", "8 1011121418"},
+    {19, 54, true, false, true, "1 2 3 5 7 17", "9 1214161719"},
+    {20, 66, true, false, true, "1 2 4 7 1319", "101215161920"},
+    {21, 80, true, false, true, "1 2 3 131621", "101112131620"},
+    {22, 101, true, false, true, "1 2 3 5 6 16", "131517182021"},
+    {23, 121, true, false, false, "1 2 3 4 5 6 ", "151617181921"},
+    {24, 143, true, true, true, "1 2 3 9 1120", "151718192024"},
+    {25, 171, true, false, true, "1 2 3 6 1225", "131617192223"},
+    {26, 202, true, false, true, "010203061214", "131617192526"},
+    {27, 223, true, false, true, "1 2 3 4 6 9 ", "212223242627"},
+};
+
+// Tables the constructions or the stored lists give; the others have no
+// columns yet.
+const std::set<int> kCostruite46 = {10, 11, 12, 13, 14, 18, 19, 23};
+
+}  // namespace
+
+TEST_F(Famiglie, FourIfSixKeepsItsFigures) {
+    for (const Voce46& v : kVoci46) {
+        const std::string k = chiave("R6N%02dF0G46V01", v.n);
+        SCOPED_TRACE(k);
+        auto r = cerca(k);
+        ASSERT_EQ(r.trovato(), kCostruite46.count(v.n) > 0);
+        if (!r.trovato()) {
+            EXPECT_EQ(r.esito, EsitoRidotto::NonDisponibile);
+            continue;
+        }
+        const auto& s = r.TabellaRidotto;
+        ASSERT_EQ(r.conteggio, v.colonne);
+        EXPECT_EQ(s.front(), v.prima);
+        EXPECT_EQ(s.back(), v.ultima);
+        EsitoVerifica e;
+        TabellaLetta t = LeggiTabella(s, v.n, 6, e);
+        ASSERT_TRUE(e.ok) << e.errori.front();
+        EXPECT_TRUE(InOrdineLessicografico(t));
+        EXPECT_TRUE(GaranziaTSeM(t, 4, 6));
+        EXPECT_TRUE(GaranziaTSeM(t, 3, 5));
+        EXPECT_TRUE(GaranziaTSeM(t, 2, 3));
+        EXPECT_FALSE(GaranziaTSeM(t, 5, 6));
+        EXPECT_FALSE(GaranziaTSeM(t, 4, 5));
+        EXPECT_EQ(GaranziaTSeM(t, 3, 4), v.g34);
+        EXPECT_EQ(GaranziaTSeM(t, 3, 3), v.g33);
+        EXPECT_EQ(GaranziaTSeM(t, 2, 2), v.g22);
+        EXPECT_EQ(ColonnaSuperflua(t, 4, 6), -1);
+    }
+}
+
+TEST_F(Famiglie, FourIfSixStoredAndBuiltColumns) {
+    EXPECT_EQ(cerca("R6N10F0G46V01").TabellaRidotto,
+              (std::vector<std::string>{"1 2 3 4 5 6 ", "1 3 4 5 7 8 ", "2 6 7 8 9 10"}));
+    // Columns 2 and 5 of the 11-number table end on their digit.
+    EXPECT_EQ(cerca("R6N11F0G46V01").TabellaRidotto,
+              (std::vector<std::string>{"1 2 7 8 1011", "1 3 4 5 6 9", "2 3 5 6 1011",
+                                        "2 7 8 9 1011", "3 4 5 6 7 8"}));
+    EXPECT_EQ(cerca("R6N14F0G46V01").TabellaRidotto[3], "1 4 5 6 1013");
+    auto has = [&](const char* k, const char* c) {
+        const auto s = cerca(k).TabellaRidotto;
+        return std::find(s.begin(), s.end(), std::string(c)) != s.end();
+    };
+    EXPECT_TRUE(has("R6N18F0G46V01", "1 4 5 8 1417"));
+    EXPECT_TRUE(has("R6N19F0G46V01", "1 2 4 9 1116"));
+    // 23 numbers: 13 and 14 share no column, yet six positions with both
+    // still meet four in one.
+    EsitoVerifica e;
+    TabellaLetta t = LeggiTabella(cerca("R6N23F0G46V01").TabellaRidotto, 23, 6, e);
+    EXPECT_EQ(Molteplicita(t, {13, 14}), 0);
+    auto g18 = GradiPosizioni(LeggiTabella(cerca("R6N18F0G46V01").TabellaRidotto, 18, 6, e));
+    for (int p = 1; p <= 18; ++p) EXPECT_EQ(g18[static_cast<std::size_t>(p)], 14);
+    // Below 10 numbers: the one column, and the 2-if-2 table on 9.
+    EXPECT_EQ(cerca("R6N08F0G46V01").conteggio, 1);
+    EXPECT_EQ(cerca("R6N09F0G46V01").conteggio, 3);
+}
+
+TEST_F(Famiglie, FiveIfSix) {
+    const std::map<int, int> conteggi = {{8, 4},   {9, 7},   {10, 14}, {11, 22}, {12, 38},
+                                         {13, 61}, {14, 98}, {15, 142}, {16, 223}};
+    for (const auto& [n, c] : conteggi) {
+        const std::string k = chiave("R6N%02dF0G56V01", n);
+        SCOPED_TRACE(k);
+        auto r = cerca(k);
+        if (n >= 13) {
+            // No table of the stated size is built yet.
+            EXPECT_EQ(r.esito, EsitoRidotto::NonDisponibile);
+            continue;
+        }
+        ASSERT_TRUE(r.trovato());
+        ASSERT_EQ(r.conteggio, c);
+        for (const auto& s : r.TabellaRidotto) EXPECT_EQ(s.size(), 12u) << s;
+        EsitoVerifica e;
+        TabellaLetta t = LeggiTabella(r.TabellaRidotto, n, 6, e);
+        ASSERT_TRUE(e.ok) << e.errori.front();
+        EXPECT_TRUE(InOrdineLessicografico(t));
+        EXPECT_TRUE(GaranziaTSeM(t, 5, 6));
+        EXPECT_EQ(ColonnaSuperflua(t, 5, 6), -1);
+        auto g = GradiPosizioni(t);
+        for (int p = 1; p <= n; ++p) {
+            const int atteso = n == 8 ? (p == 2 ? 4 : p == 4 ? 2 : 3)
+                               : n == 9 ? (p == 1 || p == 5 || p == 6 ? 6 : 4)
+                               : n == 11 ? 12
+                               : n == 12 ? 19
+                                         : g[static_cast<std::size_t>(p)];
+            EXPECT_EQ(g[static_cast<std::size_t>(p)], atteso) << p;
+        }
+    }
+    EXPECT_EQ(cerca("R6N08F0G56V01").TabellaRidotto,
+              (std::vector<std::string>{"1 2 3 4 5 7 ", "1 2 3 6 7 8 ", "1 2 4 5 6 8 ",
+                                        "2 3 5 6 7 8 "}));
+}
+
+TEST_F(Famiglie, FourIfFourWithThreeFixed) {
+    const int conteggi[] = {2, 2, 2, 3, 3, 3, 4, 4, 4, 5, 5, 5, 6, 6, 6, 7, 7, 7, 8};
+    for (int n = 4; n <= 22; ++n) {
+        const std::string k = chiave("O6N%02dF3G44V01", n);
+        SCOPED_TRACE(k);
+        auto r = cerca(k);
+        ASSERT_TRUE(r.trovato());
+        ASSERT_EQ(r.conteggio, conteggi[n - 4]);
+        EsitoVerifica e;
+        TabellaLetta t = LeggiTabella(r.TabellaRidotto, n, 3, e);
+        ASSERT_TRUE(e.ok) << e.errori.front();
+        EXPECT_TRUE(GaranziaTSeM(t, 1, 1));
+        EXPECT_EQ(ColonnaSuperflua(t, 1, 1), -1);
+    }
+    EXPECT_EQ(cerca("O6N13F3G44V01").TabellaRidotto,
+              (std::vector<std::string>{"5 1013", "3 6 7", "8 9 11", "2 4 12", "1 1013"}));
+    EXPECT_EQ(cerca("O6N22F3G44V01").TabellaRidotto.back(), "5 6 18");
+    // Through the lookup the three fixed positions come first, and every
+    // field keeps its blank.
+    auto r = ApriRidProgramma("O6N04F3G44V01", 3, d.root());
+    ASSERT_TRUE(r.trovato());
+    EXPECT_EQ(r.TabellaRidotto, (std::vector<std::string>{"1 2 3 4 5 7 ", "1 2 3 5 6 7 "}));
+    r = ApriRidProgramma("O6N06F3G44V01", 3, d.root());
+    EXPECT_EQ(r.TabellaRidotto, (std::vector<std::string>{"1 2 3 7 8 9 ", "1 2 3 4 5 6 "}));
+    r = ApriRidProgramma("O6N22F3G44V01", 3, d.root());
+    EsitoVerifica e;
+    auto g = GradiPosizioni(LeggiTabella(r.TabellaRidotto, 25, 6, e));
+    ASSERT_TRUE(e.ok);
+    for (int p = 4; p <= 25; ++p) EXPECT_EQ(g[static_cast<std::size_t>(p)], p == 9 || p == 21 ? 2 : 1) << p;
+}
