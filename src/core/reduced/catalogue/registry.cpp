@@ -61,6 +61,9 @@ Registro::Registro() {
     RegistraRegoleO6G33(regole_);
     RegistraRegoleO6G45(regole_);
     RegistraRegoleO6G44G55(regole_);
+    RegistraRegoleO4G23(regole_);
+    RegistraRegoleO4G33(regole_);
+    RegistraRegoleR4G14(regole_);
 }
 
 const Registro& Registro::istanza() {

@@ -47,5 +47,9 @@ void RegistraRegoleO6G25(std::map<std::string, Regola, std::less<>>& regole);
 void RegistraRegoleO6G33(std::map<std::string, Regola, std::less<>>& regole);
 void RegistraRegoleO6G45(std::map<std::string, Regola, std::less<>>& regole);
 void RegistraRegoleO6G44G55(std::map<std::string, Regola, std::less<>>& regole);
+// Four-number families.
+void RegistraRegoleO4G23(std::map<std::string, Regola, std::less<>>& regole);
+void RegistraRegoleO4G33(std::map<std::string, Regola, std::less<>>& regole);
+void RegistraRegoleR4G14(std::map<std::string, Regola, std::less<>>& regole);
 
 }  // namespace klb::catalogo
