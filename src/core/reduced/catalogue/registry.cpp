@@ -75,9 +75,11 @@ std::optional<std::vector<std::string>> Registro::colonne(std::string_view nome)
     // A rule whose data are missing yields nothing: the table is not available,
     // never found with no columns.
     if (auto it = regole_.find(nome); it != regole_.end()) {
-        auto c = it->second();
-        if (c.empty()) return std::nullopt;
-        return c;
+        std::lock_guard lock(fatteMutex_);
+        auto f = fatte_.find(nome);
+        if (f == fatte_.end()) f = fatte_.emplace(std::string(nome), it->second()).first;
+        if (f->second.empty()) return std::nullopt;
+        return f->second;
     }
     return dati(nome);
 }

@@ -3,6 +3,7 @@
 // an embedded data file under data/embed/catalogue/. Immutable once built.
 #include <functional>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,6 +32,10 @@ private:
     Registro();
     std::map<std::string, Regola, std::less<>> regole_;
     std::map<std::string, std::string_view, std::less<>> sezioni_;
+    // The columns of each rule, made once on first use. A rule may ask for
+    // another table, hence the recursive lock.
+    mutable std::recursive_mutex fatteMutex_;
+    mutable std::map<std::string, std::vector<std::string>, std::less<>> fatte_;
 };
 
 // Parses one data-file section body into its column strings.
