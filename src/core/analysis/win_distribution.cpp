@@ -9,6 +9,7 @@
 #include <mutex>
 
 #include "core/analysis/parallel.h"
+#include "core/analysis/win_graph.h"
 #include "core/base/binomial.h"
 #include "core/base/textfile.h"
 #include "core/base/xlsx_file.h"
@@ -68,7 +69,11 @@ public:
                 ordine_.push_back(x);
             }
         n_ = static_cast<int>(ordine_.size());
-        if (d.store && d.ultima >= d.prima) {
+        if (!d.colonne.empty()) {
+            diretto_ = d.colonne.data();
+            prima_ = 1;
+            ultima_ = static_cast<std::int32_t>(d.colonne.size());
+        } else if (d.store && d.ultima >= d.prima) {
             store_ = d.store;
             prima_ = d.prima;
             ultima_ = d.ultima;
@@ -78,7 +83,7 @@ public:
     // A column's numbers among the system's, as ascending positions (a
     // number given twice counts once); returns how many.
     int posizioni(std::int32_t j, std::array<int, 6>& v) const {
-        const std::uint8_t* c = store_->colonna(j);
+        const std::uint8_t* c = col(j);
         int q = 0;
         for (int i = 0; i < 6; ++i) {
             const int x = c[i];
@@ -96,7 +101,7 @@ public:
         if (!maschere_.empty() || colonne() == 0) return;
         maschere_.reserve(static_cast<std::size_t>(colonne()));
         for (std::int32_t j = prima_; j <= ultima_; ++j) {
-            const std::uint8_t* c = store_->colonna(j);
+            const std::uint8_t* c = col(j);
             Insieme90 m;
             for (int i = 0; i < 6; ++i) m.aggiungi(c[i]);
             maschere_.push_back(m);
@@ -105,7 +110,7 @@ public:
 
     int n() const { return n_; }
     std::int64_t colonne() const {
-        return store_ ? static_cast<std::int64_t>(ultima_) - prima_ + 1 : 0;
+        return (store_ || diretto_) ? static_cast<std::int64_t>(ultima_) - prima_ + 1 : 0;
     }
     unsigned thread() const { return thread_; }
 
@@ -158,7 +163,7 @@ public:
         for (int t = 1; t <= tMax; ++t) {
             if (!s_[t].empty() || n_ < t) continue;
             s_[t].alloca(static_cast<std::size_t>(binomiali().b[n_][t]));
-            for (std::int32_t j = prima_; store_ && j <= ultima_; ++j) {
+            for (std::int32_t j = prima_; (store_ || diretto_) && j <= ultima_; ++j) {
                 std::array<int, 6> p{};
                 const int q = posizioni(j, p);
                 if (q < t) continue;
@@ -177,7 +182,7 @@ public:
         }
         if (k == 6 && !sei_) {
             sei_ = true;
-            for (std::int32_t j = prima_; store_ && j <= ultima_; ++j) {
+            for (std::int32_t j = prima_; (store_ || diretto_) && j <= ultima_; ++j) {
                 std::array<int, 6> p{};
                 if (posizioni(j, p) != 6) continue;
                 chiavi6_.push_back(static_cast<std::uint32_t>(base(p.data(), 5, 6) + p[5]));
@@ -200,7 +205,12 @@ private:
     std::vector<int> ordine_;
     std::array<int, 91> pos_{};
     const MatriceColonne* store_ = nullptr;
+    const Colonna* diretto_ = nullptr;  // columns 1..ultima_ given directly
     std::int32_t prima_ = 1, ultima_ = 0;
+
+    const std::uint8_t* col(std::int32_t j) const {
+        return diretto_ ? diretto_[j - 1].data() : store_->colonna(j);
+    }
     std::vector<Insieme90> maschere_;
     // Zeroed by the system page by page: only the pages a column touches
     // are ever written (C(90, 5) counts take 176 MB).
@@ -575,13 +585,7 @@ std::string testoIntervallo(std::int64_t minimo, std::int64_t massimo) {
 }
 
 std::string testoQuota(std::int64_t x, std::int64_t m, char separatore) {
-    const double v = m > 0 ? static_cast<double>(x) / (static_cast<double>(m) / 100.0) : 0.0;
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%06.3f", v);
-    std::string s = buf;
-    for (char& c : s)
-        if (c == '.') c = separatore;
-    return s;
+    return percentuale(x, m, 2, 3, separatore);
 }
 
 std::vector<RigaVincite> righeVincite(const TotaliVincite& t, char sep) {
@@ -626,21 +630,57 @@ std::vector<RigaVincite> righeVincite(const TotaliVincite& t, char sep) {
     return out;
 }
 
-std::vector<RigaVincite> distribuzioneVincite(const DatiVincite& d, char sep, int* stadi,
-                                              const ProgressSink& progress,
-                                              std::stop_token stop,
-                                              const StadioFinito& stadioFinito) {
+const char* etichettaVinciteVideo(int k) {
+    static const char* const e[] = {"", "", "", "3", "4", "5", "Sei"};
+    return k >= 3 && k <= 6 ? e[k] : "";
+}
+
+std::vector<RigaVincite> righeVinciteVideo(const TotaliVincite& t, char sep) {
+    std::vector<RigaVincite> out;
+    const int k = t.k;
+    if (k > 3) out.push_back({{}, TipoRiga::Separatore});
+    const std::int64_t m = t.contati;
+    if (m <= 0) return out;
+    for (int b = k; b >= 2; --b)
+        for (int s = 0; s < 5; ++s) {
+            const ClasseVincite& c = t.classi[static_cast<std::size_t>(b)][static_cast<std::size_t>(s)];
+            if (c.conto == 0) continue;
+            RigaVincite r;
+            r.celle[0] = etichettaVinciteVideo(k);
+            for (int l = b; l >= 2; --l)
+                r.celle[static_cast<std::size_t>(7 - l)] = testoIntervallo(
+                    c.minimo[static_cast<std::size_t>(l)], c.massimo[static_cast<std::size_t>(l)]);
+            r.celle[7] = testoQuota(c.conto, m, sep);
+            out.push_back(std::move(r));
+        }
+    if (t.senzaVincite > 0) {
+        RigaVincite r;
+        r.celle[0] = etichettaVinciteVideo(k);
+        r.celle[7] = testoQuota(t.senzaVincite, m, sep);
+        out.push_back(std::move(r));
+    }
+    return out;
+}
+
+namespace {
+
+// The stages kDa..6 of a table, each counted with `modo` and turned into
+// rows by `righe`; a stop keeps the stages before it.
+std::vector<RigaVincite> catenaVincite(
+    const DatiVincite& d, int kDa, ModoClassi modo,
+    const std::function<std::vector<RigaVincite>(const TotaliVincite&)>& righeDi, int* stadi,
+    const ProgressSink& progress, std::stop_token stop, const StadioFinito& stadioFinito) {
     std::vector<RigaVincite> righe;
     if (stadi) *stadi = 0;
     const PreparazioneVincite p = preparaVincite(d);
-    for (int k = 1; k <= 6; ++k) {
+    for (int k = kDa; k <= 6; ++k) {
         const std::string testo = std::to_string(k) + "  Su  6";
         ProgressReport inizio;
         inizio.text = testo;
         inizio.total = esitiDaContare(p, k);
         report(progress, inizio);
         auto tot = contaVincite(
-            p, k, ModoClassi::Completa,
+            p, k, modo,
             [&](const ProgressReport& r) {
                 ProgressReport c = r;
                 c.text = testo;
@@ -648,12 +688,33 @@ std::vector<RigaVincite> distribuzioneVincite(const DatiVincite& d, char sep, in
             },
             stop);
         if (!tot) break;
-        auto nuove = righeVincite(*tot, sep);
+        auto nuove = righeDi(*tot);
         righe.insert(righe.end(), nuove.begin(), nuove.end());
         if (stadi) *stadi = k;
         if (stadioFinito) stadioFinito(k, nuove);
     }
     return righe;
+}
+
+}  // namespace
+
+std::vector<RigaVincite> distribuzioneVincite(const DatiVincite& d, char sep, int* stadi,
+                                              const ProgressSink& progress,
+                                              std::stop_token stop,
+                                              const StadioFinito& stadioFinito) {
+    return catenaVincite(
+        d, 1, ModoClassi::Completa, [sep](const TotaliVincite& t) { return righeVincite(t, sep); },
+        stadi, progress, std::move(stop), stadioFinito);
+}
+
+std::vector<RigaVincite> distribuzioneVinciteVideo(const DatiVincite& d, char sep, int* stadi,
+                                                   const ProgressSink& progress,
+                                                   std::stop_token stop,
+                                                   const StadioFinito& stadioFinito) {
+    return catenaVincite(
+        d, 3, ModoClassi::DaDue,
+        [sep](const TotaliVincite& t) { return righeVinciteVideo(t, sep); }, stadi, progress,
+        std::move(stop), stadioFinito);
 }
 
 // --- the kept table ------------------------------------------------------------

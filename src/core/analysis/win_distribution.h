@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <stop_token>
 #include <string>
 #include <vector>
@@ -73,6 +74,8 @@ struct DatiVincite {
     const MatriceColonne* store = nullptr;
     std::int32_t prima = 1;   // columns prima..ultima of the store
     std::int32_t ultima = 0;
+    // Columns given directly instead of the store (then not read).
+    std::span<const Colonna> colonne;
     std::vector<int> numeri;  // the system's numbers (1..90)
     // Fixed numbers, ascending: an outcome of k numbers is counted only when
     // it holds the first min(f, k) of them.
@@ -137,6 +140,19 @@ std::vector<RigaVincite> distribuzioneVincite(const DatiVincite& d, char separat
                                               const ProgressSink& progress = {},
                                               std::stop_token stop = {},
                                               const StadioFinito& stadioFinito = {});
+
+// The columns window's table: levels k..2 (`DaDue`), rows labelled "3",
+// "4", "5", "Sei"; a separator before each stage after k = 3, then the class
+// rows and the no-win row (the share in celle[7], level h in celle[7 - h]).
+// No outcome counted: the separator alone.
+const char* etichettaVinciteVideo(int k);
+std::vector<RigaVincite> righeVinciteVideo(const TotaliVincite& t, char separatore = '.');
+// Its chain k = 3..6, as `distribuzioneVincite`.
+std::vector<RigaVincite> distribuzioneVinciteVideo(const DatiVincite& d, char separatore,
+                                                   int* stadi = nullptr,
+                                                   const ProgressSink& progress = {},
+                                                   std::stop_token stop = {},
+                                                   const StadioFinito& stadioFinito = {});
 
 // --- the kept table -------------------------------------------------------
 

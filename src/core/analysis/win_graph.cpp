@@ -78,11 +78,13 @@ private:
 
 }  // namespace
 
-std::string percentuale(std::int64_t conto, std::int64_t totale, char separatore) {
+std::string percentuale(std::int64_t conto, std::int64_t totale, int cifre, int decimali,
+                        char separatore) {
     const double v = totale > 0 ? static_cast<double>(conto) / (static_cast<double>(totale) / 100.0)
                                 : 0.0;
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%08.4f", v);
+    char buf[64];
+    const int larghezza = cifre + (decimali > 0 ? decimali + 1 : 0);
+    std::snprintf(buf, sizeof buf, "%0*.*f", larghezza, decimali, v);
     std::string s = buf;
     for (char& c : s)
         if (c == '.') c = separatore;
@@ -93,11 +95,12 @@ EsitoGrafico graficoVincite(const DatiGrafico& d, const ProgressSink& progress,
                             std::stop_token stop) {
     using E = EsitoGrafico::Errore;
     EsitoGrafico e;
-    if (d.NumColonne <= 0 || !d.store || !d.pronostico) {
+    const bool diretto = !d.colonne.empty();
+    if (!d.pronostico || (!diretto && (d.NumColonne <= 0 || !d.store))) {
         e.errore = E::NessunaColonna;
         return e;
     }
-    if (d.ColonneCaricate > d.NumColonne) {
+    if (!diretto && d.ColonneCaricate > d.NumColonne) {
         e.errore = E::TroppeColonne;
         return e;
     }
@@ -111,9 +114,23 @@ EsitoGrafico graficoVincite(const DatiGrafico& d, const ProgressSink& progress,
             inGioco.push_back(n);
         }
     std::vector<int> fisse, altre;  // positions
-    for (int i = 0; i < static_cast<int>(inGioco.size()); ++i)
-        (d.conCapogiochi && st[inGioco[i]] == 2 ? fisse : altre).push_back(i);
-    e.capogiochi = static_cast<int>(fisse.size());
+    std::array<bool, 91> fissa{};
+    bool fissaFuori = false;  // a listed fixed number that is not in play
+    if (d.capogiochi) {
+        for (int n : *d.capogiochi) {
+            if (n < 1 || n > 90) continue;
+            fissa[static_cast<std::size_t>(n)] = true;
+            fissaFuori = fissaFuori || st[n] == 0;
+        }
+        e.capogiochi = static_cast<int>(std::count(fissa.begin(), fissa.end(), true));
+    }
+    for (int i = 0; i < static_cast<int>(inGioco.size()); ++i) {
+        const int n = inGioco[static_cast<std::size_t>(i)];
+        const bool f = d.capogiochi ? fissa[static_cast<std::size_t>(n)]
+                                    : (d.conCapogiochi && st[n] == 2);
+        (f ? fisse : altre).push_back(i);
+    }
+    if (!d.capogiochi) e.capogiochi = static_cast<int>(fisse.size());
     if (e.capogiochi > 4) {
         e.errore = E::TroppiCapogiochi;
         return e;
@@ -123,14 +140,20 @@ EsitoGrafico graficoVincite(const DatiGrafico& d, const ProgressSink& progress,
         e.errore = E::PocheNumeri;
         return e;
     }
+    if (fissaFuori) {
+        e.errore = E::NessunaEstrazione;
+        return e;
+    }
     const int f = e.capogiochi;
     const int r = 6 - f;
     const int na = static_cast<int>(altre.size());
     e.attese = binomiale(na, r);
 
     IndiceSottoinsiemi indice(k);
-    for (std::int32_t j = 1; j <= d.NumColonne; ++j) {
-        const std::uint8_t* c = d.store->colonna(j);
+    const std::int64_t quante = diretto ? static_cast<std::int64_t>(d.colonne.size()) : d.NumColonne;
+    for (std::int64_t j = 1; j <= quante; ++j) {
+        const std::uint8_t* c = diretto ? d.colonne[static_cast<std::size_t>(j - 1)].data()
+                                        : d.store->colonna(static_cast<std::int32_t>(j));
         int p[6], m = 0;
         for (int i = 0; i < 6; ++i)
             if (c[i] >= 1 && c[i] <= 90 && pos[c[i]] >= 0) p[m++] = pos[c[i]];
@@ -147,6 +170,8 @@ EsitoGrafico graficoVincite(const DatiGrafico& d, const ProgressSink& progress,
     };
     const unsigned nt = threadDisponibili(d.thread);
     std::vector<std::array<std::int64_t, 7>> conti(nt);
+    // Each thread's counts, published with the stop check for `parziali`.
+    std::vector<std::array<std::atomic<std::int64_t>, 7>> pubblicati(nt);
     std::atomic<std::int64_t> esaminate{0};
     // Job i: the draws whose first free number is altre[i].
     auto lavoro = [&](std::int64_t i0, unsigned w) {
@@ -162,6 +187,7 @@ EsitoGrafico graficoVincite(const DatiGrafico& d, const ProgressSink& progress,
             ++mio[indice.migliore(draw)];
             if ((++locali & 4095) == 0) {
                 esaminate += 4096;
+                for (int m = 0; m < 7; ++m) pubblicati[w][m].store(mio[m], std::memory_order_relaxed);
                 if (stop.stop_requested()) return false;
             }
             return true;
@@ -189,7 +215,16 @@ EsitoGrafico graficoVincite(const DatiGrafico& d, const ProgressSink& progress,
     };
     perOgniLavoro(
         na - r + 1, nt, lavoro,
-        [&] { avanza(esaminate.load()); }, stop);
+        [&] {
+            avanza(esaminate.load());
+            if (d.parziali) {
+                std::array<std::int64_t, 7> somma{};
+                for (const auto& p : pubblicati)
+                    for (int m = 0; m < 7; ++m) somma[m] += p[m].load(std::memory_order_relaxed);
+                d.parziali(somma);
+            }
+        },
+        stop);
     if (stop.stop_requested()) {
         e.errore = E::Fermato;
         return e;

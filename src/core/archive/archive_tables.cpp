@@ -1,8 +1,8 @@
 #include "core/archive/archive_tables.h"
 
-#include "core/base/atomic_file.h"
 #include "core/base/datapaths.h"
 #include "core/base/textfile.h"
+#include "core/system/columnar_system.h"
 
 namespace klb {
 
@@ -12,15 +12,6 @@ namespace {
 struct PseudoSistema {
     std::string cna, qdf;
 };
-
-std::string testo(const std::vector<std::string>& lines) {
-    std::string out;
-    for (const auto& l : lines) {
-        out += utf8ToCp1252(l);
-        out += "\r\n";
-    }
-    return out;
-}
 
 PseudoSistema pseudoSistema(const std::vector<std::string>& lines) {
     constexpr std::size_t kMassimo = 1000000;
@@ -37,20 +28,13 @@ PseudoSistema pseudoSistema(const std::vector<std::string>& lines) {
         cols.push_back(std::move(c));
     }
     const long long n = static_cast<long long>(cols.size());
-    std::vector<long long> header(20, 0);
-    header[5] = header[7] = header[8] = n;
-    RecordWriter q;
-    q.printedLine(header).printedLine(std::vector<long long>(90, 1)).line("Sistema Colonnare");
-    return {testo(cols), testo(q.lines())};
+    std::array<std::int32_t, 91> stati{};
+    stati.fill(1);
+    return {colonneColonnari(cols), definizioneColonnare(testataColonnare({}, n), stati)};
 }
 
 bool scriviPseudoSistema(const DataRoot& root, const PseudoSistema& p, std::string* errore) {
-    FileAtomico qdf(root.resolve("klb\\archivio.qdf"));
-    FileAtomico cna(root.resolve("klb\\archivio.cna"));
-    qdf.scrivi(p.qdf);
-    cna.scrivi(p.cna);
-    FileAtomico* coppia[] = {&qdf, &cna};
-    return sostituisciInsieme(coppia, errore);
+    return scriviSistemaColonnare(root, "archivio", p.qdf, p.cna, errore);
 }
 
 }  // namespace

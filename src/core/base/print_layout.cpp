@@ -1,6 +1,7 @@
 #include "core/base/print_layout.h"
 
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "core/base/datapaths.h"
@@ -32,56 +33,89 @@ std::int32_t a32(long long v) {
 
 }  // namespace
 
-void leggiPannelliTaratura(const DataRoot& root, const std::string& nomeTaratura, LayoutStampa& l) {
-    if (nomeTaratura.empty()) return;  // "vrel\.txr" is no calibration
+std::optional<FilePannelli> leggiFilePannelli(const DataRoot& root, const std::string& nomeTaratura) {
+    if (nomeTaratura.empty()) return std::nullopt;
     auto r = apri(root, nomeTaratura + ".txr");
-    if (!r) return;
-    auto voci = r->nextInt();
-    if (!voci) return;
-    l.PannelliVoci = a32(*voci);
-    auto numero = r->nextInt();
-    if (!numero) return;
-    l.PannelliNumero = a32(*numero);
-    for (int a = 1; a <= 22; ++a) {
-        for (int b = 1; b <= 22; ++b) {
-            // Each cell holds the computed value, then the grid's own: only
-            // the second one counts.
-            if (!r->nextInt()) return;
+    if (!r) return std::nullopt;
+    FilePannelli f;
+    auto colonne = r->nextInt();
+    auto numero = colonne ? r->nextInt() : std::nullopt;
+    if (!numero) return f;
+    f.colonne = a32(*colonne);
+    f.numero = a32(*numero);
+    f.estensioni = true;
+    for (std::size_t i = 0; i < 22; ++i)
+        for (std::size_t j = 0; j < 22; ++j) {
             auto v = r->nextInt();
-            if (!v) return;
-            l.PannelliValori[a][b] = a32(*v);
+            auto e = v ? r->nextInt() : std::nullopt;
+            if (!e) return f;
+            f.valori[i][j] = a32(*v);
+            f.escluse[i][j] = a32(*e);
+            ++f.coppie;
         }
+    auto numeri = r->nextInt();
+    auto orientamento = numeri ? r->nextInt() : std::nullopt;
+    auto direzione = orientamento ? r->nextInt() : std::nullopt;
+    if (!direzione) return f;
+    f.numeri = a32(*numeri);
+    f.orientamento = a32(*orientamento);
+    f.direzione = a32(*direzione);
+    f.coda = true;
+    return f;
+}
+
+bool scriviFilePannelli(const DataRoot& root, const std::string& nomeTaratura, const FilePannelli& f) {
+    std::vector<std::string> righe;
+    righe.reserve(973);
+    righe.push_back(numeroStampa(f.colonne));
+    righe.push_back(numeroStampa(f.numero));
+    for (std::size_t i = 0; i < 22; ++i)
+        for (std::size_t j = 0; j < 22; ++j) {
+            righe.push_back(numeroStampa(f.valori[i][j]));
+            righe.push_back(numeroStampa(f.escluse[i][j]));
+        }
+    righe.push_back(numeroStampa(f.numeri));
+    righe.push_back(numeroStampa(f.orientamento));
+    righe.push_back(numeroStampa(f.direzione));
+    return writeTextLines(root.resolve("vrel\\" + nomeTaratura + ".txr"), righe);
+}
+
+void leggiPannelliTaratura(const DataRoot& root, const std::string& nomeTaratura, LayoutStampa& l) {
+    auto f = leggiFilePannelli(root, nomeTaratura);
+    if (!f || !f->estensioni) return;
+    l.PannelliVoci = f->colonne;
+    l.PannelliNumero = f->numero;
+    // The panel number is the first value of each pair; the second is the
+    // design grid's exclusion flag.
+    for (int k = 0; k < f->coppie; ++k) {
+        const auto i = static_cast<std::size_t>(k / 22), j = static_cast<std::size_t>(k % 22);
+        l.PannelliValori[i + 1][j + 1] = f->valori[i][j];
     }
 }
 
-void leggiStampaVerticale(const DataRoot& root, const std::string& nomeTaratura, LayoutStampa& l) {
-    if (auto r = apri(root, "stampaver.txt")) {
-        // The twelve adjustment settings first; a short file stops reading
-        // and keeps what it gave.
-        bool ok = true;
-        for (int i = 0; i < 12 && ok; ++i) ok = r->nextInt().has_value();
-        for (int area = 1; area <= 7 && ok; ++area) {
-            for (int box = 0; box <= 90 && ok; ++box) {
-                auto x = r->nextInt();
-                if (x) l.CaselleStampaX[area][box] = a16(*x);
-                auto y = x ? r->nextInt() : std::nullopt;
-                if (y) l.CaselleStampaY[area][box] = a16(*y);
-                ok = x && y;
-            }
-        }
+std::optional<FileStampaVerticale> leggiFileStampaVerticale(const DataRoot& root, LayoutStampa& l) {
+    auto r = apri(root, "stampaver.txt");
+    if (!r) return std::nullopt;
+    FileStampaVerticale f;
+    for (std::size_t i = 1; i <= 12; ++i) {
+        auto v = r->nextInt();
+        if (!v) return f;
+        f.scostamenti[i] = *v;
+        ++f.scostamentiLetti;
     }
-    if (nomeTaratura.empty()) return;
-    if (auto r = apri(root, nomeTaratura + ".txx")) {
-        for (int i = 0; i < 8; ++i)
-            if (!r->nextInt()) return;
-        for (int i = 1; i <= 4; ++i) {
-            auto v = r->nextInt();
-            if (!v) return;
-            if (i == 3) l.SchedinaFattore1 = a32(*v);
-            if (i == 4) l.SchedinaFattore2 = a32(*v);
+    for (std::size_t area = 1; area <= 7; ++area)
+        for (std::size_t box = 0; box <= 90; ++box) {
+            auto x = r->nextInt();
+            auto y = x ? r->nextInt() : std::nullopt;
+            if (!y) return f;  // a box is taken whole or not at all
+            l.CaselleStampaX[area][box] = a16(*x);
+            l.CaselleStampaY[area][box] = a16(*y);
+            ++f.posizioniLette;
         }
-    }
+    return f;
 }
+
+void leggiStampaVerticale(const DataRoot& root, LayoutStampa& l) { leggiFileStampaVerticale(root, l); }
 
 void leggiSuperStar(const DataRoot& root, LayoutStampa& l) {
     auto r = apri(root, "superstar.txt");
@@ -112,10 +146,5 @@ bool scriviStampaVerticale(const DataRoot& root, const std::array<std::int16_t, 
     return writeTextLines(root.resolve("vrel\\stampaver.txt"), righe);
 }
 
-void leggiLayoutStampa(const DataRoot& root, const std::string& nomeTaratura, LayoutStampa& l) {
-    leggiPannelliTaratura(root, nomeTaratura, l);
-    leggiStampaVerticale(root, nomeTaratura, l);
-    leggiSuperStar(root, l);
-}
 
 }  // namespace klb

@@ -6,6 +6,7 @@
 // own the meaning of the values skipped here.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace klb {
@@ -24,15 +25,49 @@ struct LayoutStampa {
     std::int16_t SuperStarPerSchedina = 0;
 };
 
-// `LeggiPannelliTaratura`: stops at the first value it cannot read; what was
-// read stays, the rest keeps its previous value.
+// The panels file vrel\<name>.txr as it stands: the two extents, then 484
+// pairs (row i, cell j) of the panel number and the exclusion flag (200 = no
+// box), then the count of numbers, the writing orientation and direction.
+// One value a line.
+struct FilePannelli {
+    bool estensioni = false;  // the first two lines were read
+    std::int32_t colonne = 0, numero = 0;  // `PannelliColonne`, `PannelliNumero`
+    int coppie = 0;  // pairs read, in file order (i outer, j inner)
+    std::array<std::array<std::int32_t, 22>, 22> valori{}, escluse{};
+    bool coda = false;  // the last three lines were read
+    std::int32_t numeri = 0, orientamento = 0, direzione = 0;
+};
+// The one reader of the panels file: stops at the first value it cannot
+// read, keeping what came before. nullopt when the file is missing or the
+// name is empty ("vrel\.txr" is no calibration).
+std::optional<FilePannelli> leggiFilePannelli(const DataRoot& root, const std::string& nomeTaratura);
+// The one writer: 973 lines; false when it could not be written (the old
+// file stays).
+bool scriviFilePannelli(const DataRoot& root, const std::string& nomeTaratura, const FilePannelli& f);
+
+// `LeggiPannelliTaratura`: the extents and the panel numbers (the first value
+// of each pair) of the panels file; what the file does not give keeps its
+// previous value.
 void leggiPannelliTaratura(const DataRoot& root, const std::string& nomeTaratura, LayoutStampa& l);
-// `LeggiStampaVerticale`: the box positions, then the two factors of the
-// ".txx" file; a missing or short file leaves its values as they were.
-void leggiStampaVerticale(const DataRoot& root, const std::string& nomeTaratura, LayoutStampa& l);
+
+// vrel\stampaver.txt as it stands: twelve area offsets, then for area 1..7
+// and box 0..90 the print position X then Y, one value a line.
+struct FileStampaVerticale {
+    int scostamentiLetti = 0;  // offsets read, from the first
+    std::array<long long, 13> scostamenti{};  // [1..12] as written, even beyond 16 bits
+    int posizioniLette = 0;  // boxes whose X and Y were both read, in file order
+};
+// The one reader: the offsets into the result, the box positions into `l`
+// (their values kept within 16 bits). nullopt when the file is missing.
+std::optional<FileStampaVerticale> leggiFileStampaVerticale(const DataRoot& root, LayoutStampa& l);
+// `LeggiStampaVerticale`: the box positions at start-up (the offsets are the
+// calibration window's); a missing or short file leaves the rest as it was.
+void leggiStampaVerticale(const DataRoot& root, LayoutStampa& l);
 // `LeggiSuperStar`: stops at the first value it cannot read.
 void leggiSuperStar(const DataRoot& root, LayoutStampa& l);
-// The three readers in start-up order.
+// The start-up readers in order: panels, box positions, the slip factors of
+// the custom calibration, SuperStar. Defined beside the calibration readers
+// (core/print/slip_calibration.cpp), whose reader of the ".txx" it uses.
 void leggiLayoutStampa(const DataRoot& root, const std::string& nomeTaratura, LayoutStampa& l);
 
 // A number of the print settings files: a minus sign or a blank, the digits,

@@ -336,7 +336,10 @@ DatiRicevuta datiRicevuta(const SistemaCorrente& sys, const Impostazioni& imp, c
 }
 
 std::string quotaCedolina(Currency costoColonna, std::int64_t colonne, std::int32_t quote) {
-    Currency totale = costoColonna * colonne;
+    return quotaImporto(costoColonna * colonne, quote);
+}
+
+std::string quotaImporto(Currency totale, std::int32_t quote) {
     if (totale.units() <= 0 || quote <= 0) return {};
     Currency quota = Currency::fromDouble(totale.toDouble() / quote);
     std::int64_t u = quota.units();

@@ -48,6 +48,8 @@ DatiRicevuta datiRicevuta(const SistemaCorrente& sys, const Impostazioni& imp,
 // The amount of one share, two decimals cut: "12,50", "7,00", "0,33"; empty
 // when the total is not above 0.
 std::string quotaCedolina(Currency costoColonna, std::int64_t colonne, std::int32_t quote);
+// The same from the total amount.
+std::string quotaImporto(Currency totale, std::int32_t quote);
 // The nine lines of ten number cells (" 5 ", " 17", " - " for a number not
 // played; `nonGiocato` replaces the dash).
 std::array<std::string, 9> righeNumeri(const std::array<std::int32_t, 91>& stato, bool perStato,

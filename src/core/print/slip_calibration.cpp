@@ -1,6 +1,9 @@
 #include "core/print/slip_calibration.h"
 
+#include <algorithm>
+#include <cctype>
 #include <climits>
+#include <filesystem>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -199,45 +202,232 @@ TaraturaStampa taraturaIniziale() {
     return t;
 }
 
-void CopiaPosizioniSegni(const TaraturaSchedine& v, LayoutStampa& l) {
-    // Slip rows: each play area is six rows of fifteen boxes; the first rows
-    // of the five plays, then of the SuperStar area; "Quante Estraz." on row 46.
-    static constexpr int kPrimaRiga[7] = {0, 1, 8, 15, 22, 29, 38};
-    // The skew grows by half a step a row: the first row of the plays by half
-    // their row number, the SuperStar rows from 18, "Quante Estraz." by 22.
-    static constexpr double kPrimoFattore[7] = {0, 0.5, 4, 7.5, 11, 14.5, 18};
-    const auto& sc = v.ScostamentiAree;
-    auto orizz = [&](int a) -> std::int64_t {
-        return a == 1 ? 0 : sc[static_cast<std::size_t>(a + 5)];
-    };
-    auto vert = [&](int a) -> std::int64_t {
-        return a == 1 ? 0 : sc[static_cast<std::size_t>(a - 1)];
-    };
-    // Stores one box; false when the position does not fit the tables.
-    auto poni = [&](int a, int b, std::int64_t sinistra, double fattore, std::int64_t alto) {
-        const double x =
-            std::nearbyint(static_cast<double>(sinistra) + v.DiscrepanzaStampante * fattore);
-        const std::int64_t y = alto - 400;  // the picture shows a mark 400 below where it prints
+void taraturaSchedineDa(const TaraturaStampa& t, TaraturaSchedine& v) {
+    v.PosizioneStampaOrizzontale = t.TaraturaB;
+    v.PosizioneStampaVerticale = t.TaraturaA;
+    v.DistanzaNumeriVerticale = t.PassoCaselle;
+    v.DistanzaNumeriOrizzontale = t.PassoRighe;
+    v.MarcatoreAltezza = t.AltezzaSegno;
+    v.CommentoOrizzontale = t.DidascaliaX;
+    v.CommentoVerticale = t.DidascaliaY;
+    v.MarcatoreLarghezza = t.LarghezzaSegno;
+    v.DiscrepanzaStampante = t.DiscrepanzaStampante;
+    v.ConsumoInchiostro = t.TonoSegni;
+}
+
+namespace {
+// Slip rows: each area is six rows of fifteen boxes; the first rows of the
+// five plays, then of the SuperStar area; "Quante Estraz." on row 46.
+constexpr int kPrimaRiga[7] = {0, 1, 8, 15, 22, 29, 38};
+std::int64_t vert(const TaraturaSchedine& v, int a) {
+    return a == 1 ? 0 : v.ScostamentiAree[static_cast<std::size_t>(a - 1)];
+}
+std::int64_t orizz(const TaraturaSchedine& v, int a) {
+    return a == 1 ? 0 : v.ScostamentiAree[static_cast<std::size_t>(a + 5)];
+}
+}  // namespace
+
+void PosizionaSegniVerticale(const TaraturaSchedine& v, SegniTaratura& s) {
+    const std::int64_t y0 = v.PosizioneStampaVerticale, dy = v.DistanzaNumeriVerticale;
+    for (int a = 1; a <= 6; ++a) {
+        auto& alto = s.alto[static_cast<std::size_t>(a)];
+        if (a <= 5) alto[0] = y0 + kPrimaRiga[a] * dy + vert(v, a);
+        for (int b = 1; b <= 90; ++b)
+            alto[static_cast<std::size_t>(b)] = y0 + (kPrimaRiga[a] + (b - 1) / 15) * dy + vert(v, a);
+    }
+    for (std::size_t j = 1; j <= 8; ++j) s.alto[7][j] = y0 + 46 * dy + vert(v, 7);
+}
+
+void PosizionaSegniOrizzontale(const TaraturaSchedine& v, SegniTaratura& s) {
+    const std::int64_t x0 = v.PosizioneStampaOrizzontale, dx = v.DistanzaNumeriOrizzontale;
+    for (int a = 1; a <= 6; ++a) {
+        auto& sin = s.sinistra[static_cast<std::size_t>(a)];
+        if (a <= 5) sin[0] = static_cast<double>(x0 + 15 * dx + orizz(v, a));
+        for (int b = 1; b <= 90; ++b)
+            sin[static_cast<std::size_t>(b)] = static_cast<double>(x0 + ((b - 1) % 15) * dx + orizz(v, a));
+    }
+    for (int j = 1; j <= 8; ++j)
+        s.sinistra[7][static_cast<std::size_t>(j)] = static_cast<double>(x0 + (j + 3) * dx + orizz(v, 7));
+    if (v.DiscrepanzaStampante != 0) CorreggiDiscrepanza(v.DiscrepanzaStampante, s);
+}
+
+void CorreggiDiscrepanza(std::int16_t discrepanza, SegniTaratura& s) {
+    // The factor grows by half a row each group of fifteen boxes, by another
+    // half before each of areas 2..6 and by one before area 7.
+    double fattore = 0.5;
+    for (std::size_t a = 1; a <= 6; ++a) {
+        if (a > 1) fattore += 0.5;
+        if (a <= 5) s.sinistra[a][0] += discrepanza * fattore;
+        for (std::size_t b = 1; b <= 90; ++b) {
+            s.sinistra[a][b] += discrepanza * fattore;
+            if (b % 15 == 0) fattore += 0.5;
+        }
+    }
+    fattore += 1;
+    for (std::size_t j = 1; j <= 8; ++j) s.sinistra[7][j] += discrepanza * fattore;
+}
+
+std::string CopiaPosizioniSegni(const SegniTaratura& s, LayoutStampa& l) {
+    LayoutStampa nuovo = l;
+    auto poni = [&](std::size_t a, std::size_t b) {
+        const double x = std::nearbyint(s.sinistra[a][b]);  // the default rounding: half to even
+        const std::int64_t y = s.alto[a][b] - 400;
         if (x < -32768 || x > 32767 || y < -32768 || y > 32767) return false;
-        l.CaselleStampaX[static_cast<std::size_t>(a)][static_cast<std::size_t>(b)] =
-            static_cast<std::int16_t>(x);
-        l.CaselleStampaY[static_cast<std::size_t>(a)][static_cast<std::size_t>(b)] =
-            static_cast<std::int16_t>(y);
+        nuovo.CaselleStampaX[a][b] = static_cast<std::int16_t>(x);
+        nuovo.CaselleStampaY[a][b] = static_cast<std::int16_t>(y);
         return true;
     };
-    const std::int64_t x0 = v.PosizioneStampaOrizzontale, y0 = v.PosizioneStampaVerticale;
-    const std::int64_t dx = v.DistanzaNumeriOrizzontale, dy = v.DistanzaNumeriVerticale;
-    for (int b = 0; b <= 90; ++b)
-        for (int a = 1; a <= 6; ++a) {
+    for (std::size_t b = 0; b <= 90; ++b)
+        for (std::size_t a = 1; a <= 6; ++a) {
             if (b == 0 && a == 6) continue;  // never placed
-            const int r = b == 0 ? 0 : (b - 1) / 15;
-            const int c = b == 0 ? 15 : (b - 1) % 15;
-            if (!poni(a, b, x0 + c * dx + orizz(a), kPrimoFattore[a] + 0.5 * r,
-                      y0 + (kPrimaRiga[a] + r) * dy + vert(a)))
-                return;
+            if (!poni(a, b))
+                return "La casella " + std::to_string(b) + " dell'area " + std::to_string(a) +
+                       " cade fuori dai limiti di stampa (" + std::to_string(std::llround(s.sinistra[a][b])) +
+                       ", " + std::to_string(s.alto[a][b] - 400) + ").";
         }
-    for (int j = 1; j <= 8; ++j)
-        if (!poni(7, j, x0 + (j + 3) * dx + orizz(7), 22, y0 + 46 * dy + vert(7))) return;
+    for (std::size_t j = 1; j <= 8; ++j)
+        if (!poni(7, j))
+            return "La casella " + std::to_string(j) + " di \"Quante Estraz.\" cade fuori dai limiti di stampa.";
+    l.CaselleStampaX = nuovo.CaselleStampaX;
+    l.CaselleStampaY = nuovo.CaselleStampaY;
+    return {};
+}
+
+std::string CopiaPosizioniSegni(const TaraturaSchedine& v, LayoutStampa& l) {
+    SegniTaratura s;
+    PosizionaSegniVerticale(v, s);
+    PosizionaSegniOrizzontale(v, s);
+    return CopiaPosizioniSegni(s, l);
+}
+
+namespace {
+template <class T>
+void entro(T& x, long long minimo, long long massimo, T difetto) {
+    if (x < minimo || x > massimo) x = difetto;
+}
+}  // namespace
+
+void controllaTaraturaSchedine(TaraturaSchedine& v) {
+    entro(v.PosizioneStampaOrizzontale, -1000, 20000, 1);
+    entro(v.PosizioneStampaVerticale, -1000, 20000, 1);
+    entro(v.DistanzaNumeriVerticale, 1, 4000, 30);
+    entro(v.DistanzaNumeriOrizzontale, 1, 4000, 30);
+    entro(v.MarcatoreAltezza, 1, 400, 280);
+    entro(v.CommentoOrizzontale, 1, 6000, 1);
+    entro(v.CommentoVerticale, 1, 20000, 1);
+    entro(v.ConsumoInchiostro, 1, 3, 1);
+}
+
+LetturaSchedine LeggiTaraturaSchedine(const DataRoot& root, TaraturaStampa& opzioni,
+                                      TaraturaSchedine& v) {
+    LetturaSchedine l;
+    std::string errore;
+    l.file.opzioni = leggiOpzioniStampa(root, opzioni, errore);
+    if (!errore.empty()) l.file.errori.push_back(errore);
+    if (l.file.opzioni == StatoFileTaratura::Letto) v.ConsumoInchiostro = opzioni.TonoSegni;
+    errore.clear();
+    TaraturaStampa g;
+    applicaTaraturaSchedine(v, g);
+    l.file.taratura = leggiTaraturaNazionale(root, g, errore);
+    if (!errore.empty()) l.file.errori.push_back(errore);
+    if (l.file.taratura == StatoFileTaratura::Letto) {
+        const auto inchiostro = v.ConsumoInchiostro;
+        taraturaSchedineDa(g, v);
+        v.ConsumoInchiostro = inchiostro;
+    }
+    l.avvisi = l.file.errori;
+    LayoutStampa scarto;  // the window takes the offsets only; the positions are the program's
+    auto f = leggiFileStampaVerticale(root, scarto);
+    if (f) {
+        l.posizioni = f->scostamentiLetti == 12 ? StatoFileTaratura::Letto : StatoFileTaratura::Danneggiato;
+        if (f->scostamentiLetti < 12)
+            l.avvisi.push_back("Il file vrel\\stampaver.txt e incompleto o manomesso (riga " +
+                               std::to_string(f->scostamentiLetti + 1) + ").");
+        for (int i = 1; i <= f->scostamentiLetti; ++i) {
+            const auto k = static_cast<std::size_t>(i);
+            l.scostamentiFile[k] = f->scostamenti[k];
+            if (f->scostamenti[k] >= -1000 && f->scostamenti[k] <= 1000) {
+                v.ScostamentiAree[k] = static_cast<std::int16_t>(f->scostamenti[k]);
+            } else {
+                v.ScostamentiAree[k] = 0;
+                l.avvisi.push_back("Lo spostamento " + std::to_string(i) + " di vrel\\stampaver.txt (" +
+                                   std::to_string(f->scostamenti[k]) +
+                                   ") e fuori da -1000..1000: vale 0 finche non si preme OK.");
+            }
+        }
+    }
+    return l;
+}
+
+std::vector<std::string> SalvaTaraturaSchedine(const DataRoot& root, const TaraturaStampa& opzioni,
+                                               const TaraturaSchedine& v, const LayoutStampa& l) {
+    std::vector<std::string> errori;
+    TaraturaStampa t = opzioni;
+    applicaTaraturaSchedine(v, t);
+    if (!scriviOpzioniStampa(root, t)) errori.push_back("vrel\\variestampa.txt: non si puo scrivere.");
+    if (t.AltezzaSegno <= 0 || t.LarghezzaSegno <= 0)
+        errori.push_back("vrel\\generic.txt non e stato scritto: i segni non hanno dimensione.");
+    else if (!scriviTaraturaNazionale(root, t))
+        errori.push_back("vrel\\generic.txt: non si puo scrivere.");
+    if (!scriviStampaVerticale(root, v.ScostamentiAree, l))
+        errori.push_back("vrel\\stampaver.txt: non si puo scrivere.");
+    return errori;
+}
+
+void controllaTaraturaUniversale(TaraturaStampa& t) {
+    entro(t.SchedinaFattore1, 1, 12, 6);
+    entro(t.SchedinaFattore2, 1, 8, 1);
+    std::int32_t inchiostro = t.TonoSegni;
+    entro(inchiostro, 1, 3, 1);
+    t.TonoSegni = static_cast<std::uint8_t>(inchiostro);
+    entro(t.TaraturaB, -1000, 20000, 1);
+    entro(t.TaraturaA, -1000, 20000, 1);
+    entro(t.PassoCaselle, 1, 4000, 30);
+    entro(t.PassoRighe, 1, 4000, 30);
+    entro(t.TaraturaValore1, 1, 1000, 200);
+    entro(t.TaraturaValore2, 1, 1000, 200);
+    entro(t.AltezzaSegno, 1, 400, 280);
+    entro(t.DidascaliaX, 1, 9999, 1);
+    entro(t.DidascaliaY, 1, 9999, 1);
+}
+
+std::string nomeTaraturaNonValido(const std::string& nome) {
+    const std::string n = trim(nome);
+    if (n.empty()) return "Il nome della taratura e vuoto.";
+    std::string minuscolo;
+    for (char c : n) minuscolo += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (minuscolo == "taratura") return "\"Taratura\" non puo essere il nome di una taratura.";
+    for (char c : n)
+        if (std::string_view("\\/:*?\"<>|").find(c) != std::string_view::npos ||
+            static_cast<unsigned char>(c) < 32)
+            return "Il nome della taratura non puo contenere \\ / : * ? \" < > |";
+    if (n == "." || n == "..") return "Nome della taratura non valido.";
+    return {};
+}
+
+std::vector<std::string> elencaTarature(const DataRoot& root) {
+    std::vector<std::string> out;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(root.resolve("vrel"), ec), end; !ec && it != end;
+         it.increment(ec)) {
+        if (!it->is_regular_file(ec)) continue;
+        std::string nome = it->path().filename().string();
+        for (char& c : nome) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (nome.size() > 4 && nome.ends_with(".txx")) out.push_back(nome.substr(0, nome.size() - 4));
+    }
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    return out;
+}
+
+bool eliminaTaratura(const DataRoot& root, const std::string& nome) {
+    bool ok = true;
+    for (const char* est : {".txx", ".txr"}) {
+        const auto p = root.resolve("vrel\\" + nome + est);
+        std::error_code ec;
+        if (std::filesystem::exists(p, ec) && !std::filesystem::remove(p, ec)) ok = false;
+    }
+    return ok;
 }
 
 std::string segniInvisibili(const TaraturaStampa& t, const LayoutStampa& l, bool schedinaEstera,
@@ -272,3 +462,25 @@ std::string segniInvisibili(const TaraturaStampa& t, const LayoutStampa& l, bool
 }
 
 }  // namespace klb::print
+
+namespace klb {
+
+void leggiLayoutStampa(const DataRoot& root, const std::string& nomeTaratura, LayoutStampa& l) {
+    leggiPannelliTaratura(root, nomeTaratura, l);
+    leggiStampaVerticale(root, l);
+    // The slip factors of the custom calibration, through its one reader; a
+    // damaged or missing file leaves them as they were.
+    if (!nomeTaratura.empty()) {
+        print::TaraturaStampa t;
+        t.SchedinaFattore1 = l.SchedinaFattore1;
+        t.SchedinaFattore2 = l.SchedinaFattore2;
+        std::string errore;
+        if (print::leggiTaraturaEstera(root, nomeTaratura, t, errore) == print::StatoFileTaratura::Letto) {
+            l.SchedinaFattore1 = t.SchedinaFattore1;
+            l.SchedinaFattore2 = t.SchedinaFattore2;
+        }
+    }
+    leggiSuperStar(root, l);
+}
+
+}  // namespace klb

@@ -85,12 +85,76 @@ struct TaraturaSchedine {
 
 // The values of generic.txt and the ink level, as the slip printers hold them.
 void applicaTaraturaSchedine(const TaraturaSchedine& v, TaraturaStampa& t);
+// The other way: the window's values from what the files gave (the offsets
+// are not in these files and stay as they are in `v`).
+void taraturaSchedineDa(const TaraturaStampa& t, TaraturaSchedine& v);
 // The national slip's starting calibration (the options at their defaults).
 TaraturaStampa taraturaIniziale();
-// `CopiaPosizioniSegni`: the print position of every box the calibration
-// places (areas 1..6 boxes 0..90, area 6 box 0 excepted; area 7 boxes 1..8),
-// skew included; the other entries stay as they are.
-void CopiaPosizioniSegni(const TaraturaSchedine& v, LayoutStampa& l);
+
+// The marks of the calibration picture, in page units: (area 1..7, box
+// 0..90). Left is a real number: the skew moves marks by halves.
+struct SegniTaratura {
+    std::array<std::array<double, 91>, 8> sinistra{};
+    std::array<std::array<std::int64_t, 91>, 8> alto{};
+};
+// `PosizionaSegniVerticale`: the top of every placed mark (area 6 box 0 is
+// not placed).
+void PosizionaSegniVerticale(const TaraturaSchedine& v, SegniTaratura& s);
+// `PosizionaSegniOrizzontale`: the left of every placed mark, then the skew
+// when there is one.
+void PosizionaSegniOrizzontale(const TaraturaSchedine& v, SegniTaratura& s);
+// `CorreggiDiscrepanza`: adds skew x the factor of each mark's slip row (half
+// the row for the plays, 18..20.5 for SuperStar, 22 for "Quante Estraz.").
+// Runs once after each complete horizontal placement.
+void CorreggiDiscrepanza(std::int16_t discrepanza, SegniTaratura& s);
+// `CopiaPosizioniSegni`: the marks become the print positions (left rounded
+// half to even, top less 400: the picture shows a mark 400 below where it
+// prints). All or nothing: a position beyond 16 bits changes no entry and
+// the answer names the box; "" when captured. Area 6 box 0 and area 7 boxes
+// 0 and 9..90 keep their entries.
+std::string CopiaPosizioniSegni(const SegniTaratura& s, LayoutStampa& l);
+// The same from the values, both directions placed first.
+std::string CopiaPosizioniSegni(const TaraturaSchedine& v, LayoutStampa& l);
+
+// The ranges of the national calibration window: a value outside gets its
+// default (positions 1, distances 30, mark height 280, comment 1, ink 1).
+void controllaTaraturaSchedine(TaraturaSchedine& v);
+
+// What the national calibration window read from its three files.
+struct LetturaSchedine {
+    LetturaTaratura file;  // vrel\variestampa.txt and vrel\generic.txt
+    StatoFileTaratura posizioni = StatoFileTaratura::Mancante;  // vrel\stampaver.txt
+    // The offsets as the file holds them: one outside -1000..1000 is shown
+    // but not applied, and named in `avvisi`.
+    std::array<long long, 13> scostamentiFile{};
+    std::vector<std::string> avvisi;  // damaged files, refused offsets
+};
+// `LeggiTaraturaSchedine` (file part): the options into `opzioni` (the stored
+// `StampaCommento` is `opzioni.StampaNumeroSchedina`, the second value
+// `opzioni.OpzioneCedola`), generic.txt, the ink and the twelve offsets into
+// `v`. Each file applies on its own; a damaged one leaves its values as they
+// were.
+LetturaSchedine LeggiTaraturaSchedine(const DataRoot& root, TaraturaStampa& opzioni,
+                                      TaraturaSchedine& v);
+// `SalvaTaraturaSchedine`: the three files from the window's values and the
+// box positions in `l`. One message per file that could not be written.
+std::vector<std::string> SalvaTaraturaSchedine(const DataRoot& root, const TaraturaStampa& opzioni,
+                                               const TaraturaSchedine& v, const LayoutStampa& l);
+
+// The ranges of the universal calibration window (values in the .txx order:
+// `TaraturaB` vertical position, `TaraturaA` horizontal, `PassoCaselle`
+// horizontal distance, `PassoRighe` vertical; `TonoSegni` the ink): a value
+// outside gets its default.
+void controllaTaraturaUniversale(TaraturaStampa& t);
+// A name a universal calibration may be saved under: not empty, not
+// "Taratura", no folder or reserved characters. "" or why not.
+std::string nomeTaraturaNonValido(const std::string& nome);
+// The saved universal calibrations: the names of vrel\*.txx in lower case,
+// in alphabetical order.
+std::vector<std::string> elencaTarature(const DataRoot& root);
+// Deletes vrel\<name>.txx and vrel\<name>.txr; false when a file that
+// exists could not be deleted.
+bool eliminaTaratura(const DataRoot& root, const std::string& nome);
 
 // Why slips printed with this calibration would show no mark ("" when they
 // would): marks without size, national boxes never placed (all on one

@@ -1,6 +1,7 @@
 #include "core/print/slip_run.h"
 
 #include "core/base/cost_text.h"
+#include "core/print/slip_panels.h"
 
 #include <vector>
 
@@ -103,26 +104,18 @@ void DisegnaSchedina(preview::cPrinterPreview& doc, bool didascalia, const Segni
                      const TaraturaStampa& t, const LayoutStampa& g, const std::string& testo) {
     const std::uint32_t colore = coloreTono(t.TonoSegni);
     doc.setFillColor(colore);
-    // The design panel never stores more than 22 rows and cells.
-    const int righe = std::min(g.PannelliNumero, 22), celle = std::min(g.PannelliVoci, 22);
-    for (int j = 1; j <= t.SchedinaFattore2; ++j) {
-        const std::int64_t v = static_cast<std::int64_t>(j - 1) * (static_cast<std::int64_t>(t.PassoRighe) * g.PannelliNumero + t.TaraturaValore2);
-        const std::int64_t primo = static_cast<std::int64_t>(j - 1) * t.SchedinaFattore1;
-        for (int k = 1; k <= t.SchedinaFattore1; ++k) {
-            const std::int64_t colonna = primo + k;
-            if (colonna > segni.colonne()) continue;  // past the marks table: no marks, the caption still follows
-            const auto& numeri = segni[static_cast<std::size_t>(colonna)];
-            const std::int64_t h = static_cast<std::int64_t>(k - 1) * (static_cast<std::int64_t>(t.PassoCaselle) * g.PannelliVoci + t.TaraturaValore1);
-            for (int r = 1; r <= righe; ++r)
-                for (int c = 1; c <= celle; ++c) {
-                    std::int32_t n = g.PannelliValori[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
-                    if (n < 1 || n > 90 || numeri[static_cast<std::size_t>(n)] != 1) continue;
-                    auto x = static_cast<int>(t.TaraturaA + h + static_cast<std::int64_t>(c - 1) * t.PassoCaselle);
-                    auto y = static_cast<int>(t.TaraturaB + v + static_cast<std::int64_t>(r - 1) * t.PassoRighe);
-                    doc.drawRect(true, x, y, x + t.LarghezzaSegno, y + t.AltezzaSegno, std::nullopt, colore);
-                }
-        }
-    }
+    percorriPannelli(
+        t, g,
+        // Past the marks table: no marks, the caption still follows.
+        [&](std::int64_t colonna, int n) {
+            return colonna <= segni.colonne() &&
+                   segni[static_cast<std::size_t>(colonna)][static_cast<std::size_t>(n)] == 1;
+        },
+        [&](std::int64_t x, std::int64_t y) {
+            doc.drawRect(true, static_cast<int>(x), static_cast<int>(y), static_cast<int>(x + t.LarghezzaSegno),
+                         static_cast<int>(y + t.AltezzaSegno), std::nullopt, colore);
+            return true;
+        });
     if (didascalia) didascaliaSchedina(doc, t, testo, true);
 }
 

@@ -4,6 +4,7 @@
 #include <QMdiSubWindow>
 
 #include "core/session/session.h"
+#include "gui/analysis/ColonneSulVideoWindow.h"
 #include "gui/analysis/CondizioniSistemaWindow.h"
 #include "gui/analysis/ConfrontoArchivioWindow.h"
 #include "gui/analysis/DistribuzioneSegniWindow.h"
@@ -15,6 +16,7 @@
 #include "gui/shell/CommandKeys.h"
 #include "gui/shell/MainCommands.h"
 #include "gui/shell/MainWindow.h"
+#include "gui/system/ForecastWindow.h"
 
 namespace klb::gui {
 
@@ -73,6 +75,11 @@ void installaAnalisi(MainWindow& w) {
         w.collega(key, [&w] { apriConfrontoArchivio(w); });
     for (const char* key : {cmd::AnalizzaDistribuzioneSegni, cmd::BarTorta})
         w.collega(key, [&w] { apriDistribuzioneSegni(w); });
+    for (const char* key : {cmd::AnalizzaColonneSulVideo, cmd::BarColonneVideo})
+        w.collega(key, [&w] { apriColonneSulVideo(w, true); });
+    // F6 in the forecast window: the same window, without the forecast after it.
+    if (ForecastWindow* f = ForecastWindow::di(w))
+        f->apriColonneSulVideo = [&w] { apriColonneSulVideo(w, false); };
     for (const char* key : {cmd::ElaborazioneCondizioniSulSistema, cmd::BarStatistiches})
         w.collega(key, [&w] { apriCondizioniSistema(w); });
     abilitaCondizioniSulSistema(w, (w.sessione().impostazioni.StatoSviluppo & 1) != 0);

@@ -61,7 +61,7 @@ void GraficoVinciteWindow::mostra(const analisi::GraficoSalvato& g) {
         const double q = g.esaminate > 0 ? static_cast<double>(g.conti[m]) / g.esaminate : 0;
         grafico()->setBarra(m, q, g.conti[m] > 0);
         grafico()->setTestoSopra(
-            m, QString::fromStdString(analisi::percentuale(g.conti[m], g.esaminate, sep ? sep : '.')));
+            m, QString::fromStdString(analisi::percentuale(g.conti[m], g.esaminate, 3, 4, sep ? sep : '.')));
     }
     // A kept chart says which system and how many columns it was made for.
     titolo_->setText("Sistema: " + QString::fromStdString(g.nomeSistema) + "   Colonne:" +
@@ -110,6 +110,7 @@ void GraficoVinciteWindow::concluso(const analisi::EsitoGrafico& e) {
             chiudiAllaFine_ = true;
             break;
         case E::PocheNumeri:
+        case E::NessunaEstrazione:
             Avviso(this, 113, "Grafico vincite:", {}, "Servono almeno sei numeri in gioco.");
             senzaAvvio_ = true;  // no new run when the message closes
             if (s_.analisi.grafico.valido) mostra(s_.analisi.grafico);

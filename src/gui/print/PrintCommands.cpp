@@ -4,6 +4,7 @@
 #include "core/session/session.h"
 #include "gui/preview/Anteprima.h"
 #include "gui/print/ListingWindow.h"
+#include "gui/print/SlipCalibrationWindow.h"
 #include "gui/print/SlipPrintWindow.h"
 #include "gui/print/SuperStarDialog.h"
 #include "gui/shell/AvvisoDialog.h"
@@ -37,6 +38,7 @@ void installaComandiStampa(MainWindow& w) {
         if (ForecastWindow* f = ForecastWindow::di(w)) f->aggiornaPronostico();
     };
     w.collega(cmd::StampaSchedine, schedine);
+    w.collega(cmd::StampaTaratura, [&w] { apriTaraturaStampante(&w, w.sessione()); });
     w.collega(cmd::BarStampaSchedine, schedine);
     if (ForecastWindow* f = ForecastWindow::di(w))
         f->apriSuperStar = [&w] { apriSuperStar(w.sessione(), &w); };

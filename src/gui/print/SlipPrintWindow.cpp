@@ -24,6 +24,8 @@
 #include "core/session/services.h"
 #include "core/session/session.h"
 #include "gui/preview/Anteprima.h"
+#include "gui/print/ReceiptSlipWindow.h"
+#include "gui/print/SlipCalibrationWindow.h"
 #include "gui/print/SuperStarDialog.h"
 #include "gui/shell/AvvisoDialog.h"
 #include "gui/shell/FileDialogs.h"
@@ -75,11 +77,11 @@ SlipPrintWindow::SlipPrintWindow(Sessione& s, std::string modoStampa, QWidget* p
         opCedola_[i]->setObjectName(QString("OpCedola_%1").arg(i));
         lt->addWidget(opCedola_[i]);
     }
-    // The receipt on paper prints from its own window, which comes later.
+    // The receipt on paper prints from its own window.
     cedolinaCarta_ = new QPushButton("Anteprima e Stampa Cedolina", fTipo);
     cedolinaCarta_->setObjectName("PulsanteGiu_0");
-    cedolinaCarta_->setEnabled(false);
     cedolinaCarta_->hide();
+    connect(cedolinaCarta_, &QPushButton::clicked, this, [this] { apriCedolinaCarta(); });
     lt->addWidget(cedolinaCarta_);
     for (int i = 0; i < 3; ++i)
         connect(opCedola_[i], &QRadioButton::toggled, this, [this, i](bool on) {
@@ -150,7 +152,8 @@ SlipPrintWindow::SlipPrintWindow(Sessione& s, std::string modoStampa, QWidget* p
     auto* bAnteprima = new QPushButton(" Anteprima di stampa ", opzioni_);
     bAnteprima->setObjectName("PulsStampa_1");
     auto* bTaratura = new QPushButton("Taratura Stampante", opzioni_);
-    bTaratura->setEnabled(false);  // the calibration windows come later
+    bTaratura->setObjectName("PulsStampa_2");
+    connect(bTaratura, &QPushButton::clicked, this, [this] { taratura(); });
     auto* bTabulato = new QPushButton("Tabulato", opzioni_);
     bTabulato->setObjectName("Tabulato");
     // The column pages: custom slips at the listing's size, national slips
@@ -198,20 +201,57 @@ SlipPrintWindow::SlipPrintWindow(Sessione& s, std::string modoStampa, QWidget* p
         rifiutata_ = true;
         return;
     }
-    letta_ = print::LeggiTaratura(s_.dati, imp.SchedinaEstera == 1, imp.NomeTaratura, tar_);
-    if (!letta_.errori.empty()) {
-        const auto riga = [this](std::size_t i) {
-            return i < letta_.errori.size() ? QString::fromStdString(letta_.errori[i]) : QString();
-        };
-        Avviso(parent, 113, "Taratura stampante:", {}, riga(0), riga(1));
-    }
-    numProgressivo_->setChecked(tar_.StampaNumeroSchedina == 1);
-    opCedola_[std::clamp(tar_.OpzioneCedola, 0, 2)]->setChecked(true);
+    leggiTaratura(parent);
     if (modoStampa_ == "Piramide") {
         opCedola_[0]->setChecked(true);
         opCedola_[2]->setEnabled(false);
     }
     rifiutata_ = !contaSchedine();
+}
+
+void SlipPrintWindow::leggiTaratura(QWidget* avviso) {
+    const auto& imp = s_.impostazioni;
+    letta_ = print::LeggiTaratura(s_.dati, imp.SchedinaEstera == 1, imp.NomeTaratura, tar_);
+    if (!letta_.errori.empty()) {
+        const auto riga = [this](std::size_t i) {
+            return i < letta_.errori.size() ? QString::fromStdString(letta_.errori[i]) : QString();
+        };
+        Avviso(avviso, 113, "Taratura stampante:", {}, riga(0), riga(1),
+               "Il file resta com'e: si corregge con \"Taratura Stampante\".");
+    }
+    numProgressivo_->setChecked(tar_.StampaNumeroSchedina == 1);
+    opCedola_[std::clamp(tar_.OpzioneCedola, 0, 2)]->setChecked(true);
+}
+
+void SlipPrintWindow::salvaTaratura() {
+    const bool estera = s_.impostazioni.SchedinaEstera == 1;
+    if (print::SalvaTaratura(s_.dati, estera, s_.impostazioni.NomeTaratura, tar_, letta_)) return;
+    // A national calibration whose marks have no size is kept off the disk on
+    // purpose; anything else is a failed write.
+    const bool rifiutata = !estera && letta_.taratura == print::StatoFileTaratura::Letto &&
+                           (tar_.AltezzaSegno <= 0 || tar_.LarghezzaSegno <= 0);
+    if (!rifiutata)
+        Avviso(this, 113, "Taratura stampante:", {}, "Impossibile salvare le opzioni di stampa",
+               "nella cartella vrel.");
+}
+
+void SlipPrintWindow::taratura() {
+    if (inCorso_) return;
+    // The calibration window starts from this window's options and gives
+    // back what it saved; a file this window could not read is not written.
+    salvaTaratura();
+    apriTaraturaStampante(this, s_);
+    leggiTaratura(this);
+    if (modoStampa_ == "Piramide") opCedola_[0]->setChecked(true);
+    contaSchedine();
+}
+
+void SlipPrintWindow::apriCedolinaCarta(bool subito) {
+    OpzioniCedolina o;
+    o.stampaSubito = subito;
+    o.quote = s_.sistema.QuoteSistema;
+    o.filePdf = filePdf_;
+    apriCedolina(this, s_, o);
 }
 
 bool SlipPrintWindow::contaSchedine() {
@@ -363,8 +403,7 @@ void SlipPrintWindow::anteprima() {
 
 void SlipPrintWindow::reject() {
     if (inCorso_) return;  // no closing while slips are composed
-    print::SalvaTaratura(s_.dati, s_.impostazioni.SchedinaEstera == 1, s_.impostazioni.NomeTaratura, tar_,
-                         letta_);
+    salvaTaratura();
     QDialog::reject();
 }
 

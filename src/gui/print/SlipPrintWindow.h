@@ -46,6 +46,13 @@ public:
     bool stampa();
     void anteprima();
 
+    // "Taratura Stampante": saves the options, opens the calibration window
+    // of the slip in use, reads the options back and counts the slips again.
+    void taratura();
+    // "Anteprima e Stampa Cedolina": the receipt slip window; `subito` prints
+    // it at once (the retail windows' way).
+    void apriCedolinaCarta(bool subito = false);
+
     // Saves the options and closes; refused while slips are composed.
     void reject() override;
 
@@ -53,6 +60,10 @@ private:
     // Composes the range; null after a message when the run failed.
     std::shared_ptr<preview::cPrinterPreview> componi(bool stampando, int& pagine);
     bool contaSchedine();
+    void leggiTaratura(QWidget* avviso);
+    // The options and the calibration the window read well; a failed write
+    // is reported.
+    void salvaTaratura();
     void avanzamento(bool visibile, bool stampando);
 
     Sessione& s_;

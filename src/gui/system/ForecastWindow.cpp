@@ -878,7 +878,13 @@ void ForecastWindow::tastoFunzione(int key) {
             if (cmd_[0]->isEnabled()) eseguiComando(0);
             break;
         case Qt::Key_F6:
-            attiva(cmd::AnalizzaColonneSulVideo);
+            // The columns window; unlike the menu, no column forecast after it.
+            if (apriColonneSulVideo) {
+                if (QAction* a = main_.azione(cmd::AnalizzaColonneSulVideo); a && a->isEnabled())
+                    apriColonneSulVideo();
+            } else {
+                attiva(cmd::AnalizzaColonneSulVideo);
+            }
             break;
         case Qt::Key_F7:
             attiva(cmd::AnalizzaSpoglio);

@@ -105,6 +105,7 @@ public:
 
     // Hooks the installer sets: opening the system manager and so on.
     std::function<void()> apriGestioneSistemi;
+    std::function<void()> apriColonneSulVideo;  // F6
     std::function<void()> inserisciRidottoPersonale;
     // "SuperStar": the SuperStar numbers of the slips (set by the print area).
     std::function<void()> apriSuperStar;

@@ -41,10 +41,10 @@ TEST(GraficoVincite, UnaColonnaSuSetteNumeri) {
     EXPECT_EQ(e.esaminate, 7);
     EXPECT_EQ(e.conti[6], 1);
     EXPECT_EQ(e.conti[5], 6);
-    EXPECT_EQ(percentuale(e.conti[6], e.esaminate), "014.2857");
-    EXPECT_EQ(percentuale(e.conti[5], e.esaminate, ','), "085,7143");
-    EXPECT_EQ(percentuale(7, 7), "100.0000");
-    EXPECT_EQ(percentuale(0, 7), "000.0000");
+    EXPECT_EQ(percentuale(e.conti[6], e.esaminate, 3, 4, '.'), "014.2857");
+    EXPECT_EQ(percentuale(e.conti[5], e.esaminate, 3, 4, ','), "085,7143");
+    EXPECT_EQ(percentuale(7, 7, 3, 4, '.'), "100.0000");
+    EXPECT_EQ(percentuale(0, 7, 3, 4, '.'), "000.0000");
 }
 
 TEST(GraficoVincite, CapogiochiERifiuti) {

@@ -127,9 +127,11 @@ TEST(LayoutStampa, ShortPanelFileFillsTheFirstCells) {
     leggiPannelliTaratura(t.root(), "corta", l);
     EXPECT_EQ(l.PannelliVoci, 22);
     EXPECT_EQ(l.PannelliNumero, 5);
-    EXPECT_EQ(l.PannelliValori[1][1], 101);  // the second number of each cell
-    EXPECT_EQ(l.PannelliValori[4][22], 422);
-    EXPECT_EQ(l.PannelliValori[5][12], 512);  // cell 100
+    // The first number of each cell is the panel's; the second is the design
+    // grid's exclusion flag.
+    EXPECT_EQ(l.PannelliValori[1][1], 999);
+    EXPECT_EQ(l.PannelliValori[4][22], 999);
+    EXPECT_EQ(l.PannelliValori[5][12], 999);  // cell 100
     EXPECT_EQ(l.PannelliValori[5][13], 0);    // past the end: untouched
     EXPECT_EQ(l.PannelliValori[22][22], 0);
 
@@ -144,13 +146,13 @@ TEST(LayoutStampa, VerticalLayoutAndFactors) {
     LayoutStampa l;
     l.SchedinaFattore1 = 9;
     copia(t, "corta.txx", "vrel\\Corta.TXX");
-    leggiStampaVerticale(t.root(), "corta", l);  // no stampaver.txt: factors still read
+    leggiLayoutStampa(t.root(), "corta", l);  // no stampaver.txt: factors still read
     EXPECT_EQ(l.CaselleStampaX[1][1], 0);
     EXPECT_EQ(l.SchedinaFattore1, 5);
     EXPECT_EQ(l.SchedinaFattore2, 4);
 
     copia(t, "stampaver.txt", "vrel\\stampaver.txt");
-    leggiStampaVerticale(t.root(), "manca", l);  // missing .txx: factors kept
+    leggiLayoutStampa(t.root(), "manca", l);  // missing .txx: factors kept
     EXPECT_EQ(l.SchedinaFattore1, 5);
     EXPECT_EQ(l.CaselleStampaX[1][0], 1000);  // box 0 is filled too
     EXPECT_EQ(l.CaselleStampaY[1][0], 100);

@@ -244,7 +244,7 @@ TEST_F(Schedine, TheShippedCalibrationPrintsMarksOfItsSize) {
     TaraturaStampa tt;
     LeggiTaratura(spedita, false, "", tt);
     LayoutStampa ll;
-    leggiStampaVerticale(spedita, "", ll);
+    leggiStampaVerticale(spedita, ll);
     o.PrimaSchedina = o.UltimaSchedina = 1;
     EsitoSchedine e = StampaSchedine(doc, o, tt, ll, 1, colonna);  // 1..6
     doc.endDoc();
@@ -459,7 +459,7 @@ TEST(TaraturaSchedine, TheShippedFilesAreTheStartingCalibration) {
     EXPECT_EQ(t.DiscrepanzaStampante, 0);
     EXPECT_EQ(t.TonoSegni, 1);
     LayoutStampa letto, calcolato;
-    leggiStampaVerticale(spedita, "", letto);
+    leggiStampaVerticale(spedita, letto);
     CopiaPosizioniSegni(TaraturaSchedine{}, calcolato);
     EXPECT_EQ(letto.CaselleStampaX, calcolato.CaselleStampaX);
     EXPECT_EQ(letto.CaselleStampaY, calcolato.CaselleStampaY);

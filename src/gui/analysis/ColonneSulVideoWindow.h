@@ -1,0 +1,208 @@
+#pragma once
+// "Colonne sul video:": the columns of the current system, or of a saved
+// one, one a row; insert, modify and delete them on the 90-number grid, keep
+// them in the current system or save them as a columnar system, check them
+// against a drawn column and draw three analyses of a range of them (the win
+// graph, the sign distribution, the win distribution). Loading and the
+// analyses run off the UI thread with progress, elapsed time and "Stop".
+#include <QDialog>
+#include <QElapsedTimer>
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stop_token>
+#include <string>
+#include <vector>
+
+#include "core/analysis/colonne_video.h"
+#include "core/analysis/win_distribution.h"
+#include "core/base/progress.h"
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QStackedWidget;
+class QTableView;
+class QToolButton;
+
+namespace klb {
+struct Sessione;
+}
+
+namespace klb::gui {
+
+class ColonneVideoModel;
+class GraficoBarre;
+class GridWidget;
+class JobRunner;
+class MainWindow;
+
+class ColonneSulVideoWindow : public QDialog {
+    Q_OBJECT
+public:
+    // The commands, by the index of their button.
+    enum Comando {
+        Modifica = 0,
+        Elimina = 1,
+        Inserisci = 2,
+        Grafico = 3,
+        Segni = 4,
+        SistemaInCorso = 5,
+        Apri = 6,
+        Salva = 7,
+        SalvaColNome = 8,
+        Spoglio = 9,
+        Vincite = 10,
+        Chiudi = 11,
+    };
+    enum class Vista { Lista, Grafico, Segni, Spoglio, Vincite };
+
+    ColonneSulVideoWindow(MainWindow& w, QWidget* parent = nullptr);
+    ~ColonneSulVideoWindow() override;
+
+    void comando(int i);
+
+    // Test hooks: the system chooser (the "<name>.cna" chosen) and the name
+    // entry (an empty name cancels); the seed of "Inser.".
+    std::function<std::optional<std::string>()> scegliSistema;
+    std::function<QString(const QString&)> chiediNome;
+    std::optional<std::uint64_t> semeEstrazione;
+
+    // What the window shows, for tests.
+    const analisi::ListaColonne& lista() const { return lista_; }
+    const std::string& nomeVideo() const { return nomeVideo_; }
+    bool modificata() const { return modificate_; }
+    bool inCorso() const;
+    void attendi();  // waits for a running job and handles its end
+    Vista vista() const { return vista_; }
+    QTableView* elenco() const { return elenco_; }
+    GridWidget* griglia90() const { return numeri_; }
+    GridWidget* grigliaVincite() const { return vincite_; }
+    GraficoBarre* barre() const { return barre_; }  // the win graph
+    GraficoBarre* barreSpoglio() const { return spoglioBarre_; }
+    GraficoBarre* barreSegni() const { return segni_; }
+    QToolButton* tasto(int i) const { return tasti_[static_cast<std::size_t>(i)]; }
+    QPushButton* pron(int i) const { return pron_[static_cast<std::size_t>(i)]; }
+    QCheckBox* confronto() const { return check1_; }
+    QGroupBox* cornice3() const { return frame3_; }
+    QLineEdit* dalla() const { return range_[0]; }
+    QLineEdit* alla() const { return range_[1]; }
+    // Selects grid rows `da`..`a` (1-based) as the user would.
+    void selezionaRighe(int da, int a);
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void reject() override;  // Esc: as "Chiudi"
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    // Commands.
+    void mostraSistema(const std::string& nomeOrigine);  // commands 5 and 6
+    void eliminaSelezionate();
+    void iniziaInserimento(int tipo);
+    void chiudiInserimento(bool conferma);
+    bool chiediSalvaModifiche();  // false: "Annulla"
+    bool conservaModifiche();
+    void salvaColNome();
+    void avviaGrafico();
+    void avviaSegni();
+    void avviaSpoglio();
+    void estrazioneCasuale();
+    void cancellaEstrazione();
+    void stop();
+    void avviaVincite();
+    void evidenzia();
+
+    // Views and state.
+    void impostaVista(Vista v);
+    void ripristinaVista();
+    void aggiornaLista();
+    void aggiornaCapogiochi();
+    void abilitaComandi(bool on);
+    void coloraNumeri();
+    void azioneNumero(int n, analisi::AzioneNumero a);
+    void avanzaCella();
+    void correggiIntervallo(int i);
+    void ordinaIntervallo(int i);
+    void reimpostaIntervallo();
+    bool corrente() const;
+    bool prepara();  // `PreparaColonneLavoro`; true when the range was already prepared
+    void annullaAnalisi();
+
+    // Jobs.
+    using Fine = std::function<void(bool interrotto)>;
+    void avviaLavoro(const QString& testo,
+                     std::function<void(const ProgressSink&, std::stop_token)> job, Fine fine);
+    void lavoroFinito(bool interrotto);
+    void disegnaGrafico(const std::array<std::int64_t, 7>& conti, std::int64_t totale);
+    void disegnaSpoglio(const analisi::Totali& t, std::int64_t n, bool finale);
+    void disegnaSegni(const std::array<std::int32_t, 91>& s, std::int64_t r);
+    void mostraVincite(const std::vector<analisi::RigaVincite>& righe, bool azzera);
+
+    MainWindow& w_;
+    Sessione& s_;
+
+    // The shown list.
+    analisi::ListaColonne lista_;
+    std::string nomeVideo_;
+    std::string tipoVideo_;
+    std::array<std::int32_t, 91> pronosticoVideo_{};
+    bool modificate_ = false;
+    bool bloccata_ = false;  // a failed load: no editing or saving
+
+    // The prepared range and the kept analyses.
+    analisi::ColonneLavoro lavoro_;
+    bool preparato_ = false;
+    bool graficoFatto_ = false, segniFatto_ = false, vinciteFatto_ = false;
+    std::array<std::int64_t, 7> contiGrafico_{};
+    std::int64_t esaminateGrafico_ = 0;
+    std::array<std::int32_t, 91> contiSegni_{};
+    std::vector<analisi::RigaVincite> righeVincite_;
+
+    // The number grid's entry: 0 none, 1 modify, 2 insert.
+    int inserimento_ = 0;
+    std::array<std::uint8_t, 91> evidenziati_{};
+    Vista vista_ = Vista::Lista;
+
+    // Running job.
+    JobRunner* job_ = nullptr;
+    Fine fine_;
+    QElapsedTimer tempo_;
+    bool chiusuraRichiesta_ = false;
+    bool caricamento_ = false;
+    bool chiudiSenzaChiedere_ = false;  // a load stopped by a close request
+    bool attivata_ = false;
+
+    // Controls.
+    ColonneVideoModel* model_ = nullptr;
+    QTableView* elenco_ = nullptr;
+    std::array<QToolButton*, 12> tasti_{};
+    std::array<QPushButton*, 7> pron_{};
+    QGroupBox* framCV_ = nullptr;
+    GridWidget* numeri_ = nullptr;
+    QGroupBox* frame2_ = nullptr;
+    GridWidget* vincite_ = nullptr;
+    QGroupBox* frame3_ = nullptr;
+    QCheckBox* check1_ = nullptr;
+    std::array<QLineEdit*, 2> range_{};
+    QLabel* titolo_ = nullptr;
+    QStackedWidget* analisi_ = nullptr;
+    GraficoBarre* barre_ = nullptr;
+    GraficoBarre* spoglioBarre_ = nullptr;
+    GraficoBarre* segni_ = nullptr;
+    QLabel* avanzamento_ = nullptr;
+    QProgressBar* barra_ = nullptr;
+    QLabel* trascorso_ = nullptr;
+};
+
+// The window, opened modally: with `previsione` (the menu item and the
+// toolbar), the column-count forecast runs once it has closed when the
+// options ask for it.
+void apriColonneSulVideo(MainWindow& w, bool previsione);
+
+}  // namespace klb::gui

@@ -1,0 +1,636 @@
+#include "gui/print/UniversalCalibrationWindow.h"
+
+#include <filesystem>
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "core/base/datapaths.h"
+#include "core/base/textfile.h"
+#include "core/print/slip_run.h"
+#include "core/session/session.h"
+#include "gui/common/WindowPlacement.h"
+#include "gui/preview/Anteprima.h"
+#include "gui/shell/AvvisoDialog.h"
+#include "gui/system/NameDialog.h"
+
+namespace klb::gui {
+
+namespace {
+QString q(const std::string& s) { return QString::fromStdString(s); }
+}  // namespace
+
+// ---------------------------------------------------------------- manager
+
+CalibrationManagerDialog::CalibrationManagerDialog(const DataRoot& root, QWidget* parent,
+                                                   Impostazioni* impostazioni)
+    : QDialog(parent), root_(root), impostazioni_(impostazioni) {
+    setObjectName("GestionePanello");
+    setWindowTitle("Apri Tararura di stampa:");
+    griglia_ = new QTableWidget(1, 2, this);
+    griglia_->setObjectName("MSFGestioneS");
+    griglia_->horizontalHeader()->hide();
+    griglia_->verticalHeader()->hide();
+    griglia_->setColumnWidth(0, 67);
+    griglia_->setColumnWidth(1, 125);
+    griglia_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    griglia_->setSelectionMode(QAbstractItemView::SingleSelection);
+    griglia_->installEventFilter(this);
+    text1_ = new QLineEdit(this);
+    text1_->setObjectName("Text1");
+    text1_->setReadOnly(true);
+    auto* bApri = new QPushButton("Apri", this);
+    bApri->setObjectName("CommApri");
+    bApri->setToolTip("Apri la taratura");
+    auto* bElimina = new QPushButton("Elimina", this);
+    bElimina->setObjectName("CommGestione");
+    bElimina->setToolTip("Elimina la taratura");
+    auto* bAnnulla = new QPushButton("Annulla", this);
+    bAnnulla->setObjectName("CommApriEsci");
+    connect(bApri, &QPushButton::clicked, this, &CalibrationManagerDialog::apri);
+    connect(bElimina, &QPushButton::clicked, this, &CalibrationManagerDialog::elimina);
+    connect(bAnnulla, &QPushButton::clicked, this, &QDialog::reject);
+    connect(griglia_, &QTableWidget::cellDoubleClicked, this, [this] { apri(); });
+    connect(griglia_, &QTableWidget::currentCellChanged, this, [this] { text1_->setText(nomeCorrente()); });
+    auto* l = new QVBoxLayout(this);
+    l->addWidget(griglia_);
+    l->addWidget(text1_);
+    auto* b = new QHBoxLayout;
+    b->addWidget(bApri);
+    b->addWidget(bElimina);
+    b->addStretch();
+    b->addWidget(bAnnulla);
+    l->addLayout(b);
+    resize(260, 320);
+    elenca();
+    if (impostazioni_) ripristinaPosizione(this, *impostazioni_, 19);
+}
+
+void CalibrationManagerDialog::done(int r) {
+    if (impostazioni_) salvaPosizione(this, *impostazioni_, 19);
+    QDialog::done(r);
+}
+
+void CalibrationManagerDialog::elenca() {
+    const auto nomi = print::elencaTarature(root_);
+    griglia_->setRowCount(std::max<int>(1, static_cast<int>(nomi.size())));
+    for (int r = 0; r < static_cast<int>(nomi.size()); ++r) {
+        auto* a = new QTableWidgetItem("Taratura");
+        a->setTextAlignment(Qt::AlignCenter);
+        a->setBackground(r % 2 == 0 ? QColor(255, 192, 192) : QColor(255, 224, 192));
+        auto* b = new QTableWidgetItem(q(nomi[static_cast<std::size_t>(r)]));
+        b->setTextAlignment(Qt::AlignCenter);
+        griglia_->setItem(r, 0, a);
+        griglia_->setItem(r, 1, b);
+    }
+    griglia_->setCurrentCell(0, 1);
+    text1_->setText(nomeCorrente());
+}
+
+QString CalibrationManagerDialog::nomeCorrente() const {
+    const int r = griglia_->currentRow();
+    auto* it = r >= 0 ? griglia_->item(r, 1) : nullptr;
+    return it ? it->text() : QString();
+}
+
+void CalibrationManagerDialog::apri() {
+    const QString n = nomeCorrente();
+    if (n.isEmpty()) return;  // an empty row is no calibration
+    scelta_ = n.toStdString();
+    accept();
+}
+
+void CalibrationManagerDialog::elimina() {
+    const QString n = nomeCorrente();
+    const int r = griglia_->currentRow();
+    if (n.isEmpty() || r < 0) return;
+    if (Avviso(this, 103, "Nome Taratura di Stampa = " + n + ".txx", {},
+               "Eliminare la taratura..?   = " + n + ".txx") != 1)
+        return;
+    if (!print::eliminaTaratura(root_, n.toStdString())) {
+        Avviso(this, 113, "Elimina taratura:", "Impossibile eliminare i file della taratura", n);
+        return;
+    }
+    if (griglia_->rowCount() > 1) {
+        griglia_->removeRow(r);
+    } else {
+        griglia_->setItem(r, 0, new QTableWidgetItem());
+        griglia_->setItem(r, 1, new QTableWidgetItem());
+    }
+    text1_->setText(nomeCorrente());
+}
+
+bool CalibrationManagerDialog::eventFilter(QObject* o, QEvent* e) {
+    if (o == griglia_ && e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            apri();
+            return true;
+        }
+        if (k->key() == Qt::Key_Delete) {
+            elimina();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+void CalibrationManagerDialog::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        apri();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+// ---------------------------------------------------------------- dots
+
+// Where the marks of every box of every panel fall on the page, at a fixed
+// reduced scale; at most 600 dots.
+class PuntiniPannelli : public QWidget {
+public:
+    static constexpr double kScala = 0.016;
+    PuntiniPannelli(const print::TaraturaStampa& t, const LayoutStampa& l, const bool& commento, QWidget* parent)
+        : QWidget(parent), t_(t), l_(l), commento_(commento) {
+        setObjectName("Picture1");
+        setFixedSize(static_cast<int>(20000 * kScala), static_cast<int>(28700 * kScala));
+    }
+    int disegnati = 0;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.fillRect(rect(), Qt::white);
+        p.scale(kScala, kScala);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0, 0, 0));
+        disegnati = 0;
+        // A dot is at least two pixels, so that marks of no size still show.
+        const double w = std::max(t_.LarghezzaSegno * kScala, 2.0) / kScala;
+        const double h = std::max(t_.AltezzaSegno * kScala, 2.0) / kScala;
+        print::percorriPannelli(
+            t_, l_, [](std::int64_t pannello, int) { return pannello <= 96; },
+            [&](std::int64_t x, std::int64_t y) {
+                if (disegnati >= 600) return false;
+                ++disegnati;
+                p.drawRect(QRectF(static_cast<double>(x), static_cast<double>(y), w, h));
+                return true;
+            });
+        if (!commento_) return;
+        p.setBrush(QColor(0, 0, 160));
+        p.drawRect(QRectF(t_.DidascaliaX, t_.DidascaliaY, 2000, 250));
+    }
+
+private:
+    const print::TaraturaStampa& t_;
+    const LayoutStampa& l_;
+    const bool& commento_;
+};
+
+// ---------------------------------------------------------------- window
+
+UniversalCalibrationWindow::UniversalCalibrationWindow(Sessione& s, QWidget* parent)
+    : QDialog(parent), s_(s) {
+    setObjectName("PannelloCreazone");
+    layout0_ = s_.layoutStampa;
+    nome0_ = s_.impostazioni.NomeTaratura;
+    nome_ = nome0_.empty() ? std::string("Prova") : nome0_;
+
+    // Design view.
+    design_ = new QWidget(this);
+    auto* ld = new QHBoxLayout(design_);
+    auto* fForma = new QGroupBox("Forma del Pannello:", design_);
+    auto* lf = new QVBoxLayout(fForma);
+    tabella_ = new QTableWidget(22, 22, fForma);
+    tabella_->setObjectName("MSFlStampa");
+    tabella_->horizontalHeader()->hide();
+    tabella_->verticalHeader()->hide();
+    tabella_->horizontalHeader()->setDefaultSectionSize(25);
+    tabella_->verticalHeader()->setDefaultSectionSize(18);
+    tabella_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tabella_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    tabella_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    tabella_->setFixedSize(22 * 25 + 2 * tabella_->frameWidth(), 22 * 18 + 2 * tabella_->frameWidth());
+    connect(tabella_, &QTableWidget::cellClicked, this, &UniversalCalibrationWindow::cliccaCasella);
+    lf->addWidget(tabella_);
+    ld->addWidget(fForma, 1);
+    auto* opzioni = new QVBoxLayout;
+    auto* fPan = new QGroupBox("Pannelli in Orizzontali", design_);
+    auto* lp = new QHBoxLayout(fPan);
+    for (int i = 1; i <= 9; ++i) {
+        optPannelli_[static_cast<std::size_t>(i)] = new QRadioButton(QString::number(i), fPan);
+        optPannelli_[static_cast<std::size_t>(i)]->setObjectName(QString("OptPannelli_%1").arg(i));
+        lp->addWidget(optPannelli_[static_cast<std::size_t>(i)]);
+        connect(optPannelli_[static_cast<std::size_t>(i)], &QRadioButton::clicked, this, [this, i] {
+            t_.SchedinaFattore1 = i;
+            modifica();
+        });
+    }
+    auto* fRig = new QGroupBox("Panneli in Verticali", design_);
+    auto* lr = new QHBoxLayout(fRig);
+    for (int i = 1; i <= 6; ++i) {
+        optRighe_[static_cast<std::size_t>(i)] = new QRadioButton(QString("%1:").arg(i), fRig);
+        optRighe_[static_cast<std::size_t>(i)]->setObjectName(QString("OptRighe_%1").arg(i));
+        lr->addWidget(optRighe_[static_cast<std::size_t>(i)]);
+        connect(optRighe_[static_cast<std::size_t>(i)], &QRadioButton::clicked, this, [this, i] {
+            t_.SchedinaFattore2 = i;
+            modifica();
+        });
+    }
+    auto* fOri = new QGroupBox("Scritta in:", design_);
+    auto* lo = new QHBoxLayout(fOri);
+    optVerOri_[0] = new QRadioButton("Orizontale", fOri);
+    optVerOri_[1] = new QRadioButton("Verticale:", fOri);
+    auto* fDir = new QGroupBox("Scritta numeri:", design_);
+    auto* ldir = new QHBoxLayout(fDir);
+    optScrittaN_[1] = new QRadioButton("Sinistra a Destra", fDir);
+    optScrittaN_[0] = new QRadioButton("Destra a Sinistra", fDir);
+    for (int i = 0; i < 2; ++i) {
+        optVerOri_[static_cast<std::size_t>(i)]->setObjectName(QString("OptVerOri_%1").arg(i));
+        optScrittaN_[static_cast<std::size_t>(i)]->setObjectName(QString("OptScrittaN_%1").arg(i));
+        lo->addWidget(optVerOri_[static_cast<std::size_t>(i)]);
+        ldir->addWidget(optScrittaN_[static_cast<std::size_t>(1 - i)]);
+        connect(optVerOri_[static_cast<std::size_t>(i)], &QRadioButton::clicked, this,
+                [this, i] { impostaScrittura(i, g_.direzione); });
+        connect(optScrittaN_[static_cast<std::size_t>(i)], &QRadioButton::clicked, this,
+                [this, i] { impostaScrittura(g_.orientamento, i); });
+    }
+    combNumeri_ = new QComboBox(design_);
+    combNumeri_->setObjectName("CombNumeri");
+    for (int i = 1; i <= 90; ++i) combNumeri_->addItem(QString::number(i));
+    connect(combNumeri_, &QComboBox::activated, this, [this](int i) { impostaNumeri(i + 1); });
+    auto* reset4 = new QPushButton("Reset", design_);
+    reset4->setObjectName("CommOkAnn_4");
+    connect(reset4, &QPushButton::clicked, this, [this] {
+        for (auto& r : g_.CaselleEscluse) r.fill(0);
+        numera();
+    });
+    opzioni->addWidget(fPan);
+    opzioni->addWidget(fRig);
+    opzioni->addWidget(fOri);
+    opzioni->addWidget(fDir);
+    auto* ln = new QHBoxLayout;
+    ln->addWidget(new QLabel("Numeri nella Scheda", design_));
+    ln->addWidget(combNumeri_);
+    opzioni->addLayout(ln);
+    opzioni->addWidget(reset4);
+    opzioni->addStretch();
+    ld->addLayout(opzioni);
+
+    // Calibration view.
+    taratura_ = new QGroupBox("Imposta Stampa:", this);
+    auto* lt = new QHBoxLayout(taratura_);
+    puntini_ = new PuntiniPannelli(t_, lay_, commento_, taratura_);
+    lt->addWidget(puntini_);
+    auto* comandi = new QGridLayout;
+    for (int i = 1; i <= 8; ++i) {
+        labFinestre_[static_cast<std::size_t>(i)] = new QLabel(taratura_);
+        labFinestre_[static_cast<std::size_t>(i)]->setObjectName(QString("LabFinestre_%1").arg(i));
+        labFinestre_[static_cast<std::size_t>(i)]->setMinimumWidth(44);
+    }
+    struct Gruppo {
+        const char* titolo;
+        const char* a;
+        const char* b;
+        int la, lb;
+    };
+    const Gruppo gruppi[] = {{"Posizione stampa:", "Vertical.", "Orizon.", 2, 1},
+                             {"Distanza tra numeri:", "Vertical.", "Orizon", 4, 3},
+                             {"Marcatore:", "Altezza", "Larghezza", 5, 6},
+                             {"Distanza tra Pannelli:", "Vertical.", "Orizon", 8, 7}};
+    for (int k = 0; k < 4; ++k) {
+        auto* f = new QGroupBox(gruppi[k].titolo, taratura_);
+        auto* g = new QGridLayout(f);
+        g->addWidget(new QLabel(gruppi[k].a, f), 0, 0);
+        g->addWidget(labFinestre_[static_cast<std::size_t>(gruppi[k].la)], 0, 1);
+        g->addWidget(new QLabel(gruppi[k].b, f), 1, 0);
+        g->addWidget(labFinestre_[static_cast<std::size_t>(gruppi[k].lb)], 1, 1);
+        // Up, down, left and right around an idle centre.
+        auto* croce = new QWidget(f);
+        auto* gc = new QGridLayout(croce);
+        gc->setContentsMargins(0, 0, 0, 0);
+        gc->setSpacing(1);
+        const char* frecce[] = {"\u25B2", "\u25BC", "\u25C0", "\u25B6"};
+        const int pos[4][2] = {{0, 1}, {2, 1}, {1, 0}, {1, 2}};
+        for (int i = 0; i < 4; ++i) {
+            auto* b = new QPushButton(frecce[i], croce);
+            b->setFixedSize(26, 24);
+            b->setObjectName(QString("Freccia_%1_%2").arg(k).arg(i + 1));
+            connect(b, &QPushButton::clicked, this, [this, k, i] { freccia(k, i + 1); });
+            gc->addWidget(b, pos[i][0], pos[i][1]);
+        }
+        auto* centro = new QPushButton(croce);
+        centro->setFixedSize(26, 24);
+        gc->addWidget(centro, 1, 1);
+        g->addWidget(croce, 0, 2, 2, 1);
+        comandi->addWidget(f, k / 2, k % 2);
+    }
+    auto* fComm = new QGroupBox("Posiz. commento:", taratura_);
+    auto* lc = new QGridLayout(fComm);
+    slider_[0] = new QSlider(Qt::Horizontal, fComm);
+    slider_[0]->setRange(1, 13000);
+    slider_[1] = new QSlider(Qt::Horizontal, fComm);
+    slider_[1]->setRange(1, 15000);
+    lc->addWidget(new QLabel("Orizontale", fComm), 0, 0);
+    lc->addWidget(slider_[0], 0, 1);
+    lc->addWidget(new QLabel("Verticale", fComm), 1, 0);
+    lc->addWidget(slider_[1], 1, 1);
+    auto* fInk = new QGroupBox("Consume ink:", taratura_);
+    auto* li = new QVBoxLayout(fInk);
+    slider_[2] = new QSlider(Qt::Horizontal, fInk);
+    slider_[2]->setRange(1, 3);
+    li->addWidget(slider_[2]);
+    li->addWidget(new QLabel("Alta                Media            Bassa", fInk));
+    for (int i = 0; i < 3; ++i) {
+        slider_[static_cast<std::size_t>(i)]->setObjectName(QString("Slider1_%1").arg(i + 2));
+        connect(slider_[static_cast<std::size_t>(i)], &QSlider::valueChanged, this, [this, i](int v) {
+            if (caricando_) return;
+            if (i == 0) t_.DidascaliaX = v;
+            if (i == 1) t_.DidascaliaY = v;
+            if (i == 2) t_.TonoSegni = static_cast<std::uint8_t>(v);
+            modifica();
+            puntini_->update();
+        });
+    }
+    auto* reset3 = new QPushButton("Reset", taratura_);
+    reset3->setObjectName("CommOkAnn_3");
+    connect(reset3, &QPushButton::clicked, this, [this] {
+        t_.TaraturaB = t_.TaraturaA = 500;
+        t_.PassoCaselle = t_.PassoRighe = 300;
+        t_.AltezzaSegno = t_.LarghezzaSegno = 150;
+        t_.DidascaliaX = t_.DidascaliaY = 1;
+        t_.TaraturaValore1 = t_.TaraturaValore2 = 1;
+        print::controllaTaraturaUniversale(t_);
+        mostraValori();
+    });
+    comandi->addWidget(fComm, 2, 0);
+    comandi->addWidget(fInk, 2, 1);
+    comandi->addWidget(reset3, 3, 0);
+    comandi->addWidget(new QLabel("Visualizza solo 600 puntini", taratura_), 3, 1);
+    lt->addLayout(comandi);
+    taratura_->hide();
+
+    // Commands always shown.
+    auto* bottoni = new QHBoxLayout;
+    auto bottone = [&](const QString& t, const QString& nome, auto f) {
+        auto* b = new QPushButton(t, this);
+        b->setObjectName(nome);
+        connect(b, &QPushButton::clicked, this, f);
+        bottoni->addWidget(b);
+        return b;
+    };
+    bottone("  Apri Taratura  ", "TastiColViveo_0", [this] { apriTaratura(); });
+    bottone(" Salva Taratura  ", "TastiColViveo_1", [this] { salva(); });
+    bottone("  Salva taratura col nome  ", "TastiColViveo_2", [this] {
+        if (auto n = NameDialog::chiedi(s_.impostazioni, q(nome_), this)) salvaConNome(*n);
+    });
+    vista_ = bottone("Imposta Taratura", "CommOkAnn_2", [this] { cambiaVista(); });
+    bottone("  Anteprima  ", "CommOkAnn_5", [this] { anteprima(false); });
+    bottone("  Prova Stampa  ", "CommOkAnn_6", [this] { anteprima(true); });
+    bottoni->addStretch();
+    bottone("OK", "CommOkAnn_1", [this] { ok(); });
+    bottone("Annulla", "CommOkAnn_0", [this] { reject(); });
+    auto* l = new QVBoxLayout(this);
+    l->addWidget(design_, 1);
+    l->addWidget(taratura_, 1);
+    l->addLayout(bottoni);
+
+    optPannelli_[6]->setChecked(true);
+    optRighe_[1]->setChecked(true);
+    optVerOri_[0]->setChecked(true);
+    optScrittaN_[0]->setChecked(true);
+    leggi();
+    ripristinaPosizione(this, s_.impostazioni, 91);
+}
+
+void UniversalCalibrationWindow::leggi() {
+    caricando_ = true;
+    setWindowTitle("Taratura Universale  -  Nome taratura = " + q(nome_));
+    print::TaraturaStampa t;
+    const print::LetturaTaratura l = print::LeggiTaratura(s_.dati, true, nome_, t);
+    t_ = t;
+    print::controllaTaraturaUniversale(t_);
+    g_ = print::GrigliaPannello{};
+    if (auto f = leggiFilePannelli(s_.dati, nome_)) print::grigliaDa(*f, g_);
+    if (t_.SchedinaFattore1 <= 9) optPannelli_[static_cast<std::size_t>(t_.SchedinaFattore1)]->setChecked(true);
+    if (t_.SchedinaFattore2 <= 6) optRighe_[static_cast<std::size_t>(t_.SchedinaFattore2)]->setChecked(true);
+    optVerOri_[static_cast<std::size_t>(g_.orientamento)]->setChecked(true);
+    optScrittaN_[static_cast<std::size_t>(g_.direzione)]->setChecked(true);
+    combNumeri_->setCurrentIndex(g_.NumeriNellaScheda - 1);
+    impostaScrittura(g_.orientamento, g_.direzione);
+    mostraValori();
+    modificata_ = false;
+    caricando_ = false;
+    if (!l.errori.empty())
+        Avviso(parentWidget() ? parentWidget() : this, 113, "Taratura Universale:", q(l.errori[0]),
+               l.errori.size() > 1 ? q(l.errori[1]) : QString(),
+               "Si mostrano i valori originali: il salvataggio riscrive il file.");
+}
+
+void UniversalCalibrationWindow::mostraValori() {
+    const bool c = caricando_;
+    caricando_ = true;
+    const long v[9] = {0, t_.TaraturaA, t_.TaraturaB, t_.PassoCaselle, t_.PassoRighe, t_.AltezzaSegno,
+                       t_.LarghezzaSegno, t_.TaraturaValore1, t_.TaraturaValore2};
+    for (std::size_t i = 1; i <= 8; ++i) labFinestre_[i]->setText(QString::number(v[i]));
+    slider_[0]->setValue(t_.DidascaliaX);
+    slider_[1]->setValue(t_.DidascaliaY);
+    slider_[2]->setValue(t_.TonoSegni);
+    caricando_ = c;
+    puntini_->update();
+}
+
+void UniversalCalibrationWindow::numera() {
+    const print::TestiGriglia testi = print::NumeraCaselle(g_);
+    for (int r = 0; r < 22; ++r)
+        for (int c = 0; c < 22; ++c) {
+            const std::int32_t n = testi[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
+            auto* it = new QTableWidgetItem(n > 0 ? QString::number(n) : QString());
+            it->setTextAlignment(Qt::AlignCenter);
+            if (print::casellaEsclusa(g_, r, c)) it->setBackground(QColor(0xC0, 0xC0, 0xC0));
+            tabella_->setItem(r, c, it);
+        }
+    print::RicostruisciPannelli(testi, lay_);
+    puntini_->update();
+}
+
+void UniversalCalibrationWindow::cliccaCasella(int riga, int colonna) {
+    print::CambiaCasella(g_, riga, colonna);
+    numera();
+}
+
+void UniversalCalibrationWindow::impostaNumeri(int n) {
+    g_.NumeriNellaScheda = std::clamp(n, 1, 90);
+    combNumeri_->setCurrentIndex(g_.NumeriNellaScheda - 1);
+    modifica();
+    numera();
+}
+
+void UniversalCalibrationWindow::impostaPannelli(int across, int down) {
+    t_.SchedinaFattore1 = std::clamp(across, 1, 9);
+    t_.SchedinaFattore2 = std::clamp(down, 1, 6);
+    optPannelli_[static_cast<std::size_t>(t_.SchedinaFattore1)]->setChecked(true);
+    optRighe_[static_cast<std::size_t>(t_.SchedinaFattore2)]->setChecked(true);
+    modifica();
+    puntini_->update();
+}
+
+void UniversalCalibrationWindow::impostaScrittura(int orientamento, int direzione) {
+    g_.orientamento = orientamento == 1 ? 1 : 0;
+    g_.direzione = direzione == 1 ? 1 : 0;
+    optVerOri_[static_cast<std::size_t>(g_.orientamento)]->setChecked(true);
+    optScrittaN_[static_cast<std::size_t>(g_.direzione)]->setChecked(true);
+    if (g_.orientamento == 1) {
+        optScrittaN_[1]->setText("Dall'alto in Basso");
+        optScrittaN_[0]->setText("Dal basso in Alto");
+    } else {
+        optScrittaN_[1]->setText("da Sinistra a destra");
+        optScrittaN_[0]->setText("da Destra a Sinistra");
+    }
+    if (!caricando_) modifica();
+    numera();
+}
+
+void UniversalCalibrationWindow::freccia(int gruppo, int i) {
+    const bool meno = i == 1 || i == 3;
+    auto passo = [&](std::int32_t& x, int d, std::int64_t minimo) {
+        const std::int64_t n = static_cast<std::int64_t>(x) + (meno ? -d : d);
+        x = static_cast<std::int32_t>(std::clamp<std::int64_t>(n, minimo, INT32_MAX));
+    };
+    const bool prima = i <= 2;  // up / down, else left / right
+    switch (gruppo) {
+    case 0: passo(prima ? t_.TaraturaB : t_.TaraturaA, 10, -1000); break;
+    case 1: passo(prima ? t_.PassoRighe : t_.PassoCaselle, 1, 0); break;
+    case 2: passo(prima ? t_.AltezzaSegno : t_.LarghezzaSegno, 1, INT32_MIN); break;
+    case 3: passo(prima ? t_.TaraturaValore2 : t_.TaraturaValore1, 10, 1); break;
+    default: return;
+    }
+    modifica();
+    mostraValori();
+}
+
+void UniversalCalibrationWindow::cambiaVista() {
+    const bool calibrazione = !taratura_->isVisible();
+    taratura_->setVisible(calibrazione);
+    design_->setVisible(!calibrazione);
+    vista_->setText(calibrazione ? "Chiudi Imposta Taratura" : "Imposta Taratura");
+    print::RicostruisciPannelli(print::NumeraCaselle(g_), lay_);
+    puntini_->update();
+}
+
+bool UniversalCalibrationWindow::scrivi() {
+    print::RicostruisciPannelli(print::NumeraCaselle(g_), lay_);
+    QStringList errori;
+    if (!print::scriviOpzioniStampa(s_.dati, t_)) errori << "vrel\\variestampa.txt: non si puo scrivere.";
+    if (!print::scriviTaraturaEstera(s_.dati, nome_, t_)) errori << q("vrel\\" + nome_ + ".txx: non si puo scrivere.");
+    if (!scriviFilePannelli(s_.dati, nome_, print::filePannelliDa(g_, lay_)))
+        errori << q("vrel\\" + nome_ + ".txr: non si puo scrivere.");
+    if (!errori.isEmpty()) {
+        Avviso(this, 113, "Salva Taratura:", errori.value(0), errori.value(1), errori.value(2));
+        return false;
+    }
+    modificata_ = false;
+    commento_ = t_.StampaNumeroSchedina == 1;
+    return true;
+}
+
+bool UniversalCalibrationWindow::salva() { return scrivi(); }
+
+bool UniversalCalibrationWindow::salvaConNome(const QString& n) {
+    const std::string nome = trim(n.toStdString());
+    if (const std::string e = print::nomeTaraturaNonValido(nome); !e.empty()) {
+        Avviso(this, 113, "Salva taratura col nome:", q(e));
+        return false;
+    }
+    if (std::filesystem::exists(s_.dati.resolve("vrel\\" + nome + ".txx")) &&
+        Avviso(this, 100, q("Nome Taratura = " + nome), q("File gia esistente     =  " + nome),
+               "Sostituire il file?") != 1)
+        return false;
+    const std::string prima = nome_;
+    nome_ = nome;
+    if (!scrivi()) {
+        nome_ = prima;
+        return false;
+    }
+    setWindowTitle("Taratura Universale  -  Nome taratura = " + q(nome_));
+    return true;
+}
+
+void UniversalCalibrationWindow::apriTaratura() {
+    if (modificata_) {
+        const int r = Avviso(this, 120, q("Nome Taratura = " + nome_), {}, q("Salvare la Taratura?  " + nome_));
+        if (r == 3 || r == 0) return;
+        if (r == 1 && !scrivi()) return;
+    }
+    CalibrationManagerDialog m(s_.dati, this, &s_.impostazioni);
+    m.exec();
+    if (m.scelta()) nome_ = *m.scelta();
+    // Chosen or not, the calibration is read again from its files.
+    leggi();
+}
+
+bool UniversalCalibrationWindow::anteprima(bool stampa) {
+    print::RicostruisciPannelli(print::NumeraCaselle(g_), lay_);
+    print::SegniSchedina segni(96);
+    for (std::size_t c = 1; c <= 96; ++c)
+        for (std::size_t n = 1; n <= 90; ++n) segni[c][n] = 1;
+    const QString stampante = q(s_.impostazioni.StampanteCorrente);
+    auto doc = std::make_shared<preview::cPrinterPreview>();
+    if (!print::ApriDocumentoStampa(*doc, infoStampantePerNome(stampante))) {
+        erroreStampante(this);
+        return false;
+    }
+    doc->setFontSize(12);
+    print::DisegnaSchedina(*doc, commento_, segni, t_, lay_, "Nome Schedina N° 6+");
+    doc->endDoc();
+    doc->showReport();
+    if (stampa) return stampaPagineDocumento(this, *doc, {1}, stampante, filePdf_);
+    OpzioniAnteprimaPagine opz;
+    opz.stampante = &s_.impostazioni.StampanteCorrente;
+    opz.filePdf = filePdf_;
+    mostraAnteprimaPagine(this, doc, opz);
+    return true;
+}
+
+void UniversalCalibrationWindow::ok() {
+    if (modificata_) {
+        const int r = Avviso(this, 120, q("Nome Taratura = " + nome_), {}, q("Salvare la Taratura?  " + nome_));
+        if (r == 3 || r == 0) return;
+        if (r == 1 && !scrivi()) return;
+    }
+    // What slip printing uses from now on, saved or not.
+    print::RicostruisciPannelli(print::NumeraCaselle(g_), lay_);
+    s_.layoutStampa.PannelliValori = lay_.PannelliValori;
+    s_.layoutStampa.PannelliVoci = lay_.PannelliVoci;
+    s_.layoutStampa.PannelliNumero = lay_.PannelliNumero;
+    s_.layoutStampa.SchedinaFattore1 = t_.SchedinaFattore1;
+    s_.layoutStampa.SchedinaFattore2 = t_.SchedinaFattore2;
+    s_.impostazioni.NomeTaratura = nome_;
+    QDialog::accept();
+}
+
+void UniversalCalibrationWindow::reject() {
+    // "Annulla" saves nothing and leaves the session as it was.
+    s_.layoutStampa = layout0_;
+    s_.impostazioni.NomeTaratura = nome0_;
+    QDialog::reject();
+}
+
+void UniversalCalibrationWindow::done(int r) {
+    salvaPosizione(this, s_.impostazioni, 91);
+    QDialog::done(r);
+}
+
+}  // namespace klb::gui
