@@ -74,6 +74,18 @@ Colonne Tabella(int n) {
             return Unione({Lista("16a"), Lista("16b"),
                            cols({"1 2 4 33", "1 2 2933", "7 8 1033", "13141533", "18242533",
                                  "26272833"})});
+        // Renamings of the coverings onto interleaved groups, chosen so that the
+        // table opens and closes with its columns "1 2 1024" / "24252629" (34)
+        // and "1 2 1439" / "29303739" (39) (tools/catalogue/rename/ends_2if3.py).
+        case 34:
+            return Unione({Rinumera(Coppie(18), {13, 15, 25, 26, 2, 33, 18, 8, 29, 24, 4, 34, 1,
+                                                 27, 28, 10, 14, 7}),
+                           Lista("16b")});
+        case 39:
+            return Unione({Rinumera(Coppie(21), {35, 18, 20, 1, 12, 2, 26, 29, 17, 25, 14, 4, 11, 6,
+                                                 27, 39, 37, 5, 30, 34, 13}),
+                           Rinumera(Coppie(18), {8, 38, 24, 32, 16, 9, 36, 22, 19, 15, 21, 10, 23, 28,
+                                                 31, 33, 3, 7})});
         case 36: return Contigue(Coppie(18), 18, Coppie(18));
         case 38: return Contigue(Coppie(16), 16, Coppie(22));
         case 40: return Contigue(Coppie(18), 18, Coppie(22));
@@ -99,8 +111,8 @@ Colonne Tabella(int n) {
 }  // namespace
 
 void RegistraRegoleO4G23(std::map<std::string, Regola, std::less<>>& regole) {
-    for (int n : {21, 23, 26, 27, 29, 30, 32, 33, 36, 38, 40, 60, 67, 73, 74, 76, 77, 79, 80, 81,
-                  82, 83, 84, 85})
+    for (int n : {21, 23, 26, 27, 29, 30, 32, 33, 34, 36, 38, 39, 40, 60, 67, 73, 74, 76, 77,
+                  79, 80, 81, 82, 83, 84, 85})
         regole.emplace(Chiave(n), [n] { return formatta(Tabella(n), false); });
 }
 
