@@ -6,6 +6,7 @@
 // columns through a new position or across the groups.
 #include <algorithm>
 #include <cstdio>
+#include <string>
 
 #include "core/reduced/catalogue/construct.h"
 #include "core/reduced/catalogue/pair_coverings.h"
@@ -56,11 +57,16 @@ Colonne Lista10() {
 }
 
 Colonne Lista(const char* nome) { return ColonneDi(std::string("O4G23/lista") + nome); }
+// The columns of its own of one group of the table on n numbers (found by search).
+Colonne Propria(int n) { return ColonneDi("O4G23/propria" + std::to_string(n)); }
 
 Colonne Tabella(int n) {
     switch (n) {
         case 21: return Contigue(Coppie(13), 13, Coppie(8));
+        case 22: return Unione({Lista10(), Propria(22)});
         case 23: return Unione({Lista10(), Lista("13a")});
+        case 24: return Unione({Propria(24), Lista("13a")});
+        case 25: return Unione({Propria(25), Lista("13a")});
         case 26: return Unione({Lista("13b"), Lista("13a")});
         case 27:
             return Unione({Lista("13b"), Lista("13a"),
@@ -86,6 +92,7 @@ Colonne Tabella(int n) {
                                                  27, 39, 37, 5, 30, 34, 13}),
                            Rinumera(Coppie(18), {8, 38, 24, 32, 16, 9, 36, 22, 19, 15, 21, 10, 23, 28,
                                                  31, 33, 3, 7})});
+        case 35: return Unione({Propria(35), Lista("16b")});
         case 36: return Contigue(Coppie(18), 18, Coppie(18));
         case 38: return Contigue(Coppie(16), 16, Coppie(22));
         case 40: return Contigue(Coppie(18), 18, Coppie(22));
@@ -111,8 +118,8 @@ Colonne Tabella(int n) {
 }  // namespace
 
 void RegistraRegoleO4G23(std::map<std::string, Regola, std::less<>>& regole) {
-    for (int n : {21, 23, 26, 27, 29, 30, 32, 33, 34, 36, 38, 39, 40, 60, 67, 73, 74, 76, 77,
-                  79, 80, 81, 82, 83, 84, 85})
+    for (int n : {21, 22, 23, 24, 25, 26, 27, 29, 30, 32, 33, 34, 35, 36, 38, 39, 40, 60, 67, 73,
+                  74, 76, 77, 79, 80, 81, 82, 83, 84, 85})
         regole.emplace(Chiave(n), [n] { return formatta(Tabella(n), false); });
 }
 
