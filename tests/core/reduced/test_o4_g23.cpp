@@ -35,7 +35,9 @@ bool DueGruppi(const std::vector<std::string>& s, int n, std::vector<int>& lato)
     const TabellaLetta t = LeggiTabella(s, n, 4, e);
     if (!e.ok) return false;
     const auto m = MolteplicitaCoppie(t);
-    auto insieme = [&](int a, int b) { return m[static_cast<std::size_t>(std::min(a, b) * 91 + std::max(a, b))] > 0; };
+    auto insieme = [&](int a, int b) {
+        return m[static_cast<std::size_t>(std::min(a, b) * 91 + std::max(a, b))] > 0;
+    };
     lato.assign(static_cast<std::size_t>(n) + 1, -1);
     for (int r = 1; r <= n; ++r) {
         if (lato[static_cast<std::size_t>(r)] >= 0) continue;
@@ -69,27 +71,28 @@ struct Figura {
 
 TEST(O4G23, CountsEndsAndTwoGroups) {
     const Figura righe[] = {
-        {6, 2, "1 2 3 4", "1 2 5 6"},       {7, 2, "1 2 3 4", "2 5 6 7"},
-        {8, 2, "1 3 5 7", "2 4 6 8"},       {9, 4, "1 2 3 6", "5 6 7 8"},
-        {10, 4, "1 3 6 10", "3 6 7 8"},     {11, 6, "1 6 9 11", "3 4 8 10"},
-        {12, 6, "1 2 1112", "4 5 9 10"},    {13, 8, "1 4 7 9", "7 9 1112"},
-        {14, 9, "1 2 4 10", "6 7 8 14"},    {15, 11, "1 2 4 10", "7 8 1314"},
-        {16, 12, "1 2 9 16", "7 8 1314"},   {17, 14, "1 2 9 16", "11121317"},
-        {18, 15, "1 4 1018", "9 161718"},   {20, 18, "1 2 4 10", "6 111920"},
-        {21, 19, "1 2 6 13", "18192021"},   {22, 21, "1 2 4 10", "12161921"},
-        {23, 22, "1 2 4 10", "12161921"},   {24, 24, "1 2 8 15", "12161921"},
-        {25, 25, "1 2 8 13", "12161921"},   {35, 51, "1 2 1024", "24252629"},
-        {26, 26, "1 2 1024", "15242526"},   {27, 31, "1 2 4 27", "18242527"},
-        {29, 33, "1 2 1024", "24252629"},   {30, 38, "1 2 1024", "24252629"},
-        {32, 40, "1 2 1024", "24252629"},   {33, 46, "1 2 4 33", "26272833"},
-        {34, 47, "1 2 1024", "24252629"},   {39, 64, "1 2 1439", "29303739"},
-        {36, 54, "1 2 3 4", "33343536"},    {38, 59, "1 2 6 13", "29303536"},
-        {40, 66, "1 2 3 4", "31323738"},    {60, 150, nullptr, nullptr},
-        {67, 186, nullptr, nullptr},        {73, 219, nullptr, nullptr},
-        {74, 222, nullptr, nullptr},        {76, 238, nullptr, nullptr},
-        {77, 241, nullptr, nullptr},        {79, 258, nullptr, nullptr},
-        {80, 260, nullptr, nullptr},        {81, 274, "1 2 1317", "73757681"},
-        {82, 277, "1 2 1317", "61687172"},  {84, 294, "1 2 5 11", "63707374"},
+        {6, 2, "1 2 3 4", "1 2 5 6"},      {7, 2, "1 2 3 4", "2 5 6 7"},
+        {8, 2, "1 3 5 7", "2 4 6 8"},      {9, 4, "1 2 3 6", "5 6 7 8"},
+        {10, 4, "1 3 6 10", "3 6 7 8"},    {11, 6, "1 6 9 11", "3 4 8 10"},
+        {12, 6, "1 2 1112", "4 5 9 10"},   {13, 8, "1 4 7 9", "7 9 1112"},
+        {14, 9, "1 2 4 10", "6 7 8 14"},   {15, 11, "1 2 4 10", "7 8 1314"},
+        {16, 12, "1 2 9 16", "7 8 1314"},  {17, 14, "1 2 9 16", "11121317"},
+        {18, 15, "1 4 1018", "9 161718"},  {20, 18, "1 2 4 10", "6 111920"},
+        {21, 19, "1 2 6 13", "18192021"},  {22, 21, "1 2 4 10", "12161921"},
+        {23, 22, "1 2 4 10", "12161921"},  {24, 24, "1 2 8 15", "12161921"},
+        {25, 25, "1 2 8 13", "12161921"},  {35, 51, "1 2 1024", "24252629"},
+        {26, 26, "1 2 1024", "15242526"},  {27, 31, "1 2 4 27", "18242527"},
+        {29, 33, "1 2 1024", "24252629"},  {30, 38, "1 2 1024", "24252629"},
+        {32, 40, "1 2 1024", "24252629"},  {33, 46, "1 2 4 33", "26272833"},
+        {34, 47, "1 2 1024", "24252629"},  {39, 64, "1 2 1439", "29303739"},
+        {36, 54, "1 2 3 4", "33343536"},   {41, 70, "1 7 1625", "26293640"},
+        {38, 59, "1 2 6 13", "29303536"},  {40, 66, "1 2 3 4", "31323738"},
+        {60, 150, nullptr, nullptr},       {67, 186, nullptr, nullptr},
+        {73, 219, nullptr, nullptr},       {74, 222, nullptr, nullptr},
+        {76, 238, nullptr, nullptr},       {77, 241, nullptr, nullptr},
+        {79, 258, nullptr, nullptr},       {80, 260, nullptr, nullptr},
+        {81, 274, "1 2 1317", "73757681"}, {82, 277, "1 2 1317", "61687172"},
+        {84, 294, "1 2 5 11", "63707374"},
     };
     for (const auto& r : righe) {
         SCOPED_TRACE(r.n);
@@ -118,7 +121,8 @@ TEST(O4G23, GroupsOfTheSmallTablesAndColumnsAcross) {
     for (int p = 1; p <= 8; ++p) EXPECT_EQ(lato[static_cast<std::size_t>(p)], (p + 1) % 2) << p;
     ASSERT_TRUE(DueGruppi(Tab(20), 20, lato));
     const std::set<int> primo = {1, 2, 4, 7, 8, 10, 13, 14, 15, 18};
-    for (int p = 1; p <= 20; ++p) EXPECT_EQ(lato[static_cast<std::size_t>(p)] == 0, primo.count(p) == 1) << p;
+    for (int p = 1; p <= 20; ++p)
+        EXPECT_EQ(lato[static_cast<std::size_t>(p)] == 0, primo.count(p) == 1) << p;
     // 6: positions 3, 5 and 6 meet only in "1 2 5 6".
     EXPECT_EQ(Tab(6), (std::vector<std::string>{"1 2 3 4", "1 2 5 6"}));
 }
@@ -135,7 +139,8 @@ TEST(O4G23, SharedBlocksStandAtTheirOffsets) {
     // 81 to 84 begin with the same run; 81 closes its upper run through 81.
     const auto t81 = Tab(81), t82 = Tab(82), t84 = Tab(84);
     ASSERT_EQ(t81.size(), 274u);
-    for (int i = 0; i < 130; ++i) EXPECT_EQ(t81[static_cast<std::size_t>(i)], t82[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < 130; ++i)
+        EXPECT_EQ(t81[static_cast<std::size_t>(i)], t82[static_cast<std::size_t>(i)]);
     EXPECT_EQ(t81[129], "27293540");
     EXPECT_EQ(t81[130], "41425357");
     EXPECT_EQ(t81[131], "41427781");
@@ -177,10 +182,10 @@ TEST(O4G23, PairCoverings) {
     struct Riga {
         int v, lista, c, surplus, massimo;
     };
-    const Riga righe[] = {{4, 1, 1, 0, 1},     {8, 1, 6, 8, 3},       {13, 1, 13, 0, 1},
-                          {16, 1, 20, 0, 1},   {18, 1, 27, 9, 2},     {21, 1, 37, 12, 2},
-                          {22, 1, 39, 3, 4},   {30, 1, 75, 15, 2},    {36, 1, 108, 18, 2},
-                          {37, 1, 111, 0, 1},  {40, 1, 130, 0, 1},    {40, 2, 130, 0, 1},
+    const Riga righe[] = {{4, 1, 1, 0, 1},    {8, 1, 6, 8, 3},    {13, 1, 13, 0, 1},
+                          {16, 1, 20, 0, 1},  {18, 1, 27, 9, 2},  {21, 1, 37, 12, 2},
+                          {22, 1, 39, 3, 4},  {30, 1, 75, 15, 2}, {36, 1, 108, 18, 2},
+                          {37, 1, 111, 0, 1}, {40, 1, 130, 0, 1}, {40, 2, 130, 0, 1},
                           {42, 1, 147, 21, 2}};
     for (const auto& r : righe) {
         SCOPED_TRACE(std::to_string(r.v) + "/" + std::to_string(r.lista));
@@ -207,20 +212,48 @@ TEST(O4G23, PairCoverings) {
 TEST(O4G23, CoveringRulesAndTheRenamingOf40) {
     using catalogo::col;
     auto ends = [](const Colonne& c) {
-        return std::vector<catalogo::Colonna>{c[0], c[1], c[2], c[c.size() - 3], c[c.size() - 2], c.back()};
+        return std::vector<catalogo::Colonna>{c[0],    c[1], c[2], c[c.size() - 3], c[c.size() - 2],
+                                              c.back()};
     };
     using V = std::vector<catalogo::Colonna>;
-    EXPECT_EQ(ends(catalogo::quattro::CoperturaCoppie(30)),
-              (V{{1, 2, 23, 27}, {1, 3, 13, 28}, {1, 4, 16, 28}, {17, 23, 28, 30}, {19, 24, 25, 28}, {20, 22, 23, 24}}));
-    EXPECT_EQ(ends(catalogo::quattro::CoperturaCoppie(36)),
-              (V{{1, 2, 5, 7}, {1, 3, 9, 10}, {1, 4, 6, 12}, {12, 19, 26, 31}, {12, 22, 28, 32}, {12, 25, 27, 36}}));
-    EXPECT_EQ(ends(catalogo::quattro::CoperturaCoppie(37)),
-              (V{{1, 2, 4, 25}, {1, 3, 24, 37}, {1, 5, 27, 33}, {21, 27, 32, 36}, {21, 34, 35, 37}, {22, 28, 33, 37}}));
-    EXPECT_EQ(ends(catalogo::quattro::CoperturaCoppie(42)),
-              (V{{1, 2, 5, 11}, {1, 3, 22, 27}, {1, 4, 10, 21}, {20, 27, 30, 31}, {21, 25, 34, 36}, {21, 28, 31, 32}}));
-    const Colonne a = catalogo::quattro::CoperturaCoppie(40, 1), b = catalogo::quattro::CoperturaCoppie(40, 2);
-    EXPECT_EQ(ends(a), (V{{1, 2, 13, 17}, {1, 3, 18, 23}, {1, 4, 6, 32}, {24, 26, 32, 34}, {25, 32, 37, 39}, {27, 29, 35, 40}}));
-    EXPECT_EQ(ends(b), (V{{1, 2, 6, 34}, {1, 3, 5, 33}, {1, 4, 7, 32}, {31, 35, 39, 40}, {32, 33, 34, 35}, {35, 36, 37, 38}}));
+    EXPECT_EQ(ends(catalogo::quattro::CoperturaCoppie(30)), (V{{1, 2, 23, 27},
+                                                               {1, 3, 13, 28},
+                                                               {1, 4, 16, 28},
+                                                               {17, 23, 28, 30},
+                                                               {19, 24, 25, 28},
+                                                               {20, 22, 23, 24}}));
+    EXPECT_EQ(ends(catalogo::quattro::CoperturaCoppie(36)), (V{{1, 2, 5, 7},
+                                                               {1, 3, 9, 10},
+                                                               {1, 4, 6, 12},
+                                                               {12, 19, 26, 31},
+                                                               {12, 22, 28, 32},
+                                                               {12, 25, 27, 36}}));
+    EXPECT_EQ(ends(catalogo::quattro::CoperturaCoppie(37)), (V{{1, 2, 4, 25},
+                                                               {1, 3, 24, 37},
+                                                               {1, 5, 27, 33},
+                                                               {21, 27, 32, 36},
+                                                               {21, 34, 35, 37},
+                                                               {22, 28, 33, 37}}));
+    EXPECT_EQ(ends(catalogo::quattro::CoperturaCoppie(42)), (V{{1, 2, 5, 11},
+                                                               {1, 3, 22, 27},
+                                                               {1, 4, 10, 21},
+                                                               {20, 27, 30, 31},
+                                                               {21, 25, 34, 36},
+                                                               {21, 28, 31, 32}}));
+    const Colonne a = catalogo::quattro::CoperturaCoppie(40, 1),
+                  b = catalogo::quattro::CoperturaCoppie(40, 2);
+    EXPECT_EQ(ends(a), (V{{1, 2, 13, 17},
+                          {1, 3, 18, 23},
+                          {1, 4, 6, 32},
+                          {24, 26, 32, 34},
+                          {25, 32, 37, 39},
+                          {27, 29, 35, 40}}));
+    EXPECT_EQ(ends(b), (V{{1, 2, 6, 34},
+                          {1, 3, 5, 33},
+                          {1, 4, 7, 32},
+                          {31, 35, 39, 40},
+                          {32, 33, 34, 35},
+                          {35, 36, 37, 38}}));
     EXPECT_EQ(catalogo::Rinumera({{1, 2, 13, 17}}, catalogo::quattro::Rinomina40()).front(),
               (catalogo::Colonna{3, 8, 14, 25}));
     std::set<catalogo::Colonna> comuni;

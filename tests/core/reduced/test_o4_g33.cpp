@@ -42,14 +42,14 @@ struct Riga {
 
 TEST(O4G33, FiguresOfEveryTable) {
     const Riga righe[] = {
-        {5, 4, {4, 6, 0, 0}, 3, {{1, 4}}},      {6, 6, {18, 0, 2, 0}, 4, {}},
-        {7, 12, {25, 8, 1, 1}, 7, {{7, 6}}},    {8, 14, {56, 0, 0, 0}, 7, {}},
-        {9, 25, {68, 16, 0, 0}, 11, {{2, 12}}}, {10, 30, {120, 0, 0, 0}, 12, {}},
-        {11, 47, {142, 23, 0, 0}, 17, {{3, 18}}}, {12, 57, {216, 0, 4, 0}, 19, {}},
-        {13, 78, {260, 26, 0, 0}, 24, {}},      {14, 91, {364, 0, 0, 0}, 26, {}},
+        {5, 4, {4, 6, 0, 0}, 3, {{1, 4}}},         {6, 6, {18, 0, 2, 0}, 4, {}},
+        {7, 12, {25, 8, 1, 1}, 7, {{7, 6}}},       {8, 14, {56, 0, 0, 0}, 7, {}},
+        {9, 25, {68, 16, 0, 0}, 11, {{2, 12}}},    {10, 30, {120, 0, 0, 0}, 12, {}},
+        {11, 47, {142, 23, 0, 0}, 17, {{3, 18}}},  {12, 57, {216, 0, 4, 0}, 19, {}},
+        {13, 78, {260, 26, 0, 0}, 24, {}},         {14, 91, {364, 0, 0, 0}, 26, {}},
         {15, 124, {414, 41, 0, 0}, 33, {{1, 34}}}, {16, 140, {560, 0, 0, 0}, 35, {}},
         {17, 183, {628, 52, 0, 0}, 43, {{1, 44}}}, {18, 207, {810, 0, 6, 0}, 46, {}},
-        {19, 258, {906, 63, 0, 0}, 0, {}},     {20, 285, {1140, 0, 0, 0}, 57, {}},
+        {19, 258, {906, 63, 0, 0}, 0, {}},         {20, 285, {1140, 0, 0, 0}, 57, {}},
     };
     for (const auto& r : righe) {
         SCOPED_TRACE(r.n);
@@ -74,7 +74,9 @@ TEST(O4G33, FiguresOfEveryTable) {
         const auto g = GradiPosizioni(l);
         for (int p = 1; p <= r.n && r.grado; ++p) {
             const auto it = r.eccezioni.find(p);
-            EXPECT_EQ(g[static_cast<std::size_t>(p)], it == r.eccezioni.end() ? r.grado : it->second) << p;
+            EXPECT_EQ(g[static_cast<std::size_t>(p)],
+                      it == r.eccezioni.end() ? r.grado : it->second)
+                << p;
         }
         EXPECT_EQ(ColonnaSuperflua(l, 3, 3), -1);
     }
@@ -136,8 +138,7 @@ TEST(O4G33, KeysWithFixedNumbersAndTheTableNotBuilt) {
     // 19 keeps the columns its rule names.
     const auto t19 = Tab(19), t18 = Tab(18);
     std::size_t misti = 0;
-    for (const auto& s : t18)
-        misti += std::find(t19.begin(), t19.end(), s) != t19.end();
+    for (const auto& s : t18) misti += std::find(t19.begin(), t19.end(), s) != t19.end();
     EXPECT_EQ(misti, 189u + 7u);  // kinds b and c, and seven of kind a among the five per group
     EXPECT_EQ(CercaRidottoCatalogo("O4N21F0G33V01", d.root()).esito, EsitoRidotto::NonDisponibile);
 }

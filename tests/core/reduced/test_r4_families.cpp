@@ -51,7 +51,8 @@ TEST(R4G14, GroupsOfFourWithTheLastThirdFromTheEnd) {
         EXPECT_EQ(ColonnaSuperflua(l, 1, 4), -1);
     }
     EXPECT_EQ(Cerca("R4N11F0G14V01"), (std::vector<std::string>{"1 2 3 4 ", "5 6 7 8 "}));
-    EXPECT_EQ(Cerca("R4N12F0G14V01"), (std::vector<std::string>{"1 2 3 4 ", "9 101112", "5 6 7 8 "}));
+    EXPECT_EQ(Cerca("R4N12F0G14V01"),
+              (std::vector<std::string>{"1 2 3 4 ", "9 101112", "5 6 7 8 "}));
     for (const char* k : {"R4N90F0G14V01", "R5N89F1G25V01", "R6N88F2G36V01"}) {
         const auto t = Cerca(k);
         ASSERT_EQ(t.size(), 22u);
@@ -116,12 +117,15 @@ TEST(R4G24, TablesOn7To26) {
         const char* ultimo;
     };
     const Riga righe[] = {
-        {7, 2, "1 2 3 4", "4 5 6 7"},     {8, 2, "1 2 3 4", "1 5 6 7"},     {9, 2, "1 2 3 7", "4 5 6 8"},
-        {10, 3, "1 2 3 4", "1 8 9 10"},   {11, 3, "1 2 3 4", "5 9 1011"},   {12, 3, "2 3 4 5", "9 101112"},
-        {13, 5, "1 2 3 4", "10111213"},   {14, 5, "1 2 3 4", "6 121314"},   {15, 7, "1 2 3 4", "12131415"},
-        {16, 7, "1 2 3 4", "13141516"},   {17, 9, "1 2 3 4", "13141617"},   {18, 9, "1 2 3 4", "15161718"},
-        {19, 11, "1 101119", "10151719"}, {20, 12, "1 2 3 4", "17181920"},  {21, 14, "1 2 3 4", "18192021"},
-        {22, 15, "1 2 3 4", "19202122"},  {23, 17, "1 2 3 4", "20212223"},  {24, 18, "3 4 5 6", "18192223"},
+        {7, 2, "1 2 3 4", "4 5 6 7"},     {8, 2, "1 2 3 4", "1 5 6 7"},
+        {9, 2, "1 2 3 7", "4 5 6 8"},     {10, 3, "1 2 3 4", "1 8 9 10"},
+        {11, 3, "1 2 3 4", "5 9 1011"},   {12, 3, "2 3 4 5", "9 101112"},
+        {13, 5, "1 2 3 4", "10111213"},   {14, 5, "1 2 3 4", "6 121314"},
+        {15, 7, "1 2 3 4", "12131415"},   {16, 7, "1 2 3 4", "13141516"},
+        {17, 9, "1 2 3 4", "13141617"},   {18, 9, "1 2 3 4", "15161718"},
+        {19, 11, "1 101119", "10151719"}, {20, 12, "1 2 3 4", "17181920"},
+        {21, 14, "1 2 3 4", "18192021"},  {22, 15, "1 2 3 4", "19202122"},
+        {23, 17, "1 2 3 4", "20212223"},  {24, 18, "3 4 5 6", "18192223"},
         {25, 19, "1 2 3 4", "13172223"},  {26, 26, "3 5 7 10", "23242526"},
     };
     for (const auto& r : righe) {
@@ -135,7 +139,9 @@ TEST(R4G24, TablesOn7To26) {
         EXPECT_EQ(GaranziaTSeM(l, 2, 3), r.n == 7 || r.n == 26);
         const auto g = GradiPosizioni(l);
         for (int p = 1; p <= r.n; ++p)
-            EXPECT_EQ(g[static_cast<std::size_t>(p)] == 0, (r.n == 8 && p == 8) || (r.n == 9 && p == 9)) << p;
+            EXPECT_EQ(g[static_cast<std::size_t>(p)] == 0,
+                      (r.n == 8 && p == 8) || (r.n == 9 && p == 9))
+                << p;
         const bool lex = r.n <= 11 || r.n == 13 || (r.n >= 15 && r.n <= 19);
         EXPECT_EQ(InOrdineLessicografico(l), lex);
     }
@@ -159,8 +165,10 @@ TEST(FourNumberKeys, EachKeyReachesOneTable) {
         int t, m, da, a;
         int tabellaDa, tabellaA;
     };
-    const Famiglia famiglie[] = {{'O', 2, 3, 6, 85, 6, 85}, {'O', 3, 3, 5, 20, 5, 20},
-                                 {'R', 1, 4, 8, 90, 8, 90}, {'R', 3, 4, 6, 26, 6, 26},
+    const Famiglia famiglie[] = {{'O', 2, 3, 6, 85, 6, 85},
+                                 {'O', 3, 3, 5, 20, 5, 20},
+                                 {'R', 1, 4, 8, 90, 8, 90},
+                                 {'R', 3, 4, 6, 26, 6, 26},
                                  {'R', 2, 4, 7, 90, 7, 90}};
     int chiavi = 0;
     for (const auto& f : famiglie)
@@ -168,7 +176,8 @@ TEST(FourNumberKeys, EachKeyReachesOneTable) {
             for (int F = 0; F <= 2; ++F) {
                 if (f.t == 1 && n + F > 90) continue;
                 char k[32], nome[32];
-                std::snprintf(k, sizeof k, "%c%dN%02dF%dG%d%dV01", f.l, 4 + F, n, F, f.t + F, f.m + F);
+                std::snprintf(k, sizeof k, "%c%dN%02dF%dG%d%dV01", f.l, 4 + F, n, F, f.t + F,
+                              f.m + F);
                 const int tn = f.t == 1 ? std::min(88, n / 4 * 4) : n;
                 std::snprintf(nome, sizeof nome, "%c4N%02dF0G%d%dV01", f.l, tn, f.t, f.m);
                 const catalogo::Voce* v = ix.cerca(k);

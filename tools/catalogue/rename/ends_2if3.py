@@ -47,3 +47,19 @@ if job=='39':
             c2=sorted(tuple(sorted(g[p] for p in c)) for c in cov['18'])
             if c2[-1] < last: break
         print(it, file=sys.stderr); print(json.dumps([p1,p2])); break
+if job in ('37', '41'):
+    # The second group: every column before the table's last one (37), or the
+    # last column itself among them (41).
+    if job == '37':
+        G2 = rng('6, 12-18, 21, 24, 26-27, 29-32'); C = cov['16']; last = (20, 25, 33, 34)
+    else:
+        G2 = rng('2-6, 8, 10-12, 14, 18, 23, 26, 29-30, 32-33, 35-37, 39-40'); C = cov['22']; last = (26, 29, 36, 40)
+    for it in range(3000000):
+        p2 = G2[:]
+        random.shuffle(p2)
+        g = dict(zip(range(1, len(G2) + 1), p2))
+        c2 = sorted(tuple(sorted(g[p] for p in c)) for c in C)
+        if (job == '37' and c2[-1] < last) or (job == '41' and c2[-1] == last):
+            print(it, file=sys.stderr)
+            print(json.dumps([p2]))
+            break

@@ -58,7 +58,8 @@ Colonne N18(bool tipoA = true) {
     auto pos = [](int g, int i) { return 6 * g + ((i % 6) + 6) % 6 + 1; };
     Colonne c;
     for (int g = 0; g < 3 && tipoA; ++g)
-        for (int s = 0; s < 6; ++s) c.push_back(col({pos(g, s), pos(g, s + 1), pos(g, s + 2), pos(g, s + 4)}));
+        for (int s = 0; s < 6; ++s)
+            c.push_back(col({pos(g, s), pos(g, s + 1), pos(g, s + 2), pos(g, s + 4)}));
     const int accoppiamenti[3][3][2] = {
         {{0, 2}, {1, 4}, {3, 5}}, {{0, 3}, {1, 5}, {2, 4}}, {{0, 4}, {1, 3}, {2, 5}}};
     for (int g = 0; g < 3; ++g)
@@ -82,9 +83,9 @@ Colonne N18(bool tipoA = true) {
 // put 19 with every pair of 1..18 (42 of them found by search).
 Colonne N19() {
     Colonne c = N18(false);
-    Accoda(c, cols({"1 2 4 6", "1 2 5 6", "1 3 4 6", "1 3 5 6", "2 3 4 5", "7 8 9 11",
-                    "7 8 9 12", "7 8 1011", "7 8 1012", "9 101112", "13141518", "13141618",
-                    "13151617", "14151718", "14161718"}));
+    Accoda(c, cols({"1 2 4 6", "1 2 5 6", "1 3 4 6", "1 3 5 6", "2 3 4 5", "7 8 9 11", "7 8 9 12",
+                    "7 8 1011", "7 8 1012", "9 101112", "13141518", "13141618", "13151617",
+                    "14151718", "14161718"}));
     Accoda(c, cols({"1 2 3 19", "1 4 5 19", "2 3 6 19", "4 5 6 19", "7 9 1019", "7 111219",
                     "8 9 1019", "8 111219", "13141719", "13171819", "14151619", "15161819"}));
     const Colonne cerca = ColonneDi("O4N19F0G33V01/19");
