@@ -77,6 +77,8 @@ Colonne Tabella(int n) {
         case 27:
             return Unione({Lista("13b"), Lista("13a"),
                            cols({"1 2 4 27", "1 2 2627", "7 8 1027", "13141527", "18242527"})});
+        case 28:
+            return Unione({Propria(28), Lista("13a")});
         case 29:
             return Unione({Lista("16a"), Lista("13a")});
         case 30:
@@ -148,8 +150,8 @@ Colonne Tabella(int n) {
 }  // namespace
 
 void RegistraRegoleO4G23(std::map<std::string, Regola, std::less<>>& regole) {
-    for (int n : {21, 22, 23, 24, 25, 26, 27, 29, 30, 32, 33, 34, 35, 36, 38, 39,
-                  40, 41, 60, 67, 73, 74, 76, 77, 79, 80, 81, 82, 83, 84, 85})
+    for (int n : {21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 32, 33, 34, 35, 36, 38,
+                  39, 40, 41, 60, 67, 73, 74, 76, 77, 79, 80, 81, 82, 83, 84, 85})
         regole.emplace(Chiave(n), [n] { return formatta(Tabella(n), false); });
 }
 
