@@ -15,6 +15,7 @@
 #include "core/check/column_debug.h"
 #include "core/conditions/digit_windows.h"
 #include "core/conditions/picchetto.h"
+#include "core/crossword/scheme.h"
 #include "core/print/counter_print.h"
 #include "core/print/listing_columns.h"
 #include "core/print/slip_calibration.h"
@@ -324,6 +325,30 @@ void partecipanti() {
 
 }  // namespace
 
+// Crossword schemes: a plain 6 x 6, and a 9 x 12 with every setting used.
+void schemi() {
+    const DataRoot& r = fuzz::radice();
+    StatoCruciverba g;
+    for (int a = 0; a < 6; ++a)
+        for (int b = 0; b < 6; ++b) g.imposta(a, b, (7 * a + 3 * b) % 90 + 1);
+    g.ModoCruciverba = 1;
+    scriviSchema(r, g, "seme");
+    semina("schema", "semi_griglia6", fuzz::leggi("andor\\seme.sck"));
+    g.GrigliaRighe = 9;
+    g.GrigliaColonne = 12;
+    for (int a = 0; a < 9; ++a)
+        for (int b = 0; b < 12; ++b) g.imposta(a, b, a == b ? 200 + a : (a * 12 + b) % 90 + 1 + (b == 0 ? 100 : 0));
+    g.ModoCruciverba = 3;
+    g.DiagPrincipali = g.DiagSecondarie = 1;
+    g.EliminaColonneUguali = 1;
+    g.GaranzieCruciverba = {0, 1, 2, 3, 4, 5, 0};
+    for (int k = 1; k <= 80; ++k) g.TipoSistemaCruciverba[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(k % 7);
+    g.SelezioneCasuale[4][4] = 2;
+    g.Slider = {5, 10, 15};
+    scriviSchema(r, g, "seme");
+    semina("schema", "semi_tutto", fuzz::leggi("andor\\seme.sck"));
+}
+
 int main(int argc, char** argv) {
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s <output folder>\n", argv[0]);
@@ -337,6 +362,7 @@ int main(int argc, char** argv) {
     taratura();
     fileBrevi();
     ridotti();
+    schemi();
     partecipanti();
     std::error_code ec;
     fs::remove_all(fuzz::radice().root(), ec);

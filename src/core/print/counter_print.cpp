@@ -1,6 +1,7 @@
 #include "core/print/counter_print.h"
 
 #include <filesystem>
+#include <optional>
 
 #include "core/base/contest_counter.h"
 #include "core/base/cost_text.h"
@@ -207,9 +208,12 @@ bool scriviCpova(const DataRoot& root, const std::vector<std::string>& righe, st
     return scriviInGiocate(root, "giocate\\cpova.txt", testoRighe(righe), errore);
 }
 
-std::string RegistraSistemaBanco(const DataRoot& root, GenerazioneBanco& g, int r, std::int32_t concorso) {
+namespace {
+
+// The lines of block r of giocate\cpova.txt (empty when there is none).
+std::optional<std::vector<std::string>> bloccoCpova(const DataRoot& root, int r) {
     auto righe = readTextLines(root.resolve("giocate\\cpova.txt"));
-    if (!righe) return "giocate\\cpova.txt: il file non si puo leggere.";
+    if (!righe) return std::nullopt;
     std::vector<std::string> blocco;
     int contati = 0;
     for (const std::string& riga : *righe) {
@@ -217,19 +221,39 @@ std::string RegistraSistemaBanco(const DataRoot& root, GenerazioneBanco& g, int 
         if (contati > r) break;
         if (contati == r) blocco.push_back(riga);
     }
+    return blocco;
+}
+
+}  // namespace
+
+std::string ConsegnaSistemaBanco(const DataRoot& root, int r) {
+    auto blocco = bloccoCpova(root, r);
+    if (!blocco) return "giocate\\cpova.txt: il file non si puo leggere.";
     std::string errore;
-    if (!scriviInGiocate(root, "giocate\\cedolina.txt", testoRighe(blocco), &errore)) return errore;
-    if (blocco.empty()) return {};  // no such system: nothing to file
+    if (!scriviInGiocate(root, "giocate\\cedolina.txt", testoRighe(*blocco), &errore)) return errore;
+    return {};
+}
+
+std::string ArchiviaSistemaBanco(const DataRoot& root, GenerazioneBanco& g, int r, std::int32_t concorso) {
+    auto blocco = bloccoCpova(root, r);
+    if (!blocco) return "giocate\\cpova.txt: il file non si puo leggere.";
+    if (blocco->empty()) return {};  // no such system: nothing to file
     const bool gia = r >= 1 && r <= kMassimoSistemiBanco && g.registrati[static_cast<std::size_t>(r)];
+    std::string errore;
     if (!gia) {
         const std::string archivio = "giocate\\C" + std::to_string(concorso) + ".cna";
         std::string prima = readFileBytes(root.resolve(archivio)).value_or(std::string());
-        if (!scriviInGiocate(root, archivio, prima + testoRighe(blocco), &errore)) return errore;
+        if (!scriviInGiocate(root, archivio, prima + testoRighe(*blocco), &errore)) return errore;
         if (r >= 1 && r <= kMassimoSistemiBanco) g.registrati[static_cast<std::size_t>(r)] = true;
     }
     if (!salvaProgressivoConcorso(root, concorso, g.NumeroProgressivoStampa))
         return fileProgressivoConcorso(concorso) + ": il file non si puo scrivere.";
     return {};
+}
+
+std::string RegistraSistemaBanco(const DataRoot& root, GenerazioneBanco& g, int r, std::int32_t concorso) {
+    std::string e = ConsegnaSistemaBanco(root, r);
+    return e.empty() ? ArchiviaSistemaBanco(root, g, r, concorso) : e;
 }
 
 MessaggioErrore messaggioErroreStampante(int codice) {

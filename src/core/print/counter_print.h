@@ -103,6 +103,10 @@ bool scriviCpova(const DataRoot& root, const std::vector<std::string>& righe, st
 // (once per generation: a reprint does not file it again); the contest's
 // counter stores the generation's last number. "" or the failure.
 std::string RegistraSistemaBanco(const DataRoot& root, GenerazioneBanco& g, int r, std::int32_t concorso);
+// Its two halves, so that a print files its system only once the slips
+// reached the printer: the hand-over of row r, then its filing.
+std::string ConsegnaSistemaBanco(const DataRoot& root, int r);
+std::string ArchiviaSistemaBanco(const DataRoot& root, GenerazioneBanco& g, int r, std::int32_t concorso);
 
 // The message of a printer error of the counter window.
 struct MessaggioErrore {

@@ -1,5 +1,7 @@
 #include "core/session/services.h"
 
+#include "core/retail/handover.h"
+
 #include <filesystem>
 #include <system_error>
 
@@ -44,23 +46,14 @@ std::string capitoloPronostico(const std::string& nomeSistema) {
 bool scriviCedolinaGiocata(const Sessione& s, const std::string& costo, const std::string& data,
                            const std::string& ora) {
     const SistemaCorrente& sys = s.sistema;
-    std::string states;
-    for (int i = 1; i <= 90; ++i) {
-        if (i > 1) states += ' ';
-        states += std::to_string(sys.StatoNumeriPronostico[i]);
-    }
-    std::string counts = std::to_string(sys.numeriInGioco()) + " " +
-                         std::to_string(sys.NumColonne) + " " + std::to_string(sys.numeriFissi()) +
-                         " 90 0 0 " + std::to_string(sys.QuoteSistema) + " 0 0";
-    return RecordWriter()
-        .line("***")
-        .line(states)
-        .line(sys.TipoSistema)
-        .line(costo)
-        .line(data)
-        .line(ora)
-        .line(counts)
-        .save(s.dati.resolve("giocate\\cedolina.txt"));
+    retail::RecordCedolina r;
+    for (int i = 1; i <= 90; ++i) r.stati[static_cast<std::size_t>(i)] = sys.StatoNumeriPronostico[i];
+    r.descrizione = sys.TipoSistema;
+    r.costo = costo;
+    r.data = data;
+    r.ora = ora;
+    r.conteggi = {0, sys.numeriInGioco(), sys.NumColonne, sys.numeriFissi(), 90, 0, 0, sys.QuoteSistema, 0, 0};
+    return retail::scriviCedolina(s.dati, r);
 }
 
 int cancellaTemporanei(const DataRoot& root) {

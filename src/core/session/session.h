@@ -76,7 +76,8 @@ struct Sessione {
     analisi::StatoAnalisi analisi;
 
     // --- crossword grid ---
-    StatoCruciverba cruciverba;  // the grid a crossword system was cut from
+    StatoCruciverba cruciverba;  // the scheme of the crossword window
+    ColonneCruciverba colonneCruciverba;  // its last development
 
     // --- (end of area state) ---
 };

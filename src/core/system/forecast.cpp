@@ -9,7 +9,7 @@ namespace klb {
 
 std::string testoNumero(long long v) { return (v < 0 ? "" : " ") + std::to_string(v); }
 
-bool applicaAzione(std::array<std::int32_t, 91>& stati, int codice, int n) {
+bool applicaAzione(std::array<std::int32_t, 91>& stati, int codice, int n, int limiteFisse) {
     if (n < 1 || n > 90) return false;
     int fissi = 0;
     for (int i = 1; i <= 90; ++i) fissi += stati[i] == 2;
@@ -17,13 +17,13 @@ bool applicaAzione(std::array<std::int32_t, 91>& stati, int codice, int n) {
     std::int32_t& st = stati[n];
     switch (codice) {
         case azione::kFissoOAzzera:
-            st = (st > 0 || fissi >= kMaxFissiDaGriglia) ? 0 : 2;
+            st = (st > 0 || fissi >= limiteFisse) ? 0 : 2;
             break;
         case azione::kInGioco:
             st = 1;
             break;
         case azione::kFisso:
-            if (fissi < kMaxFissiDaGriglia) st = 2;
+            if (fissi < limiteFisse) st = 2;
             break;
         case azione::kNonGiocato:
             st = 0;

@@ -58,8 +58,10 @@ struct ContatoriPronostico {
 std::string testoNumero(long long v);
 
 // Applies one action code to number n (1..90) of `stati`; codes 10 and 50
-// change nothing. Returns true when the state changed.
-bool applicaAzione(std::array<std::int32_t, 91>& stati, int codice, int n);
+// change nothing. A fixed mark is refused once `limiteFisse` numbers are
+// fixed (the shop windows' boards share this rule with their own limits).
+// Returns true when the state changed.
+bool applicaAzione(std::array<std::int32_t, 91>& stati, int codice, int n, int limiteFisse = kMaxFissiDaGriglia);
 
 // `ContaNumeriPronostico`: recounts fixed and marked numbers, the integral
 // columns and their cost, and stores the counts in `p`.

@@ -1,5 +1,7 @@
 #include "gui/retail/RetailCommands.h"
 
+#include "gui/retail/CounterSystemsWindow.h"
+#include "gui/retail/ImmediateReducedWindow.h"
 #include "gui/retail/PartecipantiWindow.h"
 #include "gui/shell/CommandKeys.h"
 #include "gui/shell/MainWindow.h"
@@ -8,6 +10,10 @@ namespace klb::gui {
 
 // Each shop window adds its own block here: one installer for the menu.
 void installaRicevitoria(MainWindow& w) {
+    // Immediate reduced systems (also the forecast window's button) and the
+    // counter systems.
+    w.collega(cmd::RicevitoriaRidottiImmediati, [&w] { apriRidottiImmediati(w); });
+    w.collega(cmd::RicevitoriaSchedineDaBanco, [&w] { apriSchedineDaBanco(w); });
     // "Partecipanti": the customers and the participant sheets.
     w.collega(cmd::RicevitoriaPartecipanti, [&w] { apriPartecipanti(w.sessione(), &w); });
 }

@@ -46,6 +46,9 @@ struct PaginaFinestra {
 constexpr PaginaFinestra kPagine[] = {
     {"klb::gui::MainWindow", "menu.html"},
     {"klb::gui::ForecastWindow", "pronostico.html"},
+    {"klb::gui::CruciverbaWindow", "cruciverba.html"},
+    {"klb::gui::SviluppoCruciverbaDialog", "cruciverba.html"},
+    {"klb::gui::ApriSchemaDialog", "cruciverba.html"},
     {"klb::gui::DevelopmentWindow", "sviluppo.html"},
     {"klb::gui::DevelopmentOptionsDialog", "opzioni.html"},
     {"klb::gui::ConditionsPanel", "condizioniingioco.html"},
@@ -66,6 +69,8 @@ constexpr PaginaFinestra kPagine[] = {
     {"klb::gui::ColumnCancelWindow", "aperturasistema.html"},
     {"klb::gui::NameDialog", "nome.html"},
     {"klb::gui::SharesDialog", "quote.html"},
+    {"klb::gui::ImmediateReducedWindow", "ridottiimmediati.html"},
+    {"klb::gui::CounterSystemsWindow", "schedinedabanco.html"},
     {"klb::gui::ImportaDaTestoDialog", "importa.html"},
     {"klb::gui::TrasferimentoDialog", "trasferimento.html"},
     {"klb::gui::ConfrontaColonneDialog", "confrontacolonne.html"},

@@ -8,6 +8,7 @@
 #include "gui/analysis/AnalysisCommands.h"
 #include "gui/develop/DevelopCommands.h"
 #include "gui/conditions/ConditionsPanel.h"
+#include "gui/crossword/CruciverbaCommands.h"
 #include "gui/conditions/ConditionWindows.h"
 #include "gui/conditions/NatiStanchiWindow.h"
 #include "gui/develop/DevelopmentWindow.h"
@@ -70,6 +71,9 @@ void installaComandi(MainWindow& w) {
     installaRendimento(w);
     // --- shop: the "&Ricevitoria" menu's windows ---
     installaRicevitoria(w);
+
+    // --- crossword grid ---
+    installaCruciverba(w);
 
     // --- (end of installers) ---
 }

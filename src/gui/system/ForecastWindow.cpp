@@ -27,6 +27,7 @@
 #include "core/system/column_counters.h"
 #include "core/system/forecast.h"
 #include "core/system/forecast_stats.h"
+#include "gui/crossword/CruciverbaCommands.h"
 #include "gui/common/GridWidget.h"
 #include "gui/common/WindowPlacement.h"
 #include "gui/shell/AvvisoDialog.h"
@@ -701,6 +702,12 @@ void ForecastWindow::mostraRielaborazione() {
     cmd_[14]->setEnabled(!on && !bloccato());
 }
 
+void ForecastWindow::apriCruciverbaSolo() {
+    // Inert while the menu command is (a run holds the interface).
+    if (QAction* a = main_.azione(QString::fromLatin1(cmd::ElaborazioneCruciverba)); a && a->isEnabled())
+        apriCruciverba(main_, false);
+}
+
 void ForecastWindow::attiva(const char* key) {
     if (QAction* a = main_.azione(QString::fromLatin1(key))) a->trigger();  // inert while disabled
 }
@@ -750,8 +757,8 @@ void ForecastWindow::eseguiComando(int i) {
             }
             adattaAltezza();
             return;
-        case 7:
-            attiva(cmd::ElaborazioneCruciverba);
+        case 7:  // the crossword window alone
+            apriCruciverbaSolo();
             return;
         case 8:
             attiva(cmd::ElaborazionePronosticoStatistico);
@@ -902,7 +909,7 @@ void ForecastWindow::tastoFunzione(int key) {
             attiva(cmd::ElaborazioneCondizioniUno);
             break;
         case Qt::Key_F12:
-            attiva(cmd::ElaborazioneCruciverba);
+            apriCruciverbaSolo();
             break;
         default:
             break;

@@ -131,6 +131,7 @@ private:
     void mostraFrequenzaNumeri();
     void tastoFunzione(int key);
     void attiva(const char* key);
+    void apriCruciverbaSolo();
     void ordinaFrequenza(int col);
     void adattaAltezza();
 

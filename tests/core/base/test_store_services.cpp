@@ -83,8 +83,10 @@ TEST(Services, CedolinaGiocata) {
     ASSERT_TRUE(lines);
     ASSERT_EQ(lines->size(), 7u);
     EXPECT_EQ((*lines)[0], "***");
-    EXPECT_EQ((*lines)[1].substr(0, 16), "1 1 1 1 1 1 2 2 ");
-    EXPECT_EQ((*lines)[6], "8 28 2 90 0 0 1 0 0");
+    // The print form the hand-over readers expect: a blank, the digits, a blank.
+    EXPECT_EQ((*lines)[1].substr(0, 24), " 1  1  1  1  1  1  2  2 ");
+    EXPECT_EQ((*lines)[1].size(), 270u);
+    EXPECT_EQ((*lines)[6], " 8  28  2  90  0  0  1  0  0 ");
 }
 
 TEST(Services, StartupAndShutdown) {

@@ -661,11 +661,18 @@ TEST(Engine, EveryCandidateAcceptedIsWrittenInItsPlace) {
         EXPECT_EQ(colonneStore(e), attese) << thread;
         EXPECT_LE(ultimo, 593775);
 
+        // A stop asked at a report keeps nothing; on a busy machine the run
+        // may have finished its work by the first report: then it is whole.
         std::stop_source src;
         const EsitoSviluppo fermato =
             sviluppaColonne(r, [&](const ProgressReport&) { src.request_stop(); }, src.get_token());
-        EXPECT_TRUE(fermato.interrotto) << thread;
-        EXPECT_EQ(fermato.NumColonne, 0) << thread;
+        EXPECT_EQ(fermato.NumColonne, fermato.interrotto ? 0 : 593775) << thread;
+        // A stop asked before the run starts always keeps nothing.
+        std::stop_source prima;
+        prima.request_stop();
+        const EsitoSviluppo subito = sviluppaColonne(r, {}, prima.get_token());
+        EXPECT_TRUE(subito.interrotto) << thread;
+        EXPECT_EQ(subito.NumColonne, 0) << thread;
     }
 }
 

@@ -1,0 +1,129 @@
+// Development of a crossword: a 25 x 25 grid, every line integral, both
+// diagonal families (11,132,550 columns: 50 lines of 25 numbers, two main
+// diagonals of 25 and 76 secondary diagonals of 6 to 24), on one thread and
+// on every core (KLB_BENCH_THREADS sets the count). The runs must give the
+// same columns in the same order; "colonne/s" is the rate. The equal-columns
+// option is measured apart on a 15 x 15 grid whose lines share numbers, with
+// its one-pass set beside the plain scan of the earlier lines' columns.
+#include "core/crossword/develop.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+#include "core/crossword/guarantees.h"
+#include "core/crossword/line_systems.h"
+
+namespace {
+
+using namespace klb;
+
+// Numbers distinct along every row, column and diagonal of 25 cells:
+// 7 r + 4 c, whose steps 7, 4, 11 and 3 repeat only after 30 cells mod 90.
+StatoCruciverba grande() {
+    StatoCruciverba g;
+    g.GrigliaRighe = g.GrigliaColonne = 25;
+    for (int r = 0; r < 25; ++r)
+        for (int c = 0; c < 25; ++c) g.imposta(r, c, (7 * r + 4 * c) % 90 + 1);
+    g.ModoCruciverba = 1;
+    g.DiagPrincipali = g.DiagSecondarie = 1;
+    return g;
+}
+
+RichiestaCruciverba richiesta(const StatoCruciverba& g, unsigned thread) {
+    RichiestaCruciverba r;
+    r.schema = g;
+    r.totalePrevisto = totaliColonne(g, contaSistemi(g)).totale;
+    r.MaxColonne = static_cast<std::int32_t>(r.totalePrevisto + 1);
+    r.thread = thread;
+    return r;
+}
+
+unsigned threadTutti() {
+    if (const char* t = std::getenv("KLB_BENCH_THREADS")) return static_cast<unsigned>(std::atoi(t));
+    return 0;
+}
+
+// One column for each, compared whole once per process.
+const RisultatoCruciverba& riferimento() {
+    static const RisultatoCruciverba r = sviluppaCruciverba(richiesta(grande(), 1));
+    return r;
+}
+
+void Sviluppo(benchmark::State& state) {
+    const unsigned thread = state.range(0) ? threadTutti() : 1;
+    const StatoCruciverba g = grande();
+    std::int64_t colonne = 0;
+    for (auto _ : state) {
+        RisultatoCruciverba r = sviluppaCruciverba(richiesta(g, thread));
+        if (!r.completo()) state.SkipWithError("run not completed");
+        colonne += r.NumColonne;
+        if (state.range(0) && state.iterations() == 0) {
+            const RisultatoCruciverba& a = riferimento();
+            bool uguali = a.NumColonne == r.NumColonne;
+            for (std::int32_t j = 1; uguali && j <= r.NumColonne; ++j)
+                uguali = std::equal(a.store.colonna(j), a.store.colonna(j) + 6, r.store.colonna(j));
+            if (!uguali) state.SkipWithError("every core gave other columns than one thread");
+        }
+        benchmark::DoNotOptimize(r.NumColonne);
+    }
+    state.counters["colonne"] = static_cast<double>(colonne) / static_cast<double>(state.iterations());
+    state.counters["colonne/s"] = benchmark::Counter(static_cast<double>(colonne), benchmark::Counter::kIsRate);
+}
+BENCHMARK(Sviluppo)->Arg(0)->Arg(1)->ArgName("tutti")->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+
+// 15 x 15 of eight numbers along every line: many equal columns.
+StatoCruciverba ripetuta() {
+    StatoCruciverba g;
+    g.GrigliaRighe = g.GrigliaColonne = 15;
+    for (int r = 0; r < 15; ++r)
+        for (int c = 0; c < 15; ++c) g.imposta(r, c, (r + 2 * c) % 11 + 1);
+    g.ModoCruciverba = 1;
+    g.DiagSecondarie = 1;
+    g.EliminaColonneUguali = 1;
+    return g;
+}
+
+void ColonneUguali(benchmark::State& state) {
+    const StatoCruciverba g = ripetuta();
+    for (auto _ : state) {
+        RisultatoCruciverba r = sviluppaCruciverba(richiesta(g, 1));
+        state.counters["uguali"] = r.ContaUguali;
+        state.counters["tenute"] = r.NumColonne;
+    }
+}
+BENCHMARK(ColonneUguali)->Unit(benchmark::kMillisecond);
+
+// The plain search: every column against the kept columns of earlier lines.
+void ColonneUgualiScansione(benchmark::State& state) {
+    StatoCruciverba g = ripetuta();
+    g.EliminaColonneUguali = 0;
+    for (auto _ : state) {
+        RisultatoCruciverba tutte = sviluppaCruciverba(richiesta(g, 1));
+        std::vector<std::array<std::uint8_t, 6>> tenute;
+        std::size_t limite = 0;
+        std::int32_t uguali = 0, j = 1;
+        for (const SezioneGriglia& s : sezioniGriglia(g))
+            for (const LineaGriglia& l : s.linee) {
+                std::int64_t n = 0;
+                for (const RunLinea& run : runLinea(g, l))
+                    if (run.sistema()) n += colonneLinea(run.numeri, 0, run.fisse);
+                limite = tenute.size();
+                for (std::int64_t k = 0; k < n; ++k, ++j) {
+                    const Colonna c = tutte.store.leggi(j);
+                    if (std::find(tenute.begin(), tenute.begin() + static_cast<std::ptrdiff_t>(limite), c) !=
+                        tenute.begin() + static_cast<std::ptrdiff_t>(limite))
+                        ++uguali;
+                    else
+                        tenute.push_back(c);
+                }
+            }
+        state.counters["uguali"] = uguali;
+        state.counters["tenute"] = static_cast<double>(tenute.size());
+    }
+}
+BENCHMARK(ColonneUgualiScansione)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace

@@ -1,0 +1,374 @@
+#include "core/retail/counter_file.h"
+
+#include <filesystem>
+
+#include "core/base/datapaths.h"
+#include "core/base/settings.h"
+#include "core/base/textfile.h"
+#include "core/conditions/tables.h"
+#include "core/filters/filter_tables.h"
+#include "core/system/system_state.h"
+
+namespace klb::retail {
+
+namespace {
+
+std::string scriviRighe(const DataRoot& root, const std::string& rel,
+                        const std::vector<std::string>& righe) {
+    auto p = root.resolve(rel);
+    std::error_code ec;
+    std::filesystem::create_directories(p.parent_path(), ec);
+    std::string errore;
+    if (!writeTextLines(p, righe, &errore))
+        return errore.empty() ? rel + ": il file non si puo scrivere." : errore;
+    return {};
+}
+
+}  // namespace
+
+std::string fileConcorso(std::int32_t concorso) {
+    return "giocate\\C" + std::to_string(concorso) + ".cna";
+}
+
+std::vector<BloccoSistema> leggiBlocchi(const std::vector<std::string>& righe) {
+    std::vector<BloccoSistema> out;
+    std::size_t i = 0;
+    while (i < righe.size() && righe[i] != "***") ++i;
+    while (i < righe.size()) {
+        BloccoSistema b;
+        b.testa = *leggiRecord(righe, i);
+        std::size_t j = i + 1;
+        // The seven lines of the head belong to it even when one reads "***"
+        // only if it is the states line or later: a marker ends a short head.
+        std::size_t fineTesta = std::min(righe.size(), i + 7);
+        for (std::size_t k = i + 1; k < fineTesta; ++k)
+            if (righe[k] == "***") {
+                fineTesta = k;
+                break;
+            }
+        if (fineTesta < i + 7) {
+            // A short head: the fields after the marker are not its own.
+            std::vector<std::string> testa(righe.begin() + static_cast<std::ptrdiff_t>(i),
+                                           righe.begin() + static_cast<std::ptrdiff_t>(fineTesta));
+            b.testa = *leggiRecord(testa, 0);
+        }
+        j = fineTesta;
+        while (j < righe.size() && righe[j] != "***") b.corpo.push_back(righe[j++]);
+        out.push_back(std::move(b));
+        i = j;
+    }
+    return out;
+}
+
+std::vector<std::string> righeBlocco(const BloccoSistema& b) {
+    auto r = righeRecord(b.testa);
+    r.insert(r.end(), b.corpo.begin(), b.corpo.end());
+    return r;
+}
+
+std::vector<Colonna> colonneBlocco(const BloccoSistema& b, std::int32_t massimo) {
+    if (massimo < 0) massimo = b.testa.conteggi[2];
+    std::vector<Colonna> out;
+    for (const std::string& riga : b.corpo) {
+        if (static_cast<std::int32_t>(out.size()) >= massimo) break;
+        // A column line is 18 characters; a longer one is a panel line.
+        if (riga.find_last_not_of(' ') + 1 > 18) break;
+        Colonna c{};
+        bool ok = true;
+        for (int k = 0; k < 6 && ok; ++k) {
+            const std::size_t a = static_cast<std::size_t>(3 * k);
+            auto v = a < riga.size() ? parseInt(std::string_view(riga).substr(a, 3)) : std::nullopt;
+            if (!v || *v < 1 || *v > 90)
+                ok = false;
+            else
+                c[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(*v);
+        }
+        if (!ok) break;
+        out.push_back(c);
+    }
+    return out;
+}
+
+std::string rigaColonna(const Colonna& c, bool spazioPrima) {
+    std::string r;
+    for (std::uint8_t n : c) {
+        std::string f = (spazioPrima ? " " : "") + std::to_string(n);
+        f.resize(3, ' ');
+        r += f;
+    }
+    return r;
+}
+
+std::vector<std::string> senzaBlocco(const std::vector<std::string>& righe, int k) {
+    std::vector<std::string> out;
+    int blocco = 0;
+    for (const std::string& r : righe) {
+        if (r == "***") ++blocco;
+        if (blocco != k) out.push_back(r);
+    }
+    return out;
+}
+
+std::string accodaBloccoConcorso(const DataRoot& root, std::int32_t concorso,
+                                 const BloccoSistema& b) {
+    const std::string rel = fileConcorso(concorso);
+    std::vector<std::string> righe;
+    auto p = root.resolve(rel);
+    std::error_code ec;
+    if (std::filesystem::exists(p, ec)) {
+        auto prima = readTextLines(p);
+        if (!prima) return rel + ": il file non si puo leggere.";
+        righe = std::move(*prima);
+    }
+    auto nuove = righeBlocco(b);
+    righe.insert(righe.end(), nuove.begin(), nuove.end());
+    return scriviRighe(root, rel, righe);
+}
+
+std::string cancellaBloccoConcorso(const DataRoot& root, std::int32_t concorso, int k) {
+    const std::string rel = fileConcorso(concorso);
+    auto righe = readTextLines(root.resolve(rel));
+    if (!righe) return rel + ": il file non si puo leggere.";
+    return scriviRighe(root, rel, senzaBlocco(*righe, k));
+}
+
+GruppoBanco gruppoDescrizione(std::string_view descrizione) {
+    const std::string d = trim(descrizione);
+    if (d == "Integrale") return GruppoBanco::Integrali;
+    if (d == "Singole Schedine") return GruppoBanco::Singole;
+    for (const char* t :
+         {"Ridotto Garanzia 5", "Ridotto Garanzia 4", "Ridotto Garanzia 3",
+          "Ridotto Gar. di 1 '5' con 6 N\xC2\xB0", "Ridotto Gar. di 1 '4' con 6 N\xC2\xB0",
+          "Ridotto Gar. di 1 '3' con 6 N\xC2\xB0"})
+        if (d == t) return GruppoBanco::Ridotti;
+    for (const char* t :
+         {"Ortogonale Garanzia 5", "Ortogonale Garanzia 4", "Ortogonale Garanzia 3",
+          "Ridotto Gar. di 1 '5' con 5 N\xC2\xB0", "Ridotto Gar. di 1 '4' con 4 N\xC2\xB0",
+          "Ridotto Gar. di 1 '3' con 3 N\xC2\xB0"})
+        if (d == t) return GruppoBanco::Ortogonali;
+    return GruppoBanco::Nessuno;
+}
+
+std::optional<Currency> leggiImporto(std::string_view testo) {
+    const std::string t = trim(testo);
+    if (t.empty()) return std::nullopt;
+    std::int64_t intero = 0, decimi = 0;
+    int cifreDecimali = 0;
+    bool virgola = false, cifre = false, negativo = false;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        const char ch = t[i];
+        if (ch == '-' && i == 0) {
+            negativo = true;
+        } else if (ch == '.' && !virgola) {
+            continue;  // thousands separator
+        } else if (ch == ',' && !virgola) {
+            virgola = true;
+        } else if (ch >= '0' && ch <= '9') {
+            cifre = true;
+            if (!virgola) {
+                if (intero > 900000000000000LL) return std::nullopt;
+                intero = intero * 10 + (ch - '0');
+            } else if (cifreDecimali < 4) {
+                decimi = decimi * 10 + (ch - '0');
+                ++cifreDecimali;
+            }
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!cifre) return std::nullopt;
+    while (cifreDecimali < 4) {
+        decimi *= 10;
+        ++cifreDecimali;
+    }
+    const std::int64_t u = intero * Currency::kScale + decimi;
+    return Currency::fromUnits(negativo ? -u : u);
+}
+
+std::string testoEuroRiepilogo(Currency c) {
+    const std::int64_t u = c.units();
+    const bool neg = u < 0;
+    const std::int64_t a = neg ? -u : u;
+    const std::int64_t centesimi = (a % Currency::kScale) / 100;  // truncated, not rounded
+    std::string s = neg ? "-" : " ";
+    s += std::to_string(a / Currency::kScale) + ",";
+    if (centesimi < 10) s += "0";
+    return s + std::to_string(centesimi);
+}
+
+RiepilogoConcorso riepilogoConcorso(const std::vector<BloccoSistema>& blocchi) {
+    RiepilogoConcorso r;
+    for (const BloccoSistema& b : blocchi) {
+        const int g = static_cast<int>(gruppoDescrizione(b.testa.descrizione));
+        if (g == 0) continue;
+        ++r.sistemi[static_cast<std::size_t>(g)];
+        r.euro[static_cast<std::size_t>(g)] =
+            r.euro[static_cast<std::size_t>(g)] + leggiImporto(b.testa.costo).value_or(Currency());
+    }
+    for (int g = 1; g <= 4; ++g) {
+        r.sistemi[5] += r.sistemi[static_cast<std::size_t>(g)];
+        r.euro[5] = r.euro[5] + r.euro[static_cast<std::size_t>(g)];
+    }
+    return r;
+}
+
+namespace {
+
+std::int64_t binomiale(int n, int k) {
+    if (k < 0 || n < 0 || k > n) return 0;
+    std::int64_t r = 1;
+    for (int i = 1; i <= k; ++i) r = r * (n - k + i) / i;
+    return r;
+}
+
+void conta(std::array<std::int64_t, 5>& v, int punti, bool jolly, std::int64_t quante) {
+    if (punti == 6)
+        v[0] += quante;
+    else if (punti == 5)
+        v[jolly ? 1 : 2] += quante;
+    else if (punti == 4)
+        v[3] += quante;
+    else if (punti == 3)
+        v[4] += quante;
+}
+
+}  // namespace
+
+std::array<std::int64_t, 5> spoglioBlocco(const BloccoSistema& b,
+                                          const std::array<bool, 91>& estratti, int jolly) {
+    std::array<std::int64_t, 5> v{};
+    const auto colonne = colonneBlocco(b, b.testa.conteggi[2] > 0 ? b.testa.conteggi[2] : 1 << 30);
+    if (!colonne.empty()) {
+        for (const Colonna& c : colonne) {
+            int punti = 0;
+            bool j = false;
+            for (std::uint8_t n : c) {
+                punti += estratti[n];
+                j = j || (jolly >= 1 && jolly <= 90 && n == jolly && !estratti[n]);
+            }
+            conta(v, punti, j, 1);
+        }
+        return v;
+    }
+    for (const std::string& riga : b.corpo) {
+        RecordCedolina r = *leggiRecord({"***", riga});
+        int numeri = 0, presi = 0;
+        bool j = false;
+        for (int k = 1; k <= 90; ++k) {
+            const int n = r.stati[static_cast<std::size_t>(k)];
+            if (n < 1 || n > 90) break;
+            ++numeri;
+            presi += estratti[static_cast<std::size_t>(n)];
+            j = j || (n == jolly && !estratti[static_cast<std::size_t>(n)]);
+        }
+        if (numeri < 6) continue;
+        // Columns of the panel with h hits: the hits chosen, the rest from the misses.
+        for (int h = 3; h <= 6; ++h) {
+            const std::int64_t tutte = binomiale(presi, h) * binomiale(numeri - presi, 6 - h);
+            if (h == 5 && j) {
+                const std::int64_t conJolly =
+                    binomiale(presi, 5);  // the sixth place taken by the Jolly
+                conta(v, 5, true, conJolly);
+                conta(v, 5, false, tutte - conJolly);
+            } else {
+                conta(v, h, false, tutte);
+            }
+        }
+    }
+    return v;
+}
+
+PronosticoLetto leggiPronosticoBanco(const std::vector<std::string>& righe,
+                                     const StatiNumeri& prima) {
+    PronosticoLetto p;
+    p.stati = prima;
+    int n = 0;
+    for (const std::string& riga : righe) {
+        std::size_t i = 0;
+        while (n < 90) {
+            while (i < riga.size() && (riga[i] == ' ' || riga[i] == '\t' || riga[i] == ',')) ++i;
+            if (i >= riga.size()) break;
+            std::size_t j = i;
+            while (j < riga.size() && riga[j] != ' ' && riga[j] != '\t' && riga[j] != ',') ++j;
+            auto v = parseInt(std::string_view(riga).substr(i, j - i));
+            if (!v) return p;  // an unreadable value ends the reading
+            ++n;
+            const std::int32_t s = *v < 0 || *v >= 3 ? 0 : static_cast<std::int32_t>(*v);
+            p.stati[static_cast<std::size_t>(n)] = s;
+            i = j;
+        }
+        if (n >= 90) break;
+    }
+    p.letti = n;
+    for (int k = 1; k <= 90; ++k) p.fisse += p.stati[static_cast<std::size_t>(k)] == 2;
+    return p;
+}
+
+std::vector<std::string> righePronosticoBanco(const StatiNumeri& stati) {
+    std::vector<std::string> r;
+    for (int n = 1; n <= 90; ++n) r.push_back(std::to_string(stati[static_cast<std::size_t>(n)]));
+    return r;
+}
+
+std::optional<StatiNumeri> statiProno(const std::vector<std::string>& righe, int r) {
+    if (r < 1 || static_cast<std::size_t>(r) > righe.size()) return std::nullopt;
+    RecordCedolina rec = *leggiRecord({"***", righe[static_cast<std::size_t>(r - 1)]});
+    return rec.stati;
+}
+
+std::int32_t tipoSviluppoBanco(std::int32_t garanzia) {
+    switch (garanzia) {
+        case 6:
+            return 1;
+        case 5:
+            return 2;
+        case 4:
+            return 3;
+        case 3:
+            return 4;
+        default:
+            return 0;
+    }
+}
+
+EsitoSalvaBanco salvaBloccoComeSistema(const DataRoot& dati, const Impostazioni& imp,
+                                       const BloccoSistema& b, const std::string& nome) {
+    EsitoSalvaBanco out;
+    Impostazioni conColonne = imp;
+    conColonne.SalvaColonneConSistema = 1;
+    SistemaCorrente sys;
+    TabelleCondizioni t;
+    FiltriSistema f;
+    nuovoSistema(sys, t, f);
+    // The block's column lines present (a marker ends them early).
+    const auto colonne = colonneBlocco(b);
+    const auto n = static_cast<std::int32_t>(colonne.size());
+    MatriceColonne m;
+    m.alloca(std::max<std::int32_t>(n, 1));
+    for (std::int32_t j = 0; j < n; ++j) m.scrivi(j + 1, colonne[static_cast<std::size_t>(j)]);
+    const auto& c = b.testa.conteggi;
+    for (int k = 1; k <= 90; ++k) {
+        const auto v = b.testa.stati[static_cast<std::size_t>(k)];
+        sys.StatoNumeriPronostico[k] = v >= 0 && v <= 2 ? v : 0;
+    }
+    std::string descr = trim(b.testa.descrizione);
+    if (descr.size() >= 2 && descr.front() == '"' && descr.back() == '"')
+        descr = descr.substr(1, descr.size() - 2);
+    sys.TipoSistema = descr;
+    sys.GaranziaSistema = c[4];
+    sys.TipoSviluppo = tipoSviluppoBanco(c[4]);
+    sys.QuoteSistema = std::max(c[7], 1);
+    sys.NumColonne = sys.ColonneCaricate = sys.ColonneFinali = n;
+    sys.ColonneTrovate = 0;
+    sys.ColonneNuove = true;
+    sys.ColonneSviluppate = true;
+    sys.NomeSistema = nome;
+    SistemaConFile sf{dati, conColonne, sys, m, std::max<std::int32_t>(n, 1), t, f};
+    out.esito = salvaSistemaConNome(sf, nome);
+    out.colonne = out.esito.ok ? n : 0;
+    return out;
+}
+
+std::string nomeBlocco(const BloccoSistema& b) { return "N" + std::to_string(b.testa.conteggi[6]); }
+
+}  // namespace klb::retail

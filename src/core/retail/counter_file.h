@@ -1,0 +1,120 @@
+#pragma once
+// The counter systems of a contest (giocate\C<n>.cna), the working files of
+// the counter-systems window (cpova.txt, prono.txt, pronostic.txt) and the
+// contest summary: system blocks read, appended and removed, counted and
+// priced by kind.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/base/column_store.h"
+#include "core/base/currency.h"
+#include "core/retail/handover.h"
+#include "core/system/system_files.h"
+
+namespace klb {
+class DataRoot;
+struct Impostazioni;
+}  // namespace klb
+
+namespace klb::retail {
+
+// One system block: the seven lines of the record, then its body (column or
+// panel lines) up to the next marker.
+struct BloccoSistema {
+    RecordCedolina testa;
+    std::vector<std::string> corpo;
+};
+
+// "giocate\C<n>.cna".
+std::string fileConcorso(std::int32_t concorso);
+
+// Every block of a file's lines, in order; lines before the first marker
+// belong to no block.
+std::vector<BloccoSistema> leggiBlocchi(const std::vector<std::string>& righe);
+std::vector<std::string> righeBlocco(const BloccoSistema& b);
+// The block's column lines as columns (three-character fields at 1, 4, ...,
+// 16, blanks ignored); at most `massimo` (count 2 when < 0). A line that is
+// not six numbers 1..90 ends the reading.
+std::vector<Colonna> colonneBlocco(const BloccoSistema& b, std::int32_t massimo = -1);
+// A column line: each number's digits in a field of three, `spazioPrima`
+// puts a blank before the digits (" 5 12 ..."), else after ("5  12 ...").
+std::string rigaColonna(const Colonna& c, bool spazioPrima);
+
+// The lines of a file without block k (1-based; the marker and every line up
+// to the next marker). Lines before the first marker are block 0. A k beyond
+// the blocks keeps every line.
+std::vector<std::string> senzaBlocco(const std::vector<std::string>& righe, int k);
+
+// Appends one block to giocate\C<n>.cna (created when missing), replacing the
+// file atomically; "" or the failure naming the file.
+std::string accodaBloccoConcorso(const DataRoot& root, std::int32_t concorso,
+                                 const BloccoSistema& b);
+// `CancellaBloccoConcorso`: the file rewritten atomically without block k;
+// "" or the failure naming the file (a missing file is a failure: nothing
+// to remove from).
+std::string cancellaBloccoConcorso(const DataRoot& root, std::int32_t concorso, int k);
+
+// --- the contest summary ---
+enum class GruppoBanco { Nessuno = 0, Integrali = 1, Singole = 2, Ridotti = 3, Ortogonali = 4 };
+// The group of a description (blanks around it removed; exact, with case).
+GruppoBanco gruppoDescrizione(std::string_view descrizione);
+// A cost text "1.234,50" ("." between thousands, "," before the decimals).
+std::optional<Currency> leggiImporto(std::string_view testo);
+// The summary's money form: a blank, the integer digits, "," and two
+// decimals truncated, no thousands separator (" 1237,00").
+std::string testoEuroRiepilogo(Currency c);
+
+struct RiepilogoConcorso {
+    std::array<std::int32_t, 6> sistemi{};  // rows 1..4 by group, 5 the total
+    std::array<Currency, 6> euro{};
+};
+RiepilogoConcorso riepilogoConcorso(const std::vector<BloccoSistema>& blocchi);
+
+// --- the check of a contest's systems against a draw ---
+// Wins of one block: [0] 6 points, [1] 5 with the Jolly, [2] 5, [3] 4,
+// [4] 3. Column lines are checked column by column; a panel line (numbers
+// followed by 0) counts every column of its integral development. The Jolly
+// is never a hit.
+std::array<std::int64_t, 5> spoglioBlocco(const BloccoSistema& b,
+                                          const std::array<bool, 91>& estratti, int jolly);
+
+// --- the window's forecast file giocate\pronostic.txt ---
+inline constexpr char kFilePronostico[] = "giocate\\pronostic.txt";
+struct PronosticoLetto {
+    StatiNumeri stati{};
+    int letti = 0;  // values read (the numbers after them keep their state)
+    int fisse = 0;
+};
+// Values of 3 or more, or below 0, load as 0; the rest as given, four fixed
+// numbers included (the board allows four).
+PronosticoLetto leggiPronosticoBanco(const std::vector<std::string>& righe,
+                                     const StatiNumeri& prima);
+std::vector<std::string> righePronosticoBanco(const StatiNumeri& stati);
+
+// --- the generation's working files ---
+inline constexpr char kFileCpova[] = "giocate\\cpova.txt";
+inline constexpr char kFileProno[] = "giocate\\prono.txt";
+// Line r (1-based) of prono.txt as 90 states; nullopt when the file has fewer.
+std::optional<StatiNumeri> statiProno(const std::vector<std::string>& righe, int r);
+
+// --- "Salva come Sistema" ---
+// `t` from the guarantee: 6 -> 1, 5 -> 2, 4 -> 3, 3 -> 4, else 0.
+std::int32_t tipoSviluppoBanco(std::int32_t garanzia);
+// The name proposed for a block: "N" and its progressive number.
+std::string nomeBlocco(const BloccoSistema& b);
+struct EsitoSalvaBanco {
+    EsitoSistema esito;
+    std::int32_t colonne = 0;  // the columns written (the block's lines present)
+};
+// A generated system saved as a system of the program (klb\<nome>.qdf and
+// .cna, as one atomic pair, through the program's own writer so that it
+// opens like any other): its states, description, guarantee, development
+// kind from the guarantee, shares and columns; no conditions.
+EsitoSalvaBanco salvaBloccoComeSistema(const DataRoot& dati, const Impostazioni& imp,
+                                       const BloccoSistema& b, const std::string& nome);
+
+}  // namespace klb::retail

@@ -1,0 +1,91 @@
+#include "gui/crossword/ApriSchemaDialog.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/crossword/scheme.h"
+#include "core/session/session.h"
+#include "gui/common/GridWidget.h"
+#include "gui/common/Sounds.h"
+#include "gui/shell/AvvisoDialog.h"
+
+namespace klb::gui {
+
+ApriSchemaDialog::ApriSchemaDialog(Sessione& s, QWidget* parent)
+    : ElencoDialog(s, "Apri Schema Cruciverba:", "Schemi Cruciverba", 103, 104, parent) {
+    setObjectName("CruciverbaApri");
+    elimina_->setToolTip(" Elimina Sistema Evidenziato ");
+    colonneElenco(1500);
+    anteprima_ = new GridWidget(6, 6, this);
+    anteprima_->setObjectName("MsCruc");
+    anteprima_->setMinimumSize(300, 230);
+    righe_ = new QLabel(this);
+    colonne_ = new QLabel(this);
+    diag_[0] = new QCheckBox("Diagonali  Principali", this);
+    diag_[1] = new QCheckBox("Diagonali  Secondarie", this);
+    for (QCheckBox* c : diag_) c->setEnabled(false);
+    auto* info = new QHBoxLayout;
+    info->addWidget(righe_);
+    info->addWidget(colonne_);
+    info->addWidget(diag_[0]);
+    info->addWidget(diag_[1]);
+    extra_->addLayout(info);
+    extra_->addWidget(anteprima_);
+    std::vector<VoceElenco> voci;
+    for (const VoceSchema& v : elencoSchemi(s.dati))
+        voci.push_back({"Schema Cruciverba", v.nome, std::to_string(v.righe) + "   x  " + std::to_string(v.colonne)});
+    riempi(voci, 450);
+    connect(grid_, &QTableWidget::currentCellChanged, this, [this] { mostraAnteprima(); });
+    mostraAnteprima();
+}
+
+void ApriSchemaDialog::mostraAnteprima() {
+    const std::string nome = nomeSelezionato().toStdString();
+    const auto a = nome.empty() ? std::nullopt : anteprimaSchema(s_.dati, nome);
+    if (!a) return;  // the previous preview stays
+    anteprima_->setFilling(true);
+    anteprima_->clear();
+    anteprima_->setDimensions(a->righe, a->colonne);
+    for (int r = 0; r < a->righe; ++r)
+        for (int c = 0; c < a->colonne; ++c) {
+            const int v = a->celle[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
+            QString t;
+            QColor sfondo;
+            if (v > 0 && v < 91) t = QString::number(v);
+            else if (v >= 91 && v < 200) t = QString::number(v - 100), sfondo = QColor(255, 255, 0);
+            else if (v >= 200) sfondo = QColor(2, 2, 2);
+            anteprima_->setText(r, c, t);
+            anteprima_->setCellBackground(r, c, sfondo);
+        }
+    anteprima_->setFilling(false);
+    righe_->setText("  Verticale     =" + QString::number(a->righe));
+    colonne_->setText("  Orizzontale =" + QString::number(a->colonne));
+    diag_[0]->setChecked(a->diagPrincipali == 1);
+    diag_[1]->setChecked(a->diagSecondarie == 1);
+    setWindowTitle("Apri Sistema   = " + QString::fromStdString(nome) + ".sck");
+}
+
+void ApriSchemaDialog::apri() {
+    scelto = nomeSelezionato().toStdString();
+    accept();
+}
+
+void ApriSchemaDialog::elimina() {
+    const QString nome = nomeSelezionato();
+    if (nome.isEmpty()) return;
+    if (Avviso(this, 103, "Eliminare il sistema  = " + nome, {}, "Eliminare questo sistema = " + nome) % 10 != 1)
+        return;
+    Sounds::suonoCestino(s_.dati);
+    const std::string e = eliminaSchema(s_.dati, nome.toStdString());
+    if (!e.empty()) {
+        Avviso(this, 113, "Eliminazione non riuscita:", {}, QString::fromStdString(e));
+        return;
+    }
+    rimuoviRigaSelezionata();
+    mostraAnteprima();
+}
+
+}  // namespace klb::gui

@@ -1,0 +1,147 @@
+#pragma once
+// "KLB-Cruciverba:": the crossword window. The grid of the scheme with its
+// size buttons and diagonal switches, the number palette, the guarantee
+// settings ("Globale", "Normale", "Avanzata") with the class table, the
+// counts of line systems, columns and cost, the quantity table, the computer
+// filling with its selection grid and frequency sliders, and the toolbar of
+// the scheme (new, open, save), the development and the analysis and print
+// windows, to which the developed crossword is lent. A thin view over
+// core/crossword: every rule is there.
+#include <QDialog>
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "core/base/portable_random.h"
+
+#include "core/crossword/guarantees.h"
+#include "core/crossword/line_systems.h"
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+class QSlider;
+class QToolBar;
+
+namespace klb {
+struct Sessione;
+}
+
+namespace klb::gui {
+
+class MainWindow;
+class GridWidget;
+
+class CruciverbaWindow : public QDialog {
+    Q_OBJECT
+public:
+    explicit CruciverbaWindow(MainWindow& w, QWidget* parent = nullptr);
+    ~CruciverbaWindow() override;
+
+    // The toolbar's command of `key` ("Nuovo", "SviluppaCruciverba", ...).
+    void comando(const QString& key);
+    QAction* azione(const QString& key) const;
+
+    // Places n into the grid's current cell (the palette's click and keys).
+    void inserisci(int n, bool fisso, bool daTastiera = false);
+    // The typed number of the in-cell box, handed over.
+    void consegna();
+    void annerisci(int r, int c);
+    void svuota(int r, int c);
+    // A size button: 0 "<" columns, 1 ">" columns, 2 "<" rows, 3 ">" rows.
+    void sposta(int indice);
+    void diagonale(int indice, bool on);
+    void modo(int m);
+    void tipo(int combo, int kind);
+    void tipoClasse(int riga, int kind);
+    // `commComputer_Click`: 0 "<-- Inserisci", 1 "Pronostico casuale",
+    // 3 "OK", 5 "RC", 6 "Tutti", 7 "Azzera", 8 "Annulla", 9 "SN", 10 "CC", 12 "OK".
+    void computer(int indice);
+
+    GridWidget* griglia() const { return grid_; }
+    GridWidget* tavolozza() const { return palette_; }
+    GridWidget* classi() const { return classi_; }
+    GridWidget* quantita() const { return quantita_; }
+    GridWidget* casuale() const { return casuale_; }
+    QLabel* colonne() const { return label1_[0]; }
+    QLabel* euro() const { return label1_[1]; }
+    QLabel* sistemi(int k) const { return labSistemi_[static_cast<std::size_t>(k)]; }
+    QLabel* colonneDirezione(int k) const { return labSistCol_[static_cast<std::size_t>(k)]; }
+    QComboBox* combo(int k) const { return comb_[static_cast<std::size_t>(k)]; }
+    QCheckBox* casellaDiagonale(int k) const { return check_[static_cast<std::size_t>(k)]; }
+    QCheckBox* eliminaUguali() const { return elimina_; }
+    QLineEdit* texNum() const { return texNum_; }
+    QSlider* cursore(int k) const { return slider_[static_cast<std::size_t>(k)]; }
+    QLabel* etichettaCursore(int k) const { return labelPro_[static_cast<std::size_t>(k)]; }
+    QPushButton* bottoneComputer(int k) const;
+    QGroupBox* selezione() const { return frame1_; }
+    std::int64_t totaleColonne() const { return totale_; }
+
+    // Refreshes every count, label, colour and the toolbar from the scheme.
+    void aggiorna();
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+    void done(int r) override;
+
+private:
+    void costruisci();
+    void mostraSchema();
+    void coloraGriglia();
+    void coloraTavolozza();
+    void coloraCasuale();
+    void controllaCursori();
+    void impostaCaratteri();
+    bool confermaAzzera(const QString& riga2, const QString& riga3);
+    void sviluppa();
+    void analisi(const QString& key);
+    void caption();
+    void domandaCasuale();
+    Sessione& s_;
+    MainWindow& w_;
+    std::array<std::int32_t, 91> pronosticoSalvato_{};
+    std::int32_t quoteSalvate_ = 1;
+    bool aggiornando_ = false;
+    std::int64_t totale_ = 0;
+    ConteggioLinee conteggio_;
+
+    QToolBar* toolbar_ = nullptr;
+    GridWidget* grid_ = nullptr;
+    QLineEdit* texNum_ = nullptr;
+    GridWidget* palette_ = nullptr;
+    GridWidget* classi_ = nullptr;
+    GridWidget* quantita_ = nullptr;
+    GridWidget* casuale_ = nullptr;
+    QListWidget* list3_ = nullptr;
+    std::array<QLabel*, 2> label1_{};
+    std::array<QLabel*, 3> label_{};  // columns, rows, numbers in play
+    std::array<QLabel*, 6> labSistemi_{};
+    std::array<QLabel*, 6> labSistCol_{};
+    std::array<QComboBox*, 6> comb_{};
+    std::array<QRadioButton*, 4> option_{};
+    std::array<QCheckBox*, 2> check_{};
+    QGroupBox* frame4_ = nullptr;
+    QGroupBox* fram4Imp_ = nullptr;
+    QGroupBox* frame1_ = nullptr;
+    QGroupBox* frame5_ = nullptr;
+    QCheckBox* elimina_ = nullptr;
+    QScrollBar* hScrQuota_ = nullptr;
+    QLabel* labQuota_ = nullptr;
+    std::array<QSlider*, 3> slider_{};
+    std::array<QLabel*, 3> labelPro_{};
+    std::array<QPushButton*, 13> computer_{};
+    QPushButton* rossoNero_ = nullptr;
+    bool bloccato_ = false;
+    bool domandaFatta_ = false;
+    std::array<std::array<std::uint8_t, 10>, 9> frequenze_{};
+    std::unique_ptr<PortableRandom> rnd_;
+};
+
+}  // namespace klb::gui

@@ -1,0 +1,83 @@
+#pragma once
+// "Sviluppo Cruciverba:": develops the crossword into its own store on the
+// job runner, with the count of line systems, columns and equal columns
+// dropped, and "Annulla Sviluppo:". Opened by the crossword window it runs
+// at once; opened after the crossword window closed it first asks whether to
+// adopt the crossword ("SI" develops and adopts, "NO" changes nothing).
+#include <QDialog>
+#include <memory>
+
+#include "core/crossword/develop.h"
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QGroupBox;
+
+namespace klb::gui {
+
+class MainWindow;
+class JobRunner;
+
+class SviluppoCruciverbaDialog : public QDialog {
+    Q_OBJECT
+public:
+    enum class Modo {
+        Domanda,      // asks, "SI" develops and adopts
+        Richiesta,    // the user's own request: stays open with "Chiudi" at the end
+        PrimaDiUsare  // before an analysis or print: closes by itself
+    };
+    SviluppoCruciverbaDialog(MainWindow& w, Modo modo, QWidget* parent = nullptr);
+    ~SviluppoCruciverbaDialog() override;
+
+    // False when the grid has an empty cell: the dialog closes at once.
+    bool completo() const { return completo_; }
+    // The answers and the cancel.
+    void si();
+    void no();
+    void annulla();
+    // Waits for a running development (tests).
+    void attendi();
+    // The run ended complete (its columns are the crossword's).
+    bool sviluppato() const { return sviluppato_; }
+    bool adottato() const { return adottato_; }
+    QPushButton* bottoneSi() const { return si_; }
+    QPushButton* bottoneNo() const { return no_; }
+    QPushButton* bottoneAnnulla() const { return annulla_; }
+    QPushButton* bottoneChiudi() const { return chiudi_; }
+    QLabel* colonne() const { return colonne_; }
+
+    // Runs the dialog as `modo` asks and tells whether the crossword then
+    // holds the columns of its scheme as it is.
+    static bool sviluppa(MainWindow& w, Modo modo, QWidget* parent);
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void reject() override;
+
+private:
+    void avvia();
+    void concludi(bool interrotto);
+    void adotta(const RisultatoCruciverba& r);
+    MainWindow& w_;
+    Modo modo_;
+    JobRunner* runner_ = nullptr;
+    std::shared_ptr<RisultatoCruciverba> risultato_;
+    bool completo_ = true;
+    bool avviato_ = false;
+    bool sviluppato_ = false;
+    bool adottato_ = false;
+    QGroupBox* frame1_ = nullptr;
+    QGroupBox* frame2_ = nullptr;
+    QPushButton* si_ = nullptr;
+    QPushButton* no_ = nullptr;
+    QPushButton* annulla_ = nullptr;
+    QPushButton* chiudi_ = nullptr;
+    QLabel* sistemi_ = nullptr;
+    QLabel* colonne_ = nullptr;
+    QLabel* uguali_ = nullptr;
+    QProgressBar* barra_ = nullptr;
+};
+
+}  // namespace klb::gui

@@ -1,0 +1,165 @@
+#pragma once
+// "Generazione Schedine e Sistemi da Banco:": many small systems generated
+// at once from the window's own forecast (single slips, reduced, orthogonal
+// or integral systems), listed, printed with or without a receipt and filed
+// per contest; the contest's systems counted, priced and checked against a
+// draw (" Spoglio "). Three views: setup, result, spoglio.
+#include <QDialog>
+#include <functional>
+#include <memory>
+
+#include "core/print/counter_print.h"
+#include "core/retail/counter_generation.h"
+
+class QButtonGroup;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+class QSpinBox;
+class QStackedWidget;
+class QTabBar;
+
+namespace klb {
+struct Sessione;
+}
+
+namespace klb::gui {
+
+class ForecastBoard;
+class GridWidget;
+class JobRunner;
+class MainWindow;
+
+class CounterSystemsWindow : public QDialog {
+    Q_OBJECT
+public:
+    explicit CounterSystemsWindow(MainWindow& w, QWidget* parent = nullptr);
+    ~CounterSystemsWindow() override;
+
+    enum Vista { Impostazioni = 0, Risultati = 1, Spoglio = 2 };
+    int vista() const;
+    ForecastBoard* tabellone() const { return board_; }
+    QTabBar* schede() const { return tabs_; }
+    QScrollBar* barraSistemi() const { return numSched_; }
+    QScrollBar* barraNumeri() const { return ridotto_; }
+    QRadioButton* garanzia(int i) const { return optRidotto_[i]; }
+    QRadioButton* cedola(int i) const { return opCedola_[i]; }
+    QPushButton* pulsante(const char* nome) const;
+    GridWidget* sistemi() const { return gestione_; }
+    GridWidget* riepilogo() const { return risultato_; }
+    GridWidget* concorsi() const { return concorso_; }
+    GridWidget* spogli() const { return spogRidotto_; }
+    GridWidget* estrazione() const { return spoglio_; }
+    JobRunner* lavoro() const { return job_; }
+    const print::GenerazioneBanco& generazione() const { return g_; }
+
+    // Prints to "PDF" go to this file (tests and automation).
+    void impostaFilePdf(const QString& f) { filePdf_ = f; }
+    // Seed of the next generation's draws (tests); 0 takes the clock.
+    void impostaSeme(std::uint64_t s) { seme_ = s; }
+
+    // "&Genera Sistemi": runs the generation; returns at once, the end comes
+    // through the job runner.
+    void genera();
+    // " Stampa di tutti i Sistemi " and "&Stampa Singola" (the current row).
+    void stampaTutti();
+    void stampaSingola();
+    // Opens the spoglio view for contest `concorso` (the contest grid's row).
+    void scegliConcorso(int concorso);
+    void iniziaSpoglio();
+    // "&Cancella" on row r of the result list, after the confirmation.
+    void cancellaSistema(int r);
+    void salvaComeSistema();
+    void tabulato();
+    void azzeraNomi();
+
+    // Opens the receipt design of the handed-over system; true when the
+    // receipt was printed. Not set: the command says the window is missing.
+    std::function<bool(QWidget*)> apriDisegnoCedolina;
+    // Replaces the listing window (tests).
+    std::function<void()> apriTabulato;
+
+protected:
+    void reject() override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void costruisciImpostazioni(QWidget* v);
+    void costruisciRisultati(QWidget* v);
+    void costruisciSpoglio(QWidget* v);
+    void mostraVista(int v);
+    void aggiornaPronostico();
+    void aggiornaEtichette();
+    void sceltaScheda(int i);
+    void fineGenerazione(bool interrotto);
+    void mostraPronosticoSistema();
+    void bloccaDurante(bool on);
+    bool stampaRighe(const std::vector<int>& righe, bool intero);
+    void chiudi();
+
+    MainWindow& w_;
+    Sessione& s_;
+    JobRunner* job_ = nullptr;
+    print::GenerazioneBanco g_;
+    print::OpzioniBanco o_;
+    std::shared_ptr<preview::cPrinterPreview> doc_;
+    retail::EsitoGenerazione esito_;
+    retail::ParametriBanco parametri_;
+    int tipoGenerato_ = 0;  // 1, 2 or 4 once a generation ran
+    int provenienza_ = 0;   // the view the spoglio was opened from
+    int concorsoScelto_ = 0;
+    bool chiuso_ = false;
+    bool fermaSpoglio_ = false;
+    std::uint64_t seme_ = 0;
+    QString filePdf_;
+
+    QStackedWidget* viste_ = nullptr;
+    QGroupBox* framPR_ = nullptr;
+    ForecastBoard* board_ = nullptr;
+    QLineEdit* numComp_ = nullptr;
+    QTabBar* tabs_ = nullptr;
+    QGroupBox* frameNumSched_ = nullptr;
+    QScrollBar* numSched_ = nullptr;
+    QLabel* texNumSched_ = nullptr;
+    QGroupBox* frameCosto_ = nullptr;
+    QRadioButton* optCosto_[2] = {};
+    QScrollBar* costoFisso_ = nullptr;
+    QScrollBar* costoMinMax_[2] = {};
+    QLabel* texCosto_ = nullptr;
+    QLabel* textboxx_[2] = {};
+    QGroupBox* frameNumeri_ = nullptr;
+    QRadioButton* optNumeri_[2] = {};
+    QScrollBar* ridotto_ = nullptr;
+    QScrollBar* ridMinMax_[2] = {};
+    QLabel* textRidotto_ = nullptr;
+    QLabel* textboxRid_[2] = {};
+    QGroupBox* frameGaranzia_ = nullptr;
+    QRadioButton* optRidotto_[3] = {};
+
+    GridWidget* gestione_ = nullptr;
+    GridWidget* casuale_ = nullptr;
+    QGroupBox* frameCasuale_ = nullptr;
+    QComboBox* stampanti_ = nullptr;
+    QRadioButton* opCedola_[3] = {};
+    QScrollBar* quote_ = nullptr;
+    QLabel* labQuote_ = nullptr;
+    QSpinBox* dal_ = nullptr;
+    QSpinBox* al_ = nullptr;
+    QGroupBox* progresso_ = nullptr;
+    QLabel* labSchedine_ = nullptr;
+
+    GridWidget* concorso_ = nullptr;
+    GridWidget* risultato_ = nullptr;
+    GridWidget* spogRidotto_ = nullptr;
+    GridWidget* spoglio_ = nullptr;
+    QGroupBox* framSpoglio_ = nullptr;
+    QLabel* label3_ = nullptr;
+};
+
+void apriSchedineDaBanco(MainWindow& w);
+
+}  // namespace klb::gui

@@ -1,0 +1,105 @@
+#pragma once
+// "Ridotti Immediati:": a forecast of its own on a board, the catalogue
+// systems that fit it, and the chosen system made the current system
+// ("&Adatta al pronostico"), printed on slips ("  Imposta Per Stampa  ")
+// or shown in the listing and analysis windows.
+#include <QDialog>
+#include <QString>
+#include <functional>
+#include <vector>
+
+#include "core/retail/immediate.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QScrollBar;
+class QGroupBox;
+
+namespace klb {
+struct Sessione;
+}
+
+namespace klb::gui {
+
+class ForecastBoard;
+class GridWidget;
+class MainWindow;
+
+class ImmediateReducedWindow : public QDialog {
+    Q_OBJECT
+public:
+    ImmediateReducedWindow(MainWindow& w, QWidget* parent = nullptr);
+    ~ImmediateReducedWindow() override;
+
+    // The chosen system became the current system: the opener refreshes the
+    // forecast window.
+    bool adottato() const { return adottato_; }
+
+    ForecastBoard* tabellone() const { return board_; }
+    GridWidget* elenco() const { return list_; }
+    QPushButton* comando(int i) const { return apri_[i]; }
+    QPushButton* vista(int i) const { return viste_[i]; }
+    QScrollBar* barraQuote() const { return quote_; }
+    QScrollBar* barraNome() const { return nome_; }
+    QLabel* colonne() const { return labCol_; }
+    QLabel* prezzo() const { return labPrezzo_; }
+    // Chooses list row r (1-based) as the current row.
+    void scegliRiga(int r);
+    // The name of the system as printed: "N" and the name bar.
+    QString nomeSistemaRidotto() const;
+
+    // The file a print to "PDF" goes to (tests and automation).
+    void impostaFilePdf(const QString& f) { filePdf_ = f; }
+
+    // `CommApri_Click`: 0 "&Adatta al pronostico", 1 the print button, 2 "&Chiudi".
+    void eseguiComando(int i);
+    // `ComTabulato_Click`: 0 listing, 1 win distribution, 2 win graph,
+    // 3 comparison with the archive, 4 number distribution, 5 check.
+    void eseguiVista(int i);
+
+    // Replaces the views' windows (tests); by default the program's own.
+    std::function<void(int)> apriVista;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void reject() override;
+
+private:
+    void aggiornaPronostico();  // `AggiornaPronosticoRidotto`
+    void mostraCosto();         // `MostraCostoRidotto`
+    void ordina(int colonna);
+    // The loading steps; false after the message of a refusal.
+    bool carica(retail::RidottoCaricato& r);
+    void chiudi();
+
+    MainWindow& w_;
+    Sessione& s_;
+    std::vector<retail::RigaRidotto> tutte_;
+    std::vector<retail::RigaRidotto> righe_;  // the rows listed
+    std::string parte_;
+    bool adatti_ = false;
+    bool adottato_ = false;
+    bool chiuso_ = false;
+    int verso_[8] = {};
+    QString filePdf_;
+
+    ForecastBoard* board_ = nullptr;
+    QGroupBox* frame1_ = nullptr;
+    GridWidget* list_ = nullptr;
+    GridWidget* distribuzione_ = nullptr;
+    QLabel* labCol_ = nullptr;
+    QLabel* labPrezzo_ = nullptr;
+    QLabel* labQuote_ = nullptr;
+    QLabel* labNome_ = nullptr;
+    QScrollBar* quote_ = nullptr;
+    QScrollBar* nome_ = nullptr;
+    QLineEdit* numComp_ = nullptr;
+    QPushButton* apri_[3] = {};
+    QPushButton* viste_[6] = {};
+};
+
+// The command of the menu and of the forecast window's button.
+void apriRidottiImmediati(MainWindow& w);
+
+}  // namespace klb::gui

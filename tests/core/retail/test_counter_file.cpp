@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include "../testutil.h"
+#include "core/base/settings.h"
+#include "core/base/textfile.h"
+#include "core/conditions/tables.h"
+#include "core/filters/filter_tables.h"
+#include "core/retail/counter_file.h"
+#include "core/system/system_state.h"
+
+using namespace klb;
+using namespace klb::retail;
+
+namespace {
+
+BloccoSistema blocco(const std::string& descrizione, const std::string& costo, int progressivo = 1,
+                     std::vector<std::string> corpo = {}) {
+    BloccoSistema b;
+    b.testa.descrizione = descrizione;
+    b.testa.costo = costo;
+    b.testa.conteggi[2] = static_cast<std::int32_t>(corpo.size());
+    b.testa.conteggi[6] = progressivo;
+    b.corpo = std::move(corpo);
+    return b;
+}
+
+std::vector<std::string> righe(const std::vector<BloccoSistema>& bb) {
+    std::vector<std::string> out;
+    for (const auto& b : bb) {
+        auto r = righeBlocco(b);
+        out.insert(out.end(), r.begin(), r.end());
+    }
+    return out;
+}
+
+std::vector<int> progressivi(const std::vector<std::string>& r) {
+    std::vector<int> out;
+    for (const auto& b : leggiBlocchi(r)) out.push_back(b.testa.conteggi[6]);
+    return out;
+}
+
+}  // namespace
+
+TEST(ContestFile, RemovingABlockKeepsTheOthersInOrder) {
+    struct Caso {
+        int blocchi, togli;
+        std::vector<int> restano;
+    };
+    const Caso casi[] = {
+        {3, 1, {2, 3}}, {1, 1, {}}, {3, 4, {1, 2, 3}}, {5, 3, {1, 2, 4, 5}}, {2, 0, {1, 2}},
+    };
+    for (const Caso& c : casi) {
+        std::vector<BloccoSistema> bb;
+        for (int k = 1; k <= c.blocchi; ++k)
+            bb.push_back(blocco("Integrale", "1,00", k, {" 1  2  3  4  5  6  0 "}));
+        EXPECT_EQ(progressivi(senzaBlocco(righe(bb), c.togli)), c.restano)
+            << c.blocchi << " " << c.togli;
+    }
+}
+
+TEST(ContestFile, AppendAndDeleteRewriteTheFileWhole) {
+    test::TempDataRoot d;
+    EXPECT_NE(cancellaBloccoConcorso(d.root(), 7, 1).find("C7.cna"),
+              std::string::npos);  // nothing to remove from
+    for (int k = 1; k <= 3; ++k)
+        EXPECT_EQ(accodaBloccoConcorso(d.root(), 7, blocco("Integrale", "1,00", k)), "");
+    EXPECT_EQ(cancellaBloccoConcorso(d.root(), 7, 2), "");
+    auto r = readTextLines(d.root().resolve(fileConcorso(7)));
+    ASSERT_TRUE(r);
+    EXPECT_EQ(progressivi(*r), (std::vector<int>{1, 3}));
+    EXPECT_EQ(cancellaBloccoConcorso(d.root(), 7, 1), "");
+    EXPECT_EQ(cancellaBloccoConcorso(d.root(), 7, 1), "");
+    r = readTextLines(d.root().resolve(fileConcorso(7)));
+    ASSERT_TRUE(r);
+    EXPECT_TRUE(r->empty());  // the only block gone, the file kept
+    EXPECT_TRUE(std::filesystem::exists(d.root().resolve(fileConcorso(7))));
+}
+
+TEST(ContestFile, ColumnLinesOfBothFormsRead) {
+    auto b = blocco("Ridotto Garanzia 5", "1,00", 1,
+                    {rigaColonna({5, 12, 20, 33, 47, 90}, false),
+                     rigaColonna({5, 12, 20, 33, 47, 90}, true), "***bad"});
+    EXPECT_EQ(b.corpo[0], "5  12 20 33 47 90 ");
+    EXPECT_EQ(b.corpo[1], " 5  12 20 33 47 90");
+    EXPECT_EQ(b.corpo[0].size(), 18u);
+    auto c = colonneBlocco(b, 10);
+    ASSERT_EQ(c.size(), 2u);  // the damaged line ends the reading
+    EXPECT_EQ(c[0], c[1]);
+    EXPECT_EQ(c[1], (Colonna{5, 12, 20, 33, 47, 90}));
+}
+
+TEST(ContestSummary, CountsAndPricesByKind) {
+    const std::vector<BloccoSistema> bb = {
+        blocco("Ridotto Garanzia 5", "2,50"),
+        blocco("  Ridotto Gar. di 1 '4' con 6 N\xC2\xB0 ", "1.234,50"),
+        blocco("Ortogonale Garanzia 3", "10,00"),
+        blocco("Ridotto Gar. di 1 '3' con 3 N\xC2\xB0", "0,50"),
+        blocco("Integrale", "42,00"),
+        blocco("Singole Schedine", "1,00"),
+        blocco("Qualcosa", "99,00"),
+        blocco("integrale", "99,00"),
+    };
+    auto r = riepilogoConcorso(bb);
+    EXPECT_EQ(r.sistemi, (std::array<std::int32_t, 6>{0, 1, 1, 2, 2, 6}));
+    EXPECT_EQ(testoEuroRiepilogo(r.euro[3]), " 1237,00");
+    EXPECT_EQ(testoEuroRiepilogo(r.euro[4]), " 10,50");
+    EXPECT_EQ(testoEuroRiepilogo(r.euro[5]), " 1290,50");
+}
+
+TEST(ContestSummary, AmountTexts) {
+    struct Caso {
+        const char* testo;
+        std::int64_t unita;
+    };
+    for (const Caso& c : {Caso{"1.234,50", 12345000}, Caso{"2,50", 25000}, Caso{"0,5", 5000},
+                          Caso{"1.000.000,00", 10000000000}, Caso{" 7 ", 70000}})
+        EXPECT_EQ(leggiImporto(c.testo), Currency::fromUnits(c.unita)) << c.testo;
+    for (const char* bad : {"", "abc", "1,2,3", "12 34"}) EXPECT_FALSE(leggiImporto(bad)) << bad;
+    struct Forma {
+        std::int64_t unita;
+        const char* testo;
+    };
+    for (const Forma& f : {Forma{125000, " 12,50"}, Forma{5000, " 0,50"}, Forma{0, " 0,00"},
+                           Forma{70000, " 7,00"}, Forma{12345678, " 1234,56"}})
+        EXPECT_EQ(testoEuroRiepilogo(Currency::fromUnits(f.unita)), f.testo);
+}
+
+TEST(CounterForecastFile, OutOfRangeValuesLoadAsNotPlayed) {
+    std::vector<std::string> righe(90, "0");
+    righe[4] = "7";
+    righe[8] = "-1";
+    righe[0] = " 1 ";
+    for (int k : {10, 11, 12, 13}) righe[static_cast<std::size_t>(k)] = "2";
+    auto p = leggiPronosticoBanco(righe, {});
+    EXPECT_EQ(p.letti, 90);
+    EXPECT_EQ(p.stati[5], 0);
+    EXPECT_EQ(p.stati[9], 0);
+    EXPECT_EQ(p.stati[1], 1);
+    EXPECT_EQ(p.fisse, 4);  // four fixed numbers reload as they were saved
+    EXPECT_EQ(leggiPronosticoBanco(righePronosticoBanco(p.stati), {}).stati, p.stati);
+    // A short file fills the first numbers and keeps the rest.
+    StatiNumeri prima{};
+    prima[60] = 1;
+    auto corto = leggiPronosticoBanco(std::vector<std::string>(50, "1"), prima);
+    EXPECT_EQ(corto.letti, 50);
+    EXPECT_EQ(corto.stati[50], 1);
+    EXPECT_EQ(corto.stati[60], 1);
+    EXPECT_EQ(corto.stati[51], 0);
+}
+
+TEST(SaveAsSystem, TwelveColumnBlockOpensAsASystem) {
+    test::TempDataRoot d;
+    std::vector<std::string> corpo;
+    for (int k = 1; k <= 12; ++k)
+        corpo.push_back(rigaColonna({1, 2, 3, 4, 5, static_cast<std::uint8_t>(5 + k)}, false));
+    auto b = blocco("Ridotto Gar. di 1 '4' con 6 N\xC2\xB0", "3,00", 17, corpo);
+    b.testa.conteggi[4] = 4;
+    b.testa.conteggi[7] = 1;
+    for (int n = 1; n <= 17; ++n) b.testa.stati[static_cast<std::size_t>(n)] = 1;
+    EXPECT_EQ(nomeBlocco(b), "N17");
+    Impostazioni imp;
+    auto e = salvaBloccoComeSistema(d.root(), imp, b, "n17");
+    ASSERT_TRUE(e.esito.ok) << e.esito.errore;
+    EXPECT_EQ(e.colonne, 12);
+    // Opened back as the program opens any system.
+    SistemaCorrente sys;
+    MatriceColonne m;
+    m.alloca(100);
+    TabelleCondizioni t;
+    FiltriSistema f;
+    SistemaConFile sf{d.root(), imp, sys, m, 100, t, f};
+    auto a = apriSistema(sf, "n17");
+    ASSERT_TRUE(a.ok) << a.errore;
+    EXPECT_EQ(sys.GaranziaSistema, 4);
+    EXPECT_EQ(sys.TipoSviluppo, 3);
+    EXPECT_EQ(sys.QuoteSistema, 1);
+    EXPECT_EQ(sys.NumColonne, 12);
+    EXPECT_EQ(sys.TipoSistema, "Ridotto Gar. di 1 '4' con 6 N\xC2\xB0");
+    EXPECT_EQ(sys.StatoNumeriPronostico[17], 1);
+    EXPECT_EQ(sys.StatoNumeriPronostico[18], 0);
+    EXPECT_EQ(m.leggi(12), (Colonna{1, 2, 3, 4, 5, 17}));
+    // Column lines ending early: the lines present, counted.
+    b.corpo.resize(5);
+    EXPECT_EQ(salvaBloccoComeSistema(d.root(), imp, b, "n18").colonne, 5);
+    EXPECT_EQ(tipoSviluppoBanco(6), 1);
+    EXPECT_EQ(tipoSviluppoBanco(3), 4);
+    EXPECT_EQ(tipoSviluppoBanco(2), 0);
+}
+
+TEST(ContestCheck, ColumnsAndPanelsCountTheirWins) {
+    std::array<bool, 91> estratti{};
+    for (int n : {1, 2, 3, 4, 5, 6}) estratti[static_cast<std::size_t>(n)] = true;
+    auto ridotto =
+        blocco("Ridotto Garanzia 5", "1,00", 1,
+               {rigaColonna({1, 2, 3, 4, 5, 6}, false), rigaColonna({1, 2, 3, 4, 5, 9}, true),
+                rigaColonna({1, 2, 3, 4, 5, 7}, false), rigaColonna({1, 2, 3, 10, 11, 12}, false)});
+    EXPECT_EQ(spoglioBlocco(ridotto, estratti, 9), (std::array<std::int64_t, 5>{1, 1, 1, 0, 1}));
+    // A panel of 8 numbers holding the six drawn ones and the Jolly: 1 six,
+    // 6 fives with the Jolly, 6 fives, 15 fours and no three (two misses only).
+    auto integrale = blocco("Integrale", "1,00", 1, {" 1  2  3  4  5  6  9  20  0 "});
+    integrale.testa.conteggi[2] = 0;
+    EXPECT_EQ(spoglioBlocco(integrale, estratti, 9), (std::array<std::int64_t, 5>{1, 6, 6, 15, 0}));
+}

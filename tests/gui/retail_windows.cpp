@@ -1,0 +1,345 @@
+// The shop's windows: "Ridotti Immediati" (menu, Ctrl+A and the forecast
+// window's button) and "Schedine da Banco" (Ctrl+B): adopting a catalogue
+// system, printing it and filing it once, borrowing the current system for
+// the views, generating, printing and stopping counter systems.
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTimer>
+#include <QtTest>
+#include <filesystem>
+
+#include "core/base/print_layout.h"
+#include "core/base/textfile.h"
+#include "core/retail/counter_file.h"
+#include "core/session/session.h"
+#include "gui/common/GridWidget.h"
+#include "gui/develop/JobRunner.h"
+#include "gui/guitestutil.h"
+#include "gui/print/SlipPrintWindow.h"
+#include "gui/retail/CounterSystemsWindow.h"
+#include "gui/retail/ForecastBoard.h"
+#include "gui/retail/ImmediateReducedWindow.h"
+#include "gui/shell/AvvisoDialog.h"
+#include "gui/shell/CommandKeys.h"
+#include "gui/shell/FileDialogs.h"
+#include "gui/shell/MainWindow.h"
+#include "gui/system/ForecastWindow.h"
+
+using namespace klb;
+using namespace klb::gui;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void cartellaNuova(Sessione& s) {
+    s.dati.ensureLayout(fs::path(KLB_SOURCE_DATA_DIR) / "defaults");
+    leggiLayoutStampa(s.dati, s.impostazioni.NomeTaratura, s.layoutStampa);
+    s.impostazioni.StampanteCorrente = kStampantePdf;
+    s.impostazioni.NumeroConcorso = 7;
+}
+
+// Ten numbers in play: the orthogonal 3 if 3 on N10F0 fits (ten columns).
+void pronosticoN10(Sessione& s) {
+    for (int n : {3, 5, 12, 40, 77, 80, 88, 89, 90, 1}) s.sistema.StatoNumeriPronostico[n] = 1;
+}
+
+int riga(ImmediateReducedWindow& d, const QString& chiave) {
+    for (int r = 1; r < d.elenco()->rowCount(); ++r)
+        if (d.elenco()->text(r, 5).startsWith(chiave)) return r;
+    return -1;
+}
+
+// With KLB_SCREENSHOTS set, a printed PDF is kept there to be looked at.
+void tieniPdf(const QString& pdf) {
+    const QByteArray d = qgetenv("KLB_SCREENSHOTS");
+    if (d.isEmpty()) return;
+    const QString dest = QDir(QString::fromLocal8Bit(d)).filePath(QFileInfo(pdf).fileName());
+    QFile::remove(dest);
+    QFile::copy(pdf, dest);
+}
+
+int blocchi(const Sessione& s, int concorso) {
+    auto r = readTextLines(s.dati.resolve(retail::fileConcorso(concorso)));
+    return r ? static_cast<int>(retail::leggiBlocchi(*r).size()) : 0;
+}
+
+// Answers every message box with its first button while alive.
+struct Conferme {
+    QTimer timer;
+    QStringList titoli;
+    Conferme() {
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            if (auto* a = qobject_cast<AvvisoDialog*>(QApplication::activeModalWidget())) {
+                titoli << a->windowTitle();
+                a->bottone(1)->click();
+            }
+        });
+        timer.start(20);
+    }
+};
+
+}  // namespace
+
+class TestRicevitoria : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir;
+
+private slots:
+    void bothOpenersShowTheWindows() {
+        test::GuiSession g;
+        cartellaNuova(*g.s);
+        MainWindow w(*g.s);
+        struct Caso {
+            const char* chiave;
+            QString titolo;
+        };
+        for (const Caso& c :
+             {Caso{cmd::RicevitoriaRidottiImmediati, "Ridotti Immediati:"},
+              Caso{cmd::RicevitoriaSchedineDaBanco, "Generazione Schedine e Sistemi da Banco:"}}) {
+            QAction* a = w.azione(c.chiave);
+            QVERIFY(a && a->isEnabled() && a->isVisible());
+            QString visto;
+            QTimer::singleShot(0, [&visto] {
+                if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                    visto = d->windowTitle();
+                    d->close();
+                }
+            });
+            a->trigger();
+            QCOMPARE(visto, c.titolo);
+        }
+        QCOMPARE(w.azione(cmd::RicevitoriaSchedineDaBanco)->shortcut(), QKeySequence("Ctrl+B"));
+        ForecastWindow* f = ForecastWindow::di(w);
+        QVERIFY(f);
+        bool aperta = false;
+        QTimer::singleShot(0, [&aperta] {
+            if (auto* d =
+                    qobject_cast<ImmediateReducedWindow*>(QApplication::activeModalWidget())) {
+                aperta = true;
+                d->close();
+            }
+        });
+        f->comando(5)->click();
+        QVERIFY(aperta);
+        // Closing leaves no system handed over.
+        QCOMPARE(readFileBytes(g.s->dati.resolve(retail::kFileCedolina)).value_or("x"),
+                 std::string());
+    }
+
+    void adaptingMakesTheChosenSystemCurrent() {
+        test::GuiSession g;
+        cartellaNuova(*g.s);
+        pronosticoN10(*g.s);
+        g.s->sistema.NomeSistema = "mio";
+        MainWindow w(*g.s);
+        QTimer::singleShot(0, [] {
+            auto* d = qobject_cast<ImmediateReducedWindow*>(QApplication::activeModalWidget());
+            if (!d) return;
+            const int r = riga(*d, "O6N10F0G33V01");
+            if (r < 1) {
+                d->close();
+                return;
+            }
+            d->scegliRiga(r);
+            d->comando(0)->click();
+        });
+        w.azione(cmd::RicevitoriaRidottiImmediati)->trigger();
+        const auto& sys = g.s->sistema;
+        QCOMPARE(sys.NumColonne, 10);
+        QCOMPARE(sys.CodiceOrtogonale, 3);
+        QCOMPARE(sys.NomeSistema, std::string("mio"));
+        QCOMPARE(sys.TipoSistema, std::string("Ridotto Gar. di 1 '3' con 3 N\xC2\xB0"));
+        // The forecast window shows the adopted system.
+        ForecastWindow* f = ForecastWindow::di(w);
+        QVERIFY(f->contatore(0)->text().contains("10"));
+    }
+
+    void anEmptyBoardBrowsesAndRefuses() {
+        test::GuiSession g;
+        cartellaNuova(*g.s);
+        MainWindow w(*g.s);
+        ImmediateReducedWindow d(w);
+        QVERIFY(d.elenco()->rowCount() > 100);  // the whole catalogue, to browse
+        QVERIFY(!d.elenco()->text(1, 5).trimmed().isEmpty());
+        QVERIFY(!d.comando(0)->isEnabled());
+        QVERIFY(!d.comando(1)->isEnabled());
+        QVERIFY(d.comando(2)->isEnabled());
+        // Asked anyway, the command refuses the row and changes nothing.
+        QString titolo;
+        test::rispondiAvviso(1, nullptr, &titolo);
+        d.scegliRiga(1);
+        d.eseguiComando(0);
+        QCOMPARE(titolo, QString("Ridotto non compatibile:"));
+        QCOMPARE(g.s->sistema.NumColonne, 0);
+        QVERIFY(!d.adottato());
+        // Marking seven numbers and a fixed one lists the fitting rows only.
+        for (int n : {3, 5, 12, 40, 77, 80, 88, 89, 90, 1}) d.tabellone()->applicaAzione(n, 5);
+        QVERIFY(riga(d, "O6N10F0G33V01") >= 1);
+        for (int r = 1; r < d.elenco()->rowCount(); ++r)
+            QCOMPARE(d.elenco()->text(r, 5).mid(1, 6), QString("6N10F0"));
+        QVERIFY(d.comando(0)->isEnabled());
+        test::salvaSchermata(d, "ridotti_immediati.png");
+    }
+
+    void thePrintFilesOneBlockAndOnlyAfterPrinting() {
+        test::GuiSession g;
+        cartellaNuova(*g.s);
+        pronosticoN10(*g.s);
+        MainWindow w(*g.s);
+        ImmediateReducedWindow d(w);
+        const QString pdf = dir.filePath("immediati.pdf");
+        d.impostaFilePdf(pdf);
+        const int r = riga(d, "O6N10F0G33V01");
+        QVERIFY(r >= 1);
+        d.scegliRiga(r);
+        const auto colonnePrima = g.s->sistema.NumColonne;
+        // Closed without printing: nothing filed.
+        QTimer::singleShot(0, [] {
+            if (auto* s = qobject_cast<SlipPrintWindow*>(QApplication::activeModalWidget()))
+                s->reject();
+        });
+        d.eseguiComando(1);
+        QCOMPARE(blocchi(*g.s, 7), 0);
+        auto rec = retail::leggiCedolina(g.s->dati);
+        QVERIFY(rec);
+        QCOMPARE(rec->conteggi[1], 10);
+        QCOMPARE(rec->conteggi[2], 10);
+        // Printed to PDF: one block of the chosen system.
+        int pagine = 0;
+        QTimer::singleShot(0, [&pagine] {
+            auto* s = qobject_cast<SlipPrintWindow*>(QApplication::activeModalWidget());
+            if (!s) return;
+            Conferme c;
+            pagine = s->numeroSchedine();
+            s->stampa();
+            s->reject();
+        });
+        d.eseguiComando(1);
+        QCOMPARE(blocchi(*g.s, 7), 1);
+        QVERIFY(pagine >= 1);
+        QVERIFY(test::paginePdf(pdf) >= 1);
+        tieniPdf(pdf);
+        auto righe = readTextLines(g.s->dati.resolve(retail::fileConcorso(7)));
+        const auto b = retail::leggiBlocchi(*righe).at(0);
+        QCOMPARE(b.testa.descrizione, std::string("Ortogonale Garanzia 3"));
+        QCOMPARE(static_cast<int>(b.corpo.size()), b.testa.conteggi[2]);
+        QCOMPARE(g.s->sistema.NumColonne, colonnePrima);  // the current system given back
+        d.close();
+        QCOMPARE(readFileBytes(g.s->dati.resolve(retail::kFileCedolina)).value_or("x"),
+                 std::string());
+    }
+
+    void aViewBorrowsTheSystemAndGivesItBack() {
+        test::GuiSession g;
+        cartellaNuova(*g.s);
+        pronosticoN10(*g.s);
+        for (int k = 1; k <= 3; ++k)
+            g.s->MatriceColonne_.scrivi(k,
+                                        Colonna{1, 2, 3, 4, 5, static_cast<std::uint8_t>(10 + k)});
+        g.s->sistema.NumColonne = g.s->sistema.ColonneFinali = 3;
+        g.s->sistema.NomeSistema = "mio";
+        MainWindow w(*g.s);
+        ImmediateReducedWindow d(w);
+        d.scegliRiga(riga(d, "O6N10F0G33V01"));
+        std::int32_t durante = -1;
+        std::string nome;
+        d.apriVista = [&](int) {
+            durante = g.s->sistema.NumColonne;
+            nome = g.s->sistema.NomeSistema;
+        };
+        d.eseguiVista(2);
+        QVERIFY(durante > 3);
+        QCOMPARE(nome, d.nomeSistemaRidotto().toStdString());
+        QCOMPARE(g.s->sistema.NumColonne, 3);
+        QCOMPARE(g.s->sistema.NomeSistema, std::string("mio"));
+        QCOMPARE(g.s->MatriceColonne_.leggi(3), (Colonna{1, 2, 3, 4, 5, 13}));
+    }
+
+    void threeOrthogonalSystemsPrintAndFileThreeBlocks() {
+        test::GuiSession g;
+        cartellaNuova(*g.s);
+        MainWindow w(*g.s);
+        CounterSystemsWindow d(w);
+        retail::StatiNumeri st{};
+        for (int n = 1; n <= 30; ++n) st[static_cast<std::size_t>(n)] = 1;
+        d.tabellone()->impostaStati(st);
+        d.schede()->setCurrentIndex(2);   // "Sistemi Ortogonali"
+        d.garanzia(1)->setChecked(true);  // 4 if 4
+        d.barraSistemi()->setValue(3);
+        d.barraNumeri()->setValue(10);
+        d.impostaSeme(5);
+        test::salvaSchermata(d, "banco_impostazioni.png");
+        d.genera();
+        d.lavoro()->attendi();
+        QTRY_COMPARE(d.vista(), int(CounterSystemsWindow::Risultati));
+        QTRY_VERIFY(!d.sistemi()->text(3, 0).isEmpty());
+        QCOMPARE(d.sistemi()->text(1, 0), QString("N2"));  // a new contest counts from 1
+        test::salvaSchermata(d, "banco_risultati.png");
+        const QString pdf = dir.filePath("banco.pdf");
+        d.impostaFilePdf(pdf);
+        {
+            Conferme c;
+            d.stampaTutti();
+        }
+        QCOMPARE(blocchi(*g.s, 7), 3);
+        int slips = 0;
+        for (const auto& r : d.generazione().righe) slips += std::stoi(r[2]);
+        QCOMPARE(test::paginePdf(pdf), slips);
+        tieniPdf(pdf);
+        {
+            Conferme c;
+            d.stampaTutti();  // a reprint files nothing again
+        }
+        QCOMPARE(blocchi(*g.s, 7), 3);
+        // The contest grid counts them.
+        d.pulsante("CommSpoEsci7")->click();
+        QCOMPARE(d.vista(), int(CounterSystemsWindow::Spoglio));
+        QCOMPARE(d.riepilogo()->text(4, 1), QString(" 3"));
+        QCOMPARE(d.riepilogo()->text(5, 1), QString(" 3"));
+        // "&Cancella" on row 2: the file keeps blocks 1 and 3.
+        for (int n : {1, 2, 3, 4, 5, 6})
+            d.estrazione()->cellReleased((n - 1) / 10, (n - 1) % 10, Qt::LeftButton);
+        d.iniziaSpoglio();
+        test::salvaSchermata(d, "banco_spoglio.png");
+        const QString terzo = d.spogli()->text(3, 11);
+        test::rispondiAvviso(1);
+        d.cancellaSistema(2);
+        QCOMPARE(blocchi(*g.s, 7), 2);
+        QCOMPARE(d.spogli()->text(2, 11), terzo);
+    }
+
+    void stoppingAGenerationEndsItEarly() {
+        test::GuiSession g;
+        cartellaNuova(*g.s);
+        MainWindow w(*g.s);
+        CounterSystemsWindow d(w);
+        retail::StatiNumeri st{};
+        for (int n = 1; n <= 60; ++n) st[static_cast<std::size_t>(n)] = 1;
+        d.tabellone()->impostaStati(st);
+        d.schede()->setCurrentIndex(2);
+        d.garanzia(1)->setChecked(true);
+        d.barraSistemi()->setValue(100);
+        d.barraNumeri()->setValue(18);
+        d.genera();
+        QVERIFY(d.lavoro()->inCorso());
+        d.pulsante("StampaInterrotta")->click();
+        d.lavoro()->attendi();
+        QTRY_VERIFY(!d.lavoro()->inCorso());
+        QTest::qWait(20);
+        QVERIFY(d.generazione().righe.size() < 100u);
+        QVERIFY(!qobject_cast<AvvisoDialog*>(
+            QApplication::activeModalWidget()));  // a stop says nothing
+        QVERIFY(d.isEnabled());
+    }
+};
+
+QTEST_MAIN(TestRicevitoria)
+#include "retail_windows.moc"
