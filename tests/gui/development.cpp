@@ -1,6 +1,8 @@
 // "Sviluppa Le Colonne": a 30-number system with a sum condition is
 // developed off the UI thread, interrupted, developed again, saved and
 // reopened.
+#include <algorithm>
+
 #include <QAction>
 #include <QLabel>
 #include <QProgressBar>
@@ -170,6 +172,48 @@ private slots:
         QCOMPARE(pannello(w, 4), "Colonne finali =  " + QString::number(catalogo.conteggio));
         QCOMPARE(s.sistema.NumColonne, catalogo.conteggio);
         QCOMPARE(s.sistema.TipoSistema, std::string("Sistema Cond. + Rid."));
+        s.sistema.SistemaModificato = 0;
+    }
+
+    // With fixed numbers the development takes the table of the smaller
+    // core: three fixed, the three-number tables; four fixed, the two-number.
+    void fixedNumbersTakeTheSmallerTables_data() {
+        QTest::addColumn<int>("fisse");
+        QTest::addColumn<int>("numeri");
+        QTest::addColumn<int>("garanzia");
+        QTest::addColumn<int>("attese");
+        QTest::newRow("17 + 3, 4") << 3 << 17 << 4 << 5;
+        QTest::newRow("17 + 3, 5") << 3 << 17 << 5 << 23;
+        QTest::newRow("16 + 4, 5") << 4 << 16 << 5 << 8;
+    }
+    void fixedNumbersTakeTheSmallerTables() {
+        QFETCH(int, fisse);
+        QFETCH(int, numeri);
+        QFETCH(int, garanzia);
+        QFETCH(int, attese);
+        test::GuiSession g;
+        Sessione& s = *g.s;
+        MainWindow w(s);
+        w.show();
+        for (int n = 1; n <= fisse; ++n) s.sistema.StatoNumeriPronostico[n] = 2;
+        for (int n = 20; n < 20 + numeri; ++n) s.sistema.StatoNumeriPronostico[n] = 1;
+        s.sistema.TipoSviluppo = 3;
+        s.sistema.GaranziaSistema = garanzia;
+        w.azione(cmd::ElaborazioneSviluppaColonne)->trigger();
+        auto* d = w.findChild<DevelopmentWindow*>("DevelopmentWindow");
+        QVERIFY(d);
+        QSignalSpy spy(d, &DevelopmentWindow::finito);
+        QVERIFY(spy.wait(20000));
+        QCOMPARE(spy.takeFirst().at(0).toBool(), true);
+        QCOMPARE(pannello(w, 4), "Colonne finali =  " + QString::number(attese));
+        QCOMPARE(s.sistema.NumColonne, attese);
+        // Every column holds the fixed numbers.
+        int senza = 0;
+        perOgniColonna(s, [&](const Colonna& c) {
+            for (int f = 1; f <= fisse; ++f) senza += std::find(c.begin(), c.end(), f) == c.end();
+            return true;
+        });
+        QCOMPARE(senza, 0);
         s.sistema.SistemaModificato = 0;
     }
 

@@ -60,6 +60,10 @@ QWidget* controllo(QWidget* finestra) {
 // itself when it takes the focus).
 QString paginaConF1(MainWindow& w, QWidget* finestra) {
     QWidget* c = finestra->focusPolicy() != Qt::NoFocus && !finestra->isWindow() ? finestra : controllo(finestra);
+    // The last help's activation may land after it closed, leaving a hidden
+    // window active: the control's own window is made the active one first.
+    if (QApplication::activeWindow() && !QApplication::activeWindow()->isVisible())
+        QApplication::setActiveWindow(c->window());
     c->setFocus();
     QTest::keyClick(c, Qt::Key_F1);
     HelpWindow* h = finestra->findChild<HelpWindow*>(QString(), Qt::FindDirectChildrenOnly);

@@ -238,11 +238,11 @@ private slots:
     void wiringEnablesButStartStateHolds() {
         test::GuiSession g;
         MainWindow w(*g.s);
-        QVERIFY(!w.azione(cmd::StatisticheRitardi)->isEnabled());
+        QVERIFY(!w.azione(cmd::StatisticheSuperStarJolly)->isEnabled());
         int hits = 0;
-        w.collega(cmd::StatisticheRitardi, [&] { ++hits; });
-        QVERIFY(w.azione(cmd::StatisticheRitardi)->isEnabled());
-        w.azione(cmd::StatisticheRitardi)->trigger();
+        w.collega(cmd::StatisticheSuperStarJolly, [&] { ++hits; });
+        QVERIFY(w.azione(cmd::StatisticheSuperStarJolly)->isEnabled());
+        w.azione(cmd::StatisticheSuperStarJolly)->trigger();
         QCOMPARE(hits, 1);
 
         // Wired by their installers, "Nati Stanchi..." and the toolbar's
@@ -266,7 +266,7 @@ private slots:
         test::GuiSession g;
         MainWindow w(*g.s);
         QVERIFY(w.azione(cmd::SistemiEsci)->isEnabled());
-        QVERIFY(!w.azione(cmd::StatisticheRitardi)->isEnabled());
+        QVERIFY(!w.azione(cmd::StatisticheSuperStarJolly)->isEnabled());
         {
             BloccoComandi blocco(w);
             for (QAction* a : w.azioni()) QVERIFY(!a->isEnabled());
@@ -274,7 +274,7 @@ private slots:
             QVERIFY(!w.findChild<QToolBar*>("Bar")->isEnabled());
         }
         QVERIFY(w.azione(cmd::SistemiEsci)->isEnabled());
-        QVERIFY(!w.azione(cmd::StatisticheRitardi)->isEnabled());
+        QVERIFY(!w.azione(cmd::StatisticheSuperStarJolly)->isEnabled());
         QVERIFY(w.menuBar()->actions().first()->isEnabled());
         QVERIFY(w.findChild<QToolBar*>("Bar")->isEnabled());
     }

@@ -88,6 +88,39 @@ private slots:
     // The catalogue's table is the system, and its count shows on the status
     // bar and the forecast window: twenty numbers where the family reaches
     // them, else a size it has.
+    // Fixed numbers: the orthogonal table of the core with fewer numbers, and
+    // for two fixed numbers and 3 if 3 the tables of their own ("R" after the
+    // "O" key misses, as for 19 numbers).
+    void fixedNumbersTakeTheirTables_data() {
+        QTest::addColumn<QString>("voce");
+        QTest::addColumn<int>("codice");
+        QTest::addColumn<int>("fisse");
+        QTest::addColumn<int>("numeri");
+        QTest::addColumn<int>("attese");
+        QTest::newRow("17 + 3, 5 if 5") << "5 Punti con 5 estratti" << 1 << 3 << 17 << 46;
+        QTest::newRow("18 + 2, 3 if 3") << "3 Punti con 3 estratti" << 3 << 2 << 18 << 5;
+        QTest::newRow("18 + 2, 4 if 4") << "4 Punti con 4 estratti" << 2 << 2 << 18 << 27;
+        QTest::newRow("19 + 2, 3 if 3") << "3 Punti con 3 estratti" << 3 << 2 << 19 << 5;
+    }
+    void fixedNumbersTakeTheirTables() {
+        QFETCH(QString, voce);
+        QFETCH(int, codice);
+        QFETCH(int, fisse);
+        QFETCH(int, numeri);
+        QFETCH(int, attese);
+        test::GuiSession g;
+        Sessione& s = *g.s;
+        MainWindow w(s);
+        w.show();
+        for (int n = 1; n <= fisse; ++n) s.sistema.StatoNumeriPronostico[n] = 2;
+        for (int n = 31; n < 31 + numeri; ++n) s.sistema.StatoNumeriPronostico[n] = 1;
+        sviluppaOrtogonale(w, s, voce, codice);
+        if (QTest::currentTestFailed()) return;
+        QCOMPARE(pannello(w, 4), "Colonne finali =  " + QString::number(attese));
+        QCOMPARE(s.sistema.NumColonne, attese);
+        s.sistema.SistemaModificato = 0;
+    }
+
     void catalogueTableIsTaken_data() {
         QTest::addColumn<QString>("voce");
         QTest::addColumn<int>("codice");

@@ -129,6 +129,10 @@ LetturaEstrazioni leggiEstrazioni(const std::filesystem::path& file,
     auto lines = readTextLines(file);
     if (!lines) return r;
     r.aperto = true;
+    // A file saved by another editor may begin with a UTF-8 byte order mark
+    // (read here as the three Windows-1252 characters it is made of).
+    if (!lines->empty() && lines->front().starts_with("\u00EF\u00BB\u00BF"))
+        lines->front().erase(0, std::string_view("\u00EF\u00BB\u00BF").size());
     r.righe = lines->size();
     r.estrazioni.reserve(lines->size());
     int annoPrima = -1, concorso = 0;

@@ -45,6 +45,11 @@ struct StatoArchivio {
     // `RitardoNumeri`: current delay of each number over the whole selection.
     std::array<std::int32_t, 91> RitardoNumeri{};
 
+    // Why the selection could not be read whole (missing, unreadable, or
+    // damaged at a named line), empty when it was; statistics show it
+    // instead of figures of zero.
+    std::string erroreSelezione;
+
     // The last failure of the scans (file and line named), empty when fine;
     // the GUI shows it, so no delay table is left at zero in silence.
     std::string erroreScansione;

@@ -33,19 +33,27 @@ std::vector<StatisticaUscite> calcolaStatisticaUscite(std::span<const int> valor
             run[v] = 0;
         }
     }
-    for (std::size_t v = 0; v < out.size(); ++v) {
-        StatisticaUscite& s = out[v];
-        if (s.Usciti == 0) {
-            s.Ritardo = N;
-            continue;
-        }
-        s.Ritardo = N - ultima[v];
-        s.Frequenza = Currency::fromDouble(static_cast<double>(N) / s.Usciti);
-        // Rounded to single precision first, as the figure was always shown.
-        const float ciclo = static_cast<float>(s.Ritardo / s.Frequenza.toDouble());
-        s.Ciclo = Currency::fromDouble(static_cast<double>(ciclo));
-    }
+    for (std::size_t v = 0; v < out.size(); ++v)
+        out[v] = statisticaDa(out[v].Usciti, ultima[v], out[v].RitMax, N);
     return out;
+}
+
+StatisticaUscite statisticaDa(std::int32_t usciti, std::int32_t ultima, std::int32_t ritMax,
+                              std::int32_t N) {
+    StatisticaUscite s;
+    s.Usciti = usciti;
+    if (usciti <= 0) {
+        s.Usciti = 0;
+        s.Ritardo = N;
+        return s;
+    }
+    s.RitMax = ritMax;
+    s.Ritardo = N - ultima;
+    s.Frequenza = Currency::fromDouble(static_cast<double>(N) / usciti);
+    // Rounded to single precision first, as the figure was always shown.
+    const float ciclo = static_cast<float>(s.Ritardo / s.Frequenza.toDouble());
+    s.Ciclo = Currency::fromDouble(static_cast<double>(ciclo));
+    return s;
 }
 
 std::string testoDueDecimali(Currency c) { return arrotondaDueDecimali(c).format(2); }

@@ -28,6 +28,12 @@ struct StatisticaUscite {
 std::vector<StatisticaUscite> calcolaStatisticaUscite(std::span<const int> valori,
                                                       int perEstrazione, int numValori);
 
+// The figures from the counts of one value over N draws: `usciti`
+// appearances, the last at draw `ultima` (1-based), longest completed
+// absence `ritMax`.
+StatisticaUscite statisticaDa(std::int32_t usciti, std::int32_t ultima, std::int32_t ritMax,
+                              std::int32_t N);
+
 // Colour band of a Ciclo, decided on its two-decimal value: 0 below 1,
 // 1 (orange) from 1 to below 2, 2 (red) from 2 on.
 int livelloCiclo(Currency ciclo);

@@ -12,9 +12,9 @@
 #include "core/archive/archive_file.h"
 #include "core/archive/archive_stats.h"
 #include "core/base/textfile.h"
-#include "core/base/xlsx_file.h"
 #include "core/develop/engine.h"
 #include "core/preview/easy_print.h"
+#include "core/stats/table_export.h"
 
 namespace klb {
 
@@ -350,17 +350,12 @@ std::string rigaVersione() {
 
 std::vector<std::string> righeTestoStatistiche(const TabellaTesti& t,
                                                std::span<const int> larghezze) {
-    std::vector<std::string> out{rigaVersione(), "", ""};
-    for (const auto& riga : t) {
-        std::string s;
-        for (std::size_t c = 0; c < larghezze.size(); ++c) {
-            std::string cella = c < riga.size() ? riga[c] : std::string();
-            cella.resize(static_cast<std::size_t>(larghezze[c]), ' ');
-            s += cella;
-        }
-        out.push_back(std::move(s));
-    }
-    return out;
+    LayoutTestoTabella l;
+    l.versione = rigaVersione();
+    l.testa = {"", ""};
+    for (std::size_t c = 0; c < larghezze.size(); ++c) l.riga.colonne.push_back(static_cast<int>(c));
+    l.riga.larghezze.assign(larghezze.begin(), larghezze.end());
+    return righeTestoTabella(t, l);
 }
 
 bool salvaStatisticheTesto(const std::filesystem::path& file, const TabellaTesti& t,
@@ -370,82 +365,39 @@ bool salvaStatisticheTesto(const std::filesystem::path& file, const TabellaTesti
 
 bool salvaStatisticheXlsx(const std::filesystem::path& file, const TabellaTesti& t, int righeLette,
                           int ultimaRiga, std::string* errore) {
-    return salvaXlsxAtomico(file, [&](lxw_workbook* wb) {
-        lxw_worksheet* ws = workbook_add_worksheet(wb, nullptr);
-        if (!ws) return false;
-        const FormatiTabella formati = formatiTabella(wb);
-        lxw_format* const titoli = formati.titoli;
-        lxw_format* const celle = formati.celle;
-        const int colonne = t.empty() ? 8 : static_cast<int>(t[0].size());
-        worksheet_set_column(ws, 1, static_cast<lxw_col_t>(std::max(colonne - 1, 1)), 12, nullptr);
-        for (int c = 0; c < colonne; ++c)
-            worksheet_write_string(ws, 0, static_cast<lxw_col_t>(c),
-                                   t.empty() ? "" : t[0][static_cast<std::size_t>(c)].c_str(), titoli);
-        for (int r = 1; r < ultimaRiga; ++r) {
-            worksheet_set_row(ws, static_cast<lxw_row_t>(r), 12, celle);
-            for (int c = 0; c < colonne; ++c) {
-                const bool piena = r <= righeLette && r < static_cast<int>(t.size()) &&
-                                   c < static_cast<int>(t[static_cast<std::size_t>(r)].size());
-                if (piena)
-                    worksheet_write_string(
-                        ws, static_cast<lxw_row_t>(r), static_cast<lxw_col_t>(c),
-                        t[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)].c_str(), celle);
-                else
-                    worksheet_write_blank(ws, static_cast<lxw_row_t>(r), static_cast<lxw_col_t>(c),
-                                          celle);
-            }
-        }
-        return true;
-    }, errore);
+    return salvaTabellaXlsx(file, t, layoutXlsx({}, 12, righeLette, ultimaRiga), errore);
 }
 
+namespace {
+FormatoRiga formatoStampaStatistiche() {
+    return formatoRiga({0, 1, 2, 3, 4, 5, 6, 7}, {10}, {"   ", "", "   ", "    ", "     ", "   ", "   "},
+                       "   |     ", " |", true);
+}
+}  // namespace
+
 std::string rigaStampaStatistiche(const std::vector<std::string>& riga) {
-    std::array<std::string, 8> f;
-    for (std::size_t i = 0; i < 8; ++i) {
-        f[i] = i < riga.size() ? riga[i] : std::string();
-        f[i].resize(10, ' ');
-    }
-    std::string ultimo = f[7];
-    const auto a = ultimo.find_first_not_of(' '), b = ultimo.find_last_not_of(' ');
-    ultimo = a == std::string::npos ? std::string() : ultimo.substr(a, b - a + 1);
-    return "   |     " + f[0] + "   " + f[1] + f[2] + "   " + f[3] + "    " + f[4] + "     " +
-           f[5] + "   " + f[6] + "   " + ultimo + " |";
+    return formattaRiga(riga, formatoStampaStatistiche());
 }
 
 void stampaStatistiche(preview::EasyPrint& ep, const TabellaTesti& t, int perPagina) {
-    preview::ParametriStampante& p = ep.parametri;
-    p.qualita = -4;
-    p.modoColore = 1;
-    p.formatoCarta = 9;
-    p.orientamento = 1;
-    ep.setFontName("Courier New");
-    ep.setFontSize(9);
-    ep.setFontBold(true);
     const std::string regola1 = "   " + std::string(102, '-');
-    ep.PrintLeft(30, 6, "KLB-Marvesoft   Versione: " + rigaVersione().substr(25), 0, 0);
-    ep.PrintLeft(5, 11, regola1, 0, 0);
-    ep.PrintLeft(10, 14,
-                 "  Distr.Sistema   Val     Usciti       Frequenza       Ritardo        Rit.Max"
-                 "       Ciclo      %Uscita ",
-                 0, 0);
-    float y = 15;
-    int righe = 0;
-    for (std::size_t r = 1; r < t.size(); ++r) {
-        y += 2.8f;
-        ep.PrintLeft(5, y, rigaStampaStatistiche(t[r]), 0, 0);
-        if (++righe == perPagina) {
-            ep.NewPage();
-            righe = 0;
-            y = 13;
-            ep.PrintLeft(5, 8, "    " + std::string(101, '-'), 0, 0);
-            ep.PrintLeft(5, 11,
-                         "     Distr.Sistema   Val     Usciti       Frequenza       Ritardo        "
-                         "Rit.Max       Ciclo      %Uscita",
-                         0, 0);
-        }
-    }
-    ep.PrintLeft(5, y + 4, regola1, 0, 0);
-    ep.setFontBold(false);
+    LayoutStampaTabella l;
+    l.versione = {30, 6, "KLB-Marvesoft   Versione: " + rigaVersione().substr(25)};
+    l.testa = {{5, 11, regola1},
+               {10, 14,
+                "  Distr.Sistema   Val     Usciti       Frequenza       Ritardo        Rit.Max"
+                "       Ciclo      %Uscita "}};
+    l.testaSeguenti = {{5, 8, "    " + std::string(101, '-')},
+                       {5, 11,
+                        "     Distr.Sistema   Val     Usciti       Frequenza       Ritardo        "
+                        "Rit.Max       Ciclo      %Uscita"}};
+    l.riga = formatoStampaStatistiche();
+    l.primaY = 15;
+    l.yNuovaPagina = 13;
+    l.righePrimaPagina = l.righeAltrePagine = perPagina;
+    l.chiusura = regola1;
+    l.dyChiusura = 4;
+    stampaTabella(ep, t, l);
 }
 
 }  // namespace klb

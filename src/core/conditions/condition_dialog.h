@@ -18,6 +18,7 @@
 
 #include "core/base/currency.h"
 #include "core/conditions/tables.h"
+#include "core/stats/table_export.h"
 
 namespace klb {
 
@@ -321,8 +322,6 @@ std::string testoConteggioSegno(std::int64_t n, bool conSegno);
 
 // --- Exports of the statistics table -----------------------------------
 
-// The table as shown: row 0 the titles, one row per value, in grid order.
-using TabellaTesti = std::vector<std::vector<std::string>>;
 
 // "KLB-Marvesoft  Versione: 1.0.0".
 std::string rigaVersione();

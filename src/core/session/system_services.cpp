@@ -62,6 +62,14 @@ EsitoMarcatura trascinaNumero(Sessione& s, int n, bool sinistro) {
 EsitoMarcatura segnaTutti(Sessione& s, int stato) {
     return segnaTutti(sistemaConFile(s), s.pronostico, s.TabellaCombinazioni_, stato);
 }
+EsitoMarcatura scriviPronostico(Sessione& s, const std::array<std::int32_t, 91>& stati) {
+    if (s.CalcoloInCorso.load() != 0) {
+        EsitoMarcatura e;
+        e.rifiutata = true;
+        return e;
+    }
+    return scriviPronostico(sistemaConFile(s), s.pronostico, s.TabellaCombinazioni_, stati);
+}
 void scartaColonneSviluppate(Sessione& s) { scartaColonneSviluppate(sistemaConFile(s)); }
 
 CostoSistema costoSistema(const Sessione& s) {

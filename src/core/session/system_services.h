@@ -43,6 +43,9 @@ ContatoriPronostico contaNumeriPronostico(Sessione& s);
 EsitoMarcatura cambiaStatoNumero(Sessione& s, int codice, int n);
 EsitoMarcatura trascinaNumero(Sessione& s, int n, bool sinistro);
 EsitoMarcatura segnaTutti(Sessione& s, int stato);
+// The forecast written from outside the grid; refused (`rifiutata`, nothing
+// changed) while a computation runs, since it reads the forecast.
+EsitoMarcatura scriviPronostico(Sessione& s, const std::array<std::int32_t, 91>& stati);
 void scartaColonneSviluppate(Sessione& s);
 
 CostoSistema costoSistema(const Sessione& s);

@@ -125,6 +125,24 @@ EsitoMarcatura segnaTutti(const SistemaConFile& s, StatoPronostico& p,
     return e;
 }
 
+EsitoMarcatura scriviPronostico(const SistemaConFile& s, StatoPronostico& p,
+                                const TabellaCombinazioni& combinazioni,
+                                const std::array<std::int32_t, 91>& stati) {
+    EsitoMarcatura e;
+    for (int i = 1; i <= 90; ++i) e.cambiato |= s.sistema.StatoNumeriPronostico[i] != stati[i];
+    if (e.cambiato) {
+        if (haColonne(s.sistema)) {
+            scartaColonneSviluppate(s);
+            e.colonneScartate = true;
+        }
+        for (int i = 1; i <= 90; ++i) s.sistema.StatoNumeriPronostico[i] = stati[i];
+        s.sistema.SistemaModificato = 1;
+        s.sistema.StatoCaricamentoSistema = 0;
+    }
+    e.contatori = riconta(s, p, combinazioni);
+    return e;
+}
+
 int azioneDaTasto(char32_t key) {
     switch (key) {
         case U' ':

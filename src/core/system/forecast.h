@@ -74,6 +74,7 @@ struct EsitoMarcatura {
     bool saltata = false;          // the double-click marker swallowed it
     bool colonneScartate = false;  // developed columns were dropped
     bool cambiato = false;         // the number's state changed
+    bool rifiutata = false;        // refused: a computation is running
     ContatoriPronostico contatori;
 };
 
@@ -94,6 +95,15 @@ EsitoMarcatura trascinaNumero(const SistemaConFile& s, StatoPronostico& p,
 // a marking: developed columns are dropped and the system is marked changed.
 EsitoMarcatura segnaTutti(const SistemaConFile& s, StatoPronostico& p,
                           const TabellaCombinazioni& combinazioni, int stato);
+
+// The forecast chosen by a window from outside the grid (a statistics
+// table, the statistical forecast, a group of numbers): `stati` (1..90; 0
+// free, 1 in play, 2 fixed) replaces the forecast. When anything changes,
+// developed columns are dropped, the system is marked changed and becomes an
+// editable forecast again (`StatoCaricamentoSistema` 0); then the recount.
+EsitoMarcatura scriviPronostico(const SistemaConFile& s, StatoPronostico& p,
+                                const TabellaCombinazioni& combinazioni,
+                                const std::array<std::int32_t, 91>& stati);
 
 // Drops the developed columns of the current system (counts to 0, empty
 // store) so that the columns never disagree with a changed forecast.

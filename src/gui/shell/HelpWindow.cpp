@@ -106,6 +106,14 @@ constexpr PaginaFinestra kPagine[] = {
     {"klb::gui::SuperStarDialog", "superstar.html"},
     {"klb::gui::RidottiWindow", "ridotti.html"},
     {"klb::gui::GestRidottiPDialog", "ridottipersonali.html"},
+    {"klb::gui::FrequenzaNumeriWindow", "frequenza90.html"},
+    {"klb::gui::RitardiWindow", "ritardiposizione.html"},
+    {"klb::gui::CicliWindow", "frequenzacicli.html"},
+    {"klb::gui::AnalisiCombinazioniWindow", "analisicombinazioni.html"},
+    {"klb::gui::AnalisiCombinazioni2Window", "analisicombinazioni2.html"},
+    {"klb::gui::EsportaPronosticoDialog", "esportapronostico.html"},
+    {"klb::gui::PronosticoStatisticoDialog", "pronosticostatistico.html"},
+    {"klb::gui::CadenzeWindow", "cadenze.html"},
     {"klb::gui::PartecipantiWindow", "partecipanti.html"},
 };
 

@@ -18,6 +18,7 @@
 #include "gui/retail/RetailCommands.h"
 #include "gui/shell/MainWindow.h"
 #include "gui/shell/ShellCommands.h"
+#include "gui/stats/StatsCommands.h"
 #include "gui/system/SystemCommands.h"
 #include "gui/system/ForecastCommands.h"
 
@@ -74,6 +75,8 @@ void installaComandi(MainWindow& w) {
 
     // --- crossword grid ---
     installaCruciverba(w);
+    // --- archive statistics: the "Statist&iche" windows, the statistical forecast ---
+    installaStatistiche(w);
 
     // --- (end of installers) ---
 }

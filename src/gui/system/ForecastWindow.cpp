@@ -783,7 +783,8 @@ void ForecastWindow::eseguiComando(int i) {
             mostraMidi(true);
             return;
         case 12:
-            return;  // the cadences window arrives with the statistics
+            if (apriCadenze) apriCadenze();
+            return;
         case 13:
         case 14: {
             if (bloccato() || s_.sistema.StatoCaricamentoSistema != 0) return;

@@ -109,6 +109,8 @@ public:
     std::function<void()> inserisciRidottoPersonale;
     // "SuperStar": the SuperStar numbers of the slips (set by the print area).
     std::function<void()> apriSuperStar;
+    // "Cadenze": the groups of numbers (set by the statistics area).
+    std::function<void()> apriCadenze;
 
 signals:
     // The forecast or the counters changed (other windows may follow).

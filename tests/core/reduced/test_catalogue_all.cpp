@@ -31,6 +31,17 @@ TEST(Catalogue, EveryAnsweredKeyMeetsItsGuarantee) {
             const int t = nucleo[8] - '0', m = nucleo[9] - '0';
             SCOPED_TRACE(codice + " -> " + v->tabella);
             EsitoVerifica e;
+            if (codice[1] == '6' && codice[6] == '2' && codice.substr(8, 2) == "33") {
+                // Two fixed numbers, 3 if 3: the table numbers its own positions
+                // 3..N + 2 and must hold every one of them.
+                TabellaLetta tab = LeggiTabella(it->second, nn + 2, 4, e);
+                ASSERT_TRUE(e.ok) << e.errori.front();
+                EXPECT_EQ(tab.colonne.size(), static_cast<std::size_t>((nn + 3) / 4));
+                const auto gradi = GradiPosizioni(tab);
+                for (int p = 1; p <= nn + 2; ++p) EXPECT_EQ(gradi[p] > 0, p > 2) << p;
+                ++verificate;
+                continue;
+            }
             // The 18-number 3-if-3 variant holds 20 columns twice by design.
             const bool ripetute = v->tabella == "O6N18F0G33V02";
             TabellaLetta tab = LeggiTabella(it->second, nn, k, e, ripetute);

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <set>
 
-#include "core/reduced/catalogue/pair_coverings.h"
+#include "core/reduced/catalogue/o4_coverings.h"
 #include "core/reduced/catalogue/tables.h"
 #include "core/reduced/lookup.h"
 #include "core/reduced/verifier.h"

@@ -139,7 +139,8 @@ int annealLambdaCover(int argc, char** argv) {
             while (std::getline(in, c, ',')) fixedCols.push_back(parseCol(c));
         } else if (key == "win") winArgs.push_back(val);
     }
-    if (v < k || v > 20 || count <= 0) {
+    // Two tables of 2^v entries each: 24 positions take about 130 MB.
+    if (v < k || v > 24 || count <= 0) {
         std::fprintf(stderr, "usage: v= k= t= count= [lambda=] [umin= umax=] [fixed=] [win=a:b:n] [seed=] [secs=]\n");
         return 2;
     }

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "core/reduced/catalogue/construct.h"
-#include "core/reduced/catalogue/pair_coverings.h"
+#include "core/reduced/catalogue/o4_coverings.h"
 #include "core/reduced/catalogue/registry.h"
 
 namespace klb::catalogo {

@@ -1,17 +1,18 @@
 #pragma once
-// Four-number pair coverings: columns of four positions on 1..v in which every
-// two positions share a column. One fixed list per size, shared by every table
-// that holds a group of that size (placed by Alza or Rinumera, never copied).
+// Pair coverings by four-position columns: the four-number orthogonal 2-if-2
+// tables of the catalogue, shared by every family built on them.
+#include <map>
+#include <string>
+
 #include "core/reduced/catalogue/construct.h"
+#include "core/reduced/catalogue/registry.h"
 
-namespace klb::catalogo::quattro {
+namespace klb::catalogo {
 
-// The covering of size v in ascending order; `lista` 2 asks for the second list
-// of size 40 (the first renamed). Empty when the program has no list of that
-// size: 4, 8, 13, 16, 18, 21, 22, 30, 36, 37, 40 and 42 are built.
-Colonne CoperturaCoppie(int v, int lista = 1);
+// The four-number 2-if-2 table on n numbers (O4NnnF0G22V01) in its stored
+// order; empty when this program does not have it.
+Colonne CoperturaCoppieQuattro(int n);
 
-// The renaming that takes the first list of 40 to the second (m(1)..m(40)).
-const std::vector<int>& Rinomina40();
+void RegistraRegoleO4G22(std::map<std::string, Regola, std::less<>>& regole);
 
-}  // namespace klb::catalogo::quattro
+}  // namespace klb::catalogo

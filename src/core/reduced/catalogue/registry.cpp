@@ -1,6 +1,7 @@
 #include "core/reduced/catalogue/registry.h"
 
 #include "core/base/embedded.h"
+#include "core/reduced/catalogue/pair_coverings.h"
 
 namespace klb::catalogo {
 
@@ -64,6 +65,12 @@ Registro::Registro() {
     RegistraRegoleO4G23(regole_);
     RegistraRegoleO4G33(regole_);
     RegistraRegoleR4G14(regole_);
+    RegistraRegoleR3G13(regole_);
+    RegistraRegoleR2G12(regole_);
+    RegistraRegoleF2G33(regole_);
+    RegistraRegoleO3G22(regole_);
+    RegistraRegoleR3G23(regole_);
+    RegistraRegoleO4G22(regole_);
 }
 
 const Registro& Registro::istanza() {

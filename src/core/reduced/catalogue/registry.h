@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/reduced/catalogue/construct.h"
+
 namespace klb::catalogo {
 
 using Regola = std::function<std::vector<std::string>()>;
@@ -56,5 +58,16 @@ void RegistraRegoleO6G44G55(std::map<std::string, Regola, std::less<>>& regole);
 void RegistraRegoleO4G23(std::map<std::string, Regola, std::less<>>& regole);
 void RegistraRegoleO4G33(std::map<std::string, Regola, std::less<>>& regole);
 void RegistraRegoleR4G14(std::map<std::string, Regola, std::less<>>& regole);
+// Three-number 1 if 3 (table c of c columns) and two-number 1 if 2 (table c
+// of c columns), and the six-number 3-if-3 tables with two fixed numbers.
+Colonne R3G13Colonne(int c);
+Colonne R2G12Colonne(int c);
+void RegistraRegoleR3G13(std::map<std::string, Regola, std::less<>>& regole);
+void RegistraRegoleR2G12(std::map<std::string, Regola, std::less<>>& regole);
+void RegistraRegoleF2G33(std::map<std::string, Regola, std::less<>>& regole);
+// Three-number orthogonal 2 if 2 on n numbers (empty when not built).
+Colonne O3G22Colonne(int n);
+void RegistraRegoleO3G22(std::map<std::string, Regola, std::less<>>& regole);
+void RegistraRegoleR3G23(std::map<std::string, Regola, std::less<>>& regole);
 
 }  // namespace klb::catalogo

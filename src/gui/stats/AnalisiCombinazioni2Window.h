@@ -1,0 +1,114 @@
+#pragma once
+// "Analisi sulle Combinazioni  2:": every combination of a head number with
+// one to four other numbers (tabs Ambo to Cinquina; Ambata lists the 90
+// numbers), with its figures, computed off the UI thread by the combination
+// counter; and the frame "Salva in formato Testo:" that writes every
+// combination of a size to a text file.
+#include <QWidget>
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "core/stats/combinations.h"
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QTabBar;
+class QToolButton;
+class QGroupBox;
+
+namespace klb {
+struct Sessione;
+}
+
+namespace klb::gui {
+
+class MainWindow;
+class GridWidget;
+class GrigliaGrande;
+class JobRunner;
+
+class AnalisiCombinazioni2Window : public QWidget {
+    Q_OBJECT
+public:
+    explicit AnalisiCombinazioni2Window(MainWindow& w);
+    ~AnalisiCombinazioni2Window() override;
+
+    void posiziona();
+    // A head number picked on the board (restarts a running tab).
+    void scegliCapo(int n);
+    // `TabStrip1_Click`: 1 Ambata .. 5 Cinquina.
+    void scegliScheda(int tipo);
+    // The tab in force computed again.
+    void calcola();
+    // `AggElim_Click`.
+    void ordina(int i);
+    // "Avvia e Salva in TXT" on a chosen file.
+    void salvaTutte(const QString& file);
+    void ferma();
+    bool inCorso() const;
+    void attendi();  // tests: waits for the run and handles its end
+
+    GridWidget* quadrante() const { return quadrante_; }
+    GrigliaGrande* risultati() const { return risultati_; }
+    QTabBar* schede() const { return schede_; }
+    QPushButton* ordinamento(int i) const { return aggElim_[static_cast<std::size_t>(i)]; }
+    QRadioButton* dimensione(int i) const { return option1_[static_cast<std::size_t>(i - 1)]; }
+    QRadioButton* soloUscite() const { return option2_[1]; }
+    QPushButton* avviaSalvataggio() const { return salvaTxt_; }
+    QLabel* righe() const { return label1_; }
+    QLabel* capi() const { return label3_; }
+    QToolButton* stop() const { return calcSviluppo_; }
+    int capo() const { return capo_; }
+    // What the last save run said ("" before one).
+    QString esitoSalvataggio;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void calcolaAmbata();
+    void avviaCombinazioni();
+    void fineCombinazioni(bool interrotto);
+    void statoCorsa(bool on, bool salvataggio);
+    void mostraRighe(std::vector<std::vector<std::string>> righe, std::vector<int> livelli);
+
+    MainWindow& w_;
+    Sessione& s_;
+    int capo_ = 0;
+    int tipo_ = 1;
+    std::array<int, 6> verso_{};
+    int ultimaColonna_ = 0;
+    bool riavvia_ = false;
+    bool salvataggio_ = false;
+    // The rows a tab run made, handed over when it ends.
+    struct Risultato {
+        std::vector<std::vector<std::string>> righe;
+        std::vector<int> livelli;
+        EsitoCombinazioniTesto esito;
+    };
+    std::shared_ptr<Risultato> risultato_;
+    QString fileSalvato_;
+    JobRunner* job_ = nullptr;
+    GridWidget* quadrante_ = nullptr;
+    GrigliaGrande* risultati_ = nullptr;
+    QTabBar* schede_ = nullptr;
+    std::array<QPushButton*, 6> aggElim_{};
+    std::array<QRadioButton*, 4> option1_{};
+    std::array<QRadioButton*, 2> option2_{};
+    QPushButton* salvaTxt_ = nullptr;
+    QLabel* label1_ = nullptr;
+    QLabel* label3_ = nullptr;
+    QLabel* attesa_ = nullptr;
+    QLabel* problema_ = nullptr;
+    QProgressBar* barra_ = nullptr;
+    QToolButton* calcSviluppo_ = nullptr;
+    QToolButton* com_ = nullptr;
+    QGroupBox* frame1_ = nullptr;
+    QGroupBox* frame2_ = nullptr;
+};
+
+}  // namespace klb::gui

@@ -1,0 +1,66 @@
+#include "gui/stats/FrequenzaNumeriWindow.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "gui/common/GridWidget.h"
+#include "gui/stats/StatsChart.h"
+
+namespace klb::gui {
+
+FrequenzaNumeriWindow::FrequenzaNumeriWindow(MainWindow& w)
+    : FinestraStatistiche(w, "StatAnalisi4", "Frequenza dei 90 Numeri:") {
+    auto* riga = new QHBoxLayout;
+    riga->addWidget(new QLabel("Grafico:", this));
+    scelta_ = new QComboBox(this);
+    scelta_->setObjectName("SceltaGrafico");
+    scelta_->addItems({"Nessuno", "Usciti", "Ritardo"});
+    riga->addWidget(scelta_);
+    riga->addStretch(1);
+    sopra()->addLayout(riga);
+    grafico_ = new PannelloGrafico(s_, 90, this);
+    grafico_->hide();
+    corpo()->insertWidget(1, grafico_, 1);
+    connect(scelta_, &QComboBox::currentIndexChanged, this, [this] { aggiornaGrafico(); });
+    calcola();
+}
+
+void FrequenzaNumeriWindow::calcola() {
+    const SelezioneLetta sel = selezione();
+    TabellaStatistica t;
+    if (sel.mancante) {
+        t.testi = {{"Val", "Usciti", "Frequenza", "Ritardo", "Rit.Max", "Ciclo"}};
+        figure_.clear();
+    } else {
+        t = tabellaFrequenza90(sel.estrazioni);
+        figure_ = frequenza90(sel.estrazioni);
+    }
+    mostraTabella(t);
+    ordine_[0] = 1;  // the order shown is already by number
+    const int larghezze[6] = {750, 850, 950, 950, 950, 720};
+    for (int c = 0; c < 6; ++c) griglia()->setColumnWidthTwips(c, larghezze[c]);
+    griglia()->widenColumnsToText();
+    aggiornaGrafico();
+}
+
+void FrequenzaNumeriWindow::aggiornaGrafico() {
+    const int i = scelta_->currentIndex();
+    grafico_->setVisible(i > 0);
+    if (i <= 0) return;
+    std::vector<long long> valori;
+    std::vector<int> fasce;
+    QStringList etichette;
+    for (int n = 1; n <= 90; ++n) {
+        const StatisticaUscite f = static_cast<std::size_t>(n) < figure_.size() ? figure_[static_cast<std::size_t>(n)]
+                                                                                  : StatisticaUscite{};
+        valori.push_back(i == 1 ? f.Usciti : f.Ritardo);
+        fasce.push_back(livelloCiclo(f.Ciclo));
+        etichette << (n % 10 == 0 ? QString::number(n) : QString());
+    }
+    grafico_->mostra(i == 1 ? "Frequenza dei 90 Numeri: Usciti" : "Frequenza dei 90 Numeri: Ritardo", valori,
+                     etichette, fasce);
+}
+
+}  // namespace klb::gui

@@ -1,0 +1,40 @@
+#pragma once
+// The chart of a statistics window: one bar per row of its table (numbers,
+// years), coloured by a band, with a "Stampa grafico" button that prints it
+// as a picture on one page under a title.
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <vector>
+
+class QPushButton;
+
+namespace klb {
+struct Sessione;
+}
+
+namespace klb::gui {
+
+class GraficoBarre;
+
+class PannelloGrafico : public QWidget {
+    Q_OBJECT
+public:
+    PannelloGrafico(Sessione& s, int barre, QWidget* parent = nullptr);
+
+    // Bars proportional to `valori` (the largest full), labels under them,
+    // colours by band (0 black, 1 orange, 2 red; -1 the chart's own colour).
+    void mostra(const QString& titolo, const std::vector<long long>& valori, const QStringList& etichette,
+                const std::vector<int>& fasce = {});
+    GraficoBarre* grafico() const { return grafico_; }
+    QPushButton* bottoneStampa() const { return stampa_; }
+    void stampa(const QString& filePdf = {});
+
+private:
+    Sessione& s_;
+    GraficoBarre* grafico_ = nullptr;
+    QPushButton* stampa_ = nullptr;
+    QString titolo_;
+};
+
+}  // namespace klb::gui

@@ -1,0 +1,30 @@
+#include "gui/stats/StatsCommands.h"
+
+#include "gui/shell/CommandKeys.h"
+#include "gui/shell/MainWindow.h"
+#include "gui/stats/AnalisiCombinazioni2Window.h"
+#include "gui/stats/AnalisiCombinazioniWindow.h"
+#include "gui/stats/CadenzeWindow.h"
+#include "gui/stats/CicliWindow.h"
+#include "gui/stats/FrequenzaNumeriWindow.h"
+#include "gui/stats/PronosticoStatisticoDialog.h"
+#include "gui/stats/RitardiWindow.h"
+#include "gui/stats/StatsWindow.h"
+#include "gui/system/ForecastWindow.h"
+
+namespace klb::gui {
+
+void installaStatistiche(MainWindow& w) {
+    w.collega(cmd::StatisticheRitardi, [&w] { apriStatistica<RitardiWindow>(w); });
+    w.collega(cmd::StatisticheAnalisiCombinazioni, [&w] { apriStatistica<AnalisiCombinazioniWindow>(w); });
+    w.collega(cmd::StatisticheAnalisiCombinazioni2, [&w] { apriStatistica<AnalisiCombinazioni2Window>(w); });
+    w.collega(cmd::StatisticheFrequenzaCicli, [&w] { apriStatistica<CicliWindow>(w); });
+    w.collega(cmd::StatisticheFrequenza90, [&w] { apriStatistica<FrequenzaNumeriWindow>(w); });
+    w.collega(cmd::ElaborazionePronosticoStatistico, [&w] {
+        PronosticoStatisticoDialog d(w, &w);
+        d.exec();
+    });
+    if (auto* f = ForecastWindow::di(w)) f->apriCadenze = [&w] { CadenzeWindow::apri(w); };
+}
+
+}  // namespace klb::gui

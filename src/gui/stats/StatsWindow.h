@@ -1,0 +1,119 @@
+#pragma once
+// The frame every archive statistics window shares: a child window of the
+// main window opened once (a second opening gives it the focus), placed
+// where the last statistics window was closed (pair 81), with its table, a
+// sort toggle per column (first click descending), the column of command
+// buttons (`ComandiF`: spreadsheet, forecast, text, print, search settings,
+// close) and the help button (F1 finds the window's page by its name).
+// Each window supplies its computation and its export layout.
+#include <QWidget>
+#include <array>
+#include <vector>
+
+#include "core/archive/archive_file.h"
+#include "core/stats/archive_figures.h"
+#include "gui/shell/MainWindow.h"
+
+class QLabel;
+class QToolButton;
+class QVBoxLayout;
+class QHBoxLayout;
+class QMdiSubWindow;
+
+namespace klb {
+struct Sessione;
+}
+
+namespace klb::gui {
+
+class GridWidget;
+
+// The pair of vrel\quadri.csv every statistics window keeps its place in.
+inline constexpr int kPosizioneStatistiche = 81;
+
+// The working selection as a run reads it: a copy of the draws, and the
+// message that names why the selection could not be read whole (empty when
+// it was read whole). A missing selection gives no draws and a message.
+struct SelezioneLetta {
+    std::vector<Estrazione> estrazioni;
+    QString problema;
+    bool mancante = false;
+};
+SelezioneLetta leggiSelezione(const Sessione& s);
+
+// Opens the one window of class T in the main window, or gives it the focus.
+template <class T>
+T* apriStatistica(MainWindow& w) {
+    for (QWidget* c : w.findChildren<T*>())
+        if (auto* t = qobject_cast<T*>(c)) {
+            w.apriFinestra(t);
+            t->setFocus();
+            return t;
+        }
+    auto* t = new T(w);
+    t->setAttribute(Qt::WA_DeleteOnClose);
+    w.apriFinestra(t);
+    t->posiziona();
+    t->setFocus();
+    return t;
+}
+
+class FinestraStatistiche : public QWidget {
+    Q_OBJECT
+public:
+    ~FinestraStatistiche() override;
+
+    // Computes the table again from the selection.
+    virtual void calcola() = 0;
+    // Puts the window where the last statistics window was closed.
+    void posiziona();
+
+    GridWidget* griglia() const { return grid_; }
+    QToolButton* comando(int i) const { return comandi_[static_cast<std::size_t>(i)]; }
+    QLabel* problema() const { return problema_; }
+    // A click on the header cell of a column: descending, then ascending.
+    void ordinaColonna(int col);
+    // The grid's texts in the order shown (row 0 the headings).
+    TabellaTesti tabella() const;
+
+    // The exports (the save dialogs ask for the file first).
+    bool salvaTesto(const QString& file);
+    bool salvaXlsx(const QString& file);
+    void stampa(const QString& filePdf = {});
+    // "  Esporta in Pronostico  ": the numbers of column 0 in the order shown.
+    std::vector<int> numeriMostrati() const;
+    void esportaPronostico();
+    // "  Impostazione di ricerca dell'archivio  ", then the computation.
+    void impostaRicerca();
+
+protected:
+    FinestraStatistiche(MainWindow& w, const char* nome, const QString& titolo);
+
+    virtual LayoutTabella layoutEsportazione() const = 0;
+    // Fills the grid with a table; `livelli` colour the Ciclo column.
+    void mostraTabella(const TabellaStatistica& t);
+    // The selection for a run; its problem is shown above the table.
+    SelezioneLetta selezione();
+    void comandoF(int i);
+    void closeEvent(QCloseEvent* e) override;
+
+    // Where windows add their own controls: above the table, and above the
+    // command buttons on the right.
+    QVBoxLayout* sopra() const { return sopra_; }
+    QVBoxLayout* destra() const { return destra_; }
+    QHBoxLayout* corpo() const { return corpo_; }
+
+    MainWindow& w_;
+    Sessione& s_;
+    std::array<int, 9> ordine_{};  // `OrdineColonne`: 0 next click descending
+
+private:
+    GridWidget* grid_ = nullptr;
+    QLabel* problema_ = nullptr;
+    std::array<QToolButton*, 6> comandi_{};
+    QVBoxLayout* sopra_ = nullptr;
+    QVBoxLayout* destra_ = nullptr;
+    QHBoxLayout* corpo_ = nullptr;
+};
+
+}  // namespace klb::gui

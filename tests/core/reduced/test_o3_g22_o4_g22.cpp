@@ -1,0 +1,221 @@
+// The three- and four-number orthogonal 2-if-2 families: counts, the pair
+// multiplicity shapes, the constructions' telling columns and the tables built
+// on the one for a number fewer.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "core/reduced/lookup.h"
+#include "core/reduced/verifier.h"
+#include "core/testutil.h"
+
+using namespace klb;
+
+namespace {
+
+std::string Chiave(int k, int n) {
+    char b[16];
+    std::snprintf(b, sizeof b, "O%dN%02dF0G22V01", k, n);
+    return b;
+}
+
+std::vector<std::string> Colonne(int k, int n) {
+    test::TempDataRoot d;
+    auto r = CercaRidottoCatalogo(Chiave(k, n), d.root());
+    return r.trovato() ? r.TabellaRidotto : std::vector<std::string>{};
+}
+
+TabellaLetta Leggi(const std::vector<std::string>& s, int n, int k) {
+    EsitoVerifica e;
+    auto t = LeggiTabella(s, n, k, e);
+    EXPECT_TRUE(e.ok) << (e.errori.empty() ? "" : e.errori.front());
+    return t;
+}
+
+// Pairs by how many columns hold them (pairs in none left out).
+std::map<int, int> Molteplicita(const TabellaLetta& t) {
+    std::map<int, int> m;
+    const auto c = MolteplicitaCoppie(t);
+    for (int a = 1; a <= t.n; ++a)
+        for (int b = a + 1; b <= t.n; ++b) ++m[c[static_cast<std::size_t>(a * 91 + b)]];
+    return m;
+}
+
+// Two characters a position, the last field's blank dropped.
+void Forma(const std::string& x) {
+    std::vector<int> p;
+    ASSERT_TRUE(PosizioniColonna(x, p)) << x;
+    EXPECT_EQ(x.size(), 2 * p.size() - (p.back() < 10 ? 1 : 0)) << '"' << x << '"';
+}
+
+std::vector<std::string> Parte(const std::vector<std::string>& v, std::size_t da, std::size_t a) {
+    return {v.begin() + static_cast<long>(da), v.begin() + static_cast<long>(a)};
+}
+
+}  // namespace
+
+TEST(Triples, CountsAndPairShapes) {
+    const int conteggio[37] = {0,  0,  0,  0,   3,   4,   6,   7,   11,  12,  17,  19, 24,
+                               26, 33, 35, 43,  46,  54,  57,  67,  70,  81,  85,  96, 100,
+                               113, 117, 131, 136, 150, 155, 171, 176, 193, 199, 216};
+    int costruite = 0;
+    for (int n = 4; n <= 36; ++n) {
+        const auto s = Colonne(3, n);
+        if (s.empty()) continue;  // not built: "not available"
+        SCOPED_TRACE(n);
+        ++costruite;
+        ASSERT_EQ(s.size(), static_cast<std::size_t>(conteggio[n]));
+        for (const auto& x : s) Forma(x);
+        const auto t = Leggi(s, n, 3);
+        const auto m = Molteplicita(t);
+        EXPECT_EQ(m.count(0), 0u);
+        const auto g = GradiPosizioni(t);
+        if (n % 6 == 1 || n % 6 == 3) {
+            EXPECT_EQ(m.size(), 1u);  // Steiner: every pair once
+        } else if (n % 6 == 5) {
+            EXPECT_EQ(m.at(3), 1);
+        } else if (n % 6 == 0) {
+            EXPECT_EQ(m.at(2), n / 2);
+            for (int p = 1; p <= n; ++p) EXPECT_EQ(g[p], n / 2) << p;
+        } else {
+            EXPECT_EQ(m.at(2), n / 2 + 1);
+            EXPECT_EQ(std::count(g.begin() + 1, g.begin() + n + 1, n / 2 + 1), 1);
+        }
+    }
+    EXPECT_GE(costruite, 20);
+}
+
+TEST(Triples, GivenAndDerivedTables) {
+    using V = std::vector<std::string>;
+    EXPECT_EQ(Colonne(3, 4), (V{"1 2 3", "1 2 4", "1 3 4"}));
+    EXPECT_EQ(Colonne(3, 6), (V{"2 3 5", "3 4 6", "1 4 5", "2 5 6", "1 3 6", "1 2 4"}));
+    EXPECT_EQ(Colonne(3, 7), (V{"1 2 3", "1 4 5", "1 6 7", "2 4 6", "2 5 7", "3 5 6", "3 4 7"}));
+    const auto t15 = Colonne(3, 15);
+    EXPECT_EQ(Parte(t15, 0, 5), (V{"1 2 3", "1 4 5", "1 6 7", "1 8 9", "1 1011"}));
+    EXPECT_EQ(t15.back(), "7 1112");
+    const auto t16 = Colonne(3, 16);
+    EXPECT_EQ(Parte(t16, 0, 35), t15);
+    EXPECT_EQ(Parte(t16, 35, 43), (V{"1 2 16", "3 4 16", "5 6 16", "7 8 16", "9 1016",
+                                     "111216", "131416", "1 1516"}));
+    const auto t27 = Colonne(3, 27);
+    EXPECT_EQ(Parte(t27, 0, 10), (V{"1 6 8", "2 4 9", "3 5 7", "101517", "111318", "121416",
+                                     "192426", "202227", "212325", "1 1019"}));
+    for (std::size_t r = 0; r < 13; ++r) {
+        std::set<int> visti;
+        for (std::size_t i = 9 * r; i < 9 * r + 9; ++i) {
+            std::vector<int> p;
+            PosizioniColonna(t27[i], p);
+            visti.insert(p.begin(), p.end());
+        }
+        EXPECT_EQ(visti.size(), 27u) << r;
+    }
+    EXPECT_EQ(Parte(Colonne(3, 28), 0, 117), t27);
+    const auto t31 = Colonne(3, 31), t32 = Colonne(3, 32);
+    EXPECT_EQ(Parte(t32, 0, 155), t31);
+    EXPECT_EQ(t32[155], "1 2 32");
+    EXPECT_EQ(t32.back(), "1 3132");
+    // The extension of 13 starts from another system than the table on 13.
+    const auto t13 = Colonne(3, 13), t14 = Colonne(3, 14);
+    EXPECT_NE(std::set<std::string>(t14.begin(), t14.begin() + 26),
+              std::set<std::string>(t13.begin(), t13.end()));
+    EXPECT_EQ(t14.back(), "1 1314");
+    const auto t33 = Colonne(3, 33);
+    ASSERT_EQ(t33.size(), 176u);
+    EXPECT_EQ(Parte(t33, 15, 20), (V{"1 3233", "2 4 12", "2 5 32", "2 6 18", "2 7 9"}));
+    EXPECT_TRUE(InOrdineLessicografico(Leggi(t33, 33, 3)));
+}
+
+TEST(Quadruples, CountsAndGuarantee) {
+    const std::map<int, int> conteggio = {
+        {5, 3},    {6, 3},    {7, 5},    {8, 6},    {9, 8},    {10, 9},   {11, 11},
+        {12, 12},  {13, 13},  {14, 18},  {15, 19},  {16, 20},  {17, 26},  {18, 27},
+        {19, 31},  {20, 35},  {21, 37},  {23, 46},
+        {25, 50},  {26, 59},  {27, 61},  {28, 63},  {29, 73},  {30, 75},  {36, 108}, {37, 111}, {40, 130},
+        {42, 147}, {43, 151}, {44, 165}, {45, 169}, {46, 173}, {47, 188}, {48, 192},
+        {49, 196}, {50, 213}, {51, 217}, {52, 221}, {53, 239}, {54, 243}, {55, 249}, {56, 266},
+        {57, 272}, {58, 276}, {59, 295}, {60, 300}};
+    for (auto [n, c] : conteggio) {
+        SCOPED_TRACE(n);
+        const auto s = Colonne(4, n);
+        ASSERT_EQ(s.size(), static_cast<std::size_t>(c));
+        for (const auto& x : s) Forma(x);
+        const auto t = Leggi(s, n, 4);
+        EXPECT_TRUE(GaranziaTSeM(t, 2, 2));
+    }
+}
+
+TEST(Quadruples, TellingColumnsAndShapes) {
+    struct Caso {
+        int n;
+        std::size_t elemento;  // 1-based
+        const char* colonna;
+    } casi[] = {
+        {11, 1, "2 3 4 7"},    {11, 11, "1 2 3 6"},   {13, 1, "2 3 5 11"},  {27, 61, "1 2 3 4"},
+{46, 1, "1 2 3 4"},    {46, 173, "37404244"}, {47, 1, "1 2 4 8"},
+        {47, 188, "40414347"}, {48, 192, "40434447"}, {49, 196, "41424449"}, {50, 1, "1 2 3 50"},
+        {50, 213, "47484950"}, {51, 1, "1 2 3 11"},   {51, 5, "1 101250"},  {51, 6, "1 132537"},
+        {51, 190, "26495051"}, {51, 217, "43444548"}, {52, 14, "1 183552"}, {52, 221, "43444651"},
+        {53, 1, "1 2 3 53"},   {53, 238, "49505153"}, {54, 1, "1 2 7 8"},   {54, 6, "1 142740"},
+        {54, 188, "13265354"}, {54, 225, "39525354"}, {54, 243, "47505154"}, {55, 2, "1 5 9 13"},
+        {55, 3, "1 6 1155"},   {55, 189, "13535455"}, {55, 249, "52535455"},
+        {56, 4, "1 7 8 9"},    {56, 19, "1 284256"},  {56, 20, "2 5 1619"},  {56, 237, "30334447"},
+        {56, 266, "51525355"}, {57, 2, "1 3 1314"},   {57, 4, "1 6 1257"},  {57, 6, "1 101213"},
+        {57, 185, "12264054"}, {57, 272, "49525657"}, {58, 2, "1 5 9 13"},  {58, 276, "55565758"},
+        {59, 1, "1 2 2728"},   {59, 4, "1 3 7 11"},   {59, 295, "51525354"}, {60, 5, "1 6 1531"},
+        {60, 300, "39404760"}, {25, 1, "1 9 1725"}, {25, 2, "3 8 1519"},  {25, 50, "5 7 9 22"},
+        {26, 59, "9 112526"},  {19, 1, "1 161819"},  {19, 2, "13151719"},  {19, 31, "3 5 8 10"},
+        {20, 1, "3 6 1720"},   {20, 2, "11151619"},  {20, 35, "4 5 9 18"},
+        {21, 1, "1 4 1619"},   {21, 2, "4 101317"},  {21, 37, "5 192021"},
+    };
+    for (const auto& c : casi) {
+        const auto s = Colonne(4, c.n);
+        ASSERT_GE(s.size(), c.elemento) << c.n;
+        EXPECT_EQ(s[c.elemento - 1], c.colonna) << c.n << " #" << c.elemento;
+    }
+    // 27's first column shown the way it is stored.
+    EXPECT_EQ(Colonne(4, 27).front(), "4 102627");
+
+    std::vector<std::string> per40;
+    for (const auto& x : Colonne(4, 40))
+        if (x.substr(6) == "40") per40.push_back(x);
+    ASSERT_EQ(per40.size(), 13u);
+    EXPECT_EQ(per40.front(), "1 142740");
+    EXPECT_EQ(per40.back(), "13263940");
+    const auto t40 = Leggi(Colonne(4, 40), 40, 4);
+    EXPECT_EQ(Molteplicita(t40).size(), 1u);  // every pair exactly once
+    const auto t43 = Leggi(Colonne(4, 43), 43, 4);
+    const auto m43 = MolteplicitaCoppie(t43);
+    EXPECT_EQ(m43[42 * 91 + 43], 4);
+    EXPECT_EQ(Molteplicita(t43), (std::map<int, int>{{1, 902}, {4, 1}}));
+    const auto s49 = Colonne(4, 49), s50 = Colonne(4, 50);
+    std::set<std::string> senza50;
+    for (const auto& x : s50)
+        if (x.substr(6) != "50") senza50.insert(x);
+    EXPECT_EQ(senza50, std::set<std::string>(s49.begin(), s49.end()));
+    EXPECT_EQ(s50.size(), s49.size() + 17);
+    const auto s28 = Colonne(4, 28), s29 = Colonne(4, 29);
+    EXPECT_EQ(std::vector<std::string>(s29.rbegin() + 10, s29.rend()), s28);
+    EXPECT_EQ(Molteplicita(Leggi(s28, 28, 4)).size(), 1u);
+    EXPECT_EQ(Molteplicita(Leggi(Colonne(4, 37), 37, 4)).size(), 1u);
+    const auto s25 = Colonne(4, 25), s26 = Colonne(4, 26);
+    EXPECT_EQ(Molteplicita(Leggi(s25, 25, 4)).size(), 1u);
+    EXPECT_EQ(std::vector<std::string>(s26.begin(), s26.begin() + 50), s25);
+
+    // 19 in descending colexicographic order, 23 ascending.
+    auto colex = [](const std::vector<int>& a, const std::vector<int>& b) {
+        return std::lexicographical_compare(a.rbegin(), a.rend(), b.rbegin(), b.rend());
+    };
+    auto c19 = Leggi(Colonne(4, 19), 19, 4).colonne, c23 = Leggi(Colonne(4, 23), 23, 4).colonne;
+    EXPECT_TRUE(std::is_sorted(c19.rbegin(), c19.rend(), colex));
+    EXPECT_TRUE(std::is_sorted(c23.begin(), c23.end(), colex));
+
+    // With two fixed numbers the 13-number table's first column is 1 2 4 5 7 13.
+    test::TempDataRoot d;
+    auto r = ApriRidProgramma("O6N13F2G44V01", 2, d.root());
+    ASSERT_TRUE(r.trovato());
+    std::vector<int> p;
+    ASSERT_TRUE(PosizioniColonna(r.TabellaRidotto.front(), p));
+    EXPECT_EQ(p, (std::vector<int>{1, 2, 4, 5, 7, 13}));
+}
