@@ -93,6 +93,7 @@ TEST(O4G23, CountsEndsAndTwoGroups) {
         {77, 241, nullptr, nullptr},       {79, 258, nullptr, nullptr},
         {80, 260, nullptr, nullptr},       {81, 274, "1 2 1317", "73757681"},
         {82, 277, "1 2 1317", "61687172"}, {84, 294, "1 2 5 11", "63707374"},
+        {83, 281, "1 2 1317", "80818283"}, {85, 298, "1 2 5 11", "82838485"},
     };
     for (const auto& r : righe) {
         SCOPED_TRACE(r.n);
