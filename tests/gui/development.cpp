@@ -253,6 +253,40 @@ private slots:
         QCOMPARE(s.sistema.NumColonne, catalogo.conteggio);
         s.sistema.SistemaModificato = 0;
     }
+
+    // Two fixed numbers: the four-number table of the guarantee, the fixed
+    // numbers in front of every column.
+    void reducedWithTwoFixedNumbers_data() {
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<int>("numeri");
+        QTest::addColumn<int>("quante");
+        QTest::newRow(" Garanzia 3") << 2 << 16 << 4;
+        QTest::newRow(" Garanzia 4") << 3 << 18 << 9;
+        QTest::newRow(" Garanzia 5") << 4 << 15 << 52;
+    }
+    void reducedWithTwoFixedNumbers() {
+        QFETCH(int, tipo);
+        QFETCH(int, numeri);
+        QFETCH(int, quante);
+        test::GuiSession g;
+        Sessione& s = *g.s;
+        MainWindow w(s);
+        w.show();
+        s.sistema.StatoNumeriPronostico[1] = 2;
+        s.sistema.StatoNumeriPronostico[2] = 2;
+        for (int n = 11; n < 11 + numeri; ++n) s.sistema.StatoNumeriPronostico[n] = 1;
+        s.sistema.TipoSviluppo = tipo;
+        s.sistema.GaranziaSistema = tipo + 1;
+        w.azione(cmd::ElaborazioneSviluppaColonne)->trigger();
+        auto* d = w.findChild<DevelopmentWindow*>("DevelopmentWindow");
+        QVERIFY(d);
+        QSignalSpy spy(d, &DevelopmentWindow::finito);
+        QVERIFY(spy.wait(20000));
+        QCOMPARE(spy.takeFirst().at(0).toBool(), true);
+        QCOMPARE(pannello(w, 4), "Colonne finali =  " + QString::number(quante));
+        QCOMPARE(s.sistema.NumColonne, quante);
+        s.sistema.SistemaModificato = 0;
+    }
 };
 
 QTEST_MAIN(DevelopmentTest)

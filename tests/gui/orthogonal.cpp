@@ -183,6 +183,32 @@ private slots:
         QCOMPARE(s.sistema.NumColonne, 6);
         s.sistema.SistemaModificato = 0;
     }
+
+    // Two fixed numbers on 18 more: the four-number 2-if-3 and 3-if-3 tables.
+    void fourNumberTablesWithTwoFixed_data() {
+        QTest::addColumn<QString>("voce");
+        QTest::addColumn<int>("codice");
+        QTest::addColumn<int>("quante");
+        QTest::newRow("4 if 5") << "4 Punti con 5 estratti" << 5 << 15;
+        QTest::newRow("5 if 5") << "5 Punti con 5 estratti" << 1 << 207;
+    }
+    void fourNumberTablesWithTwoFixed() {
+        QFETCH(QString, voce);
+        QFETCH(int, codice);
+        QFETCH(int, quante);
+        test::GuiSession g;
+        Sessione& s = *g.s;
+        MainWindow w(s);
+        w.show();
+        s.sistema.StatoNumeriPronostico[5] = 2;
+        s.sistema.StatoNumeriPronostico[6] = 2;
+        for (int n = 31; n < 49; ++n) s.sistema.StatoNumeriPronostico[n] = 1;
+        sviluppaOrtogonale(w, s, voce, codice);
+        if (QTest::currentTestFailed()) return;
+        QCOMPARE(pannello(w, 4), "Colonne finali =  " + QString::number(quante));
+        QCOMPARE(s.sistema.NumColonne, quante);
+        s.sistema.SistemaModificato = 0;
+    }
 };
 
 QTEST_MAIN(OrthogonalTest)

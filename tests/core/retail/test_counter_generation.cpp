@@ -141,7 +141,8 @@ TEST_F(Generazione, OneLookupPerKeyGivesTheSameBlocks) {
 TEST_F(Generazione, MissingCatalogueSystemsAreCountedInTheNotice) {
     ParametriBanco p;
     p.tipo = TipoBanco::Ridotti;
-    p.garanzia = 5;  // reduced 5 if 6 with fixed numbers: not built in
+    p.garanzia = 5;  // reduced 5 if 6 with two fixed numbers on 27 more: an external file
+    p.numeri = p.numeriMin = p.numeriMax = 29;
     p.sistemi = 3;
     auto e = generaBanco(pr, p, g, o, doc, ricevuta, d.root());
     EXPECT_EQ(e.generati, 0);

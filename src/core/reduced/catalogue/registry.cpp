@@ -62,6 +62,9 @@ Registro::Registro() {
     RegistraRegoleO6G33(regole_);
     RegistraRegoleO6G45(regole_);
     RegistraRegoleO6G44G55(regole_);
+    RegistraRegoleO4G23(regole_);
+    RegistraRegoleO4G33(regole_);
+    RegistraRegoleR4G14(regole_);
     RegistraRegoleR3G13(regole_);
     RegistraRegoleR2G12(regole_);
     RegistraRegoleF2G33(regole_);
@@ -83,9 +86,11 @@ std::optional<std::vector<std::string>> Registro::colonne(std::string_view nome)
     // A rule whose data are missing yields nothing: the table is not available,
     // never found with no columns.
     if (auto it = regole_.find(nome); it != regole_.end()) {
-        auto c = it->second();
-        if (c.empty()) return std::nullopt;
-        return c;
+        std::lock_guard lock(fatteMutex_);
+        auto f = fatte_.find(nome);
+        if (f == fatte_.end()) f = fatte_.emplace(std::string(nome), it->second()).first;
+        if (f->second.empty()) return std::nullopt;
+        return f->second;
     }
     return dati(nome);
 }

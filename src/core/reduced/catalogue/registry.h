@@ -3,6 +3,7 @@
 // an embedded data file under data/embed/catalogue/. Immutable once built.
 #include <functional>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,6 +34,10 @@ private:
     Registro();
     std::map<std::string, Regola, std::less<>> regole_;
     std::map<std::string, std::string_view, std::less<>> sezioni_;
+    // The columns of each rule, made once on first use. A rule may ask for
+    // another table, hence the recursive lock.
+    mutable std::recursive_mutex fatteMutex_;
+    mutable std::map<std::string, std::vector<std::string>, std::less<>> fatte_;
 };
 
 // Parses one data-file section body into its column strings.
@@ -49,6 +54,10 @@ void RegistraRegoleO6G25(std::map<std::string, Regola, std::less<>>& regole);
 void RegistraRegoleO6G33(std::map<std::string, Regola, std::less<>>& regole);
 void RegistraRegoleO6G45(std::map<std::string, Regola, std::less<>>& regole);
 void RegistraRegoleO6G44G55(std::map<std::string, Regola, std::less<>>& regole);
+// Four-number families.
+void RegistraRegoleO4G23(std::map<std::string, Regola, std::less<>>& regole);
+void RegistraRegoleO4G33(std::map<std::string, Regola, std::less<>>& regole);
+void RegistraRegoleR4G14(std::map<std::string, Regola, std::less<>>& regole);
 // Three-number 1 if 3 (table c of c columns) and two-number 1 if 2 (table c
 // of c columns), and the six-number 3-if-3 tables with two fixed numbers.
 Colonne R3G13Colonne(int c);

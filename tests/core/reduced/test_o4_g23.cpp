@@ -1,0 +1,274 @@
+// The four-number orthogonal 2-if-3 family and the pair coverings its groups
+// hold: counts and end columns, the two groups found by two-colouring the pairs
+// in no column, the coverings' figures and rules, and the lookup's three keys.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <set>
+
+#include "core/reduced/catalogue/o4_coverings.h"
+#include "core/reduced/catalogue/tables.h"
+#include "core/reduced/lookup.h"
+#include "core/reduced/verifier.h"
+#include "core/testutil.h"
+
+using namespace klb;
+using catalogo::Colonne;
+
+namespace {
+
+std::string Chiave(int n) {
+    char b[32];
+    std::snprintf(b, sizeof b, "O4N%02dF0G23V01", n);
+    return b;
+}
+
+std::vector<std::string> Tab(int n) {
+    auto t = catalogo::TabellaCatalogo(Chiave(n));
+    return t ? *t : std::vector<std::string>{};
+}
+
+// Two-colours the pairs that share no column from position 1; true when the
+// graph is bipartite and each side has all its pairs in some column.
+bool DueGruppi(const std::vector<std::string>& s, int n, std::vector<int>& lato) {
+    EsitoVerifica e;
+    const TabellaLetta t = LeggiTabella(s, n, 4, e);
+    if (!e.ok) return false;
+    const auto m = MolteplicitaCoppie(t);
+    auto insieme = [&](int a, int b) {
+        return m[static_cast<std::size_t>(std::min(a, b) * 91 + std::max(a, b))] > 0;
+    };
+    lato.assign(static_cast<std::size_t>(n) + 1, -1);
+    for (int r = 1; r <= n; ++r) {
+        if (lato[static_cast<std::size_t>(r)] >= 0) continue;
+        lato[static_cast<std::size_t>(r)] = 0;
+        std::vector<int> pila{r};
+        while (!pila.empty()) {
+            const int p = pila.back();
+            pila.pop_back();
+            for (int q = 1; q <= n; ++q) {
+                if (q == p || insieme(p, q)) continue;
+                auto& l = lato[static_cast<std::size_t>(q)];
+                if (l < 0) {
+                    l = 1 - lato[static_cast<std::size_t>(p)];
+                    pila.push_back(q);
+                } else if (l == lato[static_cast<std::size_t>(p)]) {
+                    return false;
+                }
+            }
+        }
+    }
+    return true;
+}
+
+struct Figura {
+    int n, c;
+    const char* primo;
+    const char* ultimo;
+};
+
+}  // namespace
+
+TEST(O4G23, CountsEndsAndTwoGroups) {
+    const Figura righe[] = {
+        {6, 2, "1 2 3 4", "1 2 5 6"},      {7, 2, "1 2 3 4", "2 5 6 7"},
+        {8, 2, "1 3 5 7", "2 4 6 8"},      {9, 4, "1 2 3 6", "5 6 7 8"},
+        {10, 4, "1 3 6 10", "3 6 7 8"},    {11, 6, "1 6 9 11", "3 4 8 10"},
+        {12, 6, "1 2 1112", "4 5 9 10"},   {13, 8, "1 4 7 9", "7 9 1112"},
+        {14, 9, "1 2 4 10", "6 7 8 14"},   {15, 11, "1 2 4 10", "7 8 1314"},
+        {16, 12, "1 2 9 16", "7 8 1314"},  {17, 14, "1 2 9 16", "11121317"},
+        {18, 15, "1 4 1018", "9 161718"},  {20, 18, "1 2 4 10", "6 111920"},
+        {21, 19, "1 2 6 13", "18192021"},  {22, 21, "1 2 4 10", "12161921"},
+        {23, 22, "1 2 4 10", "12161921"},  {24, 24, "1 2 8 15", "12161921"},
+        {25, 25, "1 2 8 13", "12161921"},  {35, 51, "1 2 1024", "24252629"},
+        {26, 26, "1 2 1024", "15242526"},  {27, 31, "1 2 4 27", "18242527"},
+        {28, 32, "1 2 1024", "15262728"},  {29, 33, "1 2 1024", "24252629"},
+        {30, 38, "1 2 1024", "24252629"},  {32, 40, "1 2 1024", "24252629"},
+        {33, 46, "1 2 4 33", "26272833"},  {34, 47, "1 2 1024", "24252629"},
+        {39, 64, "1 2 1439", "29303739"},  {36, 54, "1 2 3 4", "33343536"},
+        {41, 70, "1 7 1625", "26293640"},  {38, 59, "1 2 6 13", "29303536"},
+        {40, 66, "1 2 3 4", "31323738"},   {60, 150, nullptr, nullptr},
+        {67, 186, nullptr, nullptr},       {73, 219, nullptr, nullptr},
+        {74, 222, nullptr, nullptr},       {76, 238, nullptr, nullptr},
+        {77, 241, nullptr, nullptr},       {79, 258, nullptr, nullptr},
+        {80, 260, nullptr, nullptr},       {81, 274, "1 2 1317", "73757681"},
+        {82, 277, "1 2 1317", "61687172"}, {84, 294, "1 2 5 11", "63707374"},
+        {83, 281, "1 2 1317", "80818283"}, {85, 298, "1 2 5 11", "82838485"},
+    };
+    for (const auto& r : righe) {
+        SCOPED_TRACE(r.n);
+        const auto t = Tab(r.n);
+        ASSERT_EQ(static_cast<int>(t.size()), r.c);
+        if (r.primo) {
+            EXPECT_EQ(t.front(), r.primo);
+            EXPECT_EQ(t.back(), r.ultimo);
+        }
+        EsitoVerifica e;
+        const TabellaLetta l = LeggiTabella(t, r.n, 4, e);
+        ASSERT_TRUE(e.ok) << e.errori.front();
+        EXPECT_TRUE(InOrdineLessicografico(l));
+        for (std::size_t i = 0; i < t.size(); ++i)
+            EXPECT_EQ(t[i].size(), l.colonne[i].back() < 10 ? 7u : 8u) << t[i];
+        std::vector<int> lato;
+        EXPECT_TRUE(DueGruppi(t, r.n, lato));
+        const auto g = GradiPosizioni(l);
+        for (int p = 1; p <= r.n; ++p) EXPECT_GT(g[static_cast<std::size_t>(p)], 0) << p;
+    }
+}
+
+TEST(O4G23, GroupsOfTheSmallTablesAndColumnsAcross) {
+    std::vector<int> lato;
+    ASSERT_TRUE(DueGruppi(Tab(8), 8, lato));
+    for (int p = 1; p <= 8; ++p) EXPECT_EQ(lato[static_cast<std::size_t>(p)], (p + 1) % 2) << p;
+    ASSERT_TRUE(DueGruppi(Tab(20), 20, lato));
+    const std::set<int> primo = {1, 2, 4, 7, 8, 10, 13, 14, 15, 18};
+    for (int p = 1; p <= 20; ++p)
+        EXPECT_EQ(lato[static_cast<std::size_t>(p)] == 0, primo.count(p) == 1) << p;
+    // 6: positions 3, 5 and 6 meet only in "1 2 5 6".
+    EXPECT_EQ(Tab(6), (std::vector<std::string>{"1 2 3 4", "1 2 5 6"}));
+}
+
+TEST(O4G23, SharedBlocksStandAtTheirOffsets) {
+    const auto t80 = Tab(80);
+    ASSERT_EQ(t80.size(), 260u);
+    std::vector<int> a, b;
+    PosizioniColonna(t80[0], a);
+    PosizioniColonna(t80[130], b);
+    for (auto& x : a) x += 40;
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(t80[0], "1 2 6 34");
+    // 81 to 84 begin with the same run; 81 closes its upper run through 81.
+    const auto t81 = Tab(81), t82 = Tab(82), t84 = Tab(84);
+    ASSERT_EQ(t81.size(), 274u);
+    for (int i = 0; i < 130; ++i)
+        EXPECT_EQ(t81[static_cast<std::size_t>(i)], t82[static_cast<std::size_t>(i)]);
+    EXPECT_EQ(t81[129], "27293540");
+    EXPECT_EQ(t81[130], "41425357");
+    EXPECT_EQ(t81[131], "41427781");
+    EXPECT_EQ(t81[133], "41438081");
+    EXPECT_EQ(t84[146], "21283132");
+    EXPECT_EQ(t84[147], "43444753");
+    // 76 and 77 carry the first 40-list above their cut.
+    EXPECT_EQ(Tab(76)[108], "37384953");
+    EXPECT_EQ(Tab(77)[111], "38395054");
+}
+
+TEST(O4G23, EveryTripleHasTwoInAColumnAndNoTableOn19) {
+    for (int n : {6, 7, 9, 11, 17, 20, 27, 30, 33, 80, 81}) {
+        EsitoVerifica e;
+        const TabellaLetta l = LeggiTabella(Tab(n), n, 4, e);
+        EXPECT_TRUE(GaranziaTSeM(l, 2, 3)) << n;
+    }
+    test::TempDataRoot d;
+    for (const char* k : {"O4N19F0G23V01", "O5N19F1G34V01", "O6N19F2G45V01"})
+        EXPECT_EQ(CercaRidottoCatalogo(k, d.root()).esito, EsitoRidotto::NonTrovato) << k;
+}
+
+TEST(O4G23, ThreeKeysAndTheFixedNumbersInFront) {
+    test::TempDataRoot d;
+    for (const char* k : {"O4N23F0G23V01", "O5N23F1G34V01", "O6N23F2G45V01"}) {
+        const auto r = CercaRidottoCatalogo(k, d.root());
+        ASSERT_TRUE(r.trovato()) << k;
+        EXPECT_EQ(r.TabellaRidotto, Tab(23));
+    }
+    const auto r = ApriRidProgramma("O6N18F2G45", 2, d.root());
+    ASSERT_TRUE(r.trovato());
+    ASSERT_EQ(r.conteggio, 15);
+    EXPECT_EQ(r.TabellaRidotto.front(), "1 2 3 6 1220");  // "1 4 1018" behind 1 and 2
+}
+
+// Pair coverings: size, columns, surplus over the pairs, the pairs held more
+// than once, and the exact ones.
+TEST(O4G23, PairCoverings) {
+    struct Riga {
+        int v, lista, c, surplus, massimo;
+    };
+    const Riga righe[] = {{4, 1, 1, 0, 1},    {8, 1, 6, 8, 3},    {13, 1, 13, 0, 1},
+                          {16, 1, 20, 0, 1},  {18, 1, 27, 9, 2},  {21, 1, 37, 12, 2},
+                          {22, 1, 39, 3, 4},  {30, 1, 75, 15, 2}, {36, 1, 108, 18, 2},
+                          {37, 1, 111, 0, 1}, {40, 1, 130, 0, 1}, {40, 2, 130, 0, 1},
+                          {42, 1, 147, 21, 2}};
+    for (const auto& r : righe) {
+        SCOPED_TRACE(std::to_string(r.v) + "/" + std::to_string(r.lista));
+        const Colonne c = catalogo::quattro::CoperturaCoppie(r.v, r.lista);
+        ASSERT_EQ(static_cast<int>(c.size()), r.c);
+        EsitoVerifica e;
+        const TabellaLetta l = LeggiTabella(catalogo::formatta(c, false), r.v, 4, e);
+        ASSERT_TRUE(e.ok) << e.errori.front();
+        EXPECT_TRUE(InOrdineLessicografico(l));
+        const auto m = MolteplicitaCoppie(l);
+        int surplus = 0, massimo = 0;
+        for (int a = 1; a <= r.v; ++a)
+            for (int b = a + 1; b <= r.v; ++b) {
+                const int x = m[static_cast<std::size_t>(a * 91 + b)];
+                EXPECT_GT(x, 0) << a << "," << b;
+                surplus += x - 1;
+                massimo = std::max(massimo, x);
+            }
+        EXPECT_EQ(surplus, r.surplus);
+        EXPECT_EQ(massimo, r.massimo);
+    }
+}
+
+TEST(O4G23, CoveringRulesAndTheRenamingOf40) {
+    using catalogo::col;
+    auto ends = [](const Colonne& c) {
+        return std::vector<catalogo::Colonna>{c[0],    c[1], c[2], c[c.size() - 3], c[c.size() - 2],
+                                              c.back()};
+    };
+    using V = std::vector<catalogo::Colonna>;
+    EXPECT_EQ(ends(catalogo::quattro::CoperturaCoppie(30)), (V{{1, 2, 23, 27},
+                                                               {1, 3, 13, 28},
+                                                               {1, 4, 16, 28},
+                                                               {17, 23, 28, 30},
+                                                               {19, 24, 25, 28},
+                                                               {20, 22, 23, 24}}));
+    EXPECT_EQ(ends(catalogo::quattro::CoperturaCoppie(36)), (V{{1, 2, 5, 7},
+                                                               {1, 3, 9, 10},
+                                                               {1, 4, 6, 12},
+                                                               {12, 19, 26, 31},
+                                                               {12, 22, 28, 32},
+                                                               {12, 25, 27, 36}}));
+    EXPECT_EQ(ends(catalogo::quattro::CoperturaCoppie(37)), (V{{1, 2, 4, 25},
+                                                               {1, 3, 24, 37},
+                                                               {1, 5, 27, 33},
+                                                               {21, 27, 32, 36},
+                                                               {21, 34, 35, 37},
+                                                               {22, 28, 33, 37}}));
+    EXPECT_EQ(ends(catalogo::quattro::CoperturaCoppie(42)), (V{{1, 2, 5, 11},
+                                                               {1, 3, 22, 27},
+                                                               {1, 4, 10, 21},
+                                                               {20, 27, 30, 31},
+                                                               {21, 25, 34, 36},
+                                                               {21, 28, 31, 32}}));
+    const Colonne a = catalogo::quattro::CoperturaCoppie(40, 1),
+                  b = catalogo::quattro::CoperturaCoppie(40, 2);
+    EXPECT_EQ(ends(a), (V{{1, 2, 13, 17},
+                          {1, 3, 18, 23},
+                          {1, 4, 6, 32},
+                          {24, 26, 32, 34},
+                          {25, 32, 37, 39},
+                          {27, 29, 35, 40}}));
+    EXPECT_EQ(ends(b), (V{{1, 2, 6, 34},
+                          {1, 3, 5, 33},
+                          {1, 4, 7, 32},
+                          {31, 35, 39, 40},
+                          {32, 33, 34, 35},
+                          {35, 36, 37, 38}}));
+    EXPECT_EQ(catalogo::Rinumera({{1, 2, 13, 17}}, catalogo::quattro::Rinomina40()).front(),
+              (catalogo::Colonna{3, 8, 14, 25}));
+    std::set<catalogo::Colonna> comuni;
+    for (const auto& x : a)
+        if (std::find(b.begin(), b.end(), x) != b.end()) comuni.insert(x);
+    EXPECT_EQ(comuni, (std::set<catalogo::Colonna>{{6, 10, 23, 30}}));
+    // The pair (1, 2) of the 22-list stands in four columns.
+    int n12 = 0;
+    for (const auto& x : catalogo::quattro::CoperturaCoppie(22)) n12 += x[0] == 1 && x[1] == 2;
+    EXPECT_EQ(n12, 4);
+    // Numbers as numbers: (1, 9, 13, 17) stands right before (1, 10, 12, 15).
+    const Colonne c18 = catalogo::quattro::CoperturaCoppie(18);
+    const auto it = std::find(c18.begin(), c18.end(), catalogo::Colonna{1, 9, 13, 17});
+    ASSERT_NE(it, c18.end());
+    EXPECT_EQ(*(it + 1), (catalogo::Colonna{1, 10, 12, 15}));
+    EXPECT_TRUE(catalogo::quattro::CoperturaCoppie(19).empty());
+}

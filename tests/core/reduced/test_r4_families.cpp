@@ -1,0 +1,194 @@
+// The four-number reduced families 1 if 4, 3 if 4 and 2 if 4: counts, the
+// positions left out, the stored orders, the guarantee and no column to spare,
+// and the three keys of each table.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "core/reduced/catalogue/dispatch.h"
+#include "core/reduced/catalogue/tables.h"
+#include "core/reduced/lookup.h"
+#include "core/reduced/verifier.h"
+#include "core/testutil.h"
+
+using namespace klb;
+
+namespace {
+
+std::vector<std::string> Tab(const char* tm, int n) {
+    char b[32];
+    std::snprintf(b, sizeof b, "R4N%02dF0G%sV01", n, tm);
+    auto t = catalogo::TabellaCatalogo(b);
+    return t ? *t : std::vector<std::string>{};
+}
+
+TabellaLetta Leggi(const std::vector<std::string>& t, int n) {
+    EsitoVerifica e;
+    TabellaLetta l = LeggiTabella(t, n, 4, e);
+    EXPECT_TRUE(e.ok) << e.errori.front();
+    return l;
+}
+
+std::vector<std::string> Cerca(const char* k) {
+    test::TempDataRoot d;
+    const auto r = CercaRidottoCatalogo(k, d.root());
+    EXPECT_TRUE(r.trovato()) << k;
+    return r.TabellaRidotto;
+}
+
+}  // namespace
+
+TEST(R4G14, GroupsOfFourWithTheLastThirdFromTheEnd) {
+    for (int c = 2; c <= 22; ++c) {
+        SCOPED_TRACE(c);
+        const auto t = Tab("14", 4 * c);
+        ASSERT_EQ(static_cast<int>(t.size()), c);
+        for (const auto& s : t) EXPECT_EQ(s.size(), 8u) << s;
+        const TabellaLetta l = Leggi(t, 4 * c + 3);
+        EXPECT_EQ(l.colonne[static_cast<std::size_t>(std::max(2, c - 2) - 1)].back(), 4 * c);
+        EXPECT_TRUE(GaranziaTSeM(l, 1, 4));
+        EXPECT_EQ(ColonnaSuperflua(l, 1, 4), -1);
+    }
+    EXPECT_EQ(Cerca("R4N11F0G14V01"), (std::vector<std::string>{"1 2 3 4 ", "5 6 7 8 "}));
+    EXPECT_EQ(Cerca("R4N12F0G14V01"),
+              (std::vector<std::string>{"1 2 3 4 ", "9 101112", "5 6 7 8 "}));
+    for (const char* k : {"R4N90F0G14V01", "R5N89F1G25V01", "R6N88F2G36V01"}) {
+        const auto t = Cerca(k);
+        ASSERT_EQ(t.size(), 22u);
+        EXPECT_EQ(std::vector<std::string>(t.begin() + 19, t.end()),
+                  (std::vector<std::string>{"85868788", "77787980", "81828384"}));
+    }
+    test::TempDataRoot d;
+    EXPECT_EQ(CercaRidottoCatalogo("R4N07F0G14V01", d.root()).TabellaRidotto,
+              (std::vector<std::string>{"1 2 3 4"}));
+}
+
+TEST(R4G34, TablesOn6To15) {
+    const int conta[] = {3, 4, 6, 9, 14, 19, 26, 33, 42, 52};
+    for (int n = 6; n <= 15; ++n) {
+        SCOPED_TRACE(n);
+        const auto t = Tab("34", n);
+        ASSERT_EQ(static_cast<int>(t.size()), conta[n - 6]);
+        const TabellaLetta l = Leggi(t, n);
+        EXPECT_TRUE(InOrdineLessicografico(l));
+        EXPECT_TRUE(GaranziaTSeM(l, 3, 4));
+        EXPECT_EQ(ColonnaSuperflua(l, 3, 4), -1);
+        const auto g = GradiPosizioni(l);
+        for (int p = 1; p <= n; ++p) EXPECT_GT(g[static_cast<std::size_t>(p)], 0);
+    }
+    // On 6, each of three sets of four finds three members in one column only.
+    const TabellaLetta l6 = Leggi(Tab("34", 6), 6);
+    auto sole = [&](std::vector<int> s) {
+        std::vector<int> dove;
+        for (std::size_t j = 0; j < l6.colonne.size(); ++j) {
+            int k = 0;
+            for (int x : s) k += std::count(l6.colonne[j].begin(), l6.colonne[j].end(), x) > 0;
+            if (k >= 3) dove.push_back(static_cast<int>(j));
+        }
+        return dove;
+    };
+    EXPECT_EQ(sole({1, 2, 3, 5}), std::vector<int>{0});
+    EXPECT_EQ(sole({1, 3, 4, 5}), std::vector<int>{1});
+    EXPECT_EQ(sole({2, 3, 4, 5}), std::vector<int>{2});
+    EXPECT_EQ(sole({1, 2, 3, 6}), (std::vector<int>{0, 1, 2}));
+    const auto t12 = Tab("34", 12);
+    EXPECT_EQ(t12[13], "2 7 9 12");
+    EXPECT_EQ(t12[14], "2 101112");
+    // 21, 23 and 25 by three blocks: the count, the guarantee, no column to spare.
+    for (auto [n, c] : {std::pair{21, 147}, std::pair{23, 196}, std::pair{25, 255}}) {
+        const auto t = Tab("34", n);
+        ASSERT_EQ(static_cast<int>(t.size()), c) << n;
+        const TabellaLetta l = Leggi(t, n);
+        EXPECT_TRUE(InOrdineLessicografico(l)) << n;
+        EXPECT_TRUE(GaranziaTSeM(l, 3, 4)) << n;
+        EXPECT_EQ(ColonnaSuperflua(l, 3, 4), -1) << n;
+    }
+    for (const char* k : {"R4N26F0G34V01", "R5N26F1G45V01", "R6N26F2G56V01"}) {
+        test::TempDataRoot d;
+        EXPECT_EQ(CercaRidottoCatalogo(k, d.root()).esito, EsitoRidotto::NonDisponibile) << k;
+    }
+}
+
+TEST(R4G24, TablesOn7To26) {
+    struct Riga {
+        int n, c;
+        const char* primo;
+        const char* ultimo;
+    };
+    const Riga righe[] = {
+        {7, 2, "1 2 3 4", "4 5 6 7"},     {8, 2, "1 2 3 4", "1 5 6 7"},
+        {9, 2, "1 2 3 7", "4 5 6 8"},     {10, 3, "1 2 3 4", "1 8 9 10"},
+        {11, 3, "1 2 3 4", "5 9 1011"},   {12, 3, "2 3 4 5", "9 101112"},
+        {13, 5, "1 2 3 4", "10111213"},   {14, 5, "1 2 3 4", "6 121314"},
+        {15, 7, "1 2 3 4", "12131415"},   {16, 7, "1 2 3 4", "13141516"},
+        {17, 9, "1 2 3 4", "13141617"},   {18, 9, "1 2 3 4", "15161718"},
+        {19, 11, "1 101119", "10151719"}, {20, 12, "1 2 3 4", "17181920"},
+        {21, 14, "1 2 3 4", "18192021"},  {22, 15, "1 2 3 4", "19202122"},
+        {23, 17, "1 2 3 4", "20212223"},  {24, 18, "3 4 5 6", "18192223"},
+        {25, 19, "1 2 3 4", "13172223"},  {26, 26, "3 5 7 10", "23242526"},
+    };
+    for (const auto& r : righe) {
+        SCOPED_TRACE(r.n);
+        const auto t = Tab("24", r.n);
+        ASSERT_EQ(static_cast<int>(t.size()), r.c);
+        EXPECT_EQ(t.front(), r.primo);
+        EXPECT_EQ(t.back(), r.ultimo);
+        const TabellaLetta l = Leggi(t, r.n);
+        EXPECT_TRUE(GaranziaTSeM(l, 2, 4));
+        EXPECT_EQ(GaranziaTSeM(l, 2, 3), r.n == 7 || r.n == 26);
+        const auto g = GradiPosizioni(l);
+        for (int p = 1; p <= r.n; ++p)
+            EXPECT_EQ(g[static_cast<std::size_t>(p)] == 0,
+                      (r.n == 8 && p == 8) || (r.n == 9 && p == 9))
+                << p;
+        const bool lex = r.n <= 11 || r.n == 13 || (r.n >= 15 && r.n <= 19);
+        EXPECT_EQ(InOrdineLessicografico(l), lex);
+    }
+    for (const char* k : {"R4N07F0G24V01", "R5N07F1G35V01", "R6N07F2G46V01"})
+        EXPECT_EQ(Cerca(k), (std::vector<std::string>{"1 2 3 4", "4 5 6 7"})) << k;
+    test::TempDataRoot d;
+    const auto r = ApriRidProgramma("R6N09F2G46V01", 2, d.root());
+    ASSERT_TRUE(r.trovato());
+    EXPECT_EQ(r.TabellaRidotto, (std::vector<std::string>{"1 2 3 4 5 9", "1 2 6 7 8 10"}));
+    EXPECT_EQ(CercaRidottoCatalogo("R4N90F0G24V01", d.root()).esito, EsitoRidotto::NonDisponibile);
+    EXPECT_EQ(CercaRidottoCatalogo("R4N06F0G24V01", d.root()).TabellaRidotto,
+              (std::vector<std::string>{"1 2 3 4"}));
+}
+
+// Every key of the five four-number families in the four-number index, with
+// no, one and two fixed numbers, reaches the one table of its core.
+TEST(FourNumberKeys, EachKeyReachesOneTable) {
+    const auto& ix = catalogo::Indici()[catalogo::Quattro];
+    struct Famiglia {
+        char l;
+        int t, m, da, a;
+        int tabellaDa, tabellaA;
+    };
+    const Famiglia famiglie[] = {{'O', 2, 3, 6, 85, 6, 85},
+                                 {'O', 3, 3, 5, 20, 5, 20},
+                                 {'R', 1, 4, 8, 90, 8, 90},
+                                 {'R', 3, 4, 6, 26, 6, 26},
+                                 {'R', 2, 4, 7, 90, 7, 90}};
+    int chiavi = 0;
+    for (const auto& f : famiglie)
+        for (int n = f.da; n <= f.a; ++n)
+            for (int F = 0; F <= 2; ++F) {
+                if (f.t == 1 && n + F > 90) continue;
+                char k[32], nome[32];
+                std::snprintf(k, sizeof k, "%c%dN%02dF%dG%d%dV01", f.l, 4 + F, n, F, f.t + F,
+                              f.m + F);
+                const int tn = f.t == 1 ? std::min(88, n / 4 * 4) : n;
+                std::snprintf(nome, sizeof nome, "%c4N%02dF0G%d%dV01", f.l, tn, f.t, f.m);
+                const catalogo::Voce* v = ix.cerca(k);
+                if (f.t == 2 && f.m == 3 && n == 19) {
+                    EXPECT_EQ(v, nullptr) << k;
+                    continue;
+                }
+                ASSERT_NE(v, nullptr) << k;
+                EXPECT_EQ(v->tipo, catalogo::Produttore::Tabella) << k;
+                EXPECT_EQ(v->tabella, nome) << k;
+                ++chiavi;
+            }
+    EXPECT_GT(chiavi, 800);
+}
