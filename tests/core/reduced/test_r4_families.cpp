@@ -148,9 +148,10 @@ TEST(R4G24, TablesOn7To26) {
     for (const char* k : {"R4N07F0G24V01", "R5N07F1G35V01", "R6N07F2G46V01"})
         EXPECT_EQ(Cerca(k), (std::vector<std::string>{"1 2 3 4", "4 5 6 7"})) << k;
     test::TempDataRoot d;
+    // The fixed numbers in front keep each field's blank: 12 characters.
     const auto r = ApriRidProgramma("R6N09F2G46V01", 2, d.root());
     ASSERT_TRUE(r.trovato());
-    EXPECT_EQ(r.TabellaRidotto, (std::vector<std::string>{"1 2 3 4 5 9", "1 2 6 7 8 10"}));
+    EXPECT_EQ(r.TabellaRidotto, (std::vector<std::string>{"1 2 3 4 5 9 ", "1 2 6 7 8 10"}));
     EXPECT_EQ(CercaRidottoCatalogo("R4N90F0G24V01", d.root()).esito, EsitoRidotto::NonDisponibile);
     EXPECT_EQ(CercaRidottoCatalogo("R4N06F0G24V01", d.root()).TabellaRidotto,
               (std::vector<std::string>{"1 2 3 4"}));
