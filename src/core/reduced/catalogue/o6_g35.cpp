@@ -470,7 +470,9 @@ void RegistraRegoleO6G35(std::map<std::string, Regola, std::less<>>& regole) {
             return cache->second;
         });
     }
-    for (auto [n, v, c] : {std::tuple{26, 2, 64}, {28, 2, 84}, {30, 3, 140}}) {
+    for (const auto& t : {std::tuple{26, 2, 64}, {28, 2, 84}, {30, 3, 140}}) {
+        // Plain copies: a lambda may not capture structured bindings everywhere.
+        const int n = std::get<0>(t), v = std::get<1>(t), c = std::get<2>(t);
         auto cache = std::make_shared<std::pair<std::once_flag, std::vector<std::string>>>();
         regole.emplace(chiave(n, v), [n, v, c, cache] {
             std::call_once(cache->first, [&] {
