@@ -11,6 +11,7 @@
 #include "gui/common/GridWidget.h"
 #include "gui/conditions/ConditionsPanel.h"
 #include "gui/conditions/NatiStanchiWindow.h"
+#include "gui/develop/DevelopmentWindow.h"
 #include "gui/guitestutil.h"
 #include "gui/shell/CommandKeys.h"
 #include "gui/shell/MainCommands.h"
@@ -95,6 +96,8 @@ private slots:
         sistema(s);
         s.archivio.NumColVincenti = 5;  // two draws short: named under the grid
         MainWindow w(s);
+        // A development window left open from an earlier run.
+        auto* sviluppo = new DevelopmentWindow(w, &w);
         NatiStanchiWindow d(w);
         d.show();
         d.attendi();
@@ -115,6 +118,9 @@ private slots:
                  std::uint8_t{0});
         QCOMPARE(s.sistema.NumColonne, 924 - primo.D);
         QCOMPARE(s.sistema.SistemaModificato, 1);
+        // Every open window shows the new system, the development window too.
+        QCOMPARE(sviluppo->didascalia()->text(), "Sistema " + QString::number(s.sistema.NumColonne));
+        QVERIFY(sviluppo->esito()->text().startsWith("Elaborazione completata: "));
         for (const RigaNatiStanchi& x : d.righe())
             QVERIFY(!(x.tipo == primo.tipo && x.valore == primo.valore));
         // A double click strikes the new first row too, and Enter the next.

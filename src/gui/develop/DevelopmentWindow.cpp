@@ -189,6 +189,15 @@ void DevelopmentWindow::concludi(std::shared_ptr<EsitoSviluppo> e) {
     emit finito(riuscito);
 }
 
+void DevelopmentWindow::mostraRisultatoEsterno(std::int32_t colonne, const TestiFinali& t) {
+    if (inCorso()) return;
+    bar_->setValue(t.interrotto ? 0 : 1000);
+    segno_->setText(QString::fromStdString("Sistema" + testoConteggio(colonne)));
+    esito_->setPalette(palette());
+    esito_->setText(QString::fromStdString(
+        (t.interrotto ? "Elaborazione interrotta: " : "Elaborazione completata: ") + t.stato));
+}
+
 EsitoSviluppo eseguiSviluppo(const SviluppoPreparato& r, const ProgressSink& sink,
                              std::stop_token stop) {
     try {
@@ -222,6 +231,9 @@ TestiFinali concludiSviluppo(MainWindow& w, QWidget* parent, EsitoSviluppo&& e,
     }
     w.mostraStato(4, QString::fromStdString(t.stato));
     if (ForecastWindow* f = ForecastWindow::di(w)) f->mostraColonneFinali(t, trascorso);
+    // A development window left open from an earlier run shows this result too.
+    if (auto* d = w.findChild<DevelopmentWindow*>("DevelopmentWindow"); d && d != parent)
+        d->mostraRisultatoEsterno(s.sistema.NumColonne, t);
     // What the develop-now step does after its engines: the conditions
     // panel no longer flags changes, the column commands follow the result,
     // and the end of a complete run is announced when the options ask.

@@ -44,6 +44,10 @@ public:
     QLabel* didascalia() const { return segno_; }  // "Sistema" and the count
     QLabel* esito() const { return esito_; }       // how the last run ended (empty while one runs)
 
+    // Another window's run ended (an immediate recalculation, a strike in
+    // "Nati Stanchi"): the caption and the outcome show the system as it is now.
+    void mostraRisultatoEsterno(std::int32_t colonne, const TestiFinali& t);
+
 signals:
     // The run is over and its result applied (or discarded).
     void finito(bool completato);
