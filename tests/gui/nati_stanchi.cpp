@@ -34,6 +34,7 @@ void sistema(Sessione& s) {
         s.archivio.selezione.push_back(e);
     }
     s.archivio.NumColVincenti = 3;
+    s.archivio.erroreSelezione.clear();  // read whole, as a scan leaves it
 }
 
 void allApertura(std::function<void(NatiStanchiWindow&)> prova) {

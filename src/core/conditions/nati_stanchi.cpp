@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/archive/archive_state.h"
 #include "core/conditions/tables.h"
 #include "core/conditions/values.h"
+#include "core/system/system_state.h"
 
 namespace klb {
 
@@ -49,6 +51,24 @@ const std::array<TipoNatiStanchi, kTipiNatiStanchi>& TipiNatiStanchi() {
         {40, "Unità Differenti", 62},
     }};
     return t;
+}
+
+bool natiStanchiRifiutati(const SistemaCorrente& s, std::int32_t DifferenzaColonne) {
+    if (s.StatoCaricamentoSistema == 1) return false;
+    const bool sviluppato = s.NumColonne > 0 || s.righeFileLavoro() > 0;
+    return !sviluppato || s.CodiceOrtogonale > 0 || DifferenzaColonne > 0;
+}
+
+std::string avvisoSelezioneNatiStanchi(const StatoArchivio& a) {
+    if (!a.erroreSelezione.empty()) return a.erroreSelezione;
+    const auto letti = static_cast<std::int64_t>(a.selezione.size());
+    if (letti == 0)
+        return "Nessuna estrazione letta dalla selezione dell'archivio "
+               "(vrel\\archivio2.cna): le uscite sono tutte 0.";
+    if (letti < a.NumColVincenti)
+        return "Selezione dell'archivio (vrel\\archivio2.cna) incompleta: lette " +
+               std::to_string(letti) + " estrazioni su " + std::to_string(a.NumColVincenti) + ".";
+    return {};
 }
 
 const TipoNatiStanchi* tipoNatiStanchi(int tipo) {

@@ -12,9 +12,22 @@
 #include "core/archive/archive_stats.h"
 #include "core/conditions/values_context.h"
 
+#include <string>
+
 namespace klb {
 
+struct StatoArchivio;
+struct SistemaCorrente;
 struct TabelleCondizioni;
+
+// The list needs developed columns of a conditioned system: none (and not
+// opened for re-elaboration), an orthogonal system or a difference between
+// columns are refused.
+bool natiStanchiRifiutati(const SistemaCorrente& s, std::int32_t DifferenzaColonne);
+// What is wrong with the draws the figures are taken over (the selection's
+// own fault, none read, fewer than expected), empty when nothing is: the
+// figures are always over the draws read.
+std::string avvisoSelezioneNatiStanchi(const StatoArchivio& a);
 
 // One property: its number in the window (1..30, 34..40), its label and the
 // count-type condition that limits it. The development counts it in row

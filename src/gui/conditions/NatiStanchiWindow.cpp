@@ -163,9 +163,7 @@ NatiStanchiWindow::~NatiStanchiWindow() = default;
 
 bool NatiStanchiWindow::rifiutata(MainWindow& w) {
     const Sessione& s = w.sessione();
-    if (s.sistema.StatoCaricamentoSistema == 1) return false;
-    const bool sviluppato = s.sistema.NumColonne > 0 || s.sistema.righeFileLavoro() > 0;
-    return !sviluppato || s.sistema.CodiceOrtogonale > 0 || s.opzioniSviluppo.DifferenzaColonne > 0;
+    return natiStanchiRifiutati(s.sistema, s.opzioniSviluppo.DifferenzaColonne);
 }
 
 void NatiStanchiWindow::apri(MainWindow& w) {
@@ -256,19 +254,11 @@ void NatiStanchiWindow::calcola() {
         comandi(true);
         return;
     }
-    // The figures are taken over the draws actually read: a missing or
-    // short selection is named, never divided by the wrong count.
-    const auto letti = static_cast<std::int32_t>(s.archivio.selezione.size());
-    const std::int32_t attesi = s.archivio.NumColVincenti;
-    if (letti == 0)
-        avviso_->setText(q("Nessuna estrazione letta dalla selezione dell'archivio "
-                           "(vrel\\archivio2.cna): le uscite sono tutte 0."));
-    else if (letti < attesi)
-        avviso_->setText(QString("Selezione dell'archivio (vrel\\archivio2.cna) incompleta: "
-                                 "lette %1 estrazioni su %2.")
-                             .arg(letti)
-                             .arg(attesi));
-    avviso_->setVisible(letti == 0 || letti < attesi);
+    // The figures are taken over the draws actually read; a missing, damaged
+    // or short selection is named under the grid.
+    const std::string avviso = avvisoSelezioneNatiStanchi(s.archivio);
+    avviso_->setText(q(avviso));
+    avviso_->setVisible(!avviso.empty());
 
     auto dati = std::make_shared<const DatiSviluppo>(datiSviluppo(s));
     auto estrazioni = std::make_shared<const std::vector<Estrazione>>(s.archivio.selezione);

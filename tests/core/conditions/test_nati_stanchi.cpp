@@ -7,12 +7,14 @@
 #include <map>
 #include <vector>
 
+#include "core/archive/archive_state.h"
 #include "core/base/portable_random.h"
 #include "core/conditions/nati_stanchi.h"
 #include "core/conditions/tables.h"
 #include "core/conditions/values.h"
 #include "core/develop/distribution.h"
 #include "core/filters/filter_tables.h"
+#include "core/system/system_state.h"
 
 namespace klb {
 namespace {
@@ -251,6 +253,30 @@ TEST(NatiStanchi, StrikeEditsOnlyTheKindsCondition) {
     ASSERT_TRUE(togliValoreNatiStanchi(t, 40, 2));
     EXPECT_EQ(t.StatoCondStruttura[62], (std::array<std::uint8_t, 7>{0, 1, 0, 1, 0, 1, 1}));
     EXPECT_FALSE(togliValoreNatiStanchi(t, 31, 0));
+}
+
+TEST(NatiStanchi, RefusalAndSelectionNotice) {
+    SistemaCorrente s;
+    EXPECT_TRUE(natiStanchiRifiutati(s, 0));  // no column
+    s.NumColonne = 10;
+    s.ColonneCaricate = 10;
+    EXPECT_FALSE(natiStanchiRifiutati(s, 0));
+    EXPECT_TRUE(natiStanchiRifiutati(s, 2));  // difference between columns
+    s.CodiceOrtogonale = 3;
+    EXPECT_TRUE(natiStanchiRifiutati(s, 0));
+    SistemaCorrente riaperto;
+    riaperto.StatoCaricamentoSistema = 1;  // opened for re-elaboration: always listed
+    EXPECT_FALSE(natiStanchiRifiutati(riaperto, 0));
+
+    StatoArchivio a;
+    a.NumColVincenti = 3;
+    EXPECT_NE(avvisoSelezioneNatiStanchi(a).find("Nessuna estrazione"), std::string::npos);
+    a.selezione.resize(2);
+    EXPECT_NE(avvisoSelezioneNatiStanchi(a).find("lette 2 estrazioni su 3"), std::string::npos);
+    a.selezione.resize(3);
+    EXPECT_EQ(avvisoSelezioneNatiStanchi(a), "");
+    a.erroreSelezione = "vrel\\archivio2.cna: riga 4 danneggiata";
+    EXPECT_EQ(avvisoSelezioneNatiStanchi(a), a.erroreSelezione);
 }
 
 }  // namespace
