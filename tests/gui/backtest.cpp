@@ -37,17 +37,11 @@ void pariDueQuattro(Sessione& s) {
 
 // Runs `prova` on the back-test window once it is up, then closes it.
 void allApertura(std::function<void(RendimentoWindow&)> prova) {
-    auto* t = new QTimer;
-    QObject::connect(t, &QTimer::timeout, [t, prova] {
-        auto* d = qobject_cast<RendimentoWindow*>(QApplication::activeModalWidget());
-        if (!d) return;
-        t->stop();
-        t->deleteLater();
-        d->attendi();
-        prova(*d);
-        d->close();
+    test::allApertura<RendimentoWindow>([prova](RendimentoWindow& d) {
+        d.attendi();
+        prova(d);
+        d.close();
     });
-    t->start(10);
 }
 
 struct Osservatore {

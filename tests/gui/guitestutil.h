@@ -66,6 +66,20 @@ inline void rispondiAvviso(int b, QString* testo = nullptr, QString* titolo = nu
     t->start(10);
 }
 
+// Runs `azione` on the first modal window of type T once it is up.
+template <class T, class F>
+void allApertura(F azione) {
+    auto* t = new QTimer;
+    QObject::connect(t, &QTimer::timeout, [t, azione] {
+        auto* d = qobject_cast<T*>(QApplication::activeModalWidget());
+        if (!d) return;
+        t->stop();
+        t->deleteLater();
+        azione(*d);
+    });
+    t->start(10);
+}
+
 // Acts on the next visible top-level dialog of type T, polling until it
 // shows (`tentativi` more times).
 template <class T, class F>

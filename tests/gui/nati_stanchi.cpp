@@ -38,17 +38,11 @@ void sistema(Sessione& s) {
 }
 
 void allApertura(std::function<void(NatiStanchiWindow&)> prova) {
-    auto* t = new QTimer;
-    QObject::connect(t, &QTimer::timeout, [t, prova] {
-        auto* d = qobject_cast<NatiStanchiWindow*>(QApplication::activeModalWidget());
-        if (!d) return;
-        t->stop();
-        t->deleteLater();
-        d->attendi();
-        prova(*d);
-        d->close();
+    test::allApertura<NatiStanchiWindow>([prova](NatiStanchiWindow& d) {
+        d.attendi();
+        prova(d);
+        d.close();
     });
-    t->start(10);
 }
 
 }  // namespace

@@ -38,19 +38,7 @@ void archivio(Sessione& s) {
     s.archivio.NumColVincenti = 5;
 }
 
-// Runs `azione` on the first modal window of type T once it is up.
-template <class T, class F>
-void allApertura(F azione) {
-    auto* t = new QTimer;
-    QObject::connect(t, &QTimer::timeout, [t, azione] {
-        auto* d = qobject_cast<T*>(QApplication::activeModalWidget());
-        if (!d) return;
-        t->stop();
-        t->deleteLater();
-        azione(*d);
-    });
-    t->start(10);
-}
+using test::allApertura;
 
 // Only "Segni Pari" and "Decine Differenti" switched on.
 void pariEDecine(ProfiloWindow& d) {
