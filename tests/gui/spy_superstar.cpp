@@ -19,6 +19,7 @@
 #include "gui/guitestutil.h"
 #include "gui/preview/AnteprimaWindow.h"
 #include "gui/shell/CommandKeys.h"
+#include "gui/shell/FileDialogs.h"
 #include "gui/shell/MainWindow.h"
 #include "gui/stats/EsportaPronosticoDialog.h"
 #include "gui/stats/NumeriSpiaWindow.h"
@@ -196,7 +197,7 @@ private slots:
         QCOMPARE(QString::fromStdString((*righe)[2]).trimmed(), QString("Statistiche sul Numero Jolly"));
         QString testo;
         test::rispondiAvviso(2, &testo);
-        QVERIFY(!f->salvaTesto(QDir(g.dir.path()).filePath("manca/jolly.txt")));
+        QVERIFY(!f->salvaTesto(QDir(g.dir.path()).filePath("jolly.txt/k.txt")));
         QVERIFY(testo.contains("Impossibile salvare"));
 
         int pagine = 0;

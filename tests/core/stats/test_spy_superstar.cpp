@@ -58,8 +58,8 @@ TEST(NumeriSpia, EstrazioniEsaminate) {
     std::int32_t totale = 0;
     for (std::size_t s = 1; s <= 90; ++s) totale += r.spia[s].uscite;
     EXPECT_EQ(totale, 997);
-    // Draw 997 (index 996) carries 1 + 996 % 90 = 7, so spy 7 lost a draw.
-    EXPECT_EQ(r.spia[7].uscite, 11);
+    // Draw 998 (index 997) carries 1 + 997 % 90 = 8, so spy 8 lost a draw.
+    EXPECT_EQ(r.spia[8].uscite, 11);
     EXPECT_EQ(r.spia[6].uscite, 12);
     // Only the sixth: all draws but the last are spy draws, and the sixth
     // draw after them is counted only when it exists.
@@ -191,14 +191,14 @@ TEST(SuperStarJolly, FileDiTestoETitoli) {
         EXPECT_EQ(righe[1], "");
         EXPECT_EQ(righe[2], std::string(33, ' ') + titoloSpeciale(q));
         for (std::size_t r = 3; r < righe.size(); ++r) EXPECT_EQ(righe[r].size(), 90u) << r;
-        EXPECT_EQ(righe[3].substr(0, 20), "Val            Usciti");
+        EXPECT_EQ(righe[3].substr(0, 21), "Val            Usciti");
         EXPECT_EQ(l.stampa.titolo.testo, titoloSpeciale(q));
     }
     // Saved whole, and a save that cannot be made says so.
     const auto t = tabellaSpeciale(figureSpeciale(v, NumeroSpeciale::Jolly)).testi;
     std::string errore;
     EXPECT_TRUE(salvaTabellaTesto(tmp.path() / "j.txt", t, layoutSpeciale(NumeroSpeciale::Jolly).testo, &errore));
-    EXPECT_FALSE(salvaTabellaTesto(tmp.path() / "manca" / "j.txt", t, layoutSpeciale(NumeroSpeciale::Jolly).testo,
+    EXPECT_FALSE(salvaTabellaTesto(tmp.path() / "j.txt" / "k.txt", t, layoutSpeciale(NumeroSpeciale::Jolly).testo,
                                    &errore));
     EXPECT_FALSE(errore.empty());
 }
