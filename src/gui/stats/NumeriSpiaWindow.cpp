@@ -122,7 +122,10 @@ NumeriSpiaWindow::NumeriSpiaWindow(MainWindow& w) : QWidget(nullptr), w_(w), s_(
     grid_->setObjectName("MSFlexNP");
     grid_->setFixedRows(1);
     grid_->setFixedCols(1);
-    grid_->setStyleSheet("QTableView { background-color: rgb(192,255,192); }");
+    // Light green beyond the cells; the cells themselves stay white.
+    QPalette pal = grid_->palette();
+    pal.setColor(QPalette::Base, QColor(0xC0, 0xFF, 0xC0));
+    grid_->setPalette(pal);
     QFont f = grid_->font();
     f.setBold(true);
     grid_->setFont(f);
@@ -130,6 +133,11 @@ NumeriSpiaWindow::NumeriSpiaWindow(MainWindow& w) : QWidget(nullptr), w_(w), s_(
         grid_->setColumnWidthTwips(c, 700);
         grid_->setColumnAlignment(c, Qt::AlignCenter);
         if (c > 0) grid_->setText(0, c, QString::number(c));
+    }
+    for (int r = 0; r < 271; ++r) {
+        grid_->setRowHeightTwips(r, 255);
+        if (r > 0 && r % 3 != 0)
+            for (int c = 1; c <= 10; ++c) grid_->setCellBackground(r, c, Qt::white);
     }
     fuori->addWidget(grid_, 1);
     resize(875, 520);

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include "gui/common/GridWidget.h"
@@ -49,6 +50,10 @@ void SuperStarJollyWindow::calcola() {
     const int larghezze[6] = {750, 920, 950, 950, 950, 750};
     for (int c = 0; c < 6; ++c) griglia()->setColumnWidthTwips(c, larghezze[c]);
     griglia()->widenColumnsToText();
+    // Every column in sight, whatever the font makes of the widths.
+    int larghezza = 2 * griglia()->frameWidth() + griglia()->verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c < griglia()->columnCount(); ++c) larghezza += griglia()->columnWidth(c);
+    griglia()->setMinimumWidth(larghezza);
     aggiornaGrafico();
 }
 
