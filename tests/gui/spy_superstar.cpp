@@ -15,6 +15,7 @@
 #include "core/base/textfile.h"
 #include "core/estrazioni_testutil.h"
 #include "core/session/session.h"
+#include "gui/archive/RicercaWindow.h"
 #include "gui/common/GridWidget.h"
 #include "gui/guitestutil.h"
 #include "gui/preview/AnteprimaWindow.h"
@@ -130,10 +131,14 @@ private slots:
         QCOMPARE(gr->cellForeground(2, 1), QColor(0, 0, 0xC0));
         QCOMPARE(gr->cellForeground(2, 0), QColor(0, 0x40, 0));
 
-        // A smaller selection read again: the earlier draws play no part.
+        // A tick ranks the draws already read; the search settings read the
+        // selection again, and a smaller one leaves none of the earlier draws.
         selezione(s, std::vector<Estrazione>(v.begin(), v.begin() + 50));
-        f->carica();
-        f->calcola();
+        f->seguente(3)->setChecked(false);
+        f->seguente(3)->setChecked(true);
+        QCOMPARE(f->concorsi()->text(), QString("Concorsi in Gioco:298"));
+        test::allApertura<RicercaWindow>([](RicercaWindow& r) { r.close(); });
+        f->impostaRicerca();
         QCOMPARE(f->concorsi()->text(), QString("Concorsi in Gioco:48"));
         controlla({true, false, true, false, false, false}, false);
         // A missing selection is named.
