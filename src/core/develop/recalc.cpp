@@ -268,6 +268,11 @@ LettoreColonne::Esito LettoreColonne::prossima(Colonna& c) {
         }
         if (k == 0) inizio = riga_;
         if (ch < 0) {
+            // A read error is no end of the file: what follows would be lost.
+            if (f_ && std::ferror(f_)) {
+                errore_ = "riga " + std::to_string(riga_) + ": errore di lettura del file";
+                return Esito::Errore;
+            }
             if (k == 0) return Esito::Fine;
             troncata_ = true;
             errore_ = "riga " + std::to_string(inizio) + ": la colonna ha solo " +
