@@ -1,0 +1,487 @@
+// Five-number orthogonal 2-if-2 family (every two positions in one column).
+// Tables without a rule are data in their stored order; the others are cyclic
+// developments, the projective plane of order 4, the affine plane of order 5,
+// the Steiner systems on 41 and 45 and transversal designs, with columns
+// through the added positions.
+#include <algorithm>
+#include <cstdio>
+
+#include "core/reduced/catalogue/construct.h"
+#include "core/reduced/catalogue/registry.h"
+
+namespace klb::catalogo {
+
+namespace {
+
+std::string Chiave(int n) {
+    char b[32];
+    std::snprintf(b, sizeof b, "O5N%02dF0G22V01", n);
+    return b;
+}
+
+// The 25-number plane with its columns through 25 moved onto other positions,
+// in turn: the 24-number table.
+Colonne N24() {
+    Colonne c = PianoAffine5();
+    const int al_posto[] = {11, 11, 24, 10, 22, 16};
+    int k = 0;
+    for (auto& v : c)
+        if (v.back() == 25) {
+            v.back() = al_posto[k++];
+            std::sort(v.begin(), v.end());
+        }
+    return c;
+}
+
+Colonne N26() {
+    Colonne c = PianoAffine5();
+    for (int t = 0; t < 6; ++t) c.push_back({4 * t + 1, 4 * t + 2, 4 * t + 3, 4 * t + 4, 26});
+    c.push_back({14, 17, 24, 25, 26});
+    return c;
+}
+
+Colonne N22() {
+    Colonne c = PianoProiettivo4();
+    for (int t = 0; t < 5; ++t) c.push_back({4 * t + 1, 4 * t + 2, 4 * t + 3, 4 * t + 4, 22});
+    c.push_back({1, 2, 3, 21, 22});
+    return c;
+}
+
+Colonne N23() {
+    Colonne c = PianoProiettivo4();
+    for (int t = 0; t < 7; ++t) c.push_back({3 * t + 1, 3 * t + 2, 3 * t + 3, 22, 23});
+    return c;
+}
+
+// The affine plane of order 5 less the five points of one line: points (r, c),
+// c < 4, at 4r + c + 1; its parallel classes completed by 21 to 27.
+Colonne N27() {
+    auto p = [](int r, int c) { return 4 * r + c + 1; };
+    auto riga = [&](int r, int x) { return Colonna{p(r, 0), p(r, 1), p(r, 2), p(r, 3), x}; };
+    Colonne out{{1, 21, 22, 23, 24}, {21, 22, 25, 26, 27}, {23, 24, 25, 26, 27},
+                {1, 2, 5, 6, 25},    {3, 4, 7, 8, 25}};
+    for (int r = 2; r < 5; ++r) out.push_back(riga(r, 25));
+    out.push_back(riga(1, 26));
+    for (int c = 0; c < 4; ++c) out.push_back({p(0, c), p(2, c), p(3, c), p(4, c), 26});
+    out.push_back(riga(0, 27));
+    for (int c = 0; c < 4; ++c) out.push_back({p(1, c), p(2, c), p(3, c), p(4, c), 27});
+    const int pendenze[] = {1, 3, 2, 4};
+    for (int i = 0; i < 4; ++i)
+        for (int k = 0; k < 5; ++k) {
+            Colonna v;
+            for (int r = 0; r < 5; ++r)
+                if (const int c = ((pendenze[i] * (r - k)) % 5 + 5) % 5; c < 4) v.push_back(p(r, c));
+            v.push_back(21 + i);
+            out.push_back(v);
+        }
+    return out;
+}
+
+Colonne N30() {
+    const std::vector<std::pair<int, int>> cicli{{1, 15}, {16, 30}};
+    Colonne c;
+    for (const Colonna& b : {Colonna{10, 11, 15, 20, 23}, Colonna{7, 9, 15, 21, 26},
+                             Colonna{15, 16, 18, 22, 30}})
+        Accoda(c, SviluppoCicli(b, cicli, 15));
+    Accoda(c, SviluppoCicli({3, 6, 9, 12, 15}, cicli, 3));
+    c = lex(c);
+    std::reverse(c.begin(), c.end());
+    return c;
+}
+
+Colonne N31() {
+    const std::vector<std::pair<int, int>> cicli{{1, 14}, {15, 28}, {29, 30}};
+    Colonne c;
+    for (const Colonna& b :
+         {Colonna{1, 9, 11, 14, 17}, Colonna{2, 15, 17, 25, 26}, Colonna{1, 8, 19, 20, 29}})
+        Accoda(c, SviluppoCicli(b, cicli, 14));
+    Accoda(c, SviluppoCicli({1, 8, 15, 22, 31}, cicli, 7));
+    c.push_back({1, 2, 29, 30, 31});
+    return c;
+}
+
+Colonne N35() {
+    const std::vector<std::pair<int, int>> cicli{{1, 7}, {8, 14}, {15, 21}, {22, 28}, {29, 35}};
+    Colonne c;
+    for (const char* b : {"1 2 233032", "1 3 8 1835", "1 4 152228", "1 9 202834", "1 10112427",
+                          "1 12141721", "8 11263031", "8 16212932", "1516252735"})
+        Accoda(c, SviluppoCicli(col(std::string_view(b)), cicli, 7));
+    return lex(c);
+}
+
+// The cyclic S(2,5,41): the translates modulo 41 of {0,1,4,11,29} and
+// {0,2,8,17,22}, residue 0 written as 41.
+Colonne N41() {
+    Colonne c;
+    for (const Colonna& b : {Colonna{0, 1, 4, 11, 29}, Colonna{0, 2, 8, 17, 22}})
+        for (int t = 0; t < 41; ++t) {
+            Colonna v;
+            for (int x : b) v.push_back((x + t) % 41 == 0 ? 41 : (x + t) % 41);
+            std::sort(v.begin(), v.end());
+            c.push_back(v);
+        }
+    return lex(c);
+}
+
+// A design with its columns through its last position moved: each column
+// holding `ultima` takes instead the position the map gives for it.
+Colonne Sposta(Colonne c, int ultima, const std::vector<std::pair<Colonna, int>>& mosse) {
+    for (auto& v : c)
+        for (const auto& [da, a] : mosse)
+            if (v == da) {
+                v.back() = a;
+                std::sort(v.begin(), v.end());
+                break;
+            }
+    for (const auto& v : c)
+        if (v.back() == ultima) return {};
+    return lex(c);
+}
+
+Colonne N40() {
+    return Sposta(N41(), 41,
+                  {{{1, 4, 11, 29, 41}, 6},     {{2, 8, 17, 22, 41}, 37},   {{3, 10, 28, 40, 41}, 33},
+                   {{5, 24, 26, 32, 41}, 31},   {{6, 15, 20, 39, 41}, 17},  {{7, 25, 37, 38, 41}, 34},
+                   {{9, 14, 33, 35, 41}, 20},   {{12, 13, 16, 23, 41}, 15}, {{18, 30, 31, 34, 41}, 2},
+                   {{19, 21, 27, 36, 41}, 39}});
+}
+
+Colonne N42() {
+    Colonne c = N41();
+    for (int t = 0; t < 10; ++t) c.push_back({4 * t + 1, 4 * t + 2, 4 * t + 3, 4 * t + 4, 42});
+    c.push_back({38, 39, 40, 41, 42});
+    return lex(c);
+}
+
+Colonne N43() {
+    const Colonne via{{1, 6, 25, 27, 33}, {1, 7, 16, 21, 40}, {1, 8, 26, 38, 39}, {1, 13, 14, 17, 24},
+                      {2, 8, 17, 22, 41}, {3, 15, 16, 19, 26}, {9, 10, 13, 20, 38}};
+    Colonne c;
+    for (const Colonna& v : N41())
+        if (std::find(via.begin(), via.end(), v) == via.end()) c.push_back(v);
+    Accoda(c, {{4, 5, 36, 42, 43},   {11, 12, 28, 42, 43}, {18, 32, 34, 42, 43}, {23, 30, 37, 42, 43},
+               {29, 31, 35, 42, 43}, {1, 8, 17, 39, 42},   {2, 8, 22, 41, 42},   {3, 15, 19, 26, 42},
+               {6, 25, 27, 33, 42},  {7, 16, 21, 40, 42},  {9, 10, 20, 38, 42},  {13, 14, 17, 24, 42},
+               {1, 6, 14, 24, 43},   {1, 7, 27, 40, 43},   {1, 21, 25, 33, 43},  {2, 17, 22, 41, 43},
+               {3, 15, 16, 19, 43},  {8, 26, 38, 39, 43},  {9, 10, 13, 20, 43},  {1, 13, 16, 26, 38}});
+    return lex(c);
+}
+
+// The S(2,5,45) over Z3 x Z3 x Z5: position 15a + 5b + x + 1.
+Colonne N45() {
+    Colonne c;
+    for (int r = 0; r < 9; ++r) c.push_back(Intervallo(5 * r + 1, 5 * r + 5));
+    struct Punto {
+        int a, b, x;
+    };
+    const std::vector<std::vector<Punto>> basi{{{0, 0, 0}, {0, 1, 0}, {0, 2, 4}, {1, 2, 3}, {2, 2, 3}},
+                                               {{0, 0, 0}, {0, 1, 2}, {1, 2, 1}, {2, 0, 2}, {2, 1, 0}}};
+    for (const auto& base : basi)
+        for (int s = 0; s < 3; ++s)
+            for (int t = 0; t < 3; ++t)
+                for (int u = 0; u < 5; ++u) {
+                    Colonna v;
+                    for (const Punto& p : base)
+                        v.push_back(15 * ((p.a + s) % 3) + 5 * ((p.b + t) % 3) + (p.x + u) % 5 + 1);
+                    std::sort(v.begin(), v.end());
+                    c.push_back(v);
+                }
+    return lex(c);
+}
+
+Colonne N44() {
+    return Sposta(N45(), 45,
+                  {{{1, 9, 19, 21, 45}, 25},   {{2, 7, 11, 30, 45}, 5},    {{3, 18, 34, 40, 45}, 9},
+                   {{4, 25, 28, 38, 45}, 29},  {{5, 13, 24, 33, 45}, 12},  {{6, 20, 27, 32, 45}, 29},
+                   {{8, 23, 35, 39, 45}, 16},  {{10, 12, 16, 37, 45}, 17}, {{14, 29, 31, 36, 45}, 11},
+                   {{15, 17, 22, 26, 45}, 40}, {{41, 42, 43, 44, 45}, 9}});
+}
+
+// Five groups of nine (1..9, 10..18, ...); offsets 3h + l as two digits
+// modulo 3: groups hold a, b, b - a, b + a and b + (ah + 2al, 2ah).
+Colonne Trasversali9() {
+    auto cifre = [](int h, int l) { return 3 * (((h % 3) + 3) % 3) + ((l % 3) + 3) % 3; };
+    Colonne c;
+    for (int a = 0; a < 9; ++a)
+        for (int b = 0; b < 9; ++b) {
+            const int ah = a / 3, al = a % 3, bh = b / 3, bl = b % 3;
+            const int o[5] = {a, b, cifre(bh - ah, bl - al), cifre(bh + ah, bl + al),
+                              cifre(bh + ah + 2 * al, bl + 2 * ah)};
+            Colonna v;
+            for (int g = 0; g < 5; ++g) v.push_back(9 * g + 1 + o[g]);
+            c.push_back(v);
+        }
+    return c;
+}
+
+Colonne N46() {
+    Colonne c = Trasversali9();
+    const Colonne gruppo{{1, 2, 3, 4, 5}, {1, 3, 4, 8, 9}, {1, 3, 6, 7, 46},
+                         {2, 5, 6, 8, 9}, {2, 7, 8, 9, 46}, {4, 5, 6, 7, 46}};
+    for (int g = 0; g < 5; ++g)
+        for (Colonna v : gruppo) {
+            for (int& p : v)
+                if (p != 46) p += 9 * g;
+            c.push_back(v);
+        }
+    return lex(c);
+}
+
+Colonne N47() {
+    Colonne c = Trasversali9();
+    Accoda(c, {{1, 2, 3, 6, 46},     {1, 3, 4, 7, 8},      {1, 3, 5, 9, 47},     {2, 4, 6, 7, 47},
+               {2, 5, 6, 8, 9},      {4, 5, 7, 9, 46},     {10, 11, 14, 16, 47}, {10, 12, 14, 17, 18},
+               {10, 13, 14, 15, 46}, {11, 12, 13, 15, 16}, {11, 16, 17, 18, 46}, {13, 15, 17, 18, 47},
+               {19, 20, 21, 24, 27}, {19, 22, 24, 25, 26}, {19, 23, 24, 46, 47}, {20, 22, 23, 26, 46},
+               {21, 22, 26, 27, 47}, {21, 23, 25, 27, 46}, {28, 29, 30, 31, 33}, {28, 30, 32, 36, 46},
+               {28, 30, 34, 35, 47}, {29, 32, 33, 46, 47}, {29, 33, 34, 35, 36}, {31, 32, 34, 35, 46},
+               {37, 38, 40, 42, 43}, {37, 39, 42, 44, 46}, {37, 41, 42, 45, 47}, {38, 39, 40, 44, 47},
+               {38, 40, 41, 45, 46}, {39, 41, 43, 44, 45}, {8, 12, 43, 46, 47},  {20, 25, 31, 36, 47}});
+    return lex(c);
+}
+
+// Five groups of eight over GF(8) (bits of a^2, a, 1, a^3 = a + 1), offsets
+// 0..7 standing for 0, 1, a^3, a^5, a^6, a^2, a, a^4; then the sixty columns
+// joining each group with 41 to 49 (data).
+Colonne N49() {
+    auto per = [](int x, int y) {
+        int r = 0;
+        for (int i = 0; i < 3; ++i)
+            if (y >> i & 1) r ^= x << i;
+        for (int i = 4; i >= 3; --i)
+            if (r >> i & 1) r ^= 0b1011 << (i - 3);
+        return r;
+    };
+    const int elemento[8] = {0, 1, 3, 7, 5, 4, 2, 6};
+    int scarto[8];
+    for (int o = 0; o < 8; ++o) scarto[elemento[o]] = o;
+    const int a1 = 2, a2 = 4, a3 = 3, a4 = 6, a5 = 7, a6 = 5;
+    Colonne c = ColonneDi(Chiave(49) + "/gruppi");
+    if (c.size() != 60) return {};
+    for (int r = 0; r < 8; ++r)
+        for (int k = 0; k < 8; ++k) {
+            const int e[5] = {r, k, per(a3, r) ^ per(a1, k), per(a6, r) ^ per(a2, k),
+                              per(a5, r) ^ per(a4, k)};
+            Colonna v;
+            for (int g = 0; g < 5; ++g) v.push_back(8 * g + 1 + scarto[e[g]]);
+            c.push_back(v);
+        }
+    return lex(c);
+}
+
+// Translates modulo 25 on two halves: position 25i + x + 1.
+Colonne N50() {
+    using Punto = std::pair<int, int>;
+    const std::vector<std::vector<Punto>> basi{
+        {{0, 0}, {0, 1}, {0, 3}, {1, 10}, {1, 16}}, {{0, 0}, {0, 4}, {0, 13}, {1, 10}, {1, 24}},
+        {{0, 0}, {0, 6}, {0, 14}, {1, 8}, {1, 18}}, {{0, 0}, {0, 7}, {1, 5}, {1, 17}, {1, 21}},
+        {{0, 0}, {1, 0}, {1, 1}, {1, 3}, {1, 8}}};
+    Colonne c;
+    for (const auto& base : basi)
+        for (int u = 0; u < 25; ++u) {
+            Colonna v;
+            for (const auto& [i, x] : base) v.push_back(25 * i + (x + u) % 25 + 1);
+            std::sort(v.begin(), v.end());
+            c.push_back(v);
+        }
+    for (int u = 0; u < 5; ++u) c.push_back({u + 1, u + 6, u + 11, u + 16, u + 21});
+    return lex(c);
+}
+
+Colonne Basi(const std::vector<std::pair<int, int>>& cicli, int l, std::initializer_list<Colonna> basi) {
+    Colonne c;
+    for (const Colonna& b : basi) Accoda(c, SviluppoCicli(b, cicli, l));
+    return lex(c);
+}
+
+Colonne N52() {
+    return Basi({{1, 17}, {18, 34}, {35, 51}}, 17,
+                {{1, 2, 35, 37, 40}, {1, 3, 7, 19, 48}, {1, 4, 13, 20, 50}, {1, 8, 23, 29, 31},
+                 {1, 18, 28, 32, 43}, {1, 21, 26, 44, 45}, {1, 27, 41, 49, 52}, {18, 19, 35, 39, 45}});
+}
+
+// Four cycles of 13 round position 40, then the 13-number table on 41..53
+// with its column "1 8 9 1213" moved onto position 1.
+Colonne N53() {
+    Colonne c = Basi({{1, 13}, {14, 26}, {27, 39}, {41, 53}}, 13,
+                     {{1, 2, 30, 38, 52}, {1, 3, 20, 23, 46}, {1, 4, 34, 36, 53}, {1, 5, 19, 26, 47},
+                      {1, 6, 16, 17, 41}, {1, 7, 28, 32, 48}, {1, 14, 27, 40, 45}, {14, 16, 33, 36, 46},
+                      {14, 18, 32, 39, 47}, {14, 19, 29, 30, 41}});
+    const Colonne tredici = ColonneDi(Chiave(13));
+    if (tredici.empty()) return {};
+    for (Colonna v : Alza(tredici, 40)) {
+        if (v == Colonna{41, 48, 49, 52, 53}) v.front() = 1;
+        c.push_back(v);
+    }
+    return lex(c);
+}
+
+// Lines of a TD(5,11) on the groups 1..11, 12..22, ..., 45..55: the position
+// in group g is 11g + 1 + f_g(a, b).
+template <typename F>
+Colonne Linee(F f) {
+    Colonne c;
+    for (int a = 0; a < 11; ++a)
+        for (int b = 0; b < 11; ++b) {
+            Colonna v;
+            for (int g = 0; g < 5; ++g) v.push_back(11 * g + 1 + ((f(g, a, b) % 11) + 11) % 11);
+            c.push_back(v);
+        }
+    return c;
+}
+
+// A pattern of offsets laid on each of the five groups; offsets of 11 and
+// more stand for themselves (positions 56, 57).
+void Schema(Colonne& c, std::initializer_list<Colonna> schema) {
+    for (int g = 0; g < 5; ++g)
+        for (Colonna v : schema) {
+            for (int& p : v)
+                if (p < 11) p += 11 * g + 1;
+            std::sort(v.begin(), v.end());
+            c.push_back(v);
+        }
+}
+
+Colonne N54() {
+    const Colonne linee = Linee([](int g, int a, int b) { return g == 0 ? a : b + (g - 1) * a; });
+    const std::vector<std::pair<Colonna, std::pair<int, int>>> cambi{
+        {{4, 12, 26, 40, 54}, {40, 5}}, {{8, 15, 33, 40, 47}, {40, 52}},
+        {{9, 13, 32, 40, 48}, {40, 18}}, {{11, 20, 30, 40, 50}, {40, 33}}};
+    const int al55[11] = {40, 36, 44, 40, 11, 14, 40, 40, 40, 40, 13};  // by a
+    Colonne c;
+    for (Colonna v : linee) {
+        if (v.back() == 55) {
+            v.back() = al55[v.front() - 1];
+        } else {
+            for (const auto& [linea, cambio] : cambi)
+                if (v == linea) *std::find(v.begin(), v.end(), cambio.first) = cambio.second;
+        }
+        std::sort(v.begin(), v.end());
+        c.push_back(v);
+    }
+    for (const char* x : {"1 2 3 1011",  "1 4 7 9 10",  "1 5 6 8 10",  "2 3 4 6 8",   "2 3 5 7 9",
+                          "6 7 8 9 11",  "1213162022",  "1214151920",  "1217182021",  "1315171921",
+                          "1416172122",  "1516181922",  "2324303132",  "2325263133",  "2327282931",
+                          "2425262832",  "2427293233",  "2526272930",  "3435364144",  "3437384344",
+                          "3439404243",  "3537394144",  "3538414243",  "3637383942",  "4546475153",
+                          "4547495354",  "4548505253",  "4648495051",  "4649515254",  "4 11283033",
+                          "4047485054"})
+        c.push_back(col(std::string_view(x)));
+    return lex(c);
+}
+
+Colonne N55() {
+    Colonne c = Linee([](int g, int a, int b) { return g == 0 ? a : b - (g - 1) * a; });
+    Schema(c, {{0, 1, 2, 3, 4}, {0, 1, 5, 8, 9}, {0, 1, 6, 7, 10},
+               {2, 5, 6, 8, 10}, {3, 4, 5, 7, 8}, {3, 4, 6, 9, 10}});
+    Accoda(c, {{3, 8, 10, 47, 54}, {14, 19, 21, 47, 52}, {25, 30, 32, 52, 54}, {1, 2, 36, 41, 43}});
+    return lex(c);
+}
+
+Colonne N57() {
+    Colonne c = Linee([](int g, int a, int b) { return a + g * b; });
+    Schema(c, {{0, 1, 2, 3, 4}, {0, 1, 2, 5, 6}, {0, 7, 8, 9, 10}, {1, 2, 7, 8, 56}, {1, 2, 9, 10, 57},
+               {3, 5, 9, 10, 56}, {3, 6, 7, 8, 57}, {4, 5, 7, 8, 57}, {4, 6, 9, 10, 56}});
+    Accoda(c, {{1, 12, 23, 56, 57}, {1, 34, 45, 56, 57}});
+    return lex(c);
+}
+
+Colonne Modulo3(int n, std::initializer_list<Colonna> basi) {
+    Colonne c;
+    for (const Colonna& b : basi) Accoda(c, Sviluppo(b, n));
+    return lex(c);
+}
+
+// The cyclic S(2,5,61).
+Colonne N61() { return Modulo3(61, {{1, 2, 4, 14, 35}, {1, 5, 10, 24, 46}, {1, 7, 18, 25, 33}}); }
+
+// 61 folded onto 1: a column through 61 takes 1 in its place, or 2 when it
+// already holds 1.
+Colonne N60() {
+    Colonne c = N61();
+    for (auto& v : c)
+        if (v.back() == 61) {
+            v.back() = v.front() == 1 ? 2 : 1;
+            std::sort(v.begin(), v.end());
+        }
+    return lex(c);
+}
+
+// The columns through the added position n: runs of four of 1..60 with n,
+// and the last five positions.
+void ConUltima(Colonne& c, int n) {
+    for (int i = 0; i < 15; ++i) c.push_back({4 * i + 1, 4 * i + 2, 4 * i + 3, 4 * i + 4, n});
+    c.push_back(Intervallo(n - 4, n));
+}
+
+Colonne N62() {
+    Colonne c = N61();
+    ConUltima(c, 62);
+    return lex(c);
+}
+
+// A group divisible design on 1..62 (groups {2j - 1, 2j}), shifts of two.
+Colonne N63() {
+    Colonne c;
+    for (const Colonna& b : {Colonna{1, 3, 10, 24, 32}, Colonna{1, 4, 17, 54, 56}, Colonna{1, 5, 18, 46, 62},
+                             Colonna{1, 6, 33, 44, 48}, Colonna{1, 7, 27, 41, 51}, Colonna{1, 9, 28, 34, 60}})
+        for (int s = 0; s < 62; s += 2) {
+            Colonna v;
+            for (int p : b) v.push_back((p - 1 + s) % 62 + 1);
+            std::sort(v.begin(), v.end());
+            c.push_back(v);
+        }
+    ConUltima(c, 63);
+    return lex(c);
+}
+
+Colonne Modulo(int n, const Colonna& a, const Colonna& b) {
+    Colonne c = Sviluppo(a, n);
+    Accoda(c, Sviluppo(b, n));
+    return lex(c);
+}
+
+}  // namespace
+
+void RegistraRegoleO5G22(std::map<std::string, Regola, std::less<>>& regole) {
+    auto regola = [&](int n, Colonne (*f)()) {
+        regole.emplace(Chiave(n), [f] { return formatta(f(), false); });
+    };
+    regola(18, [] { return Sviluppo({2, 3, 4, 7, 13}, 18); });
+    regola(19, [] { return Sviluppo({2, 3, 4, 8, 11}, 19); });
+    regola(21, [] { return Sviluppo({1, 2, 5, 15, 17}, 21); });
+    regola(22, N22);
+    regola(23, N23);
+    regola(24, N24);
+    regola(25, PianoAffine5);
+    regola(26, N26);
+    regola(27, N27);
+    regola(30, N30);
+    regola(31, N31);
+    regola(35, N35);
+    regola(38, [] { return Modulo(38, {1, 2, 4, 8, 26}, {1, 5, 10, 20, 31}); });
+    regola(39, [] { return Modulo(39, {1, 2, 4, 15, 23}, {1, 5, 10, 17, 34}); });
+    regola(40, N40);
+    regola(41, N41);
+    regola(42, N42);
+    regola(43, N43);
+    regola(44, N44);
+    regola(45, N45);
+    regola(46, N46);
+    regola(47, N47);
+    regola(49, N49);
+    regola(50, N50);
+    regola(52, N52);
+    regola(53, N53);
+    regola(54, N54);
+    regola(55, N55);
+    regola(57, N57);
+    regola(58, [] { return Modulo3(58, {{1, 2, 6, 13, 43}, {1, 3, 21, 30, 36}, {1, 4, 14, 40, 48}}); });
+    regola(60, N60);
+    regola(61, N61);
+    regola(62, N62);
+    regola(63, N63);
+    regola(59, [] { return Modulo3(59, {{1, 2, 6, 12, 30}, {1, 3, 10, 23, 48}, {1, 4, 20, 37, 52}}); });
+}
+
+}  // namespace klb::catalogo
