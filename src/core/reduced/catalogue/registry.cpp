@@ -83,6 +83,7 @@ Registro::Registro() {
     RegistraRegoleO5G34(regole_);
     RegistraRegoleR5G45(regole_);
     RegistraRegoleR5G35(regole_);
+    RegistraRegoleO5G23(regole_);
 }
 
 const Registro& Registro::istanza() {
