@@ -60,6 +60,32 @@ int Schoenheim(int n) { return (n * ((n - 1 + 3) / 4) + 4) / 5; }
 
 }  // namespace
 
+namespace {
+
+// The table of key `k`, and the elements (1-based) that the cases name.
+struct Elementi {
+    const char* chiave;
+    int conteggio;
+    std::vector<std::pair<int, std::string>> elementi;  // element -1 is the last
+};
+
+void ControllaElementi(const Elementi& e) {
+    SCOPED_TRACE(e.chiave);
+    auto t = catalogo::TabellaCatalogo(e.chiave);
+    ASSERT_TRUE(t.has_value());
+    ASSERT_EQ(static_cast<int>(t->size()), e.conteggio);
+    for (const auto& [i, s] : e.elementi)
+        EXPECT_EQ((*t)[static_cast<std::size_t>(i < 0 ? e.conteggio - 1 : i - 1)], s) << i;
+}
+
+long long Binomiale(int n, int k) {
+    long long r = 1;
+    for (int i = 1; i <= k; ++i) r = r * (n - k + i) / i;
+    return r;
+}
+
+}  // namespace
+
 TEST(O5G22, CountsBoundsAndPairs) {
     const int conta[] = {3,  3,  4,  5,  6,  7,  9,  10, 12, 13, 15, 16, 18, 19, 21, 21, 27,
                          28, 30, 30, 37, 38, 40, 43, 48, 50, 52, 55, 62, 63, 66, 68, 76, 78};
@@ -268,36 +294,44 @@ TEST(R5G25, StoredColumnsAndPlacedBlocks) {
     EXPECT_EQ(t52.back(), "4245464950");
     EXPECT_EQ(Stringhe(t53.begin(), t53.begin() + 31), Stringhe(t51.begin(), t51.begin() + 31));
     EXPECT_EQ(t53.back(), "4346475051");
+    // 68 to 90: heads, blocks and the interleaved 72.
+    const Elementi grandi[] = {
+        {"R5N68F0G25V01", 62, {{1, "1 2 3 4 9"}, {8, "1213141567"}, {21, "1718192021"}, {-1, "4246475356"}}},
+        {"R5N70F0G25V01", 65, {{1, "1 2 3 4 5"}, {2, "1 6 7 8 9"}, {43, "4344454648"}, {56, "5859606162"}, {-1, "6265666768"}}},
+        {"R5N72F0G25V01", 68, {{1, "1 4 214449"}, {5, "2 3 274651"}, {-1, "4647596570"}}},
+        {"R5N73F0G25V01", 69, {{1, "1 2 3 4 8"}, {-1, "5761626871"}}},
+        {"R5N74F0G25V01", 70, {{1, "1 2 3 4 9"}, {8, "1213141516"}, {-1, "5862636972"}}},
+        {"R5N75F0G25V01", 72, {{1, "1 2 3 7 10"}, {-1, "5963647073"}}},
+        {"R5N76F0G25V01", 73, {{1, "1 2 5 9 11"}, {-1, "6064657174"}}},
+        {"R5N77F0G25V01", 75, {{1, "1 2 5 1517"}, {6, "1 6 7 1020"}, {8, "3 13152021"}, {20, "1 3 8 9 12"}, {22, "2223263638"}, {43, "4749505152"}, {55, "5758617173"}, {-1, "5760707277"}}},
+        {"R5N78F0G25V01", 76, {{1, "1 2 8 1415"}, {-1, "6266677376"}}},
+        {"R5N79F0G25V01", 78, {{1, "1 2 8 1116"}, {-1, "6367687477"}}},
+        {"R5N80F0G25V01", 79, {{1, "1 2 3 4 5"}, {3, "1 2 8 9 10"}, {17, "1112131415"}, {-1, "5761626871"}}},
+        {"R5N81F0G25V01", 81, {{1, "1 2 3 9 13"}, {-1, "6569707679"}}},
+        {"R5N82F0G25V01", 82, {{1, "1 2 3 4 5"}, {43, "4344454647"}, {61, "4750535658"}, {-1, "6670717780"}}},
+        {"R5N83F0G25V01", 84, {{1, "1 2 4 1920"}, {-1, "6771727881"}}},
+        {"R5N84F0G25V01", 84, {{1, "1 2 3 4 5"}, {22, "2223242526"}, {-1, "6872737982"}}},
+        {"R5N85F0G25V01", 90, {{1, "1 2 3 9 13"}, {-1, "6973748083"}}},
+        {"R5N86F0G25V01", 91, {{1, "1 2 9 1213"}, {19, "9 14151617"}, {-1, "7074758184"}}},
+        {"R5N87F0G25V01", 93, {{1, "1 2 4 1920"}, {-1, "7175768285"}}},
+        {"R5N88F0G25V01", 93, {{1, "1 2 3 4 5"}, {-1, "7175768285"}}},
+        {"R5N89F0G25V01", 99, {{1, "1 2 3 4 5"}, {32, "2627282950"}, {57, "4647484950"}, {-1, "7276778386"}}},
+        {"R5N90F0G25V01", 100, {{1, "1 2 262728"}, {7, "1 2 444546"}, {8, "3 4 5 4748"}, {-1, "7175768285"}}},
+        {"O5N57F0G24V01", 55, {{1, "1 2 3 4 56"}, {-1, "3135364245"}}},
+        {"O5N63F0G24V01", 63, {{1, "1 2 3 4 5"}, {-1, "4751525861"}}},
+    };
+    for (const Elementi& e : grandi) {
+        ControllaElementi(e);
+        const int n = (e.chiave[3] - '0') * 10 + (e.chiave[4] - '0');
+        EXPECT_TRUE(GaranziaTSeM(Leggi(*catalogo::TabellaCatalogo(e.chiave), n), 2, e.chiave[9] - '0'))
+            << e.chiave;
+    }
+    EXPECT_EQ(GradiPosizioni(Leggi(Tab("25", 90), 90))[1], 7);
     const auto g52 = GradiPosizioni(Leggi(t52, 52));
     EXPECT_EQ(std::count(g52.begin() + 1, g52.end(), 5), 3);
     EXPECT_EQ(*std::max_element(g52.begin() + 4, g52.end()), 4);
 }
 
-namespace {
-
-// The table of key `k`, and the elements (1-based) that the cases name.
-struct Elementi {
-    const char* chiave;
-    int conteggio;
-    std::vector<std::pair<int, std::string>> elementi;  // element -1 is the last
-};
-
-void ControllaElementi(const Elementi& e) {
-    SCOPED_TRACE(e.chiave);
-    auto t = catalogo::TabellaCatalogo(e.chiave);
-    ASSERT_TRUE(t.has_value());
-    ASSERT_EQ(static_cast<int>(t->size()), e.conteggio);
-    for (const auto& [i, s] : e.elementi)
-        EXPECT_EQ((*t)[static_cast<std::size_t>(i < 0 ? e.conteggio - 1 : i - 1)], s) << i;
-}
-
-long long Binomiale(int n, int k) {
-    long long r = 1;
-    for (int i = 1; i <= k; ++i) r = r * (n - k + i) / i;
-    return r;
-}
-
-}  // namespace
 
 TEST(O5G33G44, CountsGuaranteesAndDesigns) {
     struct Caso {

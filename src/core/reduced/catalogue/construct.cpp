@@ -174,6 +174,17 @@ Colonne PianoProiettivo4() {
     return lex(out);
 }
 
+Colonne Ciclica19(const std::vector<int>& q) {
+    Colonne c;
+    for (int j = 0; j < 19; ++j) {
+        Colonna v;
+        for (int d : {0, 1, 2, 6, 9}) v.push_back(q.at(static_cast<std::size_t>((j + d) % 19)));
+        std::sort(v.begin(), v.end());
+        c.push_back(v);
+    }
+    return c;
+}
+
 Colonne PianoAffine5() {
     auto punto = [](int r, int c) { return 5 * r + c + 1; };
     Colonne out;

@@ -57,6 +57,9 @@ Colonne SviluppoCicli(const Colonna& base, const std::vector<std::pair<int, int>
 // the points (g, j) of the affine plane over GF(4) at 6 + 4g + j; the 21 lines
 // in lexicographic order, every pair of positions in exactly one.
 Colonne PianoProiettivo4();
+// The cyclic covering of 19 positions q0..q18: column j holds q_j, q_j+1,
+// q_j+2, q_j+6 and q_j+9 (indices modulo 19), every two positions in one.
+Colonne Ciclica19(const std::vector<int>& q);
 // The affine plane of order 5 on 1..25 (point (r, c) at 5r + c + 1): the six
 // parallel classes of slopes 1, 4, 0, the rows, then 3 and 2, each line b = 0..4.
 Colonne PianoAffine5();

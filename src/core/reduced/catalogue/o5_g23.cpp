@@ -40,18 +40,6 @@ const std::vector<Piano>& Piani() {
     return piani;
 }
 
-// The cyclic covering of 19 positions q0..q18: column j holds q_j, q_j+1,
-// q_j+2, q_j+6 and q_j+9, indices modulo 19.
-Colonne Ciclica19(const std::vector<int>& q) {
-    Colonne c;
-    for (int j = 0; j < 19; ++j) {
-        Colonna v;
-        for (int d : {0, 1, 2, 6, 9}) v.push_back(q[static_cast<std::size_t>((j + d) % 19)]);
-        c.push_back(col({v[0], v[1], v[2], v[3], v[4]}));
-    }
-    return c;
-}
-
 Colonne ConPiano(const Piano& p) {
     Colonne c = p.n == 40 ? Ciclica19({4, 35, 17, 27, 5, 13, 15, 29, 18, 19, 10, 12, 28, 8, 37, 36, 25, 6, 31})
                           : ColonneDi(Chiave(p.n) + "/altre");

@@ -84,6 +84,7 @@ Registro::Registro() {
     RegistraRegoleR5G45(regole_);
     RegistraRegoleR5G35(regole_);
     RegistraRegoleO5G23(regole_);
+    RegistraRegoleO5G24(regole_);
 }
 
 const Registro& Registro::istanza() {

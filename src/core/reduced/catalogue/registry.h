@@ -84,5 +84,6 @@ void RegistraRegoleO5G34(std::map<std::string, Regola, std::less<>>& regole);
 void RegistraRegoleR5G45(std::map<std::string, Regola, std::less<>>& regole);
 void RegistraRegoleR5G35(std::map<std::string, Regola, std::less<>>& regole);
 void RegistraRegoleO5G23(std::map<std::string, Regola, std::less<>>& regole);
+void RegistraRegoleO5G24(std::map<std::string, Regola, std::less<>>& regole);
 
 }  // namespace klb::catalogo
