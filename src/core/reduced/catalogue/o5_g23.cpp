@@ -51,7 +51,8 @@ Colonne ConPiano(const Piano& p) {
 // Tables of two sides on 41 to 54: each side a design placed by a list (the
 // standard 21-block "P", the 25-block "A", the 25-block less its position 25
 // "Q", a 2-if-2 table "Tnn" less a column, or the 28-position covering "U"),
-// with the further, crossing and own-side columns as data; 41 to 64.
+// with the further, crossing and own-side columns as data; 41 to 64. 67 to 71
+// are two groups of neighbouring 2-if-2 tables and two fixed coverings.
 struct Lato {
     const char* fonte;
     std::vector<int> lista;
@@ -143,10 +144,56 @@ Colonne ConLati(const DueLati& t) {
     return static_cast<int>(c.size()) == t.colonne ? c : Colonne{};
 }
 
+// Two groups on 67 to 71: a neighbour 2-if-2 table (relabelled, re-sorted or
+// as it stands) and a second one shifted past it.
+Colonne Relabel32() {
+    return lex(Rinumera(ColonneDi("O5N32F0G22V01"), {19, 2,  21, 13, 5,  23, 22, 29, 24, 15, 1,
+                                                     7,  9,  4,  3,  27, 30, 32, 25, 6,  31, 11,
+                                                     14, 16, 10, 12, 28, 20, 8,  17, 26, 18}));
+}
+
+// Five blocks of seven: three columns inside each, and one position of
+// each block in the 49 columns 1+a, 8+j, 15+(j-a), 22+(j-2a), 29+(j-3a) (mod 7).
+Colonne SetteBlocchi() {
+    Colonne c;
+    for (int b = 0; b < 5; ++b)
+        for (const Colonna& v : {Colonna{1, 2, 3, 4, 5}, Colonna{1, 2, 3, 6, 7}, Colonna{1, 4, 5, 6, 7}})
+            c.push_back(Alza({v}, 7 * b).front());
+    for (int a = 0; a < 7; ++a)
+        for (int j = 0; j < 7; ++j) {
+            auto m = [](int x) { return ((x % 7) + 7) % 7; };
+            c.push_back({1 + a, 8 + j, 15 + m(j - a), 22 + m(j - 2 * a), 29 + m(j - 3 * a)});
+        }
+    return lex(c);
+}
+
+Colonne DueGruppi(Colonne a, const char* seconda, int su) {
+    const Colonne b = ColonneDi(seconda);
+    if (a.empty() || b.empty()) return {};
+    Accoda(a, Alza(b, su));
+    return a;
+}
+
 }  // namespace
 
 void RegistraRegoleO5G23(std::map<std::string, Regola, std::less<>>& regole) {
     for (const Piano& p : Piani()) regole.emplace(Chiave(p.n), [p] { return formatta(ConPiano(p), false); });
+    regole.emplace(Chiave(67), [] {
+        Colonne c = Relabel32();
+        if (c.empty()) return formatta({}, false);
+        Accoda(c, Alza(SetteBlocchi(), 32));
+        return formatta(c, false);
+    });
+    regole.emplace(Chiave(68), [] {
+        return formatta(DueGruppi(lex(ColonneDi("O5N31F0G22V01")), "O5N37F0G22V01", 31), false);
+    });
+    regole.emplace(Chiave(69), [] { return formatta(DueGruppi(Relabel32(), "O5N37F0G22V01", 32), false); });
+    regole.emplace(Chiave(70), [] {
+        return formatta(DueGruppi(ColonneDi("O5N33F0G22V01"), "O5N37F0G22V01", 33), false);
+    });
+    regole.emplace(Chiave(71), [] {
+        return formatta(DueGruppi(ColonneDi(Chiave(71) + "/trenta"), "O5N41F0G22V01", 30), false);
+    });
     for (const DueLati& t : Tavole()) regole.emplace(Chiave(t.n), [t] { return formatta(ConLati(t), false); });
 }
 
