@@ -435,6 +435,97 @@ Colonne N63() {
     return lex(c);
 }
 
+// The Hermitian curve X^5 + Y^5 + Z^5 = 0 of PG(2,16) (GF(16) modulo
+// a^4 + a + 1): its 65 points numbered by 256Z + 16Y + X of their scaled
+// coordinates, and its 208 secant lines, each a column: the S(2,5,65).
+Colonne N65() {
+    auto per = [](int x, int y) {
+        int r = 0;
+        for (int i = 0; i < 4; ++i)
+            if (y >> i & 1) r ^= x << i;
+        for (int i = 6; i >= 4; --i)
+            if (r >> i & 1) r ^= 0b10011 << (i - 4);
+        return r;
+    };
+    auto quinta = [&](int x) {
+        int r = 1;
+        for (int i = 0; i < 5; ++i) r = per(r, x);
+        return r;
+    };
+    struct Punto {
+        int x, y, z;
+    };
+    std::vector<Punto> punti;  // all 273, scaled
+    for (int z = 1; z >= 0; --z)
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x) {
+                if (z == 0 && !(y == 1 || (y == 0 && x == 1))) continue;
+                punti.push_back({x, y, z});
+            }
+    std::vector<std::pair<int, Punto>> curva;
+    for (const Punto& p : punti)
+        if ((quinta(p.x) ^ quinta(p.y) ^ quinta(p.z)) == 0) curva.push_back({256 * p.z + 16 * p.y + p.x, p});
+    std::sort(curva.begin(), curva.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    Colonne c;
+    for (const Punto& l : punti) {
+        Colonna v;
+        for (std::size_t i = 0; i < curva.size(); ++i) {
+            const Punto& p = curva[i].second;
+            if ((per(l.x, p.x) ^ per(l.y, p.y) ^ per(l.z, p.z)) == 0) v.push_back(static_cast<int>(i) + 1);
+        }
+        if (v.size() == 5) c.push_back(v);
+    }
+    return curva.size() == 65 && c.size() == 208 ? lex(c) : Colonne{};
+}
+
+Colonne N66() {
+    Colonne c = N65();
+    if (c.empty()) return {};
+    for (int i = 0; i < 16; ++i) c.push_back({4 * i + 1, 4 * i + 2, 4 * i + 3, 4 * i + 4, 66});
+    c.push_back({62, 63, 64, 65, 66});
+    return lex(c);
+}
+
+Colonne N67() {
+    Colonne c = N65();
+    if (c.empty()) return {};
+    Accoda(c, cols({"1 2 3 6667", "3 41466667", "4 21366667", "5 16276667", "6 22266667", "7 38476667",
+                    "8 30346667", "9 24316667", "1019426667", "1128406667", "1258616667",
+                    "1320656667", "1429606667", "1535376667", "1752546667", "1823636667",
+                    "2550646667", "3239556667", "3348496667", "4356576667", "4451596667",
+                    "4553626667"}));
+    return lex(c);
+}
+
+// TD(5,13) on five groups of 13, each group's plane columns through 66..68,
+// and the listed columns.
+Colonne N68() {
+    Colonne c;
+    for (int a = 0; a < 13; ++a)
+        for (int b = 0; b < 13; ++b)
+            c.push_back({1 + a, 14 + b, 27 + (a + b) % 13, 40 + (2 * a + b) % 13, 53 + (2 * b + 10 * a) % 13});
+    for (int g = 0; g < 5; ++g) {
+        const int base = 13 * g + 1;
+        auto cella = [&](int r, int k) { return base + 3 * r + k; };
+        for (int k = 0; k < 3; ++k) {
+            c.push_back(col({cella(0, k), cella(1, k), cella(2, k), base + 9, 66 + k}));
+            Colonna d{base + 10, 66 + (k + 1) % 3}, e{base + 11, 66 + (k + 2) % 3};
+            for (int r = 0; r < 3; ++r) {
+                d.push_back(cella(r, (r + k) % 3));
+                e.push_back(cella(r, ((k - r) % 3 + 3) % 3));
+            }
+            c.push_back(col({d[0], d[1], d[2], d[3], d[4]}));
+            c.push_back(col({e[0], e[1], e[2], e[3], e[4]}));
+        }
+    }
+    Accoda(c, cols({"1 2 3 1367", "4 5 6 6667", "4 5 134468", "6 10111213", "7 8 9 1366", "1415162647",
+                    "1718192666", "1718436768", "1956586567", "2021222667", "2324252668",
+                    "2728293966", "3031326668", "3032394567", "3136373839", "3334353968",
+                    "3649505152", "4041425267", "4344455266", "4647485268", "5354556566",
+                    "5657586668", "5759606165", "6263646568"}));
+    return lex(c);
+}
+
 Colonne Modulo(int n, const Colonna& a, const Colonna& b) {
     Colonne c = Sviluppo(a, n);
     Accoda(c, Sviluppo(b, n));
@@ -481,6 +572,10 @@ void RegistraRegoleO5G22(std::map<std::string, Regola, std::less<>>& regole) {
     regola(61, N61);
     regola(62, N62);
     regola(63, N63);
+    regola(65, N65);
+    regola(66, N66);
+    regola(67, N67);
+    regola(68, N68);
     regola(59, [] { return Modulo3(59, {{1, 2, 6, 12, 30}, {1, 3, 10, 23, 48}, {1, 4, 20, 37, 52}}); });
 }
 
