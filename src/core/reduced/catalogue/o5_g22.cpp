@@ -526,6 +526,61 @@ Colonne N68() {
     return lex(c);
 }
 
+// TD(5,13) on 1..65 (P_g(k) = 13g + 1 + k), the projective planes of order 3
+// on each group with the free positions 66..69, and nine listed columns.
+Colonne N69() {
+    Colonne c;
+    for (int a = 0; a < 13; ++a)
+        for (int b = 0; b < 13; ++b)
+            c.push_back({1 + a, 14 + b, 27 + (a + b) % 13, 40 + (2 * a + b) % 13, 53 + (2 * b + 10 * a) % 13});
+    const int riga[5] = {69, 67, 68, 66, 69};
+    for (int g = 0; g < 5; ++g) {
+        const int base = 13 * g + 1;
+        std::vector<int> y;
+        for (int f = 66; f <= 69; ++f)
+            if (f != riga[g]) y.push_back(f);
+        auto cella = [&](int r, int k) { return base + 3 * r + k; };
+        for (int k = 0; k < 3; ++k)
+            c.push_back(col({cella(0, k), cella(1, k), cella(2, k), base + 9, y[static_cast<std::size_t>(k)]}));
+        for (int k = 0; k < 3; ++k)
+            c.push_back(col({cella(0, k), cella(1, (1 + k) % 3), cella(2, (2 + k) % 3), base + 10,
+                             y[static_cast<std::size_t>((k + 1) % 3)]}));
+        for (int k = 0; k < 3; ++k)
+            c.push_back(col({cella(0, k), cella(1, (k + 2) % 3), cella(2, (k + 1) % 3), base + 11,
+                             y[static_cast<std::size_t>((k + 2) % 3)]}));
+        for (int r = 0; r < 3; ++r) {
+            if (g == 1 && r == 1) continue;  // no middle row on group 1
+            const int x = g == 3 && r == 1 ? 69 : riga[g];
+            c.push_back(col({cella(r, 0), cella(r, 1), cella(r, 2), base + 12, x}));
+        }
+        c.push_back(col({base + 9, base + 10, base + 11, base + 12, riga[g]}));
+    }
+    Accoda(c, cols({"4 52566768", "5 43576668", "6 32446667", "1365666768", "1718306769", "1719266869",
+                    "1819266667", "3139666769", "4558666768"}));
+    return lex(c);
+}
+
+// TD(5,14): "1 28425670" and fifteen base columns moved down on 2..14 and up
+// on the other groups' first thirteen positions; then the group columns.
+Colonne N70() {
+    Colonne c{{1, 28, 42, 56, 70}};
+    for (const char* b : {"1415424569", "1416315666", "1417394863", "1418415270", "1419364659",
+                          "1420385564", "1421345068", "1422335458", "1423304362", "1424404767",
+                          "1425374957", "1426325161", "1427355365", "1428294460", "1 15294357"})
+        for (int s = 0; s < 13; ++s) {
+            Colonna v;
+            for (int p : col(std::string_view(b))) {
+                if (p >= 2 && p <= 14) p = 2 + ((p - 2 - s) % 13 + 13) % 13;
+                else if (const int g = (p - 1) / 14; g >= 1 && p <= 14 * g + 13) p = 14 * g + 1 + (p - 14 * g - 1 + s) % 13;
+                v.push_back(p);
+            }
+            std::sort(v.begin(), v.end());
+            c.push_back(v);
+        }
+    Accoda(c, ColonneDi(Chiave(70) + "/gruppi"));
+    return c.size() == 252 ? lex(c) : Colonne{};
+}
+
 Colonne Modulo(int n, const Colonna& a, const Colonna& b) {
     Colonne c = Sviluppo(a, n);
     Accoda(c, Sviluppo(b, n));
@@ -576,6 +631,8 @@ void RegistraRegoleO5G22(std::map<std::string, Regola, std::less<>>& regole) {
     regola(66, N66);
     regola(67, N67);
     regola(68, N68);
+    regola(69, N69);
+    regola(70, N70);
     regola(59, [] { return Modulo3(59, {{1, 2, 6, 12, 30}, {1, 3, 10, 23, 48}, {1, 4, 20, 37, 52}}); });
 }
 
