@@ -562,7 +562,7 @@ Colonne N69() {
 
 // TD(5,14): "1 28425670" and fifteen base columns moved down on 2..14 and up
 // on the other groups' first thirteen positions; then the group columns.
-Colonne N70() {
+Colonne Trasversali14() {
     Colonne c{{1, 28, 42, 56, 70}};
     for (const char* b : {"1415424569", "1416315666", "1417394863", "1418415270", "1419364659",
                           "1420385564", "1421345068", "1422335458", "1423304362", "1424404767",
@@ -577,8 +577,108 @@ Colonne N70() {
             std::sort(v.begin(), v.end());
             c.push_back(v);
         }
+    return c;
+}
+
+Colonne N70() {
+    Colonne c = Trasversali14();
     Accoda(c, ColonneDi(Chiave(70) + "/gruppi"));
     return c.size() == 252 ? lex(c) : Colonne{};
+}
+
+// The TD(5,14) of 70 raised by 2, and on each group a smaller 2-if-2 table
+// less its first column, placed by the group's map onto the group and the
+// free positions.
+Colonne Piazzate(int n, const std::vector<std::vector<int>>& mappe) {
+    const Colonne t = ColonneDi(Chiave(n));
+    if (t.empty()) return {};
+    Colonne c = Alza(Trasversali14(), 2);
+    for (const auto& m : mappe) Accoda(c, Rinumera(Colonne(t.begin() + 1, t.end()), m));
+    return c;
+}
+
+Colonne N75() {
+    Colonne c = Piazzate(19, {{10, 1, 73, 2, 13, 14, 9, 75, 7, 15, 74, 5, 4, 8, 12, 3, 11, 16, 6},
+                              {26, 75, 1, 74, 28, 19, 24, 73, 25, 18, 2, 20, 23, 21, 17, 30, 29, 22, 27},
+                              {41, 74, 75, 73, 38, 40, 35, 1, 43, 37, 2, 42, 32, 36, 33, 44, 31, 34, 39},
+                              {57, 2, 74, 73, 49, 55, 45, 1, 54, 56, 75, 58, 47, 48, 52, 51, 46, 50, 53},
+                              {68, 1, 2, 75, 65, 72, 64, 73, 71, 62, 74, 59, 70, 67, 60, 66, 63, 61, 69}});
+    return lex(c);
+}
+
+Colonne N77() {
+    Colonne c = Piazzate(
+        21, {{6, 73, 1, 2, 74, 10, 14, 3, 12, 4, 11, 13, 8, 77, 76, 9, 75, 15, 7, 5, 16},
+             {1, 2, 17, 18, 73, 76, 25, 75, 27, 20, 19, 23, 30, 24, 74, 28, 77, 29, 22, 21, 26},
+             {1, 73, 2, 32, 76, 33, 42, 37, 36, 40, 39, 31, 41, 75, 77, 43, 74, 38, 34, 35, 44},
+             {53, 74, 1, 2, 75, 46, 45, 50, 57, 47, 51, 49, 73, 54, 76, 48, 77, 56, 58, 52, 55},
+             {1, 73, 2, 60, 76, 67, 68, 65, 74, 62, 61, 59, 70, 72, 77, 71, 75, 66, 64, 63, 69}});
+    if (c.empty()) return {};
+    Accoda(c, {{6, 38, 53, 73, 75}, {6, 53, 74, 76, 77}});
+    return lex(c);
+}
+
+// The same TD(5,13) on five labelled groups, free positions 1, 4, 10, 21, 56
+// and 58; on each group the 19-number table less its first column, placed by
+// the group's map; and that first column once, on the free positions.
+Colonne N71() {
+    static const int P[5][13] = {{46, 52, 55, 24, 31, 61, 41, 20, 65, 49, 13, 2, 16},
+                                 {62, 3, 50, 25, 39, 63, 34, 59, 27, 32, 7, 42, 67},
+                                 {43, 38, 30, 28, 48, 44, 70, 33, 14, 53, 64, 47, 37},
+                                 {17, 5, 71, 9, 45, 29, 35, 15, 22, 36, 54, 18, 19},
+                                 {51, 68, 66, 26, 12, 69, 57, 60, 6, 40, 11, 8, 23}};
+    Colonne c;
+    for (int a = 0; a < 13; ++a)
+        for (int b = 0; b < 13; ++b)
+            c.push_back(col({P[0][a], P[1][b], P[2][(a + b) % 13], P[3][(2 * a + b) % 13],
+                             P[4][(2 * b + 10 * a) % 13]}));
+    const Colonne diciannove = ColonneDi(Chiave(19));
+    if (diciannove.size() != 19) return {};
+    for (int g = 0; g < 5; ++g) {
+        const int* q = P[g];
+        const std::vector<int> mappa{q[1], 4,     1,     58,    q[3],  q[5],  q[10], 21,    q[8], q[12],
+                                     10,   56,    q[0],  q[2],  q[7],  q[9],  q[11], q[4],  q[6]};
+        Accoda(c, Rinumera(Colonne(diciannove.begin() + 1, diciannove.end()), mappa));
+    }
+    c.push_back({1, 4, 10, 21, 58});
+    return lex(c);
+}
+
+// TD(5,13) on five labelled groups with free positions 11, 22, 30, 32, 45, 53,
+// 70 and 72; on each group the lines of a projective plane of order 4 whose
+// points are the 13 labels and the eight free positions.
+Colonne N73() {
+    static const int P[5][13] = {{1, 5, 36, 28, 37, 39, 31, 49, 48, 21, 64, 18, 16},
+                                 {8, 59, 55, 43, 44, 54, 2, 47, 13, 7, 61, 71, 50},
+                                 {14, 9, 41, 57, 3, 38, 34, 52, 29, 17, 15, 20, 46},
+                                 {73, 25, 27, 12, 10, 56, 4, 40, 66, 62, 42, 23, 24},
+                                 {26, 68, 35, 67, 69, 65, 58, 19, 60, 6, 63, 51, 33}};
+    Colonne c;
+    for (int a = 0; a < 13; ++a)
+        for (int b = 0; b < 13; ++b)
+            c.push_back(col({P[0][a], P[1][b], P[2][(7 * a + 6 * b + 12) % 13],
+                             P[3][(5 * a + 10 * b + 1) % 13], P[4][(7 * a + 7 * b) % 13]}));
+    struct Linea {
+        std::vector<int> libere, etichette;
+    };
+    const Linea linee[] = {{{11, 30}, {3, 5, 12}}, {{11, 45}, {2, 8, 9}},   {{11, 53}, {4, 6, 11}},
+                           {{11}, {0, 1, 7, 10}},  {{22, 30}, {4, 7, 9}},   {{22, 45}, {1, 6, 12}},
+                           {{22, 53}, {3, 8, 10}}, {{22}, {0, 2, 5, 11}},   {{30, 32}, {1, 8, 11}},
+                           {{30, 70}, {2, 6, 10}}, {{32, 45}, {4, 5, 10}},  {{32, 53}, {2, 7, 12}},
+                           {{32}, {0, 3, 6, 9}},   {{45, 70}, {3, 7, 11}},  {{53, 70}, {1, 5, 9}},
+                           {{70}, {0, 4, 8, 12}},  {{72}, {1, 2, 3, 4}},    {{72}, {5, 6, 7, 8}},
+                           {{72}, {9, 10, 11, 12}}};
+    for (int g = 0; g < 5; ++g) {
+        for (const Linea& l : linee) {
+            Colonna v = l.libere;
+            for (int k : l.etichette) v.push_back(P[g][k]);
+            std::sort(v.begin(), v.end());
+            c.push_back(v);
+        }
+        if (g == 0 || g == 3) c.push_back(col({P[g][0], 30, 45, 53, 72}));
+    }
+    Accoda(c, {{11, 22, 32, 70, 72}, {8, 14, 26, 30, 45}, {8, 14, 26, 53, 72}});
+    return lex(c);
 }
 
 Colonne Modulo(int n, const Colonna& a, const Colonna& b) {
@@ -633,6 +733,10 @@ void RegistraRegoleO5G22(std::map<std::string, Regola, std::less<>>& regole) {
     regola(68, N68);
     regola(69, N69);
     regola(70, N70);
+    regola(71, N71);
+    regola(73, N73);
+    regola(75, N75);
+    regola(77, N77);
     regola(59, [] { return Modulo3(59, {{1, 2, 6, 12, 30}, {1, 3, 10, 23, 48}, {1, 4, 20, 37, 52}}); });
 }
 
