@@ -52,7 +52,8 @@ Colonne ConPiano(const Piano& p) {
 // standard 21-block "P", the 25-block "A", the 25-block less its position 25
 // "Q", a 2-if-2 table "Tnn" less a column, or the 28-position covering "U"),
 // with the further, crossing and own-side columns as data; 41 to 64. 67 to 71
-// are two groups of neighbouring 2-if-2 tables and two fixed coverings.
+// are two groups of neighbouring 2-if-2 tables and two fixed coverings; 72, 74,
+// 76 to 79 and 90 two groups of designs (the cyclic S(2,5,41) on top).
 struct Lato {
     const char* fonte;
     std::vector<int> lista;
@@ -174,6 +175,32 @@ Colonne DueGruppi(Colonne a, const char* seconda, int su) {
     return a;
 }
 
+// The S(2,5,45) of the 90-number table: the nine columns {p, p+9, ..., p+36}
+// and the 18 base columns each with 0, 9, 18, 27 and 36 added (modulo 45).
+Colonne Disegno45() {
+    Colonne c;
+    for (int p = 1; p <= 9; ++p) c.push_back({p, p + 9, p + 18, p + 27, p + 36});
+    for (const char* b : {"1 2 122427", "1 3 112326", "1 4 353643", "1 5 293145", "1 6 172122",
+                          "1 7 323340", "1 8 152025", "1 9 303441", "1 13163839", "1 14184244",
+                          "2 5 343644", "2 6 303243", "2 8 313341", "2 9 132126", "2 15164045",
+                          "3 6 343545", "3 9 313242", "3 13174143"})
+        for (int d = 0; d <= 36; d += 9) {
+            Colonna v;
+            for (int x : col(std::string_view(b))) v.push_back((x - 1 + d) % 45 + 1);
+            std::sort(v.begin(), v.end());
+            c.push_back(v);
+        }
+    return c;
+}
+
+// Two groups: a covering on 1..a and another raised past it, in lexicographic order.
+Colonne Accosta(const Colonne& a, const Colonne& b, int su) {
+    if (a.empty() || b.empty()) return {};
+    Colonne c = a;
+    Accoda(c, Alza(b, su));
+    return lex(c);
+}
+
 }  // namespace
 
 void RegistraRegoleO5G23(std::map<std::string, Regola, std::less<>>& regole) {
@@ -194,6 +221,22 @@ void RegistraRegoleO5G23(std::map<std::string, Regola, std::less<>>& regole) {
     regole.emplace(Chiave(71), [] {
         return formatta(DueGruppi(ColonneDi(Chiave(71) + "/trenta"), "O5N41F0G22V01", 30), false);
     });
+    // 72 to 90: two groups, a 2-if-2 table or the seven-by-five covering below
+    // the cyclic S(2,5,41) on the top 41 positions, or a design twice.
+    const std::pair<int, const char*> conQuarantuno[] = {
+        {72, "O5N31F0G22V01"}, {77, "O5N36F0G22V01"}, {78, "O5N37F0G22V01"}, {79, "O5N38F0G22V01"}};
+    for (const auto& [n, sotto] : conQuarantuno)
+        regole.emplace(Chiave(n), [n = n, sotto = sotto] {
+            return formatta(Accosta(ColonneDi(sotto), ColonneDi("O5N41F0G22V01"), n - 41), false);
+        });
+    regole.emplace(Chiave(76), [] {
+        return formatta(Accosta(SetteBlocchi(), ColonneDi("O5N41F0G22V01"), 35), false);
+    });
+    regole.emplace(Chiave(74), [] {
+        const Colonne t = ColonneDi("O5N37F0G22V01");
+        return formatta(Accosta(t, t, 37), false);
+    });
+    regole.emplace(Chiave(90), [] { return formatta(Accosta(Disegno45(), Disegno45(), 45), false); });
     for (const DueLati& t : Tavole()) regole.emplace(Chiave(t.n), [t] { return formatta(ConLati(t), false); });
 }
 
