@@ -4,10 +4,12 @@
 #include "gui/shell/MainWindow.h"
 #include "gui/stats/AnalisiCombinazioni2Window.h"
 #include "gui/stats/AnalisiCombinazioniWindow.h"
+#include "gui/stats/AmbiTerniWindow.h"
 #include "gui/stats/CadenzeWindow.h"
 #include "gui/stats/CicliWindow.h"
 #include "gui/stats/FrequenzaNumeriWindow.h"
 #include "gui/stats/PronosticoStatisticoDialog.h"
+#include "gui/stats/RitardatariWindow.h"
 #include "gui/stats/RitardiWindow.h"
 #include "gui/stats/StatsWindow.h"
 #include "gui/system/ForecastWindow.h"
@@ -20,6 +22,9 @@ void installaStatistiche(MainWindow& w) {
     w.collega(cmd::StatisticheAnalisiCombinazioni2, [&w] { apriStatistica<AnalisiCombinazioni2Window>(w); });
     w.collega(cmd::StatisticheFrequenzaCicli, [&w] { apriStatistica<CicliWindow>(w); });
     w.collega(cmd::StatisticheFrequenza90, [&w] { apriStatistica<FrequenzaNumeriWindow>(w); });
+    w.collega(cmd::StatisticheTuttiGliAmbi, [&w] { apriStatistica<AmbiWindow>(w); });
+    w.collega(cmd::StatisticheTuttiITerni, [&w] { apriStatistica<TerniWindow>(w); });
+    w.collega(cmd::StatisticheGiochiamoSuiRitardi, [&w] { apriStatistica<RitardatariWindow>(w); });
     w.collega(cmd::ElaborazionePronosticoStatistico, [&w] {
         PronosticoStatisticoDialog d(w, &w);
         d.exec();
