@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -59,7 +60,7 @@ void adatta(GridWidget* g) {
     g->setFixedSize(g->horizontalHeader()->length() + 4, g->verticalHeader()->length() + 4);
 }
 
-QString data(const Estrazione& e) { return QString::fromStdString(e.data); }
+QString dataDi(const Estrazione& e) { return QString::fromStdString(e.data); }
 
 }  // namespace
 
@@ -340,7 +341,7 @@ void RitardatariWindow::preparaGriglie() {
 
 void RitardatariWindow::mostraConcorso() {
     if (concorso_ >= 1 && concorso_ <= numeroConcorsi()) {
-        label1_->setText(data(archivio_.concorsi[static_cast<std::size_t>(concorso_ - 1)]));
+        label1_->setText(dataDi(archivio_.concorsi[static_cast<std::size_t>(concorso_ - 1)]));
         label2_->setText(" " + QString::number(concorso_));
     } else {
         label1_->clear();
@@ -378,8 +379,8 @@ void RitardatariWindow::calcolaRitardatari() {
         ruota_->setText(1, static_cast<int>(i), QString::number(r.correnti[i].numero));
     }
     const Estrazione& e = archivio_.concorsi[static_cast<std::size_t>(concorso_ - 1)];
-    grid6_->setText(0, 0, "Data: " + data(e));
-    concorsi_->setText(0, 0, data(e));
+    grid6_->setText(0, 0, "Data: " + dataDi(e));
+    concorsi_->setText(0, 0, dataDi(e));
     for (int p = 0; p < 6; ++p) concorsi_->setText(0, p + 1, " " + QString::number(e.numeri[static_cast<std::size_t>(p)]));
     // The first contest has no contest before it: nothing to compare.
     if (!r.conPrecedente) return;
@@ -393,8 +394,8 @@ void RitardatariWindow::calcolaRitardatari() {
         if (r.posizioniUscite[static_cast<std::size_t>(p)]) concorsi_->setCellBackground(0, p + 1, kCiano);
     if (r.usciti >= 1 && r.usciti <= 6) vincite_->setText(r.usciti, 1, "1");
     label4_->setText(QString::number(r.usciti));
-    grid4_->setText(0, 0, "Data: " + data(prima));
-    grid5_->setText(0, 0, "Data: " + data(prima));
+    grid4_->setText(0, 0, "Data: " + dataDi(prima));
+    grid5_->setText(0, 0, "Data: " + dataDi(prima));
     QString numeri;
     for (std::uint8_t x : prima.numeri) numeri += " " + QString::number(x);
     grid4_->setText(1, 0, numeri);
