@@ -6,9 +6,11 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLayout>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "core/base/twips.h"
 #include "gui/common/GridWidget.h"
 #include "gui/common/LargeGrid.h"
 
@@ -25,8 +27,15 @@ AmbiTerniWindow::AmbiTerniWindow(MainWindow& w, bool terni)
     grande_->setObjectName("MSFrequenza");
     grande_->setFont(QFont("MS Sans Serif", 8));
     grande_->verticalHeader()->setDefaultSectionSize(19);  // 280 twips
-    const int larghezze[6] = {800, 920, 950, 950, 950, 650};
-    for (int c = 0; c < 6; ++c) grande_->setColumnWidthTwips(c, larghezze[c]);
+    // The combination column a little wider than drawn: "17-05-33" fits whole.
+    const int larghezze[6] = {1000, 920, 950, 950, 950, 650};
+    int larghezza = 0;
+    for (int c = 0; c < 6; ++c) {
+        grande_->setColumnWidthTwips(c, larghezze[c]);
+        larghezza += twipsToPixels(larghezze[c], logicalDpiX());
+    }
+    // Every column in view beside the scroll bar, as the window was drawn.
+    grande_->setMinimumSize(larghezza + grande_->verticalScrollBar()->sizeHint().width() + 4, 400);
     piccola->parentWidget()->layout()->addWidget(grande_);
     connect(grande_->horizontalHeader(), &QHeaderView::sectionClicked, this, &AmbiTerniWindow::ordina);
 

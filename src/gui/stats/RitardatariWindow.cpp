@@ -46,12 +46,13 @@ QFont grassetto(double punti) {
     return f;
 }
 
-GridWidget* griglia(int righe, int colonne, const char* nome, QWidget* p, const QColor& fondo) {
+GridWidget* griglia(int righe, int colonne, const char* nome, QWidget* p) {
     auto* g = new GridWidget(righe, colonne, p);
     g->setObjectName(nome);
     g->setFont(grassetto(9.75));
-    g->setStyleSheet(QString("QTableWidget { background-color: %1 }").arg(fondo.name()));
     g->setFocusPolicy(Qt::NoFocus);
+    g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     return g;
 }
 
@@ -80,7 +81,7 @@ RitardatariWindow::RitardatariWindow(MainWindow& w) : QWidget(nullptr), w_(w), s
     auto* lb = new QGridLayout(banda);
     lb->addWidget(etichetta("Ritardo:", banda), 0, 0, Qt::AlignRight);
     lb->addWidget(etichetta("Da giocare:", banda), 1, 0, Qt::AlignRight);
-    ruota_ = griglia(2, 30, "MSFlRuota", banda, kCiano);
+    ruota_ = griglia(2, 30, "MSFlRuota", banda);
     lb->addWidget(ruota_, 0, 1, 2, 1);
     auto* comandi = new QHBoxLayout;
     const char* testi[2] = {"Adatta al pronostico", "Adatta a colonne filtro"};
@@ -94,7 +95,7 @@ RitardatariWindow::RitardatariWindow(MainWindow& w) : QWidget(nullptr), w_(w), s
     connect(copia_[0], &QPushButton::clicked, this, &RitardatariWindow::adattaAlPronostico);
     connect(copia_[1], &QPushButton::clicked, this, &RitardatariWindow::adattaAColonneFiltro);
     comandi->addStretch(1);
-    grid6_ = griglia(1, 1, "MSFlexGrid6", banda, QColor(128, 255, 255));
+    grid6_ = griglia(1, 1, "MSFlexGrid6", banda);
     comandi->addWidget(grid6_);
     comandi->addStretch(1);
     comandi->addWidget(etichetta("Ritardatari usciti: ", banda));
@@ -113,9 +114,9 @@ RitardatariWindow::RitardatariWindow(MainWindow& w) : QWidget(nullptr), w_(w), s
     auto* lb2 = new QGridLayout(banda2);
     lb2->addWidget(etichetta("Ritardo:", banda2), 0, 0, Qt::AlignRight);
     lb2->addWidget(etichetta("Usciti:", banda2), 1, 0, Qt::AlignRight);
-    ruota1_ = griglia(2, 30, "MSFlRuota1", banda2, kCiano);
+    ruota1_ = griglia(2, 30, "MSFlRuota1", banda2);
     lb2->addWidget(ruota1_, 0, 1, 2, 1);
-    grid5_ = griglia(1, 1, "MSFlexGrid5", banda2, QColor(128, 255, 255));
+    grid5_ = griglia(1, 1, "MSFlexGrid5", banda2);
     lb2->addWidget(grid5_, 2, 1, Qt::AlignHCenter);
     fuori->addWidget(banda2);
 
@@ -133,14 +134,16 @@ RitardatariWindow::RitardatariWindow(MainWindow& w) : QWidget(nullptr), w_(w), s
     for (int n = kMinRitardatari; n <= kMaxRitardatari; ++n) combo_->addItem(" " + QString::number(n));
     lq->addWidget(combo_);
     lq->addStretch(1);
+    quanti->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     ls->addWidget(quanti);
-    vincite_ = griglia(7, 2, "MSFlexGrid3", sinistra, QColor(128, 255, 255));
+    vincite_ = griglia(7, 2, "MSFlexGrid3", sinistra);
     vincite_->setFixedRows(1);
     vincite_->setFixedCols(1);
     ls->addWidget(vincite_);
-    grid4_ = griglia(2, 1, "MSFlexGrid4", sinistra, QColor(128, 255, 255));
+    grid4_ = griglia(2, 1, "MSFlexGrid4", sinistra);
     grid4_->setFixedRows(1);
     ls->addWidget(grid4_);
+    ls->addStretch(1);
     basso->addWidget(sinistra);
 
     // Centre: the contest browser.
@@ -148,7 +151,7 @@ RitardatariWindow::RitardatariWindow(MainWindow& w) : QWidget(nullptr), w_(w), s
     auto* browser = new QGroupBox("Concorso del Estralia:", this);
     browser->setObjectName("FrameConcorso");
     auto* lc = new QGridLayout(browser);
-    concorsi_ = griglia(1, 7, "MSFConcorsi", browser, QColor(128, 255, 128));
+    concorsi_ = griglia(1, 7, "MSFConcorsi", browser);
     concorsi_->setFixedCols(1);
     concorsi_->setFont(grassetto(8.25));
     lc->addWidget(concorsi_, 0, 0, 1, 4);
@@ -175,7 +178,7 @@ RitardatariWindow::RitardatariWindow(MainWindow& w) : QWidget(nullptr), w_(w), s
     destra->setObjectName("FrameRange");
     destra->setStyleSheet("QGroupBox#FrameRange { background-color: white }");
     auto* lr = new QGridLayout(destra);
-    grid1_ = griglia(8, 2, "MSFlexGrid1", destra, QColor(128, 255, 255));
+    grid1_ = griglia(8, 2, "MSFlexGrid1", destra);
     grid1_->setFixedRows(1);
     grid1_->setFixedCols(1);
     lr->addWidget(grid1_, 0, 1, 3, 1);
@@ -183,13 +186,15 @@ RitardatariWindow::RitardatariWindow(MainWindow& w) : QWidget(nullptr), w_(w), s
     label33_->setFont(grassetto(9.75));
     label33_->setAlignment(Qt::AlignCenter);
     label33_->setStyleSheet("background-color: rgb(128,255,128)");
-    lr->addWidget(label33_, 0, 0);
+    label33_->setFixedSize(57, 29);  // 855 x 435 twips
+    lr->addWidget(label33_, 0, 0, Qt::AlignHCenter | Qt::AlignBottom);
     lr->addWidget(etichetta("Colonne da Esaminate", destra), 1, 0);
     label3_ = etichetta({}, destra, "Label3");
     label3_->setFont(grassetto(9.75));
     label3_->setAlignment(Qt::AlignCenter);
     label3_->setStyleSheet("background-color: rgb(0,255,255)");
-    lr->addWidget(label3_, 3, 0);
+    label3_->setFixedSize(57, 29);
+    lr->addWidget(label3_, 3, 0, Qt::AlignHCenter | Qt::AlignBottom);
     lr->addWidget(etichetta("Colonne Esaminate", destra), 4, 0);
     auto* imposta = new QGroupBox("Imposta concorsi:", destra);
     imposta->setObjectName("FrameImposta");
@@ -331,7 +336,7 @@ void RitardatariWindow::preparaGriglie() {
         adatta(g);
     }
     concorsi_->setRowHeightTwips(0, 460);
-    concorsi_->setColumnWidthTwips(0, 1100);
+    concorsi_->setColumnWidthTwips(0, 1400);  // a whole date in this font
     for (int c = 1; c <= 6; ++c) {
         concorsi_->setColumnWidthTwips(c, 460);
         concorsi_->setColumnAlignment(c, Qt::AlignCenter);
