@@ -1,5 +1,7 @@
 #include "core/stats/pairs_triples.h"
 
+#include <array>
+
 #include "core/stats/combinations.h"
 
 namespace klb {
@@ -26,9 +28,29 @@ std::vector<std::string> titoli(const char* prima) {
     return {prima, "Usciti", "Frequenza", "Ritardo", "Rit Max", "Ciclo"};
 }
 
-void aggiungiRiga(TabellaStatistica& t, std::string combinazione, const StatisticaUscite& f) {
-    t.testi.push_back({std::move(combinazione), std::to_string(f.Usciti), testoDueDecimali(f.Frequenza),
-                       std::to_string(f.Ritardo), std::to_string(f.RitMax), testoDueDecimali(f.Ciclo)});
+// Usciti and Frequenza (N / Usciti) by the count: a table's rows share a
+// few dozen counts.
+struct TestiConteggio {
+    std::vector<std::array<std::string, 2>> testi;
+    const std::array<std::string, 2>& di(const StatisticaUscite& f) {
+        const auto u = static_cast<std::size_t>(f.Usciti);
+        if (u >= testi.size()) testi.resize(u + 1);
+        auto& t = testi[u];
+        if (t[0].empty()) t = {std::to_string(f.Usciti), testoDueDecimali(f.Frequenza)};
+        return t;
+    }
+};
+
+void aggiungiRiga(TabellaStatistica& t, TestiConteggio& conteggi, std::string combinazione,
+                  const StatisticaUscite& f) {
+    std::vector<std::string>& r = t.testi.emplace_back(6);
+    r[0] = std::move(combinazione);
+    const auto& c = conteggi.di(f);
+    r[1] = c[0];
+    r[2] = c[1];
+    r[3] = std::to_string(f.Ritardo);
+    r[4] = std::to_string(f.RitMax);
+    r[5] = testoDueDecimali(f.Ciclo);
     t.livelli.push_back(livelloCiclo(f.Ciclo));
 }
 
@@ -75,8 +97,9 @@ TabellaStatistica tabella(std::span<const Estrazione> sel, int segno, int k, boo
     t.testi.push_back(titoli(k == 2 ? "Ambi" : "Terni"));
     t.testi.reserve(k == 2 && segno == kTuttiGliAmbi ? 4006 : k == 2 ? 90 : 3917);
     t.livelli.reserve(t.testi.capacity());
+    TestiConteggio conteggi;
     combinazioni(sel, segno, k, vuota, [&](const std::uint8_t* n, const StatisticaUscite& f) {
-        aggiungiRiga(t, testoNumeri(n, k, k == 2 ? ',' : '-'), f);
+        aggiungiRiga(t, conteggi, testoNumeri(n, k, k == 2 ? ',' : '-'), f);
         if (vuota) {
             for (std::size_t c = 1; c < 6; ++c) t.testi.back()[c].clear();
             t.livelli.back() = -1;
