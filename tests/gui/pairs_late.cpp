@@ -11,6 +11,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -157,7 +158,10 @@ private slots:
         });
         f->stampa(pdf);
         QCOMPARE(test::paginePdf(pdf), 45);
-        f->close();
+        // Esc closes the window.
+        QPointer<AmbiWindow> p(f);
+        QTest::keyClick(f->grande(), Qt::Key_Escape);
+        QVERIFY(p.isNull() || !p->isVisible());
     }
 
     void lateNumbersBrowseAndRange() {

@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QScrollBar>
 #include <QToolButton>
@@ -101,6 +102,14 @@ TabellaTesti AmbiTerniWindow::tabella() const {
 
 LayoutTabella AmbiTerniWindow::layoutEsportazione() const {
     return terni_ ? layoutTerni(segno_) : layoutAmbi(segno_);
+}
+
+void AmbiTerniWindow::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    FinestraStatistiche::keyPressEvent(e);
 }
 
 AmbiWindow::AmbiWindow(MainWindow& w) : AmbiTerniWindow(w, false) {}

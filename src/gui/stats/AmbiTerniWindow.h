@@ -29,6 +29,8 @@ public:
 protected:
     AmbiTerniWindow(MainWindow& w, bool terni);
     LayoutTabella layoutEsportazione() const override;
+    // " Chiudi " is the window's cancel button: Esc closes it.
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     bool terni_;
