@@ -10,18 +10,15 @@ namespace {
 
 std::string spazi(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 
-void dueCifre(std::string& s, int n) {
-    s += static_cast<char>('0' + n / 10);
-    s += static_cast<char>('0' + n % 10);
-}
-
 std::string testoNumeri(const std::uint8_t* n, int k, char sep) {
-    std::string s;
+    char b[16];
+    std::size_t p = 0;
     for (int i = 0; i < k; ++i) {
-        if (i) s += sep;
-        dueCifre(s, n[i]);
+        if (i) b[p++] = sep;
+        b[p++] = static_cast<char>('0' + n[i] / 10);
+        b[p++] = static_cast<char>('0' + n[i] % 10);
     }
-    return s;
+    return std::string(b, p);
 }
 
 std::vector<std::string> titoli(const char* prima) {
