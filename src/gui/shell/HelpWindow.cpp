@@ -116,6 +116,9 @@ constexpr PaginaFinestra kPagine[] = {
     {"klb::gui::EsportaPronosticoDialog", "esportapronostico.html"},
     {"klb::gui::PronosticoStatisticoDialog", "pronosticostatistico.html"},
     {"klb::gui::CadenzeWindow", "cadenze.html"},
+    {"klb::gui::AmbiWindow", "tuttigliambi.html"},
+    {"klb::gui::TerniWindow", "tuttiiterni.html"},
+    {"klb::gui::RitardatariWindow", "ritardatari.html"},
     {"klb::gui::PartecipantiWindow", "partecipanti.html"},
 };
 
