@@ -4,14 +4,18 @@
 // only "Stampa Schedine" of the crossword window prints.
 #include <QAbstractButton>
 #include <QAction>
+#include <QGroupBox>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTimer>
 #include <QtTest>
+#include <algorithm>
+#include <filesystem>
 #include <functional>
 
+#include "core/base/print_layout.h"
 #include "core/base/textfile.h"
 #include "core/crossword/develop.h"
 #include "core/crossword/guarantees.h"
@@ -173,7 +177,7 @@ private slots:
         w.show();
         w.rallenta()->setValue(9999);
         w.premi(CruciverbaSpoglioWindow::Inizia);
-        w.reject();
+        w.premi(CruciverbaSpoglioWindow::Esci);
         QVERIFY(w.isVisible());
         w.attendi();
         QTRY_VERIFY(!w.isVisible());
@@ -240,18 +244,52 @@ private slots:
         test::GuiSession g;
         MainWindow w(*g.s);
         sviluppato(*g.s);
-        g.s->impostazioni.StampanteSchedine = "PDF";
+        // The shipped calibration: slips with marks one can see.
+        g.s->dati.ensureLayout(std::filesystem::path(KLB_SOURCE_DATA_DIR) / "defaults");
+        leggiLayoutStampa(g.s->dati, g.s->impostazioni.NomeTaratura, g.s->layoutStampa);
         CruciverbaWindow d(w);
         d.aggiorna();
         bool attivo = false;
+        // The preview's first page, with "Con Cedolina": the texts it draws.
+        auto primaPagina = [](SlipPrintWindow* x) {
+            std::vector<std::string> testi;
+            x->impostaCedola(1);
+            x->impostaIntervallo(1, 1);
+            QTimer t;
+            QObject::connect(&t, &QTimer::timeout, [&] {
+                auto* p = qobject_cast<PrinterPreviewWindow*>(QApplication::activeModalWidget());
+                                if (!p) return;
+                t.stop();
+                testi = p->engine().documento().testi;
+                p->eseguiTasto("Chiudi");
+            });
+            t.start(20);
+            x->anteprima();
+            return testi;
+        };
+        auto contiene = [](const std::vector<std::string>& v, const std::string& s) {
+            return std::find(v.begin(), v.end(), s) != v.end();
+        };
+        std::vector<std::string> testi;
         auto fatto = suModale<SlipPrintWindow>([&](SlipPrintWindow* x) {
             attivo = g.s->cruciverba.GaranzieCruciverba[6] == 1;
-            QCOMPARE(x->numeroSchedine() > 0, true);
+            testi = primaPagina(x);
         });
         d.comando("StampaSchedine");
         QVERIFY(*fatto);
         QVERIFY(attivo);
+        QVERIFY(contiene(testi, "Cruciverba  7x6"));
+        QVERIFY(contiene(testi, "Nome Sistema = schema1"));
         QCOMPARE(g.s->cruciverba.GaranzieCruciverba[6], std::uint8_t{0});
+        // F8 afterwards, on the current system: the standard receipt.
+        for (int k = 1; k <= 3; ++k) g.s->MatriceColonne_.scrivi(k, Colonna{1, 2, 3, 4, 5, static_cast<std::uint8_t>(5 + k)});
+        g.s->sistema.NumColonne = g.s->sistema.ColonneCaricate = g.s->sistema.ColonneTrovate = 3;
+        g.s->sistema.NomeSistema = "mio";
+        auto standard = suModale<SlipPrintWindow>([&](SlipPrintWindow* x) { testi = primaPagina(x); });
+        apriStampaSchedine(&w, *g.s);
+        QVERIFY(*standard);
+        QVERIFY(!contiene(testi, "Cruciverba  7x6"));
+        QVERIFY(contiene(testi, "Nome Sistema = mio"));
         // The other lent windows leave the standard receipt.
         auto altro = suModale<QDialog>([&](QDialog*) { attivo = g.s->cruciverba.GaranzieCruciverba[6] == 1; });
         d.comando("Spoglio");

@@ -1,5 +1,10 @@
 #include "core/crossword/develop.h"
 
+#include <algorithm>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 #include "core/base/binomial.h"
@@ -82,6 +87,64 @@ std::string frammento(const std::string& etichetta, int inGioco, int fisse) {
     if (n.size() < 2) n += ' ';
     return etichetta + "Numeri " + n + " + " + " " + std::to_string(fisse) + " Fisse     ";
 }
+
+// The integral line systems developed ahead, several at once, each on one
+// thread of its own; the walk takes their columns in its own order, so the
+// result is the one a single thread gives. A few systems per worker at most
+// wait to be taken.
+class Anticipo {
+public:
+    Anticipo(std::vector<DatiSviluppo> lavori, unsigned thread, std::stop_token stop)
+        : lavori_(std::move(lavori)), esiti_(lavori_.size()), pronti_(lavori_.size(), 0), stop_(stop) {
+        finestra_ = 2 * static_cast<std::size_t>(thread);
+        for (unsigned t = 0; t < thread; ++t) worker_.emplace_back([this] { lavora(); });
+    }
+    ~Anticipo() {
+        {
+            std::lock_guard l(m_);
+            fine_ = true;
+        }
+        cv_.notify_all();
+        worker_.clear();  // joins
+    }
+    // The result of the k-th integral system of the walk.
+    EsitoSviluppo prendi(std::size_t k) {
+        std::unique_lock l(m_);
+        cv_.wait(l, [&] { return pronti_[k] != 0; });
+        presi_ = k + 1;
+        cv_.notify_all();
+        return std::move(esiti_[k]);
+    }
+
+private:
+    void lavora() {
+        for (;;) {
+            std::size_t k;
+            {
+                std::unique_lock l(m_);
+                cv_.wait(l, [&] { return fine_ || (prossimo_ < lavori_.size() && prossimo_ < presi_ + finestra_); });
+                if (fine_) return;
+                k = prossimo_++;
+            }
+            EsitoSviluppo e = sviluppaColonne(lavori_[k], {}, stop_);
+            {
+                std::lock_guard l(m_);
+                esiti_[k] = std::move(e);
+                pronti_[k] = 1;
+            }
+            cv_.notify_all();
+        }
+    }
+    std::vector<DatiSviluppo> lavori_;
+    std::vector<EsitoSviluppo> esiti_;
+    std::vector<char> pronti_;
+    std::stop_token stop_;
+    std::size_t prossimo_ = 0, presi_ = 0, finestra_ = 2;
+    bool fine_ = false;
+    std::mutex m_;
+    std::condition_variable cv_;
+    std::vector<std::jthread> worker_;
+};
 
 }  // namespace
 
@@ -166,6 +229,25 @@ RisultatoCruciverba sviluppaCruciverba(const RichiestaCruciverba& req, const Pro
 
     DatiSviluppo base;
     base.thread = req.thread;
+    // With several threads the integral systems are developed ahead, one per
+    // thread, rather than each on every thread in turn.
+    const unsigned thread = req.thread ? req.thread : std::max(1u, std::thread::hardware_concurrency());
+    std::unique_ptr<Anticipo> anticipo;
+    if (thread > 1) {
+        std::vector<DatiSviluppo> lavori;
+        DatiSviluppo uno;
+        uno.thread = 1;
+        for (const auto& s : sezioni)
+            for (const auto& l : s.linee)
+                for (const auto& run : runLinea(g, l))
+                    if (run.sistema() && tipoLinea(g, s.direzione, run.numeri, run.fisse) == 0) {
+                        uno.StatoNumeriPronostico = run.stati;
+                        uno.MaxColonne = static_cast<std::int32_t>(binomiale(run.numeri, 6) + 1);
+                        lavori.push_back(uno);
+                    }
+        if (lavori.size() > 1) anticipo = std::make_unique<Anticipo>(std::move(lavori), thread, stop);
+    }
+    std::size_t integrali = 0;
     std::string etichetta = etichettaSistema(-1);
     std::int64_t fatte = 0;
     for (const SezioneGriglia& s : sezioni) {
@@ -182,9 +264,14 @@ RisultatoCruciverba sviluppaCruciverba(const RichiestaCruciverba& req, const Pro
                     diLinea.clear();
                     if (tipo >= 0) etichetta = etichettaSistema(tipo);
                     if (tipo == 0) {
-                        base.StatoNumeriPronostico = run.stati;
-                        base.MaxColonne = static_cast<std::int32_t>(binomiale(run.numeri, 6) + 1);
-                        EsitoSviluppo e = sviluppaColonne(base, {}, stop);
+                        EsitoSviluppo e;
+                        if (anticipo) {
+                            e = anticipo->prendi(integrali++);
+                        } else {
+                            base.StatoNumeriPronostico = run.stati;
+                            base.MaxColonne = static_cast<std::int32_t>(binomiale(run.numeri, 6) + 1);
+                            e = sviluppaColonne(base, {}, stop);
+                        }
                         if (e.interrotto) {
                             if (stop.stop_requested()) return fallisci(EsitoCruciverba::Interrotto, "", {});
                             return fallisci(EsitoCruciverba::Fallito, "Sviluppo non riuscito:",
