@@ -148,6 +148,8 @@ private slots:
         QCOMPARE(w.cruciverba()->cellBackground(0, 6), QColor(0, 128, 0));  // the Jolly keeps its colour
         QCOMPARE(w.cruciverba()->cellBackground(1, 0), QColor(0, 0, 0));
         QVERIFY(w.descrizione(0)->text().startsWith("Sistema Integrale"));
+        w.show();
+        test::salvaSchermata(w, "spoglio_cruciverba.png");
         // Any change of the marks clears the results.
         clic(80, 1);
         QCOMPARE(w.linee()->rowCount(), 1);
@@ -232,6 +234,8 @@ private slots:
         QCOMPARE((*righe)[6], std::string("255"));
         // A new opening reads them back.
         CedolinaCruciverbaWindow w(*g.s);
+        w.show();
+        test::salvaSchermata(w, "cedolina_cruciverba.png");
         QCOMPARE(w.coloreCorrente().colori[6], 255);
         // The first category change keeps the shown tables in immagini\cartac.txt.
         w.cambiaCartella(4);

@@ -120,8 +120,7 @@ void CedolinaCruciverbaWindow::costruisci() {
     grigliaSemplice(msCruc_);
     msCruc_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     msCruc_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    msCruc_->setMinimumSize(420, 330);
-    pl->addWidget(msCruc_, 1, 0, 2, 1);
+    pl->addWidget(msCruc_, 1, 0, 2, 1, Qt::AlignTop | Qt::AlignHCenter);
     frame1_ = new QGroupBox("Numeri in Gioco", picture1_);
     frame1_->setObjectName("Frame1");
     auto* f1 = new QVBoxLayout(frame1_);
@@ -132,8 +131,10 @@ void CedolinaCruciverbaWindow::costruisci() {
         msCasuale_->setColumnWidth(c, 26);
         msCasuale_->setColumnAlignment(c, Qt::AlignCenter);
     }
-    for (int r = 0; r < 9; ++r) msCasuale_->setRowHeight(r, 16);
-    msCasuale_->setFixedSize(26 * 10 + 4, 16 * 9 + 4);
+    for (int r = 0; r < 9; ++r) msCasuale_->setRowHeight(r, 18);
+    msCasuale_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    msCasuale_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    msCasuale_->setFixedSize(26 * 10 + 6, 18 * 9 + 6);
     f1->addWidget(msCasuale_);
     pl->addWidget(frame1_, 1, 1);
     framImmagine_ = new QGroupBox(picture1_);
@@ -322,12 +323,14 @@ void CedolinaCruciverbaWindow::disegnaCruciverba() {
     const StatoCruciverba& g = s_.cruciverba;
     const int R = g.GrigliaRighe, C = g.GrigliaColonne;
     msCruc_->setDimensions(R, C);
-    const QSize area = msCruc_->minimumSize();
-    for (int r = 0; r < R; ++r) msCruc_->setRowHeight(r, area.height() / R);
+    // Square cells in the slip's grid area.
+    const int cella = std::max(12, std::min(420 / C, 330 / R));
+    for (int r = 0; r < R; ++r) msCruc_->setRowHeight(r, cella);
     for (int c = 0; c < C; ++c) {
-        msCruc_->setColumnWidth(c, area.width() / C);
+        msCruc_->setColumnWidth(c, cella);
         msCruc_->setColumnAlignment(c, Qt::AlignCenter);
     }
+    msCruc_->setFixedSize(C * cella + 4, R * cella + 4);
     const QColor testo = coloreDa(colori_.colori[2], Qt::black);
     const QColor casella = colori_.colori[3] == 0 ? QColor(Qt::white) : coloreDa(colori_.colori[3], Qt::white);
     const std::int32_t d = static_cast<std::int32_t>(std::nearbyint(colori_.diagonali));

@@ -256,6 +256,7 @@ void CruciverbaSpoglioWindow::coloraTabellone() {
         if (f[static_cast<std::size_t>(n)] == 1) fondo = kCiano;
         else if (f[static_cast<std::size_t>(n)] == 2) fondo = kVerde;
         board_->setCellBackground((n - 1) / 10, (n - 1) % 10, fondo);
+        board_->setCellForeground((n - 1) / 10, (n - 1) % 10, fondo == Qt::black ? Qt::white : Qt::black);
     }
 }
 
@@ -278,6 +279,8 @@ void CruciverbaSpoglioWindow::coloraCruciverba() {
             else if (v > 100) fondo = kGiallo;
             else if (jolly > 0 && n == jolly) fondo = kVerde;
             cruc_->setCellBackground(r, c, fondo);
+            // Numbers stay readable on the dark cells.
+            cruc_->setCellForeground(r, c, fondo == Qt::black || fondo == kVerde ? Qt::white : Qt::black);
         }
     cruc_->setUpdatesEnabled(true);
 }
