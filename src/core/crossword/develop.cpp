@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <condition_variable>
+#include <exception>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -126,7 +127,15 @@ private:
                 if (fine_) return;
                 k = prossimo_++;
             }
-            EsitoSviluppo e = sviluppaColonne(lavori_[k], {}, stop_);
+            EsitoSviluppo e;
+            try {
+                e = sviluppaColonne(lavori_[k], {}, stop_);
+            } catch (const std::exception&) {
+                // Handed to the walk as a failed run, as one thread would end.
+                e = EsitoSviluppo{};
+                e.interrotto = true;
+                e.dettaglio = "Memoria insufficiente per le colonne del cruciverba";
+            }
             {
                 std::lock_guard l(m_);
                 esiti_[k] = std::move(e);
