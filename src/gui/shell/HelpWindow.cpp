@@ -49,6 +49,8 @@ constexpr PaginaFinestra kPagine[] = {
     {"klb::gui::CruciverbaWindow", "cruciverba.html"},
     {"klb::gui::SviluppoCruciverbaDialog", "cruciverba.html"},
     {"klb::gui::ApriSchemaDialog", "cruciverba.html"},
+    {"klb::gui::CruciverbaSpoglioWindow", "spogliocruciverba.html"},
+    {"klb::gui::CedolinaCruciverbaWindow", "cedolinacruciverba.html"},
     {"klb::gui::DevelopmentWindow", "sviluppo.html"},
     {"klb::gui::DevelopmentOptionsDialog", "opzioni.html"},
     {"klb::gui::ConditionsPanel", "condizioniingioco.html"},
