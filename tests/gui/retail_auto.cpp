@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QSlider>
 #include <QTimer>
@@ -65,8 +66,7 @@ struct Conferme {
 int rigaPiccola(AutomaticReducedWindow& d, int colonneMax) {
     for (int r = 1; r <= d.righe(); ++r) {
         const auto v = retail::leggiVoce(d.griglia()->text(r, 7).toStdString());
-        if (v.codice.starts_with("R") && v.fisse == 0 && v.nonFisse <= 12 && v.colonne >= 6 &&
-            v.colonne <= colonneMax)
+        if (v.fisse == 0 && v.nonFisse <= 12 && v.colonne >= 2 && v.colonne <= colonneMax)
             return r;
     }
     return -1;
@@ -122,6 +122,7 @@ private slots:
         std::shared_ptr<preview::cPrinterPreview> visto;
         d.mostraAnteprima = [&visto](std::shared_ptr<preview::cPrinterPreview> doc) { visto = doc; };
         d.tabellone()->impostaStati(primi(30));
+        d.opzioneCedola(1)->setChecked(true);
         const int r = rigaPiccola(d, 40);
         QVERIFY(r > 0);
         d.aggiungiCopia(r);
@@ -135,6 +136,7 @@ private slots:
         int slips = 0;
         for (const auto& el : d.esito().elaborati) slips += el.schedine;
         QCOMPARE(visto->Pages(), slips + 2);  // a front page each
+        test::salvaSchermata(d, "ridotti_automatici.png");
         QCOMPARE(d.nomiRistampa()->count(), 2);
         QCOMPARE(d.nomiRistampa()->itemText(1), QString("rex2"));
         QCOMPARE(d.ristampa(1)->value(), d.esito().elaborati[0].schedine);

@@ -30,6 +30,9 @@ struct OpzioniAnteprima {
 class AnteprimaWindow : public QDialog {
     Q_OBJECT
 public:
+    // Whether some page of the document reached a printer (or its PDF).
+    bool stampato() const { return stampato_; }
+
     AnteprimaWindow(preview::EasyPrint& ep, OpzioniAnteprima opz, QWidget* parent = nullptr);
 
     // `Init` runs in the constructor; `ShowFirstPage` shows page 1.
@@ -56,9 +59,6 @@ public:
 protected:
     void resizeEvent(QResizeEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
-
-    // Whether some page of the document reached a printer (or its PDF).
-    bool stampato() const { return stampato_; }
 
 private:
     void layoutFinestra();

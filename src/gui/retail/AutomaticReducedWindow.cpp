@@ -112,6 +112,7 @@ AutomaticReducedWindow::AutomaticReducedWindow(MainWindow& w, QWidget* parent)
 
     // --- opening ---
     ripristinaPosizione(this, s_.impostazioni, kPosizione);
+    leggiImpostazioniStampa();
     riempiGriglia();
     auto righe = readTextLines(s_.dati.resolve(retail::kFileStatoAutomatici));
     if (righe) {
@@ -282,6 +283,13 @@ void AutomaticReducedWindow::costruisci() {
         fs->addWidget(opCedola_[i], static_cast<int>(i), 0);
     }
     opCedola_[1]->setChecked(true);
+    for (std::size_t i = 0; i < 3; ++i)
+        connect(opCedola_[i], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (!on) return;
+            taratura_.OpzioneCedola = static_cast<std::int32_t>(i);
+            cmd_[6]->setVisible(i == 2);
+            cmd_[11]->setVisible(!run_.elaborati.empty() && i != 0);
+        });
     superStar_ = new QPushButton("SuperStar", fStampa);
     superStar_->setObjectName("ComSuperStar");
     fs->addWidget(superStar_, 0, 1);
@@ -557,7 +565,9 @@ void AutomaticReducedWindow::eseguiComando(int i) {
             stampaSchedine();
         return;
     case 4:
+        salvaImpostazioniStampa();
         apriTaraturaStampante(this, s_);
+        leggiImpostazioniStampa();
         return;
     case 5:
         chiudi(true);
@@ -619,9 +629,8 @@ void AutomaticReducedWindow::avviaRun(DopoRun dopo) {
     erroreRun_.clear();
 
     auto& imp = s_.impostazioni;
-    print::TaraturaStampa taratura;
+    const print::TaraturaStampa taratura = taratura_;
     const bool estera = imp.SchedinaEstera == 1;
-    print::LeggiTaratura(s_.dati, estera, imp.NomeTaratura, taratura);
     const int perSchedina =
         analisi::colonneSchedina(estera ? 1 : 0, taratura.SchedinaFattore1, taratura.SchedinaFattore2);
     auto doc = std::make_shared<preview::cPrinterPreview>();
@@ -857,6 +866,7 @@ void AutomaticReducedWindow::chiudi(bool salvaStato) {
     chiuso_ = true;
     salvaPosizione(this, s_.impostazioni, kPosizione);
     if (salvaStato) {
+        salvaImpostazioniStampa();
         retail::StatoAutomatici st;
         st.differenza = text1_->text().toStdString();
         st.filtro = filtro_;
@@ -875,6 +885,20 @@ void AutomaticReducedWindow::chiudi(bool salvaStato) {
     }
     s_.sistema.GiocaSuperStar = giocaSuperStarSalvato_;
     accept();
+}
+
+void AutomaticReducedWindow::leggiImpostazioniStampa() {
+    letta_ = print::LeggiTaratura(s_.dati, s_.impostazioni.SchedinaEstera == 1,
+                                  s_.impostazioni.NomeTaratura, taratura_);
+    const int o = std::clamp(taratura_.OpzioneCedola, 0, 2);
+    opCedola_[static_cast<std::size_t>(o)]->setChecked(true);
+    cmd_[6]->setVisible(o == 2);
+}
+
+void AutomaticReducedWindow::salvaImpostazioniStampa() {
+    if (!print::SalvaTaratura(s_.dati, s_.impostazioni.SchedinaEstera == 1,
+                              s_.impostazioni.NomeTaratura, taratura_, letta_))
+        w_.mostraStato(1, "Impostazioni di stampa non salvate.");
 }
 
 void AutomaticReducedWindow::reject() {

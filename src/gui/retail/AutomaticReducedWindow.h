@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/preview/printer_preview.h"
+#include "core/print/slip_calibration.h"
 #include "core/retail/automatic.h"
 
 class QCheckBox;
@@ -108,6 +109,8 @@ private:
     bool stampaPagine(const std::vector<int>& pagine);
     void aggiornaContatore();
     void chiudi(bool salvaStato);
+    void leggiImpostazioniStampa();
+    void salvaImpostazioniStampa();
 
     MainWindow& w_;
     Sessione& s_;
@@ -122,6 +125,8 @@ private:
     DopoRun dopo_ = DopoRun::Anteprima;
     QString erroreRun_;
     int giocaSuperStarSalvato_ = 1;
+    print::TaraturaStampa taratura_;
+    print::LetturaTaratura letta_;
     bool chiuso_ = false;
     QString filePdf_;
 

@@ -11,6 +11,11 @@
 #include "core/retail/handover.h"
 #include "gui/common/GridWidget.h"
 
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSlider;
+
 namespace klb::gui {
 
 class ForecastBoard : public GridWidget {
@@ -42,11 +47,6 @@ private:
     int limiteFisse_;
     QColor libero_;
 };
-
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QSlider;
 
 // "Pronostico Casuale:" of the shop boards: the count box, "Pronostico
 // casuale", "Aggiungi casualmente" and "Togli casualmente", working on a

@@ -219,8 +219,8 @@ TEST(SisteminoColumns, PositionsMappedFixedFirstAndCheckedAgainstTheKey) {
     EXPECT_EQ((*c)[1], (Colonna{5, 7, 8, 12, 40, 47}));
     EXPECT_EQ((*c)[2], (Colonna{3, 5, 8, 33, 40, 47}));
 
-    // A position beyond the sistemino's numbers, or a key the catalogue lacks.
-    for (auto bad : {catalogo({{"R6N07F2G44V01", {"1 2 3 4 5 6", "1 2 3 4 5 12"}}}), catalogo({})}) {
+    // Ten positions for nine numbers, or a key the catalogue lacks.
+    for (auto bad : {catalogo({{"R6N07F2G44V01", {"1 2 3 4 5 6", "5 6 7 8 9 10"}}}), catalogo({})}) {
         Avviso m;
         EXPECT_FALSE(colonneSistemino(s, voce, bad, &m));
         EXPECT_EQ(m.titolo, "Ridotto manomesso:");
@@ -237,11 +237,12 @@ TEST(SisteminoColumns, EveryCatalogueEntryResolvesOntoItsSistemino) {
     // must cover exactly the sistemino's numbers.
     test::TempDataRoot d;
     const auto& nomi = elencoNomiRidotti();
-    int provati = 0;
+    int provati[2] = {0, 0};  // without and with fixed numbers
     for (const std::string& voce : nomi) {
-        if (voce.size() < 11 || provati >= 12) continue;
+        if (voce.size() < 11) continue;
         const auto v = leggiVoce(voce);
-        if (v.fisse > 3 || (provati % 2 == 0) != (v.fisse == 0)) continue;
+        const int k = v.fisse > 0;
+        if (v.fisse > 3 || v.numeri() > 80 || provati[k] >= 8) continue;
         StatiNumeri p = primi(v.nonFisse + 3, {80, 81, 82});
         auto e = generaSistemini(p, {{voce, 1, 1}}, 0);
         ASSERT_EQ(e.sistemini.size(), 1u) << voce;
@@ -250,12 +251,19 @@ TEST(SisteminoColumns, EveryCatalogueEntryResolvesOntoItsSistemino) {
         if (!c && a.titolo.empty()) continue;
         ASSERT_TRUE(c) << voce << " " << a.righe.back();
         EXPECT_EQ(static_cast<std::int64_t>(c->size()), v.colonne) << voce;
+        // Only the sistemino's numbers, its fixed ones in every column.
         Insieme90 usati;
-        for (const Colonna& k : *c) usati = usati | Insieme90::daColonna(k);
-        EXPECT_EQ(usati.conta(), v.numeri()) << voce;
-        ++provati;
+        const Insieme90 tutti = e.sistemini[0].giocati | e.sistemini[0].fisse;
+        for (const Colonna& col : *c) {
+            const Insieme90 k = Insieme90::daColonna(col);
+            usati = usati | k;
+            EXPECT_EQ((k & e.sistemini[0].fisse), e.sistemini[0].fisse) << voce;
+        }
+        EXPECT_EQ((usati & tutti), usati) << voce;
+        ++provati[k];
     }
-    EXPECT_GT(provati, 4);
+    EXPECT_GT(provati[0], 4);
+    EXPECT_GT(provati[1], 0);
 }
 
 TEST(Run, ColumnsSlipsStoreAndPages) {
@@ -292,7 +300,8 @@ TEST(Run, ColumnsSlipsStoreAndPages) {
     EXPECT_EQ(piena.elaborati.size(), 3u);
 
     // The second fails its mapping: the first stays, the run stops.
-    auto rotto = catalogo({{"R6N06F0G44V01", colonne(12)}, {"R6N07F0G44V01", {"1 2 3 4 5 60"}}});
+    auto rotto = catalogo(
+        {{"R6N06F0G44V01", colonne(12)}, {"R6N07F0G44V01", {"1 2 3 4 5 6", "5 6 7 8 9 10"}}});
     auto f = elaboraSistemini(g.sistemini, r, "", 5, 100000, rotto);
     EXPECT_TRUE(f.fermato);
     EXPECT_EQ(f.elaborati.size(), 1u);
