@@ -4,6 +4,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -70,6 +72,15 @@ int rigaPiccola(AutomaticReducedWindow& d, int colonneMax) {
             return r;
     }
     return -1;
+}
+
+// With KLB_SCREENSHOTS set, a printed PDF is kept there to be looked at.
+void tieniPdf(const QString& pdf) {
+    const QByteArray d = qgetenv("KLB_SCREENSHOTS");
+    if (d.isEmpty()) return;
+    const QString dest = QDir(QString::fromLocal8Bit(d)).filePath(QFileInfo(pdf).fileName());
+    QFile::remove(dest);
+    QFile::copy(pdf, dest);
 }
 
 retail::StatiNumeri primi(int n) {
@@ -185,6 +196,15 @@ private slots:
             d.eseguiComando(7);
         }
         QCOMPARE(test::paginePdf(pdf), 1);
+
+        // "Stampa cedoline" with "Stampa Cedolina": the front pages alone.
+        QFile::remove(pdf);
+        {
+            Conferme c;
+            d.eseguiComando(11);
+        }
+        QCOMPARE(test::paginePdf(pdf), 2);
+        tieniPdf(pdf);
 
         // Reset: no copies, nothing to save or check.
         d.eseguiComando(10);

@@ -428,6 +428,7 @@ void AutomaticReducedWindow::riempiGriglia() {
         grid_->setText(r, 7, q(v.substr(0, 22)));
         grid_->setText(r, 8, q(" " + std::to_string(e + 1)));
     }
+    grid_->widenColumnsToText();
     grid_->setUpdatesEnabled(true);
     if (grid_->rowCount() > 1) grid_->setCurrentCell(1, 0);
 }
