@@ -1,5 +1,6 @@
 #include "gui/retail/RetailCommands.h"
 
+#include "gui/retail/AutomaticReducedWindow.h"
 #include "gui/retail/CounterSystemsWindow.h"
 #include "gui/retail/ImmediateReducedWindow.h"
 #include "gui/retail/PartecipantiWindow.h"
@@ -14,6 +15,8 @@ void installaRicevitoria(MainWindow& w) {
     // counter systems.
     w.collega(cmd::RicevitoriaRidottiImmediati, [&w] { apriRidottiImmediati(w); });
     w.collega(cmd::RicevitoriaSchedineDaBanco, [&w] { apriSchedineDaBanco(w); });
+    // "Ridotti Automatici": many small catalogue systems from one forecast.
+    w.collega(cmd::RicevitoriaRidottiAutomatici, [&w] { apriRidottiAutomatici(w); });
     // "Partecipanti": the customers and the participant sheets.
     w.collega(cmd::RicevitoriaPartecipanti, [&w] { apriPartecipanti(w.sessione(), &w); });
 }

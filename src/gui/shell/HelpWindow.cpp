@@ -73,6 +73,7 @@ constexpr PaginaFinestra kPagine[] = {
     {"klb::gui::SharesDialog", "quote.html"},
     {"klb::gui::ImmediateReducedWindow", "ridottiimmediati.html"},
     {"klb::gui::CounterSystemsWindow", "schedinedabanco.html"},
+    {"klb::gui::AutomaticReducedWindow", "ridottiautomatici.html"},
     {"klb::gui::ImportaDaTestoDialog", "importa.html"},
     {"klb::gui::TrasferimentoDialog", "trasferimento.html"},
     {"klb::gui::ConfrontaColonneDialog", "confrontacolonne.html"},
