@@ -2,6 +2,8 @@
 // prints the slips, saves all columns as one system, lends them to the
 // check, keeps its state on "Chiudi" and leaves the current system as it was.
 #include <QAction>
+#include <QCheckBox>
+#include <QRegularExpression>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -147,6 +149,17 @@ private slots:
         int slips = 0;
         for (const auto& el : d.esito().elaborati) slips += el.schedine;
         QCOMPARE(visto->Pages(), slips + 2);  // a front page each
+        {
+            // The front page counts in plain decimal: "12 Numeri Con0 Fisse".
+            QStringList testi;
+            for (const auto& p : visto->documento().pagina(1))
+                if (p.figura == preview::Figura::TestoInRettangolo)
+                    testi << QString::fromStdString(visto->documento().testo(p));
+            const QStringList conteggi = testi.filter(" Numeri Con");
+            QCOMPARE(conteggi.size(), 1);
+            QVERIFY2(QRegularExpression("^\\d+ Numeri Con0 Fisse$").match(conteggi[0]).hasMatch(),
+                     qPrintable(conteggi[0]));
+        }
         test::salvaSchermata(d, "ridotti_automatici.png");
         QCOMPARE(d.nomiRistampa()->count(), 2);
         QCOMPARE(d.nomiRistampa()->itemText(1), QString("rex2"));
@@ -211,6 +224,32 @@ private slots:
         QCOMPARE(d.griglia()->text(r, 0), QString("Stampa No"));
         QCOMPARE(d.totale(0)->text(), QString("Sist. 0"));
         QVERIFY(!d.comando(8)->isVisibleTo(&d));
+    }
+
+    void cinqueColonneWritesTheSettingsAndPropertiesNeedAPrinter() {
+        test::GuiSession g;
+        cartellaNuova(*g.s);
+        MainWindow w(*g.s);
+        AutomaticReducedWindow d(w);
+        const fs::path opzioni = g.s->dati.resolve("vrel\\variestampa.txt");
+        fs::remove(opzioni);
+        d.opzioneCedola(2)->setChecked(true);
+        auto* cinque = d.findChild<QCheckBox*>("OpVert");
+        QVERIFY(cinque);
+        QCOMPARE(cinque->text(), QString("5 Colonne"));
+        cinque->click();
+        const auto righe = readTextLines(opzioni);
+        QVERIFY(righe && !righe->empty());
+        QCOMPARE(QString::fromStdString(righe->front()).split(' ', Qt::SkipEmptyParts).value(1), QString("2"));
+        QVERIFY(d.opzioneCedola(2)->isChecked());  // the options are not read back
+
+        // No printer named: the properties button does nothing.
+        auto* prop = d.findChild<QPushButton*>("ComPropieta");
+        QVERIFY(prop);
+        QCOMPARE(prop->text(), QString("Propiet\u00E0."));
+        g.s->impostazioni.StampanteCorrente = "  ";
+        prop->click();
+        QVERIFY(!QApplication::activeModalWidget());
     }
 
     void aFailedGenerationNamesTheMissingNumbers() {

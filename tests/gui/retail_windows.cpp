@@ -308,6 +308,11 @@ private slots:
         for (int n : {1, 2, 3, 4, 5, 6})
             d.estrazione()->cellReleased((n - 1) / 10, (n - 1) % 10, Qt::LeftButton);
         d.iniziaSpoglio();
+        QVERIFY(!d.pulsante("CommSpoEsci6")->isEnabled());  // no "&Cancella" meanwhile
+        d.lavoro()->attendi();
+        QTRY_VERIFY(d.pulsante("CommSpoEsci6")->isEnabled());
+        QVERIFY(!d.spogli()->text(3, 11).isEmpty());
+        QCOMPARE(d.riepilogo()->text(5, 3), d.riepilogo()->text(4, 3));  // the total row
         test::salvaSchermata(d, "banco_spoglio.png");
         const QString terzo = d.spogli()->text(3, 11);
         test::rispondiAvviso(1);

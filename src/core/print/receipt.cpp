@@ -63,6 +63,10 @@ constexpr SchemaCosto kCostoFoglioR{{3850, 6000}, {3850, 6750}, {4300, 6200}, "-
                                     {4300, 6000}, {5420, 6000}, {4200, 4800}, {4550, 4800}, true, {4000, 2500}};
 constexpr SchemaCosto kCostoFoglioU{{250, 3500}, {-250, 3500}, {0, 4000}, "------- =", {-200, 4900},
                                     {120, 4110}, {120, 5200}, {1500, 3880}, {1500, 4300}, false, {3500, 3750}};
+// The sistemino's front page turned: the system page's places, with the
+// share at 72 points while it is short.
+constexpr SchemaCosto kCostoFrontespizioR{{3850, 6000}, {3850, 6750}, {4300, 6200}, "------- =", {5040, 6400},
+                                          {4300, 6000}, {5420, 6000}, {4200, 4800}, {4550, 4800}, false, {4000, 2500}};
 constexpr SchemaCosto kCostoCruciverbaR{{-300, 6000}, {-300, 6750}, {-260, 6200}, "------- =", {150, 6900},
                                         {-390, 6500}, {450, 6500}, {-268, 5100}, {0, 5100}, false, {-280, 4000}};
 constexpr SchemaCosto kCostoCruciverbaU{{250, -2400}, {-250, -2400}, {0, -2550}, "------ =", {-300, -2020},
@@ -103,16 +107,22 @@ std::string listaFisse(const std::array<std::int32_t, 91>& stato) {
     return s;
 }
 
-// Either receipt of a system that is not a crossword: the slip print's own
-// (`foglio` false) or the counter window's system page.
+// Which page of a system that is not a crossword: the slip print's receipt,
+// the counter window's system page, or the sistemino's front page (upright as
+// the receipt, turned as the system page).
+enum class Modello { Ricevuta, Foglio, Frontespizio };
+
 struct TestiRicevuta {
     std::string T, S, conteggi, colonne, nome;
     std::array<std::string, 9> numeri;
 };
 
 void ricevutaStandard(preview::cPrinterPreview& doc, const DatiRicevuta& d, const TestiRicevuta& x,
-                      bool foglio) {
+                      Modello m) {
     const bool R = d.ruotata;
+    const bool foglio = m == Modello::Foglio;
+    // Turned, the front page takes the system page's places.
+    const bool tavolaFoglio = foglio || (R && m == Modello::Frontespizio);
     const bool quote = d.Quote >= 2;
     int B = d.B;
     if (!R && (foglio || !quote)) B = 800;
@@ -125,15 +135,17 @@ void ricevutaStandard(preview::cPrinterPreview& doc, const DatiRicevuta& d, cons
         doc.setFontName("Times New Roman");
         doc.setFontAngle(0);
     }
-    bloccoCosto(p, R ? (foglio ? kCostoFoglioR : kCostoR) : (foglio ? kCostoFoglioU : kCostoU), x.T, x.S, d.Quote);
+    const SchemaCosto& costo = R ? (foglio ? kCostoFoglioR : tavolaFoglio ? kCostoFrontespizioR : kCostoR)
+                                 : (foglio ? kCostoFoglioU : kCostoU);
+    bloccoCosto(p, costo, x.T, x.S, d.Quote);
 
     // The system: its kind, counts, columns, fixed numbers and name.
     const std::string fisse = listaFisse(d.StatoNumeri);
     P tipo, conteggi, colonne, fissa, nomeDopo;
-    if (R && foglio) tipo = {6700, 6200}, conteggi = {7200, 6300}, colonne = {7550, 6200}, fissa = {7900, 6200}, nomeDopo = {8250, 6200};
+    if (R && tavolaFoglio) tipo = {6700, 6200}, conteggi = {7200, 6300}, colonne = {7550, 6200}, fissa = {7900, 6200}, nomeDopo = {8250, 6200};
     else if (R) tipo = {6450, 6800}, conteggi = {6900, 6800}, colonne = {7300, 6800}, fissa = {7700, 6800}, nomeDopo = {8100, 6800};
     else tipo = {100, 6250}, conteggi = {0, 6700}, colonne = {100, 7050}, fissa = {100, 7400}, nomeDopo = {100, 7750};
-    p.font("Arial", R && !foglio ? 12 : 14);
+    p.font("Arial", R && !tavolaFoglio ? 12 : 14);
     p.testo(tipo, d.TipoSistema);
     p.d.setFontSize(12);
     p.testo(conteggi, x.conteggi);
@@ -151,7 +163,7 @@ void ricevutaStandard(preview::cPrinterPreview& doc, const DatiRicevuta& d, cons
     p.font("Courier New", 12);
     doc.setFontBold(true);
     for (int i = 0; i < 9; ++i) {
-        P riga = R ? P{(foglio ? 100 : 2300) + 400 * i, 6850} : P{-350, 100 + 400 * i};
+        P riga = R ? P{(tavolaFoglio ? 100 : 2300) + 400 * i, 6850} : P{-350, 100 + 400 * i};
         p.testo(riga, x.numeri[static_cast<std::size_t>(i)]);
     }
     static constexpr int kCorniceU[6][4] = {{-250, -45, 6350, 3750}, {-255, -40, 6355, 3755},
@@ -159,7 +171,7 @@ void ricevutaStandard(preview::cPrinterPreview& doc, const DatiRicevuta& d, cons
                                             {-270, -20, 6375, 3770}, {-275, -25, 6370, 3775}};
     for (int k = 0; k < 6; ++k) {
         if (R) {
-            int a1 = foglio ? -60 : 2140, a2 = foglio ? 3950 : 6150;
+            int a1 = tavolaFoglio ? -60 : 2140, a2 = tavolaFoglio ? 3950 : 6150;
             p.rettangolo({a1 - 5 * k, -320 - 5 * k}, {a2 + 5 * k, 6700 + 5 * k});
         } else {
             const int* c = kCorniceU[k];
@@ -388,7 +400,7 @@ bool PaginaCedolina(preview::cPrinterPreview& doc, const DatiRicevuta& d, int op
         x.colonne = "Colonne           = " + conSegno(d.NumColonne);
         x.nome = "Nome Sistema = " + d.NomeSistema;
         x.numeri = righeNumeri(d.StatoNumeri, false, " -");
-        ricevutaStandard(doc, d, x, false);
+        ricevutaStandard(doc, d, x, Modello::Ricevuta);
     }
     if (!annullata) doc.newPage();
     fineRicevuta(doc);
@@ -404,7 +416,42 @@ void StampaFoglioSistema(preview::cPrinterPreview& doc, const DatiRicevuta& d, i
     x.colonne = "Colonne           = " + (d.ruotata ? conSegno(d.NumColonne) : std::to_string(d.NumColonne));
     x.nome = "Nome Sistema = N" + std::to_string(static_cast<std::int64_t>(numeroProgressivoStampa) + 1);
     x.numeri = righeNumeri(d.StatoNumeri, true, d.ruotata ? " -" : " --");
-    ricevutaStandard(doc, d, x, true);
+    ricevutaStandard(doc, d, x, Modello::Foglio);
+    fineRicevuta(doc);
+}
+
+TestiFrontespizio testiFrontespizio(const DatiRicevuta& d) {
+    TestiFrontespizio t;
+    int n = 0, f = 0;
+    for (int k = 1; k <= 90; ++k) {
+        n += d.StatoNumeri[static_cast<std::size_t>(k)] != 0;
+        f += d.StatoNumeri[static_cast<std::size_t>(k)] == 2;
+    }
+    t.prezzo = " " + costoColonne(d.NumColonne, d.CostoColonna, d.GiocaSuperStar, d.SuperStarPerSchedina);
+    if (d.Quote >= 2) t.quota = quotaCedolina(d.CostoColonna, d.NumColonne, d.Quote);
+    t.conteggi = std::to_string(n) + " Numeri Con" + std::to_string(f) + " Fisse";
+    t.colonne = "Colonne           = " + std::to_string(d.NumColonne);
+    t.fisse = listaFisse(d.StatoNumeri);
+    t.nome = "Nome Sistema = " + d.NomeSistema;
+    for (int k = 1; k <= 90; ++k) {
+        std::string cella = d.StatoNumeri[static_cast<std::size_t>(k)] != 0 ? std::to_string(k) : " -";
+        cella.resize(3, ' ');
+        t.numeri[static_cast<std::size_t>((k - 1) / 10)] += cella;
+    }
+    return t;
+}
+
+void StampaFrontespizio(preview::cPrinterPreview& doc, const DatiRicevuta& d) {
+    const TestiFrontespizio t = testiFrontespizio(d);
+    TestiRicevuta x;
+    x.T = t.prezzo;
+    x.S = t.quota;
+    x.conteggi = t.conteggi;
+    x.colonne = t.colonne;
+    x.nome = t.nome;
+    x.numeri = t.numeri;
+    ricevutaStandard(doc, d, x, Modello::Frontespizio);
+    doc.newPage();
     fineRicevuta(doc);
 }
 

@@ -70,4 +70,20 @@ bool PaginaCedolina(preview::cPrinterPreview& doc, const DatiRicevuta& d, int op
 void StampaFoglioSistema(preview::cPrinterPreview& doc, const DatiRicevuta& d, int numeri,
                          int fisse, std::int32_t numeroProgressivoStampa);
 
+// The texts of a sistemino's front page: the price with one blank before it
+// (" 12,50"), the share of one ("1,66", empty without shares or amount),
+// counts and columns in plain decimal ("12 Numeri Con2 Fisse"), the fixed
+// numbers ("5,12,"), the name line and the grid rows of ten 3-character cells
+// ("7  " played, " - " not).
+struct TestiFrontespizio {
+    std::string prezzo, quota, conteggi, colonne, fisse, nome;
+    std::array<std::string, 9> numeri;
+};
+TestiFrontespizio testiFrontespizio(const DatiRicevuta& d);
+
+// The front page of one sistemino of the automatic window, ahead of its
+// slips: the receipt's upright places, the system page's when turned
+// (`d.ruotata`); the page is ended and Courier New 14 upright is left.
+void StampaFrontespizio(preview::cPrinterPreview& doc, const DatiRicevuta& d);
+
 }  // namespace klb::print

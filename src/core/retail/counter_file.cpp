@@ -281,6 +281,78 @@ std::array<std::int64_t, 5> spoglioBlocco(const BloccoSistema& b,
     return v;
 }
 
+std::optional<DannoConcorso> dannoConcorso(const std::vector<std::string>& righe) {
+    auto campi = [](const std::string& riga) {
+        std::vector<std::string> out;
+        std::size_t i = 0;
+        while (i < riga.size()) {
+            while (i < riga.size() && (riga[i] == ' ' || riga[i] == '\t' || riga[i] == ',')) ++i;
+            std::size_t j = i;
+            while (j < riga.size() && riga[j] != ' ' && riga[j] != '\t' && riga[j] != ',') ++j;
+            if (j > i) out.push_back(riga.substr(i, j - i));
+            i = j;
+        }
+        return out;
+    };
+    std::size_t i = 0;
+    while (i < righe.size() && righe[i] != "***") ++i;
+    while (i < righe.size()) {
+        // The five text lines and the record of nine values.
+        std::size_t k = i + 1;
+        while (k < righe.size() && k <= i + 6 && righe[k] != "***") ++k;
+        if (k <= i + 6) return DannoConcorso{i + 1, "il sistema finisce prima del suo record"};
+        const auto valori = campi(righe[i + 6]);
+        bool numeri = valori.size() >= 9;
+        for (std::size_t v = 0; v < 9 && numeri; ++v) numeri = parseInt(valori[v]).has_value();
+        if (!numeri) return DannoConcorso{i + 7, "il record del sistema non ha nove numeri"};
+        std::size_t j = i + 7;
+        for (; j < righe.size() && righe[j] != "***"; ++j) {
+            const std::string& riga = righe[j];
+            if (riga.find_last_not_of(' ') + 1 > 18) continue;  // a panel line
+            for (std::size_t a = 0; a < riga.size(); a += 3) {
+                const auto v = parseInt(trim(std::string_view(riga).substr(a, 3)));
+                if (v && *v > 90)
+                    return DannoConcorso{j + 1, "il numero " + std::to_string(*v) + " supera 90"};
+            }
+        }
+        i = j;
+    }
+    return std::nullopt;
+}
+
+SpoglioConcorso spoglioConcorso(const std::vector<std::string>& righe, const std::string& nomeFile,
+                                const std::array<bool, 91>& estratti, int jolly,
+                                const ProgressSink& sink, std::stop_token stop) {
+    SpoglioConcorso out;
+    const auto danno = dannoConcorso(righe);
+    std::size_t fine = righe.size();
+    if (danno) {
+        // Only the blocks that end before the damaged one.
+        fine = danno->riga - 1;
+        while (fine > 0 && righe[fine] != "***") --fine;
+        out.errore = nomeFile + ", riga " + std::to_string(danno->riga) + ": " + danno->motivo;
+    }
+    out.blocchi = leggiBlocchi(
+        std::vector<std::string>(righe.begin(), righe.begin() + static_cast<std::ptrdiff_t>(fine)));
+    const auto tutti = static_cast<std::int64_t>(out.blocchi.size());
+    for (const BloccoSistema& b : out.blocchi) {
+        if (stop.stop_requested()) break;
+        const auto v = spoglioBlocco(b, estratti, jolly);
+        out.vincite.push_back(v);
+        const auto g = static_cast<std::size_t>(gruppoDescrizione(b.testa.descrizione));
+        if (g >= 1 && g <= 4)
+            for (std::size_t c = 0; c < 5; ++c) out.totali[g][c] += v[c];
+        const auto fatti = static_cast<std::int64_t>(out.vincite.size());
+        report(sink, {fatti, tutti, fatti, 0, 0, {}});
+    }
+    out.blocchi.resize(out.vincite.size());
+    out.completo = !danno && out.vincite.size() == static_cast<std::size_t>(tutti);
+    if (out.completo)
+        for (std::size_t g = 1; g <= 4; ++g)
+            for (std::size_t c = 0; c < 5; ++c) out.totali[5][c] += out.totali[g][c];
+    return out;
+}
+
 PronosticoLetto leggiPronosticoBanco(const std::vector<std::string>& righe,
                                      const StatiNumeri& prima) {
     PronosticoLetto p;

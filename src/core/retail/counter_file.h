@@ -6,11 +6,13 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/base/column_store.h"
+#include "core/base/progress.h"
 #include "core/base/currency.h"
 #include "core/retail/handover.h"
 #include "core/system/system_files.h"
@@ -81,6 +83,32 @@ RiepilogoConcorso riepilogoConcorso(const std::vector<BloccoSistema>& blocchi);
 // is never a hit.
 std::array<std::int64_t, 5> spoglioBlocco(const BloccoSistema& b,
                                           const std::array<bool, 91>& estratti, int jolly);
+
+// --- the check of a whole contest file ---
+// The first line the check cannot take (1-based), and why: a system's record
+// of nine values short or holding something that is not a number, or a
+// column-line number above 90.
+struct DannoConcorso {
+    std::size_t riga = 0;
+    std::string motivo;
+};
+std::optional<DannoConcorso> dannoConcorso(const std::vector<std::string>& righe);
+
+struct SpoglioConcorso {
+    std::vector<BloccoSistema> blocchi;                // checked whole, in file order
+    std::vector<std::array<std::int64_t, 5>> vincite;  // the wins of each, as `spoglioBlocco`
+    // By group 1..4 (`GruppoBanco`) over the blocks checked; [5] the sum of
+    // the four, filled only when the check is complete.
+    std::array<std::array<std::int64_t, 5>, 6> totali{};
+    bool completo = false;  // every block checked: not stopped, not damaged
+    std::string errore;     // a damaged file: its name, the line and why
+};
+// The check of a contest's lines against a draw: block after block, stopping
+// between blocks when asked; a damaged file keeps the blocks before the
+// damage and names `nomeFile` and the line.
+SpoglioConcorso spoglioConcorso(const std::vector<std::string>& righe, const std::string& nomeFile,
+                                const std::array<bool, 91>& estratti, int jolly,
+                                const ProgressSink& sink = {}, std::stop_token stop = {});
 
 // --- the window's forecast file giocate\pronostic.txt ---
 inline constexpr char kFilePronostico[] = "giocate\\pronostic.txt";

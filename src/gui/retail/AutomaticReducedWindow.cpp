@@ -328,6 +328,22 @@ void AutomaticReducedWindow::costruisci() {
     });
     fs->addWidget(new QLabel("Stampante", fStampa), 4, 0);
     fs->addWidget(stampanti_, 4, 1);
+    auto* proprieta = new QPushButton("Propiet\xC3\xA0.", fStampa);
+    proprieta->setObjectName("ComPropieta");
+    connect(proprieta, &QPushButton::clicked, this, [this] {
+        const QString nome = q(s_.impostazioni.StampanteCorrente).trimmed();
+        if (nome.isEmpty()) return;
+        if (auto scelta = dialogoStampante(this, nome)) {
+            s_.impostazioni.StampanteCorrente = scelta->stampante.toStdString();
+            stampanti_->setCurrentIndex(stampanti_->findText(scelta->stampante, Qt::MatchExactly));
+        }
+    });
+    fs->addWidget(proprieta, 5, 1);
+    // Only re-reads the calibration: the slip layout may have changed on disk.
+    opVert_ = new QCheckBox("5 Colonne", fStampa);
+    opVert_->setObjectName("OpVert");
+    connect(opVert_, &QCheckBox::clicked, this, [this] { cinqueColonne(); });
+    fs->addWidget(opVert_, 5, 0);
 
     progresso_ = new QGroupBox(this);
     progresso_->setObjectName("FrameS4");
@@ -643,6 +659,7 @@ void AutomaticReducedWindow::avviaRun(DopoRun dopo) {
     print::DatiRicevuta base = print::datiRicevuta(s_.sistema, imp, taratura,
                                                    s_.layoutStampa.SuperStarPerSchedina);
     base.Quote = 1;
+    base.ruotata = estera;
     print::OpzioniSchedine os;
     os.ColonnePerSchedina = perSchedina;
     os.estera = estera;
@@ -672,7 +689,7 @@ void AutomaticReducedWindow::avviaRun(DopoRun dopo) {
             d.NumColonne = static_cast<std::int64_t>(el.colonne.size());
             d.NomeSistema = el.nome;
             d.TipoSistema = retail::tipoSistemaVoce(retail::leggiVoce(el.voce));
-            print::PaginaCedolina(*doc, d, 1, false);
+            print::StampaFrontespizio(*doc, d);
             print::OpzioniSchedine o = os;
             o.PrimaSchedina = 1;
             o.UltimaSchedina = el.schedine;
@@ -889,11 +906,24 @@ void AutomaticReducedWindow::chiudi(bool salvaStato) {
 }
 
 void AutomaticReducedWindow::leggiImpostazioniStampa() {
+    caricamento_ = true;
     letta_ = print::LeggiTaratura(s_.dati, s_.impostazioni.SchedinaEstera == 1,
                                   s_.impostazioni.NomeTaratura, taratura_);
     const int o = std::clamp(taratura_.OpzioneCedola, 0, 2);
     opCedola_[static_cast<std::size_t>(o)]->setChecked(true);
     cmd_[6]->setVisible(o == 2);
+    caricamento_ = false;
+}
+
+void AutomaticReducedWindow::cinqueColonne() {
+    if (caricamento_) return;
+    salvaImpostazioniStampa();
+    std::string errore;
+    const auto& imp = s_.impostazioni;
+    letta_.taratura = imp.SchedinaEstera == 1
+                          ? print::leggiTaraturaEstera(s_.dati, imp.NomeTaratura, taratura_, errore)
+                          : print::leggiTaraturaNazionale(s_.dati, taratura_, errore);
+    if (!errore.empty()) Avviso(this, 113, "Errore:", {}, q(errore));
 }
 
 void AutomaticReducedWindow::salvaImpostazioniStampa() {

@@ -111,6 +111,8 @@ private:
     void chiudi(bool salvaStato);
     void leggiImpostazioniStampa();
     void salvaImpostazioniStampa();
+    // "5 Colonne": settings written, then only the calibration read back.
+    void cinqueColonne();
 
     MainWindow& w_;
     Sessione& s_;
@@ -128,6 +130,8 @@ private:
     print::TaraturaStampa taratura_;
     print::LetturaTaratura letta_;
     bool chiuso_ = false;
+    bool caricamento_ = false;  // the settings are being read: "5 Colonne" waits
+    QCheckBox* opVert_ = nullptr;
     QString filePdf_;
 
     ForecastBoard* board_ = nullptr;

@@ -115,13 +115,15 @@ CounterSystemsWindow::CounterSystemsWindow(MainWindow& w, QWidget* parent)
     pl->addWidget(labSchedine_, 1);
     pl->addWidget(annulla);
     progresso_->hide();
-    connect(annulla, &QPushButton::clicked, this, [this] {
-        job_->interrompi();
-        fermaSpoglio_ = true;
-    });
+    connect(annulla, &QPushButton::clicked, this, [this] { job_->interrompi(); });
     connect(job_, &JobRunner::progresso, this,
             [this](double, qint64, qint64, const QString& t) { labSchedine_->setText(t); });
-    connect(job_, &JobRunner::finito, this, &CounterSystemsWindow::fineGenerazione);
+    connect(job_, &JobRunner::finito, this, [this](bool interrotto) {
+        if (esitoSpoglio_)
+            fineSpoglio();
+        else
+            fineGenerazione(interrotto);
+    });
 
     auto* lay = new QVBoxLayout(this);
     lay->addWidget(viste_, 1);
@@ -574,13 +576,14 @@ void CounterSystemsWindow::costruisciSpoglio(QWidget* v) {
     auto* torna = bottone("<- &Return ->", "CommSpoEsci2", framSpoglio_,
                           "  Ritorna alla finestra precedente  ");
     connect(vai, &QPushButton::clicked, this, &CounterSystemsWindow::iniziaSpoglio);
-    connect(ferma, &QPushButton::clicked, this, [this] { fermaSpoglio_ = true; });
+    connect(ferma, &QPushButton::clicked, this, [this] {
+        if (esitoSpoglio_) job_->interrompi();
+    });
     connect(cancella, &QPushButton::clicked, this,
             [this] { cancellaSistema(spogRidotto_->currentRow()); });
     connect(torna, &QPushButton::clicked, this, [this] {
         s_.NumeroProgressivoStampa =
             leggiProgressivoConcorso(s_.dati, s_.impostazioni.NumeroConcorso);
-        fermaSpoglio_ = true;
         mostraVista(provenienza_ == Risultati ? Risultati : Impostazioni);
     });
 
@@ -859,22 +862,50 @@ void CounterSystemsWindow::coloraEstrazione() {
     }
 }
 
+void CounterSystemsWindow::attivaSpoglio(bool on) {
+    // While the check reads the file nothing may start another, change the
+    // contest or the draw, or take a block out of the file.
+    for (const char* n : {"SpoglioVai", "CommSpoEsci2", "CommSpoEsci6"})
+        if (auto* b = pulsante(n)) b->setEnabled(on);
+    spoglio_->setEnabled(on);
+    concorso_->setEnabled(on);
+}
+
 void CounterSystemsWindow::iniziaSpoglio() {
-    fermaSpoglio_ = false;
+    if (job_->inCorso()) return;
     std::array<bool, 91> estratti{};
     for (int n = 1; n <= 90; ++n)
         estratti[static_cast<std::size_t>(n)] = estrazione_.ConteggiPunti[static_cast<std::size_t>(n)] == 1;
     const int jolly = estrazione_.jolly();
-    // Nothing may leave the file while it is being read.
-    if (auto* c = pulsante("CommSpoEsci6")) c->setEnabled(false);
-    auto righe = readTextLines(s_.dati.resolve(retail::fileConcorso(concorsoScelto_)));
-    const auto blocchi = retail::leggiBlocchi(righe.value_or(std::vector<std::string>{}));
-    std::array<std::array<std::int64_t, 5>, 6> totali{};
-    spogRidotto_->setRowCount(std::max<int>(15, static_cast<int>(blocchi.size()) + 1));
+    spogRidotto_->setRowCount(1);
+    spogRidotto_->setRowCount(15);
+    for (int r = 1; r <= 5; ++r)
+        for (int c = 3; c <= 7; ++c) risultato_->setText(r, c, " 0");
+    const std::string nome = retail::fileConcorso(concorsoScelto_);
+    auto righe = readTextLines(s_.dati.resolve(nome)).value_or(std::vector<std::string>{});
+    auto esito = std::make_shared<retail::SpoglioConcorso>();
+    esitoSpoglio_ = esito;
+    attivaSpoglio(false);
+    if (auto* f = pulsante("CommSpoEsci3")) f->setFocus();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    job_->avvia([esito, righe = std::move(righe), nome, estratti, jolly](const ProgressSink& sink,
+                                                                         std::stop_token stop) {
+        *esito = retail::spoglioConcorso(righe, nome, estratti, jolly, sink, stop);
+    });
+}
+
+void CounterSystemsWindow::fineSpoglio() {
+    const auto esito = std::move(esitoSpoglio_);
+    QApplication::restoreOverrideCursor();
+    attivaSpoglio(true);
+    spoglio_->setFocus();
+    if (!esito) return;
+    const auto& blocchi = esito->blocchi;
+    spogRidotto_->setRowCount(std::max<int>(15, static_cast<int>(blocchi.size()) + 2));
     const char* tipi[] = {"", "Integrale", "Singole", "Ridotto", "Ortogonale"};
-    for (std::size_t k = 0; k < blocchi.size() && !fermaSpoglio_; ++k) {
+    for (std::size_t k = 0; k < blocchi.size(); ++k) {
         const auto& b = blocchi[k];
-        const auto v = retail::spoglioBlocco(b, estratti, jolly);
+        const auto& v = esito->vincite[k];
         const int gr = static_cast<int>(retail::gruppoDescrizione(b.testa.descrizione));
         const int r = static_cast<int>(k) + 1;
         spogRidotto_->setText(r, 0, gr ? tipi[gr] : q(trim(b.testa.descrizione)));
@@ -886,22 +917,16 @@ void CounterSystemsWindow::iniziaSpoglio() {
         spogRidotto_->setText(r, 9, q(b.testa.data));
         spogRidotto_->setText(r, 10, q(b.testa.ora));
         spogRidotto_->setText(r, 11, q(retail::nomeBlocco(b)));
-        s_.NumeroProgressivoStampa = b.testa.conteggi[6];
-        for (int c = 0; c < 5; ++c) {
-            if (gr)
-                totali[static_cast<std::size_t>(gr)][static_cast<std::size_t>(c)] +=
-                    v[static_cast<std::size_t>(c)];
-            totali[5][static_cast<std::size_t>(c)] += gr ? v[static_cast<std::size_t>(c)] : 0;
-        }
-        if (k % 20 == 19) QApplication::processEvents();
     }
-    for (int r = 1; r <= 5; ++r)
+    if (!blocchi.empty()) s_.NumeroProgressivoStampa = blocchi.back().testa.conteggi[6];
+    // The kinds show what was checked; the total row only a complete check.
+    for (int r = 1; r <= (esito->completo ? 5 : 4); ++r)
         for (int c = 0; c < 5; ++c)
             risultato_->setText(
                 r, 3 + c,
-                q(conSegno(totali[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)])));
+                q(conSegno(esito->totali[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)])));
     spogRidotto_->widenColumnsToText();
-    if (auto* c = pulsante("CommSpoEsci6")) c->setEnabled(true);
+    if (!esito->errore.empty()) Avviso(this, 113, "File danneggiato:", {}, q(esito->errore));
 }
 
 void CounterSystemsWindow::cancellaSistema(int r) {

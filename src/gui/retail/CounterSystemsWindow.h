@@ -10,6 +10,7 @@
 
 #include "core/analysis/scrutiny.h"
 #include "core/print/counter_print.h"
+#include "core/retail/counter_file.h"
 #include "core/retail/counter_generation.h"
 
 class QButtonGroup;
@@ -97,6 +98,8 @@ private:
     void aggiornaEtichette();
     void sceltaScheda(int i);
     void fineGenerazione(bool interrotto);
+    void fineSpoglio();
+    void attivaSpoglio(bool on);
     void mostraPronosticoSistema();
     void bloccaDurante(bool on);
     void coloraEstrazione();
@@ -115,7 +118,8 @@ private:
     int provenienza_ = 0;   // the view the spoglio was opened from
     int concorsoScelto_ = 0;
     bool chiuso_ = false;
-    bool fermaSpoglio_ = false;
+    // The check of the contest file while it runs; its rows once it ends.
+    std::shared_ptr<retail::SpoglioConcorso> esitoSpoglio_;
     analisi::ColonnaSpoglio estrazione_;  // the draw marked on the spoglio board
     std::uint64_t seme_ = 0;
     QString filePdf_;

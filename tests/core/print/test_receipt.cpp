@@ -281,3 +281,129 @@ TEST_F(Ricevuta, CrosswordRotatedKindLines) {
     EXPECT_EQ(testoGaranziaCruciverba(7), "");
     EXPECT_EQ(doc.fontAngle(), 0);
 }
+
+TEST(Frontespizio, TextsInPlainDecimal) {
+    DatiRicevuta d;
+    d.NumColonne = 10;
+    d.CostoColonna = Currency::fromUnits(5000);  // 0,50
+    d.NomeSistema = "Lotto1";
+    for (int n : {1, 2, 3, 4, 7, 8, 9, 10, 11, 20}) d.StatoNumeri[static_cast<std::size_t>(n)] = 1;
+    d.StatoNumeri[5] = d.StatoNumeri[12] = 2;
+    TestiFrontespizio t = testiFrontespizio(d);
+    EXPECT_EQ(t.conteggi, "12 Numeri Con2 Fisse");
+    EXPECT_EQ(t.colonne, "Colonne           = 10");
+    EXPECT_EQ(t.fisse, "5,12,");
+    EXPECT_EQ(t.nome, "Nome Sistema = Lotto1");
+    EXPECT_EQ(t.prezzo, " " + costoColonne(10, d.CostoColonna));
+    EXPECT_EQ(t.quota, "");  // no shares
+    EXPECT_EQ(t.numeri[0], "1  2  3  4  5   - 7  8  9  10 ");
+    EXPECT_EQ(t.numeri[1].substr(0, 6), "11 12 ");
+    for (const auto& r : t.numeri) EXPECT_EQ(r.size(), 30u);
+
+    d.Quote = 3;
+    EXPECT_EQ(testiFrontespizio(d).quota, "1,66");  // 1,6667 cut, not rounded
+    d.GiocaSuperStar = 2;
+    d.SuperStarPerSchedina = 2;
+    EXPECT_EQ(testiFrontespizio(d).quota, "1,66");  // the SuperStar is in the price only
+    EXPECT_EQ(testiFrontespizio(d).prezzo, " " + costoColonne(10, d.CostoColonna, 2, 2));
+    d.CostoColonna = Currency();
+    EXPECT_EQ(testiFrontespizio(d).quota, "");
+
+    std::array<std::int32_t, 91> nessuna{};
+    nessuna[90] = 1;
+    d.StatoNumeri = nessuna;
+    t = testiFrontespizio(d);
+    EXPECT_EQ(t.conteggi, "1 Numeri Con0 Fisse");
+    EXPECT_EQ(t.fisse, "");
+    EXPECT_EQ(t.numeri[8], " -  -  -  -  -  -  -  -  - 90 ");
+}
+
+TEST_F(Ricevuta, FrontPageUprightPriceBySize) {
+    // Without shares the page sits at 800 across whatever the base holds.
+    struct Caso {
+        std::int64_t colonne;
+        long unita;
+        int x, y, punti;
+    };
+    double em72 = 0;
+    int pagina = 0;
+    for (const Caso& c : {Caso{25, 5000, 800 + 250, 3500, 72},      // " 12,50"
+                          Caso{250, 5000, 800 - 250, 3500, 72},     // " 125,00"
+                          Caso{2500, 5000, 800, 4000, 48}}) {       // " 1.250,00"
+        ++pagina;
+        d.NumColonne = c.colonne;
+        d.CostoColonna = Currency::fromUnits(c.unita);
+        StampaFrontespizio(doc, d);
+        Testo t = cerca(" " + costoColonne(c.colonne, d.CostoColonna), pagina);
+        in(t, c.x, 1000 + c.y);
+        if (em72 == 0) em72 = t.font.em;
+        EXPECT_NEAR(t.font.em / em72, c.punti / 72.0, 0.01) << t.s;
+        EXPECT_EQ(t.font.nome, "Times New Roman");
+        EXPECT_EQ(cerca("Colonne ", pagina).s, "Colonne           = " + std::to_string(c.colonne));
+    }
+    d.NumColonne = 24;
+    d.CostoColonna = Currency::fromUnits(5000);
+    StampaFrontespizio(doc, d);
+    ++pagina;
+    std::vector<Testo> ultima = testi(pagina);
+    auto su = [&](const std::string& inizio) {
+        for (const Testo& t : ultima)
+            if (t.s.rfind(inizio, 0) == 0) return t;
+        ADD_FAILURE() << inizio;
+        return Testo{};
+    };
+    EXPECT_EQ(su("3 Numeri Con2 Fisse").s, "3 Numeri Con2 Fisse");
+    in(su("3 Numeri"), 800, 1000 + 6700);
+    in(su("Numeri Fissi"), 900, 1000 + 7400);
+    in(su("Nome Sistema = prova"), 900, 1000 + 7750);
+    Testo riga = su(" -  -  -  - 5  ");
+    in(riga, 800 - 350, 1000 + 100);
+    EXPECT_TRUE(riga.font.grassetto);
+    EXPECT_EQ(figure(preview::Figura::Rettangolo, pagina), 6);
+    doc.endDoc();
+    EXPECT_EQ(doc.Pages(), pagina + 1);  // each page is ended for the slips
+}
+
+TEST_F(Ricevuta, FrontPageUprightSharesFollowTheBase) {
+    d.NumColonne = 10;
+    d.Quote = 3;
+    StampaFrontespizio(doc, d);
+    // 10 x 0,50 / 3: "1,66" is short, 72 points at X + 1500.
+    Testo s = cerca("1,66");
+    in(s, 2000 + 1500, 1000 + 3880);
+    in(cerca("----- ="), 2000 - 200, 1000 + 4900);
+    Testo quote = cerca("3");
+    in(quote, 2000 + 120, 1000 + 5200);
+    EXPECT_NEAR(s.font.em / quote.font.em, 72.0 / 28, 0.01);
+    in(cerca(" 5,00"), 2000 + 3500, 1000 + 3750);
+}
+
+TEST_F(Ricevuta, FrontPageTurnedUsesItsOwnTable) {
+    d.ruotata = true;
+    d.Quote = 3;
+    d.NumColonne = 10;
+    d.StatoNumeri[17] = d.StatoNumeri[33] = 1;  // no fixed number
+    StampaFrontespizio(doc, d);
+    // Turned: H (the second calibration value) across, V down.
+    Testo s = cerca("1,66");
+    in(s, 1000 + 4200, 2000 + 4800);
+    EXPECT_EQ(s.font.angolo, 900);
+    in(cerca("------- ="), 1000 + 5040, 2000 + 6400);
+    in(cerca("1"), 1000 + 4300, 2000 + 6000);
+    in(cerca(" 5,00"), 1000 + 4000, 2000 + 2500);
+    in(cerca("Integrale"), 1000 + 6700, 2000 + 6200);
+    in(cerca("3 Numeri Con0 Fisse"), 1000 + 7200, 2000 + 6300);
+    EXPECT_FALSE(presente("Numeri Fissi"));
+    in(cerca("Nome Sistema"), 1000 + 7900, 2000 + 6200);
+    in(cerca("KLB-Marvesoft "), 1000 + 8700, 2000 + 5500);
+    in(cerca(" -  -  -  - 5  "), 1000 + 100, 2000 + 6850);
+    EXPECT_EQ(doc.fontAngle(), 0);
+    EXPECT_EQ(doc.fontName(), "Courier New");
+
+    // A long share shrinks to 48 points and moves.
+    d.NumColonne = 1000;  // 500,00 / 3 = "166,66"
+    StampaFrontespizio(doc, d);
+    Testo l = cerca("166,66", 2);
+    in(l, 1000 + 4550, 2000 + 4800);
+    EXPECT_NEAR(l.font.em / s.font.em, 48.0 / 72, 0.01);
+}

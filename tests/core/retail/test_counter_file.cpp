@@ -203,3 +203,72 @@ TEST(ContestCheck, ColumnsAndPanelsCountTheirWins) {
     integrale.testa.conteggi[2] = 0;
     EXPECT_EQ(spoglioBlocco(integrale, estratti, 9), (std::array<std::int64_t, 5>{1, 6, 12, 15, 0}));
 }
+
+TEST(ContestCheck, AWholeFileTotalsByKind) {
+    std::array<bool, 91> estratti{};
+    for (int n : {1, 2, 3, 4, 5, 6}) estratti[static_cast<std::size_t>(n)] = true;
+    const auto file = righe({blocco("Ridotto Gar. di 1 '4' con 4 N\xC2\xB0", "1,00", 1,
+                                    {rigaColonna({1, 2, 3, 4, 5, 9}, true)}),
+                             blocco("Integrale", "1,00", 2, {" 1  2  3  4  5  6  0 "}),
+                             blocco("Altro", "1,00", 3, {rigaColonna({1, 2, 3, 4, 5, 6}, false)})});
+    std::int64_t visti = 0;
+    const auto e = spoglioConcorso(file, "giocate\\C7.cna", estratti, 9,
+                                   [&](const ProgressReport& p) { visti = p.done; });
+    ASSERT_TRUE(e.completo);
+    EXPECT_EQ(e.errore, "");
+    EXPECT_EQ(visti, 3);
+    ASSERT_EQ(e.vincite.size(), 3u);
+    // "con 4 N°" is an orthogonal system; an unknown kind adds to no total.
+    EXPECT_EQ(e.totali[4], (std::array<std::int64_t, 5>{0, 1, 1, 0, 0}));
+    EXPECT_EQ(e.totali[1], (std::array<std::int64_t, 5>{1, 0, 0, 0, 0}));
+    EXPECT_EQ(e.totali[5], (std::array<std::int64_t, 5>{1, 1, 1, 0, 0}));
+    EXPECT_EQ(e.vincite[2][0], 1);
+
+    // Stopped before it began: nothing checked, no total row.
+    std::stop_source fermo;
+    fermo.request_stop();
+    const auto f = spoglioConcorso(file, "giocate\\C7.cna", estratti, 9, {}, fermo.get_token());
+    EXPECT_FALSE(f.completo);
+    EXPECT_TRUE(f.blocchi.empty());
+    EXPECT_EQ(f.totali[5], (std::array<std::int64_t, 5>{}));
+}
+
+TEST(ContestCheck, ADamagedFileIsNamedByLineAndKeepsTheBlocksBefore) {
+    std::array<bool, 91> estratti{};
+    for (int n : {1, 2, 3, 4, 5, 6}) estratti[static_cast<std::size_t>(n)] = true;
+    const auto buoni = righe({blocco("Integrale", "1,00", 1, {rigaColonna({1, 2, 3, 4, 5, 6}, false)}),
+                              blocco("Integrale", "1,00", 2, {rigaColonna({1, 2, 3, 7, 8, 9}, false)})});
+    ASSERT_FALSE(dannoConcorso(buoni));
+    ASSERT_EQ(buoni.size(), 16u);  // two blocks of seven head lines and one column
+    struct Caso {
+        std::size_t riga;  // 1-based line changed in the second block
+        std::string testo, motivo;
+    };
+    for (const Caso& c : {Caso{16, " 1  2  3 95  5  6", "il numero 95 supera 90"},
+                          Caso{15, " 1  2  x  4  5  6  7  8  9", "il record del sistema non ha nove numeri"},
+                          Caso{15, " 1  2  3", "il record del sistema non ha nove numeri"}}) {
+        auto file = buoni;
+        file[c.riga - 1] = c.testo;
+        const auto d = dannoConcorso(file);
+        ASSERT_TRUE(d) << c.testo;
+        EXPECT_EQ(d->riga, c.riga);
+        EXPECT_EQ(d->motivo, c.motivo);
+        const auto e = spoglioConcorso(file, "giocate\\C7.cna", estratti, 0);
+        EXPECT_EQ(e.errore, "giocate\\C7.cna, riga " + std::to_string(c.riga) + ": " + c.motivo);
+        EXPECT_FALSE(e.completo);
+        ASSERT_EQ(e.blocchi.size(), 1u);  // the first block stays
+        EXPECT_EQ(e.vincite[0][0], 1);
+        EXPECT_EQ(e.totali[1][0], 1);
+        EXPECT_EQ(e.totali[5], (std::array<std::int64_t, 5>{}));
+    }
+    // A head cut short by the next marker.
+    auto corto = buoni;
+    corto.insert(corto.begin() + 10, "***");
+    const auto d = dannoConcorso(corto);
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->riga, 9u);
+    // Blank fields of a column line are no damage.
+    auto vuoti = buoni;
+    vuoti[15] = " 1  2     4  5  6";
+    EXPECT_FALSE(dannoConcorso(vuoti));
+}
