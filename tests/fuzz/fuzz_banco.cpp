@@ -42,6 +42,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             riepilogoConcorso(blocchi);
             std::array<bool, 91> estratti{};
             for (int n = 1; n <= 6; ++n) estratti[static_cast<std::size_t>(n * 7)] = true;
+            // The whole-file check keeps only blocks the file holds whole.
+            const auto tutto = spoglioConcorso(righe, fileConcorso(1), estratti, 50);
+            if (tutto.blocchi.size() > blocchi.size() || tutto.vincite.size() != tutto.blocchi.size())
+                fuzz::guasto("the contest check kept more blocks than the file holds");
+            if (tutto.completo != !dannoConcorso(righe).has_value())
+                fuzz::guasto("a damaged contest file checked as complete");
             std::vector<std::string> scritte;
             for (const auto& b : blocchi) {
                 spoglioBlocco(b, estratti, 50);

@@ -321,6 +321,42 @@ private slots:
         QCOMPARE(d.spogli()->text(2, 11), terzo);
     }
 
+    void aDamagedContestFileIsNamedAndKeepsItsRows() {
+        test::GuiSession g;
+        cartellaNuova(*g.s);
+        g.s->impostazioni.NumeroConcorso = 9;
+        std::vector<std::string> righe;
+        for (int k = 1; k <= 2; ++k) {
+            retail::BloccoSistema b;
+            b.testa.descrizione = "Integrale";
+            b.testa.costo = "1,00";
+            b.testa.conteggi[2] = 1;
+            b.testa.conteggi[6] = k;
+            b.corpo = {retail::rigaColonna({1, 2, 3, 4, 5, 6}, true)};
+            const auto l = retail::righeBlocco(b);
+            righe.insert(righe.end(), l.begin(), l.end());
+        }
+        righe.back() = " 1  2  3 99  5  6";  // line 16
+        QVERIFY(writeTextLines(g.s->dati.resolve(retail::fileConcorso(9)), righe));
+        MainWindow w(*g.s);
+        CounterSystemsWindow d(w);
+        d.pulsante("CommSpoEsci7")->click();
+        for (int n : {1, 2, 3, 4, 5, 6})
+            d.estrazione()->cellReleased((n - 1) / 10, (n - 1) % 10, Qt::LeftButton);
+        QString testo;
+        test::rispondiAvviso(1, &testo);
+        d.iniziaSpoglio();
+        d.lavoro()->attendi();
+        QTRY_VERIFY(d.pulsante("SpoglioVai")->isEnabled());
+        QTRY_VERIFY(testo.contains("riga 16"));
+        QVERIFY2(testo.contains(QString::fromStdString(retail::fileConcorso(9))), qPrintable(testo));
+        QCOMPARE(d.spogli()->text(1, 11), QString("N1"));
+        QCOMPARE(d.spogli()->text(1, 4), QString(" 1"));  // six points
+        QVERIFY(d.spogli()->text(2, 11).isEmpty());
+        QCOMPARE(d.riepilogo()->text(1, 3), QString(" 1"));
+        QCOMPARE(d.riepilogo()->text(5, 3), QString(" 0"));  // no total row
+    }
+
     void stoppingAGenerationEndsItEarly() {
         test::GuiSession g;
         cartellaNuova(*g.s);
