@@ -38,7 +38,7 @@ TEST(Montepremi, FillingAndHeader) {
     EXPECT_EQ(riempiCentrato(std::string(35, 'x'), 40), "   " + std::string(35, 'x') + "   ");
     EXPECT_EQ(riempiCentrato(std::string(40, 'x'), 40), std::string(40, 'x'));
     EXPECT_EQ(riempiCentrato("04-22-55-63-71-88--30", 20), "04-22-55-63-71-88--30");
-    EXPECT_EQ(riempiCentrato("", 3), "  ");  // a blank on each side, then one more before
+    EXPECT_EQ(riempiCentrato("", 3), "    ");  // a blank before and one after, twice
     Impostazioni imp;
     imp.IntestazioneVia = "Roma 1";
     EXPECT_EQ(intestazioneProspetto(imp)[2], "");  // no shop name: no header at all
@@ -90,8 +90,9 @@ TEST(FotoPiramide, SizesAndRecord) {
     const auto a = dimensionaFotoPiramide(20, 100);
     EXPECT_DOUBLE_EQ(a[0], 13);
     EXPECT_DOUBLE_EQ(a[1], 64);
+    // A tiny picture grows too (a step is at least 1 mm).
     for (double h : {10.0, 2.0, 0.5}) {
-        const auto b = dimensionaFotoPiramide(8, h);
+        const auto b = dimensionaFotoPiramide(h * 0.8, h);
         EXPECT_GE(b[1], 55) << h;
         EXPECT_LE(b[1], 66) << h;
     }

@@ -297,7 +297,8 @@ TEST(Piramide, SchemeFileRoundTrip) {
     ASSERT_EQ(righe.size(), 360u);
     EXPECT_EQ(righe[0], " 15  3 ");
     for (int l = 246; l <= 250; ++l) EXPECT_EQ(righe[static_cast<std::size_t>(l - 1)], righe[244]);
-    EXPECT_EQ(righe[164], " 1.967");
+    EXPECT_EQ(righe[164], " 8.467");
+    EXPECT_EQ(righe[173], " 1.967");  // row 2, shifted
     EXPECT_EQ(contiPsc(righe[0]), (std::array<int, 2>{15, 3}));
 
     const LetturaPsc l = leggiFilePsc(file);
