@@ -52,6 +52,11 @@ std::vector<std::string> elencaFoto(const DataRoot& root, const std::string& car
 // by tenths up to 2940 high, reduced by twentieths down to 3175, narrowed by
 // tenths down to 3600 wide (each step at least one twip).
 std::array<std::int32_t, 2> dimensionaFoto(std::int32_t larghezza, std::int32_t altezza);
+// The same rule with its limits: grown by tenths while lower than
+// `altezzaMin`, shrunk by twentieths while higher than `altezzaMax`, then by
+// tenths while wider than `larghezzaMax`.
+std::array<std::int32_t, 2> scalaFoto(std::int32_t larghezza, std::int32_t altezza, std::int32_t altezzaMin,
+                                      std::int32_t altezzaMax, std::int32_t larghezzaMax);
 
 // `ScegliFoto`: applies the policy (a value other than 0 or 1 is 0) and gives
 // the picture to show among `voci` (at least 1): policy 1 the chosen one (0

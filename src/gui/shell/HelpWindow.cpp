@@ -49,6 +49,8 @@ constexpr PaginaFinestra kPagine[] = {
     {"klb::gui::CruciverbaWindow", "cruciverba.html"},
     {"klb::gui::SviluppoCruciverbaDialog", "cruciverba.html"},
     {"klb::gui::ApriSchemaDialog", "cruciverba.html"},
+    {"klb::gui::CruciverbaSpoglioWindow", "spogliocruciverba.html"},
+    {"klb::gui::CedolinaCruciverbaWindow", "cedolinacruciverba.html"},
     {"klb::gui::DevelopmentWindow", "sviluppo.html"},
     {"klb::gui::DevelopmentOptionsDialog", "opzioni.html"},
     {"klb::gui::ConditionsPanel", "condizioniingioco.html"},
@@ -116,6 +118,9 @@ constexpr PaginaFinestra kPagine[] = {
     {"klb::gui::EsportaPronosticoDialog", "esportapronostico.html"},
     {"klb::gui::PronosticoStatisticoDialog", "pronosticostatistico.html"},
     {"klb::gui::CadenzeWindow", "cadenze.html"},
+    {"klb::gui::AmbiWindow", "tuttigliambi.html"},
+    {"klb::gui::TerniWindow", "tuttiiterni.html"},
+    {"klb::gui::RitardatariWindow", "ritardatari.html"},
     {"klb::gui::PartecipantiWindow", "partecipanti.html"},
 };
 
