@@ -336,7 +336,7 @@ inline constexpr VoceMenu kVociMenu[] = {
     {"Statis", 3, cmd::StatisticheAnalisiCombinazioni2, "Analisi sulle Combinazioni 2", "", detail::On, false},
     {"Statis", 4, cmd::StatisticheFrequenzaCicli, "Frequenza Numeri in Cicli", "", detail::On, false},
     {"Statis", 5, cmd::StatisticheFrequenza90, "Frequenza dei 90 Numeri", "", detail::On, false},
-    {"Statis", 6, cmd::StatisticheNumeriSpia, "Numeri Spia", "", detail::Hid, false},
+    {"Statis", 6, cmd::StatisticheNumeriSpia, "Numeri Spia", "", detail::On, false},
     {"Statis", 7, cmd::StatisticheSuperStarJolly, "Analisi SuperStar + Jolly", "", detail::On, false},
     {"Statis", 8, cmd::StatisticheTuttiGliAmbi, "Tutti gli Ambi", "", detail::On, false},
     {"Statis", 9, cmd::StatisticheTuttiITerni, "Tutti i Terni", "", detail::On, false},

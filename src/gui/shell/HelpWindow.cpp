@@ -107,6 +107,8 @@ constexpr PaginaFinestra kPagine[] = {
     {"klb::gui::RidottiWindow", "ridotti.html"},
     {"klb::gui::GestRidottiPDialog", "ridottipersonali.html"},
     {"klb::gui::FrequenzaNumeriWindow", "frequenza90.html"},
+    {"klb::gui::NumeriSpiaWindow", "numerispia.html"},
+    {"klb::gui::SuperStarJollyWindow", "superstarjolly.html"},
     {"klb::gui::RitardiWindow", "ritardiposizione.html"},
     {"klb::gui::CicliWindow", "frequenzacicli.html"},
     {"klb::gui::AnalisiCombinazioniWindow", "analisicombinazioni.html"},

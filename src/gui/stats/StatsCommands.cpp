@@ -7,9 +7,11 @@
 #include "gui/stats/CadenzeWindow.h"
 #include "gui/stats/CicliWindow.h"
 #include "gui/stats/FrequenzaNumeriWindow.h"
+#include "gui/stats/NumeriSpiaWindow.h"
 #include "gui/stats/PronosticoStatisticoDialog.h"
 #include "gui/stats/RitardiWindow.h"
 #include "gui/stats/StatsWindow.h"
+#include "gui/stats/SuperStarJollyWindow.h"
 #include "gui/system/ForecastWindow.h"
 
 namespace klb::gui {
@@ -20,6 +22,8 @@ void installaStatistiche(MainWindow& w) {
     w.collega(cmd::StatisticheAnalisiCombinazioni2, [&w] { apriStatistica<AnalisiCombinazioni2Window>(w); });
     w.collega(cmd::StatisticheFrequenzaCicli, [&w] { apriStatistica<CicliWindow>(w); });
     w.collega(cmd::StatisticheFrequenza90, [&w] { apriStatistica<FrequenzaNumeriWindow>(w); });
+    w.collega(cmd::StatisticheNumeriSpia, [&w] { apriStatistica<NumeriSpiaWindow>(w); });
+    w.collega(cmd::StatisticheSuperStarJolly, [&w] { apriStatistica<SuperStarJollyWindow>(w); });
     w.collega(cmd::ElaborazionePronosticoStatistico, [&w] {
         PronosticoStatisticoDialog d(w, &w);
         d.exec();

@@ -1,0 +1,80 @@
+#include "gui/stats/SuperStarJollyWindow.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include "gui/common/GridWidget.h"
+#include "gui/stats/StatsChart.h"
+
+namespace klb::gui {
+
+SuperStarJollyWindow::SuperStarJollyWindow(MainWindow& w)
+    : FinestraStatistiche(w, "StatAnalisi5", "Analisi SuperStar e Numero Jolly") {
+    combos_ = new QComboBox(this);
+    combos_->setObjectName("Combos");
+    combos_->addItems({"SuperStar", "Jolly"});
+    QFont f = combos_->font();
+    f.setBold(true);
+    combos_->setFont(f);
+    destra()->insertWidget(1, combos_);
+
+    auto* riga = new QHBoxLayout;
+    riga->addWidget(new QLabel("Grafico:", this));
+    grafico_scelta_ = new QComboBox(this);
+    grafico_scelta_->setObjectName("SceltaGrafico");
+    grafico_scelta_->addItems({"Nessuno", "Usciti", "Ritardo"});
+    riga->addWidget(grafico_scelta_);
+    riga->addStretch(1);
+    sopra()->addLayout(riga);
+    grafico_ = new PannelloGrafico(s_, 90, this);
+    grafico_->hide();
+    corpo()->insertWidget(1, grafico_, 1);
+
+    connect(combos_, &QComboBox::currentIndexChanged, this, [this] { calcola(); });
+    connect(grafico_scelta_, &QComboBox::currentIndexChanged, this, [this] { aggiornaGrafico(); });
+    calcola();
+}
+
+NumeroSpeciale SuperStarJollyWindow::analizzato() const {
+    return combos_ && combos_->currentIndex() == 1 ? NumeroSpeciale::Jolly : NumeroSpeciale::SuperStar;
+}
+
+void SuperStarJollyWindow::calcola() {
+    const SelezioneLetta sel = selezione();
+    // A missing selection shows the all-zero table.
+    figure_ = figureSpeciale(sel.estrazioni, analizzato());
+    mostraTabella(tabellaSpeciale(figure_));
+    const int larghezze[6] = {750, 920, 950, 950, 950, 750};
+    for (int c = 0; c < 6; ++c) griglia()->setColumnWidthTwips(c, larghezze[c]);
+    griglia()->widenColumnsToText();
+    // Every column in sight, whatever the font makes of the widths.
+    int larghezza = 2 * griglia()->frameWidth() + griglia()->verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c < griglia()->columnCount(); ++c) larghezza += griglia()->columnWidth(c);
+    griglia()->setMinimumWidth(larghezza);
+    aggiornaGrafico();
+}
+
+void SuperStarJollyWindow::aggiornaGrafico() {
+    const int i = grafico_scelta_->currentIndex();
+    grafico_->setVisible(i > 0);
+    if (i <= 0) return;
+    std::vector<long long> valori;
+    std::vector<int> fasce;
+    QStringList etichette;
+    for (int n = 1; n <= 90; ++n) {
+        const StatisticaUscite x = static_cast<std::size_t>(n) < figure_.figure.size()
+                                       ? figure_.figure[static_cast<std::size_t>(n)]
+                                       : StatisticaUscite{};
+        valori.push_back(i == 1 ? x.Usciti : x.Ritardo);
+        fasce.push_back(livelloCiclo(x.Ciclo));
+        etichette << (n % 10 == 0 ? QString::number(n) : QString());
+    }
+    const QString nome = analizzato() == NumeroSpeciale::SuperStar ? "SuperStar" : "Jolly";
+    grafico_->mostra(QString("Analisi %1: %2").arg(nome, i == 1 ? "Usciti" : "Ritardo"), valori, etichette,
+                     fasce);
+}
+
+}  // namespace klb::gui
