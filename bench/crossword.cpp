@@ -13,6 +13,10 @@
 #include <cstdlib>
 #include <vector>
 
+#include <chrono>
+#include <thread>
+
+#include "core/crossword/check.h"
 #include "core/crossword/guarantees.h"
 #include "core/crossword/line_systems.h"
 
@@ -73,6 +77,41 @@ void Sviluppo(benchmark::State& state) {
     state.counters["colonne/s"] = benchmark::Counter(static_cast<double>(colonne), benchmark::Counter::kIsRate);
 }
 BENCHMARK(Sviluppo)->Arg(0)->Arg(1)->ArgName("tutti")->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+
+// The check of the 25 x 25 crossword's 11 million columns against a draw,
+// grouped by grid line through its index; "arresto_s" is how long a stop
+// asked in the middle of a run takes to end it.
+void BM_SpoglioCruciverba(benchmark::State& state) {
+    const RisultatoCruciverba& a = riferimento();
+    const SistemaCruciverba indice = leggiSistemaCruciverba(a.s2k);
+    RichiestaSpoglioCruciverba q;
+    q.store = &a.store;
+    q.colonne = a.NumColonne;
+    q.indice = &indice;
+    for (int n : {1, 8, 15, 22, 29, 36}) q.estrazione.ConteggiPunti[static_cast<std::size_t>(n)] = 1;
+    q.estrazione.ConteggiPunti[43] = 2;
+    q.estrazione.ConteggiPunti[0] = 43;
+    std::int64_t colonne = 0;
+    for (auto _ : state) {
+        const EsitoSpoglioCruciverba e = EseguiSpoglio(q);
+        if (e.indiceErrato || e.righe.empty()) state.SkipWithError("the index does not group the columns");
+        colonne += e.colonne;
+        benchmark::DoNotOptimize(e.totali);
+    }
+    state.counters["colonne/s"] = benchmark::Counter(static_cast<double>(colonne), benchmark::Counter::kIsRate);
+    std::stop_source fonte;
+    std::chrono::steady_clock::time_point chiesto;
+    std::jthread ferma([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        chiesto = std::chrono::steady_clock::now();
+        fonte.request_stop();
+    });
+    EseguiSpoglio(q, fonte.get_token());
+    const auto fine = std::chrono::steady_clock::now();
+    ferma.join();
+    state.counters["arresto_s"] = std::chrono::duration<double>(fine - chiesto).count();
+}
+BENCHMARK(BM_SpoglioCruciverba)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // 15 x 15 of eight numbers along every line: many equal columns.
 StatoCruciverba ripetuta() {

@@ -287,6 +287,44 @@ private slots:
         QCOMPARE(s.sistema.NumColonne, quante);
         s.sistema.SistemaModificato = 0;
     }
+
+    // One fixed number: the five-number table of the guarantee, the fixed
+    // number in front of every column.
+    void reducedWithOneFixedNumber_data() {
+        QTest::addColumn<int>("garanzia");
+        QTest::addColumn<int>("quante");
+        QTest::newRow(" Garanzia 2") << 2 << 3;
+        QTest::newRow(" Garanzia 3") << 3 << 4;
+        QTest::newRow(" Garanzia 4") << 4 << 26;
+        QTest::newRow(" Garanzia 5") << 5 << 284;
+    }
+    void reducedWithOneFixedNumber() {
+        QFETCH(int, garanzia);
+        QFETCH(int, quante);
+        test::GuiSession g;
+        Sessione& s = *g.s;
+        MainWindow w(s);
+        w.show();
+        s.sistema.StatoNumeriPronostico[7] = 2;
+        for (int n = 41; n < 60; ++n) s.sistema.StatoNumeriPronostico[n] = 1;
+        s.sistema.TipoSviluppo = 7 - garanzia;
+        s.sistema.GaranziaSistema = garanzia;
+        w.azione(cmd::ElaborazioneSviluppaColonne)->trigger();
+        auto* d = w.findChild<DevelopmentWindow*>("DevelopmentWindow");
+        QVERIFY(d);
+        QSignalSpy spy(d, &DevelopmentWindow::finito);
+        QVERIFY(spy.wait(20000));
+        QCOMPARE(spy.takeFirst().at(0).toBool(), true);
+        QCOMPARE(pannello(w, 4), "Colonne finali =  " + QString::number(quante));
+        QCOMPARE(s.sistema.NumColonne, quante);
+        int senza = 0;
+        perOgniColonna(s, [&](const Colonna& c) {
+            senza += std::find(c.begin(), c.end(), 7) == c.end();
+            return true;
+        });
+        QCOMPARE(senza, 0);
+        s.sistema.SistemaModificato = 0;
+    }
 };
 
 QTEST_MAIN(DevelopmentTest)

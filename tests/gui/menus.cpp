@@ -215,6 +215,7 @@ private slots:
             {cmd::ArchivioAggiornamento, "F9"},
             {cmd::StampaSchedine, "F8"},
             {cmd::RicevitoriaRidottiImmediati, "Ctrl+A"},
+            {cmd::RicevitoriaRidottiAutomatici, "Ctrl+C"},
             {cmd::HelpHelp, "F1"},
         };
         for (auto [key, seq] : keys) QCOMPARE(w.azione(key)->shortcut(), QKeySequence(seq));

@@ -101,6 +101,13 @@ private slots:
         QTest::newRow("18 + 2, 3 if 3") << "3 Punti con 3 estratti" << 3 << 2 << 18 << 5;
         QTest::newRow("18 + 2, 4 if 4") << "4 Punti con 4 estratti" << 2 << 2 << 18 << 27;
         QTest::newRow("19 + 2, 3 if 3") << "3 Punti con 3 estratti" << 3 << 2 << 19 << 5;
+        // One fixed number: the five-number tables.
+        QTest::newRow("19 + 1, 3 if 3") << "3 Punti con 3 estratti" << 3 << 1 << 19 << 19;
+        QTest::newRow("19 + 1, 3 if 4") << "3 Punti con 4 estratti" << 9 << 1 << 19 << 11;
+        QTest::newRow("19 + 1, 4 if 5") << "4 Punti con 5 estratti" << 5 << 1 << 19 << 52;
+        QTest::newRow("16 + 1, 3 if 5") << "3 Punti con 5 estratti" << 6 << 1 << 16 << 5;
+        QTest::newRow("18 + 1, 4 if 4") << "4 Punti con 4 estratti" << 2 << 1 << 18 << 94;
+        QTest::newRow("11 + 1, 5 if 5") << "5 Punti con 5 estratti" << 1 << 1 << 11 << 66;
     }
     void fixedNumbersTakeTheirTables() {
         QFETCH(QString, voce);

@@ -1,6 +1,7 @@
 #include "core/archive/archive_stats.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include "core/archive/delay_scans.h"
@@ -56,7 +57,22 @@ StatisticaUscite statisticaDa(std::int32_t usciti, std::int32_t ultima, std::int
     return s;
 }
 
-std::string testoDueDecimali(Currency c) { return arrotondaDueDecimali(c).format(2); }
+std::string testoDueDecimali(Currency c) {
+    // Currency::format(2) of the rounded value, written straight into the
+    // text: tables format thousands of these.
+    std::int64_t u = arrotondaDueDecimali(c).units();
+    const bool neg = u < 0;
+    if (neg) u = -u;
+    char b[32];
+    std::size_t n = 0;
+    if (neg) b[n++] = '-';
+    n = static_cast<std::size_t>(std::to_chars(b + n, b + sizeof b, u / Currency::kScale).ptr - b);
+    const std::int64_t centesimi = u % Currency::kScale / 100;
+    b[n++] = ',';
+    b[n++] = static_cast<char>('0' + centesimi / 10);
+    b[n++] = static_cast<char>('0' + centesimi % 10);
+    return std::string(b, n);
+}
 
 int livelloCiclo(Currency ciclo) {
     const Currency c = arrotondaDueDecimali(ciclo);

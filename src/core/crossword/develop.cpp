@@ -1,5 +1,11 @@
 #include "core/crossword/develop.h"
 
+#include <algorithm>
+#include <condition_variable>
+#include <exception>
+#include <memory>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 #include "core/base/binomial.h"
@@ -83,6 +89,128 @@ std::string frammento(const std::string& etichetta, int inGioco, int fisse) {
     return etichetta + "Numeri " + n + " + " + " " + std::to_string(fisse) + " Fisse     ";
 }
 
+// The integral columns of a line's numbers (1 in play, 2 fixed): every six
+// of them that holds all the fixed ones, in ascending order, columns in
+// lexicographic order, as the column engine gives them. Returns the count.
+std::int32_t scriviIntegrale(const std::array<std::int32_t, 91>& stati, std::uint8_t* d) {
+    std::uint8_t numeri[90];
+    int m = 0, f = 0;
+    std::uint64_t fisse[2] = {0, 0};
+    for (int n = 1; n <= 90; ++n)
+        if (stati[static_cast<std::size_t>(n)] != 0) {
+            if (stati[static_cast<std::size_t>(n)] == 2) {
+                fisse[m / 64] |= std::uint64_t{1} << (m % 64);
+                ++f;
+            }
+            numeri[m++] = static_cast<std::uint8_t>(n);
+        }
+    if (m < 6 || f > 6) return 0;
+    int i[6] = {0, 1, 2, 3, 4, 5};
+    std::int32_t conta = 0;
+    for (;;) {
+        int presenti = 0;
+        for (int k = 0; k < 6; ++k) presenti += (fisse[i[k] / 64] >> (i[k] % 64)) & 1;
+        if (presenti == f) {
+            for (int k = 0; k < 6; ++k) d[k] = numeri[i[k]];
+            d += 6;
+            ++conta;
+        }
+        int k = 5;
+        while (k >= 0 && i[k] == m - 6 + k) --k;
+        if (k < 0) return conta;
+        ++i[k];
+        for (int j = k + 1; j < 6; ++j) i[j] = i[j - 1] + 1;
+    }
+}
+
+std::int64_t colonneIntegrali(const std::array<std::int32_t, 91>& stati) {
+    int m = 0, f = 0;
+    for (int n = 1; n <= 90; ++n) {
+        m += stati[static_cast<std::size_t>(n)] != 0;
+        f += stati[static_cast<std::size_t>(n)] == 2;
+    }
+    return m >= 6 && f <= 6 ? binomiale(m - f, 6 - f) : 0;
+}
+
+// The integral line systems developed ahead, several at once, each on one
+// thread of its own; the walk takes their columns in its own order, so the
+// result is the one a single thread gives. A few systems per worker at most
+// wait to be taken.
+class Anticipo {
+public:
+    // With `destinazione`, the columns of system k go straight into it after
+    // column `inizi[k]` (every system integral, none dropped as equal: the
+    // places are known), and the result only counts them.
+    Anticipo(std::vector<DatiSviluppo> lavori, unsigned thread, std::stop_token stop,
+             MatriceColonne* destinazione = nullptr, std::vector<std::int64_t> inizi = {})
+        : lavori_(std::move(lavori)), esiti_(lavori_.size()), pronti_(lavori_.size(), 0), stop_(stop),
+          destinazione_(destinazione), inizi_(std::move(inizi)) {
+        finestra_ = destinazione_ ? lavori_.size() : 2 * static_cast<std::size_t>(thread);
+        for (unsigned t = 0; t < thread; ++t) worker_.emplace_back([this] { lavora(); });
+    }
+    ~Anticipo() {
+        {
+            std::lock_guard l(m_);
+            fine_ = true;
+        }
+        cv_.notify_all();
+        worker_.clear();  // joins
+    }
+    // The result of the k-th integral system of the walk.
+    EsitoSviluppo prendi(std::size_t k) {
+        std::unique_lock l(m_);
+        cv_.wait(l, [&] { return pronti_[k] != 0; });
+        presi_ = k + 1;
+        cv_.notify_all();
+        return std::move(esiti_[k]);
+    }
+
+private:
+    void lavora() {
+        for (;;) {
+            std::size_t k;
+            {
+                std::unique_lock l(m_);
+                cv_.wait(l, [&] { return fine_ || (prossimo_ < lavori_.size() && prossimo_ < presi_ + finestra_); });
+                if (fine_) return;
+                k = prossimo_++;
+            }
+            EsitoSviluppo e;
+            try {
+                if (destinazione_) {
+                    if (stop_.stop_requested()) e.interrotto = true;
+                    else e.NumColonne = scriviIntegrale(lavori_[k].StatoNumeriPronostico,
+                                                        destinazione_->colonna(static_cast<std::int32_t>(inizi_[k] + 1)));
+                } else {
+                    e = sviluppaColonne(lavori_[k], {}, stop_);
+                }
+            } catch (const std::exception&) {
+                // Handed to the walk as a failed run, as one thread would end.
+                e = EsitoSviluppo{};
+                e.interrotto = true;
+                e.dettaglio = "Memoria insufficiente per le colonne del cruciverba";
+            }
+            {
+                std::lock_guard l(m_);
+                esiti_[k] = std::move(e);
+                pronti_[k] = 1;
+            }
+            cv_.notify_all();
+        }
+    }
+    std::vector<DatiSviluppo> lavori_;
+    std::vector<EsitoSviluppo> esiti_;
+    std::vector<char> pronti_;
+    std::stop_token stop_;
+    MatriceColonne* destinazione_ = nullptr;
+    std::vector<std::int64_t> inizi_;
+    std::size_t prossimo_ = 0, presi_ = 0, finestra_ = 2;
+    bool fine_ = false;
+    std::mutex m_;
+    std::condition_variable cv_;
+    std::vector<std::jthread> worker_;
+};
+
 }  // namespace
 
 std::string etichettaSistema(int tipo) {
@@ -115,7 +243,12 @@ RisultatoCruciverba sviluppaCruciverba(const RichiestaCruciverba& req, const Pro
         out.righe = {"", "Il cruciverba ha delle caselle vuote:", "riempirle o annerirle prima dello sviluppo.", ""};
         return out;
     }
+    // Workers that develop ahead; they may write into the store, so they end
+    // before it is let go.
+    std::unique_ptr<Anticipo> anticipo;
+    bool diretto = false;
     auto fallisci = [&](EsitoCruciverba e, std::string titolo, std::array<std::string, 4> righe) {
+        anticipo.reset();
         out.esito = e;
         out.titolo = std::move(titolo);
         out.righe = std::move(righe);
@@ -166,6 +299,40 @@ RisultatoCruciverba sviluppaCruciverba(const RichiestaCruciverba& req, const Pro
 
     DatiSviluppo base;
     base.thread = req.thread;
+    // With several threads the integral systems are developed ahead, one per
+    // thread, rather than each on every thread in turn.
+    const unsigned thread = req.thread ? req.thread : std::max(1u, std::thread::hardware_concurrency());
+
+    if (thread > 1) {
+        std::vector<DatiSviluppo> lavori;
+        std::vector<std::int64_t> inizi;
+        std::int64_t posto = 0;
+        bool tutteIntegrali = true;
+        DatiSviluppo uno;
+        uno.thread = 1;
+        for (const auto& s : sezioni)
+            for (const auto& l : s.linee)
+                for (const auto& run : runLinea(g, l)) {
+                    if (!run.sistema()) continue;
+                    if (tipoLinea(g, s.direzione, run.numeri, run.fisse) != 0) {
+                        tutteIntegrali = false;
+                        continue;
+                    }
+                    uno.StatoNumeriPronostico = run.stati;
+                    uno.MaxColonne = static_cast<std::int32_t>(binomiale(run.numeri, 6) + 1);
+                    lavori.push_back(uno);
+                    inizi.push_back(posto);
+                    posto += colonneIntegrali(run.stati);
+                }
+        // Every system integral and none dropped: each has its place in the store.
+        diretto = tutteIntegrali && !elimina && posto <= capacita;
+        if (lavori.size() > 1)
+            anticipo = std::make_unique<Anticipo>(std::move(lavori), thread, stop, diretto ? &out.store : nullptr,
+                                                  std::move(inizi));
+        else
+            diretto = false;
+    }
+    std::size_t integrali = 0;
     std::string etichetta = etichettaSistema(-1);
     std::int64_t fatte = 0;
     for (const SezioneGriglia& s : sezioni) {
@@ -182,15 +349,21 @@ RisultatoCruciverba sviluppaCruciverba(const RichiestaCruciverba& req, const Pro
                     diLinea.clear();
                     if (tipo >= 0) etichetta = etichettaSistema(tipo);
                     if (tipo == 0) {
-                        base.StatoNumeriPronostico = run.stati;
-                        base.MaxColonne = static_cast<std::int32_t>(binomiale(run.numeri, 6) + 1);
-                        EsitoSviluppo e = sviluppaColonne(base, {}, stop);
+                        EsitoSviluppo e;
+                        if (anticipo) {
+                            e = anticipo->prendi(integrali++);
+                        } else {
+                            base.StatoNumeriPronostico = run.stati;
+                            base.MaxColonne = static_cast<std::int32_t>(binomiale(run.numeri, 6) + 1);
+                            e = sviluppaColonne(base, {}, stop);
+                        }
                         if (e.interrotto) {
                             if (stop.stop_requested()) return fallisci(EsitoCruciverba::Interrotto, "", {});
                             return fallisci(EsitoCruciverba::Fallito, "Sviluppo non riuscito:",
                                             {"", e.dettaglio, e.dettaglio2, ""});
                         }
-                        for (std::int32_t j = 1; j <= e.NumColonne; ++j)
+                        if (diretto) out.NumColonne += e.NumColonne;  // already in their place
+                        else for (std::int32_t j = 1; j <= e.NumColonne; ++j)
                             if (!accoda(e.store.colonna(j))) return pieno();
                     } else if (tipo > 0) {
                         const int N = run.numeri - run.fisse, F = run.fisse;

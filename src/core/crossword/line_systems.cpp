@@ -111,4 +111,15 @@ std::array<std::string, 5> testiSistemi(const StatoCruciverba& g, const Conteggi
             t(4) + " Diagonali sec.", t(0) + " Sistemi"};
 }
 
+std::array<std::int32_t, 91> numeriCruciverba(const StatoCruciverba& g) {
+    std::array<std::int32_t, 91> stati{};
+    for (int c = 0; c < g.GrigliaColonne; ++c)
+        for (int r = 0; r < g.GrigliaRighe; ++r) {
+            const int v = g.cellaValore(r, c);
+            if (v >= 1 && v <= 90) stati[static_cast<std::size_t>(v)] = 1;
+            else if (v >= 101 && v <= 190) stati[static_cast<std::size_t>(v - 100)] = 2;
+        }
+    return stati;
+}
+
 }  // namespace klb

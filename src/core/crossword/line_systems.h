@@ -43,6 +43,10 @@ std::vector<RunLinea> runLinea(const StatoCruciverba& g, const LineaGriglia& l);
 
 // Number cell: 1..90 in play, 101..190 fixed.
 inline bool cellaNumero(int v) { return (v >= 1 && v <= 90) || (v >= 101 && v <= 190); }
+// The numbers on the grid: 1 in a plain cell, 2 in a fixed one; a number in
+// several cells takes the state of the last met, column by column, top to
+// bottom (`StatoNumeriCedolina`).
+std::array<std::int32_t, 91> numeriCruciverba(const StatoCruciverba& g);
 // No empty cell inside the grid (black cells count as filled).
 bool grigliaCompleta(const StatoCruciverba& g);
 

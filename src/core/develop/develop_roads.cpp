@@ -114,6 +114,8 @@ GiudiceColonne::GiudiceColonne(const PianoSviluppo& piano,
     for (int n = 1; n <= 90; ++n)
         fisso_[static_cast<std::size_t>(n)] = stati[static_cast<std::size_t>(n)] == 2;
     if (piano.richiedeValori()) valori_ = std::make_unique<ValoriIncrementali>(piano.contesto());
+    tabelle_ = piano.tabelleInGioco();
+    sesto_ = piano.richiedeSestoValore() || !tabelle_;
 }
 
 GiudiceColonne::~GiudiceColonne() = default;
@@ -130,14 +132,24 @@ bool GiudiceColonne::accetta(const Colonna& col) {
             validi_ = k;
             return false;
         }
+        if (k == 5 && tabelle_ && !ammessi_.ha(num)) {
+            validi_ = 5;
+            return false;
+        }
         static constexpr Prefisso kVuoto{};
         const Prefisso& p = k > 0 ? prefissi_[static_cast<std::size_t>(k - 1)] : kVuoto;
         Prefisso& q = prefissi_[static_cast<std::size_t>(k)];
         q.fisse = p.fisse + fisso_[num];
         q.insieme = p.insieme | Bit90::di(num);
         estendiTratti(p.tratti, q.tratti, k + 1, num);
-        if (valori_) valori_->poni(k + 1, num);
+        // The sixth number's values only when a check reads them: the tables
+        // judge it by the mask.
+        if (valori_ && (k < 5 || sesto_)) valori_->poni(k + 1, num);
         posti_[static_cast<std::size_t>(k)] = num;
+        if (k == 4 && tabelle_) {
+            ammessi_ = piano_.ammessiDalleTabelle(q.tratti);
+            if (valori_ && !ammessi_.vuoto()) ammessi_ = ammessi_ & piano_.ammessiDalSesto(*valori_);
+        }
     }
     validi_ = 6;
     const Prefisso& f = prefissi_[5];
@@ -152,7 +164,7 @@ bool GiudiceColonne::accetta(const Colonna& col) {
     c.distMax = f.tratti.maxGap;
     c.distMin = f.tratti.minGap;
     c.filtriVerificati = false;
-    c.tabelleVerificate = false;
+    c.tabelleVerificate = tabelle_;
     const bool ok = piano_.accetta(c, acc_, valori_.get());
     acc_.azzera();
     return ok;

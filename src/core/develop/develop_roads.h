@@ -52,6 +52,10 @@ private:
     std::array<Prefisso, 6> prefissi_{};
     Colonna posti_{};
     int validi_ = 0;
+    // With the parity, gap or sixth-number tables in play, the sixth numbers
+    // they accept after the five placed, as the enumeration judges them.
+    bool tabelle_ = false, sesto_ = false;
+    Bit90 ammessi_{};
 };
 
 // The catalogue columns that pass every condition of the run, in order.

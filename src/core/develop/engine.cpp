@@ -1275,6 +1275,12 @@ bool AccettazioneColonne::accetta(const Colonna& c) {
     return false;
 }
 
+bool AccettazioneColonne::accettaBlocco(const std::vector<Colonna>& colonne) {
+    if (s_->aperto && s_->acc.accettaBlocco(colonne, 0)) return true;
+    s_->segna();
+    return false;
+}
+
 bool AccettazioneColonne::concludi() {
     if (!s_->aperto || s_->stop.stop_requested() || s_->acc.fermato() || !s_->acc.concludi() ||
         s_->stop.stop_requested() || s_->acc.fermato() || !s_->out.concludi(s_->guasto)) {

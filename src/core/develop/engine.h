@@ -172,6 +172,9 @@ public:
     // A column that passed every condition. False when the run must end: a
     // failure (written into `e`) or a stop during a selection.
     bool accetta(const Colonna& c);
+    // The same for columns in order; on the plain integral road they are
+    // copied into the store rows at once.
+    bool accettaBlocco(const std::vector<Colonna>& colonne);
     // End of a complete run: the last selection, the working file closed,
     // the counts into `e`. False on a failure (written into `e`) or a stop.
     bool concludi();

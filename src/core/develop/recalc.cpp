@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <cstring>
 #include <limits>
 #include <optional>
@@ -9,7 +10,6 @@
 #include <thread>
 
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -80,7 +80,7 @@ bool giudicaLotto(const PianoSviluppo& piano, const std::array<std::int32_t, 91>
     return !stop.stop_requested();
 }
 
-// The fast road: the file mapped and cut into pieces of whole lines that
+// The fast road: the file cut into pieces of whole lines that
 // the workers read and judge, each keeping only its accepted columns, while
 // the pieces judged already are handed over in file order. It takes only
 // lines of six numbers 1..90 (or blank lines); anything else, from the piece
@@ -119,10 +119,12 @@ inline bool rigaFissa(const char* p, Colonna& c) {
 }
 
 // Reads the lines of `pz` from `testo` and judges each column as it comes.
-bool leggiPezzo(const char* testo, Pezzo& pz, GiudiceColonne& giudice) {
-    const char* p = testo + pz.da;
-    const char* const fine = testo + pz.a;
+bool leggiPezzo(const std::vector<char>& testo, Pezzo& pz, GiudiceColonne& giudice) {
+    const char* p = testo.data();
+    const char* const fine = p + testo.size();
     pz.tenute.clear();
+    // Room for every line of the program's layout at once, not grown by copies.
+    pz.tenute.reserve(testo.size() / 20 + 1);
     pz.righe = pz.colonne = 0;
     while (p < fine) {
         Colonna c{};
@@ -161,51 +163,67 @@ bool leggiPezzo(const char* testo, Pezzo& pz, GiudiceColonne& giudice) {
     return true;
 }
 
-// A read-only view of a whole file; empty when it cannot be mapped.
-class FileMappato {
+// The column file read piece by piece with positioned reads: each worker
+// copies its own piece into a buffer of its own, warm in its cache, with no
+// mapping whose page faults and final unmapping would run on every core.
+class FileAPezzi {
 public:
-    explicit FileMappato(const std::filesystem::path& file) {
-        const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0) return;
+    explicit FileAPezzi(const std::filesystem::path& file) {
+        fd_ = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd_ < 0) return;
         struct stat st {};
-        if (::fstat(fd, &st) == 0 && st.st_size > 0) {
-            void* p = ::mmap(nullptr, static_cast<std::size_t>(st.st_size), PROT_READ,
-                             MAP_PRIVATE, fd, 0);
-            if (p != MAP_FAILED) {
-                dati_ = static_cast<const char*>(p);
-                size_ = static_cast<std::size_t>(st.st_size);
-                ::madvise(p, size_, MADV_SEQUENTIAL);
-            }
+        if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
+            ::close(fd_);
+            fd_ = -1;
+            return;
         }
-        aperto_ = st.st_size == 0 || dati_ != nullptr;
-        ::close(fd);
+        size_ = static_cast<std::size_t>(st.st_size);
     }
-    ~FileMappato() {
-        if (dati_) ::munmap(const_cast<char*>(dati_), size_);
+    ~FileAPezzi() {
+        if (fd_ >= 0) ::close(fd_);
     }
-    FileMappato(const FileMappato&) = delete;
-    FileMappato& operator=(const FileMappato&) = delete;
-    bool aperto() const { return aperto_; }
-    const char* dati() const { return dati_; }
+    FileAPezzi(const FileAPezzi&) = delete;
+    FileAPezzi& operator=(const FileAPezzi&) = delete;
+    bool aperto() const { return fd_ >= 0; }
     std::size_t size() const { return size_; }
 
-private:
-    const char* dati_ = nullptr;
-    std::size_t size_ = 0;
-    bool aperto_ = false;
-};
+    // Bytes [da, a) into `buf`; false on a read error or a file cut short.
+    bool leggi(std::size_t da, std::size_t a, std::vector<char>& buf) const {
+        buf.resize(a - da);
+        std::size_t fatti = 0;
+        while (fatti < buf.size()) {
+            const ssize_t k = ::pread(fd_, buf.data() + fatti, buf.size() - fatti,
+                                      static_cast<off_t>(da + fatti));
+            if (k < 0 && errno == EINTR) continue;
+            if (k <= 0) return false;
+            fatti += static_cast<std::size_t>(k);
+        }
+        return true;
+    }
 
-// Where piece i of `size` bytes of `testo` starts: after the line end at or
-// after its nominal start's byte before, so that pieces hold whole lines and
-// each worker finds its own bounds.
-std::size_t inizioPezzo(const char* testo, std::size_t size, std::size_t i) {
-    const std::size_t nominale = i * kPezzoByte;
-    if (nominale == 0) return 0;
-    if (nominale >= size) return size;
-    const char* nl = static_cast<const char*>(
-        std::memchr(testo + nominale - 1, '\n', size - nominale + 1));
-    return nl ? static_cast<std::size_t>(nl - testo) + 1 : size;
-}
+    // Where piece i starts: after the first line end at or after its
+    // nominal start's byte before, so that pieces hold whole lines and each
+    // worker finds its own bounds (the end of the file when there is none).
+    // A line longer than a piece leaves pieces empty.
+    std::size_t inizioPezzo(std::size_t i, std::vector<char>& buf) const {
+        const std::size_t nominale = i * kPezzoByte;
+        if (nominale == 0) return 0;
+        if (nominale >= size_) return size_;
+        constexpr std::size_t kPasso = 256;
+        for (std::size_t da = nominale - 1; da < size_; da += kPasso) {
+            const std::size_t a = std::min(size_, da + kPasso);
+            if (!leggi(da, a, buf)) return size_;
+            if (const void* nl = std::memchr(buf.data(), '\n', buf.size()))
+                return da + static_cast<std::size_t>(static_cast<const char*>(nl) - buf.data()) +
+                       1;
+        }
+        return size_;
+    }
+
+private:
+    int fd_ = -1;
+    std::size_t size_ = 0;
+};
 
 }  // namespace
 
@@ -250,6 +268,11 @@ LettoreColonne::Esito LettoreColonne::prossima(Colonna& c) {
         }
         if (k == 0) inizio = riga_;
         if (ch < 0) {
+            // A read error is no end of the file: what follows would be lost.
+            if (f_ && std::ferror(f_)) {
+                errore_ = "riga " + std::to_string(riga_) + ": errore di lettura del file";
+                return Esito::Errore;
+            }
             if (k == 0) return Esito::Fine;
             troncata_ = true;
             errore_ = "riga " + std::to_string(inizio) + ": la colonna ha solo " +
@@ -411,19 +434,20 @@ EsitoSviluppo ricalcolaColonne(const DatiSviluppo& dati, const ProgressSink& sin
             fermato = true;
     }
     if (!daMemoria) {
-        const FileMappato mappa(r.fileSistema);
+        const FileAPezzi mappa(r.fileSistema);
         std::int64_t offset = 0, riga = 1;
         bool generale = !mappa.aperto();
         byteVeloci = 0;
         const std::size_t n = (mappa.size() + kPezzoByte - 1) / kPezzoByte;
         std::vector<Pezzo> pezzi(n);
-        // The worker finds the piece's bounds, so the file's pages are first
-        // read on every core. A line longer than a piece leaves pieces empty.
-        auto leggi = [&](std::size_t i, GiudiceColonne& giudice) {
+        // The worker finds the piece's bounds and reads it, so the reading
+        // spreads over every core. A line longer than a piece leaves pieces empty.
+        auto leggi = [&](std::size_t i, GiudiceColonne& giudice, std::vector<char>& buf) {
             Pezzo& pz = pezzi[i];
-            pz.da = inizioPezzo(mappa.dati(), mappa.size(), i);
-            pz.a = std::max(pz.da, inizioPezzo(mappa.dati(), mappa.size(), i + 1));
-            pz.regolare = leggiPezzo(mappa.dati(), pz, giudice);
+            pz.da = mappa.inizioPezzo(i, buf);
+            pz.a = std::max(pz.da, mappa.inizioPezzo(i + 1, buf));
+            // A read error: the general reader takes over from this piece.
+            pz.regolare = mappa.leggi(pz.da, pz.a, buf) && leggiPezzo(buf, pz, giudice);
         };
         // Hands piece i over; false when the run must leave the fast road.
         auto consegnaPezzo = [&](Pezzo& pz) {
@@ -433,11 +457,10 @@ EsitoSviluppo ricalcolaColonne(const DatiSviluppo& dati, const ProgressSink& sin
             }
             const std::int64_t prima = lette / kPassoRicalcolo;
             lette += pz.colonne;
-            for (const Colonna& c : pz.tenute)
-                if (!acc.accetta(c)) {
-                    fermato = true;
-                    return false;
-                }
+            if (!acc.accettaBlocco(pz.tenute)) {
+                fermato = true;
+                return false;
+            }
             std::vector<Colonna>().swap(pz.tenute);
             offset = static_cast<std::int64_t>(pz.a);
             riga += pz.righe;
@@ -453,18 +476,22 @@ EsitoSviluppo ricalcolaColonne(const DatiSviluppo& dati, const ProgressSink& sin
         };
         if (nt <= 1 || n <= 1) {
             GiudiceColonne giudice(piano, r.StatoNumeriPronostico);
+            std::vector<char> buf;
             for (std::size_t i = 0; i < n && !generale && !fermato; ++i) {
-                leggi(i, giudice);
+                leggi(i, giudice, buf);
                 consegnaPezzo(pezzi[i]);
             }
         } else {
             // Workers run at most `finestra` pieces ahead of the hand-over,
-            // so the columns waiting in memory stay few.
-            const std::size_t finestra = 8 * std::size_t{nt};
+            // so the columns waiting in memory stay bounded (a few megabytes
+            // a worker); a wide window keeps a worker the system has set
+            // aside for a moment from holding up the others.
+            const std::size_t finestra = 64 * std::size_t{nt};
             std::atomic<std::size_t> prossimo{0}, consegnati{0};
             std::atomic<bool> basta{false};
             auto lavora = [&] {
                 GiudiceColonne giudice(piano, r.StatoNumeriPronostico);
+                std::vector<char> buf;
                 for (;;) {
                     const std::size_t i = prossimo.fetch_add(1, std::memory_order_relaxed);
                     if (i >= n) return;
@@ -474,7 +501,7 @@ EsitoSviluppo ricalcolaColonne(const DatiSviluppo& dati, const ProgressSink& sin
                         consegnati.wait(c);
                     }
                     if (basta.load()) return;
-                    leggi(i, giudice);
+                    leggi(i, giudice, buf);
                     Pezzo& pz = pezzi[i];
                     pz.pronto.store(1, std::memory_order_release);
                     pz.pronto.notify_one();

@@ -120,6 +120,38 @@ bool scriviCartac(const DataRoot& root, const std::string& cartella, const Impos
     return writeTextLines(root.resolve("immagini\\" + cartella + "cartac.txt"), righe);
 }
 
+bool scriviCartpir(const DataRoot& root, const std::string& cartella, std::int32_t fotoScelta,
+                   const std::array<std::string, kMassimoFoto + 1>& nomi) {
+    // Only a category's folder: the name comes from a file the user may edit.
+    if (cartella.empty() || cartellaCategoria(cartella.substr(0, cartella.size() - 1)) != cartella) return false;
+    std::vector<std::string> righe;
+    righe.push_back(numeroStampa(fotoScelta) + numeroStampa(0));
+    for (int i = 0; i < 3; ++i) righe.push_back(numeroStampa(0) + numeroStampa(0) + numeroStampa(0) + numeroStampa(0));
+    for (const std::string& n : nomi) righe.push_back(n);
+    return writeTextLines(root.resolve("immagini\\" + cartella + "cartpir.txt"), righe);
+}
+
+std::array<double, 2> dimensionaFotoPiramide(double larghezza, double altezza) {
+    double w = std::max(larghezza, 0.1), h = std::max(altezza, 0.1);
+    auto passo = [](double v) { return std::max(1.0, std::nearbyint(std::nearbyint(v) / 5.0)); };
+    while (h < 55) {
+        const double dh = passo(h), dw = passo(w);
+        h += dh;
+        w += dw;
+    }
+    while (h > 65) {
+        const double dh = passo(h), dw = passo(w);
+        h -= dh;
+        w = std::max(1.0, w - dw);
+    }
+    while (w > 65) {
+        const double dw = passo(w), dh = passo(h);
+        w -= dw;
+        h = std::max(1.0, h - dh);
+    }
+    return {w, h};
+}
+
 std::vector<std::string> elencaFoto(const DataRoot& root, const std::string& cartella) {
     std::vector<std::string> tutti;
     std::error_code ec;
@@ -138,27 +170,32 @@ std::vector<std::string> elencaFoto(const DataRoot& root, const std::string& car
     return out;
 }
 
-std::array<std::int32_t, 2> dimensionaFoto(std::int32_t larghezza, std::int32_t altezza) {
+std::array<std::int32_t, 2> scalaFoto(std::int32_t larghezza, std::int32_t altezza, std::int32_t altezzaMin,
+                                      std::int32_t altezzaMax, std::int32_t larghezzaMax) {
     double w = std::max(larghezza, 1), h = std::max(altezza, 1);
     // Each nearest integer takes a tie to the even one; a step is at least
     // one twip, so that a tiny picture grows too.
     auto passo = [](double v, double parte) { return std::max(1.0, std::nearbyint(std::nearbyint(v) / parte)); };
-    while (h < 2940) {
+    while (h < altezzaMin) {
         const double dh = passo(h, 10), dw = passo(w, 10);
         h += dh;
         w += dw;
     }
-    while (h > 3175) {
+    while (h > altezzaMax) {
         const double dh = passo(h, 20), dw = passo(w, 20);
         h -= dh;
         w = std::max(1.0, w - dw);
     }
-    while (w > 3600) {
+    while (w > larghezzaMax) {
         const double dw = passo(w, 10), dh = passo(h, 10);
         w -= dw;
         h = std::max(1.0, h - dh);
     }
     return {static_cast<std::int32_t>(w), static_cast<std::int32_t>(h)};
+}
+
+std::array<std::int32_t, 2> dimensionaFoto(std::int32_t larghezza, std::int32_t altezza) {
+    return scalaFoto(larghezza, altezza, 2940, 3175, 3600);
 }
 
 int ScegliFoto(ImpostazioniFoto& f, int voci, double caso) {

@@ -221,11 +221,14 @@ std::int64_t binomiale(int n, int k) {
     return r;
 }
 
+// A five with the Jolly counts as "5+" and as a five.
 void conta(std::array<std::int64_t, 5>& v, int punti, bool jolly, std::int64_t quante) {
     if (punti == 6)
         v[0] += quante;
-    else if (punti == 5)
-        v[jolly ? 1 : 2] += quante;
+    else if (punti == 5) {
+        v[2] += quante;
+        if (jolly) v[1] += quante;
+    }
     else if (punti == 4)
         v[3] += quante;
     else if (punti == 3)
@@ -268,8 +271,8 @@ std::array<std::int64_t, 5> spoglioBlocco(const BloccoSistema& b,
             if (h == 5 && j) {
                 const std::int64_t conJolly =
                     binomiale(presi, 5);  // the sixth place taken by the Jolly
-                conta(v, 5, true, conJolly);
-                conta(v, 5, false, tutte - conJolly);
+                conta(v, 5, false, tutte);
+                v[1] += conJolly;
             } else {
                 conta(v, h, false, tutte);
             }

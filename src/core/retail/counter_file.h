@@ -75,8 +75,8 @@ struct RiepilogoConcorso {
 RiepilogoConcorso riepilogoConcorso(const std::vector<BloccoSistema>& blocchi);
 
 // --- the check of a contest's systems against a draw ---
-// Wins of one block: [0] 6 points, [1] 5 with the Jolly, [2] 5, [3] 4,
-// [4] 3. Column lines are checked column by column; a panel line (numbers
+// Wins of one block: [0] 6 points, [1] 5 with the Jolly ("5+", also
+// counted in [2]), [2] 5, [3] 4, [4] 3. Column lines are checked column by column; a panel line (numbers
 // followed by 0) counts every column of its integral development. The Jolly
 // is never a hit.
 std::array<std::int64_t, 5> spoglioBlocco(const BloccoSistema& b,

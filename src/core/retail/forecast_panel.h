@@ -1,10 +1,15 @@
 #pragma once
 // The shop windows' own forecast board: counts and the random forecast. The windows keep their
 // forecast apart from the current system's and only differ in the most fixed numbers they allow.
+#include <array>
 #include <cstdint>
 #include <string>
 
 #include "core/retail/handover.h"
+
+namespace klb {
+class DataRoot;
+}
 
 namespace klb::retail {
 
@@ -29,5 +34,28 @@ bool aggiungiCasuale(StatiNumeri& stati, std::uint64_t seme);
 bool togliCasuale(StatiNumeri& stati, std::uint64_t seme);
 // The count box: digits only, above 90 reads 90, below 1 empty (0).
 int quantitaDaTesto(const std::string& testo);
+
+}  // namespace klb::retail
+
+namespace klb::retail {
+
+// "Inserisci" of "Pronostico Statistico:": the fixed numbers kept, every
+// other cleared, then three bands chosen among the free numbers by how often
+// they came out (`frequenze`, index 1..90, over `estrazioni` draws): `piu`
+// most frequent, `media` around the middle of the ranking (the s least
+// frequent skipped, s = 46 - media/2 rounded half to even, 0 when
+// media + s > 90), `meno` least frequent. Ties go to the lowest number; a
+// pass that finds no candidate takes nothing, so a band may give fewer.
+void pronosticoStatistico(StatiNumeri& stati, const std::array<std::int32_t, 91>& frequenze,
+                          int estrazioni, int piu, int media, int meno);
+// How often each number came out in the working selection
+// vrel\archivio2.cna and how many draws it holds; all 0 when it cannot be read.
+struct FrequenzeSelezione {
+    std::array<std::int32_t, 91> frequenze{};
+    int estrazioni = 0;
+};
+FrequenzeSelezione frequenzeSelezione(const DataRoot& dati);
+// The numbers the medium band skips first.
+int saltoMediaFrequenza(int media);
 
 }  // namespace klb::retail

@@ -261,13 +261,13 @@ IndiceEstrazioni indicizzaEstrazioni(std::span<const Estrazione> sel, int soloNu
 }
 
 std::vector<RigaCombinazione> combinazioniCapo(const IndiceEstrazioni& idx, int capo, int k,
-                                               std::stop_token stop) {
+                                               std::stop_token stop, bool sopra) {
     std::vector<RigaCombinazione> out;
     if (capo < 1 || capo > 90 || k < 2 || k > 5) return out;
     const int m = k - 1;
-    const auto uscite = combinazioniUscite(idx, capo, m, false);
-    const auto dominio = dominioAltri(capo, false);
-    out.reserve(k >= 4 ? uscite.size() : static_cast<std::size_t>(binomiale(89, m)));
+    const auto uscite = combinazioniUscite(idx, capo, m, sopra);
+    const auto dominio = dominioAltri(capo, sopra);
+    out.reserve(k >= 4 ? uscite.size() : static_cast<std::size_t>(binomiale(static_cast<int>(dominio.size()), m)));
     const bool ok = visita(uscite, dominio, m, k >= 4, stop,
                            [&](const std::uint8_t* altri, const ConteggioCombinazione& c) {
                                RigaCombinazione r;

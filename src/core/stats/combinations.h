@@ -52,10 +52,11 @@ struct RigaCombinazione {
 };
 
 // The tab of a head number: every combination of `capo` with k-1 other
-// numbers (among the 89), in increasing order of the others; for k of 4 and
-// 5 only those drawn at least once. An empty list when stopped.
+// numbers (among the 89, or with `sopra` only those above the head), in
+// increasing order of the others; for k of 4 and 5 only those drawn at
+// least once. An empty list when stopped.
 std::vector<RigaCombinazione> combinazioniCapo(const IndiceEstrazioni& idx, int capo, int k,
-                                               std::stop_token stop = {});
+                                               std::stop_token stop = {}, bool sopra = false);
 
 // "45-07-81": the numbers in the given order, two digits each.
 std::string testoCombinazione(const std::uint8_t* numeri, int k);

@@ -142,6 +142,10 @@ void stampaTabella(preview::EasyPrint& ep, const TabellaTesti& t, const LayoutSt
         ep.setFontSize(l.corpoTitolo);
         ep.PrintLeft(l.titolo.x, l.titolo.y, l.titolo.testo, 0, 0);
     }
+    if (!l.sottotitolo.testo.empty()) {
+        ep.setFontSize(l.corpoTitolo);
+        ep.PrintLeft(l.sottotitolo.x, l.sottotitolo.y, l.sottotitolo.testo, 0, 0);
+    }
     ep.setFontSize(l.corpo);
     if (!l.versione.testo.empty()) ep.PrintLeft(l.versione.x, l.versione.y, l.versione.testo, 0, 0);
     for (const TestoPosizionato& s : l.testa) ep.PrintLeft(s.x, s.y, s.testo, 0, 0);

@@ -51,6 +51,7 @@ struct LayoutStampaTabella {
     std::string font = "Courier New";
     int corpo = 9;
     TestoPosizionato titolo;            // empty text: no title
+    TestoPosizionato sottotitolo;       // a second line in the title's size (empty: none)
     int corpoTitolo = 16;
     TestoPosizionato versione;
     std::vector<TestoPosizionato> testa;          // rules and headings of page 1

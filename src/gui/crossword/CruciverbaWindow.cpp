@@ -27,13 +27,19 @@
 #include "core/crossword/editing.h"
 #include "core/crossword/filling.h"
 #include "core/crossword/scheme.h"
+#include "core/crossword/summary.h"
+#include "core/print/crossword_report.h"
 #include "core/session/session.h"
 #include "gui/analysis/AnalysisCommands.h"
 #include "gui/analysis/DistribuzioneVinciteWindow.h"
 #include "gui/common/GridWidget.h"
+#include "gui/common/WindowPlacement.h"
 #include "gui/crossword/ApriSchemaDialog.h"
+#include "gui/crossword/CedolinaCruciverbaWindow.h"
+#include "gui/crossword/CruciverbaSpoglioWindow.h"
 #include "gui/crossword/PrestitoCruciverba.h"
 #include "gui/crossword/SviluppoCruciverbaDialog.h"
+#include "gui/preview/Anteprima.h"
 #include "gui/print/PrintCommands.h"
 #include "gui/print/SlipPrintWindow.h"
 #include "gui/shell/AvvisoDialog.h"
@@ -87,6 +93,9 @@ constexpr VoceBarra kBarra[] = {
 
 int numeroCella(int v) { return v > 100 ? v - 100 : v; }
 
+// ParametriQuadri pair shared by the crossword windows.
+constexpr int kPosizioneCruciverba = 103;
+
 }  // namespace
 
 CruciverbaWindow::CruciverbaWindow(MainWindow& w, QWidget* parent)
@@ -111,6 +120,7 @@ CruciverbaWindow::CruciverbaWindow(MainWindow& w, QWidget* parent)
     mostraSchema();
     caption();
     grid_->setCurrentCell(0, 0);
+    ripristinaPosizione(this, s_.impostazioni, kPosizioneCruciverba);
 }
 
 CruciverbaWindow::~CruciverbaWindow() = default;
@@ -933,8 +943,18 @@ void CruciverbaWindow::analisi(const QString& key) {
         d.exec();
         return;
     }
-    if (key == "CruciverbaSpoglio" || key == "AnteprimaProspetto" || key == "Informazioni") {
-        Avviso(this, 113, "Cruciverba:", {}, "Questa funzione non e ancora disponibile.");
+    if (key == "CruciverbaSpoglio") {
+        CruciverbaSpoglioWindow d(s_, this);
+        d.exec();
+        return;
+    }
+    if (key == "Informazioni") {
+        CedolinaCruciverbaWindow d(s_, this);
+        d.exec();
+        return;
+    }
+    if (key == "AnteprimaProspetto") {
+        prospetto();
         return;
     }
     PrestitoCruciverba prestito(s_);
@@ -943,13 +963,44 @@ void CruciverbaWindow::analisi(const QString& key) {
     else if (key == "DistribuzioneSegni") apriDistribuzioneSegni(w_);
     else if (key == "GraficoVincite") apriGraficoVincite(w_);
     else if (key == "StampaTabulato") stampaTabulatoColonne(w_);
-    else if (key == "StampaSchedine") apriStampaSchedine(this, s_);
+    else if (key == "StampaSchedine") {
+        RicevutaCruciverba ricevuta(s_.cruciverba);
+        apriStampaSchedine(this, s_);
+    }
     else if (key == "Quote") {
         s_.sistema.ColonneFinali = cc.NumColonne;
         SharesDialog d(s_, this);
         d.exec();
         hScrQuota_->setValue(std::clamp<int>(s_.sistema.QuoteSistema, 1, 1000));
     }
+}
+
+void CruciverbaWindow::prospetto(const QString& filePdf) {
+    const StatoCruciverba& g = s_.cruciverba;
+    const ColonneCruciverba& cc = s_.colonneCruciverba;
+    print::DatiProspetto d;
+    d.g = &g;
+    d.imp = &s_.impostazioni;
+    d.conteggio = contaSistemi(g);
+    d.colonne = cc.valide ? cc.NumColonne : totale_;
+    d.sviluppato = cc.valide;
+    d.uguali = cc.ContaUguali;
+    d.quote = g.QuoteSistema;
+    d.giocaSuperStar = s_.sistema.GiocaSuperStar;
+    d.colori = LeggiColoriProspetto(s_.dati);
+    d.versione = std::to_string(KLB_VERSION_MAJOR) + "." + std::to_string(KLB_VERSION_MINOR) + "." +
+                 std::to_string(KLB_VERSION_PATCH);
+    // On the listing printer.
+    auto doc = std::make_shared<preview::cPrinterPreview>();
+    if (!print::StampaProspetto(*doc, infoStampantePerNome(QString::fromStdString(s_.impostazioni.StampanteTabulato)), d)) {
+        erroreStampante(this);
+        return;
+    }
+    OpzioniAnteprimaPagine opz;
+    opz.tabulato = true;
+    opz.stampante = &s_.impostazioni.StampanteTabulato;
+    opz.filePdf = filePdf;
+    mostraAnteprimaPagine(this, doc, opz);
 }
 
 // "Numeri casuali:": asked once per opening, before the first filling.
@@ -962,6 +1013,7 @@ void CruciverbaWindow::domandaCasuale() {
 }
 
 void CruciverbaWindow::done(int r) {
+    salvaPosizione(this, s_.impostazioni, kPosizioneCruciverba);
     // The forecast and the share count go back as they were.
     s_.sistema.StatoNumeriPronostico = pronosticoSalvato_;
     s_.cruciverba.GaranzieCruciverba[6] = 0;

@@ -86,6 +86,9 @@ public:
 
     // Refreshes every count, label, colour and the toolbar from the scheme.
     void aggiorna();
+    // "  Anteprima  Prospetto  ": the report of the crossword, previewed on
+    // the listing printer (`filePdf`: where a print from the preview goes).
+    void prospetto(const QString& filePdf = {});
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;

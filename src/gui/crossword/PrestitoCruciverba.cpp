@@ -12,12 +12,8 @@ PrestitoCruciverba::PrestitoCruciverba(Sessione& s) : s_(s), salvato_(s.sistema)
     ColonneCruciverba& cc = s.colonneCruciverba;
     std::swap(s.MatriceColonne_, cc.store);
     SistemaCorrente& y = s.sistema;
-    y.StatoNumeriPronostico.fill(0);
-    for (int c = 0; c < g.GrigliaColonne; ++c)
-        for (int r = 0; r < g.GrigliaRighe; ++r) {
-            const int v = g.cellaValore(r, c);
-            if (cellaNumero(v)) y.StatoNumeriPronostico[static_cast<std::size_t>(v > 100 ? v - 100 : v)] = 1;
-        }
+    y.StatoNumeriPronostico = numeriCruciverba(g);
+    for (auto& v : y.StatoNumeriPronostico) v = v != 0;  // lent without fixed numbers
     y.NomeSistema = g.NomeSchemaCruciverba;
     y.TipoSistema = "Sistema Cruciverba";
     y.GaranziaSistema = 6;
@@ -28,7 +24,6 @@ PrestitoCruciverba::PrestitoCruciverba(Sessione& s) : s_(s), salvato_(s.sistema)
     y.ColonneRappresentate = 0;
     y.StatoCaricamentoSistema = 0;
     y.QuoteSistema = g.QuoteSistema;
-    s.cruciverba.GaranzieCruciverba[6] = 1;
 }
 
 PrestitoCruciverba::~PrestitoCruciverba() {
@@ -36,7 +31,9 @@ PrestitoCruciverba::~PrestitoCruciverba() {
     // Shares set in a lent window belong to the crossword.
     s_.cruciverba.QuoteSistema = s_.sistema.QuoteSistema;
     s_.sistema = salvato_;
-    s_.cruciverba.GaranzieCruciverba[6] = 0;
 }
+
+RicevutaCruciverba::RicevutaCruciverba(StatoCruciverba& g) : g_(g) { g_.GaranzieCruciverba[6] = 1; }
+RicevutaCruciverba::~RicevutaCruciverba() { g_.GaranzieCruciverba[6] = 0; }
 
 }  // namespace klb::gui

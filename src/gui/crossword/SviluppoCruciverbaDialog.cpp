@@ -17,12 +17,14 @@
 #include "gui/develop/JobRunner.h"
 #include "gui/shell/AvvisoDialog.h"
 #include "gui/shell/MainWindow.h"
+#include "gui/common/WindowPlacement.h"
 #include "gui/system/ForecastWindow.h"
 
 namespace klb::gui {
 
 namespace {
 QString q(const std::string& s) { return QString::fromStdString(s); }
+constexpr int kPosizione = 105;  // ParametriQuadri pair of the window
 }  // namespace
 
 SviluppoCruciverbaDialog::SviluppoCruciverbaDialog(MainWindow& w, Modo modo, QWidget* parent)
@@ -97,6 +99,7 @@ SviluppoCruciverbaDialog::SviluppoCruciverbaDialog(MainWindow& w, Modo modo, QWi
 
     completo_ = grigliaCompleta(s.cruciverba);
     if (modo_ != Modo::Domanda) frame1_->hide();
+    ripristinaPosizione(this, s.impostazioni, kPosizione);
 }
 
 SviluppoCruciverbaDialog::~SviluppoCruciverbaDialog() { runner_->attendi(); }
@@ -214,6 +217,11 @@ void SviluppoCruciverbaDialog::closeEvent(QCloseEvent* e) {
 void SviluppoCruciverbaDialog::reject() {
     if (runner_->inCorso()) return;  // closing is refused while the run goes on
     QDialog::reject();
+}
+
+void SviluppoCruciverbaDialog::done(int r) {
+    salvaPosizione(this, w_.sessione().impostazioni, kPosizione);
+    QDialog::done(r);
 }
 
 bool SviluppoCruciverbaDialog::sviluppa(MainWindow& w, Modo modo, QWidget* parent) {

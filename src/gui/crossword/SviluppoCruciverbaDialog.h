@@ -55,6 +55,7 @@ protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void reject() override;
+    void done(int r) override;
 
 private:
     void avvia();

@@ -32,14 +32,17 @@ void segnalaErroriStampa(QWidget* parent, preview::EasyPrint& ep) {
     };
 }
 
-void concludiAnteprima(QWidget* parent, preview::EasyPrint& ep, OpzioniAnteprima opz) {
-    if (!ep.EndDoc()) return;
+bool concludiAnteprima(QWidget* parent, preview::EasyPrint& ep, OpzioniAnteprima opz) {
+    if (!ep.EndDoc()) return false;
+    bool stampato = false;
     {
         AnteprimaWindow w(ep, std::move(opz), parent);
         w.ShowFirstPage();
         w.exec();
+        stampato = w.stampato();
     }
     ep.setAnteprima(false);
+    return stampato;
 }
 
 bool stampaDiretta(QWidget* parent, preview::EasyPrint& ep, const QString& stampante,

@@ -50,8 +50,9 @@ bool stampaPagineDocumento(QWidget* parent, const preview::cPrinterPreview& doc,
 // nella routine di stampa", then "Visualizzare ulteriori errori ?"). Every
 // window that creates an engine calls it first.
 void segnalaErroriStampa(QWidget* parent, preview::EasyPrint& ep);
-// Ends a recorded command document and previews it modally.
-void concludiAnteprima(QWidget* parent, preview::EasyPrint& ep, OpzioniAnteprima opz = {});
+// Ends a recorded command document and previews it modally; true when the
+// user printed some of it from the preview.
+bool concludiAnteprima(QWidget* parent, preview::EasyPrint& ep, OpzioniAnteprima opz = {});
 // Prints a document drawn without recording.
 bool stampaDiretta(QWidget* parent, preview::EasyPrint& ep, const QString& stampante,
                    const QString& filePdf = {});

@@ -307,6 +307,7 @@ void AnteprimaWindow::StampaConSelezione() {
     QString stampante = cmbPrinter_->currentText();
     SelPagineDialog d(ep_, nOffX_, nOffY_, stampante, opz_.filePdf, this);
     d.exec();
+    stampato_ = stampato_ || d.stampato();
 }
 
 void AnteprimaWindow::cambiaStampante(const QString& nome) {
@@ -350,9 +351,10 @@ void AnteprimaWindow::eseguiTasto(const QString& key) {
     if (key == "Stampa") {
         StampaConSelezione();
     } else if (key == "PaginaCorrente") {
-        if (nPagina_ >= 1)
+        if (nPagina_ >= 1 &&
             stampaPagineAnteprima(this, ep_, {nPagina_}, nOffX_, nOffY_, cmbPrinter_->currentText(),
-                                  opz_.filePdf);
+                                  opz_.filePdf))
+            stampato_ = true;
     } else if (key == "Prima") {
         if (nPagina_ > 1) vai(1);
     } else if (key == "Indietro") {
@@ -579,6 +581,7 @@ bool SelPagineDialog::conferma() {
     bool ok = stampaPagineAnteprima(this, ep_, pagine, offX_, offY_, stampante_, filePdf_);
     frame1_->setEnabled(true);
     bInStampa_ = false;
+    stampato_ = stampato_ || (ok && !pagine.empty());
     return ok;
 }
 

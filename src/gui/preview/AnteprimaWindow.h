@@ -30,6 +30,9 @@ struct OpzioniAnteprima {
 class AnteprimaWindow : public QDialog {
     Q_OBJECT
 public:
+    // Whether some page of the document reached a printer (or its PDF).
+    bool stampato() const { return stampato_; }
+
     AnteprimaWindow(preview::EasyPrint& ep, OpzioniAnteprima opz, QWidget* parent = nullptr);
 
     // `Init` runs in the constructor; `ShowFirstPage` shows page 1.
@@ -71,6 +74,7 @@ private:
     OpzioniAnteprima opz_;
     int nPagina_ = 0;
     int nOffX_ = 0, nOffY_ = 0;
+    bool stampato_ = false;
     bool bTrascina_ = false;
     QPoint inizioTrascina_;
     int inizioH_ = 0, inizioV_ = 0;
@@ -99,6 +103,7 @@ public:
                     const QString& filePdf, QWidget* parent = nullptr);
     // "CONFERMA": validates and prints; false when nothing was printed.
     bool conferma();
+    bool stampato() const { return stampato_; }
     // The pages the current choice prints, or the message that refuses it.
     std::vector<int> pagineScelte(QString* messaggio) const;
 
@@ -110,6 +115,7 @@ private:
     int offX_, offY_;
     QString stampante_, filePdf_;
     bool bInStampa_ = false;
+    bool stampato_ = false;
     QRadioButton* range_ = nullptr;
     QRadioButton* numeri_ = nullptr;
     QLineEdit* da_ = nullptr;

@@ -331,7 +331,7 @@ ReceiptSlipWindow::ReceiptSlipWindow(Sessione& s, OpzioniCedolina o, QWidget* pa
     if (!errore.empty()) Avviso(parent, 113, "Anteprima Cedolina:", q(errore));
 
     if (o_.stampaSubito) {
-        stampata_ = eseguiStampa(false);
+        eseguiStampa(false);
     }
 }
 
@@ -445,9 +445,11 @@ bool ReceiptSlipWindow::eseguiStampa(bool anteprima) {
     if (ok) {
         ep.PrintPicture(2, 5, contenitoreImmagine(img, 96.0 * kFattore), 0, 0);
         if (anteprima)
-            concludiAnteprima(this, ep, {.stampante = &s_.impostazioni.StampanteCedolina, .filePdf = o_.filePdf});
+            ok = concludiAnteprima(this, ep, {.stampante = &s_.impostazioni.StampanteCedolina, .filePdf = o_.filePdf});
         else
             ok = stampaDiretta(this, ep, q(nome), o_.filePdf);
+        // Whichever way it went to the printer, the opener learns it.
+        stampata_ = stampata_ || ok;
     } else {
         Avviso(this, 113, "Anteprima Cedolina:", "Impossibile catturare la cedolina: niente da stampare.");
     }
@@ -483,10 +485,10 @@ void ReceiptSlipWindow::reject() {
     QDialog::reject();
 }
 
-void apriCedolina(QWidget* parent, Sessione& s, const OpzioniCedolina& o) {
+bool apriCedolina(QWidget* parent, Sessione& s, const OpzioniCedolina& o) {
     ReceiptSlipWindow w(s, o, parent);
-    if (o.stampaSubito) return;  // printed while opening; it closes at once
-    w.exec();
+    if (!o.stampaSubito) w.exec();  // printed while opening, it closes at once
+    return w.stampata();
 }
 
 }  // namespace klb::gui

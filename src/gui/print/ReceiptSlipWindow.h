@@ -43,7 +43,7 @@ public:
     // The print run: previewed, or straight to the printer. False after a
     // message when nothing could be printed.
     bool eseguiStampa(bool anteprima);
-    // Print-at-once: whether the slip went to the printer.
+    // Whether the slip went to a printer (at once, or from the preview).
     bool stampata() const { return stampata_; }
 
     // "Chiudi": saves the picture settings, the category and the slip
@@ -101,6 +101,7 @@ private:
 
 // The slip window's "Anteprima e Stampa Cedolina" and the retail windows'
 // receipt: opens the receipt slip window (at once: prints it and closes).
-void apriCedolina(QWidget* parent, Sessione& s, const OpzioniCedolina& o);
+// True when the receipt reached a printer, at once or from its preview.
+bool apriCedolina(QWidget* parent, Sessione& s, const OpzioniCedolina& o);
 
 }  // namespace klb::gui

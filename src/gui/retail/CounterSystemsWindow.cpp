@@ -36,6 +36,7 @@
 #include "gui/develop/JobRunner.h"
 #include "gui/preview/Anteprima.h"
 #include "gui/print/PrintCommands.h"
+#include "gui/print/ReceiptSlipWindow.h"
 #include "gui/retail/ForecastBoard.h"
 #include "gui/shell/AvvisoDialog.h"
 #include "gui/shell/FileDialogs.h"
@@ -126,6 +127,14 @@ CounterSystemsWindow::CounterSystemsWindow(MainWindow& w, QWidget* parent)
     lay->addWidget(viste_, 1);
     lay->addWidget(progresso_);
 
+    // The receipt design of the handed-over system; it reports a print.
+    apriDisegnoCedolina = [this](QWidget* p) {
+        OpzioniCedolina o;
+        o.quote = quote_->value();
+        o.filePdf = filePdf_;
+        return apriCedolina(p, s_, o);
+    };
+
     // --- opening ---
     ripristinaPosizione(this, s_.impostazioni, kPosizione);
     o_.CostoColonna = s_.impostazioni.CostoColonna;
@@ -173,41 +182,15 @@ void CounterSystemsWindow::costruisciImpostazioni(QWidget* v) {
     });
     connect(nessuno, &QPushButton::clicked, this, [this] { board_->impostaStati({}); });
 
-    auto* framStat = new QGroupBox("Pronostico Casuale:", v);
-    numComp_ = new QLineEdit(framStat);
-    numComp_->setObjectName("texNumComp");
-    numComp_->setToolTip("Inserisci un numero da uno a Novanta  ");
-    numComp_->setMaxLength(2);
-    numComp_->setFixedWidth(40);
-    numComp_->setValidator(
-        new QRegularExpressionValidator(QRegularExpression("[0-9]{0,2}"), numComp_));
-    connect(numComp_, &QLineEdit::textEdited, this, [this](const QString& t) {
-        const int n = retail::quantitaDaTesto(t.toStdString());
-        const QString nuovo = n == 0 ? QString() : QString::number(n);
-        if (nuovo != t) numComp_->setText(nuovo);
+    auto* framStat = new CorniceCasuale(board_, "Inserisci un numero da uno a Novanta  ", true, v);
+    framStat->setObjectName("FramStat1");
+    numComp_ = framStat->quantita();
+    auto* framStat2 = new CorniceStatistica(board_, "Seleziona colonne dall'archivio:", true, v);
+    framStat2->setObjectName("FramStat2");
+    framStat2->impostaFrequenze([this] {
+        const auto f = retail::frequenzeSelezione(s_.dati);
+        return std::pair{f.frequenze, f.estrazioni};
     });
-    auto* sl = new QGridLayout(framStat);
-    sl->addWidget(numComp_, 0, 0);
-    sl->addWidget(new QLabel(" Da  1  a  90", framStat), 0, 1);
-    const char* capt[] = {"&Pronostico casuale", "&Aggiungi casualmente", "T&ogli casualmente"};
-    for (int i = 0; i < 3; ++i) {
-        auto* b = bottone(capt[i],
-                          i == 0   ? "commComputer0"
-                          : i == 1 ? "commComputer1"
-                                   : "commComputer2",
-                          framStat);
-        sl->addWidget(b, 1 + i, 0, 1, 2);
-        connect(b, &QPushButton::clicked, this, [this, i] {
-            auto st = board_->stati();
-            const auto seme = static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch());
-            const bool ok =
-                i == 0 ? retail::pronosticoCasuale(
-                             st, retail::quantitaDaTesto(numComp_->text().toStdString()), seme)
-                : i == 1 ? retail::aggiungiCasuale(st, seme)
-                         : retail::togliCasuale(st, seme);
-            if (ok) board_->impostaStati(st);
-        });
-    }
 
     tabs_ = new QTabBar(v);
     tabs_->setObjectName("TabStrip1");
@@ -348,6 +331,7 @@ void CounterSystemsWindow::costruisciImpostazioni(QWidget* v) {
     auto* sinistra = new QVBoxLayout;
     sinistra->addWidget(framPR_);
     sinistra->addWidget(framStat);
+    sinistra->addWidget(framStat2);
     sinistra->addStretch(1);
     auto* destra = new QVBoxLayout;
     destra->addWidget(tabs_);
@@ -573,20 +557,14 @@ void CounterSystemsWindow::costruisciSpoglio(QWidget* v) {
     }
 
     spoglio_ = tabelloneNumeri(framSpoglio_, "MSFSpoglio", true);
-    connect(spoglio_, &GridWidget::cellReleased, this, [this](int r, int c, Qt::MouseButton) {
+    // Left click: a drawn number (six at most) or back; right click: the Jolly.
+    connect(spoglio_, &GridWidget::cellReleased, this, [this](int r, int c, Qt::MouseButton b) {
         if (r < 0 || c < 0) return;
-        int segnati = 0;
-        for (int n = 1; n <= 90; ++n)
-            segnati += spoglio_->cellBackground((n - 1) / 10, (n - 1) % 10) == kRosso;
-        const bool on = spoglio_->cellBackground(r, c) == kRosso;
-        if (!on && segnati >= 6) return;  // six numbers make a draw
-        spoglio_->setCellBackground(r, c, on ? QColor(0, 0, 0) : kRosso);
-        spoglio_->setCellForeground(r, c, Qt::white);
+        analisi::segnaNumero(estrazione_, 10 * r + c + 1, analisi::ModoTasto::Mouse,
+                             b == Qt::RightButton || b == Qt::MiddleButton ? 2 : 1);
+        coloraEstrazione();
     });
-    for (int n = 1; n <= 90; ++n) {
-        spoglio_->setCellBackground((n - 1) / 10, (n - 1) % 10, kNero);
-        spoglio_->setCellForeground((n - 1) / 10, (n - 1) % 10, Qt::white);
-    }
+    coloraEstrazione();
     label3_ = new QLabel(framSpoglio_);
     label3_->setObjectName("Label3");
 
@@ -872,12 +850,23 @@ void CounterSystemsWindow::scegliConcorso(int concorso) {
         }
 }
 
+void CounterSystemsWindow::coloraEstrazione() {
+    for (int n = 1; n <= 90; ++n) {
+        const auto st = estrazione_.ConteggiPunti[static_cast<std::size_t>(n)];
+        const QColor bg = st == 1 ? kRosso : st == 2 ? kGiallo : kNero;
+        spoglio_->setCellBackground((n - 1) / 10, (n - 1) % 10, bg);
+        spoglio_->setCellForeground((n - 1) / 10, (n - 1) % 10, st == 2 ? Qt::black : Qt::white);
+    }
+}
+
 void CounterSystemsWindow::iniziaSpoglio() {
     fermaSpoglio_ = false;
     std::array<bool, 91> estratti{};
     for (int n = 1; n <= 90; ++n)
-        estratti[static_cast<std::size_t>(n)] =
-            spoglio_->cellBackground((n - 1) / 10, (n - 1) % 10) == kRosso;
+        estratti[static_cast<std::size_t>(n)] = estrazione_.ConteggiPunti[static_cast<std::size_t>(n)] == 1;
+    const int jolly = estrazione_.jolly();
+    // Nothing may leave the file while it is being read.
+    if (auto* c = pulsante("CommSpoEsci6")) c->setEnabled(false);
     auto righe = readTextLines(s_.dati.resolve(retail::fileConcorso(concorsoScelto_)));
     const auto blocchi = retail::leggiBlocchi(righe.value_or(std::vector<std::string>{}));
     std::array<std::array<std::int64_t, 5>, 6> totali{};
@@ -885,7 +874,7 @@ void CounterSystemsWindow::iniziaSpoglio() {
     const char* tipi[] = {"", "Integrale", "Singole", "Ridotto", "Ortogonale"};
     for (std::size_t k = 0; k < blocchi.size() && !fermaSpoglio_; ++k) {
         const auto& b = blocchi[k];
-        const auto v = retail::spoglioBlocco(b, estratti, 0);
+        const auto v = retail::spoglioBlocco(b, estratti, jolly);
         const int gr = static_cast<int>(retail::gruppoDescrizione(b.testa.descrizione));
         const int r = static_cast<int>(k) + 1;
         spogRidotto_->setText(r, 0, gr ? tipi[gr] : q(trim(b.testa.descrizione)));
@@ -912,6 +901,7 @@ void CounterSystemsWindow::iniziaSpoglio() {
                 r, 3 + c,
                 q(conSegno(totali[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)])));
     spogRidotto_->widenColumnsToText();
+    if (auto* c = pulsante("CommSpoEsci6")) c->setEnabled(true);
 }
 
 void CounterSystemsWindow::cancellaSistema(int r) {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+#include "core/analysis/scrutiny.h"
 #include "core/print/counter_print.h"
 #include "core/retail/counter_generation.h"
 
@@ -98,6 +99,7 @@ private:
     void fineGenerazione(bool interrotto);
     void mostraPronosticoSistema();
     void bloccaDurante(bool on);
+    void coloraEstrazione();
     bool stampaRighe(const std::vector<int>& righe, bool intero);
     void chiudi();
 
@@ -114,6 +116,7 @@ private:
     int concorsoScelto_ = 0;
     bool chiuso_ = false;
     bool fermaSpoglio_ = false;
+    analisi::ColonnaSpoglio estrazione_;  // the draw marked on the spoglio board
     std::uint64_t seme_ = 0;
     QString filePdf_;
 

@@ -4,9 +4,17 @@
 // the keys Space + S s, F f, Backspace - C c act on the current cell, which
 // then moves on to the next number (90 wraps to 1).
 #include <QColor>
+#include <QGroupBox>
+#include <array>
+#include <functional>
 
 #include "core/retail/handover.h"
 #include "gui/common/GridWidget.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSlider;
 
 namespace klb::gui {
 
@@ -38,6 +46,55 @@ private:
     retail::StatiNumeri stati_{};
     int limiteFisse_;
     QColor libero_;
+};
+
+// "Pronostico Casuale:" of the shop boards: the count box, "Pronostico
+// casuale", "Aggiungi casualmente" and "Togli casualmente", working on a
+// board. `suggerimento` is the count box's tooltip; `scorciatoie` puts the
+// windows' access keys into the captions.
+class CorniceCasuale : public QGroupBox {
+    Q_OBJECT
+public:
+    CorniceCasuale(ForecastBoard* board, const QString& suggerimento, bool scorciatoie,
+                   QWidget* parent = nullptr);
+    QLineEdit* quantita() const { return numComp_; }
+    QPushButton* pulsante(int i) const { return pulsanti_[static_cast<std::size_t>(i)]; }
+    // Button i (0, 1, 2) with its draws seeded by `seme` (0: the clock).
+    void esegui(int i, std::uint64_t seme = 0);
+
+private:
+    ForecastBoard* board_;
+    QLineEdit* numComp_ = nullptr;
+    std::array<QPushButton*, 3> pulsanti_{};
+};
+
+// The statistical forecast of the shop boards: three sliders (most, medium,
+// least frequent, 0 to 90) with their value labels and "Inserisci", which
+// keeps the fixed numbers and puts the three bands of the working selection
+// in play. A total above 90 with the fixed numbers turns the labels light
+// red and disables "Inserisci".
+class CorniceStatistica : public QGroupBox {
+    Q_OBJECT
+public:
+    CorniceStatistica(ForecastBoard* board, const QString& titolo, bool scorciatoie,
+                      QWidget* parent = nullptr);
+    // The frequencies and the number of draws (tests give their own; by
+    // default the working selection vrel\archivio2.cna is read when
+    // "Inserisci" runs).
+    using Frequenze = std::function<std::pair<std::array<std::int32_t, 91>, int>()>;
+    void impostaFrequenze(Frequenze f) { frequenze_ = std::move(f); }
+    QSlider* cursore(int i) const { return slider_[static_cast<std::size_t>(i)]; }
+    QLabel* valore(int i) const { return valori_[static_cast<std::size_t>(i)]; }
+    QPushButton* inserisci() const { return inserisci_; }
+    void esegui();
+
+private:
+    void controllaTotale();
+    ForecastBoard* board_;
+    Frequenze frequenze_;
+    std::array<QSlider*, 3> slider_{};
+    std::array<QLabel*, 3> valori_{};
+    QPushButton* inserisci_ = nullptr;
 };
 
 }  // namespace klb::gui

@@ -356,7 +356,7 @@ inline constexpr VoceMenu kVociMenu[] = {
     // "&Ricevitoria"
     {"Ricevitorie", 0, cmd::RicevitoriaRidottiImmediati, "Ridotti Immediati", "Ctrl+A", detail::On, false},
     {"Ricevitorie", 1, cmd::RicevitoriaSchedineDaBanco, "Schedine da Banco", "Ctrl+B", detail::On, false},
-    {"Ricevitorie", 2, cmd::RicevitoriaRidottiAutomatici, "Ridotti Automatici", "Ctrl+C", detail::Hid, false},
+    {"Ricevitorie", 2, cmd::RicevitoriaRidottiAutomatici, "Ridotti Automatici", "Ctrl+C", detail::On, false},
     {"Ricevitorie", 3, cmd::RicevitoriaRidottiPiramide, "Ridotti a Piramide", "", detail::On, false},
     {"Ricevitorie", 4, cmd::RicevitoriaPartecipanti, "Partecipanti", "", detail::On, false},
 

@@ -49,6 +49,8 @@ constexpr PaginaFinestra kPagine[] = {
     {"klb::gui::CruciverbaWindow", "cruciverba.html"},
     {"klb::gui::SviluppoCruciverbaDialog", "cruciverba.html"},
     {"klb::gui::ApriSchemaDialog", "cruciverba.html"},
+    {"klb::gui::CruciverbaSpoglioWindow", "spogliocruciverba.html"},
+    {"klb::gui::CedolinaCruciverbaWindow", "cedolinacruciverba.html"},
     {"klb::gui::DevelopmentWindow", "sviluppo.html"},
     {"klb::gui::DevelopmentOptionsDialog", "opzioni.html"},
     {"klb::gui::ConditionsPanel", "condizioniingioco.html"},
@@ -71,6 +73,7 @@ constexpr PaginaFinestra kPagine[] = {
     {"klb::gui::SharesDialog", "quote.html"},
     {"klb::gui::ImmediateReducedWindow", "ridottiimmediati.html"},
     {"klb::gui::CounterSystemsWindow", "schedinedabanco.html"},
+    {"klb::gui::AutomaticReducedWindow", "ridottiautomatici.html"},
     {"klb::gui::ImportaDaTestoDialog", "importa.html"},
     {"klb::gui::TrasferimentoDialog", "trasferimento.html"},
     {"klb::gui::ConfrontaColonneDialog", "confrontacolonne.html"},
@@ -116,7 +119,13 @@ constexpr PaginaFinestra kPagine[] = {
     {"klb::gui::EsportaPronosticoDialog", "esportapronostico.html"},
     {"klb::gui::PronosticoStatisticoDialog", "pronosticostatistico.html"},
     {"klb::gui::CadenzeWindow", "cadenze.html"},
+    {"klb::gui::AmbiWindow", "tuttigliambi.html"},
+    {"klb::gui::TerniWindow", "tuttiiterni.html"},
+    {"klb::gui::RitardatariWindow", "ritardatari.html"},
     {"klb::gui::PartecipantiWindow", "partecipanti.html"},
+    {"klb::gui::PiramideWindow", "ridottipiramide.html"},
+    {"klb::gui::PiramideApriDialog", "apripiramide.html"},
+    {"klb::gui::MontepremiWindow", "montepremi.html"},
 };
 
 // Windows that share a class (the condition windows: one frame, a family's

@@ -73,8 +73,9 @@ public:
     QLabel* problema() const { return problema_; }
     // A click on the header cell of a column: descending, then ascending.
     void ordinaColonna(int col);
-    // The grid's texts in the order shown (row 0 the headings).
-    TabellaTesti tabella() const;
+    // The grid's texts in the order shown (row 0 the headings); a window
+    // that shows its table in another grid gives that one's.
+    virtual TabellaTesti tabella() const;
 
     // The exports (the save dialogs ask for the file first).
     bool salvaTesto(const QString& file);

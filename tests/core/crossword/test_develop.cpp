@@ -222,3 +222,33 @@ TEST(CrosswordAdoption, SavedAndRecalculatedByTheDevelopCommand) {
 
 }  // namespace
 }  // namespace klb
+
+namespace klb {
+namespace {
+
+// Several threads give the one thread's columns and index, in the same
+// order: lines with fixed numbers, both diagonal families; and with the
+// equal columns dropped.
+TEST(CrosswordDevelop, EveryCoreGivesTheOneThreadColumns) {
+    StatoCruciverba g = test::griglia(9, 9, [](int r, int c) {
+        const int n = (7 * r + 4 * c) % 90 + 1;
+        return (r + c) % 7 == 0 ? 100 + n : n;
+    });
+    g.DiagPrincipali = g.DiagSecondarie = 1;
+    for (int elimina : {0, 1}) {
+        g.EliminaColonneUguali = static_cast<std::uint8_t>(elimina);
+        RichiestaCruciverba uno = richiesta(g), tutti = richiesta(g);
+        uno.thread = 1;
+        tutti.thread = 4;
+        const RisultatoCruciverba a = sviluppaCruciverba(uno), b = sviluppaCruciverba(tutti);
+        ASSERT_TRUE(a.completo());
+        ASSERT_TRUE(b.completo());
+        EXPECT_GT(a.NumColonne, 1000);
+        EXPECT_EQ(colonne(a), colonne(b)) << elimina;
+        EXPECT_EQ(a.s2k, b.s2k);
+        EXPECT_EQ(a.ContaUguali, b.ContaUguali);
+    }
+}
+
+}  // namespace
+}  // namespace klb

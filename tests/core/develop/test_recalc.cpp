@@ -91,7 +91,16 @@ TEST(Ricalcolo, FileColumnsUnderTheConditionsEqualAPlainFilter) {
     ContestoValori ctx;
     impostaPronostico(ctx, b.r.StatoNumeriPronostico);
     ctx.PatternPariDispari = t.PatternPariDispari;
-    const std::vector<Col> file = casuali(9000);
+    // Random columns, then a saved system's run in order, whose columns share
+    // their first numbers with the one before (the judge keeps what they share).
+    std::vector<Col> file = casuali(9000);
+    for (int a = 6; a <= 8; ++a)
+        for (int b = a + 1; b <= 18; ++b)
+            for (int c = b + 1; c <= 19; ++c)
+                for (int d = c + 1; d <= 20; ++d)
+                    for (int e = d + 1; e <= 21; ++e)
+                        for (int f = e + 1; f <= 22 && file.size() < 12000; ++f)
+                            file.push_back({a, b, c, d, e, f});
     std::vector<Col> attese;
     for (const Col& k : file) {
         bool ok = true;
@@ -120,6 +129,8 @@ TEST(Ricalcolo, FileColumnsUnderTheConditionsEqualAPlainFilter) {
             testo += std::to_string(c[5]) + "," + std::to_string(c[0]) + " " +
                      std::to_string(c[3]) + "\n" + std::to_string(c[1]) + ", " +
                      std::to_string(c[2]) + "\t" + std::to_string(c[4]) + "\r\n";
+        else if (i == 5000)  // a line longer than a piece of the reading
+            testo += std::string(150000, ' ') + rigaColonna(colonna(c).data()) + "\r\n";
         else if (i == 100)  // the program's layout, numbers out of order
             testo += rigaColonna(colonna({c[5], c[4], c[3], c[2], c[1], c[0]}).data()) + "\r\n";
         else
@@ -132,7 +143,7 @@ TEST(Ricalcolo, FileColumnsUnderTheConditionsEqualAPlainFilter) {
         b.r.thread = thread;
         const EsitoSviluppo e = ricalcolaColonne(b.r);
         ASSERT_FALSE(e.interrotto) << e.dettaglio << " " << e.dettaglio2;
-        EXPECT_EQ(e.ColonneEsaminate, 9000);
+        EXPECT_EQ(e.ColonneEsaminate, 12000);
         EXPECT_EQ(e.ColonneTrovate, static_cast<std::int32_t>(attese.size()));
         EXPECT_EQ(e.ColonneFinali, 0);
         EXPECT_EQ(e.TipoSistema, "Sistema Rielaborato");
@@ -144,6 +155,51 @@ TEST(Ricalcolo, FileColumnsUnderTheConditionsEqualAPlainFilter) {
             tenute.push_back({c[0], c[1], c[2], c[3], c[4], c[5]});
         EXPECT_EQ(e.RigheFile, static_cast<std::int32_t>(attese.size()) - 50);
         EXPECT_EQ(tenute, attese) << thread;
+    }
+}
+
+// A saved system in order: most columns share five numbers with the one
+// before, and the conditions folded into parity, gap and sixth-number tables
+// are judged on the sixth number alone; every verdict as the plain filter's.
+TEST(Ricalcolo, ColumnsInOrderUnderTheFoldedTables) {
+    Banco b;
+    auto& t = b.r.condizioni;
+    const std::vector<int> codici = {5, 8, 12, 51, 62};
+    for (int code : codici) t.CondAttiva[code] = 1;
+    for (int v = 0; v <= 6; ++v) {
+        t.StatoCondStruttura[5][v] = v == 0;   // gaps
+        t.StatoCondStruttura[8][v] = v <= 1;
+        t.StatoCondStruttura[12][v] = v >= 4;  // counts the sixth number keeps or raises
+        t.StatoCondStruttura[62][v] = v >= 4;
+        t.StatoCondStruttura[51][v] = v != 3;  // a parity
+    }
+    ContestoValori ctx;
+    impostaPronostico(ctx, b.r.StatoNumeriPronostico);
+    std::vector<Col> file, attese;
+    for (int a = 1; a <= 17; ++a)
+        for (int c2 = a + 1; c2 <= 18; ++c2)
+            for (int c3 = c2 + 1; c3 <= 19; ++c3)
+                for (int c4 = c3 + 1; c4 <= 20; ++c4)
+                    for (int c5 = c4 + 1; c5 <= 21; ++c5)
+                        for (int c6 = c5 + 1; c6 <= 22; ++c6) {
+                            const Col k{a, c2, c3, c4, c5, c6};
+                            file.push_back(k);
+                            bool ok = true;
+                            for (int code : codici)
+                                ok = ok && statoDelValore(code,
+                                                          valoreCondizione(code, colonna(k), ctx),
+                                                          t)
+                                                   .stato == kStatoAccettato;
+                            if (ok) attese.push_back(k);
+                        }
+    ASSERT_GT(attese.size(), 1000u);
+    ASSERT_LT(attese.size(), file.size() / 2);
+    b.colonne(file);
+    for (unsigned thread : {1u, 3u}) {
+        b.r.thread = thread;
+        const EsitoSviluppo e = ricalcolaColonne(b.r);
+        ASSERT_FALSE(e.interrotto) << e.dettaglio;
+        EXPECT_EQ(colonneStore(e), attese) << thread;
     }
 }
 

@@ -194,10 +194,12 @@ TEST(ContestCheck, ColumnsAndPanelsCountTheirWins) {
         blocco("Ridotto Garanzia 5", "1,00", 1,
                {rigaColonna({1, 2, 3, 4, 5, 6}, false), rigaColonna({1, 2, 3, 4, 5, 9}, true),
                 rigaColonna({1, 2, 3, 4, 5, 7}, false), rigaColonna({1, 2, 3, 10, 11, 12}, false)});
-    EXPECT_EQ(spoglioBlocco(ridotto, estratti, 9), (std::array<std::int64_t, 5>{1, 1, 1, 0, 1}));
+    EXPECT_EQ(spoglioBlocco(ridotto, estratti, 9), (std::array<std::int64_t, 5>{1, 1, 2, 0, 1}));
+    // No Jolly marked: no "5+".
+    EXPECT_EQ(spoglioBlocco(ridotto, estratti, 0), (std::array<std::int64_t, 5>{1, 0, 2, 0, 1}));
     // A panel of 8 numbers holding the six drawn ones and the Jolly: 1 six,
-    // 6 fives with the Jolly, 6 fives, 15 fours and no three (two misses only).
+    // 6 fives with the Jolly among 12 fives, 15 fours and no three (two misses only).
     auto integrale = blocco("Integrale", "1,00", 1, {" 1  2  3  4  5  6  9  20  0 "});
     integrale.testa.conteggi[2] = 0;
-    EXPECT_EQ(spoglioBlocco(integrale, estratti, 9), (std::array<std::int64_t, 5>{1, 6, 6, 15, 0}));
+    EXPECT_EQ(spoglioBlocco(integrale, estratti, 9), (std::array<std::int64_t, 5>{1, 6, 12, 15, 0}));
 }

@@ -35,6 +35,13 @@ Colonne lex(Colonne c) {
     return c;
 }
 
+Colonne colex(Colonne c) {
+    std::sort(c.begin(), c.end(), [](const Colonna& a, const Colonna& b) {
+        return std::lexicographical_compare(a.rbegin(), a.rend(), b.rbegin(), b.rend());
+    });
+    return c;
+}
+
 std::vector<std::string> formatta(const Colonne& c, bool spazio) {
     std::vector<std::string> out;
     out.reserve(c.size());
@@ -43,10 +50,14 @@ std::vector<std::string> formatta(const Colonne& c, bool spazio) {
 }
 
 Campo::Campo(int q) : q_(q) {
-    // Prime fields by residues; GF(8) modulo w^3 + w^2 + 1, GF(9) modulo
-    // w^2 + w + 2 (label = coefficients in base p, highest first).
+    // Prime fields by residues; GF(4) modulo w^2 + w + 1, GF(8) modulo
+    // w^3 + w^2 + 1, GF(9) modulo w^2 + w + 2 (label = coefficients in base p,
+    // highest first).
     int modulo[4] = {0, 0, 0, 0};  // coefficients of the reducing polynomial, low first
-    if (q == 8) {
+    if (q == 4) {
+        p_ = 2, grado_ = 2;
+        modulo[0] = 1, modulo[1] = 1, modulo[2] = 1;
+    } else if (q == 8) {
         p_ = 2, grado_ = 3;
         modulo[0] = 1, modulo[1] = 0, modulo[2] = 1, modulo[3] = 1;
     } else if (q == 9) {
@@ -127,6 +138,70 @@ Colonne Sviluppo(const Colonna& base, int m, int quante) {
         std::sort(c.begin(), c.end());
         out.push_back(c);
     }
+    return out;
+}
+
+Colonne SviluppoCicli(const Colonna& base, const std::vector<std::pair<int, int>>& cicli,
+                      int quante) {
+    Colonne out;
+    for (int s = 0; s < quante; ++s) {
+        Colonna c;
+        for (int p : base) {
+            int q = p;
+            for (const auto& [a, b] : cicli)
+                if (p >= a && p <= b) q = a + (p - a + s) % (b - a + 1);
+            c.push_back(q);
+        }
+        std::sort(c.begin(), c.end());
+        out.push_back(c);
+    }
+    return out;
+}
+
+Colonne PianoProiettivo4() {
+    const Campo f(4);
+    auto punto = [](int g, int j) { return 6 + 4 * g + j; };
+    Colonne out{{1, 2, 3, 4, 5}};
+    for (int g = 0; g < 4; ++g) out.push_back({1, punto(g, 0), punto(g, 1), punto(g, 2), punto(g, 3)});
+    for (int j = 0; j < 4; ++j) out.push_back({2, punto(0, j), punto(1, j), punto(2, j), punto(3, j)});
+    for (int a = 1; a <= 3; ++a)
+        for (int b = 0; b < 4; ++b) {
+            Colonna c{a + 2};
+            for (int g = 0; g < 4; ++g) c.push_back(punto(g, f.somma(f.prodotto(a, g), b)));
+            std::sort(c.begin(), c.end());
+            out.push_back(c);
+        }
+    return lex(out);
+}
+
+Colonne Ciclica19(const std::vector<int>& q) {
+    Colonne c;
+    for (int j = 0; j < 19; ++j) {
+        Colonna v;
+        for (int d : {0, 1, 2, 6, 9}) v.push_back(q.at(static_cast<std::size_t>((j + d) % 19)));
+        std::sort(v.begin(), v.end());
+        c.push_back(v);
+    }
+    return c;
+}
+
+Colonne PianoAffine5() {
+    auto punto = [](int r, int c) { return 5 * r + c + 1; };
+    Colonne out;
+    auto pendenza = [&](int a) {
+        for (int b = 0; b < 5; ++b) {
+            Colonna c;
+            for (int r = 0; r < 5; ++r) c.push_back(punto(r, (a * r + b) % 5));
+            std::sort(c.begin(), c.end());
+            out.push_back(c);
+        }
+    };
+    pendenza(1);
+    pendenza(4);
+    pendenza(0);
+    for (int b = 0; b < 5; ++b) out.push_back(Intervallo(5 * b + 1, 5 * b + 5));
+    pendenza(3);
+    pendenza(2);
     return out;
 }
 

@@ -2,6 +2,7 @@
 // Building blocks of the ruled catalogue tables: finite fields, transversal
 // designs, cyclic developments, and the column helpers they share.
 #include <initializer_list>
+#include <utility>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,10 +22,12 @@ Colonne cols(std::initializer_list<std::string_view> s);
 void ordinaLessicografico(Colonne& c);
 // A copy in that order.
 Colonne lex(Colonne c);
+// A copy in colexicographic order (the largest positions compared first).
+Colonne colex(Colonne c);
 // Column strings; `spazio` keeps the blank of a last one-digit field.
 std::vector<std::string> formatta(const Colonne& c, bool spazio);
 
-// Finite field of order q (7, 8, 9, 11, 13), elements 0..q-1 by label.
+// Finite field of order q (4, 7, 8, 9, 11, 13), elements 0..q-1 by label.
 class Campo {
 public:
     explicit Campo(int q);
@@ -46,6 +49,20 @@ private:
 // In (x0, x1) order.
 Colonne Trasversali(int q);
 
+// The shifts s = 0..quante-1 of a base column over cycles: every position p of
+// a cycle (a, b) becomes a + (p - a + s) mod (b - a + 1), the others stay.
+Colonne SviluppoCicli(const Colonna& base, const std::vector<std::pair<int, int>>& cicli,
+                      int quante);
+// The projective plane of order 4 on 1..21: 1..5 the five directions, 6..21
+// the points (g, j) of the affine plane over GF(4) at 6 + 4g + j; the 21 lines
+// in lexicographic order, every pair of positions in exactly one.
+Colonne PianoProiettivo4();
+// The cyclic covering of 19 positions q0..q18: column j holds q_j, q_j+1,
+// q_j+2, q_j+6 and q_j+9 (indices modulo 19), every two positions in one.
+Colonne Ciclica19(const std::vector<int>& q);
+// The affine plane of order 5 on 1..25 (point (r, c) at 5r + c + 1): the six
+// parallel classes of slopes 1, 4, 0, the rows, then 3 and 2, each line b = 0..4.
+Colonne PianoAffine5();
 // A table renumbered: position i of every column becomes x[i - 1], and the
 // column is sorted again ("that table renumbered (x1 x2 ... xn)").
 Colonne Rinumera(const Colonne& c, const std::vector<int>& x);

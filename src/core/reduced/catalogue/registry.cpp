@@ -75,6 +75,16 @@ Registro::Registro() {
     RegistraRegoleR6G46(regole_);
     RegistraRegoleR6G26(regole_);
     RegistraRegoleR6G36(regole_);
+    RegistraRegoleO5G22(regole_);
+    RegistraRegoleR5G15(regole_);
+    RegistraRegoleR5G25(regole_);
+    RegistraRegoleO5G33(regole_);
+    RegistraRegoleO5G44(regole_);
+    RegistraRegoleO5G34(regole_);
+    RegistraRegoleR5G45(regole_);
+    RegistraRegoleR5G35(regole_);
+    RegistraRegoleO5G23(regole_);
+    RegistraRegoleO5G24(regole_);
 }
 
 const Registro& Registro::istanza() {

@@ -73,5 +73,17 @@ void RegistraRegoleO6G35(std::map<std::string, Regola, std::less<>>& regole);
 void RegistraRegoleR6G46(std::map<std::string, Regola, std::less<>>& regole);
 void RegistraRegoleR6G26(std::map<std::string, Regola, std::less<>>& regole);
 void RegistraRegoleR6G36(std::map<std::string, Regola, std::less<>>& regole);
+// Five-number families.
+Colonne R5G15Colonne(int c);
+void RegistraRegoleO5G22(std::map<std::string, Regola, std::less<>>& regole);
+void RegistraRegoleR5G15(std::map<std::string, Regola, std::less<>>& regole);
+void RegistraRegoleR5G25(std::map<std::string, Regola, std::less<>>& regole);
+void RegistraRegoleO5G33(std::map<std::string, Regola, std::less<>>& regole);
+void RegistraRegoleO5G44(std::map<std::string, Regola, std::less<>>& regole);
+void RegistraRegoleO5G34(std::map<std::string, Regola, std::less<>>& regole);
+void RegistraRegoleR5G45(std::map<std::string, Regola, std::less<>>& regole);
+void RegistraRegoleR5G35(std::map<std::string, Regola, std::less<>>& regole);
+void RegistraRegoleO5G23(std::map<std::string, Regola, std::less<>>& regole);
+void RegistraRegoleO5G24(std::map<std::string, Regola, std::less<>>& regole);
 
 }  // namespace klb::catalogo

@@ -1,0 +1,203 @@
+// Five-number orthogonal 3-if-3 family (every three positions in one column).
+// 6 to 13 numbers are data in their stored order; 17 is the cyclic S(3,5,17),
+// 18 that design renamed with columns through 18; 20 and 23 are cyclic; 22 takes
+// the first step of 23 and forty columns of its own; 26 is the S(3,5,26) over
+// residues modulo 13 in two layers, and 25 is derived from its column set.
+#include <algorithm>
+#include <cstdio>
+#include <set>
+
+#include "core/reduced/catalogue/construct.h"
+#include "core/reduced/catalogue/registry.h"
+
+namespace klb::catalogo {
+
+namespace {
+
+std::string Chiave(int n) {
+    char b[32];
+    std::snprintf(b, sizeof b, "O5N%02dF0G33V01", n);
+    return b;
+}
+
+Colonne Corse(int m, std::initializer_list<Colonna> basi) {
+    Colonne c;
+    for (const Colonna& b : basi) Accoda(c, Sviluppo(b, m));
+    return c;
+}
+
+Colonne N17() {
+    return Corse(17, {{1, 2, 3, 7, 14}, {1, 2, 4, 10, 16}, {1, 2, 5, 8, 9}, {1, 3, 5, 10, 13}});
+}
+
+Colonne N18() {
+    Colonne c = colex(
+        Rinumera(N17(), {1, 2, 3, 16, 8, 6, 7, 15, 14, 11, 10, 4, 13, 9, 12, 5, 17}));
+    for (const char* q :
+         {"1 3 4 5", "1 6 7 8", "1 9 1011", "1 121314", "1 151617", "1 2 3 17", "3 6 1014",
+          "3 7 1115", "3 8 1216", "3 9 1317", "4 6 9 16", "4 7 1417", "4 8 1113", "4 101215",
+          "2 8 1114", "2 7 1213", "2 6 9 16", "2 5 1015", "5 6 1315", "5 7 9 12", "5 8 1017",
+          "5 111416", "6 111217", "7 101316", "8 9 1415", "1 2 3 4"}) {
+        Colonna v = col(std::string_view(q));
+        v.push_back(18);
+        c.push_back(v);
+    }
+    return c;
+}
+
+Colonne N20() {
+    return Corse(19, {{2, 6, 7, 10, 11},
+                      {2, 5, 6, 8, 12},
+                      {2, 4, 5, 10, 14},
+                      {2, 7, 12, 13, 14},
+                      {2, 4, 6, 9, 15},
+                      {2, 9, 10, 13, 20},
+                      {2, 8, 11, 13, 20}});
+}
+
+// Step 1 of the 23-number rule: six runs of 22 on positions 1..22.
+Colonne Passo23() {
+    return Corse(22, {{2, 3, 5, 8, 10},
+                      {2, 7, 8, 11, 12},
+                      {2, 6, 8, 9, 15},
+                      {2, 4, 6, 10, 16},
+                      {2, 7, 14, 15, 16},
+                      {2, 5, 9, 14, 17}});
+}
+
+Colonne N23() {
+    Colonne c = Passo23();
+    for (int d = 1; d <= 5; ++d) Accoda(c, Sviluppo({2, 2 + d, 13, 13 + d, 23}, 22, 11));
+    return c;
+}
+
+Colonne N22() {
+    Colonne piu = ColonneDi(Chiave(22) + "/aggiunte");
+    if (piu.empty()) return {};
+    Colonne c = Passo23();
+    Accoda(c, piu);
+    return lex(c);
+}
+
+// The S(3,5,26): (x, s) for a residue x modulo 13 and a layer s.
+Colonne Insieme26() {
+    static const int pos[2][13] = {{1, 3, 24, 5, 20, 19, 21, 11, 12, 4, 22, 15, 25},
+                                   {2, 8, 14, 6, 9, 10, 17, 18, 26, 7, 16, 23, 13}};
+    auto p = [](int x, int s) { return pos[s][((x % 13) + 13) % 13]; };
+    Colonne c;
+    for (int s = 0; s < 2; ++s)
+        for (int b = 0; b < 13; ++b) {
+            for (int a : {1, 2, 4, 8})
+                c.push_back(col({p(b, 0), p(b, 1), p(b + a, s), p(b + 3 * a, s), p(b + 9 * a, s)}));
+            for (int a = 1; a <= 6; ++a)
+                c.push_back(col({p(b, s), p(b + a, s), p(b - a, s), p(b + 3 * a, 1 - s),
+                                 p(b - 3 * a, 1 - s)}));
+        }
+    return lex(c);
+}
+
+// The set in lexicographic order, with its stated first three and last
+// columns moved to their places.
+Colonne N26() {
+    Colonne c = Insieme26();
+    const Colonne primi{{6, 7, 13, 23, 25}, {6, 7, 12, 15, 16}, {9, 11, 17, 18, 23}};
+    const Colonna ultimo{2, 12, 13, 20, 21};
+    Colonne out = primi;
+    for (const Colonna& v : c)
+        if (std::find(primi.begin(), primi.end(), v) == primi.end() && v != ultimo) out.push_back(v);
+    out.push_back(ultimo);
+    return out;
+}
+
+Colonne N25() {
+    struct Sostituzione {
+        Colonna quattro;
+        int posto;
+    };
+    static const Sostituzione sostituzioni[] = {
+        {{1, 2, 18, 23}, 4},
+        {{1, 3, 12, 22}, 21},
+        {{1, 4, 16, 19}, 10},
+        {{1, 5, 8, 14}, 13},
+        {{1, 6, 13, 15}, 7},
+        {{1, 7, 20, 24}, 17},
+        {{1, 9, 17, 25}, 2},
+        {{1, 10, 11, 21}, 3},
+        {{2, 3, 11, 20}, 14},
+        {{2, 4, 7, 17}, 24},
+        {{2, 5, 9, 19}, 24},
+        {{2, 6, 21, 22}, 7},
+        {{2, 8, 12, 16}, 6},
+        {{2, 10, 15, 24}, 13},
+        {{2, 13, 14, 25}, 23},
+        {{3, 4, 10, 14}, 12},
+        {{3, 5, 18, 25}, 6},
+        {{3, 6, 19, 23}, 10},
+        {{3, 7, 8, 13}, 25},
+        {{3, 9, 15, 21}, 19},
+        {{3, 16, 17, 24}, 15},
+        {{4, 5, 22, 23}, 13},
+        {{4, 6, 24, 25}, 23},
+        {{4, 8, 18, 21}, 6},
+        {{4, 9, 11, 13}, 2},
+        {{4, 12, 15, 20}, 6},
+        {{5, 6, 7, 10}, 16},
+        {{5, 11, 15, 17}, 25},
+        {{5, 12, 21, 24}, 10},
+        {{5, 13, 16, 20}, 11},
+        {{6, 8, 9, 20}, 1},
+        {{6, 11, 16, 18}, 15},
+        {{6, 12, 14, 17}, 7},
+        {{7, 9, 12, 23}, 16},
+        {{7, 11, 14, 22}, 20},
+        {{7, 15, 18, 19}, 12},
+        {{7, 16, 21, 25}, 15},
+        {{8, 10, 17, 19}, 21},
+        {{8, 11, 23, 24}, 2},
+        {{8, 15, 22, 25}, 16},
+        {{9, 10, 16, 22}, 18},
+        {{9, 14, 18, 24}, 15},
+        {{10, 12, 13, 18}, 19},
+        {{10, 20, 23, 25}, 17},
+        {{11, 12, 19, 25}, 3},
+        {{13, 17, 21, 23}, 24},
+        {{13, 19, 22, 24}, 4},
+        {{14, 15, 16, 23}, 12},
+        {{14, 19, 20, 21}, 12},
+        {{17, 18, 20, 22}, 10},
+    };
+    const Colonne via{{2, 4, 13, 23, 24}, {3, 10, 12, 19, 21}, {6, 7, 12, 15, 16}};
+    Colonne out;
+    for (const Colonna& v : Insieme26()) {
+        if (v.back() != 26) {
+            if (std::find(via.begin(), via.end(), v) == via.end()) out.push_back(v);
+            continue;
+        }
+        const Colonna quattro(v.begin(), v.end() - 1);
+        for (const auto& s : sostituzioni)
+            if (s.quattro == quattro) {
+                Colonna w = quattro;
+                w.push_back(s.posto);
+                std::sort(w.begin(), w.end());
+                out.push_back(w);
+            }
+    }
+    return out.size() == 257 ? colex(out) : Colonne{};
+}
+
+}  // namespace
+
+void RegistraRegoleO5G33(std::map<std::string, Regola, std::less<>>& regole) {
+    auto regola = [&](int n, Colonne (*f)()) {
+        regole.emplace(Chiave(n), [f] { return formatta(f(), false); });
+    };
+    regola(17, N17);
+    regola(18, N18);
+    regola(20, N20);
+    regola(22, N22);
+    regola(23, N23);
+    regola(25, N25);
+    regola(26, N26);
+}
+
+}  // namespace klb::catalogo

@@ -1,0 +1,101 @@
+#pragma once
+// "Cedolina Cruciverba:": the crossword slip. The grid, the numbers in play,
+// the figures of the developed crossword, a picture from the slip picture
+// library with its personal text, the colours of eleven elements ("Cambia
+// Colori"), the print ("  Anteprima Stampa  ") of the slip alone, and "OK"
+// storing the colours and the picture tables. Figures and files are
+// core/crossword/summary and core/print/slip_pictures.
+#include <QDialog>
+#include <array>
+
+#include "core/crossword/summary.h"
+#include "core/print/slip_pictures.h"
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QToolButton;
+
+namespace klb {
+struct Sessione;
+}
+
+namespace klb::gui {
+
+class GridWidget;
+
+class CedolinaCruciverbaWindow : public QDialog {
+    Q_OBJECT
+public:
+    explicit CedolinaCruciverbaWindow(Sessione& s, QWidget* parent = nullptr);
+
+    // `ComChiudi`: 0 "OK", 1 "Annulla", 2 "Chiudi", 3 "Cambia Colori".
+    void comChiudi(int indice);
+    // `ComStampa`: the slip's preview; `filePdf` prints there at once (tests).
+    void stampa(const QString& filePdf = {});
+    // `OptColora` i, then a click on palette cell (row, column).
+    void scegliElemento(int i);
+    void applicaColore(int riga, int col);
+    // A category of `List3` chosen (`CambiaCartella`).
+    void cambiaCartella(int riga);
+
+    QWidget* cedolina() const { return picture1_; }
+    QLabel* etichetta(int i) const;  // `Label1` index i
+    GridWidget* griglia() const { return msCruc_; }
+    GridWidget* numeri() const { return msCasuale_; }
+    QGroupBox* cornice() const { return frame1_; }
+    QGroupBox* colori() const { return frame7_; }
+    QComboBox* foto() const { return combFoto_; }
+    QListWidget* categorie() const { return list3_; }
+    QLineEdit* scritta() const { return texScritta_; }
+    const ColoriCedolina& coloreCorrente() const { return colori_; }
+
+protected:
+    void done(int r) override;
+
+private:
+    void costruisci();
+    void mostraFigure();
+    void coloraNumeri();
+    void disegnaCruciverba();
+    void coloraEtichette();
+    void mostraFoto();
+    void elencaFoto();
+    void leggiCartac();
+    bool salvaCartac();
+    void scegliFoto();
+    void prendiScritta();
+
+    Sessione& s_;
+    std::array<std::int32_t, 91> stato_{};  // `StatoNumeriCedolina`
+    ColoriCedolina colori_;
+    int elemento_ = 0;  // `ElementoColore`
+    // Pictures: the folder (`CartellaFoto`), its tables, the one shown.
+    std::string cartella_;
+    print::ImpostazioniFoto foto_;
+    int fotoCorrente_ = 0;
+    bool cambiando_ = false;
+
+    QWidget* picture1_ = nullptr;
+    std::array<QLabel*, 33> label1_{};
+    GridWidget* msCruc_ = nullptr;
+    GridWidget* msCasuale_ = nullptr;
+    QGroupBox* frame1_ = nullptr;
+    QGroupBox* framImmagine_ = nullptr;
+    QLabel* immagine_ = nullptr;
+    QLineEdit* texScritta_ = nullptr;
+    QComboBox* combFoto_ = nullptr;
+    QListWidget* list3_ = nullptr;
+    std::array<QPushButton*, 4> comChiudi_{};
+    QToolButton* comStampa_ = nullptr;
+    QGroupBox* frame7_ = nullptr;
+    std::array<QRadioButton*, 11> optColora_{};
+    GridWidget* palette_ = nullptr;
+    QWidget* linea_ = nullptr;  // `Line1`, the fraction line
+};
+
+}  // namespace klb::gui

@@ -1,0 +1,162 @@
+#pragma once
+// "Ridotti Automatici:": one forecast of the window's own turned into many
+// small catalogue systems. The grid lists the catalogue entries (filtered by
+// guarantee) with the copies asked for each; a run draws the sistemini,
+// resolves them into columns and composes one document of front pages and
+// slips, which the window previews, prints whole or in part, prints as
+// receipts, checks against a draw or saves as one system. The current
+// system is only lent to the check and comes back whole.
+#include <QDialog>
+#include <QString>
+#include <array>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "core/preview/printer_preview.h"
+#include "core/print/slip_calibration.h"
+#include "core/retail/automatic.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+
+namespace klb {
+struct Sessione;
+}
+
+namespace klb::gui {
+
+class CorniceCasuale;
+class CorniceStatistica;
+class ForecastBoard;
+class GridWidget;
+class JobRunner;
+class MainWindow;
+
+class AutomaticReducedWindow : public QDialog {
+    Q_OBJECT
+public:
+    AutomaticReducedWindow(MainWindow& w, QWidget* parent = nullptr);
+    ~AutomaticReducedWindow() override;
+
+    ForecastBoard* tabellone() const { return board_; }
+    GridWidget* griglia() const { return grid_; }
+    QPushButton* comando(int i) const { return cmd_[static_cast<std::size_t>(i)]; }
+    QLineEdit* differenza() const { return text1_; }
+    QLineEdit* nomeSistemini() const { return text2_; }
+    QComboBox* nomiRistampa() const { return combNomi_; }
+    QScrollBar* ristampa(int i) const { return i == 0 ? dal_ : al_; }
+    QRadioButton* opzioneCedola(int i) const { return opCedola_[static_cast<std::size_t>(i)]; }
+    QLabel* totale(int i) const { return totali_[static_cast<std::size_t>(i)]; }
+    CorniceStatistica* statistica() const { return stat_; }
+    JobRunner* lavoro() const { return job_; }
+
+    // The guarantee filter: 0 all, else 5, 4, 3, 2. The view left is kept
+    // in its snapshot and the snapshot of the new one read back.
+    void impostaFiltro(int filtro);
+    int filtro() const { return filtro_; }
+    // One copy more or less of grid row r (1-based); a total beyond 1000
+    // over every entry is refused with "Max 1000:".
+    void aggiungiCopia(int r);
+    void togliCopia(int r);
+    int righe() const;
+
+    // `Command1_Click`(i).
+    void eseguiComando(int i);
+    // The run's outcome and document (empty before a run).
+    const retail::EsitoElaborazione& esito() const { return run_; }
+    std::shared_ptr<preview::cPrinterPreview> documento() const { return doc_; }
+    int numSistemini() const { return static_cast<int>(run_.elaborati.size()); }
+
+    // Prints to "PDF" go to this file (tests and automation).
+    void impostaFilePdf(const QString& f) { filePdf_ = f; }
+    // The preview of a run (tests replace it); by default `frm_PrinterPreview`.
+    std::function<void(std::shared_ptr<preview::cPrinterPreview>)> mostraAnteprima;
+    // The receipt window of one handed-over sistemino; true when printed.
+    std::function<bool(QWidget*, bool stampaSubito)> apriCedolinaSistemino;
+    // The check of the run's columns (tests replace it); by default `spoglio`.
+    std::function<void()> apriSpoglioSistemini;
+
+protected:
+    void reject() override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    enum class DopoRun { Anteprima, StampaSchedine };
+    void costruisci();
+    void riempiGriglia();
+    void filtra(int filtro);
+    void mostraRiga(int r);
+    void aggiornaTotali();
+    std::vector<retail::Richiesta> richieste() const;
+    void avviaRun(DopoRun dopo);
+    void fineRun(bool interrotto);
+    void stampaSchedine();
+    void stampaDallaAlla();
+    void stampaCedoline(bool prepara);
+    void salva();
+    void spoglio();
+    void azzera();
+    void azzeraRistampa();
+    void blocca(bool on);
+    bool confermaStampa(const QString& riga2, const QString& riga3 = {});
+    bool stampaPagine(const std::vector<int>& pagine);
+    void aggiornaContatore();
+    void chiudi(bool salvaStato);
+    void leggiImpostazioniStampa();
+    void salvaImpostazioniStampa();
+
+    MainWindow& w_;
+    Sessione& s_;
+    JobRunner* job_ = nullptr;
+    const std::vector<std::string>& nomi_;
+    std::vector<int> righeVoce_;                 // grid row r -> entry e (1-based), [0] unused
+    std::vector<std::int32_t> perVoce_;          // copies per entry 1..n
+    int filtro_ = 0;
+    std::vector<retail::Sistemino> sistemini_;
+    retail::EsitoElaborazione run_;
+    std::shared_ptr<preview::cPrinterPreview> doc_;
+    DopoRun dopo_ = DopoRun::Anteprima;
+    QString erroreRun_;
+    int giocaSuperStarSalvato_ = 1;
+    print::TaraturaStampa taratura_;
+    print::LetturaTaratura letta_;
+    bool chiuso_ = false;
+    QString filePdf_;
+
+    ForecastBoard* board_ = nullptr;
+    QLabel* labPron_ = nullptr;
+    CorniceCasuale* casuale_ = nullptr;
+    CorniceStatistica* stat_ = nullptr;
+    GridWidget* grid_ = nullptr;
+    std::array<QLabel*, 3> totali_{};
+    std::array<QRadioButton*, 5> optRid_{};
+    QLineEdit* text1_ = nullptr;
+    QLineEdit* text2_ = nullptr;
+    QComboBox* combNomi_ = nullptr;
+    QScrollBar* dal_ = nullptr;
+    QScrollBar* al_ = nullptr;
+    QLabel* labDal_ = nullptr;
+    QLabel* labAl_ = nullptr;
+    std::array<QRadioButton*, 3> opCedola_{};
+    QPushButton* superStar_ = nullptr;
+    QCheckBox* giocaSuperStar_ = nullptr;
+    QComboBox* abbonamento_ = nullptr;
+    QComboBox* stampanti_ = nullptr;
+    QGroupBox* progresso_ = nullptr;
+    QLabel* labProgresso_ = nullptr;
+    QPushButton* attesa_ = nullptr;
+    std::array<QPushButton*, 15> cmd_{};
+    std::vector<QWidget*> bloccabili_;
+};
+
+// "&Ricevitoria" > "Ridotti Automatici".
+void apriRidottiAutomatici(MainWindow& w);
+
+}  // namespace klb::gui

@@ -1,0 +1,311 @@
+// "Ridotti Automatici" (Ctrl+C): a run previews its front pages and slips,
+// prints the slips, saves all columns as one system, lends them to the
+// check, keeps its state on "Chiudi" and leaves the current system as it was.
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSlider>
+#include <QTimer>
+#include <QtTest>
+#include <filesystem>
+
+#include "core/base/print_layout.h"
+#include "core/base/settings.h"
+#include "core/base/textfile.h"
+#include "core/conditions/tables.h"
+#include "core/filters/filter_tables.h"
+#include "core/retail/automatic.h"
+#include "core/session/session.h"
+#include "core/system/system_files.h"
+#include "core/system/system_state.h"
+#include "gui/common/GridWidget.h"
+#include "gui/develop/JobRunner.h"
+#include "gui/guitestutil.h"
+#include "gui/retail/AutomaticReducedWindow.h"
+#include "gui/retail/CounterSystemsWindow.h"
+#include "gui/retail/ForecastBoard.h"
+#include "gui/shell/AvvisoDialog.h"
+#include "gui/shell/CommandKeys.h"
+#include "gui/shell/FileDialogs.h"
+#include "gui/shell/MainWindow.h"
+
+using namespace klb;
+using namespace klb::gui;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void cartellaNuova(Sessione& s) {
+    s.dati.ensureLayout(fs::path(KLB_SOURCE_DATA_DIR) / "defaults");
+    leggiLayoutStampa(s.dati, s.impostazioni.NomeTaratura, s.layoutStampa);
+    s.impostazioni.StampanteCorrente = kStampantePdf;
+}
+
+// Answers every message box with its first button while alive.
+struct Conferme {
+    QTimer timer;
+    QStringList titoli;
+    Conferme() {
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            if (auto* a = qobject_cast<AvvisoDialog*>(QApplication::activeModalWidget())) {
+                titoli << a->windowTitle();
+                a->bottone(1)->click();
+            }
+        });
+        timer.start(20);
+    }
+};
+
+// A grid row with a small reduced entry without fixed numbers.
+int rigaPiccola(AutomaticReducedWindow& d, int colonneMax) {
+    for (int r = 1; r <= d.righe(); ++r) {
+        const auto v = retail::leggiVoce(d.griglia()->text(r, 7).toStdString());
+        if (v.fisse == 0 && v.nonFisse <= 12 && v.colonne >= 2 && v.colonne <= colonneMax)
+            return r;
+    }
+    return -1;
+}
+
+// With KLB_SCREENSHOTS set, a printed PDF is kept there to be looked at.
+void tieniPdf(const QString& pdf) {
+    const QByteArray d = qgetenv("KLB_SCREENSHOTS");
+    if (d.isEmpty()) return;
+    const QString dest = QDir(QString::fromLocal8Bit(d)).filePath(QFileInfo(pdf).fileName());
+    QFile::remove(dest);
+    QFile::copy(pdf, dest);
+}
+
+retail::StatiNumeri primi(int n) {
+    retail::StatiNumeri s{};
+    for (int k = 1; k <= n; ++k) s[static_cast<std::size_t>(k)] = 1;
+    return s;
+}
+
+}  // namespace
+
+class TestRidottiAutomatici : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir;
+
+private slots:
+    void theMenuOpensItAndClosingLeavesTheCurrentSystem() {
+        test::GuiSession g;
+        cartellaNuova(*g.s);
+        g.s->sistema.NomeSistema = "mio";
+        g.s->sistema.StatoNumeriPronostico[7] = 2;
+        g.s->sistema.GiocaSuperStar = 1;
+        MainWindow w(*g.s);
+        QAction* a = w.azione(cmd::RicevitoriaRidottiAutomatici);
+        QVERIFY(a && a->isEnabled() && a->isVisible());
+        QCOMPARE(a->shortcut(), QKeySequence("Ctrl+C"));
+        QString visto;
+        QTimer::singleShot(0, [&visto] {
+            if (auto* d = qobject_cast<AutomaticReducedWindow*>(QApplication::activeModalWidget())) {
+                visto = d->windowTitle();
+                d->findChild<QWidget*>("CheckItaEst")->setProperty("checked", true);
+                d->comando(14)->click();  // "Annulla"
+            }
+        });
+        a->trigger();
+        QCOMPARE(visto, QString("Ridotti Automatici:"));
+        QCOMPARE(g.s->sistema.NomeSistema, std::string("mio"));
+        QCOMPARE(g.s->sistema.StatoNumeriPronostico[7], 2);
+        QCOMPARE(g.s->sistema.GiocaSuperStar, 1);
+        QVERIFY(!fs::exists(g.s->dati.resolve(retail::kFileStatoAutomatici)));
+    }
+
+    void aRunPreviewsPrintsSavesAndLendsItsColumns() {
+        test::GuiSession g;
+        cartellaNuova(*g.s);
+        g.s->sistema.NomeSistema = "corrente";
+        MainWindow w(*g.s);
+        AutomaticReducedWindow d(w);
+        const QString pdf = dir.filePath("auto.pdf");
+        d.impostaFilePdf(pdf);
+        std::shared_ptr<preview::cPrinterPreview> visto;
+        d.mostraAnteprima = [&visto](std::shared_ptr<preview::cPrinterPreview> doc) { visto = doc; };
+        d.tabellone()->impostaStati(primi(30));
+        d.opzioneCedola(1)->setChecked(true);
+        const int r = rigaPiccola(d, 40);
+        QVERIFY(r > 0);
+        d.aggiungiCopia(r);
+        d.aggiungiCopia(r);
+        QCOMPARE(d.griglia()->text(r, 0), QString(" 2"));
+        QCOMPARE(d.griglia()->cellBackground(r, 0), QColor(0, 255, 255));
+        d.eseguiComando(2);
+        d.lavoro()->attendi();
+        QTRY_VERIFY(visto);
+        QCOMPARE(d.numSistemini(), 2);
+        int slips = 0;
+        for (const auto& el : d.esito().elaborati) slips += el.schedine;
+        QCOMPARE(visto->Pages(), slips + 2);  // a front page each
+        test::salvaSchermata(d, "ridotti_automatici.png");
+        QCOMPARE(d.nomiRistampa()->count(), 2);
+        QCOMPARE(d.nomiRistampa()->itemText(1), QString("rex2"));
+        QCOMPARE(d.ristampa(1)->value(), d.esito().elaborati[0].schedine);
+        QVERIFY(d.comando(8)->isVisibleTo(&d) && d.comando(9)->isVisibleTo(&d));
+        QVERIFY(d.comando(11)->isVisibleTo(&d));
+
+        // "  Stampa Schedine  ": every slip page, no front page.
+        {
+            Conferme c;
+            d.eseguiComando(3);
+            QCOMPARE(c.titoli.value(0), QString("Stampante in corso... PDF"));
+        }
+        QCOMPARE(test::paginePdf(pdf), slips);
+
+        // Saved as one system that opens back with every column.
+        d.nomeSistemini()->setText("automatici");
+        d.eseguiComando(8);
+        {
+            SistemaCorrente sys;
+            MatriceColonne m;
+            m.alloca(5000);
+            TabelleCondizioni t;
+            FiltriSistema f;
+            Impostazioni imp;
+            SistemaConFile sf{g.s->dati, imp, sys, m, 5000, t, f};
+            auto a = apriSistema(sf, "automatici");
+            QVERIFY2(a.ok, a.errore.c_str());
+            QCOMPARE(static_cast<std::size_t>(sys.NumColonne), d.esito().colonne.size());
+        }
+
+        // The check sees the run's columns; the current system comes back.
+        const auto prima = g.s->sistema.NumColonne;
+        std::int32_t viste = -1;
+        d.apriSpoglioSistemini = [&] { viste = g.s->sistema.NumColonne; };
+        d.eseguiComando(9);
+        QCOMPARE(static_cast<std::size_t>(viste), d.esito().colonne.size());
+        QCOMPARE(g.s->sistema.NumColonne, prima);
+        QCOMPARE(g.s->sistema.NomeSistema, std::string("corrente"));
+
+        // "Stampa dalla alla" of the second sistemino's first slip.
+        d.nomiRistampa()->setCurrentIndex(1);
+        d.ristampa(1)->setValue(1);
+        QFile::remove(pdf);
+        {
+            Conferme c;
+            d.eseguiComando(7);
+        }
+        QCOMPARE(test::paginePdf(pdf), 1);
+
+        // "Stampa cedoline" with "Stampa Cedolina": the front pages alone.
+        QFile::remove(pdf);
+        {
+            Conferme c;
+            d.eseguiComando(11);
+        }
+        QCOMPARE(test::paginePdf(pdf), 2);
+        tieniPdf(pdf);
+
+        // Reset: no copies, nothing to save or check.
+        d.eseguiComando(10);
+        QCOMPARE(d.griglia()->text(r, 0), QString("Stampa No"));
+        QCOMPARE(d.totale(0)->text(), QString("Sist. 0"));
+        QVERIFY(!d.comando(8)->isVisibleTo(&d));
+    }
+
+    void aFailedGenerationNamesTheMissingNumbers() {
+        test::GuiSession g;
+        cartellaNuova(*g.s);
+        MainWindow w(*g.s);
+        AutomaticReducedWindow d(w);
+        d.tabellone()->impostaStati(primi(3));
+        const int r = rigaPiccola(d, 40);
+        d.aggiungiCopia(r);
+        Conferme c;
+        d.eseguiComando(2);
+        QTRY_COMPARE(c.titoli.value(0), QString("Pronostico Insufficiente:"));
+        QCOMPARE(d.numSistemini(), 0);
+    }
+
+    void chiudiKeepsTheStateForTheNextOpening() {
+        test::GuiSession g;
+        cartellaNuova(*g.s);
+        MainWindow w(*g.s);
+        int r = -1;
+        QString voce;
+        {
+            AutomaticReducedWindow d(w);
+            d.impostaFiltro(3);
+            r = rigaPiccola(d, 200);
+            QVERIFY(r > 0);
+            voce = d.griglia()->text(r, 7);
+            d.aggiungiCopia(r);
+            d.aggiungiCopia(r);
+            d.tabellone()->impostaStati(primi(12));
+            d.differenza()->setText("5");
+            d.comando(5)->click();  // "Chiudi"
+        }
+        AutomaticReducedWindow d(w);
+        QCOMPARE(d.filtro(), 3);
+        QCOMPARE(d.griglia()->text(r, 7), voce);
+        QCOMPARE(d.griglia()->text(r, 0), QString(" 2"));
+        QCOMPARE(d.tabellone()->stati(), primi(12));
+        QCOMPARE(d.differenza()->text(), QString("3"));  // the design value
+        QCOMPARE(d.totale(0)->text(), QString("Sist. 2"));
+    }
+
+    void eachFilterKeepsItsOwnView() {
+        test::GuiSession g;
+        cartellaNuova(*g.s);
+        MainWindow w(*g.s);
+        AutomaticReducedWindow d(w);
+        const int r = rigaPiccola(d, 200);
+        d.aggiungiCopia(r);
+        d.tabellone()->impostaStati(primi(9));
+        d.nomeSistemini()->setText("tutti, uno");
+        d.impostaFiltro(5);
+        QCOMPARE(d.totale(0)->text(), QString("Sist. 0"));
+        d.impostaFiltro(0);
+        QCOMPARE(d.griglia()->text(r, 0), QString(" 1"));
+        QCOMPARE(d.tabellone()->stati(), primi(9));
+        QCOMPARE(d.nomeSistemini()->text(), QString("tutti, uno"));
+        QCOMPARE(d.totale(0)->text(), QString("Sist. 1"));
+    }
+
+    void theStatisticalFrameInsertsBands() {
+        test::GuiSession g;
+        cartellaNuova(*g.s);
+        MainWindow w(*g.s);
+        AutomaticReducedWindow d(w);
+        d.comando(0)->click();
+        QVERIFY(d.statistica()->isVisibleTo(&d));
+        d.statistica()->impostaFrequenze([] {
+            std::array<std::int32_t, 91> f{};
+            for (int n = 1; n <= 90; ++n) f[static_cast<std::size_t>(n)] = n;
+            return std::pair{f, 100};
+        });
+        d.statistica()->cursore(0)->setValue(2);
+        d.statistica()->inserisci()->click();
+        QCOMPARE(d.tabellone()->stati()[90], 1);
+        QCOMPARE(d.tabellone()->stati()[89], 1);
+        QCOMPARE(d.findChild<QLabel*>("Labpron")->text(), QString("2"));
+        d.statistica()->cursore(0)->setValue(45);
+        d.statistica()->cursore(1)->setValue(45);
+        d.statistica()->cursore(2)->setValue(1);
+        QVERIFY(!d.statistica()->inserisci()->isEnabled());
+        d.comando(1)->click();
+        QVERIFY(!d.statistica()->isVisibleTo(&d));
+    }
+
+    void theCounterWindowOpensTheReceiptDesign() {
+        test::GuiSession g;
+        cartellaNuova(*g.s);
+        MainWindow w(*g.s);
+        CounterSystemsWindow d(w);
+        QVERIFY(d.apriDisegnoCedolina);
+        QVERIFY(d.findChild<QWidget*>("FramStat2"));
+    }
+};
+
+QTEST_MAIN(TestRidottiAutomatici)
+#include "retail_auto.moc"
