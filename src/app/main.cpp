@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "core/base/datapaths.h"
+#include "core/reduced/catalogue/tables.h"
 #include "core/session/services.h"
 #include "core/session/session.h"
 #include "gui/common/ProgramLocale.h"
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
     klb::DataRoot root(klb::DataRoot::defaultLocation());
     const std::filesystem::path defaults =
         std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) / "data";
+    klb::catalogo::ImpostaCatalogoDistribuito(defaults / "catalogo");
     std::string error;
     if (!root.ensureLayout(defaults, &error)) {
         klb::gui::Avviso(nullptr, 113, "Errore:", {}, QString::fromStdString(error));

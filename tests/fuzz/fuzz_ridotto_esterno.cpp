@@ -1,5 +1,6 @@
 // An external catalogue file ridotti\<key>.cna, read directly and through
-// the catalogue lookup of a development that asks for it.
+// the catalogue lookup of a development that asks for it; the same bytes as
+// the list of the shipped catalogue, read when a key has no file.
 #include "core/reduced/catalogue/tables.h"
 #include "core/reduced/lookup.h"
 #include "fuzz_util.h"
@@ -9,5 +10,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::scrivi("ridotti\\R6N59F0G36V01.cna", fuzz::testo(data, size));
     catalogo::CaricaRidottoEsterno("R6N59F0G36V01", fuzz::radice());
     ApriRidProgramma("R6N59F0G36V01", 0, fuzz::radice());
+    // The shipped folder is the data folder itself here: its list is the input.
+    catalogo::ImpostaCatalogoDistribuito(fuzz::radice().root());
+    fuzz::scrivi("ridotti\\manifest.txt", fuzz::testo(data, size));
+    catalogo::RidottoEscluso("R6N50F0G56V01");
+    ApriRidProgramma("R6N50F0G56V01", 0, fuzz::radice());
+    catalogo::ImpostaCatalogoDistribuito({});
     return 0;
 }

@@ -87,6 +87,12 @@ bool DataRoot::ensureLayout(const fs::path& defaults, std::string* error) const 
     if (!defaults.empty() && fs::is_directory(defaults, ec)) {
         for (fs::recursive_directory_iterator it(defaults, ec), end; !ec && it != end;
              it.increment(ec)) {
+            // The catalogue shipped in files ("catalogo") is read where it is,
+            // never copied.
+            if (it.depth() == 0 && it->is_directory(ec) && it->path().filename() == "catalogo") {
+                it.disable_recursion_pending();
+                continue;
+            }
             if (!it->is_regular_file(ec)) continue;
             fs::path rel = fs::relative(it->path(), defaults, ec);
             fs::path target = resolve(rel.generic_string());

@@ -1,6 +1,8 @@
 #include "core/reduced/catalogue/tables.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <mutex>
 
 #include "core/reduced/catalogue/registry.h"
 #include "core/reduced/lookup.h"
@@ -58,6 +60,46 @@ std::vector<std::string> GeneraUnoSuDue(int nn, int f) {
     return out;
 }
 
+namespace {
+std::mutex mutexCatalogo;
+std::filesystem::path& cartellaCatalogo() {
+    static std::filesystem::path p;
+    return p;
+}
+}  // namespace
+
+void ImpostaCatalogoDistribuito(std::filesystem::path cartella) {
+    std::lock_guard<std::mutex> lock(mutexCatalogo);
+    cartellaCatalogo() = std::move(cartella);
+}
+
+std::filesystem::path CatalogoDistribuito() {
+    std::lock_guard<std::mutex> lock(mutexCatalogo);
+    return cartellaCatalogo();
+}
+
+std::optional<std::string> RidottoEscluso(std::string_view nucleo) {
+    const std::filesystem::path cartella = CatalogoDistribuito();
+    if (cartella.empty()) return std::nullopt;
+    const DataRoot distribuito(cartella);
+    auto bytes = readFileBytes(distribuito.resolve("ridotti\\manifest.txt"));
+    if (!bytes) return std::nullopt;
+    const std::string chiave = std::string(nucleo) + ";";
+    std::size_t i = 0;
+    while (i < bytes->size()) {
+        std::size_t fine = bytes->find('\n', i);
+        if (fine == std::string::npos) fine = bytes->size();
+        const std::string_view riga(bytes->data() + i, fine - i);
+        i = fine + 1;
+        if (riga.substr(0, chiave.size()) != chiave) continue;
+        if (riga.find(";left out:") == std::string_view::npos) return std::nullopt;
+        if (riga.find("200000") != std::string_view::npos)
+            return std::string("supera le 200000 colonne: non è nel catalogo.");
+        return std::string("non è nel catalogo di questa versione.");
+    }
+    return std::nullopt;
+}
+
 FileRidotto CaricaRidottoEsterno(std::string_view codice, const DataRoot& dati) {
     FileRidotto r;
     std::string nome(codice.substr(0, 13));
@@ -75,7 +117,21 @@ FileRidotto CaricaRidottoEsterno(std::string_view codice, const DataRoot& dati) 
         r.errore = "Codice del ridotto non valido: " + nome;
         return r;
     }
-    auto bytes = readFileBytes(dati.resolve(relativo));
+    // The user's own file first, then the catalogue shipped with the program.
+    std::filesystem::path percorso = dati.resolve(relativo);
+    std::error_code ec;
+    const std::filesystem::path catalogo = CatalogoDistribuito();
+    if (!std::filesystem::exists(percorso, ec) && !catalogo.empty()) {
+        const DataRoot distribuito(catalogo);
+        percorso = distribuito.resolve(relativo);
+        if (!std::filesystem::exists(percorso, ec)) {
+            if (auto motivo = RidottoEscluso(nucleo)) {
+                r.errore = "Il ridotto " + nome + " " + *motivo;
+                return r;
+            }
+        }
+    }
+    auto bytes = readFileBytes(percorso);
     if (!bytes) {
         r.errore = "Il file " + relativo + " del ridotto " + nome + " manca o non si può leggere.";
         return r;

@@ -2,6 +2,7 @@
 // Producers of catalogue columns: the built tables (by rule or from the
 // embedded data files), the one-if-two generator and the external files.
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,7 +39,19 @@ struct FileRidotto {
     std::string percorso;
 };
 
-// Reads ridotti\<core key>.cna below the data root.
+// The catalogue shipped with the program: the folder "catalogo" of the
+// defaults next to the executable, holding ridotti\<core key>.cna and the list
+// ridotti\manifest.txt. Read-only, never copied; set once at start (an empty
+// path: none).
+void ImpostaCatalogoDistribuito(std::filesystem::path cartella);
+std::filesystem::path CatalogoDistribuito();
+
+// Reads ridotti\<core key>.cna below the data root; when the user has no file
+// of that name, the one of the shipped catalogue.
 FileRidotto CaricaRidottoEsterno(std::string_view codice, const DataRoot& dati);
+
+// Why the shipped catalogue leaves a core key's file out (its list says so),
+// in words for the user; nullopt when the list does not leave it out.
+std::optional<std::string> RidottoEscluso(std::string_view nucleo);
 
 }  // namespace klb::catalogo

@@ -1,0 +1,769 @@
+// klb-external: the catalogue systems kept in files (ridotti\<key>.cna), one
+// file per core key of the 21 families the loader reads. Every file is built
+// from a seed (the same seed gives the same bytes), checked over every m-set,
+// proved irredundant (each column is the only one holding t of some m-set) and
+// listed in manifest.txt with its count, bound, ratio, seed and fingerprint.
+//
+//   klb-external build <family|key|all> [--seed S] [--threads N] [--out DIR]
+//                      [--climbs N] [--growths N]
+// (--climbs: rounds of climbing of each lotto column, automatic by default;
+// the list's method says "lotto climbs N" when it climbed)
+//   klb-external verify <DIR>          every file of DIR's manifest, in full
+//   klb-external families              the families, their ranges and methods
+//
+// Methods, best first where they apply:
+//   pairs3  2 if 2 on three-number columns, exact: a decomposition of the pairs
+//           plus the smallest excess into triangles, by hill-climbing
+//   cover   t if t: each column grows from the first t-set left uncovered, one
+//           position at a time, taking the position that covers most
+//   halves  t if m with m >= 2t - 1: the positions split in two halves, each a
+//           t-if-t covering, so every m-set has t positions in one half
+//   lotto   t if m: greedy over the m-sets left, exact counts, among candidate
+//           columns holding t positions of the first m-set left
+// then every method drops the columns that are not needed, last first.
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/reduced/external_check.h"
+#include "core/reduced/lookup.h"
+#include "splitmix.h"
+
+namespace fs = std::filesystem;
+using klb::catalogo::strumenti::Rng;
+using Colonne = std::vector<std::vector<int>>;
+
+namespace {
+
+enum class Metodo { Coppie3, Copertura, Meta, Lotto };
+
+struct Famiglia {
+    const char* nome;  // "O6G33"
+    char lettera;
+    int k, t, m;
+    std::vector<int> nn;
+    Metodo metodo;
+};
+
+std::vector<int> da(int a, int b, std::vector<int> altri = {}) {
+    std::vector<int> v;
+    for (int i = a; i <= b; ++i) v.push_back(i);
+    v.insert(v.end(), altri.begin(), altri.end());
+    std::sort(v.begin(), v.end());
+    return v;
+}
+
+const std::vector<Famiglia>& famiglie() {
+    static const std::vector<Famiglia> f = [] {
+        std::vector<int> o3 = da(43, 48);
+        for (int i = 50; i <= 90; ++i) o3.push_back(i);
+        std::vector<int> r46 = da(28, 67, {69, 90});
+        for (int i = 80; i <= 88; ++i) r46.push_back(i);
+        std::sort(r46.begin(), r46.end());
+        return std::vector<Famiglia>{
+            {"O3G22", 'O', 3, 2, 2, o3, Metodo::Coppie3},
+            {"O4G22", 'O', 4, 2, 2, da(61, 90), Metodo::Copertura},
+            {"O4G23", 'O', 4, 2, 3, da(86, 90), Metodo::Meta},
+            {"O4G33", 'O', 4, 3, 3, da(21, 65), Metodo::Copertura},
+            {"O5G22", 'O', 5, 2, 2, da(78, 90), Metodo::Copertura},
+            {"O5G33", 'O', 5, 3, 3, da(27, 90), Metodo::Copertura},
+            {"O5G34", 'O', 5, 3, 4, da(33, 66, {75}), Metodo::Lotto},
+            {"O5G44", 'O', 5, 4, 4, da(16, 40), Metodo::Copertura},
+            {"O6G33", 'O', 6, 3, 3, da(33, 90), Metodo::Copertura},
+            {"O6G34", 'O', 6, 3, 4, da(40, 90), Metodo::Lotto},
+            {"O6G35", 'O', 6, 3, 5, da(54, 90), Metodo::Meta},
+            {"O6G44", 'O', 6, 4, 4, da(19, 70), Metodo::Copertura},
+            {"O6G45", 'O', 6, 4, 5, da(25, 60, {81}), Metodo::Lotto},
+            {"O6G55", 'O', 6, 5, 5, da(14, 40), Metodo::Copertura},
+            {"R3G23", 'R', 3, 2, 3, da(61, 90), Metodo::Meta},
+            {"R4G34", 'R', 4, 3, 4, da(27, 51), Metodo::Lotto},
+            {"R5G35", 'R', 5, 3, 5, da(43, 90), Metodo::Meta},
+            {"R5G45", 'R', 5, 4, 5, da(20, 50), Metodo::Lotto},
+            {"R6G36", 'R', 6, 3, 6, da(59, 90), Metodo::Meta},
+            {"R6G46", 'R', 6, 4, 6, r46, Metodo::Lotto},
+            {"R6G56", 'R', 6, 5, 6, da(17, 51), Metodo::Lotto},
+        };
+    }();
+    return f;
+}
+
+const char* nomeMetodo(Metodo m) {
+    switch (m) {
+        case Metodo::Coppie3: return "pairs3";
+        case Metodo::Copertura: return "cover";
+        case Metodo::Meta: return "halves";
+        case Metodo::Lotto: return "lotto";
+    }
+    return "?";
+}
+
+std::string chiave(const Famiglia& f, int v) {
+    char b[32];
+    std::snprintf(b, sizeof b, "%c%dN%02dF0G%d%dV01", f.lettera, f.k, v, f.t, f.m);
+    return b;
+}
+
+constexpr std::size_t kMassimo = 200000;  // the loader's limit
+
+// Binomials for the hot loops (the core's function is a call away).
+struct Binomiali {
+    std::uint64_t c[92][8]{};
+    Binomiali() {
+        for (int n = 0; n < 92; ++n) {
+            c[n][0] = 1;
+            for (int k = 1; k < 8; ++k) c[n][k] = n ? c[n - 1][k - 1] + c[n - 1][k] : 0;
+        }
+    }
+};
+const Binomiali kB;
+
+// ---------------------------------------------------------------- bounds
+
+long long schonheim(int v, int k, int t) {
+    if (t == 0) return 1;
+    const long long interno = schonheim(v - 1, k - 1, t - 1);
+    return (static_cast<long long>(v) * interno + k - 1) / k;
+}
+
+// m-sets with t positions in one given column.
+std::uint64_t intorno(int v, int k, int t, int m) {
+    std::uint64_t s = 0;
+    for (int j = t; j <= std::min(k, m); ++j) s += klb::Binomiale(k, j) * klb::Binomiale(v - k, m - j);
+    return s;
+}
+
+// Schönheim for t if t; for t if m the counting bound (every column holds t
+// of only so many m-sets).
+long long limite(int v, int k, int t, int m) {
+    if (t == m) return schonheim(v, k, t);
+    const std::uint64_t tutti = klb::Binomiale(v, m), per = intorno(v, k, t, m);
+    return static_cast<long long>((tutti + per - 1) / per);
+}
+
+// ---------------------------------------------------------------- 2 if 2, three positions
+
+// Triples covering every pair of 1..v as often as the pair plus the smallest
+// excess asks: none (v = 1, 3 mod 6), a perfect matching (0 mod 6), a star of
+// three edges and a matching (2, 4 mod 6), a five-cycle or a triangle and a
+// doubled edge (5 mod 6). Stinson's hill-climbing: take a point with a pair
+// still open, two open partners; if their pair is closed, the triple holding
+// it makes room. Empty when the climb does not close in its budget.
+Colonne coppieTre(int v, Rng& rng, int variante) {
+    std::vector<int> serve(static_cast<std::size_t>((v + 1) * (v + 1)), 0);
+    auto S = [&](int a, int b) -> int& {
+        if (a > b) std::swap(a, b);
+        return serve[static_cast<std::size_t>(a * (v + 1) + b)];
+    };
+    for (int a = 1; a <= v; ++a)
+        for (int b = a + 1; b <= v; ++b) S(a, b) = 1;
+    auto inPiu = [&](int a, int b) { ++S(a, b); };
+    const int r = v % 6;
+    int extra = 0;
+    if (r == 0) {
+        for (int a = 1; a < v; a += 2) inPiu(a, a + 1), ++extra;
+    } else if (r == 2 || r == 4) {
+        inPiu(1, 2), inPiu(1, 3), inPiu(1, 4);
+        extra = 3;
+        for (int a = 5; a < v; a += 2) inPiu(a, a + 1), ++extra;
+    } else if (r == 5) {
+        if (variante == 0) {
+            inPiu(1, 2), inPiu(2, 3), inPiu(3, 4), inPiu(4, 5), inPiu(1, 5);
+        } else {
+            inPiu(1, 2), inPiu(2, 3), inPiu(1, 3), inPiu(4, 5), inPiu(4, 5);
+        }
+        extra = 5;
+    }
+    const long long totale = (static_cast<long long>(v) * (v - 1) / 2 + extra) / 3;
+    std::vector<std::array<int, 3>> triple;
+    // Triples holding a pair, by pair.
+    std::vector<std::vector<int>> diPaia(static_cast<std::size_t>((v + 1) * (v + 1)));
+    auto P = [&](int a, int b) -> std::vector<int>& {
+        if (a > b) std::swap(a, b);
+        return diPaia[static_cast<std::size_t>(a * (v + 1) + b)];
+    };
+    std::vector<int> libere;  // free slots in `triple`
+    long long vive = 0;
+    auto aggiungi = [&](int a, int b, int c) {
+        int idx;
+        if (!libere.empty()) {
+            idx = libere.back();
+            libere.pop_back();
+            triple[static_cast<std::size_t>(idx)] = {a, b, c};
+        } else {
+            idx = static_cast<int>(triple.size());
+            triple.push_back({a, b, c});
+        }
+        --S(a, b), --S(a, c), --S(b, c);
+        P(a, b).push_back(idx), P(a, c).push_back(idx), P(b, c).push_back(idx);
+        ++vive;
+    };
+    auto togli = [&](int idx) {
+        auto [a, b, c] = triple[static_cast<std::size_t>(idx)];
+        ++S(a, b), ++S(a, c), ++S(b, c);
+        for (auto* l : {&P(a, b), &P(a, c), &P(b, c)}) l->erase(std::find(l->begin(), l->end(), idx));
+        triple[static_cast<std::size_t>(idx)] = {0, 0, 0};
+        libere.push_back(idx);
+        --vive;
+    };
+    std::vector<int> aperti;
+    const long long budget = 400LL * v * v * v;
+    for (long long passo = 0; vive < totale && passo < budget; ++passo) {
+        const int x = rng.below(v) + 1;
+        aperti.clear();
+        for (int y = 1; y <= v; ++y)
+            if (y != x && S(x, y) > 0) aperti.push_back(y);
+        if (aperti.size() < 2) continue;
+        const int i = rng.below(static_cast<int>(aperti.size()));
+        int j = rng.below(static_cast<int>(aperti.size()) - 1);
+        if (j >= i) ++j;
+        const int y = aperti[static_cast<std::size_t>(i)], z = aperti[static_cast<std::size_t>(j)];
+        if (S(y, z) <= 0) {
+            auto& l = P(y, z);
+            if (l.empty()) continue;
+            togli(l[static_cast<std::size_t>(rng.below(static_cast<int>(l.size())))]);
+        }
+        aggiungi(x, y, z);
+    }
+    Colonne out;
+    if (vive < totale) return out;
+    for (const auto& t : triple) {
+        if (t[0] == 0) continue;
+        std::vector<int> c(t.begin(), t.end());
+        std::sort(c.begin(), c.end());
+        out.push_back(c);
+    }
+    return out;
+}
+
+// ---------------------------------------------------------------- t if t
+
+Colonne copertura(int v, int k, int t, Rng& rng, int crescite = 12, int casuali = 0) {
+    klb::MolteplicitaT coperti(v, t);
+    Colonne out;
+    std::uint64_t cursore = 0;
+    const std::uint64_t quante = coperti.quante();
+    std::vector<int> col, migliore, pari;
+    std::vector<char> dentro(static_cast<std::size_t>(v) + 1);
+    int sotto[8];
+    auto guadagnoPos = [&](const std::vector<int>& c, int p) {
+        // Uncovered t-sets made of p and t - 1 positions of c.
+        int g = 0;
+        const int q = static_cast<int>(c.size());
+        std::vector<int> idx(static_cast<std::size_t>(t - 1));
+        for (int i = 0; i < t - 1; ++i) idx[static_cast<std::size_t>(i)] = i;
+        if (t - 1 > q) return 0;
+        while (true) {
+            int j = 0;
+            bool messo = false;
+            for (int i = 0; i < t - 1; ++i) {
+                const int x = c[static_cast<std::size_t>(idx[static_cast<std::size_t>(i)])];
+                if (!messo && p < x) sotto[j++] = p, messo = true;
+                sotto[j++] = x;
+            }
+            if (!messo) sotto[j++] = p;
+            g += coperti.molteplicita(sotto) == 0;
+            int i = t - 2;
+            while (i >= 0 && idx[static_cast<std::size_t>(i)] == q - (t - 1) + i) --i;
+            if (i < 0) break;
+            ++idx[static_cast<std::size_t>(i)];
+            for (int h = i + 1; h < t - 1; ++h) idx[static_cast<std::size_t>(h)] = idx[static_cast<std::size_t>(h - 1)] + 1;
+        }
+        return g;
+    };
+    while (true) {
+        while (cursore < quante && coperti.molteplicitaRango(cursore)) ++cursore;
+        if (cursore >= quante) break;
+        int miglioreGuadagno = -1;
+        // Growths from the first t-set left and from t-sets left drawn at
+        // random; the column covering most is kept.
+        for (int prova = 0; prova < crescite; ++prova) {
+            int primo[8];
+            std::uint64_t r = cursore;
+            if (prova >= 2)
+                for (int tent = 0; tent < 64; ++tent) {
+                    const std::uint64_t x = cursore + rng.next() % (quante - cursore);
+                    if (!coperti.molteplicitaRango(x)) {
+                        r = x;
+                        break;
+                    }
+                }
+            coperti.posizioniDi(r, primo);
+            col.assign(primo, primo + t);
+            std::fill(dentro.begin(), dentro.end(), 0);
+            for (int x : col) dentro[static_cast<std::size_t>(x)] = 1;
+            int totale = 1;
+            while (static_cast<int>(col.size()) < k) {
+                int meglio = -1;
+                pari.clear();
+                for (int p = 1; p <= v; ++p) {
+                    if (dentro[static_cast<std::size_t>(p)]) continue;
+                    const int g = guadagnoPos(col, p);
+                    if (g > meglio) meglio = g, pari.clear();
+                    if (g == meglio) pari.push_back(p);
+                }
+                if (pari.empty()) break;
+                const int p = pari[static_cast<std::size_t>(rng.below(static_cast<int>(pari.size())))];
+                totale += meglio;
+                col.insert(std::upper_bound(col.begin(), col.end(), p), p);
+                dentro[static_cast<std::size_t>(p)] = 1;
+            }
+            if (totale > miglioreGuadagno) miglioreGuadagno = totale, migliore = col;
+        }
+        // Random columns through t-sets left: the best of many beats the
+        // growths once few t-sets are left.
+        for (int prova = 0; prova < casuali; ++prova) {
+            int primo[8];
+            std::uint64_t r = cursore;
+            for (int tent = 0; tent < 64; ++tent) {
+                const std::uint64_t x = cursore + rng.next() % (quante - cursore);
+                if (!coperti.molteplicitaRango(x)) {
+                    r = x;
+                    break;
+                }
+            }
+            coperti.posizioniDi(r, primo);
+            std::fill(dentro.begin(), dentro.end(), 0);
+            col.assign(primo, primo + t);
+            for (int x : col) dentro[static_cast<std::size_t>(x)] = 1;
+            while (static_cast<int>(col.size()) < k) {
+                const int p = rng.below(v) + 1;
+                if (dentro[static_cast<std::size_t>(p)]) continue;
+                dentro[static_cast<std::size_t>(p)] = 1;
+                col.push_back(p);
+            }
+            std::sort(col.begin(), col.end());
+            int g = 0;
+            for (unsigned mk = 0; mk < (1u << k); ++mk) {
+                if (__builtin_popcount(mk) != t) continue;
+                int j = 0;
+                for (int i = 0; i < k; ++i)
+                    if (mk >> i & 1u) sotto[j++] = col[static_cast<std::size_t>(i)];
+                g += coperti.molteplicita(sotto) == 0;
+            }
+            if (g > miglioreGuadagno) miglioreGuadagno = g, migliore = col;
+        }
+        coperti.aggiungi(migliore, +1);
+        out.push_back(migliore);
+    }
+    return out;
+}
+
+// ---------------------------------------------------------------- t if m
+
+// Calls f(rank) for every m-set holding t positions of the column.
+template <class F>
+void perIntorno(int v, const std::vector<int>& col, int t, int m, F&& f) {
+    const int k = static_cast<int>(col.size());
+    std::vector<int> fuori;
+    for (int p = 1, j = 0; p <= v; ++p) {
+        if (j < k && col[static_cast<std::size_t>(j)] == p) {
+            ++j;
+            continue;
+        }
+        fuori.push_back(p);
+    }
+    const int w = static_cast<int>(fuori.size());
+    int a[8], b[8], unione[8];
+    for (int j = t; j <= std::min(k, m); ++j) {
+        const int resto = m - j;
+        if (resto > w) continue;
+        for (unsigned mk = 0; mk < (1u << k); ++mk) {
+            if (__builtin_popcount(mk) != j) continue;
+            int na = 0;
+            for (int i = 0; i < k; ++i)
+                if (mk >> i & 1u) a[na++] = col[static_cast<std::size_t>(i)];
+            std::vector<int> idx(static_cast<std::size_t>(resto));
+            for (int i = 0; i < resto; ++i) idx[static_cast<std::size_t>(i)] = i;
+            while (true) {
+                for (int i = 0; i < resto; ++i) b[i] = fuori[static_cast<std::size_t>(idx[static_cast<std::size_t>(i)])];
+                std::merge(a, a + na, b, b + resto, unione);
+                std::uint64_t r = 0;
+                for (int i = 0; i < m; ++i) r += kB.c[unione[i] - 1][i + 1];
+                f(r);
+                int i = resto - 1;
+                while (i >= 0 && idx[static_cast<std::size_t>(i)] == w - resto + i) --i;
+                if (i < 0) break;
+                ++idx[static_cast<std::size_t>(i)];
+                for (int h = i + 1; h < resto; ++h) idx[static_cast<std::size_t>(h)] = idx[static_cast<std::size_t>(h - 1)] + 1;
+            }
+        }
+    }
+}
+
+// Rounds of climbing of each lotto column: --climbs, else 4 where counts are
+// cheap and the columns few (a climb costs k * v counts a column).
+int gSalite = -1;
+int saliteLotto(int v, int k, int t, int m) {
+    if (gSalite >= 0) return gSalite;
+    const std::uint64_t per = intorno(v, k, t, m), quante = klb::Binomiale(v, m);
+    return per * static_cast<std::uint64_t>(v) <= 160000 && quante / per * 4 <= 20000 ? 4 : 0;
+}
+
+Colonne lotto(int v, int k, int t, int m, Rng& rng) {
+    const std::uint64_t quante = klb::Binomiale(v, m);
+    std::vector<std::uint64_t> aperti((quante + 63) / 64, ~0ull);
+    if (quante % 64) aperti.back() = (1ull << (quante % 64)) - 1;
+    const std::uint64_t per = intorno(v, k, t, m);
+    const int salite = saliteLotto(v, k, t, m);
+    const int candidati = static_cast<int>(std::clamp<std::uint64_t>(60000 / std::max<std::uint64_t>(per, 1), 4, 40));
+    Colonne out;
+    std::size_t parola = 0;
+    std::vector<int> col, migliore, resto;
+    std::vector<char> dentro(static_cast<std::size_t>(v) + 1);
+    while (true) {
+        while (parola < aperti.size() && !aperti[parola]) ++parola;
+        if (parola >= aperti.size()) break;
+        const std::uint64_t r = parola * 64 + static_cast<std::uint64_t>(__builtin_ctzll(aperti[parola]));
+        int insieme[8];
+        {
+            std::uint64_t resto = r;
+            int x = v;
+            for (int i = m; i >= 1; --i) {
+                while (kB.c[x - 1][i] > resto) --x;
+                insieme[i - 1] = x;
+                resto -= kB.c[x - 1][i];
+                --x;
+            }
+        }
+        long long meglio = -1;
+        for (int c = 0; c < candidati; ++c) {
+            std::fill(dentro.begin(), dentro.end(), 0);
+            col.clear();
+            // t positions of the set, then more of it or any position.
+            std::vector<int> s(insieme, insieme + m);
+            for (int i = 0; i < t; ++i) {
+                const int j = i + rng.below(m - i);
+                std::swap(s[static_cast<std::size_t>(i)], s[static_cast<std::size_t>(j)]);
+                col.push_back(s[static_cast<std::size_t>(i)]);
+                dentro[static_cast<std::size_t>(s[static_cast<std::size_t>(i)])] = 1;
+            }
+            const bool piuDelSet = c % 2 == 1;
+            for (int i = t; i < m && piuDelSet && static_cast<int>(col.size()) < k; ++i)
+                if (rng.below(2)) col.push_back(s[static_cast<std::size_t>(i)]), dentro[static_cast<std::size_t>(s[static_cast<std::size_t>(i)])] = 1;
+            while (static_cast<int>(col.size()) < k) {
+                const int p = rng.below(v) + 1;
+                if (dentro[static_cast<std::size_t>(p)]) continue;
+                dentro[static_cast<std::size_t>(p)] = 1;
+                col.push_back(p);
+            }
+            std::sort(col.begin(), col.end());
+            long long g = 0;
+            perIntorno(v, col, t, m, [&](std::uint64_t x) { g += aperti[x >> 6] >> (x & 63) & 1; });
+            if (g > meglio) meglio = g, migliore = col;
+        }
+        // The best candidate climbs: a position at a time is swapped for the
+        // one that covers most, while that gains (where a count is cheap).
+        auto conta = [&](const std::vector<int>& c) {
+            long long g = 0;
+            perIntorno(v, c, t, m, [&](std::uint64_t x) { g += aperti[x >> 6] >> (x & 63) & 1; });
+            return g;
+        };
+        for (int giro = 0; giro < salite; ++giro) {
+            bool meglioTrovato = false;
+            for (int i = 0; i < k; ++i) {
+                std::vector<int> prova = migliore;
+                for (int p = 1; p <= v; ++p) {
+                    if (std::binary_search(migliore.begin(), migliore.end(), p)) continue;
+                    prova = migliore;
+                    prova[static_cast<std::size_t>(i)] = p;
+                    std::sort(prova.begin(), prova.end());
+                    const long long g = conta(prova);
+                    if (g > meglio) meglio = g, migliore = prova, meglioTrovato = true;
+                }
+            }
+            if (!meglioTrovato) break;
+        }
+        perIntorno(v, migliore, t, m, [&](std::uint64_t x) { aperti[x >> 6] &= ~(1ull << (x & 63)); });
+        out.push_back(migliore);
+        if (out.size() > kMassimo + kMassimo / 2) break;  // hopeless: the caller leaves it out
+    }
+    return out;
+}
+
+// ---------------------------------------------------------------- one file
+
+struct Esito {
+    std::string chiave;
+    long long colonne = 0, limite = 0;
+    double secondi = 0;
+    std::uint64_t impronta = 0;
+    std::string metodo;
+    std::string escluso;  // why the file is left out
+};
+
+int gCrescite = 12;  // --growths: growths tried for each column of a covering
+
+Colonne coperturaCon(int v, int k, int t, Rng& rng) {
+    if (k == 3 && t == 2) {
+        for (int variante = 0; variante < 4; ++variante) {
+            Colonne c = coppieTre(v, rng, variante % 2);
+            if (!c.empty()) return c;
+        }
+    }
+    return copertura(v, k, t, rng, gCrescite, 0);
+}
+
+// Drops columns no m-set needs, last first; one pass leaves none.
+void togliSuperflue(int v, int t, int m, Colonne& cols) {
+    klb::MolteplicitaT coperti(v, t);
+    for (const auto& c : cols) coperti.aggiungi(c, +1);
+    std::vector<char> tieni(cols.size(), 1);
+    for (std::size_t i = cols.size(); i-- > 0;) {
+        if (klb::ColonnaIndispensabile(coperti, cols[i], m)) continue;
+        coperti.aggiungi(cols[i], -1);
+        tieni[i] = 0;
+    }
+    Colonne out;
+    for (std::size_t i = 0; i < cols.size(); ++i)
+        if (tieni[i]) out.push_back(std::move(cols[i]));
+    cols = std::move(out);
+}
+
+bool irridondante(int v, int t, int m, const Colonne& cols) {
+    klb::MolteplicitaT coperti(v, t);
+    for (const auto& c : cols) coperti.aggiungi(c, +1);
+    for (const auto& c : cols)
+        if (!klb::ColonnaIndispensabile(coperti, c, m)) return false;
+    return true;
+}
+
+std::string testo(const Colonne& cols) {
+    std::string s;
+    for (const auto& c : cols) s += klb::StringaColonna(c) + "\r\n";
+    return s;
+}
+
+Esito costruisci(const Famiglia& f, int v, std::uint64_t seme, const fs::path& cartella) {
+    const auto inizio = std::chrono::steady_clock::now();
+    Esito e;
+    e.chiave = chiave(f, v);
+    e.limite = limite(v, f.k, f.t, f.m);
+    e.metodo = nomeMetodo(f.metodo);
+    std::uint64_t h = seme * 0x9E3779B97F4A7C15ull;
+    for (char ch : e.chiave) h = (h ^ static_cast<unsigned char>(ch)) * 0x100000001b3ull;
+    Rng rng{h};
+    Colonne cols;
+    switch (f.metodo) {
+        case Metodo::Coppie3:
+        case Metodo::Copertura:
+            cols = coperturaCon(v, f.k, f.t, rng);
+            if (f.metodo == Metodo::Coppie3 && cols.size() > static_cast<std::size_t>(e.limite) + (v % 6 == 5))
+                e.metodo = "cover";
+            break;
+        case Metodo::Meta: {
+            const int h1 = v / 2, h2 = v - h1;
+            cols = coperturaCon(h1, f.k, f.t, rng);
+            for (auto c : coperturaCon(h2, f.k, f.t, rng)) {
+                for (int& x : c) x += h1;
+                cols.push_back(c);
+            }
+            break;
+        }
+        case Metodo::Lotto:
+            cols = lotto(v, f.k, f.t, f.m, rng);
+            if (const int sal = saliteLotto(v, f.k, f.t, f.m)) e.metodo += " climbs " + std::to_string(sal);
+            break;
+    }
+    const bool traccia = std::getenv("KLB_EXTERNAL_TRACE") != nullptr;
+    auto fase = [&](const char* cosa) {
+        if (traccia)
+            std::fprintf(stderr, "%s %s %zu %.1f s\n", e.chiave.c_str(), cosa, cols.size(),
+                         std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count());
+    };
+    fase("built");
+    togliSuperflue(v, f.t, f.m, cols);
+    fase("pruned");
+    std::sort(cols.begin(), cols.end());
+    e.colonne = static_cast<long long>(cols.size());
+    const fs::path file = cartella / (e.chiave + ".cna");
+    if (cols.size() > kMassimo) {
+        e.escluso = "more than 200000 columns (" + std::to_string(cols.size()) + (f.metodo == Metodo::Lotto && cols.size() > kMassimo + kMassimo / 2 ? "+, greedy stopped)" : ")");
+        std::error_code ec;
+        fs::remove(file, ec);
+        e.secondi = std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count();
+        return e;
+    }
+    std::vector<int> contro;
+    if (!klb::GaranziaEsaustiva(v, f.t, f.m, cols, &contro)) {
+        std::fprintf(stderr, "%s: NOT %d if %d\n", e.chiave.c_str(), f.t, f.m);
+        std::exit(3);
+    }
+    fase("verified");
+    if (!irridondante(v, f.t, f.m, cols)) {
+        std::fprintf(stderr, "%s: a column can be dropped\n", e.chiave.c_str());
+        std::exit(3);
+    }
+    {
+        const std::string s = testo(cols);
+        e.impronta = klb::ImprontaFile(s);
+        std::ofstream(file, std::ios::binary) << s;
+    }
+    e.secondi = std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count();
+    return e;
+}
+
+// ---------------------------------------------------------------- manifest
+
+// One line per key: key;columns;bound;ratio;seed;fingerprint;seconds;method
+// A file left out has "-" for its columns, ratio and fingerprint and its
+// method reads "left out: <why>".
+std::map<std::string, std::string> leggiManifest(const fs::path& p) {
+    std::map<std::string, std::string> m;
+    std::ifstream in(p);
+    std::string riga;
+    while (std::getline(in, riga)) {
+        if (!riga.empty() && riga.back() == '\r') riga.pop_back();
+        if (riga.empty() || riga[0] == '#') continue;
+        m[riga.substr(0, riga.find(';'))] = riga;
+    }
+    return m;
+}
+
+void scriviManifest(const fs::path& p, const std::map<std::string, std::string>& m) {
+    std::string s =
+        "# The catalogue systems kept in files: built by tools/catalogue/external (klb-external build),\n"
+        "# each checked over every m-set and proved irredundant when built.\n"
+        "# key;columns;bound;ratio;seed;fingerprint (FNV-1a 64 of the file);seconds;method\n";
+    for (const auto& [k, riga] : m) s += riga + "\n";
+    const fs::path tmp = p.string() + ".tmp";
+    std::ofstream(tmp, std::ios::binary) << s;
+    fs::rename(tmp, p);
+}
+
+std::string rigaManifest(const Esito& e, std::uint64_t seme) {
+    char b[512];
+    if (!e.escluso.empty())
+        std::snprintf(b, sizeof b, "%s;-;%lld;-;%llu;-;%.1f;left out: %s", e.chiave.c_str(), e.limite,
+                      static_cast<unsigned long long>(seme), e.secondi, e.escluso.c_str());
+    else
+        std::snprintf(b, sizeof b, "%s;%lld;%lld;%.3f;%llu;%016llx;%.1f;%s", e.chiave.c_str(), e.colonne,
+                      e.limite, static_cast<double>(e.colonne) / static_cast<double>(e.limite),
+                      static_cast<unsigned long long>(seme), static_cast<unsigned long long>(e.impronta),
+                      e.secondi, e.metodo.c_str());
+    return b;
+}
+
+int build(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr,
+                     "usage: %s <family|key|all> [--seed S] [--threads N] [--out DIR] [--climbs N] [--growths N]\n"
+                     "  family: O6G33, R6G46, ... (klb-external families); key: O6N40F0G33V01\n",
+                     argv[0]);
+        return 2;
+    }
+    std::string quale = argv[1];
+    std::uint64_t seme = 1;
+    int fili = 3;
+    fs::path out = "external-out";
+    for (int i = 2; i + 1 < argc; i += 2) {
+        if (!std::strcmp(argv[i], "--seed")) seme = std::strtoull(argv[i + 1], nullptr, 10);
+        else if (!std::strcmp(argv[i], "--threads")) fili = std::max(1, std::atoi(argv[i + 1]));
+        else if (!std::strcmp(argv[i], "--out")) out = argv[i + 1];
+        else if (!std::strcmp(argv[i], "--climbs")) gSalite = std::atoi(argv[i + 1]);
+        else if (!std::strcmp(argv[i], "--growths")) gCrescite = std::atoi(argv[i + 1]);
+    }
+    struct Lavoro {
+        const Famiglia* f;
+        int v;
+        double peso;
+    };
+    std::vector<Lavoro> lavori;
+    for (const auto& f : famiglie())
+        for (int v : f.nn)
+            if (quale == "all" || quale == f.nome || quale == chiave(f, v))
+                lavori.push_back({&f, v, static_cast<double>(klb::Binomiale(v, f.m)) * static_cast<double>(intorno(v, f.k, f.t, f.m))});
+    if (lavori.empty()) {
+        std::fprintf(stderr, "%s: no family or key \"%s\"\n", argv[0], quale.c_str());
+        return 2;
+    }
+    // Largest first, so that the threads end together.
+    std::sort(lavori.begin(), lavori.end(), [](const Lavoro& a, const Lavoro& b) { return a.peso > b.peso; });
+    fs::create_directories(out);
+    const fs::path manifest = out / "manifest.txt";
+    std::mutex mutex;
+    std::atomic<std::size_t> prossimo{0};
+    auto lavora = [&] {
+        for (std::size_t i; (i = prossimo++) < lavori.size();) {
+            const Esito e = costruisci(*lavori[i].f, lavori[i].v, seme, out);
+            std::lock_guard<std::mutex> lock(mutex);
+            auto m = leggiManifest(manifest);
+            m[e.chiave] = rigaManifest(e, seme);
+            scriviManifest(manifest, m);
+            std::printf("%s\n", m[e.chiave].c_str());
+            std::fflush(stdout);
+        }
+    };
+    std::vector<std::thread> th;
+    for (int i = 0; i < fili; ++i) th.emplace_back(lavora);
+    for (auto& x : th) x.join();
+    return 0;
+}
+
+int verify(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s <dir holding manifest.txt and the files>\n", argv[0]);
+        return 2;
+    }
+    const fs::path dir = argv[1];
+    int errori = 0;
+    for (const auto& [k, riga] : leggiManifest(dir / "manifest.txt")) {
+        if (riga.find(";left out:") != std::string::npos) continue;
+        const int kk = k[1] - '0', v = std::stoi(k.substr(3, 2)), t = k[8] - '0', m = k[9] - '0';
+        std::ifstream in(dir / (k + ".cna"), std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        Colonne cols;
+        std::istringstream righe(ss.str());
+        std::string r;
+        std::vector<int> pos;
+        while (std::getline(righe, r)) {
+            if (!r.empty() && r.back() == '\r') r.pop_back();
+            if (r.empty()) continue;
+            klb::PosizioniColonna(r, pos);
+            cols.push_back(pos);
+        }
+        char impronta[32];
+        std::snprintf(impronta, sizeof impronta, "%016llx", static_cast<unsigned long long>(klb::ImprontaFile(ss.str())));
+        const bool ok = riga.find(impronta) != std::string::npos && !cols.empty() &&
+                        static_cast<int>(cols[0].size()) == kk && klb::GaranziaEsaustiva(v, t, m, cols) &&
+                        irridondante(v, t, m, cols);
+        std::printf("%s %s\n", k.c_str(), ok ? "ok" : "FAILED");
+        errori += !ok;
+    }
+    return errori ? 1 : 0;
+}
+
+int elenca(int, char**) {
+    for (const auto& f : famiglie())
+        std::printf("%-6s %d if %d, %d positions, %zu files (%d-%d), %s\n", f.nome, f.t, f.m, f.k, f.nn.size(),
+                    f.nn.front(), f.nn.back(), nomeMetodo(f.metodo));
+    return 0;
+}
+
+}  // namespace
+
+#include "subcommands.h"
+
+int main(int argc, char** argv) {
+    return klb::catalogo::strumenti::eseguiRicerca(
+        "klb-external",
+        {
+            {"build", build, "build, check and list the files of a family, a key or all"},
+            {"verify", verify, "check every file a manifest lists: fingerprint, guarantee, no column to drop"},
+            {"families", elenca, "the 21 families of files, their ranges and methods"},
+        },
+        argc, argv);
+}
