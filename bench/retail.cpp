@@ -3,11 +3,13 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <random>
 
 #include "core/base/binomial.h"
 #include "core/base/datapaths.h"
 #include "core/print/slip_run.h"
 #include "core/retail/counter_generation.h"
+#include "core/system/reduced_fit.h"
 
 using namespace klb;
 
@@ -68,5 +70,31 @@ BENCHMARK(BM_GeneraSistemiBanco)
     ->Args({0, 3, 30})
     ->Args({1, 3, 30})
     ->Unit(benchmark::kMillisecond);
+
+// Fitting a large catalogue system onto a forecast: 250,000 columns of six
+// positions out of 30, two of them fixed.
+void BM_AdattaRidotto(benchmark::State& state) {
+    const auto colonne = static_cast<std::size_t>(state.range(0));
+    std::mt19937 gen(11);
+    std::vector<MappaPosizioni> mappa(colonne);
+    for (MappaPosizioni& m : mappa) {
+        m.fill(0);
+        for (int k = 0; k < 6;) {
+            const auto p = static_cast<std::size_t>(1 + gen() % 30);
+            if (!m[p]) {
+                m[p] = 1;
+                ++k;
+            }
+        }
+    }
+    StatiPronostico stati{};
+    for (int n = 1; n <= 30; ++n) stati[static_cast<std::size_t>(3 * n)] = n <= 2 ? 2 : 1;
+    for (auto _ : state) {
+        auto r = adattaRidotto(mappa, stati);
+        benchmark::DoNotOptimize(r);
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(colonne));
+}
+BENCHMARK(BM_AdattaRidotto)->Arg(250000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

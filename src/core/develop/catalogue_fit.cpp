@@ -6,8 +6,8 @@ namespace klb {
 
 std::optional<std::vector<Colonna>> adattaPosizioniCatalogo(
     const std::vector<std::array<std::uint8_t, 91>>& mappa,
-    const std::array<std::int32_t, 91>& stati) {
-    return adattaRidotto(mappa, stati);
+    const std::array<std::int32_t, 91>& stati, RegoleAdattamento regole) {
+    return adattaRidotto(mappa, stati, regole);
 }
 
 }  // namespace klb

@@ -48,7 +48,7 @@ CercaCatalogo catalogoDi(const DataRoot& dati) {
 
 EsitoRicerca cercaNelCatalogo(EsitoChiave& e, const std::string& chiave,
                               const std::array<std::int32_t, 91>& stati, const CercaCatalogo& fn,
-                              std::vector<Colonna>& out) {
+                              std::vector<Colonna>& out, RegoleAdattamento regole) {
     using Trovato = EsitoRicerca;
     e.NomeOrigine = chiave;
     e.chiavi.push_back(chiave);
@@ -77,7 +77,7 @@ EsitoRicerca cercaNelCatalogo(EsitoChiave& e, const std::string& chiave,
         }
         for (int p : pos) mappa[i][static_cast<std::size_t>(p)] = 1;
     }
-    auto fitted = adattaPosizioniCatalogo(mappa, stati);
+    auto fitted = adattaPosizioniCatalogo(mappa, stati, regole);
     if (!fitted) {
         e.avvisoTitolo = "Ridotto non compatibile:";
         e.avvisoRighe = {"", "Ridotto non compatibile al", "pronostico inserito!", ""};

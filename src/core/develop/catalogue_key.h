@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/develop/catalogue_fit.h"
 #include "core/reduced/lookup.h"
 #include "core/base/binomial.h"
 #include "core/base/column_store.h"
@@ -72,7 +73,7 @@ struct EsitoChiave {
 enum class EsitoRicerca { Si, No, Rifiutato, Manomesso };
 EsitoRicerca cercaNelCatalogo(EsitoChiave& e, const std::string& chiave,
                               const std::array<std::int32_t, 91>& stati, const CercaCatalogo& fn,
-                              std::vector<Colonna>& out);
+                              std::vector<Colonna>& out, RegoleAdattamento regole = {});
 
 // `ChiaveRidotto`. `stati` is `StatoNumeriPronostico`, `combinazioni` the
 // class-6 column counts (`TabellaCombinazioni`).

@@ -120,6 +120,38 @@ bool scriviCartac(const DataRoot& root, const std::string& cartella, const Impos
     return writeTextLines(root.resolve("immagini\\" + cartella + "cartac.txt"), righe);
 }
 
+bool scriviCartpir(const DataRoot& root, const std::string& cartella, std::int32_t fotoScelta,
+                   const std::array<std::string, kMassimoFoto + 1>& nomi) {
+    // Only a category's folder: the name comes from a file the user may edit.
+    if (cartella.empty() || cartellaCategoria(cartella.substr(0, cartella.size() - 1)) != cartella) return false;
+    std::vector<std::string> righe;
+    righe.push_back(numeroStampa(fotoScelta) + numeroStampa(0));
+    for (int i = 0; i < 3; ++i) righe.push_back(numeroStampa(0) + numeroStampa(0) + numeroStampa(0) + numeroStampa(0));
+    for (const std::string& n : nomi) righe.push_back(n);
+    return writeTextLines(root.resolve("immagini\\" + cartella + "cartpir.txt"), righe);
+}
+
+std::array<double, 2> dimensionaFotoPiramide(double larghezza, double altezza) {
+    double w = std::max(larghezza, 0.1), h = std::max(altezza, 0.1);
+    auto passo = [](double v) { return std::max(1.0, std::nearbyint(std::nearbyint(v) / 5.0)); };
+    while (h < 55) {
+        const double dh = passo(h), dw = passo(w);
+        h += dh;
+        w += dw;
+    }
+    while (h > 65) {
+        const double dh = passo(h), dw = passo(w);
+        h -= dh;
+        w = std::max(1.0, w - dw);
+    }
+    while (w > 65) {
+        const double dw = passo(w), dh = passo(h);
+        w -= dw;
+        h = std::max(1.0, h - dh);
+    }
+    return {w, h};
+}
+
 std::vector<std::string> elencaFoto(const DataRoot& root, const std::string& cartella) {
     std::vector<std::string> tutti;
     std::error_code ec;

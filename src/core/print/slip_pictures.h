@@ -58,6 +58,20 @@ std::array<std::int32_t, 2> dimensionaFoto(std::int32_t larghezza, std::int32_t 
 std::array<std::int32_t, 2> scalaFoto(std::int32_t larghezza, std::int32_t altezza, std::int32_t altezzaMin,
                                       std::int32_t altezzaMax, std::int32_t larghezzaMax);
 
+// The pyramid slip's record of a category, immagini\<cartella>cartpir.txt:
+// the remembered picture and 0, three lines of four zeros, then the 151
+// picture names (an empty line for none).
+bool scriviCartpir(const DataRoot& root, const std::string& cartella, std::int32_t fotoScelta,
+                   const std::array<std::string, kMassimoFoto + 1>& nomi);
+
+// The size of a picture on the pyramid slip, in millimetres, from its own
+// size: grown by fifths while lower than 55, shrunk by fifths while higher
+// than 65, then narrowed by fifths while wider than 65. A step is at least
+// 1 mm, so a tiny picture grows too. {width, height}.
+std::array<double, 2> dimensionaFotoPiramide(double larghezza, double altezza);
+// The picture's axis on the pyramid slip, mm.
+inline constexpr double kAsseFotoPiramide = 155.0;
+
 // `ScegliFoto`: applies the policy (a value other than 0 or 1 is 0) and gives
 // the picture to show among `voci` (at least 1): policy 1 the chosen one (0
 // when it is past the list, which then becomes the chosen one), policy 0 the

@@ -12,45 +12,39 @@ namespace klb {
 
 namespace {
 
-// Cells hold a position 1..90 until they receive number n, stored as n + 100.
+// The columns as positions 1..90 (0 for an empty slot).
 using Celle = std::vector<std::array<int, 6>>;
+// The number each position receives (0 while it has none).
+using TabellaPosizioni = std::array<int, 91>;
 
-void assegna(Celle& celle, int posizione, int numero) {
-    for (auto& c : celle)
-        for (int& v : c)
-            if (v == posizione) v = numero + 100;
-}
-
-bool presente(const Celle& celle, int posizione) {
+// Steps shared by both mappings once the fixed positions hold their numbers
+// in `numero`: a position equal to a free number keeps it; the rest take the
+// remaining free numbers in the order the positions first appear. Then every
+// slot must hold a number. One pass over the columns finds the positions and
+// their order, one more writes the numbers.
+std::optional<std::vector<Colonna>> completa(const Celle& celle, TabellaPosizioni& numero,
+                                             std::array<bool, 91>& libero) {
+    std::array<bool, 91> presente{};
+    std::vector<int> ordine;
+    ordine.reserve(90);
     for (const auto& c : celle)
         for (int v : c)
-            if (v == posizione) return true;
-    return false;
-}
-
-// Steps shared by both mappings once the fixed positions are done: a
-// position equal to a free number keeps it; the rest take the remaining
-// free numbers in the order the positions first appear. Then every cell
-// must hold a number 1..90.
-std::optional<std::vector<Colonna>> completa(Celle& celle, std::array<bool, 91>& libero) {
+            if (v >= 1 && v <= 90 && !presente[static_cast<std::size_t>(v)]) {
+                presente[static_cast<std::size_t>(v)] = true;
+                ordine.push_back(v);
+            }
     for (int n = 1; n <= 90; ++n) {
-        if (!libero[static_cast<std::size_t>(n)] || !presente(celle, n)) continue;
-        assegna(celle, n, n);
-        libero[static_cast<std::size_t>(n)] = false;
+        const auto i = static_cast<std::size_t>(n);
+        if (!libero[i] || !presente[i] || numero[i] != 0) continue;
+        numero[i] = n;
+        libero[i] = false;
     }
-    for (int n = 1; n <= 90; ++n) {
-        if (!libero[static_cast<std::size_t>(n)]) continue;
-        int p = 0;
-        for (const auto& c : celle) {
-            for (int v : c)
-                if (v >= 1 && v <= 90) {
-                    p = v;
-                    break;
-                }
-            if (p) break;
-        }
-        if (!p) break;  // nothing left to give; the remaining numbers are unused
-        assegna(celle, p, n);
+    int n = 1;
+    for (int p : ordine) {
+        if (numero[static_cast<std::size_t>(p)] != 0) continue;
+        while (n <= 90 && !libero[static_cast<std::size_t>(n)]) ++n;
+        if (n > 90) break;  // nothing left to give; the remaining positions stay empty
+        numero[static_cast<std::size_t>(p)] = n;
         libero[static_cast<std::size_t>(n)] = false;
     }
     std::vector<Colonna> out;
@@ -58,7 +52,8 @@ std::optional<std::vector<Colonna>> completa(Celle& celle, std::array<bool, 91>&
     for (const auto& c : celle) {
         Colonna col{};
         for (std::size_t k = 0; k < 6; ++k) {
-            const int v = c[k] - 100;
+            const int p = c[k];
+            const int v = p >= 1 && p <= 90 ? numero[static_cast<std::size_t>(p)] : 0;
             if (v < 1 || v > 90) return std::nullopt;
             col[k] = static_cast<std::uint8_t>(v);
         }
@@ -89,10 +84,11 @@ void ordinaColonne(std::vector<Colonna>& colonne) {
 }
 
 std::optional<std::vector<Colonna>> adattaRidotto(const std::vector<MappaPosizioni>& mappa,
-                                                  const StatiPronostico& stati) {
+                                                  const StatiPronostico& stati,
+                                                  RegoleAdattamento regole) {
     if (mappa.empty()) return std::nullopt;
     const std::vector<int> fissi = fissiAscendenti(stati);
-    if (mappa.size() == 1) {
+    if (mappa.size() == 1 && regole.colonnaUnica) {
         // One column: the fixed numbers, then the smallest numbers in play.
         Colonna c{};
         std::size_t k = 0;
@@ -105,7 +101,7 @@ std::optional<std::vector<Colonna>> adattaRidotto(const std::vector<MappaPosizio
         ordinaColonne(out);
         return out;
     }
-    if (fissi.size() > 6) return std::nullopt;
+    if (fissi.size() > std::min<std::size_t>(regole.massimoFisse, 6)) return std::nullopt;
     std::array<bool, 91> libero = numeriLiberi(stati);
     Celle celle(mappa.size());
     for (std::size_t l = 0; l < mappa.size(); ++l) {
@@ -114,11 +110,12 @@ std::optional<std::vector<Colonna>> adattaRidotto(const std::vector<MappaPosizio
         for (int p = 1; p <= 90 && k < 6; ++p)
             if (mappa[l][static_cast<std::size_t>(p)] == 1) celle[l][k++] = p;
     }
+    TabellaPosizioni numero{};
     for (std::size_t k = 0; k < fissi.size(); ++k) {
-        assegna(celle, static_cast<int>(k) + 1, fissi[k]);
+        numero[k + 1] = fissi[k];
         libero[static_cast<std::size_t>(fissi[k])] = false;
     }
-    return completa(celle, libero);
+    return completa(celle, numero, libero);
 }
 
 std::int32_t tipoSviluppoDaGaranzia(std::int32_t g) {
@@ -175,11 +172,12 @@ RidottoPersonale mappaRidottoPersonale(const std::vector<std::string>& lines,
     }
     if (posFisse.size() < listaFissi.size()) return r;  // the file's fixed count is false
     std::array<bool, 91> libero = numeriLiberi(stati);
+    TabellaPosizioni numero{};
     for (std::size_t k = 0; k < posFisse.size(); ++k) {
-        assegna(celle, posFisse[k], listaFissi[k]);
+        numero[static_cast<std::size_t>(posFisse[k])] = listaFissi[k];
         libero[static_cast<std::size_t>(listaFissi[k])] = false;
     }
-    auto cols = completa(celle, libero);
+    auto cols = completa(celle, numero, libero);
     if (!cols) return r;
     r.esito = EsitoInserimentoRidotto::Inserito;
     r.colonne = std::move(*cols);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/base/column_store.h"
+#include "core/develop/catalogue_fit.h"
 
 namespace klb {
 
@@ -27,9 +28,11 @@ using MappaPosizioni = std::array<std::uint8_t, 91>;
 // `AdattaRidotto`: the columns in numbers, each sorted ascending, or nullopt
 // when the system cannot be fitted (more than six fixed numbers, a position
 // left without a number, a value outside 1..90). The first F positions take
-// the F fixed numbers in ascending order.
+// the F fixed numbers in ascending order. `regole`: the most fixed numbers
+// taken and whether one column is built from the numbers directly.
 std::optional<std::vector<Colonna>> adattaRidotto(const std::vector<MappaPosizioni>& mappa,
-                                                  const StatiPronostico& stati);
+                                                  const StatiPronostico& stati,
+                                                  RegoleAdattamento regole = {});
 
 // `OrdinaColonne` / `OrdinaColonneRidotto`: each column sorted ascending.
 void ordinaColonne(std::vector<Colonna>& colonne);

@@ -3,7 +3,9 @@
 #include "gui/retail/AutomaticReducedWindow.h"
 #include "gui/retail/CounterSystemsWindow.h"
 #include "gui/retail/ImmediateReducedWindow.h"
+#include "gui/retail/MontepremiWindow.h"
 #include "gui/retail/PartecipantiWindow.h"
+#include "gui/retail/PiramideWindow.h"
 #include "gui/shell/CommandKeys.h"
 #include "gui/shell/MainWindow.h"
 
@@ -19,6 +21,11 @@ void installaRicevitoria(MainWindow& w) {
     w.collega(cmd::RicevitoriaRidottiAutomatici, [&w] { apriRidottiAutomatici(w); });
     // "Partecipanti": the customers and the participant sheets.
     w.collega(cmd::RicevitoriaPartecipanti, [&w] { apriPartecipanti(w.sessione(), &w); });
+    // The pyramid slips (also the toolbar's button) and the prize poster of
+    // the print menu.
+    w.collega(cmd::RicevitoriaRidottiPiramide, [&w] { apriRidottiPiramide(w); });
+    w.collega(cmd::BarCedolinaConDis, [&w] { apriRidottiPiramide(w); });
+    w.collega(cmd::StampaProspettoMontepremio, [&w] { apriProspettoMontepremio(w.sessione(), &w); });
 }
 
 }  // namespace klb::gui

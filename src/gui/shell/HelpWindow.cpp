@@ -123,6 +123,9 @@ constexpr PaginaFinestra kPagine[] = {
     {"klb::gui::TerniWindow", "tuttiiterni.html"},
     {"klb::gui::RitardatariWindow", "ritardatari.html"},
     {"klb::gui::PartecipantiWindow", "partecipanti.html"},
+    {"klb::gui::PiramideWindow", "ridottipiramide.html"},
+    {"klb::gui::PiramideApriDialog", "apripiramide.html"},
+    {"klb::gui::MontepremiWindow", "montepremi.html"},
 };
 
 // Windows that share a class (the condition windows: one frame, a family's

@@ -356,7 +356,7 @@ TEST(O5G33G44, CountsGuaranteesAndDesigns) {
         int t, n, c;
     };
     const Caso casi[] = {{3, 6, 4},    {3, 7, 5},     {3, 8, 8},    {3, 9, 12},   {3, 10, 17},
-                         {3, 11, 20},  {3, 12, 29},   {3, 13, 34},  {3, 17, 68},  {3, 18, 94},
+                         {3, 11, 20},  {3, 12, 29},   {3, 13, 34},  {3, 14, 43},  {3, 17, 68},  {3, 18, 94},
                          {3, 20, 133}, {3, 22, 172},  {3, 23, 187}, {3, 25, 257}, {3, 26, 260},
                          {4, 6, 5},    {4, 7, 9},     {4, 8, 20},   {4, 9, 30},   {4, 10, 51},
                          {4, 11, 66},  {4, 12, 113}};
@@ -379,6 +379,7 @@ TEST(O5G33G44, CountsGuaranteesAndDesigns) {
 
 TEST(O5G33G44, StoredOrders) {
     const Elementi casi[] = {
+        {"O5N14F0G33V01", 43, {{1, "1 3 4 6 9"}, {2, "2 4 6 7 9"}, {3, "2 5 7 8 9"}, {-1, "3 9 121314"}}},
         {"O5N17F0G33V01", 68, {{1, "1 2 3 7 14"}, {2, "2 3 4 8 15"}, {5, "1 5 6 7 11"}, {18, "1 2 4 1016"}, {-1, "2 4 9 1217"}}},
         {"O5N18F0G33V01", 94, {{1, "1 2 3 7 9"}, {2, "1 6 7 8 10"}, {3, "2 4 8 9 11"}, {68, "1 7 151617"}, {69, "1 3 4 5 18"}, {-1, "1 2 3 4 18"}}},
         {"O5N20F0G33V01", 133, {{1, "2 6 7 1011"}, {2, "3 7 8 1112"}, {10, "1 11151619"}, {96, "2 9 101320"}, {-1, "1 7 101220"}}},
@@ -400,11 +401,20 @@ TEST(O5G33G44, StoredOrders) {
     // 25 holds no triple in more than three columns, and the set 3 6 7 8 of the
     // 4-if-4 table on 10 lies in six columns.
     EXPECT_LE(Molteplicita(Leggi(Tab33(25), 25), {1, 3, 21}), 3);
+    // 14: the triples 2 4 12, 2 7 9 and 4 6 9 lie in six columns each.
+    for (const std::vector<int>& t : {std::vector<int>{2, 4, 12}, {2, 7, 9}, {4, 6, 9}})
+        EXPECT_EQ(Molteplicita(Leggi(Tab33(14), 14), t), 6);
     EXPECT_EQ(Molteplicita(Leggi(*catalogo::TabellaCatalogo("O5N10F0G44V01"), 10), {3, 6, 7, 8}), 6);
     // The fixed number goes in front.
     EXPECT_EQ(Cerca("O6N06F1G44V01", 1),
               (Stringhe{"1 2 3 4 5 6 ", "1 2 3 4 5 7 ", "1 2 3 4 6 7 ", "1 2 3 5 6 7 "}));
     EXPECT_EQ(Cerca("O6N26F1G44V01"), Cerca("O5N26F0G33V01"));
+    // 12 to 14 stand in colexicographic order: the largest positions compared first.
+    for (int n : {12, 13, 14}) {
+        std::vector<std::vector<int>> rovesce = Leggi(Tab33(n), n).colonne;
+        for (auto& c : rovesce) std::reverse(c.begin(), c.end());
+        EXPECT_TRUE(std::is_sorted(rovesce.begin(), rovesce.end())) << n;
+    }
     // 13 to 15 are not built: their keys answer "not available", never empty.
     test::TempDataRoot d;
     EXPECT_EQ(CercaRidottoCatalogo("O6N15F1G55V01", d.root()).esito, EsitoRidotto::NonDisponibile);

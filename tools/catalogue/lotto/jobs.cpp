@@ -10,6 +10,7 @@
 //
 // Job file, one item a line ("#" comments):
 //   n 26 | count 76 | t 3 | m 4 | pairs 1 | irredundant 1 | order lex|colex|none
+//   k 5               five-position columns (six when not given)
 //   first "col" ...   columns that open the table, in order
 //   last "col" ...    columns that close it, in order
 //   base "col" ...    columns that belong to the table and never move
@@ -45,7 +46,7 @@ struct Hold {
 };
 
 struct Job {
-    int n = 0, count = 0, t = 3, m = 4;
+    int n = 0, count = 0, t = 3, m = 4, k = 6;
     bool pairs = false;
     int irredundant = 0;  // 1: checked on each table found; 2: also in the cost
     std::string order = "lex";
@@ -68,6 +69,7 @@ Job readJob(const std::string& path) {
         else if (k == "count") ss >> j.count;
         else if (k == "t") ss >> j.t;
         else if (k == "m") ss >> j.m;
+        else if (k == "k") ss >> j.k;
         else if (k == "pairs") ss >> j.pairs;
         else if (k == "irredundant") ss >> j.irredundant;
         else if (k == "order") ss >> j.order;
@@ -305,6 +307,7 @@ struct Search {
     void setup(std::uint64_t seed) {
         rng.reset(seed);
         n = job.n;
+        k = job.k;
         for (int a = 0; a < 100; ++a)
             for (int b = 0; b < 8; ++b) binom[a][b] = b == 0 ? 1 : (a == 0 ? 0 : binom[a - 1][b - 1] + binom[a - 1][b]);
         // binom[a][b] = C(a, b)
@@ -366,7 +369,7 @@ struct Search {
 
     int superflua(const std::vector<Colonna>& c) const {
         EsitoVerifica e;
-        TabellaLetta t = LeggiTabella(formatta(c, true), n, 6, e);
+        TabellaLetta t = LeggiTabella(formatta(c, true), n, k, e);
         return ColonnaSuperflua(t, job.t, job.m);
     }
 
@@ -425,7 +428,7 @@ struct Search {
                 // Only pairs are missing: a random move.
                 int id = nBase + static_cast<int>(rng.below(static_cast<std::uint64_t>(nFree)));
                 Colonna d = cols[static_cast<std::size_t>(id)];
-                int pos = static_cast<int>(rng.below(6));
+                int pos = static_cast<int>(rng.below(static_cast<std::uint64_t>(k)));
                 int x = 1 + static_cast<int>(rng.below(static_cast<std::uint64_t>(n)));
                 if (std::binary_search(d.begin(), d.end(), x)) continue;
                 int y = d[static_cast<std::size_t>(pos)];
@@ -608,7 +611,7 @@ int lottoJobs(int argc, char** argv) {
     name = name.substr(name.find_last_of('/') + 1);
     std::ostringstream h;
     char key[32];
-    std::snprintf(key, sizeof key, "O6N%02dF0G%d%dV01", s.job.n, s.job.t, s.job.m);
+    std::snprintf(key, sizeof key, "O%dN%02dF0G%d%dV01", s.job.k, s.job.n, s.job.t, s.job.m);
     const bool tabu = std::getenv("LD_MODE") && std::string(std::getenv("LD_MODE")) == "tabu";
     h << "# made by: " << (tabu ? "LD_MODE=tabu " : "") << "klb-lotto jobs " << name << " " << argv[2] << " " << argv[3] << " (seed " << argv[2]
       << ")\n[" << key << "]\n";

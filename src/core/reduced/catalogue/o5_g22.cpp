@@ -497,13 +497,25 @@ Colonne N67() {
     return lex(c);
 }
 
-// TD(5,13) on five groups of 13, each group's plane columns through 66..68,
-// and the listed columns.
-Colonne N68() {
+// The 169 lines of the TD(5,13) over Z_13 (a, b, a + b, 2a + b, 10a + 2b), with
+// point k of group g labelled P(g, k): the 2-if-2 tables on 68, 69 and 71 share it.
+template <class Etichetta>
+Colonne TD513(Etichetta P) {
     Colonne c;
     for (int a = 0; a < 13; ++a)
         for (int b = 0; b < 13; ++b)
-            c.push_back({1 + a, 14 + b, 27 + (a + b) % 13, 40 + (2 * a + b) % 13, 53 + (2 * b + 10 * a) % 13});
+            c.push_back(col({P(0, a), P(1, b), P(2, (a + b) % 13), P(3, (2 * a + b) % 13),
+                             P(4, (2 * b + 10 * a) % 13)}));
+    return c;
+}
+
+// The groups 1..13, 14..26, ..., 53..65 in order.
+int Gruppi13(int g, int k) { return 13 * g + 1 + k; }
+
+// TD(5,13) on five groups of 13, each group's plane columns through 66..68,
+// and the listed columns.
+Colonne N68() {
+    Colonne c = TD513(Gruppi13);
     for (int g = 0; g < 5; ++g) {
         const int base = 13 * g + 1;
         auto cella = [&](int r, int k) { return base + 3 * r + k; };
@@ -529,10 +541,7 @@ Colonne N68() {
 // TD(5,13) on 1..65 (P_g(k) = 13g + 1 + k), the projective planes of order 3
 // on each group with the free positions 66..69, and nine listed columns.
 Colonne N69() {
-    Colonne c;
-    for (int a = 0; a < 13; ++a)
-        for (int b = 0; b < 13; ++b)
-            c.push_back({1 + a, 14 + b, 27 + (a + b) % 13, 40 + (2 * a + b) % 13, 53 + (2 * b + 10 * a) % 13});
+    Colonne c = TD513(Gruppi13);
     const int riga[5] = {69, 67, 68, 66, 69};
     for (int g = 0; g < 5; ++g) {
         const int base = 13 * g + 1;
@@ -627,11 +636,7 @@ Colonne N71() {
                                  {43, 38, 30, 28, 48, 44, 70, 33, 14, 53, 64, 47, 37},
                                  {17, 5, 71, 9, 45, 29, 35, 15, 22, 36, 54, 18, 19},
                                  {51, 68, 66, 26, 12, 69, 57, 60, 6, 40, 11, 8, 23}};
-    Colonne c;
-    for (int a = 0; a < 13; ++a)
-        for (int b = 0; b < 13; ++b)
-            c.push_back(col({P[0][a], P[1][b], P[2][(a + b) % 13], P[3][(2 * a + b) % 13],
-                             P[4][(2 * b + 10 * a) % 13]}));
+    Colonne c = TD513([](int g, int k) { return P[g][k]; });
     const Colonne diciannove = ColonneDi(Chiave(19));
     if (diciannove.size() != 19) return {};
     for (int g = 0; g < 5; ++g) {

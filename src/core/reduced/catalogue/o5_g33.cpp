@@ -1,5 +1,6 @@
 // Five-number orthogonal 3-if-3 family (every three positions in one column).
-// 6 to 13 numbers are data in their stored order; 17 is the cyclic S(3,5,17),
+// 6 to 13 numbers are data in their stored order; 14 is the 3-if-3 group list
+// on 14 of the 3-if-5 family renamed; 17 is the cyclic S(3,5,17),
 // 18 that design renamed with columns through 18; 20 and 23 are cyclic; 22 takes
 // the first step of 23 and forty columns of its own; 26 is the S(3,5,26) over
 // residues modulo 13 in two layers, and 25 is derived from its column set.
@@ -24,6 +25,14 @@ Colonne Corse(int m, std::initializer_list<Colonna> basi) {
     Colonne c;
     for (const Colonna& b : basi) Accoda(c, Sviluppo(b, m));
     return c;
+}
+
+// The 14-position group list of the 3-if-5 family renamed so that, sorted
+// colexicographically, it opens with 1 3 4 6 9 and closes with 3 9 12 13 14.
+Colonne N14() {
+    const Colonne g = ColonneDi("R5G35/gruppo14");
+    if (g.size() != 43) return {};
+    return colex(Rinumera(g, {2, 4, 3, 9, 5, 6, 11, 8, 13, 14, 1, 10, 7, 12}));
 }
 
 Colonne N17() {
@@ -191,6 +200,7 @@ void RegistraRegoleO5G33(std::map<std::string, Regola, std::less<>>& regole) {
     auto regola = [&](int n, Colonne (*f)()) {
         regole.emplace(Chiave(n), [f] { return formatta(f(), false); });
     };
+    regola(14, N14);
     regola(17, N17);
     regola(18, N18);
     regola(20, N20);
