@@ -34,6 +34,21 @@ void BM_GeneraSistemiBanco(benchmark::State& state) {
     o.CostoColonna = Currency::fromUnits(5000);
     combinazioniSei(o.TabellaCombinazioni_);
     print::DatiRicevuta ricevuta;
+    auto blocchi = [&](bool una) {
+        retail::ParametriBanco q = p;
+        q.unaRicercaPerChiave = una;
+        preview::cPrinterPreview doc;
+        print::ApriDocumentoStampa(doc, preview::InfoStampante::a4());
+        print::GenerazioneBanco g;
+        retail::generaBanco(pr, q, g, o, doc, ricevuta, dati);
+        return g.cpova;
+    };
+    // Both ways must give the same blocks, byte for byte.
+    const auto attesi = blocchi(false);
+    if (attesi.empty() || blocchi(true) != attesi) {
+        state.SkipWithError("the blocks differ between the two ways");
+        return;
+    }
     std::size_t righe = 0;
     for (auto _ : state) {
         preview::cPrinterPreview doc;

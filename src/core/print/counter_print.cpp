@@ -135,7 +135,9 @@ EsitoBanco StampaSistemaBanco(preview::cPrinterPreview& doc, GenerazioneBanco& g
     std::int64_t c = 0;
     bool fermo = false;
     for (std::int64_t j = 1; j <= g.ColonneBanco && !fermo; j += P) {
-        segni.pulisci();
+        // Only rows 1..P ever hold marks: clearing the whole table per slip
+        // cost more than drawing it.
+        for (int k = 1; k <= P; ++k) segni[static_cast<std::size_t>(k)].fill(0);
         int sulla = 0;
         for (int k = 1; k <= P; ++k) {
             // A column without its sixth number is past the system's end.

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cctype>
 #include <chrono>
+#include <future>
 
 #include "core/analysis/parallel.h"
 #include "core/base/atomic_file.h"
@@ -275,18 +276,40 @@ struct Corsa {
         const std::size_t costo = std::max<std::size_t>(1, conf.selezionate()) * (conf.differenziata() ? 8 : 1);
         const std::size_t kBlocco = std::clamp<std::size_t>((std::size_t{1} << 25) / costo, 1024, 1 << 16);
         constexpr std::int64_t kLavoro = 256;
-        std::vector<Colonna> blocco;
-        std::vector<std::uint8_t> presa;
         long long letti = 0;
         bool fine = false;
-        while (!fine) {
+        auto leggi = [&](std::vector<Colonna>& blocco) {
             blocco.clear();
             Colonna c;
-            while (blocco.size() < kBlocco && letti < n1 && combina::prossima(*l, c)) {
+            while (!fine && blocco.size() < kBlocco && letti < n1 && combina::prossima(*l, c)) {
                 blocco.push_back(c);
                 ++letti;
             }
-            fine = blocco.size() < kBlocco || letti >= n1;
+            fine = fine || blocco.size() < kBlocco || letti >= n1;
+        };
+        auto scrivi = [&](const std::vector<Colonna>& blocco, const std::vector<std::uint8_t>& presa) {
+            for (std::size_t j = 0; j < blocco.size(); ++j) {
+                if (presa[j])
+                    scriviChiave(blocco[j]);
+                else
+                    ++eliminate;
+            }
+        };
+        // On several threads the reading of the next block and the writing
+        // of the one before run beside the comparisons: done in turn they
+        // were the part that did not scale.
+        const bool accanto = nt > 1;
+        std::vector<Colonna> blocco, prossimo, fatto;
+        std::vector<std::uint8_t> presa, presaFatto;
+        leggi(blocco);
+        bool ultimo = false;
+        while (!ultimo) {
+            std::future<void> io;
+            if (accanto)
+                io = std::async(std::launch::async, [&] {
+                    scrivi(fatto, presaFatto);
+                    leggi(prossimo);
+                });
             presa.assign(blocco.size(), 0);
             const std::int64_t lavori =
                 (static_cast<std::int64_t>(blocco.size()) + kLavoro - 1) / kLavoro;
@@ -298,15 +321,21 @@ struct Corsa {
                     for (std::size_t j = a; j < b; ++j) presa[j] = conf.accetta(blocco[j]);
                 },
                 {}, passo.stop);
+            if (io.valid()) io.get();
             if (passo.stop.stop_requested()) throw Interrotto{};
-            for (std::size_t j = 0; j < blocco.size(); ++j) {
-                if (presa[j])
-                    scriviChiave(blocco[j]);
-                else
-                    ++eliminate;
+            if (!accanto) {
+                scrivi(blocco, presa);
+                leggi(prossimo);
             }
+            ultimo = blocco.size() < kBlocco || prossimo.empty();
+            fatto.swap(blocco);
+            presaFatto.swap(presa);
+            blocco.swap(prossimo);
+            if (!accanto) fatto.clear();
             passo.subito(letti, scritte, eliminate);
         }
+        scrivi(fatto, presaFatto);
+        passo.subito(letti, scritte, eliminate);
     }
 };
 

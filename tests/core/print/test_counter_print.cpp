@@ -139,6 +139,16 @@ TEST_F(Banco, ReducedSystemsSpreadOverSlips) {
     EXPECT_EQ(g.IntervalliSistemi[2][1], 5);
     EXPECT_EQ(g.ContatoreSchedine, 9);
     EXPECT_EQ(doc.Pages(), 3 + 3 + 2 + 3 + 1);
+    // Six marks a column: a slip never keeps the marks of the one before
+    // (page 4 is the third slip of system 1, with its last 2 columns).
+    auto segni = [&](int pagina) {
+        int n = 0;
+        for (const auto& p : doc.documento().pagina(pagina)) n += p.figura == preview::Figura::Rettangolo;
+        return n;
+    };
+    EXPECT_EQ(segni(2), 30);
+    EXPECT_EQ(segni(4), 12);
+    EXPECT_EQ(segni(7), 30);
     auto d = didascalie();
     EXPECT_NE(std::find(d.begin(), d.end(), "N8, Sc.N°=3= € " + costoColonne(2, o.CostoColonna)), d.end());
     // Block R: head, line 7, then the 12 columns in fields of three.

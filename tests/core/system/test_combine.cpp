@@ -404,6 +404,39 @@ TEST_F(Combina, ComparisonByPointsMatchesThePlainScanOnEveryThreadCount) {
               "Il secondo sistema nel confronta colonne");
 }
 
+// Enough selected columns that the first system is compared in several
+// blocks (the last one short): the result keeps file order on every thread
+// count.
+TEST_F(Combina, ComparisonByPointsOverSeveralBlocks) {
+    const auto s1 = casuali(2100, 30, 21);
+    const auto s2 = casuali(33000, 30, 22);
+    salvato(root(), "uno", s1);
+    salvato(root(), "due", s2);
+    ParametriCombina p;
+    p.da = 1;
+    p.a = 33000;
+    p.puntiA = {33000, 33000, 33000, 33000, 33000, 33000};
+    // The three-point count's median as the bound: about half pass.
+    std::vector<long long> tre;
+    for (std::size_t i = 0; i < s1.size(); i += 7) {
+        long long n = 0;
+        for (const Colonna& s : s2) n += combina::puntiPosizione(s, s1[i]) == 3;
+        tre.push_back(n);
+    }
+    std::nth_element(tre.begin(), tre.begin() + static_cast<std::ptrdiff_t>(tre.size() / 2), tre.end());
+    p.puntiA[3] = tre[tre.size() / 2];
+    const Atteso a = confrontoLineare(p, s1, s2);
+    ASSERT_GT(a.colonne.size(), 500u);
+    ASSERT_GT(a.eliminate, 500);
+    for (unsigned t : {1u, 4u}) {
+        const EsitoCombina r = esegui(O::ConfrontaColonne, "uno", "due", p, {}, t);
+        ASSERT_EQ(r.stato, EsitoCombina::Stato::Fatto);
+        EXPECT_EQ(cna(), test::righe(a.colonne));
+        EXPECT_EQ(r.eliminate, a.eliminate);
+        EXPECT_EQ(r.scritte, static_cast<long long>(a.colonne.size()));
+    }
+}
+
 TEST_F(Combina, ComparisonByPointsRowsRangesAndConsecutiveness) {
     const Colonna primaDue = C(1, 2, 3, 20, 30, 40);
     const Colonna tre = C(1, 2, 3, 50, 60, 70), due = C(1, 2, 50, 60, 70, 80),
