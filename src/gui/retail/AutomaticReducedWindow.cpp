@@ -328,16 +328,7 @@ void AutomaticReducedWindow::costruisci() {
     });
     fs->addWidget(new QLabel("Stampante", fStampa), 4, 0);
     fs->addWidget(stampanti_, 4, 1);
-    auto* proprieta = new QPushButton("Propiet\xC3\xA0.", fStampa);
-    proprieta->setObjectName("ComPropieta");
-    connect(proprieta, &QPushButton::clicked, this, [this] {
-        const QString nome = q(s_.impostazioni.StampanteCorrente).trimmed();
-        if (nome.isEmpty()) return;
-        if (auto scelta = dialogoStampante(this, nome)) {
-            s_.impostazioni.StampanteCorrente = scelta->stampante.toStdString();
-            stampanti_->setCurrentIndex(stampanti_->findText(scelta->stampante, Qt::MatchExactly));
-        }
-    });
+    auto* proprieta = pulsanteProprietaStampante(fStampa, stampanti_, s_.impostazioni.StampanteCorrente);
     fs->addWidget(proprieta, 5, 1);
     // Only re-reads the calibration: the slip layout may have changed on disk.
     opVert_ = new QCheckBox("5 Colonne", fStampa);

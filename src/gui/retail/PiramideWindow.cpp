@@ -349,7 +349,8 @@ void PiramideWindow::costruisciSuperficie() {
     connect(gruppo, &QButtonGroup::idClicked, this, [this](int i) { impostaCornice(i); });
     piazza(frame3_, 177.0, 56.0, 27.0, 11.5);
     frameS_ = new QGroupBox("Stampante", sup);
-    auto* hs = new QHBoxLayout(frameS_);
+    auto* hs = new QVBoxLayout(frameS_);
+    hs->setSpacing(1);
     hs->setContentsMargins(2, 0, 2, 0);
     stampanti_ = new QComboBox(frameS_);
     QStringList nomi = QStringList() << QString::fromLatin1(kStampantePdf);
@@ -361,6 +362,7 @@ void PiramideWindow::costruisciSuperficie() {
     connect(stampanti_, &QComboBox::currentTextChanged, this,
             [this](const QString& t) { s_.impostazioni.StampanteTabulato = u(t); });
     hs->addWidget(stampanti_);
+    hs->addWidget(pulsanteProprietaStampante(frameS_, stampanti_, s_.impostazioni.StampanteTabulato));
     piazza(frameS_, 177.0, 68.0, 27.0, 14.0);
     chiudi_ = new QPushButton("Chiudi", sup);
     chiudi_->setObjectName("CommChiudi");

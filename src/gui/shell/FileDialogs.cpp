@@ -176,4 +176,18 @@ bool preparaStampante(QPrinter& printer, const SceltaStampante& scelta, const QS
     return true;
 }
 
+QPushButton* pulsanteProprietaStampante(QWidget* owner, QComboBox* elenco, std::string& stampante) {
+    auto* b = new QPushButton(QString::fromUtf8("Propiet\xC3\xA0."), owner);
+    b->setObjectName("ComPropieta");
+    QObject::connect(b, &QPushButton::clicked, owner, [owner, elenco, &stampante] {
+        const QString nome = QString::fromStdString(stampante).trimmed();
+        if (nome.isEmpty()) return;
+        if (auto scelta = dialogoStampante(owner, nome)) {
+            stampante = scelta->stampante.toStdString();
+            if (elenco) elenco->setCurrentIndex(elenco->findText(scelta->stampante, Qt::MatchExactly));
+        }
+    });
+    return b;
+}
+
 }  // namespace klb::gui

@@ -8,12 +8,15 @@
 // Open requires an existing file; save asks before replacing one. The result
 // is the chosen path exactly as picked (no extension is added), or the empty
 // string when the user cancelled.
+#include <QComboBox>
 #include <QList>
+#include <QPushButton>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <string>
 
 class QWidget;
 class QPrinter;
@@ -74,6 +77,10 @@ struct SceltaStampante {
 };
 // The print setup: printer, paper and orientation; nullopt when cancelled.
 std::optional<SceltaStampante> dialogoStampante(QWidget* owner, const QString& preselezione = {});
+// The shop windows' "Propietà." button: with a printer named in `stampante`,
+// shows its dialog and takes the choice back into the setting and the list;
+// with none, does nothing.
+QPushButton* pulsanteProprietaStampante(QWidget* owner, QComboBox* elenco, std::string& stampante);
 // Sets a printer up for a choice; for the PDF output `filePdf` names the
 // file. False when the named printer is not installed.
 bool preparaStampante(QPrinter& printer, const SceltaStampante& scelta,
