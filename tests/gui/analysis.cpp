@@ -216,6 +216,13 @@ private slots:
         QCOMPARE(d.tabellone()->cellBackground(1, 0), QColor(255, 0, 0));
         QCOMPARE(d.tabellone()->cellBackground(8, 9), QColor(0, 0, 0));
         QCOMPARE(d.tabellone()->cellBackground(0, 6), QColor(159, 159, 159));
+        // Keys on the board: space marks the current number, Backspace takes it off.
+        d.tabellone()->setCurrentCell(1, 1);
+        QTest::keyClick(d.tabellone(), Qt::Key_Space);
+        QCOMPARE(c.ConteggiPunti[12], 1);
+        d.tabellone()->setCurrentCell(1, 1);
+        QTest::keyClick(d.tabellone(), Qt::Key_Backspace);
+        QCOMPARE(c.ConteggiPunti[12], 0);
         d.close();
         // The drawn column is kept in its file.
         analisi::ColonnaSpoglio letta;

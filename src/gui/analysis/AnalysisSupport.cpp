@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QToolButton>
 
 #include "core/analysis/scrutiny.h"
@@ -42,6 +43,31 @@ QToolButton* bottoneImmagine(QWidget* parent, const char* nome, const QString& s
     b->setToolTip(suggerimento);
     b->setIcon(parent->style()->standardIcon(icona));
     return b;
+}
+
+bool tastoTabelloneSpoglio(QObject* o, QEvent* e, const TastiTabelloneSpoglio& t) {
+    if (e->type() != QEvent::KeyPress) return false;
+    auto* k = static_cast<QKeyEvent*>(e);
+    if (o == t.tabellone) {
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            t.inizia();  // the start button is the default on the board
+            return true;
+        }
+        if (k->key() == Qt::Key_Backspace) {
+            t.tasto(QChar(8));
+            return true;
+        }
+        if (!k->text().isEmpty() && k->text()[0].isPrint()) {
+            t.tasto(k->text()[0]);
+            return true;
+        }
+    } else if (qobject_cast<QToolButton*>(o) && !t.inCorso() &&
+               k->text().compare("p", Qt::CaseInsensitive) == 0) {
+        t.prova();
+        t.tabellone->setFocus();
+        return true;
+    }
+    return false;
 }
 
 }  // namespace klb::gui

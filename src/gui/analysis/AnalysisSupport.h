@@ -1,8 +1,10 @@
 #pragma once
 // Small pieces the analysis windows share.
+#include <QChar>
 #include <QString>
 #include <QStyle>
 #include <cstdint>
+#include <functional>
 
 class QToolButton;
 class QWidget;
@@ -24,5 +26,16 @@ void grigliaSemplice(GridWidget* g);
 // A picture button with its control name and tool tip.
 QToolButton* bottoneImmagine(QWidget* parent, const char* nome, const QString& suggerimento,
                              QStyle::StandardPixmap icona);
+
+// The keys of a check window's number board, the same in every check window:
+// Enter starts the check, Backspace and printable keys go to the board, "p"
+// on a tool button draws a trial. True when the key was taken.
+struct TastiTabelloneSpoglio {
+    QWidget* tabellone = nullptr;
+    std::function<bool()> inCorso;
+    std::function<void()> inizia, prova;
+    std::function<void(QChar)> tasto;
+};
+bool tastoTabelloneSpoglio(QObject* o, QEvent* e, const TastiTabelloneSpoglio& t);
 
 }  // namespace klb::gui

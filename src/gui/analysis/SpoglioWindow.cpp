@@ -277,28 +277,9 @@ void SpoglioWindow::tasto(QChar ch) {
 }
 
 bool SpoglioWindow::eventFilter(QObject* o, QEvent* e) {
-    if (e->type() == QEvent::KeyPress) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        if (o == board_) {
-            if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-                premi(Inizia);  // the start button is the default on the board
-                return true;
-            }
-            if (k->key() == Qt::Key_Backspace) {
-                tasto(QChar(8));
-                return true;
-            }
-            if (!k->text().isEmpty() && k->text()[0].isPrint()) {
-                tasto(k->text()[0]);
-                return true;
-            }
-        } else if (qobject_cast<QToolButton*>(o) && !inCorso() &&
-                   k->text().compare("p", Qt::CaseInsensitive) == 0) {
-            premi(Prova);
-            board_->setFocus();
-            return true;
-        }
-    }
+    const TastiTabelloneSpoglio t{board_, [this] { return inCorso(); }, [this] { premi(Inizia); },
+                                  [this] { premi(Prova); }, [this](QChar c) { tasto(c); }};
+    if (tastoTabelloneSpoglio(o, e, t)) return true;
     return QDialog::eventFilter(o, e);
 }
 
