@@ -17,18 +17,12 @@ namespace {
 
 using namespace klb;
 
-std::vector<Estrazione> sintetico(std::size_t n) {
-    std::vector<Estrazione> out;
-    for (const std::string& l : test::archivioSintetico(n, 7))
-        if (auto e = analizzaRiga(l)) out.push_back(*e);
-    return out;
-}
 const std::vector<Estrazione>& archivio() {
-    static const std::vector<Estrazione> v = sintetico(11000);
+    static const std::vector<Estrazione> v = test::estrazioniSintetiche(11000, 7);
     return v;
 }
 const std::vector<Estrazione>& concorsi() {
-    static const std::vector<Estrazione> v = sintetico(12000);
+    static const std::vector<Estrazione> v = test::estrazioniSintetiche(12000, 7);
     return v;
 }
 

@@ -17,12 +17,7 @@ namespace {
 using namespace klb;
 
 const std::vector<Estrazione>& archivio() {
-    static const std::vector<Estrazione> v = [] {
-        std::vector<Estrazione> out;
-        for (const std::string& l : test::archivioSintetico(11000, 7))
-            if (auto e = analizzaRiga(l)) out.push_back(*e);
-        return out;
-    }();
+    static const std::vector<Estrazione> v = test::estrazioniSintetiche(11000, 7);
     return v;
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/archive/archive_file.h"
 #include "core/base/column_store.h"
 #include "core/base/portable_random.h"
 #include "core/base/textfile.h"
@@ -72,6 +73,15 @@ inline std::vector<Colonna> colonneSintetiche(std::size_t n, std::uint64_t seed 
         v.push_back(c);
     }
     return v;
+}
+
+// The draws of `archivioSintetico(n, seed)`, parsed as the archive reader does.
+inline std::vector<Estrazione> estrazioniSintetiche(std::size_t n, std::uint64_t seed = 1) {
+    std::vector<Estrazione> out;
+    out.reserve(n);
+    for (const std::string& l : archivioSintetico(n, seed))
+        if (auto e = analizzaRiga(l)) out.push_back(*e);
+    return out;
 }
 
 }  // namespace klb::test

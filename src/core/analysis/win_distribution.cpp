@@ -588,35 +588,44 @@ std::string testoQuota(std::int64_t x, std::int64_t m, char separatore) {
     return percentuale(x, m, 2, 3, separatore);
 }
 
+namespace {
+
+// The rows of each class with wins, levels `k` down to `basso`, then the row
+// of the columns without wins; `slotSei` is how many classes the six holds.
+void righeClassi(std::vector<RigaVincite>& out, const TotaliVincite& t, int basso, int slotSei,
+                 const std::string& etichetta, char sep) {
+    const int k = t.k;
+    const std::int64_t m = t.contati;
+    for (int b = k; b >= basso; --b) {
+        const int slot = b == 6 ? slotSei : 5;
+        for (int s = 0; s < slot; ++s) {
+            const ClasseVincite& c = t.classi[static_cast<std::size_t>(b)][static_cast<std::size_t>(s)];
+            if (c.conto == 0) continue;
+            RigaVincite r;
+            r.celle[0] = etichetta;
+            for (int l = b; l >= basso; --l)
+                r.celle[static_cast<std::size_t>(7 - l)] = testoIntervallo(
+                    c.minimo[static_cast<std::size_t>(l)], c.massimo[static_cast<std::size_t>(l)]);
+            r.celle[7] = testoQuota(c.conto, m, sep);
+            out.push_back(std::move(r));
+        }
+    }
+    if (t.senzaVincite > 0) {
+        RigaVincite r;
+        r.celle[0] = etichetta;
+        r.celle[7] = testoQuota(t.senzaVincite, m, sep);
+        out.push_back(std::move(r));
+    }
+}
+
+}  // namespace
+
 std::vector<RigaVincite> righeVincite(const TotaliVincite& t, char sep) {
     std::vector<RigaVincite> out;
     const int k = t.k;
     if (k >= 2) out.push_back({{}, TipoRiga::Separatore});
     const std::int64_t m = t.contati;
-    if (m > 0) {
-        for (int b = k; b >= 1; --b) {
-            const int slot = (k == 6 && b == 6) ? 6 : 5;
-            for (int s = 0; s < slot; ++s) {
-                const ClasseVincite& c =
-                    t.classi[static_cast<std::size_t>(b)][static_cast<std::size_t>(s)];
-                if (c.conto == 0) continue;
-                RigaVincite r;
-                r.celle[0] = parolaVincite(k);
-                for (int l = b; l >= 1; --l)
-                    r.celle[static_cast<std::size_t>(7 - l)] =
-                        testoIntervallo(c.minimo[static_cast<std::size_t>(l)],
-                                        c.massimo[static_cast<std::size_t>(l)]);
-                r.celle[7] = testoQuota(c.conto, m, sep);
-                out.push_back(std::move(r));
-            }
-        }
-        if (t.senzaVincite > 0) {
-            RigaVincite r;
-            r.celle[0] = parolaVincite(k);
-            r.celle[7] = testoQuota(t.senzaVincite, m, sep);
-            out.push_back(std::move(r));
-        }
-    }
+    if (m > 0) righeClassi(out, t, 1, 6, parolaVincite(k), sep);
     RigaVincite chiusura;
     chiusura.tipo = TipoRiga::Chiusura;
     chiusura.celle[0] = "Di Fare..";
@@ -639,26 +648,8 @@ std::vector<RigaVincite> righeVinciteVideo(const TotaliVincite& t, char sep) {
     std::vector<RigaVincite> out;
     const int k = t.k;
     if (k > 3) out.push_back({{}, TipoRiga::Separatore});
-    const std::int64_t m = t.contati;
-    if (m <= 0) return out;
-    for (int b = k; b >= 2; --b)
-        for (int s = 0; s < 5; ++s) {
-            const ClasseVincite& c = t.classi[static_cast<std::size_t>(b)][static_cast<std::size_t>(s)];
-            if (c.conto == 0) continue;
-            RigaVincite r;
-            r.celle[0] = etichettaVinciteVideo(k);
-            for (int l = b; l >= 2; --l)
-                r.celle[static_cast<std::size_t>(7 - l)] = testoIntervallo(
-                    c.minimo[static_cast<std::size_t>(l)], c.massimo[static_cast<std::size_t>(l)]);
-            r.celle[7] = testoQuota(c.conto, m, sep);
-            out.push_back(std::move(r));
-        }
-    if (t.senzaVincite > 0) {
-        RigaVincite r;
-        r.celle[0] = etichettaVinciteVideo(k);
-        r.celle[7] = testoQuota(t.senzaVincite, m, sep);
-        out.push_back(std::move(r));
-    }
+    if (t.contati <= 0) return out;
+    righeClassi(out, t, 2, 5, etichettaVinciteVideo(k), sep);
     return out;
 }
 
