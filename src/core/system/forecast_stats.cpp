@@ -1,8 +1,7 @@
 #include "core/system/forecast_stats.h"
 
-#include <cmath>
+#include <algorithm>
 
-#include "core/base/currency.h"
 #include "core/base/datapaths.h"
 #include "core/base/textfile.h"
 
@@ -47,73 +46,31 @@ std::optional<std::vector<NumeriEstratti>> leggiArchivioLavoro(const DataRoot& r
     return out;
 }
 
-namespace {
-
-// The shared pass: `valori(draw, out)` lists the values of one draw.
-template <std::size_t K, typename F>
-std::array<StatisticaUscite, K> passata(const std::vector<NumeriEstratti>& draws, F valori) {
-    std::array<StatisticaUscite, K> t{};
-    std::array<std::int32_t, K> corsa{};
-    const auto n = static_cast<std::int32_t>(draws.size());
-    std::int32_t d = n;
-    for (const NumeriEstratti& e : draws) {
-        std::array<bool, K> presente{};
-        valori(e, presente);
-        --d;
-        for (std::size_t v = 0; v < K; ++v) {
-            if (presente[v]) {
-                ++t[v].Usciti;
-                t[v].Ritardo = d;
-            } else {
-                ++corsa[v];
-            }
-        }
-        for (std::size_t v = 0; v < K; ++v) {
-            if (!presente[v]) continue;
-            if (corsa[v] > t[v].RitMax) t[v].RitMax = corsa[v];
-            corsa[v] = 0;
-        }
-    }
-    for (auto& s : t) {
-        if (s.Usciti == 0) {
-            s.Ritardo = n;
-            continue;
-        }
-        s.Frequenza = Currency::fromDouble(static_cast<double>(n) / s.Usciti).toDouble();
-        const float ciclo = static_cast<float>(s.Ritardo / s.Frequenza);
-        s.Ciclo = Currency::fromDouble(ciclo).toDouble();
-    }
-    return t;
-}
-
-}  // namespace
-
 std::array<StatisticaUscite, 91> frequenzaNumeri(const std::vector<NumeriEstratti>& draws) {
-    return passata<91>(draws, [](const NumeriEstratti& e, std::array<bool, 91>& p) {
-        for (std::int32_t v : e) p[static_cast<std::size_t>(v)] = true;
-    });
+    std::vector<int> valori;
+    valori.reserve(draws.size() * 6);
+    for (const NumeriEstratti& e : draws) valori.insert(valori.end(), e.begin(), e.end());
+    const auto v = calcolaStatisticaUscite(valori, 6, 91);
+    std::array<StatisticaUscite, 91> t{};
+    std::copy(v.begin(), v.end(), t.begin());
+    return t;
 }
 
 std::array<StatisticaUscite, 7> statistichePronostico(const std::vector<NumeriEstratti>& draws,
                                                       const std::array<std::int32_t, 91>& stati) {
-    return passata<7>(draws, [&stati](const NumeriEstratti& e, std::array<bool, 7>& p) {
+    // One value a draw: how many of its numbers are in play (or fixed).
+    std::vector<int> valori;
+    valori.reserve(draws.size());
+    for (const NumeriEstratti& e : draws) {
         int c = 0;
         for (std::int32_t v : e) c += v >= 1 && v <= 90 && stati[static_cast<std::size_t>(v)] > 0;
-        p[static_cast<std::size_t>(c)] = true;
-    });
+        valori.push_back(c);
+    }
+    const auto v = calcolaStatisticaUscite(valori, 1, 7);
+    std::array<StatisticaUscite, 7> t{};
+    std::copy(v.begin(), v.end(), t.begin());
+    return t;
 }
-
-std::string testoDueDecimali(double v) {
-    // Half away from zero, as the number format of the shown tables rounds.
-    const long long cents = std::llround(v * 100.0);
-    const long long a = cents < 0 ? -cents : cents;
-    std::string s = (cents < 0 ? "-" : "") + std::to_string(a / 100) + ",";
-    const long long f = a % 100;
-    s += (f < 10 ? "0" : "") + std::to_string(f);
-    return s;
-}
-
-std::string testoCiclo(double v) { return testoDueDecimali(v).substr(0, 4); }
 
 int classeCiclo(const std::string& shown) {
     // Only the whole part matters against the thresholds 1 and 2.

@@ -9,20 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "core/archive/archive_stats.h"
+
 namespace klb {
 
 class DataRoot;
 
 using NumeriEstratti = std::array<std::int32_t, 6>;
-
-// `StatisticaUscite` of one value.
-struct StatisticaUscite {
-    std::int32_t Usciti = 0;
-    std::int32_t Ritardo = 0;
-    std::int32_t RitMax = 0;
-    double Frequenza = 0;  // N / Usciti, to 1/10000; 0 when never out
-    double Ciclo = 0;      // Ritardo / Frequenza, to 1/10000; 0 when never out
-};
 
 // The six numbers of a draw line (characters 1-2, 4-5, ... 16-17; a blank
 // field is 0). nullopt when a field is not a number of 0..90.
@@ -32,16 +25,15 @@ std::optional<NumeriEstratti> leggiNumeriEstrazione(const std::string& line);
 std::optional<std::vector<NumeriEstratti>> leggiArchivioLavoro(const DataRoot& root,
                                                                std::string* errore = nullptr);
 
-// Frequency table of the numbers 1..90 (index 0 unused).
+// The tables are the archive's own figures (`calcolaStatisticaUscite`).
+// Frequency table of the numbers 1..90 (index 0 counts the blank fields).
 std::array<StatisticaUscite, 91> frequenzaNumeri(const std::vector<NumeriEstratti>& draws);
 // Per count 0..6 of drawn numbers in the forecast (state 1 or 2).
 std::array<StatisticaUscite, 7> statistichePronostico(const std::vector<NumeriEstratti>& draws,
                                                       const std::array<std::int32_t, 91>& stati);
 
-// "###0.00" with a comma: "0,00", "12,50".
-std::string testoDueDecimali(double v);
-// Ciclo as shown: the two-decimal text cut to its first 4 characters.
-std::string testoCiclo(double v);
+// Ciclo as the forecast window shows it: `testoCiclo` cut to 4 characters.
+constexpr int kLarghezzaCicloPronostico = 4;
 // Colour class of a shown Ciclo: 2 red (>= 2), 1 orange (>= 1), 0 normal.
 int classeCiclo(const std::string& shown);
 

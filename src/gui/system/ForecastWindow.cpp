@@ -836,7 +836,7 @@ void ForecastWindow::calcolaStatistichePronostico() {
         stats_->setText(k + 1, 2, q(testoDueDecimali(v.Frequenza)));
         stats_->setText(k + 1, 3, q(testoNumero(v.Ritardo)));
         stats_->setText(k + 1, 4, q(testoNumero(v.RitMax)));
-        stats_->setText(k + 1, 5, q(testoCiclo(v.Ciclo)));
+        stats_->setText(k + 1, 5, q(testoCiclo(v.Ciclo, kLarghezzaCicloPronostico)));
         coloraCiclo(stats_, k + 1, 5);
     }
 }
@@ -857,7 +857,7 @@ void ForecastWindow::mostraFrequenzaNumeri() {
         freq_->setText(n, 2, q(testoDueDecimali(v.Frequenza)));
         freq_->setText(n, 3, q(testoNumero(v.Ritardo)));
         freq_->setText(n, 4, q(testoNumero(v.RitMax)));
-        freq_->setText(n, 5, q(testoCiclo(v.Ciclo)));
+        freq_->setText(n, 5, q(testoCiclo(v.Ciclo, kLarghezzaCicloPronostico)));
         coloraCiclo(freq_, n, 5);
     }
     ordineFrequenza_.fill(false);

@@ -27,22 +27,22 @@ TEST(ForecastStats, FrequencyOfNumbers) {
     EXPECT_EQ(t[1].Usciti, 3);
     EXPECT_EQ(t[1].Ritardo, 0);
     EXPECT_EQ(t[1].RitMax, 1);
-    EXPECT_DOUBLE_EQ(t[1].Frequenza, 1.6667);
+    EXPECT_DOUBLE_EQ(t[1].Frequenza.toDouble(), 1.6667);
     // 43: only in the last draw -> Rit.Max N - 1, Frequenza N, Ciclo 0.
     EXPECT_EQ(t[43].Usciti, 1);
     EXPECT_EQ(t[43].Ritardo, 0);
     EXPECT_EQ(t[43].RitMax, 4);
-    EXPECT_DOUBLE_EQ(t[43].Frequenza, 5.0);
-    EXPECT_DOUBLE_EQ(t[43].Ciclo, 0.0);
+    EXPECT_DOUBLE_EQ(t[43].Frequenza.toDouble(), 5.0);
+    EXPECT_DOUBLE_EQ(t[43].Ciclo.toDouble(), 0.0);
     // 4: only in the first draw -> Ritardo N - 1, Rit.Max 0.
     EXPECT_EQ(t[4].Ritardo, 4);
     EXPECT_EQ(t[4].RitMax, 0);
-    EXPECT_DOUBLE_EQ(t[4].Ciclo, 0.8);
+    EXPECT_DOUBLE_EQ(t[4].Ciclo.toDouble(), 0.8);
     // Never drawn: Ritardo N, everything else 0.
     EXPECT_EQ(t[90].Usciti, 0);
     EXPECT_EQ(t[90].Ritardo, 5);
     EXPECT_EQ(t[90].RitMax, 0);
-    EXPECT_DOUBLE_EQ(t[90].Ciclo, 0.0);
+    EXPECT_DOUBLE_EQ(t[90].Ciclo.toDouble(), 0.0);
 }
 
 TEST(ForecastStats, ForecastCounts) {
@@ -85,9 +85,10 @@ TEST(ForecastStats, CicloTextAndColour) {
     };
     const Case cases[] = {{12.5, "12,5", 2},  {1.5, "1,50", 1}, {0.999, "1,00", 1},
                           {1.999, "2,00", 2}, {0.5, "0,50", 0}, {123.45, "123,", 2},
-                          {0.0, "0,00", 0}};
+                          {0.0, "0,00", 0},    {1.005, "1,01", 1}};
     for (const Case& c : cases) {
-        EXPECT_EQ(testoCiclo(c.v), c.text) << c.v;
-        EXPECT_EQ(classeCiclo(testoCiclo(c.v)), c.cls) << c.v;
+        const std::string t = testoCiclo(Currency::fromDouble(c.v), kLarghezzaCicloPronostico);
+        EXPECT_EQ(t, c.text) << c.v;
+        EXPECT_EQ(classeCiclo(t), c.cls) << c.v;
     }
 }
