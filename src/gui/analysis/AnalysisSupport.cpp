@@ -70,4 +70,58 @@ bool tastoTabelloneSpoglio(QObject* o, QEvent* e, const TastiTabelloneSpoglio& t
     return false;
 }
 
+GridWidget* creaTabelloneSpoglio(QWidget* finestra, std::function<void(int, int, int)> clic) {
+    auto* g = new GridWidget(9, 10, finestra);
+    g->setObjectName("MSFSpoglio");
+    grigliaSemplice(g);
+    for (int c = 0; c < 10; ++c) {
+        g->setColumnWidth(c, 34);
+        g->setColumnAlignment(c, Qt::AlignCenter);
+    }
+    for (int r = 0; r < 9; ++r) {
+        g->setRowHeight(r, 22);
+        for (int c = 0; c < 10; ++c) g->setText(r, c, QString::number(10 * r + c + 1));
+    }
+    g->setFixedSize(34 * 10 + 4, 22 * 9 + 4);
+    g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    g->installEventFilter(finestra);
+    QObject::connect(g, &GridWidget::cellReleased, finestra,
+                     [clic = std::move(clic)](int r, int c, Qt::MouseButton b) {
+                         clic(r, c, b == Qt::LeftButton ? 1 : 2);
+                     });
+    return g;
+}
+
+int numeroTabellone(const GridWidget* g) {
+    return 10 * std::max(0, g->currentRow()) + std::max(0, g->currentColumn()) + 1;
+}
+
+void avanzaTabellone(GridWidget* g) {
+    int r = std::max(0, g->currentRow()), c = std::max(0, g->currentColumn());
+    if (++c > 9) {
+        c = 0;
+        if (++r > 8) r = 0;
+    }
+    g->setCurrentCell(r, c);
+}
+
+void tastoSulTabellone(GridWidget* g, QChar ch,
+                       const std::function<void(int n, analisi::ModoTasto modo, int tasto)>& segna,
+                       const std::function<void(int n)>& prova) {
+    const int n = numeroTabellone(g);
+    const QChar u = ch.toUpper();
+    if (ch == QChar(8) || ch == '-' || u == 'C') {
+        segna(n, analisi::ModoTasto::Togli, 0);
+    } else if (ch == ' ' || ch == '+' || u == 'S') {
+        segna(n, analisi::ModoTasto::Aggiungi, 0);
+    } else if (u == 'F') {
+        segna(n, analisi::ModoTasto::Mouse, 2);
+        return;
+    } else if (u == 'P') {
+        prova(n);
+    }
+    avanzaTabellone(g);
+}
+
 }  // namespace klb::gui

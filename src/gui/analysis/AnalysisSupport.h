@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "core/analysis/scrutiny.h"
+
 class QToolButton;
 class QWidget;
 
@@ -37,5 +39,21 @@ struct TastiTabelloneSpoglio {
     std::function<void(QChar)> tasto;
 };
 bool tastoTabelloneSpoglio(QObject* o, QEvent* e, const TastiTabelloneSpoglio& t);
+
+// The 9 x 10 board of the numbers 1..90 of a check window ("MSFSpoglio"):
+// its keys go to `finestra`'s event filter, its clicks to `clic(riga,
+// colonna, tasto)` (tasto 1 for the left button, 2 for the others).
+GridWidget* creaTabelloneSpoglio(QWidget* finestra, std::function<void(int, int, int)> clic);
+// The number under the board's cursor (1 when none is current).
+int numeroTabellone(const GridWidget* g);
+// Moves the board's cursor to the next number, from 90 back to 1.
+void avanzaTabellone(GridWidget* g);
+// A key typed on the board, on the number under its cursor: Backspace, "-"
+// or "C" take it off, blank, "+" or "S" put it on (`segna` with the mode
+// and tasto 0), "F" makes it the Jolly (as a right click: Mouse, 2; the
+// cursor stays), "P" asks `prova`. The cursor then moves to the next number.
+void tastoSulTabellone(GridWidget* g, QChar ch,
+                       const std::function<void(int n, analisi::ModoTasto modo, int tasto)>& segna,
+                       const std::function<void(int n)>& prova);
 
 }  // namespace klb::gui

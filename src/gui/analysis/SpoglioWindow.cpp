@@ -75,24 +75,7 @@ void SpoglioWindow::costruisci(bool daRicevitoria) {
     auto* top = new QHBoxLayout;
     main->addLayout(top);
 
-    board_ = new GridWidget(9, 10, this);
-    board_->setObjectName("MSFSpoglio");
-    grigliaSemplice(board_);
-    for (int c = 0; c < 10; ++c) {
-        board_->setColumnWidth(c, 34);
-        board_->setColumnAlignment(c, Qt::AlignCenter);
-    }
-    for (int r = 0; r < 9; ++r) {
-        board_->setRowHeight(r, 22);
-        for (int c = 0; c < 10; ++c) board_->setText(r, c, testoNumero(10 * r + c + 1));
-    }
-    board_->setFixedSize(34 * 10 + 4, 22 * 9 + 4);
-    board_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    board_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    board_->installEventFilter(this);
-    connect(board_, &GridWidget::cellReleased, this, [this](int r, int c, Qt::MouseButton b) {
-        clicca(r, c, b == Qt::LeftButton ? 1 : 2);
-    });
+    board_ = creaTabelloneSpoglio(this, [this](int r, int c, int t) { clicca(r, c, t); });
     top->addWidget(board_);
 
     auto* destra = new QVBoxLayout;
@@ -248,32 +231,15 @@ void SpoglioWindow::clicca(int riga, int col, int tasto) {
     segna(10 * riga + col + 1, analisi::ModoTasto::Mouse, tasto);
 }
 
-void SpoglioWindow::avanza() {
-    int r = std::max(0, board_->currentRow()), c = std::max(0, board_->currentColumn());
-    if (++c > 9) {
-        c = 0;
-        if (++r > 8) r = 0;
-    }
-    board_->setCurrentCell(r, c);
-}
-
 void SpoglioWindow::tasto(QChar ch) {
     if (inCorso()) return;
-    const int r = std::max(0, board_->currentRow()), c = std::max(0, board_->currentColumn());
-    const int n = 10 * r + c + 1;
-    const QChar u = ch.toUpper();
-    if (ch == QChar(8) || ch == '-' || u == 'C') {
-        segna(n, analisi::ModoTasto::Togli, 0);
-    } else if (ch == ' ' || ch == '+' || u == 'S') {
-        segna(n, analisi::ModoTasto::Aggiungi, 0);
-    } else if (u == 'F') {
-        ultimoTasto_ = 2;
-        segna(n, analisi::ModoTasto::Mouse, 2);
-        return;  // the cursor stays
-    } else if (u == 'P') {
-        premi(Prova);
-    }
-    avanza();
+    tastoSulTabellone(
+        board_, ch,
+        [this](int n, analisi::ModoTasto m, int t) {
+            if (m == analisi::ModoTasto::Mouse) ultimoTasto_ = t;
+            segna(n, m, t);
+        },
+        [this](int) { premi(Prova); });
 }
 
 bool SpoglioWindow::eventFilter(QObject* o, QEvent* e) {

@@ -98,7 +98,6 @@ private:
     void ordina(int col);
     void bloccaComandi(bool on);
     void segna(int n, analisi::ModoTasto modo, int tasto);
-    void avanza();
     void mostraGrafico(bool on);
     void mostraDebug();
 

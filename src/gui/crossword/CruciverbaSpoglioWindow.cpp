@@ -68,24 +68,7 @@ void CruciverbaSpoglioWindow::costruisci() {
 
     auto* sinistra = new QVBoxLayout;
     alto->addLayout(sinistra);
-    board_ = new GridWidget(9, 10, this);
-    board_->setObjectName("MSFSpoglio");
-    grigliaSemplice(board_);
-    for (int c = 0; c < 10; ++c) {
-        board_->setColumnWidth(c, 34);
-        board_->setColumnAlignment(c, Qt::AlignCenter);
-    }
-    for (int r = 0; r < 9; ++r) {
-        board_->setRowHeight(r, 22);
-        for (int c = 0; c < 10; ++c) board_->setText(r, c, QString::number(10 * r + c + 1));
-    }
-    board_->setFixedSize(34 * 10 + 4, 22 * 9 + 4);
-    board_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    board_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    board_->installEventFilter(this);
-    connect(board_, &GridWidget::cellReleased, this, [this](int r, int c, Qt::MouseButton b) {
-        clicca(r, c, b == Qt::LeftButton ? 1 : 2);
-    });
+    board_ = creaTabelloneSpoglio(this, [this](int r, int c, int t) { clicca(r, c, t); });
     sinistra->addWidget(board_);
 
     auto* comandi = new QHBoxLayout;
@@ -337,31 +320,15 @@ void CruciverbaSpoglioWindow::clicca(int riga, int col, int tasto) {
     segna(10 * riga + col + 1, 0, tasto);
 }
 
-void CruciverbaSpoglioWindow::avanza() {
-    int r = std::max(0, board_->currentRow()), c = std::max(0, board_->currentColumn());
-    if (++c > 9) {
-        c = 0;
-        if (++r > 8) r = 0;
-    }
-    board_->setCurrentCell(r, c);
-}
-
 void CruciverbaSpoglioWindow::tasto(QChar ch) {
     if (inCorso()) return;
-    const int n = 10 * std::max(0, board_->currentRow()) + std::max(0, board_->currentColumn()) + 1;
-    const QChar u = ch.toUpper();
-    if (ch == QChar(8) || ch == '-' || u == 'C') {
-        segna(n, static_cast<int>(analisi::ModoTasto::Togli), 0);
-    } else if (ch == ' ' || ch == '+' || u == 'S') {
-        segna(n, static_cast<int>(analisi::ModoTasto::Aggiungi), 0);
-    } else if (u == 'F') {
-        pulsante_ = 2;
-        segna(n, 0, 2);
-        return;  // the cursor stays on the Jolly
-    } else if (u == 'P') {
-        segna(n, 0, 1);
-    }
-    avanza();
+    tastoSulTabellone(
+        board_, ch,
+        [this](int n, analisi::ModoTasto m, int t) {
+            if (m == analisi::ModoTasto::Mouse) pulsante_ = t;
+            segna(n, static_cast<int>(m), t);
+        },
+        [this](int n) { segna(n, 0, 1); });
 }
 
 bool CruciverbaSpoglioWindow::eventFilter(QObject* o, QEvent* e) {

@@ -65,7 +65,6 @@ private:
     void coloraCruciverba();
     void azzeraRisultati();
     void segna(int n, int modo, int tasto);
-    void avanza();
     void avvia();
     void fine(bool interrotto);
     void mostraTotali(const EsitoSpoglioCruciverba& e);
