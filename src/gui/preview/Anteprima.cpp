@@ -15,6 +15,19 @@ void mostraAnteprimaPagine(QWidget* parent, std::shared_ptr<preview::cPrinterPre
     w.exec();
 }
 
+bool concludiPaginaDiProva(QWidget* parent, std::shared_ptr<preview::cPrinterPreview> doc,
+                           bool stampa, const QString& stampante, std::string& stampanteCorrente,
+                           const QString& filePdf) {
+    doc->endDoc();
+    doc->showReport();
+    if (stampa) return stampaPagineDocumento(parent, *doc, {1}, stampante, filePdf);
+    OpzioniAnteprimaPagine opz;
+    opz.stampante = &stampanteCorrente;
+    opz.filePdf = filePdf;
+    mostraAnteprimaPagine(parent, std::move(doc), opz);
+    return true;
+}
+
 bool stampaPagineDocumento(QWidget* parent, const preview::cPrinterPreview& doc,
                            const QString& stampante, const QString& filePdf) {
     std::vector<int> tutte;

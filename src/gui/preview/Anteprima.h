@@ -26,6 +26,7 @@
 // without recording (`setAnteprima(false)`) prints straight away with
 // `stampaDiretta`.
 #include <memory>
+#include <string>
 
 #include "core/preview/easy_print.h"
 #include "core/preview/printer_preview.h"
@@ -46,6 +47,12 @@ void mostraAnteprimaPagine(QWidget* parent, std::shared_ptr<preview::cPrinterPre
 // printer (or to `filePdf` for "PDF"); false after a message when it failed.
 bool stampaPagineDocumento(QWidget* parent, const preview::cPrinterPreview& doc,
                            const QString& stampante, const QString& filePdf = {});
+// Ends the one-page test print of a slip calibration: printed on
+// `stampante` (to `filePdf` for "PDF") when `stampa`, else previewed with
+// `stampanteCorrente` as the preview's printer. False when printing failed.
+bool concludiPaginaDiProva(QWidget* parent, std::shared_ptr<preview::cPrinterPreview> doc,
+                           bool stampa, const QString& stampante, std::string& stampanteCorrente,
+                           const QString& filePdf);
 // Makes the engine report its failures to the user ("EasyPrint": "Errore
 // nella routine di stampa", then "Visualizzare ulteriori errori ?"). Every
 // window that creates an engine calls it first.

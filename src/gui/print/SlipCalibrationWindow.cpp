@@ -470,14 +470,8 @@ bool SlipCalibrationWindow::anteprima(bool stampa) {
     doc->setFontSize(12);
     print::StampaSegniSchedina(*doc, true, segni, t, s_.layoutStampa, s_.impostazioni.AllineamentoStampa == 1, 2,
                                "Nome Schedina N° 8+");
-    doc->endDoc();
-    doc->showReport();
-    if (stampa) return stampaPagineDocumento(this, *doc, {1}, stampante, filePdf_);
-    OpzioniAnteprimaPagine opz;
-    opz.stampante = &s_.impostazioni.StampanteCorrente;
-    opz.filePdf = filePdf_;
-    mostraAnteprimaPagine(this, doc, opz);
-    return true;
+    return concludiPaginaDiProva(this, doc, stampa, stampante, s_.impostazioni.StampanteCorrente,
+                                 filePdf_);
 }
 
 bool SlipCalibrationWindow::conferma() {

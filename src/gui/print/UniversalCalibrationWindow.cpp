@@ -594,14 +594,8 @@ bool UniversalCalibrationWindow::anteprima(bool stampa) {
     }
     doc->setFontSize(12);
     print::DisegnaSchedina(*doc, commento_, segni, t_, lay_, "Nome Schedina N° 6+");
-    doc->endDoc();
-    doc->showReport();
-    if (stampa) return stampaPagineDocumento(this, *doc, {1}, stampante, filePdf_);
-    OpzioniAnteprimaPagine opz;
-    opz.stampante = &s_.impostazioni.StampanteCorrente;
-    opz.filePdf = filePdf_;
-    mostraAnteprimaPagine(this, doc, opz);
-    return true;
+    return concludiPaginaDiProva(this, doc, stampa, stampante, s_.impostazioni.StampanteCorrente,
+                                 filePdf_);
 }
 
 void UniversalCalibrationWindow::ok() {
