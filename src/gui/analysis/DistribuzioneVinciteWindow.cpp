@@ -25,6 +25,7 @@
 #include "gui/preview/Anteprima.h"
 #include "gui/shell/AvvisoDialog.h"
 #include "gui/shell/FileDialogs.h"
+#include "gui/shell/HelpWindow.h"
 
 namespace klb::gui {
 
@@ -106,10 +107,7 @@ void DistribuzioneVinciteWindow::costruisci() {
     help->setToolTip(" Help ");
     help->setFlat(true);
     help->setAutoDefault(false);
-    connect(help, &QPushButton::clicked, this, [this] {
-        QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
-        QCoreApplication::sendEvent(this, &f1);
-    });
+    connect(help, &QPushButton::clicked, this, [this] { chiediHelp(this); });
     striscia->addWidget(help);
     striscia->addStretch(1);
 

@@ -26,6 +26,7 @@
 #include "gui/shell/MainCommands.h"
 #include "gui/shell/MainWindow.h"
 #include "gui/system/ForecastWindow.h"
+#include "gui/shell/HelpWindow.h"
 
 namespace klb::gui {
 
@@ -106,10 +107,7 @@ void ConditionDialog::costruisci() {
     help->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
     help->setToolTip(" Help ");
     help->setFlat(true);
-    connect(help, &QPushButton::clicked, this, [this] {
-        QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
-        QCoreApplication::sendEvent(&w_, &f1);
-    });
+    connect(help, &QPushButton::clicked, this, [this] { chiediHelp(&w_); });
     basso->addWidget(help);
     const std::array<QString, 4> testi = {"Annulla", "OK", "", ""};
     for (int i : {3, 2, 0, 1}) {

@@ -23,6 +23,7 @@
 #include "gui/preview/Anteprima.h"
 #include "gui/shell/AvvisoDialog.h"
 #include "gui/shell/FileDialogs.h"
+#include "gui/shell/HelpWindow.h"
 
 namespace klb::gui {
 
@@ -169,10 +170,7 @@ void PartecipantiWindow::costruisci() {
     connect(eliminaC, &QPushButton::clicked, this, &PartecipantiWindow::eliminaRigaClienti);
     connect(salvaDb_, &QPushButton::clicked, this, &PartecipantiWindow::salvaClienti);
     connect(stampaC, &QPushButton::clicked, this, &PartecipantiWindow::stampaClienti);
-    connect(help, &QPushButton::clicked, this, [this] {
-        QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
-        QCoreApplication::sendEvent(this, &f1);
-    });
+    connect(help, &QPushButton::clicked, this, [this] { chiediHelp(this); });
     connect(inserisciScheda, &QPushButton::clicked, this, &PartecipantiWindow::inserisciInScheda);
     connect(chiudi, &QPushButton::clicked, this, &PartecipantiWindow::reject);
     connect(eliminaS, &QPushButton::clicked, this, &PartecipantiWindow::eliminaRigaScheda);

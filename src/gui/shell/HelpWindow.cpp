@@ -19,6 +19,7 @@
 #include <QSplitter>
 #include <QStyle>
 #include <QTextBrowser>
+#include <QToolButton>
 
 #include "core/base/datapaths.h"
 #include "core/session/session.h"
@@ -326,5 +327,20 @@ HelpWindow* apriHelpFinestra(MainWindow& w) {
 }
 
 void installaTastoHelp(MainWindow& w) { qApp->installEventFilter(new TastoHelp(w)); }
+
+void chiediHelp(QWidget* destinatario) {
+    QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+    QCoreApplication::sendEvent(destinatario, &f1);
+}
+
+QToolButton* bottoneHelp(QWidget* finestra, QWidget* genitore) {
+    auto* b = new QToolButton(genitore ? genitore : finestra);
+    b->setObjectName("ImageHelp");
+    b->setIcon(finestra->style()->standardIcon(QStyle::SP_DialogHelpButton));
+    b->setToolTip(" Help ");
+    b->setAutoRaise(true);
+    QObject::connect(b, &QToolButton::clicked, finestra, [finestra] { chiediHelp(finestra); });
+    return b;
+}
 
 }  // namespace klb::gui

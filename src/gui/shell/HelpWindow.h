@@ -9,6 +9,7 @@
 class QTextBrowser;
 class QListWidget;
 class QPushButton;
+class QToolButton;
 
 namespace klb {
 class DataRoot;
@@ -56,5 +57,12 @@ HelpWindow* apriHelpFinestra(MainWindow& w);
 // Lets F1 reach the help from modal dialogs too, whose keys the main
 // window's shortcuts never see.
 void installaTastoHelp(MainWindow& w);
+
+// What a window's help button does: F1 sent to `destinatario`, so that the
+// help opens on that window's page.
+void chiediHelp(QWidget* destinatario);
+// The help button of a window ("ImageHelp", " Help "), in `genitore`,
+// asking the help of `finestra`.
+QToolButton* bottoneHelp(QWidget* finestra, QWidget* genitore = nullptr);
 
 }  // namespace klb::gui

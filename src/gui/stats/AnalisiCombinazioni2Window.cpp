@@ -29,6 +29,7 @@
 #include "gui/shell/FileDialogs.h"
 #include "gui/shell/MainWindow.h"
 #include "gui/stats/StatsWindow.h"
+#include "gui/shell/HelpWindow.h"
 
 namespace klb::gui {
 
@@ -126,15 +127,7 @@ AnalisiCombinazioni2Window::AnalisiCombinazioni2Window(MainWindow& w)
     label1_ = new QLabel("0000", this);
     label1_->setObjectName("Label1");
     sviluppo->addWidget(label1_);
-    auto* help = new QToolButton(this);
-    help->setObjectName("ImageHelp");
-    help->setToolTip(" Help ");
-    help->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
-    help->setAutoRaise(true);
-    connect(help, &QToolButton::clicked, this, [this] {
-        QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
-        QCoreApplication::sendEvent(this, &f1);
-    });
+    auto* help = bottoneHelp(this);
     sviluppo->addWidget(help);
     destra->addLayout(sviluppo);
 

@@ -20,6 +20,7 @@
 #include "gui/shell/MainWindow.h"
 #include "gui/stats/StatsChart.h"
 #include "gui/stats/StatsWindow.h"
+#include "gui/shell/HelpWindow.h"
 
 namespace klb::gui {
 
@@ -134,15 +135,7 @@ AnalisiCombinazioniWindow::AnalisiCombinazioniWindow(MainWindow& w)
     grafico_ = new PannelloGrafico(s_, 60, this);
     destra->addWidget(grafico_, 1);
     auto* comandi = new QHBoxLayout;
-    auto* help = new QToolButton(this);
-    help->setObjectName("ImageHelp");
-    help->setToolTip(" Help ");
-    help->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
-    help->setAutoRaise(true);
-    connect(help, &QToolButton::clicked, this, [this] {
-        QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
-        QCoreApplication::sendEvent(this, &f1);
-    });
+    auto* help = bottoneHelp(this);
     comandi->addWidget(help);
     comandi->addStretch(1);
     auto* com = new QToolButton(this);

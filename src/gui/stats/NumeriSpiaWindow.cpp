@@ -20,6 +20,7 @@
 #include "gui/common/WindowPlacement.h"
 #include "gui/shell/MainWindow.h"
 #include "gui/stats/StatsWindow.h"
+#include "gui/shell/HelpWindow.h"
 
 namespace klb::gui {
 
@@ -82,15 +83,7 @@ NumeriSpiaWindow::NumeriSpiaWindow(MainWindow& w) : QWidget(nullptr), w_(w), s_(
     sopra->addStretch(1);
 
     auto* comandi = new QVBoxLayout;
-    auto* help = new QToolButton(this);
-    help->setObjectName("ImageHelp");
-    help->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
-    help->setToolTip(" Help ");
-    help->setAutoRaise(true);
-    connect(help, &QToolButton::clicked, this, [this] {
-        QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
-        QCoreApplication::sendEvent(this, &f1);
-    });
+    auto* help = bottoneHelp(this);
     comandi->addWidget(help, 0, Qt::AlignRight);
     auto* com = new QToolButton(this);
     com->setObjectName("Com");

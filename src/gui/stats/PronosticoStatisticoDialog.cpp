@@ -24,6 +24,7 @@
 #include "gui/stats/EsportaPronosticoDialog.h"
 #include "gui/stats/StatsWindow.h"
 #include "gui/system/ForecastWindow.h"
+#include "gui/shell/HelpWindow.h"
 
 namespace klb::gui {
 
@@ -123,15 +124,7 @@ PronosticoStatisticoDialog::PronosticoStatisticoDialog(MainWindow& w, QWidget* p
     ls->addWidget(labSegno_);
     framSviluppo_->hide();
     basso->addWidget(framSviluppo_);
-    auto* help = new QToolButton(this);
-    help->setObjectName("ImageHelp");
-    help->setToolTip(" Help ");
-    help->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
-    help->setAutoRaise(true);
-    connect(help, &QToolButton::clicked, this, [this] {
-        QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
-        QCoreApplication::sendEvent(this, &f1);
-    });
+    auto* help = bottoneHelp(this);
     basso->addStretch(1);
     basso->addWidget(help);
     auto* ricerca = new QPushButton(this);

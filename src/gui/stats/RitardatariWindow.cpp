@@ -26,6 +26,7 @@
 #include "gui/stats/EsportaPronosticoDialog.h"
 #include "gui/stats/StatsChart.h"
 #include "gui/stats/StatsWindow.h"
+#include "gui/shell/HelpWindow.h"
 
 namespace klb::gui {
 
@@ -222,15 +223,7 @@ RitardatariWindow::RitardatariWindow(MainWindow& w) : QWidget(nullptr), w_(w), s
     fuori->addLayout(basso, 1);
 
     auto* piede = new QHBoxLayout;
-    auto* help = new QToolButton(this);
-    help->setObjectName("ImageHelp");
-    help->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
-    help->setToolTip(" Help ");
-    help->setAutoRaise(true);
-    connect(help, &QToolButton::clicked, this, [this] {
-        QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
-        QCoreApplication::sendEvent(this, &f1);
-    });
+    auto* help = bottoneHelp(this);
     piede->addWidget(help);
     piede->addStretch(1);
     auto* ok = new QPushButton(" OK", this);

@@ -19,6 +19,7 @@
 #include "gui/shell/AvvisoDialog.h"
 #include "gui/shell/FileDialogs.h"
 #include "gui/stats/EsportaPronosticoDialog.h"
+#include "gui/shell/HelpWindow.h"
 
 namespace klb::gui {
 
@@ -65,15 +66,7 @@ FinestraStatistiche::FinestraStatistiche(MainWindow& w, const char* nome, const 
     });
 
     destra_ = new QVBoxLayout;
-    auto* help = new QToolButton(this);
-    help->setObjectName("ImageHelp");
-    help->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
-    help->setToolTip(" Help ");
-    help->setAutoRaise(true);
-    connect(help, &QToolButton::clicked, this, [this] {
-        QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
-        QCoreApplication::sendEvent(this, &f1);
-    });
+    auto* help = bottoneHelp(this);
     destra_->addWidget(help, 0, Qt::AlignRight);
     auto* frame4 = new QGroupBox(this);
     frame4->setObjectName("Frame4");
