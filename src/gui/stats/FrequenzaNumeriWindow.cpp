@@ -49,18 +49,8 @@ void FrequenzaNumeriWindow::aggiornaGrafico() {
     const int i = scelta_->currentIndex();
     grafico_->setVisible(i > 0);
     if (i <= 0) return;
-    std::vector<long long> valori;
-    std::vector<int> fasce;
-    QStringList etichette;
-    for (int n = 1; n <= 90; ++n) {
-        const StatisticaUscite f = static_cast<std::size_t>(n) < figure_.size() ? figure_[static_cast<std::size_t>(n)]
-                                                                                  : StatisticaUscite{};
-        valori.push_back(i == 1 ? f.Usciti : f.Ritardo);
-        fasce.push_back(livelloCiclo(f.Ciclo));
-        etichette << (n % 10 == 0 ? QString::number(n) : QString());
-    }
-    grafico_->mostra(i == 1 ? "Frequenza dei 90 Numeri: Usciti" : "Frequenza dei 90 Numeri: Ritardo", valori,
-                     etichette, fasce);
+    grafico_->mostraFigure90(i == 1 ? "Frequenza dei 90 Numeri: Usciti" : "Frequenza dei 90 Numeri: Ritardo",
+                             figure_, i == 2);
 }
 
 }  // namespace klb::gui

@@ -27,6 +27,20 @@ PannelloGrafico::PannelloGrafico(Sessione& s, int barre, QWidget* parent) : QWid
     l->addWidget(stampa_, 0, Qt::AlignRight);
 }
 
+void PannelloGrafico::mostraFigure90(const QString& titolo, const std::vector<StatisticaUscite>& figure,
+                                     bool ritardo) {
+    std::vector<long long> valori;
+    std::vector<int> fasce;
+    QStringList etichette;
+    for (std::size_t n = 1; n <= 90; ++n) {
+        const StatisticaUscite f = n < figure.size() ? figure[n] : StatisticaUscite{};
+        valori.push_back(ritardo ? f.Ritardo : f.Usciti);
+        fasce.push_back(livelloCiclo(f.Ciclo));
+        etichette << (n % 10 == 0 ? QString::number(n) : QString());
+    }
+    mostra(titolo, valori, etichette, fasce);
+}
+
 void PannelloGrafico::mostra(const QString& titolo, const std::vector<long long>& valori,
                              const QStringList& etichette, const std::vector<int>& fasce) {
     titolo_ = titolo;

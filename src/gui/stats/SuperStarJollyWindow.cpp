@@ -61,20 +61,9 @@ void SuperStarJollyWindow::aggiornaGrafico() {
     const int i = grafico_scelta_->currentIndex();
     grafico_->setVisible(i > 0);
     if (i <= 0) return;
-    std::vector<long long> valori;
-    std::vector<int> fasce;
-    QStringList etichette;
-    for (int n = 1; n <= 90; ++n) {
-        const StatisticaUscite x = static_cast<std::size_t>(n) < figure_.figure.size()
-                                       ? figure_.figure[static_cast<std::size_t>(n)]
-                                       : StatisticaUscite{};
-        valori.push_back(i == 1 ? x.Usciti : x.Ritardo);
-        fasce.push_back(livelloCiclo(x.Ciclo));
-        etichette << (n % 10 == 0 ? QString::number(n) : QString());
-    }
     const QString nome = analizzato() == NumeroSpeciale::SuperStar ? "SuperStar" : "Jolly";
-    grafico_->mostra(QString("Analisi %1: %2").arg(nome, i == 1 ? "Usciti" : "Ritardo"), valori, etichette,
-                     fasce);
+    grafico_->mostraFigure90(QString("Analisi %1: %2").arg(nome, i == 1 ? "Usciti" : "Ritardo"), figure_.figure,
+                             i == 2);
 }
 
 }  // namespace klb::gui
