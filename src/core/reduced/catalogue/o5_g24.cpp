@@ -333,6 +333,48 @@ Colonne N79() {
                    Posti(Griglia(), kGriglia79), {{26, 27, 28, 34, 35}}});
 }
 
+// 80: plane A; the 2-if-2 table on 27 with 1 21 22 23 24 cut to its last four,
+// which the crossing column 26 27 32 34 35 holds; the table on 28 with
+// 1 2 3 6 26 cut to 1 2 6 26 (3 lies with each of them elsewhere), which the
+// crossing column 26..30 holds.
+Colonne N80() {
+    return Unisci({PianoA(),
+                   SuLista(Senza(T22(27), {1, 21, 22, 23, 24}), Runs({{21, 24}, {1, 20}, {25, 27}}),
+                           Runs({{26, 26}, {32, 32}, {34, 55}, {58, 58}, {68, 68}, {78, 78}})),
+                   SuLista(Senza(T22(28), {1, 2, 3, 6, 26}), Runs({{1, 2}, {6, 6}, {26, 26}, {3, 5}, {7, 25}, {27, 28}}),
+                           Runs({{27, 31}, {33, 33}, {56, 57}, {59, 67}, {69, 77}, {79, 80}})),
+                   {{26, 27, 32, 34, 35}, {26, 27, 28, 29, 30}}});
+}
+
+// 84: plane A; the table on 28 with 1 2 3 6 26 turned into 1 3 4 6 26, which
+// leaves only the pair 1 2 open (on 29 and 31, held by the crossing column);
+// the table on 31 with 1 2 29 30 31 cut to 29 30 31 (on 32 33 34).
+Colonne N84() {
+    Colonne a = Senza(T22(28), {1, 2, 3, 6, 26});
+    if (a.empty()) return {};
+    a.push_back({1, 3, 4, 6, 26});
+    return Unisci({PianoA(),
+                   SuLista(a, Runs({{3, 5}, {1, 1}, {6, 6}, {2, 2}, {7, 28}}), Runs({{26, 31}, {63, 84}})),
+                   SuLista(Senza(T22(31), {1, 2, 29, 30, 31}), Runs({{29, 31}, {1, 28}}), Intervallo(32, 62)),
+                   {{29, 31, 32, 33, 34}}});
+}
+
+// 90: the table on 33 with 1 2 3 27 32 cut to 2 3 27 32 (on 1 2 3 5, with 4
+// of the second group in the crossing column 1..5); the table on 32 with 21
+// 25 26 27 28 cut to its last four (on 4 6 7 8, with 1 in the crossing column
+// 1 4 6 7 8); a grid plane of its own numbering (1 and 2 exchanged) on 66..90.
+Colonne N90() {
+    std::vector<int> x(25);
+    std::iota(x.begin(), x.end(), 1);
+    std::swap(x[0], x[1]);
+    return Unisci({SuLista(Senza(T22(33), {1, 2, 3, 27, 32}),
+                           Runs({{2, 3}, {27, 27}, {32, 32}, {1, 1}, {4, 26}, {28, 31}, {33, 33}}),
+                           Runs({{1, 3}, {5, 5}, {9, 35}, {59, 59}, {65, 65}})),
+                   SuLista(Senza(T22(32), {21, 25, 26, 27, 28}), Runs({{25, 28}, {1, 24}, {29, 32}}),
+                           Runs({{4, 4}, {6, 8}, {36, 58}, {60, 64}})),
+                   Alza(Rinumera(Griglia(), x), 65), {{1, 2, 3, 4, 5}, {1, 4, 6, 7, 8}}});
+}
+
 Colonne N81() {
     const Colonne t = T22(28);
     return Unisci({PianoA(),
@@ -405,13 +447,16 @@ void RegistraRegoleO5G24(std::map<std::string, Regola, std::less<>>& regole) {
     regole.emplace(Chiave(75), [] { return formatta(Unisci({PianoB(), Alza(PianoB(), 25), Alza(PianoB(), 50)}, false), false); });
     for (int n = 76; n <= 78; ++n) regole.emplace(Chiave(n), [n] { return formatta(ConPianoA(n), false); });
     regola(79, N79);
+    regola(80, N80);
     regola(81, N81);
     regola(82, N82);
     regola(83, N83);
     regole.emplace(Chiave(85), [] { return formatta(Tre(T22(28), 0, PianoB(), 28, T22(32), 53), false); });
     regole.emplace(Chiave(86), [] { return formatta(Tre(T22(29), 0, PianoB(), 29, T22(32), 54), false); });
+    regola(84, N84);
     regola(87, N87);
     regole.emplace(Chiave(88), [] { return formatta(Tre(T22(28), 0, T22(28), 28, T22(32), 56), false); });
+    regola(90, N90);
     regole.emplace(Chiave(89), [] { return formatta(Tre(T22(32), 0, PianoB(), 32, T22(32), 57), false); });
 }
 
