@@ -788,9 +788,9 @@ TEST(O5G24, CountsOrdersAndStatedColumns) {
         {"O5N77F0G24V01", 98, {{1, "1 2 7 1819"}, {31, "2627282930"}, {-1, "7071727374"}}},
         {"O5N78F0G24V01", 100, {{1, "1 2 7 1819"}, {31, "2627282931"}, {-1, "6768697071"}}},
         {"O5N79F0G24V01", 103, {{1, "1 2 7 1819"}, {2, "1 3 172123"}, {3, "1 4 6 1122"}, {-1, "6869727579"}}},
-        {"O5N80F0G24V01", 108, {{1, "1 2 7 1819"}}},
-        {"O5N84F0G24V01", 120, {{1, "1 2 7 1819"}}},
-        {"O5N90F0G24V01", 137, {{1, "1 2 3 4 5"}}},
+        {"O5N80F0G24V01", 108, {{1, "1 2 7 1819"}, {-1, "6369707680"}}},
+        {"O5N84F0G24V01", 120, {{1, "1 2 7 1819"}, {-1, "7176798082"}}},
+        {"O5N90F0G24V01", 137, {{1, "1 2 3 4 5"}, {-1, "8182838485"}}},
         {"O5N81F0G24V01", 110, {{1, "1 2 7 1819"}, {-1, "6567697477"}}},
         {"O5N82F0G24V01", 112, {{1, "1 2 7 1819"}, {-1, "7478798081"}}},
         {"O5N83F0G24V01", 115, {{1, "1 2 7 1819"}, {-1, "7980818283"}}},
@@ -809,6 +809,35 @@ TEST(O5G24, CountsOrdersAndStatedColumns) {
         for (const auto& s : *t)
             EXPECT_EQ(s.size(), catalogo::col(s).back() < 10 ? 9u : 10u) << s;
     }
+    // Columns quoted with their groups: the 5-position group of 10 to 21, the
+    // seven- and eight-position groups of 22 and 23, an eleven-position group
+    // of 33, the fourteen-position group of 36, with their crossing columns.
+    struct Quotate {
+        int n;
+        std::vector<const char*> colonne;
+    };
+    const Quotate quotate[] = {
+        {18, {"3 6 7 8 10"}},
+        {21, {"3 6 7 8 10"}},
+        {22, {"2 8 111219", "8 9 111214", "2 9 141519"}},
+        {23, {"1 3 6 2223", "1 7 101323", "3 6 7 1022", "3 6 131822"}},
+        {33, {"8 9 111314", "1124252632", "8 12132432", "9 12142526", "8 13192526", "9 14192432", "2 11121819"}},
+        {36, {"2 6 273536", "3 22272935", "6 10222936", "6 23283336", "7 22232933", "2327303335", "2 3 102333",
+              "2 22282930", "3 6 7 3036", "7 10272835", "1 2 3 4 7", "3 11121928", "1015183034"}},
+    };
+    for (const Quotate& q : quotate) {
+        const Stringhe t = Tab24(q.n);
+        for (const char* c : q.colonne) EXPECT_NE(std::find(t.begin(), t.end(), c), t.end()) << q.n << " " << c;
+    }
+    // Nine characters only for "1 2 3 4 7" of 36 from 18 to 52 numbers.
+    for (int n = 18; n <= 52; ++n)
+        for (const auto& c : Tab24(n)) EXPECT_TRUE(c.size() == 10 || (n == 36 && c == "1 2 3 4 7")) << n << " " << c;
+    // One position from each group, no two in a column.
+    EXPECT_EQ(Punteggio(Leggi(Tab24(33), 33), {1, 6, 8}), 1);
+    EXPECT_EQ(Punteggio(Leggi(Tab24(45), 45), {1, 2, 4}), 1);
+    EXPECT_EQ(Punteggio(Leggi(Tab24(46), 46), {1, 2, 4}), 1);
+    EXPECT_EQ(Punteggio(Leggi(Tab24(53), 53), {1, 22, 43}), 1);
+    EXPECT_EQ(ColonneInComune(Leggi(Tab24(45), 45), Leggi(Tab24(46), 46)), 0);
     // Tables that share their planes: 53 to 55 the first 42 rows; 76 and 77
     // the plane and their row 31.
     const Stringhe t53 = Tab24(53), t54 = Tab24(54), t55 = Tab24(55), t76 = Tab24(76), t77 = Tab24(77);

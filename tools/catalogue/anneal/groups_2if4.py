@@ -232,26 +232,81 @@ def solve_group(s, inside, parts, rng, cache):
     return res
 
 
+# Quoted parts of the tables: a group given whole (its index, its positions,
+# its columns inside, and per crossing column index the part it holds), the
+# crossing columns given whole, and positions one from each group that share
+# no column.
+QUOTED = {
+    18: {"groups": [(1, [3, 6, 7, 8, 10], ["3 6 7 8 10"], {})]},
+    19: {"groups": [(2, [3, 6, 7, 8, 10], ["3 6 7 8 10"], {})]},
+    20: {"groups": [(2, [3, 6, 7, 8, 10], ["3 6 7 8 10"], {})]},
+    21: {"groups": [(2, [3, 6, 7, 8, 10], ["3 6 7 8 10"], {})]},
+    22: {"groups": [(1, [2, 8, 9, 11, 12, 14, 19], ["2 8 111219", "8 9 111214"], {0: [2, 9, 14, 19]})],
+         "crossing": {0: "2 9 141519"}},
+    23: {"groups": [(0, [1, 3, 6, 7, 10, 13, 22, 23], ["1 3 6 2223", "1 7 101323", "3 6 7 1022"],
+                     {0: [3, 6, 13, 22]})],
+         "crossing": {0: "3 6 131822"}},
+    33: {"groups": [(2, [8, 13, 9, 14, 24, 32, 25, 26, 11, 12, 19],
+                     ["8 9 111314", "1124252632", "8 12132432", "9 12142526", "8 13192526", "9 14192432"],
+                     {0: [11, 12, 19]})],
+         "crossing": {0: "2 11121819"}, "apart": [(1, 6, 8)]},
+    36: {"groups": [(1, [6, 36, 22, 29, 23, 33, 27, 35, 2, 3, 7, 10, 28, 30],
+                     ["2 6 273536", "3 22272935", "6 10222936", "6 23283336", "7 22232933", "2327303335",
+                      "2 3 102333", "2 22282930", "3 6 7 3036", "7 10272835"],
+                     {0: [2, 3, 7], 1: [3, 28], 2: [10, 30]})],
+         "crossing": {0: "1 2 3 4 7", 1: "3 11121928", 2: "1015183034"}, "parts_in": {0: {2: 0}}},
+    45: {"apart": [(1, 2, 4)]},
+}
+
+
 def build_abstract(N, rng):
     count, sizes, inside, shapes = TABLES[N]
     assert sum(sizes) == N and sum(inside) + len(shapes) == count
+    quoted = QUOTED.get(N, {})
+    fixed = {g: (pos, [parse(c) for c in ins], parts) for g, pos, ins, parts in quoted.get("groups", [])}
     cache = {}
     perms = [list(itertools.permutations(range(3), len(sh))) for sh in shapes]
     choices = list(itertools.product(*perms))
     rng.shuffle(choices)
-    # try the assignments whose groups are easiest first: fewest parts on
-    # groups that stand at their covering number already
+
+    def fits(choice):
+        # a quoted part of crossing ci must be that crossing's part in its group
+        for g, (_, _, parts) in fixed.items():
+            for ci, ps in parts.items():
+                if not any(k == len(ps) and gg == g for k, gg in zip(shapes[ci], choice[ci])):
+                    return False
+        for ci, want in quoted.get("parts_in", {}).items():
+            if any(k in want and want[k] != gg for k, gg in zip(shapes[ci], choice[ci])):
+                return False
+        return True
+
     for choice in choices:
-        parts = [[] for _ in range(3)]
-        for sh, gs in zip(shapes, choice):
-            for k, g in zip(sh, gs):
-                parts[g].append(k)
+        if not fits(choice):
+            continue
         sol = []
         for g in range(3):
-            r = solve_group(sizes[g], inside[g], sorted(parts[g], reverse=True), rng, cache)
+            mine = [(ci, k) for ci, (sh, gs) in enumerate(zip(shapes, choice)) for k, gg in zip(sh, gs) if gg == g]
+            if g in fixed:
+                pos, ins, qparts = fixed[g]
+                loc = {p: i for i, p in enumerate(pos)}
+                blocks = [tuple(sorted(loc[p] for p in c)) for c in ins]
+                used = set()
+                for ci, k in mine:
+                    if ci in qparts and len(qparts[ci]) == k and ci not in used:
+                        blocks.append(tuple(sorted(loc[p] for p in qparts[ci])))
+                        used.add(ci)
+                    else:
+                        blocks.append(tuple(sorted(rng.sample(range(sizes[g]), k))))
+                sol.append((blocks, mine))
+                continue
+            order = sorted(range(len(mine)), key=lambda i: -mine[i][1])
+            r = solve_group(sizes[g], inside[g], [mine[i][1] for i in order], rng, cache)
             if r is None:
                 break
-            sol.append(r)
+            blocks = r[:inside[g]] + [None] * len(mine)
+            for j, i in enumerate(order):
+                blocks[inside[g] + i] = r[inside[g] + j]
+            sol.append((blocks, mine))
         else:
             break
     else:
@@ -259,24 +314,29 @@ def build_abstract(N, rng):
     # abstract points: group g, local x -> offset[g] + x
     off = [0, sizes[0], sizes[0] + sizes[1]]
     cols = []
-    taken = [0, 0, 0]
     part_of = [[] for _ in shapes]
     for g in range(3):
-        blocks = sol[g]
+        blocks, mine = sol[g]
         cols += [tuple(off[g] + x for x in b) for b in blocks[:inside[g]]]
-        pl = sorted(parts_sizes(shapes, choice, g), reverse=True)
-        rest = blocks[inside[g]:]
-        # hand each crossing its part of this group (same sizes, any order)
-        pool = list(zip(pl, rest))
-        for ci, (sh, gs) in enumerate(zip(shapes, choice)):
-            for k, gg in zip(sh, gs):
-                if gg == g:
-                    j = next(j for j, (kk, _) in enumerate(pool) if kk == k)
-                    part_of[ci] += [off[g] + x for x in pool.pop(j)[1]]
+        for (ci, k), b in zip(mine, blocks[inside[g]:]):
+            part_of[ci] += [off[g] + x for x in b]
+    ncross = len(cols)
     for p in part_of:
         cols.append(tuple(sorted(p)))
     groups = [list(range(off[g], off[g] + sizes[g])) for g in range(3)]
-    return cols, groups
+    # pins: the quoted groups' points, and the other points of quoted crossings
+    pins = {}
+    for g, (pos, _, _) in fixed.items():
+        for i, p in enumerate(pos):
+            pins[off[g] + i] = p
+    for ci, c in quoted.get("crossing", {}).items():
+        want = [p for p in parse(c) if p not in pins.values()]
+        free = [x for x in cols[ncross + ci] if x not in pins]
+        if len(want) != len(free):
+            return None  # two quoted crossings on one point: draw again
+        for x, p in zip(free, want):
+            pins[x] = p
+    return cols, groups, pins
 
 
 def parts_sizes(shapes, choice, g):
@@ -297,8 +357,12 @@ def penalty(lab, cols, groups, cons):
     for g, (lo, hi) in cons.get("spans", {}).items():
         ps = [lab[x] for x in groups[g]]
         pen += 4 * ((min(ps) != lo) + (max(ps) != hi))
+    for trio in cons.get("apart", []):
+        pen += 4 * sum(1 for c in tab if len(set(c) & set(trio)) >= 2)
     if "maxmin" in cons:
         pen += sum(1 for c in tab if c[0] > cons["maxmin"])
+    if cons.get("ten"):
+        pen += sum(1 for c in tab if c[-1] < 10 and c not in cons.get("nine", ()))
     return pen
 
 
@@ -306,7 +370,7 @@ def relabel(cols, groups, N, cons, rng, positions=None, iters=15000):
     """A naming of the abstract points by `positions` (1..N) meeting `cons`."""
     pos = positions or list(range(1, N + 1))
     exact = cons.get("exact", {})
-    fixed_pts = {}
+    fixed_pts = dict(cons.get("pins", {}))
     for g, ps in exact.items():
         for x, p in zip(groups[g], ps):
             fixed_pts[x] = p
@@ -385,8 +449,12 @@ def check(N, count, table, groups_pos):
 def table_mode(N, seed):
     rng = random.Random(seed)
     count = TABLES[N][0]
-    cols, groups = build_abstract(N, rng)
-    cons = {}
+    built = None
+    while built is None:
+        built = build_abstract(N, rng)
+    cols, groups, pins = built
+    cons = {"pins": pins, "apart": QUOTED.get(N, {}).get("apart", []), "ten": True,
+            "nine": [(1, 2, 3, 4, 7)] if N == 36 else []}
     if N in ENDS:
         cons["first"], cons["last"] = (parse(s) for s in ENDS[N])
     cons["spans"] = SPANS.get(N, {})
@@ -399,6 +467,14 @@ def table_mode(N, seed):
         assert table[0] == cons["first"] and table[-1] == cons["last"]
     mins = [min(g) for g in gpos]
     assert mins == sorted(mins)
+    quoted = QUOTED.get(N, {})
+    for _, _, ins, _ in quoted.get("groups", []):
+        assert all(parse(c) in table for c in ins)
+    assert all(parse(c) in table for c in quoted.get("crossing", {}).values())
+    for trio in quoted.get("apart", []):
+        assert all(len(set(c) & set(trio)) < 2 for c in table)
+    # nine-character strings only where quoted
+    assert all(c[-1] >= 10 for c in table if N != 36 or c != (1, 2, 3, 4, 7))
     print(f"# made by: python3 tools/catalogue/anneal/groups_2if4.py table {N} {seed}")
     print(f"[O5N{N:02d}F0G24V01]")
     for c in table:
@@ -469,7 +545,27 @@ def less_one(design, v):
     return out
 
 
-DESIGNS = {"pg": (pg21, 21), "ag": (ag25, 25), "d19": (d19, 19),
+def table22(v):
+    """The five-number 2-if-2 table on v as the catalogue data hold it, 0-based."""
+    name = f"[O5N{v:02d}F0G22V01]"
+    lines = open("data/embed/catalogue/o5_g22.txt").read().splitlines()
+    out = []
+    for line in lines[lines.index(name) + 1:]:
+        if line.startswith("["):
+            break
+        if line.startswith('"'):
+            out.append(sorted(p - 1 for p in parse(line.strip('"'))))
+    return out
+
+
+def t28(change):
+    """The 28-position 2-if-2 table with its column 1 2 3 6 26 cut to 1 2 6
+    26 (left to a crossing column) or turned into 1 3 4 6 26."""
+    t = [c for c in table22(28) if c != [0, 1, 2, 5, 25]]
+    return t + ([[0, 2, 3, 5, 25]] if change == "moved" else [])
+
+
+DESIGNS = {"t28cut": (lambda: t28("cut"), 28), "t28moved": (lambda: t28("moved"), 28),"pg": (pg21, 21), "ag": (ag25, 25), "d19": (d19, 19),
            "pg-1": (lambda: less_one(pg21(), 21), 20), "ag-1": (lambda: less_one(ag25(), 25), 24)}
 
 # Placements of whole designs: the designs, the positions they may take (all
@@ -482,20 +578,27 @@ PLACES = {
     "74": (["ag-1"], 74, list(range(1, 25)), (1, 2, 7, 9, 16), None),
     "66": (["pg"], 66, [31, 32, 33, 34] + list(range(50, 67)), None, (53, 56, 59, 65, 66)),
     "79": (["ag"], 79, [34, 35] + list(range(57, 80)), None, (68, 69, 72, 75, 79)),
+    "80": (["t28cut"], 80, [27, 28, 29, 30, 31, 33, 56, 57] + list(range(59, 68)) + list(range(69, 78)) + [79, 80],
+           None, (63, 69, 70, 76, 80), {0: 27, 1: 28, 5: 29, 25: 30}, [(26, 27, 28, 29, 30)]),
+    "84": (["t28moved"], 84, list(range(26, 32)) + list(range(63, 85)), None, (71, 76, 79, 80, 82), {0: 29, 1: 31},
+           [(29, 31, 32, 33, 34)]),
+    "90": (["ag"], 90, list(range(66, 91)), None, (81, 82, 83, 84, 85)),
     "82": (["ag"], 82, list(range(58, 83)), None, (74, 78, 79, 80, 81)),
 }
 
 
 def place_mode(name, seed):
     rng = random.Random(seed)
-    names, N, pos, first, last = PLACES[name]
+    names, N, pos, first, last = PLACES[name][:5]
+    pins = PLACES[name][5] if len(PLACES[name]) > 5 else {}
+    extra = PLACES[name][6] if len(PLACES[name]) > 6 else []
     cols, groups, off = [], [], 0
     for d in names:
         f, v = DESIGNS[d]
         cols += [tuple(off + x for x in c) for c in f()]
         groups.append(list(range(off, off + v)))
         off += v
-    cons = {"order": pos is None}
+    cons = {"order": pos is None, "pins": pins}
     if first:
         cons["first"] = first
     if last:
@@ -507,7 +610,7 @@ def place_mode(name, seed):
     assert not last or table[-1] == last
     for g in groups:
         held = set()
-        for c in table:
+        for c in table + extra:
             held.update(itertools.combinations(c, 2))
         assert all(p in held for p in itertools.combinations(sorted(lab[x] for x in g), 2))
     print(f"// made by: python3 tools/catalogue/anneal/groups_2if4.py place {name} {seed}")

@@ -235,6 +235,9 @@ const std::vector<int> k70GrigliaB{56, 43, 27, 70, 14, 22, 16, 47, 12, 59, 4, 69
 const std::vector<int> k70Piano{67, 30, 68, 62, 13, 9, 41, 52, 54, 10, 58, 37, 35, 49, 18, 11, 33, 65, 3, 31};
 const std::vector<int> kGriglia74{9, 12, 24, 1, 22, 14, 6, 16, 10, 8, 18, 7, 13, 20, 17, 2, 23, 15, 11, 4, 21, 3, 19, 5};
 const std::vector<int> kGriglia79{79, 72, 68, 69, 75, 60, 77, 65, 71, 64, 66, 78, 34, 62, 35, 61, 67, 74, 76, 70, 58, 63, 57, 73, 59};
+const std::vector<int> k80Gruppo3{27, 28, 61, 80, 66, 29, 73, 77, 63, 60, 69, 64, 79, 31, 62, 70, 59, 72, 67, 71, 33, 76, 57, 65, 56, 30, 74, 75};
+const std::vector<int> k84Gruppo2{29, 31, 72, 75, 83, 80, 28, 64, 73, 68, 71, 30, 76, 74, 81, 26, 84, 77, 67, 65, 82, 70, 69, 78, 63, 66, 79, 27};
+const std::vector<int> kGriglia90{85, 83, 81, 82, 84, 71, 88, 79, 87, 75, 77, 86, 66, 73, 67, 72, 78, 76, 80, 90, 69, 74, 68, 89, 70};
 const std::vector<int> kGriglia82{81, 79, 74, 78, 80, 63, 68, 71, 82, 67, 69, 75, 58, 65, 59, 64, 70, 77, 72, 73, 61, 66, 60, 76, 62};
 
 // 66: a plane on 1, 7, 13, 20, 24, 29, 35..49; the grid plane less its
@@ -335,26 +338,24 @@ Colonne N79() {
 
 // 80: plane A; the 2-if-2 table on 27 with 1 21 22 23 24 cut to its last four,
 // which the crossing column 26 27 32 34 35 holds; the table on 28 with
-// 1 2 3 6 26 cut to 1 2 6 26 (3 lies with each of them elsewhere), which the
-// crossing column 26..30 holds.
+// 1 2 3 6 26 cut to 1 2 6 26 (3 lies with each of them elsewhere), placed with
+// those four on 27..30, which the crossing column 26..30 holds.
 Colonne N80() {
     return Unisci({PianoA(),
                    SuLista(Senza(T22(27), {1, 21, 22, 23, 24}), Runs({{21, 24}, {1, 20}, {25, 27}}),
                            Runs({{26, 26}, {32, 32}, {34, 55}, {58, 58}, {68, 68}, {78, 78}})),
-                   SuLista(Senza(T22(28), {1, 2, 3, 6, 26}), Runs({{1, 2}, {6, 6}, {26, 26}, {3, 5}, {7, 25}, {27, 28}}),
-                           Runs({{27, 31}, {33, 33}, {56, 57}, {59, 67}, {69, 77}, {79, 80}})),
+                   Posti(Senza(T22(28), {1, 2, 3, 6, 26}), k80Gruppo3),
                    {{26, 27, 32, 34, 35}, {26, 27, 28, 29, 30}}});
 }
 
 // 84: plane A; the table on 28 with 1 2 3 6 26 turned into 1 3 4 6 26, which
-// leaves only the pair 1 2 open (on 29 and 31, held by the crossing column);
-// the table on 31 with 1 2 29 30 31 cut to 29 30 31 (on 32 33 34).
+// leaves only the pair 1 2 open (placed on 29 and 31, held by the crossing
+// column); the table on 31 with 1 2 29 30 31 cut to 29 30 31 (on 32 33 34).
 Colonne N84() {
     Colonne a = Senza(T22(28), {1, 2, 3, 6, 26});
     if (a.empty()) return {};
     a.push_back({1, 3, 4, 6, 26});
-    return Unisci({PianoA(),
-                   SuLista(a, Runs({{3, 5}, {1, 1}, {6, 6}, {2, 2}, {7, 28}}), Runs({{26, 31}, {63, 84}})),
+    return Unisci({PianoA(), Posti(a, k84Gruppo2),
                    SuLista(Senza(T22(31), {1, 2, 29, 30, 31}), Runs({{29, 31}, {1, 28}}), Intervallo(32, 62)),
                    {{29, 31, 32, 33, 34}}});
 }
@@ -362,17 +363,14 @@ Colonne N84() {
 // 90: the table on 33 with 1 2 3 27 32 cut to 2 3 27 32 (on 1 2 3 5, with 4
 // of the second group in the crossing column 1..5); the table on 32 with 21
 // 25 26 27 28 cut to its last four (on 4 6 7 8, with 1 in the crossing column
-// 1 4 6 7 8); a grid plane of its own numbering (1 and 2 exchanged) on 66..90.
+// 1 4 6 7 8); a grid plane of its own numbering on 66..90.
 Colonne N90() {
-    std::vector<int> x(25);
-    std::iota(x.begin(), x.end(), 1);
-    std::swap(x[0], x[1]);
     return Unisci({SuLista(Senza(T22(33), {1, 2, 3, 27, 32}),
                            Runs({{2, 3}, {27, 27}, {32, 32}, {1, 1}, {4, 26}, {28, 31}, {33, 33}}),
                            Runs({{1, 3}, {5, 5}, {9, 35}, {59, 59}, {65, 65}})),
                    SuLista(Senza(T22(32), {21, 25, 26, 27, 28}), Runs({{25, 28}, {1, 24}, {29, 32}}),
                            Runs({{4, 4}, {6, 8}, {36, 58}, {60, 64}})),
-                   Alza(Rinumera(Griglia(), x), 65), {{1, 2, 3, 4, 5}, {1, 4, 6, 7, 8}}});
+                   Posti(Griglia(), kGriglia90), {{1, 2, 3, 4, 5}, {1, 4, 6, 7, 8}}});
 }
 
 Colonne N81() {
