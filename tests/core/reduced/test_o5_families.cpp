@@ -858,6 +858,40 @@ TEST(O5G24, CountsOrdersAndStatedColumns) {
     }
     const Stringhe t85 = Tab24(85), t88 = Tab24(88);
     EXPECT_EQ(Stringhe(t85.begin(), t85.begin() + 40), Stringhe(t88.begin(), t88.begin() + 40));
+    // The grid planes of their own numbering (79, 82, 90): renumbered onto
+    // 1..25 they are none of plane A (the 81-table's first 30 rows), plane B
+    // (the 75-table's) and the natural numbering.
+    auto piano = [](const Stringhe& t, int da) {
+        std::vector<catalogo::Colonna> c;
+        for (int i = da; i < da + 30; ++i) c.push_back(catalogo::col(t[static_cast<std::size_t>(i)]));
+        return catalogo::lex(c);
+    };
+    const auto a = piano(Tab24(81), 0), b = piano(Tab24(75), 0), naturale = catalogo::lex(catalogo::PianoAffine5());
+    struct Proprio {
+        int n;
+        std::vector<int> posizioni;
+    };
+    std::vector<int> p79{34, 35}, p82, p90;
+    for (int p = 57; p <= 79; ++p) p79.push_back(p);
+    for (int p = 58; p <= 82; ++p) p82.push_back(p);
+    for (int p = 66; p <= 90; ++p) p90.push_back(p);
+    for (const Proprio& g : {Proprio{79, p79}, Proprio{82, p82}, Proprio{90, p90}}) {
+        SCOPED_TRACE(g.n);
+        std::vector<catalogo::Colonna> c;
+        for (const auto& s : Tab24(g.n)) {
+            catalogo::Colonna v = catalogo::col(s), r;
+            for (int x : v) {
+                auto it = std::find(g.posizioni.begin(), g.posizioni.end(), x);
+                if (it != g.posizioni.end()) r.push_back(static_cast<int>(it - g.posizioni.begin()) + 1);
+            }
+            if (r.size() == 5) c.push_back(r);
+        }
+        ASSERT_EQ(c.size(), 30u);
+        c = catalogo::lex(c);
+        EXPECT_NE(c, a);
+        EXPECT_NE(c, b);
+        EXPECT_NE(c, naturale);
+    }
     // The six-number twin puts the fixed number in front.
     EXPECT_EQ(Cerca("O6N72F1G35V01", 1)[27], "1 2426455469");
 }
