@@ -60,15 +60,6 @@ Colonne PianoB() {
 // The group's columns of a table, as data on the table's positions.
 Colonne GruppoDati(int n) { return ColonneDi(Chiave(n) + "/gruppo"); }
 
-Colonne Unisci(std::initializer_list<Colonne> parti, bool ordina = true) {
-    Colonne c;
-    for (const Colonne& p : parti) {
-        if (p.empty()) return {};
-        Accoda(c, p);
-    }
-    return ordina ? lex(c) : c;
-}
-
 // A table renumbered by a list: its position lista[k] goes to posizioni[k].
 Colonne SuLista(const Colonne& t, const std::vector<int>& lista, const std::vector<int>& posizioni) {
     if (t.empty() || lista.size() != posizioni.size()) return {};
@@ -132,12 +123,12 @@ Colonne Disegno19() {
     return lex(Ciclica19({1, 2, 3, 6, 7, 8, 4, 9, 10, 5, 11, 12, 13, 14, 15, 16, 17, 18, 19}));
 }
 
-// The standard plane less its point 21 on 1..20: each column through it
-// keeps its other four positions and takes the lowest one it lacks.
-Colonne PianoMenoUno() {
+// A plane less its last point v: each column through it keeps its other four
+// positions and takes the lowest one it lacks.
+Colonne MenoUltimo(const Colonne& piano, int v) {
     Colonne out;
-    for (Colonna c : PianoProiettivo4()) {
-        if (c.back() == 21) {
+    for (Colonna c : piano) {
+        if (c.back() == v) {
             c.pop_back();
             int p = 1;
             while (std::find(c.begin(), c.end(), p) != c.end()) ++p;
@@ -149,22 +140,8 @@ Colonne PianoMenoUno() {
     return out;
 }
 
-// The grid plane less its point 25 on 1..24, each column through it closed
-// by the lowest position it lacks.
-Colonne GrigliaMenoUno() {
-    Colonne out;
-    for (Colonna c : Griglia()) {
-        if (c.back() == 25) {
-            c.pop_back();
-            int p = 1;
-            while (std::find(c.begin(), c.end(), p) != c.end()) ++p;
-            c.push_back(p);
-            std::sort(c.begin(), c.end());
-        }
-        out.push_back(c);
-    }
-    return out;
-}
+Colonne PianoMenoUno() { return MenoUltimo(PianoProiettivo4(), 21); }
+Colonne GrigliaMenoUno() { return MenoUltimo(Griglia(), 25); }
 
 // The standard plane with its column 1..5 moved onto 14..18, which is then
 // its last column: every other column meets 14..18 once and holds a position

@@ -198,15 +198,6 @@ Colonne TestaCoda(int h, const char* coda) {
 Colonne P21(int da) { return Alza(PianoProiettivo4(), da); }
 Colonne P25(int da) { return Alza(PianoAffine5(), da); }
 
-Colonne Unisci(std::initializer_list<Colonne> parti, bool ordina) {
-    Colonne c;
-    for (const Colonne& p : parti) {
-        if (p.empty()) return {};
-        Accoda(c, p);
-    }
-    return ordina ? lex(c) : c;
-}
-
 // The cyclic plane on 1..21 in its order (shifts 0..20 with 7 and 19 swapped),
 // raised by `da`.
 Colonne C21(int da) {
