@@ -621,28 +621,53 @@ namespace {
 // The groups of a table with guarantee 2 if 4: the positions split into three
 // sets with every pair of a set in a column (the unjoined pairs colour in
 // three), each set named by its lowest position. Empty when no split exists.
-std::vector<int> TreGruppi(const TabellaLetta& l) {
+std::vector<int> TreGruppi(const TabellaLetta& l, int* quante = nullptr) {
     const int n = l.n;
     std::vector<std::vector<bool>> insieme(static_cast<std::size_t>(n + 1), std::vector<bool>(static_cast<std::size_t>(n + 1)));
     for (const auto& c : l.colonne)
         for (int a : c)
             for (int b : c) insieme[a][b] = true;
-    std::vector<int> g(static_cast<std::size_t>(n + 1), -1);
-    auto prova = [&](auto&& self, int p, int usati) -> bool {
-        if (p > n) return true;
-        for (int k = 0; k < std::min(3, usati + 1); ++k) {
-            bool ok = true;
-            for (int q = 1; q < p && ok; ++q)
-                if (g[q] == k && !insieme[p][q]) ok = false;
-            if (!ok) continue;
-            g[p] = k;
-            if (self(self, p + 1, std::max(usati, k + 1))) return true;
+    // Colour the unjoined pairs in three, the position with the fewest
+    // colours left first; every split is counted when `quante` asks (up to
+    // two), the names of the groups fixed by their lowest positions after.
+    std::vector<int> g(static_cast<std::size_t>(n + 1), -1), prima;
+    int trovate = 0;
+    auto libere = [&](int p) {
+        int m = 7;
+        for (int q = 1; q <= n; ++q)
+            if (g[q] >= 0 && !insieme[p][q]) m &= ~(1 << g[q]);
+        return m;
+    };
+    auto prova = [&](auto&& self, int usati) -> bool {
+        int scelta = -1, m = 0, meno = 4;
+        for (int p = 1; p <= n; ++p) {
+            if (g[p] >= 0) continue;
+            const int x = libere(p);
+            const int k = __builtin_popcount(static_cast<unsigned>(x));
+            if (k < meno) meno = k, scelta = p, m = x;
         }
-        g[p] = -1;
+        if (scelta < 0) {
+            if (++trovate == 1) prima = g;
+            return !quante || trovate >= 2;
+        }
+        for (int k = 0; k < std::min(3, usati + 1); ++k) {
+            if (!(m >> k & 1)) continue;
+            g[scelta] = k;
+            if (self(self, std::max(usati, k + 1))) return true;
+        }
+        g[scelta] = -1;
         return false;
     };
-    if (!prova(prova, 1, 0)) return {};
-    return g;
+    prova(prova, 0);
+    if (quante) *quante = trovate;
+    if (prima.empty()) return prima;
+    // Name the groups by their lowest positions.
+    std::vector<int> nome(3, -1);
+    int prossimo = 0;
+    for (int p = 1; p <= n; ++p)
+        if (nome[prima[p]] < 0) nome[prima[p]] = prossimo++;
+    for (int p = 1; p <= n; ++p) prima[p] = nome[prima[p]];
+    return prima;
 }
 
 std::string Forma(const std::vector<int>& c, const std::vector<int>& g) {
@@ -750,7 +775,19 @@ TEST(O5G24, CountsOrdersAndStatedColumns) {
                          27, 28, 29, 31, 32, 34, 35, 37, 38, 39, 41, 42, 44, 45, 47,  48,  49,  51,  52,
                          54, 55, 57, 58, 60, 61, 63, 63, 69, 70, 72, 72, 78, 79, 81,  81,  87,  88,  90,
                          90, 97, 98, 100, 103, 108, 110, 112, 115, 120, 122, 125, 127, 132, 134, 137};
-    for (int n = 18; n <= 90; ++n) EXPECT_EQ(static_cast<int>(Tab24(n).size()), conta[n - 18]) << n;
+    for (int n = 18; n <= 90; ++n) {
+        SCOPED_TRACE(n);
+        const Stringhe t = Tab24(n);
+        ASSERT_EQ(static_cast<int>(t.size()), conta[n - 18]);
+        const TabellaLetta l = Leggi(t, n);
+        const auto gradi = GradiPosizioni(l);
+        EXPECT_EQ(std::count(gradi.begin() + 1, gradi.begin() + n + 1, 0), 0);
+        // From 46 on the split into three groups is the only one.
+        int quante = 0;
+        TreGruppi(l, &quante);
+        EXPECT_EQ(quante, n >= 46 ? 1 : quante);
+        EXPECT_GE(quante, 1);
+    }
     const Elementi casi[] = {
         {"O5N34F0G24V01", 22, {{1, "1 4 203134"}, {-1, "1124252632"}}},
         {"O5N39F0G24V01", 29, {{1, "1 5 153738"}, {-1, "2024253739"}}},
