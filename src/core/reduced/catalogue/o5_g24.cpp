@@ -42,29 +42,33 @@ Colonne Griglia() { return lex(PianoAffine5()); }
 // The two numberings of the affine plane of order 5 that the large tables
 // share, in their order.
 Colonne PianoA() {
-    return cols({"1 2 7 1819", "1 3 172123", "1 4 6 1122", "1 5 8 9 15", "1 10132425", "1 12141620",
-                 "2 3 9 1222", "2 4 5 1323", "2 6 8 1424", "2 10111617", "2 15202125", "3 4 7 2024",
-                 "3 5 101419", "3 6 131516", "3 8 111825", "4 8 161921", "4 9 141725", "4 10121518",
-                 "5 6 171820", "5 7 162225", "5 11122124", "6 7 9 1021", "6 12192325", "7 8 121317",
-                 "7 11141523", "8 10202223", "9 11131920", "9 16182324", "1314182122", "1517192224"});
+    return cols({"1 2 7 1819", "1 3 172123", "1 4 6 1122", "1 5 8 9 15", "1 10132425",
+                 "1 12141620", "2 3 9 1222", "2 4 5 1323", "2 6 8 1424", "2 10111617",
+                 "2 15202125", "3 4 7 2024", "3 5 101419", "3 6 131516", "3 8 111825",
+                 "4 8 161921", "4 9 141725", "4 10121518", "5 6 171820", "5 7 162225",
+                 "5 11122124", "6 7 9 1021", "6 12192325", "7 8 121317", "7 11141523",
+                 "8 10202223", "9 11131920", "9 16182324", "1314182122", "1517192224"});
 }
 
 Colonne PianoB() {
-    return cols({"1 2 7 8 22", "1 3 141525", "1 4 9 2124", "1 5 6 1218", "1 10161920", "1 11131723",
-                 "2 3 5 1017", "2 4 182325", "2 6 142021", "2 9 111216", "2 13151924", "3 4 112022",
-                 "3 6 162324", "3 7 9 1819", "3 8 121321", "4 5 8 1516", "4 6 7 1013", "4 12141719",
-                 "5 7 111424", "5 9 132025", "5 19212223", "6 8 111925", "6 9 151722", "7 12152023",
-                 "7 16172125", "8 9 101423", "8 17182024", "1011151821", "1012222425", "1314161822"});
+    return cols({"1 2 7 8 22", "1 3 141525", "1 4 9 2124", "1 5 6 1218", "1 10161920",
+                 "1 11131723", "2 3 5 1017", "2 4 182325", "2 6 142021", "2 9 111216",
+                 "2 13151924", "3 4 112022", "3 6 162324", "3 7 9 1819", "3 8 121321",
+                 "4 5 8 1516", "4 6 7 1013", "4 12141719", "5 7 111424", "5 9 132025",
+                 "5 19212223", "6 8 111925", "6 9 151722", "7 12152023", "7 16172125",
+                 "8 9 101423", "8 17182024", "1011151821", "1012222425", "1314161822"});
 }
 
 // The group's columns of a table, as data on the table's positions.
 Colonne GruppoDati(int n) { return ColonneDi(Chiave(n) + "/gruppo"); }
 
 // A table renumbered by a list: its position lista[k] goes to posizioni[k].
-Colonne SuLista(const Colonne& t, const std::vector<int>& lista, const std::vector<int>& posizioni) {
+Colonne SuLista(const Colonne& t, const std::vector<int>& lista,
+                const std::vector<int>& posizioni) {
     if (t.empty() || lista.size() != posizioni.size()) return {};
     std::vector<int> x(lista.size());
-    for (std::size_t k = 0; k < lista.size(); ++k) x[static_cast<std::size_t>(lista[k] - 1)] = posizioni[k];
+    for (std::size_t k = 0; k < lista.size(); ++k)
+        x[static_cast<std::size_t>(lista[k] - 1)] = posizioni[k];
     return Rinumera(t, x);
 }
 
@@ -149,7 +153,8 @@ Colonne GrigliaMenoUno() { return MenoUltimo(Griglia(), 25); }
 Colonne PianoUltimaQuattordici() {
     std::vector<int> x(21);
     std::iota(x.begin(), x.end(), 1);
-    for (int i = 0; i < 5; ++i) std::swap(x[static_cast<std::size_t>(i)], x[static_cast<std::size_t>(13 + i)]);
+    for (int i = 0; i < 5; ++i)
+        std::swap(x[static_cast<std::size_t>(i)], x[static_cast<std::size_t>(13 + i)]);
     return Rinumera(PianoProiettivo4(), x);
 }
 
@@ -186,8 +191,10 @@ Colonne N64() {
     std::vector<int> a{1}, b{3, 4, 5}, c = Runs({{26, 38}, {57, 64}});
     for (int p = 6; p <= 25; ++p) a.push_back(p);
     for (int p = 39; p <= 56; ++p) b.push_back(p);
-    return Unisci({PianoPiuUno(PianoProiettivo4(), a, 2), Rinumera(PianoProiettivo4(), b),
-                   Rinumera(PianoUltimaQuattordici(), c), {{1, 2, 3, 4, 5}}});
+    return Unisci({PianoPiuUno(PianoProiettivo4(), a, 2),
+                   Rinumera(PianoProiettivo4(), b),
+                   Rinumera(PianoUltimaQuattordici(), c),
+                   {{1, 2, 3, 4, 5}}});
 }
 
 // A design placed: its k-th point at the k-th position of the list (the
@@ -201,38 +208,55 @@ Colonne Posti(const Colonne& disegno, const std::vector<int>& posizioni) {
 
 // Placements of whole designs, each made by
 // `python3 tools/catalogue/anneal/groups_2if4.py place NAME 1` (NAME the table).
-const std::vector<int> k65Griglia{40, 16, 58, 1, 31, 12, 45, 51, 49, 43, 11, 17, 10, 3, 22, 29, 28, 34, 61, 24, 60, 52, 23, 41, 63};
-const std::vector<int> k65Disegno{30, 64, 25, 36, 14, 42, 4, 26, 27, 35, 57, 19, 62, 18, 2, 50, 46, 6, 38};
-const std::vector<int> k65Piano{47, 65, 53, 56, 13, 32, 39, 48, 55, 9, 8, 20, 54, 5, 21, 7, 33, 37, 15, 44, 59};
-const std::vector<int> kPiano66{31, 65, 32, 50, 51, 55, 63, 34, 66, 33, 52, 64, 53, 61, 58, 62, 56, 60, 54, 57, 59};
-const std::vector<int> kPiano68{68, 66, 3, 59, 53, 57, 2, 62, 67, 51, 54, 61, 58, 55, 60, 63, 64, 56, 4, 52, 65};
-const std::vector<int> kPiano69{69, 66, 50, 60, 54, 58, 49, 62, 68, 53, 55, 59, 63, 56, 61, 52, 64, 57, 51, 67, 65};
-const std::vector<int> k70GrigliaA{29, 19, 44, 42, 57, 48, 60, 61, 15, 53, 39, 20, 45, 28, 34, 8, 17, 24, 1, 36, 38, 5, 25, 6, 63};
-const std::vector<int> k70GrigliaB{56, 43, 27, 70, 14, 22, 16, 47, 12, 59, 4, 69, 46, 26, 55, 40, 50, 51, 7, 64, 66, 23, 2, 21, 32};
-const std::vector<int> k70Piano{67, 30, 68, 62, 13, 9, 41, 52, 54, 10, 58, 37, 35, 49, 18, 11, 33, 65, 3, 31};
-const std::vector<int> kGriglia74{9, 12, 24, 1, 22, 14, 6, 16, 10, 8, 18, 7, 13, 20, 17, 2, 23, 15, 11, 4, 21, 3, 19, 5};
-const std::vector<int> kGriglia79{79, 72, 68, 69, 75, 60, 77, 65, 71, 64, 66, 78, 34, 62, 35, 61, 67, 74, 76, 70, 58, 63, 57, 73, 59};
-const std::vector<int> k80Gruppo3{27, 28, 61, 80, 66, 29, 73, 77, 63, 60, 69, 64, 79, 31, 62, 70, 59, 72, 67, 71, 33, 76, 57, 65, 56, 30, 74, 75};
-const std::vector<int> k84Gruppo2{29, 31, 72, 75, 83, 80, 28, 64, 73, 68, 71, 30, 76, 74, 81, 26, 84, 77, 67, 65, 82, 70, 69, 78, 63, 66, 79, 27};
-const std::vector<int> kGriglia90{85, 83, 81, 82, 84, 71, 88, 79, 87, 75, 77, 86, 66, 73, 67, 72, 78, 76, 80, 90, 69, 74, 68, 89, 70};
-const std::vector<int> kGriglia82{81, 79, 74, 78, 80, 63, 68, 71, 82, 67, 69, 75, 58, 65, 59, 64, 70, 77, 72, 73, 61, 66, 60, 76, 62};
+const std::vector<int> k65Griglia{40, 16, 58, 1,  31, 12, 45, 51, 49, 43, 11, 17, 10,
+                                  3,  22, 29, 28, 34, 61, 24, 60, 52, 23, 41, 63};
+const std::vector<int> k65Disegno{30, 64, 25, 36, 14, 42, 4,  26, 27, 35,
+                                  57, 19, 62, 18, 2,  50, 46, 6,  38};
+const std::vector<int> k65Piano{47, 65, 53, 56, 13, 32, 39, 48, 55, 9, 8,
+                                20, 54, 5,  21, 7,  33, 37, 15, 44, 59};
+const std::vector<int> kPiano66{31, 65, 32, 50, 51, 55, 63, 34, 66, 33, 52,
+                                64, 53, 61, 58, 62, 56, 60, 54, 57, 59};
+const std::vector<int> kPiano68{68, 66, 3,  59, 53, 57, 2,  62, 67, 51, 54,
+                                61, 58, 55, 60, 63, 64, 56, 4,  52, 65};
+const std::vector<int> kPiano69{69, 66, 50, 60, 54, 58, 49, 62, 68, 53, 55,
+                                59, 63, 56, 61, 52, 64, 57, 51, 67, 65};
+const std::vector<int> k70GrigliaA{29, 19, 44, 42, 57, 48, 60, 61, 15, 53, 39, 20, 45,
+                                   28, 34, 8,  17, 24, 1,  36, 38, 5,  25, 6,  63};
+const std::vector<int> k70GrigliaB{56, 43, 27, 70, 14, 22, 16, 47, 12, 59, 4,  69, 46,
+                                   26, 55, 40, 50, 51, 7,  64, 66, 23, 2,  21, 32};
+const std::vector<int> k70Piano{67, 30, 68, 62, 13, 9,  41, 52, 54, 10,
+                                58, 37, 35, 49, 18, 11, 33, 65, 3,  31};
+const std::vector<int> kGriglia74{9,  12, 24, 1, 22, 14, 6,  16, 10, 8, 18, 7,
+                                  13, 20, 17, 2, 23, 15, 11, 4,  21, 3, 19, 5};
+const std::vector<int> kGriglia79{79, 72, 68, 69, 75, 60, 77, 65, 71, 64, 66, 78, 34,
+                                  62, 35, 61, 67, 74, 76, 70, 58, 63, 57, 73, 59};
+const std::vector<int> k80Gruppo3{27, 28, 61, 80, 66, 29, 73, 77, 63, 60, 69, 64, 79, 31,
+                                  62, 70, 59, 72, 67, 71, 33, 76, 57, 65, 56, 30, 74, 75};
+const std::vector<int> k84Gruppo2{29, 31, 72, 75, 83, 80, 28, 64, 73, 68, 71, 30, 76, 74,
+                                  81, 26, 84, 77, 67, 65, 82, 70, 69, 78, 63, 66, 79, 27};
+const std::vector<int> kGriglia90{85, 83, 81, 82, 84, 71, 88, 79, 87, 75, 77, 86, 66,
+                                  73, 67, 72, 78, 76, 80, 90, 69, 74, 68, 89, 70};
+const std::vector<int> kGriglia82{81, 79, 74, 78, 80, 63, 68, 71, 82, 67, 69, 75, 58,
+                                  65, 59, 64, 70, 77, 72, 73, 61, 66, 60, 76, 62};
 
 // 66: a plane on 1, 7, 13, 20, 24, 29, 35..49; the grid plane less its
 // point 25 on the other positions up to 30, its six columns through that
 // point closed by the first plane's positions up to 29 (five rows of a grid
 // and 26..30); a plane on 31..34, 50..66 ending in 53 56 59 65 66.
 Colonne N66() {
-    const std::vector<int> primo = Runs({{1, 1}, {7, 7}, {13, 13}, {20, 20}, {24, 24}, {29, 29}, {35, 49}});
+    const std::vector<int> primo =
+        Runs({{1, 1}, {7, 7}, {13, 13}, {20, 20}, {24, 24}, {29, 29}, {35, 49}});
     // The lines through 25, less 25, and the positions they go to.
     const int linee[6][4] = {{21, 22, 23, 24}, {5, 10, 15, 20}, {1, 7, 13, 19},
                              {2, 9, 11, 18},   {3, 6, 14, 17},  {4, 8, 12, 16}};
-    const int posti[6][4] = {{2, 3, 4, 5},     {6, 8, 9, 10},     {11, 12, 14, 15},
+    const int posti[6][4] = {{2, 3, 4, 5},     {6, 8, 9, 10},    {11, 12, 14, 15},
                              {16, 17, 18, 19}, {21, 22, 23, 25}, {26, 27, 28, 30}};
     std::vector<int> x(24);
     Colonne g;
     for (int i = 0; i < 6; ++i) {
         for (int j = 0; j < 4; ++j) x[static_cast<std::size_t>(linee[i][j] - 1)] = posti[i][j];
-        g.push_back(col({posti[i][0], posti[i][1], posti[i][2], posti[i][3], primo[static_cast<std::size_t>(i)]}));
+        g.push_back(col({posti[i][0], posti[i][1], posti[i][2], posti[i][3],
+                         primo[static_cast<std::size_t>(i)]}));
     }
     Colonne dentro;
     for (const auto& c : PianoAffine5())
@@ -248,16 +272,18 @@ Colonne N67() { return Unisci({Griglia(), P21(25), P21(46)}, false); }
 // 23..47; the crossing column 1..5 joins 1 and 5.
 Colonne N68() {
     std::vector<int> a = Runs({{5, 22}, {48, 50}});
-    return Unisci({PianoPiuUno(PianoProiettivo4(), a, 1), Posti(PianoProiettivo4(), kPiano68),
-                   Alza(Griglia(), 22), {{1, 2, 3, 4, 5}}});
+    return Unisci({PianoPiuUno(PianoProiettivo4(), a, 1),
+                   Posti(PianoProiettivo4(), kPiano68),
+                   Alza(Griglia(), 22),
+                   {{1, 2, 3, 4, 5}}});
 }
 
 // 69: positions 1 and 2 with seven triples splitting a plane on 3..21, 47,
 // 48; the grid plane on 22..46; a plane on 49..69 ending in 63..66, 68.
 Colonne N69() {
     Colonne a = Rinumera(PianoProiettivo4(), Runs({{3, 21}, {47, 48}}));
-    Accoda(a, cols({"1 2 3 4 5", "1 2 6 7 8", "1 2 9 1011", "1 2 121314", "1 2 151621", "1 2 171819",
-                    "1 2 204748"}));
+    Accoda(a, cols({"1 2 3 4 5", "1 2 6 7 8", "1 2 9 1011", "1 2 121314", "1 2 151621",
+                    "1 2 171819", "1 2 204748"}));
     return Unisci({a, Alza(Griglia(), 21), Posti(PianoProiettivo4(), kPiano69)});
 }
 
@@ -281,14 +307,15 @@ Colonne N72() {
     std::iota(x.begin(), x.end(), 1);
     std::swap(x[2], x[5]);
     Colonne g = Rinumera(PianoProiettivo4(), x);
-    Accoda(g, cols({"1 2 3 4 22", "1 2 3 2122", "5 6 7 8 22", "9 10111222", "1314151622", "1718192022"}));
+    Accoda(g, cols({"1 2 3 4 22", "1 2 3 2122", "5 6 7 8 22", "9 10111222", "1314151622",
+                    "1718192022"}));
     return ConCinquanta(72, g);
 }
 
 Colonne N73() {
     Colonne g = Alza(PianoProiettivo4(), 2);
-    Accoda(g, cols({"1 2 3 1023", "1 2 4 5 6", "1 2 7 8 9", "1 2 111213", "1 2 141516", "1 2 171819",
-                    "1 2 202122"}));
+    Accoda(g, cols({"1 2 3 1023", "1 2 4 5 6", "1 2 7 8 9", "1 2 111213", "1 2 141516",
+                    "1 2 171819", "1 2 202122"}));
     return ConCinquanta(73, g);
 }
 
@@ -309,8 +336,11 @@ Colonne T22(int v) { return ColonneDi(Chiave22(v)); }
 // its own numbering on 34, 35, 57..79.
 Colonne N79() {
     const Colonne b = Senza(T22(29), {1, 2, 24, 28, 29});
-    return Unisci({PianoA(), SuLista(b, Runs({{24, 24}, {28, 29}, {1, 23}, {25, 27}}), Runs({{26, 33}, {36, 56}})),
-                   Posti(Griglia(), kGriglia79), {{26, 27, 28, 34, 35}}});
+    return Unisci(
+        {PianoA(),
+         SuLista(b, Runs({{24, 24}, {28, 29}, {1, 23}, {25, 27}}), Runs({{26, 33}, {36, 56}})),
+         Posti(Griglia(), kGriglia79),
+         {{26, 27, 28, 34, 35}}});
 }
 
 // 80: plane A; the 2-if-2 table on 27 with 1 21 22 23 24 cut to its last four,
@@ -332,9 +362,11 @@ Colonne N84() {
     Colonne a = Senza(T22(28), {1, 2, 3, 6, 26});
     if (a.empty()) return {};
     a.push_back({1, 3, 4, 6, 26});
-    return Unisci({PianoA(), Posti(a, k84Gruppo2),
-                   SuLista(Senza(T22(31), {1, 2, 29, 30, 31}), Runs({{29, 31}, {1, 28}}), Intervallo(32, 62)),
-                   {{29, 31, 32, 33, 34}}});
+    return Unisci(
+        {PianoA(),
+         Posti(a, k84Gruppo2),
+         SuLista(Senza(T22(31), {1, 2, 29, 30, 31}), Runs({{29, 31}, {1, 28}}), Intervallo(32, 62)),
+         {{29, 31, 32, 33, 34}}});
 }
 
 // 90: the table on 33 with 1 2 3 27 32 cut to 2 3 27 32 (on 1 2 3 5, with 4
@@ -342,44 +374,59 @@ Colonne N84() {
 // 25 26 27 28 cut to its last four (on 4 6 7 8, with 1 in the crossing column
 // 1 4 6 7 8); a grid plane of its own numbering on 66..90.
 Colonne N90() {
-    return Unisci({SuLista(Senza(T22(33), {1, 2, 3, 27, 32}),
-                           Runs({{2, 3}, {27, 27}, {32, 32}, {1, 1}, {4, 26}, {28, 31}, {33, 33}}),
-                           Runs({{1, 3}, {5, 5}, {9, 35}, {59, 59}, {65, 65}})),
-                   SuLista(Senza(T22(32), {21, 25, 26, 27, 28}), Runs({{25, 28}, {1, 24}, {29, 32}}),
-                           Runs({{4, 4}, {6, 8}, {36, 58}, {60, 64}})),
-                   Posti(Griglia(), kGriglia90), {{1, 2, 3, 4, 5}, {1, 4, 6, 7, 8}}});
+    return Unisci(
+        {SuLista(Senza(T22(33), {1, 2, 3, 27, 32}),
+                 Runs({{2, 3}, {27, 27}, {32, 32}, {1, 1}, {4, 26}, {28, 31}, {33, 33}}),
+                 Runs({{1, 3}, {5, 5}, {9, 35}, {59, 59}, {65, 65}})),
+         SuLista(Senza(T22(32), {21, 25, 26, 27, 28}), Runs({{25, 28}, {1, 24}, {29, 32}}),
+                 Runs({{4, 4}, {6, 8}, {36, 58}, {60, 64}})),
+         Posti(Griglia(), kGriglia90),
+         {{1, 2, 3, 4, 5}, {1, 4, 6, 7, 8}}});
 }
 
 Colonne N81() {
     const Colonne t = T22(28);
-    return Unisci({PianoA(),
-                   SuLista(t, Runs({{2, 3}, {6, 6}, {26, 26}, {9, 25}, {4, 4}, {27, 28}, {5, 5}, {1, 1}, {7, 8}}),
-                           Runs({{26, 29}, {34, 53}, {55, 56}, {59, 59}, {79, 79}})),
-                   InReplicazione(t, 28, Runs({{30, 33}, {54, 54}, {57, 58}, {60, 78}, {80, 81}}))});
+    return Unisci(
+        {PianoA(),
+         SuLista(
+             t, Runs({{2, 3}, {6, 6}, {26, 26}, {9, 25}, {4, 4}, {27, 28}, {5, 5}, {1, 1}, {7, 8}}),
+             Runs({{26, 29}, {34, 53}, {55, 56}, {59, 59}, {79, 79}})),
+         InReplicazione(t, 28, Runs({{30, 33}, {54, 54}, {57, 58}, {60, 78}, {80, 81}}))});
 }
 
 Colonne N82() {
-    return Unisci({PianoA(), InReplicazione(T22(32), 32, Intervallo(26, 57)), Posti(Griglia(), kGriglia82)});
+    return Unisci(
+        {PianoA(), InReplicazione(T22(32), 32, Intervallo(26, 57)), Posti(Griglia(), kGriglia82)});
 }
 
 Colonne N83() {
-    return Unisci({PianoA(),
-                   SuLista(T22(33), Runs({{1, 3}, {12, 12}, {26, 32}, {4, 4}, {13, 25}, {5, 11}, {33, 33}}),
-                           Intervallo(26, 58)),
-                   Alza(Griglia(), 58)});
+    return Unisci(
+        {PianoA(),
+         SuLista(T22(33), Runs({{1, 3}, {12, 12}, {26, 32}, {4, 4}, {13, 25}, {5, 11}, {33, 33}}),
+                 Intervallo(26, 58)),
+         Alza(Griglia(), 58)});
 }
 
 Colonne N87() {
     const Colonne a = Senza(T22(33), {1, 2, 3, 27, 32});
     const Colonne b = Senza(T22(29), {1, 2, 24, 28, 29});
-    return Unisci({PianoA(),
-                   SuLista(a, Runs({{12, 12}, {31, 32}, {26, 30}, {22, 25}, {33, 33}, {1, 11}, {13, 21}}),
-                           Runs({{26, 29}, {31, 33}, {35, 54}, {56, 61}})),
-                   SuLista(b,
-                           Runs({{24, 24}, {28, 28}, {16, 16}, {23, 23}, {25, 27}, {29, 29}, {21, 22},
-                                 {11, 15}, {17, 20}, {1, 10}}),
-                           Runs({{30, 30}, {34, 34}, {55, 55}, {62, 87}})),
-                   {{28, 30, 31, 34, 66}}});
+    return Unisci(
+        {PianoA(),
+         SuLista(a, Runs({{12, 12}, {31, 32}, {26, 30}, {22, 25}, {33, 33}, {1, 11}, {13, 21}}),
+                 Runs({{26, 29}, {31, 33}, {35, 54}, {56, 61}})),
+         SuLista(b,
+                 Runs({{24, 24},
+                       {28, 28},
+                       {16, 16},
+                       {23, 23},
+                       {25, 27},
+                       {29, 29},
+                       {21, 22},
+                       {11, 15},
+                       {17, 20},
+                       {1, 10}}),
+                 Runs({{30, 30}, {34, 34}, {55, 55}, {62, 87}})),
+         {{28, 30, 31, 34, 66}}});
 }
 
 Colonne Tre(const Colonne& a, int da, const Colonne& b, int db, const Colonne& c, int dc) {
@@ -389,14 +436,19 @@ Colonne Tre(const Colonne& a, int da, const Colonne& b, int db, const Colonne& c
 }  // namespace
 
 void RegistraRegoleO5G24(std::map<std::string, Regola, std::less<>>& regole) {
-    auto regola = [&](int n, Colonne (*f)()) { regole.emplace(Chiave(n), [f] { return formatta(f(), false); }); };
-    for (int n = 53; n <= 55; ++n) regole.emplace(Chiave(n), [n] { return formatta(DuePiani(n), false); });
+    auto regola = [&](int n, Colonne (*f)()) {
+        regole.emplace(Chiave(n), [f] { return formatta(f(), false); });
+    };
+    for (int n = 53; n <= 55; ++n)
+        regole.emplace(Chiave(n), [n] { return formatta(DuePiani(n), false); });
     const std::pair<int, int> intorno[] = {{56, 4}, {58, 11}, {59, 10}, {60, 18}};
     for (auto [n, h] : intorno)
-        regole.emplace(Chiave(n), [n = n, h = h] { return formatta(TerzoIntorno(GruppoDati(n), h), false); });
+        regole.emplace(Chiave(n),
+                       [n = n, h = h] { return formatta(TerzoIntorno(GruppoDati(n), h), false); });
     regole.emplace(Chiave(61), [] { return formatta(TerzoIntorno(Disegno19(), 19), false); });
     regole.emplace(Chiave(62), [] {
-        return formatta(TerzoIntorno(Rinumera(PianoMenoUno(), Runs({{1, 13}, {56, 62}})), 13), false);
+        return formatta(TerzoIntorno(Rinumera(PianoMenoUno(), Runs({{1, 13}, {56, 62}})), 13),
+                        false);
     });
     regola(57, N57);
     regola(63, N63);
@@ -418,21 +470,30 @@ void RegistraRegoleO5G24(std::map<std::string, Regola, std::less<>>& regole) {
     regola(71, N71);
     regola(72, N72);
     regola(73, N73);
-    regole.emplace(Chiave(74), [] { return formatta(ConCinquanta(74, Posti(GrigliaMenoUno(), kGriglia74)), false); });
-    regole.emplace(Chiave(75), [] { return formatta(Unisci({PianoB(), Alza(PianoB(), 25), Alza(PianoB(), 50)}, false), false); });
-    for (int n = 76; n <= 78; ++n) regole.emplace(Chiave(n), [n] { return formatta(ConPianoA(n), false); });
+    regole.emplace(Chiave(74), [] {
+        return formatta(ConCinquanta(74, Posti(GrigliaMenoUno(), kGriglia74)), false);
+    });
+    regole.emplace(Chiave(75), [] {
+        return formatta(Unisci({PianoB(), Alza(PianoB(), 25), Alza(PianoB(), 50)}, false), false);
+    });
+    for (int n = 76; n <= 78; ++n)
+        regole.emplace(Chiave(n), [n] { return formatta(ConPianoA(n), false); });
     regola(79, N79);
     regola(80, N80);
     regola(81, N81);
     regola(82, N82);
     regola(83, N83);
-    regole.emplace(Chiave(85), [] { return formatta(Tre(T22(28), 0, PianoB(), 28, T22(32), 53), false); });
-    regole.emplace(Chiave(86), [] { return formatta(Tre(T22(29), 0, PianoB(), 29, T22(32), 54), false); });
+    regole.emplace(Chiave(85),
+                   [] { return formatta(Tre(T22(28), 0, PianoB(), 28, T22(32), 53), false); });
+    regole.emplace(Chiave(86),
+                   [] { return formatta(Tre(T22(29), 0, PianoB(), 29, T22(32), 54), false); });
     regola(84, N84);
     regola(87, N87);
-    regole.emplace(Chiave(88), [] { return formatta(Tre(T22(28), 0, T22(28), 28, T22(32), 56), false); });
+    regole.emplace(Chiave(88),
+                   [] { return formatta(Tre(T22(28), 0, T22(28), 28, T22(32), 56), false); });
     regola(90, N90);
-    regole.emplace(Chiave(89), [] { return formatta(Tre(T22(32), 0, PianoB(), 32, T22(32), 57), false); });
+    regole.emplace(Chiave(89),
+                   [] { return formatta(Tre(T22(32), 0, PianoB(), 32, T22(32), 57), false); });
 }
 
 }  // namespace klb::catalogo
