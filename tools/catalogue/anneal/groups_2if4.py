@@ -6,11 +6,16 @@
 # annealing (elevens by the four-pairs rule, fourteens with ten columns by
 # theirs, whole planes where the table has them), then the positions are
 # renamed onto 1..N so that the groups stand in their order and the stated
-# first and last columns come out first and last. Prints a data section.
+# first and last columns come out first and last, the quoted groups and
+# crossing columns where they are quoted. Run from the repository's root.
 #
-# usage: groups_2if4.py table N SEED            a whole table of the family
-#        groups_2if4.py group NAME SEED         one group of a ruled table, on
-#                                               its table positions
+# usage: groups_2if4.py table N SEED    a whole table of 18 to 52: a data section
+#        groups_2if4.py group N SEED    the group of table N that is a covering
+#                                       of its own (53 to 60), on the table's
+#                                       positions: a data section
+#        groups_2if4.py place N SEED    whole designs of table N placed onto its
+#                                       positions (65, 66, 68 to 70, 74, 79, 80,
+#                                       82, 84, 90): the k-th point's position
 # Every result is checked (count, distinct columns, every position used, every
 # pair of a group in a column, the stated ends) before it is printed.
 import itertools
@@ -623,7 +628,7 @@ if __name__ == "__main__":
         place_mode(sys.argv[2], int(sys.argv[3]))
         sys.exit(0)
     if len(sys.argv) != 4 or sys.argv[1] not in ("table", "group"):
-        raise SystemExit(__doc__ or "usage: groups_2if4.py table N SEED | group NAME SEED")
+        raise SystemExit("usage: groups_2if4.py table N SEED | group N SEED | place N SEED")
     if sys.argv[1] == "table":
         table_mode(int(sys.argv[2]), int(sys.argv[3]))
     else:
