@@ -875,6 +875,13 @@ TEST(O5G24, CountsOrdersAndStatedColumns) {
     EXPECT_EQ(Punteggio(Leggi(Tab24(46), 46), {1, 2, 4}), 1);
     EXPECT_EQ(Punteggio(Leggi(Tab24(53), 53), {1, 22, 43}), 1);
     EXPECT_EQ(ColonneInComune(Leggi(Tab24(45), 45), Leggi(Tab24(46), 46)), 0);
+    // Columns shared by neighbouring tables.
+    const std::pair<int, int> comuni[] = {{45, 0}, {53, 42}, {54, 42}, {58, 1}, {59, 1}, {60, 1}, {61, 1},
+                                          {62, 1}, {63, 2}, {66, 6}, {67, 1}, {68, 1}, {76, 31}, {77, 30},
+                                          {79, 30}, {80, 30}, {81, 30}, {82, 30}, {83, 30}, {84, 0}, {85, 0},
+                                          {86, 0}, {87, 0}, {88, 0}, {89, 0}};
+    for (const auto& [n, c] : comuni)
+        EXPECT_EQ(ColonneInComune(Leggi(Tab24(n), n), Leggi(Tab24(n + 1), n + 1)), c) << n;
     // Tables that share their planes: 53 to 55 the first 42 rows; 76 and 77
     // the plane and their row 31.
     const Stringhe t53 = Tab24(53), t54 = Tab24(54), t55 = Tab24(55), t76 = Tab24(76), t77 = Tab24(77);

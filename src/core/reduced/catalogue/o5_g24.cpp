@@ -127,16 +127,20 @@ Colonne Disegno19() {
     return lex(Ciclica19({1, 2, 3, 6, 7, 8, 4, 9, 10, 5, 11, 12, 13, 14, 15, 16, 17, 18, 19}));
 }
 
-// A plane less its last point v: each column through it keeps its other four
-// positions and takes the lowest one it lacks.
-Colonne MenoUltimo(const Colonne& piano, int v) {
+// A plane less its point p, the positions above p one lower: each column
+// through p keeps its other four positions and takes the lowest one it lacks.
+Colonne MenoPunto(const Colonne& piano, int p) {
     Colonne out;
     for (Colonna c : piano) {
-        if (c.back() == v) {
-            c.pop_back();
-            int p = 1;
-            while (std::find(c.begin(), c.end(), p) != c.end()) ++p;
-            c.push_back(p);
+        const auto it = std::find(c.begin(), c.end(), p);
+        const bool via = it != c.end();
+        if (via) c.erase(it);
+        for (int& x : c)
+            if (x > p) --x;
+        if (via) {
+            int q = 1;
+            while (std::find(c.begin(), c.end(), q) != c.end()) ++q;
+            c.push_back(q);
             std::sort(c.begin(), c.end());
         }
         out.push_back(c);
@@ -144,8 +148,8 @@ Colonne MenoUltimo(const Colonne& piano, int v) {
     return out;
 }
 
-Colonne PianoMenoUno() { return MenoUltimo(PianoProiettivo4(), 21); }
-Colonne GrigliaMenoUno() { return MenoUltimo(Griglia(), 25); }
+Colonne PianoMenoUno() { return MenoPunto(PianoProiettivo4(), 21); }
+Colonne GrigliaMenoUno() { return MenoPunto(Griglia(), 25); }
 
 // The standard plane with its column 1..5 moved onto 14..18, which is then
 // its last column: every other column meets 14..18 once and holds a position
@@ -185,11 +189,13 @@ Colonne N57() {
 Colonne N63() { return Unisci({P21(0), P21(21), P21(42)}, false); }
 
 // 64: a plane on 1, 6..25 with position 2 through its first position's
-// columns; a plane on 3..5, 39..56; a plane on 26..38, 57..64 ending in
-// 57..61; the crossing column 1..5 joins 1 and 2.
+// columns (its grid read by grid columns, so that of the 63-number table it
+// shares only "1 6 7 8 9"); a plane on 3..5, 39..56; a plane on 26..38, 57..64
+// ending in 57..61; the crossing column 1..5 joins 1 and 2.
 Colonne N64() {
-    std::vector<int> a{1}, b{3, 4, 5}, c = Runs({{26, 38}, {57, 64}});
-    for (int p = 6; p <= 25; ++p) a.push_back(p);
+    std::vector<int> a{1, 6, 7, 8, 9}, b{3, 4, 5}, c = Runs({{26, 38}, {57, 64}});
+    for (int r = 0; r < 4; ++r)
+        for (int k = 0; k < 4; ++k) a.push_back(10 + 4 * k + r);
     for (int p = 39; p <= 56; ++p) b.push_back(p);
     return Unisci({PianoPiuUno(PianoProiettivo4(), a, 2),
                    Rinumera(PianoProiettivo4(), b),
@@ -268,13 +274,14 @@ Colonne N66() {
 Colonne N67() { return Unisci({Griglia(), P21(25), P21(46)}, false); }
 
 // 68: a plane on 5..22, 48..50 with position 1 through its first position's
-// columns; a plane on 2..4, 51..68 (its placement data); the grid plane on
-// 23..47; the crossing column 1..5 joins 1 and 5.
+// columns; a plane on 2..4, 51..68 (its placement data); plane B on 23..47
+// (the grid plane there would share columns with 67 and 69); the crossing
+// column 1..5 joins 1 and 5.
 Colonne N68() {
     std::vector<int> a = Runs({{5, 22}, {48, 50}});
     return Unisci({PianoPiuUno(PianoProiettivo4(), a, 1),
                    Posti(PianoProiettivo4(), kPiano68),
-                   Alza(Griglia(), 22),
+                   Alza(PianoB(), 22),
                    {{1, 2, 3, 4, 5}}});
 }
 
@@ -446,9 +453,12 @@ void RegistraRegoleO5G24(std::map<std::string, Regola, std::less<>>& regole) {
         regole.emplace(Chiave(n),
                        [n = n, h = h] { return formatta(TerzoIntorno(GruppoDati(n), h), false); });
     regole.emplace(Chiave(61), [] { return formatta(TerzoIntorno(Disegno19(), 19), false); });
+    // 62: the standard plane less its point 6 (with a point from 10 on left
+    // out, columns of the 63-number table's first plane would stay).
     regole.emplace(Chiave(62), [] {
-        return formatta(TerzoIntorno(Rinumera(PianoMenoUno(), Runs({{1, 13}, {56, 62}})), 13),
-                        false);
+        return formatta(
+            TerzoIntorno(Rinumera(MenoPunto(PianoProiettivo4(), 6), Runs({{1, 13}, {56, 62}})), 13),
+            false);
     });
     regola(57, N57);
     regola(63, N63);
