@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <cstdio>
 #include <string_view>
 
@@ -761,6 +762,18 @@ TEST(O5G24, GroupsInsideCountsAndCrossingShapes) {
             else forme.push_back(f);
         }
         std::sort(forme.begin(), forme.end());
+        // Groups of eleven with six columns inside: four pairs, each in three
+        // of them (the four-pairs rule).
+        for (int k = 0; k < 3; ++k) {
+            if (dimensioni[static_cast<std::size_t>(k)] != 11 || dentro[static_cast<std::size_t>(k)] != 6) continue;
+            std::map<std::pair<int, int>, int> volte;
+            for (const auto& col : l.colonne)
+                if (Forma(col, g) == "5" && g[col.front()] == k)
+                    for (std::size_t i = 0; i < 5; ++i)
+                        for (std::size_t j = i + 1; j < 5; ++j) ++volte[{col[i], col[j]}];
+            EXPECT_EQ(std::count_if(volte.begin(), volte.end(), [](const auto& v) { return v.second == 3; }), 4)
+                << "group " << k;
+        }
         EXPECT_EQ(dimensioni, c.dimensioni);
         EXPECT_EQ(dentro, c.dentro);
         EXPECT_EQ(forme, c.forme);
