@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <cstdio>
 #include <string_view>
 
@@ -614,4 +615,376 @@ TEST(O5G23G24, SmallTablesAndTheirSides) {
     // Positions the 2-if-4 tables leave out: 4 of 10, 11 of 11.
     EXPECT_EQ(GradiPosizioni(Leggi(Cerca("O5N10F0G24V01"), 10))[4], 0);
     EXPECT_EQ(GradiPosizioni(Leggi(Cerca("O5N11F0G24V01"), 11))[11], 0);
+}
+
+namespace {
+
+// The groups of a table with guarantee 2 if 4: the positions split into three
+// sets with every pair of a set in a column (the unjoined pairs colour in
+// three), each set named by its lowest position. Empty when no split exists.
+std::vector<int> TreGruppi(const TabellaLetta& l, int* quante = nullptr) {
+    const int n = l.n;
+    std::vector<std::vector<bool>> insieme(static_cast<std::size_t>(n + 1), std::vector<bool>(static_cast<std::size_t>(n + 1)));
+    for (const auto& c : l.colonne)
+        for (int a : c)
+            for (int b : c) insieme[a][b] = true;
+    // Colour the unjoined pairs in three, the position with the fewest
+    // colours left first; every split is counted when `quante` asks (up to
+    // two), the names of the groups fixed by their lowest positions after.
+    std::vector<int> g(static_cast<std::size_t>(n + 1), -1), prima;
+    int trovate = 0;
+    auto libere = [&](int p) {
+        int m = 7;
+        for (int q = 1; q <= n; ++q)
+            if (g[q] >= 0 && !insieme[p][q]) m &= ~(1 << g[q]);
+        return m;
+    };
+    auto prova = [&](auto&& self, int usati) -> bool {
+        int scelta = -1, m = 0, meno = 4;
+        for (int p = 1; p <= n; ++p) {
+            if (g[p] >= 0) continue;
+            const int x = libere(p);
+            const int k = __builtin_popcount(static_cast<unsigned>(x));
+            if (k < meno) meno = k, scelta = p, m = x;
+        }
+        if (scelta < 0) {
+            if (++trovate == 1) prima = g;
+            return !quante || trovate >= 2;
+        }
+        for (int k = 0; k < std::min(3, usati + 1); ++k) {
+            if (!(m >> k & 1)) continue;
+            g[scelta] = k;
+            if (self(self, std::max(usati, k + 1))) return true;
+        }
+        g[scelta] = -1;
+        return false;
+    };
+    prova(prova, 0);
+    if (quante) *quante = trovate;
+    if (prima.empty()) return prima;
+    // Name the groups by their lowest positions.
+    std::vector<int> nome(3, -1);
+    int prossimo = 0;
+    for (int p = 1; p <= n; ++p)
+        if (nome[prima[p]] < 0) nome[prima[p]] = prossimo++;
+    for (int p = 1; p <= n; ++p) prima[p] = nome[prima[p]];
+    return prima;
+}
+
+std::string Forma(const std::vector<int>& c, const std::vector<int>& g) {
+    int quanti[3] = {0, 0, 0};
+    for (int p : c) ++quanti[g[p]];
+    std::sort(quanti, quanti + 3, std::greater<>());
+    std::string s = std::to_string(quanti[0]);
+    for (int i = 1; i < 3 && quanti[i]; ++i) s += "+" + std::to_string(quanti[i]);
+    return s;
+}
+
+Stringhe Tab24(int n) {
+    char b[32];
+    std::snprintf(b, sizeof b, "O5N%02dF0G24V01", n);
+    auto t = catalogo::TabellaCatalogo(b);
+    return t ? *t : Stringhe{};
+}
+
+}  // namespace
+
+TEST(O5G24, GroupsInsideCountsAndCrossingShapes) {
+    struct Caso {
+        int n, c;
+        std::vector<int> dimensioni, dentro;
+        std::vector<std::string> forme;  // of the crossing columns, sorted
+    };
+    const Caso casi[] = {
+        {18, 6, {8, 5, 5}, {3, 1, 1}, {"4+1"}},
+        {19, 7, {7, 7, 5}, {2, 2, 1}, {"4+1", "4+1"}},
+        {20, 8, {8, 7, 5}, {4, 2, 1}, {"4+1"}},
+        {21, 9, {8, 8, 5}, {3, 3, 1}, {"4+1", "4+1"}},
+        {22, 10, {8, 7, 7}, {3, 2, 2}, {"4+1", "4+1", "4+1"}},
+        {23, 11, {8, 7, 8}, {3, 2, 3}, {"4+1", "4+1", "4+1"}},
+        {24, 12, {9, 7, 8}, {5, 2, 3}, {"4+1", "4+1"}},
+        {25, 13, {9, 8, 8}, {5, 3, 3}, {"4+1", "4+1"}},
+        {26, 14, {7, 11, 8}, {2, 6, 3}, {"4+1", "4+1", "4+1"}},
+        {27, 15, {8, 11, 8}, {3, 6, 3}, {"3+2", "4+1", "4+1"}},
+        {28, 16, {9, 11, 8}, {5, 6, 3}, {"3+2", "4+1"}},
+        {29, 17, {11, 11, 7}, {6, 6, 2}, {"3+2", "4+1", "4+1"}},
+        {30, 18, {11, 11, 8}, {6, 6, 3}, {"2+2+1", "3+2", "3+2"}},
+        {31, 19, {11, 11, 9}, {6, 6, 4}, {"3+1+1", "3+2", "3+2"}},
+        {32, 20, {11, 10, 11}, {6, 6, 6}, {"3+2", "3+2"}},
+        {33, 21, {11, 11, 11}, {6, 6, 6}, {"3+2", "3+2", "4+1"}},
+        {34, 22, {11, 12, 11}, {6, 8, 6}, {"3+2", "3+2"}},
+        {35, 24, {11, 13, 11}, {6, 10, 6}, {"3+2", "3+2"}},
+        {36, 25, {11, 14, 11}, {6, 10, 6}, {"3+2", "3+2", "3+2"}},
+        {37, 27, {12, 14, 11}, {8, 10, 6}, {"3+2", "3+2", "4+1"}},
+        {38, 28, {13, 14, 11}, {9, 10, 6}, {"3+2", "4+1", "4+1"}},
+        {39, 29, {14, 11, 14}, {10, 6, 10}, {"3+2", "3+2", "3+2"}},
+        {40, 31, {15, 11, 14}, {12, 6, 10}, {"3+2", "3+2", "3+2"}},
+        {41, 32, {17, 11, 13}, {15, 6, 9}, {"3+2", "3+2"}},
+        {42, 34, {17, 14, 11}, {15, 10, 6}, {"3+2", "3+2", "4+1"}},
+        {43, 35, {17, 13, 13}, {15, 9, 9}, {"3+2", "3+2"}},
+        {44, 37, {17, 14, 13}, {15, 11, 9}, {"3+2", "4+1"}},
+        {45, 38, {17, 14, 14}, {15, 10, 10}, {"3+2", "3+2", "3+2"}},
+        {46, 39, {11, 14, 21}, {6, 11, 21}, {"3+2"}},
+        {47, 41, {11, 15, 21}, {6, 13, 21}, {"3+2"}},
+        {48, 42, {11, 16, 21}, {6, 13, 21}, {"3+2", "4+1"}},
+        {49, 44, {11, 21, 17}, {6, 21, 15}, {"2+2+1", "3+2"}},
+        {50, 45, {16, 21, 13}, {13, 21, 9}, {"3+2", "4+1"}},
+        {51, 47, {16, 14, 21}, {13, 10, 21}, {"3+2", "4+1", "4+1"}},
+        {52, 48, {17, 14, 21}, {15, 11, 21}, {"3+2"}},
+        {53, 49, {21, 21, 11}, {21, 21, 7}, {}},
+        {56, 54, {14, 21, 21}, {12, 21, 21}, {}},
+        {62, 63, {20, 21, 21}, {21, 21, 21}, {}},
+        {64, 69, {22, 21, 21}, {26, 21, 21}, {"3+2"}},
+        {66, 72, {21, 24, 21}, {21, 24, 21}, {"4+1", "4+1", "4+1", "4+1", "4+1", "4+1"}},
+        {69, 79, {23, 25, 21}, {28, 30, 21}, {}},
+        {79, 103, {25, 29, 25}, {30, 42, 30}, {"3+2"}},
+        {80, 108, {25, 27, 28}, {30, 37, 39}, {"4+1", "4+1"}},
+        {84, 120, {25, 28, 31}, {30, 40, 49}, {"3+2"}},
+        {87, 127, {25, 33, 29}, {30, 54, 42}, {"3+2"}},
+        {90, 137, {33, 32, 25}, {54, 51, 30}, {"4+1", "4+1"}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.n);
+        const Stringhe t = Tab24(c.n);
+        ASSERT_EQ(static_cast<int>(t.size()), c.c);
+        const TabellaLetta l = Leggi(t, c.n);
+        EXPECT_TRUE(InOrdineLessicografico(l));
+        const auto gradi = GradiPosizioni(l);
+        EXPECT_EQ(std::count(gradi.begin() + 1, gradi.begin() + c.n + 1, 0), 0);
+        const std::vector<int> g = TreGruppi(l);
+        ASSERT_FALSE(g.empty());
+        std::vector<int> dimensioni(3), dentro(3);
+        std::vector<std::string> forme;
+        for (int p = 1; p <= c.n; ++p) ++dimensioni[static_cast<std::size_t>(g[p])];
+        for (const auto& col : l.colonne) {
+            const std::string f = Forma(col, g);
+            if (f == "5") ++dentro[static_cast<std::size_t>(g[col.front()])];
+            else forme.push_back(f);
+        }
+        std::sort(forme.begin(), forme.end());
+        // Groups of eleven with six columns inside: four pairs, each in three
+        // of them (the four-pairs rule).
+        for (int k = 0; k < 3; ++k) {
+            if (dimensioni[static_cast<std::size_t>(k)] != 11 || dentro[static_cast<std::size_t>(k)] != 6) continue;
+            std::map<std::pair<int, int>, int> volte;
+            for (const auto& col : l.colonne)
+                if (Forma(col, g) == "5" && g[col.front()] == k)
+                    for (std::size_t i = 0; i < 5; ++i)
+                        for (std::size_t j = i + 1; j < 5; ++j) ++volte[{col[i], col[j]}];
+            EXPECT_EQ(std::count_if(volte.begin(), volte.end(), [](const auto& v) { return v.second == 3; }), 4)
+                << "group " << k;
+        }
+        EXPECT_EQ(dimensioni, c.dimensioni);
+        EXPECT_EQ(dentro, c.dentro);
+        EXPECT_EQ(forme, c.forme);
+        // Three positions, one from each group, share no column: no 2 if 3.
+        EXPECT_FALSE(GaranziaTSeM(l, 2, 3));
+    }
+}
+
+TEST(O5G24, CountsOrdersAndStatedColumns) {
+    // Columns for 18 to 90 numbers.
+    const int conta[] = {6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20,  21,  22,  24,  25,
+                         27, 28, 29, 31, 32, 34, 35, 37, 38, 39, 41, 42, 44, 45, 47,  48,  49,  51,  52,
+                         54, 55, 57, 58, 60, 61, 63, 63, 69, 70, 72, 72, 78, 79, 81,  81,  87,  88,  90,
+                         90, 97, 98, 100, 103, 108, 110, 112, 115, 120, 122, 125, 127, 132, 134, 137};
+    for (int n = 18; n <= 90; ++n) {
+        SCOPED_TRACE(n);
+        const Stringhe t = Tab24(n);
+        ASSERT_EQ(static_cast<int>(t.size()), conta[n - 18]);
+        const TabellaLetta l = Leggi(t, n);
+        const auto gradi = GradiPosizioni(l);
+        EXPECT_EQ(std::count(gradi.begin() + 1, gradi.begin() + n + 1, 0), 0);
+        // From 46 on the split into three groups is the only one.
+        int quante = 0;
+        TreGruppi(l, &quante);
+        EXPECT_EQ(quante, n >= 46 ? 1 : quante);
+        EXPECT_GE(quante, 1);
+    }
+    const Elementi casi[] = {
+        {"O5N34F0G24V01", 22, {{1, "1 4 203134"}, {-1, "1124252632"}}},
+        {"O5N39F0G24V01", 29, {{1, "1 5 153738"}, {-1, "2024253739"}}},
+        {"O5N41F0G24V01", 32, {{1, "1 5 152437"}, {-1, "3037384041"}}},
+        {"O5N43F0G24V01", 35, {{1, "1 6 113839"}, {-1, "3037384041"}}},
+        {"O5N46F0G24V01", 39, {{1, "1 3 5 3345"}, {-1, "3135374246"}}},
+        {"O5N47F0G24V01", 41, {{1, "1 3 5 3345"}, {-1, "3135424647"}}},
+        {"O5N48F0G24V01", 42, {{1, "1 3 5 3345"}, {-1, "3738444748"}}},
+        {"O5N49F0G24V01", 44, {{1, "1 2 6 2632"}, {-1, "3738444748"}}},
+        {"O5N50F0G24V01", 45, {{1, "1 23444546"}, {-1, "4041444850"}}},
+        {"O5N51F0G24V01", 47, {{1, "1 2 3 2934"}, {-1, "3343444546"}}},
+        {"O5N52F0G24V01", 48, {{1, "1 2 3 2946"}, {-1, "3337444652"}}},
+        {"O5N53F0G24V01", 49, {{1, "1 2 3 4 5"}, {22, "2223242526"}, {42, "2630313740"}, {-1, "4546475253"}}},
+        {"O5N54F0G24V01", 51, {{1, "1 2 3 4 5"}, {-1, "4748505152"}}},
+        {"O5N55F0G24V01", 52, {{1, "1 2 3 4 5"}, {-1, "4850515254"}}},
+        {"O5N56F0G24V01", 54, {{1, "1 2 3 4 50"}, {12, "5 6 7 8 9"}, {54, "4849505255"}}},
+        {"O5N58F0G24V01", 57, {{1, "1 2 3 4 5"}, {-1, "3741424851"}}},
+        {"O5N59F0G24V01", 58, {{1, "1 2 3 4 5"}, {-1, "3640414750"}}},
+        {"O5N60F0G24V01", 60, {{1, "1 2 3 4 5"}, {-1, "4448495558"}}},
+        {"O5N61F0G24V01", 61, {{1, "1 2 3 4 5"}, {-1, "4549505659"}}},
+        {"O5N62F0G24V01", 63, {{1, "1 2 3 4 5"}, {-1, "3943445053"}}},
+        {"O5N64F0G24V01", 69, {{1, "1 2 3 4 5"}, {-1, "5758596061"}}},
+        {"O5N65F0G24V01", 70, {{1, "1 3 414961"}, {-1, "3354555965"}}},
+        {"O5N66F0G24V01", 72, {{1, "1 2 3 4 5"}, {-1, "5356596566"}}},
+        {"O5N67F0G24V01", 72, {{1, "1 2 3 4 5"}, {-1, "5155566265"}}},
+        {"O5N68F0G24V01", 78, {{1, "1 2 3 4 5"}, {-1, "5864656667"}}},
+        {"O5N69F0G24V01", 79, {{1, "1 2 3 4 5"}, {-1, "6364656668"}}},
+        {"O5N70F0G24V01", 81, {{1, "1 5 395761"}, {-1, "3436535763"}}},
+        {"O5N71F0G24V01", 81, {{1, "1 2 3 4 5"}, {31, "2627282930"}, {-1, "6465666768"}}},
+        {"O5N72F0G24V01", 87, {{1, "1 2 3 4 22"}, {28, "2325445368"}, {-1, "5557586372"}}},
+        {"O5N73F0G24V01", 88, {{1, "1 2 3 1023"}, {-1, "5658596473"}}},
+        {"O5N74F0G24V01", 90, {{1, "1 2 7 9 16"}, {-1, "5759606574"}}},
+        {"O5N75F0G24V01", 90, {{1, "1 2 7 8 22"}, {31, "2627323347"}, {61, "5152575872"}, {-1, "6364666872"}}},
+        {"O5N76F0G24V01", 97, {{1, "1 2 7 1819"}, {31, "2627282930"}, {-1, "6970717273"}}},
+        {"O5N77F0G24V01", 98, {{1, "1 2 7 1819"}, {31, "2627282930"}, {-1, "7071727374"}}},
+        {"O5N78F0G24V01", 100, {{1, "1 2 7 1819"}, {31, "2627282931"}, {-1, "6768697071"}}},
+        {"O5N79F0G24V01", 103, {{1, "1 2 7 1819"}, {2, "1 3 172123"}, {3, "1 4 6 1122"}, {-1, "6869727579"}}},
+        {"O5N80F0G24V01", 108, {{1, "1 2 7 1819"}, {-1, "6369707680"}}},
+        {"O5N84F0G24V01", 120, {{1, "1 2 7 1819"}, {-1, "7176798082"}}},
+        {"O5N90F0G24V01", 137, {{1, "1 2 3 4 5"}, {-1, "8182838485"}}},
+        {"O5N81F0G24V01", 110, {{1, "1 2 7 1819"}, {-1, "6567697477"}}},
+        {"O5N82F0G24V01", 112, {{1, "1 2 7 1819"}, {-1, "7478798081"}}},
+        {"O5N83F0G24V01", 115, {{1, "1 2 7 1819"}, {-1, "7980818283"}}},
+        {"O5N85F0G24V01", 122, {{1, "1 2 3 6 26"}, {2, "1 3 121725"}, {3, "1 4 7 1328"}, {-1, "8182838485"}}},
+        {"O5N86F0G24V01", 125, {{1, "1 2 3 1623"}, {2, "1 2 242829"}, {3, "1 4 5 2129"}, {-1, "8283848586"}}},
+        {"O5N87F0G24V01", 127, {{1, "1 2 7 1819"}, {-1, "7677808184"}}},
+        {"O5N88F0G24V01", 132, {{1, "1 2 3 6 26"}, {-1, "8485868788"}}},
+        {"O5N89F0G24V01", 134, {{1, "1 2 171932"}, {2, "1 2 222326"}, {3, "1 3 9 1031"}, {-1, "8586878889"}}},
+    };
+    for (const Elementi& e : casi) {
+        ControllaElementi(e);
+        const int n = (e.chiave[3] - '0') * 10 + (e.chiave[4] - '0');
+        const auto t = catalogo::TabellaCatalogo(e.chiave);
+        if (!t) continue;
+        EXPECT_TRUE(InOrdineLessicografico(Leggi(*t, n))) << e.chiave;
+        for (const auto& s : *t)
+            EXPECT_EQ(s.size(), catalogo::col(s).back() < 10 ? 9u : 10u) << s;
+    }
+    // Columns quoted with their groups: the 5-position group of 10 to 21, the
+    // seven- and eight-position groups of 22 and 23, an eleven-position group
+    // of 33, the fourteen-position group of 36, with their crossing columns.
+    struct Quotate {
+        int n;
+        std::vector<const char*> colonne;
+    };
+    const Quotate quotate[] = {
+        {18, {"3 6 7 8 10"}},
+        {21, {"3 6 7 8 10"}},
+        {22, {"2 8 111219", "8 9 111214", "2 9 141519"}},
+        {23, {"1 3 6 2223", "1 7 101323", "3 6 7 1022", "3 6 131822"}},
+        {33, {"8 9 111314", "1124252632", "8 12132432", "9 12142526", "8 13192526", "9 14192432", "2 11121819"}},
+        {36, {"2 6 273536", "3 22272935", "6 10222936", "6 23283336", "7 22232933", "2327303335", "2 3 102333",
+              "2 22282930", "3 6 7 3036", "7 10272835", "1 2 3 4 7", "3 11121928", "1015183034"}},
+    };
+    for (const Quotate& q : quotate) {
+        const Stringhe t = Tab24(q.n);
+        for (const char* c : q.colonne) EXPECT_NE(std::find(t.begin(), t.end(), c), t.end()) << q.n << " " << c;
+    }
+    // Nine characters only for "1 2 3 4 7" of 36 from 18 to 52 numbers.
+    for (int n = 18; n <= 52; ++n)
+        for (const auto& c : Tab24(n)) EXPECT_TRUE(c.size() == 10 || (n == 36 && c == "1 2 3 4 7")) << n << " " << c;
+    // One position from each group, no two in a column.
+    EXPECT_EQ(Punteggio(Leggi(Tab24(33), 33), {1, 6, 8}), 1);
+    EXPECT_EQ(Punteggio(Leggi(Tab24(45), 45), {1, 2, 4}), 1);
+    EXPECT_EQ(Punteggio(Leggi(Tab24(46), 46), {1, 2, 4}), 1);
+    EXPECT_EQ(Punteggio(Leggi(Tab24(53), 53), {1, 22, 43}), 1);
+    EXPECT_EQ(ColonneInComune(Leggi(Tab24(45), 45), Leggi(Tab24(46), 46)), 0);
+    // Columns shared by neighbouring tables.
+    const std::pair<int, int> comuni[] = {{45, 0}, {53, 42}, {54, 42}, {58, 1}, {59, 1}, {60, 1}, {61, 1},
+                                          {62, 1}, {63, 2}, {66, 6}, {67, 1}, {68, 1}, {76, 31}, {77, 30},
+                                          {79, 30}, {80, 30}, {81, 30}, {82, 30}, {83, 30}, {84, 0}, {85, 0},
+                                          {86, 0}, {87, 0}, {88, 0}, {89, 0}};
+    for (const auto& [n, c] : comuni)
+        EXPECT_EQ(ColonneInComune(Leggi(Tab24(n), n), Leggi(Tab24(n + 1), n + 1)), c) << n;
+    // Tables that share their planes: 53 to 55 the first 42 rows; 76 and 77
+    // the plane and their row 31.
+    const Stringhe t53 = Tab24(53), t54 = Tab24(54), t55 = Tab24(55), t76 = Tab24(76), t77 = Tab24(77);
+    EXPECT_EQ(Stringhe(t53.begin(), t53.begin() + 42), Stringhe(t54.begin(), t54.begin() + 42));
+    EXPECT_EQ(Stringhe(t53.begin(), t53.begin() + 42), Stringhe(t55.begin(), t55.begin() + 42));
+    EXPECT_EQ(Stringhe(t76.begin(), t76.begin() + 31), Stringhe(t77.begin(), t77.begin() + 31));
+    // The 66- and 67-number tables hold the same six crossing strings.
+    const Stringhe t66 = Tab24(66), t67 = Tab24(67);
+    for (const char* s : {"1 2 3 4 5", "6 7 8 9 10", "1112131415", "1617181920", "2122232425", "2627282930"}) {
+        EXPECT_NE(std::find(t66.begin(), t66.end(), s), t66.end()) << s;
+        EXPECT_NE(std::find(t67.begin(), t67.end(), s), t67.end()) << s;
+    }
+    // 79 to 89 begin with plane A or hold plane B, every column needed.
+    for (int n : {79, 80, 81, 82, 83, 84, 85, 86, 87, 88, 89, 90}) {
+        SCOPED_TRACE(n);
+        const TabellaLetta l = Leggi(Tab24(n), n);
+        EXPECT_EQ(ColonnaSuperflua(l, 2, 4), -1);
+    }
+    const Stringhe t85 = Tab24(85), t88 = Tab24(88);
+    EXPECT_EQ(Stringhe(t85.begin(), t85.begin() + 40), Stringhe(t88.begin(), t88.begin() + 40));
+    // The grid planes of their own numbering (79, 82, 90): renumbered onto
+    // 1..25 they are none of plane A (the 81-table's first 30 rows), plane B
+    // (the 75-table's) and the natural numbering.
+    auto piano = [](const Stringhe& t, int da) {
+        std::vector<catalogo::Colonna> c;
+        for (int i = da; i < da + 30; ++i) c.push_back(catalogo::col(t[static_cast<std::size_t>(i)]));
+        return catalogo::lex(c);
+    };
+    const auto a = piano(Tab24(81), 0), b = piano(Tab24(75), 0), naturale = catalogo::lex(catalogo::PianoAffine5());
+    struct Proprio {
+        int n;
+        std::vector<int> posizioni;
+    };
+    std::vector<int> p79{34, 35}, p82, p90;
+    for (int p = 57; p <= 79; ++p) p79.push_back(p);
+    for (int p = 58; p <= 82; ++p) p82.push_back(p);
+    for (int p = 66; p <= 90; ++p) p90.push_back(p);
+    for (const Proprio& g : {Proprio{79, p79}, Proprio{82, p82}, Proprio{90, p90}}) {
+        SCOPED_TRACE(g.n);
+        std::vector<catalogo::Colonna> c;
+        for (const auto& s : Tab24(g.n)) {
+            catalogo::Colonna v = catalogo::col(s), r;
+            for (int x : v) {
+                auto it = std::find(g.posizioni.begin(), g.posizioni.end(), x);
+                if (it != g.posizioni.end()) r.push_back(static_cast<int>(it - g.posizioni.begin()) + 1);
+            }
+            if (r.size() == 5) c.push_back(r);
+        }
+        ASSERT_EQ(c.size(), 30u);
+        c = catalogo::lex(c);
+        EXPECT_NE(c, a);
+        EXPECT_NE(c, b);
+        EXPECT_NE(c, naturale);
+    }
+    // The six-number twin puts the fixed number in front.
+    EXPECT_EQ(Cerca("O6N72F1G35V01", 1)[27], "1 2426455469");
+}
+
+TEST(R5G25, HeadsAndTheTwoIfFourTails) {
+    struct Caso {
+        int n, h, coda, c;
+        const char *primo, *ultimo;
+    };
+    const Caso casi[] = {
+        {54, 11, 43, 42, "1 2 3 4 9", "4148495152"}, {55, 21, 34, 43, "1 2 7 9 16", "3245464753"},
+        {56, 10, 46, 45, "1 2 3 4 8", "4145475256"}, {57, 11, 46, 46, "1 2 3 4 9", "4246485357"},
+        {58, 10, 48, 48, "1 2 3 4 8", "4748545758"}, {59, 11, 48, 49, "1 2 3 4 9", "4849555859"},
+        {60, 21, 39, 50, "1 2 7 9 16", "4145465860"}, {61, 11, 50, 52, "1 2 3 4 9", "5152555961"},
+        {62, 21, 41, 53, "1 2 7 9 16", "5158596162"}, {63, 10, 53, 55, "1 2 3 4 8", "5556576263"},
+        {64, 11, 53, 56, "1 2 3 4 9", "5657586364"}, {65, 10, 55, 58, "1 2 3 4 8", "5860616264"},
+        {66, 11, 55, 59, "1 2 3 4 9", "5961626365"}, {67, 21, 46, 60, "1 2 7 9 16", "5256586367"},
+        {69, 21, 48, 63, "1 2 7 9 16", "5859656869"}, {71, 21, 50, 66, "1 2 7 9 16", "6162656971"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.n);
+        const Stringhe t = Tab("25", c.n);
+        ASSERT_EQ(static_cast<int>(t.size()), c.c);
+        EXPECT_EQ(t.front(), c.primo);
+        EXPECT_EQ(t.back(), c.ultimo);
+        // The tail is the 2-if-4 table, raised, string for string.
+        const Stringhe coda = catalogo::formatta(catalogo::Alza(catalogo::ColonneDi([&] {
+            char b[32];
+            std::snprintf(b, sizeof b, "O5N%02dF0G24V01", c.coda);
+            return std::string(b);
+        }()), c.h), false);
+        EXPECT_EQ(Stringhe(t.end() - static_cast<long>(coda.size()), t.end()), coda);
+        EXPECT_TRUE(InOrdineLessicografico(Leggi(t, c.n)));
+    }
+    EXPECT_EQ(Tab("25", 54)[7], "1217224950");
+    EXPECT_EQ(Tab("25", 67)[21], "2224265466");
+    EXPECT_EQ(Tab("25", 71)[21], "2244656667");
+    EXPECT_EQ(Cerca("R6N60F1G36V01", 1).front(), "1 2 3 8 1017");
 }

@@ -249,6 +249,15 @@ std::string ChiaveO6(int n, const char* tm) {
 
 void Accoda(Colonne& a, const Colonne& b) { a.insert(a.end(), b.begin(), b.end()); }
 
+Colonne Unisci(std::initializer_list<Colonne> parti, bool ordina) {
+    Colonne c;
+    for (const Colonne& p : parti) {
+        if (p.empty()) return {};
+        Accoda(c, p);
+    }
+    return ordina ? lex(c) : c;
+}
+
 std::vector<int> Intervallo(int a, int b) {
     std::vector<int> v;
     for (int p = a; p <= b; ++p) v.push_back(p);

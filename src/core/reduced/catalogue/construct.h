@@ -79,6 +79,9 @@ std::string ChiaveO6(int n, const char* tm);
 Colonne CoperturaCoppie(int n);
 // The columns of `b` appended to `a`.
 void Accoda(Colonne& a, const Colonne& b);
+// The parts one after another (in lexicographic order when `ordina`); empty
+// when a part is empty (a table it needs is not available).
+Colonne Unisci(std::initializer_list<Colonne> parti, bool ordina = true);
 
 // One group of a table made of groups: `dimensione` positions, either the
 // given `posizioni` or, when those are empty, dealt in turn with the other

@@ -4,7 +4,8 @@
 // 2-if-2 tables on 7, 8 and 9 raised onto their runs; 31 to 50 place the
 // blocks S11, S13 and S14 by position lists and close the rest with their
 // other columns (data); 51 to 53 are four sections of blocks and three link
-// columns; 68 to 90 are heads and standard 21- and 25-blocks, or the 2-if-3
+// columns; 54 to 79 (but 70, 72, 77) are a head block and a 2-if-4 table
+// raised behind it; 70 to 90 also heads and standard 21- and 25-blocks, or the 2-if-3
 // tables on 32 and 40 interleaved (72). 12 numbers: two runs of five and two
 // single positions.
 #include <algorithm>
@@ -197,15 +198,6 @@ Colonne TestaCoda(int h, const char* coda) {
 Colonne P21(int da) { return Alza(PianoProiettivo4(), da); }
 Colonne P25(int da) { return Alza(PianoAffine5(), da); }
 
-Colonne Unisci(std::initializer_list<Colonne> parti, bool ordina) {
-    Colonne c;
-    for (const Colonne& p : parti) {
-        if (p.empty()) return {};
-        Accoda(c, p);
-    }
-    return ordina ? lex(c) : c;
-}
-
 // The cyclic plane on 1..21 in its order (shifts 0..20 with 7 and 19 swapped),
 // raised by `da`.
 Colonne C21(int da) {
@@ -269,7 +261,15 @@ void RegistraRegoleR5G25(std::map<std::string, Regola, std::less<>>& regole) {
                                 {14, 13, 13, 11}),
                         false);
     });
-    regole.emplace(Chiave(68), [] { return formatta(TestaCoda(11, "O5N57F0G24V01"), false); });
+    // Heads and 2-if-4 tails: the tail is that family's table, raised.
+    const std::pair<int, int> code[] = {{54, 11}, {55, 21}, {56, 10}, {57, 11}, {58, 10}, {59, 11},
+                                        {60, 21}, {61, 11}, {62, 21}, {63, 10}, {64, 11}, {65, 10},
+                                        {66, 11}, {67, 21}, {68, 11}, {69, 21}, {71, 21}};
+    for (const auto& [n, h] : code) {
+        char coda[32];
+        std::snprintf(coda, sizeof coda, "O5N%02dF0G24V01", n - h);
+        regole.emplace(Chiave(n), [h = h, c = std::string(coda)] { return formatta(TestaCoda(h, c.c_str()), false); });
+    }
     regole.emplace(Chiave(70), [] {
         return formatta(
             Unisci({P21(0), P21(21),
