@@ -546,28 +546,34 @@ Colonne lotto(int v, int k, int t, int m, Rng& rng) {
     return out;
 }
 
-// t if k on k-position columns (the reduced families), where every column
-// fits in memory: greedy over all of them at once. A column is itself a
-// k-set and "holds t of" is symmetric, so closing a set lowers by one the
-// gain of every column around it. Each step takes the next column, from a
-// cursor that only moves on, whose gain is the highest left; a gain never
-// rises, so each level costs one sweep. Beats `lotto` by a tenth and more
-// where the anchor of the first open set ties its hands.
-constexpr std::uint64_t kTutteMassimo = 40000000;  // columns whose gains fit in memory
+// t if m where every column fits in memory: greedy over all of them at once.
+// A column's gain is the number of open m-sets it holds t of; closing an
+// m-set lowers by one the gain of every column holding t of it (for t if k
+// the relation is symmetric, a column being itself a k-set). Each step takes
+// the next column, from a cursor that only moves on, whose gain is the
+// highest left; a gain never rises, so each level costs one sweep. Beats
+// `lotto` by a tenth and more where the anchor of the first open set ties
+// its hands.
+// Where it fits: the gains in memory and in 16 bits, and the lowering of
+// gains (every m-set times the columns around it) within minutes.
+bool tutteAdatte(int v, int k, int t, int m) {
+    return klb::Binomiale(v, k) <= 40000000 && intorno(v, k, t, m) <= 65535 &&
+           static_cast<double>(klb::Binomiale(v, m)) * static_cast<double>(intorno(v, m, t, k)) <= 2e10;
+}
 
-Colonne tutteLeColonne(int v, int k, int t, Rng& rng) {
-    const std::uint64_t quante = klb::Binomiale(v, k);
-    const auto per = static_cast<std::uint16_t>(intorno(v, k, t, k));
+Colonne tutteLeColonne(int v, int k, int t, int m, Rng& rng) {
+    const std::uint64_t quante = klb::Binomiale(v, k), insiemi = klb::Binomiale(v, m);
+    const auto per = static_cast<std::uint16_t>(intorno(v, k, t, m));
     std::vector<std::uint16_t> guadagno(quante, per);
-    std::vector<std::uint64_t> aperti((quante + 63) / 64, ~0ull);
-    if (quante % 64) aperti.back() = (1ull << (quante % 64)) - 1;
-    std::uint64_t restano = quante;
+    std::vector<std::uint64_t> aperti((insiemi + 63) / 64, ~0ull);
+    if (insiemi % 64) aperti.back() = (1ull << (insiemi % 64)) - 1;
+    std::uint64_t restano = insiemi;
     std::uint64_t cursore = rng.next() % quante, giro = 0;
     std::uint16_t livello = per;
-    auto posizioni = [&](std::uint64_t r, std::vector<int>& p) {
-        p.resize(static_cast<std::size_t>(k));
+    auto posizioni = [&](std::uint64_t r, int quanti, std::vector<int>& p) {
+        p.resize(static_cast<std::size_t>(quanti));
         int x = v;
-        for (int i = k; i >= 1; --i) {
+        for (int i = quanti; i >= 1; --i) {
             while (kB.c[x - 1][i] > r) --x;
             p[static_cast<std::size_t>(i - 1)] = x;
             r -= kB.c[x - 1][i];
@@ -582,12 +588,12 @@ Colonne tutteLeColonne(int v, int k, int t, Rng& rng) {
             if (++cursore == quante) cursore = 0;
             if (++giro == quante) giro = 0, --livello;
         }
-        posizioni(cursore, col);
+        posizioni(cursore, k, col);
         auto chiudi = [&](std::uint64_t r) {
             if (!(aperti[r >> 6] >> (r & 63) & 1)) return;
             aperti[r >> 6] &= ~(1ull << (r & 63));
             --restano;
-            posizioni(r, s);
+            posizioni(r, m, s);
             perIntornoSerie(
                 v, s, t, k,
                 [&](std::uint64_t a, std::uint64_t n) {
@@ -596,7 +602,7 @@ Colonne tutteLeColonne(int v, int k, int t, Rng& rng) {
                 [&](std::uint64_t x) { --guadagno[x]; });
         };
         perIntornoSerie(
-            v, col, t, k,
+            v, col, t, m,
             [&](std::uint64_t a, std::uint64_t n) {
                 for (std::uint64_t i = a; i < a + n; ++i) chiudi(i);
             },
@@ -701,12 +707,12 @@ Esito costruisci(const Famiglia& f, int v, std::uint64_t seme, const fs::path& c
     fase("built");
     togliSuperflue(v, f.t, f.m, cols);
     fase("pruned");
-    // t if k: the greedy over every column, where the columns fit, when the
-    // lotto greedy overflows the loader (or --whole 1 asks); the smaller wins.
-    if (f.metodo == Metodo::Lotto && f.k == f.m && klb::Binomiale(v, f.k) <= kTutteMassimo &&
-        (gTutte > 0 || (gTutte < 0 && cols.size() > kMassimo))) {
+    // The greedy over every column, where it fits, when a t-if-k file
+    // overflows the loader (or --whole 1 asks); the smaller wins.
+    if (f.metodo != Metodo::Coppie3 && tutteAdatte(v, f.k, f.t, f.m) &&
+        (gTutte > 0 || (gTutte < 0 && f.k == f.m && cols.size() > kMassimo))) {
         Rng altro{h ^ 0xD1B54A32D192ED03ull};
-        Colonne c2 = tutteLeColonne(v, f.k, f.t, altro);
+        Colonne c2 = tutteLeColonne(v, f.k, f.t, f.m, altro);
         if (traccia) std::fprintf(stderr, "%s whole built %zu\n", e.chiave.c_str(), c2.size());
         togliSuperflue(v, f.t, f.m, c2);
         if (traccia) std::fprintf(stderr, "%s whole pruned %zu\n", e.chiave.c_str(), c2.size());
