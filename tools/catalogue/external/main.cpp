@@ -7,7 +7,8 @@
 //   klb-external build <family|key|all> [--seed S] [--threads N] [--out DIR]
 //                      [--climbs N] [--growths N]
 // (--climbs: rounds of climbing of each lotto column, automatic by default;
-// the list's method says "lotto climbs N" when it climbed)
+// the list's method says "lotto climbs N" when it climbed; --whole 1 tries
+// `whole` on every t-if-k key and keeps the smaller, --whole 0 never)
 //   klb-external verify <DIR>          every file of DIR's manifest, in full
 //   klb-external families              the families, their ranges and methods
 //
@@ -20,6 +21,8 @@
 //           t-if-t covering, so every m-set has t positions in one half
 //   lotto   t if m: greedy over the m-sets left, exact counts, among candidate
 //           columns holding t positions of the first m-set left
+//   whole   t if k on k positions, where lotto overflows the loader (or
+//           --whole 1): greedy over every column at once, the highest gain
 // then every method drops the columns that are not needed, last first.
 #include <algorithm>
 #include <array>
@@ -363,43 +366,98 @@ Colonne copertura(int v, int k, int t, Rng& rng, int crescite = 12, int casuali 
 
 // ---------------------------------------------------------------- t if m
 
-// Calls f(rank) for every m-set holding t positions of the column.
-template <class F>
-void perIntorno(int v, const std::vector<int>& col, int t, int m, F&& f) {
-    const int k = static_cast<int>(col.size());
-    std::vector<int> fuori;
-    for (int p = 1, j = 0; p <= v; ++p) {
-        if (j < k && col[static_cast<std::size_t>(j)] == p) {
-            ++j;
-            continue;
+// Every m-set holding t positions of the column, walked largest position
+// first: once the positions chosen hold t of the column, the sets completing
+// them from below are one run of consecutive ranks (the i-sets of 1..x-1 rank
+// 0..C(x-1,i)-1), so `serie(first, count)` takes a whole run and `uno(rank)`
+// a single set; once the rest must all be the column's, only they are tried.
+template <class Serie, class Uno>
+void perIntornoSerie(int v, const std::vector<int>& col, int t, int m, Serie&& serie, Uno&& uno) {
+    std::array<char, 92> inCol{};
+    std::array<int, 92> fino{};  // column positions <= x
+    for (int x : col) inCol[static_cast<std::size_t>(x)] = 1;
+    for (int x = 1; x <= v; ++x) fino[static_cast<std::size_t>(x)] = fino[static_cast<std::size_t>(x - 1)] + inCol[static_cast<std::size_t>(x)];
+    // i positions still to choose, all below `sopra`; c of the column so far.
+    auto passo = [&](auto&& self, int i, int sopra, int c, std::uint64_t r) -> void {
+        if (c >= t) {
+            serie(r, kB.c[sopra - 1][i]);
+            return;
         }
-        fuori.push_back(p);
-    }
-    const int w = static_cast<int>(fuori.size());
-    int a[8], b[8], unione[8];
-    for (int j = t; j <= std::min(k, m); ++j) {
-        const int resto = m - j;
-        if (resto > w) continue;
-        for (unsigned mk = 0; mk < (1u << k); ++mk) {
-            if (__builtin_popcount(mk) != j) continue;
-            int na = 0;
-            for (int i = 0; i < k; ++i)
-                if (mk >> i & 1u) a[na++] = col[static_cast<std::size_t>(i)];
-            std::vector<int> idx(static_cast<std::size_t>(resto));
-            for (int i = 0; i < resto; ++i) idx[static_cast<std::size_t>(i)] = i;
-            while (true) {
-                for (int i = 0; i < resto; ++i) b[i] = fuori[static_cast<std::size_t>(idx[static_cast<std::size_t>(i)])];
-                std::merge(a, a + na, b, b + resto, unione);
-                std::uint64_t r = 0;
-                for (int i = 0; i < m; ++i) r += kB.c[unione[i] - 1][i + 1];
-                f(r);
-                int i = resto - 1;
-                while (i >= 0 && idx[static_cast<std::size_t>(i)] == w - resto + i) --i;
-                if (i < 0) break;
-                ++idx[static_cast<std::size_t>(i)];
-                for (int h = i + 1; h < resto; ++h) idx[static_cast<std::size_t>(h)] = idx[static_cast<std::size_t>(h - 1)] + 1;
+        if (t - c == i) {  // the rest all of the column's, below `sopra`
+            for (int j = fino[static_cast<std::size_t>(sopra - 1)] - 1; j >= i - 1; --j) {
+                const int x = col[static_cast<std::size_t>(j)];
+                if (i == 1) uno(r + static_cast<std::uint64_t>(x - 1));
+                else self(self, i - 1, x, c + 1, r + kB.c[x - 1][i]);
             }
+            return;
         }
+        for (int x = sopra - 1; x >= i; --x) {
+            if (fino[static_cast<std::size_t>(x)] < t - c) break;  // too few of the column left
+            const int nc = c + inCol[static_cast<std::size_t>(x)];
+            if (nc + std::min(i - 1, fino[static_cast<std::size_t>(x - 1)]) < t) continue;
+            self(self, i - 1, x, nc, r + kB.c[x - 1][i]);
+        }
+    };
+    passo(passo, m, v + 1, 0, 0);
+}
+
+// Open m-sets among the ranks [a, a + n).
+long long apertiSerie(const std::vector<std::uint64_t>& aperti, std::uint64_t a, std::uint64_t n) {
+    if (n == 0) return 0;
+    const std::uint64_t b = a + n;  // one past the last
+    std::size_t wa = a >> 6, wb = (b - 1) >> 6;
+    const std::uint64_t ma = ~0ull << (a & 63), mb = ~0ull >> (63 - ((b - 1) & 63));
+    if (wa == wb) return __builtin_popcountll(aperti[wa] & ma & mb);
+    long long s = __builtin_popcountll(aperti[wa] & ma) + __builtin_popcountll(aperti[wb] & mb);
+    for (std::size_t w = wa + 1; w < wb; ++w) s += __builtin_popcountll(aperti[w]);
+    return s;
+}
+
+void chiudiSerie(std::vector<std::uint64_t>& aperti, std::uint64_t a, std::uint64_t n) {
+    if (n == 0) return;
+    const std::uint64_t b = a + n;
+    std::size_t wa = a >> 6, wb = (b - 1) >> 6;
+    const std::uint64_t ma = ~0ull << (a & 63), mb = ~0ull >> (63 - ((b - 1) & 63));
+    if (wa == wb) {
+        aperti[wa] &= ~(ma & mb);
+        return;
+    }
+    aperti[wa] &= ~ma;
+    aperti[wb] &= ~mb;
+    for (std::size_t w = wa + 1; w < wb; ++w) aperti[w] = 0;
+}
+
+// The single sets are gathered first and read with their words fetched a
+// few ahead: on large tables each is a miss, and the misses then overlap.
+constexpr std::size_t kAvanti = 16;
+
+long long contaAperti(const std::vector<std::uint64_t>& aperti, int v, const std::vector<int>& col, int t, int m) {
+    thread_local std::vector<std::uint64_t> singoli;
+    singoli.clear();
+    long long g = 0;
+    perIntornoSerie(
+        v, col, t, m, [&](std::uint64_t a, std::uint64_t n) { g += apertiSerie(aperti, a, n); },
+        [&](std::uint64_t x) { singoli.push_back(x); });
+    const std::size_t n = singoli.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i + kAvanti < n) __builtin_prefetch(&aperti[singoli[i + kAvanti] >> 6]);
+        const std::uint64_t x = singoli[i];
+        g += static_cast<long long>(aperti[x >> 6] >> (x & 63) & 1);
+    }
+    return g;
+}
+
+void chiudiIntorno(std::vector<std::uint64_t>& aperti, int v, const std::vector<int>& col, int t, int m) {
+    thread_local std::vector<std::uint64_t> singoli;
+    singoli.clear();
+    perIntornoSerie(
+        v, col, t, m, [&](std::uint64_t a, std::uint64_t n) { chiudiSerie(aperti, a, n); },
+        [&](std::uint64_t x) { singoli.push_back(x); });
+    const std::size_t n = singoli.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i + kAvanti < n) __builtin_prefetch(&aperti[singoli[i + kAvanti] >> 6], 1);
+        const std::uint64_t x = singoli[i];
+        aperti[x >> 6] &= ~(1ull << (x & 63));
     }
 }
 
@@ -460,17 +518,12 @@ Colonne lotto(int v, int k, int t, int m, Rng& rng) {
                 col.push_back(p);
             }
             std::sort(col.begin(), col.end());
-            long long g = 0;
-            perIntorno(v, col, t, m, [&](std::uint64_t x) { g += aperti[x >> 6] >> (x & 63) & 1; });
+            const long long g = contaAperti(aperti, v, col, t, m);
             if (g > meglio) meglio = g, migliore = col;
         }
         // The best candidate climbs: a position at a time is swapped for the
         // one that covers most, while that gains (where a count is cheap).
-        auto conta = [&](const std::vector<int>& c) {
-            long long g = 0;
-            perIntorno(v, c, t, m, [&](std::uint64_t x) { g += aperti[x >> 6] >> (x & 63) & 1; });
-            return g;
-        };
+        auto conta = [&](const std::vector<int>& c) { return contaAperti(aperti, v, c, t, m); };
         for (int giro = 0; giro < salite; ++giro) {
             bool meglioTrovato = false;
             for (int i = 0; i < k; ++i) {
@@ -486,9 +539,76 @@ Colonne lotto(int v, int k, int t, int m, Rng& rng) {
             }
             if (!meglioTrovato) break;
         }
-        perIntorno(v, migliore, t, m, [&](std::uint64_t x) { aperti[x >> 6] &= ~(1ull << (x & 63)); });
+        chiudiIntorno(aperti, v, migliore, t, m);
         out.push_back(migliore);
         if (out.size() > kMassimo + kMassimo / 2) break;  // hopeless: the caller leaves it out
+    }
+    return out;
+}
+
+// t if m where every column fits in memory: greedy over all of them at once.
+// A column's gain is the number of open m-sets it holds t of; closing an
+// m-set lowers by one the gain of every column holding t of it (for t if k
+// the relation is symmetric, a column being itself a k-set). Each step takes
+// the next column, from a cursor that only moves on, whose gain is the
+// highest left; a gain never rises, so each level costs one sweep. Beats
+// `lotto` by a tenth and more where the anchor of the first open set ties
+// its hands.
+// Where it fits: the gains in memory and in 16 bits, and the lowering of
+// gains (every m-set times the columns around it) within minutes.
+bool tutteAdatte(int v, int k, int t, int m) {
+    return klb::Binomiale(v, k) <= 40000000 && intorno(v, k, t, m) <= 65535 &&
+           static_cast<double>(klb::Binomiale(v, m)) * static_cast<double>(intorno(v, m, t, k)) <= 2e10;
+}
+
+Colonne tutteLeColonne(int v, int k, int t, int m, Rng& rng) {
+    const std::uint64_t quante = klb::Binomiale(v, k), insiemi = klb::Binomiale(v, m);
+    const auto per = static_cast<std::uint16_t>(intorno(v, k, t, m));
+    std::vector<std::uint16_t> guadagno(quante, per);
+    std::vector<std::uint64_t> aperti((insiemi + 63) / 64, ~0ull);
+    if (insiemi % 64) aperti.back() = (1ull << (insiemi % 64)) - 1;
+    std::uint64_t restano = insiemi;
+    std::uint64_t cursore = rng.next() % quante, giro = 0;
+    std::uint16_t livello = per;
+    auto posizioni = [&](std::uint64_t r, int quanti, std::vector<int>& p) {
+        p.resize(static_cast<std::size_t>(quanti));
+        int x = v;
+        for (int i = quanti; i >= 1; --i) {
+            while (kB.c[x - 1][i] > r) --x;
+            p[static_cast<std::size_t>(i - 1)] = x;
+            r -= kB.c[x - 1][i];
+            --x;
+        }
+    };
+    Colonne out;
+    std::vector<int> col, s;
+    while (restano > 0) {
+        // The next column at the level, or the level drops after a sweep.
+        while (guadagno[cursore] != livello) {
+            if (++cursore == quante) cursore = 0;
+            if (++giro == quante) giro = 0, --livello;
+        }
+        posizioni(cursore, k, col);
+        auto chiudi = [&](std::uint64_t r) {
+            if (!(aperti[r >> 6] >> (r & 63) & 1)) return;
+            aperti[r >> 6] &= ~(1ull << (r & 63));
+            --restano;
+            posizioni(r, m, s);
+            perIntornoSerie(
+                v, s, t, k,
+                [&](std::uint64_t a, std::uint64_t n) {
+                    for (std::uint64_t i = a; i < a + n; ++i) --guadagno[i];
+                },
+                [&](std::uint64_t x) { --guadagno[x]; });
+        };
+        perIntornoSerie(
+            v, col, t, m,
+            [&](std::uint64_t a, std::uint64_t n) {
+                for (std::uint64_t i = a; i < a + n; ++i) chiudi(i);
+            },
+            chiudi);
+        out.push_back(col);
+        giro = 0;
     }
     return out;
 }
@@ -505,6 +625,7 @@ struct Esito {
 };
 
 int gCrescite = 12;  // --growths: growths tried for each column of a covering
+int gTutte = -1;     // --whole: 1 always, 0 never, else when lotto overflows
 
 Colonne coperturaCon(int v, int k, int t, Rng& rng) {
     if (k == 3 && t == 2) {
@@ -586,6 +707,17 @@ Esito costruisci(const Famiglia& f, int v, std::uint64_t seme, const fs::path& c
     fase("built");
     togliSuperflue(v, f.t, f.m, cols);
     fase("pruned");
+    // The greedy over every column, where it fits, when a t-if-k file
+    // overflows the loader (or --whole 1 asks); the smaller wins.
+    if (f.metodo != Metodo::Coppie3 && tutteAdatte(v, f.k, f.t, f.m) &&
+        (gTutte > 0 || (gTutte < 0 && f.k == f.m && cols.size() > kMassimo))) {
+        Rng altro{h ^ 0xD1B54A32D192ED03ull};
+        Colonne c2 = tutteLeColonne(v, f.k, f.t, f.m, altro);
+        if (traccia) std::fprintf(stderr, "%s whole built %zu\n", e.chiave.c_str(), c2.size());
+        togliSuperflue(v, f.t, f.m, c2);
+        if (traccia) std::fprintf(stderr, "%s whole pruned %zu\n", e.chiave.c_str(), c2.size());
+        if (c2.size() < cols.size()) cols = std::move(c2), e.metodo = "whole";
+    }
     std::sort(cols.begin(), cols.end());
     e.colonne = static_cast<long long>(cols.size());
     const fs::path file = cartella / (e.chiave + ".cna");
@@ -659,7 +791,7 @@ std::string rigaManifest(const Esito& e, std::uint64_t seme) {
 int build(int argc, char** argv) {
     if (argc < 2) {
         std::fprintf(stderr,
-                     "usage: %s <family|key|all> [--seed S] [--threads N] [--out DIR] [--climbs N] [--growths N]\n"
+                     "usage: %s <family|key|all> [--seed S] [--threads N] [--out DIR] [--climbs N] [--growths N] [--whole 0|1]\n"
                      "  family: O6G33, R6G46, ... (klb-external families); key: O6N40F0G33V01\n",
                      argv[0]);
         return 2;
@@ -674,6 +806,7 @@ int build(int argc, char** argv) {
         else if (!std::strcmp(argv[i], "--out")) out = argv[i + 1];
         else if (!std::strcmp(argv[i], "--climbs")) gSalite = std::atoi(argv[i + 1]);
         else if (!std::strcmp(argv[i], "--growths")) gCrescite = std::atoi(argv[i + 1]);
+        else if (!std::strcmp(argv[i], "--whole")) gTutte = std::atoi(argv[i + 1]);
     }
     struct Lavoro {
         const Famiglia* f;
