@@ -108,6 +108,8 @@ private slots:
         QTest::newRow("16 + 1, 3 if 5") << "3 Punti con 5 estratti" << 6 << 1 << 16 << 5;
         QTest::newRow("18 + 1, 4 if 4") << "4 Punti con 4 estratti" << 2 << 1 << 18 << 94;
         QTest::newRow("11 + 1, 5 if 5") << "5 Punti con 5 estratti" << 1 << 1 << 11 << 66;
+        // 3 if 5 with one fixed number on 39 more: the five-number 2 if 4 on 39.
+        QTest::newRow("39 + 1, 3 if 5") << "3 Punti con 5 estratti" << 6 << 1 << 39 << 29;
     }
     void fixedNumbersTakeTheirTables() {
         QFETCH(QString, voce);
