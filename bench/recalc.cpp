@@ -1,7 +1,7 @@
 // Recalculation of a saved system and the percentage reduction:
 //  - BM_Ricalcolo: 1,000,000 saved columns judged under the 28 structural
 //    count conditions ("colonne/s" read, in real time), on one thread and
-//    on every core;
+//    on every core (bench::threadTutti());
 //  - BM_Riduzione: those 1,000,000 columns reduced at 50 % with a guarantee
 //    of 5 and of 2 (TipoSviluppo 2 and 5), with the index of the kept
 //    columns and with plain scans of them ("colonne/s" conditioned columns
@@ -20,6 +20,7 @@
 #include "core/develop/recalc.h"
 #include "core/develop/reduction.h"
 #include "core/system/system_files.h"
+#include "thread_tutti.h"
 
 namespace {
 
@@ -68,12 +69,12 @@ DatiSviluppo dati() {
 // the columns it examined a second.
 template <class Corsa>
 void misuraColonne(benchmark::State& state, DatiSviluppo r, Corsa corsa) {
-    r.thread = state.range(0) == 0 ? 0u : 1u;
+    r.thread = state.range(0) == 0 ? bench::threadTutti() : 1u;
     std::int64_t esaminate = 0;
     for (auto _ : state) {
         const EsitoSviluppo e = corsa(r);
         esaminate += e.ColonneEsaminate;
-        benchmark::DoNotOptimize(e.ColonneTrovate);
+        state.counters["trovate"] = e.ColonneTrovate;
     }
     state.counters["colonne/s"] =
         benchmark::Counter(static_cast<double>(esaminate), benchmark::Counter::kIsRate);

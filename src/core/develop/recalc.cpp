@@ -95,27 +95,42 @@ struct Pezzo {
     bool regolare = true;
     std::vector<Colonna> tenute;
     std::atomic<std::uint32_t> pronto{0};
+    // The store rows reserved for the first `quante` kept columns.
+    std::uint8_t* dove = nullptr;
+    std::size_t quante = 0;
 };
+
+// The kept columns of a piece handed over into their store rows.
+void copiaNelloStore(Pezzo& pz) {
+    if (pz.quante > 0) std::memcpy(pz.dove, pz.tenute.data(), pz.quante * sizeof(Colonna));
+    std::vector<Colonna>().swap(pz.tenute);
+}
+
+// One field of the fixed layout, " 7 " or " 12", after the number `prima`:
+// its value, `male` set unless it is a number above `prima` up to 90. No
+// branch: one or two digits is a toss-up from field to field, and a
+// mispredicted jump costs more than the field.
+inline int campoFisso(const char* p, int prima, unsigned& male) {
+    const unsigned d1 = static_cast<unsigned char>(p[1]) - unsigned{'0'};
+    const unsigned d2 = static_cast<unsigned char>(p[2]) - unsigned{'0'};
+    const bool uno = p[2] == ' ';
+    const int v = static_cast<int>(uno ? d1 : d1 * 10 + d2);
+    male |= static_cast<unsigned>(p[0] != ' ') | static_cast<unsigned>(d1 > 9) |
+            (static_cast<unsigned>(!uno) &
+             (static_cast<unsigned>(d2 > 9) | static_cast<unsigned>(d1 == 0))) |
+            static_cast<unsigned>(v <= prima) | static_cast<unsigned>(v > 90);
+    return v;
+}
 
 // A line of the fixed layout with six numbers 1..90 ascending into `c`.
 inline bool rigaFissa(const char* p, Colonna& c) {
+    unsigned male = 0;
     int prima = 0;
     for (int k = 0; k < 6; ++k, p += 3) {
-        const unsigned d1 = static_cast<unsigned char>(p[1]) - '0';
-        const unsigned d2 = static_cast<unsigned char>(p[2]) - '0';
-        int v;
-        if (p[0] != ' ' || d1 > 9) return false;
-        if (p[2] == ' ')
-            v = static_cast<int>(d1);
-        else if (d2 <= 9 && d1 > 0)
-            v = static_cast<int>(d1 * 10 + d2);
-        else
-            return false;
-        if (v <= prima || v > 90) return false;
-        c[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(v);
-        prima = v;
+        prima = campoFisso(p, prima, male);
+        c[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(prima);
     }
-    return true;
+    return male == 0;
 }
 
 // Reads the lines of `pz` from `testo` and judges each column as it comes.
@@ -126,17 +141,40 @@ bool leggiPezzo(const std::vector<char>& testo, Pezzo& pz, GiudiceColonne& giudi
     // Room for every line of the program's layout at once, not grown by copies.
     pz.tenute.reserve(testo.size() / 20 + 1);
     pz.righe = pz.colonne = 0;
+    // The first 16 bytes of the last line of the fixed layout, and its column.
+    std::uint64_t prima0 = 0, prima1 = 0;
+    bool precedente = false;
+    Colonna c{};
     while (p < fine) {
-        Colonna c{};
         // The program's own lines: six fields of three characters, " 7 " or
         // " 12", then CR LF. Anything else is read field by field below.
-        if (fine - p >= 20 && p[18] == '\r' && p[19] == '\n' && rigaFissa(p, c)) {
-            p += 20;
-            ++pz.righe;
-            ++pz.colonne;
-            if (giudice.accetta(c)) pz.tenute.push_back(c);
-            continue;
+        if (fine - p >= 20 && p[18] == '\r' && p[19] == '\n') {
+            std::uint64_t b0, b1;
+            std::memcpy(&b0, p, 8);
+            std::memcpy(&b1, p + 8, 8);
+            bool ok;
+            if (precedente && b0 == prima0 && b1 == prima1) {
+                // The first five fields as on the line before (a saved
+                // system in order): only the sixth is read.
+                unsigned male = 0;
+                c[5] = static_cast<std::uint8_t>(campoFisso(p + 15, c[4], male));
+                ok = male == 0;
+            } else {
+                ok = rigaFissa(p, c);
+            }
+            if (ok) {
+                prima0 = b0;
+                prima1 = b1;
+                precedente = true;
+                p += 20;
+                ++pz.righe;
+                ++pz.colonne;
+                if (giudice.accetta(c)) pz.tenute.push_back(c);
+                continue;
+            }
         }
+        precedente = false;
+        c = Colonna{};
         int k = 0;
         for (;;) {
             while (p < fine && (*p == ' ' || *p == ',' || *p == '\t' || *p == '\r')) ++p;
@@ -457,11 +495,12 @@ EsitoSviluppo ricalcolaColonne(const DatiSviluppo& dati, const ProgressSink& sin
             }
             const std::int64_t prima = lette / kPassoRicalcolo;
             lette += pz.colonne;
-            if (!acc.accettaBlocco(pz.tenute)) {
+            // Only the rows are reserved here: the copy into them is
+            // `copiaNelloStore`'s, on a worker when there are several.
+            if (!acc.accettaBlocco(pz.tenute, pz.dove, pz.quante)) {
                 fermato = true;
                 return false;
             }
-            std::vector<Colonna>().swap(pz.tenute);
             offset = static_cast<std::int64_t>(pz.a);
             riga += pz.righe;
             byteVeloci = offset;
@@ -480,6 +519,7 @@ EsitoSviluppo ricalcolaColonne(const DatiSviluppo& dati, const ProgressSink& sin
             for (std::size_t i = 0; i < n && !generale && !fermato; ++i) {
                 leggi(i, giudice, buf);
                 consegnaPezzo(pezzi[i]);
+                copiaNelloStore(pezzi[i]);
             }
         } else {
             // Workers run at most `finestra` pieces ahead of the hand-over,
@@ -488,16 +528,30 @@ EsitoSviluppo ricalcolaColonne(const DatiSviluppo& dati, const ProgressSink& sin
             // aside for a moment from holding up the others.
             const std::size_t finestra = 64 * std::size_t{nt};
             std::atomic<std::size_t> prossimo{0}, consegnati{0};
+            // Pieces whose rows are reserved, and those copied there: the
+            // copying and the first touch of the store's pages spread over
+            // the workers instead of holding up the hand-over.
+            std::atomic<std::size_t> riservati{0}, copiati{0};
             std::atomic<bool> basta{false};
+            auto copiaRiservati = [&] {
+                std::size_t c = copiati.load();
+                while (c < riservati.load(std::memory_order_acquire))
+                    if (copiati.compare_exchange_weak(c, c + 1)) {
+                        copiaNelloStore(pezzi[c]);
+                        c = copiati.load();
+                    }
+            };
             auto lavora = [&] {
                 GiudiceColonne giudice(piano, r.StatoNumeriPronostico);
                 std::vector<char> buf;
                 for (;;) {
+                    copiaRiservati();
                     const std::size_t i = prossimo.fetch_add(1, std::memory_order_relaxed);
                     if (i >= n) return;
                     for (std::size_t c = consegnati.load(); i >= c + finestra;
                          c = consegnati.load()) {
                         if (basta.load()) return;
+                        copiaRiservati();
                         consegnati.wait(c);
                     }
                     if (basta.load()) return;
@@ -514,7 +568,11 @@ EsitoSviluppo ricalcolaColonne(const DatiSviluppo& dati, const ProgressSink& sin
                 for (std::size_t i = 0; i < n; ++i) {
                     Pezzo& pz = pezzi[i];
                     pz.pronto.wait(0, std::memory_order_acquire);
-                    if (!consegnaPezzo(pz)) break;
+                    const bool avanti = consegnaPezzo(pz);
+                    // A piece that failed the acceptance step may have
+                    // rows reserved too.
+                    riservati.store(i + 1, std::memory_order_release);
+                    if (!avanti) break;
                     consegnati.store(i + 1);
                     consegnati.notify_all();
                 }
@@ -523,6 +581,9 @@ EsitoSviluppo ricalcolaColonne(const DatiSviluppo& dati, const ProgressSink& sin
                 consegnati.store(n + finestra);
                 consegnati.notify_all();
             }
+            // The workers are joined: the copies they left are done here.
+            for (std::size_t c = copiati.load(); c < riservati.load(); ++c)
+                copiaNelloStore(pezzi[c]);
         }
         const bool finitoVeloce = !generale;
         if (!fermato && !finitoVeloce) in.riparti(offset, riga);
