@@ -1,6 +1,6 @@
 // Recalculation of a saved system and the percentage reduction:
 //  - BM_Ricalcolo: 1,000,000 saved columns judged under the 28 structural
-//    count conditions ("colonne/s" read, in real time), on one thread and
+//    count conditions ("colonne/s" read, in the run's own time), on one thread and
 //    on every core (bench::threadTutti());
 //  - BM_Riduzione: those 1,000,000 columns reduced at 50 % with a guarantee
 //    of 5 and of 2 (TipoSviluppo 2 and 5), with the index of the kept
@@ -66,18 +66,25 @@ DatiSviluppo dati() {
 }
 
 // Runs `corsa` on the bench's data (one thread, or every core) and reports
-// the columns it examined a second.
+// the columns it examined a second. The time is the run's own, as the
+// engine bench measures it: not the release of the store's pages after it
+// (the program keeps them as the system's columns).
 template <class Corsa>
 void misuraColonne(benchmark::State& state, DatiSviluppo r, Corsa corsa) {
     r.thread = state.range(0) == 0 ? bench::threadTutti() : 1u;
     std::int64_t esaminate = 0;
+    double secondi = 0;
     for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
         const EsitoSviluppo e = corsa(r);
+        const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        state.SetIterationTime(s);
+        secondi += s;
         esaminate += e.ColonneEsaminate;
         state.counters["trovate"] = e.ColonneTrovate;
     }
-    state.counters["colonne/s"] =
-        benchmark::Counter(static_cast<double>(esaminate), benchmark::Counter::kIsRate);
+    state.counters["colonne/s"] = secondi > 0 ? static_cast<double>(esaminate) / secondi : 0;
+    state.counters["thread"] = r.thread;
 }
 
 void BM_Ricalcolo(benchmark::State& state) {
@@ -89,7 +96,7 @@ BENCHMARK(BM_Ricalcolo)
     ->Arg(0)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
-    ->UseRealTime();
+    ->UseManualTime();
 
 // The development of 1..40 under the same conditions, for the rate the
 // recalculation is compared with.
@@ -104,7 +111,7 @@ BENCHMARK(BM_SviluppoStesseCondizioni)
     ->Arg(0)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
-    ->UseRealTime();
+    ->UseManualTime();
 
 void BM_Riduzione(benchmark::State& state) {
     DatiSviluppo r = dati();
