@@ -11,10 +11,13 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <thread>
+
+#include <unistd.h>
 
 #include "condizioni_strutturali.h"
 #include "core/develop/recalc.h"
@@ -30,24 +33,40 @@ namespace fs = std::filesystem;
 constexpr std::int32_t kColonne = 1000000;
 
 // The first million columns of 1..40, in order, as a saved system holds them.
+// Written once to a temporary file renamed into place: benches running at
+// the same time (or a full disk) never read a file half written, and a
+// later run reads the one already there.
 const fs::path& fileSistema() {
     static const fs::path p = [] {
         const fs::path dir = fs::temp_directory_path() / "klb-bench-recalc";
         fs::create_directories(dir);
         const fs::path f = dir / "milione.cna";
-        std::ofstream out(f, std::ios::binary);
-        std::int32_t k = 0;
-        for (int a = 1; a <= 35 && k < kColonne; ++a)
-            for (int b = a + 1; b <= 36 && k < kColonne; ++b)
-                for (int c = b + 1; c <= 37 && k < kColonne; ++c)
-                    for (int d = c + 1; d <= 38 && k < kColonne; ++d)
-                        for (int e = d + 1; e <= 39 && k < kColonne; ++e)
-                            for (int g = e + 1; g <= 40 && k < kColonne; ++g, ++k) {
-                                const std::uint8_t col[6] = {
-                                    std::uint8_t(a), std::uint8_t(b), std::uint8_t(c),
-                                    std::uint8_t(d), std::uint8_t(e), std::uint8_t(g)};
-                                out << rigaColonna(col) << "\r\n";
-                            }
+        constexpr std::uintmax_t kByte = std::uintmax_t{kColonne} * 20;
+        std::error_code ec;
+        if (fs::file_size(f, ec) == kByte && !ec) return f;
+        const fs::path tmp = dir / ("milione.cna." + std::to_string(::getpid()));
+        {
+            std::ofstream out(tmp, std::ios::binary);
+            std::int32_t k = 0;
+            for (int a = 1; a <= 35 && k < kColonne; ++a)
+                for (int b = a + 1; b <= 36 && k < kColonne; ++b)
+                    for (int c = b + 1; c <= 37 && k < kColonne; ++c)
+                        for (int d = c + 1; d <= 38 && k < kColonne; ++d)
+                            for (int e = d + 1; e <= 39 && k < kColonne; ++e)
+                                for (int g = e + 1; g <= 40 && k < kColonne; ++g, ++k) {
+                                    const std::uint8_t col[6] = {
+                                        std::uint8_t(a), std::uint8_t(b), std::uint8_t(c),
+                                        std::uint8_t(d), std::uint8_t(e), std::uint8_t(g)};
+                                    out << rigaColonna(col) << "\r\n";
+                                }
+            out.flush();
+            if (!out) {
+                fs::remove(tmp, ec);
+                std::fprintf(stderr, "cannot write %s\n", tmp.c_str());
+                std::exit(1);
+            }
+        }
+        fs::rename(tmp, f);
         return f;
     }();
     return p;

@@ -614,8 +614,10 @@ EsitoSviluppo ricalcolaColonne(const DatiSviluppo& dati, const ProgressSink& sin
                 if (pz.pronto.load(std::memory_order_acquire)) {
                     const bool avanti = consegnaPezzo(pz);
                     // A piece that failed the acceptance step may have rows
-                    // reserved too.
+                    // reserved too. The pieces this thread read are copied
+                    // as soon as they are handed over.
                     riservati.store(i + 1, std::memory_order_release);
+                    copia(l);
                     if (!avanti) break;
                     consegnati.store(++i);
                     consegnati.notify_all();
@@ -636,7 +638,6 @@ EsitoSviluppo ricalcolaColonne(const DatiSviluppo& dati, const ProgressSink& sin
             basta.store(true);
             consegnati.store(n + finestra);
             consegnati.notify_all();
-            copia(l);
             lavoratori.clear();  // joined: every reserved row is written
         }
         finitoVeloce = !generale;

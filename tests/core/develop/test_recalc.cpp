@@ -250,6 +250,51 @@ TEST(Ricalcolo, ColumnsInOrderUnderTheFoldedTables) {
     }
 }
 
+// Every column of 1..22 in order, then those from 2 again, with 2 a fixed
+// number: the pieces the file is read in keep everything (the columns with
+// 2), nothing (those without) or some, the last pieces everything; the store
+// holds them all or fills in the middle of a piece and the rest goes to the
+// working file, in order, on any number of threads.
+TEST(Ricalcolo, PiecesThatKeepNothingOrEverythingKeepTheFileOrder) {
+    Banco b;
+    b.r.StatoNumeriPronostico[2] = 2;
+    std::vector<Col> file, attese;
+    for (int a = 1; a <= 17; ++a)
+        for (int c2 = a + 1; c2 <= 18; ++c2)
+            for (int c3 = c2 + 1; c3 <= 19; ++c3)
+                for (int c4 = c3 + 1; c4 <= 20; ++c4)
+                    for (int c5 = c4 + 1; c5 <= 21; ++c5)
+                        for (int c6 = c5 + 1; c6 <= 22; ++c6) {
+                            file.push_back({a, c2, c3, c4, c5, c6});
+                            if (a == 2 || c2 == 2) attese.push_back(file.back());
+                        }
+    for (std::size_t i = 0, fine = file.size(); i < fine; ++i)
+        if (file[i][0] == 2) {
+            file.push_back(file[i]);
+            attese.push_back(file[i]);
+        }
+    b.colonne(file);
+    const auto n = static_cast<std::int32_t>(attese.size());
+    for (const std::int32_t massimo : {0, 6000})
+        for (unsigned thread : {1u, 3u, 8u}) {
+            SCOPED_TRACE(std::to_string(massimo) + " " + std::to_string(thread));
+            b.r.MaxColonne = massimo;
+            b.r.thread = thread;
+            const EsitoSviluppo e = ricalcolaColonne(b.r);
+            ASSERT_FALSE(e.interrotto) << e.dettaglio;
+            EXPECT_EQ(e.ColonneEsaminate, static_cast<std::int64_t>(file.size()));
+            EXPECT_EQ(e.ColonneTrovate, n);
+            ASSERT_EQ(e.NumColonne, massimo > 0 ? massimo : n);
+            std::vector<Col> tenute = colonneStore(e);
+            LettoreColonne in(b.r.fileLavoro);
+            Colonna c{};
+            while (e.RigheFile > 0 && in.prossima(c) == LettoreColonne::Esito::Colonna)
+                tenute.push_back({c[0], c[1], c[2], c[3], c[4], c[5]});
+            EXPECT_EQ(e.RigheFile, n - e.NumColonne);
+            EXPECT_EQ(tenute, attese);
+        }
+}
+
 TEST(Ricalcolo, MissingOrBadFileKeepsNothingAndNamesTheFile) {
     struct Caso {
         const char* nome;
