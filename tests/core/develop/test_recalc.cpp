@@ -138,25 +138,30 @@ TEST(Ricalcolo, FileColumnsUnderTheConditionsEqualAPlainFilter) {
             testo += rigaColonna(colonna(c).data()) + "\r\n";
     }
     b.file(testo);
-    b.r.MaxColonne = 50;  // the rest goes to the working file, in order
-    // Judged in pieces on several workers: the same columns in file order.
-    for (unsigned thread : {1u, 5u}) {
-        b.r.thread = thread;
-        const EsitoSviluppo e = ricalcolaColonne(b.r);
-        ASSERT_FALSE(e.interrotto) << e.dettaglio << " " << e.dettaglio2;
-        EXPECT_EQ(e.ColonneEsaminate, 12000);
-        EXPECT_EQ(e.ColonneTrovate, static_cast<std::int32_t>(attese.size()));
-        EXPECT_EQ(e.ColonneFinali, 0);
-        EXPECT_EQ(e.TipoSistema, "Sistema Rielaborato");
-        ASSERT_EQ(e.NumColonne, 50);
-        std::vector<Col> tenute = colonneStore(e);
-        LettoreColonne in(b.r.fileLavoro);
-        Colonna c{};
-        while (in.prossima(c) == LettoreColonne::Esito::Colonna)
-            tenute.push_back({c[0], c[1], c[2], c[3], c[4], c[5]});
-        EXPECT_EQ(e.RigheFile, static_cast<std::int32_t>(attese.size()) - 50);
-        EXPECT_EQ(tenute, attese) << thread;
-    }
+    // Judged in pieces on several workers: the same columns in file order,
+    // the rest beyond 50 in the working file, or all of them in the store
+    // (the rows the pieces before the general reader filled, then its own).
+    const auto n = static_cast<std::int32_t>(attese.size());
+    for (const std::int32_t massimo : {50, 0})
+        for (unsigned thread : {1u, 5u}) {
+            SCOPED_TRACE(std::to_string(massimo) + " " + std::to_string(thread));
+            b.r.MaxColonne = massimo;
+            b.r.thread = thread;
+            const EsitoSviluppo e = ricalcolaColonne(b.r);
+            ASSERT_FALSE(e.interrotto) << e.dettaglio << " " << e.dettaglio2;
+            EXPECT_EQ(e.ColonneEsaminate, 12000);
+            EXPECT_EQ(e.ColonneTrovate, n);
+            EXPECT_EQ(e.ColonneFinali, 0);
+            EXPECT_EQ(e.TipoSistema, "Sistema Rielaborato");
+            ASSERT_EQ(e.NumColonne, massimo > 0 ? massimo : n);
+            std::vector<Col> tenute = colonneStore(e);
+            LettoreColonne in(b.r.fileLavoro);
+            Colonna c{};
+            while (e.RigheFile > 0 && in.prossima(c) == LettoreColonne::Esito::Colonna)
+                tenute.push_back({c[0], c[1], c[2], c[3], c[4], c[5]});
+            EXPECT_EQ(e.RigheFile, n - e.NumColonne);
+            EXPECT_EQ(tenute, attese);
+        }
 }
 
 // A saved system in order: most columns share five numbers with the one
