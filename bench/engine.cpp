@@ -5,8 +5,7 @@
 // examined per second ("colonne/s", and per second of processor time,
 // "colonne/s_cpu", the fairer figure for one thread on a busy machine). A run
 // longer than the time budget is stopped and measured on what it examined
-// (KLB_BENCH_SECONDS, default 20). KLB_BENCH_THREADS sets the thread count of
-// the "every core" runs.
+// (KLB_BENCH_SECONDS, default 20). "Every core": bench::threadTutti().
 //
 // The references: a plain program writing every column of 90 numbers into
 // fresh memory (the floor of any run that keeps them all), a plain six-loop
@@ -29,6 +28,7 @@
 
 #include "condizioni_strutturali.h"
 #include "filtri_casuali.h"
+#include "thread_tutti.h"
 #include "core/base/portable_random.h"
 #include "core/conditions/values.h"
 #include "core/conditions/values_tables.h"
@@ -99,11 +99,7 @@ int budgetSecondi() {
 
 void BM_Sviluppo(benchmark::State& state) {
     DatiSviluppo r = dati(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    // KLB_BENCH_THREADS caps "every core" (to measure the scaling).
-    const char* nt = std::getenv("KLB_BENCH_THREADS");
-    const unsigned tutti = nt ? static_cast<unsigned>(std::max(1, std::atoi(nt)))
-                              : std::max(1u, std::thread::hardware_concurrency());
-    r.thread = state.range(2) == 0 ? tutti : 1u;
+    r.thread = state.range(2) == 0 ? bench::threadTutti() : 1u;
     const int budget = budgetSecondi();
     std::int64_t esaminate = 0;
     double secondi = 0, cpu = 0;
@@ -237,7 +233,7 @@ void BM_Ortogonale2se2(benchmark::State& state) {
                     }
                     r.ColonneIniziali.push_back(ordina(c));
                 }
-    r.thread = state.range(1) == 0 ? 0u : 1u;
+    r.thread = state.range(1) == 0 ? bench::threadTutti() : 1u;
     for (auto _ : state) {
         EsitoSviluppo e = sviluppaColonne(r);
         state.counters["finali"] = e.ColonneFinali;

@@ -1,7 +1,7 @@
 // Recalculation of a saved system and the percentage reduction:
 //  - BM_Ricalcolo: 1,000,000 saved columns judged under the 28 structural
-//    count conditions ("colonne/s" read, in real time), on one thread and
-//    on every core;
+//    count conditions ("colonne/s" read, in the run's own time), on one thread and
+//    on every core (bench::threadTutti());
 //  - BM_Riduzione: those 1,000,000 columns reduced at 50 % with a guarantee
 //    of 5 and of 2 (TipoSviluppo 2 and 5), with the index of the kept
 //    columns and with plain scans of them ("colonne/s" conditioned columns
@@ -11,15 +11,19 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <thread>
 
+#include <unistd.h>
+
 #include "condizioni_strutturali.h"
 #include "core/develop/recalc.h"
 #include "core/develop/reduction.h"
 #include "core/system/system_files.h"
+#include "thread_tutti.h"
 
 namespace {
 
@@ -29,24 +33,40 @@ namespace fs = std::filesystem;
 constexpr std::int32_t kColonne = 1000000;
 
 // The first million columns of 1..40, in order, as a saved system holds them.
+// Written once to a temporary file renamed into place: benches running at
+// the same time (or a full disk) never read a file half written, and a
+// later run reads the one already there.
 const fs::path& fileSistema() {
     static const fs::path p = [] {
         const fs::path dir = fs::temp_directory_path() / "klb-bench-recalc";
         fs::create_directories(dir);
         const fs::path f = dir / "milione.cna";
-        std::ofstream out(f, std::ios::binary);
-        std::int32_t k = 0;
-        for (int a = 1; a <= 35 && k < kColonne; ++a)
-            for (int b = a + 1; b <= 36 && k < kColonne; ++b)
-                for (int c = b + 1; c <= 37 && k < kColonne; ++c)
-                    for (int d = c + 1; d <= 38 && k < kColonne; ++d)
-                        for (int e = d + 1; e <= 39 && k < kColonne; ++e)
-                            for (int g = e + 1; g <= 40 && k < kColonne; ++g, ++k) {
-                                const std::uint8_t col[6] = {
-                                    std::uint8_t(a), std::uint8_t(b), std::uint8_t(c),
-                                    std::uint8_t(d), std::uint8_t(e), std::uint8_t(g)};
-                                out << rigaColonna(col) << "\r\n";
-                            }
+        constexpr std::uintmax_t kByte = std::uintmax_t{kColonne} * 20;
+        std::error_code ec;
+        if (fs::file_size(f, ec) == kByte && !ec) return f;
+        const fs::path tmp = dir / ("milione.cna." + std::to_string(::getpid()));
+        {
+            std::ofstream out(tmp, std::ios::binary);
+            std::int32_t k = 0;
+            for (int a = 1; a <= 35 && k < kColonne; ++a)
+                for (int b = a + 1; b <= 36 && k < kColonne; ++b)
+                    for (int c = b + 1; c <= 37 && k < kColonne; ++c)
+                        for (int d = c + 1; d <= 38 && k < kColonne; ++d)
+                            for (int e = d + 1; e <= 39 && k < kColonne; ++e)
+                                for (int g = e + 1; g <= 40 && k < kColonne; ++g, ++k) {
+                                    const std::uint8_t col[6] = {
+                                        std::uint8_t(a), std::uint8_t(b), std::uint8_t(c),
+                                        std::uint8_t(d), std::uint8_t(e), std::uint8_t(g)};
+                                    out << rigaColonna(col) << "\r\n";
+                                }
+            out.flush();
+            if (!out) {
+                fs::remove(tmp, ec);
+                std::fprintf(stderr, "cannot write %s\n", tmp.c_str());
+                std::exit(1);
+            }
+        }
+        fs::rename(tmp, f);
         return f;
     }();
     return p;
@@ -65,18 +85,25 @@ DatiSviluppo dati() {
 }
 
 // Runs `corsa` on the bench's data (one thread, or every core) and reports
-// the columns it examined a second.
+// the columns it examined a second. The time is the run's own, as the
+// engine bench measures it: not the release of the store's pages after it
+// (the program keeps them as the system's columns).
 template <class Corsa>
 void misuraColonne(benchmark::State& state, DatiSviluppo r, Corsa corsa) {
-    r.thread = state.range(0) == 0 ? 0u : 1u;
+    r.thread = state.range(0) == 0 ? bench::threadTutti() : 1u;
     std::int64_t esaminate = 0;
+    double secondi = 0;
     for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
         const EsitoSviluppo e = corsa(r);
+        const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        state.SetIterationTime(s);
+        secondi += s;
         esaminate += e.ColonneEsaminate;
-        benchmark::DoNotOptimize(e.ColonneTrovate);
+        state.counters["trovate"] = e.ColonneTrovate;
     }
-    state.counters["colonne/s"] =
-        benchmark::Counter(static_cast<double>(esaminate), benchmark::Counter::kIsRate);
+    state.counters["colonne/s"] = secondi > 0 ? static_cast<double>(esaminate) / secondi : 0;
+    state.counters["thread"] = r.thread;
 }
 
 void BM_Ricalcolo(benchmark::State& state) {
@@ -88,7 +115,7 @@ BENCHMARK(BM_Ricalcolo)
     ->Arg(0)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
-    ->UseRealTime();
+    ->UseManualTime();
 
 // The development of 1..40 under the same conditions, for the rate the
 // recalculation is compared with.
@@ -103,7 +130,7 @@ BENCHMARK(BM_SviluppoStesseCondizioni)
     ->Arg(0)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
-    ->UseRealTime();
+    ->UseManualTime();
 
 void BM_Riduzione(benchmark::State& state) {
     DatiSviluppo r = dati();

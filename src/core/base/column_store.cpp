@@ -62,7 +62,13 @@ void MatriceColonne::rilascia() {
     capacity_ = 0;
 }
 
-bool MatriceColonne::alloca(std::int32_t capacity) {
+bool MatriceColonne::alloca(std::int32_t capacity) { return mappa(capacity, true); }
+
+bool MatriceColonne::allocaPagineNormali(std::int32_t capacity) {
+    return mappa(capacity, false);
+}
+
+bool MatriceColonne::mappa(std::int32_t capacity, bool pagineGrandi) {
     if (capacity < 0) return false;
     rilascia();
     std::size_t bytes = (static_cast<std::size_t>(capacity) + 1) * 6;
@@ -73,7 +79,7 @@ bool MatriceColonne::alloca(std::int32_t capacity) {
     // Runs fill the store at hundreds of millions of columns a second from
     // every core: large pages make first-touch faults 512 times rarer.
     // Advice only; a kernel that declines it leaves ordinary pages.
-    ::madvise(p, bytes, MADV_HUGEPAGE);
+    if (pagineGrandi) ::madvise(p, bytes, MADV_HUGEPAGE);
 #endif
     data_ = static_cast<std::uint8_t*>(p);
     bytes_ = bytes;

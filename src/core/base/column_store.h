@@ -36,8 +36,14 @@ public:
     MatriceColonne(MatriceColonne&& other) noexcept;
     MatriceColonne& operator=(MatriceColonne&& other) noexcept;
 
-    // (Re)creates an empty, zeroed store for columns 0..capacity.
+    // (Re)creates an empty, zeroed store for columns 0..capacity, asking the
+    // kernel for large pages (runs that write hundreds of megabytes of it).
     bool alloca(std::int32_t capacity);
+    // The same on ordinary pages, for a run that writes only a part of the
+    // store: where memory is fragmented, each large page costs a compaction
+    // of milliseconds on its first touch, or fails and falls back to small
+    // pages after it.
+    bool allocaPagineNormali(std::int32_t capacity);
     // Keeps the first `keep` columns and makes room for `capacity`.
     bool cresci(std::int32_t capacity, std::int32_t keep);
     void rilascia();
@@ -59,6 +65,7 @@ public:
     }
 
 private:
+    bool mappa(std::int32_t capacity, bool pagineGrandi);
     std::uint8_t* data_ = nullptr;
     std::size_t bytes_ = 0;
     std::int32_t capacity_ = 0;

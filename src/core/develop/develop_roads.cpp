@@ -116,11 +116,16 @@ GiudiceColonne::GiudiceColonne(const PianoSviluppo& piano,
     if (piano.richiedeValori()) valori_ = std::make_unique<ValoriIncrementali>(piano.contesto());
     tabelle_ = piano.tabelleInGioco();
     sesto_ = piano.richiedeSestoValore() || !tabelle_;
+    // The filter columns are judged column by column here, never by masks.
+    deciso_ = piano.decisoDalPrefisso() && piano.filtriInGioco() == 0 && !piano.controlloUguali();
+    numeriFissi_ = piano.numeriFissi();
+    for (int n = 1; n <= 90; ++n)
+        if (fisso_[static_cast<std::size_t>(n)]) fissi_ = fissi_ | Bit90::di(n);
 }
 
 GiudiceColonne::~GiudiceColonne() = default;
 
-bool GiudiceColonne::accetta(const Colonna& col) {
+bool GiudiceColonne::accettaAltra(const Colonna& col) {
     // The features of the numbers this column shares with the one before
     // (a saved system in order shares five) are kept; only the rest are
     // placed, as the enumeration builds them once per prefix.
@@ -132,9 +137,10 @@ bool GiudiceColonne::accetta(const Colonna& col) {
             validi_ = k;
             return false;
         }
-        if (k == 5 && tabelle_ && !ammessi_.ha(num)) {
+        if (k == 5 && (tabelle_ || deciso_)) {
             validi_ = 5;
-            return false;
+            if (!ammessi_.ha(num)) return false;
+            if (deciso_) return true;
         }
         static constexpr Prefisso kVuoto{};
         const Prefisso& p = k > 0 ? prefissi_[static_cast<std::size_t>(k - 1)] : kVuoto;
@@ -146,9 +152,20 @@ bool GiudiceColonne::accetta(const Colonna& col) {
         // judge it by the mask.
         if (valori_ && (k < 5 || sesto_)) valori_->poni(k + 1, num);
         posti_[static_cast<std::size_t>(k)] = num;
-        if (k == 4 && tabelle_) {
-            ammessi_ = piano_.ammessiDalleTabelle(q.tratti);
-            if (valori_ && !ammessi_.vuoto()) ammessi_ = ammessi_ & piano_.ammessiDalSesto(*valori_);
+        if (k == 4 && (tabelle_ || deciso_)) {
+            ammessi_ = Bit90::tutti();
+            if (tabelle_) {
+                ammessi_ = piano_.ammessiDalleTabelle(q.tratti);
+                if (valori_ && !ammessi_.vuoto())
+                    ammessi_ = ammessi_ & piano_.ammessiDalSesto(*valori_);
+            }
+            if (deciso_ && numeriFissi_ > 0) {
+                // The sixth number completes the fixed numbers, or none is missing.
+                const int mancanti = numeriFissi_ - q.fisse;
+                ammessi_ = mancanti == 0   ? ammessi_ & Bit90{~fissi_.lo, ~fissi_.hi}
+                           : mancanti == 1 ? ammessi_ & fissi_
+                                           : Bit90{};
+            }
         }
     }
     validi_ = 6;

@@ -12,6 +12,7 @@
 // applied by `applicaSviluppo` like any run of the engine.
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <stop_token>
 #include <vector>
@@ -34,9 +35,16 @@ public:
     ~GiudiceColonne();
     GiudiceColonne(const GiudiceColonne&) = delete;
     GiudiceColonne& operator=(const GiudiceColonne&) = delete;
-    bool accetta(const Colonna& c);
+    bool accetta(const Colonna& c) {
+        // The common case of a saved system in order: the first five
+        // numbers as in the column before, and the prefix decides.
+        if (deciso_ && validi_ >= 5 && std::memcmp(posti_.data(), c.data(), 5) == 0)
+            return c[5] > c[4] && c[5] <= 90 && ammessi_.ha(c[5]);
+        return accettaAltra(c);
+    }
 
 private:
+    bool accettaAltra(const Colonna& c);
     const PianoSviluppo& piano_;
     std::array<std::uint8_t, 91> fisso_{};
     Accumulatori acc_;
@@ -55,6 +63,12 @@ private:
     // With the parity, gap or sixth-number tables in play, the sixth numbers
     // they accept after the five placed, as the enumeration judges them.
     bool tabelle_ = false, sesto_ = false;
+    // Everything in play is decided by the five numbers placed (as the
+    // enumeration writes such prefixes by mask): `ammessi_` then also holds
+    // the fixed numbers' rule, and the sixth number is judged by it alone.
+    bool deciso_ = false;
+    Bit90 fissi_{};
+    int numeriFissi_ = 0;
     Bit90 ammessi_{};
 };
 

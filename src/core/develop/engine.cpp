@@ -1281,6 +1281,15 @@ bool AccettazioneColonne::accettaBlocco(const std::vector<Colonna>& colonne) {
     return false;
 }
 
+bool AccettazioneColonne::accettaBlocco(const std::vector<Colonna>& colonne,
+                                        std::uint8_t*& dove, std::size_t& quante) {
+    dove = nullptr;
+    quante = 0;
+    if (s_->aperto && s_->acc.accettaBlocco(colonne, 0, dove, quante)) return true;
+    s_->segna();
+    return false;
+}
+
 bool AccettazioneColonne::concludi() {
     if (!s_->aperto || s_->stop.stop_requested() || s_->acc.fermato() || !s_->acc.concludi() ||
         s_->stop.stop_requested() || s_->acc.fermato() || !s_->out.concludi(s_->guasto)) {

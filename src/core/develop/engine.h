@@ -175,6 +175,11 @@ public:
     // The same for columns in order; on the plain integral road they are
     // copied into the store rows at once.
     bool accettaBlocco(const std::vector<Colonna>& colonne);
+    // The same, with the store rows of the first `quante` columns only
+    // reserved at `dove` (none off the plain integral road): the caller
+    // copies them there, on whichever thread, before `concludi`.
+    bool accettaBlocco(const std::vector<Colonna>& colonne, std::uint8_t*& dove,
+                       std::size_t& quante);
     // End of a complete run: the last selection, the working file closed,
     // the counts into `e`. False on a failure (written into `e`) or a stop.
     bool concludi();

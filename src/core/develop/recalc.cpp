@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <deque>
 #include <limits>
 #include <optional>
 #include <system_error>
@@ -88,55 +89,109 @@ bool giudicaLotto(const PianoSviluppo& piano, const std::array<std::int32_t, 91>
 // and names what is wrong.
 constexpr std::size_t kPezzoByte = std::size_t{64} << 10;
 
-struct Pezzo {
+// Cache-line aligned: neighbouring pieces are read by different threads
+// and handed over by another at the same time.
+struct alignas(64) Pezzo {
     std::size_t da = 0, a = 0;  // bytes of the file
     std::int64_t righe = 0;     // line ends in the piece
     std::int64_t colonne = 0;   // columns read
     bool regolare = true;
     std::vector<Colonna> tenute;
     std::atomic<std::uint32_t> pronto{0};
+    // The store rows reserved for the first `quante` kept columns.
+    std::uint8_t* dove = nullptr;
+    std::size_t quante = 0;
 };
+
+// One field of the fixed layout, " 7 " or " 12", after the number `prima`:
+// its value, `male` set unless it is a number above `prima` up to 90. No
+// branch: one or two digits is a toss-up from field to field, and a
+// mispredicted jump costs more than the field.
+inline int campoFisso(const char* p, int prima, unsigned& male) {
+    const unsigned d1 = static_cast<unsigned char>(p[1]) - unsigned{'0'};
+    const unsigned d2 = static_cast<unsigned char>(p[2]) - unsigned{'0'};
+    const bool uno = p[2] == ' ';
+    const int v = static_cast<int>(uno ? d1 : d1 * 10 + d2);
+    male |= static_cast<unsigned>(p[0] != ' ') | static_cast<unsigned>(d1 > 9) |
+            (static_cast<unsigned>(!uno) &
+             (static_cast<unsigned>(d2 > 9) | static_cast<unsigned>(d1 == 0))) |
+            static_cast<unsigned>(v <= prima) | static_cast<unsigned>(v > 90);
+    return v;
+}
 
 // A line of the fixed layout with six numbers 1..90 ascending into `c`.
 inline bool rigaFissa(const char* p, Colonna& c) {
+    unsigned male = 0;
     int prima = 0;
     for (int k = 0; k < 6; ++k, p += 3) {
-        const unsigned d1 = static_cast<unsigned char>(p[1]) - '0';
-        const unsigned d2 = static_cast<unsigned char>(p[2]) - '0';
-        int v;
-        if (p[0] != ' ' || d1 > 9) return false;
-        if (p[2] == ' ')
-            v = static_cast<int>(d1);
-        else if (d2 <= 9 && d1 > 0)
-            v = static_cast<int>(d1 * 10 + d2);
-        else
-            return false;
-        if (v <= prima || v > 90) return false;
-        c[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(v);
-        prima = v;
+        prima = campoFisso(p, prima, male);
+        c[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(prima);
     }
-    return true;
+    return male == 0;
 }
 
-// Reads the lines of `pz` from `testo` and judges each column as it comes.
-bool leggiPezzo(const std::vector<char>& testo, Pezzo& pz, GiudiceColonne& giudice) {
+// One reader of pieces: its judge, its buffer of the file, the pieces it
+// read whose columns still wait for their store rows, and its buffers of
+// kept columns, used again piece after piece (fresh ones would cost their
+// pages' first touch, and freed on another thread the heap's trimming).
+struct LettorePezzi {
+    LettorePezzi(const PianoSviluppo& piano, const std::array<std::int32_t, 91>& stati)
+        : giudice(piano, stati) {}
+    GiudiceColonne giudice;
+    std::vector<char> buf;
+    std::deque<std::size_t> daCopiare;
+    std::vector<std::vector<Colonna>> liberi;
+};
+
+// What a worker reads of a piece, kept on its own stack while it reads.
+struct LetturaPezzo {
+    std::vector<Colonna> tenute;
+    std::int64_t righe = 0;    // line ends
+    std::int64_t colonne = 0;  // columns read
+};
+
+// Reads the lines of `testo` and judges each column as it comes.
+bool leggiPezzo(const std::vector<char>& testo, LetturaPezzo& pz, GiudiceColonne& giudice) {
     const char* p = testo.data();
     const char* const fine = p + testo.size();
     pz.tenute.clear();
     // Room for every line of the program's layout at once, not grown by copies.
     pz.tenute.reserve(testo.size() / 20 + 1);
     pz.righe = pz.colonne = 0;
+    // The first 16 bytes of the last line of the fixed layout, and its column.
+    std::uint64_t prima0 = 0, prima1 = 0;
+    bool precedente = false;
+    Colonna c{};
     while (p < fine) {
-        Colonna c{};
         // The program's own lines: six fields of three characters, " 7 " or
         // " 12", then CR LF. Anything else is read field by field below.
-        if (fine - p >= 20 && p[18] == '\r' && p[19] == '\n' && rigaFissa(p, c)) {
-            p += 20;
-            ++pz.righe;
-            ++pz.colonne;
-            if (giudice.accetta(c)) pz.tenute.push_back(c);
-            continue;
+        if (fine - p >= 20 && p[18] == '\r' && p[19] == '\n') {
+            std::uint64_t b0, b1;
+            std::memcpy(&b0, p, 8);
+            std::memcpy(&b1, p + 8, 8);
+            bool ok;
+            if (precedente && b0 == prima0 && b1 == prima1) {
+                // The first five fields as on the line before (a saved
+                // system in order): only the sixth is read.
+                unsigned male = 0;
+                c[5] = static_cast<std::uint8_t>(campoFisso(p + 15, c[4], male));
+                ok = male == 0;
+            } else {
+                ok = rigaFissa(p, c);
+            }
+            if (ok) {
+                prima0 = b0;
+                prima1 = b1;
+                precedente = true;
+                p += 20;
+                ++pz.righe;
+                ++pz.colonne;
+                if (giudice.accetta(c)) pz.tenute.push_back(c);
+                continue;
+            }
         }
+        precedente = false;
+        c = Colonna{};
         int k = 0;
         for (;;) {
             while (p < fine && (*p == ' ' || *p == ',' || *p == '\t' || *p == '\r')) ++p;
@@ -235,7 +290,7 @@ void LettoreColonne::riparti(std::int64_t offset, std::int64_t riga) {
     riga_ = riga;
 }
 
-LettoreColonne::LettoreColonne(const std::filesystem::path& file) : buf_(kBuffer) {
+LettoreColonne::LettoreColonne(const std::filesystem::path& file) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) return;
     f_ = std::fopen(file.c_str(), "rb");
@@ -250,6 +305,9 @@ LettoreColonne::~LettoreColonne() {
 // Called for every byte: kept inline in the reading loop.
 [[gnu::always_inline]] inline int LettoreColonne::carattere() {
     if (pos_ >= len_) {
+        // The buffer only once something is read: a run that the fast road
+        // reads whole never fills it.
+        if (buf_.empty()) buf_.resize(kBuffer);
         len_ = f_ ? std::fread(buf_.data(), 1, buf_.size(), f_) : 0;
         pos_ = 0;
         if (len_ == 0) return -1;
@@ -384,7 +442,9 @@ EsitoSviluppo ricalcolaColonne(const DatiSviluppo& dati, const ProgressSink& sin
     std::int64_t capacita = r.MaxColonne > 0 ? std::min<std::int64_t>(r.MaxColonne, massimo)
                                              : massimo;
     if (r.SoloConteggio) capacita = 1;
-    if (!e.store.alloca(static_cast<std::int32_t>(capacita)))
+    // Ordinary pages: the run writes a fraction of the file's size into the
+    // store, a few columns at a time from every worker.
+    if (!e.store.allocaPagineNormali(static_cast<std::int32_t>(capacita)))
         return fallita(7, "Memoria insufficiente per le colonne del sistema", {});
 
     OpzioniPiano opz;
@@ -433,6 +493,8 @@ EsitoSviluppo ricalcolaColonne(const DatiSviluppo& dati, const ProgressSink& sin
             !consegna(tenute, buone))
             fermato = true;
     }
+    // The fast road read the whole file: the general reader has nothing left.
+    bool finitoVeloce = false;
     if (!daMemoria) {
         const FileAPezzi mappa(r.fileSistema);
         std::int64_t offset = 0, riga = 1;
@@ -440,14 +502,39 @@ EsitoSviluppo ricalcolaColonne(const DatiSviluppo& dati, const ProgressSink& sin
         byteVeloci = 0;
         const std::size_t n = (mappa.size() + kPezzoByte - 1) / kPezzoByte;
         std::vector<Pezzo> pezzi(n);
-        // The worker finds the piece's bounds and reads it, so the reading
-        // spreads over every core. A line longer than a piece leaves pieces empty.
-        auto leggi = [&](std::size_t i, GiudiceColonne& giudice, std::vector<char>& buf) {
+        // Pieces handed over, their store rows reserved, in file order.
+        std::atomic<std::size_t> riservati{0};
+        // A reader finds a piece's bounds and reads it, so the reading
+        // spreads over every core (a line longer than a piece leaves pieces
+        // empty), then copies the columns it kept into their store rows once
+        // they are reserved: they stay in its cache from the judging to the
+        // store, and the store's pages are first touched on every core.
+        auto leggi = [&](std::size_t i, LettorePezzi& l) {
             Pezzo& pz = pezzi[i];
-            pz.da = mappa.inizioPezzo(i, buf);
-            pz.a = std::max(pz.da, mappa.inizioPezzo(i + 1, buf));
+            pz.da = mappa.inizioPezzo(i, l.buf);
+            pz.a = std::max(pz.da, mappa.inizioPezzo(i + 1, l.buf));
+            LetturaPezzo lp;
+            if (!l.liberi.empty()) {
+                lp.tenute = std::move(l.liberi.back());
+                l.liberi.pop_back();
+            }
             // A read error: the general reader takes over from this piece.
-            pz.regolare = mappa.leggi(pz.da, pz.a, buf) && leggiPezzo(buf, pz, giudice);
+            pz.regolare = mappa.leggi(pz.da, pz.a, l.buf) && leggiPezzo(l.buf, lp, l.giudice);
+            pz.tenute = std::move(lp.tenute);
+            pz.righe = lp.righe;
+            pz.colonne = lp.colonne;
+            l.daCopiare.push_back(i);
+        };
+        auto copia = [&](LettorePezzi& l) {
+            const std::size_t fino = riservati.load(std::memory_order_acquire);
+            while (!l.daCopiare.empty() && l.daCopiare.front() < fino) {
+                Pezzo& pz = pezzi[l.daCopiare.front()];
+                l.daCopiare.pop_front();
+                if (pz.quante > 0)
+                    std::memcpy(pz.dove, pz.tenute.data(), pz.quante * sizeof(Colonna));
+                pz.tenute.clear();
+                l.liberi.push_back(std::move(pz.tenute));
+            }
         };
         // Hands piece i over; false when the run must leave the fast road.
         auto consegnaPezzo = [&](Pezzo& pz) {
@@ -457,11 +544,12 @@ EsitoSviluppo ricalcolaColonne(const DatiSviluppo& dati, const ProgressSink& sin
             }
             const std::int64_t prima = lette / kPassoRicalcolo;
             lette += pz.colonne;
-            if (!acc.accettaBlocco(pz.tenute)) {
+            // Only the rows are reserved here: the piece's reader copies
+            // the columns there.
+            if (!acc.accettaBlocco(pz.tenute, pz.dove, pz.quante)) {
                 fermato = true;
                 return false;
             }
-            std::vector<Colonna>().swap(pz.tenute);
             offset = static_cast<std::int64_t>(pz.a);
             riga += pz.righe;
             byteVeloci = offset;
@@ -475,56 +563,84 @@ EsitoSviluppo ricalcolaColonne(const DatiSviluppo& dati, const ProgressSink& sin
             return true;
         };
         if (nt <= 1 || n <= 1) {
-            GiudiceColonne giudice(piano, r.StatoNumeriPronostico);
-            std::vector<char> buf;
+            LettorePezzi l(piano, r.StatoNumeriPronostico);
             for (std::size_t i = 0; i < n && !generale && !fermato; ++i) {
-                leggi(i, giudice, buf);
+                leggi(i, l);
                 consegnaPezzo(pezzi[i]);
+                riservati.store(i + 1);
+                copia(l);
             }
         } else {
-            // Workers run at most `finestra` pieces ahead of the hand-over,
+            // Readers run at most `finestra` pieces ahead of the hand-over,
             // so the columns waiting in memory stay bounded (a few megabytes
-            // a worker); a wide window keeps a worker the system has set
+            // a reader); a wide window keeps a reader the system has set
             // aside for a moment from holding up the others.
             const std::size_t finestra = 64 * std::size_t{nt};
             std::atomic<std::size_t> prossimo{0}, consegnati{0};
             std::atomic<bool> basta{false};
             auto lavora = [&] {
-                GiudiceColonne giudice(piano, r.StatoNumeriPronostico);
-                std::vector<char> buf;
+                LettorePezzi l(piano, r.StatoNumeriPronostico);
                 for (;;) {
+                    copia(l);
                     const std::size_t i = prossimo.fetch_add(1, std::memory_order_relaxed);
-                    if (i >= n) return;
-                    for (std::size_t c = consegnati.load(); i >= c + finestra;
+                    for (std::size_t c = consegnati.load(); i < n && i >= c + finestra;
                          c = consegnati.load()) {
-                        if (basta.load()) return;
+                        if (basta.load()) break;
+                        copia(l);
                         consegnati.wait(c);
                     }
-                    if (basta.load()) return;
-                    leggi(i, giudice, buf);
-                    Pezzo& pz = pezzi[i];
-                    pz.pronto.store(1, std::memory_order_release);
-                    pz.pronto.notify_one();
+                    if (i >= n || basta.load()) break;
+                    leggi(i, l);
+                    pezzi[i].pronto.store(1, std::memory_order_release);
+                    pezzi[i].pronto.notify_one();
+                }
+                // Its pieces' copies as their rows are reserved, until the
+                // last piece is handed over or the run ends.
+                for (std::size_t c = consegnati.load();; c = consegnati.load()) {
+                    copia(l);
+                    if (l.daCopiare.empty() || c >= n) return;
+                    consegnati.wait(c);
                 }
             };
-            {
-                std::vector<std::jthread> lavoratori;
-                for (unsigned w = 0; w < std::min<std::size_t>(nt, n); ++w)
-                    lavoratori.emplace_back(lavora);
-                for (std::size_t i = 0; i < n; ++i) {
-                    Pezzo& pz = pezzi[i];
-                    pz.pronto.wait(0, std::memory_order_acquire);
-                    if (!consegnaPezzo(pz)) break;
-                    consegnati.store(i + 1);
+            std::vector<std::jthread> lavoratori;
+            for (unsigned w = 1; w < std::min<std::size_t>(nt, n); ++w)
+                lavoratori.emplace_back(lavora);
+            // This thread hands the pieces over in file order and, while the
+            // next one is not ready, reads pieces itself: one thread a core,
+            // and none left waiting for a core when its piece is ready.
+            LettorePezzi l(piano, r.StatoNumeriPronostico);
+            for (std::size_t i = 0; i < n;) {
+                Pezzo& pz = pezzi[i];
+                if (pz.pronto.load(std::memory_order_acquire)) {
+                    const bool avanti = consegnaPezzo(pz);
+                    // A piece that failed the acceptance step may have rows
+                    // reserved too. The pieces this thread read are copied
+                    // as soon as they are handed over.
+                    riservati.store(i + 1, std::memory_order_release);
+                    copia(l);
+                    if (!avanti) break;
+                    consegnati.store(++i);
                     consegnati.notify_all();
+                    continue;
                 }
-                // Whatever happened, release every waiting worker.
-                basta.store(true);
-                consegnati.store(n + finestra);
-                consegnati.notify_all();
+                copia(l);
+                if (prossimo.load(std::memory_order_relaxed) < i + finestra) {
+                    const std::size_t j = prossimo.fetch_add(1, std::memory_order_relaxed);
+                    if (j < n) {
+                        leggi(j, l);
+                        pezzi[j].pronto.store(1, std::memory_order_release);
+                        continue;
+                    }
+                }
+                pz.pronto.wait(0, std::memory_order_acquire);
             }
+            // Whatever happened, release every waiting reader.
+            basta.store(true);
+            consegnati.store(n + finestra);
+            consegnati.notify_all();
+            lavoratori.clear();  // joined: every reserved row is written
         }
-        const bool finitoVeloce = !generale;
+        finitoVeloce = !generale;
         if (!fermato && !finitoVeloce) in.riparti(offset, riga);
         byteVeloci = -1;
         if (!fermato && finitoVeloce) in.riparti(in.byteTotali(), riga);
@@ -539,6 +655,7 @@ EsitoSviluppo ricalcolaColonne(const DatiSviluppo& dati, const ProgressSink& sin
     bool finito = false, sbagliata = false;
     auto leggi = [&](std::vector<Colonna>& lotto) {
         lotto.clear();
+        lotto.reserve(kLotto);
         Colonna c{};
         while (!finito && lotto.size() < kLotto) {
             const auto esito = in.prossima(c);
@@ -550,9 +667,8 @@ EsitoSviluppo ricalcolaColonne(const DatiSviluppo& dati, const ProgressSink& sin
             finito = true;
         }
     };
-    for (auto& l : lotti) l.reserve(kLotto);
     std::size_t cur = 0;
-    if (!fermato && !daMemoria) leggi(lotti[0]);
+    if (!fermato && !daMemoria && !finitoVeloce) leggi(lotti[0]);
     while (!fermato && !lotti[cur].empty()) {
         const std::vector<Colonna>& lotto = lotti[cur];
         bool giudicato = false;

@@ -11,6 +11,7 @@
 #include "core/conditions/values.h"
 #include "core/conditions/values_state.h"
 #include "core/conditions/values_tables.h"
+#include "core/develop/engine_plan.h"
 #include "core/develop/engine_reference.h"
 #include "core/develop/recalc.h"
 #include "core/system/system_files.h"
@@ -137,44 +138,131 @@ TEST(Ricalcolo, FileColumnsUnderTheConditionsEqualAPlainFilter) {
             testo += rigaColonna(colonna(c).data()) + "\r\n";
     }
     b.file(testo);
-    b.r.MaxColonne = 50;  // the rest goes to the working file, in order
-    // Judged in pieces on several workers: the same columns in file order.
-    for (unsigned thread : {1u, 5u}) {
-        b.r.thread = thread;
-        const EsitoSviluppo e = ricalcolaColonne(b.r);
-        ASSERT_FALSE(e.interrotto) << e.dettaglio << " " << e.dettaglio2;
-        EXPECT_EQ(e.ColonneEsaminate, 12000);
-        EXPECT_EQ(e.ColonneTrovate, static_cast<std::int32_t>(attese.size()));
-        EXPECT_EQ(e.ColonneFinali, 0);
-        EXPECT_EQ(e.TipoSistema, "Sistema Rielaborato");
-        ASSERT_EQ(e.NumColonne, 50);
-        std::vector<Col> tenute = colonneStore(e);
-        LettoreColonne in(b.r.fileLavoro);
-        Colonna c{};
-        while (in.prossima(c) == LettoreColonne::Esito::Colonna)
-            tenute.push_back({c[0], c[1], c[2], c[3], c[4], c[5]});
-        EXPECT_EQ(e.RigheFile, static_cast<std::int32_t>(attese.size()) - 50);
-        EXPECT_EQ(tenute, attese) << thread;
-    }
+    // Judged in pieces on several workers: the same columns in file order,
+    // the rest beyond 50 in the working file, or all of them in the store
+    // (the rows the pieces before the general reader filled, then its own).
+    const auto n = static_cast<std::int32_t>(attese.size());
+    for (const std::int32_t massimo : {50, 0})
+        for (unsigned thread : {1u, 5u}) {
+            SCOPED_TRACE(std::to_string(massimo) + " " + std::to_string(thread));
+            b.r.MaxColonne = massimo;
+            b.r.thread = thread;
+            const EsitoSviluppo e = ricalcolaColonne(b.r);
+            ASSERT_FALSE(e.interrotto) << e.dettaglio << " " << e.dettaglio2;
+            EXPECT_EQ(e.ColonneEsaminate, 12000);
+            EXPECT_EQ(e.ColonneTrovate, n);
+            EXPECT_EQ(e.ColonneFinali, 0);
+            EXPECT_EQ(e.TipoSistema, "Sistema Rielaborato");
+            ASSERT_EQ(e.NumColonne, massimo > 0 ? massimo : n);
+            std::vector<Col> tenute = colonneStore(e);
+            LettoreColonne in(b.r.fileLavoro);
+            Colonna c{};
+            while (e.RigheFile > 0 && in.prossima(c) == LettoreColonne::Esito::Colonna)
+                tenute.push_back({c[0], c[1], c[2], c[3], c[4], c[5]});
+            EXPECT_EQ(e.RigheFile, n - e.NumColonne);
+            EXPECT_EQ(tenute, attese);
+        }
 }
 
 // A saved system in order: most columns share five numbers with the one
 // before, and the conditions folded into parity, gap and sixth-number tables
-// are judged on the sixth number alone; every verdict as the plain filter's.
+// decide every column on its first five numbers; every verdict as the plain
+// filter's, with fixed numbers or none, in order or with the order broken
+// (random columns between the runs, a run's prefix coming back, a line whose
+// sixth number is below its fifth).
 TEST(Ricalcolo, ColumnsInOrderUnderTheFoldedTables) {
-    Banco b;
-    auto& t = b.r.condizioni;
-    const std::vector<int> codici = {5, 8, 12, 51, 62};
-    for (int code : codici) t.CondAttiva[code] = 1;
-    for (int v = 0; v <= 6; ++v) {
-        t.StatoCondStruttura[5][v] = v == 0;   // gaps
-        t.StatoCondStruttura[8][v] = v <= 1;
-        t.StatoCondStruttura[12][v] = v >= 4;  // counts the sixth number keeps or raises
-        t.StatoCondStruttura[62][v] = v >= 4;
-        t.StatoCondStruttura[51][v] = v != 3;  // a parity
+    struct Caso {
+        const char* nome;
+        std::vector<int> fissi;
+        bool mescolato;
+    };
+    const Caso casi[] = {
+        {"in order", {}, false},
+        {"in order, two fixed numbers", {3, 9}, false},
+        {"order broken", {}, true},
+        {"order broken, two fixed numbers", {3, 9}, true},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        Banco b;
+        for (int n : caso.fissi) b.r.StatoNumeriPronostico[n] = 2;
+        auto& t = b.r.condizioni;
+        const std::vector<int> codici = {5, 8, 12, 51, 62};
+        for (int code : codici) t.CondAttiva[code] = 1;
+        for (int v = 0; v <= 6; ++v) {
+            t.StatoCondStruttura[5][v] = v == 0;   // gaps
+            t.StatoCondStruttura[8][v] = v <= 1;
+            t.StatoCondStruttura[12][v] = v >= 4;  // counts the sixth number keeps or raises
+            t.StatoCondStruttura[62][v] = v >= 4;
+            t.StatoCondStruttura[51][v] = v != 3;  // a parity
+        }
+        {
+            // The road under test: everything decided by the prefix.
+            OpzioniPiano opz;
+            opz.StatoNumeriPronostico = b.r.StatoNumeriPronostico;
+            const PianoSviluppo piano(t, b.r.filtri.colonne, opz);
+            ASSERT_TRUE(piano.decisoDalPrefisso());
+        }
+        ContestoValori ctx;
+        impostaPronostico(ctx, b.r.StatoNumeriPronostico);
+        std::vector<Col> file;
+        for (int a = 1; a <= 17; ++a)
+            for (int c2 = a + 1; c2 <= 18; ++c2)
+                for (int c3 = c2 + 1; c3 <= 19; ++c3)
+                    for (int c4 = c3 + 1; c4 <= 20; ++c4)
+                        for (int c5 = c4 + 1; c5 <= 21; ++c5)
+                            for (int c6 = c5 + 1; c6 <= 22; ++c6) file.push_back({a, c2, c3, c4, c5, c6});
+        std::string testo;
+        std::vector<Col> lette;  // the columns as the file gives them, sorted
+        auto riga = [&](const Col& k) {
+            testo += rigaColonna(colonna(k).data()) + "\r\n";
+            Col s = k;
+            std::sort(s.begin(), s.end());
+            lette.push_back(s);
+        };
+        const std::vector<Col> altre = casuali(3000);
+        for (std::size_t i = 0; i < file.size(); ++i) {
+            riga(file[i]);
+            if (!caso.mescolato) continue;
+            if (i % 7 == 3) riga(altre[i % altre.size()]);
+            if (i % 501 == 0) riga(file[i / 2]);  // a prefix seen before comes back
+            if (i % 97 == 5) {
+                // The first five fields as the line before, the sixth below the fifth.
+                Col k = file[i];
+                k[5] = k[4] - 1;
+                if (k[5] > k[3]) riga(k);
+            }
+        }
+        std::vector<Col> attese;
+        for (const Col& k : lette) {
+            bool ok = true;
+            for (int code : codici)
+                ok = ok && statoDelValore(code, valoreCondizione(code, colonna(k), ctx), t).stato ==
+                               kStatoAccettato;
+            for (int n : caso.fissi) ok = ok && std::find(k.begin(), k.end(), n) != k.end();
+            if (ok) attese.push_back(k);
+        }
+        ASSERT_GT(attese.size(), 200u);
+        ASSERT_LT(attese.size(), lette.size() / 2);
+        b.file(testo);
+        for (unsigned thread : {1u, 3u}) {
+            b.r.thread = thread;
+            const EsitoSviluppo e = ricalcolaColonne(b.r);
+            ASSERT_FALSE(e.interrotto) << e.dettaglio;
+            EXPECT_EQ(e.ColonneEsaminate, static_cast<std::int64_t>(lette.size()));
+            EXPECT_EQ(colonneStore(e), attese) << thread;
+        }
     }
-    ContestoValori ctx;
-    impostaPronostico(ctx, b.r.StatoNumeriPronostico);
+}
+
+// Every column of 1..22 in order, then those from 2 again, with 2 a fixed
+// number: the pieces the file is read in keep everything (the columns with
+// 2), nothing (those without) or some, the last pieces everything; the store
+// holds them all or fills in the middle of a piece and the rest goes to the
+// working file, in order, on any number of threads.
+TEST(Ricalcolo, PiecesThatKeepNothingOrEverythingKeepTheFileOrder) {
+    Banco b;
+    b.r.StatoNumeriPronostico[2] = 2;
     std::vector<Col> file, attese;
     for (int a = 1; a <= 17; ++a)
         for (int c2 = a + 1; c2 <= 18; ++c2)
@@ -182,25 +270,34 @@ TEST(Ricalcolo, ColumnsInOrderUnderTheFoldedTables) {
                 for (int c4 = c3 + 1; c4 <= 20; ++c4)
                     for (int c5 = c4 + 1; c5 <= 21; ++c5)
                         for (int c6 = c5 + 1; c6 <= 22; ++c6) {
-                            const Col k{a, c2, c3, c4, c5, c6};
-                            file.push_back(k);
-                            bool ok = true;
-                            for (int code : codici)
-                                ok = ok && statoDelValore(code,
-                                                          valoreCondizione(code, colonna(k), ctx),
-                                                          t)
-                                                   .stato == kStatoAccettato;
-                            if (ok) attese.push_back(k);
+                            file.push_back({a, c2, c3, c4, c5, c6});
+                            if (a == 2 || c2 == 2) attese.push_back(file.back());
                         }
-    ASSERT_GT(attese.size(), 1000u);
-    ASSERT_LT(attese.size(), file.size() / 2);
+    for (std::size_t i = 0, fine = file.size(); i < fine; ++i)
+        if (file[i][0] == 2) {
+            file.push_back(file[i]);
+            attese.push_back(file[i]);
+        }
     b.colonne(file);
-    for (unsigned thread : {1u, 3u}) {
-        b.r.thread = thread;
-        const EsitoSviluppo e = ricalcolaColonne(b.r);
-        ASSERT_FALSE(e.interrotto) << e.dettaglio;
-        EXPECT_EQ(colonneStore(e), attese) << thread;
-    }
+    const auto n = static_cast<std::int32_t>(attese.size());
+    for (const std::int32_t massimo : {0, 6000})
+        for (unsigned thread : {1u, 3u, 8u}) {
+            SCOPED_TRACE(std::to_string(massimo) + " " + std::to_string(thread));
+            b.r.MaxColonne = massimo;
+            b.r.thread = thread;
+            const EsitoSviluppo e = ricalcolaColonne(b.r);
+            ASSERT_FALSE(e.interrotto) << e.dettaglio;
+            EXPECT_EQ(e.ColonneEsaminate, static_cast<std::int64_t>(file.size()));
+            EXPECT_EQ(e.ColonneTrovate, n);
+            ASSERT_EQ(e.NumColonne, massimo > 0 ? massimo : n);
+            std::vector<Col> tenute = colonneStore(e);
+            LettoreColonne in(b.r.fileLavoro);
+            Colonna c{};
+            while (e.RigheFile > 0 && in.prossima(c) == LettoreColonne::Esito::Colonna)
+                tenute.push_back({c[0], c[1], c[2], c[3], c[4], c[5]});
+            EXPECT_EQ(e.RigheFile, n - e.NumColonne);
+            EXPECT_EQ(tenute, attese);
+        }
 }
 
 TEST(Ricalcolo, MissingOrBadFileKeepsNothingAndNamesTheFile) {
@@ -220,6 +317,14 @@ TEST(Ricalcolo, MissingOrBadFileKeepsNothingAndNamesTheFile) {
         {"not a number", " 1  2  3  4  5  6\r\n 1  2  x  4  5  6\r\n", 13,
          "riga 2: un valore non e un numero"},
         {"cut short", " 1  2  3  4  5  6\r\n 1  2  3\r\n", 62, "riga 2: la colonna ha solo 3 numeri"},
+        // The program's own layout: the second line shares its first five
+        // fields with the first.
+        {"layout, above 90", " 1  2  3  4  5  6 \r\n 1  2  3  4  5 91\r\n", 13,
+         "riga 2: il numero 91 non e tra 1 e 90"},
+        {"layout, repeated", " 1  2  3  4  5  6 \r\n 1  2  3  4  5  5 \r\n", 13,
+         "riga 2: un numero si ripete"},
+        {"layout, not a number", " 1  2  3  4  5  6 \r\n 1  2  3  4  5  x \r\n", 13,
+         "riga 2: un valore non e un numero"},
     };
     for (const Caso& k : casi) {
         SCOPED_TRACE(k.nome);
