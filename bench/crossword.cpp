@@ -19,6 +19,7 @@
 #include "core/crossword/check.h"
 #include "core/crossword/guarantees.h"
 #include "core/crossword/line_systems.h"
+#include "thread_tutti.h"
 
 namespace {
 
@@ -45,11 +46,6 @@ RichiestaCruciverba richiesta(const StatoCruciverba& g, unsigned thread) {
     return r;
 }
 
-unsigned threadTutti() {
-    if (const char* t = std::getenv("KLB_BENCH_THREADS")) return static_cast<unsigned>(std::atoi(t));
-    return 0;
-}
-
 // One column for each, compared whole once per process.
 const RisultatoCruciverba& riferimento() {
     static const RisultatoCruciverba r = sviluppaCruciverba(richiesta(grande(), 1));
@@ -57,7 +53,7 @@ const RisultatoCruciverba& riferimento() {
 }
 
 void Sviluppo(benchmark::State& state) {
-    const unsigned thread = state.range(0) ? threadTutti() : 1;
+    const unsigned thread = state.range(0) ? bench::threadTutti() : 1;
     const StatoCruciverba g = grande();
     std::int64_t colonne = 0;
     for (auto _ : state) {
