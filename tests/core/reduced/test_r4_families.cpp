@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 
 #include "core/reduced/catalogue/dispatch.h"
 #include "core/reduced/catalogue/tables.h"
@@ -95,18 +96,29 @@ TEST(R4G34, TablesOn6To15) {
     const auto t12 = Tab("34", 12);
     EXPECT_EQ(t12[13], "2 7 9 12");
     EXPECT_EQ(t12[14], "2 101112");
-    // 21, 23 and 25 by three blocks: the count, the guarantee, no column to spare.
-    for (auto [n, c] : {std::pair{21, 147}, std::pair{23, 196}, std::pair{25, 255}}) {
+    // 16 to 26: the count, every position used, the order and the guarantee;
+    // 21, 23 and 25 (three blocks, every apex a Steiner system) also have no
+    // column to spare.
+    const int conta16[] = {64, 77, 93, 110, 128, 147, 173, 196, 231, 255, 295};
+    int fatte = 0;
+    for (int n = 16; n <= 26; ++n) {
+        SCOPED_TRACE(n);
         const auto t = Tab("34", n);
-        ASSERT_EQ(static_cast<int>(t.size()), c) << n;
+        if (t.empty()) continue;  // still searched for: "not available"
+        ++fatte;
+        ASSERT_EQ(static_cast<int>(t.size()), conta16[n - 16]);
         const TabellaLetta l = Leggi(t, n);
-        EXPECT_TRUE(InOrdineLessicografico(l)) << n;
-        EXPECT_TRUE(GaranziaTSeM(l, 3, 4)) << n;
-        EXPECT_EQ(ColonnaSuperflua(l, 3, 4), -1) << n;
+        EXPECT_TRUE(InOrdineLessicografico(l));
+        EXPECT_TRUE(GaranziaTSeM(l, 3, 4));
+        const auto g = GradiPosizioni(l);
+        for (int p = 1; p <= n; ++p) EXPECT_GT(g[static_cast<std::size_t>(p)], 0) << p;
+        if (n == 21 || n == 23 || n == 25) EXPECT_EQ(ColonnaSuperflua(l, 3, 4), -1);
     }
+    EXPECT_GE(fatte, 8);
     for (const char* k : {"R4N26F0G34V01", "R5N26F1G45V01", "R6N26F2G56V01"}) {
-        test::TempDataRoot d;
-        EXPECT_EQ(CercaRidottoCatalogo(k, d.root()).esito, EsitoRidotto::NonDisponibile) << k;
+        const auto t = Cerca(k);
+        ASSERT_EQ(t.size(), 295u) << k;
+        EXPECT_EQ(t.front(), "1 2 3 10") << k;
     }
 }
 
@@ -152,9 +164,103 @@ TEST(R4G24, TablesOn7To26) {
     const auto r = ApriRidProgramma("R6N09F2G46V01", 2, d.root());
     ASSERT_TRUE(r.trovato());
     EXPECT_EQ(r.TabellaRidotto, (std::vector<std::string>{"1 2 3 4 5 9 ", "1 2 6 7 8 10"}));
-    EXPECT_EQ(CercaRidottoCatalogo("R4N90F0G24V01", d.root()).esito, EsitoRidotto::NonDisponibile);
+    EXPECT_EQ(CercaRidottoCatalogo("R4N51F0G24V01", d.root()).esito, EsitoRidotto::NonDisponibile);
     EXPECT_EQ(CercaRidottoCatalogo("R4N06F0G24V01", d.root()).TabellaRidotto,
               (std::vector<std::string>{"1 2 3 4"}));
+}
+
+namespace {
+
+// Groups of a table: positions linked by chains of columns (0 for none).
+int Gruppi(const TabellaLetta& l) {
+    std::vector<int> su(static_cast<std::size_t>(l.n + 1));
+    for (int p = 0; p <= l.n; ++p) su[static_cast<std::size_t>(p)] = p;
+    auto radice = [&](int p) {
+        while (su[static_cast<std::size_t>(p)] != p) p = su[static_cast<std::size_t>(p)];
+        return p;
+    };
+    for (const auto& c : l.colonne)
+        for (int p : c) su[static_cast<std::size_t>(radice(p))] = radice(c.front());
+    int g = 0;
+    const auto gradi = GradiPosizioni(l);
+    for (int p = 1; p <= l.n; ++p) g += gradi[static_cast<std::size_t>(p)] > 0 && radice(p) == p;
+    return g;
+}
+
+// The columns of `t` within the positions of `s`, with position `da` read as `a`.
+std::vector<std::vector<int>> Dentro(const TabellaLetta& t, std::vector<int> s, int da = 0,
+                                     int a = 0) {
+    std::vector<std::vector<int>> out;
+    for (auto c : t.colonne) {
+        if (!std::all_of(c.begin(), c.end(), [&](int p) {
+                return std::find(s.begin(), s.end(), p) != s.end();
+            }))
+            continue;
+        for (int& p : c)
+            if (p == da) p = a;
+        std::sort(c.begin(), c.end());
+        out.push_back(c);
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+}  // namespace
+
+// 27 to 50: three sections, each pairwise joined, merged into fewer groups only
+// by the crossing columns; growth by one position; shared section designs.
+TEST(R4G24, TablesOn27To50BySections) {
+    const int conta[] = {22, 24, 25, 27, 28, 29, 31, 32, 34, 35, 37, 38,
+                         39, 44, 45, 46, 51, 52, 53, 58, 59, 60, 66, 67};
+    std::map<int, TabellaLetta> t;
+    for (int n = 27; n <= 50; ++n) {
+        SCOPED_TRACE(n);
+        const auto s = Tab("24", n);
+        ASSERT_EQ(static_cast<int>(s.size()), conta[n - 27]);
+        const TabellaLetta l = Leggi(s, n);
+        EXPECT_TRUE(InOrdineLessicografico(l));
+        EXPECT_TRUE(GaranziaTSeM(l, 2, 4));
+        EXPECT_FALSE(GaranziaTSeM(l, 2, 3));
+        const auto g = GradiPosizioni(l);
+        for (int p = 1; p <= n; ++p) EXPECT_GT(g[static_cast<std::size_t>(p)], 0) << p;
+        const bool esatta = n == 39 || n == 42 || n == 45 || n == 48;
+        EXPECT_EQ(IncidenzeOltreUna(l) == 0, esatta);
+        const bool due = n == 28 || n == 40 || n == 43 || n == 44 || n == 47 || n == 49;
+        EXPECT_EQ(Gruppi(l), n == 30 || n == 46 ? 1 : due ? 2 : 3);
+        t.emplace(n, l);
+    }
+    // The crossing columns as they stand, the 40-number table first with its own.
+    EXPECT_EQ(Tab("24", 40).front(), "1 2 3940");
+    for (auto [n, c] : {std::pair{28, "8 9 1826"}, std::pair{30, "3 4 2126"},
+                        std::pair{43, "1 2 1425"}, std::pair{44, "14253438"},
+                        std::pair{46, "1 2 3746"}, std::pair{47, "2 3 4 32"},
+                        std::pair{49, "39404149"}}) {
+        const auto s = Tab("24", n);
+        EXPECT_NE(std::find(s.begin(), s.end(), c), s.end()) << n << " " << c;
+    }
+    // Growth: 40, 46 and 49 hold the table one smaller and five or six columns more.
+    for (int n : {40, 46, 49}) {
+        const auto a = Tab("24", n - 1), b = Tab("24", n);
+        for (const auto& c : a) EXPECT_NE(std::find(b.begin(), b.end(), c), b.end()) << n << c;
+    }
+    // One design per shared section: Y of 33 is Y of 36 with 1 for 36, Z of 36
+    // is Z of 38 with 1 for 37, X of 16 positions the same from 42 to 48.
+    const std::vector<int> y13 = {2, 5, 6, 8, 13, 14, 19, 23, 24, 25, 27, 31, 36};
+    std::vector<int> y33 = y13;
+    y33.back() = 1;
+    EXPECT_EQ(Dentro(t.at(33), y33), Dentro(t.at(36), y13, 36, 1));
+    EXPECT_EQ(Dentro(t.at(35), y33), Dentro(t.at(42), y13, 36, 1));
+    const std::vector<int> z13 = {3, 4, 7, 9, 12, 17, 26, 28, 29, 32, 34, 35, 37};
+    std::vector<int> z36 = z13;
+    z36.back() = 1;
+    EXPECT_EQ(Dentro(t.at(36), z36), Dentro(t.at(38), z13, 37, 1));
+    const std::vector<int> x16 = {1, 10, 11, 15, 16, 18, 20, 21, 22, 30, 33, 38, 39, 40, 41, 42};
+    EXPECT_EQ(Dentro(t.at(42), x16).size(), 20u);
+    EXPECT_EQ(Dentro(t.at(42), x16), Dentro(t.at(48), x16));
+    // The 41-number X of 15 positions: position 1 in six columns, the others in five.
+    const auto g41 = GradiPosizioni(t.at(41));
+    EXPECT_EQ(g41[1], 6);
+    EXPECT_EQ(g41[10], 5);
 }
 
 // Every key of the five four-number families in the four-number index, with

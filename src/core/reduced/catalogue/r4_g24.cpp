@@ -1,0 +1,217 @@
+// Four-number reduced 2-if-4 family, tables of 27 to 50 numbers: the positions
+// fall into three sections whose every two positions share a column, so of any
+// four positions two share one. Each section holds one design renumbered onto
+// its positions (a pair covering of its size, or a design that leaves a few
+// pairs open for the crossing columns to close); the sections of the shared
+// split X, Y, Z take their positions up to N, so a section of one size carries
+// the same columns in every table that has it. The tables of 7 to 26 numbers
+// are data.
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "core/reduced/catalogue/construct.h"
+#include "core/reduced/catalogue/o4_coverings.h"
+#include "core/reduced/catalogue/registry.h"
+
+namespace klb::catalogo {
+
+namespace {
+
+std::string Chiave(int n) {
+    char b[32];
+    std::snprintf(b, sizeof b, "R4N%02dF0G24V01", n);
+    return b;
+}
+
+// A section design on local positions 1..v: the shared pair coverings (13, 16,
+// 18), the three-column design of three couples, or a listed design.
+Colonne Disegno(const std::string& nome) {
+    if (nome == "13") return quattro::CoperturaCoppie(13);
+    if (nome == "16") return quattro::CoperturaCoppie(16);
+    if (nome == "18") return quattro::CoperturaCoppie(18);
+    // Couples 1 2, 3 4, 5 6: every column the union of two of them.
+    if (nome == "6") return cols({"1 2 3 4", "1 2 5 6", "3 4 5 6"});
+    return ColonneDi("R4G24/" + nome);
+}
+
+// The shared split over 1..49, each section in ascending order.
+const std::vector<int> kX = {1, 10, 11, 15, 16, 18, 20, 21, 22, 30, 33, 38, 39, 40, 41, 42, 49};
+const std::vector<int> kY = {2, 5, 6, 8, 13, 14, 19, 23, 24, 25, 27, 31, 36, 43, 44, 45};
+const std::vector<int> kZ = {3, 4, 7, 9, 12, 17, 26, 28, 29, 32, 34, 35, 37, 46, 47, 48};
+
+// X of 10 positions: 33 to 36 numbers, where position 1 has moved to Y or Z.
+const std::vector<int> kX10 = {10, 11, 15, 16, 18, 20, 21, 22, 30, 33};
+
+std::vector<int> FinoA(const std::vector<int>& s, int n) {
+    std::vector<int> out;
+    for (int p : s)
+        if (p <= n) out.push_back(p);
+    return out;
+}
+
+// `s` with position `da` written as `a` (kept in its place, not re-sorted, so
+// the design's local positions keep their images).
+std::vector<int> Sostituisci(std::vector<int> s, int da, int a) {
+    for (int& p : s)
+        if (p == da) p = a;
+    return s;
+}
+
+// Local positions first taken by `avanti` (in that order), then the section's
+// other positions ascending: places the open pairs of a design where the
+// crossing columns need them.
+std::vector<int> Davanti(const std::vector<int>& sezione, const std::vector<int>& avanti) {
+    std::vector<int> out = avanti;
+    for (int p : sezione)
+        if (std::find(avanti.begin(), avanti.end(), p) == avanti.end()) out.push_back(p);
+    return out;
+}
+
+// The open-pair designs keep their open pairs on fixed local positions:
+// "10x" leaves 3 5 and 4 6, "8x" 1 2 and 3 4, "14x" 2 3 (1 the position also
+// in the crossing column), "15x" the triangle 1 2 3. A ten-position section
+// with the open pairs a b and c d puts them on 3 5 and 4 6.
+std::vector<int> Dieci(const std::vector<int>& sezione, int a, int b, int c, int d) {
+    std::vector<int> resto;
+    for (int p : sezione)
+        if (p != a && p != b && p != c && p != d) resto.push_back(p);
+    return {resto[0], resto[1], a, c, b, d, resto[2], resto[3], resto[4], resto[5]};
+}
+
+struct Parte {
+    std::string disegno;
+    std::vector<int> posizioni;
+};
+
+// Empty when a design is missing, so the table answers "not available".
+Colonne Componi(const std::vector<Parte>& parti, std::initializer_list<std::string_view> altre = {}) {
+    Colonne out;
+    for (const auto& p : parti) {
+        const Colonne d = Disegno(p.disegno);
+        if (d.empty()) return {};
+        Accoda(out, Rinumera(d, p.posizioni));
+    }
+    for (auto s : altre) out.push_back(col(s));
+    return lex(out);
+}
+
+// The growth by one position p of a section: its other positions ascending,
+// three at a time with p, and the one left over with p and positions 1 and 2.
+Colonne Crescita(const std::vector<int>& sezione, int p) {
+    Colonne out;
+    std::size_t i = 0;
+    for (; i + 3 <= sezione.size(); i += 3)
+        out.push_back(col({sezione[i], sezione[i + 1], sezione[i + 2], p}));
+    out.push_back(col({1, 2, sezione[i], p}));
+    return out;
+}
+
+Colonne Tabella(int n) {
+    const auto X = FinoA(kX, n), Y = FinoA(kY, n), Z = FinoA(kZ, n);
+    auto d = [](int v) {
+        return v == 10 ? "10" : v == 12 ? "12" : v == 13 ? "13" : v == 15 ? "15" : "16";
+    };
+    switch (n) {
+        case 27:
+            return Componi({{"13", {1, 4, 5, 8, 10, 15, 18, 19, 20, 21, 23, 24, 26}},
+                            {"6", {2, 25, 3, 7, 12, 14}},
+                            {"8a", {6, 9, 11, 13, 16, 17, 22, 27}}});
+        case 28:
+            return Componi({{"10x", Dieci({1, 6, 8, 9, 16, 17, 19, 21, 27, 28}, 1, 28, 8, 9)},
+                            {"8x", Davanti({2, 4, 7, 11, 15, 18, 20, 26}, {4, 15, 18, 26})},
+                            {"10", {3, 5, 10, 12, 13, 14, 22, 23, 24, 25}}},
+                           {"1 4 1528", "8 9 1826"});
+        case 29:
+            return Componi({{"13", {1, 4, 6, 10, 11, 12, 13, 15, 18, 19, 21, 22, 25}},
+                            {"8a", {2, 7, 14, 16, 17, 24, 27, 29}},
+                            {"8a", {3, 5, 8, 9, 20, 23, 26, 28}}});
+        case 30: {
+            // 1 to Y, 2 and 27 to Z, 26 to X.
+            const std::vector<int> x = {10, 11, 15, 16, 18, 20, 21, 22, 26, 30};
+            const std::vector<int> y = {1, 5, 6, 8, 13, 14, 19, 23, 24, 25};
+            const std::vector<int> z = {2, 3, 4, 7, 9, 12, 17, 27, 28, 29};
+            return Componi({{"10x", Dieci(x, 18, 30, 21, 26)},
+                            {"10x", Dieci(y, 1, 14, 8, 13)},
+                            {"10x", Dieci(z, 3, 4, 7, 27)}},
+                           {"1 141830", "3 4 2126", "7 8 1327"});
+        }
+        case 31:
+            return Componi({{"10", {1, 2, 3, 6, 8, 13, 15, 20, 25, 29}},
+                            {"8a", {4, 7, 14, 16, 18, 19, 23, 26}},
+                            {"13", {5, 9, 10, 11, 12, 17, 21, 22, 24, 27, 28, 30, 31}}});
+        case 32:
+            return Componi({{"13", {1, 2, 4, 12, 13, 15, 17, 19, 21, 23, 29, 30, 31}},
+                            {"13", {3, 5, 6, 7, 8, 9, 10, 16, 18, 20, 24, 25, 32}},
+                            {"6", {11, 26, 14, 28, 22, 27}}});
+        case 33:
+        case 35:
+            // Position 1 in Y, in the place of 36.
+            return Componi({{"10", kX10},
+                            {"13", Sostituisci(FinoA(kY, 36), 36, 1)},
+                            {d(static_cast<int>(Z.size())), Z}});
+        case 34:
+            return Componi({{"8b", {1, 5, 6, 7, 8, 9, 12, 33}},
+                            {"13", {2, 3, 4, 10, 11, 14, 21, 23, 24, 29, 31, 32, 34}},
+                            {"13", {13, 15, 16, 17, 18, 19, 20, 22, 25, 26, 27, 28, 30}}});
+        case 36:
+            // Position 1 in Z, in the place of 37.
+            return Componi({{"10", kX10},
+                            {"13", Y},
+                            {"13", Sostituisci(FinoA(kZ, 37), 37, 1)}});
+        case 37:
+            return Componi({{"13", {1, 2, 6, 7, 8, 9, 10, 11, 12, 13, 16, 36, 37}},
+                            {"11", {3, 4, 5, 14, 20, 25, 26, 29, 30, 32, 35}},
+                            {"13", {15, 17, 18, 19, 21, 22, 23, 24, 27, 28, 31, 33, 34}}});
+        case 40: {
+            Colonne t = Tabella(39);
+            if (t.empty()) return {};
+            Accoda(t, Crescita(FinoA(kX, 39), 40));
+            return lex(t);
+        }
+        case 43:
+            return Componi({{"16", X},
+                            {"14x", Davanti(Y, {2, 14, 25})},
+                            {"13", Z}},
+                           {"1 2 1425"});
+        case 44:
+            return Componi({{"13", {1, 5, 18, 20, 21, 24, 27, 28, 32, 33, 36, 42, 44}},
+                            {"16", {2, 4, 6, 7, 9, 11, 13, 15, 16, 19, 26, 29, 38, 39, 40, 43}},
+                            {"15x", Davanti({3, 8, 10, 12, 14, 17, 22, 23, 25, 30, 31, 34, 35, 37, 41},
+                                            {14, 25, 34})}},
+                           {"14253438"});
+        case 46: {
+            Colonne t = Tabella(45);
+            if (t.empty()) return {};
+            Accoda(t, Crescita(FinoA(kZ, 45), 46));
+            return lex(t);
+        }
+        case 47:
+            return Componi({{"16", X}, {"16", Y}, {"15x", Davanti(Z, {3, 4, 32})}}, {"2 3 4 32"});
+        case 49: {
+            Colonne t = Tabella(48);
+            if (t.empty()) return {};
+            Accoda(t, Crescita(FinoA(kX, 48), 49));
+            return lex(t);
+        }
+        case 50:
+            return Componi(
+                {{"16", {1, 6, 7, 10, 13, 20, 22, 26, 32, 33, 38, 41, 42, 44, 46, 49}},
+                 {"18", {2, 3, 4, 11, 12, 14, 16, 17, 19, 24, 29, 30, 31, 35, 36, 39, 40, 48}},
+                 {"16", {5, 8, 9, 15, 18, 21, 23, 25, 27, 28, 34, 37, 43, 45, 47, 50}}});
+        default:
+            // 38, 39, 41, 42, 45, 48: the shared split, one design per section size.
+            return Componi({{d(static_cast<int>(X.size())), X},
+                            {d(static_cast<int>(Y.size())), Y},
+                            {d(static_cast<int>(Z.size())), Z}});
+    }
+}
+
+}  // namespace
+
+void RegistraRegoleR4G24(std::map<std::string, Regola, std::less<>>& regole) {
+    for (int n = 27; n <= 50; ++n)
+        regole.emplace(Chiave(n), [n] { return formatta(Tabella(n), false); });
+}
+
+}  // namespace klb::catalogo
