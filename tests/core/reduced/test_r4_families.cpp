@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <map>
 
+#include "core/reduced/catalogue/construct.h"
 #include "core/reduced/catalogue/dispatch.h"
 #include "core/reduced/catalogue/tables.h"
 #include "core/reduced/lookup.h"
@@ -261,6 +262,64 @@ TEST(R4G24, TablesOn27To50BySections) {
     const auto g41 = GradiPosizioni(t.at(41));
     EXPECT_EQ(g41[1], 6);
     EXPECT_EQ(g41[10], 5);
+}
+
+// 51 to 63: a leading group on 1..16 (the affine plane in its coordinates) or
+// 1..18, then one trailing layout, the same list in every table that has it.
+TEST(R4G24, TablesOn51To63ByLeadingGroupAndLayout) {
+    const int conta[] = {71, 74, 77, 79, 84, 86, 90, 93, 96, 98, 103, 105, 109};
+    int fatte = 0;
+    std::map<int, std::vector<std::string>> t;
+    for (int n = 51; n <= 63; ++n) {
+        SCOPED_TRACE(n);
+        const auto s = Tab("24", n);
+        if (s.empty()) continue;  // a design still searched for: "not available"
+        ++fatte;
+        ASSERT_EQ(static_cast<int>(s.size()), conta[n - 51]);
+        const TabellaLetta l = Leggi(s, n);
+        EXPECT_TRUE(InOrdineLessicografico(l));
+        EXPECT_TRUE(GaranziaTSeM(l, 2, 4));
+        EXPECT_FALSE(GaranziaTSeM(l, 2, 3));
+        EXPECT_EQ(Gruppi(l), n == 53 ? 2 : 3);
+        const auto g = GradiPosizioni(l);
+        for (int p = 1; p <= n; ++p) EXPECT_GT(g[static_cast<std::size_t>(p)], 0) << p;
+        const bool lungo = n == 58 || n == 61 || n == 62;
+        EXPECT_EQ(s.front(), lungo ? "1 2 8 18" : "1 2 8 16");
+        if (!lungo) {
+            EXPECT_EQ(s[10], "3 5 6 11");
+            EXPECT_EQ(s[11], "3 101316");
+            EXPECT_EQ(s[19], "11121516");
+        }
+        t.emplace(n, s);
+    }
+    EXPECT_GE(fatte, 10);
+    // One layout, two leading groups: the trailing columns of 58, 61 and 62 are
+    // those of 56, 59 and 60 raised by two.
+    auto coda = [&](int n, int k) {
+        catalogo::Colonne c;
+        for (const auto& s : t.at(n)) {
+            catalogo::Colonna x = catalogo::col(s);
+            if (x.front() > k) c.push_back(x);
+        }
+        return c;
+    };
+    for (auto [a, b] : {std::pair{56, 58}, std::pair{59, 61}, std::pair{60, 62}})
+        if (t.count(a) && t.count(b)) EXPECT_EQ(catalogo::Alza(coda(a, 16), 2), coda(b, 18)) << b;
+    // The stated twice- and four-times-joined pairs of some groups.
+    auto volte = [&](int n, int a, int b) {
+        return Molteplicita(Leggi(t.at(n), n), {a, b});
+    };
+    EXPECT_EQ(volte(58, 1, 8), 2);
+    EXPECT_EQ(volte(58, 13, 15), 2);
+    EXPECT_EQ(volte(58, 1, 2), 1);
+    EXPECT_EQ(volte(55, 55, 46), 2);
+    EXPECT_EQ(volte(55, 45, 53), 2);
+    EXPECT_EQ(volte(59, 23, 56), 4);
+    EXPECT_EQ(volte(60, 44, 57), 4);
+    EXPECT_EQ(volte(63, 28, 52), 4);
+    // 54: two planes and the 22-position design, whose one pair is in four columns.
+    EXPECT_EQ(IncidenzeOltreUna(Leggi(t.at(54), 54)), 3);
+    EXPECT_EQ(GradiPosizioni(Leggi(t.at(63), 63))[18], 8);  // the 25-position exact covering
 }
 
 // Every key of the five four-number families in the four-number index, with

@@ -1,4 +1,4 @@
-// Four-number reduced 2-if-4 family, tables of 27 to 50 numbers: the positions
+// Four-number reduced 2-if-4 family. Tables of 27 to 50 numbers: the positions
 // fall into three sections whose every two positions share a column, so of any
 // four positions two share one. Each section holds one design renumbered onto
 // its positions (a pair covering of its size, or a design that leaves a few
@@ -107,7 +107,189 @@ Colonne Crescita(const std::vector<int>& sezione, int p) {
     return out;
 }
 
+// The affine plane of order 4 on 1..16: position p is the point (x, y) over
+// GF(4) = {0, 1, a, b} (labels 0, 1, 2, 3); the lines y = m x + c and x = c.
+Colonne Piano16() {
+    static const int punto[16][2] = {{0, 0}, {0, 1}, {1, 0}, {3, 3}, {1, 1}, {1, 3}, {2, 0}, {0, 2},
+                                     {2, 3}, {3, 1}, {1, 2}, {3, 0}, {2, 2}, {3, 2}, {2, 1}, {0, 3}};
+    const Campo f(4);
+    auto dove = [&](int x, int y) {
+        for (int p = 0; p < 16; ++p)
+            if (punto[p][0] == x && punto[p][1] == y) return p + 1;
+        return 0;
+    };
+    Colonne out;
+    for (int c = 0; c < 4; ++c) {
+        Colonna v;
+        for (int y = 0; y < 4; ++y) v.push_back(dove(c, y));
+        std::sort(v.begin(), v.end());
+        out.push_back(v);
+        for (int m = 0; m < 4; ++m) {
+            Colonna r;
+            for (int x = 0; x < 4; ++x) r.push_back(dove(x, f.somma(f.prodotto(m, x), c)));
+            std::sort(r.begin(), r.end());
+            out.push_back(r);
+        }
+    }
+    return lex(out);
+}
+
+// The exact pair covering of 25 positions: the two base columns (0,0) (0,1)
+// (1,0) (2,2) and (0,0) (0,2) (1,3) (3,2) moved by every element of Z5 x Z5,
+// the point (i, j) at 5i + j + 1.
+Colonne Coppie25() {
+    const int basi[2][4][2] = {{{0, 0}, {0, 1}, {1, 0}, {2, 2}}, {{0, 0}, {0, 2}, {1, 3}, {3, 2}}};
+    Colonne out;
+    for (const auto& b : basi)
+        for (int i = 0; i < 5; ++i)
+            for (int j = 0; j < 5; ++j) {
+                Colonna c;
+                for (const auto& q : b) c.push_back(5 * ((q[0] + i) % 5) + (q[1] + j) % 5 + 1);
+                std::sort(c.begin(), c.end());
+                out.push_back(c);
+            }
+    return lex(out);
+}
+
+// The 22-position covering (its pair 1 2 in four columns, every other pair in
+// one) with that pair on a and b, the others ascending.
+Colonne Ventidue(const std::vector<int>& gruppo, int a, int b) {
+    return Rinumera(quattro::CoperturaCoppie(22), Davanti(gruppo, {a, b}));
+}
+
+// The 21-position covering (20 in eight columns, its pairs with 5, 9, 12 and
+// 13 in two, and the disjoint pairs 1 18, 2 4, 3 15, 6 21, 7 11, 8 19, 10 14,
+// 16 17 in two) with its centre, partners and pairs where a group needs them.
+Colonne Ventuno(int centro, const std::vector<int>& soci,
+                const std::vector<std::pair<int, int>>& coppie) {
+    static const int suoi[8][2] = {{1, 18}, {2, 4}, {3, 15}, {6, 21},
+                                   {7, 11}, {8, 19}, {10, 14}, {16, 17}};
+    static const int suoiSoci[4] = {5, 9, 12, 13};
+    std::vector<int> x(21);
+    x[19] = centro;
+    for (int i = 0; i < 4; ++i) x[static_cast<std::size_t>(suoiSoci[i] - 1)] = soci[static_cast<std::size_t>(i)];
+    for (int i = 0; i < 8; ++i) {
+        x[static_cast<std::size_t>(suoi[i][0] - 1)] = coppie[static_cast<std::size_t>(i)].first;
+        x[static_cast<std::size_t>(suoi[i][1] - 1)] = coppie[static_cast<std::size_t>(i)].second;
+    }
+    return Rinumera(quattro::CoperturaCoppie(21), x);
+}
+
+std::vector<int> Offset(std::vector<int> s, int k) {
+    for (int& p : s) p -= k;
+    return s;
+}
+
+// A trailing layout of L offsets (its columns over 1..L), the positions stated
+// as those of the table where the layout follows a leading group of k.
+Colonne Coda(int L) {
+    switch (L) {
+        case 35: {
+            const std::vector<int> g2 = {1, 2, 4, 7, 8, 10, 13, 14, 15, 18, 24, 25, 26, 27, 28, 29, 33, 34, 35};
+            const std::vector<int> g3 = {3, 5, 6, 9, 11, 12, 16, 17, 19, 20, 21, 22, 23, 30, 31, 32};
+            const Colonne d = Disegno("19a");
+            if (d.empty()) return {};
+            Colonne out = Rinumera(d, g2);
+            Accoda(out, Rinumera(quattro::CoperturaCoppie(16), g3));
+            return out;
+        }
+        case 36: {
+            Colonne out = quattro::CoperturaCoppie(18);
+            Accoda(out, Alza(quattro::CoperturaCoppie(18), 18));
+            return out;
+        }
+        case 37: {
+            // Two sections joined by "18253035" (k = 16): the first leaves the
+            // triangle 18 25 35 open.
+            const std::vector<int> s1 = Offset({17, 18, 19, 20, 21, 23, 24, 25, 26, 27, 35, 36, 38, 39, 41,
+                                                44, 49, 50, 51, 52, 53},
+                                               16);
+            const std::vector<int> s2 =
+                Offset({22, 28, 29, 30, 31, 32, 33, 34, 37, 40, 42, 43, 45, 46, 47, 48}, 16);
+            const Colonne d = Disegno("21t");
+            if (d.empty()) return {};
+            Colonne out = Rinumera(d, s1);
+            Accoda(out, Rinumera(quattro::CoperturaCoppie(16), s2));
+            out.push_back(col({2, 9, 14, 19}));
+            return out;
+        }
+        case 38: {
+            Colonne out = quattro::CoperturaCoppie(16);
+            Accoda(out, Alza(quattro::CoperturaCoppie(22), 16));
+            return out;
+        }
+        case 39: {
+            // k = 16: 55 with 18, 41, 43, 46 twice, and eight disjoint pairs.
+            const std::vector<int> g3 = {3, 7, 8, 9, 10, 15, 16, 19, 21, 22, 23, 24, 28, 31, 32, 33, 36, 38};
+            Colonne out = Ventuno(39, Offset({18, 41, 43, 46}, 16),
+                                  {{1, 14}, {4, 17}, {5, 6}, {11, 18}, {12, 26}, {13, 34}, {20, 35}, {29, 37}});
+            Accoda(out, Rinumera(quattro::CoperturaCoppie(18), g3));
+            return out;
+        }
+        case 40: {
+            Colonne out = quattro::CoperturaCoppie(18);
+            Accoda(out, Alza(quattro::CoperturaCoppie(22), 18));
+            return out;
+        }
+        case 41: {
+            const std::vector<int> g2 = {1, 7, 9, 13, 15, 16, 17, 19, 20, 21, 22, 24, 25, 27, 28, 31, 34, 38, 41};
+            const std::vector<int> g3 = {2,  3,  4,  5,  6,  8,  10, 11, 12, 14, 18,
+                                         23, 26, 29, 30, 32, 33, 35, 36, 37, 39, 40};
+            const Colonne d = Disegno("19b");
+            if (d.empty()) return {};
+            Colonne out = Rinumera(d, g2);
+            Accoda(out, Ventidue(g3, 11, 36));
+            return out;
+        }
+        case 43: {
+            // k = 16: group 2 with 23 56 four times; group 3 with 42 at the centre.
+            const std::vector<int> g2 = {1,  3,  4,  7,  13, 14, 17, 19, 20, 21, 22,
+                                         24, 25, 29, 30, 33, 34, 38, 39, 40, 41, 42};
+            Colonne out = Ventidue(g2, 7, 40);
+            Accoda(out, Ventuno(26, Offset({26, 27, 39, 52}, 16),
+                                {{2, 37}, {5, 12}, {6, 8}, {9, 35}, {15, 16}, {18, 27}, {28, 43}, {31, 32}}));
+            return out;
+        }
+        case 44: {
+            const std::vector<int> g2 = {1,  2,  3,  6,  7,  8,  10, 11, 12, 13, 15,
+                                         16, 21, 24, 29, 30, 34, 36, 37, 40, 42, 43};
+            const std::vector<int> g3 = {4,  5,  9,  14, 17, 18, 19, 20, 22, 23, 25,
+                                         26, 27, 28, 31, 32, 33, 35, 38, 39, 41, 44};
+            Colonne out = Ventidue(g2, 10, 12);
+            Accoda(out, Ventidue(g3, 28, 41));
+            return out;
+        }
+        case 47: {
+            const std::vector<int> g2 = {1,  3,  6,  10, 11, 12, 15, 16, 21, 23, 25,
+                                         28, 30, 31, 33, 34, 35, 36, 40, 41, 46, 47};
+            const std::vector<int> g3 = {2,  4,  5,  7,  8,  9,  13, 14, 17, 18, 19, 20, 22,
+                                         24, 26, 27, 29, 32, 37, 38, 39, 42, 43, 44, 45};
+            Colonne out = Ventidue(g2, 12, 36);
+            Accoda(out, Rinumera(Coppie25(), g3));
+            return out;
+        }
+        default:
+            return {};
+    }
+}
+
+// The leading group of 18 positions (58, 61, 62): the run design renumbered so
+// that its twice-joined pairs are 1 8, 2 18, 3 14, 4 16, 5 6, 7 12, 9 11,
+// 10 17 and 13 15.
+Colonne Testa18() {
+    return Rinumera(quattro::CoperturaCoppie(18),
+                    {1, 8, 2, 18, 3, 14, 4, 16, 5, 6, 7, 12, 9, 11, 10, 17, 13, 15});
+}
+
 Colonne Tabella(int n) {
+    if (n >= 51) {
+        const int k = n == 58 || n == 61 || n == 62 ? 18 : 16;
+        const Colonne coda = Coda(n - k);
+        if (coda.empty()) return {};
+        Colonne out = k == 16 ? Piano16() : Testa18();
+        Accoda(out, Alza(coda, k));
+        return lex(out);
+    }
     const auto X = FinoA(kX, n), Y = FinoA(kY, n), Z = FinoA(kZ, n);
     auto d = [](int v) {
         return v == 10 ? "10" : v == 12 ? "12" : v == 13 ? "13" : v == 15 ? "15" : "16";
@@ -210,7 +392,7 @@ Colonne Tabella(int n) {
 }  // namespace
 
 void RegistraRegoleR4G24(std::map<std::string, Regola, std::less<>>& regole) {
-    for (int n = 27; n <= 50; ++n)
+    for (int n = 27; n <= 63; ++n)
         regole.emplace(Chiave(n), [n] { return formatta(Tabella(n), false); });
 }
 
