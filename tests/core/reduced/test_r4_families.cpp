@@ -264,13 +264,14 @@ TEST(R4G24, TablesOn27To50BySections) {
     EXPECT_EQ(g41[10], 5);
 }
 
-// 51 to 63: a leading group on 1..16 (the affine plane in its coordinates) or
-// 1..18, then one trailing layout, the same list in every table that has it.
-TEST(R4G24, TablesOn51To63ByLeadingGroupAndLayout) {
-    const int conta[] = {71, 74, 77, 79, 84, 86, 90, 93, 96, 98, 103, 105, 109};
+// 51 to 71: a leading group on 1..k (16: the affine plane in its coordinates),
+// then one trailing layout, the same list in every table that has it.
+TEST(R4G24, TablesOn51To71ByLeadingGroupAndLayout) {
+    const int conta[] = {71,  74,  77,  79,  84,  86,  90,  93,  96,  98,  103,
+                         105, 109, 113, 115, 117, 124, 126, 128, 135, 137};
     int fatte = 0;
     std::map<int, std::vector<std::string>> t;
-    for (int n = 51; n <= 63; ++n) {
+    for (int n = 51; n <= 71; ++n) {
         SCOPED_TRACE(n);
         const auto s = Tab("24", n);
         if (s.empty()) continue;  // a design still searched for: "not available"
@@ -283,16 +284,17 @@ TEST(R4G24, TablesOn51To63ByLeadingGroupAndLayout) {
         EXPECT_EQ(Gruppi(l), n == 53 ? 2 : 3);
         const auto g = GradiPosizioni(l);
         for (int p = 1; p <= n; ++p) EXPECT_GT(g[static_cast<std::size_t>(p)], 0) << p;
-        const bool lungo = n == 58 || n == 61 || n == 62;
-        EXPECT_EQ(s.front(), lungo ? "1 2 8 18" : "1 2 8 16");
-        if (!lungo) {
+        const bool piano = n <= 63 && n != 58 && n != 61 && n != 62;
+        EXPECT_EQ(s.front().substr(0, 4), "1 2 ");
+        if (piano) {
+            EXPECT_EQ(s.front(), "1 2 8 16");
             EXPECT_EQ(s[10], "3 5 6 11");
             EXPECT_EQ(s[11], "3 101316");
             EXPECT_EQ(s[19], "11121516");
         }
         t.emplace(n, s);
     }
-    EXPECT_GE(fatte, 10);
+    EXPECT_GE(fatte, 15);
     // One layout, two leading groups: the trailing columns of 58, 61 and 62 are
     // those of 56, 59 and 60 raised by two.
     auto coda = [&](int n, int k) {
@@ -303,8 +305,19 @@ TEST(R4G24, TablesOn51To63ByLeadingGroupAndLayout) {
         }
         return c;
     };
-    for (auto [a, b] : {std::pair{56, 58}, std::pair{59, 61}, std::pair{60, 62}})
-        if (t.count(a) && t.count(b)) EXPECT_EQ(catalogo::Alza(coda(a, 16), 2), coda(b, 18)) << b;
+    struct Coppia {
+        int a, ka, b, kb;
+    };
+    for (auto [a, ka, b, kb] : {Coppia{56, 16, 58, 18}, Coppia{59, 16, 61, 18}, Coppia{60, 16, 62, 18},
+                                Coppia{60, 16, 64, 20}, Coppia{64, 20, 66, 22}, Coppia{63, 16, 68, 21},
+                                Coppia{70, 20, 71, 21}})
+        if (t.count(a) && t.count(b))
+            EXPECT_EQ(catalogo::Alza(coda(a, ka), kb - ka), coda(b, kb)) << b;
+    // One leading group per k: 65, 68 and 71 share their first 37 columns.
+    for (int n : {68, 71})
+        if (t.count(65) && t.count(n))
+            EXPECT_EQ(std::vector<std::string>(t.at(65).begin(), t.at(65).begin() + 37),
+                      std::vector<std::string>(t.at(n).begin(), t.at(n).begin() + 37));
     // The stated twice- and four-times-joined pairs of some groups.
     auto volte = [&](int n, int a, int b) {
         return Molteplicita(Leggi(t.at(n), n), {a, b});
@@ -317,6 +330,10 @@ TEST(R4G24, TablesOn51To63ByLeadingGroupAndLayout) {
     EXPECT_EQ(volte(59, 23, 56), 4);
     EXPECT_EQ(volte(60, 44, 57), 4);
     EXPECT_EQ(volte(63, 28, 52), 4);
+    EXPECT_EQ(volte(66, 3, 12), 4);
+    EXPECT_EQ(volte(65, 13, 19), 2);
+    EXPECT_EQ(volte(65, 16, 20), 2);
+    EXPECT_EQ(GradiPosizioni(Leggi(t.at(65), 65))[13], 8);
     // 54: two planes and the 22-position design, whose one pair is in four columns.
     EXPECT_EQ(IncidenzeOltreUna(Leggi(t.at(54), 54)), 3);
     EXPECT_EQ(GradiPosizioni(Leggi(t.at(63), 63))[18], 8);  // the 25-position exact covering

@@ -268,25 +268,53 @@ Colonne Coda(int L) {
             Accoda(out, Rinumera(Coppie25(), g3));
             return out;
         }
+        case 50: {
+            const std::vector<int> g2 = {1,  2,  3,  4,  5,  6,  7,  9,  10, 11, 16, 19, 23,
+                                         28, 30, 31, 33, 35, 36, 39, 40, 42, 45, 49, 50};
+            const std::vector<int> g3 = {8,  12, 13, 14, 15, 17, 18, 20, 21, 22, 24, 25, 26,
+                                         27, 29, 32, 34, 37, 38, 41, 43, 44, 46, 47, 48};
+            Colonne out = Rinumera(Coppie25(), g2);
+            Accoda(out, Rinumera(Coppie25(), g3));
+            return out;
+        }
         default:
             return {};
     }
 }
 
-// The leading group of 18 positions (58, 61, 62): the run design renumbered so
-// that its twice-joined pairs are 1 8, 2 18, 3 14, 4 16, 5 6, 7 12, 9 11,
-// 10 17 and 13 15.
-Colonne Testa18() {
-    return Rinumera(quattro::CoperturaCoppie(18),
-                    {1, 8, 2, 18, 3, 14, 4, 16, 5, 6, 7, 12, 9, 11, 10, 17, 13, 15});
+// The leading group of k positions on 1..k.
+Colonne Testa(int k) {
+    switch (k) {
+        case 16:
+            return Piano16();
+        case 18:
+            // Twice-joined pairs 1 8, 2 18, 3 14, 4 16, 5 6, 7 12, 9 11, 10 17, 13 15.
+            return Rinumera(quattro::CoperturaCoppie(18),
+                            {1, 8, 2, 18, 3, 14, 4, 16, 5, 6, 7, 12, 9, 11, 10, 17, 13, 15});
+        case 20:
+            return Disegno("20");
+        case 21:
+            return Ventuno(13, {6, 11, 18, 19},
+                           {{1, 15}, {2, 17}, {3, 12}, {4, 14}, {5, 7}, {8, 10}, {9, 21}, {16, 20}});
+        case 22:
+            return Ventidue(Intervallo(1, 22), 3, 12);
+        default:
+            return {};
+    }
+}
+
+// The size of the leading group of the table on n numbers.
+int Guida(int n) {
+    if (n <= 63) return n == 58 || n == 61 || n == 62 ? 18 : 16;
+    return 20 + (n - 64) % 3;
 }
 
 Colonne Tabella(int n) {
     if (n >= 51) {
-        const int k = n == 58 || n == 61 || n == 62 ? 18 : 16;
+        const int k = Guida(n);
+        Colonne out = Testa(k);
         const Colonne coda = Coda(n - k);
-        if (coda.empty()) return {};
-        Colonne out = k == 16 ? Piano16() : Testa18();
+        if (out.empty() || coda.empty()) return {};
         Accoda(out, Alza(coda, k));
         return lex(out);
     }
@@ -392,7 +420,7 @@ Colonne Tabella(int n) {
 }  // namespace
 
 void RegistraRegoleR4G24(std::map<std::string, Regola, std::less<>>& regole) {
-    for (int n = 27; n <= 63; ++n)
+    for (int n = 27; n <= 71; ++n)
         regole.emplace(Chiave(n), [n] { return formatta(Tabella(n), false); });
 }
 
