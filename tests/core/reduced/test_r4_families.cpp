@@ -264,14 +264,15 @@ TEST(R4G24, TablesOn27To50BySections) {
     EXPECT_EQ(g41[10], 5);
 }
 
-// 51 to 71: a leading group on 1..k (16: the affine plane in its coordinates),
-// then one trailing layout, the same list in every table that has it.
-TEST(R4G24, TablesOn51To71ByLeadingGroupAndLayout) {
-    const int conta[] = {71,  74,  77,  79,  84,  86,  90,  93,  96,  98,  103,
-                         105, 109, 113, 115, 117, 124, 126, 128, 135, 137};
+// 51 to 77: a leading group on 1..k (16: the affine plane in its coordinates),
+// then one trailing layout, the same list in every table that has it; 76 and
+// 77 three runs.
+TEST(R4G24, TablesOn51To77ByLeadingGroupAndLayout) {
+    const int conta[] = {71,  74,  77,  79,  84,  86,  90,  93,  96,  98,  103, 105, 109, 113,
+                         115, 117, 124, 126, 128, 135, 137, 139, 146, 148, 150, 159, 161};
     int fatte = 0;
     std::map<int, std::vector<std::string>> t;
-    for (int n = 51; n <= 71; ++n) {
+    for (int n = 51; n <= 77; ++n) {
         SCOPED_TRACE(n);
         const auto s = Tab("24", n);
         if (s.empty()) continue;  // a design still searched for: "not available"
@@ -310,7 +311,8 @@ TEST(R4G24, TablesOn51To71ByLeadingGroupAndLayout) {
     };
     for (auto [a, ka, b, kb] : {Coppia{56, 16, 58, 18}, Coppia{59, 16, 61, 18}, Coppia{60, 16, 62, 18},
                                 Coppia{60, 16, 64, 20}, Coppia{64, 20, 66, 22}, Coppia{63, 16, 68, 21},
-                                Coppia{70, 20, 71, 21}})
+                                Coppia{70, 20, 71, 21}, Coppia{70, 20, 72, 22},
+                                Coppia{72, 22, 75, 25}})
         if (t.count(a) && t.count(b))
             EXPECT_EQ(catalogo::Alza(coda(a, ka), kb - ka), coda(b, kb)) << b;
     // One leading group per k: 65, 68 and 71 share their first 37 columns.
@@ -334,6 +336,17 @@ TEST(R4G24, TablesOn51To71ByLeadingGroupAndLayout) {
     EXPECT_EQ(volte(65, 13, 19), 2);
     EXPECT_EQ(volte(65, 16, 20), 2);
     EXPECT_EQ(GradiPosizioni(Leggi(t.at(65), 65))[13], 8);
+    // 73: the 23 twice-joined pairs close into the stated cycle, 18 back to 1.
+    EXPECT_EQ(volte(73, 1, 12), 2);
+    EXPECT_EQ(volte(73, 18, 1), 2);
+    EXPECT_EQ(volte(73, 1, 3), 1);
+    EXPECT_EQ(IncidenzeOltreUna(Leggi(t.at(75), 75)), 0);
+    if (t.count(77)) {
+        // The 28-position exact covering at offset 49: every position in nine columns.
+        const TabellaLetta l = Leggi(t.at(77), 77);
+        EXPECT_EQ(GradiPosizioni(l)[50], 9);
+        EXPECT_EQ(Molteplicita(l, {50, 77}), 1);
+    }
     // 54: two planes and the 22-position design, whose one pair is in four columns.
     EXPECT_EQ(IncidenzeOltreUna(Leggi(t.at(54), 54)), 3);
     EXPECT_EQ(GradiPosizioni(Leggi(t.at(63), 63))[18], 8);  // the 25-position exact covering

@@ -7,6 +7,7 @@
 // the same columns in every table that has it. The tables of 7 to 26 numbers
 // are data.
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <string>
 
@@ -148,6 +149,63 @@ Colonne Coppie25() {
                 std::sort(c.begin(), c.end());
                 out.push_back(c);
             }
+    return lex(out);
+}
+
+// The exact pair covering of 28 positions: the Hermitian unital of PG(2, 9),
+// the points x^4 + y^4 + z^4 = 0 (first nonzero coordinate 1, numbered in the
+// order of their coordinates) with the secant lines, four points each.
+Colonne Unitale28() {
+    const Campo f(9);
+    auto quarta = [&](int x) { return f.prodotto(f.prodotto(x, x), f.prodotto(x, x)); };
+    std::vector<std::array<int, 3>> punti;
+    for (int x = 0; x < 9; ++x)
+        for (int y = 0; y < 9; ++y)
+            for (int z = 0; z < 9; ++z) {
+                std::array<int, 3> v = {x, y, z};
+                const int primo = x ? x : y ? y : z;
+                if (!primo) continue;
+                int inv = 1;
+                while (f.prodotto(primo, inv) != 1) ++inv;
+                for (int& c : v) c = f.prodotto(c, inv);
+                if (v[0] != x || v[1] != y || v[2] != z) continue;  // not the normal form
+                if (f.somma(f.somma(quarta(x), quarta(y)), quarta(z)) == 0) punti.push_back(v);
+            }
+    auto allineati = [&](const std::array<int, 3>& a, const std::array<int, 3>& b,
+                         const std::array<int, 3>& c) {
+        auto minore = [&](int i, int j) {
+            return f.differenza(f.prodotto(b[i], c[j]), f.prodotto(b[j], c[i]));
+        };
+        const int d = f.somma(f.differenza(f.prodotto(a[0], minore(1, 2)), f.prodotto(a[1], minore(0, 2))),
+                              f.prodotto(a[2], minore(0, 1)));
+        return d == 0;
+    };
+    Colonne out;
+    const int n = static_cast<int>(punti.size());
+    for (int i = 0; i < n; ++i)
+        for (int j = i + 1; j < n; ++j) {
+            Colonna c;
+            for (int k = 0; k < n; ++k)
+                if (k == i || k == j || allineati(punti[i], punti[j], punti[k])) c.push_back(k + 1);
+            if (c[0] == i + 1 && c[1] == j + 1) out.push_back(c);  // each line once
+        }
+    return lex(out);
+}
+
+// The covering of 23 positions whose twice-joined pairs close into one cycle:
+// the shifts modulo 23 of 0 1 3 17 and 0 1 5 13 (the difference 1 twice, every
+// other once), the residue i at cycle[i].
+Colonne Ciclo23() {
+    static const std::vector<int> ciclo = {1,  12, 3, 20, 8,  13, 2,  23, 11, 21, 9, 22,
+                                           5,  6,  4, 16, 15, 7,  10, 19, 17, 14, 18};
+    Colonne out;
+    for (const auto& b : {Colonna{0, 1, 3, 17}, Colonna{0, 1, 5, 13}})
+        for (int s = 0; s < 23; ++s) {
+            Colonna c;
+            for (int p : b) c.push_back(ciclo[static_cast<std::size_t>((p + s) % 23)]);
+            std::sort(c.begin(), c.end());
+            out.push_back(c);
+        }
     return lex(out);
 }
 
@@ -298,6 +356,16 @@ Colonne Testa(int k) {
                            {{1, 15}, {2, 17}, {3, 12}, {4, 14}, {5, 7}, {8, 10}, {9, 21}, {16, 20}});
         case 22:
             return Ventidue(Intervallo(1, 22), 3, 12);
+        case 23:
+            return Ciclo23();
+        case 24:
+            // Twice-joined pairs 1 9, 2 19, 3 7, 4 6, 5 16, 8 22, 10 15, 11 23,
+            // 12 21, 13 24, 14 20, 17 18.
+            return Disegno("24");
+        case 25:
+            return Coppie25();
+        case 28:
+            return Unitale28();
         default:
             return {};
     }
@@ -306,10 +374,21 @@ Colonne Testa(int k) {
 // The size of the leading group of the table on n numbers.
 int Guida(int n) {
     if (n <= 63) return n == 58 || n == 61 || n == 62 ? 18 : 16;
-    return 20 + (n - 64) % 3;
+    if (n <= 71) return 20 + (n - 64) % 3;
+    return n - 50;
 }
 
 Colonne Tabella(int n) {
+    if (n == 76 || n == 77) {
+        // Three runs: 24 + 24 + 28, and 25 + 24 + 28.
+        const int a = n - 52;
+        const Colonne p = Testa(a), q = Testa(24), r = Testa(28);
+        if (p.empty() || q.empty() || r.empty()) return {};
+        Colonne out = p;
+        Accoda(out, Alza(q, a));
+        Accoda(out, Alza(r, a + 24));
+        return lex(out);
+    }
     if (n >= 51) {
         const int k = Guida(n);
         Colonne out = Testa(k);
@@ -420,7 +499,7 @@ Colonne Tabella(int n) {
 }  // namespace
 
 void RegistraRegoleR4G24(std::map<std::string, Regola, std::less<>>& regole) {
-    for (int n = 27; n <= 71; ++n)
+    for (int n = 27; n <= 77; ++n)
         regole.emplace(Chiave(n), [n] { return formatta(Tabella(n), false); });
 }
 
