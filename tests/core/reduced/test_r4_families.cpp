@@ -264,15 +264,16 @@ TEST(R4G24, TablesOn27To50BySections) {
     EXPECT_EQ(g41[10], 5);
 }
 
-// 51 to 77: a leading group on 1..k (16: the affine plane in its coordinates),
-// then one trailing layout, the same list in every table that has it; 76 and
-// 77 three runs.
-TEST(R4G24, TablesOn51To77ByLeadingGroupAndLayout) {
+// 51 to 90: a leading group on 1..k (16: the affine plane in its coordinates),
+// then one trailing layout, the same list in every table that has it; from 76
+// three runs of designs moved along.
+TEST(R4G24, TablesOn51To90ByLeadingGroupAndLayout) {
     const int conta[] = {71,  74,  77,  79,  84,  86,  90,  93,  96,  98,  103, 105, 109, 113,
-                         115, 117, 124, 126, 128, 135, 137, 139, 146, 148, 150, 159, 161};
+                         115, 117, 124, 126, 128, 135, 137, 139, 146, 148, 150, 159, 161, 163,
+                         172, 174, 176, 185, 187, 189, 199, 201, 204, 213, 216, 219};
     int fatte = 0;
     std::map<int, std::vector<std::string>> t;
-    for (int n = 51; n <= 77; ++n) {
+    for (int n = 51; n <= 90; ++n) {
         SCOPED_TRACE(n);
         const auto s = Tab("24", n);
         if (s.empty()) continue;  // a design still searched for: "not available"
@@ -295,7 +296,7 @@ TEST(R4G24, TablesOn51To77ByLeadingGroupAndLayout) {
         }
         t.emplace(n, s);
     }
-    EXPECT_GE(fatte, 15);
+    EXPECT_GE(fatte, 20);
     // One layout, two leading groups: the trailing columns of 58, 61 and 62 are
     // those of 56, 59 and 60 raised by two.
     auto coda = [&](int n, int k) {
@@ -341,6 +342,16 @@ TEST(R4G24, TablesOn51To77ByLeadingGroupAndLayout) {
     EXPECT_EQ(volte(73, 18, 1), 2);
     EXPECT_EQ(volte(73, 1, 3), 1);
     EXPECT_EQ(IncidenzeOltreUna(Leggi(t.at(75), 75)), 0);
+    // 78: two 25-position exact coverings and the 28-position one; 84 three of
+    // those; 88 the 30-position covering twice (15 pairs twice each) around one.
+    EXPECT_EQ(IncidenzeOltreUna(Leggi(t.at(78), 78)), 0);
+    EXPECT_EQ(IncidenzeOltreUna(Leggi(t.at(84), 84)), 0);
+    EXPECT_EQ(IncidenzeOltreUna(Leggi(t.at(88), 88)), 30);
+    EXPECT_EQ(volte(88, 1, 28), 2);
+    EXPECT_EQ(volte(88, 59, 86), 2);
+    EXPECT_EQ(std::vector<std::string>(t.at(84).begin(), t.at(84).begin() + 126),
+              std::vector<std::string>(t.at(86).begin(), t.at(86).begin() + 126));
+    EXPECT_EQ(coda(84, 56), catalogo::Alza(coda(81, 53), 3));
     if (t.count(77)) {
         // The 28-position exact covering at offset 49: every position in nine columns.
         const TabellaLetta l = Leggi(t.at(77), 77);

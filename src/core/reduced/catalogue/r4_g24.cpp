@@ -1,14 +1,19 @@
-// Four-number reduced 2-if-4 family. Tables of 27 to 50 numbers: the positions
-// fall into three sections whose every two positions share a column, so of any
-// four positions two share one. Each section holds one design renumbered onto
-// its positions (a pair covering of its size, or a design that leaves a few
-// pairs open for the crossing columns to close); the sections of the shared
-// split X, Y, Z take their positions up to N, so a section of one size carries
-// the same columns in every table that has it. The tables of 7 to 26 numbers
-// are data.
+// Four-number reduced 2-if-4 family: of any four positions two share a column.
+// Tables of 27 to 50 numbers: the positions fall into three sections whose
+// every two positions share a column. Each section holds one design renumbered
+// onto its positions (a pair covering of its size, or a design that leaves a
+// few pairs open for the crossing columns to close); the sections of the
+// shared split X, Y, Z take their positions up to N, so a section of one size
+// carries the same columns in every table that has it. Tables of 51 to 75
+// numbers: a leading group on 1..k (k = 16: the affine plane of order 4 in its
+// coordinates), then a trailing layout, one list over its offsets shared by
+// every table that has it. Tables of 76 to 90 numbers: three runs, each a
+// design moved along (90: two renumbered copies of the 31-position design and
+// the 28-position one). The tables of 7 to 26 numbers are data.
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <map>
 #include <string>
 
 #include "core/reduced/catalogue/construct.h"
@@ -364,8 +369,19 @@ Colonne Testa(int k) {
             return Disegno("24");
         case 25:
             return Coppie25();
+        case 26:
+            return Disegno("26");
+        case 27:
+            return Disegno("27");
         case 28:
             return Unitale28();
+        case 30:
+            // Its 15 twice-joined pairs: 1 28, 2 26, 3 13, 4 16, 5 15, 6 10,
+            // 7 21, 8 19, 9 23, 11 30, 12 24, 14 29, 17 25, 18 22, 20 27.
+            return quattro::CoperturaCoppie(30);
+        case 31:
+            // Local 5 and 18 in four columns, every other pair in one.
+            return Disegno("31");
         default:
             return {};
     }
@@ -379,14 +395,44 @@ int Guida(int n) {
 }
 
 Colonne Tabella(int n) {
-    if (n == 76 || n == 77) {
-        // Three runs: 24 + 24 + 28, and 25 + 24 + 28.
-        const int a = n - 52;
-        const Colonne p = Testa(a), q = Testa(24), r = Testa(28);
-        if (p.empty() || q.empty() || r.empty()) return {};
-        Colonne out = p;
-        Accoda(out, Alza(q, a));
-        Accoda(out, Alza(r, a + 24));
+    // 76 to 89: three runs of consecutive positions, each a design moved along.
+    static const std::map<int, std::array<int, 3>> corse = {
+        {76, {24, 24, 28}}, {77, {25, 24, 28}}, {78, {25, 25, 28}}, {79, {26, 25, 28}},
+        {80, {27, 25, 28}}, {81, {28, 25, 28}}, {82, {27, 27, 28}}, {83, {28, 27, 28}},
+        {84, {28, 28, 28}}, {85, {28, 27, 30}}, {86, {28, 28, 30}}, {87, {28, 28, 31}},
+        {88, {30, 28, 30}}, {89, {30, 28, 31}}};
+    if (auto it = corse.find(n); it != corse.end()) {
+        Colonne out;
+        int inizio = 0;
+        for (int g : it->second) {
+            const Colonne d = Testa(g);
+            if (d.empty()) return {};
+            Accoda(out, Alza(d, inizio));
+            inizio += g;
+        }
+        return lex(out);
+    }
+    if (n == 90) {
+        // Group 2: the 31-position design on a position list (its repeated
+        // pair on 3 and 4); group 1: group 2 renumbered (4 to 1, 3 to 2, 8..33
+        // up by 29, 34..36 to 5..7); group 3: the 28-position design on a list.
+        const Colonne d31 = Testa(31);
+        if (d31.empty()) return {};
+        const Colonne g2 = Rinumera(d31, {15, 20, 29, 22, 3,  36, 32, 16, 9,  13, 23, 11, 31, 28, 21, 10,
+                                          8,  4,  17, 18, 19, 27, 26, 35, 25, 24, 12, 14, 33, 30, 34});
+        std::vector<int> m(37);
+        m[3] = 2, m[4] = 1;
+        for (int p = 8; p <= 33; ++p) m[static_cast<std::size_t>(p)] = p + 29;
+        for (int p = 34; p <= 36; ++p) m[static_cast<std::size_t>(p)] = p - 29;
+        Colonne out = g2;
+        for (const auto& c : g2) {
+            Colonna r;
+            for (int p : c) r.push_back(m[static_cast<std::size_t>(p)]);
+            std::sort(r.begin(), r.end());
+            out.push_back(r);
+        }
+        Accoda(out, Rinumera(Testa(28), {63, 64, 67, 66, 68, 72, 80, 79, 83, 85, 71, 69, 89, 87,
+                                         78, 76, 82, 65, 88, 70, 73, 75, 86, 84, 74, 81, 77, 90}));
         return lex(out);
     }
     if (n >= 51) {
@@ -499,7 +545,7 @@ Colonne Tabella(int n) {
 }  // namespace
 
 void RegistraRegoleR4G24(std::map<std::string, Regola, std::less<>>& regole) {
-    for (int n = 27; n <= 77; ++n)
+    for (int n = 27; n <= 90; ++n)
         regole.emplace(Chiave(n), [n] { return formatta(Tabella(n), false); });
 }
 
