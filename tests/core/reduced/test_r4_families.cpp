@@ -352,6 +352,18 @@ TEST(R4G24, TablesOn51To90ByLeadingGroupAndLayout) {
     EXPECT_EQ(std::vector<std::string>(t.at(84).begin(), t.at(84).begin() + 126),
               std::vector<std::string>(t.at(86).begin(), t.at(86).begin() + 126));
     EXPECT_EQ(coda(84, 56), catalogo::Alza(coda(81, 53), 3));
+    // One list per design: 74 and 76 open with the same 48 columns, which 77
+    // holds raised by 25.
+    if (t.count(74) && t.count(76) && t.count(77)) {
+        EXPECT_EQ(std::vector<std::string>(t.at(74).begin(), t.at(74).begin() + 48),
+                  std::vector<std::string>(t.at(76).begin(), t.at(76).begin() + 48));
+        catalogo::Colonne a, b;
+        for (int i = 0; i < 48; ++i) a.push_back(catalogo::col(t.at(74)[static_cast<std::size_t>(i)]));
+        for (int i = 50; i < 98; ++i) b.push_back(catalogo::col(t.at(77)[static_cast<std::size_t>(i)]));
+        EXPECT_EQ(catalogo::Alza(a, 25), b);
+        EXPECT_EQ(volte(74, 13, 24), 2);
+        EXPECT_EQ(volte(74, 1, 2), 1);
+    }
     if (t.count(77)) {
         // The 28-position exact covering at offset 49: every position in nine columns.
         const TabellaLetta l = Leggi(t.at(77), 77);
