@@ -165,7 +165,7 @@ TEST(R4G24, TablesOn7To26) {
     const auto r = ApriRidProgramma("R6N09F2G46V01", 2, d.root());
     ASSERT_TRUE(r.trovato());
     EXPECT_EQ(r.TabellaRidotto, (std::vector<std::string>{"1 2 3 4 5 9 ", "1 2 6 7 8 10"}));
-    EXPECT_EQ(CercaRidottoCatalogo("R4N51F0G24V01", d.root()).esito, EsitoRidotto::NonDisponibile);
+    EXPECT_EQ(CercaRidottoCatalogo("R4N87F0G24V01", d.root()).esito, EsitoRidotto::NonDisponibile);
     EXPECT_EQ(CercaRidottoCatalogo("R4N06F0G24V01", d.root()).TabellaRidotto,
               (std::vector<std::string>{"1 2 3 4"}));
 }
@@ -328,6 +328,12 @@ TEST(R4G24, TablesOn51To90ByLeadingGroupAndLayout) {
     EXPECT_EQ(volte(58, 1, 8), 2);
     EXPECT_EQ(volte(58, 13, 15), 2);
     EXPECT_EQ(volte(58, 1, 2), 1);
+    EXPECT_EQ(volte(51, 17, 23), 2);
+    EXPECT_EQ(volte(51, 49, 51), 2);
+    EXPECT_EQ(volte(51, 17, 18), 1);
+    EXPECT_EQ(volte(57, 29, 57), 3);
+    EXPECT_EQ(volte(57, 50, 54), 2);
+    EXPECT_EQ(volte(57, 27, 52), 4);
     EXPECT_EQ(volte(55, 55, 46), 2);
     EXPECT_EQ(volte(55, 45, 53), 2);
     EXPECT_EQ(volte(59, 23, 56), 4);
