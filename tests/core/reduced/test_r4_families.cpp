@@ -358,6 +358,13 @@ TEST(R4G24, TablesOn51To90ByLeadingGroupAndLayout) {
     EXPECT_EQ(std::vector<std::string>(t.at(84).begin(), t.at(84).begin() + 126),
               std::vector<std::string>(t.at(86).begin(), t.at(86).begin() + 126));
     EXPECT_EQ(coda(84, 56), catalogo::Alza(coda(81, 53), 3));
+    // The 27-position design: 80 and 82 open with the same 61 columns, 82 holds
+    // them again raised by 27; its position 4 in ten columns.
+    EXPECT_EQ(std::vector<std::string>(t.at(80).begin(), t.at(80).begin() + 61),
+              std::vector<std::string>(t.at(82).begin(), t.at(82).begin() + 61));
+    EXPECT_EQ(coda(82, 54), catalogo::Alza(coda(84, 56), -2));
+    EXPECT_EQ(GradiPosizioni(Leggi(t.at(82), 82))[31], 10);
+    EXPECT_EQ(IncidenzeOltreUna(Leggi(t.at(82), 82)), 30);
     // One list per design: 74 and 76 open with the same 48 columns, which 77
     // holds raised by 25.
     if (t.count(74) && t.count(76) && t.count(77)) {
