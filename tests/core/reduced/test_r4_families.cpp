@@ -335,6 +335,12 @@ TEST(R4G24, TablesOn51To90ByLeadingGroupAndLayout) {
     EXPECT_EQ(volte(57, 50, 54), 2);
     EXPECT_EQ(volte(57, 27, 52), 4);
     EXPECT_EQ(volte(55, 55, 46), 2);
+    // 53: one trailing group of two sections, joined only by "18253035".
+    EXPECT_EQ(volte(53, 18, 30), 1);
+    EXPECT_EQ(volte(53, 17, 30), 0);
+    EXPECT_EQ(volte(53, 18, 25), 1);
+    EXPECT_EQ(volte(53, 17, 44), 2);
+    EXPECT_EQ(GradiPosizioni(Leggi(t.at(53), 53))[35], 7);
     EXPECT_EQ(volte(55, 45, 53), 2);
     EXPECT_EQ(volte(59, 23, 56), 4);
     EXPECT_EQ(volte(60, 44, 57), 4);
