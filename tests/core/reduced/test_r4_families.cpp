@@ -346,6 +346,9 @@ TEST(R4G24, TablesOn51To90ByLeadingGroupAndLayout) {
     EXPECT_EQ(volte(60, 44, 57), 4);
     EXPECT_EQ(volte(63, 28, 52), 4);
     EXPECT_EQ(volte(66, 3, 12), 4);
+    EXPECT_EQ(volte(64, 20, 15), 2);
+    EXPECT_EQ(volte(64, 16, 2), 2);
+    EXPECT_EQ(volte(64, 1, 2), 1);
     EXPECT_EQ(volte(65, 13, 19), 2);
     EXPECT_EQ(volte(65, 16, 20), 2);
     EXPECT_EQ(GradiPosizioni(Leggi(t.at(65), 65))[13], 8);
