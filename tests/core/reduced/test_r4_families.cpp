@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 
+#include "core/reduced/catalogue/construct.h"
 #include "core/reduced/catalogue/dispatch.h"
 #include "core/reduced/catalogue/tables.h"
 #include "core/reduced/lookup.h"
@@ -95,18 +97,29 @@ TEST(R4G34, TablesOn6To15) {
     const auto t12 = Tab("34", 12);
     EXPECT_EQ(t12[13], "2 7 9 12");
     EXPECT_EQ(t12[14], "2 101112");
-    // 21, 23 and 25 by three blocks: the count, the guarantee, no column to spare.
-    for (auto [n, c] : {std::pair{21, 147}, std::pair{23, 196}, std::pair{25, 255}}) {
+    // 16 to 26: the count, every position used, the order and the guarantee;
+    // 21, 23 and 25 (three blocks, every apex a Steiner system) also have no
+    // column to spare.
+    const int conta16[] = {64, 77, 93, 110, 128, 147, 173, 196, 231, 255, 295};
+    int fatte = 0;
+    for (int n = 16; n <= 26; ++n) {
+        SCOPED_TRACE(n);
         const auto t = Tab("34", n);
-        ASSERT_EQ(static_cast<int>(t.size()), c) << n;
+        if (t.empty()) continue;  // still searched for: "not available"
+        ++fatte;
+        ASSERT_EQ(static_cast<int>(t.size()), conta16[n - 16]);
         const TabellaLetta l = Leggi(t, n);
-        EXPECT_TRUE(InOrdineLessicografico(l)) << n;
-        EXPECT_TRUE(GaranziaTSeM(l, 3, 4)) << n;
-        EXPECT_EQ(ColonnaSuperflua(l, 3, 4), -1) << n;
+        EXPECT_TRUE(InOrdineLessicografico(l));
+        EXPECT_TRUE(GaranziaTSeM(l, 3, 4));
+        const auto g = GradiPosizioni(l);
+        for (int p = 1; p <= n; ++p) EXPECT_GT(g[static_cast<std::size_t>(p)], 0) << p;
+        if (n == 21 || n == 23 || n == 25) EXPECT_EQ(ColonnaSuperflua(l, 3, 4), -1);
     }
+    EXPECT_GE(fatte, 10);
     for (const char* k : {"R4N26F0G34V01", "R5N26F1G45V01", "R6N26F2G56V01"}) {
-        test::TempDataRoot d;
-        EXPECT_EQ(CercaRidottoCatalogo(k, d.root()).esito, EsitoRidotto::NonDisponibile) << k;
+        const auto t = Cerca(k);
+        ASSERT_EQ(t.size(), 295u) << k;
+        EXPECT_EQ(t.front(), "1 2 3 10") << k;
     }
 }
 
@@ -152,9 +165,236 @@ TEST(R4G24, TablesOn7To26) {
     const auto r = ApriRidProgramma("R6N09F2G46V01", 2, d.root());
     ASSERT_TRUE(r.trovato());
     EXPECT_EQ(r.TabellaRidotto, (std::vector<std::string>{"1 2 3 4 5 9 ", "1 2 6 7 8 10"}));
-    EXPECT_EQ(CercaRidottoCatalogo("R4N90F0G24V01", d.root()).esito, EsitoRidotto::NonDisponibile);
+    EXPECT_EQ(CercaRidottoCatalogo("R4N87F0G24V01", d.root()).esito, EsitoRidotto::NonDisponibile);
     EXPECT_EQ(CercaRidottoCatalogo("R4N06F0G24V01", d.root()).TabellaRidotto,
               (std::vector<std::string>{"1 2 3 4"}));
+}
+
+namespace {
+
+// Groups of a table: positions linked by chains of columns (0 for none).
+int Gruppi(const TabellaLetta& l) {
+    std::vector<int> su(static_cast<std::size_t>(l.n + 1));
+    for (int p = 0; p <= l.n; ++p) su[static_cast<std::size_t>(p)] = p;
+    auto radice = [&](int p) {
+        while (su[static_cast<std::size_t>(p)] != p) p = su[static_cast<std::size_t>(p)];
+        return p;
+    };
+    for (const auto& c : l.colonne)
+        for (int p : c) su[static_cast<std::size_t>(radice(p))] = radice(c.front());
+    int g = 0;
+    const auto gradi = GradiPosizioni(l);
+    for (int p = 1; p <= l.n; ++p) g += gradi[static_cast<std::size_t>(p)] > 0 && radice(p) == p;
+    return g;
+}
+
+// The columns of `t` within the positions of `s`, with position `da` read as `a`.
+std::vector<std::vector<int>> Dentro(const TabellaLetta& t, std::vector<int> s, int da = 0,
+                                     int a = 0) {
+    std::vector<std::vector<int>> out;
+    for (auto c : t.colonne) {
+        if (!std::all_of(c.begin(), c.end(), [&](int p) {
+                return std::find(s.begin(), s.end(), p) != s.end();
+            }))
+            continue;
+        for (int& p : c)
+            if (p == da) p = a;
+        std::sort(c.begin(), c.end());
+        out.push_back(c);
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+}  // namespace
+
+// 27 to 50: three sections, each pairwise joined, merged into fewer groups only
+// by the crossing columns; growth by one position; shared section designs.
+TEST(R4G24, TablesOn27To50BySections) {
+    const int conta[] = {22, 24, 25, 27, 28, 29, 31, 32, 34, 35, 37, 38,
+                         39, 44, 45, 46, 51, 52, 53, 58, 59, 60, 66, 67};
+    std::map<int, TabellaLetta> t;
+    for (int n = 27; n <= 50; ++n) {
+        SCOPED_TRACE(n);
+        const auto s = Tab("24", n);
+        ASSERT_EQ(static_cast<int>(s.size()), conta[n - 27]);
+        const TabellaLetta l = Leggi(s, n);
+        EXPECT_TRUE(InOrdineLessicografico(l));
+        EXPECT_TRUE(GaranziaTSeM(l, 2, 4));
+        EXPECT_FALSE(GaranziaTSeM(l, 2, 3));
+        const auto g = GradiPosizioni(l);
+        for (int p = 1; p <= n; ++p) EXPECT_GT(g[static_cast<std::size_t>(p)], 0) << p;
+        const bool esatta = n == 39 || n == 42 || n == 45 || n == 48;
+        EXPECT_EQ(IncidenzeOltreUna(l) == 0, esatta);
+        const bool due = n == 28 || n == 40 || n == 43 || n == 44 || n == 47 || n == 49;
+        EXPECT_EQ(Gruppi(l), n == 30 || n == 46 ? 1 : due ? 2 : 3);
+        t.emplace(n, l);
+    }
+    // The crossing columns as they stand, the 40-number table first with its own.
+    EXPECT_EQ(Tab("24", 40).front(), "1 2 3940");
+    for (auto [n, c] : {std::pair{28, "8 9 1826"}, std::pair{30, "3 4 2126"},
+                        std::pair{43, "1 2 1425"}, std::pair{44, "14253438"},
+                        std::pair{46, "1 2 3746"}, std::pair{47, "2 3 4 32"},
+                        std::pair{49, "39404149"}}) {
+        const auto s = Tab("24", n);
+        EXPECT_NE(std::find(s.begin(), s.end(), c), s.end()) << n << " " << c;
+    }
+    // Growth: 40, 46 and 49 hold the table one smaller and five or six columns more.
+    for (int n : {40, 46, 49}) {
+        const auto a = Tab("24", n - 1), b = Tab("24", n);
+        for (const auto& c : a) EXPECT_NE(std::find(b.begin(), b.end(), c), b.end()) << n << c;
+    }
+    // One design per shared section: Y of 33 is Y of 36 with 1 for 36, Z of 36
+    // is Z of 38 with 1 for 37, X of 16 positions the same from 42 to 48.
+    const std::vector<int> y13 = {2, 5, 6, 8, 13, 14, 19, 23, 24, 25, 27, 31, 36};
+    std::vector<int> y33 = y13;
+    y33.back() = 1;
+    EXPECT_EQ(Dentro(t.at(33), y33), Dentro(t.at(36), y13, 36, 1));
+    EXPECT_EQ(Dentro(t.at(35), y33), Dentro(t.at(42), y13, 36, 1));
+    const std::vector<int> z13 = {3, 4, 7, 9, 12, 17, 26, 28, 29, 32, 34, 35, 37};
+    std::vector<int> z36 = z13;
+    z36.back() = 1;
+    EXPECT_EQ(Dentro(t.at(36), z36), Dentro(t.at(38), z13, 37, 1));
+    const std::vector<int> x16 = {1, 10, 11, 15, 16, 18, 20, 21, 22, 30, 33, 38, 39, 40, 41, 42};
+    EXPECT_EQ(Dentro(t.at(42), x16).size(), 20u);
+    EXPECT_EQ(Dentro(t.at(42), x16), Dentro(t.at(48), x16));
+    // The 41-number X of 15 positions: position 1 in six columns, the others in five.
+    const auto g41 = GradiPosizioni(t.at(41));
+    EXPECT_EQ(g41[1], 6);
+    EXPECT_EQ(g41[10], 5);
+}
+
+// 51 to 90: a leading group on 1..k (16: the affine plane in its coordinates),
+// then one trailing layout, the same list in every table that has it; from 76
+// three runs of designs moved along.
+TEST(R4G24, TablesOn51To90ByLeadingGroupAndLayout) {
+    const int conta[] = {71,  74,  77,  79,  84,  86,  90,  93,  96,  98,  103, 105, 109, 113,
+                         115, 117, 124, 126, 128, 135, 137, 139, 146, 148, 150, 159, 161, 163,
+                         172, 174, 176, 185, 187, 189, 199, 201, 204, 213, 216, 219};
+    int fatte = 0;
+    std::map<int, std::vector<std::string>> t;
+    for (int n = 51; n <= 90; ++n) {
+        SCOPED_TRACE(n);
+        const auto s = Tab("24", n);
+        if (s.empty()) continue;  // a design still searched for: "not available"
+        ++fatte;
+        ASSERT_EQ(static_cast<int>(s.size()), conta[n - 51]);
+        const TabellaLetta l = Leggi(s, n);
+        EXPECT_TRUE(InOrdineLessicografico(l));
+        EXPECT_TRUE(GaranziaTSeM(l, 2, 4));
+        EXPECT_FALSE(GaranziaTSeM(l, 2, 3));
+        EXPECT_EQ(Gruppi(l), n == 53 ? 2 : 3);
+        const auto g = GradiPosizioni(l);
+        for (int p = 1; p <= n; ++p) EXPECT_GT(g[static_cast<std::size_t>(p)], 0) << p;
+        const bool piano = n <= 63 && n != 58 && n != 61 && n != 62;
+        EXPECT_EQ(s.front().substr(0, 4), "1 2 ");
+        if (piano) {
+            EXPECT_EQ(s.front(), "1 2 8 16");
+            EXPECT_EQ(s[10], "3 5 6 11");
+            EXPECT_EQ(s[11], "3 101316");
+            EXPECT_EQ(s[19], "11121516");
+        }
+        t.emplace(n, s);
+    }
+    EXPECT_GE(fatte, 20);
+    // One layout, two leading groups: the trailing columns of 58, 61 and 62 are
+    // those of 56, 59 and 60 raised by two.
+    auto coda = [&](int n, int k) {
+        catalogo::Colonne c;
+        for (const auto& s : t.at(n)) {
+            catalogo::Colonna x = catalogo::col(s);
+            if (x.front() > k) c.push_back(x);
+        }
+        return c;
+    };
+    struct Coppia {
+        int a, ka, b, kb;
+    };
+    for (auto [a, ka, b, kb] : {Coppia{56, 16, 58, 18}, Coppia{59, 16, 61, 18}, Coppia{60, 16, 62, 18},
+                                Coppia{60, 16, 64, 20}, Coppia{64, 20, 66, 22}, Coppia{63, 16, 68, 21},
+                                Coppia{70, 20, 71, 21}, Coppia{70, 20, 72, 22},
+                                Coppia{72, 22, 75, 25}})
+        if (t.count(a) && t.count(b))
+            EXPECT_EQ(catalogo::Alza(coda(a, ka), kb - ka), coda(b, kb)) << b;
+    // One leading group per k: 65, 68 and 71 share their first 37 columns.
+    for (int n : {68, 71})
+        if (t.count(65) && t.count(n))
+            EXPECT_EQ(std::vector<std::string>(t.at(65).begin(), t.at(65).begin() + 37),
+                      std::vector<std::string>(t.at(n).begin(), t.at(n).begin() + 37));
+    // The stated twice- and four-times-joined pairs of some groups.
+    auto volte = [&](int n, int a, int b) {
+        return Molteplicita(Leggi(t.at(n), n), {a, b});
+    };
+    EXPECT_EQ(volte(58, 1, 8), 2);
+    EXPECT_EQ(volte(58, 13, 15), 2);
+    EXPECT_EQ(volte(58, 1, 2), 1);
+    EXPECT_EQ(volte(51, 17, 23), 2);
+    EXPECT_EQ(volte(51, 49, 51), 2);
+    EXPECT_EQ(volte(51, 17, 18), 1);
+    EXPECT_EQ(volte(57, 29, 57), 3);
+    EXPECT_EQ(volte(57, 50, 54), 2);
+    EXPECT_EQ(volte(57, 27, 52), 4);
+    EXPECT_EQ(volte(55, 55, 46), 2);
+    // 53: one trailing group of two sections, joined only by "18253035".
+    EXPECT_EQ(volte(53, 18, 30), 1);
+    EXPECT_EQ(volte(53, 17, 30), 0);
+    EXPECT_EQ(volte(53, 18, 25), 1);
+    EXPECT_EQ(volte(53, 17, 44), 2);
+    EXPECT_EQ(GradiPosizioni(Leggi(t.at(53), 53))[35], 7);
+    EXPECT_EQ(volte(55, 45, 53), 2);
+    EXPECT_EQ(volte(59, 23, 56), 4);
+    EXPECT_EQ(volte(60, 44, 57), 4);
+    EXPECT_EQ(volte(63, 28, 52), 4);
+    EXPECT_EQ(volte(66, 3, 12), 4);
+    EXPECT_EQ(volte(64, 20, 15), 2);
+    EXPECT_EQ(volte(64, 16, 2), 2);
+    EXPECT_EQ(volte(64, 1, 2), 1);
+    EXPECT_EQ(volte(65, 13, 19), 2);
+    EXPECT_EQ(volte(65, 16, 20), 2);
+    EXPECT_EQ(GradiPosizioni(Leggi(t.at(65), 65))[13], 8);
+    // 73: the 23 twice-joined pairs close into the stated cycle, 18 back to 1.
+    EXPECT_EQ(volte(73, 1, 12), 2);
+    EXPECT_EQ(volte(73, 18, 1), 2);
+    EXPECT_EQ(volte(73, 1, 3), 1);
+    EXPECT_EQ(IncidenzeOltreUna(Leggi(t.at(75), 75)), 0);
+    // 78: two 25-position exact coverings and the 28-position one; 84 three of
+    // those; 88 the 30-position covering twice (15 pairs twice each) around one.
+    EXPECT_EQ(IncidenzeOltreUna(Leggi(t.at(78), 78)), 0);
+    EXPECT_EQ(IncidenzeOltreUna(Leggi(t.at(84), 84)), 0);
+    EXPECT_EQ(IncidenzeOltreUna(Leggi(t.at(88), 88)), 30);
+    EXPECT_EQ(volte(88, 1, 28), 2);
+    EXPECT_EQ(volte(88, 59, 86), 2);
+    EXPECT_EQ(std::vector<std::string>(t.at(84).begin(), t.at(84).begin() + 126),
+              std::vector<std::string>(t.at(86).begin(), t.at(86).begin() + 126));
+    EXPECT_EQ(coda(84, 56), catalogo::Alza(coda(81, 53), 3));
+    // The 27-position design: 80 and 82 open with the same 61 columns, 82 holds
+    // them again raised by 27; its position 4 in ten columns.
+    EXPECT_EQ(std::vector<std::string>(t.at(80).begin(), t.at(80).begin() + 61),
+              std::vector<std::string>(t.at(82).begin(), t.at(82).begin() + 61));
+    EXPECT_EQ(coda(82, 54), catalogo::Alza(coda(84, 56), -2));
+    EXPECT_EQ(GradiPosizioni(Leggi(t.at(82), 82))[31], 10);
+    EXPECT_EQ(IncidenzeOltreUna(Leggi(t.at(82), 82)), 30);
+    // One list per design: 74 and 76 open with the same 48 columns, which 77
+    // holds raised by 25.
+    if (t.count(74) && t.count(76) && t.count(77)) {
+        EXPECT_EQ(std::vector<std::string>(t.at(74).begin(), t.at(74).begin() + 48),
+                  std::vector<std::string>(t.at(76).begin(), t.at(76).begin() + 48));
+        catalogo::Colonne a, b;
+        for (int i = 0; i < 48; ++i) a.push_back(catalogo::col(t.at(74)[static_cast<std::size_t>(i)]));
+        for (int i = 50; i < 98; ++i) b.push_back(catalogo::col(t.at(77)[static_cast<std::size_t>(i)]));
+        EXPECT_EQ(catalogo::Alza(a, 25), b);
+        EXPECT_EQ(volte(74, 13, 24), 2);
+        EXPECT_EQ(volte(74, 1, 2), 1);
+    }
+    if (t.count(77)) {
+        // The 28-position exact covering at offset 49: every position in nine columns.
+        const TabellaLetta l = Leggi(t.at(77), 77);
+        EXPECT_EQ(GradiPosizioni(l)[50], 9);
+        EXPECT_EQ(Molteplicita(l, {50, 77}), 1);
+    }
+    // 54: two planes and the 22-position design, whose one pair is in four columns.
+    EXPECT_EQ(IncidenzeOltreUna(Leggi(t.at(54), 54)), 3);
+    EXPECT_EQ(GradiPosizioni(Leggi(t.at(63), 63))[18], 8);  // the 25-position exact covering
 }
 
 // Every key of the five four-number families in the four-number index, with

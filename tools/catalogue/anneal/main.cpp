@@ -14,6 +14,7 @@ int annealPairs85Shapes(int, char**);
 int annealTriples(int, char**);
 int annealTriplesLambda(int, char**);
 int annealLambdaCover(int, char**);
+int annealPairsPattern4(int, char**);
 
 int main(int argc, char** argv) {
     return klb::catalogo::strumenti::eseguiRicerca(
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
             {"triples", annealTriples, "3 if 3, fast: fixed columns, window, the 4-if-6 point"},
             {"triples-lambda", annealTriplesLambda, "3 if 3 with every triple lambda times"},
             {"lambda-cover", annealLambdaCover, "lambda-fold coverings C(v, k, t) with usage per position"},
+            {"pairs-pattern-4", annealPairsPattern4, "four-number pair coverings with stated pair multiplicities"},
         },
         argc, argv);
 }

@@ -65,6 +65,7 @@ Registro::Registro() {
     RegistraRegoleO4G23(regole_);
     RegistraRegoleO4G33(regole_);
     RegistraRegoleR4G14(regole_);
+    RegistraRegoleR4G24(regole_);
     RegistraRegoleR3G13(regole_);
     RegistraRegoleR2G12(regole_);
     RegistraRegoleF2G33(regole_);

@@ -58,6 +58,7 @@ void RegistraRegoleO6G44G55(std::map<std::string, Regola, std::less<>>& regole);
 void RegistraRegoleO4G23(std::map<std::string, Regola, std::less<>>& regole);
 void RegistraRegoleO4G33(std::map<std::string, Regola, std::less<>>& regole);
 void RegistraRegoleR4G14(std::map<std::string, Regola, std::less<>>& regole);
+void RegistraRegoleR4G24(std::map<std::string, Regola, std::less<>>& regole);
 // Three-number 1 if 3 (table c of c columns) and two-number 1 if 2 (table c
 // of c columns), and the six-number 3-if-3 tables with two fixed numbers.
 Colonne R3G13Colonne(int c);
