@@ -185,6 +185,20 @@ Colonne Ciclica19(const std::vector<int>& q) {
     return c;
 }
 
+Colonne Steiner25() {
+    const int basi[2][4][2] = {{{0, 0}, {0, 1}, {1, 0}, {2, 2}}, {{0, 0}, {0, 2}, {1, 3}, {3, 2}}};
+    Colonne out;
+    for (const auto& b : basi)
+        for (int x = 0; x < 5; ++x)
+            for (int y = 0; y < 5; ++y) {
+                Colonna c;
+                for (const auto& q : b) c.push_back(5 * ((q[0] + x) % 5) + (q[1] + y) % 5 + 1);
+                std::sort(c.begin(), c.end());
+                out.push_back(c);
+            }
+    return lex(out);
+}
+
 Colonne PianoAffine5() {
     auto punto = [](int r, int c) { return 5 * r + c + 1; };
     Colonne out;

@@ -63,6 +63,10 @@ Colonne Ciclica19(const std::vector<int>& q);
 // The affine plane of order 5 on 1..25 (point (r, c) at 5r + c + 1): the six
 // parallel classes of slopes 1, 4, 0, the rows, then 3 and 2, each line b = 0..4.
 Colonne PianoAffine5();
+// S(2, 4, 25): the translates over Z5 x Z5 of the base columns (0,0) (0,1)
+// (1,0) (2,2) and (0,0) (0,2) (1,3) (3,2), whose differences meet every
+// non-zero element once ((a, b) is position 5a + b + 1); lexicographic order.
+Colonne Steiner25();
 // A table renumbered: position i of every column becomes x[i - 1], and the
 // column is sorted again ("that table renumbered (x1 x2 ... xn)").
 Colonne Rinumera(const Colonne& c, const std::vector<int>& x);

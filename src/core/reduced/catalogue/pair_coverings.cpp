@@ -435,17 +435,7 @@ Colonne N60() {
 // renamed so that its first two columns and its last are the ones the
 // catalogue's table shows, the others in lexicographic order.
 Colonne N25() {
-    const int basi[2][4][2] = {{{0, 0}, {0, 1}, {1, 0}, {2, 2}}, {{0, 0}, {0, 2}, {1, 3}, {3, 2}}};
-    Colonne c;
-    for (const auto& b : basi)
-        for (int x = 0; x < 5; ++x)
-            for (int y = 0; y < 5; ++y) {
-                Colonna col;
-                for (const auto& p : b) col.push_back(5 * ((p[0] + x) % 5) + (p[1] + y) % 5 + 1);
-                std::sort(col.begin(), col.end());
-                c.push_back(col);
-            }
-    c = lex(c);
+    Colonne c = Steiner25();
     // Two disjoint columns A, B and a third C meeting A once and B never go
     // to the telling columns {1 9 17 25}, {3 8 15 19}, {5 7 9 22}.
     auto comuni = [](const Colonna& u, const Colonna& v) {

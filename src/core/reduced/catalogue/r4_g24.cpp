@@ -140,23 +140,6 @@ Colonne Piano16() {
     return lex(out);
 }
 
-// The exact pair covering of 25 positions: the two base columns (0,0) (0,1)
-// (1,0) (2,2) and (0,0) (0,2) (1,3) (3,2) moved by every element of Z5 x Z5,
-// the point (i, j) at 5i + j + 1.
-Colonne Coppie25() {
-    const int basi[2][4][2] = {{{0, 0}, {0, 1}, {1, 0}, {2, 2}}, {{0, 0}, {0, 2}, {1, 3}, {3, 2}}};
-    Colonne out;
-    for (const auto& b : basi)
-        for (int i = 0; i < 5; ++i)
-            for (int j = 0; j < 5; ++j) {
-                Colonna c;
-                for (const auto& q : b) c.push_back(5 * ((q[0] + i) % 5) + (q[1] + j) % 5 + 1);
-                std::sort(c.begin(), c.end());
-                out.push_back(c);
-            }
-    return lex(out);
-}
-
 // The exact pair covering of 28 positions: the Hermitian unital of PG(2, 9),
 // the points x^4 + y^4 + z^4 = 0 (first nonzero coordinate 1, numbered in the
 // order of their coordinates) with the secant lines, four points each.
@@ -328,7 +311,7 @@ Colonne Coda(int L) {
             const std::vector<int> g3 = {2,  4,  5,  7,  8,  9,  13, 14, 17, 18, 19, 20, 22,
                                          24, 26, 27, 29, 32, 37, 38, 39, 42, 43, 44, 45};
             Colonne out = Ventidue(g2, 12, 36);
-            Accoda(out, Rinumera(Coppie25(), g3));
+            Accoda(out, Rinumera(Steiner25(), g3));
             return out;
         }
         case 50: {
@@ -336,8 +319,8 @@ Colonne Coda(int L) {
                                          28, 30, 31, 33, 35, 36, 39, 40, 42, 45, 49, 50};
             const std::vector<int> g3 = {8,  12, 13, 14, 15, 17, 18, 20, 21, 22, 24, 25, 26,
                                          27, 29, 32, 34, 37, 38, 41, 43, 44, 46, 47, 48};
-            Colonne out = Rinumera(Coppie25(), g2);
-            Accoda(out, Rinumera(Coppie25(), g3));
+            Colonne out = Rinumera(Steiner25(), g2);
+            Accoda(out, Rinumera(Steiner25(), g3));
             return out;
         }
         default:
@@ -368,7 +351,7 @@ Colonne Testa(int k) {
             // 12 21, 13 24, 14 20, 17 18.
             return Disegno("24");
         case 25:
-            return Coppie25();
+            return Steiner25();
         case 26:
             return Disegno("26");
         case 27:
