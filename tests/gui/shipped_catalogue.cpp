@@ -1,6 +1,8 @@
 // The catalogue systems shipped in files: a development with nothing in play
 // takes the shipped system (the user's ridotti folder is empty) and shows its
 // count on the status bar, the forecast window and the development window.
+#include <algorithm>
+
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -34,6 +36,7 @@ private slots:
         QTest::newRow("3 if 3 on 40") << "3 Punti con 3 estratti" << 0 << 40 << "O6N40F0G33";
         QTest::newRow("4 if 4 on 30") << "4 Punti con 4 estratti" << 0 << 30 << "O6N30F0G44";
         QTest::newRow("reduced 4 if 6 on 50") << "" << 4 << 50 << "R6N50F0G46";
+        QTest::newRow("reduced 4 if 6 on 80") << "" << 4 << 80 << "R6N80F0G46";
     }
     void developmentTakesTheShippedSystem() {
         QFETCH(QString, voce);
@@ -49,7 +52,8 @@ private slots:
 
         MainWindow w(s);
         w.show();
-        for (int n = 31; n < 31 + numeri; ++n) s.sistema.StatoNumeriPronostico[n] = 1;
+        const int primo = std::min(31, 91 - numeri);
+        for (int n = primo; n < primo + numeri; ++n) s.sistema.StatoNumeriPronostico[n] = 1;
         if (voce.isEmpty()) {
             s.sistema.TipoSviluppo = 3;  // " Garanzia 4"
             s.sistema.GaranziaSistema = garanzia;
