@@ -22,6 +22,16 @@ namespace {
 
 using namespace riferimento;
 
+// The kept columns of a run: the store's, then those past it in the working file.
+std::vector<Col> storeEFileLavoro(const EsitoSviluppo& e, const std::filesystem::path& lavoro) {
+    std::vector<Col> tenute = colonneStore(e);
+    LettoreColonne in(lavoro);
+    Colonna c{};
+    while (e.RigheFile > 0 && in.prossima(c) == LettoreColonne::Esito::Colonna)
+        tenute.push_back({c[0], c[1], c[2], c[3], c[4], c[5]});
+    return tenute;
+}
+
 struct Banco {
     test::TempDir dir;
     DatiSviluppo r;
@@ -154,13 +164,8 @@ TEST(Ricalcolo, FileColumnsUnderTheConditionsEqualAPlainFilter) {
             EXPECT_EQ(e.ColonneFinali, 0);
             EXPECT_EQ(e.TipoSistema, "Sistema Rielaborato");
             ASSERT_EQ(e.NumColonne, massimo > 0 ? massimo : n);
-            std::vector<Col> tenute = colonneStore(e);
-            LettoreColonne in(b.r.fileLavoro);
-            Colonna c{};
-            while (e.RigheFile > 0 && in.prossima(c) == LettoreColonne::Esito::Colonna)
-                tenute.push_back({c[0], c[1], c[2], c[3], c[4], c[5]});
             EXPECT_EQ(e.RigheFile, n - e.NumColonne);
-            EXPECT_EQ(tenute, attese);
+            EXPECT_EQ(storeEFileLavoro(e, b.r.fileLavoro), attese);
         }
 }
 
@@ -290,13 +295,8 @@ TEST(Ricalcolo, PiecesThatKeepNothingOrEverythingKeepTheFileOrder) {
             EXPECT_EQ(e.ColonneEsaminate, static_cast<std::int64_t>(file.size()));
             EXPECT_EQ(e.ColonneTrovate, n);
             ASSERT_EQ(e.NumColonne, massimo > 0 ? massimo : n);
-            std::vector<Col> tenute = colonneStore(e);
-            LettoreColonne in(b.r.fileLavoro);
-            Colonna c{};
-            while (e.RigheFile > 0 && in.prossima(c) == LettoreColonne::Esito::Colonna)
-                tenute.push_back({c[0], c[1], c[2], c[3], c[4], c[5]});
             EXPECT_EQ(e.RigheFile, n - e.NumColonne);
-            EXPECT_EQ(tenute, attese);
+            EXPECT_EQ(storeEFileLavoro(e, b.r.fileLavoro), attese);
         }
 }
 
