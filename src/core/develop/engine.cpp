@@ -675,8 +675,12 @@ bool scriviInOrdine(const PianoSviluppo& piano, const std::vector<std::uint8_t>&
     std::mutex m;
     std::condition_variable cv, cvCoord;
     std::atomic<bool> senzaMemoria{false};
-    // Finished tasks a worker may hold before it waits for their rows.
-    constexpr std::size_t kInAttesa = 8;
+    // Finished tasks (and their columns) a worker may hold before it waits
+    // for their rows. Tasks last tens of microseconds under filter columns,
+    // about a wake-up's latency: a short hold made workers sleep most of the
+    // run behind one long task at the front.
+    constexpr std::size_t kInAttesa = 1024;
+    constexpr std::size_t kColonneInAttesa = std::size_t{1} << 20;
     {
         std::vector<std::jthread> lavoratori;
         for (unsigned w = 0; w < nt; ++w)
@@ -686,6 +690,7 @@ bool scriviInOrdine(const PianoSviluppo& piano, const std::vector<std::uint8_t>&
                     std::vector<Colonna> colonne;
                 };
                 std::deque<Fatto> attesa;
+                std::size_t tenute = 0;  // columns of the held tasks
                 std::vector<std::vector<Colonna>> liberi;
                 // Writes the held tasks whose rows are known; with `aspetta`,
                 // first waits until the oldest one's are.
@@ -702,7 +707,9 @@ bool scriviInOrdine(const PianoSviluppo& piano, const std::vector<std::uint8_t>&
                         if (!x.colonne.empty())
                             std::memcpy(base + inizio[x.t] * 6, x.colonne.data(),
                                         x.colonne.size() * 6);
-                        liberi.push_back(std::move(x.colonne));
+                        tenute -= x.colonne.size();
+                        // A few warm buffers are enough; more would pin memory.
+                        if (liberi.size() < 16) liberi.push_back(std::move(x.colonne));
                         attesa.pop_front();
                         if (scritti.fetch_add(1) + 1 == quanti) {
                             std::lock_guard lk(m);
@@ -737,9 +744,12 @@ bool scriviInOrdine(const PianoSviluppo& piano, const std::vector<std::uint8_t>&
                         }
                         contate.fetch_add(static_cast<std::int64_t>(buf.size()),
                                           std::memory_order_relaxed);
+                        tenute += buf.size();
                         attesa.push_back({t, std::move(buf)});
                         scarica(false);
-                        while (attesa.size() >= kInAttesa && !ferma.load()) scarica(true);
+                        while ((attesa.size() >= kInAttesa || tenute >= kColonneInAttesa) &&
+                               !ferma.load())
+                            scarica(true);
                     }
                     while (!attesa.empty() && !ferma.load()) scarica(true);
                 } catch (const std::bad_alloc&) {
