@@ -3,7 +3,8 @@
 // classical constructions: lines of the binary projective spaces (7, 15, 31),
 // lines of the ternary affine space (27), Steiner triple systems grown by
 // hill-climbing from a fixed seed (13, 19, 21, 25, 33), and the extension of
-// a system on N - 1 positions by position N.
+// a system on N - 1 positions by position N. The tables on 37 to 42 numbers
+// hold quoted columns no rule gives: they are data (o3_g22_search.txt).
 #include <algorithm>
 #include <array>
 #include <cstdio>
