@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 
+#include "core/reduced/catalogue/dispatch.h"
 #include "core/reduced/lookup.h"
 #include "core/reduced/verifier.h"
 #include "core/testutil.h"
@@ -218,4 +219,183 @@ TEST(Quadruples, TellingColumnsAndShapes) {
     std::vector<int> p;
     ASSERT_TRUE(PosizioniColonna(r.TabellaRidotto.front(), p));
     EXPECT_EQ(p, (std::vector<int>{1, 2, 4, 5, 7, 13}));
+}
+
+namespace {
+
+using Righe = std::vector<std::string>;
+
+// The 2-if-2 tables on 37 to 42 numbers: each the least pair covering, its
+// pairs held more than once, its quoted rows (from a 1-based element on) and
+// its five-character literals.
+struct Copertura {
+    int n;
+    std::size_t colonne;
+    std::vector<std::pair<int, int>> oltre;  // one entry per column beyond one
+    std::vector<std::pair<std::size_t, Righe>> righe;
+    std::set<std::string> corte;
+};
+
+Righe Apertura(int n) {
+    Righe r;
+    for (int k = 1; 2 * k + 1 <= n; ++k) r.push_back(StringaColonna({1, 2 * k, 2 * k + 1}));
+    return r;
+}
+
+const std::vector<Copertura>& Coperture() {
+    static const std::vector<Copertura> c = {
+        {37, 222, {},
+         {{1, Apertura(37)},
+          {19, {"2 4 25", "2 5 6", "2 7 11", "2 8 23", "2 9 29", "2 1033", "2 1236", "2 1334",
+                "2 1424", "2 1527", "2 1621", "2 1726", "2 1822", "2 1935", "2 2037", "2 2830",
+                "2 3132"}},
+          {218, {"262933", "263537", "272836", "273135", "303337"}}},
+         {"1 2 3", "1 4 5", "1 6 7", "1 8 9", "2 5 6"}},
+        {38, 241,
+         {{20, 23}, {20, 34}, {20, 38}, {1, 11}, {2, 4}, {3, 31}, {5, 29}, {6, 36}, {7, 13},
+          {8, 16}, {9, 33}, {10, 30}, {12, 14}, {15, 26}, {17, 32}, {18, 28}, {19, 27},
+          {21, 35}, {22, 24}, {25, 37}},
+         {{1, {"1 2 3", "1 4 5", "1 6 7", "1 8 9", "1 1011", "1 1138", "1 1213", "1 1415",
+               "1 1629", "1 1721", "1 1819", "1 2023", "1 2233", "1 2437", "1 2528", "1 2630",
+               "1 2732", "1 3136", "1 3435"}},
+          {20, {"2 4 16", "2 4 26", "2 5 18", "2 6 28", "2 7 19", "2 8 37", "2 9 12", "2 1025",
+                "2 1124", "2 1332", "2 1433", "2 1535", "2 1720", "2 2123", "2 2236", "2 2738",
+                "2 2931", "2 3034"}},
+          {237, {"282934", "293738", "303133", "313234", "323537"}}},
+         {"1 2 3", "1 4 5", "1 6 7", "1 8 9"}},
+        {39, 247, {},
+         {{1, Apertura(39)},
+          {20, {"2 4 25", "2 5 30", "2 6 37", "2 7 12", "2 8 18", "2 9 26", "2 1019", "2 1127",
+                "2 1324", "2 1431", "2 1529", "2 1635", "2 1733", "2 2022", "2 2134", "2 2339",
+                "2 2832", "2 3638"}},
+          {243, {"293037", "293436", "303238", "313234", "313539"}}},
+         {"1 2 3", "1 4 5", "1 6 7", "1 8 9"}},
+        {40, 267,
+         {{17, 30}, {21, 30}, {30, 35}, {1, 12}, {2, 24}, {3, 4}, {5, 6}, {7, 14}, {8, 22},
+          {9, 16}, {10, 28}, {11, 38}, {13, 20}, {15, 34}, {18, 19}, {23, 37}, {25, 26},
+          {27, 39}, {29, 32}, {31, 36}, {33, 40}},
+         {{1, {"1 2 3", "1 4 5", "1 6 7", "1 8 9", "1 1011", "1 1213", "1 1232", "1 1425",
+               "1 1519", "1 1630", "1 1727", "1 1824", "1 2038", "1 2131", "1 2229", "1 2336",
+               "1 2628", "1 3340", "1 3437", "1 3539"}},
+          {21, {"2 4 8", "2 5 9", "2 6 36", "2 7 32", "2 1015", "2 1123", "2 1224", "2 1326",
+                "2 1417", "2 1635"}},
+          {34, {"2 2130"}}, {53, {"3 1730"}}, {73, {"4 3035"}}, {187, {"133035"}},
+          {217, {"173039"}}, {241, {"213034"}},
+          {263, {"293236", "293840", "313440", "333439", "353637"}}},
+         {"1 2 3", "1 4 5", "1 6 7", "1 8 9", "2 4 8", "2 5 9"}},
+        {41, 274, {{13, 22}, {13, 22}},
+         {{1, Apertura(41)},
+          {21, {"2 4 22", "2 5 15", "2 6 25", "2 7 24", "2 8 30", "2 9 40", "2 1027", "2 1112",
+                "2 1314", "2 1635"}},
+          {183, {"131822"}}, {186, {"132227", "132239"}},
+          {270, {"293235", "323740", "323941", "343641", "353738"}}},
+         {"1 2 3", "1 4 5", "1 6 7", "1 8 9"}},
+        {42, 294,
+         {{1, 8}, {2, 23}, {3, 14}, {4, 39}, {5, 30}, {6, 18}, {7, 42}, {9, 26}, {10, 41},
+          {11, 16}, {12, 35}, {13, 40}, {15, 28}, {17, 19}, {20, 22}, {21, 27}, {24, 25},
+          {29, 37}, {31, 33}, {32, 34}, {36, 38}},
+         {{1, {"1 2 3", "1 4 5", "1 6 7", "1 8 9", "1 8 22", "1 1027", "1 1135", "1 1220",
+               "1 1341", "1 1417", "1 1516", "1 1828", "1 1937", "1 2131", "1 2326", "1 2432",
+               "1 2530", "1 2938", "1 3336", "1 3442", "1 3940"}},
+          {22, {"2 4 40", "2 5 7", "2 6 11", "2 8 23", "2 9 18", "2 1020", "2 1234", "2 1317",
+                "2 1433", "2 1531"}},
+          {290, {"313841", "333440", "343839", "363840", "363941"}}},
+         {"1 2 3", "1 4 5", "1 6 7", "1 8 9", "2 5 7"}},
+    };
+    return c;
+}
+
+}  // namespace
+
+TEST(Triples, LeastCoveringsOn37To42) {
+    for (const auto& c : Coperture()) {
+        SCOPED_TRACE(c.n);
+        const auto s = Colonne(3, c.n);
+        ASSERT_EQ(s.size(), c.colonne);
+        // The least count: the Schonheim number.
+        EXPECT_EQ(c.colonne, static_cast<std::size_t>((c.n * (c.n / 2) + 2) / 3));
+        for (const auto& x : s) Forma(x);
+        std::set<std::string> corte;
+        for (const auto& x : s)
+            if (x.size() == 5) corte.insert(x);
+        EXPECT_EQ(corte, c.corte);
+
+        const auto t = Leggi(s, c.n, 3);
+        EXPECT_TRUE(InOrdineLessicografico(t));
+        // Every pair once, but for the listed ones; a position's columns
+        // follow from its pairs.
+        std::map<std::pair<int, int>, int> oltre;
+        for (const auto& p : c.oltre) ++oltre[p];
+        const auto m = MolteplicitaCoppie(t);
+        std::vector<int> grado(static_cast<std::size_t>(c.n + 1), 0);
+        for (int a = 1; a <= c.n; ++a)
+            for (int b = a + 1; b <= c.n; ++b) {
+                const auto it = oltre.find({a, b});
+                const int atteso = 1 + (it == oltre.end() ? 0 : it->second);
+                EXPECT_EQ(m[static_cast<std::size_t>(a * 91 + b)], atteso) << a << ' ' << b;
+                grado[static_cast<std::size_t>(a)] += atteso;
+                grado[static_cast<std::size_t>(b)] += atteso;
+            }
+        const auto g = GradiPosizioni(t);
+        for (int p = 1; p <= c.n; ++p) EXPECT_EQ(2 * g[p], grado[static_cast<std::size_t>(p)]) << p;
+
+        for (const auto& [da, righe] : c.righe) {
+            ASSERT_LE(da - 1 + righe.size(), s.size());
+            EXPECT_EQ(Parte(s, da - 1, da - 1 + righe.size()), righe) << "from element " << da;
+        }
+    }
+}
+
+TEST(Triples, CoveringsPositionCountsAsStated) {
+    // Columns through each position: the base count and the positions above it.
+    struct Caso {
+        int n, base;
+        std::set<int> oltre;
+    } casi[] = {{37, 18, {}}, {38, 19, {20}}, {39, 19, {}},
+                {40, 20, {30}}, {41, 20, {13, 22}}, {42, 21, {}}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.n);
+        const auto g = GradiPosizioni(Leggi(Colonne(3, c.n), c.n, 3));
+        for (int p = 1; p <= c.n; ++p) EXPECT_EQ(g[p], c.base + (c.oltre.count(p) ? 1 : 0)) << p;
+    }
+    // In the Steiner systems the one column with 36 and 37 opens with 1.
+    int con3637 = 0;
+    for (const auto& x : Colonne(3, 37)) con3637 += x.size() == 6 && x.substr(2) == "3637";
+    EXPECT_EQ(con3637, 1);
+}
+
+TEST(Triples, CoveringsOn37To42ThroughEveryKey) {
+    test::TempDataRoot d;
+    for (int n = 37; n <= 42; ++n) {
+        SCOPED_TRACE(n);
+        const auto nucleo = Colonne(3, n);
+        ASSERT_FALSE(nucleo.empty());
+        for (int f = 1; f <= 3; ++f) {
+            char k[16];
+            std::snprintf(k, sizeof k, "O%dN%02dF%dG%d%dV01", 3 + f, n, f, 2 + f, 2 + f);
+            auto r = CercaRidottoCatalogo(k, d.root());
+            ASSERT_TRUE(r.trovato()) << k;
+            EXPECT_EQ(r.TabellaRidotto, nucleo) << k;
+        }
+    }
+    // A development of six numbers: three fixed positions in front, the
+    // table's raised by three.
+    auto r = ApriRidProgramma("O6N41F3G55V01", 3, d.root());
+    ASSERT_TRUE(r.trovato());
+    ASSERT_EQ(r.conteggio, 274);
+    EXPECT_EQ(Colonne(3, 41)[19], "1 4041");
+    std::vector<int> p;
+    ASSERT_TRUE(PosizioniColonna(r.TabellaRidotto[19], p));
+    EXPECT_EQ(p, (std::vector<int>{1, 2, 3, 4, 43, 44}));
+    auto r39 = ApriRidProgramma("O6N39F3G55V01", 3, d.root());
+    ASSERT_TRUE(r39.trovato());
+    EXPECT_EQ(r39.conteggio, 247);
+    EXPECT_EQ(ApriRidProgramma("O5N38F2G44V01", 2, d.root()).conteggio, 241);
+    EXPECT_EQ(ApriRidProgramma("O4N42F1G33V01", 1, d.root()).conteggio, 294);
+    // Past 42 the family's keys go to the external files.
+    for (const char* k : {"O3N43F0G22V01", "O6N43F3G55V01"}) {
+        const auto* v = catalogo::Indici()[catalogo::Tre].cerca(k);
+        ASSERT_NE(v, nullptr) << k;
+        EXPECT_EQ(v->tipo, catalogo::Produttore::FileEsterno) << k;
+    }
 }
