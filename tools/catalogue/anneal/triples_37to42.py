@@ -7,10 +7,10 @@
 # the triples the stored order rules out never placed: other columns within
 # 1..9 (their literal would be five characters), unquoted columns through 2
 # before the last quoted one, columns after the fifth-last. Columns quoted at
-# a given element number are then met by a walk over whole decompositions:
-# two free columns out, the climb closes again without them, and the walk
-# keeps the change by the Metropolis rule on how far those columns stand from
-# their elements.
+# a given element number (and on 38 the count of pairs its columns without 38
+# leave open) are then met by a walk over whole decompositions: two free
+# columns out, the climb closes again without them, and the walk keeps the
+# change by the Metropolis rule on how far the table stands from them.
 # usage: triples_37to42.py N|all SEED [SECONDS]   (prints the data sections;
 # with "all" the tables on 37 to 42 in turn, each sharing with those before it
 # only the columns through 1 and the quoted ones: the tables are independent)
