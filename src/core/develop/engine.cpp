@@ -593,14 +593,20 @@ private:
         if (l.vuoto) return;
         const std::size_t parole = (m + 63) / 64;
         const auto posti = static_cast<std::size_t>(fino - da + 1);
-        l.parole = parole;
-        l.m = m;
-        l.aperti.assign(parole, 0);
-        l.colpi.assign(posti * parole, 0);
         // The fifth number: the sixth numbers allowed after each one, the
         // filter columns that hold it first (`quinto`), and the open ones
         // in their order only when recoveries need them.
         const bool quinto = k == 4, elenco = k < 4 || piano_.filtriConRecupero();
+        // Thousands of filter columns over many numbers: their states by
+        // number would not fit the caches, and they are walked as they come.
+        if (elenco && posti * m > kMaxStati) {
+            l.pronto = false;
+            return;
+        }
+        l.parole = parole;
+        l.m = m;
+        l.aperti.assign(parole, 0);
+        l.colpi.assign(posti * parole, 0);
         const int restanti = 5 - k;
         if (elenco) {
             l.restano.assign(posti * parole, 0);
@@ -813,6 +819,7 @@ private:
     // (`maschere`), their AND by blocks of slots and in all, and the sixth
     // numbers every filter column allows after each fifth number (`quinto`).
     static constexpr std::size_t kBlocco = 8;
+    static constexpr std::size_t kMaxStati = std::size_t{1} << 17;
     struct Livello {
         bool pronto = false, vuoto = true;
         int da = 0, fino = -1;
