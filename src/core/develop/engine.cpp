@@ -497,6 +497,18 @@ public:
                 inizioMembri_[static_cast<std::size_t>(f) + 1] =
                     static_cast<std::uint32_t>(membri_.size());
             }
+            // Where each filter column's members from each list position on
+            // begin.
+            const auto righe = static_cast<std::size_t>(n_) + 1;
+            primoDa_.assign(static_cast<std::size_t>(nf) * righe, 0);
+            for (std::size_t f = 0; f < static_cast<std::size_t>(nf); ++f) {
+                std::uint32_t x = inizioMembri_[f];
+                for (int p = 0; p <= n_; ++p) {
+                    while (x < inizioMembri_[f + 1] && membri_[x].posto < p) ++x;
+                    primoDa_[f * righe + static_cast<std::size_t>(p)] =
+                        static_cast<std::uint8_t>(x - inizioMembri_[f]);
+                }
+            }
         }
     }
 
@@ -606,18 +618,23 @@ private:
         l.parole = parole;
         l.m = m;
         l.aperti.assign(parole, 0);
-        l.colpi.assign(posti * parole, 0);
         const int restanti = 5 - k;
+        // The fifth number without recoveries needs the hits only of the
+        // filter columns that stay open without it, mostly none.
+        auto primoAperto = [&] {
+            if (!elenco) l.colpi.assign(posti * parole, 0);
+            if (quinto) {
+                l.maschere.resize(m);
+                l.blocchi.assign((m + kBlocco - 1) / kBlocco, Bit90::tutti());
+                l.tutti = Bit90::tutti();
+            }
+        };
         if (elenco) {
+            l.colpi.assign(posti * parole, 0);
             l.restano.assign(posti * parole, 0);
             l.stati.resize(posti * m);
         }
-        if (quinto) {
-            l.maschere.resize(m);
-            l.blocchi.assign((m + kBlocco - 1) / kBlocco, Bit90::tutti());
-            l.tutti = Bit90::tutti();
-            l.quinto.assign(posti, Bit90::tutti());
-        }
+        if (quinto) l.quinto.assign(posti, Bit90::tutti());
         bool apertiSenza = false;
         for (std::size_t j = 0; j < m; ++j) {
             const StatoFiltro& s = prima[j];
@@ -626,12 +643,14 @@ private:
             const std::uint64_t bitSlot = std::uint64_t{1} << (j & 63);
             // Its members among the numbers da..fino: no more points than
             // the members left can come.
-            const Membro* x = membri_.data() + inizioMembri_[s.filtro];
             const Membro* const fine = membri_.data() + inizioMembri_[s.filtro + 1u];
-            while (x != fine && x->posto < da) ++x;
+            const Membro* x = membri_.data() + inizioMembri_[s.filtro] +
+                              primoDa_[s.filtro * (static_cast<std::size_t>(n_) + 1) +
+                                       static_cast<std::size_t>(da)];
             const bool aperto = !PianoSviluppo::filtroDeciso(
                 d, s, std::min<int>(restanti, static_cast<int>(fine - x)));
             if (aperto) {
+                if (!apertiSenza) primoAperto();
                 l.aperti[parola] |= bitSlot;
                 apertiSenza = true;
                 if (quinto) {
@@ -836,6 +855,8 @@ private:
     };
     std::vector<Membro> membri_;
     std::vector<std::uint32_t> inizioMembri_;
+    // [filter column * (n_ + 1) + list position]: its members before it.
+    std::vector<std::uint8_t> primoDa_;
     Livello livelli_[5];
     Bit90 ammessiFiltri_ = Bit90::tutti();  // after the fifth number
     // Places 0..k-1 of the last task, kept for the next.
