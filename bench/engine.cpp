@@ -37,8 +37,9 @@ namespace {
 
 using namespace klb;
 
-// Filtri: points only, judged once per five-number prefix. FiltriPunteggio:
-// the same columns also scoring consecutives, judged candidate by candidate.
+// Filtri: points only. FiltriPunteggio: the same columns also scoring
+// consecutives. Both are judged by masks of the sixth number, prefix by
+// prefix.
 // FiltriUguali: 10000 filter columns on 40 numbers, points and consecutives,
 // with a bound on equal points (the largest list the window holds). Quadri:
 // 20 full OR quadri of 1000 filter columns each, every count of passed OR

@@ -475,6 +475,41 @@ public:
             if (fisso[static_cast<std::size_t>(n)]) fissi_ = fissi_ | Bit90::di(n);
         if (maschere_)
             for (auto& v : aperti_) v.reserve(piano.filtriIniziali().size());
+        if (maschere_) {
+            // The members of each filter column in play, ascending, with
+            // their places in it and the member after each.
+            std::array<int, 91> posto;
+            posto.fill(-1);
+            for (int i = 0; i < n_; ++i) posto[lista_[static_cast<std::size_t>(i)]] = i;
+            const int nf = piano.filtriInGioco();
+            inizioMembri_.assign(static_cast<std::size_t>(nf) + 1, 0);
+            for (int f = 0; f < nf; ++f) {
+                const auto filtro = static_cast<std::uint16_t>(f);
+                const int q = piano.membriFiltro(filtro);
+                for (int r = 1; r <= q; ++r)
+                    if (const int p =
+                            posto[static_cast<std::size_t>(piano.membroFiltro(filtro, r))];
+                        p >= 0)
+                        membri_.push_back(
+                            {static_cast<std::uint8_t>(p), static_cast<std::uint8_t>(r),
+                             static_cast<std::uint8_t>(r < q ? piano.membroFiltro(filtro, r + 1)
+                                                             : 0)});
+                inizioMembri_[static_cast<std::size_t>(f) + 1] =
+                    static_cast<std::uint32_t>(membri_.size());
+            }
+            // Where each filter column's members from each list position on
+            // begin.
+            const auto righe = static_cast<std::size_t>(n_) + 1;
+            primoDa_.assign(static_cast<std::size_t>(nf) * righe, 0);
+            for (std::size_t f = 0; f < static_cast<std::size_t>(nf); ++f) {
+                std::uint32_t x = inizioMembri_[f];
+                for (int p = 0; p <= n_; ++p) {
+                    while (x < inizioMembri_[f + 1] && membri_[x].posto < p) ++x;
+                    primoDa_[f * righe + static_cast<std::size_t>(p)] =
+                        static_cast<std::uint8_t>(x - inizioMembri_[f]);
+                }
+            }
+        }
     }
 
     // Runs one task; returns the candidates examined.
@@ -490,7 +525,22 @@ public:
         contatore_ = &esaminati;
         conta_ = 0;
         coperte_ = 0;
-        for (int k = 0; k < profondita; ++k) colloca(k, lista_[t.posti[k]]);
+        // Consecutive tasks mostly share their leading numbers: what the
+        // loops placed for them is still in place. The first new number is
+        // placed through the filter columns that hold it, prepared for the
+        // tasks that follow with the same numbers before it.
+        int k = 0;
+        while (k < profondita && k < posati_ && postiPosati_[k] == t.posti[k]) ++k;
+        if (maschere_ && k >= 1 && k < profondita) {
+            const Livello& l = livelli_[k];
+            if (!l.pronto || t.posti[k] < l.da || t.posti[k] > l.fino)
+                prepara(k, t.posti[k], n_ - 6 + k);
+        }
+        for (; k < profondita; ++k) {
+            colloca(k, t.posti[k]);
+            postiPosati_[k] = t.posti[k];
+        }
+        posati_ = profondita;
         pubblicati_ = 0;
         ciclo(profondita, profondita == 0 ? 0 : t.posti[profondita - 1] + 1);
         pubblica();
@@ -505,20 +555,183 @@ private:
         pubblicati_ = conta_;
     }
 
-    void colloca(int k, std::uint8_t num) {
+    // Places the number at list position `i` as number k + 1.
+    void colloca(int k, int i) {
+        const std::uint8_t num = lista_[static_cast<std::size_t>(i)];
         c_.n[k] = num;
         if (valori_ && (k < 5 || sestoValore_)) valori_->poni(k + 1, num);
         estendiTratti(k == 0 ? TrattiColonna{} : tratti_[k - 1], tratti_[k], k + 1, num);
         fisse_[k] = (k == 0 ? 0 : fisse_[k - 1]) + fisso_[num];
         insieme_[k] = (k == 0 ? Bit90{} : insieme_[k - 1]) | Bit90::di(num);
         if (maschere_ && k < 5) {
-            // The filter columns still open after this number.
-            const auto& prima = k == 0 ? piano_.filtriIniziali() : aperti_[k - 1];
-            auto& dopo = aperti_[k];
-            dopo.clear();
-            for (StatoFiltro f : prima) {
-                piano_.avanzaFiltro(f, num);
-                if (!piano_.filtroDeciso(f, 5 - k)) dopo.push_back(f);
+            const Livello& l = livelli_[k];
+            if (k > 0 && l.pronto && i >= l.da && i <= l.fino)
+                avanzaColpiti(k, i);
+            else
+                avanzaTutti(k, num);
+            if (k < 4) livelli_[k + 1].pronto = false;
+        }
+    }
+
+    // The filter columns still open after number k + 1, each one advanced.
+    void avanzaTutti(int k, std::uint8_t num) {
+        const auto& prima = k == 0 ? piano_.filtriIniziali() : aperti_[k - 1];
+        auto& dopo = aperti_[k];
+        dopo.clear();
+        for (StatoFiltro f : prima) {
+            piano_.avanzaFiltro(f, num);
+            if (!piano_.filtroDeciso(f, 5 - k)) dopo.push_back(f);
+        }
+        if (k == 4) {
+            ammessiFiltri_ = Bit90::tutti();
+            for (const StatoFiltro& f : dopo)
+                ammessiFiltri_ = ammessiFiltri_ & piano_.ammessiDalFiltro(f);
+        }
+    }
+
+    // Number k + 1 (1..4) at list positions da..fino, on the filter columns
+    // open before it (aperti_[k - 1]). A filter column without the number
+    // keeps its state, so whether it stays open (and, for the fifth number,
+    // the sixth numbers it then allows) is worked out once here; each number
+    // then only advances the filter columns that hold it.
+    void prepara(int k, int da, int fino) {
+        Livello& l = livelli_[k];
+        const std::vector<StatoFiltro>& prima = aperti_[k - 1];
+        const std::size_t m = prima.size();
+        l.pronto = true;
+        l.da = da;
+        l.fino = fino;
+        l.vuoto = m == 0 || da > fino;
+        if (l.vuoto) return;
+        const std::size_t parole = (m + 63) / 64;
+        const auto posti = static_cast<std::size_t>(fino - da + 1);
+        // The fifth number: the sixth numbers allowed after each one, the
+        // filter columns that hold it first (`quinto`), and the open ones
+        // in their order only when recoveries need them.
+        const bool quinto = k == 4, elenco = k < 4 || piano_.filtriConRecupero();
+        // Thousands of filter columns over many numbers: their states by
+        // number would not fit the caches, and they are walked as they come.
+        if (elenco && posti * m > kMaxStati) {
+            l.pronto = false;
+            return;
+        }
+        l.parole = parole;
+        l.m = m;
+        l.aperti.assign(parole, 0);
+        const int restanti = 5 - k;
+        // The fifth number without recoveries needs the hits only of the
+        // filter columns that stay open without it, mostly none.
+        auto primoAperto = [&] {
+            if (!elenco) l.colpi.assign(posti * parole, 0);
+            if (quinto) {
+                l.maschere.resize(m);
+                l.blocchi.assign((m + kBlocco - 1) / kBlocco, Bit90::tutti());
+                l.tutti = Bit90::tutti();
+            }
+        };
+        if (elenco) {
+            l.colpi.assign(posti * parole, 0);
+            l.restano.assign(posti * parole, 0);
+            l.stati.resize(posti * m);
+        }
+        if (quinto) l.quinto.assign(posti, Bit90::tutti());
+        bool apertiSenza = false;
+        for (std::size_t j = 0; j < m; ++j) {
+            const StatoFiltro& s = prima[j];
+            const PianoSviluppo::FiltroDenso& d = piano_.denso(s.filtro);
+            const std::size_t parola = j >> 6;
+            const std::uint64_t bitSlot = std::uint64_t{1} << (j & 63);
+            // Its members among the numbers da..fino: no more points than
+            // the members left can come.
+            const Membro* const fine = membri_.data() + inizioMembri_[s.filtro + 1u];
+            const Membro* x = membri_.data() + inizioMembri_[s.filtro] +
+                              primoDa_[s.filtro * (static_cast<std::size_t>(n_) + 1) +
+                                       static_cast<std::size_t>(da)];
+            const bool aperto = !PianoSviluppo::filtroDeciso(
+                d, s, std::min<int>(restanti, static_cast<int>(fine - x)));
+            if (aperto) {
+                if (!apertiSenza) primoAperto();
+                l.aperti[parola] |= bitSlot;
+                apertiSenza = true;
+                if (quinto) {
+                    const Bit90 a = piano_.ammessiDalFiltro(s);
+                    l.maschere[j] = a;
+                    l.blocchi[j / kBlocco] &= a;
+                    l.tutti &= a;
+                }
+            }
+            for (; x != fine && x->posto <= fino; ++x) {
+                const auto y = static_cast<std::size_t>(x->posto - da);
+                if (elenco || aperto) l.colpi[y * parole + parola] |= bitSlot;
+                StatoFiltro t = s;
+                aggiungiAlPunteggio(t, x->rango);
+                if (PianoSviluppo::filtroDeciso(
+                        d, t, std::min<int>(restanti, static_cast<int>(fine - x) - 1)))
+                    continue;
+                if (elenco) {
+                    l.restano[y * parole + parola] |= bitSlot;
+                    l.stati[y * m + j] = t;
+                }
+                if (quinto) l.quinto[y] &= PianoSviluppo::ammessiDalFiltro(d, t, x->prossimo);
+            }
+        }
+        if (!quinto) return;
+        for (std::size_t y = 0; y < posti && apertiSenza; ++y) {
+            // The AND of the ones that stay open without the number, leaving
+            // out those that hold it: the blocks they fall in are done
+            // again, the others taken whole.
+            const std::uint64_t* const colpi = l.colpi.data() + y * parole;
+            bool tocca = false;
+            for (std::size_t w = 0; w < parole; ++w) tocca = tocca || (colpi[w] & l.aperti[w]);
+            if (!tocca) {
+                l.quinto[y] &= l.tutti;
+                continue;
+            }
+            Bit90 resto = Bit90::tutti();
+            for (std::size_t w = 0; w < parole; ++w)
+                for (std::size_t b = 0; b < 64; b += kBlocco) {
+                    const std::uint64_t aperto = (l.aperti[w] >> b) & 0xFF;
+                    const std::uint64_t colpo = (colpi[w] >> b) & 0xFF;
+                    if (!aperto) continue;
+                    if (!(aperto & colpo)) {
+                        resto &= l.blocchi[(w * 64 + b) / kBlocco];
+                        continue;
+                    }
+                    for (std::uint64_t z = aperto & ~colpo; z; z &= z - 1)
+                        resto &=
+                            l.maschere[w * 64 + b + static_cast<std::size_t>(std::countr_zero(z))];
+                }
+            l.quinto[y] &= resto;
+        }
+    }
+
+    // The filter columns after number k + 1 at list position `i` (prepared):
+    // open after it in their order, as avanzaTutti leaves them; for the
+    // fifth number, the sixth numbers they allow, and the open ones only
+    // when recoveries are in play.
+    void avanzaColpiti(int k, int i) {
+        const Livello& l = livelli_[k];
+        std::vector<StatoFiltro>& dopo = aperti_[k];
+        dopo.clear();
+        if (l.vuoto) {
+            if (k == 4) ammessiFiltri_ = Bit90::tutti();
+            return;
+        }
+        const auto y = static_cast<std::size_t>(i - l.da);
+        if (k == 4) {
+            ammessiFiltri_ = l.quinto[y];
+            if (!piano_.filtriConRecupero()) return;
+        }
+        const std::vector<StatoFiltro>& prima = aperti_[k - 1];
+        const std::uint64_t* const colpi = l.colpi.data() + y * l.parole;
+        const std::uint64_t* const restano = l.restano.data() + y * l.parole;
+        const StatoFiltro* const stati = l.stati.data() + y * l.m;
+        for (std::size_t w = 0; w < l.parole; ++w) {
+            const std::uint64_t resta = restano[w];
+            for (std::uint64_t bit = (l.aperti[w] & ~colpi[w]) | resta; bit; bit &= bit - 1) {
+                const int b = std::countr_zero(bit);
+                const std::size_t j = w * 64 + static_cast<std::size_t>(b);
+                dopo.push_back((resta >> b) & 1 ? stati[j] : prima[j]);
             }
         }
     }
@@ -531,8 +744,7 @@ private:
             // columns judged by points, and the parity and gap tables.
             const bool tabelle = piano_.tabelleInGioco();
             const bool conMaschera = maschere_ || tabelle;
-            Bit90 ammessi = Bit90::tutti();
-            for (const StatoFiltro& f : aperti_[4]) ammessi = ammessi & piano_.ammessiDalFiltro(f);
+            Bit90 ammessi = maschere_ ? ammessiFiltri_ : Bit90::tutti();
             if (tabelle) {
                 ammessi = ammessi & piano_.ammessiDalleTabelle(tratti_[4]);
                 if (valori_ && !ammessi.vuoto()) ammessi = ammessi & piano_.ammessiDalSesto(*valori_);
@@ -573,7 +785,7 @@ private:
                     ++visti;
                     continue;
                 }
-                colloca(5, lista_[i]);
+                colloca(5, i);
                 const TrattiColonna& tr = tratti_[5];
                 c_.tratti = tr;
                 c_.somma = tr.somma;
@@ -596,9 +808,10 @@ private:
             conta_ += visti;
             return;
         }
+        if (maschere_ && k >= 1 && k <= 4) prepara(k, da, fino);
         for (int i = da; i <= fino; ++i) {
             if (k <= 3 && ferma_->load(std::memory_order_relaxed)) return;
-            colloca(k, lista_[i]);
+            colloca(k, i);
             ciclo(k + 1, i + 1);
             // The shared tally is touched once per block, not per candidate.
             if (k <= 3) pubblica();
@@ -616,6 +829,39 @@ private:
     // The filter columns still open after positions 1..k+1.
     bool maschere_ = false;
     std::vector<StatoFiltro> aperti_[5];
+    // What prepara keeps for numbers 2..5 (index 1..4), as sets of the `m`
+    // slots of the filter columns open before the number (`parole` words
+    // each): the ones a number outside keeps open (`aperti`), and by list
+    // position from `da` the ones that hold the number (`colpi`), those of
+    // them still open after it (`restano`) with their states (`stati`); for
+    // the fifth number the sixth numbers each one open without it allows
+    // (`maschere`), their AND by blocks of slots and in all, and the sixth
+    // numbers every filter column allows after each fifth number (`quinto`).
+    static constexpr std::size_t kBlocco = 8;
+    static constexpr std::size_t kMaxStati = std::size_t{1} << 17;
+    struct Livello {
+        bool pronto = false, vuoto = true;
+        int da = 0, fino = -1;
+        std::size_t parole = 0, m = 0;
+        std::vector<std::uint64_t> aperti, colpi, restano;
+        std::vector<StatoFiltro> stati;
+        std::vector<Bit90> maschere, blocchi, quinto;
+        Bit90 tutti;
+    };
+    // A member of a filter column among the numbers in play: its list
+    // position, its place in the filter column and the member after it.
+    struct Membro {
+        std::uint8_t posto, rango, prossimo;
+    };
+    std::vector<Membro> membri_;
+    std::vector<std::uint32_t> inizioMembri_;
+    // [filter column * (n_ + 1) + list position]: its members before it.
+    std::vector<std::uint8_t> primoDa_;
+    Livello livelli_[5];
+    Bit90 ammessiFiltri_ = Bit90::tutti();  // after the fifth number
+    // Places 0..k-1 of the last task, kept for the next.
+    int posati_ = 0;
+    std::uint8_t postiPosati_[3]{};
     bool deciso_ = false, sestoValore_ = false;
     Bit90 inGioco_, fissi_;
     std::int32_t fisse_[6]{};

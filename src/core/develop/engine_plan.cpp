@@ -66,6 +66,18 @@ void PianoSviluppo::aggiungiVoce(int codice, Misura m, int arg, const std::uint8
     giudicato_[static_cast<std::size_t>(codice)] = true;
 }
 
+namespace {
+
+// The state of a score on one filter column: 1 accepted, 2 recovery, else refused.
+int statoFiltro(const FiltroCompilato& f, int punti, int cons) {
+    const int sp = f.punti ? f.statoPunti[static_cast<std::size_t>(punti)] : 1;
+    const int sc = f.consecutivi ? f.statoCons[static_cast<std::size_t>(cons)] : 1;
+    if ((sp != 1 && sp != 2) || (sc != 1 && sc != 2)) return 0;
+    return (sp == 2 || sc == 2) ? 2 : 1;
+}
+
+}  // namespace
+
 PianoSviluppo::PianoSviluppo(const TabelleCondizioni& t, const ColonneFiltro& f,
                              const OpzioniPiano& opz, const QuadriAndOr* quadri) {
     if (quadri) quadri_ = compilaQuadri(*quadri);
@@ -176,6 +188,7 @@ PianoSviluppo::PianoSviluppo(const TabelleCondizioni& t, const ColonneFiltro& f,
             // count (the old loop stopped at the first empty one).
             if (fc.numeri.vuoto()) continue;
             fc.indice = static_cast<std::uint32_t>(c);
+            fc.quanti = static_cast<std::uint8_t>(fc.numeri.conta());
             std::array<std::uint8_t, 7> sp{}, sc{}, lp{}, lc{};
             const bool haP = static_cast<std::size_t>(c) < f.ColFiltroPunti.size();
             const bool haC = static_cast<std::size_t>(c) < f.ColFiltroConsecutivi.size();
@@ -220,6 +233,22 @@ PianoSviluppo::PianoSviluppo(const TabelleCondizioni& t, const ColonneFiltro& f,
         // Without equal-points bounds each filter column decides alone, so
         // the loops can follow the open ones prefix by prefix.
         filtriMaschera_ = !controlloUguali_ && !filtri_.empty() && filtri_.size() <= 65535;
+        if (filtriMaschera_) {
+            const std::size_t nf = filtri_.size();
+            rangoPerNumero_.assign(91 * nf, 0);
+            densi_.resize(nf);
+            for (std::size_t i = 0; i < nf; ++i) {
+                for (std::size_t n = 1; n <= 90; ++n)
+                    rangoPerNumero_[n * nf + i] = rangoFiltro_[i][n];
+                FiltroDenso& d = densi_[i];
+                d.numeri = filtri_[i].numeri;
+                for (int p = 0; p <= 7; ++p)
+                    for (int c = 0; c <= 7; ++c)
+                        if (statoFiltro(filtri_[i], p, c) != 0)
+                            d.passa |= std::uint64_t{1} << (p * 8 + c);
+                d.ok = filtri_[i].okPunti | static_cast<std::uint32_t>(filtri_[i].okCons) << 8;
+            }
+        }
         if (filtriMaschera_)
             for (std::size_t i = 0; i < filtri_.size(); ++i) {
                 StatoFiltro st;
@@ -567,37 +596,6 @@ bool candidatoDi(const Colonna& col, const std::array<std::uint8_t, 91>& fisso,
     c.distMax = c.tratti.maxGap;
     c.distMin = c.tratti.minGap;
     return true;
-}
-
-namespace {
-
-// The state of a score on one filter column: 1 accepted, 2 recovery, else refused.
-int statoFiltro(const FiltroCompilato& f, int punti, int cons) {
-    const int sp = f.punti ? f.statoPunti[static_cast<std::size_t>(punti)] : 1;
-    const int sc = f.consecutivi ? f.statoCons[static_cast<std::size_t>(cons)] : 1;
-    if ((sp != 1 && sp != 2) || (sc != 1 && sc != 2)) return 0;
-    return (sp == 2 || sc == 2) ? 2 : 1;
-}
-
-}  // namespace
-
-Bit90 PianoSviluppo::ammessiDalFiltro(const StatoFiltro& s) const {
-    // The sixth number is not in the filter column, is the member after the
-    // last hit (the chain goes on), or is another member (a chain of one).
-    const FiltroCompilato& f = filtri_[s.filtro];
-    const int p = s.punti;
-    const bool fuori = statoFiltro(f, p, s.migliore) != 0;
-    const bool seguito = statoFiltro(f, p + 1, std::max<int>(s.migliore, s.catena + 1)) != 0;
-    const bool altro = statoFiltro(f, p + 1, std::max<int>(s.migliore, 1)) != 0;
-    Bit90 ammessi{};
-    if (fuori) ammessi = Bit90{~f.numeri.lo, ~f.numeri.hi} & Bit90::tutti();
-    const int prossimo =
-        s.ultimo < 90 ? membroFiltro_[s.filtro][static_cast<std::size_t>(s.ultimo + 1)] : 0;
-    const Bit90 bitProssimo = prossimo ? Bit90::di(prossimo) : Bit90{};
-    if (altro)
-        ammessi = ammessi | Bit90{f.numeri.lo & ~bitProssimo.lo, f.numeri.hi & ~bitProssimo.hi};
-    if (seguito) ammessi = ammessi | bitProssimo;
-    return ammessi;
 }
 
 void PianoSviluppo::recuperiFiltri(const std::vector<StatoFiltro>& aperti, int n,

@@ -47,6 +47,11 @@ struct Bit90 {
     }
     Bit90 operator|(Bit90 o) const { return {lo | o.lo, hi | o.hi}; }
     Bit90 operator&(Bit90 o) const { return {lo & o.lo, hi & o.hi}; }
+    Bit90& operator&=(Bit90 o) {
+        lo &= o.lo;
+        hi &= o.hi;
+        return *this;
+    }
     int conta() const { return std::popcount(lo) + std::popcount(hi); }
     bool vuoto() const { return (lo | hi) == 0; }
 };
@@ -127,6 +132,7 @@ struct FiltroCompilato {
     std::array<std::uint8_t, 8> statoPunti{};  // state of 0..6 points
     std::array<std::uint8_t, 8> statoCons{};   // state of 0..6 consecutives
     std::uint32_t indice = 0;                  // filter column number 1..10000
+    std::uint8_t quanti = 0;                   // numbers in the filter column
     bool punti = false;                        // `FiltroPuntiInGioco`
     bool consecutivi = false;                  // `FiltroConsecutiviInGioco`
     // Bit v: a score of v points (consecutives) is simply accepted (state 1,
@@ -218,19 +224,61 @@ public:
     bool filtriPerMaschera() const { return filtriMaschera_; }
     const std::vector<StatoFiltro>& filtriIniziali() const { return filtriIniziali_; }
     void avanzaFiltro(StatoFiltro& s, int n) const {
-        aggiungiAlPunteggio(s, rangoFiltro_[s.filtro][static_cast<std::size_t>(n)]);
+        aggiungiAlPunteggio(
+            s, rangoPerNumero_[static_cast<std::size_t>(n) * filtri_.size() + s.filtro]);
     }
+    // What the loops read of one filter column: its numbers, the scores it
+    // does not refuse (bit 8 p + c: p points with c consecutives) and the
+    // scores it simply accepts (`okPunti` | `okCons` << 8).
+    struct FiltroDenso {
+        Bit90 numeri;
+        std::uint64_t passa = 0;
+        std::uint32_t ok = 0;
+    };
+    const FiltroDenso& denso(std::uint16_t filtro) const { return densi_[filtro]; }
     // Every score the filter column can still reach with `restanti` more
     // numbers is simply accepted: it no longer matters.
     bool filtroDeciso(const StatoFiltro& s, int restanti) const {
-        const FiltroCompilato& f = filtri_[s.filtro];
+        return filtroDeciso(densi_[s.filtro], s, restanti);
+    }
+    static bool filtroDeciso(const FiltroDenso& d, const PunteggioParziale& s, int restanti) {
         const int pa = std::min(6, s.punti + restanti);
         const int ca = std::min(6, std::max<int>(s.migliore, s.catena + restanti));
         const unsigned mp = ((2u << pa) - 1) & ~((1u << s.punti) - 1);
         const unsigned mc = ((2u << ca) - 1) & ~((1u << s.migliore) - 1);
-        return (mp & ~unsigned{f.okPunti}) == 0 && (mc & ~unsigned{f.okCons}) == 0;
+        return (mp & ~(d.ok & 0xFFu)) == 0 && (mc & ~(d.ok >> 8)) == 0;
     }
-    Bit90 ammessiDalFiltro(const StatoFiltro& s) const;
+    Bit90 ammessiDalFiltro(const StatoFiltro& s) const {
+        return ammessiDalFiltro(
+            densi_[s.filtro], s,
+            s.ultimo < 90 ? membroFiltro_[s.filtro][static_cast<std::size_t>(s.ultimo + 1)] : 0);
+    }
+    // The same, given the member after the last hit (`prossimo`, 0: none).
+    // Without branches: the loops call it for every open filter column of
+    // a prefix.
+    static Bit90 ammessiDalFiltro(const FiltroDenso& d, const PunteggioParziale& s, int prossimo) {
+        // The sixth number is not in the filter column, is the member after
+        // the last hit (the chain goes on), or is another member (a chain of
+        // one).
+        const std::uint64_t passa = d.passa;
+        const int p = s.punti;
+        const std::uint64_t fuori = 0 - ((passa >> (p * 8 + s.migliore)) & 1);
+        const std::uint64_t seguito =
+            0 - ((passa >> ((p + 1) * 8 + std::max<int>(s.migliore, s.catena + 1))) & 1);
+        const std::uint64_t altro =
+            0 - ((passa >> ((p + 1) * 8 + std::max<int>(s.migliore, 1))) & 1);
+        const Bit90 succ = Bit90::di(prossimo);
+        const Bit90 tutti = Bit90::tutti();
+        return {(~d.numeri.lo & tutti.lo & fuori) | (d.numeri.lo & ~succ.lo & altro) |
+                    (succ.lo & seguito),
+                (~d.numeri.hi & tutti.hi & fuori) | (d.numeri.hi & ~succ.hi & altro) |
+                    (succ.hi & seguito)};
+    }
+    // The numbers of a filter column by place 1..membriFiltro, ascending.
+    int membriFiltro(std::uint16_t filtro) const { return filtri_[filtro].quanti; }
+    int membroFiltro(std::uint16_t filtro, int posto) const {
+        return membroFiltro_[filtro][static_cast<std::size_t>(posto)];
+    }
     bool filtriConRecupero() const { return filtriRecupero_; }
     // Adds the recoveries of the sixth number `n` on the open filter columns
     // of its prefix (the mask has let it through).
@@ -300,6 +348,10 @@ private:
     bool filtriAttivi_ = false;  // `CondAttiva`(0)
     std::vector<FiltroCompilato> filtri_;
     std::vector<RanghiFiltro> rangoFiltro_;  // place 1.. of each number, 0 if absent
+    // The loops over the open filter columns read these dense copies: the
+    // places by number ([n * filter columns + f]) and `denso`.
+    std::vector<std::uint8_t> rangoPerNumero_;
+    std::vector<FiltroDenso> densi_;
     std::vector<std::array<std::uint8_t, 7>> livPunti_, livCons_;
     bool controlloUguali_ = false;
     bool filtriPerPrefisso_ = false;

@@ -409,6 +409,85 @@ TEST(Engine, FilterMasksEqualThePlainScore) {
     }
 }
 
+// Many filter columns on numbers spread over 1..90 (members out of play
+// too), on tasks of two and of three leading numbers: the masks of the sixth
+// number against the candidate-by-candidate check, which an equal-points
+// bound that never binds switches on. Filter columns that need points stay
+// open while numbers miss them, so several of them stand open after five
+// numbers and the fifth or sixth number hits some of them; chains,
+// recoveries and refusals by consecutives are in play.
+TEST(Engine, FilterMasksEqualTheCandidateByCandidateCheck) {
+    struct Caso {
+        int numeri;     // numbers in play, spread over 1..90
+        bool recuperi;  // recovery states in play
+    };
+    for (const Caso k : {Caso{22, false}, Caso{22, true}, Caso{40, false}, Caso{40, true}}) {
+        PortableRandom rnd(static_cast<std::uint64_t>(k.numeri * 2 + k.recuperi));
+        DatiSviluppo r;
+        r.thread = 1;
+        for (int i = 0; i < k.numeri; ++i) r.StatoNumeriPronostico[1 + i * 89 / (k.numeri - 1)] = 1;
+        std::vector<std::vector<int>> numeri(30);
+        for (std::size_t c = 1; c <= numeri.size(); ++c) {
+            // The ones that need points are large.
+            auto& f = numeri[c - 1];
+            const int quanti = c % 5 == 0 || c % 5 == 3 ? 45 + static_cast<int>(rnd.below(20))
+                                                        : 6 + static_cast<int>(rnd.below(20));
+            while (static_cast<int>(f.size()) < quanti) {
+                const int n = 1 + static_cast<int>(rnd.below(90));
+                if (std::find(f.begin(), f.end(), n) == f.end()) f.push_back(n);
+            }
+        }
+        impostaFiltri(r, numeri);
+        auto& fc = r.filtri.colonne;
+        const int stato2 = k.recuperi ? 2 : 1;
+        for (std::size_t c = 1; c <= numeri.size(); ++c) {
+            for (int v = 0; v <= 6; ++v) {
+                fc.ColFiltroPunti[c][v] = 1;
+                fc.ColFiltroRecupero[c][0][v] = 1;
+                fc.ColFiltroRecupero[c][1][v] = 2;
+            }
+            switch (c % 5) {
+                case 0:  // at least one point, a recovery at two
+                    fc.ColFiltroPunti[c][0] = 0;
+                    fc.ColFiltroPunti[c][2] = static_cast<std::uint8_t>(stato2);
+                    break;
+                case 1:  // at most two points, no chain of three
+                    for (int v = 3; v <= 6; ++v) fc.ColFiltroPunti[c][v] = 0;
+                    for (int v = 0; v <= 2; ++v) fc.ColFiltroConsecutivi[c][v] = 1;
+                    break;
+                case 2:  // a chain of two in recovery, none longer, at most three points
+                    fc.ColFiltroConsecutivi[c] = {1, 1, static_cast<std::uint8_t>(stato2), 0, 0,
+                                                  0, 0};
+                    for (int v = 4; v <= 6; ++v) fc.ColFiltroPunti[c][v] = 0;
+                    break;
+                case 3:  // no point or at least two
+                    fc.ColFiltroPunti[c][1] = 0;
+                    break;
+                default:  // three points in recovery, no more
+                    for (int v = 3; v <= 6; ++v)
+                        fc.ColFiltroPunti[c][v] = static_cast<std::uint8_t>(v == 3 ? stato2 : 0);
+                    break;
+            }
+        }
+        r.condizioni.LivelliMax1[1] = 2;
+        r.condizioni.LivelliMax1[2] = 1;
+        DatiSviluppo piano = r;
+        piano.filtri.colonne.UgualiPuntiMax[6] = kNessunLimite - 1;
+        piano.thread = 3;
+        const EsitoSviluppo attese = sviluppaColonne(piano);
+        ASSERT_GT(attese.ColonneTrovate, 0) << k.numeri;
+        for (unsigned th : {1u, 3u}) {
+            // Many threads take the large run's tasks out of order.
+            if (k.numeri == 40 && th == 1) continue;
+            r.thread = th;
+            const EsitoSviluppo e = sviluppaColonne(r);
+            EXPECT_EQ(e.ColonneEsaminate, attese.ColonneEsaminate) << k.numeri << " " << th;
+            EXPECT_EQ(colonneStore(e), colonneStore(attese))
+                << k.numeri << " " << k.recuperi << " " << th;
+        }
+    }
+}
+
 TEST(Engine, EqualPointsBoundsAreTestedWhenOnlyAMinimumIsSet) {
     auto r = richiestaDa1a(10);
     impostaFiltri(r, {{1, 2}, {3, 4}});
