@@ -98,6 +98,8 @@ struct alignas(64) Pezzo {
     bool regolare = true;
     std::vector<Colonna> tenute;
     std::atomic<std::uint32_t> pronto{0};
+    // Set once its rows are reserved: only the piece's reader waits on it.
+    std::atomic<std::uint32_t> riservato{0};
     // The store rows reserved for the first `quante` kept columns.
     std::uint8_t* dove = nullptr;
     std::size_t quante = 0;
@@ -595,11 +597,16 @@ EsitoSviluppo ricalcolaColonne(const DatiSviluppo& dati, const ProgressSink& sin
                     pezzi[i].pronto.notify_one();
                 }
                 // Its pieces' copies as their rows are reserved, until the
-                // last piece is handed over or the run ends.
-                for (std::size_t c = consegnati.load();; c = consegnati.load()) {
+                // run ends. It waits on its own oldest piece: a wake-up for
+                // every hand-over would cost the handing thread more than the
+                // readers' work.
+                for (;;) {
+                    // Read before copying: once the run has ended, this
+                    // copy takes every reserved piece.
+                    const bool finito = basta.load();
                     copia(l);
-                    if (l.daCopiare.empty() || c >= n) return;
-                    consegnati.wait(c);
+                    if (l.daCopiare.empty() || finito) return;
+                    pezzi[l.daCopiare.front()].riservato.wait(0, std::memory_order_acquire);
                 }
             };
             std::vector<std::jthread> lavoratori;
@@ -617,6 +624,8 @@ EsitoSviluppo ricalcolaColonne(const DatiSviluppo& dati, const ProgressSink& sin
                     // reserved too. The pieces this thread read are copied
                     // as soon as they are handed over.
                     riservati.store(i + 1, std::memory_order_release);
+                    pz.riservato.store(1, std::memory_order_release);
+                    pz.riservato.notify_one();
                     copia(l);
                     if (!avanti) break;
                     consegnati.store(++i);
@@ -638,6 +647,10 @@ EsitoSviluppo ricalcolaColonne(const DatiSviluppo& dati, const ProgressSink& sin
             basta.store(true);
             consegnati.store(n + finestra);
             consegnati.notify_all();
+            for (Pezzo& pz : pezzi) {
+                pz.riservato.store(1, std::memory_order_release);
+                pz.riservato.notify_all();
+            }
             lavoratori.clear();  // joined: every reserved row is written
         }
         finitoVeloce = !generale;
