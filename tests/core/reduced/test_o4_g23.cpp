@@ -1,6 +1,7 @@
 // The four-number orthogonal 2-if-3 family and the pair coverings its groups
 // hold: counts and end columns, the two groups found by two-colouring the pairs
-// in no column, the coverings' figures and rules, and the lookup's three keys.
+// in no column, the coverings' figures and rules, the lookup's three keys, and
+// the tables that wait for a covering.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -481,7 +482,7 @@ TEST(O4G23, TwoRunsAndTheirMissingCoverings) {
         EXPECT_EQ(t[static_cast<std::size_t>(c1)], r.inizio2);
         EXPECT_EQ(t.back(), r.ultimo);
     }
-    EXPECT_GE(costruite, 7);  // 60, 67, 73, 74, 76, 77 and 79 at least
+    EXPECT_GE(costruite, 11);  // 53, 56, 58, 60, 65, 67, 73, 74, 76, 77 and 79 at least
     // 45, 46, 48 and 49 wait for the lists of 23 and 24 and the renamings
     // chosen with them.
     for (int n : {45, 46, 48, 49}) EXPECT_TRUE(Tab(n).empty()) << n;

@@ -1,14 +1,19 @@
 #!/usr/bin/env python3
-# A four-number pair covering in which every pair stands once (25 and 28
-# positions), renamed by annealing over swaps until its list opens and closes
-# with the stated three columns and holds no other column on positions below
-# 10 than the stated ones. Prints the data section of the covering.
-# usage: covering_ends_4.py 25|28 SEED [SECONDS]
+# A four-number pair covering renamed by annealing over swaps until its list
+# opens and closes with the stated three columns and holds no other column on
+# positions below 10 than the stated ones; where some pairs stand in two
+# columns, the renaming takes them onto the stated pairs and a swap keeps them
+# there. Prints the data section of the covering.
+# usage: covering_ends_4.py 24|25|27|28 SEED [SECONDS]
 #   25: the translates over Z5 x Z5 of (0,0) (0,1) (1,0) (2,2) and (0,0) (0,2)
 #       (1,3) (3,2), (a, b) at 5a + b + 1; 28: the images of nine base columns
-#       under the move one up within each run of seven (1-7, 8-14, 15-21, 22-28).
+#       under the move one up within each run of seven (1-7, 8-14, 15-21, 22-28);
+#   24, 27: the section designs [R4G24/24] and [R4G24/27] of the four-number
+#       2-if-4 tables, whose pairs in two columns have the stated shape.
 import itertools
 import math
+import os
+import re
 import random
 import sys
 import time
@@ -35,11 +40,31 @@ def s28():
     return sorted(out)
 
 
+def section(name):
+    txt = open('data/embed/catalogue/r4_g24.txt').read()
+    m = re.search(r'\[%s\]\r?\n((?:".*"\r?\n)+)' % re.escape(name), txt)
+    out = []
+    for x in re.findall(r'"(.*)"', m.group(1)):
+        x2 = x + (' ' if len(x) % 2 else '')
+        out.append(tuple(int(x2[i:i + 2]) for i in range(0, len(x2), 2)))
+    return sorted(out)
+
+
+def pairs_of(spec):
+    return [tuple(sorted(map(int, q.split('-')))) for q in spec.split(',')]
+
+
 STATEMENTS = {
+    24: (lambda: section('R4G24/24'), [(1, 2, 6, 10), (1, 3, 9, 17), (1, 4, 18, 24)],
+         [(11, 16, 20, 23), (13, 14, 17, 18), (14, 19, 20, 22)], [],
+         pairs_of('1-9,2-19,3-7,4-6,5-16,8-22,10-15,11-23,12-21,13-24,14-20,17-18')),
+    27: (lambda: section('R4G24/27'), [(1, 2, 17, 23), (1, 3, 20, 24), (1, 4, 18, 26)],
+         [(15, 16, 17, 27), (18, 19, 23, 27), (21, 24, 26, 27)], [(2, 3, 5, 7)],
+         pairs_of('4-10,4-16,4-19,4-22,1-13,2-20,3-15,5-8,6-7,9-23,11-25,12-14,17-18,21-27,24-26')),
     25: (s25, [(1, 2, 4, 24), (1, 3, 8, 14), (1, 5, 16, 18)],
-         [(14, 15, 18, 21), (14, 17, 22, 24), (15, 16, 19, 22)], []),
+         [(14, 15, 18, 21), (14, 17, 22, 24), (15, 16, 19, 22)], [], []),
     28: (s28, [(1, 2, 14, 23), (1, 3, 5, 9), (1, 4, 8, 13)],
-         [(14, 16, 22, 25), (15, 20, 24, 26), (18, 21, 24, 28)], [(1, 3, 5, 9)]),
+         [(14, 16, 22, 25), (15, 20, 24, 26), (18, 21, 24, 28)], [(1, 3, 5, 9)], []),
 }
 
 
@@ -47,19 +72,59 @@ def text(c):
     return "".join(str(x) + " " if x < 10 else str(x) for x in c).rstrip(" ")
 
 
+def matching_start(base, doubled, target, v):
+    """A renaming taking the pairs of two columns onto the stated ones: a star
+    (one position in several of them) centre to centre, leaves to leaves, and
+    the other pairs one to one."""
+    def shape(pairs):
+        deg = {}
+        for a, b in pairs:
+            deg[a] = deg.get(a, 0) + 1
+            deg[b] = deg.get(b, 0) + 1
+        centre = [p for p in deg if deg[p] > 1]
+        star = [q for q in pairs if set(q) & set(centre)]
+        rest = [q for q in pairs if q not in star]
+        leaves = sorted(p for q in star for p in q if p not in centre)
+        return centre, leaves, rest, set(deg)
+    c1, l1, r1, in1 = shape(doubled)
+    c2, l2, r2, in2 = shape(target)
+    assert len(c1) == len(c2) <= 1 and len(l1) == len(l2) and len(r1) == len(r2), "shapes differ"
+    m = [0] * v
+    for a, b in zip(c1 + l1, c2 + l2):
+        m[a - 1] = b
+    for (a, b), (x, y) in zip(r1, r2):
+        m[a - 1], m[b - 1] = x, y
+    free1 = [p for p in range(1, v + 1) if p not in in1]
+    free2 = [p for p in range(1, v + 1) if p not in in2]
+    for a, b in zip(free1, free2):
+        m[a - 1] = b
+    return m
+
+
 def main():
     v, seed = int(sys.argv[1]), int(sys.argv[2])
     secs = float(sys.argv[3]) if len(sys.argv) > 3 else 300
-    make, first, last, short = STATEMENTS[v]
+    make, first, last, short, target = STATEMENTS[v]
     base = make()
     pairs = {}
     for c in base:
         for p in itertools.combinations(c, 2):
             pairs[p] = pairs.get(p, 0) + 1
-    assert len(pairs) == v * (v - 1) // 2 and max(pairs.values()) == 1, "not a Steiner system"
+    assert len(pairs) == v * (v - 1) // 2, "not a pair covering"
+    doubled = sorted(p for p, k in pairs.items() if k > 1)
+    assert len(doubled) == len(target) and max(pairs.values()) <= 2, "other pairs in two columns"
     random.seed(seed)
-    m = list(range(1, v + 1))
-    random.shuffle(m)
+    tset = set(target)
+    if target:
+        m = matching_start(base, doubled, target, v)
+    else:
+        m = list(range(1, v + 1))
+        random.shuffle(m)
+
+    def keeps(x, y):
+        # Does exchanging the names x and y keep the stated pairs in place?
+        sw = {x: y, y: x}
+        return all(tuple(sorted((sw.get(a, a), sw.get(b, b)))) in tset for a, b in target)
 
     def cost():
         t = sorted(tuple(sorted(m[p - 1] for p in c)) for c in base)
@@ -76,18 +141,48 @@ def main():
 
     cur, t = cost()
     temp, t0 = 1.0, time.time()
+    # KLB_REHEAT: the temperature goes back up every so many moves (0: never).
+    reheat, steps = int(os.environ.get("KLB_REHEAT", "0")), 0
+    partner = {}
+    for x, y in target:
+        partner.setdefault(x, []).append(y)
+        partner.setdefault(y, []).append(x)
+
+    def rename(sw):
+        for k in range(v):
+            m[k] = sw.get(m[k], m[k])
+
     while cur > 0 and time.time() - t0 < secs:
         i, j = random.sample(range(v), 2)
-        m[i], m[j] = m[j], m[i]
+        x, y = m[i], m[j]
+        sw = {x: y, y: x}
+        if target and not keeps(x, y):
+            # exchange two stated pairs whole: x's partner with y's partner too
+            px, py = partner.get(x, []), partner.get(y, [])
+            if len(px) != 1 or len(py) != 1 or px[0] == y:
+                continue
+            sw = {x: y, y: x, px[0]: py[0], py[0]: px[0]}
+            if len(sw) != 4 or not all(tuple(sorted((sw.get(a, a), sw.get(b, b)))) in tset
+                                       for a, b in target):
+                continue
+        rename(sw)
         new, tn = cost()
         if new <= cur or random.random() < math.exp((cur - new) / temp):
             cur, t = new, tn
         else:
-            m[i], m[j] = m[j], m[i]
+            rename(sw)
         temp = max(0.05, temp * 0.9995)
+        steps += 1
+        if reheat and steps % reheat == 0:
+            temp = 1.0
     print("cost %d after %.0f s" % (cur, time.time() - t0), file=sys.stderr)
+    if target:
+        got = sorted(q for q, k in {p: sum(1 for c in t if p[0] in c and p[1] in c)
+                                    for p in itertools.combinations(range(1, v + 1), 2)}.items() if k > 1)
+        assert got == sorted(target), "stated pairs lost"
     if cur == 0:
-        print("# made by: python3 tools/catalogue/rename/covering_ends_4.py %d %d %g" % (v, seed, secs))
+        env = "KLB_REHEAT=%d " % reheat if reheat else ""
+        print("# made by: %spython3 tools/catalogue/rename/covering_ends_4.py %d %d %g" % (env, v, seed, secs))
         print("[CoperturaCoppie/%d]" % v)
         for c in t:
             print('"%s"' % text(c))
