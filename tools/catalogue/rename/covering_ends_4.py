@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 # A four-number pair covering renamed by annealing over swaps until its list
-# opens and closes with the stated three columns and holds no other column on
-# positions below 10 than the stated ones; where some pairs stand in two
+# opens and closes with the stated three columns and holds exactly the stated
+# columns on positions below 10; where some pairs stand in two
 # columns, the renaming takes them onto the stated pairs and a swap keeps them
 # there. Prints the data section of the covering.
 # usage: covering_ends_4.py 24|25|27|28 SEED [SECONDS]
@@ -9,7 +9,8 @@
 #       (1,3) (3,2), (a, b) at 5a + b + 1; 28: the images of nine base columns
 #       under the move one up within each run of seven (1-7, 8-14, 15-21, 22-28);
 #   24, 27: the section designs [R4G24/24] and [R4G24/27] of the four-number
-#       2-if-4 tables, whose pairs in two columns have the stated shape.
+#       2-if-4 tables, whose pairs in two columns have the stated shape (27 with
+#       KLB_SOURCE=n27: the four-number 2-if-2 table on 27, of the same shape).
 import itertools
 import math
 import os
@@ -50,6 +51,24 @@ def section(name):
     return sorted(out)
 
 
+def n27():
+    # The four-number 2-if-2 table on 27: series of images under p -> p (p <= 3),
+    # p + 21 (4 <= p <= 6), p - 3 (p >= 7), and the column 1 2 3 4.
+    t = lambda p: p if p <= 3 else (p - 3 if p >= 7 else p + 21)
+    serie = [((4, 10, 26, 27), 8), ((6, 12, 25, 26), 8), ((5, 11, 25, 27), 8), ((6, 15, 18, 27), 4),
+             ((5, 14, 17, 26), 4), ((4, 13, 16, 25), 4), ((3, 14, 19, 27), 2), ((2, 13, 21, 26), 2),
+             ((1, 15, 20, 25), 2), ((3, 8, 21, 25), 2), ((2, 7, 20, 27), 2), ((1, 9, 19, 26), 2),
+             ((3, 7, 15, 26), 2), ((2, 9, 14, 25), 2), ((1, 8, 13, 27), 2), ((3, 9, 13, 20), 2),
+             ((2, 8, 15, 19), 2), ((1, 7, 14, 21), 2)]
+    out = [(1, 2, 3, 4)]
+    for b, q in serie:
+        c = list(b)
+        for _ in range(q):
+            out.append(tuple(sorted(c)))
+            c = [t(p) for p in c]
+    return sorted(out)
+
+
 def pairs_of(spec):
     return [tuple(sorted(map(int, q.split('-')))) for q in spec.split(',')]
 
@@ -58,7 +77,7 @@ STATEMENTS = {
     24: (lambda: section('R4G24/24'), [(1, 2, 6, 10), (1, 3, 9, 17), (1, 4, 18, 24)],
          [(11, 16, 20, 23), (13, 14, 17, 18), (14, 19, 20, 22)], [],
          pairs_of('1-9,2-19,3-7,4-6,5-16,8-22,10-15,11-23,12-21,13-24,14-20,17-18')),
-    27: (lambda: section('R4G24/27'), [(1, 2, 17, 23), (1, 3, 20, 24), (1, 4, 18, 26)],
+    27: (lambda: n27() if os.environ.get("KLB_SOURCE") == "n27" else section('R4G24/27'), [(1, 2, 17, 23), (1, 3, 20, 24), (1, 4, 18, 26)],
          [(15, 16, 17, 27), (18, 19, 23, 27), (21, 24, 26, 27)], [(2, 3, 5, 7)],
          pairs_of('4-10,4-16,4-19,4-22,1-13,2-20,3-15,5-8,6-7,9-23,11-25,12-14,17-18,21-27,24-26')),
     25: (s25, [(1, 2, 4, 24), (1, 3, 8, 14), (1, 5, 16, 18)],
@@ -136,7 +155,7 @@ def main():
         for k, want in enumerate(last):
             hi = last[k + 1] if k + 1 < len(last) else (99,)
             c += 2 * (want not in s) + sum(1 for x in t if want < x < hi)
-        c += sum(1 for x in t if x[-1] < 10 and x not in short)
+        c += sum(1 for x in t if x[-1] < 10 and x not in short) + 2 * sum(1 for x in short if x not in s)
         return c, t
 
     cur, t = cost()
@@ -181,7 +200,8 @@ def main():
                                     for p in itertools.combinations(range(1, v + 1), 2)}.items() if k > 1)
         assert got == sorted(target), "stated pairs lost"
     if cur == 0:
-        env = "KLB_REHEAT=%d " % reheat if reheat else ""
+        env = ("KLB_REHEAT=%d " % reheat if reheat else "") + \
+              ("KLB_SOURCE=%s " % os.environ["KLB_SOURCE"] if os.environ.get("KLB_SOURCE") else "")
         print("# made by: %spython3 tools/catalogue/rename/covering_ends_4.py %d %d %g" % (env, v, seed, secs))
         print("[CoperturaCoppie/%d]" % v)
         for c in t:

@@ -203,7 +203,8 @@ def main():
     if start == "-":
         free = []
     else:
-        free = [tuple(sorted(map(int, line.split()))) for line in open(start) if line.strip()]
+        free = [tuple(sorted(map(int, line.split()))) for line in open(start)
+                if line.strip() and not line.startswith("#")]
         free = [c for c in free if c not in telling]
     global PAIRS
     PAIRS = needs_pairs(job)
