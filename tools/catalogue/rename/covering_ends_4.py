@@ -4,10 +4,12 @@
 # columns on positions below 10; where some pairs stand in two
 # columns, the renaming takes them onto the stated pairs and a swap keeps them
 # there. Prints the data section of the covering.
-# usage: covering_ends_4.py 24|25|27|28 SEED [SECONDS]
+# usage: covering_ends_4.py 24|25|26|27|28 SEED [SECONDS]
 #   25: the translates over Z5 x Z5 of (0,0) (0,1) (1,0) (2,2) and (0,0) (0,2)
 #       (1,3) (3,2), (a, b) at 5a + b + 1; 28: the images of nine base columns
 #       under the move one up within each run of seven (1-7, 8-14, 15-21, 22-28);
+#   26: S(2, 4, 25) above with eight disjoint triples joined to 26 and 9 11 25 26
+#       (KLB_TRIPLES=seed: the triples of S(2, 4, 25) shuffled by that seed);
 #   24, 27: the section designs [R4G24/24] and [R4G24/27] of the four-number
 #       2-if-4 tables, whose pairs in two columns have the stated shape (27 with
 #       KLB_SOURCE=n27: the four-number 2-if-2 table on 27, of the same shape).
@@ -41,6 +43,21 @@ def s28():
     return sorted(out)
 
 
+def s26():
+    # A covering of 26 from S(2, 4, 25): eight disjoint triples each with 26,
+    # and 9 11 25 26; the pairs in two columns are ten triangles, two of them
+    # on 9 11 (with 25, with 26) and one more through each of 9 and 11.
+    out = s25()
+    if os.environ.get("KLB_TRIPLES"):
+        # other triples: the positions of S(2, 4, 25) shuffled by this seed first
+        r = random.Random(int(os.environ["KLB_TRIPLES"]))
+        x = list(range(1, 26))
+        r.shuffle(x)
+        out = [tuple(sorted(x[p - 1] for p in c)) for c in out]
+    out += [(3 * i - 2, 3 * i - 1, 3 * i, 26) for i in range(1, 9)] + [(9, 11, 25, 26)]
+    return sorted(out)
+
+
 def section(name):
     txt = open('data/embed/catalogue/r4_g24.txt').read()
     m = re.search(r'\[%s\]\r?\n((?:".*"\r?\n)+)' % re.escape(name), txt)
@@ -69,11 +86,18 @@ def n27():
     return sorted(out)
 
 
-def pairs_of(spec):
-    return [tuple(sorted(map(int, q.split('-')))) for q in spec.split(',')]
+def pairs_of(text):
+    return [tuple(sorted(map(int, q.split('-')))) for q in text.split(',')]
 
+
+# Columns quoted at their elements, per size.
+QUOTED = {26: {7: (1, 8, 11, 20), 8: (1, 15, 23, 24)}}
 
 STATEMENTS = {
+    26: (s26, [(1, 2, 9, 13), (1, 3, 14, 25), (1, 4, 12, 16)],
+         [(13, 18, 19, 25), (14, 18, 20, 26), (19, 20, 21, 22)], [],
+         pairs_of('1-16,1-23,2-3,2-13,3-13,4-8,4-15,5-10,5-21,6-24,6-25,7-11,7-17,8-15,9-12,9-22,'
+                  '10-21,11-17,12-22,13-18,13-19,13-25,14-20,14-26,16-23,18-25,19-25,20-26,24-25')),
     24: (lambda: section('R4G24/24'), [(1, 2, 6, 10), (1, 3, 9, 17), (1, 4, 18, 24)],
          [(11, 16, 20, 23), (13, 14, 17, 18), (14, 19, 20, 22)], [],
          pairs_of('1-9,2-19,3-7,4-6,5-16,8-22,10-15,11-23,12-21,13-24,14-20,17-18')),
@@ -120,6 +144,56 @@ def matching_start(base, doubled, target, v):
     return m
 
 
+def components(pairs):
+    adj = {}
+    for a, b in pairs:
+        adj.setdefault(a, set()).add(b)
+        adj.setdefault(b, set()).add(a)
+    seen, out = set(), []
+    for x in sorted(adj):
+        if x in seen:
+            continue
+        comp, stack = [], [x]
+        seen.add(x)
+        while stack:
+            y = stack.pop()
+            comp.append(y)
+            for z in adj[y]:
+                if z not in seen:
+                    seen.add(z)
+                    stack.append(z)
+        out.append(sorted(comp))
+    return out, adj
+
+
+def iso_start(doubled, target, v):
+    """A renaming taking the graph of the pairs in two columns onto the stated
+    one, by backtracking over vertices in order of degree."""
+    _, a1 = components(doubled)
+    _, a2 = components(target)
+    order = sorted(a1, key=lambda x: -len(a1[x]))
+    m = {}
+
+    def go(i):
+        if i == len(order):
+            return True
+        x = order[i]
+        for y in sorted(a2, key=lambda y: -len(a2[y])):
+            if y in m.values() or len(a2[y]) != len(a1[x]):
+                continue
+            if all((m[z] in a2[y]) == (z in a1[x]) for z in m):
+                m[x] = y
+                if go(i + 1):
+                    return True
+                del m[x]
+        return False
+    assert go(0), "shapes differ"
+    rest1 = [p for p in range(1, v + 1) if p not in m]
+    rest2 = [p for p in range(1, v + 1) if p not in m.values()]
+    m.update(zip(rest1, rest2))
+    return [m[p] for p in range(1, v + 1)]
+
+
 def main():
     v, seed = int(sys.argv[1]), int(sys.argv[2])
     secs = float(sys.argv[3]) if len(sys.argv) > 3 else 300
@@ -134,7 +208,9 @@ def main():
     assert len(doubled) == len(target) and max(pairs.values()) <= 2, "other pairs in two columns"
     random.seed(seed)
     tset = set(target)
-    if target:
+    if target and v == 26:
+        m = iso_start(doubled, target, v)
+    elif target:
         m = matching_start(base, doubled, target, v)
     else:
         m = list(range(1, v + 1))
@@ -156,6 +232,8 @@ def main():
             hi = last[k + 1] if k + 1 < len(last) else (99,)
             c += 2 * (want not in s) + sum(1 for x in t if want < x < hi)
         c += sum(1 for x in t if x[-1] < 10 and x not in short) + 2 * sum(1 for x in short if x not in s)
+        for e, x in QUOTED.get(v, {}).items():
+            c += 2 * (x not in s) + abs(t.index(x) + 1 - e if x in s else 0)
         return c, t
 
     cur, t = cost()
@@ -171,7 +249,26 @@ def main():
         for k in range(v):
             m[k] = sw.get(m[k], m[k])
 
+    # Whole triangles of the stated pairs that may trade places (26 only).
+    loose = [c for c in components(target)[0] if len(c) == 3] if v == 26 else []
     while cur > 0 and time.time() - t0 < secs:
+        if loose and random.random() < 0.3:
+            c1, c2 = random.sample(loose, 2)
+            c2 = random.sample(c2, 3)
+            sw = {}
+            for a, b in zip(c1, c2):
+                sw[a], sw[b] = b, a
+            rename(sw)
+            new, tn = cost()
+            if new <= cur or random.random() < math.exp((cur - new) / temp):
+                cur, t = new, tn
+            else:
+                rename(sw)
+            temp = max(0.05, temp * 0.9995)
+            steps += 1
+            if reheat and steps % reheat == 0:
+                temp = 1.0
+            continue
         i, j = random.sample(range(v), 2)
         x, y = m[i], m[j]
         sw = {x: y, y: x}
@@ -200,7 +297,8 @@ def main():
                                     for p in itertools.combinations(range(1, v + 1), 2)}.items() if k > 1)
         assert got == sorted(target), "stated pairs lost"
     if cur == 0:
-        env = ("KLB_REHEAT=%d " % reheat if reheat else "") + \
+        env = ("KLB_TRIPLES=%s " % os.environ["KLB_TRIPLES"] if os.environ.get("KLB_TRIPLES") else "") + \
+              ("KLB_REHEAT=%d " % reheat if reheat else "") + \
               ("KLB_SOURCE=%s " % os.environ["KLB_SOURCE"] if os.environ.get("KLB_SOURCE") else "")
         print("# made by: %spython3 tools/catalogue/rename/covering_ends_4.py %d %d %g" % (env, v, seed, secs))
         print("[CoperturaCoppie/%d]" % v)

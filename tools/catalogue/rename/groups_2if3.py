@@ -24,9 +24,9 @@ def parse(s):
     return tuple(int(s2[i:i + 2]) for i in range(0, len(s2), 2))
 
 
-def ranges(spec):
+def ranges(text):
     out = []
-    for part in spec.replace('–', '-').split(','):
+    for part in text.replace('–', '-').split(','):
         part = part.strip()
         if '-' in part:
             a, b = map(int, part.split('-'))
@@ -112,8 +112,8 @@ def main():
     g1, g2, first, last, quads, across = STATEMENTS[n]
     cov = coverings()
     groups, lists, classes = [], [], []
-    for spec, name, pins in (g1, g2):
-        pos = ranges(spec)
+    for text, name, pins in (g1, g2):
+        pos = ranges(text)
         if name == 'own' and len(sys.argv) <= 4:
             lst = own37()
         elif name == 'own':
