@@ -129,7 +129,8 @@ Colonne Tabella(int n) {
         case 35:
             return Unione({Propria(35), Lista("16b")});
         // The first group's own columns leave 2-9, 2-19 and 9-19 to the column
-        // across; the second group's renaming closes it before "20253334".
+        // across; the second group's renaming closes it before "20253334"
+        // (tools/catalogue/rename/groups_2if3.py 37 1 270).
         case 37:
             return Unione({Propria(37),
                            Posta(Coppie(16), {12, 26, 21, 29, 6, 16, 14, 32, 31, 30, 24, 13, 15,
@@ -143,8 +144,8 @@ Colonne Tabella(int n) {
         // renamed so that the table opens and closes with its columns, the four
         // columns of a pair in four stand at their elements (44: 10-12 at 5, 37,
         // 48, 49 and 28-41 at 69, 70, 74, 78) and no column but 50's ninth lies
-        // below 10 (tools/catalogue/rename/groups_2if3.py). The first group of 42
-        // is the list of 21 on its positions in ascending order.
+        // below 10 (tools/catalogue/rename/groups_2if3.py N 1, 47 with seed 2).
+        // The first group of 42 is the list of 21 on its positions in order.
         case 42:
             return Unione({Posta(Coppie(21), {1,  2,  3,  6,  7,  12, 14, 15, 17, 18, 24,
                                               25, 26, 28, 30, 31, 33, 35, 36, 41, 42}),
