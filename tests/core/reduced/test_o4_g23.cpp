@@ -1,10 +1,13 @@
 // The four-number orthogonal 2-if-3 family and the pair coverings its groups
 // hold: counts and end columns, the two groups found by two-colouring the pairs
-// in no column, the coverings' figures and rules, and the lookup's three keys.
+// in no column, the coverings' figures and rules, the lookup's three keys, and
+// the tables that wait for a covering.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <set>
+#include <sstream>
 
 #include "core/reduced/catalogue/o4_coverings.h"
 #include "core/reduced/catalogue/tables.h"
@@ -84,6 +87,13 @@ TEST(O4G23, CountsEndsAndTwoGroups) {
         {26, 26, "1 2 1024", "15242526"},  {27, 31, "1 2 4 27", "18242527"},
         {28, 32, "1 2 1024", "15262728"},  {29, 33, "1 2 1024", "24252629"},
         {30, 38, "1 2 1024", "24252629"},  {32, 40, "1 2 1024", "24252629"},
+        {31, 39, "1 2 1024", "24252629"},  {37, 57, "1 2 2334", "20253334"},
+        {42, 74, "1 2 1215", "28303135"},  {43, 76, "1 3 1440", "26313236"},
+        {44, 78, "1 2 7 43", "28313941"},  {47, 89, "1 3 3046", "33344047"},
+        {50, 100, "1 2 1130", "35363940"}, {53, 113, "1 2 4 24", "43464953"},
+        {56, 126, "1 2 1423", "46495256"}, {58, 138, "1 2 1423", "48505152"},
+        {65, 174, "1 2 1423", "50566165"}, {55, 124, "1 2 1723", "45485155"},
+        {57, 136, "1 2 1723", "47495051"},
         {33, 46, "1 2 4 33", "26272833"},  {34, 47, "1 2 1024", "24252629"},
         {39, 64, "1 2 1439", "29303739"},  {36, 54, "1 2 3 4", "33343536"},
         {41, 70, "1 7 1625", "26293640"},  {38, 59, "1 2 6 13", "29303536"},
@@ -185,7 +195,9 @@ TEST(O4G23, PairCoverings) {
     };
     const Riga righe[] = {{4, 1, 1, 0, 1},    {8, 1, 6, 8, 3},    {13, 1, 13, 0, 1},
                           {16, 1, 20, 0, 1},  {18, 1, 27, 9, 2},  {21, 1, 37, 12, 2},
-                          {22, 1, 39, 3, 4},  {30, 1, 75, 15, 2}, {36, 1, 108, 18, 2},
+                          {22, 1, 39, 3, 4},  {25, 1, 50, 0, 1},  {27, 1, 61, 15, 2},
+                          {28, 1, 63, 0, 1},
+                          {30, 1, 75, 15, 2}, {36, 1, 108, 18, 2},
                           {37, 1, 111, 0, 1}, {40, 1, 130, 0, 1}, {40, 2, 130, 0, 1},
                           {42, 1, 147, 21, 2}};
     for (const auto& r : righe) {
@@ -241,6 +253,40 @@ TEST(O4G23, CoveringRulesAndTheRenamingOf40) {
                                                                {20, 27, 30, 31},
                                                                {21, 25, 34, 36},
                                                                {21, 28, 31, 32}}));
+    EXPECT_EQ(ends(catalogo::quattro::CoperturaCoppie(25)), (V{{1, 2, 4, 24},
+                                                               {1, 3, 8, 14},
+                                                               {1, 5, 16, 18},
+                                                               {14, 15, 18, 21},
+                                                               {14, 17, 22, 24},
+                                                               {15, 16, 19, 22}}));
+    EXPECT_EQ(ends(catalogo::quattro::CoperturaCoppie(27)), (V{{1, 2, 17, 23},
+                                                               {1, 3, 20, 24},
+                                                               {1, 4, 18, 26},
+                                                               {15, 16, 17, 27},
+                                                               {18, 19, 23, 27},
+                                                               {21, 24, 26, 27}}));
+    EXPECT_EQ(ends(catalogo::quattro::CoperturaCoppie(28)), (V{{1, 2, 14, 23},
+                                                               {1, 3, 5, 9},
+                                                               {1, 4, 8, 13},
+                                                               {14, 16, 22, 25},
+                                                               {15, 20, 24, 26},
+                                                               {18, 21, 24, 28}}));
+    // 27: the pairs in two columns, a star at 4 and eleven disjoint pairs.
+    {
+        std::set<std::pair<int, int>> doppie;
+        const Colonne c27 = catalogo::quattro::CoperturaCoppie(27);
+        for (int a = 1; a <= 27; ++a)
+            for (int b = a + 1; b <= 27; ++b) {
+                int k = 0;
+                for (const auto& c : c27)
+                    k += std::count(c.begin(), c.end(), a) && std::count(c.begin(), c.end(), b);
+                if (k > 1) doppie.insert({a, b});
+            }
+        EXPECT_EQ(doppie, (std::set<std::pair<int, int>>{{1, 13}, {2, 20}, {3, 15}, {4, 10}, {4, 16},
+                                                          {4, 19}, {4, 22}, {5, 8}, {6, 7}, {9, 23},
+                                                          {11, 25}, {12, 14}, {17, 18}, {21, 27},
+                                                          {24, 26}}));
+    }
     const Colonne a = catalogo::quattro::CoperturaCoppie(40, 1),
                   b = catalogo::quattro::CoperturaCoppie(40, 2);
     EXPECT_EQ(ends(a), (V{{1, 2, 13, 17},
@@ -271,4 +317,202 @@ TEST(O4G23, CoveringRulesAndTheRenamingOf40) {
     ASSERT_NE(it, c18.end());
     EXPECT_EQ(*(it + 1), (catalogo::Colonna{1, 10, 12, 15}));
     EXPECT_TRUE(catalogo::quattro::CoperturaCoppie(19).empty());
+}
+
+namespace {
+
+// Positions given as ranges, "1-3, 6, 12-15".
+std::set<int> Posizioni(const std::string& s) {
+    std::set<int> out;
+    std::stringstream in(s);
+    std::string parte;
+    while (std::getline(in, parte, ',')) {
+        int a = 0, b = 0;
+        if (std::sscanf(parte.c_str(), "%d-%d", &a, &b) != 2) b = a;
+        for (int x = a; x <= b; ++x) out.insert(x);
+    }
+    return out;
+}
+
+TabellaLetta Letta(int n) {
+    EsitoVerifica e;
+    return LeggiTabella(Tab(n), n, 4, e);
+}
+
+}  // namespace
+
+// Interleaved groups each holding the covering of its size: the groups, the
+// positions in eight columns, the pair in four columns at its elements, and
+// no column on positions below 10 only.
+TEST(O4G23, InterleavedGroupsOf42To50) {
+    struct Riga {
+        int n;
+        const char* primo;
+        int grado1, grado2;  // columns per position of each group
+        std::set<int> otto;  // positions in eight columns of a group of seven
+        std::vector<std::pair<std::pair<int, int>, std::vector<int>>> quattro;
+        int doppie;
+        int corta;  // the element of the one seven-character string, 0: none
+    };
+    const Riga righe[] = {
+        {42, "1-3, 6-7, 12, 14-15, 17-18, 24-26, 28, 30-31, 33, 35-36, 41-42", 7, 7, {4, 41}, {},
+         24, 0},
+        {43, "1, 3-4, 7, 13-14, 17, 19-22, 24-25, 29-30, 33-34, 38-42", 7, 7, {7, 26, 40},
+         {{{7, 40}, {38, 39, 40, 41}}}, 12, 0},
+        {44, "1-3, 6-8, 10-13, 15-16, 21, 24, 29-30, 34, 36-37, 40, 42-43", 7, 7, {10, 12, 28, 41},
+         {{{10, 12}, {5, 37, 48, 49}}, {{28, 41}, {69, 70, 74, 78}}}, 0, 0},
+        {47, "1, 3, 6, 10-12, 15-16, 21, 23, 25, 28, 30-31, 33-36, 40-41, 46-47", 7, 8, {12, 36},
+         {{{12, 36}, {56, 63, 65, 66}}}, 0, 0},
+        {50, "1-7, 9-11, 16, 19, 23, 28, 30-31, 33, 35-36, 39-40, 42, 45, 49-50", 8, 8, {}, {}, 0, 9},
+    };
+    for (const auto& r : righe) {
+        SCOPED_TRACE(r.n);
+        const auto t = Tab(r.n);
+        ASSERT_FALSE(t.empty());
+        std::vector<int> lato;
+        ASSERT_TRUE(DueGruppi(t, r.n, lato));
+        const std::set<int> primo = Posizioni(r.primo);
+        for (int p = 1; p <= r.n; ++p)
+            EXPECT_EQ(lato[static_cast<std::size_t>(p)] == 0, primo.count(p) == 1) << p;
+        const TabellaLetta l = Letta(r.n);
+        const auto g = GradiPosizioni(l);
+        for (int p = 1; p <= r.n; ++p)
+            EXPECT_EQ(g[static_cast<std::size_t>(p)],
+                      r.otto.count(p) ? 8 : primo.count(p) ? r.grado1 : r.grado2)
+                << p;
+        for (const auto& [coppia, elementi] : r.quattro) {
+            std::vector<int> dove;
+            for (std::size_t i = 0; i < l.colonne.size(); ++i) {
+                const auto& c = l.colonne[i];
+                if (std::count(c.begin(), c.end(), coppia.first) &&
+                    std::count(c.begin(), c.end(), coppia.second))
+                    dove.push_back(static_cast<int>(i) + 1);
+            }
+            EXPECT_EQ(dove, elementi) << coppia.first << "-" << coppia.second;
+        }
+        const auto m = MolteplicitaCoppie(l);
+        int doppie = 0;
+        for (int x : m) doppie += x == 2;
+        EXPECT_EQ(doppie, r.doppie);
+        for (std::size_t i = 0; i < t.size(); ++i)
+            EXPECT_EQ(t[i].size(), static_cast<int>(i) + 1 == r.corta ? 7u : 8u) << t[i];
+    }
+    // 42: the first group is the list of 21 on its positions in ascending order.
+    EXPECT_EQ(Tab(42)[3], "1 7 2842");
+    EXPECT_EQ(Tab(42)[4], "1 142435");
+    EXPECT_EQ(Tab(50)[8], "2 3 5 6");
+}
+
+// 31 and 37: a group's own columns leave three pairs open, which the one
+// column across holds alone.
+TEST(O4G23, OwnColumnsAndTheColumnAcross) {
+    struct Riga {
+        int n;
+        const char* traverso;
+        std::vector<int> aperte;
+        const char* primo;
+        int interne1, interne2;
+    };
+    const Riga righe[] = {
+        {31, "1 3 3031", {3, 30, 31}, "1-2, 4, 7-8, 10, 13-15, 18, 24-29", 20, 18},
+        {37, "2 9 1419", {2, 9, 19}, "1-5, 7-11, 19-20, 22-23, 25, 28, 33-37", 36, 20},
+    };
+    for (const auto& r : righe) {
+        SCOPED_TRACE(r.n);
+        const auto t = Tab(r.n);
+        ASSERT_FALSE(t.empty());
+        std::vector<int> lato;
+        ASSERT_TRUE(DueGruppi(t, r.n, lato));
+        const std::set<int> primo = Posizioni(r.primo);
+        for (int p = 1; p <= r.n; ++p)
+            EXPECT_EQ(lato[static_cast<std::size_t>(p)] == 0, primo.count(p) == 1) << p;
+        int interne[2] = {0, 0}, traversi = 0;
+        const TabellaLetta l = Letta(r.n);
+        for (std::size_t i = 0; i < l.colonne.size(); ++i) {
+            std::set<int> lati;
+            for (int p : l.colonne[i]) lati.insert(lato[static_cast<std::size_t>(p)]);
+            if (lati.size() == 2) {
+                ++traversi;
+                EXPECT_EQ(t[i], r.traverso);
+            } else {
+                ++interne[*lati.begin()];
+            }
+            // The open pairs stand only in the column across.
+            int aperte = 0;
+            for (int p : r.aperte) aperte += std::count(l.colonne[i].begin(), l.colonne[i].end(), p);
+            EXPECT_TRUE(aperte < 2 || t[i] == r.traverso) << t[i];
+        }
+        EXPECT_EQ(traversi, 1);
+        EXPECT_EQ(interne[0], r.interne1);
+        EXPECT_EQ(interne[1], r.interne2);
+        for (const auto& s : t) EXPECT_EQ(s.size(), 8u) << s;
+    }
+}
+
+// The tables of two runs: count, first column, the last column of the first run
+// and the first of the second at their elements, last column. A table whose
+// covering the program lacks is not available, and only then.
+TEST(O4G23, TwoRunsAndTheirMissingCoverings) {
+    struct Riga {
+        int n, a, c;
+        const char *primo, *fine1, *inizio2, *ultimo;
+        std::vector<int> corte;  // the elements of seven characters
+    };
+    const Riga righe[] = {
+        {51, 23, 109, "1 2 7 13", "13141718", "24253746", "41444751", {}},
+        {52, 24, 111, "1 2 6 10", "14192022", "25263847", "42454852", {}},
+        {53, 25, 113, "1 2 4 24", "15161922", "26273948", "43464953", {}},
+        {54, 26, 122, "1 2 9 13", "19202122", "27284049", "44475054", {}},
+        {55, 27, 124, "1 2 1723", "21242627", "28294150", "45485155", {10}},
+        {56, 28, 126, "1 2 1423", "18212428", "29304251", "46495256", {2}},
+        {57, 27, 136, "1 2 1723", "21242627", "28295054", "47495051", {10}},
+        {58, 28, 138, "1 2 1423", "18212428", "29305155", "48505152", {2}},
+        {59, 28, 141, "1 2 1423", "18212428", "29304852", "51525456", {2}},
+        {60, 30, 150, "1 2 2327", "20222324", "31325357", "50525354", {}},
+        {61, 30, 153, "1 2 2327", "20222324", "31325054", "53545658", {}},
+        {62, 31, 156, "1 2 2024", "23242628", "32335155", "54555759", {}},
+        {63, 30, 166, "1 2 2327", "20222324", "31324751", "58596061", {}},
+        {64, 31, 169, "1 2 2024", "23242628", "32334852", "59606162", {}},
+        {65, 28, 174, "1 2 1423", "18212428", "29303253", "50566165", {2}},
+        {66, 33, 182, "1 2 1721", "28293031", "34355054", "61626364", {3, 4, 12}},
+        {67, 30, 186, "1 2 2327", "20222324", "31323455", "52586367", {}},
+        {68, 31, 189, "1 2 2024", "23242628", "32333556", "53596468", {}},
+        {69, 32, 199, "1 2 2832", "25303132", "33343657", "54606569", {}},
+        {70, 33, 202, "1 2 1721", "28293031", "34353758", "55616670", {3, 4, 12}},
+        {71, 34, 207, "1 2 1020", "25262734", "35363859", "56626771", {}},
+        {72, 35, 216, "1 2 7 9", "29303134", "36373960", "57636872", {1}},
+        {73, 36, 219, "1 2 5 7", "12252736", "37384061", "58646973", {1, 13, 24}},
+        {74, 37, 222, "1 2 4 25", "22283337", "38394162", "59657074", {}},
+        {75, 35, 235, "1 2 7 9", "29303134", "36374852", "62647075", {1}},
+        {76, 36, 238, "1 2 5 7", "12252736", "37384953", "63657176", {1, 13, 24}},
+        {77, 37, 241, "1 2 4 25", "22283337", "38395054", "64667277", {}},
+        {78, 38, 254, "1 2 3 23", "25283334", "39405155", "65677378", {}},
+        {79, 37, 258, "1 2 4 25", "22283337", "38394248", "58656869", {}},
+    };
+    int costruite = 0;
+    for (const auto& r : righe) {
+        SCOPED_TRACE(r.n);
+        const bool parti = !catalogo::quattro::CoperturaCoppie(r.a).empty() &&
+                           !catalogo::quattro::CoperturaCoppie(r.n - r.a).empty();
+        const auto t = Tab(r.n);
+        ASSERT_EQ(t.empty(), !parti);
+        test::TempDataRoot d;
+        EXPECT_EQ(CercaRidottoCatalogo(Chiave(r.n), d.root()).trovato(), parti);
+        if (!parti) continue;
+        ++costruite;
+        const int c1 = static_cast<int>(catalogo::quattro::CoperturaCoppie(r.a).size());
+        ASSERT_EQ(static_cast<int>(t.size()), r.c);
+        EXPECT_EQ(t.front(), r.primo);
+        EXPECT_EQ(t[static_cast<std::size_t>(c1 - 1)], r.fine1);
+        EXPECT_EQ(t[static_cast<std::size_t>(c1)], r.inizio2);
+        EXPECT_EQ(t.back(), r.ultimo);
+        std::vector<int> corte;
+        for (std::size_t i = 0; i < t.size(); ++i)
+            if (t[i].size() == 7) corte.push_back(static_cast<int>(i) + 1);
+        EXPECT_EQ(corte, r.corte);
+    }
+    EXPECT_GE(costruite, 13);  // 53, 55 to 58, 60, 65, 67, 73, 74, 76, 77 and 79 at least
+    // 45, 46, 48 and 49 wait for the lists of 23 and 24 and the renamings
+    // chosen with them.
+    for (int n : {45, 46, 48, 49}) EXPECT_TRUE(Tab(n).empty()) << n;
 }

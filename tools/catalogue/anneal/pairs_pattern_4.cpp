@@ -10,6 +10,11 @@
 //
 //   klb-anneal pairs-pattern-4 V B SEED SECONDS [pair=a-b:m,...] [deg=p:r,...,*:r]
 //       [fixed="a b c d,..."] [exact=0|1] [t0=1.0] [tmin=0.05] [round=4000000]
+//       [lo="a b c d"] [hi="a b c d"] [long=1]
+//
+// lo and hi: every free column sorts after lo and before hi (the columns that
+// open and close a list, fixed, keep their places); long=1: no free column
+// lies on positions below 10 only.
 //
 // Prints the columns in ascending order under a "# made by:" line when the
 // cost reaches 0, else the best cost on stderr.
@@ -80,7 +85,7 @@ int annealPairsPattern4(int argc, char** argv) {
     if (argc < 5) {
         std::fprintf(stderr,
                      "usage: %s V B SEED SECONDS [pair=a-b:m,...] [deg=p:r,...,*:r] [fixed=\"a b c d,...\"] "
-                     "[exact=0|1] [t0=1.0] [tmin=0.05] [round=4000000]\n",
+                     "[exact=0|1] [t0=1.0] [tmin=0.05] [round=4000000] [lo=\"a b c d\"] [hi=\"a b c d\"] [long=1]\n",
                      argv[0]);
         return 2;
     }
@@ -143,6 +148,17 @@ int annealPairsPattern4(int argc, char** argv) {
     const double t0 = opt.count("t0") ? std::atof(opt["t0"].c_str()) : 1.0;
     const double tmin = opt.count("tmin") ? std::atof(opt["tmin"].c_str()) : 0.05;
     const double round = opt.count("round") ? std::atof(opt["round"].c_str()) : 4e6;
+    auto bound = [&](const char* key, int fill) {
+        Col c{fill, fill, fill, fill};
+        if (opt.count(key)) {
+            std::istringstream in(opt[key]);
+            for (int& p : c) in >> p;
+        }
+        return c;
+    };
+    const Col lo = bound("lo", 0), hi = bound("hi", 99);
+    const bool lunghe = opt.count("long") && opt["long"] == "1";
+    auto ammessa = [&](const Col& c) { return lo < c && c < hi && !(lunghe && c[3] < 10); };
     klb::catalogo::strumenti::Rng rng{seed};
     auto pick = [&](int n) { return rng.below(n); };
     auto unit = [&] { return rng.unit(); };
@@ -156,7 +172,10 @@ int annealPairsPattern4(int argc, char** argv) {
         }
         return sorted(c);
     };
-    while (static_cast<int>(cols.size()) < b) cols.push_back(randomCol());
+    while (static_cast<int>(cols.size()) < b) {
+        const Col c = randomCol();
+        if (ammessa(c)) cols.push_back(c);
+    }
     int cost = 0;
     for (int a = 1; a <= v; ++a)
         for (int c = a + 1; c <= v; ++c) cost += st.pairCost(a * 64 + c, 0);
@@ -211,6 +230,7 @@ int annealPairsPattern4(int argc, char** argv) {
                 neu = sorted(neu);
             }
         }
+        if (!ammessa(neu)) continue;
         const int d = st.apply(old, -1) + st.apply(neu, 1);
         if (d <= 0 || unit() < std::exp(-d / temp)) {
             cols[static_cast<std::size_t>(k)] = neu;

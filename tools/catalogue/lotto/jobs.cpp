@@ -17,7 +17,8 @@
 //   forbid "col" ...  columns no free column may be
 //   hold a,b,c lo hi  every free column holds lo..hi of these positions
 // Prints the data-file section (columns in stored order) headed by the
-// command and seed, or "no table" with the best cost reached.
+// command and seed, or "no table" with the best cost reached (the tabu search
+// then writes its best columns to the file LD_BEST names, when set).
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -461,8 +462,23 @@ struct Search {
         }
         double el = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         std::fprintf(stderr, "tabu: best cost %lld, %.1f s\n", best, el);
+        if (best != 0) keepBest(bestCols);
         if (best != 0) return "";
         return section(bestCols, header);
+    }
+
+    // LD_BEST names a file for the best columns of a search that ends short of
+    // a table (one column a line, positions apart), a start for an exact repair.
+    static void keepBest(const std::vector<Colonna>& bestCols) {
+        const char* path = std::getenv("LD_BEST");
+        if (!path) return;
+        if (FILE* f = std::fopen(path, "w")) {
+            for (const auto& c : bestCols) {
+                for (std::size_t i = 0; i < c.size(); ++i) std::fprintf(f, i ? " %d" : "%d", c[i]);
+                std::fprintf(f, "\n");
+            }
+            std::fclose(f);
+        }
     }
 
     std::string section(const std::vector<Colonna>& bestCols, const std::string& header) {

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Exact repair of a six-number 3-if-4 table, round after round: frees k of its
+"""Exact repair of a 3-if-4 table, round after round: frees k of its
 columns and asks the CBC solver for the k columns that, with the kept ones,
 leave the fewest sets of four with no three in one column (and no pair outside
 every column). The new columns keep the order window of the telling columns
@@ -9,13 +9,16 @@ within [dmin, dmax]. The old columns are one answer, so a round never loses.
 
   repair_3if4.py <jobfile> <start> <k> <seconds> <seed> [dmin dmax]
 
-jobfile: a klb-lotto 3if4-kinds job (n, count, first, last, forbid lines).
-start: the columns, six positions a line (a K_BEST / W_BEST file of
+jobfile: a klb-lotto 3if4-kinds job (n, count, first, last, forbid lines), or a
+klb-lotto jobs file with "k 4" (four-position columns: pairs only with "pairs 1",
+irredundancy only with "irredundant 1", no telling columns needed).
+start: the columns, six (or k) positions a line (a K_BEST / W_BEST file of
 klb-lotto 3if4-kinds / klb-lotto 3if4-weights), or "-" for the telling columns and
 random others.
 Prints the data-file section when the table is complete and irredundant.
 Environment: L_TIMEOUT (seconds per CBC call, 30); L_EPS (below 1: small random
-costs on the columns, so that rounds wander among equally good tables; 0).
+costs on the columns, so that rounds wander among equally good tables; 0);
+L_BEST (the file the best columns go to after each round, lns<n>_best.txt).
 """
 import itertools
 import os
@@ -24,6 +27,21 @@ import subprocess
 import sys
 import tempfile
 import time
+
+
+def window(job):
+    """The order window of the free columns: after the last telling column that
+    opens the table, before the first that closes it."""
+    return (job["first"][-1] if job["first"] else (0,)), (job["last"][0] if job["last"] else (99,))
+
+
+def needs_pairs(job):
+    # The six-number tables hold every pair; the others when their job says so.
+    return job.get("pairs", 1 if job["k"] == 6 else 0) == 1
+
+
+def needs_irredundant(job):
+    return job.get("irredundant", 1 if job["k"] == 6 else 0) == 1
 
 
 def parse_col(s):
@@ -35,12 +53,12 @@ def fmt_col(c):
 
 
 def read_job(path):
-    job = {"first": [], "last": [], "forbid": set()}
+    job = {"first": [], "last": [], "forbid": set(), "k": 6}
     for line in open(path):
         w = line.split()
         if not w or w[0].startswith("#"):
             continue
-        if w[0] in ("n", "count"):
+        if w[0] in ("n", "count", "k", "pairs", "irredundant"):
             job[w[0]] = int(w[1])
         elif w[0] in ("first", "last", "forbid"):
             cols = [parse_col(q) for q in line.split('"')[1::2]]
@@ -55,6 +73,9 @@ def triples_of(c):
     return itertools.combinations(c, 3)
 
 
+PAIRS = True  # whether a pair in no column counts (set from the job)
+
+
 def open_sets(n, cols):
     """Four-sets with no three in one column, and pairs in no column."""
     tri = set()
@@ -64,7 +85,7 @@ def open_sets(n, cols):
         pairs.update(itertools.combinations(c, 2))
     sets = [q for q in itertools.combinations(range(1, n + 1), 4)
             if not any(t in tri for t in itertools.combinations(q, 3))]
-    unp = [p for p in itertools.combinations(range(1, n + 1), 2) if p not in pairs]
+    unp = [p for p in itertools.combinations(range(1, n + 1), 2) if PAIRS and p not in pairs]
     return sets, unp
 
 
@@ -91,9 +112,9 @@ class Candidates:
 
     def __init__(self, job):
         n = job["n"]
-        lo, hi = job["first"][-1], job["last"][0]
+        lo, hi = window(job)
         banned = set(job["forbid"]) | set(job["first"]) | set(job["last"])
-        self.cols = [c for c in itertools.combinations(range(1, n + 1), 6) if lo < c < hi and c not in banned]
+        self.cols = [c for c in itertools.combinations(range(1, n + 1), job["k"]) if lo < c < hi and c not in banned]
         self.by_triple = {}
         self.by_pair = {}
         for j, c in enumerate(self.cols):
@@ -123,7 +144,7 @@ def repair(job, cand, kept, k, seed, timeout, dmin=None, dmax=None):
             continue
         rows.append(("r", sorted({j for t in ts for j in cand.by_triple.get(t, ())})))
     for q in itertools.combinations(range(1, n + 1), 2):
-        if q not in pairs:
+        if PAIRS and q not in pairs:
             rows.append(("p", cand.by_pair.get(q, [])))
     used = sorted({j for _, r in rows for j in r} - {j for j, c in enumerate(cand.cols) if c in keptset})
     if not used:
@@ -182,11 +203,14 @@ def main():
     if start == "-":
         free = []
     else:
-        free = [tuple(sorted(map(int, line.split()))) for line in open(start) if line.strip()]
+        free = [tuple(sorted(map(int, line.split()))) for line in open(start)
+                if line.strip() and not line.startswith("#")]
         free = [c for c in free if c not in telling]
-    lo, hi = job["first"][-1], job["last"][0]
+    global PAIRS
+    PAIRS = needs_pairs(job)
+    lo, hi = window(job)
     while len(free) < count - len(telling):
-        c = tuple(sorted(rnd.sample(range(1, n + 1), 6)))
+        c = tuple(sorted(rnd.sample(range(1, n + 1), job["k"])))
         if lo < c < hi and c not in free and c not in job["forbid"]:
             free.append(c)
     cand = Candidates(job)
@@ -197,7 +221,7 @@ def main():
         sets, unp = open_sets(n, cols)
         cost = len(sets) + len(unp)
         if cost == 0:
-            sup = redundant(n, cols)
+            sup = redundant(n, cols) if needs_irredundant(job) else -1
             if sup < 0:
                 break
             print(f"column {cols[sup]} could go: drawn anew", file=sys.stderr)
@@ -206,7 +230,7 @@ def main():
             cand = Candidates(job)
             free.remove(cols[sup])
             while len(free) < count - len(telling):
-                c = tuple(sorted(rnd.sample(range(1, n + 1), 6)))
+                c = tuple(sorted(rnd.sample(range(1, n + 1), job["k"])))
                 if lo < c < hi and c not in free and c not in job["forbid"]:
                     free.append(c)
             continue
@@ -239,21 +263,23 @@ def main():
         free = kept_free + new
         print(f"round {r} at {time.time() - t0:.0f} s: open {len(sets)} -> {len(s2)} sets, {len(u2)} pairs",
               file=sys.stderr)
-        with open(f"lns{n}_best.txt", "w") as f:
+        with open(os.environ.get("L_BEST", f"lns{n}_best.txt"), "w") as f:
             for c in telling + free:
                 f.write(" ".join(map(str, c)) + "\n")
     cols = telling + free
     sets, unp = open_sets(n, cols)
-    if sets or unp or redundant(n, cols) >= 0:
+    if sets or unp or (needs_irredundant(job) and redundant(n, cols) >= 0):
         print("no table")
         return 1
-    print(f"curve h(5) = {score_min(n, cols, 5)}, h(6) = {score_min(n, cols, 6)}", file=sys.stderr)
+    k = job["k"]
+    if k == 6:
+        print(f"curve h(5) = {score_min(n, cols, 5)}, h(6) = {score_min(n, cols, 6)}", file=sys.stderr)
     mid = sorted(free)
     args = " ".join(os.path.basename(a) for a in sys.argv[1:])
     print(f"# made by: repair_3if4.py {args} (seed {seed})")
-    print(f"[O6N{n:02d}F0G34V01]")
+    print(f"[O6N{n:02d}F0G34V01]" if k == 6 else f"[R{k}N{n:02d}F0G34V01]")
     for c in job["first"] + mid + job["last"]:
-        print(f'"{fmt_col(c)}"')
+        print(f'"{fmt_col(c) if k == 6 else fmt_col(c).rstrip()}"')
     return 0
 
 

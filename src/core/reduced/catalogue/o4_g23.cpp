@@ -2,8 +2,9 @@
 // any two positions of a group share a column, so of any three positions two
 // share one. The tables of 6 to 18 and 20 numbers are data; the others are the
 // union, in ascending order, of the pair coverings their groups hold (placed on
-// a run by Alza, on interleaved positions by the shared lists) and the few
-// columns through a new position or across the groups.
+// a run by Alza, on interleaved positions by a renaming or the shared lists)
+// and the few columns through a new position or across the groups. A table
+// whose covering the program lacks answers "not available".
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -56,14 +57,32 @@ Colonne Lista10() {
     return lex(out);
 }
 
+// A list carried onto a group's positions by a renaming (entry i: where its
+// position i goes); empty while the list or its renaming is missing.
+Colonne Posta(const Colonne& lista, const std::vector<int>& nomi) {
+    if (lista.empty() || nomi.empty()) return {};
+    return Rinumera(lista, nomi);
+}
+
+// The tables of two runs, 1..a and a+1..n: n and a.
+struct Taglio {
+    int n, a;
+};
+constexpr Taglio kTagli[] = {
+    {21, 13}, {36, 18}, {38, 16}, {40, 18}, {51, 23}, {52, 24}, {53, 25}, {54, 26}, {55, 27},
+    {56, 28}, {57, 27}, {58, 28}, {59, 28}, {60, 30}, {61, 30}, {62, 31}, {63, 30}, {64, 31},
+    {65, 28}, {66, 33}, {67, 30}, {68, 31}, {69, 32}, {70, 33}, {71, 34}, {72, 35}, {73, 36},
+    {74, 37}, {75, 35}, {76, 36}, {77, 37}, {78, 38}, {79, 37}, {82, 40}, {84, 42}};
+
 Colonne Lista(const char* nome) { return ColonneDi(std::string("O4G23/lista") + nome); }
-// The columns of its own of one group of the table on n numbers (found by search).
+// The columns of its own of one group of the table on n numbers (found by search,
+// or for 37 built from parallel classes and orbits).
 Colonne Propria(int n) { return ColonneDi("O4G23/propria" + std::to_string(n)); }
 
 Colonne Tabella(int n) {
+    for (const auto& t : kTagli)
+        if (t.n == n) return Contigue(Coppie(t.a), t.a, Coppie(n - t.a));
     switch (n) {
-        case 21:
-            return Contigue(Coppie(13), 13, Coppie(8));
         case 22:
             return Unione({Lista10(), Propria(22)});
         case 23:
@@ -84,6 +103,10 @@ Colonne Tabella(int n) {
         case 30:
             return Unione({Lista("16a"), Lista("13a"),
                            cols({"3 5 6 30", "9 111230", "16171930", "20212230", "1 2 2330"})});
+        // The second group's own columns leave 3-30, 3-31 and 30-31 to the
+        // column across.
+        case 31:
+            return Unione({Lista("16a"), Propria(31), cols({"1 3 3031"})});
         case 32:
             return Unione({Lista("16a"), Lista("16b")});
         case 33:
@@ -105,41 +128,66 @@ Colonne Tabella(int n) {
                                                  28, 31, 33, 3, 7})});
         case 35:
             return Unione({Propria(35), Lista("16b")});
-        case 36:
-            return Contigue(Coppie(18), 18, Coppie(18));
+        // The first group's own columns leave 2-9, 2-19 and 9-19 to the column
+        // across; the second group's renaming closes it before "20253334"
+        // (tools/catalogue/rename/groups_2if3.py 37 1 270).
+        case 37:
+            return Unione({Propria(37),
+                           Posta(Coppie(16), {12, 26, 21, 29, 6, 16, 14, 32, 31, 30, 24, 13, 15,
+                                              18, 27, 17}),
+                           cols({"2 9 1419"})});
         case 41:
             return Unione(
                 {Propria(41), Rinumera(Coppie(22), {35, 10, 29, 8,  11, 14, 26, 2,  12, 3,  33,
                                                     36, 23, 4,  30, 6,  5,  40, 39, 32, 37, 18})});
-        case 38:
-            return Contigue(Coppie(16), 16, Coppie(22));
-        case 40:
-            return Contigue(Coppie(18), 18, Coppie(22));
-        case 60:
-            return Contigue(Coppie(30), 30, Coppie(30));
-        case 67:
-            return Contigue(Coppie(30), 30, Coppie(37));
-        case 73:
-            return Contigue(Coppie(36), 36, Coppie(37));
-        case 74:
-            return Contigue(Coppie(37), 37, Coppie(37));
-        case 76:
-            return Contigue(Coppie(36), 36, Coppie(40));
-        case 77:
-            return Contigue(Coppie(37), 37, Coppie(40));
-        case 79:
-            return Contigue(Coppie(37), 37, Coppie(42));
+        // 42 to 50: interleaved groups each holding the covering of its size,
+        // renamed so that the table opens and closes with its columns, the four
+        // columns of a pair in four stand at their elements (44: 10-12 at 5, 37,
+        // 48, 49 and 28-41 at 69, 70, 74, 78) and no column but 50's ninth lies
+        // below 10 (tools/catalogue/rename/groups_2if3.py N 1, 47 with seed 2).
+        // The first group of 42 is the list of 21 on its positions in order.
+        case 42:
+            return Unione({Posta(Coppie(21), {1,  2,  3,  6,  7,  12, 14, 15, 17, 18, 24,
+                                              25, 26, 28, 30, 31, 33, 35, 36, 41, 42}),
+                           Posta(Coppie(21), {23, 13, 38, 40, 21, 5,  37, 8,  34, 16, 22,
+                                              29, 32, 27, 19, 10, 20, 9,  39, 4,  11})});
+        case 43:
+            return Unione({Posta(Coppie(22), {7,  40, 41, 20, 24, 38, 17, 22, 25, 33, 19,
+                                              21, 1,  4,  34, 42, 39, 14, 13, 30, 3,  29}),
+                           Posta(Coppie(21), {23, 35, 10, 12, 37, 32, 9,  27, 2,  18, 5,
+                                              31, 15, 43, 28, 6,  8,  11, 16, 26, 36})});
+        case 44:
+            return Unione({Posta(Coppie(22), {12, 10, 40, 13, 29, 1,  7,  36, 15, 24, 16,
+                                              30, 42, 37, 34, 43, 21, 11, 6,  2,  3,  8}),
+                           Posta(Coppie(22), {28, 41, 20, 44, 27, 19, 22, 38, 31, 39, 4,
+                                              26, 32, 5,  33, 18, 23, 9,  35, 14, 17, 25})});
+        // 45, 46, 48 and 49 take the lists of 23 and 24; their renamings are
+        // chosen with those lists, by the same tool, and stay empty until then.
+        case 45:
+            return Unione({Posta(Coppie(22), {}), Posta(Coppie(23), {})});
+        case 46:
+            return Unione({Posta(Coppie(24), {}), Posta(Coppie(22), {})});
+        case 47:
+            return Unione({Posta(Coppie(22), {12, 36, 15, 46, 25, 28, 35, 30, 16, 10, 23,
+                                              41, 47, 40, 1,  21, 31, 6,  33, 34, 3,  11}),
+                           Posta(Coppie(25), {44, 19, 26, 20, 29, 42, 14, 32, 24, 7,  8,  17, 9,
+                                              5,  39, 22, 13, 18, 2,  4,  27, 38, 43, 37, 45})});
+        case 48:
+            return Unione({Posta(Coppie(24), {}), Posta(Coppie(24), {})});
+        case 49:
+            return Unione({Posta(Coppie(25), {}), Posta(Coppie(24), {})});
+        case 50:
+            return Unione({Posta(Coppie(25), {10, 6,  4,  45, 50, 40, 7,  30, 9,  39, 35, 2, 16,
+                                              49, 19, 11, 3,  36, 33, 42, 5,  23, 28, 31, 1}),
+                           Posta(Coppie(25), {25, 22, 32, 12, 17, 26, 47, 14, 46, 41, 38, 43, 37,
+                                              18, 29, 20, 34, 15, 13, 27, 21, 8,  48, 44, 24})});
         case 80:
             return Contigue(Coppie(40, 2), 40, Coppie(40, 2));
-        // 81 to 85: two runs cut after 40 or 42, the upper one a 2-if-2 table.
+        // 81, 83 and 85: two runs cut after 40 or 42, the upper one a 2-if-2 table.
         case 81:
             return Unione({Coppie(40), Alza(Coppie(40), 40), ColonneDi("O4N81F0G23V01/81")});
-        case 82:
-            return Contigue(Coppie(40), 40, Coppie(42));
         case 83:
             return Contigue(Coppie(40), 40, ColonneDi("O4N43F0G22V01"));
-        case 84:
-            return Contigue(Coppie(42), 42, Coppie(42));
         case 85:
             return Contigue(Coppie(42), 42, ColonneDi("O4N43F0G22V01"));
         default:
@@ -150,8 +198,7 @@ Colonne Tabella(int n) {
 }  // namespace
 
 void RegistraRegoleO4G23(std::map<std::string, Regola, std::less<>>& regole) {
-    for (int n : {21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 32, 33, 34, 35, 36, 38,
-                  39, 40, 41, 60, 67, 73, 74, 76, 77, 79, 80, 81, 82, 83, 84, 85})
+    for (int n = 21; n <= 85; ++n)
         regole.emplace(Chiave(n), [n] { return formatta(Tabella(n), false); });
 }
 
