@@ -8,6 +8,8 @@ Constraints (each optional):
                 (L > 1 only with T == M: multiplicity of every T-set)
   miss T W      the set W has at most T of its positions in any column
                 (keeps the curve from rising above what the table states)
+  most T U      every T-set lies in at most U columns (with cover T T L:
+                multiplicities between L and U)
   count C       at most C columns (a table found with fewer is padded
                 afterwards, see pad); group-invariant constraints only need
                 one target set per orbit.
@@ -18,7 +20,8 @@ Usage:
                                              solves with the demands of "lazy"
                                              added set by set as models break them
 SPEC.json: {"n": 15, "count": 70, "gens": [[...permutation of 1..n...]],
-            "cover": [[3, 3, 3], [4, 6, 1]], "miss": [[3, [1, 2, 3, 4, 5]]],
+            "cover": [[3, 3, 3], [4, 6, 1]], "most": [[3, 4]],
+            "miss": [[3, [1, 2, 3, 4, 5]]],
             "fixed_in": [[...]], "fixed_out": [[...]]}
 """
 import itertools
@@ -184,6 +187,12 @@ def encode(spec, out):
             else:
                 items = [(c, x[k]) for k, c in weight.items() if k not in forbidden]
             cnf.at_least(items, lam)
+    for t, most in spec.get("most", []):
+        for s in set_orbit_reps(n, t, gens):
+            weight = {}
+            for b in blocks_meeting(n, s, t):
+                weight[oid[b]] = weight.get(oid[b], 0) + 1
+            cnf.at_most([(c, x[k]) for k, c in weight.items() if k not in forbidden], most)
     if "count" in spec:
         cnf.at_most([(len(orbs[k]), x[k]) for k in range(len(orbs)) if k not in forbidden],
                     spec["count"])
