@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -211,8 +212,8 @@ TEST_F(O6G35, VariantsRepeatTheHit) {
     };
     const Variante kVarianti[] = {
         {"O6N26F0G35V02", 26, 14, 64, 2, "151617181920", "212223242526"},
-        {"O6N28F0G35V02", 28, 14, 84, 2, "151617182224", nullptr},
-        {"O6N30F0G35V03", 30, 15, 140, 3, nullptr, nullptr},
+        {"O6N28F0G35V02", 28, 14, 84, 2, "151617182224", "212223252627"},
+        {"O6N30F0G35V03", 30, 15, 140, 3, "161718192128", "232527282930"},
         {"O6N31F0G35V03", 31, 16, 166, 3, "171819212831", "232527282930"},
     };
     for (const auto& v : kVarianti) {
@@ -267,9 +268,6 @@ TEST_F(O6G35, Variant31HoldsW16AndW15b) {
     ASSERT_EQ(s.size(), 166u);
     EXPECT_EQ(s[0], "1 2 3 4 5 12");
     EXPECT_EQ(s[1], "1 2 3 7 9 13");
-    // A column wholly below 10 is stored without its last blank.
-    EXPECT_EQ(s[24], "1 4 6 7 8 9");
-    for (std::size_t i = 0; i < s.size(); ++i) EXPECT_EQ(s[i].size(), i == 24 ? 11u : 12u) << i;
     EsitoVerifica e;
     TabellaLetta t = LeggiTabella(s, 31, 6, e);
     ASSERT_TRUE(e.ok) << e.errori.front();
@@ -395,4 +393,29 @@ TEST_F(O6G35, JoinedTablesHoldTheirJoiningColumns) {
     };
     EXPECT_EQ(sotto15(28), sotto15(29));
     EXPECT_EQ(sotto15(28).size(), 24u);
+}
+
+// Columns wholly below 10 are stored with 11 characters, every other with 12.
+TEST_F(O6G35, VariantsStoreShortLiteralsBelowTen) {
+    struct Corte {
+        const char* chiave;
+        std::map<std::size_t, std::string> brevi;
+    };
+    const Corte kCorti[] = {
+        {"O6N30F0G35V03", {{1, "1 2 3 5 8 9"}, {37, "2 4 6 7 8 9"}}},
+        {"O6N31F0G35V03", {{24, "1 4 6 7 8 9"}}},
+    };
+    for (const auto& c : kCorti) {
+        SCOPED_TRACE(c.chiave);
+        const auto s = CercaRidottoCatalogo(c.chiave, d.root()).TabellaRidotto;
+        ASSERT_FALSE(s.empty());
+        for (std::size_t i = 0; i < s.size(); ++i) {
+            auto b = c.brevi.find(i);
+            if (b != c.brevi.end()) EXPECT_EQ(s[i], b->second) << i;
+            else EXPECT_EQ(s[i].size(), 12u) << i << " " << s[i];
+        }
+    }
+    // The 30- and 31-number tables end with the same column.
+    EXPECT_EQ(CercaRidottoCatalogo("O6N30F0G35V03", d.root()).TabellaRidotto.back(),
+              CercaRidottoCatalogo("O6N31F0G35V03", d.root()).TabellaRidotto.back());
 }

@@ -10,6 +10,12 @@
 //                    cycle starts again from the best state seen (counted in
 //                    moves, so a seed gives the same table on any machine)
 //     -w W           cost of each column holding a left-out triple (default 2)
+//     -left K        done when at most K triples (any) have no column: with a
+//                    single left-out triple the same problem up to renumbering
+//                    (rename/relabel_lex.py then moves the triple), but a
+//                    wider road to it
+//     -s FILE        start from these columns (one a line, as printed), the
+//                    rest drawn at random
 //
 // A move takes one column and swaps one of its positions for another; half
 // the moves are aimed at an uncovered triple (a column holding two of its
@@ -124,6 +130,8 @@ int annealTriplesOpen(int argc, char** argv) {
     const double secondi = std::atof(argv[4]);
     double t0 = 0.5, t1 = 0.05, ciclo = 50;
     std::vector<std::array<int, 3>> lasciate;
+    long concesse = 0;
+    const char* partenza = nullptr;
     std::string comando = argv[0];
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -142,6 +150,8 @@ int annealTriplesOpen(int argc, char** argv) {
         else if (o == "-t1") t1 = std::atof(argv[i + 1]);
         else if (o == "-cycle") ciclo = std::atof(argv[i + 1]);
         else if (o == "-w") W = std::atoi(argv[i + 1]);
+        else if (o == "-left") concesse = std::atol(argv[i + 1]);
+        else if (o == "-s") partenza = argv[i + 1];
         else {
             std::fprintf(stderr, "unknown option %s\n", o.c_str());
             return 2;
@@ -168,10 +178,30 @@ int annealTriplesOpen(int argc, char** argv) {
             }
     Rng rng(seed);
     std::vector<Col> cols;
-    for (int i = 0; i < count; ++i) {
-        cols.push_back(casuale(rng));
-        colonna(cols.back(), 1);
+    if (partenza) {
+        std::FILE* f = std::fopen(partenza, "r");
+        if (!f) {
+            std::fprintf(stderr, "cannot read %s\n", partenza);
+            return 2;
+        }
+        char riga[256];
+        while (std::fgets(riga, sizeof riga, f) && static_cast<int>(cols.size()) < count) {
+            Col c{};
+            if (riga[0] == '#' ||
+                std::sscanf(riga, "%d %d %d %d %d %d", &c[0], &c[1], &c[2], &c[3], &c[4], &c[5]) != 6)
+                continue;
+            std::sort(c.begin(), c.end());
+            if (c[0] < 1 || c[5] > N || std::adjacent_find(c.begin(), c.end()) != c.end()) {
+                std::fprintf(stderr, "%s: a column outside 1..%d or with a position twice\n", partenza, N);
+                std::fclose(f);
+                return 2;
+            }
+            cols.push_back(c);
+        }
+        std::fclose(f);
     }
+    while (static_cast<int>(cols.size()) < count) cols.push_back(casuale(rng));
+    for (const auto& c : cols) colonna(c, 1);
     std::vector<Col> migliore = cols;
     long best = costo();
     const auto inizio = std::chrono::steady_clock::now();
@@ -181,7 +211,7 @@ int annealTriplesOpen(int argc, char** argv) {
     const long lungo = std::max(1L, static_cast<long>(ciclo * 1e6));
     double t = t0;
     long passi = 0, inizioCiclo = 0;
-    while (best > 0) {
+    while (best > concesse) {
         if ((++passi & 4095) == 0) {
             if ((passi & 0xFFFFF) == 0 && trascorsi() >= secondi) break;
             double f = static_cast<double>(passi - inizioCiclo) / static_cast<double>(lungo);
@@ -235,7 +265,7 @@ int annealTriplesOpen(int argc, char** argv) {
     }
     std::sort(migliore.begin(), migliore.end());
     const bool distinte = std::adjacent_find(migliore.begin(), migliore.end()) == migliore.end();
-    const bool fatta = best == 0 && distinte;
+    const bool fatta = best <= concesse && distinte;
     std::printf("# made by: %s\n", comando.c_str());
     if (!fatta)
         std::printf("# not a table yet: cost %ld%s after %.0f s\n", best,

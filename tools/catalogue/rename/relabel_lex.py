@@ -4,14 +4,15 @@ numeric-lexicographic order, and its open triples (those no column holds) are
 given ones.
 
   relabel_lex.py DESIGN N SEED [--at I "COLUMN"]... [--before K "COLUMN"]...
-                 [--open "a b c"]... [--fix1]
+                 [--open "a b c"]... [--pairs M "a b,c d,..."] [--fix1]
 
 DESIGN: one column a line, positions 1..N separated by blanks (quotes and
 two-character fields are read too). `--at 1 "1 2 3 4 5 12"` asks the column to
 be entry 1 (1-based; -1 is the last); `--before K "COLUMN"` asks exactly K
 columns to stand before a column the design need not hold (one that a table
 puts among the design's columns, its positions above N included). With `--open` given, the triples of the
-design that no column holds must become exactly the listed ones. `--fix1`
+design that no column holds must become exactly the listed ones; with `--pairs M LIST` the pairs that
+lie in exactly M columns must become the listed ones. `--fix1`
 gives position 1 to the design's position 1 (sound when the design's
 automorphisms move any position to any other).
 
@@ -57,7 +58,7 @@ def open_triples(n, cols):
     return {t for t in itertools.combinations(range(1, n + 1), 3) if t not in held}
 
 
-def relabel(n, cols, wanted, opened, seed, fix1=False, before=()):
+def relabel(n, cols, wanted, opened, seed, fix1=False, before=(), pairs=None):
     """wanted: [(index 0-based, label mask)]; before: [(count, label mask)];
     opened: set of label triples or None. Returns new[p] for p in 1..n, or None."""
     rng = random.Random(seed)
@@ -72,6 +73,20 @@ def relabel(n, cols, wanted, opened, seed, fix1=False, before=()):
     new = [0] * (n + 1)
     point_of = [0] * (n + 1)
     order = list(range(1, n + 1))
+
+    if pairs is not None:
+        many, listed = pairs
+        pair_count = {}
+        for c in cols:
+            for a, b2 in itertools.combinations(c, 2):
+                pair_count[(a, b2)] = pair_count.get((a, b2), 0) + 1
+
+    def pairs_ok(k, p):
+        for i in range(1, k):
+            a, b2 = sorted((point_of[i], p))
+            if (pair_count.get((a, b2), 0) == many) != ((i, k) in listed):
+                return False
+        return True
 
     def consistent(k):
         low = (1 << (k + 1)) - 1
@@ -143,6 +158,8 @@ def relabel(n, cols, wanted, opened, seed, fix1=False, before=()):
         for p in cand:
             if opened is not None and not open_ok(k, p):
                 continue
+            if pairs is not None and not pairs_ok(k, p):
+                continue
             new[p] = k
             point_of[k] = p
             for j in through[p]:
@@ -162,7 +179,7 @@ def relabel(n, cols, wanted, opened, seed, fix1=False, before=()):
 def main():
     args = sys.argv[1:]
     path, n, seed = args[0], int(args[1]), int(args[2])
-    wanted, opened, fix1, befores = [], None, False, []
+    wanted, opened, fix1, befores, pairs = [], None, False, [], None
     i = 3
     while i < len(args):
         if args[i] == "--at":
@@ -176,13 +193,17 @@ def main():
             opened = opened or set()
             opened.add(tuple(sorted(map(int, args[i + 1].split()))))
             i += 2
+        elif args[i] == "--pairs":
+            listed = {tuple(sorted(map(int, x.split()))) for x in args[i + 2].split(",")}
+            pairs = (int(args[i + 1]), listed)
+            i += 3
         elif args[i] == "--fix1":
             fix1 = True
             i += 1
         else:
             sys.exit("unknown option " + args[i])
     cols = read_columns(path)
-    new = relabel(n, cols, wanted, opened, seed, fix1, befores)
+    new = relabel(n, cols, wanted, opened, seed, fix1, befores, pairs)
     if new is None:
         print("no renumbering meets the demands", file=sys.stderr)
         sys.exit(1)

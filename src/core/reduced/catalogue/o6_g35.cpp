@@ -487,18 +487,19 @@ std::vector<std::string> Stringhe(int n) {
 Colonne W15() { return lex(ColonneDi("O6N15F0G33V03")); }
 
 // W14: W15's 42 columns without position 15, renumbered so that the seven
-// pairs left in six columns are 1 12, 2 8, 3 14, 4 7, 5 10, 6 13, 9 11.
+// pairs left in six columns are 1 12, 2 8, 3 14, 4 7, 5 10, 6 13, 9 11 and the
+// design runs from 1 2 3 4 8 10 / 1 2 3 5 6 12 to 7 8 9 11 12 13.
 Colonne W14() {
     Colonne w;
     for (const auto& c : W15())
         if (c.back() != 15) w.push_back(c);
     if (w.size() != 42) return {};
-    return lex(Rinumera(w, {12, 8, 14, 7, 9, 10, 6, 13, 5, 11, 4, 3, 2, 1}));
+    return lex(Rinumera(w, {9, 11, 8, 5, 7, 14, 3, 12, 13, 4, 2, 10, 6, 1}));
 }
 
 // W15b: W15 renumbered so that it begins 1 2 3 5 12 15 / 1 2 3 6 9 10 and ends
 // 7 9 11 12 13 14.
-Colonne W15b() { return lex(Rinumera(W15(), {6, 4, 2, 14, 8, 5, 7, 10, 3, 11, 13, 9, 15, 12, 1})); }
+Colonne W15b() { return lex(Rinumera(W15(), {12, 4, 2, 6, 11, 5, 15, 9, 3, 8, 13, 7, 10, 14, 1})); }
 
 // The repeated-hit variants: two blocks, every triple of a block in at least
 // two (variant 02) or three (variant 03) columns.
@@ -554,7 +555,8 @@ void RegistraRegoleO6G35(std::map<std::string, Regola, std::less<>>& regole) {
                 if (static_cast<int>(x.size()) != c) return;
                 cache->second = formatta(x, true);
                 // Columns wholly below 10 are stored without the last blank.
-                if (n == 31) cache->second[24].pop_back();
+                for (auto& x : cache->second)
+                    if ((n == 30 || n == 31) && x.back() == ' ') x.pop_back();
             });
             return cache->second;
         });
