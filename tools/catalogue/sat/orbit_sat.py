@@ -10,6 +10,8 @@ Constraints (each optional):
                 (keeps the curve from rising above what the table states)
   most T U      every T-set lies in at most U columns (with cover T T L:
                 multiplicities between L and U)
+  exempt        sets the cover demands skip, with their orbits (the triples
+                a table leaves open: "exempt": [[15, 16, 17]])
   count C       at most C columns (a table found with fewer is padded
                 afterwards, see pad); group-invariant constraints only need
                 one target set per orbit.
@@ -176,8 +178,20 @@ def encode(spec, out):
         cnf.add([-x[k]])
     for f in spec.get("fixed_in", []):
         cnf.add([x[oid[tuple(f)]]])
+    # sets the cover demands skip (with their orbits): a table's open triples
+    exempt = set()
+    for e in spec.get("exempt", []):
+        stack = [tuple(sorted(e))]
+        while stack:
+            y = stack.pop()
+            if y in exempt:
+                continue
+            exempt.add(y)
+            stack.extend(tuple(sorted(g[p - 1] for p in y)) for g in gens)
     for t, m, lam in spec.get("cover", []):
         for s in set_orbit_reps(n, m, gens):
+            if s in exempt:
+                continue
             weight = {}
             for b in blocks_meeting(n, s, t):
                 weight[oid[b]] = weight.get(oid[b], 0) + 1
