@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <map>
 #include <set>
+#include <vector>
 
 #include "core/reduced/catalogue/o6_g35.h"
 #include "core/reduced/lookup.h"
@@ -31,9 +34,9 @@ const Voce kVoci[] = {
     {20, 18, nullptr, nullptr},                 {21, 21, nullptr, nullptr},
     {22, 22, nullptr, nullptr},                 {23, 26, "1 3 5 7 1320", "111215161819"},
     {24, 30, nullptr, nullptr},                 {25, 34, nullptr, nullptr},
-    {26, 39, nullptr, nullptr},                 {27, 45, nullptr, nullptr},
-    {28, 49, nullptr, nullptr},                 {29, 55, nullptr, nullptr},
-    {30, 61, nullptr, nullptr},                 {31, 68, nullptr, nullptr},
+    {26, 39, nullptr, nullptr},                 {27, 45, "1 2 3 4 5 6 ", "161924252627"},
+    {28, 49, "1 2 3 4 5 6 ", "202122242628"}, {29, 55, "1 2 3 4 5 6 ", nullptr},
+    {30, 61, nullptr, nullptr},                 {31, 68, "1 2 3 4 5 7 ", "222728293031"},
     {32, 74, nullptr, "172023262932"},          {33, 80, nullptr, "182124273033"},
     {34, 86, nullptr, nullptr},                 {35, 92, nullptr, nullptr},
     {36, 96, nullptr, nullptr},                 {37, 108, "1 2 3 4 5 6", nullptr},
@@ -47,9 +50,8 @@ const Voce kVoci[] = {
     {53, 297, "1 2 3 4 5 6 ", "474849505253"},
 };
 
-// Joined tables whose parts (H14, H14b, H15, H17 and the parts leaving
-// triples out) no rule or search has given yet.
-const std::set<int> kLasciate = {25, 26, 27, 28, 29, 30, 31};
+// Joined tables whose parts no search has given yet (31: H17).
+const std::set<int> kLasciate = {31};
 // Tables whose order follows their parts rather than the numeric one.
 const std::set<int> kOrdineProprio = {17, 32, 33, 34, 45, 46, 47, 49, 50};
 
@@ -210,8 +212,9 @@ TEST_F(O6G35, VariantsRepeatTheHit) {
     };
     const Variante kVarianti[] = {
         {"O6N26F0G35V02", 26, 14, 64, 2, "151617181920", "212223242526"},
-        {"O6N28F0G35V02", 28, 14, 84, 2, "151617182224", nullptr},
-        {"O6N30F0G35V03", 30, 15, 140, 3, nullptr, nullptr},
+        {"O6N28F0G35V02", 28, 14, 84, 2, "151617182224", "212223252627"},
+        {"O6N30F0G35V03", 30, 15, 140, 3, "161718192128", "232527282930"},
+        {"O6N31F0G35V03", 31, 16, 166, 3, "171819212831", "232527282930"},
     };
     for (const auto& v : kVarianti) {
         SCOPED_TRACE(v.chiave);
@@ -254,4 +257,165 @@ TEST_F(O6G35, VariantsRepeatTheHit) {
         for (int y = x + 1; y <= 14; ++y)
             EXPECT_EQ(Molteplicita(w, {x, y}), sei.count({x, y}) ? 6 : 7) << x << " " << y;
     EXPECT_EQ(catalogo::formatta(catalogo::O6G35Blocco("W14"), true)[1], "1 2 3 5 6 12");
+}
+
+// 31 numbers, variant 03: W16 on 1..16 (every pair in exactly 12 columns,
+// every triple in three or four) and W15b raised by 16.
+TEST_F(O6G35, Variant31HoldsW16AndW15b) {
+    auto r = CercaRidottoCatalogo("O6N31F0G35V03", d.root());
+    ASSERT_TRUE(r.trovato());
+    const auto& s = r.TabellaRidotto;
+    ASSERT_EQ(s.size(), 166u);
+    EXPECT_EQ(s[0], "1 2 3 4 5 12");
+    EXPECT_EQ(s[1], "1 2 3 7 9 13");
+    EsitoVerifica e;
+    TabellaLetta t = LeggiTabella(s, 31, 6, e);
+    ASSERT_TRUE(e.ok) << e.errori.front();
+    auto g = GradiPosizioni(t);
+    for (int p = 1; p <= 31; ++p) EXPECT_EQ(g[static_cast<std::size_t>(p)], p <= 16 ? 36 : 28) << p;
+    int quattro = 0;
+    for (int x = 1; x <= 16; ++x)
+        for (int y = x + 1; y <= 16; ++y) {
+            EXPECT_EQ(Molteplicita(t, {x, y}), 12) << x << " " << y;
+            for (int z = y + 1; z <= 16; ++z) {
+                const int m = Molteplicita(t, {x, y, z});
+                EXPECT_TRUE(m == 3 || m == 4) << x << " " << y << " " << z;
+                quattro += m == 4;
+            }
+        }
+    EXPECT_EQ(quattro, 240);
+    // W15b is the design of W15 (the 30-number table's first block) renumbered.
+    auto w15b = catalogo::formatta(catalogo::O6G35Blocco("W15b"), true);
+    ASSERT_EQ(w15b.size(), 70u);
+    EXPECT_EQ(w15b[0], "1 2 3 5 1215");
+    EXPECT_EQ(w15b[1], "1 2 3 6 9 10");
+    EXPECT_EQ(w15b.back(), "7 9 11121314");
+}
+
+// The parts of the joined tables: every triple of their positions in a column
+// but the named ones, which no column holds.
+TEST(O6G35Blocks, PartsLeaveOutOnlyTheirNamedTriples) {
+    using T = std::array<int, 3>;
+    struct Parte {
+        const char* nome;
+        int v, colonne;
+        std::vector<T> lasciate;
+        const char* prima;
+    };
+    const Parte kParti[] = {
+        {"H14", 14, 24, {{1, 5, 9}}, "1 2 3 4 5 6 "},
+        {"H14b", 14, 24, {{3, 4, 6}}, "1 2 3 5 7 10"},
+        {"H15", 15, 30, {{6, 8, 14}}, "1 2 3 9 1014"},
+        {"P25", 13, 19, {{1, 9, 13}, {2, 9, 13}, {3, 9, 13}, {4, 9, 13}, {8, 9, 13}, {9, 11, 13}, {9, 12, 13}},
+         nullptr},
+        {"P26", 14, 24, {{1, 9, 14}, {2, 9, 14}}, nullptr},
+    };
+    for (const auto& p : kParti) {
+        SCOPED_TRACE(p.nome);
+        const auto c = catalogo::O6G35Blocco(p.nome);
+        ASSERT_EQ(static_cast<int>(c.size()), p.colonne);
+        const auto s = catalogo::formatta(c, true);
+        if (p.prima) EXPECT_EQ(s.front(), p.prima);
+        EsitoVerifica e;
+        TabellaLetta t = LeggiTabella(s, p.v, 6, e);
+        ASSERT_TRUE(e.ok) << e.errori.front();
+        EXPECT_TRUE(InOrdineLessicografico(t));
+        for (int x = 1; x <= p.v; ++x)
+            for (int y = x + 1; y <= p.v; ++y)
+                for (int z = y + 1; z <= p.v; ++z) {
+                    const bool lasciata =
+                        std::find(p.lasciate.begin(), p.lasciate.end(), T{x, y, z}) != p.lasciate.end();
+                    EXPECT_EQ(Molteplicita(t, {x, y, z}) == 0, lasciata) << x << " " << y << " " << z;
+                }
+    }
+    // H14b is not H14 renumbered: their pair multiplicities differ.
+    auto coppie = [](const char* nome) {
+        EsitoVerifica e;
+        TabellaLetta t = LeggiTabella(catalogo::formatta(catalogo::O6G35Blocco(nome), true), 14, 6, e);
+        std::multiset<int> m;
+        for (int x = 1; x <= 14; ++x)
+            for (int y = x + 1; y <= 14; ++y) m.insert(Molteplicita(t, {x, y}));
+        return m;
+    };
+    EXPECT_NE(coppie("H14"), coppie("H14b"));
+}
+
+// The joined tables: a left-out triple of a part lies only in joining columns,
+// and the tables of 28 and 30 numbers turn into themselves by half a turn.
+TEST_F(O6G35, JoinedTablesHoldTheirJoiningColumns) {
+    struct Unita {
+        int n;
+        std::vector<const char*> giunte;
+        std::vector<std::vector<int>> lasciate;
+    };
+    const Unita kUnite[] = {
+        {25, {"3 5 11121825", "4 7 9 182225", "8 1016212325"},
+         {{1, 18, 25}, {2, 18, 25}, {6, 18, 25}, {13, 18, 25}, {17, 18, 25}, {18, 20, 25}, {18, 24, 25}}},
+        {26, {"4 9 18192123", "9 1415172425", "9 1416202226"}, {{1, 9, 14}, {2, 9, 14}}},
+        {27, {"1 2 3 4 5 6 ", "2 1920212223", "161924252627"}, {{1, 2, 19}}},
+        {28, {"1 5 9 151923"}, {{1, 5, 9}, {15, 19, 23}}},
+        {29, {"1 5 9 202228"}, {{1, 5, 9}, {20, 22, 28}}},
+        {30, {"6 8 14212329"}, {{6, 8, 14}, {21, 23, 29}}},
+    };
+    for (const auto& u : kUnite) {
+        SCOPED_TRACE(u.n);
+        const auto s = stringhe(u.n);
+        std::set<std::string> giunte(u.giunte.begin(), u.giunte.end());
+        for (const auto& g : giunte) EXPECT_NE(std::find(s.begin(), s.end(), g), s.end()) << g;
+        for (const auto& l : u.lasciate)
+            for (const auto& c : s) {
+                std::vector<int> p;
+                ASSERT_TRUE(PosizioniColonna(c, p));
+                if (std::includes(p.begin(), p.end(), l.begin(), l.end())) EXPECT_TRUE(giunte.count(c)) << c;
+            }
+    }
+    EXPECT_EQ(stringhe(28)[7], "1 5 9 151923");
+    // Half a turn: p becomes p + 14 modulo 28 (p + 15 modulo 30).
+    for (int n : {28, 30}) {
+        const auto s = stringhe(n);
+        std::set<std::string> tutte(s.begin(), s.end());
+        for (const auto& c : s) {
+            std::vector<int> p;
+            ASSERT_TRUE(PosizioniColonna(c, p));
+            for (int& x : p) x = (x + n / 2 - 1) % n + 1;
+            std::sort(p.begin(), p.end());
+            EXPECT_TRUE(tutte.count(StringaColonna(p, true))) << n << " " << c;
+        }
+    }
+    // The 28- and 29-number tables share H14 on 1..14.
+    auto sotto15 = [&](int n) {
+        std::set<std::string> out;
+        for (const auto& c : stringhe(n)) {
+            std::vector<int> p;
+            if (PosizioniColonna(c, p) && p.back() <= 14) out.insert(c);
+        }
+        return out;
+    };
+    EXPECT_EQ(sotto15(28), sotto15(29));
+    EXPECT_EQ(sotto15(28).size(), 24u);
+}
+
+// Columns wholly below 10 are stored with 11 characters, every other with 12.
+TEST_F(O6G35, VariantsStoreShortLiteralsBelowTen) {
+    struct Corte {
+        const char* chiave;
+        std::map<std::size_t, std::string> brevi;
+    };
+    const Corte kCorti[] = {
+        {"O6N30F0G35V03", {{1, "1 2 3 5 8 9"}, {37, "2 4 6 7 8 9"}}},
+        {"O6N31F0G35V03", {{24, "1 4 6 7 8 9"}}},
+    };
+    for (const auto& c : kCorti) {
+        SCOPED_TRACE(c.chiave);
+        const auto s = CercaRidottoCatalogo(c.chiave, d.root()).TabellaRidotto;
+        ASSERT_FALSE(s.empty());
+        for (std::size_t i = 0; i < s.size(); ++i) {
+            auto b = c.brevi.find(i);
+            if (b != c.brevi.end()) EXPECT_EQ(s[i], b->second) << i;
+            else EXPECT_EQ(s[i].size(), 12u) << i << " " << s[i];
+        }
+    }
+    // The 30- and 31-number tables end with the same column.
+    EXPECT_EQ(CercaRidottoCatalogo("O6N30F0G35V03", d.root()).TabellaRidotto.back(),
+              CercaRidottoCatalogo("O6N31F0G35V03", d.root()).TabellaRidotto.back());
 }

@@ -13,6 +13,7 @@ int annealPairsFixedParts(int, char**);
 int annealPairs85Shapes(int, char**);
 int annealTriples(int, char**);
 int annealTriplesLambda(int, char**);
+int annealTriplesOpen(int, char**);
 int annealLambdaCover(int, char**);
 int annealPairsPattern4(int, char**);
 
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
             {"pairs-85-shapes", annealPairs85Shapes, "the further columns of the 2 if 2 table on 85 numbers"},
             {"triples", annealTriples, "3 if 3, fast: fixed columns, window, the 4-if-6 point"},
             {"triples-lambda", annealTriplesLambda, "3 if 3 with every triple lambda times"},
+            {"triples-open", annealTriplesOpen, "3 if 3 but for named triples no column may hold"},
             {"lambda-cover", annealLambdaCover, "lambda-fold coverings C(v, k, t) with usage per position"},
             {"pairs-pattern-4", annealPairsPattern4, "four-number pair coverings with stated pair multiplicities"},
         },

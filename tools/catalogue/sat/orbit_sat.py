@@ -8,6 +8,10 @@ Constraints (each optional):
                 (L > 1 only with T == M: multiplicity of every T-set)
   miss T W      the set W has at most T of its positions in any column
                 (keeps the curve from rising above what the table states)
+  most T U      every T-set lies in at most U columns (with cover T T L:
+                multiplicities between L and U)
+  exempt        sets the cover demands skip, with their orbits (the triples
+                a table leaves open: "exempt": [[15, 16, 17]])
   count C       at most C columns (a table found with fewer is padded
                 afterwards, see pad); group-invariant constraints only need
                 one target set per orbit.
@@ -18,7 +22,8 @@ Usage:
                                              solves with the demands of "lazy"
                                              added set by set as models break them
 SPEC.json: {"n": 15, "count": 70, "gens": [[...permutation of 1..n...]],
-            "cover": [[3, 3, 3], [4, 6, 1]], "miss": [[3, [1, 2, 3, 4, 5]]],
+            "cover": [[3, 3, 3], [4, 6, 1]], "most": [[3, 4]],
+            "miss": [[3, [1, 2, 3, 4, 5]]],
             "fixed_in": [[...]], "fixed_out": [[...]]}
 """
 import itertools
@@ -173,8 +178,20 @@ def encode(spec, out):
         cnf.add([-x[k]])
     for f in spec.get("fixed_in", []):
         cnf.add([x[oid[tuple(f)]]])
+    # sets the cover demands skip (with their orbits): a table's open triples
+    exempt = set()
+    for e in spec.get("exempt", []):
+        stack = [tuple(sorted(e))]
+        while stack:
+            y = stack.pop()
+            if y in exempt:
+                continue
+            exempt.add(y)
+            stack.extend(tuple(sorted(g[p - 1] for p in y)) for g in gens)
     for t, m, lam in spec.get("cover", []):
         for s in set_orbit_reps(n, m, gens):
+            if s in exempt:
+                continue
             weight = {}
             for b in blocks_meeting(n, s, t):
                 weight[oid[b]] = weight.get(oid[b], 0) + 1
@@ -184,6 +201,12 @@ def encode(spec, out):
             else:
                 items = [(c, x[k]) for k, c in weight.items() if k not in forbidden]
             cnf.at_least(items, lam)
+    for t, most in spec.get("most", []):
+        for s in set_orbit_reps(n, t, gens):
+            weight = {}
+            for b in blocks_meeting(n, s, t):
+                weight[oid[b]] = weight.get(oid[b], 0) + 1
+            cnf.at_most([(c, x[k]) for k, c in weight.items() if k not in forbidden], most)
     if "count" in spec:
         cnf.at_most([(len(orbs[k]), x[k]) for k in range(len(orbs)) if k not in forbidden],
                     spec["count"])

@@ -9,7 +9,10 @@ triple in exactly three (one for each of its pairs). The partners are chosen
 by a small SAT model (cadical), with the extra demand that no column holds
 four of the five positions W: so 4 if 5 fails and the curve is 3 3 4 for 4, 5
 and 6 drawn. W is the first set of five, in ascending order, that holds no
-triple of the system and lets the model be solved.
+triple of the system and lets the model be solved. The table is then
+renumbered (rename/relabel_lex.py) so that it runs from 1 2 3 4 6 13 /
+1 2 3 5 8 9 to 8 10 12 13 14 15 with 2 4 6 7 8 9 as its entry 38, the columns
+the 30-number 3-if-5 table (variant 03) quotes of it.
 Usage: triples_15_pg32.py   prints the table section, columns ascending.
 """
 import itertools
@@ -17,8 +20,13 @@ import os
 import subprocess
 import sys
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+sys.path.insert(0, os.path.join(HERE, "..", "rename"))
 from orbit_sat import stringa  # noqa: E402
+import relabel_lex  # noqa: E402
+
+QUOTED = [(0, "1 2 3 4 6 13"), (1, "1 2 3 5 8 9"), (37, "2 4 6 7 8 9"), (-1, "8 10 12 13 14 15")]
 
 
 def triples():
@@ -57,8 +65,14 @@ def main():
             continue
         cols = solve(trip, w)
         if cols:
+            wanted = [(i, relabel_lex.mask(map(int, c.split()))) for i, c in QUOTED]
+            new = relabel_lex.relabel(15, cols, wanted, None, 1)
+            if new is None:
+                sys.exit("no renumbering meets the quoted columns")
+            cols = sorted(tuple(sorted(new[p - 1] for p in c)) for c in cols)
             print("# made by: python3 tools/catalogue/sat/triples_15_pg32.py (PG(3,2) triples, "
-                  "cadical seed 1, W = %s)" % " ".join(map(str, w)))
+                  "cadical seed 1, W = %s, then renumbered %s)"
+                  % (" ".join(map(str, w)), " ".join(map(str, new))))
             print("[O6N15F0G33V03]")
             for c in cols:
                 print('"%s"' % stringa(c))

@@ -1,8 +1,9 @@
-// Six-number orthogonal 3-if-5 family (variant 01 on 9 to 53 numbers, variant
-// 03 on 30 numbers). Every table is one design with every triple of its
+// Six-number orthogonal 3-if-5 family (variant 01 on 9 to 53 numbers, variants
+// 02 and 03 on 26 to 31). Every table is one design with every triple of its
 // positions in a column, or two such designs on positions that together fill
 // 1..N: any five positions put three into one of them. The designs the
-// catalogue also holds as 3-if-3 tables come from there (one copy).
+// catalogue also holds as 3-if-3 tables come from there (one copy); the
+// parts found by search are data sections named "O6G35/<part>".
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -293,6 +294,63 @@ Colonne N23() {
     return lex(c);
 }
 
+// A part found by search, held as data (empty when the data lack it).
+Colonne Parte(const char* nome) { return ColonneDi(std::string("O6G35/") + nome); }
+
+// T12 on three groups of four positions: for each of the three ways to split a
+// group into two pairs (half 0 holds the group's first position) and each
+// choice of halves with an even sum, the union of those halves. Every three
+// positions not all in one group share a column.
+Colonne T12(const std::array<std::array<int, 4>, 3>& g) {
+    const int meta[3][2][2] = {{{0, 1}, {2, 3}}, {{0, 2}, {1, 3}}, {{0, 3}, {1, 2}}};
+    const int scelte[4][3] = {{0, 0, 0}, {0, 1, 1}, {1, 0, 1}, {1, 1, 0}};
+    Colonne out;
+    for (const auto& m : meta)
+        for (const auto& h : scelte) {
+            Colonna c;
+            for (std::size_t k = 0; k < 3; ++k)
+                for (int i : m[h[k]]) c.push_back(g[k][static_cast<std::size_t>(i)]);
+            std::sort(c.begin(), c.end());
+            out.push_back(c);
+        }
+    return out;
+}
+
+// The joined tables: parts that each leave out a few triples, and joining
+// columns holding those triples with positions of the other part, so five
+// positions still find three in one column. Empty when a part is missing.
+Colonne Unita(int n) {
+    switch (n) {
+        case 25: {
+            // The 13-position part leaves out the triples of 18 25 with 1, 2,
+            // 6, 13, 17, 20 and 24; a joining column puts 18 25 with each group.
+            const Colonne a = Parte("P25");
+            if (a.empty()) return {};
+            return Unisci({Rinumera(a, {1, 2, 6, 13, 14, 15, 16, 17, 18, 19, 20, 24, 25}),
+                           T12({{{3, 5, 11, 12}, {4, 22, 7, 9}, {8, 23, 10, 21}}}),
+                           cols({"3 5 11121825", "4 7 9 182225", "8 1016212325"})});
+        }
+        case 26:
+            // 1..14 leaves out 1 9 14 and 2 9 14.
+            return Unisci({Parte("P26"), T12({{{15, 17, 24, 25}, {16, 20, 26, 22}, {19, 18, 21, 23}}}),
+                           cols({"4 9 18192123", "9 1415172425", "9 1416202226"})});
+        case 27: {
+            // H15 onto 1 2 7..19, its left-out triple 6 8 14 becoming 1 2 19.
+            const Colonne h = Parte("H15");
+            if (h.empty()) return {};
+            return Unisci({Rinumera(h, {7, 8, 9, 10, 11, 1, 12, 2, 13, 14, 15, 16, 17, 19, 18}),
+                           T12({{{3, 4, 5, 6}, {20, 21, 22, 23}, {24, 25, 26, 27}}}),
+                           cols({"1 2 3 4 5 6", "2 1920212223", "161924252627"})});
+        }
+        // 28 to 31: the joining column is the union of the two left-out triples.
+        case 28: return Unisci({Parte("H14"), Alza(Parte("H14"), 14), cols({"1 5 9 151923"})});
+        case 29: return Unisci({Parte("H14"), Alza(Parte("H15"), 14), cols({"1 5 9 202228"})});
+        case 30: return Unisci({Parte("H15"), Alza(Parte("H15"), 15), cols({"6 8 14212329"})});
+        case 31: return Unisci({Parte("H17"), Alza(Parte("H14b"), 17), cols({"4 5 9 202123"})});
+        default: return {};
+    }
+}
+
 Colonne Tabella(int n) {
     switch (n) {
         case 9: return cols({"1 2 3 4 5 6", "1 2 3 7 8 9"});
@@ -320,6 +378,7 @@ Colonne Tabella(int n) {
         case 22: return Intreccio(22, D11(), {1, 2, 8, 10, 11, 12, 13, 17, 20, 21, 22}, D11());
         case 23: return N23();
         case 24: return Intreccio(24, G33(12), {1, 2, 3, 6, 10, 12, 13, 14, 17, 19, 20, 22}, G33(12));
+        case 25: case 26: case 27: case 28: case 29: case 30: case 31: return Unita(n);
         case 32:
         case 33: {
             Colonne c = Somma(G33(n - 18), n - 18, D18A());
@@ -386,6 +445,13 @@ int Attese(int n) {
         case 22: return 22;
         case 23: return 26;
         case 24: return 30;
+        case 25: return 34;
+        case 26: return 39;
+        case 27: return 45;
+        case 28: return 49;
+        case 29: return 55;
+        case 30: return 61;
+        case 31: return 68;
         case 32: return 74;
         case 33: return 80;
         case 34: return 86;
@@ -421,14 +487,19 @@ std::vector<std::string> Stringhe(int n) {
 Colonne W15() { return lex(ColonneDi("O6N15F0G33V03")); }
 
 // W14: W15's 42 columns without position 15, renumbered so that the seven
-// pairs left in six columns are 1 12, 2 8, 3 14, 4 7, 5 10, 6 13, 9 11.
+// pairs left in six columns are 1 12, 2 8, 3 14, 4 7, 5 10, 6 13, 9 11 and the
+// design runs from 1 2 3 4 8 10 / 1 2 3 5 6 12 to 7 8 9 11 12 13.
 Colonne W14() {
     Colonne w;
     for (const auto& c : W15())
         if (c.back() != 15) w.push_back(c);
     if (w.size() != 42) return {};
-    return lex(Rinumera(w, {12, 8, 14, 7, 9, 10, 6, 13, 5, 11, 4, 3, 2, 1}));
+    return lex(Rinumera(w, {9, 11, 8, 5, 7, 14, 3, 12, 13, 4, 2, 10, 6, 1}));
 }
+
+// W15b: W15 renumbered so that it begins 1 2 3 5 12 15 / 1 2 3 6 9 10 and ends
+// 7 9 11 12 13 14.
+Colonne W15b() { return lex(Rinumera(W15(), {12, 4, 2, 6, 11, 5, 15, 9, 3, 8, 13, 7, 10, 14, 1})); }
 
 // The repeated-hit variants: two blocks, every triple of a block in at least
 // two (variant 02) or three (variant 03) columns.
@@ -436,6 +507,7 @@ Colonne Variante(int n, int variante) {
     if (variante == 2 && n == 26) return Somma(W14(), 14, lex(ColonneDi("O6N12F0G33V02")));
     if (variante == 2 && n == 28) return Somma(W14(), 14, W14());
     if (variante == 3 && n == 30) return Somma(W15(), 15, W15());
+    if (variante == 3 && n == 31) return Unisci({Parte("W16"), Alza(W15b(), 16)}, false);
     return {};
 }
 
@@ -457,6 +529,9 @@ Colonne O6G35Blocco(const char* nome) {
     if (b == "D25") return D25();
     if (b == "D27") return D27();
     if (b == "W14") return W14();
+    if (b == "W15b") return W15b();
+    for (const char* p : {"W16", "H14", "H14b", "H15", "H17", "P25", "P26"})
+        if (b == p) return Parte(p);
     return {};
 }
 
@@ -470,14 +545,18 @@ void RegistraRegoleO6G35(std::map<std::string, Regola, std::less<>>& regole) {
             return cache->second;
         });
     }
-    for (const auto& t : {std::tuple{26, 2, 64}, {28, 2, 84}, {30, 3, 140}}) {
+    for (const auto& t : {std::tuple{26, 2, 64}, {28, 2, 84}, {30, 3, 140}, {31, 3, 166}}) {
         // Plain copies: a lambda may not capture structured bindings everywhere.
         const int n = std::get<0>(t), v = std::get<1>(t), c = std::get<2>(t);
         auto cache = std::make_shared<std::pair<std::once_flag, std::vector<std::string>>>();
         regole.emplace(chiave(n, v), [n, v, c, cache] {
             std::call_once(cache->first, [&] {
                 const Colonne x = Variante(n, v);
-                if (static_cast<int>(x.size()) == c) cache->second = formatta(x, true);
+                if (static_cast<int>(x.size()) != c) return;
+                cache->second = formatta(x, true);
+                // Columns wholly below 10 are stored without the last blank.
+                for (auto& x : cache->second)
+                    if ((n == 30 || n == 31) && x.back() == ' ') x.pop_back();
             });
             return cache->second;
         });
