@@ -133,7 +133,7 @@ TEST(Quadruples, CountsAndGuarantee) {
     const std::map<int, int> conteggio = {
         {5, 3},    {6, 3},    {7, 5},    {8, 6},    {9, 8},    {10, 9},   {11, 11},
         {12, 12},  {13, 13},  {14, 18},  {15, 19},  {16, 20},  {17, 26},  {18, 27},
-        {19, 31},  {20, 35},  {21, 37},  {22, 39},  {23, 46},  {35, 105},
+        {19, 31},  {20, 35},  {21, 37},  {22, 39},  {23, 46},  {24, 48},  {33, 91},  {34, 96},  {35, 105},
         {25, 50},  {26, 59},  {27, 61},  {28, 63},  {29, 73},  {30, 75},  {36, 108}, {37, 111}, {40, 130},
         {42, 147}, {43, 151}, {44, 165}, {45, 169}, {46, 173}, {47, 188}, {48, 192},
         {49, 196}, {50, 213}, {51, 217}, {52, 221}, {53, 239}, {54, 243}, {55, 249}, {56, 266},
@@ -249,6 +249,7 @@ struct Forma4 {
     std::vector<int> piu;       // the positions with the most (empty: not stated)
     int a = 0, b = 0, volte = 0;  // a pair held more than twice, and how often
     bool settePrimi = false;      // only quoted first columns have seven characters
+    const char* doppie = nullptr;  // the pairs in two columns, when stated
 };
 
 void Verifica(const Forma4& f, const std::vector<std::string>& s) {
@@ -270,6 +271,15 @@ void Verifica(const Forma4& f, const std::vector<std::string>& s) {
         if (g[static_cast<std::size_t>(p)] == f.grado[1] && f.grado[1] > f.grado[0]) piu.push_back(p);
     }
     if (!f.piu.empty()) EXPECT_EQ(piu, f.piu);
+    if (f.doppie) {
+        std::set<std::pair<int, int>> viste, attese;
+        for (auto q : CoppieDa(f.doppie)) attese.insert(q);
+        const auto m = MolteplicitaCoppie(t);
+        for (int a = 1; a <= f.n; ++a)
+            for (int b = a + 1; b <= f.n; ++b)
+                if (m[static_cast<std::size_t>(a * 91 + b)] == 2) viste.insert({a, b});
+        EXPECT_EQ(viste, attese);
+    }
     if (f.settePrimi)
         for (std::size_t i = f.primi.size(); i < s.size(); ++i) EXPECT_EQ(s[i].size(), 8u) << s[i];
 }
@@ -281,6 +291,14 @@ TEST(Quadruples, SearchedTablesKeepTheirShapes) {
     const Forma4 forme[] = {
         {22, true, {"1 2 3 4", "1 2 5 6", "1 2 7 8", "1 2 9 10"}, {"13141920"}, {},
          {{1, 230}, {4, 1}}, {7, 8}, {1, 2}, 1, 2, 4},
+        // 24: the twelve doubled pairs are disjoint and cover every position.
+        {24, false, {"1 2 4 13", "1 2 5 14"}, {"12151619"}, {}, {{1, 264}, {2, 12}}, {8, 8}, {},
+         0, 0, 0, false, "1 2;3 12;4 5;6 7;8 9;10 11;13 14;15 16;17 22;18 23;19 24;20 21"},
+        {33, true, {"1 2 1926", "1 3 8 13"}, {"21243031"}, {}, {{1, 510}, {2, 18}}, {11, 12}, {}},
+        {34, true,
+         {"1 2 3 4", "1 5 6 7", "1 8 9 10", "1 111213", "1 141516", "1 171819", "1 202122",
+          "1 232425", "1 262728", "1 293031", "1 323334"},
+         {"22252630"}, {}, {{1, 546}, {2, 15}}, {11, 12}, {}},
         {35, true, {"1 2 3 4", "1 5 6 7"}, {"29323334"}, {}, {{1, 560}, {2, 35}}, {12, 12}, {}},
     };
     for (const auto& f : forme) Verifica(f, Colonne(4, f.n));

@@ -32,6 +32,20 @@ def pairs(text, m=2):
     return out
 
 
+def s3_31():
+    """An involution that inverts the turn of z3c31: fixes 1, swaps 2 3, pairs the
+    runs two by two (a_i with b_-i), and swaps 28 29 and 30 31."""
+    g = list(range(1, 32))
+    g[1], g[2] = 3, 2
+    for r in range(1, 9, 2):
+        a, b = 3 * r + 1, 3 * r + 4
+        for i in range(3):
+            g[a + i - 1] = b + (-i) % 3
+            g[b + i - 1] = a + (-i) % 3
+    g[27], g[28], g[29], g[30] = 29, 28, 31, 30
+    return g
+
+
 def c(*t):
     return "".join(f"{p:<2d}" for p in t).rstrip()
 
@@ -156,6 +170,55 @@ SPECS = {
     "z6z2": dict(v=24, b=48, mult=[1], pairs=[[2 * i + 1, 2 * i + 2, 2] for i in range(12)],
                  gens=[[p + 1 if p % 2 else p - 1 for p in range(1, 25)],
                        [((p - 1) // 12) * 12 + (p - 1 + 2) % 12 + 1 for p in range(1, 25)]]),
+    # 24 positions in four runs of six turned at once: the pairs three apart twice
+    "z6m24": dict(v=24, b=48, mult=[1], gens=[runs(24, 6, 4)],
+                  pairs=[[6 * k + 1 + t, 6 * k + 4 + t, 2] for k in range(4) for t in range(3)]),
+    # the same with the two columns through 1 4 crossing two more doubled pairs
+    "z3m24b": dict(v=24, b=48, mult=[1], gens=[runs(24, 3, 8)], fixed=["1 4 7 13", "1 4 1016"],
+                   pairs=[[6 * k + 1 + t, 6 * k + 4 + t, 2] for k in range(4) for t in range(3)]),
+    "z8m24": dict(v=24, b=48, mult=[1], gens=[runs(24, 8, 3)],
+                  pairs=[[8 * k + 1 + t, 8 * k + 5 + t, 2] for k in range(3) for t in range(4)]),
+    "z3m24": dict(v=24, b=48, mult=[1], gens=[runs(24, 3, 8)],
+                  pairs=[[6 * k + 1 + t, 6 * k + 4 + t, 2] for k in range(4) for t in range(3)]),
+    # 33: position 33 fixed, eight runs of four; 33 twice with 29..32, the pairs two
+    # apart in the other runs twice
+    "z4m33": dict(v=33, b=91, mult=[1], gens=[runs(33, 4, 8)],
+                  pairs=[[p, 33, 2] for p in range(29, 33)] +
+                        [[4 * r + 1 + t, 4 * r + 3 + t, 2] for r in range(7) for t in range(2)]),
+    # the same with a column through 33, one of its partners and a doubled pair
+    "z4m33c": dict(v=33, b=91, mult=[1], gens=[runs(33, 4, 8)], fixed=["1 3 2933"],
+                   pairs=[[p, 33, 2] for p in range(29, 33)] +
+                         [[4 * r + 1 + t, 4 * r + 3 + t, 2] for r in range(7) for t in range(2)]),
+    # 33 under one involution: 33 fixed, twice with 29..32, and the pairs it swaps
+    "z2m33": dict(v=33, b=91, mult=[1], gens=[[p + 1 if p % 2 else p - 1 for p in range(1, 33)] + [33]],
+                  pairs=[[p, 33, 2] for p in range(29, 33)] + [[2 * i + 1, 2 * i + 2, 2] for i in range(14)]),
+    "z4m33b": dict(v=33, b=91, mult=[1], gens=[runs(33, 4, 8)],
+                   pairs=[[p, 33, 2] for p in range(29, 33)] +
+                         [[8 * r + 1 + t, 8 * r + 5 + t, 2] for r in range(3) for t in range(4)] +
+                         [[25, 27, 2], [26, 28, 2]]),
+    # 31: nine runs of three turned at once, 28..31 fixed; 28 29 in four columns
+    "z3c31": dict(v=31, b=78, mult=[1], gens=[runs(31, 3, 9)], pairs=[[28, 29, 4]]),
+    # 35: nine runs of three turned at once, 28..35 fixed; twice: the 8-cycle 28..35, the
+    # triangle 25 26 27 and a 24-cycle through the first eight runs (u_i = 3 (i mod 8) +
+    # (i div 8) + 1, so the turn moves it on by eight)
+    "z3c35": dict(v=35, b=105, mult=[1], gens=[runs(35, 3, 9)],
+                  pairs=[[28 + i, 28 + (i + 1) % 8, 2] for i in range(8)] +
+                        [[25, 26, 2], [26, 27, 2], [25, 27, 2]] +
+                        [[min(a, b), max(a, b), 2] for a, b in
+                         ((3 * (i % 8) + i // 8 + 1, 3 * ((i + 1) % 24 % 8) + (i + 1) % 24 // 8 + 1)
+                          for i in range(24))]),
+    "z3c35b": dict(v=35, b=105, mult=[1], gens=[runs(35, 3, 8)],
+                   pairs=[[28 + i, 28 + (i + 1) % 8, 2] for i in range(8)] +
+                         [[25, 26, 2], [26, 27, 2], [25, 27, 2]] +
+                         [[min(a, b), max(a, b), 2] for a, b in
+                          ((3 * (i % 8) + i // 8 + 1, 3 * ((i + 1) % 24 % 8) + (i + 1) % 24 // 8 + 1)
+                           for i in range(24))]),
+    "s3c31": dict(v=31, b=78, mult=[1], gens=[runs(31, 3, 9), s3_31()], pairs=[[28, 29, 4]]),
+    # 34: 31..34 fixed, six runs of five; the Petersen graph on 1..10 twice
+    "z5p34": dict(v=34, b=96, mult=[1], gens=[runs(34, 5, 6)],
+                  pairs=[[1 + i, 1 + (i + 1) % 5, 2] for i in range(5)] +
+                        [[6 + i, 6 + (i + 2) % 5, 2] for i in range(5)] +
+                        [[1 + i, 6 + i, 2] for i in range(5)]),
     "z12x2": dict(v=24, b=48, deg=[8, 8], mult=[1, 2], doubled=12, gens=[runs(24, 12, 2)]),
     "z8x3": dict(v=24, b=48, deg=[8, 8], mult=[1, 2], doubled=12, gens=[runs(24, 8, 3)]),
     "z35": dict(v=35, b=105, deg=[12, 12], mult=[1, 2], doubled=35, gens=[shift(35)]),
