@@ -325,6 +325,8 @@ TEST(Quadruples, PairCoveringsOfTheirStatedShape) {
          "1 13;2 20;3 15;4 10;4 16;4 19;4 22;5 8;6 7;9 23;11 25;12 14;17 18;21 27;24 26", {4}},
         {28, 63, {{1, 2, 14, 23}, {1, 3, 5, 9}, {1, 4, 8, 13}, {14, 16, 22, 25}, {15, 20, 24, 26}, {18, 21, 24, 28}},
          "", {}},
+        {31, 78, {{1, 2, 20, 24}, {1, 3, 10, 12}, {1, 4, 9, 30}, {18, 22, 23, 25}, {19, 21, 27, 30}, {23, 24, 26, 28}},
+         "", {5, 18}, 5, 18, 4},
     };
     for (const auto& k : casi) {
         SCOPED_TRACE(k.v);
@@ -360,4 +362,9 @@ TEST(Quadruples, PairCoveringsOfTheirStatedShape) {
             }
         EXPECT_EQ(piu, k.piu);
     }
+    // The four columns of 31 that hold 5 with 18.
+    std::vector<catalogo::Colonna> con518;
+    for (const auto& x : catalogo::quattro::CoperturaCoppie(31))
+        if (std::count(x.begin(), x.end(), 5) && std::count(x.begin(), x.end(), 18)) con518.push_back(x);
+    EXPECT_EQ(con518, (std::vector<catalogo::Colonna>{{1, 5, 18, 28}, {5, 9, 17, 18}, {5, 10, 18, 27}, {5, 12, 16, 18}}));
 }
