@@ -16,6 +16,9 @@ Two models share one statement (a JSON file, or a dict of tools/catalogue/sat/pa
                                   one) and the one-digit rule held; `sym` asks that the
                                   renamed table be closed under a permutation, COVER then
                                   naming the matching one on a line `# sym: images`
+  involution COVER FIXED A,B SECONDS SEED OUT
+                                  an automorphism of order two of COVER (FIXED fixed points,
+                                  A and B exchanged), written as COVER's `# sym:` line
   join SPEC OUT FILE...            the columns of the files as one table, checked and written
   cut DESIGN POSITIONS            a design (37 or 40: the Steiner system of the catalogue's
                                   table; or a file of columns) less the positions given
@@ -639,6 +642,46 @@ def cut(cols, gone, v):
     return [tuple(new[p] for p in c) for c in cols if not set(c) & set(gone)]
 
 
+def involution(cols, v, fixed, swap, secs, seed):
+    """An automorphism of order two of the covering with `fixed` fixed points that
+    exchanges the pair `swap`, or None."""
+    cnf = Cnf()
+    P = range(1, v + 1)
+    x = {(p, q): cnf.var() for p in P for q in P}
+    for p in P:
+        cnf.add([x[p, q] for q in P])
+        for q1, q2 in itertools.combinations(P, 2):
+            cnf.add([-x[p, q1], -x[p, q2]])
+    for p in P:
+        for q in P:
+            cnf.add([-x[p, q], x[q, p]])
+    a, b = swap
+    cnf.add([x[a, b]])
+    cnf.count_in([x[p, p] for p in P], {fixed})
+    through = {}
+    for c in cols:
+        for q in itertools.combinations(c, 2):
+            through.setdefault(q, []).append(c)
+    for c in cols:
+        for p1, p2 in itertools.permutations(c, 2):
+            if len(through[tuple(sorted((p1, p2)))]) > 1:
+                continue
+            rest = [p for p in c if p not in (p1, p2)]
+            for u, w in itertools.permutations(P, 2):
+                bl = through.get(tuple(sorted((u, w))), [])
+                if len(bl) != 1:
+                    cnf.add([-x[p1, u], -x[p2, w]])
+                    continue
+                others = [t for t in bl[0] if t not in (u, w)]
+                for r in rest:
+                    cnf.add([-x[p1, u], -x[p2, w]] + [x[r, t] for t in others])
+    status, val = cnf.solve(secs, seed)
+    print(f"cadical: {status}", file=sys.stderr)
+    if status != "SATISFIABLE":
+        return None
+    return [next(q for q in P if x[p, q] in val) for p in P]
+
+
 def read_cover(path):
     cols, sym = [], None
     with open(path) as f:
@@ -696,6 +739,21 @@ def main():
         for f in sys.argv[4:]:
             cols += read_cover(f)[0]
         cols = sorted(cols)
+    elif mode == "involution":
+        # involution COVER FIXED A,B SECONDS SEED OUT: COVER with an automorphism of
+        # order two (FIXED fixed points, A and B exchanged) on its `# sym:` line
+        cols, _ = read_cover(sys.argv[2])
+        v = max(max(c) for c in cols)
+        g = involution(cols, v, int(sys.argv[3]), [int(t) for t in sys.argv[4].split(",")],
+                       int(sys.argv[5]), int(sys.argv[6]))
+        if g is None:
+            print("no answer", file=sys.stderr)
+            sys.exit(2)
+        with open(sys.argv[7], "w") as f:
+            f.write(f"# made by: {cmd}\n# sym: {' '.join(map(str, g))}\n")
+            for c in cols:
+                f.write(" ".join(map(str, c)) + "\n")
+        return
     elif mode == "check":
         spec = load_spec(sys.argv[2])
         cols, _ = read_cover(sys.argv[3])

@@ -213,6 +213,8 @@ SPECS = {
                          [[min(a, b), max(a, b), 2] for a, b in
                           ((3 * (i % 8) + i // 8 + 1, 3 * ((i + 1) % 24 % 8) + (i + 1) % 24 // 8 + 1)
                            for i in range(24))]),
+    # 31 under the involution of the table on 31 alone (no stated column)
+    "z2c31": dict(v=31, b=78, mult=[1], gens=[involution31()], pairs=[[2, 3, 4]]),
     "s3c31": dict(v=31, b=78, mult=[1], gens=[runs(31, 3, 9), s3_31()], pairs=[[28, 29, 4]]),
     # 34: 31..34 fixed, six runs of five; the Petersen graph on 1..10 twice
     "z5p34": dict(v=34, b=96, mult=[1], gens=[runs(34, 5, 6)],
