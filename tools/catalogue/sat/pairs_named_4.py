@@ -101,15 +101,16 @@ class Cnf:
             nodes = nxt
         return nodes[0]
 
-    def count_in(self, lits, allowed, top=None):
-        """The number of true lits lies in `allowed`; returns ge(k), "at least k"."""
+    def count_in(self, lits, allowed, counted=True):
+        """The number of true lits lies in `allowed`; returns ge(k), "at least k"
+        (None when not `counted`: then at most one may be taken by a ladder)."""
         n = len(lits)
         hi = max(allowed)
         if allowed == {0}:
             for l in lits:
                 self.add([-l])
             return lambda k: k <= 0
-        if allowed == {1} or allowed == {0, 1}:
+        if not counted and (allowed == {1} or allowed == {0, 1}):
             # a ladder: at most one (and at least one when 0 is not allowed)
             if allowed == {1}:
                 self.add(list(lits))
@@ -388,7 +389,8 @@ def direct(spec, secs, seed, base=()):
                 raise SystemExit(f"pair orbit of {q} mixes multiplicities")
         off = bm.get(q, 0)
         allowed = {k - off for k in allowed if k - off >= 0}
-        ge = cnf.count_in(inc.get(q, []), allowed)
+        counted = ("doubled" in spec or "tripled" in spec) and q not in named
+        ge = cnf.count_in(inc.get(q, []), allowed, counted)
         if ge is None:
             continue
         if "doubled" in spec and q not in named:
