@@ -238,17 +238,16 @@ std::vector<std::pair<int, int>> CoppieDa(const std::string& s) {
     return out;
 }
 
-// What a searched table binds: count, order, pairs by multiplicity, the
-// positions with one column more, its quoted columns.
+// What a searched table binds: order, its quoted first and last columns, pairs
+// by multiplicity, the column counts per position.
 struct Forma4 {
     int n;
     bool lessicografico;
-    std::vector<std::string> primi, ultimi, altre;
+    std::vector<std::string> primi, ultimi;
     std::map<int, int> coppie;  // pairs by the columns that hold them
     std::vector<int> grado;     // least and most columns per position
     std::vector<int> piu;       // the positions with the most (empty: not stated)
     int a = 0, b = 0, volte = 0;  // a pair held more than twice, and how often
-    bool settePrimi = false;      // only quoted first columns have seven characters
     const char* doppie = nullptr;  // the pairs in two columns, when stated
 };
 
@@ -258,7 +257,6 @@ void Verifica(const Forma4& f, const std::vector<std::string>& s) {
     ASSERT_GE(s.size(), f.primi.size() + f.ultimi.size());
     EXPECT_EQ(Parte(s, 0, f.primi.size()), f.primi);
     EXPECT_EQ(Parte(s, s.size() - f.ultimi.size(), s.size()), f.ultimi);
-    for (const auto& x : f.altre) EXPECT_NE(std::find(s.begin(), s.end(), x), s.end()) << x;
     if (f.lessicografico) EXPECT_TRUE(InOrdineLessicografico(t));
     EXPECT_EQ(std::set<std::string>(s.begin(), s.end()).size(), s.size());
     EXPECT_EQ(Molteplicita(t), f.coppie);
@@ -280,8 +278,6 @@ void Verifica(const Forma4& f, const std::vector<std::string>& s) {
                 if (m[static_cast<std::size_t>(a * 91 + b)] == 2) viste.insert({a, b});
         EXPECT_EQ(viste, attese);
     }
-    if (f.settePrimi)
-        for (std::size_t i = f.primi.size(); i < s.size(); ++i) EXPECT_EQ(s[i].size(), 8u) << s[i];
 }
 
 }  // namespace
@@ -289,17 +285,17 @@ void Verifica(const Forma4& f, const std::vector<std::string>& s) {
 // The four-number tables found by search: what each one's statement binds.
 TEST(Quadruples, SearchedTablesKeepTheirShapes) {
     const Forma4 forme[] = {
-        {22, true, {"1 2 3 4", "1 2 5 6", "1 2 7 8", "1 2 9 10"}, {"13141920"}, {},
+        {22, true, {"1 2 3 4", "1 2 5 6", "1 2 7 8", "1 2 9 10"}, {"13141920"},
          {{1, 230}, {4, 1}}, {7, 8}, {1, 2}, 1, 2, 4},
         // 24: the twelve doubled pairs are disjoint and cover every position.
-        {24, false, {"1 2 4 13", "1 2 5 14"}, {"12151619"}, {}, {{1, 264}, {2, 12}}, {8, 8}, {},
-         0, 0, 0, false, "1 2;3 12;4 5;6 7;8 9;10 11;13 14;15 16;17 22;18 23;19 24;20 21"},
-        {33, true, {"1 2 1926", "1 3 8 13"}, {"21243031"}, {}, {{1, 510}, {2, 18}}, {11, 12}, {}},
+        {24, false, {"1 2 4 13", "1 2 5 14"}, {"12151619"}, {{1, 264}, {2, 12}}, {8, 8}, {},
+         0, 0, 0, "1 2;3 12;4 5;6 7;8 9;10 11;13 14;15 16;17 22;18 23;19 24;20 21"},
+        {33, true, {"1 2 1926", "1 3 8 13"}, {"21243031"}, {{1, 510}, {2, 18}}, {11, 12}, {}},
         {34, true,
          {"1 2 3 4", "1 5 6 7", "1 8 9 10", "1 111213", "1 141516", "1 171819", "1 202122",
           "1 232425", "1 262728", "1 293031", "1 323334"},
-         {"22252630"}, {}, {{1, 546}, {2, 15}}, {11, 12}, {}},
-        {35, true, {"1 2 3 4", "1 5 6 7"}, {"29323334"}, {}, {{1, 560}, {2, 35}}, {12, 12}, {}},
+         {"22252630"}, {{1, 546}, {2, 15}}, {11, 12}, {}},
+        {35, true, {"1 2 3 4", "1 5 6 7"}, {"29323334"}, {{1, 560}, {2, 35}}, {12, 12}, {}},
     };
     for (const auto& f : forme) Verifica(f, Colonne(4, f.n));
 }
