@@ -8,6 +8,8 @@
 #include <set>
 
 #include "core/reduced/catalogue/dispatch.h"
+#include "core/reduced/catalogue/construct.h"
+#include "core/reduced/catalogue/o4_coverings.h"
 #include "core/reduced/lookup.h"
 #include "core/reduced/verifier.h"
 #include "core/testutil.h"
@@ -132,7 +134,7 @@ TEST(Quadruples, CountsAndGuarantee) {
     const std::map<int, int> conteggio = {
         {5, 3},    {6, 3},    {7, 5},    {8, 6},    {9, 8},    {10, 9},   {11, 11},
         {12, 12},  {13, 13},  {14, 18},  {15, 19},  {16, 20},  {17, 26},  {18, 27},
-        {19, 31},  {20, 35},  {21, 37},  {23, 46},
+        {19, 31},  {20, 35},  {21, 37},  {22, 39},  {23, 46},  {24, 48},  {33, 91},  {34, 96},  {35, 105},
         {25, 50},  {26, 59},  {27, 61},  {28, 63},  {29, 73},  {30, 75},  {36, 108}, {37, 111}, {40, 130},
         {42, 147}, {43, 151}, {44, 165}, {45, 169}, {46, 173}, {47, 188}, {48, 192},
         {49, 196}, {50, 213}, {51, 217}, {52, 221}, {53, 239}, {54, 243}, {55, 249}, {56, 266},
@@ -305,6 +307,62 @@ const std::vector<Copertura>& Coperture() {
     return c;
 }
 
+// "a b;c d;..." as pairs.
+std::vector<std::pair<int, int>> CoppieDa(const std::string& s) {
+    std::vector<std::pair<int, int>> out;
+    std::size_t i = 0;
+    while (i < s.size()) {
+        std::size_t j = s.find(';', i);
+        if (j == std::string::npos) j = s.size();
+        int a = 0, b = 0;
+        if (std::sscanf(s.substr(i, j - i).c_str(), "%d %d", &a, &b) == 2) out.push_back({a, b});
+        i = j + 1;
+    }
+    return out;
+}
+
+// What a searched table binds: order, its quoted first and last columns, pairs
+// by multiplicity, the column counts per position.
+struct Forma4 {
+    int n;
+    bool lessicografico;
+    std::vector<std::string> primi, ultimi;
+    std::map<int, int> coppie;  // pairs by the columns that hold them
+    std::vector<int> grado;     // least and most columns per position
+    std::vector<int> piu;       // the positions with the most (empty: not stated)
+    int a = 0, b = 0, volte = 0;  // a pair held more than twice, and how often
+    const char* doppie = nullptr;  // the pairs in two columns, when stated
+};
+
+void Verifica(const Forma4& f, const std::vector<std::string>& s) {
+    SCOPED_TRACE(f.n);
+    const auto t = Leggi(s, f.n, 4);
+    ASSERT_GE(s.size(), f.primi.size() + f.ultimi.size());
+    EXPECT_EQ(Parte(s, 0, f.primi.size()), f.primi);
+    EXPECT_EQ(Parte(s, s.size() - f.ultimi.size(), s.size()), f.ultimi);
+    if (f.lessicografico) EXPECT_TRUE(InOrdineLessicografico(t));
+    EXPECT_EQ(std::set<std::string>(s.begin(), s.end()).size(), s.size());
+    EXPECT_EQ(Molteplicita(t), f.coppie);
+    if (f.volte) EXPECT_EQ(MolteplicitaCoppie(t)[static_cast<std::size_t>(f.a * 91 + f.b)], f.volte);
+    const auto g = GradiPosizioni(t);
+    std::vector<int> piu;
+    for (int p = 1; p <= f.n; ++p) {
+        EXPECT_GE(g[static_cast<std::size_t>(p)], f.grado[0]) << p;
+        EXPECT_LE(g[static_cast<std::size_t>(p)], f.grado[1]) << p;
+        if (g[static_cast<std::size_t>(p)] == f.grado[1] && f.grado[1] > f.grado[0]) piu.push_back(p);
+    }
+    if (!f.piu.empty()) EXPECT_EQ(piu, f.piu);
+    if (f.doppie) {
+        std::set<std::pair<int, int>> viste, attese;
+        for (auto q : CoppieDa(f.doppie)) attese.insert(q);
+        const auto m = MolteplicitaCoppie(t);
+        for (int a = 1; a <= f.n; ++a)
+            for (int b = a + 1; b <= f.n; ++b)
+                if (m[static_cast<std::size_t>(a * 91 + b)] == 2) viste.insert({a, b});
+        EXPECT_EQ(viste, attese);
+    }
+}
+
 }  // namespace
 
 TEST(Triples, LeastCoveringsOn37To42) {
@@ -398,4 +456,83 @@ TEST(Triples, CoveringsOn37To42ThroughEveryKey) {
         ASSERT_NE(v, nullptr) << k;
         EXPECT_EQ(v->tipo, catalogo::Produttore::FileEsterno) << k;
     }
+}
+
+// The four-number tables found by search: what each one's statement binds.
+TEST(Quadruples, SearchedTablesKeepTheirShapes) {
+    const Forma4 forme[] = {
+        {22, true, {"1 2 3 4", "1 2 5 6", "1 2 7 8", "1 2 9 10"}, {"13141920"},
+         {{1, 230}, {4, 1}}, {7, 8}, {1, 2}, 1, 2, 4},
+        // 24: the twelve doubled pairs are disjoint and cover every position.
+        {24, false, {"1 2 4 13", "1 2 5 14"}, {"12151619"}, {{1, 264}, {2, 12}}, {8, 8}, {},
+         0, 0, 0, "1 2;3 12;4 5;6 7;8 9;10 11;13 14;15 16;17 22;18 23;19 24;20 21"},
+        {33, true, {"1 2 1926", "1 3 8 13"}, {"21243031"}, {{1, 510}, {2, 18}}, {11, 12}, {}},
+        {34, true,
+         {"1 2 3 4", "1 5 6 7", "1 8 9 10", "1 111213", "1 141516", "1 171819", "1 202122",
+          "1 232425", "1 262728", "1 293031", "1 323334"},
+         {"22252630"}, {{1, 546}, {2, 15}}, {11, 12}, {}},
+        {35, true, {"1 2 3 4", "1 5 6 7"}, {"29323334"}, {{1, 560}, {2, 35}}, {12, 12}, {}},
+    };
+    for (const auto& f : forme) Verifica(f, Colonne(4, f.n));
+}
+
+// The pair coverings of the 2-if-3 family given by their ends, their doubled
+// pairs and the positions in one column more.
+TEST(Quadruples, PairCoveringsOfTheirStatedShape) {
+    struct Caso {
+        int v, c;
+        std::vector<catalogo::Colonna> capi;  // first three, last three
+        const char* doppie;                   // the pairs in two columns
+        std::vector<int> piu;                 // positions in one column more
+        int a = 0, b = 0, volte = 0;          // a pair in more than two
+    };
+    const Caso casi[] = {
+        {25, 50, {{1, 2, 4, 24}, {1, 3, 8, 14}, {1, 5, 16, 18}, {14, 15, 18, 21}, {14, 17, 22, 24}, {15, 16, 19, 22}},
+         "", {}},
+        {27, 61, {{1, 2, 17, 23}, {1, 3, 20, 24}, {1, 4, 18, 26}, {15, 16, 17, 27}, {18, 19, 23, 27}, {21, 24, 26, 27}},
+         "1 13;2 20;3 15;4 10;4 16;4 19;4 22;5 8;6 7;9 23;11 25;12 14;17 18;21 27;24 26", {4}},
+        {28, 63, {{1, 2, 14, 23}, {1, 3, 5, 9}, {1, 4, 8, 13}, {14, 16, 22, 25}, {15, 20, 24, 26}, {18, 21, 24, 28}},
+         "", {}},
+        {31, 78, {{1, 2, 20, 24}, {1, 3, 10, 12}, {1, 4, 9, 30}, {18, 22, 23, 25}, {19, 21, 27, 30}, {23, 24, 26, 28}},
+         "", {5, 18}, 5, 18, 4},
+    };
+    for (const auto& k : casi) {
+        SCOPED_TRACE(k.v);
+        const catalogo::Colonne c = catalogo::quattro::CoperturaCoppie(k.v);
+        ASSERT_EQ(static_cast<int>(c.size()), k.c);
+        const auto t = Leggi(catalogo::formatta(c, false), k.v, 4);
+        EXPECT_TRUE(InOrdineLessicografico(t));
+        EXPECT_EQ(std::set<catalogo::Colonna>(c.begin(), c.end()).size(), c.size());
+        EXPECT_EQ((std::vector<catalogo::Colonna>{c[0], c[1], c[2], c[c.size() - 3], c[c.size() - 2], c.back()}),
+                  k.capi);
+        const auto m = MolteplicitaCoppie(t);
+        std::set<std::pair<int, int>> doppie, attese;
+        for (auto q : CoppieDa(k.doppie)) attese.insert(q);
+        for (int a = 1; a <= k.v; ++a)
+            for (int b = a + 1; b <= k.v; ++b) {
+                const int x = m[static_cast<std::size_t>(a * 91 + b)];
+                if (a == k.a && b == k.b) {
+                    EXPECT_EQ(x, k.volte);
+                    continue;
+                }
+                EXPECT_GE(x, 1) << a << "," << b;
+                EXPECT_LE(x, 2) << a << "," << b;
+                if (x == 2) doppie.insert({a, b});
+            }
+        EXPECT_EQ(doppie, attese);
+        const auto g = GradiPosizioni(t);
+        const int base = *std::min_element(g.begin() + 1, g.begin() + k.v + 1);
+        std::vector<int> piu;
+        for (int p = 1; p <= k.v; ++p)
+            if (g[static_cast<std::size_t>(p)] > base) {
+                EXPECT_EQ(g[static_cast<std::size_t>(p)], base + 1) << p;
+                piu.push_back(p);
+            }
+        EXPECT_EQ(piu, k.piu);
+    }
+    // The four columns of 31 that hold 5 with 18.
+    std::vector<catalogo::Colonna> con518;
+    for (const auto& x : catalogo::quattro::CoperturaCoppie(31))
+        if (std::count(x.begin(), x.end(), 5) && std::count(x.begin(), x.end(), 18)) con518.push_back(x);
+    EXPECT_EQ(con518, (std::vector<catalogo::Colonna>{{1, 5, 18, 28}, {5, 9, 17, 18}, {5, 10, 18, 27}, {5, 12, 16, 18}}));
 }

@@ -3,6 +3,8 @@
 // runs of a permutation's images, or the table on one number fewer extended.
 #include "core/reduced/catalogue/pair_coverings.h"
 
+#include "core/reduced/catalogue/o4_coverings.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <mutex>
@@ -489,6 +491,27 @@ Colonne N26() {
     return c;
 }
 
+Colonne Cercata(int n) {
+    // A table found by search is data.
+    char k[16];
+    std::snprintf(k, sizeof k, "O4N%02dF0G22V01", n);
+    Colonne c;
+    if (auto d = Registro::istanza().dati(k))
+        for (const auto& x : *d) c.push_back(col(x));
+    return c;
+}
+
+// Eleven columns through 32, then the table of 31 without its first column
+// ("2 3 8 9", whose pairs 2 8, 2 9, 3 8, 3 9 and 8 9 the new columns take).
+Colonne N32() {
+    const Colonne t31 = Cercata(31);
+    if (t31.empty()) return {};
+    Colonne c = {{2, 8, 9, 32}, {3, 8, 9, 32}, {1, 4, 5, 32}, {6, 7, 10, 32}};
+    for (int p = 11; p <= 29; p += 3) c.push_back({p, p + 1, p + 2, 32});
+    c.insert(c.end(), t31.begin() + 1, t31.end());
+    return c;
+}
+
 Colonne Costruisci(int n) {
     switch (n) {
     case 5: return cols({"1 2 3 4", "1 2 3 5", "1 2 4 5"});
@@ -524,6 +547,9 @@ Colonne Costruisci(int n) {
                      "4 6 1215", "5 101315", "1 101416", "3 7 1516", "4 5 1617", "6 9 1216",
                      "7 8 1117", "2 101217", "6 141517", "2 8 1516", "4 7 1316", "1 3 9 17",
                      "5 101114", "11131617"});
+    // The pair covering of 22 of the 2-if-3 family: 1 2 in four columns, every
+    // other pair in one, in lexicographic order.
+    case 22: return quattro::CoperturaCoppie(22);
     case 18:
         return cols({"1 2 3 4", "1 2 5 6", "1 7 1416", "1 8 1118", "1 9 1317", "1 101215",
                      "2 7 1217", "2 8 1315", "2 9 1116", "2 101418", "3 4 9 10", "3 5 1112",
@@ -558,15 +584,8 @@ Colonne Costruisci(int n) {
     case 58: return N58();
     case 59: return N59();
     case 60: return N60();
-    default: {
-        // A table found by search is data.
-        char k[16];
-        std::snprintf(k, sizeof k, "O4N%02dF0G22V01", n);
-        Colonne c;
-        if (auto d = Registro::istanza().dati(k))
-            for (const auto& x : *d) c.push_back(col(x));
-        return c;
-    }
+    case 32: return N32();
+    default: return Cercata(n);
     }
 }
 
