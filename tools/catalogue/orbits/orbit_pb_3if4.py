@@ -9,6 +9,7 @@ be renamed onto the telling columns (rename/tell_3if4.py tries every renaming).
 
   orbit_pb_3if4.py <n> <count> "<images of 1..n>[;<images>...]" <seconds> <seed> <out> [models [jobfile]]
 
+Environment: C_OPTS, further clasp options (for instance --configuration=crafty).
 Several permutations (separated by ";") generate the group together.
 models: how many tables to enumerate at most (default 200).
 jobfile: keeps the job's telling columns (the permutation must map each onto
@@ -97,7 +98,7 @@ def main():
         path = f.name
     try:
         p = subprocess.Popen(["clasp", path, f"--time-limit={secs}", f"--seed={seed}", "--verbose=0",
-                              f"--models={models}", "--quiet=0"], stdout=subprocess.PIPE, text=True)
+                              f"--models={models}", "--quiet=0"] + os.environ.get("C_OPTS", "").split(), stdout=subprocess.PIPE, text=True)
         found = kept = 0
         last = f"x{len(corbs)}"
         chosen = []
