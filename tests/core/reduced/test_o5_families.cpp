@@ -8,6 +8,7 @@
 #include <map>
 #include <cstdio>
 #include <string_view>
+#include <tuple>
 
 #include "core/reduced/catalogue/construct.h"
 #include "core/reduced/catalogue/tables.h"
@@ -540,7 +541,10 @@ TEST(O5G23G24, SmallTablesAndTheirSides) {
                          {"23", 59, 90}, {"23", 60, 92}, {"23", 61, 95}, {"23", 62, 97}, {"23", 63, 102},
                          {"23", 64, 104}, {"23", 67, 116}, {"23", 68, 118}, {"23", 69, 120}, {"23", 70, 123},
                          {"23", 71, 130}, {"23", 72, 132}, {"23", 74, 136}, {"23", 76, 146}, {"23", 77, 148},
-                         {"23", 78, 150}, {"23", 79, 158}, {"23", 90, 198}};
+                         {"23", 78, 150}, {"23", 79, 158}, {"23", 90, 198},  {"23", 65, 107}, {"23", 66, 109},
+                         {"23", 73, 134}, {"23", 75, 144}, {"23", 80, 160},  {"23", 81, 164}, {"23", 82, 164},
+                         {"23", 83, 175}, {"23", 84, 177}, {"23", 85, 181},  {"23", 86, 181}, {"23", 87, 192},
+                         {"23", 88, 194}, {"23", 89, 198}};
     for (const Caso& c : casi) {
         char k[32];
         std::snprintf(k, sizeof k, "O5N%02dF0G%sV01", c.n, c.tm);
@@ -590,6 +594,20 @@ TEST(O5G23G24, SmallTablesAndTheirSides) {
         {"O5N78F0G23V01", 150, {{1, "1 2 3 4 29"}, {-1, "5658647378"}}},
         {"O5N79F0G23V01", 158, {{1, "1 2 4 8 26"}, {-1, "5759657479"}}},
         {"O5N90F0G23V01", 198, {{1, "1 2 122427"}, {99, "2627343740"}, {100, "4647576972"}}},
+        {"O5N65F0G23V01", 107, {{1, "1 2 3 4 5"}, {2, "1 2 6 7 8"}, {18, "3 4 6 7 8"}, {-1, "5152545658"}}},
+        {"O5N66F0G23V01", 109, {{1, "1 2 3 4 5"}, {-1, "2534384346"}}},
+        {"O5N73F0G23V01", 134, {{1, "1 2 7 1326"}, {52, "2325262932"}, {-1, "5153596873"}}},
+        {"O5N75F0G23V01", 144, {{1, "1 2 141523"}, {-1, "5355617075"}}},
+        {"O5N80F0G23V01", 160, {{1, "1 4 8 2480"}, {-1, "5460637578"}}},
+        {"O5N81F0G23V01", 164, {{1, "1 2 4 1215"}, {-1, "6365687478"}}},
+        {"O5N82F0G23V01", 164, {{1, "1 2 6 3137"}, {-1, "5864727380"}}},
+        {"O5N83F0G23V01", 175, {{1, "1 2 3 7 13"}, {-1, "6566727778"}}},
+        {"O5N84F0G23V01", 177, {{1, "1 2 222628"}, {-1, "7172757683"}}},
+        {"O5N85F0G23V01", 181, {{1, "1 2 122030"}, {-1, "6973757785"}}},
+        {"O5N86F0G23V01", 181, {{1, "1 2 314244"}, {-1, "7475788086"}}},
+        {"O5N87F0G23V01", 192, {{1, "1 2 3 5 18"}, {-1, "5761656880"}}},
+        {"O5N88F0G23V01", 194, {{1, "1 2 8 1340"}, {-1, "6873778288"}}},
+        {"O5N89F0G23V01", 198, {{1, "1 2 8 7489"}, {-1, "5664708286"}}},
     };
     for (const Elementi& e : lati) ControllaElementi(e);
     const auto g42 = GradiPosizioni(Leggi(Tab23(42), 42));
@@ -615,6 +633,155 @@ TEST(O5G23G24, SmallTablesAndTheirSides) {
     // Positions the 2-if-4 tables leave out: 4 of 10, 11 of 11.
     EXPECT_EQ(GradiPosizioni(Leggi(Cerca("O5N10F0G24V01"), 10))[4], 0);
     EXPECT_EQ(GradiPosizioni(Leggi(Cerca("O5N11F0G24V01"), 11))[11], 0);
+}
+
+namespace {
+
+// The groups of a table: positions joined by chains of columns, each group as
+// its positions and its columns; the group of position 1 first.
+struct GruppoLetto {
+    std::vector<int> posizioni;
+    TabellaLetta colonne;
+};
+std::vector<GruppoLetto> Gruppi(const TabellaLetta& l) {
+    std::vector<int> capo(static_cast<std::size_t>(l.n + 1));
+    for (int p = 0; p <= l.n; ++p) capo[p] = p;
+    auto trova = [&](int p) {
+        while (capo[p] != p) p = capo[p] = capo[capo[p]];
+        return p;
+    };
+    for (const auto& c : l.colonne)
+        for (int p : c) capo[trova(p)] = trova(c.front());
+    std::map<int, GruppoLetto> g;
+    for (int p = 1; p <= l.n; ++p) g[trova(p)].posizioni.push_back(p);
+    for (const auto& c : l.colonne) g[trova(c.front())].colonne.colonne.push_back(c);
+    std::vector<GruppoLetto> out;
+    for (auto& [r, x] : g) {
+        x.colonne.n = l.n;
+        out.push_back(x);
+    }
+    std::sort(out.begin(), out.end(),
+              [](const auto& a, const auto& b) { return a.posizioni < b.posizioni; });
+    return out;
+}
+
+// Every pair of the positions in exactly one column.
+bool UnaVolta(const GruppoLetto& g) {
+    const auto m = MolteplicitaCoppie(g.colonne);
+    for (std::size_t i = 0; i < g.posizioni.size(); ++i)
+        for (std::size_t j = i + 1; j < g.posizioni.size(); ++j)
+            if (m[static_cast<std::size_t>(g.posizioni[i] * 91 + g.posizioni[j])] != 1)
+                return false;
+    return true;
+}
+
+Stringhe ConPosizione(const Stringhe& t, int p) {
+    Stringhe out;
+    for (const auto& s : t) {
+        const auto v = catalogo::col(std::string_view(s));
+        if (std::find(v.begin(), v.end(), p) != v.end()) out.push_back(s);
+    }
+    return out;
+}
+
+}  // namespace
+
+// The 2-if-3 tables of two groups above 72 numbers: each group's positions
+// and columns, and whether it is a Steiner system (every pair once).
+TEST(O5G23, TwoGroupsOfDesigns) {
+    struct Caso {
+        int n;
+        int posizioni[2], colonne[2];
+        bool steiner[2];
+    };
+    const Caso casi[] = {
+        {73, {32, 41}, {52, 82}, {false, true}}, {75, {34, 41}, {62, 82}, {false, true}},
+        {80, {41, 39}, {82, 78}, {true, false}}, {81, {40, 41}, {82, 82}, {false, true}},
+        {82, {41, 41}, {82, 82}, {true, true}},  {83, {42, 41}, {93, 82}, {false, true}},
+        {84, {43, 41}, {95, 82}, {false, true}}, {85, {44, 41}, {99, 82}, {false, true}},
+        {86, {45, 41}, {99, 82}, {true, true}},  {87, {42, 45}, {93, 99}, {false, true}},
+        {88, {43, 45}, {95, 99}, {false, true}}, {89, {44, 45}, {99, 99}, {false, true}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.n);
+        const auto g = Gruppi(Leggi(Tab23(c.n), c.n));
+        ASSERT_EQ(g.size(), 2u);
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_EQ(static_cast<int>(g[i].posizioni.size()), c.posizioni[i]) << i;
+            EXPECT_EQ(static_cast<int>(g[i].colonne.colonne.size()), c.colonne[i]) << i;
+            EXPECT_EQ(UnaVolta(g[i]), c.steiner[i]) << i;
+        }
+    }
+    // A design less a point: its shortened columns closed by 1 to 10 (on 81)
+    // or 1 to 11 (on 85 and 89), each once.
+    const auto g81 = GradiPosizioni(Leggi(Tab23(81), 81));
+    for (int p = 1; p <= 81; ++p) EXPECT_EQ(g81[p], p <= 10 ? 11 : 10) << p;
+    for (int n : {85, 89}) {
+        const auto g = GradiPosizioni(Leggi(Tab23(n), n));
+        const auto gruppi = Gruppi(Leggi(Tab23(n), n));
+        for (int p : gruppi[0].posizioni) EXPECT_EQ(g[p], p <= 11 ? 12 : 11) << n << " " << p;
+    }
+    // A design plus a point: eleven columns through it, holding each other
+    // position of its group once and 1, 2 and 3 twice.
+    for (const auto& [n, p, a, b] : {std::tuple{83, 13, "1 2 3 7 13", "1 2 3 1334"},
+                                     std::tuple{87, 5, "1 2 3 5 18", "1 2 3 5 63"}}) {
+        const Stringhe via = ConPosizione(Tab23(n), p);
+        ASSERT_EQ(via.size(), 11u) << n;
+        EXPECT_NE(std::find(via.begin(), via.end(), a), via.end()) << n;
+        EXPECT_NE(std::find(via.begin(), via.end(), b), via.end()) << n;
+        std::map<int, int> volte;
+        for (const auto& s : via)
+            for (int q : catalogo::col(std::string_view(s)))
+                if (q != p) ++volte[q];
+        EXPECT_EQ(volte.size(), 41u) << n;
+        for (const auto& [q, v] : volte) EXPECT_EQ(v, q <= 3 ? 2 : 1) << n << " " << q;
+    }
+    // 88: the columns through 44 are 44 and four consecutive positions.
+    Stringhe via44;
+    for (int a = 45; a <= 85; a += 4)
+        via44.push_back(catalogo::formatta({{44, a, a + 1, a + 2, a + 3}}, false).front());
+    EXPECT_EQ(ConPosizione(Tab23(88), 44), via44);
+    // Columns the tables share: the S(2,5,41) on the top positions, the
+    // 37-position covering; none between 79 to 90 and another of 80 to 90.
+    const std::tuple<int, int, int> comuni[] = {{72, 73, 72}, {75, 76, 72}, {72, 75, 55},
+                                                {73, 74, 0},  {74, 75, 0},  {77, 78, 123},
+                                                {74, 78, 68}};
+    for (const auto& [a, b, k] : comuni)
+        EXPECT_EQ(ColonneInComune(Leggi(Tab23(a), a), Leggi(Tab23(b), b)), k) << a << " " << b;
+    for (int a = 79; a <= 90; ++a)
+        for (int b = std::max(a + 1, 80); b <= 90; ++b)
+            EXPECT_EQ(ColonneInComune(Leggi(Tab23(a), a), Leggi(Tab23(b), b)), 0) << a << " " << b;
+    // 73 opens with the relabelled 32-position table of 67 and 69.
+    const Stringhe t73 = Tab23(73), t67 = Tab23(67);
+    EXPECT_TRUE(std::equal(t67.begin(), t67.begin() + 52, t73.begin()));
+    // One fixed number: the same list.
+    EXPECT_EQ(Cerca("O6N89F1G34V01"), Tab23(89));
+}
+
+// The 2-if-3 tables on 65 and 66: two sides joined by crossing columns.
+TEST(O5G23, SidesJoinedByCrossingColumns) {
+    const TabellaLetta l65 = Leggi(Tab23(65), 65), l66 = Leggi(Tab23(66), 66);
+    const auto g65 = GradiPosizioni(l65), g66 = GradiPosizioni(l66);
+    for (int p = 1; p <= 65; ++p) EXPECT_EQ(g65[p], p == 1 ? 10 : p <= 14 ? 9 : 8) << p;
+    for (int p = 1; p <= 66; ++p) EXPECT_EQ(g66[p], p <= 17 ? 9 : 8) << p;
+    auto volte = [](const TabellaLetta& l, int k) {
+        const auto m = MolteplicitaCoppie(l);
+        return static_cast<int>(std::count(m.begin(), m.end(), k));
+    };
+    EXPECT_EQ(volte(l65, 1), 1000);
+    EXPECT_EQ(volte(l65, 2), 29);
+    EXPECT_EQ(volte(l65, 3), 4);
+    EXPECT_EQ(volte(l66, 1), 1034);
+    EXPECT_EQ(volte(l66, 2), 28);
+    EXPECT_EQ(volte(l66, 3), 0);
+    // On 66, 1 and 2 share only the crossing column, 1 and 6 none.
+    EXPECT_EQ(Molteplicita(l66, {1, 2}), 1);
+    EXPECT_EQ(Molteplicita(l66, {1, 6}), 0);
+    // On 65, position 1 meets 2, 3, 4, 6, 7 and 8 of the other side only.
+    const Stringhe via1 = ConPosizione(Tab23(65), 1);
+    EXPECT_EQ(via1.front(), "1 2 3 4 5");
+    EXPECT_EQ(via1[1], "1 2 6 7 8");
+    EXPECT_EQ(Cerca("O6N65F1G34V01"), Tab23(65));
 }
 
 namespace {

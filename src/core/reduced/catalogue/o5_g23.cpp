@@ -4,6 +4,9 @@
 // (the projective plane of order 4) by a position list beside their other
 // columns (data, or on 40 a cyclic covering of 19 positions), in
 // lexicographic order; 41 to 54 are two sides, each a design placed by a list.
+// 65 and 66 (two sides joined by crossing columns) are data; 73 and 75 put a
+// 2-if-2 table relabelled below the cyclic S(2,5,41); 80 to 89 are two groups
+// of placed designs.
 #include <algorithm>
 #include <cstdio>
 #include <string_view>
@@ -53,7 +56,7 @@ Colonne ConPiano(const Piano& p) {
 // "Q", a 2-if-2 table "Tnn" less a column, or the 28-position covering "U"),
 // with the further, crossing and own-side columns as data; 41 to 64. 67 to 71
 // are two groups of neighbouring 2-if-2 tables and two fixed coverings; 72, 74,
-// 76 to 79 and 90 two groups of designs (the cyclic S(2,5,41) on top).
+// 73 to 79 and 90 two groups of designs (the cyclic S(2,5,41) on top).
 struct Lato {
     const char* fonte;
     std::vector<int> lista;
@@ -201,6 +204,183 @@ Colonne Accosta(const Colonne& a, const Colonne& b, int su) {
     return lex(c);
 }
 
+// The groups of the tables on 80 to 89: a design ('S' the cyclic S(2,5,41),
+// 'C' the cyclic 39-covering, 'D' the S(2,5,45) above, 'T' the 43-position
+// 2-if-2 table) with its point i at position x[i - 1]. With `senza` that point
+// is left out (its x is 0) and its shortened columns, in lexicographic order,
+// take the positions of `chiudi` in turn; with `in_piu` a further position
+// stands in a column with each four of `quattro`.
+struct Posto {
+    char disegno;
+    std::vector<int> x;
+    int senza = 0;
+    std::vector<int> chiudi{};
+    int in_piu = 0;
+    std::vector<int> quattro{};
+};
+struct Posti {
+    int n, colonne;
+    std::vector<Posto> gruppi;
+};
+
+// Made by `python3 tools/catalogue/rename/designs_2if3.py 1`: placements drawn
+// until each table opens and closes with its stated columns and no two of
+// these tables (nor those on 79 and 90) share a column.
+const std::vector<Posti>& TavolePosti() {
+    static const std::vector<Posti> posti{
+        {80, 160,
+         {{'S',
+             {38, 43, 47, 6, 23, 14, 58, 74, 27, 25, 64, 59, 1, 33, 4, 9, 35, 17, 62, 53, 8,
+              30, 72, 37, 18, 10, 70, 15, 28, 24, 67, 26, 71, 79, 80, 34, 52, 68, 46, 57, 5}},
+          {'C',
+             {7, 76, 41, 55, 12, 20, 13, 73, 66, 39, 45, 16, 69, 54, 60, 19, 63, 32, 42, 11, 51,
+              61, 56, 29, 22, 40, 77, 75, 48, 3, 65, 36, 50, 31, 44, 78, 21, 2, 49}}}},
+        {81, 164,
+         {{'S',
+             {63, 0, 18, 1, 64, 2, 40, 8, 5, 29, 26, 4, 65, 68, 13, 9, 74, 3, 41, 75, 12,
+              48, 34, 78, 24, 15, 66, 76, 53, 42, 44, 6, 80, 10, 77, 59, 16, 56, 43, 7, 71},
+             2, {9, 1, 5, 2, 10, 3, 6, 8, 7, 4}},
+          {'S',
+             {37, 49, 17, 73, 58, 57, 23, 70, 69, 35, 28, 46, 21, 47, 25, 54, 19, 45, 27, 22, 72,
+              33, 30, 14, 32, 79, 38, 62, 81, 55, 39, 51, 20, 60, 61, 50, 67, 11, 31, 52, 36}}}},
+        {82, 164,
+         {{'S',
+             {14, 1, 52, 17, 49, 10, 2, 20, 40, 19, 69, 59, 43, 78, 62, 36, 32, 39, 75, 42, 18,
+              50, 74, 47, 66, 6, 71, 31, 45, 7, 79, 33, 70, 37, 16, 41, 12, 63, 15, 5, 23}},
+          {'S',
+             {65, 60, 30, 53, 4, 76, 58, 8, 22, 61, 51, 11, 82, 44, 27, 68, 3, 9, 57, 26, 46,
+              81, 56, 48, 64, 34, 77, 38, 54, 29, 24, 35, 13, 28, 55, 25, 72, 73, 21, 67, 80}}}},
+        {83, 175,
+         {{'S',
+             {19, 15, 36, 25, 2, 39, 5, 22, 1, 14, 27, 40, 16, 33, 23, 20, 6, 24, 8, 29, 21,
+              12, 26, 7, 30, 31, 35, 11, 17, 32, 41, 38, 18, 34, 4, 37, 9, 3, 42, 28, 10},
+             0, {},
+             13, {1, 2, 3, 7, 1, 2, 3, 34, 16, 17, 20, 36, 19, 25, 29, 33, 18, 21, 32, 40, 4,
+                  30, 31, 41, 11, 15, 22, 35, 5, 8, 10, 24, 6, 23, 26, 42, 9, 28, 38, 39, 12, 14,
+                  27, 37}},
+          {'S',
+             {66, 67, 60, 78, 46, 56, 70, 68, 55, 62, 77, 63, 57, 74, 71, 58, 59, 45, 75, 76, 79,
+              53, 52, 80, 81, 48, 54, 44, 72, 61, 49, 47, 83, 82, 73, 69, 51, 43, 64, 50, 65}}}},
+        {84, 177,
+         {{'T',
+             {4, 14, 5, 18, 26, 37, 11, 19, 40, 32, 27, 8, 35, 9, 13, 39, 1, 22, 16, 29, 2,
+              17, 6, 43, 15, 7, 33, 28, 42, 38, 3, 23, 24, 41, 36, 25, 21, 20, 12, 10, 31, 34,
+              30}},
+          {'S',
+             {72, 70, 46, 45, 54, 53, 68, 71, 77, 57, 48, 58, 50, 60, 73, 44, 56, 65, 49, 74, 78,
+              47, 67, 63, 84, 83, 79, 59, 55, 64, 62, 69, 82, 61, 66, 80, 81, 76, 75, 52, 51}}}},
+        {85, 181,
+         {{'D',
+             {36, 5, 7, 33, 4, 19, 44, 17, 43, 28, 31, 21, 35, 18, 24, 22, 32, 40, 41, 20, 8,
+              25, 16, 9, 11, 27, 2, 23, 42, 3, 12, 29, 14, 34, 37, 15, 6, 10, 1, 26, 0, 38,
+              13, 30, 39},
+             41, {2, 6, 9, 11, 8, 7, 4, 1, 10, 3, 5}},
+          {'S',
+             {51, 64, 85, 84, 54, 79, 48, 76, 56, 46, 74, 75, 50, 60, 55, 47, 69, 83, 58, 66, 67,
+              71, 68, 62, 52, 65, 57, 59, 45, 53, 80, 72, 70, 49, 82, 73, 63, 77, 81, 61, 78}}}},
+        {86, 181,
+         {{'D',
+             {1, 34, 28, 12, 41, 24, 44, 40, 9, 11, 14, 5, 21, 38, 10, 6, 43, 30, 15, 8, 26,
+              16, 19, 17, 23, 32, 27, 35, 36, 25, 45, 42, 2, 7, 39, 13, 29, 20, 33, 31, 22, 4,
+              3, 18, 37}},
+          {'S',
+             {62, 84, 55, 80, 66, 67, 85, 51, 76, 81, 71, 61, 56, 47, 49, 57, 58, 60, 82, 73, 59,
+              74, 69, 72, 65, 83, 64, 48, 52, 53, 54, 79, 50, 78, 75, 46, 77, 86, 63, 70, 68}}}},
+        {87, 192,
+         {{'S',
+             {76, 53, 64, 1, 7, 48, 47, 66, 70, 83, 57, 61, 40, 46, 65, 52, 85, 18, 75, 67, 36,
+              68, 32, 78, 3, 4, 16, 20, 41, 62, 30, 86, 37, 81, 63, 9, 2, 27, 17, 80, 14},
+             0, {},
+             5, {1, 2, 3, 18, 1, 2, 3, 63, 27, 36, 68, 75, 16, 30, 57, 64, 7, 40, 41, 86, 14,
+                  32, 66, 76, 4, 17, 81, 83, 46, 48, 52, 67, 47, 70, 78, 80, 9, 37, 53, 61, 20, 62,
+                  65, 85}},
+          {'D',
+             {71, 11, 43, 50, 19, 29, 44, 42, 31, 56, 15, 59, 73, 38, 39, 72, 87, 69, 23, 82, 77,
+              26, 6, 49, 33, 12, 28, 79, 51, 21, 25, 35, 60, 13, 45, 8, 58, 84, 55, 34, 22, 24,
+              74, 10, 54}}}},
+        {88, 194,
+         {{'T',
+             {10, 30, 25, 11, 17, 38, 42, 27, 12, 28, 32, 31, 20, 41, 5, 23, 26, 9, 8, 39, 1,
+              33, 3, 29, 16, 19, 2, 4, 36, 21, 14, 34, 15, 43, 7, 40, 18, 24, 37, 6, 13, 35,
+              22}},
+          {'D',
+             {83, 75, 86, 79, 67, 73, 80, 66, 82, 56, 49, 87, 62, 63, 54, 69, 72, 52, 57, 58, 85,
+              50, 48, 64, 46, 53, 71, 68, 77, 44, 55, 76, 70, 81, 51, 61, 78, 65, 88, 45, 84, 59,
+              74, 47, 60}}}},
+        {89, 198,
+         {{'D',
+             {58, 1, 2, 43, 24, 56, 72, 38, 64, 8, 76, 34, 10, 0, 78, 5, 15, 4, 80, 83, 22,
+              74, 45, 32, 89, 59, 77, 70, 82, 33, 30, 9, 35, 3, 88, 16, 87, 67, 86, 6, 39, 49,
+              13, 7, 11},
+             14, {9, 3, 8, 11, 2, 10, 7, 5, 1, 4, 6}},
+          {'D',
+             {25, 23, 37, 18, 41, 69, 85, 17, 54, 62, 81, 31, 65, 52, 47, 36, 75, 57, 60, 50, 21,
+              42, 12, 19, 79, 27, 40, 28, 73, 29, 55, 46, 26, 48, 84, 63, 51, 71, 61, 53, 14, 68,
+              44, 66, 20}}}},
+    };
+    return posti;
+}
+
+Colonne DisegnoDi(char d) {
+    switch (d) {
+        case 'S':
+            return ColonneDi("O5N41F0G22V01");
+        case 'C':
+            return ColonneDi("O5N39F0G22V01");
+        case 'D':
+            return Disegno45();
+        case 'T':
+            return ColonneDi("O5N43F0G22V01");
+        default:
+            return {};
+    }
+}
+
+Colonne Piazza(const Posto& p) {
+    const Colonne d = DisegnoDi(p.disegno);
+    if (d.empty()) return {};
+    Colonne out, corte;
+    for (const Colonna& v : d) {
+        Colonna r;
+        bool via = false;
+        for (int q : v) {
+            if (q == p.senza)
+                via = true;
+            else
+                r.push_back(p.x.at(static_cast<std::size_t>(q - 1)));
+        }
+        std::sort(r.begin(), r.end());
+        (via ? corte : out).push_back(r);
+    }
+    corte = lex(corte);
+    if (corte.size() != p.chiudi.size()) return {};
+    for (std::size_t i = 0; i < corte.size(); ++i) {
+        corte[i].push_back(p.chiudi[i]);
+        std::sort(corte[i].begin(), corte[i].end());
+        out.push_back(corte[i]);
+    }
+    for (std::size_t k = 0; k + 4 <= p.quattro.size(); k += 4)
+        out.push_back(
+            col({p.in_piu, p.quattro[k], p.quattro[k + 1], p.quattro[k + 2], p.quattro[k + 3]}));
+    return out;
+}
+
+Colonne ConPosti(const Posti& t) {
+    Colonne c;
+    for (const Posto& g : t.gruppi) {
+        const Colonne a = Piazza(g);
+        if (a.empty()) return {};
+        Accoda(c, a);
+    }
+    c = lex(c);
+    return static_cast<int>(c.size()) == t.colonne ? c : Colonne{};
+}
+
+// 75: the 34-position 2-if-2 table relabelled so that its column holding a
+// pair no other column holds opens the table (made by the same command).
+const std::vector<int> k75{1,  5,  24, 13, 29, 7, 21, 10, 27, 22, 8, 4,  12, 28, 25, 15, 16,
+                           11, 33, 31, 18, 34, 3, 32, 2,  14, 6,  9, 23, 17, 26, 20, 19, 30};
+
 }  // namespace
 
 void RegistraRegoleO5G23(std::map<std::string, Regola, std::less<>>& regole) {
@@ -237,6 +417,16 @@ void RegistraRegoleO5G23(std::map<std::string, Regola, std::less<>>& regole) {
         return formatta(Accosta(t, t, 37), false);
     });
     regole.emplace(Chiave(90), [] { return formatta(Accosta(Disegno45(), Disegno45(), 45), false); });
+    regole.emplace(Chiave(73), [] {
+        return formatta(Accosta(Relabel32(), ColonneDi("O5N41F0G22V01"), 32), false);
+    });
+    regole.emplace(Chiave(75), [] {
+        const Colonne t = ColonneDi("O5N34F0G22V01");
+        return formatta(Accosta(t.empty() ? t : Rinumera(t, k75), ColonneDi("O5N41F0G22V01"), 34),
+                        false);
+    });
+    for (const Posti& t : TavolePosti())
+        regole.emplace(Chiave(t.n), [t] { return formatta(ConPosti(t), false); });
     for (const DueLati& t : Tavole()) regole.emplace(Chiave(t.n), [t] { return formatta(ConLati(t), false); });
 }
 
