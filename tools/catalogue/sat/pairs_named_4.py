@@ -1,13 +1,13 @@
 #!/usr/bin/env python3
 """Four-number pair coverings with stated pair multiplicities, as SAT models for cadical.
 
-Two models share one statement (a JSON file, or a dict of tools/catalogue/sat/pairs_named_specs.py):
+Two models share one statement (a JSON file, or a dict of tools/catalogue/sat/pairs_named_statements.py):
 
-  direct SPEC SECONDS SEED OUT    the columns as unions of orbits of a permutation group
+  direct STATEMENT SECONDS SEED OUT    the columns as unions of orbits of a permutation group
                                   (`gens`, none: every column its own orbit); pair
                                   multiplicities, counts of doubled and tripled pairs,
                                   column counts per position, fixed and forbidden columns
-  rename SPEC COVER SECONDS SEED OUT
+  rename STATEMENT COVER SECONDS SEED OUT
                                   a renaming of the positions of a covering found or built
                                   elsewhere (COVER, one column a line) onto the statement:
                                   stated pairs and column counts kept, stated columns hit,
@@ -19,15 +19,15 @@ Two models share one statement (a JSON file, or a dict of tools/catalogue/sat/pa
   involution COVER FIXED A,B SECONDS SEED OUT
                                   an automorphism of order two of COVER (FIXED fixed points,
                                   A and B exchanged), written as COVER's `# sym:` line
-  join SPEC OUT FILE...            the columns of the files as one table, checked and written
+  join STATEMENT OUT FILE...            the columns of the files as one table, checked and written
   cut DESIGN POSITIONS            a design (37 or 40: the Steiner system of the catalogue's
                                   table; or a file of columns) less the positions given
                                   (columns through them left out, the others renumbered)
-  extend SPEC BASE SECONDS SEED OUT
+  extend STATEMENT BASE SECONDS SEED OUT
                                   BASE's columns kept (a design cut down, say) and the
                                   columns left chosen among all four-sets, as `direct`
 
-SPEC keys: v, b, gens, mult (default allowed multiplicities, e.g. [1] or [1, 2]),
+STATEMENT keys: v, b, gens, mult (default allowed multiplicities, e.g. [1] or [1, 2]),
 pairs ([[a, b, m], ...] stated multiplicities), doubled / tripled (how many pairs lie in
 two / three columns), deg ([lo, hi] for every position) and degs ({"p": [lo, hi]}),
 fixed (column strings that must be there), first / last (the table's first and last
@@ -184,70 +184,70 @@ class Cnf:
         return status, val
 
 
-def load_spec(arg):
+def load_statement(arg):
     if os.path.exists(arg):
         with open(arg) as f:
             return json.load(f)
     sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-    import pairs_named_specs
-    return pairs_named_specs.SPECS[arg]
+    import pairs_named_statements
+    return pairs_named_statements.STATEMENTS[arg]
 
 
-def target_mult(spec):
-    v = spec["v"]
-    default = set(spec.get("mult", [1]))
+def target_mult(st):
+    v = st["v"]
+    default = set(st.get("mult", [1]))
     named = {}
-    for a, b, m in spec.get("pairs", []):
+    for a, b, m in st.get("pairs", []):
         named[(min(a, b), max(a, b))] = m
     return default, named
 
 
-def target_deg(spec):
-    v = spec["v"]
-    lo, hi = spec.get("deg", [0, 10 ** 6])
+def target_deg(st):
+    v = st["v"]
+    lo, hi = st.get("deg", [0, 10 ** 6])
     d = {p: set(range(lo, hi + 1)) for p in range(1, v + 1)}
-    for p, (l, h) in spec.get("degs", {}).items():
+    for p, (l, h) in st.get("degs", {}).items():
         d[int(p)] = set(range(l, h + 1))
     return d
 
 
-def stated_columns(spec):
+def stated_columns(st):
     cols = []
-    for s in spec.get("first", []) + spec.get("fixed", []) + spec.get("last", []):
+    for s in st.get("first", []) + st.get("fixed", []) + st.get("last", []):
         c = fields(s)
         if c not in cols:
             cols.append(c)
     return cols
 
 
-def thresholds(spec):
+def thresholds(st):
     """No column but a stated one sorts before lo or after hi (`below`, `above`
     stand for them when the table's ends lie outside the columns searched)."""
-    first = [fields(s) for s in spec.get("first", [])]
-    last = [fields(s) for s in spec.get("last", [])]
-    lo = fields(spec["below"]) if "below" in spec else (first[-1] if first else None)
-    hi = fields(spec["above"]) if "above" in spec else (last[0] if last else None)
+    first = [fields(s) for s in st.get("first", [])]
+    last = [fields(s) for s in st.get("last", [])]
+    lo = fields(st["below"]) if "below" in st else (first[-1] if first else None)
+    hi = fields(st["above"]) if "above" in st else (last[0] if last else None)
     return lo, hi
 
 
-def window_forbidden(spec, c):
+def window_forbidden(st, c):
     """True when column c may not stand in the table unless stated."""
-    lo, hi = thresholds(spec)
-    if spec.get("order", "lex") == "lex":
+    lo, hi = thresholds(st)
+    if st.get("order", "lex") == "lex":
         if lo and c < lo:
             return True
         if hi and c > hi:
             return True
-    if spec.get("max9") and max(c) <= 9:
+    if st.get("max9") and max(c) <= 9:
         return True
     return False
 
 
-def write_out(spec, cols, out, made_by):
-    stated = stated_columns(spec)
-    first = [fields(s) for s in spec.get("first", [])]
-    last = [fields(s) for s in spec.get("last", [])]
-    if spec.get("order", "lex") == "lex":
+def write_out(st, cols, out, made_by):
+    stated = stated_columns(st)
+    first = [fields(s) for s in st.get("first", [])]
+    last = [fields(s) for s in st.get("last", [])]
+    if st.get("order", "lex") == "lex":
         order = sorted(cols)
     else:
         rest = sorted(c for c in cols if c not in first and c not in last)
@@ -255,15 +255,15 @@ def write_out(spec, cols, out, made_by):
     assert sorted(order) == sorted(cols)
     with open(out, "w") as f:
         f.write(f"# made by: {made_by}\n")
-        if spec.get("key"):
-            f.write(f"[{spec['key']}]\n")
+        if st.get("key"):
+            f.write(f"[{st['key']}]\n")
         for c in order:
             f.write(f'"{text(c)}"\n')
 
 
-def check(spec, cols):
+def check(st, cols):
     """What the statement binds, checked on a finished table: a list of faults."""
-    v, b = spec["v"], spec["b"]
+    v, b = st["v"], st["b"]
     bad = []
     if len(cols) != b or len(set(cols)) != b:
         bad.append(f"{len(cols)} columns ({len(set(cols))} distinct), want {b}")
@@ -274,30 +274,30 @@ def check(spec, cols):
             deg[p] += 1
         for q in itertools.combinations(c, 2):
             m[q] = m.get(q, 0) + 1
-    default, named = target_mult(spec)
+    default, named = target_mult(st)
     for q in itertools.combinations(range(1, v + 1), 2):
         k = m.get(q, 0)
         want = {named[q]} if q in named else default
         if k not in want:
             bad.append(f"pair {q} in {k}")
     for key, w in (("doubled", 2), ("tripled", 3)):
-        if key in spec:
+        if key in st:
             n = sum(1 for k in m.values() if k == w)
-            if n != spec[key]:
-                bad.append(f"{n} pairs in {w}, want {spec[key]}")
-    td = target_deg(spec)
+            if n != st[key]:
+                bad.append(f"{n} pairs in {w}, want {st[key]}")
+    td = target_deg(st)
     for p in range(1, v + 1):
         if deg[p] not in td[p]:
             bad.append(f"position {p} in {deg[p]} columns")
-    for c in stated_columns(spec):
+    for c in stated_columns(st):
         if c not in cols:
             bad.append(f"stated column {text(c)} missing")
-    stated = stated_columns(spec)
+    stated = stated_columns(st)
     for c in cols:
-        if c not in stated and window_forbidden(spec, c):
+        if c not in stated and window_forbidden(st, c):
             bad.append(f"column {text(c)} outside the window")
-    if spec.get("sym"):
-        g = spec["sym"]
+    if st.get("sym"):
+        g = st["sym"]
         s = set(cols)
         for c in cols:
             if tuple(sorted(g[p - 1] for p in c)) not in s:
@@ -327,9 +327,9 @@ def orbits_of(v, gens, k):
     return oid, orbs
 
 
-def direct(spec, secs, seed, base=()):
-    v, b = spec["v"], spec["b"]
-    gens = spec.get("gens", [])
+def direct(st, secs, seed, base=()):
+    v, b = st["v"], st["b"]
+    gens = st.get("gens", [])
     boid, borbs = orbits_of(v, gens, 4)
     poid, porbs = orbits_of(v, gens, 2)
     xoid, xorbs = orbits_of(v, gens, 1)
@@ -337,20 +337,20 @@ def direct(spec, secs, seed, base=()):
     base = [tuple(sorted(c)) for c in base]
     baseset = set(base)
     var = {}
-    stated = stated_columns(spec)
-    forbid = set(fields(s) for s in spec.get("forbid", []))
+    stated = stated_columns(st)
+    forbid = set(fields(s) for s in st.get("forbid", []))
     covered = set()
     for c in base:
         covered.update(itertools.combinations(tuple(sorted(c)), 2))
-    minnew = spec.get("minnew", 0)
+    minnew = st.get("minnew", 0)
     for j, orb in enumerate(borbs):
         if any(c in baseset for c in orb):
             continue
         if minnew and sum(1 for q in itertools.combinations(orb[0], 2) if q not in covered) < minnew \
-                and orb[0] not in stated_columns(spec):
+                and orb[0] not in stated_columns(st):
             continue
         var[j] = cnf.var()
-        if any(c in forbid or (c not in stated and window_forbidden(spec, c)) for c in orb):
+        if any(c in forbid or (c not in stated and window_forbidden(st, c)) for c in orb):
             cnf.add([-var[j]])
     for c in stated:
         if c in baseset:
@@ -365,11 +365,11 @@ def direct(spec, secs, seed, base=()):
         for q in itertools.combinations(c, 2):
             bm[q] = bm.get(q, 0) + 1
     # pairs
-    default, named = target_mult(spec)
+    default, named = target_mult(st)
     exact = len(default) == 1
     # the count follows from the pairs when every multiplicity is fixed, or when the
     # doubled (and tripled) pairs are counted
-    if not exact and not ("doubled" in spec and (max(default) <= 2 or "tripled" in spec)):
+    if not exact and not ("doubled" in st and (max(default) <= 2 or "tripled" in st)):
         lits = []
         for j, x in var.items():
             lits += [x] * len(borbs[j])
@@ -389,31 +389,31 @@ def direct(spec, secs, seed, base=()):
                 raise SystemExit(f"pair orbit of {q} mixes multiplicities")
         off = bm.get(q, 0)
         allowed = {k - off for k in allowed if k - off >= 0}
-        counted = ("doubled" in spec or "tripled" in spec) and q not in named
+        counted = ("doubled" in st or "tripled" in st) and q not in named
         ge = cnf.count_in(inc.get(q, []), allowed, counted)
         if ge is None:
             continue
-        if "doubled" in spec and q not in named:
+        if "doubled" in st and q not in named:
             d = cnf.exactly(ge(2 - off), ge(3 - off))
             if d is True:
                 raise SystemExit("doubled pair fixed by the base")
             if d is not False:
                 dlits += [d] * len(orb)
-        if "tripled" in spec and q not in named:
+        if "tripled" in st and q not in named:
             t = cnf.exactly(ge(3 - off), ge(4 - off))
             if t is not False:
                 tlits += [t] * len(orb)
-    if "doubled" in spec:
+    if "doubled" in st:
         fixed2 = 0
         for q, k in named.items():
             if k == 2:
                 fixed2 += 1
-        cnf.count_in(dlits, {spec["doubled"] - fixed2})
-    if "tripled" in spec:
+        cnf.count_in(dlits, {st["doubled"] - fixed2})
+    if "tripled" in st:
         fixed3 = sum(1 for k in named.values() if k == 3)
-        cnf.count_in(tlits, {spec["tripled"] - fixed3})
+        cnf.count_in(tlits, {st["tripled"] - fixed3})
     # degrees
-    td = target_deg(spec)
+    td = target_deg(st)
     pinc = {}
     for j in var:
         for c in borbs[j]:
@@ -439,11 +439,11 @@ def direct(spec, secs, seed, base=()):
 
 
 # ---------------------------------------------------------------------------------
-def rename(spec, cover, secs, seed, csym=None):
-    v = spec["v"]
+def rename(st, cover, secs, seed, csym=None):
+    v = st["v"]
     cols = [tuple(sorted(c)) for c in cover]
-    if len(cols) != spec["b"]:
-        raise SystemExit(f"covering has {len(cols)} columns, want {spec['b']}")
+    if len(cols) != st["b"]:
+        raise SystemExit(f"covering has {len(cols)} columns, want {st['b']}")
     cnf = Cnf()
     P = range(1, v + 1)
     x = {(p, l): cnf.var() for p in P for l in P}
@@ -462,8 +462,8 @@ def rename(spec, cover, secs, seed, csym=None):
             deg[p] += 1
         for q in itertools.combinations(c, 2):
             m[q] = m.get(q, 0) + 1
-    default, named = target_mult(spec)
-    td = target_deg(spec)
+    default, named = target_mult(st)
+    td = target_deg(st)
     for p in P:
         for l in P:
             if deg[p] not in td[l]:
@@ -482,16 +482,16 @@ def rename(spec, cover, secs, seed, csym=None):
             c, d = t
             cnf.add([-x[a, c], -x[bq, d]])
             cnf.add([-x[a, d], -x[bq, c]])
-    # symmetry: the renamed table closed under spec["sym"]
-    if spec.get("sym"):
-        tsym = spec["sym"]
+    # symmetry: the renamed table closed under st["sym"]
+    if st.get("sym"):
+        tsym = st["sym"]
         if csym is None:
             raise SystemExit("the covering names no permutation (# sym: line)")
         for p in P:
             for l in P:
                 cnf.add([-x[p, l], x[csym[p - 1], tsym[l - 1]]])
     # stated columns: each the image of some column
-    stated = stated_columns(spec)
+    stated = stated_columns(st)
     hit = {}
     for F in stated:
         ys = []
@@ -580,8 +580,8 @@ def rename(spec, cover, secs, seed, csym=None):
             return gor([ge(T[k] + 1, k + 1), gand([ge(T[k], k + 1), branch(k + 1)])])
         return branch(0)
 
-    lo, hi = thresholds(spec)
-    lex = spec.get("order", "lex") == "lex"
+    lo, hi = thresholds(st)
+    lex = st.get("order", "lex") == "lex"
     for j, c in enumerate(cols):
         free = hit.get(j, [])
         if lex and lo:
@@ -596,7 +596,7 @@ def rename(spec, cover, secs, seed, csym=None):
                 cnf.add(free)
             elif g is not False:
                 cnf.add([-g] + free)
-        if spec.get("max9"):
+        if st.get("max9"):
             g = atleast([lt(p, 10) for p in c], 4)
             if g is True:
                 cnf.add(free)
@@ -708,19 +708,19 @@ def main():
     mode = sys.argv[1]
     cmd = "python3 tools/catalogue/sat/pairs_named_4.py " + " ".join(sys.argv[1:])
     if mode == "direct":
-        spec = load_spec(sys.argv[2])
+        st = load_statement(sys.argv[2])
         secs, seed, out = int(sys.argv[3]), int(sys.argv[4]), sys.argv[5]
-        cols = direct(spec, secs, seed)
+        cols = direct(st, secs, seed)
     elif mode == "extend":
-        spec = load_spec(sys.argv[2])
+        st = load_statement(sys.argv[2])
         base, _ = read_cover(sys.argv[3])
         secs, seed, out = int(sys.argv[4]), int(sys.argv[5]), sys.argv[6]
-        cols = direct(spec, secs, seed, base)
+        cols = direct(st, secs, seed, base)
     elif mode == "rename":
-        spec = load_spec(sys.argv[2])
+        st = load_statement(sys.argv[2])
         cover, csym = read_cover(sys.argv[3])
         secs, seed, out = int(sys.argv[4]), int(sys.argv[5]), sys.argv[6]
-        cols = rename(spec, cover, secs, seed, csym)
+        cols = rename(st, cover, secs, seed, csym)
     elif mode == "cut":
         # cut DESIGN POSITIONS [DROP]: a design less the positions (comma list), less
         # the columns DROP (semicolon list); prints the columns kept, renumbered
@@ -734,8 +734,8 @@ def main():
             print(" ".join(map(str, c)))
         return
     elif mode == "join":
-        # join SPEC OUT FILE...: the columns of the files as one table, checked
-        spec = load_spec(sys.argv[2])
+        # join STATEMENT OUT FILE...: the columns of the files as one table, checked
+        st = load_statement(sys.argv[2])
         out = sys.argv[3]
         cols = []
         for f in sys.argv[4:]:
@@ -757,9 +757,9 @@ def main():
                 f.write(" ".join(map(str, c)) + "\n")
         return
     elif mode == "check":
-        spec = load_spec(sys.argv[2])
+        st = load_statement(sys.argv[2])
         cols, _ = read_cover(sys.argv[3])
-        bad = check(spec, cols)
+        bad = check(st, cols)
         print("\n".join(bad) if bad else "whole")
         sys.exit(1 if bad else 0)
     else:
@@ -767,11 +767,11 @@ def main():
     if cols is None:
         print("no answer", file=sys.stderr)
         sys.exit(2)
-    bad = check(spec, cols) if mode != "extend" or True else []
+    bad = check(st, cols) if mode != "extend" or True else []
     if bad:
         print("faults: " + "; ".join(bad[:10]), file=sys.stderr)
         sys.exit(3)
-    write_out(spec, cols, out, cmd)
+    write_out(st, cols, out, cmd)
     print(f"whole: {out}", file=sys.stderr)
 
 
