@@ -108,22 +108,22 @@ def literal(c):
 
 
 class Climb:
-    def __init__(self, n, spec, rnd, avoid=()):
+    def __init__(self, n, tab, rnd, avoid=()):
         self.n, self.rnd = n, rnd
         self.want = [[0] * (n + 1) for _ in range(n + 1)]
         for a in range(1, n + 1):
             for b in range(1, n + 1):
                 if a != b:
                     self.want[a][b] = 1
-        for a, b in spec["extra"]:
+        for a, b in tab["extra"]:
             self.want[a][b] += 1
             self.want[b][a] += 1
-        at = cols(spec["at"].values())
-        self.fixed = list(dict.fromkeys(spec["first"] + spec["two"] + spec["last"] + at))
+        at = cols(tab["at"].values())
+        self.fixed = list(dict.fromkeys(tab["first"] + tab["two"] + tab["last"] + at))
         fixedset = set(self.fixed)
-        small = set(spec["small"])
-        lastfirst = min(spec["last"])
-        lasttwo = max(spec["two"])
+        small = set(tab["small"])
+        lastfirst = min(tab["last"])
+        lasttwo = max(tab["two"])
         self.forbidden = set()
         for t in itertools.combinations(range(1, n + 1), 3):
             if t in fixedset:
@@ -212,14 +212,14 @@ class Climb:
 
 
 def build(n, seed, secs, avoid):
-    spec = TABLES[n]
+    tab = TABLES[n]
     rnd = random.Random(seed * 100 + n)
-    climb = Climb(n, spec, rnd, avoid)
-    at = [(e, cols([s])[0]) for e, s in sorted(spec["at"].items())]
+    climb = Climb(n, tab, rnd, avoid)
+    at = [(e, cols([s])[0]) for e, s in sorted(tab["at"].items())]
     t0 = time.time()
     if not climb.close():
         sys.exit("%d: no decomposition within the step budget" % n)
-    cur = cost(climb.blocks, at, n, spec.get("cut"))
+    cur = cost(climb.blocks, at, n, tab.get("cut"))
     best = cur
     temp, moves = 2.0, 0
     while cur > 0:
@@ -234,7 +234,7 @@ def build(n, seed, secs, avoid):
         if not climb.close(tabu=set(out), budget=20000):
             climb.reset(keep)
             continue
-        new = cost(climb.blocks, at, n, spec.get("cut"))
+        new = cost(climb.blocks, at, n, tab.get("cut"))
         if new <= cur or rnd.random() < math.exp((cur - new) / temp):
             cur = new
             best = min(best, cur)
@@ -242,7 +242,7 @@ def build(n, seed, secs, avoid):
             climb.reset(keep)
         temp = max(0.3, temp * 0.9999)
     blocks = sorted(climb.blocks)
-    check(n, spec, blocks)
+    check(n, tab, blocks)
     return blocks, moves
 
 
@@ -280,24 +280,24 @@ def main():
         sys.stdout.flush()
 
 
-def check(n, spec, blocks):
+def check(n, tab, blocks):
     have = {}
     for b in blocks:
         for p in itertools.combinations(b, 2):
             have[p] = have.get(p, 0) + 1
     want = {p: 1 for p in itertools.combinations(range(1, n + 1), 2)}
-    for a, b in spec["extra"]:
+    for a, b in tab["extra"]:
         want[(a, b)] += 1
     assert have == want, "pair counts"
     assert len(set(blocks)) == len(blocks)
-    assert blocks[:len(spec["first"])] == spec["first"]
-    assert blocks[len(spec["first"]):len(spec["first"]) + len(spec["two"])] == spec["two"]
-    assert blocks[-5:] == spec["last"]
-    for e, s in spec["at"].items():
+    assert blocks[:len(tab["first"])] == tab["first"]
+    assert blocks[len(tab["first"]):len(tab["first"]) + len(tab["two"])] == tab["two"]
+    assert blocks[-5:] == tab["last"]
+    for e, s in tab["at"].items():
         assert literal(blocks[e - 1]) == s, (e, s)
-    assert sorted(b for b in blocks if b[2] <= 9) == sorted(spec["small"])
-    if "cut" in spec:
-        assert open_without(blocks, n) == spec["cut"]
+    assert sorted(b for b in blocks if b[2] <= 9) == sorted(tab["small"])
+    if "cut" in tab:
+        assert open_without(blocks, n) == tab["cut"]
 
 
 if __name__ == "__main__":
