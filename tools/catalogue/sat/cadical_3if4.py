@@ -24,27 +24,15 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from repair_3if4 import Candidates, fmt_col, open_sets, read_job, redundant, score_min  # noqa: E402
+from repair_3if4 import Candidates, fmt_col, open_sets, read_job, redundant, rows_to_close, score_min  # noqa: E402
 
 
 def solve(job, cand, kept, k, seconds, seed):
     """Columns of cand (besides kept) closing the table with at most k of them,
     or None (unsatisfiable or out of time)."""
     n = job["n"]
-    tri, pairs = set(), set()
-    for c in kept:
-        tri.update(itertools.combinations(c, 3))
-        pairs.update(itertools.combinations(c, 2))
     keptset = set(kept)
-    clauses = []
-    for q in itertools.combinations(range(1, n + 1), 4):
-        ts = list(itertools.combinations(q, 3))
-        if any(t in tri for t in ts):
-            continue
-        clauses.append(sorted({j for t in ts for j in cand.by_triple.get(t, ())}))
-    for q in itertools.combinations(range(1, n + 1), 2):
-        if q not in pairs:
-            clauses.append(cand.by_pair.get(q, []))
+    clauses = rows_to_close(n, cand, kept)
     if any(not c for c in clauses):
         return None
     used = sorted({j for c in clauses for j in c} - {j for j, c in enumerate(cand.cols) if c in keptset})

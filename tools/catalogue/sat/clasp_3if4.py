@@ -15,7 +15,6 @@ more positions of an open set; with focus (a number f), every column meeting
 an open set in f or more positions is freed first. Prints the data-file section
 when the table is whole and irredundant, and writes the columns to <start>.whole.
 """
-import itertools
 import os
 import random
 import subprocess
@@ -24,7 +23,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from repair_3if4 import Candidates, open_sets, read_job  # noqa: E402
+from repair_3if4 import Candidates, open_sets, read_job, rows_to_close  # noqa: E402
 from slots_3if4 import report  # noqa: E402
 
 
@@ -32,20 +31,8 @@ def solve(job, cand, kept, k, seconds, seed):
     """k window columns closing the table with `kept`: a list, [] when clasp
     proves there is none, None when its time runs out."""
     n = job["n"]
-    tri, pairs = set(), set()
-    for c in kept:
-        tri.update(itertools.combinations(c, 3))
-        pairs.update(itertools.combinations(c, 2))
     keptset = set(kept)
-    rows = []
-    for q in itertools.combinations(range(1, n + 1), 4):
-        ts = list(itertools.combinations(q, 3))
-        if any(t in tri for t in ts):
-            continue
-        rows.append(sorted({j for t in ts for j in cand.by_triple.get(t, ())}))
-    for q in itertools.combinations(range(1, n + 1), 2):
-        if q not in pairs:
-            rows.append(cand.by_pair.get(q, []))
+    rows = rows_to_close(n, cand, kept)
     drop = {j for j, c in enumerate(cand.cols) if c in keptset}
     rows = [[j for j in r if j not in drop] for r in rows]
     if any(not r for r in rows):

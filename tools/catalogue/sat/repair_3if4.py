@@ -124,6 +124,26 @@ class Candidates:
                 self.by_pair.setdefault(q, []).append(j)
 
 
+def rows_to_close(n, cand, kept):
+    """For the exact repairs: per four-set that no kept column meets in a
+    triple, the candidates that do, then per pair no kept column holds, the
+    candidates through it (kept columns not yet removed)."""
+    tri, pairs = set(), set()
+    for c in kept:
+        tri.update(itertools.combinations(c, 3))
+        pairs.update(itertools.combinations(c, 2))
+    rows = []
+    for q in itertools.combinations(range(1, n + 1), 4):
+        ts = list(itertools.combinations(q, 3))
+        if any(t in tri for t in ts):
+            continue
+        rows.append(sorted({j for t in ts for j in cand.by_triple.get(t, ())}))
+    for q in itertools.combinations(range(1, n + 1), 2):
+        if q not in pairs:
+            rows.append(cand.by_pair.get(q, []))
+    return rows
+
+
 def repair(job, cand, kept, k, seed, timeout, dmin=None, dmax=None):
     """k new columns that, with `kept`, leave the fewest sets of four open
     (pairs first), by CBC. None when CBC gives no answer."""
