@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <cstdio>
 #include <string_view>
 #include <tuple>
@@ -361,7 +362,7 @@ TEST(O5G33G44, CountsGuaranteesAndDesigns) {
                          {3, 11, 20},  {3, 12, 29},   {3, 13, 34},  {3, 14, 43},  {3, 17, 68},  {3, 18, 94},
                          {3, 20, 133}, {3, 22, 172},  {3, 23, 187}, {3, 25, 257}, {3, 26, 260},
                          {4, 6, 5},    {4, 7, 9},     {4, 8, 20},   {4, 9, 30},   {4, 10, 51},
-                         {4, 11, 66},  {4, 12, 113}};
+                         {4, 11, 66},  {4, 12, 113}, {4, 13, 157}};
     for (const Caso& c : casi) {
         char k[32];
         std::snprintf(k, sizeof k, "O5N%02dF0G%d%dV01", c.n, c.t, c.t);
@@ -392,6 +393,7 @@ TEST(O5G33G44, StoredOrders) {
         {"O5N10F0G44V01", 51, {{1, "1 3 4 8 9"}, {2, "1 2 4 6 8"}, {3, "2 3 5 7 9"}, {-1, "1 4 7 8 10"}}},
         {"O5N11F0G44V01", 66, {{1, "2 5 7 8 10"}, {2, "1 3 6 9 10"}, {3, "2 5 7 9 11"}, {-1, "3 6 8 9 11"}}},
         {"O5N12F0G44V01", 113, {{1, "2 3 4 5 6"}, {4, "1 2 9 1011"}, {66, "1 2 3 5 7"}, {67, "2 3 5 6 12"}, {96, "4 5 9 1012"}, {-1, "6 8 9 1112"}}},
+        {"O5N13F0G44V01", 157, {{1, "8 9 111213"}, {2, "7 10111213"}, {3, "7 8 9 1012"}, {-1, "1 2 3 4 7"}}},
     };
     for (const Elementi& e : casi) ControllaElementi(e);
     // 20 is cyclic on 1..19: one step carries the columns onto themselves.
@@ -420,6 +422,37 @@ TEST(O5G33G44, StoredOrders) {
     // 13 to 15 are not built: their keys answer "not available", never empty.
     test::TempDataRoot d;
     EXPECT_EQ(CercaRidottoCatalogo("O6N15F1G55V01", d.root()).esito, EsitoRidotto::NonDisponibile);
+}
+
+// The 4-if-4 tables past 12 hold, through one position, a four-number 3-if-3
+// table renamed: every set of four through that position lies in them.
+TEST(O5G44, ColumnsThroughOnePositionComeFromTheFourNumberTables) {
+    struct Caso {
+        const char* chiave;
+        int n;
+        const char* quattro;
+        int via;
+        std::vector<int> nomi;  // position i of the four-number table becomes nomi[i - 1]
+    };
+    const Caso casi[] = {
+        {"O5N13F0G44V01", 13, "O4N12F0G33V01", 4, {1, 2, 3, 13, 5, 6, 7, 8, 9, 10, 11, 12}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.chiave);
+        const TabellaLetta l = Leggi(*catalogo::TabellaCatalogo(c.chiave), c.n);
+        std::set<std::vector<int>> attraverso;
+        for (const auto& v : l.colonne)
+            if (std::find(v.begin(), v.end(), c.via) != v.end()) attraverso.insert(v);
+        catalogo::Colonne attese = catalogo::Rinumera(catalogo::ColonneDi(c.quattro), c.nomi);
+        for (auto& v : attese) {
+            v.push_back(c.via);
+            std::sort(v.begin(), v.end());
+        }
+        EXPECT_EQ(attraverso, std::set<std::vector<int>>(attese.begin(), attese.end()));
+    }
+    // 13 stands greatest column first.
+    const TabellaLetta l13 = Leggi(*catalogo::TabellaCatalogo("O5N13F0G44V01"), 13);
+    EXPECT_TRUE(std::is_sorted(l13.colonne.rbegin(), l13.colonne.rend()));
 }
 
 TEST(O5G34, CountsOrderAndNoSpareColumn) {

@@ -93,6 +93,12 @@ Job readJob(const std::string& path) {
         }
     });
     j.first = cs.first, j.last = cs.last, j.base = cs.base, j.forbid = cs.forbid;
+    // The cover counts are kept for four-sets met in three positions: any other
+    // guarantee would be searched as 3 if 4 and its tables reported as found.
+    if (j.t != 3 || j.m != 4) {
+        std::fprintf(stderr, "%s: only t 3, m 4 is searched here\n", path.c_str());
+        std::exit(2);
+    }
     return j;
 }
 

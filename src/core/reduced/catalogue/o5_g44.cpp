@@ -102,12 +102,47 @@ Colonne N12() {
     return c;
 }
 
+// The columns of a four-number 3-if-3 table renumbered by `x`, each with
+// position `p` added: they hold every set of four positions through p.
+Colonne Attraverso(const char* chiave, const std::vector<int>& x, int p) {
+    Colonne c = Rinumera(ColonneDi(chiave), x);
+    for (Colonna& v : c) {
+        v.push_back(p);
+        std::sort(v.begin(), v.end());
+    }
+    return c;
+}
+
+// 57 columns through 4 from the four-number table on 12 (its 4 written 13),
+// the 100 others from data; greatest column first.
+Colonne N13() {
+    Colonne c = Attraverso("O4N12F0G33V01", {1, 2, 3, 13, 5, 6, 7, 8, 9, 10, 11, 12}, 4);
+    const Colonne altre = ColonneDi(Chiave(13) + "/altre");
+    if (c.size() != 57 || altre.size() != 100) return {};
+    Accoda(c, altre);
+    c = lex(std::move(c));
+    std::reverse(c.begin(), c.end());
+    return c;
+}
+
+// 91 columns through 2 from the four-number table on 14, renamed; the 204
+// others from data; lexicographic.
+Colonne N15() {
+    Colonne c = Attraverso("O4N14F0G33V01", {8, 9, 1, 7, 5, 4, 12, 3, 15, 6, 10, 14, 13, 11}, 2);
+    const Colonne altre = ColonneDi(Chiave(15) + "/altre");
+    if (c.size() != 91 || altre.size() != 204) return {};
+    Accoda(c, altre);
+    return lex(std::move(c));
+}
+
 }  // namespace
 
 void RegistraRegoleO5G44(std::map<std::string, Regola, std::less<>>& regole) {
     regole.emplace(Chiave(10), [] { return formatta(N10(), false); });
     regole.emplace(Chiave(11), [] { return formatta(N11(), false); });
     regole.emplace(Chiave(12), [] { return formatta(N12(), false); });
+    regole.emplace(Chiave(13), [] { return formatta(N13(), false); });
+    regole.emplace(Chiave(15), [] { return formatta(N15(), false); });
 }
 
 }  // namespace klb::catalogo
