@@ -1,0 +1,223 @@
+#!/usr/bin/env python3
+"""A five-number lotto table "t if m" (every m-set of the positions has t of
+them in some column: 4 if 5, 3 if 4) as a set cover over the candidate
+columns: a row per m-set that no fixed column serves. Solved by the weighted
+set-cover search of klb-orbits (`cover`), or as one pseudo-Boolean model for
+clasp (`clasp`: the count one native constraint, and one per kind of column
+when the job names groups and kinds).
+
+  lotto5.py cover <job.json> <seed> <seconds> [out]
+  lotto5.py clasp <job.json> <seconds> <seed> [out]
+  lotto5.py rows <job.json> <rows.lp>        the rows `cover` hands to klb-orbits
+  lotto5.py table <job.json> <chosen> [out]  its chosen candidates as a table
+
+The job (JSON):
+  key               the table's key (default "R5N<n>F0G45V01")
+  t, m              the guarantee (default 4 and 5)
+  n, count          positions and columns
+  first             the first columns, in their order (kept at elements 1..)
+  ascending         the other columns must all come after the last of them
+  fixed             further columns the table holds (anywhere)
+  groups            lists of positions; with "kinds" every candidate column
+  kinds             is of a listed kind: the sizes of its parts in the groups,
+                    largest first, as "3 2" or "1 1 1 1 1", with the count of
+                    columns of that kind (null: any count; counts bind `clasp` only)
+  models            how many tables clasp may enumerate before giving up on
+                    an irredundant one (default 50)
+
+A table found is checked whole and irredundant: when some column can be left
+out, the next model is asked for (clasp enumerates). Writes a data section to
+`out` (default: stdout): the first columns, then the others in ascending
+order. `cover` hands the open m-sets, as rows over the candidates, to the
+weighted set-cover search `build/tools/klb-orbits set-cover` (exactly count
+less the fixed columns chosen) and writes the section when its cover is
+irredundant; `rows` and `table` are its two halves (x0 the first candidate).
+With the stated groups and kinds of column as candidates, `cover` closes the
+tables on 14 and 15 in a second, where clasp on the same model gave no answer
+in 9 minutes and the position-swap annealing of the whole table stalls at 15
+five-sets open or more.
+"""
+import itertools
+import json
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+
+def field(c):
+    s = "".join(f"{p:<2d}" for p in c)
+    return s.rstrip() if c[-1] < 10 else s
+
+
+def parse(s):
+    return tuple(sorted(int(s[i:i + 2]) for i in range(0, len(s), 2)))
+
+
+def kind_of(c, groups):
+    where = {p: i for i, g in enumerate(groups) for p in g}
+    cnt = [0] * len(groups)
+    for p in c:
+        cnt[where[p]] += 1
+    return " ".join(str(x) for x in sorted((x for x in cnt if x), reverse=True))
+
+
+def held_by(n, t, m, table):
+    """Per m-set, the columns that meet it in t or more."""
+    sub = {}
+    for j, c in enumerate(table):
+        for u in itertools.combinations(c, t):
+            sub.setdefault(u, set()).add(j)
+    return {s: set().union(*(sub.get(u, set()) for u in itertools.combinations(s, t)))
+            for s in itertools.combinations(range(1, n + 1), m)}
+
+
+def whole(n, t, m, table):
+    return all(held_by(n, t, m, table).values())
+
+
+def spare(n, t, m, table):
+    """The columns the guarantee does not need (each alone)."""
+    held = {s: sorted(h) for s, h in held_by(n, t, m, table).items()}
+    needed = {h[0] for h in held.values() if len(h) == 1}
+    return [table[j] for j in range(len(table)) if j not in needed]
+
+
+def model(job):
+    """The candidates, the fixed columns and the open five-sets' rows (1-based)."""
+    n, t, m = job["n"], job.get("t", 4), job.get("m", 5)
+    first = [parse(s) for s in job.get("first", [])]
+    fixed = first + [parse(s) for s in job.get("fixed", []) if parse(s) not in first]
+    groups = job.get("groups")
+    kinds = job.get("kinds")
+    cols = list(itertools.combinations(range(1, n + 1), 5))
+    cand = [c for c in cols if c not in fixed]
+    if job.get("ascending") and first:
+        cand = [c for c in cand if c > max(first)]
+    if kinds:
+        cand = [c for c in cand if kind_of(c, groups) in kinds]
+    fixsub = {s for c in fixed for s in itertools.combinations(c, t)}
+    by_sub = {}
+    for j, c in enumerate(cand):
+        for s in itertools.combinations(c, t):
+            by_sub.setdefault(s, []).append(j + 1)
+    rows = []
+    for ms in itertools.combinations(range(1, n + 1), m):
+        subs = list(itertools.combinations(ms, t))
+        if any(s in fixsub for s in subs):
+            continue
+        lits = sorted({v for s in subs for v in by_sub.get(s, ())})
+        if not lits:
+            sys.exit(f"the set {ms} no candidate serves: no table")
+        rows.append(lits)
+    return first, fixed, cand, rows
+
+
+def write_rows(f, rows):
+    """The rows as the LP text klb-orbits set-cover reads (x0 the first candidate)."""
+    f.write("Minimize\n obj: 0\nSubject To\n")
+    for i, r in enumerate(rows):
+        f.write(f" r{i}: " + " + ".join(f"x{v - 1}" for v in r) + " >= 1\n")
+    f.write("Binary\nEnd\n")
+
+
+def finish(job, first, fixed, rest, made, out):
+    """The section of a whole irredundant table, or None."""
+    n, count, t, m = job["n"], job["count"], job.get("t", 4), job.get("m", 5)
+    table = first + [c for c in fixed if c not in first] + sorted(rest)
+    if len(table) != count or len(set(table)) != count or spare(n, t, m, table):
+        return None
+    held = held_by(n, t, m, table)
+    if not all(held.values()) or len({p for c in table for p in c}) != n:
+        return None
+    if not job.get("ascending"):
+        table = first + sorted(table[len(first):])
+    key = job.get("key", f"R5N{n:02d}F0G45V01")
+    text = made + "\n" + f"[{key}]\n" + "".join(f'"{field(c)}"\n' for c in table)
+    if out:
+        open(out, "w").write(text)
+    else:
+        sys.stdout.write(text)
+    return text
+
+
+def main():
+    mode, job_path = sys.argv[1], sys.argv[2]
+    job = json.load(open(job_path))
+    n, count = job["n"], job["count"]
+    groups, kinds = job.get("groups"), job.get("kinds")
+    first, fixed, cand, rows = model(job)
+    if mode == "rows":
+        with open(sys.argv[3], "w") as f:
+            write_rows(f, rows)
+        print(f"{len(rows)} rows over {len(cand)} candidates; choose {count - len(fixed)}")
+        return 0
+    if mode == "cover":
+        seed, secs = int(sys.argv[3]), sys.argv[4]
+        k = count - len(fixed)
+        with tempfile.TemporaryDirectory() as tmp:
+            lp, chosen = os.path.join(tmp, "rows.lp"), os.path.join(tmp, "chosen")
+            with open(lp, "w") as f:
+                write_rows(f, rows)
+            p = subprocess.run([os.environ.get("KLB_ORBITS", "build/tools/klb-orbits"), "set-cover", lp,
+                                str(k), str(seed), secs, chosen], capture_output=True, text=True)
+            print(p.stderr.strip().splitlines()[-1] if p.stderr.strip() else "no output", file=sys.stderr)
+            if p.returncode != 0:
+                return 1
+            picked = [cand[int(l)] for l in open(chosen) if l.strip()]
+        made = f"# made by: python3 tools/catalogue/sat/lotto5.py cover {job_path} {seed} {secs}"
+        ok = finish(job, first, fixed, picked, made, sys.argv[5] if len(sys.argv) > 5 else None)
+        print("whole and irredundant" if ok else "whole, not irredundant", file=sys.stderr)
+        return 0 if ok else 1
+    if mode == "table":
+        chosen = [int(l) for l in open(sys.argv[3]) if l.strip()]
+        made = (f"# made by: python3 tools/catalogue/sat/lotto5.py rows {job_path} ROWS, then "
+                f"{os.environ.get('R5_COVER', 'klb-orbits set-cover ROWS ...')}")
+        ok = finish(job, first, fixed, [cand[v] for v in chosen], made, sys.argv[4] if len(sys.argv) > 4 else None)
+        print("whole and irredundant" if ok else "not a whole irredundant table", file=sys.stderr)
+        return 0 if ok else 1
+    secs, seed = int(sys.argv[3]), int(sys.argv[4])
+    out = sys.argv[5] if len(sys.argv) > 5 else None
+    k = count - len(fixed)
+    cons = [" ".join(f"+1 x{v}" for v in r) + " >= 1 ;" for r in rows]
+    cons.append(" ".join(f"+1 x{i + 1}" for i in range(len(cand))) + f" = {k} ;")
+    if kinds:
+        for kd, want in kinds.items():
+            if want is None:
+                continue
+            have = sum(kind_of(c, groups) == kd for c in fixed)
+            vs = [i + 1 for i, c in enumerate(cand) if kind_of(c, groups) == kd]
+            if vs:
+                cons.append(" ".join(f"+1 x{v}" for v in vs) + f" = {want - have} ;")
+            elif want != have:
+                print(f"# kind {kd}: {want} wanted, {have} fixed and no candidate")
+                return 1
+    fd, path = tempfile.mkstemp(suffix=".opb")
+    with os.fdopen(fd, "w") as f:
+        f.write(f"* #variable= {len(cand)} #constraint= {len(cons)}\n")
+        f.write("\n".join(cons) + "\n")
+    print(f"# {len(cand)} candidates, {len(fixed)} fixed, {len(rows)} five-sets open, {k} to choose",
+          flush=True)
+    models = job.get("models", 50)
+    t0 = time.time()
+    p = subprocess.run(["clasp", f"--time-limit={secs}", f"--seed={seed}", "-n", str(models), path],
+                       capture_output=True, text=True)
+    os.unlink(path)
+    print(f"# clasp {[l for l in p.stdout.splitlines() if l.startswith('s ')]} after "
+          f"{time.time() - t0:.0f} s", flush=True)
+    found = []
+    for line in p.stdout.splitlines():
+        if line.startswith("v "):
+            found.append({int(a[1:]) for a in line[2:].split() if a.startswith("x")})
+    for i, val in enumerate(found):
+        made = f"# made by: python3 tools/catalogue/sat/lotto5.py clasp {job_path} {secs} {seed} (model {i + 1})"
+        if finish(job, first, fixed, [cand[v - 1] for v in val], made, out):
+            print(f"# whole and irredundant: model {i + 1} of {len(found)}", file=sys.stderr)
+            return 0
+    print(f"# {len(found)} models, none irredundant", file=sys.stderr)
+    return 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
