@@ -38,6 +38,9 @@
 // 8 s held at 1.2 (--cool 1.2 1.2 ...), where held at 0.8 or lower the
 // search stalls at 14 to 340 five-sets open and from orbit starts at 154;
 // the one on 18 gave the one on 17 in 2 s (free starts stalled at 24).
+// The five-number 4 if 5 on 16 and 17 came the same way: a free table of
+// whole orbits (sat/lotto5.py cover, Z4 and Z8) renamed with --free --weights 2
+// --relabel onto the eight first columns in 16 and 24 s.
 // `--bare` keeps of the job only what a substitute table
 // must keep: no further given columns, no count of columns within 1..9.
 #include <algorithm>

@@ -22,6 +22,11 @@ The job (JSON):
   kinds             is of a listed kind: the sizes of its parts in the groups,
                     largest first, as "3 2" or "1 1 1 1 1", with the count of
                     columns of that kind (null: any count; counts bind `clasp` only)
+  group             generators (each the images of 1..n): the other columns
+                    are unions of whole orbits of the group they make, a
+                    candidate per orbit and a row per orbit of m-sets (clasp
+                    weighs each orbit by its size; `cover` takes the orbits of
+                    the largest size only)
   models            how many tables clasp may enumerate before giving up on
                     an irredundant one (default 50)
 
@@ -35,7 +40,11 @@ irredundant; `rows` and `table` are its two halves (x0 the first candidate).
 With the stated groups and kinds of column as candidates, `cover` closes the
 tables on 14 and 15 in a second, where clasp on the same model gave no answer
 in 9 minutes and the position-swap annealing of the whole table stalls at 15
-five-sets open or more.
+five-sets open or more. On 16 and 17, where free and windowed covers stall at
+57 to 73 open, whole orbits of a cyclic group (Z4 on four 4-cycles, Z8 on two
+8-cycles) close a free table in seconds; `klb-lotto layers <key> 1 60 --free n
+count --start TABLE --weights 2 --relabel` then renames it onto the first
+columns and the ascending order.
 """
 import itertools
 import json
@@ -97,13 +106,42 @@ def model(job):
         cand = [c for c in cand if c > max(first)]
     if kinds:
         cand = [c for c in cand if kind_of(c, groups) in kinds]
+    # Candidates as orbits (one column each without a group); an m-set is
+    # served by an orbit exactly when each of its images is.
+    gens = job.get("group", [])
+    orbit, seen = {}, set()
+    for c in cand:
+        if c in seen:
+            continue
+        o, todo = {c}, [c]
+        while todo:
+            x = todo.pop()
+            for g in gens:
+                y = tuple(sorted(g[p - 1] for p in x))
+                if y not in o:
+                    o.add(y), todo.append(y)
+        seen |= o
+        orbit[c] = tuple(sorted(o))
+    allowed = set(cand)
+    cand = [o for o in orbit.values() if allowed.issuperset(o)]
     fixsub = {s for c in fixed for s in itertools.combinations(c, t)}
     by_sub = {}
-    for j, c in enumerate(cand):
-        for s in itertools.combinations(c, t):
-            by_sub.setdefault(s, []).append(j + 1)
-    rows = []
+    for j, o in enumerate(cand):
+        for c in o:
+            for s in itertools.combinations(c, t):
+                by_sub.setdefault(s, []).append(j + 1)
+    rows, done = [], set()
     for ms in itertools.combinations(range(1, n + 1), m):
+        if ms in done:
+            continue
+        img, todo = {ms}, [ms]
+        while todo:
+            x = todo.pop()
+            for g in gens:
+                y = tuple(sorted(g[p - 1] for p in x))
+                if y not in img:
+                    img.add(y), todo.append(y)
+        done |= img
         subs = list(itertools.combinations(ms, t))
         if any(s in fixsub for s in subs):
             continue
@@ -153,19 +191,33 @@ def main():
             write_rows(f, rows)
         print(f"{len(rows)} rows over {len(cand)} candidates; choose {count - len(fixed)}")
         return 0
+    sizes = {len(o) for o in cand}
     if mode == "cover":
         seed, secs = int(sys.argv[3]), sys.argv[4]
-        k = count - len(fixed)
+        # Unicost: the orbits of the largest size only.
+        size = max(sizes)
+        if (count - len(fixed)) % size:
+            sys.exit(f"{count - len(fixed)} columns are no whole number of orbits of {size}: use clasp")
+        k = (count - len(fixed)) // size
+        keep = [j for j, o in enumerate(cand) if len(o) == size]
+        cand = [cand[j] for j in keep]
+        at = {j + 1: i + 1 for i, j in enumerate(keep)}
+        rows = [[at[v] for v in r if v in at] for r in rows]
+        if not all(rows):
+            sys.exit(f"some m-set no orbit of {size} serves: use clasp")
+        exe = os.environ.get("KLB_ORBITS", "build/tools/klb-orbits")
+        if not os.access(exe, os.X_OK):
+            sys.exit(f"{exe}: no klb-orbits there (run from the repository's root, or set KLB_ORBITS)")
         with tempfile.TemporaryDirectory() as tmp:
             lp, chosen = os.path.join(tmp, "rows.lp"), os.path.join(tmp, "chosen")
             with open(lp, "w") as f:
                 write_rows(f, rows)
-            p = subprocess.run([os.environ.get("KLB_ORBITS", "build/tools/klb-orbits"), "set-cover", lp,
+            p = subprocess.run([exe, "set-cover", lp,
                                 str(k), str(seed), secs, chosen], capture_output=True, text=True)
             print(p.stderr.strip().splitlines()[-1] if p.stderr.strip() else "no output", file=sys.stderr)
             if p.returncode != 0:
                 return 1
-            picked = [cand[int(l)] for l in open(chosen) if l.strip()]
+            picked = [c for l in open(chosen) if l.strip() for c in cand[int(l)]]
         made = f"# made by: python3 tools/catalogue/sat/lotto5.py cover {job_path} {seed} {secs}"
         ok = finish(job, first, fixed, picked, made, sys.argv[5] if len(sys.argv) > 5 else None)
         print("whole and irredundant" if ok else "whole, not irredundant", file=sys.stderr)
@@ -174,22 +226,22 @@ def main():
         chosen = [int(l) for l in open(sys.argv[3]) if l.strip()]
         made = (f"# made by: python3 tools/catalogue/sat/lotto5.py rows {job_path} ROWS, then "
                 f"{os.environ.get('R5_COVER', 'klb-orbits set-cover ROWS ...')}")
-        ok = finish(job, first, fixed, [cand[v] for v in chosen], made, sys.argv[4] if len(sys.argv) > 4 else None)
+        ok = finish(job, first, fixed, [c for v in chosen for c in cand[v]], made, sys.argv[4] if len(sys.argv) > 4 else None)
         print("whole and irredundant" if ok else "not a whole irredundant table", file=sys.stderr)
         return 0 if ok else 1
     secs, seed = int(sys.argv[3]), int(sys.argv[4])
     out = sys.argv[5] if len(sys.argv) > 5 else None
     k = count - len(fixed)
     cons = [" ".join(f"+1 x{v}" for v in r) + " >= 1 ;" for r in rows]
-    cons.append(" ".join(f"+1 x{i + 1}" for i in range(len(cand))) + f" = {k} ;")
+    cons.append(" ".join(f"+{len(o)} x{i + 1}" for i, o in enumerate(cand)) + f" = {k} ;")
     if kinds:
         for kd, want in kinds.items():
             if want is None:
                 continue
             have = sum(kind_of(c, groups) == kd for c in fixed)
-            vs = [i + 1 for i, c in enumerate(cand) if kind_of(c, groups) == kd]
+            vs = [i + 1 for i, o in enumerate(cand) if kind_of(o[0], groups) == kd]
             if vs:
-                cons.append(" ".join(f"+1 x{v}" for v in vs) + f" = {want - have} ;")
+                cons.append(" ".join(f"+{len(cand[v - 1])} x{v}" for v in vs) + f" = {want - have} ;")
             elif want != have:
                 print(f"# kind {kd}: {want} wanted, {have} fixed and no candidate")
                 return 1
@@ -197,7 +249,7 @@ def main():
     with os.fdopen(fd, "w") as f:
         f.write(f"* #variable= {len(cand)} #constraint= {len(cons)}\n")
         f.write("\n".join(cons) + "\n")
-    print(f"# {len(cand)} candidates, {len(fixed)} fixed, {len(rows)} five-sets open, {k} to choose",
+    print(f"# {len(cand)} candidates, {len(fixed)} fixed, {len(rows)} sets open, {k} to choose",
           flush=True)
     models = job.get("models", 50)
     t0 = time.time()
@@ -212,7 +264,7 @@ def main():
             found.append({int(a[1:]) for a in line[2:].split() if a.startswith("x")})
     for i, val in enumerate(found):
         made = f"# made by: python3 tools/catalogue/sat/lotto5.py clasp {job_path} {secs} {seed} (model {i + 1})"
-        if finish(job, first, fixed, [cand[v - 1] for v in val], made, out):
+        if finish(job, first, fixed, [c for v in val for c in cand[v - 1]], made, out):
             print(f"# whole and irredundant: model {i + 1} of {len(found)}", file=sys.stderr)
             return 0
     print(f"# {len(found)} models, none irredundant", file=sys.stderr)
