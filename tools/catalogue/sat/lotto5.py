@@ -10,6 +10,9 @@ when the job names groups and kinds).
   lotto5.py clasp <job.json> <seconds> <seed> [out]
   lotto5.py rows <job.json> <rows.lp>        the rows `cover` hands to klb-orbits
   lotto5.py table <job.json> <chosen> [out]  its chosen candidates as a table
+  lotto5.py repair <job.json> <state> <k> <seconds> <rounds> <seed> [out]
+                                             k columns of a state freed a round,
+                                             clasp asked for k that close it
 
 The job (JSON):
   key               the table's key (default "R5N<n>F0G45V01")
@@ -215,9 +218,15 @@ def main():
             p = subprocess.run([exe, "set-cover", lp,
                                 str(k), str(seed), secs, chosen], capture_output=True, text=True)
             print(p.stderr.strip().splitlines()[-1] if p.stderr.strip() else "no output", file=sys.stderr)
-            if p.returncode != 0:
-                return 1
             picked = [c for l in open(chosen) if l.strip() for c in cand[int(l)]]
+            if p.returncode != 0:
+                # The best state, a start for `repair`.
+                if len(sys.argv) > 5:
+                    state = first + [c for c in fixed if c not in first] + sorted(picked)
+                    with open(sys.argv[5], "w") as f:
+                        f.write("# not a table yet: " + p.stderr.strip().splitlines()[-1] + "\n")
+                        f.write("".join(f'"{field(c)}"\n' for c in state))
+                return 1
         made = f"# made by: python3 tools/catalogue/sat/lotto5.py cover {job_path} {seed} {secs}"
         ok = finish(job, first, fixed, picked, made, sys.argv[5] if len(sys.argv) > 5 else None)
         print("whole and irredundant" if ok else "whole, not irredundant", file=sys.stderr)
@@ -229,9 +238,26 @@ def main():
         ok = finish(job, first, fixed, [c for v in chosen for c in cand[v]], made, sys.argv[4] if len(sys.argv) > 4 else None)
         print("whole and irredundant" if ok else "not a whole irredundant table", file=sys.stderr)
         return 0 if ok else 1
+    if mode == "repair":
+        return repair(job, job_path)
     secs, seed = int(sys.argv[3]), int(sys.argv[4])
     out = sys.argv[5] if len(sys.argv) > 5 else None
-    k = count - len(fixed)
+    found = solve_clasp(job, fixed, cand, rows, secs, seed)
+    if found is None:
+        return 1
+    for i, val in enumerate(found):
+        made = f"# made by: python3 tools/catalogue/sat/lotto5.py clasp {job_path} {secs} {seed} (model {i + 1})"
+        if finish(job, first, fixed, [c for v in val for c in cand[v - 1]], made, out):
+            print(f"# whole and irredundant: model {i + 1} of {len(found)}", file=sys.stderr)
+            return 0
+    print(f"# {len(found)} models, none irredundant", file=sys.stderr)
+    return 1
+
+
+def solve_clasp(job, fixed, cand, rows, secs, seed, quiet=False):
+    """The models clasp enumerates (sets of 1-based candidates), None when a kind cannot be met."""
+    groups, kinds = job.get("groups"), job.get("kinds")
+    k = job["count"] - len(fixed)
     cons = [" ".join(f"+1 x{v}" for v in r) + " >= 1 ;" for r in rows]
     cons.append(" ".join(f"+{len(o)} x{i + 1}" for i, o in enumerate(cand)) + f" = {k} ;")
     if kinds:
@@ -244,30 +270,62 @@ def main():
                 cons.append(" ".join(f"+{len(cand[v - 1])} x{v}" for v in vs) + f" = {want - have} ;")
             elif want != have:
                 print(f"# kind {kd}: {want} wanted, {have} fixed and no candidate")
-                return 1
+                return None
     fd, path = tempfile.mkstemp(suffix=".opb")
     with os.fdopen(fd, "w") as f:
         f.write(f"* #variable= {len(cand)} #constraint= {len(cons)}\n")
         f.write("\n".join(cons) + "\n")
-    print(f"# {len(cand)} candidates, {len(fixed)} fixed, {len(rows)} sets open, {k} to choose",
-          flush=True)
-    models = job.get("models", 50)
+    if not quiet:
+        print(f"# {len(cand)} candidates, {len(fixed)} fixed, {len(rows)} sets open, {k} to choose",
+              flush=True)
     t0 = time.time()
-    p = subprocess.run(["clasp", f"--time-limit={secs}", f"--seed={seed}", "-n", str(models), path],
-                       capture_output=True, text=True)
+    p = subprocess.run(["clasp", f"--time-limit={secs}", f"--seed={seed}", "-n", str(job.get("models", 50)),
+                        "--quiet=0", path], capture_output=True, text=True)
     os.unlink(path)
-    print(f"# clasp {[l for l in p.stdout.splitlines() if l.startswith('s ')]} after "
-          f"{time.time() - t0:.0f} s", flush=True)
+    status = [line for line in p.stdout.splitlines() if line.startswith("s ")]
+    print(f"# clasp {status} after {time.time() - t0:.0f} s", flush=True)
+    # Every model, each after its "c Answer:" line and over several "v" lines.
     found = []
     for line in p.stdout.splitlines():
-        if line.startswith("v "):
-            found.append({int(a[1:]) for a in line[2:].split() if a.startswith("x")})
-    for i, val in enumerate(found):
-        made = f"# made by: python3 tools/catalogue/sat/lotto5.py clasp {job_path} {secs} {seed} (model {i + 1})"
-        if finish(job, first, fixed, [c for v in val for c in cand[v - 1]], made, out):
-            print(f"# whole and irredundant: model {i + 1} of {len(found)}", file=sys.stderr)
-            return 0
-    print(f"# {len(found)} models, none irredundant", file=sys.stderr)
+        if line.startswith("c Answer:"):
+            found.append(set())
+        elif line.startswith("v ") and found:
+            found[-1] |= {int(a[1:]) for a in line[2:].split() if a.startswith("x")}
+    return found
+
+
+def repair(job, job_path):
+    """Large-neighbourhood repair of a state (`cover`'s best): each round frees
+    k columns, those that hold t - 1 of an open set first, and asks clasp for
+    k columns that leave nothing open."""
+    import random
+    state_path, k, secs, rounds, seed = sys.argv[3], int(sys.argv[4]), int(sys.argv[5]), int(sys.argv[6]), \
+        int(sys.argv[7])
+    out = sys.argv[8] if len(sys.argv) > 8 else None
+    n, t, m = job["n"], job.get("t", 4), job.get("m", 5)
+    state = [parse(line.strip().strip('"')) for line in open(state_path) if line.startswith('"')]
+    first = [parse(x) for x in job.get("first", [])]
+    held = set(first) | {parse(x) for x in job.get("fixed", [])}
+    rng = random.Random(seed)
+    for r in range(rounds):
+        open_sets = [s for s, h in held_by(n, t, m, state).items() if not h]
+        near = [c for c in state if c not in held and any(len(set(c) & set(s)) == t - 1 for s in open_sets)]
+        rest = [c for c in state if c not in held and c not in near]
+        rng.shuffle(near), rng.shuffle(rest)
+        # Half of them near the open sets, the rest anywhere.
+        take = max(k // 2, k - len(rest))
+        free = near[:take] + (near[take:] + rest)[:k - len(near[:take])]
+        kept = [c for c in state if c not in free]
+        sub = dict(job, fixed=[field(c) for c in kept if c not in first])
+        sub_first, sub_fixed, cand, rows = model(sub)
+        print(f"# round {r + 1}: {len(open_sets)} open, {len(free)} columns freed", flush=True)
+        found = solve_clasp(sub, sub_fixed, cand, rows, secs, seed + r, quiet=True)
+        for val in found or []:
+            made = (f"# made by: python3 tools/catalogue/sat/lotto5.py repair {job_path} {state_path} {k} {secs} "
+                    f"{rounds} {seed} (round {r + 1})")
+            if finish(job, first, sub_fixed, [c for v in val for c in cand[v - 1]], made, out):
+                print("# whole and irredundant", file=sys.stderr)
+                return 0
     return 1
 
 
