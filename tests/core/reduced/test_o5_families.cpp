@@ -482,8 +482,9 @@ TEST(O5G34, CountsOrderAndNoSpareColumn) {
 }
 
 TEST(R5G45, CountsOrdersAndTheCoupleRule) {
-    const std::pair<int, int> conta[] = {{7, 3},   {8, 5},   {9, 9},   {10, 14},
-                                         {11, 22}, {12, 35}, {13, 48}, {18, 214}, {19, 284}};
+    const std::pair<int, int> conta[] = {{7, 3},   {8, 5},   {9, 9},   {10, 14}, {11, 22},
+                                         {12, 35}, {13, 48}, {14, 69}, {15, 95}, {16, 132},
+                                         {17, 176}, {18, 214}, {19, 284}};
     for (const auto& [n, c] : conta) {
         SCOPED_TRACE(n);
         const Stringhe t = Tab("45", n);
@@ -491,9 +492,18 @@ TEST(R5G45, CountsOrdersAndTheCoupleRule) {
         const TabellaLetta l = Leggi(t, n);
         EXPECT_TRUE(GaranziaTSeM(l, 4, 5));
         EXPECT_EQ(ColonnaSuperflua(l, 4, 5), -1);
-        EXPECT_EQ(InOrdineLessicografico(l), n >= 13);
+        EXPECT_EQ(InOrdineLessicografico(l), n == 13 || n >= 16);
     }
     const Elementi casi[] = {
+        // The searched tables open with their eight quoted columns.
+        {"R5N14F0G45V01", 69, {{1, "1 3 7 1112"}, {2, "2 3 5 1114"}, {3, "4 5 7 1113"}, {4, "1 4 8 1013"},
+                               {5, "2 8 111213"}, {6, "5 6 111214"}, {7, "1 5 9 1113"}, {8, "3 5 6 1013"}}},
+        {"R5N15F0G45V01", 95, {{1, "2 8 111213"}, {2, "2 4 7 1315"}, {3, "1 4 7 1013"}, {4, "2 6 7 1014"},
+                               {5, "3 4 8 9 11"}, {6, "1 3 7 8 10"}, {7, "1 5 7 9 15"}, {8, "2 5 101213"}}},
+        {"R5N16F0G45V01", 132, {{1, "1 2 3 4 12"}, {2, "1 2 3 5 12"}, {3, "1 2 3 6 8"}, {4, "1 2 3 7 8"},
+                                {5, "1 2 3 9 10"}, {6, "1 2 4 5 11"}, {7, "1 2 4 1416"}, {8, "1 2 5 1416"}}},
+        {"R5N17F0G45V01", 176, {{1, "1 2 3 7 8"}, {2, "1 2 3 1011"}, {3, "1 2 3 1017"}, {4, "1 2 3 1517"},
+                                {5, "1 2 4 6 7"}, {6, "1 2 4 9 11"}, {7, "1 2 5 8 9"}, {8, "1 2 5 1216"}}},
         {"R5N18F0G45V01", 214, {{1, "1 2 3 4 6"}, {2, "1 2 3 1316"}, {3, "1 2 4 7 9"}, {8, "1 2 6 1217"}}},
         {"R5N19F0G45V01", 284, {{1, "1 2 3 5 7"}, {2, "1 2 3 6 7"}, {7, "1 2 3 1819"}, {8, "1 2 4 5 8"}}},
     };

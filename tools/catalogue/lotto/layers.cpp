@@ -1,10 +1,11 @@
-// Offline annealing for six-position tables "t if m" of up to 21 positions,
-// built for the 4-if-4 coverings and the 4-if-5 lotto designs whose columns
-// are partly given. Each requirement is a layer: every m-set of positions
+// Offline annealing for six-position (and five-position) tables "t if m" of
+// up to 21 positions, built for the 4-if-4 coverings and the 4-if-5 lotto
+// designs whose columns are partly given. Each requirement is a layer: every m-set of positions
 // must meet at least lambda columns in t or more positions. The counts of
 // every layer are kept per set, indexed by the set's bit mask, so a move
 // (one position of one column replaced) is priced by visiting only the sets
-// that cross the threshold: C(5, t-1) * C(N-7, m-t) of them each way.
+// that cross the threshold: C(k-1, t-1) * C(N-k-1, m-t) of them each way
+// (k the positions a column holds).
 //
 //   klb-lotto layers <key> <seed> <seconds> [--out dir] [--start file]
 //                  [--cool T0 T1 steps] [--aim p] [--from-best] [--bare]
@@ -37,6 +38,9 @@
 // 8 s held at 1.2 (--cool 1.2 1.2 ...), where held at 0.8 or lower the
 // search stalls at 14 to 340 five-sets open and from orbit starts at 154;
 // the one on 18 gave the one on 17 in 2 s (free starts stalled at 24).
+// The five-number 4 if 5 on 16 and 17 came the same way: a free table of
+// whole orbits (sat/lotto5.py cover, Z4 and Z8) renamed with --free --weights 2
+// --relabel onto the eight first columns in 16 and 24 s.
 // `--bare` keeps of the job only what a substitute table
 // must keep: no further given columns, no count of columns within 1..9.
 #include <algorithm>
@@ -70,6 +74,7 @@ struct Rule {
 
 struct Job {
     int n = 0, count = 0;
+    int k = 6;  // positions a column holds
     std::vector<Rule> rules;  // rules[0] is the guarantee
     bool ascending = false, blank = false, irredundant = false;
     std::map<int, std::string> fixed;   // element (1-based) -> column
@@ -112,6 +117,28 @@ std::map<std::string, Job> jobs() {
         j.fixed = std::move(f);
         l[k] = j;
     };
+    // Five-number 4 if 5, irredundant, the first eight columns given: on 14
+    // and 15 in an order of their own, on 16 and 17 ascending (every other
+    // column after the eighth).
+    auto r45 = [&](const char* k, int n, int c, bool ascending, std::vector<std::string> first) {
+        Job j;
+        j.n = n, j.count = c, j.k = 5, j.ascending = ascending, j.irredundant = true;
+        j.rules = {{4, 5, 1, 1.0, {}}};
+        for (std::size_t e = 0; e < first.size(); ++e) j.fixed[static_cast<int>(e) + 1] = first[e];
+        l[k] = j;
+    };
+    r45("R5N14F0G45V01", 14, 69, false,
+        {"1 3 7 1112", "2 3 5 1114", "4 5 7 1113", "1 4 8 1013", "2 8 111213", "5 6 111214", "1 5 9 1113",
+         "3 5 6 1013"});
+    r45("R5N15F0G45V01", 15, 95, false,
+        {"2 8 111213", "2 4 7 1315", "1 4 7 1013", "2 6 7 1014", "3 4 8 9 11", "1 3 7 8 10", "1 5 7 9 15",
+         "2 5 101213"});
+    r45("R5N16F0G45V01", 16, 132, true,
+        {"1 2 3 4 12", "1 2 3 5 12", "1 2 3 6 8", "1 2 3 7 8", "1 2 3 9 10", "1 2 4 5 11", "1 2 4 1416",
+         "1 2 5 1416"});
+    r45("R5N17F0G45V01", 17, 176, true,
+        {"1 2 3 7 8", "1 2 3 1011", "1 2 3 1017", "1 2 3 1517", "1 2 4 6 7", "1 2 4 9 11", "1 2 5 8 9",
+         "1 2 5 1216"});
     g45("O6N14F0G45V01", 14, 29, 2, false,
         {{1, "1 2 3 6 7 12"}, {2, "1 2 4 6 7 10"}, {3, "1 2 5 9 1113"}, {28, "5 6 7 9 1113"},
          {29, "6 7 8 9 1114"}});
@@ -276,7 +303,7 @@ struct State {
         for (int p = 0; p < n; ++p) (x >> p & 1 ? in[ni++] : outp[no++]) = p;
         std::vector<Mask>& a = ta;
         std::vector<Mask>& b = tb;
-        for (int k = y.r.t; k <= std::min(6, y.r.m); ++k) {
+        for (int k = y.r.t; k <= std::min(w.k, y.r.m); ++k) {
             subsets(in, ni, k, a);
             subsets(outp, no, y.r.m - k, b);
             for (Mask u : a)
@@ -613,12 +640,12 @@ int lottoLayers(int argc, char** argv) {
             const Mask cut = given[static_cast<std::size_t>(j)] & ((Mask{1} << w.n) - 1);
             for (int k = 0; k < 20 && (!x || !fits(j, x) || s.present[x]); ++k) {
                 x = cut;
-                while (__builtin_popcount(x) < 6) x |= Mask{1} << pick(w.n);
+                while (__builtin_popcount(x) < w.k) x |= Mask{1} << pick(w.n);
             }
         }
-        while (!x || __builtin_popcount(x) != 6 || !fits(j, x) || s.present[x]) {
+        while (!x || __builtin_popcount(x) != w.k || !fits(j, x) || s.present[x]) {
             x = 0;
-            while (__builtin_popcount(x) < 6) x |= Mask{1} << pick(w.n);
+            while (__builtin_popcount(x) < w.k) x |= Mask{1} << pick(w.n);
         }
         s.place(j, x);
     }
