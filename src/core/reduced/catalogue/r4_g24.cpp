@@ -31,11 +31,13 @@ std::string Chiave(int n) {
 }
 
 // A section design on local positions 1..v: the shared pair coverings (13, 16,
-// 18), the three-column design of three couples, or a listed design.
+// 18, and 31, its pair 5 18 in four columns), the three-column design of three
+// couples, or a listed design.
 Colonne Disegno(const std::string& nome) {
     if (nome == "13") return quattro::CoperturaCoppie(13);
     if (nome == "16") return quattro::CoperturaCoppie(16);
     if (nome == "18") return quattro::CoperturaCoppie(18);
+    if (nome == "31") return quattro::CoperturaCoppie(31);
     // Couples 1 2, 3 4, 5 6: every column the union of two of them.
     if (nome == "6") return cols({"1 2 3 4", "1 2 5 6", "3 4 5 6"});
     return ColonneDi("R4G24/" + nome);
@@ -141,8 +143,12 @@ Colonne Piano16() {
 }
 
 // The exact pair covering of 28 positions: the Hermitian unital of PG(2, 9),
-// the points x^4 + y^4 + z^4 = 0 (first nonzero coordinate 1, numbered in the
-// order of their coordinates) with the secant lines, four points each.
+// the points x^4 + y^4 + z^4 = 0 (first nonzero coordinate 1, taken in the
+// order of their coordinates) with the secant lines, four points each. The
+// points are then numbered so that the list opens with 1 2 14 23, 1 3 5 9,
+// has 1 7 21 27 and 1 10 26 28 fifth and sixth and closes with 18 21 24 28,
+// and so that the table on 90 numbers, which places it on its own position
+// list, ends with 87 88 89 90 and shares no column with it moved by 62.
 Colonne Unitale28() {
     const Campo f(9);
     auto quarta = [&](int x) { return f.prodotto(f.prodotto(x, x), f.prodotto(x, x)); };
@@ -177,7 +183,8 @@ Colonne Unitale28() {
                 if (k == i || k == j || allineati(punti[i], punti[j], punti[k])) c.push_back(k + 1);
             if (c[0] == i + 1 && c[1] == j + 1) out.push_back(c);  // each line once
         }
-    return lex(out);
+    return lex(Rinumera(out, {1, 2, 14, 23, 24, 15, 22, 6, 21, 8, 9, 16, 25, 17, 19, 10, 12, 5, 11,
+                              7, 26, 13, 27, 4, 20, 18, 3, 28}));
 }
 
 // The covering of 23 positions whose twice-joined pairs close into one cycle:
@@ -355,7 +362,8 @@ Colonne Testa(int k) {
         case 26:
             return Disegno("26");
         case 27:
-            return Disegno("27");
+            // Position 4 in ten columns and four of the 15 twice-joined pairs.
+            return quattro::CoperturaCoppie(27);
         case 28:
             return Unitale28();
         case 30:
