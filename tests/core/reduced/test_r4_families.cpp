@@ -417,7 +417,8 @@ TEST(R4G24, RunsOn76To90ShowTheirDesignsColumns) {
         {87, 64, "29304251"},  {87, 126, "46495256"}, {87, 127, "57587680"}, {87, 204, "79808284"},
         {89, 1, "1 2 2327"},   {89, 75, "20222324"},  {89, 76, "31324453"},  {89, 138, "48515458"},
         {89, 139, "59607882"}, {89, 216, "81828486"}, {90, 1, "1 2 3738"},   {90, 4, "1 2 4344"},
-        {90, 19, "3 4 8 9"},   {90, 22, "3 4 1415"},  {90, 157, "63648687"}, {90, 219, "87888990"},
+        {90, 5, "1 5 6 7"},    {90, 19, "3 4 8 9"},   {90, 22, "3 4 1415"},  {90, 36, "4 343536"},
+        {90, 120, "22283335"}, {90, 156, "49525559"}, {90, 157, "63648687"}, {90, 219, "87888990"},
     };
     std::map<int, std::vector<std::string>> t;
     for (const auto& r : righe) {
@@ -450,6 +451,14 @@ TEST(R4G24, RunsOn76To90ShowTheirDesignsColumns) {
     // in four columns), the 28-position design renumbered sharing no column
     // with it moved by 62.
     const TabellaLetta l90 = Leggi(t.at(90), 90);
+    // Group 1 on 1, 2, 5 to 7 and 37 to 62, group 2 on 3, 4 and 8 to 36, each
+    // filling the element ranges the numeric order gives them.
+    auto gruppo90 = [](int p) { return p >= 63 ? 3 : (p <= 2 || (p >= 5 && p <= 7) || p >= 37) ? 1 : 2; };
+    for (std::size_t i = 0; i < l90.colonne.size(); ++i) {
+        const int e = static_cast<int>(i) + 1;
+        const int atteso = e <= 18 || (e >= 37 && e <= 60) || (e >= 121 && e <= 156) ? 1 : e <= 120 ? 2 : 3;
+        for (int p : l90.colonne[i]) EXPECT_EQ(gruppo90(p), atteso) << e << " " << p;
+    }
     EXPECT_EQ(Molteplicita(l90, {1, 2}), 4);
     EXPECT_EQ(Molteplicita(l90, {3, 4}), 4);
     EXPECT_EQ(Molteplicita(l90, {1, 3}), 0);

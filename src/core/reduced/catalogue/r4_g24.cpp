@@ -31,13 +31,11 @@ std::string Chiave(int n) {
 }
 
 // A section design on local positions 1..v: the shared pair coverings (13, 16,
-// 18, and 31, its pair 5 18 in four columns), the three-column design of three
-// couples, or a listed design.
+// 18), the three-column design of three couples, or a listed design.
 Colonne Disegno(const std::string& nome) {
     if (nome == "13") return quattro::CoperturaCoppie(13);
     if (nome == "16") return quattro::CoperturaCoppie(16);
     if (nome == "18") return quattro::CoperturaCoppie(18);
-    if (nome == "31") return quattro::CoperturaCoppie(31);
     // Couples 1 2, 3 4, 5 6: every column the union of two of them.
     if (nome == "6") return cols({"1 2 3 4", "1 2 5 6", "3 4 5 6"});
     return ColonneDi("R4G24/" + nome);
@@ -372,7 +370,10 @@ Colonne Testa(int k) {
             // 7 21, 8 19, 9 23, 11 30, 12 24, 14 29, 17 25, 18 22, 20 27.
             return quattro::CoperturaCoppie(30);
         case 31:
-            // Local 5 and 18 in four columns, every other pair in one.
+            // Local 5 and 18 in four columns, every other pair in one: a
+            // renaming of the covering of 31 that keeps 6 24 31 with 18, so
+            // the table on 90 numbers, which places it on two position lists,
+            // has its positions 5 6 7 (and 34 35 36) in one column.
             return Disegno("31");
         default:
             return {};
