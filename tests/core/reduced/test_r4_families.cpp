@@ -447,12 +447,12 @@ TEST(R4G24, RunsOn76To90ShowTheirDesignsColumns) {
     for (int i = 126; i < 204; ++i) g87.push_back(catalogo::col(t.at(87)[static_cast<std::size_t>(i)]));
     for (int i = 138; i < 216; ++i) g89.push_back(catalogo::col(t.at(89)[static_cast<std::size_t>(i)]));
     EXPECT_EQ(catalogo::Alza(g87, 2), g89);
-    // 90: two renumbered copies of the 31-position design (pairs 1 2 and 3 4
-    // in four columns), the 28-position design renumbered sharing no column
-    // with it moved by 62.
+    // 90: two renumbered copies of the 31-position design, group 1 on 1, 2,
+    // 5 to 7 and 37 to 62 and group 2 on 3, 4 and 8 to 36, each filling the
+    // element ranges the numeric order gives them; their pairs 1 2 and 3 4 in
+    // four columns; the 28-position design renumbered, sharing no column with
+    // it moved by 62.
     const TabellaLetta l90 = Leggi(t.at(90), 90);
-    // Group 1 on 1, 2, 5 to 7 and 37 to 62, group 2 on 3, 4 and 8 to 36, each
-    // filling the element ranges the numeric order gives them.
     auto gruppo90 = [](int p) { return p >= 63 ? 3 : (p <= 2 || (p >= 5 && p <= 7) || p >= 37) ? 1 : 2; };
     for (std::size_t i = 0; i < l90.colonne.size(); ++i) {
         const int e = static_cast<int>(i) + 1;
