@@ -474,6 +474,21 @@ TEST(R4G24, RunsOn76To90ShowTheirDesignsColumns) {
         const auto r = Cerca(k);
         ASSERT_EQ(r.size(), 219u) << k;
     }
+    // The only columns on positions 1 to 9 (the seven-character strings),
+    // with their elements.
+    using Corte = std::vector<std::pair<int, std::string>>;
+    const Corte nessuna, g28 = {{2, "1 3 5 9"}}, g27 = {{10, "2 3 5 7"}};
+    const std::map<int, Corte> corte = {{77, nessuna}, {78, nessuna}, {80, g27},     {81, g28},
+                                        {82, g27},     {83, g28},     {84, g28},     {85, g28},
+                                        {86, g28},     {87, g28},     {88, nessuna}, {89, nessuna},
+                                        {90, {{5, "1 5 6 7"}, {19, "3 4 8 9"}}}};
+    for (const auto& [n, attese] : corte) {
+        const auto s = Tab("24", n);
+        Corte viste;
+        for (std::size_t i = 0; i < s.size(); ++i)
+            if (s[i].size() == 7) viste.emplace_back(static_cast<int>(i) + 1, s[i]);
+        EXPECT_EQ(viste, attese) << n;
+    }
 }
 
 // Every key of the five four-number families in the four-number index, with

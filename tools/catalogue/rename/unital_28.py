@@ -9,7 +9,9 @@ Builds the unital as Unitale28() in src/core/reduced/catalogue/r4_g24.cpp does
 (GF(9) modulo w^2 + w + 2, the points x^4 + y^4 + z^4 = 0 in the order of their
 coordinates, the secant lines), then looks for new numbers such that the list
 in numeric order has 1 2 14 23 first, 1 3 5 9 second, 1 7 21 27 fifth,
-1 10 26 28 sixth and 18 21 24 28 last, holds 13 14 19 28, and, placed on the
+1 10 26 28 sixth and 18 21 24 28 last, has no column on 1..9 but 1 3 5 9
+(the one seven-character string of the tables that open with it), holds
+13 14 19 28, and, placed on the
 position list of the table on 90 numbers, begins 63 64 86 87, ends 87 88 89 90
 and shares no column with the list moved up by 62. Every line holds each pair
 once, so two numbers given settle the other two of a wanted column: the search
@@ -84,6 +86,8 @@ L90 = [63, 64, 67, 66, 68, 72, 80, 79, 83, 85, 71, 69, 89, 87, 78, 76, 82, 65, 8
 
 def fits(cols):
     if any(cols[i] != c for i, c in AT.items()):
+        return False
+    if [c for c in cols if c[3] < 10] != [(1, 3, 5, 9)]:
         return False
     placed = {tuple(sorted(L90[p - 1] for p in c)) for c in cols}
     moved = {tuple(p + 62 for p in c) for c in cols}

@@ -144,10 +144,11 @@ Colonne Piano16() {
 // the points x^4 + y^4 + z^4 = 0 (first nonzero coordinate 1, taken in the
 // order of their coordinates) with the secant lines, four points each. The
 // points are then numbered so that the list opens with 1 2 14 23, 1 3 5 9,
-// has 1 7 21 27 and 1 10 26 28 fifth and sixth and closes with 18 21 24 28,
-// and so that the table on 90 numbers, which places it on its own position
-// list, ends with 87 88 89 90 and shares no column with it moved by 62
-// (the numbers from tools/catalogue/rename/unital_28.py 1).
+// has 1 7 21 27 and 1 10 26 28 fifth and sixth, closes with 18 21 24 28 and
+// has no column on 1..9 but 1 3 5 9, and so that the table on 90 numbers,
+// which places it on its own position list, ends with 87 88 89 90 and shares
+// no column with it moved by 62 (the numbers from
+// tools/catalogue/rename/unital_28.py 1).
 Colonne Unitale28() {
     const Campo f(9);
     auto quarta = [&](int x) { return f.prodotto(f.prodotto(x, x), f.prodotto(x, x)); };
@@ -182,8 +183,8 @@ Colonne Unitale28() {
                 if (k == i || k == j || allineati(punti[i], punti[j], punti[k])) c.push_back(k + 1);
             if (c[0] == i + 1 && c[1] == j + 1) out.push_back(c);  // each line once
         }
-    return lex(Rinumera(out, {1, 2, 14, 23, 18, 15, 22, 6, 21, 8, 5, 16, 25, 17, 13, 10, 12, 9, 11,
-                              7, 26, 19, 27, 4, 20, 24, 3, 28}));
+    return lex(Rinumera(out, {1, 2, 14, 23, 18, 15, 20, 6, 21, 17, 5, 25, 22, 8, 13, 26, 16, 9, 12,
+                              7, 10, 19, 27, 4, 11, 24, 3, 28}));
 }
 
 // The covering of 23 positions whose twice-joined pairs close into one cycle:
