@@ -296,7 +296,7 @@ TEST(R4G24, TablesOn51To90ByLeadingGroupAndLayout) {
         }
         t.emplace(n, s);
     }
-    EXPECT_GE(fatte, 20);
+    EXPECT_EQ(fatte, 40);  // every table of 51 to 90 answers
     // One layout, two leading groups: the trailing columns of 58, 61 and 62 are
     // those of 56, 59 and 60 raised by two.
     auto coda = [&](int n, int k) {
