@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <tuple>
 
 #include "core/reduced/catalogue/construct.h"
 #include "core/reduced/catalogue/dispatch.h"
@@ -165,7 +166,6 @@ TEST(R4G24, TablesOn7To26) {
     const auto r = ApriRidProgramma("R6N09F2G46V01", 2, d.root());
     ASSERT_TRUE(r.trovato());
     EXPECT_EQ(r.TabellaRidotto, (std::vector<std::string>{"1 2 3 4 5 9 ", "1 2 6 7 8 10"}));
-    EXPECT_EQ(CercaRidottoCatalogo("R4N87F0G24V01", d.root()).esito, EsitoRidotto::NonDisponibile);
     EXPECT_EQ(CercaRidottoCatalogo("R4N06F0G24V01", d.root()).TabellaRidotto,
               (std::vector<std::string>{"1 2 3 4"}));
 }
@@ -296,7 +296,7 @@ TEST(R4G24, TablesOn51To90ByLeadingGroupAndLayout) {
         }
         t.emplace(n, s);
     }
-    EXPECT_GE(fatte, 20);
+    EXPECT_EQ(fatte, 40);  // every table of 51 to 90 answers
     // One layout, two leading groups: the trailing columns of 58, 61 and 62 are
     // those of 56, 59 and 60 raised by two.
     auto coda = [&](int n, int k) {
@@ -395,6 +395,100 @@ TEST(R4G24, TablesOn51To90ByLeadingGroupAndLayout) {
     // 54: two planes and the 22-position design, whose one pair is in four columns.
     EXPECT_EQ(IncidenzeOltreUna(Leggi(t.at(54), 54)), 3);
     EXPECT_EQ(GradiPosizioni(Leggi(t.at(63), 63))[18], 8);  // the 25-position exact covering
+}
+
+// The runs of 76 to 90: the columns of the shared 28- and 31-position designs
+// at the elements where each table shows them (one list, moved along or
+// renumbered onto the table's positions), and the three keys of the largest.
+TEST(R4G24, RunsOn76To90ShowTheirDesignsColumns) {
+    struct Riga {
+        int n, elemento;
+        const char* colonna;
+    };
+    const Riga righe[] = {
+        {76, 97, "49506271"},  {76, 98, "49515357"},  {76, 159, "66697276"}, {77, 99, "50516372"},
+        {77, 161, "67707377"}, {78, 101, "51526473"}, {78, 102, "51535559"}, {78, 163, "68717478"},
+        {81, 1, "1 2 1423"},   {81, 2, "1 3 5 9"},    {81, 63, "18212428"},  {81, 176, "71747781"},
+        {83, 1, "1 2 1423"},   {83, 2, "1 3 5 9"},    {83, 63, "18212428"},  {83, 64, "29304551"},
+        {83, 124, "49525455"}, {83, 125, "56576978"}, {83, 187, "73767983"}, {84, 2, "1 3 5 9"},
+        {84, 64, "29304251"},  {84, 65, "29313337"},  {84, 126, "46495256"}, {84, 127, "57587079"},
+        {84, 189, "74778084"}, {86, 127, "57587983"}, {86, 201, "76787980"}, {87, 1, "1 2 1423"},
+        {87, 2, "1 3 5 9"},    {87, 5, "1 7 2127"},   {87, 6, "1 102628"},   {87, 63, "18212428"},
+        {87, 64, "29304251"},  {87, 126, "46495256"}, {87, 127, "57587680"}, {87, 204, "79808284"},
+        {89, 1, "1 2 2327"},   {89, 75, "20222324"},  {89, 76, "31324453"},  {89, 138, "48515458"},
+        {89, 139, "59607882"}, {89, 216, "81828486"}, {90, 1, "1 2 3738"},   {90, 4, "1 2 4344"},
+        {90, 5, "1 5 6 7"},    {90, 19, "3 4 8 9"},   {90, 22, "3 4 1415"},  {90, 36, "4 343536"},
+        {90, 120, "22283335"}, {90, 156, "49525559"}, {90, 157, "63648687"}, {90, 219, "87888990"},
+    };
+    std::map<int, std::vector<std::string>> t;
+    for (const auto& r : righe) {
+        if (!t.count(r.n)) t.emplace(r.n, Tab("24", r.n));
+        const auto& s = t.at(r.n);
+        ASSERT_GE(s.size(), static_cast<std::size_t>(r.elemento)) << r.n;
+        EXPECT_EQ(s[static_cast<std::size_t>(r.elemento - 1)], r.colonna) << r.n << " " << r.elemento;
+    }
+    // The pair in four columns of the 31-position design, at offsets 56 and 58.
+    auto ha = [&](int n, const char* c) {
+        const auto& s = t.at(n);
+        return std::find(s.begin(), s.end(), c) != s.end();
+    };
+    for (const char* c : {"57617484", "61657374", "61667483", "61687274"}) EXPECT_TRUE(ha(87, c)) << c;
+    for (const char* c : {"59637686", "63677576", "63687685", "63707476"}) EXPECT_TRUE(ha(89, c)) << c;
+    // 87 opens with the 126 columns of 86, 89 with the 138 of 88; 89 closes
+    // with the last group of 87 raised by two.
+    for (auto [a, b, k] : {std::tuple{86, 87, 126}, std::tuple{88, 89, 138}}) {
+        const auto x = Tab("24", a), y = Tab("24", b);
+        ASSERT_GE(y.size(), static_cast<std::size_t>(k));
+        EXPECT_EQ(std::vector<std::string>(x.begin(), x.begin() + k),
+                  std::vector<std::string>(y.begin(), y.begin() + k))
+            << b;
+    }
+    catalogo::Colonne g87, g89;
+    for (int i = 126; i < 204; ++i) g87.push_back(catalogo::col(t.at(87)[static_cast<std::size_t>(i)]));
+    for (int i = 138; i < 216; ++i) g89.push_back(catalogo::col(t.at(89)[static_cast<std::size_t>(i)]));
+    EXPECT_EQ(catalogo::Alza(g87, 2), g89);
+    // 90: two renumbered copies of the 31-position design, group 1 on 1, 2,
+    // 5 to 7 and 37 to 62 and group 2 on 3, 4 and 8 to 36, each filling the
+    // element ranges the numeric order gives them; their pairs 1 2 and 3 4 in
+    // four columns; the 28-position design renumbered, sharing no column with
+    // it moved by 62.
+    const TabellaLetta l90 = Leggi(t.at(90), 90);
+    auto gruppo90 = [](int p) { return p >= 63 ? 3 : (p <= 2 || (p >= 5 && p <= 7) || p >= 37) ? 1 : 2; };
+    for (std::size_t i = 0; i < l90.colonne.size(); ++i) {
+        const int e = static_cast<int>(i) + 1;
+        const int atteso = e <= 18 || (e >= 37 && e <= 60) || (e >= 121 && e <= 156) ? 1 : e <= 120 ? 2 : 3;
+        for (int p : l90.colonne[i]) EXPECT_EQ(gruppo90(p), atteso) << e << " " << p;
+    }
+    EXPECT_EQ(Molteplicita(l90, {1, 2}), 4);
+    EXPECT_EQ(Molteplicita(l90, {3, 4}), 4);
+    EXPECT_EQ(Molteplicita(l90, {1, 3}), 0);
+    EXPECT_EQ(Molteplicita(l90, {2, 4}), 0);
+    EXPECT_EQ(IncidenzeOltreUna(l90), 6);
+    catalogo::Colonne mosso, g3;
+    const auto t84 = Tab("24", 84);  // the 28-position design at offset 56
+    for (int i = 126; i < 189; ++i) mosso.push_back(catalogo::col(t84[static_cast<std::size_t>(i)]));
+    mosso = catalogo::Alza(mosso, 6);
+    for (int i = 156; i < 219; ++i) g3.push_back(catalogo::col(t.at(90)[static_cast<std::size_t>(i)]));
+    for (const auto& c : g3) EXPECT_EQ(std::find(mosso.begin(), mosso.end(), c), mosso.end());
+    for (const char* k : {"R4N90F0G24V01", "R5N90F1G35V01", "R6N90F2G46V01"}) {
+        const auto r = Cerca(k);
+        ASSERT_EQ(r.size(), 219u) << k;
+    }
+    // The only columns on positions 1 to 9 (the seven-character strings),
+    // with their elements.
+    using Corte = std::vector<std::pair<int, std::string>>;
+    const Corte nessuna, g28 = {{2, "1 3 5 9"}}, g27 = {{10, "2 3 5 7"}};
+    const std::map<int, Corte> corte = {{77, nessuna}, {78, nessuna}, {80, g27},     {81, g28},
+                                        {82, g27},     {83, g28},     {84, g28},     {85, g28},
+                                        {86, g28},     {87, g28},     {88, nessuna}, {89, nessuna},
+                                        {90, {{5, "1 5 6 7"}, {19, "3 4 8 9"}}}};
+    for (const auto& [n, attese] : corte) {
+        const auto s = Tab("24", n);
+        Corte viste;
+        for (std::size_t i = 0; i < s.size(); ++i)
+            if (s[i].size() == 7) viste.emplace_back(static_cast<int>(i) + 1, s[i]);
+        EXPECT_EQ(viste, attese) << n;
+    }
 }
 
 // Every key of the five four-number families in the four-number index, with

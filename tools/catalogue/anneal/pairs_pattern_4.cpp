@@ -10,11 +10,13 @@
 //
 //   klb-anneal pairs-pattern-4 V B SEED SECONDS [pair=a-b:m,...] [deg=p:r,...,*:r]
 //       [fixed="a b c d,..."] [exact=0|1] [t0=1.0] [tmin=0.05] [round=4000000]
-//       [lo="a b c d"] [hi="a b c d"] [long=1]
+//       [lo="a b c d"] [hi="a b c d"] [long=1] [forbid=FILE]
 //
 // lo and hi: every free column sorts after lo and before hi (the columns that
 // open and close a list, fixed, keep their places); long=1: no free column
-// lies on positions below 10 only.
+// lies on positions below 10 only; forbid=FILE: no free column is one of the
+// file's (four positions a line), say those a table that renumbers the design
+// would show out of its order.
 //
 // Prints the columns in ascending order under a "# made by:" line when the
 // cost reaches 0, else the best cost on stderr.
@@ -24,7 +26,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -85,7 +89,8 @@ int annealPairsPattern4(int argc, char** argv) {
     if (argc < 5) {
         std::fprintf(stderr,
                      "usage: %s V B SEED SECONDS [pair=a-b:m,...] [deg=p:r,...,*:r] [fixed=\"a b c d,...\"] "
-                     "[exact=0|1] [t0=1.0] [tmin=0.05] [round=4000000] [lo=\"a b c d\"] [hi=\"a b c d\"] [long=1]\n",
+                     "[exact=0|1] [t0=1.0] [tmin=0.05] [round=4000000] [lo=\"a b c d\"] [hi=\"a b c d\"] [long=1] "
+                     "[forbid=FILE]\n",
                      argv[0]);
         return 2;
     }
@@ -158,7 +163,22 @@ int annealPairsPattern4(int argc, char** argv) {
     };
     const Col lo = bound("lo", 0), hi = bound("hi", 99);
     const bool lunghe = opt.count("long") && opt["long"] == "1";
-    auto ammessa = [&](const Col& c) { return lo < c && c < hi && !(lunghe && c[3] < 10); };
+    std::set<Col> vietate;
+    if (opt.count("forbid")) {
+        std::ifstream in(opt["forbid"]);
+        if (!in) {
+            std::fprintf(stderr, "cannot read %s\n", opt["forbid"].c_str());
+            return 2;
+        }
+        for (std::string riga; std::getline(in, riga);) {
+            std::istringstream r(riga);
+            Col c{};
+            if (r >> c[0] >> c[1] >> c[2] >> c[3]) vietate.insert(sorted(c));
+        }
+    }
+    auto ammessa = [&](const Col& c) {
+        return lo < c && c < hi && !(lunghe && c[3] < 10) && !vietate.count(c);
+    };
     klb::catalogo::strumenti::Rng rng{seed};
     auto pick = [&](int n) { return rng.below(n); };
     auto unit = [&] { return rng.unit(); };

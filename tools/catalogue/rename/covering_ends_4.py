@@ -10,9 +10,11 @@
 #       under the move one up within each run of seven (1-7, 8-14, 15-21, 22-28);
 #   26: S(2, 4, 25) above with eight disjoint triples joined to 26 and 9 11 25 26
 #       (KLB_TRIPLES=seed: the triples of S(2, 4, 25) shuffled by that seed);
-#   24, 27: the section designs [R4G24/24] and [R4G24/27] of the four-number
-#       2-if-4 tables, whose pairs in two columns have the stated shape (27 with
-#       KLB_SOURCE=n27: the four-number 2-if-2 table on 27, of the same shape).
+#   24: the section design [R4G24/24] of the four-number 2-if-4 tables, whose
+#       pairs in two columns have the stated shape; 27: the four-number 2-if-2
+#       table on 27, of the same shape (its renaming is the covering of 27 that
+#       both four-number families hold; KLB_SOURCE=n27, which once chose it,
+#       changes nothing).
 import itertools
 import math
 import os
@@ -101,7 +103,7 @@ STATEMENTS = {
     24: (lambda: section('R4G24/24'), [(1, 2, 6, 10), (1, 3, 9, 17), (1, 4, 18, 24)],
          [(11, 16, 20, 23), (13, 14, 17, 18), (14, 19, 20, 22)], [],
          pairs_of('1-9,2-19,3-7,4-6,5-16,8-22,10-15,11-23,12-21,13-24,14-20,17-18')),
-    27: (lambda: n27() if os.environ.get("KLB_SOURCE") == "n27" else section('R4G24/27'), [(1, 2, 17, 23), (1, 3, 20, 24), (1, 4, 18, 26)],
+    27: (n27, [(1, 2, 17, 23), (1, 3, 20, 24), (1, 4, 18, 26)],
          [(15, 16, 17, 27), (18, 19, 23, 27), (21, 24, 26, 27)], [(2, 3, 5, 7)],
          pairs_of('4-10,4-16,4-19,4-22,1-13,2-20,3-15,5-8,6-7,9-23,11-25,12-14,17-18,21-27,24-26')),
     25: (s25, [(1, 2, 4, 24), (1, 3, 8, 14), (1, 5, 16, 18)],

@@ -33,7 +33,10 @@ two / three columns), deg ([lo, hi] for every position) and degs ({"p": [lo, hi]
 fixed (column strings that must be there), first / last (the table's first and last
 column strings, in order), order ("lex" or "free": the order the output is written in),
 max9 (only stated columns may have every position below 10), sym (images of 1..v),
-forbid (column strings that must not be there), key (the data section's name).
+forbid (column strings that must not be there), key (the data section's name);
+rename only: views ([{"map": images of labels 1..v, "above": a column string}, ...]: read
+through the map, as a table that renumbers the design onto its positions shows it, no
+column but a stated one sorts after `above`).
 
 OUT gets the columns in the statement's order as quoted two-character fields under a
 `# made by:` line; nothing is written when the solver finds no answer in time.
@@ -520,6 +523,25 @@ def rename(st, cover, secs, seed, csym=None):
             return True
         return r[p, a]
 
+    # a view: the labels read through a map (a table that renumbers the design
+    # onto its own positions); vlt(p, a): the image of label(p) is below a
+    vr = {}
+
+    def vlt(view, p, a):
+        ls = [x[p, l] for l in P if view[l - 1] < a]
+        if not ls:
+            return False
+        if len(ls) == v:
+            return True
+        key = (tuple(view), p, a)
+        if key not in vr:
+            g = cnf.var()
+            for y in ls:
+                cnf.add([-y, g])
+            cnf.add([-g] + ls)
+            vr[key] = g
+        return vr[key]
+
     def atleast(lits, k):
         """A literal that is true when at least k of lits are (one direction)."""
         lits = [l for l in lits if l is not False]
@@ -566,11 +588,11 @@ def rename(st, cover, secs, seed, csym=None):
             return gor([s_lt, gand([s_le, branch(k + 1)])])
         return branch(0)
 
-    def more(c, T):
+    def more(c, T, view=None):
         def ge(a, k):  # s_k >= a (k from 1): at least 5-k labels >= a
             ls = []
             for p in c:
-                l = lt(p, a)
+                l = lt(p, a) if view is None else vlt(view, p, a)
                 ls.append(True if l is False else False if l is True else -l)
             return atleast(ls, 5 - k)
 
@@ -592,6 +614,12 @@ def rename(st, cover, secs, seed, csym=None):
                 cnf.add([-g] + free)
         if lex and hi:
             g = more(c, hi)
+            if g is True:
+                cnf.add(free)
+            elif g is not False:
+                cnf.add([-g] + free)
+        for w in st.get("views", []):
+            g = more(c, fields(w["above"]), w["map"])
             if g is True:
                 cnf.add(free)
             elif g is not False:

@@ -141,8 +141,14 @@ Colonne Piano16() {
 }
 
 // The exact pair covering of 28 positions: the Hermitian unital of PG(2, 9),
-// the points x^4 + y^4 + z^4 = 0 (first nonzero coordinate 1, numbered in the
-// order of their coordinates) with the secant lines, four points each.
+// the points x^4 + y^4 + z^4 = 0 (first nonzero coordinate 1, taken in the
+// order of their coordinates) with the secant lines, four points each. The
+// points are then numbered so that the list opens with 1 2 14 23, 1 3 5 9,
+// has 1 7 21 27 and 1 10 26 28 fifth and sixth, closes with 18 21 24 28 and
+// has no column on 1..9 but 1 3 5 9, and so that the table on 90 numbers,
+// which places it on its own position list, ends with 87 88 89 90 and shares
+// no column with it moved by 62 (the numbers from
+// tools/catalogue/rename/unital_28.py 1).
 Colonne Unitale28() {
     const Campo f(9);
     auto quarta = [&](int x) { return f.prodotto(f.prodotto(x, x), f.prodotto(x, x)); };
@@ -177,7 +183,8 @@ Colonne Unitale28() {
                 if (k == i || k == j || allineati(punti[i], punti[j], punti[k])) c.push_back(k + 1);
             if (c[0] == i + 1 && c[1] == j + 1) out.push_back(c);  // each line once
         }
-    return lex(out);
+    return lex(Rinumera(out, {1, 2, 14, 23, 18, 15, 20, 6, 21, 17, 5, 25, 22, 8, 13, 26, 16, 9, 12,
+                              7, 10, 19, 27, 4, 11, 24, 3, 28}));
 }
 
 // The covering of 23 positions whose twice-joined pairs close into one cycle:
@@ -355,7 +362,8 @@ Colonne Testa(int k) {
         case 26:
             return Disegno("26");
         case 27:
-            return Disegno("27");
+            // Position 4 in ten columns and four of the 15 twice-joined pairs.
+            return quattro::CoperturaCoppie(27);
         case 28:
             return Unitale28();
         case 30:
@@ -363,7 +371,10 @@ Colonne Testa(int k) {
             // 7 21, 8 19, 9 23, 11 30, 12 24, 14 29, 17 25, 18 22, 20 27.
             return quattro::CoperturaCoppie(30);
         case 31:
-            // Local 5 and 18 in four columns, every other pair in one.
+            // Local 5 and 18 in four columns, every other pair in one: a
+            // renaming of the covering of 31 that keeps 6 24 31 with 18, so
+            // the table on 90 numbers, which places it on two position lists,
+            // has its positions 5 6 7 (and 34 35 36) in one column.
             return Disegno("31");
         default:
             return {};
