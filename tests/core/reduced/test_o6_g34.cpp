@@ -176,7 +176,7 @@ struct O6G34 : ::testing::Test {
 
 // Sizes no search has reached yet: they answer "not available", every other
 // one must be found (a table that goes missing is a fault, not a gap).
-const std::set<int> kLasciate = {18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32};
+const std::set<int> kLasciate = {18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 32};
 
 TEST_F(O6G34, EveryKeyKeepsItsFigures) {
     for (const Voce& v : kVoci) {

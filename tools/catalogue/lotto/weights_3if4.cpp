@@ -14,7 +14,8 @@
 //   klb-lotto 3if4-weights <jobfile> <seed> <seconds>
 //   W_ANNEAL=0.7 W_TEND=0.25 W_CYCLE=600 W_REPAIR_AT=2 klb-lotto 3if4-weights n19.job 21 1800
 //
-// Job file: n, count, first, last, forbid (the klb-lotto jobs items); every
+// Job file: n, count, first, last, forbid, base (the klb-lotto jobs items;
+// base columns are kept as they stand, and a free table keeps them too); every
 // free column keeps to the order window between the last "first" and the
 // first "last" column. Prints the data-file section headed by the command and
 // seed, or "no table"; W_BEST=<file> writes the best state met there (also
@@ -134,6 +135,7 @@ struct Search {
     std::vector<std::vector<int>> pw;
     std::vector<std::vector<int>> orbitOf;
     std::vector<int> power;
+    int nBase = 0;  // the job's base columns, fixed after the telling ones
     long long step = 0, nSets = 0, tenure = static_cast<long long>(envOr("W_TENURE", 10));
 
     // Rank of a set of four in the combinatorial number system: the arrays
@@ -678,6 +680,10 @@ struct Search {
             for (const auto& v : cs.first) put(v);
         if (!renameMode)
             for (const auto& v : cs.last) put(v);
+        // The job's base columns (a Steiner system on part of the positions,
+        // say) stay as they are; only the columns after them move.
+        for (const auto& v : cs.base) put(v);
+        nBase = static_cast<int>(cs.base.size());
         nFixed = static_cast<int>(cols.size());
         if (const char* start = grouped() ? nullptr : std::getenv("W_START")) {
             // The free columns of a saved state (the telling ones in it are skipped),
@@ -792,9 +798,14 @@ struct Search {
                     kick();
                     continue;
                 }
-                if (sup < nFixed) {
+                if (sup < nFixed - nBase) {
                     std::fprintf(stderr, "telling column %d can go\n", sup + 1);
                     return false;
+                }
+                if (sup < nFixed) {
+                    // A base column made spare by the free ones: move those on.
+                    kick();
+                    continue;
                 }
                 std::fprintf(stderr, "column %d could go: drawn anew\n", sup + 1);
                 if (grouped()) {
@@ -956,7 +967,7 @@ int lottoWeights3if4(int argc, char** argv) {
     if (s.renameMode)
         mid.assign(s.renamed.begin() + static_cast<long>(cs.first.size()), s.renamed.end() - static_cast<long>(cs.last.size()));
     else
-        for (std::size_t i = static_cast<std::size_t>(s.nFixed); i < s.cols.size(); ++i)
+        for (std::size_t i = static_cast<std::size_t>(s.nFixed - s.nBase); i < s.cols.size(); ++i)
             mid.emplace_back(s.cols[i].begin(), s.cols[i].end());
     std::sort(mid.begin(), mid.end());
     Colonne all = cs.first;
