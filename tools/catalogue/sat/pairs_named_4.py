@@ -34,7 +34,9 @@ fixed (column strings that must be there), first / last (the table's first and l
 column strings, in order), order ("lex" or "free": the order the output is written in),
 max9 (only stated columns may have every position below 10), apart ([[anchor, [positions]],
 ...]: no column through the anchor holds two of the positions), sym (images of 1..v),
-forbid (column strings that must not be there), key (the data section's name).
+forbid (column strings that must not be there), key (the data section's name); with a
+BASE, minnew (the least number of pairs the base leaves open that a column added must
+hold) and minnew_through ({"p": k}: k for the columns through p).
 
 OUT gets the columns in the statement's order as quoted two-character fields under a
 `# made by:` line; nothing is written when the solver finds no answer in time.
@@ -351,7 +353,11 @@ def direct(st, secs, seed, base=()):
     for j, orb in enumerate(borbs):
         if any(c in baseset for c in orb):
             continue
-        if minnew and sum(1 for q in itertools.combinations(orb[0], 2) if q not in covered) < minnew \
+        need = minnew
+        for p, k in st.get("minnew_through", {}).items():
+            if int(p) in orb[0]:
+                need = min(need, k)
+        if need and sum(1 for q in itertools.combinations(orb[0], 2) if q not in covered) < need \
                 and orb[0] not in stated_columns(st):
             continue
         var[j] = cnf.var()

@@ -46,6 +46,11 @@ def s3_31():
     return g
 
 
+def involution(v, f=0):
+    """Images of 1..v under (1 2)(3 4)... with the last f positions fixed."""
+    return [p + 1 if p % 2 else p - 1 for p in range(1, v - f + 1)] + list(range(v - f + 1, v + 1))
+
+
 def c(*t):
     return "".join(f"{p:<2d}" for p in t).rstrip()
 
@@ -156,9 +161,41 @@ STATEMENTS = {
     "z5z5": dict(v=25, b=50, deg=[8, 8], mult=[1], gens=[runs(25, 5, 5),
                  [((p - 1 + 5) % 25) + 1 for p in range(1, 26)]]),
     "z7x4": dict(v=28, b=63, deg=[9, 9], mult=[1], gens=[runs(28, 7, 4)]),
+    # other Steiner systems on 37 (bases to cut down to 35): 37 fixed, runs turned
+    "z12f37": dict(v=37, b=111, deg=[12, 12], mult=[1], gens=[runs(37, 12, 3)]),
+    "z9f37": dict(v=37, b=111, deg=[12, 12], mult=[1], gens=[runs(37, 9, 4)]),
+    "z6f37": dict(v=37, b=111, deg=[12, 12], mult=[1], gens=[runs(37, 6, 6)]),
+    # other Steiner systems on 25 (bases to cut down to 23): 25 fixed, runs turned
+    "z3f25": dict(v=25, b=50, deg=[8, 8], mult=[1], gens=[runs(25, 3, 8)]),
+    "z4f25": dict(v=25, b=50, deg=[8, 8], mult=[1], gens=[runs(25, 4, 6)]),
+    "z8f25": dict(v=25, b=50, deg=[8, 8], mult=[1], gens=[runs(25, 8, 3)]),
+    "z12f25": dict(v=25, b=50, deg=[8, 8], mult=[1], gens=[runs(25, 12, 2)]),
+    "i25": dict(v=25, b=50, deg=[8, 8], mult=[1], gens=[involution(25, 1)]),
+    # other Steiner systems on 28 (bases to cut down): Z3, Z9 and Z13 on runs, 28 fixed
+    "z3f28": dict(v=28, b=63, deg=[9, 9], mult=[1], gens=[runs(28, 3, 9)]),
+    "z9f28": dict(v=28, b=63, deg=[9, 9], mult=[1], gens=[runs(28, 9, 3)]),
+    "z13f28": dict(v=28, b=63, deg=[9, 9], mult=[1], gens=[runs(28, 13, 2)]),
     # designs cut down, the columns left to a search (`extend`)
     "f23": dict(v=23, b=46, deg=[8, 8], mult=[1, 2], doubled=23, minnew=2),
     "f24": dict(v=24, b=48, deg=[8, 8], mult=[1, 2], doubled=12, minnew=2),
+    # the same with only the columns that close four pairs or more: a column of the
+    # 18 added to S(2, 4, 28) less a column holds at most two pairs already held
+    "f24r": dict(v=24, b=48, deg=[8, 8], mult=[1, 2], doubled=12, minnew=4),
+    # 35 from S(2, 4, 37) less two positions: a column added closes at most four of
+    # the 67 pairs left, so 16 of the 17 close four and one three
+    "f35r": dict(v=35, b=105, deg=[12, 12], mult=[1, 2], doubled=35, minnew=3),
+    # 33 from S(2, 4, 37) less a column: every point once in a pair held twice (24
+    # four times), so a column added closes three of the pairs left at least
+    "f33r": dict(v=33, b=91, deg=[11, 12], mult=[1, 2], doubled=18, minnew=3),
+    # the same with the point of twelve columns named: the columns added that miss
+    # it close four pairs left at least
+    **{f"f33r{p}": dict(v=33, b=91, deg=[11, 11], degs={str(p): [12, 12]}, mult=[1, 2],
+                        doubled=18, minnew=4, minnew_through={str(p): 3}) for p in range(1, 34)},
+    # 32 from S(2, 4, 28) and four positions more (29 to 32): every position in two
+    # pairs held twice or in the pair held three times; Z3 on nine runs of the base
+    "f32z3": dict(v=32, b=88, deg=[11, 11], mult=[1, 2, 3], doubled=30, tripled=1, minnew=3,
+                  gens=[runs(32, 3, 9)]),
+    "f32": dict(v=32, b=88, deg=[11, 11], mult=[1, 2, 3], doubled=30, tripled=1, minnew=3),
     "f33": dict(v=33, b=91, deg=[11, 12], mult=[1, 2], doubled=18, minnew=2),
     "f34": dict(v=34, b=96, deg=[11, 12], mult=[1, 2], doubled=15, minnew=2),
     "f35": dict(v=35, b=105, deg=[12, 12], mult=[1, 2], doubled=35, minnew=2),
@@ -223,6 +260,17 @@ STATEMENTS = {
                   pairs=[[1 + i, 1 + (i + 1) % 5, 2] for i in range(5)] +
                         [[6 + i, 6 + (i + 2) % 5, 2] for i in range(5)] +
                         [[1 + i, 6 + i, 2] for i in range(5)]),
+    # free coverings under small groups, to be renamed onto a stated list
+    # (`free_rename_4.py`): an involution with `f` fixed points, or runs turned at once
+    "i24": dict(v=24, b=48, deg=[8, 8], mult=[1, 2], doubled=12, gens=[involution(24)]),
+    "i24f4": dict(v=24, b=48, deg=[8, 8], mult=[1, 2], doubled=12, gens=[involution(24, 4)]),
+    "z4m24": dict(v=24, b=48, deg=[8, 8], mult=[1, 2], doubled=12, gens=[runs(24, 4, 6)]),
+    "i23": dict(v=23, b=46, deg=[8, 8], mult=[1, 2], doubled=23, gens=[involution(23, 1)]),
+    "i23f3": dict(v=23, b=46, deg=[8, 8], mult=[1, 2], doubled=23, gens=[involution(23, 3)]),
+    "z11m23": dict(v=23, b=46, deg=[8, 8], mult=[1, 2], doubled=23, gens=[runs(23, 11, 2)]),
+    "i35": dict(v=35, b=105, deg=[12, 12], mult=[1, 2], doubled=35, gens=[involution(35, 1)]),
+    "i33": dict(v=33, b=91, deg=[11, 12], degs={"33": [12, 12]}, mult=[1, 2], doubled=18,
+                gens=[involution(33, 1)]),
     "z12x2": dict(v=24, b=48, deg=[8, 8], mult=[1, 2], doubled=12, gens=[runs(24, 12, 2)]),
     "z8x3": dict(v=24, b=48, deg=[8, 8], mult=[1, 2], doubled=12, gens=[runs(24, 8, 3)]),
     "z35": dict(v=35, b=105, deg=[12, 12], mult=[1, 2], doubled=35, gens=[shift(35)]),
