@@ -321,12 +321,14 @@ TEST(O4G23, CoveringRulesAndTheRenamingOf40) {
         }
     }
     // In the table on 54 the first run's columns through 1 meet the numbers
-    // order: element 7 before element 8.
+    // order (element 7 before element 8), and 27 and 54 share element 65, the
+    // sixth column of the list of 28 raised by 26.
     {
         const auto t54 = Tab(54);
-        ASSERT_GE(t54.size(), 8u);
+        ASSERT_EQ(t54.size(), 122u);
         EXPECT_EQ(t54[6], "1 8 1120");
         EXPECT_EQ(t54[7], "1 152324");
+        EXPECT_EQ(t54[64], "27365254");
     }
     const Colonne a = catalogo::quattro::CoperturaCoppie(40, 1),
                   b = catalogo::quattro::CoperturaCoppie(40, 2);

@@ -87,6 +87,7 @@ STATEMENTS = {
                   last=[c(15, 16, 17, 27), c(18, 19, 23, 27), c(21, 24, 26, 27)]),
     "cov28": dict(key="CoperturaCoppie/28", v=28, b=63, deg=[9, 9], mult=[1],
                   first=[c(1, 2, 14, 23), c(1, 3, 5, 9), c(1, 4, 8, 13)],
+                  fixed=[c(1, 10, 26, 28)], apart=[[1, [6, 7]]], max9=True,
                   last=[c(14, 16, 22, 25), c(15, 20, 24, 26), c(18, 21, 24, 28)]),
     "cov31": dict(key="CoperturaCoppie/31", v=31, b=78, deg=[10, 10], degs={"5": [11, 11], "18": [11, 11]},
                   mult=[1], pairs=[[5, 18, 4]],
@@ -162,19 +163,13 @@ STATEMENTS = {
                  [((p - 1 + 5) % 25) + 1 for p in range(1, 26)]]),
     "z7x4": dict(v=28, b=63, deg=[9, 9], mult=[1], gens=[runs(28, 7, 4)]),
     # other Steiner systems on 37 (bases to cut down to 35): 37 fixed, runs turned
-    "z12f37": dict(v=37, b=111, deg=[12, 12], mult=[1], gens=[runs(37, 12, 3)]),
     "z9f37": dict(v=37, b=111, deg=[12, 12], mult=[1], gens=[runs(37, 9, 4)]),
     "z6f37": dict(v=37, b=111, deg=[12, 12], mult=[1], gens=[runs(37, 6, 6)]),
-    # other Steiner systems on 25 (bases to cut down to 23): 25 fixed, runs turned
+    # another Steiner system on 25 (a base to cut down to 23): 25 fixed, Z3 on eight runs
     "z3f25": dict(v=25, b=50, deg=[8, 8], mult=[1], gens=[runs(25, 3, 8)]),
-    "z4f25": dict(v=25, b=50, deg=[8, 8], mult=[1], gens=[runs(25, 4, 6)]),
-    "z8f25": dict(v=25, b=50, deg=[8, 8], mult=[1], gens=[runs(25, 8, 3)]),
-    "z12f25": dict(v=25, b=50, deg=[8, 8], mult=[1], gens=[runs(25, 12, 2)]),
-    "i25": dict(v=25, b=50, deg=[8, 8], mult=[1], gens=[involution(25, 1)]),
-    # other Steiner systems on 28 (bases to cut down): Z3, Z9 and Z13 on runs, 28 fixed
+    # other Steiner systems on 28 (bases to cut down): Z3 and Z9 on runs, 28 fixed
     "z3f28": dict(v=28, b=63, deg=[9, 9], mult=[1], gens=[runs(28, 3, 9)]),
     "z9f28": dict(v=28, b=63, deg=[9, 9], mult=[1], gens=[runs(28, 9, 3)]),
-    "z13f28": dict(v=28, b=63, deg=[9, 9], mult=[1], gens=[runs(28, 13, 2)]),
     # designs cut down, the columns left to a search (`extend`)
     "f23": dict(v=23, b=46, deg=[8, 8], mult=[1, 2], doubled=23, minnew=2),
     "f24": dict(v=24, b=48, deg=[8, 8], mult=[1, 2], doubled=12, minnew=2),
@@ -195,6 +190,8 @@ STATEMENTS = {
     # pairs held twice or in the pair held three times; Z3 on nine runs of the base
     "f32z3": dict(v=32, b=88, deg=[11, 11], mult=[1, 2, 3], doubled=30, tripled=1, minnew=3,
                   gens=[runs(32, 3, 9)]),
+    "f32z9": dict(v=32, b=88, deg=[11, 11], mult=[1, 2, 3], doubled=30, tripled=1, minnew=3,
+                  gens=[runs(32, 9, 3)]),
     "f32": dict(v=32, b=88, deg=[11, 11], mult=[1, 2, 3], doubled=30, tripled=1, minnew=3),
     "f33": dict(v=33, b=91, deg=[11, 12], mult=[1, 2], doubled=18, minnew=2),
     "f34": dict(v=34, b=96, deg=[11, 12], mult=[1, 2], doubled=15, minnew=2),
@@ -260,17 +257,9 @@ STATEMENTS = {
                   pairs=[[1 + i, 1 + (i + 1) % 5, 2] for i in range(5)] +
                         [[6 + i, 6 + (i + 2) % 5, 2] for i in range(5)] +
                         [[1 + i, 6 + i, 2] for i in range(5)]),
-    # free coverings under small groups, to be renamed onto a stated list
-    # (`free_rename_4.py`): an involution with `f` fixed points, or runs turned at once
+    # a free covering under an involution, to be renamed onto a stated list
+    # (`free_rename_4.py`)
     "i24": dict(v=24, b=48, deg=[8, 8], mult=[1, 2], doubled=12, gens=[involution(24)]),
-    "i24f4": dict(v=24, b=48, deg=[8, 8], mult=[1, 2], doubled=12, gens=[involution(24, 4)]),
-    "z4m24": dict(v=24, b=48, deg=[8, 8], mult=[1, 2], doubled=12, gens=[runs(24, 4, 6)]),
-    "i23": dict(v=23, b=46, deg=[8, 8], mult=[1, 2], doubled=23, gens=[involution(23, 1)]),
-    "i23f3": dict(v=23, b=46, deg=[8, 8], mult=[1, 2], doubled=23, gens=[involution(23, 3)]),
-    "z11m23": dict(v=23, b=46, deg=[8, 8], mult=[1, 2], doubled=23, gens=[runs(23, 11, 2)]),
-    "i35": dict(v=35, b=105, deg=[12, 12], mult=[1, 2], doubled=35, gens=[involution(35, 1)]),
-    "i33": dict(v=33, b=91, deg=[11, 12], degs={"33": [12, 12]}, mult=[1, 2], doubled=18,
-                gens=[involution(33, 1)]),
     "z12x2": dict(v=24, b=48, deg=[8, 8], mult=[1, 2], doubled=12, gens=[runs(24, 12, 2)]),
     "z8x3": dict(v=24, b=48, deg=[8, 8], mult=[1, 2], doubled=12, gens=[runs(24, 8, 3)]),
     "z35": dict(v=35, b=105, deg=[12, 12], mult=[1, 2], doubled=35, gens=[shift(35)]),
