@@ -195,7 +195,8 @@ TEST(O4G23, PairCoverings) {
     };
     const Riga righe[] = {{4, 1, 1, 0, 1},    {8, 1, 6, 8, 3},    {13, 1, 13, 0, 1},
                           {16, 1, 20, 0, 1},  {18, 1, 27, 9, 2},  {21, 1, 37, 12, 2},
-                          {22, 1, 39, 3, 4},  {25, 1, 50, 0, 1},  {27, 1, 61, 15, 2},
+                          {22, 1, 39, 3, 4},  {25, 1, 50, 0, 1},  {26, 1, 59, 29, 2},
+                          {27, 1, 61, 15, 2},
                           {28, 1, 63, 0, 1},
                           {30, 1, 75, 15, 2}, {36, 1, 108, 18, 2},
                           {37, 1, 111, 0, 1}, {40, 1, 130, 0, 1}, {40, 2, 130, 0, 1},
@@ -271,21 +272,63 @@ TEST(O4G23, CoveringRulesAndTheRenamingOf40) {
                                                                {14, 16, 22, 25},
                                                                {15, 20, 24, 26},
                                                                {18, 21, 24, 28}}));
-    // 27: the pairs in two columns, a star at 4 and eleven disjoint pairs.
+    EXPECT_EQ(ends(catalogo::quattro::CoperturaCoppie(26)), (V{{1, 2, 9, 13},
+                                                               {1, 3, 14, 25},
+                                                               {1, 4, 12, 16},
+                                                               {13, 18, 19, 25},
+                                                               {14, 18, 20, 26},
+                                                               {19, 20, 21, 22}}));
+    // The pairs in two columns and the positions in one column more: 27, a star
+    // at 4 and eleven disjoint pairs; 26, the pairs of ten triangles, two of
+    // them through 13 and 25.
     {
-        std::set<std::pair<int, int>> doppie;
-        const Colonne c27 = catalogo::quattro::CoperturaCoppie(27);
-        for (int a = 1; a <= 27; ++a)
-            for (int b = a + 1; b <= 27; ++b) {
-                int k = 0;
-                for (const auto& c : c27)
-                    k += std::count(c.begin(), c.end(), a) && std::count(c.begin(), c.end(), b);
-                if (k > 1) doppie.insert({a, b});
-            }
-        EXPECT_EQ(doppie, (std::set<std::pair<int, int>>{{1, 13}, {2, 20}, {3, 15}, {4, 10}, {4, 16},
-                                                          {4, 19}, {4, 22}, {5, 8}, {6, 7}, {9, 23},
-                                                          {11, 25}, {12, 14}, {17, 18}, {21, 27},
-                                                          {24, 26}}));
+        using Coppie = std::set<std::pair<int, int>>;
+        struct Doppie {
+            int v, grado;
+            Coppie attese;
+            std::set<int> in_piu;
+        };
+        const Doppie righe[] = {
+            {27, 9,
+             {{1, 13}, {2, 20}, {3, 15}, {4, 10}, {4, 16}, {4, 19}, {4, 22}, {5, 8}, {6, 7},
+              {9, 23}, {11, 25}, {12, 14}, {17, 18}, {21, 27}, {24, 26}},
+             {4}},
+            {26, 9,
+             {{1, 16},  {1, 23},  {2, 3},   {2, 13},  {3, 13},  {4, 8},   {4, 15},  {5, 10},
+                  {5, 21},  {6, 24},  {6, 25},  {7, 11},  {7, 17},  {8, 15},  {9, 12},  {9, 22},
+                  {10, 21}, {11, 17}, {12, 22}, {13, 18}, {13, 19}, {13, 25}, {14, 20}, {14, 26},
+                  {16, 23}, {18, 25}, {19, 25}, {20, 26}, {24, 25}},
+             {13, 25}},
+        };
+        for (const auto& r : righe) {
+            SCOPED_TRACE(r.v);
+            const Colonne cc = catalogo::quattro::CoperturaCoppie(r.v);
+            Coppie doppie;
+            for (int a = 1; a <= r.v; ++a)
+                for (int b = a + 1; b <= r.v; ++b) {
+                    int k = 0;
+                    for (const auto& c : cc)
+                        k += std::count(c.begin(), c.end(), a) && std::count(c.begin(), c.end(), b);
+                    if (k > 1) doppie.insert({a, b});
+                }
+            EXPECT_EQ(doppie, r.attese);
+            std::vector<int> grado(static_cast<std::size_t>(r.v) + 1, 0);
+            for (const auto& c : cc)
+                for (int p : c) ++grado[static_cast<std::size_t>(p)];
+            for (int p = 1; p <= r.v; ++p)
+                EXPECT_EQ(grado[static_cast<std::size_t>(p)], r.grado + (r.in_piu.count(p) ? 1 : 0))
+                    << p;
+        }
+    }
+    // In the table on 54 the first run's columns through 1 meet the numbers
+    // order (element 7 before element 8), and 27 and 54 share element 65, the
+    // sixth column of the list of 28 raised by 26.
+    {
+        const auto t54 = Tab(54);
+        ASSERT_EQ(t54.size(), 122u);
+        EXPECT_EQ(t54[6], "1 8 1120");
+        EXPECT_EQ(t54[7], "1 152324");
+        EXPECT_EQ(t54[64], "27365254");
     }
     const Colonne a = catalogo::quattro::CoperturaCoppie(40, 1),
                   b = catalogo::quattro::CoperturaCoppie(40, 2);

@@ -32,11 +32,14 @@ pairs ([[a, b, m], ...] stated multiplicities), doubled / tripled (how many pair
 two / three columns), deg ([lo, hi] for every position) and degs ({"p": [lo, hi]}),
 fixed (column strings that must be there), first / last (the table's first and last
 column strings, in order), order ("lex" or "free": the order the output is written in),
-max9 (only stated columns may have every position below 10), sym (images of 1..v),
-forbid (column strings that must not be there), key (the data section's name);
-rename only: views ([{"map": images of labels 1..v, "above": a column string}, ...]: read
-through the map, as a table that renumbers the design onto its positions shows it, no
-column but a stated one sorts after `above`).
+max9 (only stated columns may have every position below 10), apart ([[anchor, [positions]],
+...]: no column through the anchor holds two of the positions), sym (images of 1..v),
+forbid (column strings that must not be there), key (the data section's name); with a
+BASE, minnew (the least number of pairs the base leaves open that a column added must
+hold) and minnew_through ({"p": k}: k for the columns through p); rename only: views
+([{"map": images of labels 1..v, "above": a column string}, ...]: read through the map, as
+a table that renumbers the design onto its positions shows it, no column but a stated one
+sorts after `above`).
 
 OUT gets the columns in the statement's order as quoted two-character fields under a
 `# made by:` line; nothing is written when the solver finds no answer in time.
@@ -299,6 +302,10 @@ def check(st, cols):
     for c in cols:
         if c not in stated and window_forbidden(st, c):
             bad.append(f"column {text(c)} outside the window")
+    for anchor, group in st.get("apart", []):
+        for c in cols:
+            if anchor in c and len(set(c) & set(group)) > 1:
+                bad.append(f"column {text(c)} holds two of {group}")
     if st.get("sym"):
         g = st["sym"]
         s = set(cols)
@@ -349,7 +356,11 @@ def direct(st, secs, seed, base=()):
     for j, orb in enumerate(borbs):
         if any(c in baseset for c in orb):
             continue
-        if minnew and sum(1 for q in itertools.combinations(orb[0], 2) if q not in covered) < minnew \
+        need = minnew
+        for p, k in st.get("minnew_through", {}).items():
+            if int(p) in orb[0]:
+                need = min(need, k)
+        if need and sum(1 for q in itertools.combinations(orb[0], 2) if q not in covered) < need \
                 and orb[0] not in stated_columns(st):
             continue
         var[j] = cnf.var()
@@ -485,6 +496,15 @@ def rename(st, cover, secs, seed, csym=None):
             c, d = t
             cnf.add([-x[a, c], -x[bq, d]])
             cnf.add([-x[a, d], -x[bq, c]])
+    # apart: no column through the anchor holds two of the set (this places the
+    # anchor's columns in the list order around a stated column)
+    for anchor, group in st.get("apart", []):
+        for c in cols:
+            for r in c:
+                rest = [p for p in c if p != r]
+                for p1, p2 in itertools.permutations(rest, 2):
+                    for a1, a2 in itertools.combinations(group, 2):
+                        cnf.add([-x[r, anchor], -x[p1, a1], -x[p2, a2]])
     # symmetry: the renamed table closed under st["sym"]
     if st.get("sym"):
         tsym = st["sym"]

@@ -46,6 +46,11 @@ def s3_31():
     return g
 
 
+def involution(v, f=0):
+    """Images of 1..v under (1 2)(3 4)... with the last f positions fixed."""
+    return [p + 1 if p % 2 else p - 1 for p in range(1, v - f + 1)] + list(range(v - f + 1, v + 1))
+
+
 def c(*t):
     return "".join(f"{p:<2d}" for p in t).rstrip()
 
@@ -74,6 +79,7 @@ STATEMENTS = {
                   mult=[1],
                   pairs=pairs("(1, 16); (1, 23); (2, 3); (2, 13); (3, 13); (4, 8); (4, 15); (5, 10); (5, 21); (6, 24); (6, 25); (7, 11); (7, 17); (8, 15); (9, 12); (9, 22); (10, 21); (11, 17); (12, 22); (13, 18); (13, 19); (13, 25); (14, 20); (14, 26); (16, 23); (18, 25); (19, 25); (20, 26); (24, 25)"),
                   first=[c(1, 2, 9, 13), c(1, 3, 14, 25), c(1, 4, 12, 16)],
+                  fixed=[c(1, 8, 11, 20), c(1, 15, 23, 24)], max9=True, apart=[[1, [5, 6, 7]]],
                   last=[c(13, 18, 19, 25), c(14, 18, 20, 26), c(19, 20, 21, 22)]),
     "cov27": dict(key="CoperturaCoppie/27", v=27, b=61, deg=[9, 9], degs={"4": [10, 10]}, mult=[1],
                   pairs=pairs("(1, 13); (2, 20); (3, 15); (4, 10); (4, 16); (4, 19); (4, 22); (5, 8); (6, 7); (9, 23); (11, 25); (12, 14); (17, 18); (21, 27); (24, 26)"),
@@ -81,6 +87,7 @@ STATEMENTS = {
                   last=[c(15, 16, 17, 27), c(18, 19, 23, 27), c(21, 24, 26, 27)]),
     "cov28": dict(key="CoperturaCoppie/28", v=28, b=63, deg=[9, 9], mult=[1],
                   first=[c(1, 2, 14, 23), c(1, 3, 5, 9), c(1, 4, 8, 13)],
+                  fixed=[c(1, 10, 26, 28)], apart=[[1, [6, 7]]], max9=True,
                   last=[c(14, 16, 22, 25), c(15, 20, 24, 26), c(18, 21, 24, 28)]),
     "cov31": dict(key="CoperturaCoppie/31", v=31, b=78, deg=[10, 10], degs={"5": [11, 11], "18": [11, 11]},
                   mult=[1], pairs=[[5, 18, 4]],
@@ -115,7 +122,8 @@ STATEMENTS = {
     "cov26part": dict(v=26, b=50, deg=[8, 8], degs={"18": [0, 0]}, mult=[1],
                       pairs=[[min(18, p), max(18, p), 0] for p in range(1, 27) if p != 18],
                       first=[c(1, 2, 9, 13), c(1, 3, 14, 25), c(1, 4, 12, 16)],
-                      fixed=[c(19, 20, 21, 22)], above=c(13, 18, 19, 25)),
+                      fixed=[c(1, 8, 11, 20), c(1, 15, 23, 24), c(19, 20, 21, 22)], above=c(13, 18, 19, 25),
+                      max9=True, apart=[[1, [5, 6, 7]]]),
     # --- the four-number 2-if-2 tables ----------------------------------------------
     "o4n22": dict(key="O4N22F0G22V01", v=22, b=39, deg=[7, 7], degs={"1": [8, 8], "2": [8, 8]},
                   mult=[1], pairs=[[1, 2, 4]],
@@ -154,9 +162,37 @@ STATEMENTS = {
     "z5z5": dict(v=25, b=50, deg=[8, 8], mult=[1], gens=[runs(25, 5, 5),
                  [((p - 1 + 5) % 25) + 1 for p in range(1, 26)]]),
     "z7x4": dict(v=28, b=63, deg=[9, 9], mult=[1], gens=[runs(28, 7, 4)]),
+    # other Steiner systems on 37 (bases to cut down to 35): 37 fixed, runs turned
+    "z9f37": dict(v=37, b=111, deg=[12, 12], mult=[1], gens=[runs(37, 9, 4)]),
+    "z6f37": dict(v=37, b=111, deg=[12, 12], mult=[1], gens=[runs(37, 6, 6)]),
+    # another Steiner system on 25 (a base to cut down to 23): 25 fixed, Z3 on eight runs
+    "z3f25": dict(v=25, b=50, deg=[8, 8], mult=[1], gens=[runs(25, 3, 8)]),
+    # other Steiner systems on 28 (bases to cut down): Z3 and Z9 on runs, 28 fixed
+    "z3f28": dict(v=28, b=63, deg=[9, 9], mult=[1], gens=[runs(28, 3, 9)]),
+    "z9f28": dict(v=28, b=63, deg=[9, 9], mult=[1], gens=[runs(28, 9, 3)]),
     # designs cut down, the columns left to a search (`extend`)
     "f23": dict(v=23, b=46, deg=[8, 8], mult=[1, 2], doubled=23, minnew=2),
     "f24": dict(v=24, b=48, deg=[8, 8], mult=[1, 2], doubled=12, minnew=2),
+    # the same with only the columns that close four pairs or more: a column of the
+    # 18 added to S(2, 4, 28) less a column holds at most two pairs already held
+    "f24r": dict(v=24, b=48, deg=[8, 8], mult=[1, 2], doubled=12, minnew=4),
+    # 35 from S(2, 4, 37) less two positions: a column added closes at most four of
+    # the 67 pairs left, so 16 of the 17 close four and one three
+    "f35r": dict(v=35, b=105, deg=[12, 12], mult=[1, 2], doubled=35, minnew=3),
+    # 33 from S(2, 4, 37) less a column: every point once in a pair held twice (24
+    # four times), so a column added closes three of the pairs left at least
+    "f33r": dict(v=33, b=91, deg=[11, 12], mult=[1, 2], doubled=18, minnew=3),
+    # the same with the point of twelve columns named: the columns added that miss
+    # it close four pairs left at least
+    **{f"f33r{p}": dict(v=33, b=91, deg=[11, 11], degs={str(p): [12, 12]}, mult=[1, 2],
+                        doubled=18, minnew=4, minnew_through={str(p): 3}) for p in range(1, 34)},
+    # 32 from S(2, 4, 28) and four positions more (29 to 32): every position in two
+    # pairs held twice or in the pair held three times; Z3 on nine runs of the base
+    "f32z3": dict(v=32, b=88, deg=[11, 11], mult=[1, 2, 3], doubled=30, tripled=1, minnew=3,
+                  gens=[runs(32, 3, 9)]),
+    "f32z9": dict(v=32, b=88, deg=[11, 11], mult=[1, 2, 3], doubled=30, tripled=1, minnew=3,
+                  gens=[runs(32, 9, 3)]),
+    "f32": dict(v=32, b=88, deg=[11, 11], mult=[1, 2, 3], doubled=30, tripled=1, minnew=3),
     "f33": dict(v=33, b=91, deg=[11, 12], mult=[1, 2], doubled=18, minnew=2),
     "f34": dict(v=34, b=96, deg=[11, 12], mult=[1, 2], doubled=15, minnew=2),
     "f35": dict(v=35, b=105, deg=[12, 12], mult=[1, 2], doubled=35, minnew=2),
@@ -221,6 +257,9 @@ STATEMENTS = {
                   pairs=[[1 + i, 1 + (i + 1) % 5, 2] for i in range(5)] +
                         [[6 + i, 6 + (i + 2) % 5, 2] for i in range(5)] +
                         [[1 + i, 6 + i, 2] for i in range(5)]),
+    # a free covering under an involution, to be renamed onto a stated list
+    # (`free_rename_4.py`)
+    "i24": dict(v=24, b=48, deg=[8, 8], mult=[1, 2], doubled=12, gens=[involution(24)]),
     "z12x2": dict(v=24, b=48, deg=[8, 8], mult=[1, 2], doubled=12, gens=[runs(24, 12, 2)]),
     "z8x3": dict(v=24, b=48, deg=[8, 8], mult=[1, 2], doubled=12, gens=[runs(24, 8, 3)]),
     "z35": dict(v=35, b=105, deg=[12, 12], mult=[1, 2], doubled=35, gens=[shift(35)]),

@@ -8,7 +8,7 @@ namespace klb::catalogo::quattro {
 
 // The covering of size v in ascending order; `lista` 2 asks for the second list
 // of size 40 (the first renamed). Empty when the program has no list of that
-// size: 4, 8, 13, 16, 18, 21, 22, 25, 27, 28, 30, 31, 36, 37, 40 and 42 are built.
+// size: 4, 8, 13, 16, 18, 21, 22, 25 to 28, 30, 31, 36, 37, 40 and 42 are built.
 Colonne CoperturaCoppie(int v, int lista = 1);
 
 // The renaming that takes the first list of 40 to the second (m(1)..m(40)).
