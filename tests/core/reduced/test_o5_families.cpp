@@ -358,7 +358,7 @@ TEST(O5G33G44, CountsGuaranteesAndDesigns) {
         int t, n, c;
     };
     const Caso casi[] = {{3, 6, 4},    {3, 7, 5},     {3, 8, 8},    {3, 9, 12},   {3, 10, 17},
-                         {3, 11, 20},  {3, 12, 29},   {3, 13, 34},  {3, 14, 43},  {3, 17, 68},  {3, 18, 94},
+                         {3, 11, 20},  {3, 12, 29},   {3, 13, 34},  {3, 14, 43},  {3, 16, 65},  {3, 17, 68},  {3, 18, 94},
                          {3, 20, 133}, {3, 21, 151}, {3, 22, 172},  {3, 23, 187}, {3, 25, 257}, {3, 26, 260},
                          {4, 6, 5},    {4, 7, 9},     {4, 8, 20},   {4, 9, 30},   {4, 10, 51},
                          {4, 11, 66},  {4, 12, 113}};
@@ -382,6 +382,7 @@ TEST(O5G33G44, CountsGuaranteesAndDesigns) {
 TEST(O5G33G44, StoredOrders) {
     const Elementi casi[] = {
         {"O5N14F0G33V01", 43, {{1, "1 3 4 6 9"}, {2, "2 4 6 7 9"}, {3, "2 5 7 8 9"}, {-1, "3 9 121314"}}},
+        {"O5N16F0G33V01", 65, {{1, "1 2 3 4 6"}, {2, "1 2 4 5 11"}, {3, "1 2 7 8 12"}, {-1, "8 9 111213"}}},
         {"O5N17F0G33V01", 68, {{1, "1 2 3 7 14"}, {2, "2 3 4 8 15"}, {5, "1 5 6 7 11"}, {18, "1 2 4 1016"}, {-1, "2 4 9 1217"}}},
         {"O5N18F0G33V01", 94, {{1, "1 2 3 7 9"}, {2, "1 6 7 8 10"}, {3, "2 4 8 9 11"}, {68, "1 7 151617"}, {69, "1 3 4 5 18"}, {-1, "1 2 3 4 18"}}},
         {"O5N20F0G33V01", 133, {{1, "2 6 7 1011"}, {2, "3 7 8 1112"}, {10, "1 11151619"}, {96, "2 9 101320"}, {-1, "1 7 101220"}}},
@@ -421,6 +422,31 @@ TEST(O5G33G44, StoredOrders) {
     // 13 to 15 are not built: their keys answer "not available", never empty.
     test::TempDataRoot d;
     EXPECT_EQ(CercaRidottoCatalogo("O6N15F1G55V01", d.root()).esito, EsitoRidotto::NonDisponibile);
+}
+
+TEST(O5G33, SixteenOnFiveTriplesAndPosition7) {
+    const TabellaLetta l = Leggi(Tab33(16), 16);
+    ASSERT_EQ(l.colonne.size(), 65u);
+    EXPECT_TRUE(InOrdineLessicografico(l));
+    const std::vector<std::vector<int>> terne{{1, 3, 6}, {2, 14, 15}, {4, 8, 10}, {5, 13, 16}, {9, 11, 12}};
+    for (const auto& t : terne) EXPECT_EQ(Molteplicita(l, t), 7);
+    // Every column holds one triple whole, or one position of each triple, or
+    // position 7 and one position of each of four triples.
+    int intere = 0, trasversali = 0, con7 = 0;
+    for (const auto& c : l.colonne) {
+        std::vector<int> quante;
+        for (const auto& t : terne)
+            quante.push_back(static_cast<int>(std::count_if(
+                c.begin(), c.end(), [&](int p) { return std::find(t.begin(), t.end(), p) != t.end(); })));
+        const bool sette = std::find(c.begin(), c.end(), 7) != c.end();
+        if (std::find(quante.begin(), quante.end(), 3) != quante.end()) ++intere;
+        else if (!sette && std::count(quante.begin(), quante.end(), 1) == 5) ++trasversali;
+        else if (sette && std::count(quante.begin(), quante.end(), 1) == 4) ++con7;
+        else ADD_FAILURE() << "column of no kind";
+    }
+    EXPECT_EQ(intere, 35);
+    EXPECT_EQ(trasversali, 15);
+    EXPECT_EQ(con7, 15);
 }
 
 TEST(O5G33, TwentyOneOnTheLinesOfPG32) {
