@@ -359,8 +359,8 @@ TEST(O5G33G44, CountsGuaranteesAndDesigns) {
         int t, n, c;
     };
     const Caso casi[] = {{3, 6, 4},    {3, 7, 5},     {3, 8, 8},    {3, 9, 12},   {3, 10, 17},
-                         {3, 11, 20},  {3, 12, 29},   {3, 13, 34},  {3, 14, 43},  {3, 17, 68},  {3, 18, 94},
-                         {3, 20, 133}, {3, 22, 172},  {3, 23, 187}, {3, 25, 257}, {3, 26, 260},
+                         {3, 11, 20},  {3, 12, 29},   {3, 13, 34},  {3, 14, 43},  {3, 16, 65},  {3, 17, 68},  {3, 18, 94},
+                         {3, 20, 133}, {3, 21, 151}, {3, 22, 172},  {3, 23, 187}, {3, 25, 257}, {3, 26, 260},
                          {4, 6, 5},    {4, 7, 9},     {4, 8, 20},   {4, 9, 30},   {4, 10, 51},
                          {4, 11, 66},  {4, 12, 113}, {4, 13, 157}};
     for (const Caso& c : casi) {
@@ -383,9 +383,11 @@ TEST(O5G33G44, CountsGuaranteesAndDesigns) {
 TEST(O5G33G44, StoredOrders) {
     const Elementi casi[] = {
         {"O5N14F0G33V01", 43, {{1, "1 3 4 6 9"}, {2, "2 4 6 7 9"}, {3, "2 5 7 8 9"}, {-1, "3 9 121314"}}},
+        {"O5N16F0G33V01", 65, {{1, "1 2 3 4 6"}, {2, "1 2 4 5 11"}, {3, "1 2 7 8 12"}, {-1, "8 9 111213"}}},
         {"O5N17F0G33V01", 68, {{1, "1 2 3 7 14"}, {2, "2 3 4 8 15"}, {5, "1 5 6 7 11"}, {18, "1 2 4 1016"}, {-1, "2 4 9 1217"}}},
         {"O5N18F0G33V01", 94, {{1, "1 2 3 7 9"}, {2, "1 6 7 8 10"}, {3, "2 4 8 9 11"}, {68, "1 7 151617"}, {69, "1 3 4 5 18"}, {-1, "1 2 3 4 18"}}},
         {"O5N20F0G33V01", 133, {{1, "2 6 7 1011"}, {2, "3 7 8 1112"}, {10, "1 11151619"}, {96, "2 9 101320"}, {-1, "1 7 101220"}}},
+        {"O5N21F0G33V01", 151, {{1, "1 2 3 1621"}, {2, "1 2 4 8 15"}, {3, "1 2 5 1113"}, {78, "1617181920"}, {149, "1617181921"}, {150, "1617182021"}, {-1, "1 2 192021"}}},
         {"O5N22F0G33V01", 172, {{1, "1 2 3 1116"}, {2, "1 2 4 7 9"}, {3, "1 2 5 6 18"}, {-1, "1415172022"}}},
         {"O5N23F0G33V01", 187, {{1, "2 3 5 8 10"}, {3, "4 5 7 1012"}, {14, "1 15161821"}, {-1, "1 6 121723"}}},
         {"O5N25F0G33V01", 257, {{1, "1 2 3 4 5"}, {2, "1 2 6 7 8"}, {3, "3 6 9 1011"}, {4, "2 4 9 1113"}, {-1, "1719232425"}}},
@@ -453,6 +455,57 @@ TEST(O5G44, ColumnsThroughOnePositionComeFromTheFourNumberTables) {
     // 13 stands greatest column first.
     const TabellaLetta l13 = Leggi(*catalogo::TabellaCatalogo("O5N13F0G44V01"), 13);
     EXPECT_TRUE(std::is_sorted(l13.colonne.rbegin(), l13.colonne.rend()));
+}
+
+TEST(O5G33, SixteenOnFiveTriplesAndPosition7) {
+    const TabellaLetta l = Leggi(Tab33(16), 16);
+    ASSERT_EQ(l.colonne.size(), 65u);
+    EXPECT_TRUE(InOrdineLessicografico(l));
+    const std::vector<std::vector<int>> terne{{1, 3, 6}, {2, 14, 15}, {4, 8, 10}, {5, 13, 16}, {9, 11, 12}};
+    for (const auto& t : terne) EXPECT_EQ(Molteplicita(l, t), 7);
+    // Every column holds one triple whole, or one position of each triple, or
+    // position 7 and one position of each of four triples.
+    int intere = 0, trasversali = 0, con7 = 0;
+    for (const auto& c : l.colonne) {
+        std::vector<int> quante;
+        for (const auto& t : terne)
+            quante.push_back(static_cast<int>(std::count_if(
+                c.begin(), c.end(), [&](int p) { return std::find(t.begin(), t.end(), p) != t.end(); })));
+        const bool sette = std::find(c.begin(), c.end(), 7) != c.end();
+        if (std::find(quante.begin(), quante.end(), 3) != quante.end()) ++intere;
+        else if (!sette && std::count(quante.begin(), quante.end(), 1) == 5) ++trasversali;
+        else if (sette && std::count(quante.begin(), quante.end(), 1) == 4) ++con7;
+        else ADD_FAILURE() << "column of no kind";
+    }
+    EXPECT_EQ(intere, 35);
+    EXPECT_EQ(trasversali, 15);
+    EXPECT_EQ(con7, 15);
+}
+
+TEST(O5G33, TwentyOneOnTheLinesOfPG32) {
+    const TabellaLetta l = Leggi(Tab33(21), 21);
+    ASSERT_EQ(l.colonne.size(), 151u);
+    // Inside 1..15 a line (c = a xor b) lies in three columns, any other triple in one.
+    for (int a = 1; a <= 15; ++a)
+        for (int b = a + 1; b <= 15; ++b)
+            for (int c = b + 1; c <= 15; ++c)
+                EXPECT_EQ(Molteplicita(l, {a, b, c}), (a ^ b) == c ? 3 : 1) << a << ' ' << b << ' ' << c;
+    // Columns 1 to 78 and 79 to 150 each stand in lexicographic order; between
+    // them the order starts again.
+    const auto& c = l.colonne;
+    EXPECT_TRUE(std::is_sorted(c.begin(), c.begin() + 78));
+    EXPECT_TRUE(std::is_sorted(c.begin() + 78, c.begin() + 150));
+    EXPECT_GT(c[77], c[78]);
+    // Every column inside 1..15 holds no line and has 0 as the xor of its positions.
+    int dentro = 0;
+    for (const auto& v : c) {
+        if (v.back() > 15) continue;
+        ++dentro;
+        EXPECT_EQ(v[0] ^ v[1] ^ v[2] ^ v[3] ^ v[4], 0);
+    }
+    EXPECT_EQ(dentro, 42);
+    const auto gradi = GradiPosizioni(l);
+    for (int p = 1; p <= 21; ++p) EXPECT_EQ(gradi[p], p <= 2 ? 36 : p >= 16 ? 38 : 35) << p;
 }
 
 TEST(O5G34, CountsOrderAndNoSpareColumn) {

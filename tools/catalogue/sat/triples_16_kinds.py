@@ -6,9 +6,20 @@ the single position 7. Columns of three kinds: a triple whole with two more
 positions (seven per triple), one position of each triple (fifteen), position 7
 with one position of each of four triples (fifteen). Every three positions must
 lie in a column. The model goes to `cadical`; prints the 65 columns in
-lexicographic order as a data section.
+lexicographic order as a data section. With `z5` the table is also asked to
+be carried onto itself by the map that sends each triple onto the next (the
+k-th position of a triple onto the k-th of the next, 7 staying): 13 orbits
+of five columns.
 
-    python3 tools/catalogue/sat/triples_16_kinds.py <seed> [seconds]
+With `ends` the table's stated first three columns (1 2 3 4 6; 1 2 4 5 11;
+1 2 7 8 12) and last column (8 9 11 12 13) are asked too: they are taken,
+and no other column lies before the third or after the last.
+
+With `rename` the table found is renamed, by the first permutation that keeps
+the five triples and 7 (triples onto triples, in every order and position
+order), so that it opens and closes with those four columns.
+
+    python3 tools/catalogue/sat/triples_16_kinds.py <seed> [seconds] [z5] [ends] [rename]
 """
 import itertools
 import subprocess
@@ -45,6 +56,28 @@ def at_most(lits, k, new, clauses):
             clauses.append([-lits[i], -s[i - 1][k - 1]])
 
 
+FIRST = [(1, 2, 3, 4, 6), (1, 2, 4, 5, 11), (1, 2, 7, 8, 12)]
+LAST = (8, 9, 11, 12, 13)
+
+
+def renamed(cols):
+    """The columns renamed onto the stated ends, keeping the triples; None if no renaming does."""
+    have = set(cols)
+    for order in itertools.permutations(range(5)):
+        for inner in itertools.product(list(itertools.permutations(range(3))), repeat=5):
+            back = {SINGLE: SINGLE}  # new position -> old
+            for i in range(5):
+                for j in range(3):
+                    back[TRIPLES[i][j]] = TRIPLES[order[i]][inner[i][j]]
+            if any(tuple(sorted(back[p] for p in c)) not in have for c in FIRST + [LAST]):
+                continue
+            to = {old: new for new, old in back.items()}
+            out = sorted(tuple(sorted(to[p] for p in c)) for c in cols)
+            if out[:3] == FIRST and out[-1] == LAST:
+                return out
+    return None
+
+
 def main():
     seed = int(sys.argv[1]) if len(sys.argv) > 1 else 1
     secs = int(sys.argv[2]) if len(sys.argv) > 2 else 300
@@ -70,6 +103,29 @@ def main():
     limits = {("across",): 15, ("seven",): 15}
     for key, cs in kinds.items():
         at_most([var[(key, c)] for c in cs], limits.get(key, 7), new, clauses)
+    if "ends" in sys.argv[3:]:
+        first, last = FIRST, LAST
+        for (key, c), v in var.items():
+            if c in first or c == last:
+                clauses.append([v])
+            elif c < first[-1] or c > last:
+                clauses.append([-v])
+        for c in first + [last]:
+            if not any(c == d for (key, d) in var):
+                sys.exit("not a column of the kinds: %s" % (c,))
+    if "z5" in sys.argv[3:]:
+        step = {SINGLE: SINGLE}
+        for i, t in enumerate(TRIPLES):
+            for j, p in enumerate(t):
+                step[p] = TRIPLES[(i + 1) % 5][j]
+        by_col = {}
+        for (key, c), v in var.items():
+            by_col.setdefault(c, []).append(v)
+        for c, vs in by_col.items():
+            image = tuple(sorted(step[p] for p in c))
+            for v in vs:
+                for w in by_col[image]:
+                    clauses.append([-v, w])
     with tempfile.NamedTemporaryFile("w", suffix=".cnf", delete=False) as f:
         f.write(f"p cnf {top[0]} {len(clauses)}\n")
         for cl in clauses:
@@ -83,7 +139,12 @@ def main():
     if not chosen:
         print("no table:", out.splitlines()[:1])
         return 1
-    print(f"# made by: python3 tools/catalogue/sat/triples_16_kinds.py {seed} {secs}")
+    if "rename" in sys.argv[3:]:
+        chosen = renamed(chosen)
+        if chosen is None:
+            print("no renaming onto the stated first and last columns")
+            return 1
+    print("# made by: python3 tools/catalogue/sat/triples_16_kinds.py " + " ".join(sys.argv[1:]))
     print(f"# {len(chosen)} columns")
     print("[O5N16F0G33V01]")
     for c in chosen:

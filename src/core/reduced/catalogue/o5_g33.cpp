@@ -1,7 +1,8 @@
 // Five-number orthogonal 3-if-3 family (every three positions in one column).
 // 6 to 13 numbers are data in their stored order; 14 is the 3-if-3 group list
 // on 14 of the 3-if-5 family renamed; 17 is the cyclic S(3,5,17),
-// 18 that design renamed with columns through 18; 20 and 23 are cyclic; 22 takes
+// 18 that design renamed with columns through 18; 20 and 23 are cyclic; 21 is
+// built on the lines of PG(3,2) with 42 line-free columns as data; 22 takes
 // the first step of 23 and forty columns of its own; 26 is the S(3,5,26) over
 // residues modulo 13 in two layers, and 25 is derived from its column set.
 #include <algorithm>
@@ -62,6 +63,43 @@ Colonne N20() {
                       {2, 4, 6, 9, 15},
                       {2, 9, 10, 13, 20},
                       {2, 8, 11, 13, 20}});
+}
+
+// 21: the 35 lines a, b, a xor b of positions 1..15 (PG(3,2)) fall into seven
+// classes of five disjoint lines, each class with a split of 16..21 into pairs;
+// every line takes each pair of its class once. The 42 line-free columns
+// inside 1..15 are data. The first 78 columns, sorted, are those 42, each line
+// with the pair through 16 and 16 17 18 19 20; then the other 70 line columns
+// sorted, the two other columns inside 16..21 and 1 2 19 20 21.
+Colonne N21() {
+    struct Classe {
+        Colonna rette[5];
+        Colonna coppie[3];  // the pair through 16 first
+    };
+    static const Classe classi[] = {
+        {{{1, 2, 3}, {4, 8, 12}, {5, 11, 14}, {6, 9, 15}, {7, 10, 13}}, {{16, 21}, {17, 18}, {19, 20}}},
+        {{{1, 4, 5}, {2, 13, 15}, {3, 9, 10}, {6, 8, 14}, {7, 11, 12}}, {{16, 21}, {17, 19}, {18, 20}}},
+        {{{1, 6, 7}, {2, 12, 14}, {3, 8, 11}, {4, 9, 13}, {5, 10, 15}}, {{16, 21}, {17, 20}, {18, 19}}},
+        {{{1, 8, 9}, {2, 5, 7}, {3, 12, 15}, {4, 10, 14}, {6, 11, 13}}, {{16, 18}, {17, 21}, {19, 20}}},
+        {{{1, 10, 11}, {2, 4, 6}, {3, 13, 14}, {5, 9, 12}, {7, 8, 15}}, {{16, 17}, {18, 21}, {19, 20}}},
+        {{{1, 12, 13}, {2, 8, 10}, {3, 5, 6}, {4, 11, 15}, {7, 9, 14}}, {{16, 20}, {17, 18}, {19, 21}}},
+        {{{1, 14, 15}, {2, 9, 11}, {3, 4, 7}, {5, 8, 13}, {6, 10, 12}}, {{16, 19}, {17, 18}, {20, 21}}},
+    };
+    Colonne primi = ColonneDi(Chiave(21) + "/senza_rette");
+    if (primi.size() != 42) return {};
+    Colonne altre;
+    for (const Classe& k : classi)
+        for (const Colonna& r : k.rette)
+            for (int i = 0; i < 3; ++i) {
+                Colonna c = r;
+                c.insert(c.end(), k.coppie[i].begin(), k.coppie[i].end());
+                (i == 0 ? primi : altre).push_back(c);
+            }
+    primi.push_back({16, 17, 18, 19, 20});
+    Colonne out = lex(primi);
+    Accoda(out, lex(altre));
+    Accoda(out, {{16, 17, 18, 19, 21}, {16, 17, 18, 20, 21}, {1, 2, 19, 20, 21}});
+    return out;
 }
 
 // Step 1 of the 23-number rule: six runs of 22 on positions 1..22.
@@ -204,6 +242,7 @@ void RegistraRegoleO5G33(std::map<std::string, Regola, std::less<>>& regole) {
     regola(17, N17);
     regola(18, N18);
     regola(20, N20);
+    regola(21, N21);
     regola(22, N22);
     regola(23, N23);
     regola(25, N25);
