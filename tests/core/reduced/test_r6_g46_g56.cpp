@@ -135,19 +135,12 @@ const Voce56 kVoci56[] = {
     {16, 223, {}, {}},
 };
 
-// Tables not built yet answer "not available".
-const std::set<int> kMancanti56 = {16};
-
 TEST_F(Famiglie, FiveIfSix) {
     std::map<int, std::set<std::string>> tabelle;
     for (const Voce56& v : kVoci56) {
         const std::string k = chiave("R6N%02dF0G56V01", v.n);
         SCOPED_TRACE(k);
         auto r = cerca(k);
-        if (kMancanti56.count(v.n)) {
-            EXPECT_EQ(r.esito, EsitoRidotto::NonDisponibile);
-            continue;
-        }
         ASSERT_TRUE(r.trovato());
         const auto& s = r.TabellaRidotto;
         if (v.n <= 12) ASSERT_EQ(r.conteggio, v.colonne);

@@ -316,13 +316,16 @@ int lottoTif6Cover(int argc, char** argv) {
         ++moves;
         const double T = T0 * std::pow(T1 / T0, std::fmod(elapsed(), cycle) / cycle);
         if (st.open.empty()) {
-            // Drop what no set needs, the free columns from the last one, then the
-            // kept ones; a needless end column sends the search on.
-            for (std::size_t i = st.col.size(); i-- > static_cast<std::size_t>(ends);)
+            // Drop what no set needs, the free columns from the last one; a
+            // needless end column sends the search on, else the kept columns
+            // no set needs go too (dropping never makes an end needless).
+            for (std::size_t i = st.col.size(); i-- > static_cast<std::size_t>(fixed);)
                 if (st.needless(i)) st.remove(i);
             bool fixedNeedless = false;
             for (std::size_t i = 0; i < static_cast<std::size_t>(ends); ++i) fixedNeedless |= st.needless(i);
             if (!fixedNeedless) {
+                for (std::size_t i = static_cast<std::size_t>(fixed); i-- > static_cast<std::size_t>(ends);)
+                    if (st.needless(i)) st.remove(i);
                 whole = true;
                 break;
             }
