@@ -115,35 +115,63 @@ TEST_F(Famiglie, FourIfSixStoredAndBuiltColumns) {
     EXPECT_EQ(cerca("R6N09F0G46V01").conteggio, 3);
 }
 
+// The tables on 13 to 16 numbers are search results: no more columns than
+// the stated count, and where the search kept them, the stated first and
+// last columns.
+struct Voce56 {
+    int n, colonne;
+    std::vector<std::string> prime, ultime;
+};
+
+const Voce56 kVoci56[] = {
+    {8, 4, {"1 2 3 4 5 7 "}, {"2 3 5 6 7 8 "}},
+    {9, 7, {"1 2 3 5 6 8 "}, {"2 3 4 7 8 9 "}},
+    {10, 14, {"1 2 3 4 6 8 "}, {"3 5 6 8 9 10"}},
+    {11, 22, {"1 2 3 4 8 10"}, {"3 6 8 9 1011", "4 5 6 7 8 10"}},
+    {12, 38, {"1 2 3 4 7 12"}, {"4 6 9 101112", "5 6 8 9 1011"}},
+    {13, 61, {"1 2 3 4 7 8 ", "1 2 3 5 8 10", "1 2 3 6 9 11"}, {"5 7 9 111213", "6 7 8 101213"}},
+    {14, 98, {}, {}},
+    {15, 142, {}, {}},
+    {16, 223, {}, {}},
+};
+
 TEST_F(Famiglie, FiveIfSix) {
-    const std::map<int, int> conteggi = {{8, 4},   {9, 7},   {10, 14}, {11, 22}, {12, 38},
-                                         {13, 61}, {14, 98}, {15, 142}, {16, 223}};
-    for (const auto& [n, c] : conteggi) {
-        const std::string k = chiave("R6N%02dF0G56V01", n);
+    std::map<int, std::set<std::string>> tabelle;
+    for (const Voce56& v : kVoci56) {
+        const std::string k = chiave("R6N%02dF0G56V01", v.n);
         SCOPED_TRACE(k);
         auto r = cerca(k);
-        if (n >= 13) {
-            // No table of the stated size is built yet.
-            EXPECT_EQ(r.esito, EsitoRidotto::NonDisponibile);
-            continue;
-        }
         ASSERT_TRUE(r.trovato());
-        ASSERT_EQ(r.conteggio, c);
-        for (const auto& s : r.TabellaRidotto) EXPECT_EQ(s.size(), 12u) << s;
+        const auto& s = r.TabellaRidotto;
+        if (v.n <= 12) ASSERT_EQ(r.conteggio, v.colonne);
+        ASSERT_LE(r.conteggio, v.colonne);
+        ASSERT_EQ(s.size(), static_cast<std::size_t>(r.conteggio));
+        for (std::size_t i = 0; i < v.prime.size(); ++i) EXPECT_EQ(s[i], v.prime[i]);
+        for (std::size_t i = 0; i < v.ultime.size(); ++i)
+            EXPECT_EQ(s[s.size() - v.ultime.size() + i], v.ultime[i]);
+        for (const auto& c : s) EXPECT_EQ(c.size(), 12u) << c;
         EsitoVerifica e;
-        TabellaLetta t = LeggiTabella(r.TabellaRidotto, n, 6, e);
+        TabellaLetta t = LeggiTabella(s, v.n, 6, e);
         ASSERT_TRUE(e.ok) << e.errori.front();
         EXPECT_TRUE(InOrdineLessicografico(t));
         EXPECT_TRUE(GaranziaTSeM(t, 5, 6));
         EXPECT_EQ(ColonnaSuperflua(t, 5, 6), -1);
         auto g = GradiPosizioni(t);
-        for (int p = 1; p <= n; ++p) {
-            const int atteso = n == 8 ? (p == 2 ? 4 : p == 4 ? 2 : 3)
-                               : n == 9 ? (p == 1 || p == 5 || p == 6 ? 6 : 4)
-                               : n == 11 ? 12
-                               : n == 12 ? 19
-                                         : g[static_cast<std::size_t>(p)];
+        for (int p = 1; p <= v.n; ++p) {
+            EXPECT_GT(g[static_cast<std::size_t>(p)], 0) << p;
+            const int atteso = v.n == 8 ? (p == 2 ? 4 : p == 4 ? 2 : 3)
+                               : v.n == 9 ? (p == 1 || p == 5 || p == 6 ? 6 : 4)
+                               : v.n == 11 ? 12
+                               : v.n == 12 ? 19
+                                           : g[static_cast<std::size_t>(p)];
             EXPECT_EQ(g[static_cast<std::size_t>(p)], atteso) << p;
+        }
+        // No table grows out of the one for a number fewer.
+        tabelle[v.n] = std::set<std::string>(s.begin(), s.end());
+        if (auto it = tabelle.find(v.n - 1); it != tabelle.end()) {
+            int comuni = 0;
+            for (const auto& c : it->second) comuni += tabelle[v.n].count(c) > 0;
+            EXPECT_LE(comuni, 6);
         }
     }
     EXPECT_EQ(cerca("R6N08F0G56V01").TabellaRidotto,
