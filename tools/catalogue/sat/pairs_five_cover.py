@@ -7,7 +7,9 @@ the order window, position 1 kept out where the state says so) that hold the
 open pair and every pair the freed columns held alone. Fewer or as many
 columns as were freed close that pair for good; no slot symmetry to prove.
 
-  pairs_five_cover.py <state> <m> <rounds> <seconds a round> <seed> <out>
+  pairs_five_cover.py <state> <m> <rounds> <seconds a round> <seed> <out> [grow]
+
+grow: so many further columns with all but two points in the set widen it.
 
 Writes the state after every round that closed a pair (the kept columns and
 the job line as they were) and a data section once none is open.
@@ -52,6 +54,7 @@ def cover(cands, need, seconds):
 def main():
     state, m, rounds, seconds, seed, out = sys.argv[1], int(sys.argv[2]), int(sys.argv[3]), \
         int(sys.argv[4]), int(sys.argv[5]), sys.argv[6]
+    grow_by = int(sys.argv[7]) if len(sys.argv) > 7 else 0
     n, lo, hi, only1, head, kept, free = read_state(state)
     rng = random.Random(seed)
     cur = open_pairs(n, kept + free)
@@ -64,6 +67,11 @@ def main():
         rng.shuffle(through)
         pts = {a, b}
         for c in through[:m]:
+            pts |= set(c)
+        # Then columns that already lie mostly inside, so that more are freed.
+        grow = [c for c in free if len(set(c) - pts) <= 2]
+        rng.shuffle(grow)
+        for c in grow[:grow_by]:
             pts |= set(c)
         if only1:
             pts.discard(1)
