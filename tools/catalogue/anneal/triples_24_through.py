@@ -33,6 +33,8 @@ import random
 import subprocess
 import sys
 import time
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "sat"))
+import cbc_run  # noqa: E402
 
 LO, HI = (1, 2, 5, 6, 18), (14, 15, 17, 20, 22)
 PAIRS = [(1, 2), (2, 6), (2, 7), (2, 8), (2, 10), (3, 4), (3, 6), (3, 11), (4, 6), (4, 7),
@@ -283,21 +285,10 @@ def solve_cbc(miss, cand, quota, n_open, secs, seed):
                 f.write(" k%d: " % n + " + ".join("x%d" % j for j in js) + " <= %d\n" % nf)
         f.write("Binary\n" + "\n".join("x%d" % j for j in range(len(cand))) + "\n" +
                 "\n".join("s%d" % i for i in range(len(miss))) + "\nEnd\n")
-    sol = lp + ".sol"
-    subprocess.run(["cbc", lp, "sec", str(secs), "threads", "1", "randomSeed", str(seed), "solve",
-                    "solu", sol], capture_output=True, text=True)
-    os.unlink(lp)
-    if not os.path.exists(sol):
+    status, values = cbc_run.solve(lp, secs, seed)
+    if status == "no answer":
         return None, "no answer"
-    chosen = []
-    with open(sol) as g:
-        status = g.readline().strip()
-        for line in g:
-            w = line.split()
-            if len(w) >= 3 and w[1].startswith("x") and float(w[2]) > 0.5:
-                chosen.append(cand[int(w[1][1:])])
-    os.unlink(sol)
-    return chosen, status
+    return cbc_run.chosen(values, cand), status
 
 
 def lns(solver, start, k, rounds, secs, seed, outp, split=1):

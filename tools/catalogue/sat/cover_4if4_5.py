@@ -14,9 +14,11 @@
 # COUNT drawn from each; a column of a pool is not drawn from the main one.
 import itertools
 import os
-import subprocess
 import sys
 import tempfile
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import cbc_run  # noqa: E402
 
 n, seed, secs, fixed_file, count, avoid, irr = sys.argv[1:8]
 n, seed, secs, count, irr = int(n), int(seed), int(secs), int(count), int(irr)
@@ -108,24 +110,8 @@ with tempfile.NamedTemporaryFile("w", suffix=".lp", delete=False) as f:
         f.write(f"x{j}\n")
     f.write("End\n")
     lp = f.name
-sol = lp + ".sol"
-chosen = []
-head = "no answer"
-try:
-    subprocess.run(["cbc", lp, "sec", str(secs), "threads", "1", "randomSeed", str(seed),
-                    "solve", "solu", sol], capture_output=True, text=True)
-    if os.path.exists(sol):
-        with open(sol) as g:
-            head = g.readline().strip()
-            if "nfeasible" not in head and "No feasible" not in head:
-                for line in g:
-                    w = line.split()
-                    if len(w) >= 3 and w[1].startswith("x") and float(w[2]) > 0.5:
-                        chosen.append(cand[int(w[1][1:])])
-finally:
-    for path in (lp, sol):
-        if os.path.exists(path):
-            os.unlink(path)
+head, values = cbc_run.solve(lp, secs, seed)
+chosen = cbc_run.chosen(values, cand) if "nfeasible" not in head else []
 print("%d candidates, %d rows: %s" % (len(cand), len(rows), head), file=sys.stderr)
 table = fixed + chosen
 ok = len(chosen) == count and all(

@@ -15,6 +15,9 @@ made irredundant (the ends kept) there. Exit 0 on a whole table.
 """
 import itertools, os, random, subprocess, sys, tempfile
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "orbits"))
+from orbit_cbc_tif6 import ball  # noqa: E402  (the 6-sets a column serves)
+
 
 def parse(s):
     return tuple(sorted(int(s[i:i + 2]) for i in range(0, len(s), 2) if s[i:i + 2].strip()))
@@ -33,17 +36,6 @@ def read_cols(path):
     for line in open(path):
         if line.startswith('"'):
             out.append(parse(line.split('"')[1]))
-    return out
-
-
-def ball(s, n, t):
-    rest = [p for p in range(1, n + 1) if p not in s]
-    out = [s]
-    for d in range(1, 6 - t + 1):
-        for gone in itertools.combinations(s, d):
-            keep = [p for p in s if p not in gone]
-            for new in itertools.combinations(rest, d):
-                out.append(tuple(sorted(keep + list(new))))
     return out
 
 

@@ -20,9 +20,10 @@ Writes the 108 columns (ascending) to OUT when cbc covers every triple.
 """
 import itertools
 import os
-import subprocess
 import sys
 import tempfile
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import cbc_run  # noqa: E402
 
 V = range(16)
 
@@ -59,18 +60,9 @@ def main():
         f.write(" k: " + " + ".join("x%d" % j for j in range(len(cand))) + " <= 40\n")
         f.write("Binary\n" + "\n".join("x%d" % j for j in range(len(cand))) + "\n" +
                 "\n".join("s%d" % i for i in range(len(rest))) + "\nEnd\n")
-    sol = lp + ".sol"
-    subprocess.run(["cbc", lp, "sec", str(secs), "threads", "1", "randomSeed", str(seed), "solve",
-                    "solu", sol], capture_output=True, text=True)
-    os.unlink(lp)
-    inside = []
-    with open(sol) as g:
-        print(g.readline().strip(), file=sys.stderr)
-        for line in g:
-            w = line.split()
-            if len(w) >= 3 and w[1].startswith("x") and float(w[2]) > 0.5:
-                inside.append(cand[int(w[1][1:])])
-    os.unlink(sol)
+    status, values = cbc_run.solve(lp, secs, seed)
+    print(status, file=sys.stderr)
+    inside = cbc_run.chosen(values, cand)
     cols = [tuple(sorted((v + 1, v + 2, 17, 18, 19))) for v in range(0, 16, 2)]
     for s, d in zip((17, 18, 19), designs):
         cols += [tuple(sorted([p + 1 for p in b] + [s])) for b in d]

@@ -13,9 +13,10 @@ every round, headed "# open K".
 import itertools
 import os
 import random
-import subprocess
 import sys
 import tempfile
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import cbc_run  # noqa: E402
 
 
 def read(path):
@@ -42,21 +43,10 @@ def best_fill(miss, cand, k, secs, seed):
         f.write(" k: " + " + ".join("x%d" % j for j in range(len(cand))) + " <= %d\n" % k)
         f.write("Binary\n" + "\n".join("x%d" % j for j in range(len(cand))) + "\n" +
                 "\n".join("s%d" % i for i in range(len(miss))) + "\nEnd\n")
-    sol = lp + ".sol"
-    subprocess.run(["cbc", lp, "sec", str(secs), "threads", "1", "randomSeed", str(seed), "solve",
-                    "solu", sol], capture_output=True, text=True)
-    os.unlink(lp)
-    if not os.path.exists(sol):
+    status, values = cbc_run.solve(lp, secs, seed)
+    if status == "no answer":
         return None, "no answer"
-    chosen = []
-    with open(sol) as g:
-        status = g.readline().strip()
-        for line in g:
-            w = line.split()
-            if len(w) >= 3 and w[1].startswith("x") and float(w[2]) > 0.5:
-                chosen.append(cand[int(w[1][1:])])
-    os.unlink(sol)
-    return chosen, status
+    return cbc_run.chosen(values, cand), status
 
 
 def main():
