@@ -21,9 +21,8 @@ Writes the 108 columns (ascending) to OUT when cbc covers every triple.
 import itertools
 import os
 import sys
-import tempfile
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import cbc_run  # noqa: E402
+from triples_repair_cbc import best_fill  # noqa: E402
 
 V = range(16)
 
@@ -47,22 +46,10 @@ def main():
     held = {t for d in designs for b in d for t in itertools.combinations(b, 3)}
     rest = [t for t in itertools.combinations(V, 3) if t not in held]
     cand = list(itertools.combinations(V, 5))
-    hold = {t: [] for t in rest}
-    for j, c in enumerate(cand):
-        for t in itertools.combinations(c, 3):
-            if t in hold:
-                hold[t].append(j)
-    fd, lp = tempfile.mkstemp(suffix=".lp")
-    with os.fdopen(fd, "w") as f:
-        f.write("Minimize\n obj: " + " + ".join("s%d" % i for i in range(len(rest))) + "\nSubject To\n")
-        for i, t in enumerate(rest):
-            f.write(" t%d: s%d + " % (i, i) + " + ".join("x%d" % j for j in hold[t]) + " >= 1\n")
-        f.write(" k: " + " + ".join("x%d" % j for j in range(len(cand))) + " <= 40\n")
-        f.write("Binary\n" + "\n".join("x%d" % j for j in range(len(cand))) + "\n" +
-                "\n".join("s%d" % i for i in range(len(rest))) + "\nEnd\n")
-    status, values = cbc_run.solve(lp, secs, seed)
+    # the 40 columns inside the 16: the repair's fill, asked for every triple left
+    inside, status = best_fill(rest, cand, 40, secs, seed)
     print(status, file=sys.stderr)
-    inside = cbc_run.chosen(values, cand)
+    inside = inside or []
     cols = [tuple(sorted((v + 1, v + 2, 17, 18, 19))) for v in range(0, 16, 2)]
     for s, d in zip((17, 18, 19), designs):
         cols += [tuple(sorted([p + 1 for p in b] + [s])) for b in d]
