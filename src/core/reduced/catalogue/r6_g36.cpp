@@ -1,4 +1,4 @@
-// Six-number reduced 3-if-6 family, 20 to 31, 52 and 57 numbers: a part with
+// Six-number reduced 3-if-6 family, 20 to 31, 33, 52 and 57 numbers: a part with
 // every three positions in a column and a part with three of every four in a
 // column, side by side. Six positions put three into the first or four into
 // the second. The tables on 10 to 19 numbers are stored data.
@@ -56,10 +56,33 @@ Colonne DueParti(int n) {
 
 const int kDueParti[] = {52, 57};
 
+// Tables whose 3-if-4 part is a design of their own, stored under the key
+// with "/parte", beside the catalogue's 3-if-3 table on b positions. The
+// 3-if-3 part takes every other position from 2 on, so that its columns stay
+// clear of the tables that hold the same 3-if-3 table on a run.
+struct Propria {
+    int n, b, colonne;
+};
+const Propria kProprie[] = {{33, 14, 55}};
+
+Colonne ParteDiSe(const Propria& p) {
+    const Colonne a = ColonneDi(ChiaveO6(p.b, "33"));
+    const Colonne q = ColonneDi(chiave(p.n) + "/parte");
+    if (a.empty() || static_cast<int>(a.size() + q.size()) != p.colonne) return {};
+    std::vector<int> prima, resto;
+    for (int x = 1; x <= p.n; ++x)
+        ((x % 2 == 0 && static_cast<int>(prima.size()) < p.b) ? prima : resto).push_back(x);
+    Colonne c = Rinumera(a, prima);
+    Accoda(c, Rinumera(q, resto));
+    return lex(c);
+}
+
 }  // namespace
 
 Colonne R6G36Colonne(int n) {
     if (n == 52 || n == 57) return DueParti(n);
+    for (const Propria& p : kProprie)
+        if (p.n == n) return ParteDiSe(p);
     for (const Parti& p : kParti) {
         if (p.n != n) continue;
         // The catalogue's own tables: the 3-if-3 part on 1..b, the 3-if-4 part
@@ -85,6 +108,7 @@ void RegistraRegoleR6G36(std::map<std::string, Regola, std::less<>>& regole) {
     std::vector<int> chiavi;
     for (const Parti& p : kParti) chiavi.push_back(p.n);
     chiavi.insert(chiavi.end(), std::begin(kDueParti), std::end(kDueParti));
+    for (const Propria& p : kProprie) chiavi.push_back(p.n);
     for (const int n : chiavi) {
         auto cache = std::make_shared<std::pair<std::once_flag, std::vector<std::string>>>();
         regole.emplace(chiave(n), [n, cache] {
