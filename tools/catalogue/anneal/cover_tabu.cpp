@@ -89,6 +89,7 @@ struct Search {
     std::vector<int> fixedHeld;                // mask -> times fixed columns hold it
     std::vector<int> candIndex;                // mask -> candidate, or -1
     std::vector<int> kind;                     // candidate -> 0 pool, 1 through P, 2 other
+    std::vector<int> group, groupHolder;       // candidates of one group: at most one chosen
 
     std::vector<int> sol, posInSol, cover, open, posInOpen;
     std::vector<long> weight, loss;
@@ -122,12 +123,16 @@ struct Search {
         }
         posInSol[static_cast<std::size_t>(c)] = static_cast<int>(sol.size());
         sol.push_back(c);
+        if (!group.empty() && group[static_cast<std::size_t>(c)] >= 0)
+            groupHolder[static_cast<std::size_t>(group[static_cast<std::size_t>(c)])] = c;
     }
     void remove(int c) {
         const int p = posInSol[static_cast<std::size_t>(c)];
         const int last = sol.back();
         sol[static_cast<std::size_t>(p)] = last, posInSol[static_cast<std::size_t>(last)] = p;
         sol.pop_back(), posInSol[static_cast<std::size_t>(c)] = -1;
+        if (!group.empty() && group[static_cast<std::size_t>(c)] >= 0)
+            groupHolder[static_cast<std::size_t>(group[static_cast<std::size_t>(c)])] = -1;
         for (int x : setsOf[static_cast<std::size_t>(c)]) {
             int& n = cover[static_cast<std::size_t>(x)];
             const long w = weight[static_cast<std::size_t>(x)];
@@ -163,6 +168,79 @@ struct Search {
         return out;
     }
 };
+
+struct Settings {
+    double secs;
+    int tenure, spread;
+    double bump, smooth;  // chance of weighing the open sets more at a standstill; then of easing all weights
+};
+
+// The search itself, until no set is open or the time is up; `gained` runs
+// at each new best count of open sets. Returns the steps made.
+template <class Gained>
+long tabu(Search& s, const Settings& set, std::mt19937_64& rng, long& bumps, Gained gained) {
+    auto rnd = [&](std::size_t n) { return static_cast<std::size_t>(rng() % n); };
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    const auto started = std::chrono::steady_clock::now();
+    auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(); };
+    std::size_t best = s.open.size();
+    long step = 0;
+    std::vector<std::pair<int, int>> ties;
+    while (!s.open.empty() && elapsed() < set.secs) {
+        ++step;
+        const int x = s.open[rnd(s.open.size())];
+        long bestDelta = -(1L << 62);
+        ties.clear();
+        for (int in : s.candsOf[static_cast<std::size_t>(x)]) {
+            if (s.posInSol[static_cast<std::size_t>(in)] >= 0) continue;
+            // A column of a chosen group can only take the place of the one chosen.
+            const int g = s.group.empty() ? -1 : s.group[static_cast<std::size_t>(in)];
+            const int only = g >= 0 ? s.groupHolder[static_cast<std::size_t>(g)] : -1;
+            const bool inTabu = s.tabuIn[static_cast<std::size_t>(in)] > step;
+            const long gain = s.gain(in);
+            const std::uint32_t mi = s.cand[static_cast<std::size_t>(in)];
+            const auto& setsIn = s.setsOf[static_cast<std::size_t>(in)];
+            for (int out : s.sol) {
+                if (s.kind[static_cast<std::size_t>(out)] != s.kind[static_cast<std::size_t>(in)]) continue;
+                if (only >= 0 && out != only) continue;
+                long d = gain - s.loss[static_cast<std::size_t>(out)];
+                // Sets held by `out` alone that `in` holds as well stay held.
+                if (__builtin_popcount(mi & s.cand[static_cast<std::size_t>(out)]) >= t) {
+                    const auto& setsOut = s.setsOf[static_cast<std::size_t>(out)];
+                    for (int y : setsIn)
+                        if (s.cover[static_cast<std::size_t>(y)] == 1 &&
+                            std::find(setsOut.begin(), setsOut.end(), y) != setsOut.end())
+                            d += s.weight[static_cast<std::size_t>(y)];
+                }
+                const bool tabu = inTabu || s.tabuOut[static_cast<std::size_t>(out)] > step;
+                if (tabu) continue;
+                if (d > bestDelta) bestDelta = d, ties.clear();
+                if (d == bestDelta) ties.emplace_back(in, out);
+            }
+        }
+        if (ties.empty()) continue;
+        const auto [in, out] = ties[rnd(ties.size())];
+        s.remove(out);
+        s.add(in);
+        s.tabuIn[static_cast<std::size_t>(out)] =
+            step + set.tenure + static_cast<long>(rnd(static_cast<std::size_t>(set.spread)));
+        s.tabuOut[static_cast<std::size_t>(in)] =
+            step + set.tenure + static_cast<long>(rnd(static_cast<std::size_t>(set.spread)));
+        if (bestDelta <= 0 && unit(rng) < set.bump) {
+            ++bumps;
+            for (int y : s.open) s.weight[static_cast<std::size_t>(y)]++;
+            if (unit(rng) < set.smooth) {
+                // Every weight above one eases by one; the losses follow.
+                for (auto& w : s.weight) w = std::max<long>(1, w - 1);
+                std::fill(s.loss.begin(), s.loss.end(), 0);
+                for (std::size_t y = 0; y < s.cover.size(); ++y)
+                    if (s.cover[y] == 1) s.loss[static_cast<std::size_t>(s.holder(static_cast<int>(y)))] += s.weight[y];
+            }
+        }
+        if (s.open.size() < best) best = s.open.size(), gained();
+    }
+    return step;
+}
 
 void print(std::FILE* f, const Search& s, const std::vector<std::uint32_t>& fixedCols,
            const std::vector<int>& cols, long open, const std::string& command) {
@@ -299,7 +377,6 @@ int annealCoverTabu(int argc, char** argv) {
 
     std::mt19937_64 rng(seed);
     auto rnd = [&](std::size_t n) { return static_cast<std::size_t>(rng() % n); };
-    std::uniform_real_distribution<double> unit(0.0, 1.0);
     if (!startFile.empty()) {
         std::FILE* f = std::fopen(startFile.c_str(), "r");
         char line[256];
@@ -331,57 +408,13 @@ int annealCoverTabu(int argc, char** argv) {
             std::rename(tmp.c_str(), bestFile.c_str());
         }
     };
-    long step = 0, bumps = 0;
-    std::vector<std::pair<int, int>> ties;
-    while (!s.open.empty() && elapsed() < secs) {
-        ++step;
-        const int x = s.open[rnd(s.open.size())];
-        long bestDelta = -(1L << 62);
-        ties.clear();
-        for (int in : s.candsOf[static_cast<std::size_t>(x)]) {
-            if (s.posInSol[static_cast<std::size_t>(in)] >= 0) continue;
-            const bool inTabu = s.tabuIn[static_cast<std::size_t>(in)] > step;
-            const long g = s.gain(in);
-            const std::uint32_t mi = s.cand[static_cast<std::size_t>(in)];
-            for (int out : s.sol) {
-                if (s.kind[static_cast<std::size_t>(out)] != s.kind[static_cast<std::size_t>(in)]) continue;
-                long d = g - s.loss[static_cast<std::size_t>(out)];
-                const std::uint32_t common = mi & s.cand[static_cast<std::size_t>(out)];
-                if (__builtin_popcount(common) >= t) {
-                    for (auto m : subsets(common)) {
-                        const int y = s.setIndex[m];
-                        if (y >= 0 && s.cover[static_cast<std::size_t>(y)] == 1) d += s.weight[static_cast<std::size_t>(y)];
-                    }
-                }
-                const bool tabu = inTabu || s.tabuOut[static_cast<std::size_t>(out)] > step;
-                if (tabu) continue;
-                if (d > bestDelta) bestDelta = d, ties.clear();
-                if (d == bestDelta) ties.emplace_back(in, out);
-            }
-        }
-        if (ties.empty()) continue;
-        const auto [in, out] = ties[rnd(ties.size())];
-        s.remove(out);
-        s.add(in);
-        s.tabuIn[static_cast<std::size_t>(out)] = step + tenure + static_cast<long>(rnd(static_cast<std::size_t>(spread)));
-        s.tabuOut[static_cast<std::size_t>(in)] = step + tenure + static_cast<long>(rnd(static_cast<std::size_t>(spread)));
-        if (bestDelta <= 0 && unit(rng) < bump) {
-            ++bumps;
-            for (int y : s.open) s.weight[static_cast<std::size_t>(y)]++;
-            if (unit(rng) < smooth) {
-                // Every weight above one eases by one; the losses follow.
-                for (auto& w : s.weight) w = std::max<long>(1, w - 1);
-                std::fill(s.loss.begin(), s.loss.end(), 0);
-                for (std::size_t y = 0; y < s.cover.size(); ++y)
-                    if (s.cover[y] == 1) s.loss[static_cast<std::size_t>(s.holder(static_cast<int>(y)))] += s.weight[y];
-            }
-        }
-        if (s.open.size() < best) {
-            best = s.open.size(), bestSol = s.sol;
-            std::fprintf(stderr, "%zu open after %ld steps, %.1f s\n", best, step, elapsed());
-            saveBest();
-        }
-    }
+    Settings set{secs, tenure, spread, bump, smooth};
+    long bumps = 0;
+    const long step = tabu(s, set, rng, bumps, [&] {
+        best = s.open.size(), bestSol = s.sol;
+        std::fprintf(stderr, "%zu open after %.1f s\n", best, elapsed());
+        saveBest();
+    });
     if (std::getenv("KLB_CHECK")) {
         std::vector<int> c2(s.cover.size(), 0);
         for (int c : s.sol)
@@ -447,4 +480,141 @@ int annealCoverTabu(int argc, char** argv) {
     saveBest();
     print(stdout, s, fixedCols, bestSol, cost, command);
     return whole ? 0 : 1;
+}
+
+// The same search over a covering problem written out in full, for tables
+// whose parts cover different things (a table and the table it is built on):
+//
+//   klb-anneal cover-tabu-file instance=FILE [seed=1] [secs=60] [tenure=10]
+//       [spread=10] [bump=1] [smooth=0] [best=file]
+//
+// FILE: "elements E", "quota q0 q1 ..." (how many columns of each kind),
+// then one line a candidate, "c KIND GROUP MASK e1 e2 ...": its kind, a group
+// (-1 for none; at most one candidate of a group is chosen), its positions as a
+// bit mask (two candidates can share elements only when their masks share t
+// positions: t is 4 unless "t T" says otherwise) and the elements it covers;
+// "s I" lines name candidates to start from. Prints "# open N" and the chosen
+// candidates as "x I" lines (0-based, in the order of the "c" lines).
+int annealCoverTabuFile(int argc, char** argv) {
+    unsigned seed = 1;
+    Settings set{60, 10, 10, 1.0, 0.0};
+    std::string instance, bestFile;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        const auto eq = a.find('=');
+        if (eq == std::string::npos) continue;
+        const std::string key = a.substr(0, eq), val = a.substr(eq + 1);
+        if (key == "instance") instance = val;
+        else if (key == "seed") seed = static_cast<unsigned>(std::stoul(val));
+        else if (key == "secs") set.secs = std::stod(val);
+        else if (key == "tenure") set.tenure = std::stoi(val);
+        else if (key == "spread") set.spread = std::stoi(val);
+        else if (key == "bump") set.bump = std::stod(val);
+        else if (key == "smooth") set.smooth = std::stod(val);
+        else if (key == "best") bestFile = val;
+    }
+    std::FILE* f = instance.empty() ? nullptr : std::fopen(instance.c_str(), "r");
+    if (!f || set.tenure < 0 || set.spread < 1) {
+        std::fprintf(stderr, "usage: instance=FILE [seed=] [secs=] [tenure=] [spread=] [bump=] [smooth=] [best=]\n");
+        if (f) std::fclose(f);
+        return 2;
+    }
+    Search s;
+    std::vector<int> quota, start;
+    std::size_t nSets = 0;
+    t = 4;
+    for (char buf[4096]; std::fgets(buf, sizeof buf, f);) {
+        std::istringstream in(buf);
+        std::string tag;
+        if (!(in >> tag) || tag[0] == '#') continue;
+        if (tag == "elements") in >> nSets;
+        else if (tag == "t") in >> t;
+        else if (tag == "quota") {
+            for (int q; in >> q;) quota.push_back(q);
+        } else if (tag == "s") {
+            int c;
+            if (in >> c) start.push_back(c);
+        } else if (tag == "c") {
+            int kind, group;
+            unsigned long mask;
+            in >> kind >> group >> mask;
+            std::vector<int> els;
+            for (int e; in >> e;)
+                if (e >= 0 && static_cast<std::size_t>(e) < nSets) els.push_back(e);
+            if (kind < 0 || static_cast<std::size_t>(kind) >= quota.size()) {
+                std::fprintf(stderr, "a candidate of kind %d, before or beyond the quota line\n", kind);
+                std::fclose(f);
+                return 2;
+            }
+            s.cand.push_back(static_cast<std::uint32_t>(mask));
+            s.kind.push_back(kind);
+            s.group.push_back(group);
+            s.setsOf.push_back(els);
+        }
+    }
+    std::fclose(f);
+    const std::size_t nCand = s.cand.size();
+    int groups = 0;
+    for (int g : s.group) groups = std::max(groups, g + 1);
+    s.groupHolder.assign(static_cast<std::size_t>(groups), -1);
+    s.candsOf.resize(nSets);
+    for (std::size_t c = 0; c < nCand; ++c)
+        for (int e : s.setsOf[c]) s.candsOf[static_cast<std::size_t>(e)].push_back(static_cast<int>(c));
+    for (std::size_t x = 0; x < nSets; ++x)
+        if (s.candsOf[x].empty()) {
+            std::fprintf(stderr, "element %zu lies in no candidate\n", x);
+            return 2;
+        }
+    s.posInSol.assign(nCand, -1);
+    s.cover.assign(nSets, 0);
+    s.posInOpen.assign(nSets, -1);
+    s.weight.assign(nSets, 1);
+    s.loss.assign(nCand, 0);
+    s.tabuIn.assign(nCand, 0);
+    s.tabuOut.assign(nCand, 0);
+    for (std::size_t x = 0; x < nSets; ++x) s.openMark(static_cast<int>(x));
+    std::mt19937_64 rng(seed);
+    auto free = [&](int c) {
+        const int g = s.group[static_cast<std::size_t>(c)];
+        return s.posInSol[static_cast<std::size_t>(c)] < 0 && (g < 0 || s.groupHolder[static_cast<std::size_t>(g)] < 0);
+    };
+    std::vector<int> left = quota;
+    for (int c : start)
+        if (c >= 0 && static_cast<std::size_t>(c) < nCand && free(c) && left[static_cast<std::size_t>(s.kind[static_cast<std::size_t>(c)])] > 0)
+            left[static_cast<std::size_t>(s.kind[static_cast<std::size_t>(c)])]--, s.add(c);
+    for (std::size_t k = 0; k < quota.size(); ++k) {
+        std::vector<int> pool;
+        for (std::size_t c = 0; c < nCand; ++c)
+            if (s.kind[c] == static_cast<int>(k)) pool.push_back(static_cast<int>(c));
+        std::shuffle(pool.begin(), pool.end(), rng);
+        for (int c : pool)
+            if (left[k] > 0 && free(c)) left[k]--, s.add(c);
+        if (left[k] > 0) {
+            std::fprintf(stderr, "kind %zu: %d columns short\n", k, left[k]);
+            return 2;
+        }
+    }
+    std::vector<int> bestSol = s.sol;
+    std::size_t best = s.open.size();
+    auto write = [&](std::FILE* out) {
+        std::fprintf(out, "# open %zu\n", best);
+        for (int c : bestSol) std::fprintf(out, "x %d\n", c);
+    };
+    const auto started = std::chrono::steady_clock::now();
+    long bumps = 0;
+    const long steps = tabu(s, set, rng, bumps, [&] {
+        best = s.open.size(), bestSol = s.sol;
+        std::fprintf(stderr, "%zu open after %.1f s\n", best,
+                     std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
+        if (bestFile.empty()) return;
+        const std::string tmp = bestFile + ".tmp";
+        if (std::FILE* o = std::fopen(tmp.c_str(), "w")) {
+            write(o);
+            std::fclose(o);
+            std::rename(tmp.c_str(), bestFile.c_str());
+        }
+    });
+    std::fprintf(stderr, "best %zu open after %ld steps, %ld weight rounds\n", best, steps, bumps);
+    write(stdout);
+    return best == 0 ? 0 : 1;
 }

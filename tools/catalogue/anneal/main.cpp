@@ -18,6 +18,7 @@ int annealLambdaCover(int, char**);
 int annealPairsPattern4(int, char**);
 int annealPairsFive(int, char**);
 int annealCoverTabu(int, char**);
+int annealCoverTabuFile(int, char**);
 
 int main(int argc, char** argv) {
     return klb::catalogo::strumenti::eseguiRicerca(
@@ -37,6 +38,7 @@ int main(int argc, char** argv) {
             {"lambda-cover", annealLambdaCover, "lambda-fold coverings C(v, k, t) with usage per position"},
             {"pairs-pattern-4", annealPairsPattern4, "four-number pair coverings with stated pair multiplicities"},
             {"cover-tabu", annealCoverTabu, "coverings C(v, k, t) of a given count: tabu search with weights on open sets"},
+            {"cover-tabu-file", annealCoverTabuFile, "the same search over a covering problem written out in full (kinds, groups)"},
             {"pairs-five", annealPairsFive, "five-number 2 if 2 on 48, 51, 56, 64, 76: quoted columns, order window"},
         },
         argc, argv);
