@@ -362,7 +362,7 @@ TEST(O5G33G44, CountsGuaranteesAndDesigns) {
                          {3, 11, 20},  {3, 12, 29},   {3, 13, 34},  {3, 14, 43},  {3, 16, 65},  {3, 17, 68},  {3, 18, 94},
                          {3, 20, 133}, {3, 21, 151}, {3, 22, 172},  {3, 23, 187}, {3, 25, 257}, {3, 26, 260},
                          {4, 6, 5},    {4, 7, 9},     {4, 8, 20},   {4, 9, 30},   {4, 10, 51},
-                         {4, 11, 66},  {4, 12, 113}, {4, 13, 157}};
+                         {4, 11, 66},  {4, 12, 113}, {4, 13, 157}, {4, 14, 230}, {4, 15, 295}};
     for (const Caso& c : casi) {
         char k[32];
         std::snprintf(k, sizeof k, "O5N%02dF0G%d%dV01", c.n, c.t, c.t);
@@ -396,6 +396,8 @@ TEST(O5G33G44, StoredOrders) {
         {"O5N11F0G44V01", 66, {{1, "2 5 7 8 10"}, {2, "1 3 6 9 10"}, {3, "2 5 7 9 11"}, {-1, "3 6 8 9 11"}}},
         {"O5N12F0G44V01", 113, {{1, "2 3 4 5 6"}, {4, "1 2 9 1011"}, {66, "1 2 3 5 7"}, {67, "2 3 5 6 12"}, {96, "4 5 9 1012"}, {-1, "6 8 9 1112"}}},
         {"O5N13F0G44V01", 157, {{1, "8 9 111213"}, {2, "7 10111213"}, {3, "7 8 9 1012"}, {-1, "1 2 3 4 7"}}},
+        {"O5N14F0G44V01", 230, {{1, "1 2 3 4 7"}, {2, "1 2 3 5 7"}, {3, "1 2 3 6 8"}, {-1, "8 11121314"}}},
+        {"O5N15F0G44V01", 295, {{1, "1 2 3 4 15"}, {2, "1 2 3 5 10"}, {3, "1 2 3 6 8"}, {-1, "9 10131415"}}},
     };
     for (const Elementi& e : casi) ControllaElementi(e);
     // 20 is cyclic on 1..19: one step carries the columns onto themselves.
@@ -421,9 +423,9 @@ TEST(O5G33G44, StoredOrders) {
         for (auto& c : rovesce) std::reverse(c.begin(), c.end());
         EXPECT_TRUE(std::is_sorted(rovesce.begin(), rovesce.end())) << n;
     }
-    // 13 to 15 are not built: their keys answer "not available", never empty.
-    test::TempDataRoot d;
-    EXPECT_EQ(CercaRidottoCatalogo("O6N15F1G55V01", d.root()).esito, EsitoRidotto::NonDisponibile);
+    // The six-number keys with one fixed number take the same columns.
+    EXPECT_EQ(Cerca("O6N14F1G55V01"), Cerca("O5N14F0G44V01"));
+    EXPECT_EQ(Cerca("O6N15F1G55V01"), Cerca("O5N15F0G44V01"));
 }
 
 // The 4-if-4 tables past 12 hold, through one position, a four-number 3-if-3
@@ -438,6 +440,7 @@ TEST(O5G44, ColumnsThroughOnePositionComeFromTheFourNumberTables) {
     };
     const Caso casi[] = {
         {"O5N13F0G44V01", 13, "O4N12F0G33V01", 4, {1, 2, 3, 13, 5, 6, 7, 8, 9, 10, 11, 12}},
+        {"O5N15F0G44V01", 15, "O4N14F0G33V01", 2, {8, 9, 1, 7, 5, 4, 12, 3, 15, 6, 10, 14, 13, 11}},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.chiave);
@@ -455,6 +458,23 @@ TEST(O5G44, ColumnsThroughOnePositionComeFromTheFourNumberTables) {
     // 13 stands greatest column first.
     const TabellaLetta l13 = Leggi(*catalogo::TabellaCatalogo("O5N13F0G44V01"), 13);
     EXPECT_TRUE(std::is_sorted(l13.colonne.rbegin(), l13.colonne.rend()));
+}
+
+// 14 opens with its 84 columns through 1; of the others all but 13 are
+// columns of the table on 13 raised by one.
+TEST(O5G44, FourteenIsThirteenRaisedBesideColumnsThroughOne) {
+    const TabellaLetta l14 = Leggi(*catalogo::TabellaCatalogo("O5N14F0G44V01"), 14);
+    const TabellaLetta l13 = Leggi(*catalogo::TabellaCatalogo("O5N13F0G44V01"), 13);
+    std::set<std::vector<int>> alzate;
+    for (auto v : l13.colonne) {
+        for (int& p : v) ++p;
+        alzate.insert(v);
+    }
+    ASSERT_EQ(l14.colonne.size(), 230u);
+    for (std::size_t i = 0; i < l14.colonne.size(); ++i)
+        EXPECT_EQ(l14.colonne[i].front() == 1, i < 84) << i;
+    EXPECT_EQ(std::count_if(l14.colonne.begin(), l14.colonne.end(), [&](const auto& v) { return alzate.count(v) > 0; }),
+              133);
 }
 
 TEST(O5G33, SixteenOnFiveTriplesAndPosition7) {

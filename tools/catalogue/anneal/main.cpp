@@ -17,6 +17,8 @@ int annealTriplesOpen(int, char**);
 int annealLambdaCover(int, char**);
 int annealPairsPattern4(int, char**);
 int annealPairsFive(int, char**);
+int annealCoverTabu(int, char**);
+int annealCoverTabuFile(int, char**);
 
 int main(int argc, char** argv) {
     return klb::catalogo::strumenti::eseguiRicerca(
@@ -35,6 +37,8 @@ int main(int argc, char** argv) {
             {"triples-open", annealTriplesOpen, "3 if 3 but for named triples no column may hold"},
             {"lambda-cover", annealLambdaCover, "lambda-fold coverings C(v, k, t) with usage per position"},
             {"pairs-pattern-4", annealPairsPattern4, "four-number pair coverings with stated pair multiplicities"},
+            {"cover-tabu", annealCoverTabu, "coverings C(v, k, t) of a given count: tabu search with weights on open sets"},
+            {"cover-tabu-file", annealCoverTabuFile, "the same search over a covering problem written out in full (kinds, groups)"},
             {"pairs-five", annealPairsFive, "five-number 2 if 2 on 48, 51, 56, 64, 76: quoted columns, order window"},
         },
         argc, argv);

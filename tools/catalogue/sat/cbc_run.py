@@ -19,7 +19,8 @@ def solve(lp, secs, seed, keep_lp=False):
         with open(sol) as g:
             status = g.readline().strip()
             for line in g:
-                w = line.split()
+                # An infeasible answer marks some lines with a leading "**".
+                w = line.replace("**", " ").split()
                 if len(w) >= 3 and float(w[2]) > 0.5:
                     values[w[1]] = float(w[2])
         return status, values

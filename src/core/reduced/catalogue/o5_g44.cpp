@@ -2,7 +2,9 @@
 // 6 to 9 numbers are data in their stored order; 10 is built on the core
 // 3 6 7 8 and three classes of triples; 11 is the S(4,5,11) taken from the
 // six-number 5-if-5 table on 12, and 12 is that design renamed with the
-// four-number 3-if-3 table on 11 through position 12.
+// four-number 3-if-3 table on 11 through position 12. 13 and 15 hold a
+// four-number 3-if-3 table through one position beside columns from data; 14
+// is the table on 13 raised by one, less some columns, with columns through 1.
 #include <algorithm>
 #include <cstdio>
 
@@ -125,6 +127,22 @@ Colonne N13() {
     return c;
 }
 
+// The table on 13 raised by one, less the columns of it named in data, beside
+// 84 columns through 1 and the columns of its own from data; lexicographic.
+Colonne N14() {
+    const Colonne tredici = N13();
+    const Colonne uno = ColonneDi(Chiave(14) + "/uno");
+    const Colonne fuori = ColonneDi(Chiave(14) + "/escluse");
+    const Colonne nuove = ColonneDi(Chiave(14) + "/nuove");
+    if (tredici.size() != 157 || uno.size() != 84 || fuori.size() != 24 || nuove.size() != 13) return {};
+    Colonne c = uno;
+    for (const Colonna& v : tredici)
+        if (std::find(fuori.begin(), fuori.end(), v) == fuori.end()) c.push_back(Alza({v}, 1).front());
+    if (c.size() != 84 + 133) return {};  // every excluded column must be one of the table on 13
+    Accoda(c, nuove);
+    return lex(std::move(c));
+}
+
 // 91 columns through 2 from the four-number table on 14, renamed; the 204
 // others from data; lexicographic.
 Colonne N15() {
@@ -142,6 +160,7 @@ void RegistraRegoleO5G44(std::map<std::string, Regola, std::less<>>& regole) {
     regole.emplace(Chiave(11), [] { return formatta(N11(), false); });
     regole.emplace(Chiave(12), [] { return formatta(N12(), false); });
     regole.emplace(Chiave(13), [] { return formatta(N13(), false); });
+    regole.emplace(Chiave(14), [] { return formatta(N14(), false); });
     regole.emplace(Chiave(15), [] { return formatta(N15(), false); });
 }
 
