@@ -513,6 +513,9 @@ TEST(O5G33, TwentyFourOnTheCyclicStepOfTwentyThree) {
     const auto g = GradiPosizioni(l);
     EXPECT_EQ(g[23], 56);
     EXPECT_EQ(g[24], 51);
+    // One string of nine characters: "1 2 4 7 9", element 2.
+    const Stringhe t = Tab33(24);
+    for (std::size_t i = 0; i < t.size(); ++i) EXPECT_EQ(t[i].size(), i == 1 ? 9u : 10u) << t[i];
 }
 
 TEST(O5G33, TwentyOneOnTheLinesOfPG32) {
@@ -620,7 +623,7 @@ TEST(R5G35, CountsGuaranteeAndGroups) {
         ASSERT_EQ(static_cast<int>(t.size()), c);
         const TabellaLetta l = Leggi(t, n);
         EXPECT_TRUE(GaranziaTSeM(l, 3, 5));
-        if (n <= 22 || n >= 34) EXPECT_EQ(ColonnaSuperflua(l, 3, 5), -1);
+        if (n <= 22 || n >= 32) EXPECT_EQ(ColonnaSuperflua(l, 3, 5), -1);
     }
     const Elementi casi[] = {
         {"R5N09F0G35V01", 2, {{1, "2 3 4 5 7"}, {2, "1 6 7 8 9"}}},
@@ -664,6 +667,13 @@ TEST(R5G35, CountsGuaranteeAndGroups) {
         }
         EXPECT_EQ(inA, n == 32 ? 56 : 65);
         EXPECT_TRUE(InOrdineLessicografico(l));
+    }
+    // Nine-character strings (last position below 10): only "1 2 5 8 9", column 3
+    // of the Steiner table, in 36; none in the others.
+    for (int n : {32, 33, 36, 38, 41, 42}) {
+        const Stringhe t = Tab("35", n);
+        for (std::size_t i = 0; i < t.size(); ++i)
+            if (t[i].size() != 10) EXPECT_TRUE(n == 36 && i == 2) << n << ": " << t[i];
     }
     // 38 is the 19-number table twice, the second time raised by 19.
     const Stringhe t19 = Tab33(19), t38 = Tab("35", 38);
