@@ -7,9 +7,10 @@ positions in the same pattern (for every set of them, as many positions lie in
 exactly those). Tries the columns depth-first, the wanted columns in turn;
 positions in no wanted column take the labels left over, in ascending order.
 Prints the renumbered table as a data section: the head columns in their given
-order, the other columns in ascending order, then the tail columns.
+order, the other columns in ascending order, then the tail columns. ALSO names
+further columns the table must hold, anywhere between head and tail.
 
-    onto_columns.py N FILE KEY HEAD TAIL [seed]
+    onto_columns.py N FILE KEY HEAD TAIL [seed [ALSO]]
 
 FILE: columns one a line (positions separated by blanks, '#' lines skipped);
 HEAD, TAIL: columns separated by ';', positions by blanks ("" for none); the
@@ -72,12 +73,13 @@ def main():
     n, path, key = int(sys.argv[1]), sys.argv[2], sys.argv[3]
     head, tail = parse(sys.argv[4]), parse(sys.argv[5])
     seed = int(sys.argv[6]) if len(sys.argv) > 6 else 0
+    also = parse(sys.argv[7]) if len(sys.argv) > 7 else []
     rows = [tuple(sorted(int(x) for x in l.split())) for l in open(path)
             if l.strip() and not l.startswith("#")]
     order = list(rows)
     if seed:
         random.Random(seed).shuffle(order)
-    wanted = head + tail
+    wanted = head + tail + also
     chosen = search(order, wanted)
     if chosen is None:
         print("no numbering")
@@ -92,7 +94,7 @@ def main():
         if p not in to:
             to[p] = next(spare)
     out = [tuple(sorted(to[p] for p in r)) for r in rows]
-    middle = sorted(c for c in out if c not in wanted)
+    middle = sorted(c for c in out if c not in head + tail)
     table = head + middle + tail
     assert sorted(table) == sorted(out)
     print(f"# made by: python3 tools/catalogue/rename/onto_columns.py " +
