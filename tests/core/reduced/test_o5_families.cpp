@@ -518,6 +518,45 @@ TEST(O5G33, TwentyFourOnTheCyclicStepOfTwentyThree) {
     for (std::size_t i = 0; i < t.size(); ++i) EXPECT_EQ(t[i].size(), i == 1 ? 9u : 10u) << t[i];
 }
 
+TEST(O5G33, NineteenOnThreeSpecialPositions) {
+    const TabellaLetta l = Leggi(Tab33(19), 19);
+    ASSERT_EQ(l.colonne.size(), 108u);
+    const std::vector<int> speciali{4, 9, 19};
+    auto quanti = [&](const std::vector<int>& c) {
+        return std::count_if(c.begin(), c.end(), [&](int p) { return p == 4 || p == 9 || p == 19; });
+    };
+    // 4 9 19 with each pair of the matching; for each special twenty columns
+    // whose other four positions hold every pair of the 16 others once; forty
+    // columns without a special; none with exactly two.
+    std::set<std::vector<int>> attese;
+    for (const auto& [a, b] : std::vector<std::pair<int, int>>{
+             {1, 6}, {2, 10}, {3, 15}, {5, 18}, {7, 14}, {8, 13}, {11, 16}, {12, 17}}) {
+        std::vector<int> c{a, b, 4, 9, 19};
+        std::sort(c.begin(), c.end());
+        attese.insert(c);
+    }
+    std::set<std::vector<int>> tutte;
+    std::map<int, int> perQuanti;
+    for (const auto& c : l.colonne) {
+        ++perQuanti[static_cast<int>(quanti(c))];
+        if (quanti(c) == 3) tutte.insert(c);
+    }
+    EXPECT_EQ(tutte, attese);
+    EXPECT_EQ(perQuanti, (std::map<int, int>{{0, 40}, {1, 60}, {3, 8}}));
+    for (int s : speciali) {
+        std::map<std::pair<int, int>, int> coppie;
+        for (const auto& c : l.colonne) {
+            if (quanti(c) != 1 || std::find(c.begin(), c.end(), s) == c.end()) continue;
+            for (int a : c)
+                for (int b : c)
+                    if (a < b && a != s && b != s) ++coppie[{a, b}];
+        }
+        EXPECT_EQ(coppie.size(), 120u) << s;
+        for (const auto& [pr, n] : coppie) EXPECT_EQ(n, 1) << s << ": " << pr.first << ' ' << pr.second;
+    }
+    EXPECT_EQ(Molteplicita(l, {4, 9, 19}), 8);
+}
+
 TEST(O5G33, TwentyOneOnTheLinesOfPG32) {
     const TabellaLetta l = Leggi(Tab33(21), 21);
     ASSERT_EQ(l.colonne.size(), 151u);

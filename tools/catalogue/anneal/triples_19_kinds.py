@@ -13,6 +13,24 @@ the stated ends, and asks `klb-anneal triples-tabu` for the 40 inner columns.
     triples_19_kinds.py SEED TRIES SECONDS_A_TRY OUT [ANNEALER]
 
 Writes the best try (fewest triples open) to OUT, headed by its command.
+
+With `free` the planes are searched too: the 96 columns of the planes and
+the inner ones other than the four stated ones move, each keeping its special
+(or none); the triples with two or more specials are not asked, so every
+triple of a special and two others must lie in that special's 20 columns,
+which makes them a plane. The matching columns are added once all is held.
+
+    triples_19_kinds.py free SEED SECONDS OUT [ANNEALER [START]]
+
+START: an earlier OUT to go on from (its moving columns), in place of a draw.
+
+With `repair` a state of `free` is repaired exactly by `cbc`: each round frees K
+moving columns (half of them meeting an open triple in two positions), and asks
+for as many columns of the same kinds (the same special, or none), inside the
+window, leaving the fewest triples open; kept when no worse. OUT rewritten
+after every round.
+
+    triples_19_kinds.py repair STATE K ROUNDS SECONDS_A_ROUND SEED OUT
 """
 import itertools
 import os
@@ -70,7 +88,131 @@ def plane(rng, special, asked):
     return None
 
 
+def free():
+    seed, secs, out = int(sys.argv[2]), sys.argv[3], sys.argv[4]
+    annealer = sys.argv[5] if len(sys.argv) > 5 else "build/tools/klb-anneal"
+    rng = random.Random(seed)
+    fixed = [FIRST[0], FIRST[2], FIRST[1], LAST]
+    start = set()
+    kept = set(fixed) | {tuple(sorted(m + SPECIAL)) for m in MATCHING}
+    if len(sys.argv) > 6:
+        start = {c for c in (tuple(map(int, l.split())) for l in open(sys.argv[6])
+                             if l.strip() and not l.startswith("#")) if c not in kept}
+    for special, n in () if start else ((4, 19), (9, 20), (19, 19), (None, 38)):
+        drawn = 0
+        while drawn < n:
+            c = tuple(sorted(rng.sample(OTHERS, 5 if special is None else 4) + ([special] if special else [])))
+            if inside(c) and c not in fixed and c not in start:
+                start.add(c)
+                drawn += 1
+    work = tempfile.mkdtemp()
+    ff, ss = os.path.join(work, "fixed.txt"), os.path.join(work, "start.txt")
+    with open(ff, "w") as f:
+        f.writelines(" ".join(map(str, c)) + "\n" for c in fixed)
+    with open(ss, "w") as f:
+        f.writelines(" ".join(map(str, c)) + "\n" for c in sorted(start))
+    r = subprocess.run([annealer, "triples-tabu", "19", "100", str(seed), secs, "-tenure", "2",
+                        "-f", ff, "-s", ss, "-keep", "4 9 19", "-skip", "4 9 19",
+                        "-lo", "1 2 5 8 15", "-hi", "11 13 14 18 19", "-top", "10"],
+                       capture_output=True, text=True)
+    lines = r.stdout.splitlines()
+    cols = [tuple(map(int, l.split())) for l in lines if l and not l.startswith("#")]
+    opened = next((int(l.split()[2]) for l in lines if l.startswith("# open")), 0)
+    cols = sorted(cols + [tuple(sorted(m + SPECIAL)) for m in MATCHING])
+    held = {t for c in cols for t in itertools.combinations(c, 3)}
+    left = sum(1 for t in itertools.combinations(range(1, 20), 3) if t not in held)
+    print(f"{opened} open in the search, {left} open with the matching columns", flush=True)
+    with open(out, "w") as f:
+        f.write(f"# made by: python3 tools/catalogue/anneal/triples_19_kinds.py {' '.join(sys.argv[1:])}\n")
+        if left:
+            f.write(f"# open {left}\n")
+        f.writelines(" ".join(map(str, c)) + "\n" for c in cols)
+    return 0 if left == 0 else 1
+
+
+def repair():
+    state, k, rounds, secs, seed, out = (sys.argv[2], int(sys.argv[3]), int(sys.argv[4]),
+                                         int(sys.argv[5]), int(sys.argv[6]), sys.argv[7])
+    sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "sat"))
+    import cbc_run
+    rng = random.Random(seed)
+    fixed = [FIRST[0], FIRST[2], FIRST[1], LAST]
+    matching = [tuple(sorted(m + SPECIAL)) for m in MATCHING]
+    kept_always = set(fixed) | set(matching)
+    moving = [tuple(map(int, l.split())) for l in open(state) if l.strip() and not l.startswith("#")]
+    moving = [c for c in moving if c not in kept_always]
+    asked = [t for t in itertools.combinations(range(1, 20), 3) if len(set(t) & set(SPECIAL)) < 2]
+
+    def kind(c):
+        return next((p for p in SPECIAL if p in c), 0)
+
+    def opened(cols):
+        held = {t for c in cols for t in itertools.combinations(c, 3)}
+        return [t for t in asked if t not in held]
+
+    pools = {0: [c for c in itertools.combinations(OTHERS, 5) if inside(c)]}
+    for sp in SPECIAL:
+        pools[sp] = [c for c in (tuple(sorted(q + (sp,))) for q in itertools.combinations(OTHERS, 4))
+                     if inside(c)]
+    cur = opened(fixed + moving)
+    for r in range(rounds):
+        if not cur:
+            break
+        near = [i for i, c in enumerate(moving) if any(len(set(t) & set(c)) >= 2 for t in cur)]
+        rng.shuffle(near)
+        free = set(near[:k // 2])
+        rest = [i for i in range(len(moving)) if i not in free]
+        while len(free) < k and rest:
+            free.add(rest.pop(rng.randrange(len(rest))))
+        keep = [c for i, c in enumerate(moving) if i not in free]
+        need = {}
+        for i in free:
+            need[kind(moving[i])] = need.get(kind(moving[i]), 0) + 1
+        miss = opened(fixed + keep)
+        ms, ks = set(miss), set(keep) | kept_always
+        cand = [(sp, c) for sp in need for c in pools[sp]
+                if c not in ks and any(t in ms for t in itertools.combinations(c, 3))]
+        hold = {t: [] for t in miss}
+        for j, (sp, c) in enumerate(cand):
+            for t in itertools.combinations(c, 3):
+                if t in hold:
+                    hold[t].append(j)
+        fd, lp = tempfile.mkstemp(suffix=".lp")
+        with os.fdopen(fd, "w") as f:
+            f.write("Minimize\n obj: " + " + ".join("s%d" % i for i in range(len(miss))) + "\nSubject To\n")
+            for i, t in enumerate(miss):
+                f.write(" t%d: s%d" % (i, i) + "".join(" + x%d" % j for j in hold[t]) + " >= 1\n")
+            for sp, n in need.items():
+                js = [j for j, (q, c) in enumerate(cand) if q == sp]
+                if js:
+                    f.write(" k%d: " % sp + " + ".join("x%d" % j for j in js) + " <= %d\n" % n)
+            f.write("Binary\n" + "\n".join("x%d" % j for j in range(len(cand))) + "\n" +
+                    "\n".join("s%d" % i for i in range(len(miss))) + "\nEnd\n")
+        status, values = cbc_run.solve(lp, secs, seed * 1000 + r)
+        if status != "no answer":
+            new = [c for sp, c in cbc_run.chosen(values, cand)]
+            # A kind short of its count takes free columns of it, so the counts stay.
+            for sp, n in need.items():
+                have = sum(1 for c in new if kind(c) == sp)
+                spare = [c for c in pools[sp] if c not in ks and c not in new]
+                new += rng.sample(spare, n - have)
+            o = opened(fixed + keep + new)
+            if len(o) <= len(cur):
+                moving, cur = keep + new, o
+        print("round", r, len(miss), "to cover,", status[:30], "open", len(cur), flush=True)
+        with open(out, "w") as f:
+            f.write(f"# made by: python3 tools/catalogue/anneal/triples_19_kinds.py {' '.join(sys.argv[1:])}\n")
+            if cur:
+                f.write(f"# open {len(cur)}\n")
+            f.writelines(" ".join(map(str, c)) + "\n" for c in sorted(fixed + moving + matching))
+    return 0 if not cur else 1
+
+
 def main():
+    if sys.argv[1] == "free":
+        return free()
+    if sys.argv[1] == "repair":
+        return repair()
     seed, tries, secs, out = int(sys.argv[1]), int(sys.argv[2]), sys.argv[3], sys.argv[4]
     annealer = sys.argv[5] if len(sys.argv) > 5 else "build/tools/klb-anneal"
     rng = random.Random(seed)

@@ -13,6 +13,8 @@
 //                   (a start file then gives every free column)
 //     -lo "COL" -hi "COL"  every free column strictly between these two in
 //                   ascending order (positions compared first to last)
+//     -skip "P Q R" triples holding two or more of these positions are not
+//                   asked (columns added afterwards hold them)
 //     -top P        every free column holds a position P or higher (tables
 //                   whose strings all take ten characters: P = 10)
 //
@@ -80,7 +82,7 @@ int annealTriplesTabu(int argc, char** argv) {
     const double secs = std::atof(argv[4]);
     int k = 5, tenure = 8;
     std::string startFile, fixedFile;
-    std::uint32_t keep = 0, lo = 0, hi = 0;
+    std::uint32_t keep = 0, lo = 0, hi = 0, skip = 0;
     int top = 0;
     auto maschera = [](const char* t) {
         std::istringstream s(t);
@@ -105,6 +107,7 @@ int annealTriplesTabu(int argc, char** argv) {
         else if (o == "-lo") lo = maschera(argv[i + 1]);
         else if (o == "-hi") hi = maschera(argv[i + 1]);
         else if (o == "-top") top = std::atoi(argv[i + 1]);
+        else if (o == "-skip") skip = maschera(argv[i + 1]);
         else {
             std::fprintf(stderr, "unknown option %s\n", o.c_str());
             return 2;
@@ -180,7 +183,9 @@ int annealTriplesTabu(int argc, char** argv) {
         for (; m; m &= m - 1) out[n++] = __builtin_ctz(m);
         return n;
     };
-    for (int x = 0; x < nT; ++x) bump(x, 0);
+    // A triple not asked counts as held many times over: it never opens.
+    for (int x = 0; x < nT; ++x)
+        bump(x, __builtin_popcount(tMask[static_cast<std::size_t>(x)] & skip) >= 2 ? 1 << 20 : 0);
     for (std::uint32_t m : cols) {
         int p[32];
         const int n = pos(m, p);
