@@ -15,6 +15,10 @@
 //                   ascending order (positions compared first to last)
 //     -skip "P Q R" triples holding two or more of these positions are not
 //                   asked (columns added afterwards hold them)
+//     -uses a,b,... each position's number of columns, exactly ("-": free);
+//                   every unit off costs U (-uw U, default 2), and while no
+//                   triple is open a move takes an over-used position out of
+//                   a column for an under-used one
 //     -top P        every free column holds a position P or higher (tables
 //                   whose strings all take ten characters: P = 10)
 //
@@ -26,7 +30,8 @@
 // lower it, every open triple weighs one more, so the search leaves a local
 // minimum by making the triples that stay open dearer.
 // Counted in moves, so a seed gives the same columns on any machine.
-// Prints "# made by:", "# open K" while some triple has no column, and the
+// Prints "# made by:", "# open K" while some triple has no column (with -uses,
+// K also counts the units of usage off), and the
 // columns in ascending order; exit status 0 only when every triple is held.
 #include <algorithm>
 #include <chrono>
@@ -84,6 +89,8 @@ int annealTriplesTabu(int argc, char** argv) {
     std::string startFile, fixedFile;
     std::uint32_t keep = 0, lo = 0, hi = 0, skip = 0;
     int top = 0;
+    long uw = 2;
+    std::vector<int> uses;
     auto maschera = [](const char* t) {
         std::istringstream s(t);
         std::uint32_t m = 0;
@@ -108,6 +115,12 @@ int annealTriplesTabu(int argc, char** argv) {
         else if (o == "-hi") hi = maschera(argv[i + 1]);
         else if (o == "-top") top = std::atoi(argv[i + 1]);
         else if (o == "-skip") skip = maschera(argv[i + 1]);
+        else if (o == "-uw") uw = std::atol(argv[i + 1]);
+        else if (o == "-uses") {
+            std::istringstream in(argv[i + 1]);
+            std::string x;
+            while (std::getline(in, x, ',')) uses.push_back(x == "-" ? -1 : std::stoi(x));
+        }
         else {
             std::fprintf(stderr, "unknown option %s\n", o.c_str());
             return 2;
@@ -194,9 +207,25 @@ int annealTriplesTabu(int argc, char** argv) {
                 for (int c = b + 1; c < n; ++c) bump(tri(p[a], p[b], p[c]), 1);
     }
 
+    if (!uses.empty() && static_cast<int>(uses.size()) != v)
+        return std::fprintf(stderr, "-uses wants %d entries\n", v), 2;
+    std::vector<int> usage(static_cast<std::size_t>(v), 0);
+    for (std::uint32_t m : cols)
+        for (; m; m &= m - 1) ++usage[static_cast<std::size_t>(__builtin_ctz(m))];
+    auto off = [&](int p, int u) {
+        return uses.empty() || uses[static_cast<std::size_t>(p)] < 0 ? 0 : std::abs(u - uses[static_cast<std::size_t>(p)]);
+    };
+    long dev = 0;
+    for (int p = 0; p < v; ++p) dev += off(p, usage[static_cast<std::size_t>(p)]);
+    // The change in the usage cost when p leaves a column and q enters it.
+    auto usoD = [&](int p, int q) {
+        const int up = usage[static_cast<std::size_t>(p)], uq = usage[static_cast<std::size_t>(q)];
+        return static_cast<long>(off(p, up - 1) - off(p, up) + off(q, uq + 1) - off(q, uq));
+    };
+
     // tabu[col * v + p]: the move at which p may come back into column col.
     std::vector<long> tabu(static_cast<std::size_t>(count * v), 0);
-    std::size_t best = open.size();
+    std::size_t best = open.size() + static_cast<std::size_t>(dev);
     std::vector<std::uint32_t> bestCols = cols;
     long move = 0;
     const auto t0 = std::chrono::steady_clock::now();
@@ -205,12 +234,45 @@ int annealTriplesTabu(int argc, char** argv) {
         int col, out, in;
     };
     std::vector<Mossa> pari;
-    while (!open.empty()) {
+    while (!open.empty() || dev > 0) {
         if ((++move & 0x3FF) == 0 && elapsed() > secs) break;
-        const int target = open[static_cast<std::size_t>(rng.below(static_cast<int>(open.size())))];
-        const std::uint32_t tm = tMask[static_cast<std::size_t>(target)];
         long bestD = 0;
         pari.clear();
+        if (dev > 0 && (open.empty() || rng.below(4) == 0)) {
+            // Aimed at the usages: an over-used position leaves a column for
+            // an under-used one.
+            std::vector<int> sopra, sotto;
+            for (int p = 0; p < v; ++p) {
+                if (uses[static_cast<std::size_t>(p)] < 0 || (1u << p & keep)) continue;
+                if (usage[static_cast<std::size_t>(p)] > uses[static_cast<std::size_t>(p)]) sopra.push_back(p);
+                if (usage[static_cast<std::size_t>(p)] < uses[static_cast<std::size_t>(p)]) sotto.push_back(p);
+            }
+            if (sopra.empty() || sotto.empty()) continue;
+            const int p = sopra[static_cast<std::size_t>(rng.below(static_cast<int>(sopra.size())))];
+            for (int c = nFixed; c < count; ++c) {
+                const std::uint32_t m = cols[static_cast<std::size_t>(c)];
+                if (!(m >> p & 1)) continue;
+                for (int q : sotto) {
+                    if (m >> q & 1) continue;
+                    const std::uint32_t nm = (m & ~(1u << p)) | (1u << q);
+                    if (taken.count(nm) || !inWindow(nm)) continue;
+                    int r[32];
+                    const int n = pos(m & ~(1u << p), r);
+                    long d = uw * usoD(p, q);
+                    for (int a = 0; a < n; ++a)
+                        for (int b = a + 1; b < n; ++b) {
+                            const int out = tri(r[a], r[b], p), in = tri(r[a], r[b], q);
+                            if (cover[static_cast<std::size_t>(out)] == 1) d += weight[static_cast<std::size_t>(out)];
+                            if (cover[static_cast<std::size_t>(in)] == 0) d -= weight[static_cast<std::size_t>(in)];
+                        }
+                    if (tabu[static_cast<std::size_t>(c * v + q)] > move) continue;
+                    if (pari.empty() || d < bestD) bestD = d, pari.clear();
+                    if (d == bestD) pari.push_back({c, p, q});
+                }
+            }
+        } else {
+        const int target = open[static_cast<std::size_t>(rng.below(static_cast<int>(open.size())))];
+        const std::uint32_t tm = tMask[static_cast<std::size_t>(target)];
         for (int c = nFixed; c < count; ++c) {
             const std::uint32_t m = cols[static_cast<std::size_t>(c)];
             const std::uint32_t miss = tm & ~m;
@@ -223,7 +285,7 @@ int annealTriplesTabu(int argc, char** argv) {
                 if (taken.count(nm) || !inWindow(nm)) continue;
                 int r[32];
                 const int n = pos(m & ~(1u << p), r);
-                long d = 0;
+                long d = uses.empty() ? 0 : uw * usoD(p, q);
                 int gain = 0, loss = 0;
                 for (int a = 0; a < n; ++a)
                     for (int b = a + 1; b < n; ++b) {
@@ -232,11 +294,13 @@ int annealTriplesTabu(int argc, char** argv) {
                         if (cover[static_cast<std::size_t>(in)] == 0) d -= weight[static_cast<std::size_t>(in)], ++gain;
                     }
                 const bool isTabu = tabu[static_cast<std::size_t>(c * v + q)] > move;
-                const bool aspire = open.size() + static_cast<std::size_t>(loss) < best + static_cast<std::size_t>(gain);
+                const bool aspire = open.size() + static_cast<std::size_t>(dev + usoD(p, q) + loss) <
+                                    best + static_cast<std::size_t>(gain);
                 if (isTabu && !aspire) continue;
                 if (pari.empty() || d < bestD) bestD = d, pari.clear();
                 if (d == bestD) pari.push_back({c, p, q});
             }
+        }
         }
         if (pari.empty()) continue;
         const Mossa mv = pari[static_cast<std::size_t>(rng.below(static_cast<int>(pari.size())))];
@@ -251,11 +315,13 @@ int annealTriplesTabu(int argc, char** argv) {
             }
         taken.erase(m), taken.insert(nm);
         cols[static_cast<std::size_t>(mv.col)] = nm;
+        dev += usoD(mv.out, mv.in);
+        --usage[static_cast<std::size_t>(mv.out)], ++usage[static_cast<std::size_t>(mv.in)];
         tabu[static_cast<std::size_t>(mv.col * v + mv.out)] = move + tenure + rng.below(tenure / 2 + 1);
         if (bestD >= 0)
             for (int x : open) ++weight[static_cast<std::size_t>(x)];
-        if (open.size() < best) {
-            best = open.size(), bestCols = cols;
+        if (open.size() + static_cast<std::size_t>(dev) < best) {
+            best = open.size() + static_cast<std::size_t>(dev), bestCols = cols;
             std::fprintf(stderr, "%zu open after %ld moves, %.1f s\n", best, move, elapsed());
         }
     }
