@@ -359,8 +359,8 @@ TEST(O5G33G44, CountsGuaranteesAndDesigns) {
         int t, n, c;
     };
     const Caso casi[] = {{3, 6, 4},    {3, 7, 5},     {3, 8, 8},    {3, 9, 12},   {3, 10, 17},
-                         {3, 11, 20},  {3, 12, 29},   {3, 13, 34},  {3, 14, 43},  {3, 16, 65},  {3, 17, 68},  {3, 18, 94},
-                         {3, 20, 133}, {3, 21, 151}, {3, 22, 172},  {3, 23, 187}, {3, 25, 257}, {3, 26, 260},
+                         {3, 11, 20},  {3, 12, 29},   {3, 13, 34},  {3, 14, 43},  {3, 15, 56},  {3, 16, 65},  {3, 17, 68},
+                         {3, 18, 94},  {3, 19, 108},  {3, 24, 231},  {3, 20, 133}, {3, 21, 151}, {3, 22, 172},  {3, 23, 187}, {3, 25, 257}, {3, 26, 260},
                          {4, 6, 5},    {4, 7, 9},     {4, 8, 20},   {4, 9, 30},   {4, 10, 51},
                          {4, 11, 66},  {4, 12, 113}, {4, 13, 157}, {4, 14, 230}, {4, 15, 295}};
     for (const Caso& c : casi) {
@@ -372,7 +372,7 @@ TEST(O5G33G44, CountsGuaranteesAndDesigns) {
         ASSERT_EQ(static_cast<int>(t->size()), c.c);
         const TabellaLetta l = Leggi(*t, c.n);
         EXPECT_TRUE(GaranziaTSeM(l, c.t, c.t));
-        if (c.t == 4) EXPECT_EQ(ColonnaSuperflua(l, 4, 4), -1);
+        if (c.t == 4 || c.n == 15 || c.n == 19 || c.n == 24) EXPECT_EQ(ColonnaSuperflua(l, c.t, c.t), -1);
         // The Steiner systems S(3,5,17), S(3,5,26) and S(4,5,11): every set
         // of t once, so the columns hold exactly as many t-sets as there are.
         if ((c.t == 3 && (c.n == 17 || c.n == 26)) || (c.t == 4 && c.n == 11))
@@ -383,6 +383,9 @@ TEST(O5G33G44, CountsGuaranteesAndDesigns) {
 TEST(O5G33G44, StoredOrders) {
     const Elementi casi[] = {
         {"O5N14F0G33V01", 43, {{1, "1 3 4 6 9"}, {2, "2 4 6 7 9"}, {3, "2 5 7 8 9"}, {-1, "3 9 121314"}}},
+        {"O5N15F0G33V01", 56, {{1, "1 4 111314"}, {2, "8 9 111214"}, {3, "3 5 7 1113"}, {-1, "5 10131415"}}},
+        {"O5N19F0G33V01", 108, {{1, "1 2 3 6 12"}, {2, "1 2 4 1418"}, {3, "1 2 5 8 15"}, {-1, "1113141819"}}},
+        {"O5N24F0G33V01", 231, {{1, "1 2 3 1116"}, {2, "1 2 4 7 9"}, {3, "1 2 5 6 18"}, {-1, "1415172022"}}},
         {"O5N16F0G33V01", 65, {{1, "1 2 3 4 6"}, {2, "1 2 4 5 11"}, {3, "1 2 7 8 12"}, {-1, "8 9 111213"}}},
         {"O5N17F0G33V01", 68, {{1, "1 2 3 7 14"}, {2, "2 3 4 8 15"}, {5, "1 5 6 7 11"}, {18, "1 2 4 1016"}, {-1, "2 4 9 1217"}}},
         {"O5N18F0G33V01", 94, {{1, "1 2 3 7 9"}, {2, "1 6 7 8 10"}, {3, "2 4 8 9 11"}, {68, "1 7 151617"}, {69, "1 3 4 5 18"}, {-1, "1 2 3 4 18"}}},
@@ -417,6 +420,9 @@ TEST(O5G33G44, StoredOrders) {
     EXPECT_EQ(Cerca("O6N06F1G44V01", 1),
               (Stringhe{"1 2 3 4 5 6 ", "1 2 3 4 5 7 ", "1 2 3 4 6 7 ", "1 2 3 5 6 7 "}));
     EXPECT_EQ(Cerca("O6N26F1G44V01"), Cerca("O5N26F0G33V01"));
+    // 19 and 24 stand in lexicographic order; every string of 19 takes ten characters.
+    for (int n : {19, 24}) EXPECT_TRUE(InOrdineLessicografico(Leggi(Tab33(n), n))) << n;
+    for (const std::string& s : Tab33(19)) EXPECT_EQ(s.size(), 10u) << s;
     // 12 to 14 stand in colexicographic order: the largest positions compared first.
     for (int n : {12, 13, 14}) {
         std::vector<std::vector<int>> rovesce = Leggi(Tab33(n), n).colonne;
@@ -500,6 +506,75 @@ TEST(O5G33, SixteenOnFiveTriplesAndPosition7) {
     EXPECT_EQ(intere, 35);
     EXPECT_EQ(trasversali, 15);
     EXPECT_EQ(con7, 15);
+}
+
+TEST(O5G33, TwentyFourOnTheCyclicStepOfTwentyThree) {
+    const TabellaLetta l = Leggi(Tab33(24), 24);
+    ASSERT_EQ(l.colonne.size(), 231u);
+    const std::set<std::vector<int>> tutte(l.colonne.begin(), l.colonne.end());
+    // The 132 columns of the first step of the 23-number table, and the columns
+    // of twenty of its pairs through 23.
+    const TabellaLetta l23 = Leggi(Tab33(23), 23);
+    std::set<std::vector<int>> regola(l23.colonne.begin(), l23.colonne.begin() + 132);
+    const int coppie[20][2] = {{1, 2}, {2, 6},  {2, 7}, {2, 8},  {2, 10}, {3, 4}, {3, 6},
+                               {3, 11}, {4, 6}, {4, 7}, {4, 8},  {4, 10}, {4, 11}, {5, 6},
+                               {5, 7}, {6, 8},  {6, 10}, {7, 10}, {8, 10}, {9, 11}};
+    for (const auto& c : coppie) regola.insert({c[0], c[1], c[0] + 11, c[1] + 11, 23});
+    for (const auto& c : regola) EXPECT_TRUE(tutte.count(c)) << c[0] << ' ' << c[1] << ' ' << c[4];
+    // The other 79 hold 23 alone (28), 24 alone (43) or both (8).
+    int solo23 = 0, solo24 = 0, entrambe = 0;
+    for (const auto& c : l.colonne) {
+        if (regola.count(c)) continue;
+        const bool a = std::count(c.begin(), c.end(), 23) > 0, b = std::count(c.begin(), c.end(), 24) > 0;
+        solo23 += a && !b, solo24 += b && !a, entrambe += a && b;
+        EXPECT_TRUE(a || b);
+    }
+    EXPECT_EQ(std::vector<int>({solo23, solo24, entrambe}), std::vector<int>({28, 43, 8}));
+    const auto g = GradiPosizioni(l);
+    EXPECT_EQ(g[23], 56);
+    EXPECT_EQ(g[24], 51);
+    // One string of nine characters: "1 2 4 7 9", element 2.
+    const Stringhe t = Tab33(24);
+    for (std::size_t i = 0; i < t.size(); ++i) EXPECT_EQ(t[i].size(), i == 1 ? 9u : 10u) << t[i];
+}
+
+TEST(O5G33, NineteenOnThreeSpecialPositions) {
+    const TabellaLetta l = Leggi(Tab33(19), 19);
+    ASSERT_EQ(l.colonne.size(), 108u);
+    const std::vector<int> speciali{4, 9, 19};
+    auto quanti = [&](const std::vector<int>& c) {
+        return std::count_if(c.begin(), c.end(), [&](int p) { return p == 4 || p == 9 || p == 19; });
+    };
+    // 4 9 19 with each pair of the matching; for each special twenty columns
+    // whose other four positions hold every pair of the 16 others once; forty
+    // columns without a special; none with exactly two.
+    std::set<std::vector<int>> attese;
+    for (const auto& [a, b] : std::vector<std::pair<int, int>>{
+             {1, 6}, {2, 10}, {3, 15}, {5, 18}, {7, 14}, {8, 13}, {11, 16}, {12, 17}}) {
+        std::vector<int> c{a, b, 4, 9, 19};
+        std::sort(c.begin(), c.end());
+        attese.insert(c);
+    }
+    std::set<std::vector<int>> tutte;
+    std::map<int, int> perQuanti;
+    for (const auto& c : l.colonne) {
+        ++perQuanti[static_cast<int>(quanti(c))];
+        if (quanti(c) == 3) tutte.insert(c);
+    }
+    EXPECT_EQ(tutte, attese);
+    EXPECT_EQ(perQuanti, (std::map<int, int>{{0, 40}, {1, 60}, {3, 8}}));
+    for (int s : speciali) {
+        std::map<std::pair<int, int>, int> coppie;
+        for (const auto& c : l.colonne) {
+            if (quanti(c) != 1 || std::find(c.begin(), c.end(), s) == c.end()) continue;
+            for (int a : c)
+                for (int b : c)
+                    if (a < b && a != s && b != s) ++coppie[{a, b}];
+        }
+        EXPECT_EQ(coppie.size(), 120u) << s;
+        for (const auto& [pr, n] : coppie) EXPECT_EQ(n, 1) << s << ": " << pr.first << ' ' << pr.second;
+    }
+    EXPECT_EQ(Molteplicita(l, {4, 9, 19}), 8);
 }
 
 TEST(O5G33, TwentyOneOnTheLinesOfPG32) {
@@ -599,14 +674,15 @@ TEST(R5G35, CountsGuaranteeAndGroups) {
         {9, 2},   {10, 2},  {11, 5},  {12, 6},  {13, 8},  {14, 10}, {15, 13}, {16, 14},
         {17, 18}, {18, 22}, {19, 26}, {20, 32}, {21, 37}, {22, 40}, {23, 49}, {24, 54},
         {25, 63}, {26, 68}, {27, 77}, {28, 86}, {29, 97}, {30, 102}, {31, 111}, {34, 136},
-        {35, 162}, {37, 201}, {39, 240}, {40, 255}};
+        {32, 124}, {33, 133}, {35, 162}, {36, 176}, {37, 201}, {38, 216}, {39, 240}, {40, 255},
+        {41, 280}, {42, 295}};
     for (const auto& [n, c] : conta) {
         SCOPED_TRACE(n);
         const Stringhe t = Tab("35", n);
         ASSERT_EQ(static_cast<int>(t.size()), c);
         const TabellaLetta l = Leggi(t, n);
         EXPECT_TRUE(GaranziaTSeM(l, 3, 5));
-        if (n <= 22 || n >= 34) EXPECT_EQ(ColonnaSuperflua(l, 3, 5), -1);
+        if (n <= 22 || n >= 32) EXPECT_EQ(ColonnaSuperflua(l, 3, 5), -1);
     }
     const Elementi casi[] = {
         {"R5N09F0G35V01", 2, {{1, "2 3 4 5 7"}, {2, "1 6 7 8 9"}}},
@@ -626,15 +702,47 @@ TEST(R5G35, CountsGuaranteeAndGroups) {
         {"R5N35F0G35V01", 162, {{69, "1819202135"}}},
         {"R5N37F0G35V01", 201, {{1, "1 2 3 7 8"}, {2, "1 2 4 1415"}, {134, "2122232436"}}},
         {"R5N39F0G35V01", 240, {{69, "1819202833"}}},
+        {"R5N32F0G35V01", 124, {{1, "1 2 142023"}, {2, "1 2 142127"}}},
+        {"R5N33F0G35V01", 133, {{1, "1 3 4 1533"}}},
+        {"R5N36F0G35V01", 176, {{69, "1819202329"}}},
+        {"R5N38F0G35V01", 216, {{109, "2021222531"}}},
+        {"R5N41F0G35V01", 280, {{109, "2021223035"}}},
+        {"R5N42F0G35V01", 295, {{109, "2021223035"}}},
     };
     for (const Elementi& e : casi) ControllaElementi(e);
+    // 32 and 33: a 3-if-3 table on 15 or 16 mapped onto one group, the Steiner
+    // table onto the other; every three positions of a group share a column and
+    // no column crosses.
+    const std::pair<int, std::vector<int>> gruppiA[] = {
+        {32, {1, 2, 14, 16, 17, 18, 19, 20, 21, 23, 24, 26, 27, 29, 30}},
+        {33, {1, 3, 4, 7, 8, 10, 11, 14, 15, 16, 24, 25, 27, 30, 31, 33}}};
+    for (const auto& [n, a] : gruppiA) {
+        SCOPED_TRACE(n);
+        const TabellaLetta l = Leggi(Tab("35", n), n);
+        int inA = 0;
+        for (const auto& c : l.colonne) {
+            const auto k = std::count_if(c.begin(), c.end(),
+                                         [&](int p) { return std::find(a.begin(), a.end(), p) != a.end(); });
+            EXPECT_TRUE(k == 0 || k == 5);
+            inA += k == 5;
+        }
+        EXPECT_EQ(inA, n == 32 ? 56 : 65);
+        EXPECT_TRUE(InOrdineLessicografico(l));
+    }
+    // Nine-character strings (last position below 10): only "1 2 5 8 9", column 3
+    // of the Steiner table, in 36; none in the others.
+    for (int n : {32, 33, 36, 38, 41, 42}) {
+        const Stringhe t = Tab("35", n);
+        for (std::size_t i = 0; i < t.size(); ++i)
+            if (t[i].size() != 10) EXPECT_TRUE(n == 36 && i == 2) << n << ": " << t[i];
+    }
+    // 38 is the 19-number table twice, the second time raised by 19.
+    const Stringhe t19 = Tab33(19), t38 = Tab("35", 38);
+    EXPECT_EQ(Stringhe(t38.begin(), t38.begin() + 108), t19);
     // The fixed number in front of the 9-number table.
     EXPECT_EQ(Cerca("R6N09F1G46V01", 1), (Stringhe{"1 3 4 5 6 8 ", "1 2 7 8 9 10"}));
     EXPECT_EQ(Cerca("R6N15F1G46V08"), Cerca("R5N15F0G35V08"));
-    // Tables whose group tables are not built answer "not available".
-    test::TempDataRoot d;
-    for (const char* k : {"R5N32F0G35V01", "R6N36F1G46V01", "R5N42F0G35V01"})
-        EXPECT_EQ(CercaRidottoCatalogo(k, d.root()).esito, EsitoRidotto::NonDisponibile) << k;
+    EXPECT_EQ(Cerca("R6N42F1G46V01"), Cerca("R5N42F0G35V01"));
 }
 
 TEST(O5G23G24, SmallTablesAndTheirSides) {

@@ -14,6 +14,7 @@ int annealPairs85Shapes(int, char**);
 int annealTriples(int, char**);
 int annealTriplesLambda(int, char**);
 int annealTriplesOpen(int, char**);
+int annealTriplesTabu(int, char**);
 int annealLambdaCover(int, char**);
 int annealPairsPattern4(int, char**);
 int annealPairsFive(int, char**);
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
             {"triples", annealTriples, "3 if 3, fast: fixed columns, window, the 4-if-6 point"},
             {"triples-lambda", annealTriplesLambda, "3 if 3 with every triple lambda times"},
             {"triples-open", annealTriplesOpen, "3 if 3 but for named triples no column may hold"},
+            {"triples-tabu", annealTriplesTabu, "triple coverings by weighted tabu moves aimed at open triples"},
             {"lambda-cover", annealLambdaCover, "lambda-fold coverings C(v, k, t) with usage per position"},
             {"pairs-pattern-4", annealPairsPattern4, "four-number pair coverings with stated pair multiplicities"},
             {"cover-tabu", annealCoverTabu, "coverings C(v, k, t) of a given count: tabu search with weights on open sets"},

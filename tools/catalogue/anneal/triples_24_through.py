@@ -29,6 +29,7 @@ table's kinds: 28 through 23 alone, 43 through 24 alone, 8 through both.
 """
 import itertools
 import math
+import os
 import random
 import subprocess
 import sys

@@ -1,9 +1,12 @@
 // Five-number orthogonal 3-if-3 family (every three positions in one column).
-// 6 to 13 numbers are data in their stored order; 14 is the 3-if-3 group list
+// 6 to 13 numbers are data in their stored order, and so are 15 and 19
+// (coverings found by search, renumbered onto their first and last columns);
+// 14 is the 3-if-3 group list
 // on 14 of the 3-if-5 family renamed; 17 is the cyclic S(3,5,17),
 // 18 that design renamed with columns through 18; 20 and 23 are cyclic; 21 is
 // built on the lines of PG(3,2) with 42 line-free columns as data; 22 takes
-// the first step of 23 and forty columns of its own; 26 is the S(3,5,26) over
+// the first step of 23 and forty columns of its own, 24 that step, twenty of
+// the columns of 23 through 23 and 79 columns of its own; 26 is the S(3,5,26) over
 // residues modulo 13 in two layers, and 25 is derived from its column set.
 #include <algorithm>
 #include <cstdio>
@@ -122,6 +125,20 @@ Colonne N22() {
     Colonne piu = ColonneDi(Chiave(22) + "/aggiunte");
     if (piu.empty()) return {};
     Colonne c = Passo23();
+    Accoda(c, piu);
+    return lex(c);
+}
+
+// 24: step 1 of the 23-number rule, the columns a, a+11, b, b+11, 23 of twenty
+// pairs (a, b), and 79 columns through 23 or 24 that are data; sorted.
+Colonne N24() {
+    Colonne piu = ColonneDi(Chiave(24) + "/attraverso");
+    if (piu.size() != 79) return {};
+    Colonne c = Passo23();
+    static const int coppie[20][2] = {{1, 2}, {2, 6},  {2, 7}, {2, 8},  {2, 10}, {3, 4}, {3, 6},
+                                      {3, 11}, {4, 6}, {4, 7}, {4, 8},  {4, 10}, {4, 11}, {5, 6},
+                                      {5, 7}, {6, 8},  {6, 10}, {7, 10}, {8, 10}, {9, 11}};
+    for (const auto& [a, b] : coppie) c.push_back({a, b, a + 11, b + 11, 23});
     Accoda(c, piu);
     return lex(c);
 }
@@ -245,6 +262,7 @@ void RegistraRegoleO5G33(std::map<std::string, Regola, std::less<>>& regole) {
     regola(21, N21);
     regola(22, N22);
     regola(23, N23);
+    regola(24, N24);
     regola(25, N25);
     regola(26, N26);
 }

@@ -1,8 +1,8 @@
 // Five-number reduced 3-if-5 family. Up to 20 numbers the tables are data;
 // from 21 on they are two groups no column crosses, each holding every three
 // of its positions in a column: 21 and 22 keep the eleven-position group of
-// 20, and 23 to 40 place group tables (the 20-number group, the 12-, 13- and
-// 14-position lists, and the 3-if-3 tables on 17, 18, 20, 22 and 23) by
+// 20, and 23 to 42 place group tables (the 20-number group, the 12-, 13- and
+// 14-position lists, and the 3-if-3 tables on 15 to 20, 22 and 23) by
 // raising, renaming or mapping them.
 #include <algorithm>
 #include <cstdio>
@@ -138,6 +138,18 @@ Colonne N31() {
         Rinumera(Gruppo(14), {10, 30, 3, 20, 17, 18, 22, 28, 21, 19, 25, 4, 12, 9}));
 }
 
+Colonne N32() {
+    return Unione(
+        Rinumera(TreSeTre(15), {23, 2, 16, 21, 30, 18, 29, 27, 17, 1, 24, 26, 19, 14, 20}),
+        Rinumera(Steiner(), {3, 4, 5, 8, 15, 22, 11, 31, 25, 10, 12, 7, 13, 9, 28, 6, 32}));
+}
+
+Colonne N33() {
+    return Unione(
+        Rinumera(TreSeTre(16), {33, 31, 4, 24, 8, 15, 25, 11, 1, 27, 7, 16, 3, 30, 14, 10}),
+        Rinumera(Steiner(), {2, 5, 6, 18, 23, 22, 32, 13, 29, 26, 20, 12, 21, 28, 17, 9, 19}));
+}
+
 Colonne N34() {
     return Unione(
         Rinumera(Steiner(), {1, 2, 9, 12, 25, 28, 30, 26, 21, 11, 20, 27, 16, 33, 23, 29, 14}),
@@ -152,6 +164,9 @@ Colonne N37() {
 
 // The Steiner table on 1..17, then a 3-if-3 table raised by 17.
 Colonne ConSteiner(int n) { return Unione(Steiner(), Alza(TreSeTre(n), 17)); }
+
+// The 3-if-3 table on 19, then a 3-if-3 table raised by 19.
+Colonne Con19(int n) { return Unione(TreSeTre(19), Alza(TreSeTre(n), 19)); }
 
 }  // namespace
 
@@ -170,11 +185,17 @@ void RegistraRegoleR5G35(std::map<std::string, Regola, std::less<>>& regole) {
     regola(29, N29);
     regola(30, N30);
     regola(31, N31);
+    regola(32, N32);
+    regola(33, N33);
     regola(34, N34);
     regola(35, [] { return ConSteiner(18); });
+    regola(36, [] { return ConSteiner(19); });
     regola(37, N37);
+    regola(38, [] { return Con19(19); });
     regola(39, [] { return ConSteiner(22); });
     regola(40, [] { return ConSteiner(23); });
+    regola(41, [] { return Con19(22); });
+    regola(42, [] { return Con19(23); });
 }
 
 }  // namespace klb::catalogo
