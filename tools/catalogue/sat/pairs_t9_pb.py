@@ -780,6 +780,8 @@ def main():
         files60(args.prefix, [int(v) for v in args.a_out.split(',')],
                 [int(v) for v in args.other.split(',')])
     elif args.cmd == 'files':
+        if not args.b_out:
+            sys.exit('files 58: --b-out, the left-out columns through 36, please')
         files58(args.prefix, [int(v) for v in args.a_out.split(',')], [int(v) for v in args.b_out.split(',')])
     else:
         decode(args.opb, args.model)
