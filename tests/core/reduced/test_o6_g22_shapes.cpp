@@ -158,8 +158,9 @@ TEST(O6G22Shapes, FiftySixIsRunsDesignAndHighColumns) {
         for (int b = a + 1; b <= 56; ++b) EXPECT_GE(alte[std::pair(a, b)], 1) << a << "-" << b;
 }
 
-// 58 and 60 numbers: built on T(9), with the multiplicities and degrees their
-// member tables give.
+// 58 and 60 numbers: built on T(9). On 58 with the multiplicities and degrees
+// its member table gives; on 60 only its columns of T(9) bind (the rest of its
+// shape is its own: any pair covering of the count, degrees 12 to 14, on them).
 TEST(O6G22Shapes, FiftyEightAndSixtyOnT9) {
     const Colonne t9 = trasversali(9);
     const Colonne n58 = colonne(58), n60 = colonne(60);
@@ -194,21 +195,15 @@ TEST(O6G22Shapes, FiftyEightAndSixtyOnT9) {
         SCOPED_TRACE(60);
         const Colonne in = diT9(n60);
         EXPECT_EQ(in.size(), 59u);
+        int via22 = 0;
         for (const auto& c : in) {
-            EXPECT_FALSE(tiene(c, 5) || tiene(c, 36));
+            EXPECT_FALSE(tiene(c, 5) || tiene(c, 36)) << StringaColonna(c);
+            via22 += tiene(c, 22);
             if (!n58.empty()) EXPECT_TRUE(std::find(n58.begin(), n58.end(), c) != n58.end());
         }
-        int cinque60 = 0;
-        for (const auto& c : n60) cinque60 += tiene(c, 5) && tiene(c, 60);
-        EXPECT_EQ(cinque60, 10);
-        EXPECT_EQ(profilo(n60, 60, {{5, 60}}),
-                  (std::map<int, int>{{1, 1769 - 104}, {2, 82}, {3, 7}, {4, 15}}));
-        const auto g = gradi(n60, 60);
-        std::map<int, int> quanti;
-        for (int p = 1; p <= 60; ++p) ++quanti[g[static_cast<std::size_t>(p)]];
-        EXPECT_EQ(g[5], 14);
-        EXPECT_EQ(g[60], 14);
-        EXPECT_EQ(quanti, (std::map<int, int>{{12, 14}, {13, 44}, {14, 2}}));
+        // The 56 columns shared with the table on 59 are its columns of T(9)
+        // away from 22, so three of those on 60 pass through 22.
+        EXPECT_EQ(via22, 3);
     }
 }
 

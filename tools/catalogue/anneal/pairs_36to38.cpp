@@ -42,14 +42,15 @@
 //       placed last; --forbid-rows file: rows the others must not repeat.
 //       Writes the array too (<out>.rows), for a table sharing its rows.
 //   klb-anneal pairs-36to38 repair <N> <dmin> <dmax> <k> <table> <out> [samples seed]
-//                [--degrees file] [--from k] [--forbid file] [--triples t]
+//                [--degrees file] [--from k] [--forbid file] [--triples t] [--between first last]
 //       Exact repair of a best state (one column a line): every k columns in
 //       turn (or `samples` random sets of k) are taken out and k new ones
 //       sought by backtracking that cover all pairs again within the degree
 //       window. --degrees: each position's exact degree instead (a file of N
 //       numbers), the new columns filled from what positions lack; --from:
 //       the first k columns stay; --forbid: columns not to bring in;
-//       --triples: exactly t pairs held three times, none more.
+//       --triples: exactly t pairs held three times, none more; --between:
+//       new columns sort strictly between the two (as for anneal).
 //   klb-anneal pairs-36to38 rename <N> <first> <last> <seed> <table> [<table on N-1>]
 //       Renames the positions of <table> (as written by anneal) so that the
 //       two telling columns (data-file strings) are its own and every other
@@ -81,6 +82,11 @@
 // --lock of the outer positions 55..58 (one column for each pair of them),
 // --pool over the columns through 22 or 36, and --wswap all did worse. Best
 // state: 2if2_n58.txt.
+// On 60 numbers (the 59 kept columns of T(9) and the files of pairs_t9_pb.py
+// files 60), degrees in the window 12..14: cooling cycles from 0.35 to 0.6
+// stall at 4 pairs open, the weighted search at 5; resumed with --init and
+// --swap 0.3, cooling 0.3 to 0.05 gave 2, a held temperature of 0.12 one,
+// and 0.14 the table (173 s). As for pairs-free, the temperature decides.
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -1249,6 +1255,14 @@ int repair(int argc, char** argv) {
             for (auto& c : readCols(argv[++i])) rules.forbid.insert(c);
         } else if (a == "--triples" && i + 1 < argc) {
             rules.triples = std::atoi(argv[++i]);
+        } else if (a == "--between" && i + 2 < argc) {
+            Col lo, hi;
+            for (Col* c : {&lo, &hi}) {
+                const auto m = klb::cols::parse<std::uint64_t>(argv[++i]);
+                for (int p = 0; p < 64; ++p)
+                    if (m >> p & 1) c->push_back(p);
+            }
+            rules.refused = [lo, hi](const Col& c) { return c <= lo || c >= hi; };
         } else if (pos++ == 0) {
             samples = std::atol(argv[i]);
         } else {

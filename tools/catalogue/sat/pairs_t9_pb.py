@@ -1,6 +1,34 @@
 #!/usr/bin/env python3
-"""The six-number 2-if-2 tables on 58 and 60 numbers built on T(9), as one
-pseudo-Boolean model for clasp (Debian package clasp, which reads OPB).
+"""The six-number 2-if-2 tables on 58 and 60 numbers built on T(9): one
+pseudo-Boolean model for clasp (Debian package clasp, which reads OPB), the
+input files of klb-anneal pairs-36to38 anneal, and exact repairs of its states.
+
+On 60 numbers the table keeps 59 columns of T(9): none through 5 or 36, the
+columns through 22 whose group-1 position is in --a-out left out (four of 1, 2,
+3, 4, 6, 7, 9; their three others stay, and must stay in the table on 58 too)
+and one more column (--other: its first two positions); 69 further columns, no
+column of T(9), of the table on 59 or of the table on 61, strictly between the
+first and last column, every degree 12 to 14.
+
+  pairs_t9_pb.py files 60 PREFIX --a-out 1,2,3,9 --other 1,10
+      PREFIX.keep (the 59 kept columns, then the first and last column) and
+      PREFIX.forbid, for klb-anneal pairs-36to38 anneal (the table on 60 came
+      from these: see its # made by: line)
+  pairs_t9_pb.py model 60 OUT.opb [--a-out ..] [--other ..]
+      the further columns as one clasp model: candidates repeat no pair of a
+      kept column (130,074 of them), every pair covered, degrees, the count
+  pairs_t9_pb.py lns 60 STATE K ROUNDS SECONDS SEED OUT [--least P]
+      K further columns of a state freed a round, clasp asked for K that
+      leave fewer pairs open (candidates serving at least P wanted pairs)
+  pairs_t9_pb.py cover 60 STATE M ROUNDS SECONDS SEED OUT
+      an open pair and the points of M further columns through it: every
+      further column inside them freed, cbc asked for no more columns inside
+      them covering what the others leave there
+Tried on 60: the clasp model (fixed left-out columns 1,2,3,9 and 1,10), 29 min
+with no model; lns (K = 10 to 14, 20 to 30 s a round) and cover (M = 3 or 5)
+from states with 4 or 2 pairs open: no round answered within its time.
+
+On 58 numbers:
 
 T(9) is the set of 81 transversal columns of order 9 on positions 1..54 (six
 groups of nine), made by the same rule as Trasversali(9) in construct.cpp.
@@ -365,6 +393,321 @@ def files58(prefix, a_out, b_out):
         f.write(' '.join(map(str, deg)) + '\n')
 
 
+N60_FIRST, N60_LAST = (1, 2, 3, 7, 8, 58), (46, 49, 51, 53, 54, 55)
+
+
+def table61():
+    """The table on 61 numbers by its rule (the table on 60 shares no column with it)."""
+    return cyclic([((1, 2, 4, 8, 34, 45), 60), ((1, 6, 21, 31, 39, 52), 60),
+                   ((1, 13, 25, 37, 49, 61), 12)], 60)
+
+
+def t9_kept60(a_out, other):
+    """The 59 columns of T(9) the table on 60 keeps: none through 5 or 36, the
+    columns through 22 whose group-1 position is in a_out left out, and one
+    more column (other: its group-1 and group-2 positions)."""
+    t9 = trasversali9()
+    drop = [c for c in t9 if 5 in c or 36 in c]
+    drop += [c for c in t9 if 22 in c and c[0] in a_out and c not in drop]
+    drop += [c for c in t9 if c[:2] == tuple(other) and c not in drop]
+    if len(drop) != 22 or any(22 in c for c in t9 if c[:2] == tuple(other)):
+        sys.exit('four columns through 22 (not through 5 or 36) and one other, please')
+    return [c for c in t9 if c not in drop]
+
+
+def files60(prefix, a_out, other):
+    kept = t9_kept60(a_out, other)
+
+    def write(path, cols):
+        with open(path, 'w') as f:
+            f.writelines(' '.join(map(str, c)) + '\n' for c in cols)
+
+    write(prefix + '.keep', kept + [N60_FIRST, N60_LAST])
+    # The further columns repeat no column of T(9), of the table on 59 (the two
+    # share only columns of T(9)) nor of the table on 61.
+    write(prefix + '.forbid', sorted(set(trasversali9()) | set(section('O6N59F0G22V01')) | table61()))
+
+
+def model60(out, a_out, other, dmin=12, dmax=14):
+    """The 69 further columns of the table on 60 beside the 59 kept columns of
+    T(9): candidates repeat no pair of a kept column (so their pairs across
+    groups lie in left-out columns or hold 5, 36 or 55..60), sort between the
+    first and last column and are no column of T(9), of the table on 59 or of
+    the table on 61; every pair covered, each degree within dmin..dmax."""
+    n = 60
+    kept = t9_kept60(a_out, other)
+    held = {pr for c in kept for pr in itertools.combinations(c, 2)}
+    forbid = set(trasversali9()) | set(section('O6N59F0G22V01')) | table61()
+    adj = {p: {q for q in range(1, n + 1) if q != p and (min(p, q), max(p, q)) not in held}
+           for p in range(1, n + 1)}
+    cands = []
+
+    def grow(cur, cand):
+        if len(cur) == 6:
+            t = tuple(cur)
+            if N60_FIRST <= t <= N60_LAST and t not in forbid:
+                cands.append(t)
+            return
+        for q in sorted(cand):
+            grow(cur + [q], cand & adj[q] & set(range(q + 1, n + 1)))
+
+    for p in range(1, n + 1):
+        grow([p], {q for q in adj[p] if q > p})
+    pb = Pb()
+    x = {s: pb.var() for s in cands}
+    bypair, bypos = collections.defaultdict(list), collections.defaultdict(list)
+    for s, v in x.items():
+        for pr in itertools.combinations(s, 2):
+            bypair[pr].append(v)
+        for q in s:
+            bypos[q].append(v)
+    for pr in itertools.combinations(range(1, n + 1), 2):
+        if pr not in held:
+            pb.add([(1, v) for v in bypair[pr]], '>=', 1)
+    base = collections.Counter(q for c in kept for q in c)
+    for q in range(1, n + 1):
+        pb.add([(1, v) for v in bypos[q]], '>=', dmin - base[q])
+        pb.add([(-1, v) for v in bypos[q]], '>=', base[q] - dmax)
+    pb.add([(1, v) for v in x.values()], '=', 128 - len(kept))
+    pb.add([(1, x[N60_FIRST])], '=', 1)
+    pb.add([(1, x[N60_LAST])], '=', 1)
+    pb.write(out)
+    with open(out + '.map', 'wb') as f:
+        pickle.dump(x, f)
+    print('candidates %d, variables %d, constraints %d' % (len(cands), pb.nv, len(pb.cons)),
+          file=sys.stderr)
+
+
+def candidates60(kept, forbid):
+    """Six-sets in the order window of the table on 60 that repeat no pair of
+    a kept column of T(9) and are not forbidden."""
+    n = 60
+    held = {pr for c in kept for pr in itertools.combinations(c, 2)}
+    adj = {p: {q for q in range(p + 1, n + 1) if (p, q) not in held} for p in range(1, n + 1)}
+    out = []
+
+    def grow(cur, cand):
+        if len(cur) == 6:
+            t = tuple(cur)
+            if N60_FIRST <= t <= N60_LAST and t not in forbid:
+                out.append(t)
+            return
+        for q in sorted(cand):
+            grow(cur + [q], cand & adj[q])
+
+    for p in range(1, n + 1):
+        grow([p], adj[p])
+    return out
+
+
+def lns60(state, k, rounds, seconds, seed, out, a_out, other, least=4, dmin=12, dmax=14):
+    """Exact repair of a state of the table on 60 (its 128 columns, one a line,
+    positions blank-separated): k further columns freed a round (those through
+    a position of an open pair first), clasp asked for k columns among the
+    candidates and the freed ones that leave the fewest pairs open within the
+    degrees; the state improves or stays. Writes out (the best state) and,
+    once whole, out.table (a data section body)."""
+    import random
+    import subprocess
+    rng = random.Random(seed)
+    kept = t9_kept60(a_out, other)
+    forbid = set(trasversali9()) | set(section('O6N59F0G22V01')) | table61()
+    pool = candidates60(kept, forbid)
+    cols = [tuple(sorted(map(int, l.split()))) for l in open(state) if l.strip() and l[0] != '#']
+    fixed = set(kept) | {N60_FIRST, N60_LAST}
+    free = [c for c in cols if c not in fixed]
+    if len(free) != 128 - len(fixed):
+        sys.exit('the state holds %d further columns, not %d' % (len(free), 128 - len(fixed)))
+    allpairs = list(itertools.combinations(range(1, 61), 2))
+
+    def opens(cs):
+        cov = {pr for c in cs for pr in itertools.combinations(c, 2)}
+        return [pr for pr in allpairs if pr not in cov]
+
+    best = len(opens(list(fixed) + free))
+    print('start: %d pairs open' % best, file=sys.stderr)
+    for r in range(rounds):
+        if best == 0:
+            break
+        hot = {p for pr in opens(list(fixed) + free) for p in pr}
+        near = [c for c in free if hot & set(c)]
+        rng.shuffle(near)
+        far = [c for c in free if c not in near]
+        rng.shuffle(far)
+        out_cols = (near[:k // 2] + far)[:k] if len(near) > k // 2 else near + far[:k - len(near)]
+        stay = [c for c in free if c not in out_cols]
+        base = list(fixed) + stay
+        covb = {pr for c in base for pr in itertools.combinations(c, 2)}
+        need = [pr for pr in allpairs if pr not in covb]
+        needs = set(need)
+        have = set(base)
+        # Candidates serving few of the pairs wanted are left out (the model
+        # stays small); the freed columns always stay candidates.
+        cand = sorted({c for c in pool if c not in have and
+                       sum(pr in needs for pr in itertools.combinations(c, 2)) >= least} | set(out_cols))
+        deg = collections.Counter(p for c in base for p in c)
+        pb = Pb()
+        x = {c: pb.var() for c in cand}
+        bypair = collections.defaultdict(list)
+        bypos = collections.defaultdict(list)
+        for c, v in x.items():
+            for pr in itertools.combinations(c, 2):
+                if pr in needs:
+                    bypair[pr].append(v)
+            for p in c:
+                bypos[p].append(v)
+        u = {}
+        for pr in need:
+            u[pr] = pb.var()
+            pb.add([(1, v) for v in bypair[pr]] + [(1, u[pr])], '>=', 1)
+        for p in range(1, 61):
+            pb.add([(1, v) for v in bypos[p]], '>=', dmin - deg[p])
+            pb.add([(-1, v) for v in bypos[p]], '>=', deg[p] - dmax)
+        pb.add([(1, v) for v in x.values()], '=', len(out_cols))
+        pb.add([(-1, v) for v in u.values()], '>=', -(best - 1) if best > 0 else 0)
+        path = out + '.round.opb'
+        pb.write(path)
+        with open(path) as f:
+            body = f.read()
+        with open(path, 'w') as f:
+            f.write(body.split('\n', 1)[0] + '\n' + 'min: ' + ' '.join('+1 x%d' % v for v in u.values())
+                    + ' ;\n' + body.split('\n', 1)[1])
+        res = subprocess.run(['clasp', path, '--time-limit=%d' % seconds, '--seed=%d' % rng.randrange(1 << 20)],
+                             capture_output=True, text=True)
+        true, got = set(), False
+        for line in res.stdout.splitlines():
+            if line.startswith('v '):
+                true = {int(t.lstrip('x')) for t in line.split()[1:] if not t.startswith('-')}
+                got = True
+        if not got:
+            st = [l[2:] for l in res.stdout.splitlines() if l.startswith('s ')]
+            print('round %d: %d candidates, no answer (%s)' % (r, len(cand), st[0] if st else '?'),
+                  file=sys.stderr)
+            continue
+        new = [c for c, v in x.items() if v in true]
+        left = len(opens(list(fixed) + stay + new))
+        print('round %d: %d candidates, %d open' % (r, len(cand), left), file=sys.stderr)
+        if left < best:
+            best, free = left, stay + new
+            with open(out, 'w') as f:
+                f.writelines(' '.join(map(str, c)) + '\n' for c in sorted(list(fixed) + free))
+    if best == 0:
+        with open(out + '.table', 'w') as f:
+            f.writelines('"%s"\n' % fmt(c) for c in sorted(list(fixed) + free))
+    print('best %d open' % best, file=sys.stderr)
+    return best
+
+
+def cover60(state, m, rounds, seconds, seed, out, a_out, other, dmin=12, dmax=14):
+    """Exact repair of a state of the table on 60 by cbc over a point set: an
+    open pair, the points of m further columns through either of its
+    positions, every further column inside those points freed; cbc asked for
+    the fewest columns inside them (six-sets in the order window, none
+    forbidden) covering what the others leave there, each degree within
+    dmin..dmax. No more than were freed closes the pair and opens none (pairs
+    outside the points keep their columns); fewer, and the spare ones are
+    padded. Writes out (the best state) and, once whole, out.table."""
+    import os
+    import random
+    import subprocess
+    import tempfile
+    rng = random.Random(seed)
+    kept = t9_kept60(a_out, other)
+    forbid = set(trasversali9()) | set(section('O6N59F0G22V01')) | table61()
+    fixed = set(kept) | {N60_FIRST, N60_LAST}
+    cols = [tuple(sorted(map(int, l.split()))) for l in open(state) if l.strip() and l[0] != '#']
+    free = [c for c in cols if c not in fixed]
+    allpairs = list(itertools.combinations(range(1, 61), 2))
+
+    def opens(cs):
+        cov = {pr for c in cs for pr in itertools.combinations(c, 2)}
+        return [pr for pr in allpairs if pr not in cov]
+
+    cur = opens(list(fixed) + free)
+    print('start: %d pairs open' % len(cur), file=sys.stderr)
+    for r in range(rounds):
+        if not cur:
+            break
+        a, b = rng.choice(cur)
+        through = [c for c in free if a in c or b in c]
+        rng.shuffle(through)
+        pts = {a, b}
+        for c in through[:m]:
+            pts |= set(c)
+        inside = [c for c in free if set(c) <= pts]
+        stay = [c for c in free if not set(c) <= pts]
+        base = list(fixed) + stay
+        covb = {pr for c in base for pr in itertools.combinations(c, 2)}
+        need = [pr for pr in itertools.combinations(sorted(pts), 2) if pr not in covb]
+        have = set(base)
+        cand = [c for c in itertools.combinations(sorted(pts), 6)
+                if N60_FIRST < c < N60_LAST and c not in forbid and c not in have]
+        deg = collections.Counter(p for c in base for p in c)
+        with tempfile.TemporaryDirectory() as d:
+            lp, sol = os.path.join(d, 'm.lp'), os.path.join(d, 'm.sol')
+            with open(lp, 'w') as f:
+                f.write('Minimize\n obj: ' + ' + '.join('x%d' % i for i in range(len(cand))) + '\nSubject To\n')
+                byp = collections.defaultdict(list)
+                bypos = collections.defaultdict(list)
+                for i, c in enumerate(cand):
+                    for pr in itertools.combinations(c, 2):
+                        byp[pr].append(i)
+                    for p in c:
+                        bypos[p].append(i)
+                for j, pr in enumerate(need):
+                    f.write(' p%d: ' % j + ' + '.join('x%d' % i for i in byp[pr]) + ' >= 1\n')
+                for p in sorted(pts):
+                    terms = ' + '.join('x%d' % i for i in bypos[p])
+                    f.write(' lo%d: %s >= %d\n' % (p, terms, dmin - deg[p]))
+                    f.write(' hi%d: %s <= %d\n' % (p, terms, dmax - deg[p]))
+                f.write(' n: ' + ' + '.join('x%d' % i for i in range(len(cand))) + ' <= %d\n' % len(inside))
+                f.write('Binary\n' + ' '.join('x%d' % i for i in range(len(cand))) + '\nEnd\n')
+            subprocess.run(['cbc', lp, 'sec', str(seconds), 'randomSeed', str(rng.randrange(1, 1 << 20)),
+                            'solve', 'solu', sol], capture_output=True, text=True)
+            got = None
+            if os.path.exists(sol):
+                lines = open(sol).read().splitlines()
+                if lines and ('Optimal' in lines[0] or 'Stopped' in lines[0]) and 'infeasible' not in lines[0]:
+                    got = [cand[int(w[1][1:])] for w in (l.split() for l in lines[1:])
+                           if len(w) >= 3 and w[1].startswith('x') and float(w[2]) > 0.5]
+        if got is not None:  # a run stopped on time may report a partial answer
+            covg = {pr for c in got for pr in itertools.combinations(c, 2)}
+            if any(pr not in covg for pr in need) or len(got) > len(inside):
+                got = None
+        if got is None:
+            print('round %d: %d points, %d freed, no answer' % (r, len(pts), len(inside)), file=sys.stderr)
+            continue
+        new = stay + got
+        # Pad with columns of low degrees, in the window, new and allowed.
+        while len(new) < len(free):
+            dg = collections.Counter(p for c in list(fixed) + new for p in c)
+            low = sorted(range(1, 61), key=lambda p: (dg[p], rng.random()))
+            pad = None
+            for c in itertools.combinations(low[:14], 6):
+                c = tuple(sorted(c))
+                if N60_FIRST < c < N60_LAST and c not in forbid and c not in set(new) \
+                        and all(dg[p] < dmax for p in c):
+                    pad = c
+                    break
+            if pad is None:
+                break
+            new.append(pad)
+        if len(new) != len(free):
+            continue
+        left = opens(list(fixed) + new)
+        print('round %d: %d points, %d freed, %d back, %d open' % (r, len(pts), len(inside), len(got), len(left)),
+              file=sys.stderr)
+        if len(left) <= len(cur):
+            free, cur = new, left
+            with open(out, 'w') as f:
+                f.writelines(' '.join(map(str, c)) + '\n' for c in sorted(list(fixed) + free))
+    if not cur:
+        with open(out + '.table', 'w') as f:
+            f.writelines('"%s"\n' % fmt(c) for c in sorted(list(fixed) + free))
+    print('best %d open' % len(cur), file=sys.stderr)
+    return len(cur)
+
+
 def decode(opb, model):
     with open(opb + '.map', 'rb') as f:
         x = pickle.load(f)
@@ -380,26 +723,65 @@ def main():
     ap = argparse.ArgumentParser()
     sub = ap.add_subparsers(dest='cmd', required=True)
     m = sub.add_parser('model')
-    m.add_argument('n', type=int, choices=[58])
+    m.add_argument('n', type=int, choices=[58, 60])
     m.add_argument('out')
     m.add_argument('--restrict', action='store_true')
     m.add_argument('--redundant', action='store_true')
     m.add_argument('--a-out', default='')
     m.add_argument('--cnf', action='store_true')
     m.add_argument('--loose', action='store_true')
+    m.add_argument('--other', default='1,10')
     fl = sub.add_parser('files')
-    fl.add_argument('n', type=int, choices=[58])
+    fl.add_argument('n', type=int, choices=[58, 60])
     fl.add_argument('prefix')
     fl.add_argument('--a-out', required=True)
-    fl.add_argument('--b-out', required=True)
+    fl.add_argument('--b-out', default='')
+    fl.add_argument('--other', default='', help='60: the further left-out column of T(9), '
+                    'by its first two positions (e.g. 1,10)')
+    ln = sub.add_parser('lns')
+    ln.add_argument('n', type=int, choices=[60])
+    ln.add_argument('state')
+    ln.add_argument('k', type=int)
+    ln.add_argument('rounds', type=int)
+    ln.add_argument('seconds', type=int)
+    ln.add_argument('seed', type=int)
+    ln.add_argument('out')
+    ln.add_argument('--a-out', default='1,2,3,9')
+    ln.add_argument('--other', default='1,10')
+    ln.add_argument('--least', type=int, default=4, help='pairs wanted a candidate must serve')
+    cv = sub.add_parser('cover')
+    cv.add_argument('n', type=int, choices=[60])
+    for a in ('state',):
+        cv.add_argument(a)
+    for a in ('m', 'rounds', 'seconds', 'seed'):
+        cv.add_argument(a, type=int)
+    cv.add_argument('out')
+    cv.add_argument('--a-out', default='1,2,3,9')
+    cv.add_argument('--other', default='1,10')
     dc = sub.add_parser('decode')
     dc.add_argument('opb')
     dc.add_argument('model')
     args = ap.parse_args()
-    if args.cmd == 'model':
+    if args.cmd == 'model' and args.n == 60:
+        model60(args.out, [int(v) for v in (args.a_out or '1,2,3,9').split(',')],
+                [int(v) for v in args.other.split(',')])
+    elif args.cmd == 'model':
         a_out = [int(v) for v in args.a_out.split(',') if v]
         model58(args.out, args.restrict, args.redundant, a_out, args.cnf, args.loose)
+    elif args.cmd == 'cover':
+        sys.exit(0 if cover60(args.state, args.m, args.rounds, args.seconds, args.seed, args.out,
+                              [int(v) for v in args.a_out.split(',')],
+                              [int(v) for v in args.other.split(',')]) == 0 else 1)
+    elif args.cmd == 'lns':
+        sys.exit(0 if lns60(args.state, args.k, args.rounds, args.seconds, args.seed, args.out,
+                            [int(v) for v in args.a_out.split(',')],
+                            [int(v) for v in args.other.split(',')], args.least) == 0 else 1)
+    elif args.cmd == 'files' and args.n == 60:
+        files60(args.prefix, [int(v) for v in args.a_out.split(',')],
+                [int(v) for v in args.other.split(',')])
     elif args.cmd == 'files':
+        if not args.b_out:
+            sys.exit('files 58: --b-out, the left-out columns through 36, please')
         files58(args.prefix, [int(v) for v in args.a_out.split(',')], [int(v) for v in args.b_out.split(',')])
     else:
         decode(args.opb, args.model)
