@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
             {"triples-open", annealTriplesOpen, "3 if 3 but for named triples no column may hold"},
             {"lambda-cover", annealLambdaCover, "lambda-fold coverings C(v, k, t) with usage per position"},
             {"pairs-pattern-4", annealPairsPattern4, "four-number pair coverings with stated pair multiplicities"},
-            {"pairs-five", annealPairsFive, "five-number 2 if 2 on 48, 51, 56, 64, 76: quoted columns, order window"},
+            {"pairs-five", annealPairsFive, "five-number 2 if 2 on 48, 51, 56, 64, 72, 74, 76: quoted columns, order window, annealing or tabu"},
         },
         argc, argv);
 }

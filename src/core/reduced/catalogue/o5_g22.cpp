@@ -595,6 +595,18 @@ Colonne N70() {
     return c.size() == 252 ? lex(c) : Colonne{};
 }
 
+// A TD(5,13) on 3..67 (groups of 13 consecutive positions) and the group
+// columns with the free positions 1, 2 and 68 to 72.
+Colonne N72() {
+    Colonne c;
+    for (int a = 0; a < 13; ++a)
+        for (int b = 0; b < 13; ++b)
+            c.push_back(col({3 + a, 16 + b, 29 + (b - a + 13) % 13, 42 + (b - 2 * a + 26) % 13,
+                             55 + (b - 3 * a + 39) % 13}));
+    Accoda(c, ColonneDi(Chiave(72) + "/gruppi"));
+    return c.size() == 265 ? lex(c) : Colonne{};
+}
+
 // The TD(5,14) of 70 raised by 2, and on each group a smaller 2-if-2 table
 // less its first column, placed by the group's map onto the group and the
 // free positions.
@@ -739,6 +751,7 @@ void RegistraRegoleO5G22(std::map<std::string, Regola, std::less<>>& regole) {
     regola(69, N69);
     regola(70, N70);
     regola(71, N71);
+    regola(72, N72);
     regola(73, N73);
     regola(75, N75);
     regola(77, N77);
