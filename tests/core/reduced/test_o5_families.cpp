@@ -109,7 +109,7 @@ TEST(O5G22, CountsBoundsAndPairs) {
                                           {52, 136}, {53, 140}, {54, 152}, {55, 155}, {57, 168},
                                           {58, 174}, {59, 177}, {60, 183}, {61, 183}, {62, 199},
                                           {63, 202}, {65, 208}, {66, 225}, {67, 230}, {68, 238},
-                                          {69, 242}, {70, 252}, {71, 260}, {72, 265}, {73, 269},
+                                          {69, 242}, {70, 252}, {71, 260}, {72, 265}, {73, 269}, {74, 282},
                                           {75, 286}, {77, 298}};
     for (const auto& [n, c] : grandi) {
         SCOPED_TRACE(n);
@@ -180,6 +180,8 @@ TEST(O5G22, StoredColumnsAndOrders) {
          {"5661646672", "5759617071", "5760626772", "5861656769", "5862636471", "5963666768"}},
         {73, {"1 2 176267", "1 3 435660", "1 4 414763", "1 5 114964", "1 6 245457", "1 7 9 5173"},
          {"4041495969", "4148556265", "4344555972", "4345477071", "4661636466", "4950576773"}},
+        {74, {"1 2 4 1171", "1 3 9 1472", "1 5 6 8 74", "1 7 101213", "1 15294357", "1 16304458"},
+         {"5963667071", "6062647073", "6063656874", "6162656671", "6163656973", "6467686971"}},
         {75, {"1 2 626468", "1 3 111213", "1 4 5 8 16", "1 6 7 1014", "1 9 101573", "1 17212327"},
          {"6163646975", "6165686973", "6263677173", "6265707275", "6465677274", "6466707173"}},
         {77, {"1 2 7 1475", "1 2 313637", "1 2 455877", "1 2 596574", "1 3 6 1213", "1 4 117477"},
@@ -202,11 +204,18 @@ TEST(O5G22, StoredColumnsAndOrders) {
     EXPECT_EQ(Tab("22", 41)[6], "1 10153436");
     // The pair 45 46 of the 49-number table lies in eight columns.
     EXPECT_EQ(Molteplicita(Leggi(Tab("22", 49), 49), {45, 46}), 8);
-    // 72: transversal columns, the stated crossing columns, nothing shared with 73.
-    const Stringhe t72 = Tab("22", 72);
+    // 72 and 74: transversal columns, the stated crossing columns; 72 to 74
+    // share no column, 74 shares only its transversal columns with 70.
+    const Stringhe t72 = Tab("22", 72), t74 = Tab("22", 74);
     for (const char* s : {"3 16294255", "4 16415365", "1528294357", "1 33343550", "2629313868", "2763657072"})
         EXPECT_NE(std::find(t72.begin(), t72.end(), s), t72.end()) << s;
-    EXPECT_EQ(ColonneInComune(Leggi(t72, 73), Leggi(Tab("22", 73), 73)), 0);
+    for (const char* s : {"1 28425670", "1 47525673", "4 7 141874", "3442507174"})
+        EXPECT_NE(std::find(t74.begin(), t74.end(), s), t74.end()) << s;
+    const TabellaLetta l72 = Leggi(t72, 74), l73 = Leggi(Tab("22", 73), 74), l74 = Leggi(t74, 74);
+    EXPECT_EQ(ColonneInComune(l72, l73), 0);
+    EXPECT_EQ(ColonneInComune(l72, l74), 0);
+    EXPECT_EQ(ColonneInComune(l73, l74), 0);
+    EXPECT_EQ(ColonneInComune(Leggi(Tab("22", 70), 74), l74), 196);
     // 36 takes 51 of its columns from 37.
     EXPECT_EQ(ColonneInComune(Leggi(Tab("22", 36), 37), Leggi(Tab("22", 37), 37)), 51);
     // Every position of 18 and 19 in five columns.

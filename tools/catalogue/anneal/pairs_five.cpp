@@ -225,6 +225,7 @@ int annealPairsFive(int argc, char** argv) {
         std::ifstream in(file);
         std::string line;
         while (std::getline(in, line)) {
+            if (!line.empty() && line[0] == '#') continue;  // comments may quote settings
             const auto a = line.find('"'), b = line.rfind('"');
             if (a != std::string::npos && b > a) v.push_back(parse(line.substr(a + 1, b - a - 1)));
         }

@@ -607,6 +607,13 @@ Colonne N72() {
     return c.size() == 265 ? lex(c) : Colonne{};
 }
 
+// The TD(5,14) of 70 and the group columns with the free positions 71 to 74.
+Colonne N74() {
+    Colonne c = Trasversali14();
+    Accoda(c, ColonneDi(Chiave(74) + "/gruppi"));
+    return c.size() == 282 ? lex(c) : Colonne{};
+}
+
 // The TD(5,14) of 70 raised by 2, and on each group a smaller 2-if-2 table
 // less its first column, placed by the group's map onto the group and the
 // free positions.
@@ -753,6 +760,7 @@ void RegistraRegoleO5G22(std::map<std::string, Regola, std::less<>>& regole) {
     regola(71, N71);
     regola(72, N72);
     regola(73, N73);
+    regola(74, N74);
     regola(75, N75);
     regola(77, N77);
     regola(59, [] { return Modulo3(59, {{1, 2, 6, 12, 30}, {1, 3, 10, 23, 48}, {1, 4, 20, 37, 52}}); });
