@@ -6,7 +6,7 @@
 // its positions, and puts the other in place of one of the column's others.
 //
 //   klb-anneal pairs-five <N> <seed> <seconds> [--t0 T] [--t1 T] [--cycle S]
-//                [--tabu TENURE] [--fixed FILE] [--forbid FILE] [--start FILE]
+//                [--tabu|--tabu-all TENURE] [--fixed FILE] [--forbid FILE] [--start FILE]
 //                [--out FILE]
 //
 // The jobs (count, quoted columns, whether position 1 lies in the quoted
@@ -14,10 +14,11 @@
 // the stated crossing columns are the middle ones; the transversal columns
 // come by --fixed). Each cycle of `cycle` seconds cools from t0 to t1, the
 // next one starting from the best state.
-// --tabu: tabu search instead: each step takes one open pair and makes the best
-// move that covers it (a position of a column holding one of its points
-// replaced by the other point); the position taken out may not come back into
-// that column for TENURE to TENURE + 9 steps, unless the move beats the best.
+// --tabu: tabu search instead: each step makes the best move that covers an
+// open pair drawn at random (--tabu-all: of every open pair when 64 or fewer
+// are open), a position of a column holding one of its points replaced by the
+// other point; the position taken out may not come back into that column for
+// TENURE to TENURE + 9 steps, unless the move beats the best.
 // --fixed: further columns kept as they are (a design placed by hand).
 // --forbid: columns no free column may become (those of a neighbouring table).
 // --start: a file of columns (quoted strings, one a line) to begin with; those
@@ -178,7 +179,7 @@ int annealPairsFive(int argc, char** argv) {
     if (argc < 4) {
         std::fprintf(stderr,
                      "usage: %s <N: 48|51|56|64|72|74|76> <seed> <seconds> [--t0 T] [--t1 T] [--cycle S] "
-                     "[--tabu TENURE] [--fixed FILE] [--forbid FILE] [--start FILE] [--out FILE]\n",
+                     "[--tabu|--tabu-all TENURE] [--fixed FILE] [--forbid FILE] [--start FILE] [--out FILE]\n",
                      argv[0]);
         return 2;
     }
@@ -188,6 +189,7 @@ int annealPairsFive(int argc, char** argv) {
     double t0 = 0.35, t1 = 0.12, cycle = 60;
     std::string start, out, fixedFile, forbidFile;
     int tenure = 0;
+    bool tabuAll = false;
     for (int i = 4; i + 1 < argc; i += 2) {
         const std::string o = argv[i];
         if (o == "--t0") t0 = std::atof(argv[i + 1]);
@@ -198,6 +200,7 @@ int annealPairsFive(int argc, char** argv) {
         else if (o == "--fixed") fixedFile = argv[i + 1];
         else if (o == "--forbid") forbidFile = argv[i + 1];
         else if (o == "--tabu") tenure = std::atoi(argv[i + 1]);
+        else if (o == "--tabu-all") tenure = std::atoi(argv[i + 1]), tabuAll = true;
         else {
             std::fprintf(stderr, "unknown option %s\n", o.c_str());
             return 2;
@@ -281,10 +284,15 @@ int annealPairsFive(int argc, char** argv) {
             }
         }
         ++moves;
-        const int k = s.open[static_cast<std::size_t>(rng.below(static_cast<int>(s.open.size())))];
-        const int pa = k / (n + 1), pb = k % (n + 1);
+        // With few pairs open every one of them is looked at, else one at random.
+        const bool all = tabuAll && s.open.size() <= 64;
+        const int pick = rng.below(static_cast<int>(s.open.size()));
         int delta = 1 << 20;
         bestMoves.clear();
+        for (std::size_t o = 0; o < s.open.size(); ++o) {
+        if (!all && static_cast<int>(o) != pick) continue;
+        const int k = s.open[o];
+        const int pa = k / (n + 1), pb = k % (n + 1);
         for (int side = 0; side < 2; ++side) {
             const int a = side ? pb : pa, b = side ? pa : pb;  // a stays, b comes in
             if (!s.allowed[static_cast<std::size_t>(b)]) continue;
@@ -310,6 +318,7 @@ int annealPairsFive(int argc, char** argv) {
                     bestMoves.push_back({i, y0, b});
                 }
             }
+        }
         }
         if (bestMoves.empty()) continue;
         const Move m = bestMoves[static_cast<std::size_t>(rng.below(static_cast<int>(bestMoves.size())))];
