@@ -211,6 +211,8 @@ TEST(O5G22, StoredColumnsAndOrders) {
         EXPECT_NE(std::find(t72.begin(), t72.end(), s), t72.end()) << s;
     for (const char* s : {"1 28425670", "1 47525673", "4 7 141874", "3442507174"})
         EXPECT_NE(std::find(t74.begin(), t74.end(), s), t74.end()) << s;
+    for (const Stringhe* t : {&t72, &t74})
+        for (const auto& s : *t) EXPECT_EQ(s.size(), 10u) << s;  // every column reaches 10
     const TabellaLetta l72 = Leggi(t72, 74), l73 = Leggi(Tab("22", 73), 74), l74 = Leggi(t74, 74);
     EXPECT_EQ(ColonneInComune(l72, l73), 0);
     EXPECT_EQ(ColonneInComune(l72, l74), 0);
