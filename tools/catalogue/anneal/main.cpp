@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
             {"pairs-pattern-4", annealPairsPattern4, "four-number pair coverings with stated pair multiplicities"},
             {"cover-tabu", annealCoverTabu, "coverings C(v, k, t) of a given count: tabu search with weights on open sets"},
             {"cover-tabu-file", annealCoverTabuFile, "the same search over a covering problem written out in full (kinds, groups)"},
-            {"pairs-five", annealPairsFive, "five-number 2 if 2 on 48, 51, 56, 64, 76: quoted columns, order window"},
+            {"pairs-five", annealPairsFive, "five-number 2 if 2 on 48, 51, 56, 64, 72, 74, 76: quoted columns, order window, annealing or tabu"},
         },
         argc, argv);
 }

@@ -6,12 +6,21 @@
 // its positions, and puts the other in place of one of the column's others.
 //
 //   klb-anneal pairs-five <N> <seed> <seconds> [--t0 T] [--t1 T] [--cycle S]
-//                [--fixed FILE] [--start FILE] [--out FILE]
+//                [--tabu|--tabu-all TENURE] [--fixed FILE] [--forbid FILE] [--start FILE]
+//                [--out FILE]
 //
 // The jobs (count, quoted columns, whether position 1 lies in the quoted
-// columns only) are built in for 48, 51, 56, 64 and 76. Each cycle of `cycle`
-// seconds cools from t0 to t1, the next one starting from the best state.
+// columns only) are built in for 48, 51, 56, 64, 72, 74 and 76 (on 72 and 74
+// the stated crossing columns are the middle ones; the transversal columns
+// come by --fixed). Each cycle of `cycle` seconds cools from t0 to t1, the
+// next one starting from the best state.
+// --tabu: tabu search instead: each step makes the best move that covers an
+// open pair drawn at random (--tabu-all: of every open pair when 64 or fewer
+// are open), a position of a column holding one of its points replaced by the
+// other point; the position taken out may not come back into that column for
+// TENURE to TENURE + 9 steps, unless the move beats the best.
 // --fixed: further columns kept as they are (a design placed by hand).
+// --forbid: columns no free column may become (those of a neighbouring table).
 // --start: a file of columns (quoted strings, one a line) to begin with; those
 // not quoted and inside the window become free columns, the rest are drawn.
 // Writes a data-file section headed by the command to --out (stdout when
@@ -62,6 +71,18 @@ const Job kJobs[] = {
       "4447627376"},
      {"5056586367", "5254567576", "5258597476", "5455616774", "5557586875", "6365707173"},
      false},
+    {72, 265,
+     {"1 2 8 1213", "1 2 363738", "1 2 646770", "1 3 6 1014", "1 4 5 1169", "1 7 9 1571", "1 16222328"},
+     {"1 33343550", "1 40616268", "2 44575866", "3 59606469", "1718436971", "1743517072", "2255566771",
+      "2629313868", "2763657072"},
+     {"5661646672", "5759617071", "5760626772", "5861656769", "5862636471", "5963666768"},
+     false},
+    {74, 282,
+     {"1 2 4 1171", "1 3 9 1472", "1 5 6 8 74", "1 7 101213", "1 15294357", "1 16304458"},
+     {"1 47525673", "4 7 141874", "8 13145373", "1045495674", "1260666972", "1520283874", "1761677074",
+      "2022265973", "2743475572", "3033394471", "3135587273", "3442507174"},
+     {"5963667071", "6062647073", "6063656874", "6162656671", "6163656973", "6467686971"},
+     false},
 };
 
 Col parse(const std::string& s) {
@@ -99,11 +120,12 @@ struct Search {
     Col lo{}, hi{};
     std::vector<char> allowed;  // positions a free column may hold
     std::vector<Col> fixed, cols;
+    std::set<Col> forbidden;  // columns a free column may not become
     std::vector<std::uint16_t> cov;  // (n + 1) squared, both orders
     std::vector<int> open, where;    // uncovered pairs (a * (n + 1) + b, a < b) and their index
 
     int id(int a, int b) const { return a * (n + 1) + b; }
-    bool inWindow(const Col& c) const { return lo < c && c < hi; }
+    bool inWindow(const Col& c) const { return lo < c && c < hi && (forbidden.empty() || !forbidden.count(c)); }
     void covered(int k) {
         const int i = where[static_cast<std::size_t>(k)];
         const int last = open.back();
@@ -156,8 +178,8 @@ struct Search {
 int annealPairsFive(int argc, char** argv) {
     if (argc < 4) {
         std::fprintf(stderr,
-                     "usage: %s <N: 48|51|56|64|76> <seed> <seconds> [--t0 T] [--t1 T] [--cycle S] "
-                     "[--fixed FILE] [--start FILE] [--out FILE]\n",
+                     "usage: %s <N: 48|51|56|64|72|74|76> <seed> <seconds> [--t0 T] [--t1 T] [--cycle S] "
+                     "[--tabu|--tabu-all TENURE] [--fixed FILE] [--forbid FILE] [--start FILE] [--out FILE]\n",
                      argv[0]);
         return 2;
     }
@@ -165,7 +187,9 @@ int annealPairsFive(int argc, char** argv) {
     const std::uint64_t seed = std::strtoull(argv[2], nullptr, 10);
     const double seconds = std::atof(argv[3]);
     double t0 = 0.35, t1 = 0.12, cycle = 60;
-    std::string start, out, fixedFile;
+    std::string start, out, fixedFile, forbidFile;
+    int tenure = 0;
+    bool tabuAll = false;
     for (int i = 4; i + 1 < argc; i += 2) {
         const std::string o = argv[i];
         if (o == "--t0") t0 = std::atof(argv[i + 1]);
@@ -174,6 +198,9 @@ int annealPairsFive(int argc, char** argv) {
         else if (o == "--start") start = argv[i + 1];
         else if (o == "--out") out = argv[i + 1];
         else if (o == "--fixed") fixedFile = argv[i + 1];
+        else if (o == "--forbid") forbidFile = argv[i + 1];
+        else if (o == "--tabu") tenure = std::atoi(argv[i + 1]);
+        else if (o == "--tabu-all") tenure = std::atoi(argv[i + 1]), tabuAll = true;
         else {
             std::fprintf(stderr, "unknown option %s\n", o.c_str());
             return 2;
@@ -201,6 +228,7 @@ int annealPairsFive(int argc, char** argv) {
         std::ifstream in(file);
         std::string line;
         while (std::getline(in, line)) {
+            if (!line.empty() && line[0] == '#') continue;  // comments may quote settings
             const auto a = line.find('"'), b = line.rfind('"');
             if (a != std::string::npos && b > a) v.push_back(parse(line.substr(a + 1, b - a - 1)));
         }
@@ -209,6 +237,8 @@ int annealPairsFive(int argc, char** argv) {
     if (!fixedFile.empty())
         for (const Col& c : readCols(fixedFile))
             if (std::find(s.fixed.begin(), s.fixed.end(), c) == s.fixed.end()) s.fixed.push_back(c);
+    if (!forbidFile.empty())
+        for (const Col& c : readCols(forbidFile)) s.forbidden.insert(c);
     s.lo = parse(job->first.back());
     s.hi = parse(job->last.front());
     s.allowed.assign(static_cast<std::size_t>(n + 1), 1);
@@ -236,7 +266,75 @@ int annealPairsFive(int argc, char** argv) {
     double cycleStart = 0, lastReport = 0, temp = t0;
     std::vector<int> with;
     long long moves = 0;
-    while (!s.open.empty()) {
+    // Tabu search: tabuUntil[column * (n + 1) + p] is the step before which p
+    // may not come back into that column.
+    std::vector<long long> tabuUntil(tenure > 0 ? s.cols.size() * static_cast<std::size_t>(n + 1) : 0, 0);
+    struct Move {
+        std::size_t ci;
+        int out, in;
+    };
+    std::vector<Move> bestMoves;
+    while (tenure > 0 && !s.open.empty()) {
+        if ((moves & 1023) == 0) {
+            const double now = elapsed();
+            if (now > seconds) break;
+            if (now - lastReport > 30) {
+                lastReport = now;
+                std::fprintf(stderr, "%.0f s: %zu open, best %zu\n", now, s.open.size(), bestOpen);
+            }
+        }
+        ++moves;
+        // With few pairs open every one of them is looked at, else one at random.
+        const bool all = tabuAll && s.open.size() <= 64;
+        const int pick = rng.below(static_cast<int>(s.open.size()));
+        int delta = 1 << 20;
+        bestMoves.clear();
+        for (std::size_t o = 0; o < s.open.size(); ++o) {
+        if (!all && static_cast<int>(o) != pick) continue;
+        const int k = s.open[o];
+        const int pa = k / (n + 1), pb = k % (n + 1);
+        for (int side = 0; side < 2; ++side) {
+            const int a = side ? pb : pa, b = side ? pa : pb;  // a stays, b comes in
+            if (!s.allowed[static_cast<std::size_t>(b)]) continue;
+            for (std::size_t i = 0; i < s.cols.size(); ++i) {
+                const Col& c = s.cols[i];
+                if (std::find(c.begin(), c.end(), a) == c.end() || std::find(c.begin(), c.end(), b) != c.end()) continue;
+                const bool tabu = tabuUntil[i * static_cast<std::size_t>(n + 1) + static_cast<std::size_t>(b)] > moves;
+                for (int y0 : c) {
+                    if (y0 == a) continue;
+                    int dl = 0;
+                    for (int y : c)
+                        if (y != y0) {
+                            dl += s.cov[static_cast<std::size_t>(s.id(y0, y))] == 1;
+                            dl -= s.cov[static_cast<std::size_t>(s.id(b, y))] == 0;
+                        }
+                    if (dl > delta) continue;
+                    if (tabu && static_cast<int>(s.open.size()) + dl >= static_cast<int>(bestOpen)) continue;
+                    Col e = c;
+                    *std::find(e.begin(), e.end(), y0) = b;
+                    std::sort(e.begin(), e.end());
+                    if (!s.inWindow(e)) continue;
+                    if (dl < delta) delta = dl, bestMoves.clear();
+                    bestMoves.push_back({i, y0, b});
+                }
+            }
+        }
+        }
+        if (bestMoves.empty()) continue;
+        const Move m = bestMoves[static_cast<std::size_t>(rng.below(static_cast<int>(bestMoves.size())))];
+        Col e = s.cols[m.ci];
+        s.add(e, -1);
+        *std::find(e.begin(), e.end(), m.out) = m.in;
+        std::sort(e.begin(), e.end());
+        s.add(e, 1);
+        s.cols[m.ci] = e;
+        tabuUntil[m.ci * static_cast<std::size_t>(n + 1) + static_cast<std::size_t>(m.out)] = moves + tenure + rng.below(10);
+        if (s.open.size() < bestOpen) {
+            bestOpen = s.open.size();
+            best = s.cols;
+        }
+    }
+    while (tenure == 0 && !s.open.empty()) {
         if ((moves++ & 4095) == 0) {
             const double now = elapsed();
             if (now > seconds) break;

@@ -595,6 +595,25 @@ Colonne N70() {
     return c.size() == 252 ? lex(c) : Colonne{};
 }
 
+// A TD(5,13) on 3..67 (groups of 13 consecutive positions) and the group
+// columns with the free positions 1, 2 and 68 to 72.
+Colonne N72() {
+    Colonne c;
+    for (int a = 0; a < 13; ++a)
+        for (int b = 0; b < 13; ++b)
+            c.push_back(col({3 + a, 16 + b, 29 + (b - a + 13) % 13, 42 + (b - 2 * a + 26) % 13,
+                             55 + (b - 3 * a + 39) % 13}));
+    Accoda(c, ColonneDi(Chiave(72) + "/gruppi"));
+    return c.size() == 265 ? lex(c) : Colonne{};
+}
+
+// The TD(5,14) of 70 and the group columns with the free positions 71 to 74.
+Colonne N74() {
+    Colonne c = Trasversali14();
+    Accoda(c, ColonneDi(Chiave(74) + "/gruppi"));
+    return c.size() == 282 ? lex(c) : Colonne{};
+}
+
 // The TD(5,14) of 70 raised by 2, and on each group a smaller 2-if-2 table
 // less its first column, placed by the group's map onto the group and the
 // free positions.
@@ -739,7 +758,9 @@ void RegistraRegoleO5G22(std::map<std::string, Regola, std::less<>>& regole) {
     regola(69, N69);
     regola(70, N70);
     regola(71, N71);
+    regola(72, N72);
     regola(73, N73);
+    regola(74, N74);
     regola(75, N75);
     regola(77, N77);
     regola(59, [] { return Modulo3(59, {{1, 2, 6, 12, 30}, {1, 3, 10, 23, 48}, {1, 4, 20, 37, 52}}); });
