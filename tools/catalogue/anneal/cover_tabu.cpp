@@ -81,7 +81,7 @@ std::vector<std::uint32_t> subsets(std::uint32_t b) {
 
 struct Search {
     // Candidates: the allowed free columns; sets: the t-sets no fixed column holds.
-    std::vector<std::uint32_t> cand;
+    std::vector<std::uint64_t> cand;           // positions as a bit mask
     std::vector<std::vector<int>> setsOf;      // candidate -> its required sets
     std::vector<std::vector<int>> candsOf;     // required set -> candidates holding it
     std::vector<std::uint32_t> setMask;
@@ -91,12 +91,13 @@ struct Search {
     std::vector<int> kind;                     // candidate -> 0 pool, 1 through P, 2 other
     std::vector<int> group, groupHolder;       // candidates of one group: at most one chosen
 
+    std::vector<int> need;                     // required set -> columns asked to hold it
     std::vector<int> sol, posInSol, cover, open, posInOpen;
     std::vector<long> weight, loss;
     std::vector<long> tabuIn, tabuOut;
 
     void openMark(int x) {
-        const bool o = cover[static_cast<std::size_t>(x)] == 0;
+        const bool o = cover[static_cast<std::size_t>(x)] < need[static_cast<std::size_t>(x)];
         int& p = posInOpen[static_cast<std::size_t>(x)];
         if (o && p < 0) p = static_cast<int>(open.size()), open.push_back(x);
         if (!o && p >= 0) {
@@ -105,20 +106,21 @@ struct Search {
             open.pop_back(), p = -1;
         }
     }
-    // The one chosen column that holds x (cover[x] == 1).
-    int holder(int x) const {
+    // A chosen column's loss counts the weight of every set it holds that is
+    // held no more often than asked: taking the column away opens the set.
+    void lossOfHolders(int x, long w) {
         for (int c : candsOf[static_cast<std::size_t>(x)])
-            if (posInSol[static_cast<std::size_t>(c)] >= 0) return c;
-        return -1;
+            if (posInSol[static_cast<std::size_t>(c)] >= 0) loss[static_cast<std::size_t>(c)] += w;
     }
     void add(int c) {
-        // The holder of a set held once is looked up before c counts as chosen.
+        // The holders of a set held as often as asked are updated before c counts as chosen.
         for (int x : setsOf[static_cast<std::size_t>(c)]) {
             int& n = cover[static_cast<std::size_t>(x)];
+            const int want = need[static_cast<std::size_t>(x)];
             const long w = weight[static_cast<std::size_t>(x)];
-            if (n == 1) loss[static_cast<std::size_t>(holder(x))] -= w;
+            if (n == want) lossOfHolders(x, -w);
             ++n;
-            if (n == 1) loss[static_cast<std::size_t>(c)] += w;
+            if (n <= want) loss[static_cast<std::size_t>(c)] += w;
             openMark(x);
         }
         posInSol[static_cast<std::size_t>(c)] = static_cast<int>(sol.size());
@@ -135,17 +137,38 @@ struct Search {
             groupHolder[static_cast<std::size_t>(group[static_cast<std::size_t>(c)])] = -1;
         for (int x : setsOf[static_cast<std::size_t>(c)]) {
             int& n = cover[static_cast<std::size_t>(x)];
+            const int want = need[static_cast<std::size_t>(x)];
             const long w = weight[static_cast<std::size_t>(x)];
-            if (n == 1) loss[static_cast<std::size_t>(c)] -= w;
+            if (n <= want) loss[static_cast<std::size_t>(c)] -= w;
             --n;
-            if (n == 1) loss[static_cast<std::size_t>(holder(x))] += w;
+            if (n == want) lossOfHolders(x, w);
             openMark(x);
         }
+    }
+    void recountLoss() {
+        std::fill(loss.begin(), loss.end(), 0);
+        for (std::size_t y = 0; y < cover.size(); ++y)
+            if (cover[y] <= need[y]) lossOfHolders(static_cast<int>(y), weight[y]);
+    }
+    // The kept counts against a count from scratch (KLB_CHECK).
+    void check() const {
+        std::vector<int> c2(cover.size(), 0);
+        for (int c : sol)
+            for (int x : setsOf[static_cast<std::size_t>(c)]) c2[static_cast<std::size_t>(x)]++;
+        std::vector<long> l2(loss.size(), 0);
+        for (std::size_t y = 0; y < c2.size(); ++y)
+            if (c2[y] <= need[y])
+                for (int c : candsOf[y])
+                    if (posInSol[static_cast<std::size_t>(c)] >= 0) l2[static_cast<std::size_t>(c)] += weight[y];
+        long bad = 0, left = 0;
+        for (int c : sol) bad += l2[static_cast<std::size_t>(c)] != loss[static_cast<std::size_t>(c)];
+        for (std::size_t y = 0; y < c2.size(); ++y) left += c2[y] < need[y];
+        std::fprintf(stderr, "check: cover %s, %ld losses wrong, %ld open\n", c2 == cover ? "ok" : "WRONG", bad, left);
     }
     long gain(int c) const {
         long g = 0;
         for (int x : setsOf[static_cast<std::size_t>(c)])
-            if (cover[static_cast<std::size_t>(x)] == 0) g += weight[static_cast<std::size_t>(x)];
+            if (cover[static_cast<std::size_t>(x)] < need[static_cast<std::size_t>(x)]) g += weight[static_cast<std::size_t>(x)];
         return g;
     }
     // Columns whose t-sets all lie in other columns too (fixed ones counted).
@@ -153,7 +176,7 @@ struct Search {
         std::vector<int> out;
         for (int c : sol) {
             bool own = false;
-            for (std::uint32_t m : subsets(cand[static_cast<std::size_t>(c)])) {
+            for (std::uint32_t m : subsets(static_cast<std::uint32_t>(cand[static_cast<std::size_t>(c)]))) {
                 const int x = setIndex[m];
                 if (fixedHeld[m] == 0 && x >= 0 && cover[static_cast<std::size_t>(x)] == 1) own = true;
             }
@@ -164,7 +187,7 @@ struct Search {
     std::vector<int> ownSets(int c) const {
         std::vector<int> out;
         for (int x : setsOf[static_cast<std::size_t>(c)])
-            if (cover[static_cast<std::size_t>(x)] == 1) out.push_back(x);
+            if (cover[static_cast<std::size_t>(x)] <= need[static_cast<std::size_t>(x)]) out.push_back(x);
         return out;
     }
 };
@@ -198,17 +221,17 @@ long tabu(Search& s, const Settings& set, std::mt19937_64& rng, long& bumps, Gai
             const int only = g >= 0 ? s.groupHolder[static_cast<std::size_t>(g)] : -1;
             const bool inTabu = s.tabuIn[static_cast<std::size_t>(in)] > step;
             const long gain = s.gain(in);
-            const std::uint32_t mi = s.cand[static_cast<std::size_t>(in)];
+            const std::uint64_t mi = s.cand[static_cast<std::size_t>(in)];
             const auto& setsIn = s.setsOf[static_cast<std::size_t>(in)];
             for (int out : s.sol) {
                 if (s.kind[static_cast<std::size_t>(out)] != s.kind[static_cast<std::size_t>(in)]) continue;
                 if (only >= 0 && out != only) continue;
                 long d = gain - s.loss[static_cast<std::size_t>(out)];
                 // Sets held by `out` alone that `in` holds as well stay held.
-                if (__builtin_popcount(mi & s.cand[static_cast<std::size_t>(out)]) >= t) {
+                if (__builtin_popcountll(mi & s.cand[static_cast<std::size_t>(out)]) >= t) {
                     const auto& setsOut = s.setsOf[static_cast<std::size_t>(out)];
                     for (int y : setsIn)
-                        if (s.cover[static_cast<std::size_t>(y)] == 1 &&
+                        if (s.cover[static_cast<std::size_t>(y)] == s.need[static_cast<std::size_t>(y)] &&
                             std::find(setsOut.begin(), setsOut.end(), y) != setsOut.end())
                             d += s.weight[static_cast<std::size_t>(y)];
                 }
@@ -228,13 +251,12 @@ long tabu(Search& s, const Settings& set, std::mt19937_64& rng, long& bumps, Gai
             step + set.tenure + static_cast<long>(rnd(static_cast<std::size_t>(set.spread)));
         if (bestDelta <= 0 && unit(rng) < set.bump) {
             ++bumps;
-            for (int y : s.open) s.weight[static_cast<std::size_t>(y)]++;
+            // An open set asked of several columns may have holders already.
+            for (int y : s.open) s.weight[static_cast<std::size_t>(y)]++, s.lossOfHolders(y, 1);
             if (unit(rng) < set.smooth) {
                 // Every weight above one eases by one; the losses follow.
                 for (auto& w : s.weight) w = std::max<long>(1, w - 1);
-                std::fill(s.loss.begin(), s.loss.end(), 0);
-                for (std::size_t y = 0; y < s.cover.size(); ++y)
-                    if (s.cover[y] == 1) s.loss[static_cast<std::size_t>(s.holder(static_cast<int>(y)))] += s.weight[y];
+                s.recountLoss();
             }
         }
         if (s.open.size() < best) best = s.open.size(), gained();
@@ -248,10 +270,10 @@ void print(std::FILE* f, const Search& s, const std::vector<std::uint32_t>& fixe
     std::fprintf(f, "# made by: klb-anneal cover-tabu %s\n", command.c_str());
     for (auto m : fixedCols) std::fprintf(f, "%s\n", text(m).c_str());
     std::vector<std::uint32_t> part;
-    for (int c : cols) part.push_back(s.cand[static_cast<std::size_t>(c)]);
+    for (int c : cols) part.push_back(static_cast<std::uint32_t>(s.cand[static_cast<std::size_t>(c)]));
     std::sort(part.begin(), part.end(), lexLess);
     std::fprintf(f, "# window 0\n");
-    for (auto m : part) std::fprintf(f, "%s\n", text(m).c_str());
+    for (auto m : part) std::fprintf(f, "%s\n", text(static_cast<std::uint32_t>(m)).c_str());
 }
 
 }  // namespace
@@ -368,6 +390,7 @@ int annealCoverTabu(int argc, char** argv) {
         }
     s.posInSol.assign(nCand, -1);
     s.cover.assign(nSets, 0);
+    if (s.need.size() != nSets) s.need.assign(nSets, 1);
     s.posInOpen.assign(nSets, -1);
     s.weight.assign(nSets, 1);
     s.loss.assign(nCand, 0);
@@ -415,18 +438,7 @@ int annealCoverTabu(int argc, char** argv) {
         std::fprintf(stderr, "%zu open after %.1f s\n", best, elapsed());
         saveBest();
     });
-    if (std::getenv("KLB_CHECK")) {
-        std::vector<int> c2(s.cover.size(), 0);
-        for (int c : s.sol)
-            for (int x : s.setsOf[static_cast<std::size_t>(c)]) c2[static_cast<std::size_t>(x)]++;
-        std::vector<long> l2(s.loss.size(), 0);
-        for (std::size_t y = 0; y < c2.size(); ++y)
-            if (c2[y] == 1) l2[static_cast<std::size_t>(s.holder(static_cast<int>(y)))] += s.weight[y];
-        long bad = 0;
-        for (int c : s.sol) bad += l2[static_cast<std::size_t>(c)] != s.loss[static_cast<std::size_t>(c)];
-        std::fprintf(stderr, "check: cover %s, %ld losses wrong, %zu open\n", c2 == s.cover ? "ok" : "WRONG", bad,
-                     static_cast<std::size_t>(std::count(c2.begin(), c2.end(), 0)));
-    }
+    if (std::getenv("KLB_CHECK")) s.check();
     // Split away the columns with nothing of their own: such a column goes,
     // and a column with exactly two sets of its own is replaced by one column
     // through each of them, the new columns keeping every set they take over
@@ -448,10 +460,10 @@ int annealCoverTabu(int argc, char** argv) {
                 const std::uint32_t x2 = s.setMask[static_cast<std::size_t>(own[1])];
                 for (int c1 : s.candsOf[static_cast<std::size_t>(own[0])]) {
                     if (done) break;
-                    const std::uint32_t m1 = s.cand[static_cast<std::size_t>(c1)];
+                    const std::uint64_t m1 = s.cand[static_cast<std::size_t>(c1)];
                     if (c1 == b || s.posInSol[static_cast<std::size_t>(c1)] >= 0 || (x2 & ~m1) == 0) continue;
                     for (int c2 : s.candsOf[static_cast<std::size_t>(own[1])]) {
-                        const std::uint32_t m2 = s.cand[static_cast<std::size_t>(c2)];
+                        const std::uint64_t m2 = s.cand[static_cast<std::size_t>(c2)];
                         if (c2 == b || c2 == c1 || s.posInSol[static_cast<std::size_t>(c2)] >= 0 || (x1 & ~m2) == 0)
                             continue;
                         // The kinds' counts stay: the two new columns take the kinds of the two that go.
@@ -491,9 +503,11 @@ int annealCoverTabu(int argc, char** argv) {
 // FILE: "elements E", "quota q0 q1 ..." (how many columns of each kind),
 // then one line a candidate, "c KIND GROUP MASK e1 e2 ...": its kind, a group
 // (-1 for none; at most one candidate of a group is chosen), its positions as a
-// bit mask (two candidates can share elements only when their masks share t
-// positions: t is 4 unless "t T" says otherwise) and the elements it covers;
-// "s I" lines name candidates to start from. Prints "# open N" and the chosen
+// bit mask of up to 64 positions (two candidates can share elements only when
+// their masks share t positions: t is 4 unless "t T" says otherwise) and the
+// elements it covers; "need E N" asks element E of N chosen candidates (one
+// unless said), which with a count that leaves no incidence to spare makes
+// the multiplicities exact; "s I" lines name candidates to start from. Prints "# open N" and the chosen
 // candidates as "x I" lines (0-based, in the order of the "c" lines).
 int annealCoverTabuFile(int argc, char** argv) {
     unsigned seed = 1;
@@ -521,6 +535,7 @@ int annealCoverTabuFile(int argc, char** argv) {
     }
     Search s;
     std::vector<int> quota, start;
+    std::vector<std::pair<long, int>> needs;
     std::size_t nSets = 0;
     t = 4;
     for (char buf[4096]; std::fgets(buf, sizeof buf, f);) {
@@ -534,9 +549,18 @@ int annealCoverTabuFile(int argc, char** argv) {
         } else if (tag == "s") {
             int c;
             if (in >> c) start.push_back(c);
+        } else if (tag == "need") {
+            long e = -1;
+            int n = 0;
+            if (!(in >> e >> n) || e < 0 || static_cast<std::size_t>(e) >= nSets || n < 1) {
+                std::fprintf(stderr, "a need line with no element of 0..%zu or no count of one or more: %s", nSets, buf);
+                std::fclose(f);
+                return 2;
+            }
+            needs.emplace_back(e, n);
         } else if (tag == "c") {
             int kind, group;
-            unsigned long mask;
+            unsigned long long mask;
             in >> kind >> group >> mask;
             std::vector<int> els;
             for (int e; in >> e;)
@@ -546,7 +570,7 @@ int annealCoverTabuFile(int argc, char** argv) {
                 std::fclose(f);
                 return 2;
             }
-            s.cand.push_back(static_cast<std::uint32_t>(mask));
+            s.cand.push_back(static_cast<std::uint64_t>(mask));
             s.kind.push_back(kind);
             s.group.push_back(group);
             s.setsOf.push_back(els);
@@ -554,6 +578,8 @@ int annealCoverTabuFile(int argc, char** argv) {
     }
     std::fclose(f);
     const std::size_t nCand = s.cand.size();
+    s.need.assign(nSets, 1);
+    for (const auto& [e, n] : needs) s.need[static_cast<std::size_t>(e)] = n;
     int groups = 0;
     for (int g : s.group) groups = std::max(groups, g + 1);
     s.groupHolder.assign(static_cast<std::size_t>(groups), -1);
@@ -567,6 +593,7 @@ int annealCoverTabuFile(int argc, char** argv) {
         }
     s.posInSol.assign(nCand, -1);
     s.cover.assign(nSets, 0);
+    if (s.need.size() != nSets) s.need.assign(nSets, 1);
     s.posInOpen.assign(nSets, -1);
     s.weight.assign(nSets, 1);
     s.loss.assign(nCand, 0);
@@ -614,6 +641,7 @@ int annealCoverTabuFile(int argc, char** argv) {
             std::rename(tmp.c_str(), bestFile.c_str());
         }
     });
+    if (std::getenv("KLB_CHECK")) s.check();
     std::fprintf(stderr, "best %zu open after %ld steps, %ld weight rounds\n", best, steps, bumps);
     write(stdout);
     return best == 0 ? 0 : 1;

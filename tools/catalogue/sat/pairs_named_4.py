@@ -26,6 +26,15 @@ Two models share one statement (a JSON file, or a dict of tools/catalogue/sat/pa
   extend STATEMENT BASE SECONDS SEED OUT
                                   BASE's columns kept (a design cut down, say) and the
                                   columns left chosen among all four-sets, as `direct`
+  tabu STATEMENT INSTANCE [START] the statement as a problem for `klb-anneal cover-tabu-file`
+                                  (every pair an element asked of as many columns as it
+                                  must lie in, the stated columns kept out, the window and
+                                  the one-digit rule on the candidates; START's columns as
+                                  "s" lines); only for statements whose every pair has one
+                                  multiplicity and whose count leaves no pair to spare, so
+                                  that a whole answer is exact
+  untabu STATEMENT INSTANCE ANSWER OUT
+                                  the answer of cover-tabu-file back as the table, checked
 
 STATEMENT keys: v, b, gens, mult (default allowed multiplicities, e.g. [1] or [1, 2]),
 pairs ([[a, b, m], ...] stated multiplicities), doubled / tripled (how many pairs lie in
@@ -732,6 +741,67 @@ def involution(cols, v, fixed, swap, secs, seed):
     return [next(q for q in P if x[p, q] in val) for p in P]
 
 
+def tabu_problem(st):
+    """The elements (pairs still to hold, with how often) and the candidate columns
+    of the statement, the stated columns taken."""
+    v, b = st["v"], st["b"]
+    default, named = target_mult(st)
+    if len(default) != 1 or any(key in st for key in ("doubled", "tripled", "gens")):
+        raise SystemExit("tabu: every pair needs one stated multiplicity (no doubled/tripled counts, no group)")
+    stated = stated_columns(st)
+    left = {}
+    for q in itertools.combinations(range(1, v + 1), 2):
+        left[q] = named.get(q, next(iter(default)))
+    for c in stated:
+        for q in itertools.combinations(c, 2):
+            left[q] -= 1
+    if any(n < 0 for n in left.values()):
+        raise SystemExit("tabu: the stated columns hold a pair too often")
+    if sum(left.values()) != 6 * (b - len(stated)):
+        raise SystemExit(f"tabu: {sum(left.values())} pair incidences left for {b - len(stated)} columns: not exact")
+    pairs = [q for q in sorted(left) if left[q] > 0]
+    index = {q: i for i, q in enumerate(pairs)}
+    cands = []
+    for c in itertools.combinations(range(1, v + 1), 4):
+        if c in stated or window_forbidden(st, c):
+            continue
+        if any(a in c and len(set(c) & set(g)) > 1 for a, g in st.get("apart", [])):
+            continue
+        qs = list(itertools.combinations(c, 2))
+        if any(left[q] == 0 for q in qs):
+            continue
+        cands.append((c, [index[q] for q in qs]))
+    return pairs, [left[q] for q in pairs], cands, b - len(stated)
+
+
+def write_tabu(st, path, start=()):
+    pairs, need, cands, free = tabu_problem(st)
+    where = {c: i for i, (c, _) in enumerate(cands)}
+    with open(path, "w") as f:
+        f.write(f"# {st.get('key', 'statement')}: {len(pairs)} pairs, {len(cands)} candidates, {free} to choose\n")
+        f.write(f"elements {len(pairs)}\nt 2\nquota {free}\n")
+        for i, n in enumerate(need):
+            if n != 1:
+                f.write(f"need {i} {n}\n")
+        for c, qs in cands:
+            mask = sum(1 << (p - 1) for p in c)
+            f.write(f"c 0 -1 {mask} {' '.join(map(str, qs))}\n")
+        for c in start:
+            if c in where:
+                f.write(f"s {where[c]}\n")
+    print(f"{len(pairs)} pairs, {len(cands)} candidates, {free} to choose", file=sys.stderr)
+
+
+def read_tabu(st, answer):
+    _, _, cands, _ = tabu_problem(st)
+    chosen = []
+    with open(answer) as f:
+        for line in f:
+            if line.startswith("x "):
+                chosen.append(cands[int(line.split()[1])][0])
+    return sorted(chosen + stated_columns(st))
+
+
 def read_cover(path):
     cols, sym = [], None
     with open(path) as f:
@@ -804,6 +874,15 @@ def main():
             for c in cols:
                 f.write(" ".join(map(str, c)) + "\n")
         return
+    elif mode == "tabu":
+        st = load_statement(sys.argv[2])
+        start = read_cover(sys.argv[4])[0] if len(sys.argv) > 4 else ()
+        write_tabu(st, sys.argv[3], start)
+        return
+    elif mode == "untabu":
+        st = load_statement(sys.argv[2])
+        out = sys.argv[5]
+        cols = read_tabu(st, sys.argv[4])
     elif mode == "check":
         st = load_statement(sys.argv[2])
         cols, _ = read_cover(sys.argv[3])
