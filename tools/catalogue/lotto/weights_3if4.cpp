@@ -52,7 +52,7 @@
 // Cut down from the table on 39 (one column a line), the 37 one came so:
 //   W_START=t39.txt W_SHRINK=1 W_STALL=30 W_RENAME=1 W_ANNEAL=0.45 W_TEND=0.45
 //   W_FREE=0.1 klb-lotto 3if4-weights n37.job 32 300
-// W_GROUP="images of 1..n" (with W_RENAME and W_ANNEAL): the columns are whole
+// W_GROUP="images of 1..n" (with W_ANNEAL, and W_RENAME or a free design): the columns are whole
 // orbits of that permutation and every swap is made in all columns of its
 // orbit at once, a far smaller search; no exact repair there.
 // A job without first and last columns asks for a free design (no order, no
@@ -658,7 +658,7 @@ struct Search {
         else lo = cs.first.back(), hi = cs.last.front();
         if (renameMode) hi = Colonna{1000}, forbid.clear();
         if (renameMode && !keepFirst) lo = Colonna{};
-        if (const char* g = std::getenv("W_GROUP"); g && renameMode) {
+        if (const char* g = std::getenv("W_GROUP"); g && (renameMode || freeDesign)) {
             std::vector<int> img{0};
             std::istringstream gs(g);
             for (int x; gs >> x;) img.push_back(x);
