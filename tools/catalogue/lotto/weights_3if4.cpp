@@ -1016,7 +1016,6 @@ int lottoWeights3if4(int argc, char** argv) {
     Search s;
     ldjob::Columns cs;
     std::vector<std::vector<int>> excuses;
-    std::string bad;
     ldjob::eachItem(argv[1], [&](const std::string& k, std::istringstream& ss, const std::string& line) {
         if (k == "n") ss >> s.n;
         else if (k == "count") ss >> s.count;
