@@ -52,9 +52,16 @@
 // Cut down from the table on 39 (one column a line), the 37 one came so:
 //   W_START=t39.txt W_SHRINK=1 W_STALL=30 W_RENAME=1 W_ANNEAL=0.45 W_TEND=0.45
 //   W_FREE=0.1 klb-lotto 3if4-weights n37.job 32 300
-// W_GROUP="images of 1..n" (with W_RENAME and W_ANNEAL): the columns are whole
+// W_GROUP="images of 1..n" (with W_ANNEAL, and W_RENAME or a free design): the columns are whole
 // orbits of that permutation and every swap is made in all columns of its
 // orbit at once, a far smaller search; no exact repair there.
+// A job without first and last columns asks for a free design (no order, no
+// renaming), the part of a larger table: there `excuse a b` (or `excuse a b
+// c`) drops the sets of four holding all of those positions from the demands,
+// and `pairs 0` the pairs; the design found is checked afresh set by set and
+// printed one column a line under a head naming the sets of four it leaves
+// unmet. The dropped sets start as met for good, so a step costs the same.
+//   W_ANNEAL=0.6 W_TEND=0.3 W_CYCLE=300 W_REPAIR_AT=2 W_FREE=0.1 klb-lotto 3if4-weights n18-excuse.job 1 600
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -136,6 +143,12 @@ struct Search {
     std::vector<std::vector<int>> orbitOf;
     std::vector<int> power;
     int nBase = 0;  // the job's base columns, fixed after the telling ones
+    // A free design: its excused sets of four (all of a mask's positions in
+    // the set) and whether pairs are asked for.
+    bool freeDesign = false, pairsAsked = true;
+    std::vector<std::uint64_t> excuses;
+    // Far above any count of columns: an excused set or pair never opens.
+    static constexpr int kMetForGood = 1 << 28;
     long long step = 0, nSets = 0, tenure = static_cast<long long>(envOr("W_TENURE", 10));
 
     // Rank of a set of four in the combinatorial number system: the arrays
@@ -628,15 +641,24 @@ struct Search {
         return allowed(nc);
     }
 
+    bool excused(int a, int b, int c, int d) const {
+        const std::uint64_t m = std::uint64_t{1} << a | std::uint64_t{1} << b | std::uint64_t{1} << c | std::uint64_t{1} << d;
+        for (std::uint64_t e : excuses)
+            if ((m & e) == e) return true;
+        return false;
+    }
+
     void setup(const ldjob::Columns& cs) {
         job = cs;
-        renameMode = envOr("W_RENAME", 0) > 0;
-        lo = cs.first.back(), hi = cs.last.front();
+        freeDesign = cs.first.empty();
+        renameMode = !freeDesign && envOr("W_RENAME", 0) > 0;
+        keepFirst = renameMode && envOr("W_RENAME", 0) == 2;
         forbid = cs.forbid;
-        keepFirst = envOr("W_RENAME", 0) == 2;
+        if (freeDesign) lo = Colonna{}, hi = Colonna{1000};
+        else lo = cs.first.back(), hi = cs.last.front();
         if (renameMode) hi = Colonna{1000}, forbid.clear();
         if (renameMode && !keepFirst) lo = Colonna{};
-        if (const char* g = std::getenv("W_GROUP"); g && renameMode) {
+        if (const char* g = std::getenv("W_GROUP"); g && (renameMode || freeDesign)) {
             std::vector<int> img{0};
             std::istringstream gs(g);
             for (int x; gs >> x;) img.push_back(x);
@@ -663,12 +685,14 @@ struct Search {
         pairCov.assign(64 * 64, 0), pairW.assign(64 * 64, 1), pairWhere.assign(64 * 64, -1);
         for (int a = 1; a <= n; ++a)
             for (int b = a + 1; b <= n; ++b) {
-                openPair(keyPair(a, b));
+                if (pairsAsked) openPair(keyPair(a, b));
+                else pairCov[static_cast<std::size_t>(keyPair(a, b))] = kMetForGood;
                 for (int c = b + 1; c <= n; ++c)
                     for (int d = c + 1; d <= n; ++d) {
                         const int k = key4(a, b, c, d);
                         sets[static_cast<std::size_t>(k)] = {a, b, c, d};
-                        openSet(k), ++nSets;
+                        if (excused(a, b, c, d)) cover[static_cast<std::size_t>(k)] = kMetForGood;
+                        else openSet(k), ++nSets;
                     }
             }
         auto put = [&](const Colonna& v) {
@@ -927,6 +951,61 @@ struct Search {
     }
 };
 
+// A free design checked afresh, set by set: every set of four (and, when
+// asked, every pair) that no excuse covers is met by some column, the columns
+// are distinct six-sets of 1..n and none of them is to spare. Gives the sets
+// of four left unmet (all excused) or an error.
+struct FreeCheck {
+    std::string error;
+    std::vector<std::array<int, 4>> unmet;
+};
+FreeCheck checkFree(const std::vector<Col>& cols, int n, const std::vector<std::uint64_t>& excuses, bool pairsAsked) {
+    FreeCheck r;
+    std::vector<std::uint64_t> masks;
+    for (const Col& c : cols) {
+        std::uint64_t m = 0;
+        for (int x : c) {
+            if (x < 1 || x > n || (m >> x & 1)) return {"a column is not six positions of 1.." + std::to_string(n), {}};
+            m |= std::uint64_t{1} << x;
+        }
+        if (std::find(masks.begin(), masks.end(), m) != masks.end()) return {"a column stands twice", {}};
+        masks.push_back(m);
+    }
+    std::vector<char> needed(cols.size(), 0);
+    // Marks the one column meeting a demand, if only one does; false when none does.
+    auto demand = [&](std::uint64_t set, int want) {
+        int meet = 0;
+        std::size_t which = 0;
+        for (std::size_t i = 0; i < masks.size(); ++i)
+            if (__builtin_popcountll(masks[i] & set) >= want) ++meet, which = i;
+        if (meet == 1) needed[which] = 1;
+        return meet > 0;
+    };
+    for (int a = 1; a <= n; ++a)
+        for (int b = a + 1; b <= n; ++b) {
+            const std::uint64_t ab = std::uint64_t{1} << a | std::uint64_t{1} << b;
+            if (pairsAsked && !demand(ab, 2)) return {"pair " + std::to_string(a) + " " + std::to_string(b) + " in no column", {}};
+            for (int c = b + 1; c <= n; ++c)
+                for (int d = c + 1; d <= n; ++d) {
+                    const std::uint64_t set = ab | std::uint64_t{1} << c | std::uint64_t{1} << d;
+                    bool free = false;
+                    for (std::uint64_t e : excuses) free = free || (set & e) == e;
+                    if (free) {
+                        bool met = false;
+                        for (std::uint64_t m : masks) met = met || __builtin_popcountll(m & set) >= 3;
+                        if (!met) r.unmet.push_back({a, b, c, d});
+                    } else if (!demand(set, 3)) {
+                        return {"set " + std::to_string(a) + " " + std::to_string(b) + " " + std::to_string(c) + " " +
+                                    std::to_string(d) + " has three in no column",
+                                {}};
+                    }
+                }
+        }
+    for (std::size_t i = 0; i < cols.size(); ++i)
+        if (!needed[i]) return {"column " + std::to_string(i + 1) + " is to spare", {}};
+    return r;
+}
+
 }  // namespace
 
 int lottoWeights3if4(int argc, char** argv) {
@@ -936,13 +1015,44 @@ int lottoWeights3if4(int argc, char** argv) {
     }
     Search s;
     ldjob::Columns cs;
+    std::vector<std::vector<int>> excuses;
     ldjob::eachItem(argv[1], [&](const std::string& k, std::istringstream& ss, const std::string& line) {
         if (k == "n") ss >> s.n;
         else if (k == "count") ss >> s.count;
-        else ldjob::readColumns(k, line, cs);
+        else if (k == "pairs") {
+            int p = 1;
+            ss >> p;
+            s.pairsAsked = p != 0;
+        } else if (k == "excuse") {
+            std::vector<int> e;
+            for (int p; ss >> p;) e.push_back(p);
+            excuses.push_back(e);
+        } else ldjob::readColumns(k, line, cs);
     });
-    if (s.n < 7 || s.n > 39 || cs.first.empty() || cs.last.empty()) {
-        std::fprintf(stderr, "the job needs n (7 to 39), count, first and last\n");
+    if (s.n < 7 || s.n > 39 || cs.first.empty() != cs.last.empty()) {
+        std::fprintf(stderr, "the job needs n (7 to 39), count, and first and last (or neither, for a free design)\n");
+        return 2;
+    }
+    const bool freeDesign = cs.first.empty();
+    if (!freeDesign && (!excuses.empty() || !s.pairsAsked)) {
+        std::fprintf(stderr, "excuse and pairs 0 are for a free design: a job without first and last columns\n");
+        return 2;
+    }
+    for (const auto& e : excuses) {
+        std::uint64_t m = 0;
+        bool ok = e.size() == 2 || e.size() == 3;
+        for (int p : e) {
+            ok = ok && p >= 1 && p <= s.n && !(m >> p & 1);
+            if (ok) m |= std::uint64_t{1} << p;
+        }
+        if (!ok) {
+            std::fprintf(stderr, "an excuse line needs two or three distinct positions of 1..%d\n", s.n);
+            return 2;
+        }
+        s.excuses.push_back(m);
+    }
+    if (s.count < 1) {
+        std::fprintf(stderr, "the job needs a count of columns\n");
         return 2;
     }
     rng.reset(std::strtoull(argv[2], nullptr, 10));
@@ -962,6 +1072,27 @@ int lottoWeights3if4(int argc, char** argv) {
     if (!made) {
         std::printf("no table\n");
         return 1;
+    }
+    if (freeDesign) {
+        std::vector<Col> cols = s.cols;
+        std::sort(cols.begin(), cols.end());
+        const FreeCheck check = checkFree(cols, s.n, s.excuses, s.pairsAsked);
+        if (!check.error.empty()) {
+            std::fprintf(stderr, "check: %s\n", check.error.c_str());
+            return 1;
+        }
+        std::string env;
+        for (const char* k : {"W_START", "W_KICK", "W_TENURE", "W_WALK", "W_SMOOTH", "W_ANNEAL", "W_TEND", "W_CYCLE", "W_FREE",
+                              "W_REPAIR", "W_REPAIR_AT", "W_LNS", "W_LNS_UP"})
+            if (std::getenv(k)) env += std::string(k) + "=" + std::getenv(k) + " ";
+        const std::string job = argv[1], name = job.substr(job.find_last_of('/') + 1);
+        std::printf("# made by: %sklb-lotto 3if4-weights %s %s %s (seed %s)\n", env.c_str(), name.c_str(), argv[2], argv[3],
+                    argv[2]);
+        std::printf("# %d columns on %d positions, checked set by set; sets of four met by no column in three: %zu\n",
+                    s.count, s.n, check.unmet.size());
+        for (const auto& q : check.unmet) std::printf("#   %d %d %d %d\n", q[0], q[1], q[2], q[3]);
+        for (const Col& c : cols) std::printf("%d %d %d %d %d %d\n", c[0], c[1], c[2], c[3], c[4], c[5]);
+        return 0;
     }
     Colonne mid;
     if (s.renameMode)

@@ -10,6 +10,10 @@ be renamed onto the telling columns (rename/tell_3if4.py tries every renaming).
   orbit_pb_3if4.py <n> <count> "<images of 1..n>[;<images>...]" <seconds> <seed> <out> [models [jobfile]]
 
 Environment: C_OPTS, further clasp options (for instance --configuration=crafty).
+O_EXCUSE="19 20" (two or three positions; several separated by ";"): the sets
+of four holding all of them need not be met, for a design that is the part of a
+larger table; O_PAIRS=0: pairs not asked. The excused positions should be fixed
+by the group (a whole orbit of sets is left out only when all of it is excused).
 Several permutations (separated by ";") generate the group together.
 models: how many tables to enumerate at most (default 200).
 jobfile: keeps the job's telling columns (the permutation must map each onto
@@ -25,12 +29,37 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "sat"))
-from repair_3if4 import open_sets, read_job, redundant  # noqa: E402
+from repair_3if4 import open_sets, read_job  # noqa: E402
 from slots_3if4 import report  # noqa: E402
+
+
+def excuses_from_env():
+    return [frozenset(int(x) for x in e.split()) for e in os.environ.get("O_EXCUSE", "").split(";") if e.strip()]
+
+
+def open_demands(n, cols, excuses, pairs_asked):
+    """The open sets of four that no excuse covers, and the open pairs when asked."""
+    sets, unp = open_sets(n, cols)
+    return [q for q in sets if not any(e <= set(q) for e in excuses)], unp if pairs_asked else []
+
+
+def spare_column(n, cols, excuses, pairs_asked):
+    """Index of a column whose removal leaves every demand met, else -1."""
+    for i in range(len(cols)):
+        s4, s2 = open_demands(n, cols[:i] + cols[i + 1:], excuses, pairs_asked)
+        if not s4 and not s2:
+            return i
+    return -1
 
 
 def main():
     n, count = int(sys.argv[1]), int(sys.argv[2])
+    excuses = excuses_from_env()
+    pairs_asked = os.environ.get("O_PAIRS", "1") != "0"
+    if excuses and len(sys.argv) > 8:
+        sys.exit("O_EXCUSE is for a free design, not with a job's telling columns")
+    if any(len(e) not in (2, 3) or not e <= set(range(1, n + 1)) for e in excuses):
+        sys.exit(f"O_EXCUSE needs two or three positions of 1..{n} each")
     gens = [[0] + [int(x) for x in g.split()] for g in sys.argv[3].split(";")]
     secs, seed, outp = int(sys.argv[4]), int(sys.argv[5]), sys.argv[6]
     models = int(sys.argv[7]) if len(sys.argv) > 7 else 200
@@ -82,8 +111,10 @@ def main():
         q = o[0]
         if any(t in tri0 for t in itertools.combinations(q, 3)):
             continue
+        if all(any(e <= set(x) for e in excuses) for x in o):
+            continue
         rows.append(sorted(set().union(*(tri.get(t, set()) for t in itertools.combinations(q, 3)))))
-    for o in orbits(2):
+    for o in orbits(2) if pairs_asked else []:
         if o[0] in pairs0:
             continue
         rows.append(sorted(pairs.get(o[0], set())))
@@ -115,8 +146,8 @@ def main():
             if job:
                 cols = job["first"] + cols + job["last"]
             found += 1
-            s4, s2 = open_sets(n, cols)
-            if s4 or s2 or len(cols) != count or redundant(n, cols) >= 0:
+            s4, s2 = open_demands(n, cols, excuses, pairs_asked)
+            if s4 or s2 or len(cols) != count or spare_column(n, cols, excuses, pairs_asked) >= 0:
                 continue
             with open(f"{outp}.{kept}", "w") as g:
                 for c in cols:
