@@ -13,6 +13,7 @@ int lottoWeights3if4(int, char**);
 int lottoExtend4if5(int, char**);
 int lottoTif6Window(int, char**);
 int lottoTif6Cover(int, char**);
+int lottoFive3if4(int, char**);
 
 int main(int argc, char** argv) {
     return klb::catalogo::strumenti::eseguiRicerca(
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
             {"4if5-extend", lottoExtend4if5, "4 if 5 as a smaller table plus one position"},
             {"tif6-window", lottoTif6Window, "4 if 6 and 5 if 6 between fixed first and last columns"},
             {"tif6-cover", lottoTif6Cover, "4 if 6 and 5 if 6 by focused moves, fixed ends, irredundant"},
+            {"3if4-five", lottoFive3if4, "five-number 3 if 4 of a count by a weighted tabu search, irredundant"},
         },
         argc, argv);
 }

@@ -39,7 +39,8 @@ out, the next model is asked for (clasp enumerates). Writes a data section to
 order. `cover` hands the open m-sets, as rows over the candidates, to the
 weighted set-cover search `build/tools/klb-orbits set-cover` (exactly count
 less the fixed columns chosen) and writes the section when its cover is
-irredundant; `rows` and `table` are its two halves (x0 the first candidate).
+irredundant (a whole cover with a column to spare goes to `out` as a state,
+headed "# whole, not irredundant"); `rows` and `table` are its two halves (x0 the first candidate).
 With the stated groups and kinds of column as candidates, `cover` closes the
 tables on 14 and 15 in a second, where clasp on the same model gave no answer
 in 9 minutes and the position-swap annealing of the whole table stalls at 15
@@ -230,6 +231,13 @@ def main():
         made = f"# made by: python3 tools/catalogue/sat/lotto5.py cover {job_path} {seed} {secs}"
         ok = finish(job, first, fixed, picked, made, sys.argv[5] if len(sys.argv) > 5 else None)
         print("whole and irredundant" if ok else "whole, not irredundant", file=sys.stderr)
+        if not ok and len(sys.argv) > 5:
+            # A whole covering with a column to spare is still a start (for
+            # `klb-lotto 3if4-five`, which drops such columns and splits others).
+            state = first + [c for c in fixed if c not in first] + sorted(picked)
+            with open(sys.argv[5], "w") as f:
+                f.write("# whole, not irredundant: " + made[len("# made by: "):] + "\n")
+                f.write("".join(f'"{field(c)}"\n' for c in state))
         return 0 if ok else 1
     if mode == "table":
         chosen = [int(l) for l in open(sys.argv[3]) if l.strip()]

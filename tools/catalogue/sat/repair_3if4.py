@@ -297,7 +297,8 @@ def main():
     mid = sorted(free)
     args = " ".join(os.path.basename(a) for a in sys.argv[1:])
     print(f"# made by: repair_3if4.py {args} (seed {seed})")
-    print(f"[O6N{n:02d}F0G34V01]" if k == 6 else f"[R{k}N{n:02d}F0G34V01]")
+    # six- and five-number 3 if 4 are orthogonal keys, the four-number one reduced
+    print(f"[O{k}N{n:02d}F0G34V01]" if k in (5, 6) else f"[R{k}N{n:02d}F0G34V01]")
     for c in job["first"] + mid + job["last"]:
         print(f'"{fmt_col(c) if k == 6 else fmt_col(c).rstrip()}"')
     return 0
