@@ -1,0 +1,212 @@
+#!/usr/bin/env python3
+"""The renumberings of the six-number reduced 3-if-6 tables made of two parts:
+a 3-if-3 table on b positions beside a 3-if-4 table on the other N - b, each
+carried onto its group by a one-to-one map of positions.
+
+  r6_g36_maps.py SEED [N...] [--out FILE]
+
+Each table gets a map of its own such that
+- it opens and closes with its telling columns (the table on 20 also with its
+  second), its columns sorted as numbers;
+- its 3-if-3 part lies on the stated positions (23), with the stated pairs
+  (the eight-position part of 20: four columns, each the eight less a pair);
+- it holds the stated shared column (29: 21 24 25 26 27 28, the column it has
+  in common with the table on 32);
+- it shares no column with the stored tables on 10 to 19, with the 4-if-6
+  table of its size, with the tables placed before it in this run, nor with
+  the quoted columns of the tables on 30 to 44 not placed here (LATER).
+
+The tables are placed in turn (20, 21, ..., 33) by annealing over swaps of
+two positions, a cost counting every demand missed, restarted until the cost
+is 0. The columns of the parts and of the other tables come from the program
+(`klb-rename columns`, path in KLB_RENAME, default build/tools/klb-rename).
+Prints, or writes to FILE, one data section a table: a `# made by:` line, the
+key with "/mappa", the new positions of the 3-if-3 part's positions 1..b, then
+those of the 3-if-4 part's 1..N-b, numbers separated by blanks.
+"""
+import math
+import os
+import random
+import subprocess
+import sys
+
+# N: (b, 3-if-3 part, 3-if-4 part, demands)
+TABLES = {
+    20: (8, "O6N08F0G33V01", "O6N12F0G34V01",
+         {"first": "1 2 4 6 10 19", "second": "1 2 10 12 16 19", "last": "8 9 11 13 15 17",
+          "pairs": ["12 16", "4 6", "2 19", "1 10"]}),
+    21: (8, "O6N08F0G33V01", "O6N13F0G34V01",
+         {"first": "1 3 4 6 12 20", "last": "7 8 10 11 16 18"}),
+    22: (8, "O6N08F0G33V01", "O6N14F0G34V01",
+         {"first": "1 2 7 10 15 22", "last": "8 9 11 12 18 20"}),
+    23: (11, "O6N11F0G33V01", "O6N12F0G34V01",
+         {"first": "1 2 3 20 21 22", "last": "8 13 15 18 19 23",
+          "group": "6 7 8 9 11 13 14 15 18 19 23"}),
+    24: (11, "O6N11F0G33V01", "O6N13F0G34V01",
+         {"first": "1 3 4 13 15 18", "last": "9 11 19 20 23 24"}),
+    25: (11, "O6N11F0G33V01", "O6N14F0G34V01", {}),
+    26: (11, "O6N11F0G33V01", "O6N15F0G34V01", {}),
+    27: (11, "O6N11F0G33V01", "O6N16F0G34V01",
+         {"first": "1 2 3 4 22 26", "last": "14 21 22 24 25 26"}),
+    28: (12, "O6N12F0G33V01", "O6N16F0G34V01", {}),
+    29: (12, "O6N12F0G33V01", "O6N17F0G34V01", {"holds": ["21 24 25 26 27 28"]}),
+    31: (14, "O6N14F0G33V01", "O6N17F0G34V01", {}),
+    33: (14, "O6N14F0G33V01", "R6N33F0G36V01/parte", {}),
+}
+
+
+# The quoted columns of the tables on 30 to 44 that are not made here (first,
+# last, the columns at the end of the first group, the joining and cut
+# columns): no table of this run may take one, or that table could no longer
+# show it without a shared column. 21 24 25 26 27 28 of 32 is the one shared.
+LATER = {
+    30: ["1 4 6 14 16 24", "18 20 21 23 29 30", "1 6 7 10 13 19", "4 8 10 14 25 30",
+         "10 16 17 22 24 30"],
+    32: ["1 2 3 4 16 17", "25 26 28 29 31 32", "1 2 21 28 30 32", "1 2 22 25 27 31",
+         "1 2 23 24 26 29"],
+    34: ["1 2 3 4 13 14", "16 17 19 20 33 34"],
+    35: ["1 2 4 5 23 32", "16 23 28 31 34 35"],
+    36: ["1 2 3 4 13 17", "26 32 33 34 35 36", "3 4 5 23 24 25"],
+    37: ["1 2 3 5 7 9", "25 29 30 32 35 36", "1 3 4 22 24 26", "4 6 11 12 14 37"],
+    40: ["1 2 3 6 10 13", "10 12 13 15 16 18", "19 20 21 24 25 30", "28 29 36 37 38 40"],
+    42: ["1 2 3 6 12 17", "11 14 15 16 17 18", "19 20 24 35 40 42", "33 34 35 36 37 40"],
+    44: ["1 4 5 14 22 42", "23 26 27 32 33 39"],
+}
+
+
+def key(n):
+    return "R6N%02dF0G36V01" % n
+
+
+def columns_of(keys):
+    exe = os.environ.get("KLB_RENAME", "build/tools/klb-rename")
+    out = subprocess.run([exe, "columns"] + keys, check=True, capture_output=True, text=True).stdout
+    tables, name = {}, None
+    for line in out.splitlines():
+        if line.startswith("["):
+            name = line[1:line.index("]")]
+            tables[name] = []
+        elif line.startswith('"'):
+            s = line.strip('"')
+            tables[name].append(tuple(sorted(int(s[i:i + 2]) for i in range(0, len(s), 2)
+                                             if s[i:i + 2].strip())))
+    return tables
+
+
+def tup(s):
+    return tuple(sorted(map(int, s.split())))
+
+
+class Placement:
+    """The cost of a map of one table: every demand it misses counts one."""
+
+    def __init__(self, n, b, base, demands, forbidden):
+        self.n, self.b, self.base = n, b, base
+        self.first = tup(demands["first"]) if "first" in demands else None
+        self.second = tup(demands["second"]) if "second" in demands else None
+        self.last = tup(demands["last"]) if "last" in demands else None
+        self.group = set(tup(demands["group"])) if "group" in demands else None
+        held = [tup(s) for s in demands.get("holds", [])]
+        if "pairs" in demands:
+            pairs = [tup(p) for p in demands["pairs"]]
+            octet = set(x for p in pairs for x in p)
+            self.group = octet
+            held += [tuple(sorted(octet - set(p))) for p in pairs]
+        self.held = held
+        self.forbidden = forbidden
+
+    def columns(self, m):
+        return sorted(tuple(sorted(m[x] for x in c)) for c in self.base)
+
+    def cost(self, m):
+        cols = self.columns(m)
+        k = 0
+        have = set(cols)
+        if self.first is not None:
+            k += (self.first not in have) + sum(1 for c in cols if c < self.first)
+        if self.second is not None:
+            k += (self.second not in have) + sum(1 for c in cols if c < self.second
+                                                 and c != self.first)
+        if self.last is not None:
+            k += (self.last not in have) + sum(1 for c in cols if c > self.last)
+        if self.group is not None:
+            k += sum(1 for x in range(1, self.b + 1) if m[x] not in self.group)
+        k += sum(1 for c in self.held if c not in have)
+        k += sum(1 for c in cols if c in self.forbidden)
+        return k
+
+
+def anneal(pl, rng, steps=60000, t0=1.5, t1=0.05):
+    n = pl.n
+    new = list(range(1, n + 1))
+    rng.shuffle(new)
+    m = [0] + new
+    cost = pl.cost(m)
+    for s in range(steps):
+        if cost == 0:
+            return m
+        t = t0 * (t1 / t0) ** (s / steps)
+        i, j = rng.sample(range(1, n + 1), 2)
+        m[i], m[j] = m[j], m[i]
+        c = pl.cost(m)
+        if c <= cost or rng.random() < math.exp((cost - c) / t):
+            cost = c
+        else:
+            m[i], m[j] = m[j], m[i]
+    return m if cost == 0 else None
+
+
+def main():
+    args = sys.argv[1:]
+    out = None
+    if "--out" in args:
+        i = args.index("--out")
+        out = args[i + 1]
+        del args[i:i + 2]
+    seed = int(args[0])
+    wanted = [int(a) for a in args[1:]] or sorted(TABLES)
+    keys = sorted({TABLES[n][1] for n in wanted} | {TABLES[n][2] for n in wanted})
+    keys += [key(n) for n in range(10, 20)]
+    keys += ["R6N%02dF0G46V01" % n for n in wanted if n <= 27]
+    t = columns_of(keys)
+    placed = set()
+    for n in range(10, 20):
+        placed |= set(t[key(n)])
+    for n, quoted in LATER.items():
+        placed |= {tup(c) for c in quoted if c != "21 24 25 26 27 28"}
+    sections = []
+    for n in wanted:
+        b, k33, k34, demands = TABLES[n]
+        a, q = t[k33], t[k34]
+        if not a or not q:
+            sys.exit("%s: a part is not available (%s %d, %s %d)" % (key(n), k33, len(a), k34, len(q)))
+        base = a + [tuple(x + b for x in c) for c in q]
+        forbidden = placed | set(t.get("R6N%02dF0G46V01" % n, []))
+        pl = Placement(n, b, base, demands, forbidden)
+        rng = random.Random(seed * 1000 + n)
+        tries = 0
+        while True:
+            tries += 1
+            m = anneal(pl, rng)
+            if m is not None:
+                break
+            if tries >= 200:
+                sys.exit("%s: no map after %d restarts" % (key(n), tries))
+        cols = pl.columns(m)
+        placed |= set(cols)
+        sys.stderr.write("%s: %d columns, %d restarts, first %s last %s\n"
+                         % (key(n), len(cols), tries, cols[0], cols[-1]))
+        sections.append("# made by: python3 tools/catalogue/rename/r6_g36_maps.py %d (the map of %d "
+                        "numbers; every table of the run placed beside those before it)\n"
+                        "[%s/mappa]\n\"%s\"\n\"%s\"\n"
+                        % (seed, n, key(n), " ".join(map(str, m[1:b + 1])),
+                           " ".join(map(str, m[b + 1:]))))
+    text = "".join(sections)
+    if out:
+        open(out, "w").write(text)
+    else:
+        sys.stdout.write(text)
+
+
+if __name__ == "__main__":
+    main()
