@@ -3,7 +3,7 @@
 a 3-if-3 table on b positions beside a 3-if-4 table on the other N - b, each
 carried onto its group by a one-to-one map of positions.
 
-  r6_g36_maps.py SEED [N...] [--out FILE]
+  r6_g36_maps.py SEED [--out FILE]
 
 Each table gets a map of its own such that
 - it opens and closes with its telling columns (the table on 20 also with its
@@ -16,14 +16,20 @@ Each table gets a map of its own such that
   table of its size, with the tables placed before it in this run, nor with
   the quoted columns of the tables on 30 to 44 not placed here (LATER).
 
-The tables are placed in turn (20, 21, ..., 33) by annealing over swaps of
-two positions, a cost counting every demand missed, restarted until the cost
-is 0. The columns of the parts and of the other tables come from the program
+Where the 3-if-4 part leaves four-sets unmet (30, 32), each of them must hold
+the stated pair, three columns of the 3-if-3 part are cut to four positions
+(which together make up the part) and topped up as stated, and a single unmet
+set must become the stated gap.
+
+The tables are placed in turn (ORDER; a table whose parts the program lacks
+is skipped) by annealing over swaps of two positions, a cost counting every
+demand missed, restarted until the cost is 0. The columns of the parts and of the other tables come from the program
 (`klb-rename columns`, path in KLB_RENAME, default build/tools/klb-rename).
 Prints, or writes to FILE, one data section a table: a `# made by:` line, the
 key with "/mappa", the new positions of the 3-if-3 part's positions 1..b, then
 those of the 3-if-4 part's 1..N-b, numbers separated by blanks.
 """
+import itertools
 import math
 import os
 import random
@@ -52,7 +58,28 @@ TABLES = {
     29: (12, "O6N12F0G33V01", "O6N17F0G34V01", {"holds": ["21 24 25 26 27 28"]}),
     31: (14, "O6N14F0G33V01", "O6N17F0G34V01", {}),
     33: (14, "O6N14F0G33V01", "R6N33F0G36V01/parte", {}),
+    # Placed after the others, so that adding them leaves the maps above as
+    # they are. Their 3-if-4 parts are designs of their own ("/parte"); those
+    # of 30 and 32 leave four-sets unmet, all holding one pair, and three
+    # columns of the 3-if-3 part are cut to four positions and topped up.
+    30: (12, "O6N12F0G33V01", "R6N30F0G36V01/parte",
+         {"first": "1 4 6 14 16 24", "last": "18 20 21 23 29 30",
+          "cut": [("1 6 7 19", "10 13"), ("4 8 14 25", "10 30"), ("16 17 22 24", "10 30")],
+          "pair": "10 30"}),
+    32: (12, "O6N12F0G33V01", "R6N32F0G36V01/parte",
+         {"first": "1 2 3 4 16 17", "last": "25 26 28 29 31 32", "holds": ["21 24 25 26 27 28"],
+          "cut": [("21 28 30 32", "1 2"), ("22 25 27 31", "1 2"), ("23 24 26 29", "1 2")],
+          "pair": "1 2", "gap": "1 2 10 18"}),
+    35: (14, "O6N14F0G33V01", "R6N35F0G36V01/parte",
+         {"first": "1 2 4 5 23 32", "last": "16 23 28 31 34 35"}),
+    38: (18, "O6N18F0G33V01", "R6N38F0G36V01/parte", {}),
+    39: (18, "O6N18F0G33V01", "R6N39F0G36V01/parte", {}),
+    44: (22, "O6N22F0G33V01", "R6N44F0G36V01/parte",
+         {"first": "1 4 5 14 22 42", "last": "23 26 27 32 33 39"}),
 }
+ORDER = [20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 31, 33, 30, 32, 35, 38, 39, 44]
+# The one column two tables of the run hold both.
+SHARED = {(29, 32): (21, 24, 25, 26, 27, 28)}
 
 
 # The quoted columns of the tables on 30 to 44 that are not made here (first,
@@ -97,11 +124,40 @@ def tup(s):
     return tuple(sorted(map(int, s.split())))
 
 
+def cut_structure(a):
+    """Three columns of a 15-column 3-if-3 table on 12 whose four-sets S1, S2,
+    S3 make up the positions, the other twelve holding every triple that lies
+    within no Si: [(column index, Si)...], or None."""
+    pos = sorted(set(x for c in a for x in c))
+    triples = set(itertools.combinations(pos, 3))
+    for trio in itertools.combinations(range(len(a)), 3):
+        held = set()
+        for i, c in enumerate(a):
+            if i not in trio:
+                held |= set(itertools.combinations(c, 3))
+        left = triples - held
+        for sets in itertools.product(*[itertools.combinations(a[i], 4) for i in trio]):
+            if len(set().union(*sets)) != len(pos):
+                continue
+            if all(any(set(t) <= set(x) for x in sets) for t in left):
+                return list(zip(trio, sets))
+    return None
+
+
+def unmet_four_sets(q):
+    pos = sorted(set(x for c in q for x in c))
+    held = set()
+    for c in q:
+        held |= set(itertools.combinations(c, 3))
+    return [u for u in itertools.combinations(pos, 4)
+            if not any(t in held for t in itertools.combinations(u, 3))]
+
+
 class Placement:
     """The cost of a map of one table: every demand it misses counts one."""
 
-    def __init__(self, n, b, base, demands, forbidden):
-        self.n, self.b, self.base = n, b, base
+    def __init__(self, n, b, a, q, demands, forbidden):
+        self.n, self.b = n, b
         self.first = tup(demands["first"]) if "first" in demands else None
         self.second = tup(demands["second"]) if "second" in demands else None
         self.last = tup(demands["last"]) if "last" in demands else None
@@ -114,9 +170,28 @@ class Placement:
             held += [tuple(sorted(octet - set(p))) for p in pairs]
         self.held = held
         self.forbidden = forbidden
+        q = [tuple(x + b for x in c) for c in q]
+        self.cut, self.sets, self.unmet, self.pair, self.gap = [], [], [], None, None
+        if "cut" in demands:
+            cs = cut_structure(a)
+            if cs is None:
+                sys.exit("%s: the 3-if-3 part has no three columns to cut" % key(n))
+            self.sets = [s for _, s in cs]
+            self.cut = [(set(tup(k)), tup(k + " " + t)) for k, t in demands["cut"]]
+            a = [c for i, c in enumerate(a) if i not in {j for j, _ in cs}]
+            self.unmet = unmet_four_sets(q)
+            self.pair = set(tup(demands["pair"]))
+            if "gap" in demands and len(self.unmet) == 1:
+                self.gap = tup(demands["gap"])
+        elif unmet_four_sets(q):
+            sys.exit("%s: the 3-if-4 part leaves four-sets unmet" % key(n))
+        self.base = a + q
+        self.order = list(range(len(self.cut)))  # set i of the part goes to cut entry order[i]
 
     def columns(self, m):
-        return sorted(tuple(sorted(m[x] for x in c)) for c in self.base)
+        cols = [tuple(sorted(m[x] for x in c)) for c in self.base]
+        cols += [c for _, c in self.cut]
+        return sorted(cols)
 
     def cost(self, m):
         cols = self.columns(m)
@@ -133,6 +208,13 @@ class Placement:
             k += sum(1 for x in range(1, self.b + 1) if m[x] not in self.group)
         k += sum(1 for c in self.held if c not in have)
         k += sum(1 for c in cols if c in self.forbidden)
+        for i, s in enumerate(self.sets):
+            kept = self.cut[self.order[i]][0]
+            k += sum(1 for x in s if m[x] not in kept)
+        for u in self.unmet:
+            k += not self.pair <= {m[x] for x in u}
+        if self.gap is not None:
+            k += tuple(sorted(m[x] for x in self.unmet[0])) != self.gap
         return k
 
 
@@ -164,28 +246,35 @@ def main():
         out = args[i + 1]
         del args[i:i + 2]
     seed = int(args[0])
-    wanted = [int(a) for a in args[1:]] or sorted(TABLES)
-    keys = sorted({TABLES[n][1] for n in wanted} | {TABLES[n][2] for n in wanted})
+    keys = sorted({TABLES[n][1] for n in ORDER} | {TABLES[n][2] for n in ORDER})
     keys += [key(n) for n in range(10, 20)]
-    keys += ["R6N%02dF0G46V01" % n for n in wanted if n <= 27]
+    keys += ["R6N%02dF0G46V01" % n for n in ORDER if n <= 27]
     t = columns_of(keys)
-    placed = set()
+    placed = {}  # column: the tables holding it
     for n in range(10, 20):
-        placed |= set(t[key(n)])
-    for n, quoted in LATER.items():
-        placed |= {tup(c) for c in quoted if c != "21 24 25 26 27 28"}
+        for c in t[key(n)]:
+            placed.setdefault(c, set()).add(n)
     sections = []
-    for n in wanted:
+    for n in ORDER:
         b, k33, k34, demands = TABLES[n]
         a, q = t[k33], t[k34]
         if not a or not q:
-            sys.exit("%s: a part is not available (%s %d, %s %d)" % (key(n), k33, len(a), k34, len(q)))
-        base = a + [tuple(x + b for x in c) for c in q]
-        forbidden = placed | set(t.get("R6N%02dF0G46V01" % n, []))
-        pl = Placement(n, b, base, demands, forbidden)
+            sys.stderr.write("%s: skipped, a part is not available (%s %d, %s %d)\n"
+                             % (key(n), k33, len(a), k34, len(q)))
+            continue
+        forbidden = set(t.get("R6N%02dF0G46V01" % n, []))
+        for c, ns in placed.items():
+            if any(SHARED.get(tuple(sorted((n, o)))) != c for o in ns):
+                forbidden.add(c)
+        for o, quoted in LATER.items():
+            if o != n:
+                forbidden |= {tup(c) for c in quoted if c != "21 24 25 26 27 28"}
+        pl = Placement(n, b, a, q, demands, forbidden)
         rng = random.Random(seed * 1000 + n)
+        orders = list(itertools.permutations(range(len(pl.cut))))
         tries = 0
         while True:
+            pl.order = orders[tries % len(orders)]
             tries += 1
             m = anneal(pl, rng)
             if m is not None:
@@ -193,9 +282,11 @@ def main():
             if tries >= 200:
                 sys.exit("%s: no map after %d restarts" % (key(n), tries))
         cols = pl.columns(m)
-        placed |= set(cols)
-        sys.stderr.write("%s: %d columns, %d restarts, first %s last %s\n"
-                         % (key(n), len(cols), tries, cols[0], cols[-1]))
+        for c in cols:
+            placed.setdefault(c, set()).add(n)
+        sys.stderr.write("%s: %d columns, %d restarts, first %s last %s%s\n"
+                         % (key(n), len(cols), tries, cols[0], cols[-1],
+                            ", %d four-sets unmet" % len(pl.unmet) if pl.unmet else ""))
         sections.append("# made by: python3 tools/catalogue/rename/r6_g36_maps.py %d (the map of %d "
                         "numbers; every table of the run placed beside those before it)\n"
                         "[%s/mappa]\n\"%s\"\n\"%s\"\n"

@@ -1,4 +1,4 @@
-// Six-number reduced 3-if-6 family, 20 to 29, 31, 33, 52 and 57 numbers: a part with
+// Six-number reduced 3-if-6 family, 20 to 31, 33, 52 and 57 numbers: a part with
 // every three positions in a column and a part with three of every four in a
 // column, side by side. Six positions put three into the first or four into
 // the second. The tables on 10 to 19 numbers are stored data.
@@ -28,11 +28,19 @@ std::string chiave(int n) {
 // the 3-if-3 part's 1..b on one line, of the 3-if-4 part's 1..n-b on the
 // next. The maps interleave the groups and keep every table clear of the
 // columns of the others, which hold the same parts.
+//
+// Where the 3-if-4 part leaves a few four-sets unmet, all holding one pair,
+// three columns of the 3-if-3 part are cut: each keeps four positions of the
+// part (the three fours make up the part, and the other columns hold every
+// three not within one four) and takes the pair, or one of it and another
+// position, in place of the two it drops. Six positions with such a four-set
+// put two into the 3-if-3 part, and the cut column of either holds three.
 struct Parti {
-    int n, b;           // positions, of which b in the 3-if-3 part
-    int colonne;        // the table's count
-    const char* terne;  // the 3-if-3 part
-    const char* quarte; // the 3-if-4 part
+    int n, b;                          // positions, of which b in the 3-if-3 part
+    int colonne;                       // the table's count
+    const char* terne;                 // the 3-if-3 part
+    const char* quarte;                // the 3-if-4 part
+    std::vector<std::string> tagli{};  // the cut columns, as they stand in the table
 };
 
 const Parti kParti[] = {
@@ -42,6 +50,7 @@ const Parti kParti[] = {
     {26, 11, 25, "O6N11F0G33V01", "O6N15F0G34V01"}, {27, 11, 27, "O6N11F0G33V01", "O6N16F0G34V01"},
     {28, 12, 31, "O6N12F0G33V01", "O6N16F0G34V01"}, {29, 12, 35, "O6N12F0G33V01", "O6N17F0G34V01"},
     {31, 14, 45, "O6N14F0G33V01", "O6N17F0G34V01"}, {33, 14, 55, "O6N14F0G33V01", "R6N33F0G36V01/parte"},
+    {30, 12, 39, "O6N12F0G33V01", "R6N30F0G36V01/parte", {"1 6 7 101319", "4 8 10142530", "101617222430"}},
 };
 
 // The numbers of one line of a map ("12 16 2 19").
@@ -71,6 +80,25 @@ Colonne DueGruppi(const Parti& p) {
     std::sort(tutte.begin(), tutte.end());
     if (static_cast<int>(prima.size()) != p.b || tutte != Intervallo(1, p.n)) return {};
     Colonne c = Rinumera(a, prima);
+    // Each cut column takes the place of the one column of the 3-if-3 part
+    // that holds its four positions of the part.
+    std::vector<bool> tagliata(c.size(), false);
+    for (const std::string& t : p.tagli) {
+        const Colonna taglio = col(t);
+        Colonna quattro;
+        for (const int x : taglio)
+            if (std::find(prima.begin(), prima.end(), x) != prima.end()) quattro.push_back(x);
+        if (quattro.size() != 4) return {};
+        int dove = -1;
+        for (std::size_t i = 0; i < c.size(); ++i) {
+            if (!std::includes(c[i].begin(), c[i].end(), quattro.begin(), quattro.end())) continue;
+            if (dove >= 0 || tagliata[i]) return {};
+            dove = static_cast<int>(i);
+        }
+        if (dove < 0) return {};
+        c[static_cast<std::size_t>(dove)] = taglio;
+        tagliata[static_cast<std::size_t>(dove)] = true;
+    }
     Accoda(c, Rinumera(q, resto));
     if (static_cast<int>(c.size()) != p.colonne) return {};
     return lex(c);
