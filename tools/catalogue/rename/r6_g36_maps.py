@@ -19,7 +19,9 @@ Each table gets a map of its own such that
 Where the 3-if-4 part leaves four-sets unmet (30, 32), each of them must hold
 the stated pair, three columns of the 3-if-3 part are cut to four positions
 (which together make up the part) and topped up as stated, and a single unmet
-set must become the stated gap.
+set must become the stated gap. Where the parts each leave a gap (34, 36,
+37), the 3-if-3 part's open triples and the 3-if-4 part's one unmet set of
+four must become the stated ones, which the stated joining columns close.
 
 The tables are placed in turn (ORDER; a table whose parts the program lacks
 is skipped) by annealing over swaps of two positions, a cost counting every
@@ -76,8 +78,24 @@ TABLES = {
     39: (18, "O6N18F0G33V01", "R6N39F0G36V01/parte", {}),
     44: (22, "O6N22F0G33V01", "R6N44F0G36V01/parte",
          {"first": "1 4 5 14 22 42", "last": "23 26 27 32 33 39"}),
+    # Parts that each leave a gap, closed by the joining columns: the 3-if-3
+    # part's open triples and the 3-if-4 part's one unmet set of four become
+    # the stated ones.
+    34: (14, "O6G35/H14", "R6N32F0G36V01/parte",
+         {"first": "1 2 3 4 13 14", "last": "16 17 19 20 33 34",
+          "group": "1 9 10 11 12 13 14 21 22 26 27 28 29 30",
+          "open": ["1 13 14"], "gap": "2 3 4 18", "join": ["1 2 3 4 13 14"]}),
+    36: (14, "O6G35/H14", "R6N36F0G36V01/parte",
+         {"first": "1 2 3 4 13 17", "last": "26 32 33 34 35 36",
+          "group": "23 24 25 26 27 28 29 30 31 32 33 34 35 36",
+          "open": ["23 24 25"], "gap": "3 4 5 16", "join": ["3 4 5 23 24 25"]}),
+    37: (15, "R6N37F0G36V01/terne", "R6N36F0G36V01/parte",
+         {"first": "1 2 3 5 7 9", "last": "25 29 30 32 35 36",
+          "group": "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15",
+          "open": ["1 3 4", "4 6 12", "4 11 14"], "gap": "22 24 26 37",
+          "join": ["1 3 4 22 24 26", "4 6 11 12 14 37"]}),
 }
-ORDER = [20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 31, 33, 30, 32, 35, 38, 39, 44]
+ORDER = [20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 31, 33, 30, 32, 35, 38, 39, 44, 34, 36, 37]
 # The one column two tables of the run hold both.
 SHARED = {(29, 32): (21, 24, 25, 26, 27, 28)}
 
@@ -183,14 +201,32 @@ class Placement:
             self.pair = set(tup(demands["pair"]))
             if "gap" in demands and len(self.unmet) == 1:
                 self.gap = tup(demands["gap"])
+        elif "gap" in demands:
+            self.unmet = unmet_four_sets(q)
+            if len(self.unmet) != 1:
+                sys.exit("%s: the 3-if-4 part leaves %d sets of four unmet, not one"
+                         % (key(n), len(self.unmet)))
+            self.gap = tup(demands["gap"])
         elif unmet_four_sets(q):
             sys.exit("%s: the 3-if-4 part leaves four-sets unmet" % key(n))
+        self.open, self.open_to = [], set()
+        if "open" in demands:
+            pos = sorted(set(x for c in a for x in c))
+            held = set()
+            for c in a:
+                held |= set(itertools.combinations(c, 3))
+            self.open = [t for t in itertools.combinations(pos, 3) if t not in held]
+            self.open_to = {tup(t) for t in demands["open"]}
+            if len(self.open) != len(self.open_to):
+                sys.exit("%s: the 3-if-3 part leaves %d triples open, not %d"
+                         % (key(n), len(self.open), len(self.open_to)))
+        self.join = [tup(c) for c in demands.get("join", [])]
         self.base = a + q
         self.order = list(range(len(self.cut)))  # set i of the part goes to cut entry order[i]
 
     def columns(self, m):
         cols = [tuple(sorted(m[x] for x in c)) for c in self.base]
-        cols += [c for _, c in self.cut]
+        cols += [c for _, c in self.cut] + self.join
         return sorted(cols)
 
     def cost(self, m):
@@ -211,8 +247,11 @@ class Placement:
         for i, s in enumerate(self.sets):
             kept = self.cut[self.order[i]][0]
             k += sum(1 for x in s if m[x] not in kept)
-        for u in self.unmet:
-            k += not self.pair <= {m[x] for x in u}
+        if self.pair is not None:
+            for u in self.unmet:
+                k += not self.pair <= {m[x] for x in u}
+        for t in self.open:
+            k += tuple(sorted(m[x] for x in t)) not in self.open_to
         if self.gap is not None:
             k += tuple(sorted(m[x] for x in self.unmet[0])) != self.gap
         return k
