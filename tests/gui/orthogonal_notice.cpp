@@ -24,7 +24,7 @@ private slots:
         Sessione& s = *g.s;
         MainWindow w(s);
         w.show();
-        for (int n = 1; n <= 30; ++n) s.sistema.StatoNumeriPronostico[static_cast<std::size_t>(n)] = 1;
+        for (int n = 1; n <= 48; ++n) s.sistema.StatoNumeriPronostico[static_cast<std::size_t>(n)] = 1;
         s.sistema.CodiceOrtogonale = 4;  // 2 points if 2
         s.sistema.GaranziaSistema = 2;
         s.sistema.TipoSviluppo = 2;
@@ -50,7 +50,7 @@ private slots:
         QVERIFY(fine.wait(20000));
         QVERIFY2(visti.size() == 1, qPrintable(visti.join("\n")));
         QVERIFY2(visti[0].contains("Ridotto non disponibile:") &&
-                     visti[0].contains("R6N30F0G36V01"),
+                     visti[0].contains("R6N48F0G36V01"),
                  qPrintable(visti[0]));
         QVERIFY(s.sistema.NumColonne > 0);
         s.sistema.SistemaModificato = 0;

@@ -21,14 +21,88 @@ std::string chiave(int n) {
     return b;
 }
 
+// Tables of two parts: the catalogue's 3-if-3 table on b positions beside a
+// 3-if-4 table on the other n - b (the catalogue's, or a design of its own
+// stored under the key with "/parte"), each carried onto its group by the
+// table's own map, stored under the key with "/mappa": the new positions of
+// the 3-if-3 part's 1..b on one line, of the 3-if-4 part's 1..n-b on the
+// next. The maps interleave the groups and keep every table clear of the
+// columns of the others, which hold the same parts.
+//
+// Where the 3-if-4 part leaves a few four-sets unmet, all holding one pair,
+// three columns of the 3-if-3 part are cut: each keeps four positions of the
+// part (the three fours make up the part, and the other columns hold every
+// three not within one four) and takes the pair, or one of it and another
+// position, in place of the two it drops. Six positions with such a four-set
+// put two into the 3-if-3 part, and the cut column of either holds three.
 struct Parti {
-    int n, b;        // positions, of which b in the 3-if-3 part
-    int colonne;     // the table's count
+    int n, b;                          // positions, of which b in the 3-if-3 part
+    int colonne;                       // the table's count
+    const char* terne;                 // the 3-if-3 part
+    const char* quarte;                // the 3-if-4 part
+    std::vector<std::string> tagli{};  // the cut columns, as they stand in the table
 };
 
-const Parti kParti[] = {{20, 8, 10},  {21, 8, 13},  {22, 8, 15},  {23, 11, 17},
-                        {24, 11, 20}, {25, 11, 22}, {26, 11, 25}, {27, 11, 27},
-                        {28, 12, 31}, {29, 12, 35}, {31, 14, 45}};
+const Parti kParti[] = {
+    {20, 8, 10, "O6N08F0G33V01", "O6N12F0G34V01"},  {21, 8, 13, "O6N08F0G33V01", "O6N13F0G34V01"},
+    {22, 8, 15, "O6N08F0G33V01", "O6N14F0G34V01"},  {23, 11, 17, "O6N11F0G33V01", "O6N12F0G34V01"},
+    {24, 11, 20, "O6N11F0G33V01", "O6N13F0G34V01"}, {25, 11, 22, "O6N11F0G33V01", "O6N14F0G34V01"},
+    {26, 11, 25, "O6N11F0G33V01", "O6N15F0G34V01"}, {27, 11, 27, "O6N11F0G33V01", "O6N16F0G34V01"},
+    {28, 12, 31, "O6N12F0G33V01", "O6N16F0G34V01"}, {29, 12, 35, "O6N12F0G33V01", "O6N17F0G34V01"},
+    {31, 14, 45, "O6N14F0G33V01", "O6N17F0G34V01"}, {33, 14, 55, "O6N14F0G33V01", "R6N33F0G36V01/parte"},
+    {30, 12, 39, "O6N12F0G33V01", "R6N30F0G36V01/parte", {"1 6 7 101319", "4 8 10142530", "101617222430"}},
+};
+
+// The numbers of one line of a map ("12 16 2 19").
+std::vector<int> numeri(const std::string& riga) {
+    std::vector<int> out;
+    int v = -1;
+    for (const char ch : riga + " ") {
+        if (ch >= '0' && ch <= '9') {
+            v = (v < 0 ? 0 : v * 10) + (ch - '0');
+        } else if (v >= 0) {
+            out.push_back(v);
+            v = -1;
+        }
+    }
+    return out;
+}
+
+Colonne DueGruppi(const Parti& p) {
+    const Colonne a = ColonneDi(p.terne);
+    const Colonne q = ColonneDi(p.quarte);
+    const auto mappa = Registro::istanza().colonne(chiave(p.n) + "/mappa");
+    if (a.empty() || q.empty() || !mappa || mappa->size() != 2) return {};
+    const std::vector<int> prima = numeri((*mappa)[0]), resto = numeri((*mappa)[1]);
+    // A map that is not one-to-one onto 1..n would lose the guarantee.
+    std::vector<int> tutte = prima;
+    tutte.insert(tutte.end(), resto.begin(), resto.end());
+    std::sort(tutte.begin(), tutte.end());
+    if (static_cast<int>(prima.size()) != p.b || tutte != Intervallo(1, p.n)) return {};
+    Colonne c = Rinumera(a, prima);
+    // Each cut column takes the place of the one column of the 3-if-3 part
+    // that holds its four positions of the part.
+    std::vector<bool> tagliata(c.size(), false);
+    for (const std::string& t : p.tagli) {
+        const Colonna taglio = col(t);
+        Colonna quattro;
+        for (const int x : taglio)
+            if (std::find(prima.begin(), prima.end(), x) != prima.end()) quattro.push_back(x);
+        if (quattro.size() != 4) return {};
+        int dove = -1;
+        for (std::size_t i = 0; i < c.size(); ++i) {
+            if (!std::includes(c[i].begin(), c[i].end(), quattro.begin(), quattro.end())) continue;
+            if (dove >= 0 || tagliata[i]) return {};
+            dove = static_cast<int>(i);
+        }
+        if (dove < 0) return {};
+        c[static_cast<std::size_t>(dove)] = taglio;
+        tagliata[static_cast<std::size_t>(dove)] = true;
+    }
+    Accoda(c, Rinumera(q, resto));
+    if (static_cast<int>(c.size()) != p.colonne) return {};
+    return lex(c);
+}
 
 // 52 and 57: a Steiner system S(3,6,22) or S(3,6,26) (the 3-if-3 tables on
 // 22 and 26) and the 3-if-4 table on 30 or 31, on runs of positions. On 57 the
@@ -56,51 +130,12 @@ Colonne DueParti(int n) {
 
 const int kDueParti[] = {52, 57};
 
-// Tables whose 3-if-4 part is a design of their own, stored under the key
-// with "/parte", beside the catalogue's 3-if-3 table on b positions. The
-// 3-if-3 part takes every other position from 2 on, so that its columns stay
-// clear of the tables that hold the same 3-if-3 table on a run.
-struct Propria {
-    int n, b, colonne;
-};
-const Propria kProprie[] = {{33, 14, 55}};
-
-Colonne ParteDiSe(const Propria& p) {
-    const Colonne a = ColonneDi(ChiaveO6(p.b, "33"));
-    const Colonne q = ColonneDi(chiave(p.n) + "/parte");
-    if (a.empty() || static_cast<int>(a.size() + q.size()) != p.colonne) return {};
-    std::vector<int> prima, resto;
-    for (int x = 1; x <= p.n; ++x)
-        ((x % 2 == 0 && static_cast<int>(prima.size()) < p.b) ? prima : resto).push_back(x);
-    Colonne c = Rinumera(a, prima);
-    Accoda(c, Rinumera(q, resto));
-    return lex(c);
-}
-
 }  // namespace
 
 Colonne R6G36Colonne(int n) {
     if (n == 52 || n == 57) return DueParti(n);
-    for (const Propria& p : kProprie)
-        if (p.n == n) return ParteDiSe(p);
-    for (const Parti& p : kParti) {
-        if (p.n != n) continue;
-        // The catalogue's own tables: the 3-if-3 part on 1..b, the 3-if-4 part
-        // on the rest; on 23 numbers the 3-if-3 part takes its stated
-        // positions, which keeps the table clear of the 4-if-6 one.
-        const Colonne a = ColonneDi(ChiaveO6(p.b, "33"));
-        const Colonne q = ColonneDi(ChiaveO6(n - p.b, "34"));
-        if (a.empty() || q.empty()) return {};
-        std::vector<int> prima = Intervallo(1, p.b);
-        if (n == 23) prima = {6, 7, 8, 9, 11, 13, 14, 15, 18, 19, 23};
-        std::vector<int> resto;
-        for (int x = 1; x <= n; ++x)
-            if (std::find(prima.begin(), prima.end(), x) == prima.end()) resto.push_back(x);
-        Colonne c = Rinumera(a, prima);
-        Accoda(c, Rinumera(q, resto));
-        if (static_cast<int>(c.size()) != p.colonne) return {};
-        return lex(c);
-    }
+    for (const Parti& p : kParti)
+        if (p.n == n) return DueGruppi(p);
     return {};
 }
 
@@ -108,7 +143,6 @@ void RegistraRegoleR6G36(std::map<std::string, Regola, std::less<>>& regole) {
     std::vector<int> chiavi;
     for (const Parti& p : kParti) chiavi.push_back(p.n);
     chiavi.insert(chiavi.end(), std::begin(kDueParti), std::end(kDueParti));
-    for (const Propria& p : kProprie) chiavi.push_back(p.n);
     for (const int n : chiavi) {
         auto cache = std::make_shared<std::pair<std::once_flag, std::vector<std::string>>>();
         regole.emplace(chiave(n), [n, cache] {
