@@ -27,7 +27,7 @@
 //                        [--first "1 2 3 4 7 8,..."] [--last "...,6 7 8 101213"]
 //                        [--start FILE] [--keep FILE] [--best FILE] [--tabu TENURE]
 //                        [--weights TENURE] [--smooth K] [--stall SECONDS] [--kick K]
-//                        [--group CYCLES] [--shrink 1]
+//                        [--group CYCLES] [--shrink 1] [--exchange 1] [--exchange-at E]
 //
 // Columns are written as in the data files (two-character fields); a
 // comma separates columns in --first and --last. --start reads quoted
@@ -46,7 +46,11 @@
 // made in every member of its orbit at once; a whole table is printed as it
 // stands (not made irredundant). --shrink 1: each whole table at the count
 // is tried for two columns out and one in (one column fewer); a table that
-// gives none is shaken by --kick K random moves and the search goes on. The annealing cools from T0 to T1 over CYCLE
+// gives none is shaken by --kick K random moves and the search goes on.
+// --exchange 1: no search; every two free columns of the start state are
+// tried against every two others (exhaustively) for a whole table.
+// --exchange-at E: the same, during the search, on states with E or fewer
+// six-sets open (one every 2 s at most). The annealing cools from T0 to T1 over CYCLE
 // seconds and starts again: T6_ANNEAL="T0 T1 CYCLE" (0.6 0.05 20 unless set).
 // Prints a data section: "# made by:" with the command, the key, the columns
 // in numeric order. Exit 0 on a whole irredundant table, 1 otherwise. The
@@ -538,6 +542,59 @@ bool shrinkTwoToOne(State& st, int fixed, const std::vector<char>& inWindow) {
     return false;
 }
 
+
+// Every two free columns out and two columns in, searched whole: the sets
+// left open (those open already and those only the two served) must be served
+// by two columns, the first from the ball of the first such set, the second
+// from the ball of the first set the first leaves. On success the state is
+// whole.
+bool exchangeTwo(State& st, int fixed, const std::vector<char>& inWindow) {
+    const Tif6& g = *st.g;
+    std::vector<int> left, rest;
+    for (std::size_t i = static_cast<std::size_t>(fixed); i < st.col.size(); ++i)
+        for (std::size_t k = i + 1; k < st.col.size(); ++k) {
+            const Mask xi = g.sets[static_cast<std::size_t>(st.col[i])], xk = g.sets[static_cast<std::size_t>(st.col[k])];
+            left = st.open;
+            auto look = [&](int j) {
+                const Mask js = g.sets[static_cast<std::size_t>(j)];
+                const int by = (std::popcount(js & xi) >= g.t) + (std::popcount(js & xk) >= g.t);
+                if (by > 0 && st.cnt[static_cast<std::size_t>(j)] == by) left.push_back(j);
+            };
+            g.forBall(st.col[i], look);
+            g.forBall(st.col[k], [&](int j) {
+                if (std::popcount(g.sets[static_cast<std::size_t>(j)] & xi) < g.t) look(j);
+            });
+            auto usable = [&](int y) {
+                return inWindow[static_cast<std::size_t>(y)] &&
+                       (!st.isCol[static_cast<std::size_t>(y)] || y == st.col[i] || y == st.col[k]);
+            };
+            int y1 = -1, y2 = -1;
+            g.forBall(left.front(), [&](int a) {
+                if (y2 >= 0 || !usable(a)) return;
+                const Mask am = g.sets[static_cast<std::size_t>(a)];
+                rest.clear();
+                for (int j : left)
+                    if (std::popcount(g.sets[static_cast<std::size_t>(j)] & am) < g.t) rest.push_back(j);
+                if (rest.empty()) { y1 = a; y2 = a; return; }
+                g.forBall(rest.front(), [&](int b) {
+                    if (y2 >= 0 || b == a || !usable(b)) return;
+                    const Mask bm = g.sets[static_cast<std::size_t>(b)];
+                    for (int j : rest)
+                        if (std::popcount(g.sets[static_cast<std::size_t>(j)] & bm) < g.t) return;
+                    y1 = a, y2 = b;
+                });
+            });
+            if (y2 < 0) continue;
+            // Take the two off first, so that a column kept in place is never doubled.
+            st.remove(k);
+            st.remove(i);
+            st.push(y1);
+            if (y2 != y1) st.push(y2);
+            return true;
+        }
+    return false;
+}
+
 }  // namespace
 
 int lottoTif6Cover(int argc, char** argv) {
@@ -562,7 +619,10 @@ int lottoTif6Cover(int argc, char** argv) {
     bool weighted = false;
     double stall = 0;
     std::string group;
-    bool shrink = false;
+    bool shrink = false, exchange = false;
+    int exchangeAt = 0;
+    long long exchanges = 0;
+    double lastExchange = -1e9;
     long long shrunk = 0, shrinkFailed = 0;
     std::string made = argv[0];
     if (const char* a = std::getenv("T6_ANNEAL")) made = "T6_ANNEAL=\"" + std::string(a) + "\" " + made;
@@ -587,6 +647,8 @@ int lottoTif6Cover(int argc, char** argv) {
         else if (!std::strcmp(argv[i], "--kick")) kick = std::atoi(argv[i + 1]);
         else if (!std::strcmp(argv[i], "--group")) group = argv[i + 1];
         else if (!std::strcmp(argv[i], "--shrink")) shrink = std::atoi(argv[i + 1]) != 0;
+        else if (!std::strcmp(argv[i], "--exchange")) exchange = std::atoi(argv[i + 1]) != 0;
+        else if (!std::strcmp(argv[i], "--exchange-at")) exchangeAt = std::atoi(argv[i + 1]);
         else {
             std::fprintf(stderr, "%s: unknown option %s\n", argv[0], argv[i]);
             return 2;
@@ -666,6 +728,16 @@ int lottoTif6Cover(int argc, char** argv) {
     }
     State st;
     st.init(g, cols);
+    if (exchange) {
+        // The start as it stands, every two columns for two others.
+        const std::size_t before = st.open.size();
+        const bool ok = !st.open.empty() && exchangeTwo(st, fixed, inWindow) && st.open.empty();
+        std::vector<Mask> out;
+        for (int c : st.col) out.push_back(g.sets[static_cast<std::size_t>(c)]);
+        if (!ok) return std::printf("# no two for two closes the %zu open six-sets\n", before), 1;
+        printSection(stdout, made, n, t, out, " (two for two: whole)");
+        return 0;
+    }
 
     const auto t0 = std::chrono::steady_clock::now();
     auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count(); };
@@ -742,6 +814,17 @@ int lottoTif6Cover(int argc, char** argv) {
             const int y = allowed[rng() % allowed.size()];
             if (!st.isCol[static_cast<std::size_t>(y)]) st.move(i, y);
             continue;
+        }
+        if (exchangeAt > 0 && !st.open.empty() && static_cast<int>(st.open.size()) <= exchangeAt &&
+            elapsed() - lastExchange >= 2) {
+            // A state this near whole: every two columns for two others, on a copy.
+            lastExchange = elapsed();
+            ++exchanges;
+            State tryIt = st;
+            if (exchangeTwo(tryIt, fixed, inWindow) && tryIt.open.empty()) {
+                st = tryIt;
+                continue;
+            }
         }
         if (tenure > 0 && stall > 0 && elapsed() - bestAt > stall) {
             // Back to the best state, shaken by a few random moves.
@@ -887,6 +970,7 @@ int lottoTif6Cover(int argc, char** argv) {
     }
     std::printf("# best: %zu six-sets open after %lld moves, %.0f s\n", best, moves, elapsed());
     if (shrink) std::printf("# %lld whole tables at the count, none two for one\n", shrinkFailed);
+    if (exchangeAt > 0) std::printf("# %lld states tried two for two\n", exchanges);
     if (bestPath) writeBest(bestPath, made, g, bestCols, best);
     return 1;
 }
