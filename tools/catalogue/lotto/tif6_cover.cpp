@@ -50,7 +50,8 @@
 // --exchange 1: no search; every two free columns of the start state are
 // tried against every two others (exhaustively) for a whole table.
 // --exchange-at E: the same, during the search, on states with E or fewer
-// six-sets open (one every 2 s at most). The annealing cools from T0 to T1 over CYCLE
+// six-sets open (one every 2 s at most: timed, so such a run is not repeated
+// move for move). The annealing cools from T0 to T1 over CYCLE
 // seconds and starts again: T6_ANNEAL="T0 T1 CYCLE" (0.6 0.05 20 unless set).
 // Prints a data section: "# made by:" with the command, the key, the columns
 // in numeric order. Exit 0 on a whole irredundant table, 1 otherwise. The
