@@ -55,9 +55,9 @@ const Voce46 kVoci46[] = {
 
 // Tables the constructions or the stored lists give; the others have no
 // columns yet.
-const std::set<int> kCostruite46 = {10, 11, 12, 13, 14, 15, 18, 19, 23};
+const std::set<int> kCostruite46 = {10, 11, 12, 13, 14, 15, 16, 18, 19, 23};
 // Tables found without the index's first and last columns (those do not bind).
-const std::set<int> kEstremiLiberi46 = {15};
+const std::set<int> kEstremiLiberi46 = {15, 16};
 
 }  // namespace
 

@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
             {"3if4-weights", lottoWeights3if4, "3 if 4 by a weighted local search, telling columns fixed"},
             {"4if5-extend", lottoExtend4if5, "4 if 5 as a smaller table plus one position"},
             {"tif6-window", lottoTif6Window, "4 if 6 and 5 if 6 between fixed first and last columns"},
-            {"tif6-cover", lottoTif6Cover, "4 if 6 and 5 if 6 by focused moves, fixed ends, irredundant"},
+            {"tif6-cover", lottoTif6Cover, "4 if 6 and 5 if 6 up to 32 positions by focused moves (annealing, tabu, weighted tabu, orbits), fixed ends, irredundant"},
             {"3if4-five", lottoFive3if4, "five-number 3 if 4 of a count by a weighted tabu search, irredundant"},
         },
         argc, argv);
