@@ -33,6 +33,7 @@
 #include <sstream>
 #include <string>
 #include <vector>
+#include "column_mask.h"
 
 namespace {
 
@@ -47,14 +48,8 @@ std::uint32_t parseColumn(const std::string& s) {
     return m;
 }
 
-bool lexLess(std::uint32_t a, std::uint32_t b) {
-    while (a && b) {
-        const int x = __builtin_ctz(a), y = __builtin_ctz(b);
-        if (x != y) return x < y;
-        a &= a - 1, b &= b - 1;
-    }
-    return b != 0;
-}
+// Columns of one size: ascending order of their positions.
+constexpr auto lexLess = klb::cols::less;
 
 std::string text(std::uint32_t m) {
     std::string s;

@@ -26,6 +26,7 @@
 #include <sstream>
 #include <string>
 #include <vector>
+#include "column_mask.h"
 
 namespace {
 
@@ -53,15 +54,8 @@ std::uint32_t parseCol(const std::string& s) {
     return m;
 }
 
-bool lexLess(std::uint32_t a, std::uint32_t b) {
-    // Compare the sorted positions as numbers, first position first.
-    while (a && b) {
-        int x = __builtin_ctz(a), y = __builtin_ctz(b);
-        if (x != y) return x < y;
-        a &= a - 1, b &= b - 1;
-    }
-    return b != 0;
-}
+// Columns of one size: ascending order of their positions.
+constexpr auto lexLess = klb::cols::less;
 
 void enumerate() {
     const std::uint32_t full = 1u << v;

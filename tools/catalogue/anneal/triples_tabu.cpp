@@ -45,6 +45,7 @@
 #include <vector>
 
 #include "splitmix.h"
+#include "column_mask.h"
 
 namespace {
 
@@ -66,14 +67,8 @@ std::vector<std::uint32_t> leggiColonne(const std::string& path, bool& ok) {
     return out;
 }
 
-bool lexLess(std::uint32_t a, std::uint32_t b) {
-    while (a && b) {
-        const int x = __builtin_ctz(a), y = __builtin_ctz(b);
-        if (x != y) return x < y;
-        a &= a - 1, b &= b - 1;
-    }
-    return b != 0;
-}
+// Columns of one size: ascending order of their positions.
+constexpr auto lexLess = klb::cols::less;
 
 }  // namespace
 
