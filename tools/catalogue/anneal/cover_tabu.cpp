@@ -91,6 +91,19 @@ struct Search {
     std::vector<long> weight, loss;
     std::vector<long> tabuIn, tabuOut;
 
+    // Nothing chosen yet: every set open, once unless asked more often.
+    void start(std::size_t nCand, std::size_t nSets) {
+        posInSol.assign(nCand, -1);
+        cover.assign(nSets, 0);
+        if (need.size() != nSets) need.assign(nSets, 1);
+        posInOpen.assign(nSets, -1);
+        weight.assign(nSets, 1);
+        loss.assign(nCand, 0);
+        tabuIn.assign(nCand, 0);
+        tabuOut.assign(nCand, 0);
+        for (std::size_t x = 0; x < nSets; ++x) openMark(static_cast<int>(x));
+    }
+
     void openMark(int x) {
         const bool o = cover[static_cast<std::size_t>(x)] < need[static_cast<std::size_t>(x)];
         int& p = posInOpen[static_cast<std::size_t>(x)];
@@ -383,15 +396,7 @@ int annealCoverTabu(int argc, char** argv) {
             std::fprintf(stderr, "the set %s lies in no allowed column\n", text(s.setMask[x]).c_str());
             return 2;
         }
-    s.posInSol.assign(nCand, -1);
-    s.cover.assign(nSets, 0);
-    if (s.need.size() != nSets) s.need.assign(nSets, 1);
-    s.posInOpen.assign(nSets, -1);
-    s.weight.assign(nSets, 1);
-    s.loss.assign(nCand, 0);
-    s.tabuIn.assign(nCand, 0);
-    s.tabuOut.assign(nCand, 0);
-    for (std::size_t x = 0; x < nSets; ++x) s.openMark(static_cast<int>(x));
+    s.start(nCand, nSets);
 
     std::mt19937_64 rng(seed);
     auto rnd = [&](std::size_t n) { return static_cast<std::size_t>(rng() % n); };
@@ -586,15 +591,7 @@ int annealCoverTabuFile(int argc, char** argv) {
             std::fprintf(stderr, "element %zu lies in no candidate\n", x);
             return 2;
         }
-    s.posInSol.assign(nCand, -1);
-    s.cover.assign(nSets, 0);
-    if (s.need.size() != nSets) s.need.assign(nSets, 1);
-    s.posInOpen.assign(nSets, -1);
-    s.weight.assign(nSets, 1);
-    s.loss.assign(nCand, 0);
-    s.tabuIn.assign(nCand, 0);
-    s.tabuOut.assign(nCand, 0);
-    for (std::size_t x = 0; x < nSets; ++x) s.openMark(static_cast<int>(x));
+    s.start(nCand, nSets);
     std::mt19937_64 rng(seed);
     auto free = [&](int c) {
         const int g = s.group[static_cast<std::size_t>(c)];
