@@ -116,7 +116,7 @@ TEST(R4G34, TablesOn6To15) {
         for (int p = 1; p <= n; ++p) EXPECT_GT(g[static_cast<std::size_t>(p)], 0) << p;
         if (n == 21 || n == 23 || n == 25) EXPECT_EQ(ColonnaSuperflua(l, 3, 4), -1);
     }
-    EXPECT_GE(fatte, 10);
+    EXPECT_GE(fatte, 11);
     for (const char* k : {"R4N26F0G34V01", "R5N26F1G45V01", "R6N26F2G56V01"}) {
         const auto t = Cerca(k);
         ASSERT_EQ(t.size(), 295u) << k;
