@@ -34,6 +34,7 @@
 #include <string>
 #include <vector>
 #include "column_mask.h"
+#include "key_args.h"
 
 namespace {
 
@@ -299,8 +300,7 @@ int annealCoverTabu(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         const auto eq = a.find('=');
-        const bool blanks = a.find(' ') != std::string::npos && eq != std::string::npos;
-        command += (i > 1 ? " " : "") + (blanks ? a.substr(0, eq + 1) + '"' + a.substr(eq + 1) + '"' : a);
+        command += (i > 1 ? " " : "") + klb::args::rerunnable(a);
         if (eq == std::string::npos) continue;
         const std::string key = a.substr(0, eq), val = a.substr(eq + 1);
         if (key == "v") v = std::stoi(val);
