@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <cstdio>
+#include <sstream>
 
 #include "core/reduced/catalogue/registry.h"
 #include "core/reduced/lookup.h"
@@ -275,6 +276,13 @@ Colonne Unisci(std::initializer_list<Colonne> parti, bool ordina) {
 std::vector<int> Intervallo(int a, int b) {
     std::vector<int> v;
     for (int p = a; p <= b; ++p) v.push_back(p);
+    return v;
+}
+
+std::vector<int> Numeri(std::string_view s) {
+    std::vector<int> v;
+    std::istringstream in{std::string(s)};
+    for (int x; in >> x;) v.push_back(x);
     return v;
 }
 

@@ -97,6 +97,8 @@ struct Gruppo {
 };
 // Positions a..b.
 std::vector<int> Intervallo(int a, int b);
+// The numbers of a line, separated by blanks ("12 16 2 19").
+std::vector<int> Numeri(std::string_view s);
 // The positions of each group of `gruppi` over 1..n (see Gruppo).
 std::vector<std::vector<int>> PosizioniGruppi(int n, const std::vector<Gruppo>& gruppi);
 // The columns of the groups over 1..n, each group covered by `coppie(size)`

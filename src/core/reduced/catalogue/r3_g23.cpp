@@ -93,13 +93,6 @@ constexpr Gruppi kGruppi[] = {
      "", 0, "", "17-39 17-39"},
 };
 
-std::vector<int> Numeri(std::string_view s) {
-    std::vector<int> v;
-    std::istringstream in{std::string(s)};
-    for (int x; in >> x;) v.push_back(x);
-    return v;
-}
-
 std::vector<std::pair<int, int>> CoppieDi(std::string_view s) {
     std::vector<std::pair<int, int>> v;
     std::istringstream in{std::string(s)};

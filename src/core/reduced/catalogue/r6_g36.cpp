@@ -53,27 +53,12 @@ const Parti kParti[] = {
     {30, 12, 39, "O6N12F0G33V01", "R6N30F0G36V01/parte", {"1 6 7 101319", "4 8 10142530", "101617222430"}},
 };
 
-// The numbers of one line of a map ("12 16 2 19").
-std::vector<int> numeri(const std::string& riga) {
-    std::vector<int> out;
-    int v = -1;
-    for (const char ch : riga + " ") {
-        if (ch >= '0' && ch <= '9') {
-            v = (v < 0 ? 0 : v * 10) + (ch - '0');
-        } else if (v >= 0) {
-            out.push_back(v);
-            v = -1;
-        }
-    }
-    return out;
-}
-
 Colonne DueGruppi(const Parti& p) {
     const Colonne a = ColonneDi(p.terne);
     const Colonne q = ColonneDi(p.quarte);
     const auto mappa = Registro::istanza().colonne(chiave(p.n) + "/mappa");
     if (a.empty() || q.empty() || !mappa || mappa->size() != 2) return {};
-    const std::vector<int> prima = numeri((*mappa)[0]), resto = numeri((*mappa)[1]);
+    const std::vector<int> prima = Numeri((*mappa)[0]), resto = Numeri((*mappa)[1]);
     // A map that is not one-to-one onto 1..n would lose the guarantee.
     std::vector<int> tutte = prima;
     tutte.insert(tutte.end(), resto.begin(), resto.end());
