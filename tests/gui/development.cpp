@@ -227,7 +227,7 @@ private slots:
         QTest::newRow("Garanzia 2") << 5 << 2 << 20 << "R6N20F0G26";
         QTest::newRow("Garanzia 3") << 4 << 3 << 20 << "R6N20F0G36";
         QTest::newRow("Garanzia 4") << 3 << 4 << 19 << "R6N19F0G46";
-        QTest::newRow("Garanzia 5") << 2 << 5 << 12 << "R6N12F0G56";
+        QTest::newRow("Garanzia 5") << 2 << 5 << 16 << "R6N16F0G56";
     }
     void reducedFamiliesFromTheCatalogue() {
         QFETCH(int, tipo);
