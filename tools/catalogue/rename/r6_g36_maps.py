@@ -23,6 +23,11 @@ set must become the stated gap. Where the parts each leave a gap (34, 36,
 37), the 3-if-3 part's open triples and the 3-if-4 part's one unmet set of
 four must become the stated ones, which the stated joining columns close.
 
+The tables on 45 to 58 (LARGE) are placed after the run, bound only to keep
+clear of the tables on 52 to 57 the program holds (their neighbours and, from
+52 to 56, one another); their opening columns through one pair and their last
+column are placed first (`opening_map`).
+
 The tables are placed in turn (ORDER; a table whose parts the program lacks
 is skipped) by annealing over swaps of two positions, a cost counting every
 demand missed, restarted until the cost is 0. The columns of the parts and of the other tables come from the program
@@ -96,6 +101,19 @@ TABLES = {
           "join": ["1 3 4 22 24 26", "4 6 11 12 14 37"]}),
 }
 ORDER = [20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 31, 33, 30, 32, 35, 38, 39, 44, 34, 36, 37]
+
+# The tables on 45 to 58 stand apart from those above: bound only to share no
+# column with their neighbours and with one another from 52 to 56 (NEAR), so
+# they are placed after the run and forbid nothing in it. 56 takes the 3-if-4
+# part of 52 (the table on 30) and the S(3,6,26), interleaved as stated.
+LARGE = {
+    56: (26, "O6N26F0G33V01", "O6N30F0G34V01",
+         {"first": "1 3 4 19 40 50", "second": "1 3 12 15 37 51", "then": ["1 3 29 44 46 48"],
+          "last": "40 44 48 51 52 53",
+          "group": "2 5 7 8 9 10 11 14 16 17 18 21 23 24 25 26 31 34 36 39 41 42 45 47 54 56"}),
+}
+LARGE_ORDER = [56]
+NEAR = {56: [52, 53, 54, 55, 57]}
 # The one column two tables of the run hold both.
 SHARED = {(29, 32): (21, 24, 25, 26, 27, 28)}
 
@@ -178,6 +196,7 @@ class Placement:
         self.n, self.b = n, b
         self.first = tup(demands["first"]) if "first" in demands else None
         self.second = tup(demands["second"]) if "second" in demands else None
+        self.then = [tup(c) for c in demands.get("then", [])]  # the columns after the second
         self.last = tup(demands["last"]) if "last" in demands else None
         self.group = set(tup(demands["group"])) if "group" in demands else None
         held = [tup(s) for s in demands.get("holds", [])]
@@ -238,6 +257,10 @@ class Placement:
         if self.second is not None:
             k += (self.second not in have) + sum(1 for c in cols if c < self.second
                                                  and c != self.first)
+        before = {self.first, self.second}
+        for t in self.then:
+            k += (t not in have) + sum(1 for c in cols if c < t and c not in before)
+            before.add(t)
         if self.last is not None:
             k += (self.last not in have) + sum(1 for c in cols if c > self.last)
         if self.group is not None:
@@ -277,6 +300,85 @@ def anneal(pl, rng, steps=60000, t0=1.5, t1=0.05):
     return m if cost == 0 else None
 
 
+def opening_map(pl, q, rng, tries=200, steps=1500):
+    """A map for a table whose opening columns share their first two positions
+    and whose last column meets them: annealing from a random start seldom
+    gets there, so the 3-if-4 part's pair, its three columns through it and
+    the column that becomes the last are chosen first (their positions
+    pinned up to the order within each), the rest left to swaps. The 3-if-3
+    part goes onto its group in order, then is swapped until nothing is
+    missed. Returns the map or None."""
+    b, n = pl.b, pl.n
+    opens = [pl.first, pl.second] + pl.then
+    pair = opens[0][:2]
+    rests = [set(t[2:]) for t in opens]
+    last = set(pl.last)
+    meet = [len(last & r) for r in rests]
+    extra = sorted(last - set().union(*rests) - set(pair))
+    group = sorted(pl.group)
+    values = [v for v in range(1, n + 1) if v not in pl.group]
+    through = {}
+    for c in q:
+        for p in itertools.combinations(c, 2):
+            through.setdefault(p, []).append(c)
+    setups = []
+    for p, cs in sorted(through.items()):
+        for cols in itertools.permutations(cs, len(opens)):
+            if any(len(set(x) & set(y)) != 2 for x, y in itertools.combinations(cols, 2)):
+                continue
+            r = [set(c) - set(p) for c in cols]
+            for l in q:
+                if not set(l) & set(p) and [len(set(l) & x) for x in r] == meet:
+                    setups.append((p, cols, l))
+    rng.shuffle(setups)
+    for p, cols, l in setups[:tries]:
+        m = [0] * (n + 1)
+        for i in range(1, b + 1):
+            m[i] = group[i - 1]
+        own = {}  # part position -> value
+        own[p[0]], own[p[1]] = pair
+        classes = []
+        outside = set(l) - set().union(*cols)
+        if len(outside) != len(extra):
+            continue
+        for x, v in zip(sorted(outside), extra):
+            own[x] = v
+        classes.append(sorted(outside))
+        for c, t in zip(cols, opens):
+            inl = [x for x in c if x in l and x not in p]
+            outl = [x for x in c if x not in l and x not in p]
+            for x, v in zip(inl, sorted(last & set(t[2:]))):
+                own[x] = v
+            for x, v in zip(outl, sorted(set(t[2:]) - last)):
+                own[x] = v
+            classes += [inl, outl]
+        free = [x for x in range(1, n - b + 1) if x not in own]
+        left = [v for v in values if v not in own.values()]
+        rng.shuffle(left)
+        own.update(zip(free, left))
+        classes.append(free)
+        for x, v in own.items():
+            m[b + x] = v
+        moves = [[b + x for x in cl] for cl in classes if len(cl) > 1]
+        moves.append(list(range(1, b + 1)))
+        weights = [len(cl) ** 2 for cl in moves]
+        cost = pl.cost(m)
+        for s in range(steps):
+            if cost == 0:
+                return m
+            t = 1.0 * 0.05 ** (s / steps)
+            i, j = rng.sample(rng.choices(moves, weights)[0], 2)
+            m[i], m[j] = m[j], m[i]
+            c = pl.cost(m)
+            if c <= cost or rng.random() < math.exp((cost - c) / t):
+                cost = c
+            else:
+                m[i], m[j] = m[j], m[i]
+        if cost == 0:
+            return m
+    return None
+
+
 def main():
     args = sys.argv[1:]
     out = None
@@ -288,28 +390,28 @@ def main():
     keys = sorted({TABLES[n][1] for n in ORDER} | {TABLES[n][2] for n in ORDER})
     keys += [key(n) for n in range(10, 20)]
     keys += ["R6N%02dF0G46V01" % n for n in ORDER if n <= 27]
+    keys += sorted({LARGE[n][1] for n in LARGE} | {LARGE[n][2] for n in LARGE})
+    keys += [key(n) for n in range(45, 59) if n not in LARGE]
     t = columns_of(keys)
     placed = {}  # column: the tables holding it
     for n in range(10, 20):
         for c in t[key(n)]:
             placed.setdefault(c, set()).add(n)
     sections = []
-    for n in ORDER:
-        b, k33, k34, demands = TABLES[n]
+
+    def place(n, b, k33, k34, demands, forbidden, pinned=False):
         a, q = t[k33], t[k34]
         if not a or not q:
             sys.stderr.write("%s: skipped, a part is not available (%s %d, %s %d)\n"
                              % (key(n), k33, len(a), k34, len(q)))
-            continue
-        forbidden = set(t.get("R6N%02dF0G46V01" % n, []))
-        for c, ns in placed.items():
-            if any(SHARED.get(tuple(sorted((n, o)))) != c for o in ns):
-                forbidden.add(c)
-        for o, quoted in LATER.items():
-            if o != n:
-                forbidden |= {tup(c) for c in quoted if c != "21 24 25 26 27 28"}
+            return None
         pl = Placement(n, b, a, q, demands, forbidden)
         rng = random.Random(seed * 1000 + n)
+        if pinned:
+            m = opening_map(pl, q, rng)
+            if m is None:
+                sys.exit("%s: no map" % key(n))
+            return finish(n, b, pl, m, 1, "clear of the tables on 52 to 57")
         orders = list(itertools.permutations(range(len(pl.cut))))
         tries = 0
         while True:
@@ -320,17 +422,39 @@ def main():
                 break
             if tries >= 200:
                 sys.exit("%s: no map after %d restarts" % (key(n), tries))
+        return finish(n, b, pl, m, tries, "every table of the run placed beside those before it")
+
+    def finish(n, b, pl, m, tries, note):
         cols = pl.columns(m)
-        for c in cols:
-            placed.setdefault(c, set()).add(n)
         sys.stderr.write("%s: %d columns, %d restarts, first %s last %s%s\n"
                          % (key(n), len(cols), tries, cols[0], cols[-1],
                             ", %d four-sets unmet" % len(pl.unmet) if pl.unmet else ""))
         sections.append("# made by: python3 tools/catalogue/rename/r6_g36_maps.py %d (the map of %d "
-                        "numbers; every table of the run placed beside those before it)\n"
+                        "numbers; %s)\n"
                         "[%s/mappa]\n\"%s\"\n\"%s\"\n"
-                        % (seed, n, key(n), " ".join(map(str, m[1:b + 1])),
+                        % (seed, n, note, key(n), " ".join(map(str, m[1:b + 1])),
                            " ".join(map(str, m[b + 1:]))))
+        return cols
+
+    for n in ORDER:
+        b, k33, k34, demands = TABLES[n]
+        forbidden = set(t.get("R6N%02dF0G46V01" % n, []))
+        for c, ns in placed.items():
+            if any(SHARED.get(tuple(sorted((n, o)))) != c for o in ns):
+                forbidden.add(c)
+        for o, quoted in LATER.items():
+            if o != n:
+                forbidden |= {tup(c) for c in quoted if c != "21 24 25 26 27 28"}
+        cols = place(n, b, k33, k34, demands, forbidden)
+        for c in cols or []:
+            placed.setdefault(c, set()).add(n)
+    # The tables on 45 to 58 the program builds by its own rules (52, 57), or
+    # placed here before, hold the columns the later ones must keep clear of.
+    large = {n: set(t.get(key(n), [])) for n in range(45, 59) if n not in LARGE}
+    for n in LARGE_ORDER:
+        b, k33, k34, demands = LARGE[n]
+        forbidden = set().union(*(large.get(o, set()) for o in NEAR[n]))
+        large[n] = set(place(n, b, k33, k34, demands, forbidden, pinned=True) or [])
     text = "".join(sections)
     if out:
         open(out, "w").write(text)

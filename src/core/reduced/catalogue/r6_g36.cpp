@@ -1,4 +1,4 @@
-// Six-number reduced 3-if-6 family, 20 to 31, 33, 52 and 57 numbers: a part with
+// Six-number reduced 3-if-6 family, 20 to 31, 33, 52, 56 and 57 numbers: a part with
 // every three positions in a column and a part with three of every four in a
 // column, side by side. Six positions put three into the first or four into
 // the second. The tables on 10 to 19 numbers are stored data.
@@ -51,6 +51,8 @@ const Parti kParti[] = {
     {28, 12, 31, "O6N12F0G33V01", "O6N16F0G34V01"}, {29, 12, 35, "O6N12F0G33V01", "O6N17F0G34V01"},
     {31, 14, 45, "O6N14F0G33V01", "O6N17F0G34V01"}, {33, 14, 55, "O6N14F0G33V01", "R6N33F0G36V01/parte"},
     {30, 12, 39, "O6N12F0G33V01", "R6N30F0G36V01/parte", {"1 6 7 101319", "4 8 10142530", "101617222430"}},
+    // 56: the S(3,6,26) interleaved with the 3-if-4 part of 52, the table on 30.
+    {56, 26, 253, "O6N26F0G33V01", "O6N30F0G34V01"},
 };
 
 Colonne DueGruppi(const Parti& p) {
