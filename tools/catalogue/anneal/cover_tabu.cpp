@@ -91,6 +91,7 @@ struct Search {
     std::vector<int> sol, posInSol, cover, open, posInOpen;
     std::vector<long> weight, loss;
     std::vector<long> tabuIn, tabuOut;
+    std::vector<std::vector<int>> holders;     // required set -> the chosen candidates holding it
 
     // Nothing chosen yet: every set open, once unless asked more often.
     void start(std::size_t nCand, std::size_t nSets) {
@@ -98,6 +99,7 @@ struct Search {
         cover.assign(nSets, 0);
         if (need.size() != nSets) need.assign(nSets, 1);
         posInOpen.assign(nSets, -1);
+        holders.assign(nSets, {});
         weight.assign(nSets, 1);
         loss.assign(nCand, 0);
         tabuIn.assign(nCand, 0);
@@ -130,6 +132,7 @@ struct Search {
             if (n == want) lossOfHolders(x, -w);
             ++n;
             if (n <= want) loss[static_cast<std::size_t>(c)] += w;
+            holders[static_cast<std::size_t>(x)].push_back(c);
             openMark(x);
         }
         posInSol[static_cast<std::size_t>(c)] = static_cast<int>(sol.size());
@@ -149,6 +152,9 @@ struct Search {
             const int want = need[static_cast<std::size_t>(x)];
             const long w = weight[static_cast<std::size_t>(x)];
             if (n <= want) loss[static_cast<std::size_t>(c)] -= w;
+            auto& h = holders[static_cast<std::size_t>(x)];
+            *std::find(h.begin(), h.end(), c) = h.back();
+            h.pop_back();
             --n;
             if (n == want) lossOfHolders(x, w);
             openMark(x);
@@ -218,6 +224,8 @@ long tabu(Search& s, const Settings& set, std::mt19937_64& rng, long& bumps, Gai
     std::size_t best = s.open.size();
     long step = 0;
     std::vector<std::pair<int, int>> ties;
+    std::vector<long> kept(s.cand.size(), 0);
+    std::vector<int> touched;
     while (!s.open.empty() && elapsed() < set.secs) {
         ++step;
         const int x = s.open[rnd(s.open.size())];
@@ -230,25 +238,25 @@ long tabu(Search& s, const Settings& set, std::mt19937_64& rng, long& bumps, Gai
             const int only = g >= 0 ? s.groupHolder[static_cast<std::size_t>(g)] : -1;
             const bool inTabu = s.tabuIn[static_cast<std::size_t>(in)] > step;
             const long gain = s.gain(in);
-            const std::uint64_t mi = s.cand[static_cast<std::size_t>(in)];
-            const auto& setsIn = s.setsOf[static_cast<std::size_t>(in)];
+            // Sets held exactly as often as asked that `in` holds as well stay
+            // held when one of their holders leaves: credited to those holders.
+            touched.clear();
+            for (int y : s.setsOf[static_cast<std::size_t>(in)])
+                if (s.cover[static_cast<std::size_t>(y)] == s.need[static_cast<std::size_t>(y)])
+                    for (int h : s.holders[static_cast<std::size_t>(y)]) {
+                        if (kept[static_cast<std::size_t>(h)] == 0) touched.push_back(h);
+                        kept[static_cast<std::size_t>(h)] += s.weight[static_cast<std::size_t>(y)];
+                    }
             for (int out : s.sol) {
                 if (s.kind[static_cast<std::size_t>(out)] != s.kind[static_cast<std::size_t>(in)]) continue;
                 if (only >= 0 && out != only) continue;
-                long d = gain - s.loss[static_cast<std::size_t>(out)];
-                // Sets held by `out` alone that `in` holds as well stay held.
-                if (__builtin_popcountll(mi & s.cand[static_cast<std::size_t>(out)]) >= t) {
-                    const auto& setsOut = s.setsOf[static_cast<std::size_t>(out)];
-                    for (int y : setsIn)
-                        if (s.cover[static_cast<std::size_t>(y)] == s.need[static_cast<std::size_t>(y)] &&
-                            std::find(setsOut.begin(), setsOut.end(), y) != setsOut.end())
-                            d += s.weight[static_cast<std::size_t>(y)];
-                }
+                const long d = gain - s.loss[static_cast<std::size_t>(out)] + kept[static_cast<std::size_t>(out)];
                 const bool tabu = inTabu || s.tabuOut[static_cast<std::size_t>(out)] > step;
                 if (tabu) continue;
                 if (d > bestDelta) bestDelta = d, ties.clear();
                 if (d == bestDelta) ties.emplace_back(in, out);
             }
+            for (int h : touched) kept[static_cast<std::size_t>(h)] = 0;
         }
         if (ties.empty()) continue;
         const auto [in, out] = ties[rnd(ties.size())];

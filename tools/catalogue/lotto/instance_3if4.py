@@ -3,11 +3,13 @@
 
 Every set of four positions is an element; every column of k positions (none
 fixed, strictly between the first and last fixed columns when some are given)
-is a candidate, covering the sets of four it meets in three. With `pairs` each
-pair of positions is an element too. Candidates that share an element share
+is a candidate, covering the sets of four it meets in three. `--fixed FILE`
+keeps the columns of FILE (one a line, or a job's `base` lines, its modules)
+wherever they sort. With `pairs` each pair of positions is an element too. Candidates that share an element share
 two positions, hence "t 2".
 
-  python3 instance_3if4.py N K COUNT OUT [START] [--first C,C,..] [--last C,..] [--pairs]
+  python3 instance_3if4.py N K COUNT OUT [START] [--first C,C,..] [--last C,..]
+                                                  [--fixed FILE] [--pairs]
   python3 instance_3if4.py decode OUT ANSWER TABLE   (the chosen columns, sorted)
 
 Columns are positions separated by blanks; START lists one column a line.
@@ -27,22 +29,32 @@ def columns(path):
     return [tuple(sorted(map(int, l.split()))) for l in open(path) if l.strip() and not l.startswith('#')]
 
 
-def instance(n, k, count, out, start, first, last, pairs):
+def based(path):
+    """A job's `base` columns (two characters a position), else a column a line."""
+    base = [l.split('"')[1] for l in open(path) if l.startswith('base "')]
+    if not base:
+        return columns(path)
+    return [tuple(sorted(int(b[i:i + 2]) for i in range(0, len(b), 2) if b[i:i + 2].strip())) for b in base]
+
+
+def instance(n, k, count, out, start, first, last, pairs, kept=()):
     fours = list(itertools.combinations(range(1, n + 1), 4))
     index = {q: i for i, q in enumerate(fours)}
+    others = {c: [p for p in range(1, n + 1) if p not in c] for c in itertools.combinations(range(1, n + 1), 3)}
     pidx = {}
     if pairs:
         for p in itertools.combinations(range(1, n + 1), 2):
             pidx[p] = len(fours) + len(pidx)
 
     def covers(c):
-        cs = set(c)
-        r = [index[q] for q in fours if len(cs.intersection(q)) >= 3]
+        # A set of four meets c in three: a triple of c and a fourth position.
+        r = {index[tuple(sorted(tr + (p,)))] for tr in itertools.combinations(c, 3) for p in others[tr]}
+        r = sorted(r)
         if pairs:
             r += [pidx[p] for p in itertools.combinations(c, 2)]
         return r
 
-    fixed = first + last
+    fixed = first + last + [c for c in kept if c not in first + last]
     done = set()
     for f in fixed:
         done.update(covers(f))
@@ -82,12 +94,16 @@ def main(a):
     if a and a[0] == 'decode':
         return decode(*a[1:4])
     opts = {'--first': [], '--last': []}
+    kept = []
     pairs = '--pairs' in a
     rest = []
     i = 0
     while i < len(a):
         if a[i] in opts:
             opts[a[i]] = [tuple(map(int, c.split())) for c in a[i + 1].split(',')]
+            i += 2
+        elif a[i] == '--fixed':
+            kept = based(a[i + 1])
             i += 2
         elif a[i] == '--pairs':
             i += 1
@@ -96,7 +112,7 @@ def main(a):
             i += 1
     n, k, count, out = int(rest[0]), int(rest[1]), int(rest[2]), rest[3]
     start = columns(rest[4]) if len(rest) > 4 else []
-    instance(n, k, count, out, start, opts['--first'], opts['--last'], pairs)
+    instance(n, k, count, out, start, opts['--first'], opts['--last'], pairs, kept)
 
 
 if __name__ == '__main__':
