@@ -50,8 +50,8 @@ const Voce kVoci[] = {
     {53, 297, "1 2 3 4 5 6 ", "474849505253"},
 };
 
-// Joined tables whose parts no search has given yet (31: H17).
-const std::set<int> kLasciate = {31};
+// Joined tables whose parts no search has given yet.
+const std::set<int> kLasciate = {};
 // Tables whose order follows their parts rather than the numeric one.
 const std::set<int> kOrdineProprio = {17, 32, 33, 34, 45, 46, 47, 49, 50};
 
@@ -306,6 +306,7 @@ TEST(O6G35Blocks, PartsLeaveOutOnlyTheirNamedTriples) {
         {"H14", 14, 24, {{1, 5, 9}}, "1 2 3 4 5 6 "},
         {"H14b", 14, 24, {{3, 4, 6}}, "1 2 3 5 7 10"},
         {"H15", 15, 30, {{6, 8, 14}}, "1 2 3 9 1014"},
+        {"H17", 17, 43, {{4, 5, 9}}, "1 2 3 4 5 7 "},
         {"P25", 13, 19, {{1, 9, 13}, {2, 9, 13}, {3, 9, 13}, {4, 9, 13}, {8, 9, 13}, {9, 11, 13}, {9, 12, 13}},
          nullptr},
         {"P26", 14, 24, {{1, 9, 14}, {2, 9, 14}}, nullptr},
@@ -356,6 +357,7 @@ TEST_F(O6G35, JoinedTablesHoldTheirJoiningColumns) {
         {28, {"1 5 9 151923"}, {{1, 5, 9}, {15, 19, 23}}},
         {29, {"1 5 9 202228"}, {{1, 5, 9}, {20, 22, 28}}},
         {30, {"6 8 14212329"}, {{6, 8, 14}, {21, 23, 29}}},
+        {31, {"4 5 9 202123"}, {{4, 5, 9}, {20, 21, 23}}},
     };
     for (const auto& u : kUnite) {
         SCOPED_TRACE(u.n);
