@@ -20,6 +20,7 @@ int annealPairsPattern4(int, char**);
 int annealPairsFive(int, char**);
 int annealCoverTabu(int, char**);
 int annealCoverTabuFile(int, char**);
+int annealExactCoverFile(int, char**);
 
 int main(int argc, char** argv) {
     return klb::catalogo::strumenti::eseguiRicerca(
@@ -41,6 +42,7 @@ int main(int argc, char** argv) {
             {"pairs-pattern-4", annealPairsPattern4, "four-number pair coverings with stated pair multiplicities"},
             {"cover-tabu", annealCoverTabu, "coverings C(v, k, t) of a given count: tabu search with weights on open sets"},
             {"cover-tabu-file", annealCoverTabuFile, "the same search over a covering problem written out in full (kinds, groups)"},
+            {"exact-cover-file", annealExactCoverFile, "the same problem searched exactly where the count leaves nothing to spare"},
             {"pairs-five", annealPairsFive, "five-number 2 if 2 on 48, 51, 56, 64, 72, 74, 76: quoted columns, order window, annealing or tabu"},
         },
         argc, argv);

@@ -161,10 +161,13 @@ Colonne Tabella(int n) {
                                               30, 42, 37, 34, 43, 21, 11, 6,  2,  3,  8}),
                            Posta(Coppie(22), {28, 41, 20, 44, 27, 19, 22, 38, 31, 39, 4,
                                               26, 32, 5,  33, 18, 23, 9,  35, 14, 17, 25})});
-        // 45, 46, 48 and 49 take the lists of 23 and 24; their renamings are
-        // chosen with those lists, by the same tool, and stay empty until then.
+        // 46, 48 and 49 take the list of 24: their renamings stay empty until
+        // it is in.
         case 45:
-            return Unione({Posta(Coppie(22), {}), Posta(Coppie(23), {})});
+            return Unione({Posta(Coppie(22), {33, 37, 8,  19, 2,  15, 23, 27, 12, 22, 9,
+                                              13, 6,  11, 26, 44, 20, 7,  21, 43, 1,  29}),
+                           Posta(Coppie(23), {35, 5,  3,  32, 25, 16, 24, 42, 41, 38, 45, 17,
+                                              28, 30, 4,  40, 34, 14, 31, 18, 36, 39, 10})});
         case 46:
             return Unione({Posta(Coppie(24), {}), Posta(Coppie(22), {})});
         case 47:
