@@ -9,11 +9,16 @@
 // the gained ones by their weights), and makes the best that is not tabu (a
 // tabu swap that reaches a new best is made too); when none gains, the open
 // pairs weigh one more (with chance `bump`), and with chance `smooth` every
-// weight above one eases by one. Single positions stay at or below `hi`
-// columns.
+// weight above one eases by one. A single position above `hi` columns costs
+// `degw` an incidence, as an open pair weighs. `temp=T` anneals at a held temperature instead (one random swap
+// for the open pair; with `every=K` on the weighted cost, the open pairs
+// weighing one more every K steps). `heavy=K` caps singles 1..K at `heavydeg`
+// columns and the others at `lightdeg` (10 and 9: where every pair of a light
+// position is held once), each incidence above a cap costing `degw`.
 //
 //   klb-anneal pairs-twins-tabu n=46 count=73 hi=12 [seed=1] [secs=60]
-//       [tenure=3] [spread=4] [bump=1] [smooth=0] [start=FILE] [out=FILE]
+//       [tenure=3] [spread=4] [bump=1] [smooth=0] [temp=0 [every=0]]
+//       [heavy=K [heavydeg=10] [lightdeg=9] [degw=2]] [start=FILE] [out=FILE]
 //
 // Columns are read and written in the numbering of `pairs-free` in twin mode:
 // the twins are the last four positions, (N-3, N-2) and (N-1, N); a whole
@@ -200,10 +205,9 @@ int annealPairsTwinsTabu(int argc, char** argv) {
     // With `heavy`, singles 1..heavy may reach `heavydeg` columns and the others `lightdeg`
     // (the degree profile of a table whose light positions hold each pair once).
     s.cap.assign(static_cast<std::size_t>(s.singles), hi);
-    if (heavy >= 0) {
+    if (heavy >= 0)
         for (int p = 0; p < s.singles; ++p) s.cap[static_cast<std::size_t>(p)] = p < heavy ? heavyDeg : lightDeg;
-        s.degW = degW;
-    }
+    s.degW = degW;
     s.rng = Rng{seed * 0x9E3779B97F4A7C15ull + 5};
     const int singles = s.singles, ta = singles, tb = singles + 1;
     // Column kinds: one through both twins, hi - 1 through each alone, the rest plain.
@@ -287,7 +291,7 @@ int annealPairsTwinsTabu(int argc, char** argv) {
         ties.clear();
         // Bring y (a single) into a column holding p and not y.
         auto consider = [&](int p, int y) {
-            if (y >= singles || s.deg[static_cast<std::size_t>(y)] >= s.hi) return;
+            if (y >= singles) return;
             for (int j = 0; j < s.b; ++j) {
                 if (!s.holds(j, p) || s.holds(j, y)) continue;
                 for (int x : s.col[static_cast<std::size_t>(j)]) {
@@ -311,7 +315,7 @@ int annealPairsTwinsTabu(int argc, char** argv) {
             for (int j = 0; j < s.b; ++j) {
                 if (!s.holds(j, x)) continue;
                 for (int y = 0; y < singles; ++y) {
-                    if (s.holds(j, y) || s.deg[static_cast<std::size_t>(y)] >= s.hi) continue;
+                    if (s.holds(j, y) || y == x) continue;
                     const std::int64_t d = s.delta(j, x, y);
                     if (d < bd) bd = d, ties.clear();
                     if (d == bd) ties.push_back({j, x, y});
@@ -327,7 +331,7 @@ int annealPairsTwinsTabu(int argc, char** argv) {
         if (temp > 0) {
             // Annealing at a held temperature: one random swap that brings the pair together.
             const int p = s.rng.below(2) ? u0 : v0, y = p == u0 ? v0 : u0;
-            if (y >= singles || s.deg[static_cast<std::size_t>(y)] >= s.hi) continue;
+            if (y >= singles) continue;
             int js[kMax * 2], nj = 0;
             for (int j = 0; j < s.b; ++j)
                 if (s.holds(j, p) && !s.holds(j, y)) js[nj++] = j;
@@ -374,6 +378,17 @@ int annealPairsTwinsTabu(int argc, char** argv) {
     }
     std::fprintf(stderr, "best %zu faults after %lld steps, %lld weight rounds, %.0f s\n", best, static_cast<long long>(step),
                  static_cast<long long>(bumps), elapsed());
-    if (best == 0) save();
-    return best == 0 ? 0 : 1;
+    if (best != 0) return 1;
+    // The whole covering checked from scratch in the full numbering before it is written.
+    const std::vector<Mask64> cols = s.masks();
+    for (int a = 0; a < n; ++a)
+        for (int c = a + 1; c < n; ++c) {
+            const Mask64 pair = (Mask64{1} << a) | (Mask64{1} << c);
+            if (std::none_of(cols.begin(), cols.end(), [&](Mask64 m) { return (m & pair) == pair; })) {
+                std::fprintf(stderr, "internal count wrong: pair %d %d open\n", a + 1, c + 1);
+                return 3;
+            }
+        }
+    save();
+    return 0;
 }
