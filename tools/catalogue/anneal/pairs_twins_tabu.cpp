@@ -31,6 +31,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -197,6 +198,11 @@ int annealPairsTwinsTabu(int argc, char** argv) {
     if (n < 8 || n > kMax || count < 2) {
         std::fprintf(stderr, "usage: klb-anneal pairs-twins-tabu n=46 count=73 hi=12 [seed=] [secs=] [tenure=] [spread=] "
                              "[bump=] [smooth=] [start=FILE] [out=FILE]\n");
+        return 2;
+    }
+    std::error_code fsError;
+    if (!outFile.empty() && std::filesystem::exists(outFile, fsError) && !std::filesystem::is_regular_file(outFile, fsError)) {
+        std::fprintf(stderr, "%s is not a plain file: the best state is renamed over it\n", outFile.c_str());
         return 2;
     }
     Twins s;

@@ -105,6 +105,8 @@ def main():
     state, k, rounds, secs, seed, out = a[0], int(a[1]), int(a[2]), float(a[3]), int(a[4]), a[5]
     hi = int(a[6]) if len(a) > 6 else 12
     targets = int(a[7]) if len(a) > 7 else 1
+    if os.path.exists(out) and not os.path.isfile(out):
+        sys.exit(f"{out} is not a plain file: the state is renamed over it")
     rng = random.Random(seed)
     cols, head = read(state)
     n = max(max(c) for c in cols)
@@ -181,7 +183,8 @@ def main():
                 deg[p] += 1
             for p in pairs_of(s, t):
                 kept[p] = kept.get(p, 0) + 1
-        need = [p for p in cov if cov[p] > 0 and kept.get(p, 0) == 0] + goal
+        # The twins' own pair stays in the column through both, whatever its singles.
+        need = [p for p in cov if cov[p] > 0 and kept.get(p, 0) == 0 and p != (ta, tb)] + goal
         cnf = Cnf()
         x = {}
         for j in free:
