@@ -8,6 +8,7 @@ int annealPairsShaped(int, char**);
 int annealPairsNeighbours(int, char**);
 int annealPairsTabu(int, char**);
 int annealPairsFree(int, char**);
+int annealPairsTwinsTabu(int, char**);
 int annealPairs36to38(int, char**);
 int annealPairsFixedParts(int, char**);
 int annealPairs85Shapes(int, char**);
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
             {"pairs-neighbours", annealPairsNeighbours, "2 if 2 on 63, 64 (shared columns) and 73 (built)"},
             {"pairs-tabu", annealPairsTabu, "2 if 2 on 34 to 38: group translates or tabu search"},
             {"pairs-free", annealPairsFree, "2 if 2 up to 64 numbers, free, then renamed onto the telling columns"},
+            {"pairs-twins-tabu", annealPairsTwinsTabu, "2 if 2 with two twin pairs: weighted tabu on the twins drawn together"},
             {"pairs-36to38", annealPairs36to38, "2 if 2 on 36 to 38: free, orbits, six groups; renaming"},
             {"pairs-fixed-parts", annealPairsFixedParts, "2 if 2 whose columns have fixed parts (36, 40, 41, 45, 46)"},
             {"pairs-85-shapes", annealPairs85Shapes, "the further columns of the 2 if 2 table on 85 numbers"},
