@@ -1,15 +1,18 @@
 #!/usr/bin/env python3
-"""A 3-if-4 table written out as a problem for `klb-anneal cover-tabu-file`.
+"""A 3-if-4 table (or t if m, `--tm T M`) written out as a problem for
+`klb-anneal cover-tabu-file`.
 
-Every set of four positions is an element; every column of k positions (none
+Every set of m positions is an element; every column of k positions (none
 fixed, strictly between the first and last fixed columns when some are given)
-is a candidate, covering the sets of four it meets in three. `--fixed FILE`
+is a candidate, covering the m-sets it meets in t or more. `--fixed FILE`
 keeps the columns of FILE (one a line, or a job's `base` lines, its modules)
-wherever they sort. With `pairs` each pair of positions is an element too. Candidates that share an element share
-two positions, hence "t 2".
+wherever they sort. With `--pairs` each
+pair of positions is an element too, with `--triples` each triple. Candidates
+that share an m-set share 2t - m positions (two for 3 if 4, three for 4 if 5),
+which the problem's "t" line says.
 
-  python3 instance_3if4.py N K COUNT OUT [START] [--first C,C,..] [--last C,..]
-                                                  [--fixed FILE] [--pairs]
+  python3 instance_3if4.py N K COUNT OUT [START] [--first C,C,..] [--last C,..] [--pairs]
+                           [--triples] [--tm T M] [--fixed FILE]
   python3 instance_3if4.py decode OUT ANSWER TABLE   (the chosen columns, sorted)
 
 Columns are positions separated by blanks; START lists one column a line.
@@ -37,35 +40,40 @@ def based(path):
     return [tuple(sorted(int(b[i:i + 2]) for i in range(0, len(b), 2) if b[i:i + 2].strip())) for b in base]
 
 
-def instance(n, k, count, out, start, first, last, pairs, kept=()):
-    fours = list(itertools.combinations(range(1, n + 1), 4))
-    index = {q: i for i, q in enumerate(fours)}
-    others = {c: [p for p in range(1, n + 1) if p not in c] for c in itertools.combinations(range(1, n + 1), 3)}
-    pidx = {}
-    if pairs:
-        for p in itertools.combinations(range(1, n + 1), 2):
-            pidx[p] = len(fours) + len(pidx)
+def instance(n, k, count, out, start, first, last, pairs, triples=False, tm=(3, 4), kept=()):
+    t, m = tm
+    msets = list(itertools.combinations(range(1, n + 1), m))
+    index = {q: i for i, q in enumerate(msets)}
+    extra = {}
+    for size, wanted in ((2, pairs), (3, triples)):
+        if wanted:
+            for p in itertools.combinations(range(1, n + 1), size):
+                extra[p] = len(msets) + len(extra)
 
     def covers(c):
-        # A set of four meets c in three: a triple of c and a fourth position.
-        r = {index[tuple(sorted(tr + (p,)))] for tr in itertools.combinations(c, 3) for p in others[tr]}
-        r = sorted(r)
-        if pairs:
-            r += [pidx[p] for p in itertools.combinations(c, 2)]
+        # The m-sets with j >= t positions in c: j of the column, m - j outside it.
+        rest = [p for p in range(1, n + 1) if p not in c]
+        r = []
+        for j in range(t, min(m, len(c)) + 1):
+            for a in itertools.combinations(c, j):
+                for b in itertools.combinations(rest, m - j):
+                    r.append(index[tuple(sorted(a + b))])
+        r.sort()
+        r += [extra[p] for size in (2, 3) for p in itertools.combinations(c, size) if p in extra]
         return r
 
     fixed = first + last + [c for c in kept if c not in first + last]
     done = set()
     for f in fixed:
         done.update(covers(f))
-    elems = [e for e in range(len(fours) + len(pidx)) if e not in done]
+    elems = [e for e in range(len(msets) + len(extra)) if e not in done]
     ren = {e: i for i, e in enumerate(elems)}
     lo = first[-1] if first else None
     hi = last[0] if last else None
     cands = [c for c in itertools.combinations(range(1, n + 1), k)
              if (lo is None or c > lo) and (hi is None or c < hi) and c not in fixed]
     with open(out, 'w') as f:
-        f.write(f"elements {len(elems)}\nquota {count - len(fixed)}\nt 2\n")
+        f.write(f"elements {len(elems)}\nquota {count - len(fixed)}\nt {max(1, 2 * t - m)}\n")
         for c in cands:
             f.write("c 0 -1 %d %s\n" % (mask(c), ' '.join(str(ren[e]) for e in covers(c) if e in ren)))
         ci = {c: i for i, c in enumerate(cands)}
@@ -96,6 +104,8 @@ def main(a):
     opts = {'--first': [], '--last': []}
     kept = []
     pairs = '--pairs' in a
+    triples = '--triples' in a
+    tm = (3, 4)
     rest = []
     i = 0
     while i < len(a):
@@ -105,14 +115,17 @@ def main(a):
         elif a[i] == '--fixed':
             kept = based(a[i + 1])
             i += 2
-        elif a[i] == '--pairs':
+        elif a[i] in ('--pairs', '--triples'):
             i += 1
+        elif a[i] == '--tm':
+            tm = (int(a[i + 1]), int(a[i + 2]))
+            i += 3
         else:
             rest.append(a[i])
             i += 1
     n, k, count, out = int(rest[0]), int(rest[1]), int(rest[2]), rest[3]
     start = columns(rest[4]) if len(rest) > 4 else []
-    instance(n, k, count, out, start, opts['--first'], opts['--last'], pairs, kept)
+    instance(n, k, count, out, start, opts['--first'], opts['--last'], pairs, triples, tm, kept)
 
 
 if __name__ == '__main__':
