@@ -218,6 +218,11 @@ long tabu(Search& s, const Settings& set, std::mt19937_64& rng, long& bumps, Gai
     std::size_t best = s.open.size();
     long step = 0;
     std::vector<std::pair<int, int>> ties;
+    // The sets `in` holds that are held just as often as asked, stamped once
+    // for all the columns it is weighed against: a set of the size of a
+    // column's list, not the product of two lists, a pair.
+    std::vector<long> held(s.cover.size(), 0);
+    long stamp = 0;
     while (!s.open.empty() && elapsed() < set.secs) {
         ++step;
         const int x = s.open[rnd(s.open.size())];
@@ -231,19 +236,18 @@ long tabu(Search& s, const Settings& set, std::mt19937_64& rng, long& bumps, Gai
             const bool inTabu = s.tabuIn[static_cast<std::size_t>(in)] > step;
             const long gain = s.gain(in);
             const std::uint64_t mi = s.cand[static_cast<std::size_t>(in)];
-            const auto& setsIn = s.setsOf[static_cast<std::size_t>(in)];
+            ++stamp;
+            for (int y : s.setsOf[static_cast<std::size_t>(in)])
+                if (s.cover[static_cast<std::size_t>(y)] == s.need[static_cast<std::size_t>(y)])
+                    held[static_cast<std::size_t>(y)] = stamp;
             for (int out : s.sol) {
                 if (s.kind[static_cast<std::size_t>(out)] != s.kind[static_cast<std::size_t>(in)]) continue;
                 if (only >= 0 && out != only) continue;
                 long d = gain - s.loss[static_cast<std::size_t>(out)];
                 // Sets held by `out` alone that `in` holds as well stay held.
-                if (__builtin_popcountll(mi & s.cand[static_cast<std::size_t>(out)]) >= t) {
-                    const auto& setsOut = s.setsOf[static_cast<std::size_t>(out)];
-                    for (int y : setsIn)
-                        if (s.cover[static_cast<std::size_t>(y)] == s.need[static_cast<std::size_t>(y)] &&
-                            std::find(setsOut.begin(), setsOut.end(), y) != setsOut.end())
-                            d += s.weight[static_cast<std::size_t>(y)];
-                }
+                if (__builtin_popcountll(mi & s.cand[static_cast<std::size_t>(out)]) >= t)
+                    for (int y : s.setsOf[static_cast<std::size_t>(out)])
+                        if (held[static_cast<std::size_t>(y)] == stamp) d += s.weight[static_cast<std::size_t>(y)];
                 const bool tabu = inTabu || s.tabuOut[static_cast<std::size_t>(out)] > step;
                 if (tabu) continue;
                 if (d > bestDelta) bestDelta = d, ties.clear();
