@@ -45,9 +45,9 @@
 // --group "1-5,6-10,11-15" (with --weights): the free columns are whole orbits
 // of that permutation (cycles a..b, the other positions fixed), and a swap is
 // made in every member of its orbit at once; a whole table is printed as it
-// stands (not made irredundant). --most "P P P P:K" (with --group): no free
-// column holds more than K of those positions, so a table that meets four
-// positions in three nowhere (no 3 if 4) can be asked for. --shrink 1: each whole table at the count
+// stands (not made irredundant). --most "P P P P:K": no free column holds
+// more than K of those positions, so a table that meets four positions in
+// three nowhere (no 3 if 4) can be asked for. --shrink 1: each whole table at the count
 // is tried for two columns out and one in (one column fewer); a table that
 // gives none is shaken by --kick K random moves and the search goes on.
 // --exchange 1: no search; every two free columns of the start state are
@@ -675,7 +675,6 @@ int lottoTif6Cover(int argc, char** argv) {
         }
     }
     if (weighted && tenure < 1) return std::fprintf(stderr, "--weights wants a tenure of 1 or more\n"), 2;
-    if (few && group.empty()) return std::fprintf(stderr, "--most is for --group\n"), 2;
     const Tif6 g = build(n, t);
     const Mask all = n == 64 ? ~Mask{0} : (Mask{1} << n) - 1;
     for (Mask x : first)
@@ -717,6 +716,7 @@ int lottoTif6Cover(int argc, char** argv) {
         const Mask s = g.sets[i];
         if (!first.empty() && !klb::cols::less(first.back(), s)) continue;
         if (!last.empty() && !klb::cols::less(s, last.front())) continue;
+        if (std::popcount(s & few) > most) continue;
         inWindow[i] = 1;
         allowed.push_back(static_cast<int>(i));
     }
