@@ -55,9 +55,12 @@ const Voce46 kVoci46[] = {
 
 // Tables the constructions or the stored lists give; the others have no
 // columns yet.
-const std::set<int> kCostruite46 = {10, 11, 12, 13, 14, 15, 16, 18, 19, 23};
+const std::set<int> kCostruite46 = {10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 23};
 // Tables found without the index's first and last columns (those do not bind).
-const std::set<int> kEstremiLiberi46 = {15, 16};
+const std::set<int> kEstremiLiberi46 = {15, 16, 17};
+// Tables found with a guarantee past the index's: 3 if 4 on 17 (the search
+// over whole orbits gave it every time; the count and 4 if 6 bind).
+const std::set<int> kPiuDiTreSeQuattro46 = {17};
 
 }  // namespace
 
@@ -86,7 +89,7 @@ TEST_F(Famiglie, FourIfSixKeepsItsFigures) {
         EXPECT_TRUE(GaranziaTSeM(t, 2, 3));
         EXPECT_FALSE(GaranziaTSeM(t, 5, 6));
         EXPECT_FALSE(GaranziaTSeM(t, 4, 5));
-        EXPECT_EQ(GaranziaTSeM(t, 3, 4), v.g34);
+        EXPECT_EQ(GaranziaTSeM(t, 3, 4), v.g34 || kPiuDiTreSeQuattro46.count(v.n) > 0);
         EXPECT_EQ(GaranziaTSeM(t, 3, 3), v.g33);
         EXPECT_EQ(GaranziaTSeM(t, 2, 2), v.g22);
         EXPECT_EQ(ColonnaSuperflua(t, 4, 6), -1);

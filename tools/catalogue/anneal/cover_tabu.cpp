@@ -546,7 +546,15 @@ int annealCoverTabuFile(int argc, char** argv) {
     std::vector<std::pair<long, int>> needs;
     std::size_t nSets = 0;
     t = 4;
-    for (char buf[4096]; std::fgets(buf, sizeof buf, f);) {
+    // Whole lines whatever their length: a candidate of a large problem lists
+    // thousands of elements, and a cut line would lose them without a word.
+    char* buf = nullptr;
+    std::size_t cap = 0;
+    const auto closeInput = [&] {
+        std::free(buf);
+        std::fclose(f);
+    };
+    while (getline(&buf, &cap, f) > 0) {
         std::istringstream in(buf);
         std::string tag;
         if (!(in >> tag) || tag[0] == '#') continue;
@@ -562,7 +570,7 @@ int annealCoverTabuFile(int argc, char** argv) {
             int n = 0;
             if (!(in >> e >> n) || e < 0 || static_cast<std::size_t>(e) >= nSets || n < 1) {
                 std::fprintf(stderr, "a need line with no element of 0..%zu or no count of one or more: %s", nSets, buf);
-                std::fclose(f);
+                closeInput();
                 return 2;
             }
             needs.emplace_back(e, n);
@@ -575,7 +583,7 @@ int annealCoverTabuFile(int argc, char** argv) {
                 if (e >= 0 && static_cast<std::size_t>(e) < nSets) els.push_back(e);
             if (kind < 0 || static_cast<std::size_t>(kind) >= quota.size()) {
                 std::fprintf(stderr, "a candidate of kind %d, before or beyond the quota line\n", kind);
-                std::fclose(f);
+                closeInput();
                 return 2;
             }
             s.cand.push_back(static_cast<std::uint64_t>(mask));
@@ -584,7 +592,7 @@ int annealCoverTabuFile(int argc, char** argv) {
             s.setsOf.push_back(els);
         }
     }
-    std::fclose(f);
+    closeInput();
     const std::size_t nCand = s.cand.size();
     s.need.assign(nSets, 1);
     for (const auto& [e, n] : needs) s.need[static_cast<std::size_t>(e)] = n;

@@ -27,7 +27,8 @@
 //                        [--first "1 2 3 4 7 8,..."] [--last "...,6 7 8 101213"]
 //                        [--start FILE] [--keep FILE] [--best FILE] [--tabu TENURE]
 //                        [--weights TENURE] [--smooth K] [--stall SECONDS] [--kick K]
-//                        [--group CYCLES] [--shrink 1] [--exchange 1] [--exchange-at E]
+//                        [--group CYCLES] [--most "P P P P:K"] [--shrink 1] [--exchange 1]
+//                        [--exchange-at E]
 //
 // Columns are written as in the data files (two-character fields); a
 // comma separates columns in --first and --last. --start reads quoted
@@ -44,7 +45,9 @@
 // --group "1-5,6-10,11-15" (with --weights): the free columns are whole orbits
 // of that permutation (cycles a..b, the other positions fixed), and a swap is
 // made in every member of its orbit at once; a whole table is printed as it
-// stands (not made irredundant). --shrink 1: each whole table at the count
+// stands (not made irredundant). --most "P P P P:K": no free column holds
+// more than K of those positions, so a table that meets four positions in
+// three nowhere (no 3 if 4) can be asked for. --shrink 1: each whole table at the count
 // is tried for two columns out and one in (one column fewer); a table that
 // gives none is shaken by --kick K random moves and the search goes on.
 // --exchange 1: no search; every two free columns of the start state are
@@ -66,6 +69,7 @@
 #include <cstring>
 #include <fstream>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -327,7 +331,7 @@ void writeBest(const char* path, const std::string& made, const Tif6& g, const s
 // it and taking it back. Kept columns stand as they are.
 int orbitSearch(const Tif6& g, const std::vector<int>& perm, int count, const std::vector<int>& kept,
                 unsigned seed, double secs, int tenure, int smooth, const char* bestPath,
-                const std::string& made) {
+                const std::string& made, Mask few, int most) {
     const int n = g.n, t = g.t;
     auto image = [&](Mask x) {
         Mask y = 0;
@@ -351,12 +355,14 @@ int orbitSearch(const Tif6& g, const std::vector<int>& perm, int count, const st
     std::vector<long long> weight(g.sets.size(), 1);
     State st;
     st.weight = &weight;
-    // Members of the orbit of y, or empty when the orbit is short.
+    // Members of the orbit of y, or empty when the orbit is short or a member
+    // holds more than `most` of the positions `few`.
     auto members = [&](Mask y, std::vector<int>& out) {
         out.clear();
         Mask z = y;
         for (int k = 0; k < d; ++k) {
             if (k > 0 && z == y) return false;
+            if (std::popcount(z & few) > most) return false;
             out.push_back(g.rank(z));
             z = image(z);
         }
@@ -620,6 +626,8 @@ int lottoTif6Cover(int argc, char** argv) {
     bool weighted = false;
     double stall = 0;
     std::string group;
+    Mask few = 0;
+    int most = 6;
     bool shrink = false, exchange = false;
     int exchangeAt = 0;
     long long exchanges = 0;
@@ -647,6 +655,17 @@ int lottoTif6Cover(int argc, char** argv) {
         else if (!std::strcmp(argv[i], "--stall")) stall = std::atof(argv[i + 1]);
         else if (!std::strcmp(argv[i], "--kick")) kick = std::atoi(argv[i + 1]);
         else if (!std::strcmp(argv[i], "--group")) group = argv[i + 1];
+        else if (!std::strcmp(argv[i], "--most")) {
+            const std::string v = argv[i + 1];
+            const auto colon = v.find(':');
+            if (colon == std::string::npos) return std::fprintf(stderr, "--most wants \"P P P P:K\"\n"), 2;
+            std::istringstream in(v.substr(0, colon));
+            for (int p; in >> p;) {
+                if (p < 1 || p > n) return std::fprintf(stderr, "--most: no position %d\n", p), 2;
+                few |= Mask{1} << (p - 1);
+            }
+            most = std::atoi(v.c_str() + colon + 1);
+        }
         else if (!std::strcmp(argv[i], "--shrink")) shrink = std::atoi(argv[i + 1]) != 0;
         else if (!std::strcmp(argv[i], "--exchange")) exchange = std::atoi(argv[i + 1]) != 0;
         else if (!std::strcmp(argv[i], "--exchange-at")) exchangeAt = std::atoi(argv[i + 1]);
@@ -683,7 +702,7 @@ int lottoTif6Cover(int argc, char** argv) {
         }
         std::vector<int> kept;
         for (Mask x : keep) kept.push_back(g.rank(x));
-        return orbitSearch(g, perm, count, kept, seed, secs, tenure, smooth, bestPath, made);
+        return orbitSearch(g, perm, count, kept, seed, secs, tenure, smooth, bestPath, made, few, most);
     }
     // Columns 0..ends-1 are the fixed ends, ends..fixed-1 the kept ones.
     const int ends = static_cast<int>(first.size() + last.size());
@@ -697,6 +716,7 @@ int lottoTif6Cover(int argc, char** argv) {
         const Mask s = g.sets[i];
         if (!first.empty() && !klb::cols::less(first.back(), s)) continue;
         if (!last.empty() && !klb::cols::less(s, last.front())) continue;
+        if (std::popcount(s & few) > most) continue;
         inWindow[i] = 1;
         allowed.push_back(static_cast<int>(i));
     }
