@@ -89,6 +89,9 @@ struct Search {
 
     std::vector<int> need;                     // required set -> columns asked to hold it
     std::vector<int> sol, posInSol, cover, open, posInOpen;
+    // Sum of the chosen candidates holding a set: the holder itself while one holds it.
+    std::vector<long> holderSum;
+    bool onceEach = true;                      // every set asked of one column
     std::vector<long> weight, loss;
     std::vector<long> tabuIn, tabuOut;
 
@@ -96,7 +99,9 @@ struct Search {
     void start(std::size_t nCand, std::size_t nSets) {
         posInSol.assign(nCand, -1);
         cover.assign(nSets, 0);
+        holderSum.assign(nSets, 0);
         if (need.size() != nSets) need.assign(nSets, 1);
+        onceEach = std::all_of(need.begin(), need.end(), [](int n) { return n == 1; });
         posInOpen.assign(nSets, -1);
         weight.assign(nSets, 1);
         loss.assign(nCand, 0);
@@ -129,6 +134,7 @@ struct Search {
             const long w = weight[static_cast<std::size_t>(x)];
             if (n == want) lossOfHolders(x, -w);
             ++n;
+            holderSum[static_cast<std::size_t>(x)] += c;
             if (n <= want) loss[static_cast<std::size_t>(c)] += w;
             openMark(x);
         }
@@ -150,6 +156,7 @@ struct Search {
             const long w = weight[static_cast<std::size_t>(x)];
             if (n <= want) loss[static_cast<std::size_t>(c)] -= w;
             --n;
+            holderSum[static_cast<std::size_t>(x)] -= c;
             if (n == want) lossOfHolders(x, w);
             openMark(x);
         }
@@ -218,6 +225,7 @@ long tabu(Search& s, const Settings& set, std::mt19937_64& rng, long& bumps, Gai
     std::size_t best = s.open.size();
     long step = 0;
     std::vector<std::pair<int, int>> ties;
+    std::vector<long> kept;
     while (!s.open.empty() && elapsed() < set.secs) {
         ++step;
         const int x = s.open[rnd(s.open.size())];
@@ -229,9 +237,34 @@ long tabu(Search& s, const Settings& set, std::mt19937_64& rng, long& bumps, Gai
             const int g = s.group.empty() ? -1 : s.group[static_cast<std::size_t>(in)];
             const int only = g >= 0 ? s.groupHolder[static_cast<std::size_t>(g)] : -1;
             const bool inTabu = s.tabuIn[static_cast<std::size_t>(in)] > step;
-            const long gain = s.gain(in);
             const std::uint64_t mi = s.cand[static_cast<std::size_t>(in)];
             const auto& setsIn = s.setsOf[static_cast<std::size_t>(in)];
+            if (s.onceEach) {
+                // One pass over the sets of `in`: what it gains, and for each chosen
+                // column the weight of the sets it alone holds that `in` keeps held.
+                if (inTabu) continue;
+                long gain = 0;
+                kept.assign(s.sol.size(), 0);
+                for (int y : setsIn) {
+                    const int n = s.cover[static_cast<std::size_t>(y)];
+                    if (n == 0) gain += s.weight[static_cast<std::size_t>(y)];
+                    else if (n == 1)
+                        kept[static_cast<std::size_t>(
+                            s.posInSol[static_cast<std::size_t>(s.holderSum[static_cast<std::size_t>(y)])])] +=
+                            s.weight[static_cast<std::size_t>(y)];
+                }
+                for (std::size_t p = 0; p < s.sol.size(); ++p) {
+                    const int out = s.sol[p];
+                    if (s.kind[static_cast<std::size_t>(out)] != s.kind[static_cast<std::size_t>(in)]) continue;
+                    if (only >= 0 && out != only) continue;
+                    if (s.tabuOut[static_cast<std::size_t>(out)] > step) continue;
+                    const long d = gain - s.loss[static_cast<std::size_t>(out)] + kept[p];
+                    if (d > bestDelta) bestDelta = d, ties.clear();
+                    if (d == bestDelta) ties.emplace_back(in, out);
+                }
+                continue;
+            }
+            const long gain = s.gain(in);
             for (int out : s.sol) {
                 if (s.kind[static_cast<std::size_t>(out)] != s.kind[static_cast<std::size_t>(in)]) continue;
                 if (only >= 0 && out != only) continue;

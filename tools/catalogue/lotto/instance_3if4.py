@@ -8,9 +8,12 @@ pair of positions is an element too. Candidates that share an element share
 two positions, hence "t 2".
 
   python3 instance_3if4.py N K COUNT OUT [START] [--first C,C,..] [--last C,..] [--pairs]
+                          [--job JOB]
   python3 instance_3if4.py decode OUT ANSWER TABLE   (the chosen columns, sorted)
 
 Columns are positions separated by blanks; START lists one column a line.
+`--job` takes the first, last and forbidden columns (and the pairs) of a job
+file of `klb-lotto 3if4-weights`; a forbidden column is no candidate.
 """
 import itertools
 import sys
@@ -27,7 +30,23 @@ def columns(path):
     return [tuple(sorted(map(int, l.split()))) for l in open(path) if l.strip() and not l.startswith('#')]
 
 
-def instance(n, k, count, out, start, first, last, pairs):
+def job_columns(path):
+    """The first, last and forbidden columns of a job, and whether it asks the pairs."""
+    import shlex
+    got = {'first': [], 'last': [], 'forbid': []}
+    pairs = True
+    for line in open(path):
+        w = line.split()
+        if not w or w[0].startswith('#'):
+            continue
+        if w[0] in got:
+            got[w[0]] += [tuple(sorted(int(c[i:i + 2]) for i in range(0, len(c), 2))) for c in shlex.split(line)[1:]]
+        elif w[0] == 'pairs':
+            pairs = w[1] != '0'
+    return got['first'], got['last'], set(got['forbid']), pairs
+
+
+def instance(n, k, count, out, start, first, last, pairs, forbid=frozenset()):
     fours = list(itertools.combinations(range(1, n + 1), 4))
     index = {q: i for i, q in enumerate(fours)}
     pidx = {}
@@ -36,8 +55,14 @@ def instance(n, k, count, out, start, first, last, pairs):
             pidx[p] = len(fours) + len(pidx)
 
     def covers(c):
+        # The sets of four meeting c in three or four: its triples with each other position.
         cs = set(c)
-        r = [index[q] for q in fours if len(cs.intersection(q)) >= 3]
+        r = {index[q] for q in itertools.combinations(c, 4)}
+        for tr in itertools.combinations(c, 3):
+            for p in range(1, n + 1):
+                if p not in cs:
+                    r.add(index[tuple(sorted(tr + (p,)))])
+        r = sorted(r)
         if pairs:
             r += [pidx[p] for p in itertools.combinations(c, 2)]
         return r
@@ -51,7 +76,7 @@ def instance(n, k, count, out, start, first, last, pairs):
     lo = first[-1] if first else None
     hi = last[0] if last else None
     cands = [c for c in itertools.combinations(range(1, n + 1), k)
-             if (lo is None or c > lo) and (hi is None or c < hi) and c not in fixed]
+             if (lo is None or c > lo) and (hi is None or c < hi) and c not in fixed and c not in forbid]
     with open(out, 'w') as f:
         f.write(f"elements {len(elems)}\nquota {count - len(fixed)}\nt 2\n")
         for c in cands:
@@ -83,10 +108,14 @@ def main(a):
         return decode(*a[1:4])
     opts = {'--first': [], '--last': []}
     pairs = '--pairs' in a
+    forbid = set()
     rest = []
     i = 0
     while i < len(a):
-        if a[i] in opts:
+        if a[i] == '--job':
+            opts['--first'], opts['--last'], forbid, pairs = job_columns(a[i + 1])
+            i += 2
+        elif a[i] in opts:
             opts[a[i]] = [tuple(map(int, c.split())) for c in a[i + 1].split(',')]
             i += 2
         elif a[i] == '--pairs':
@@ -96,7 +125,7 @@ def main(a):
             i += 1
     n, k, count, out = int(rest[0]), int(rest[1]), int(rest[2]), rest[3]
     start = columns(rest[4]) if len(rest) > 4 else []
-    instance(n, k, count, out, start, opts['--first'], opts['--last'], pairs)
+    instance(n, k, count, out, start, opts['--first'], opts['--last'], pairs, forbid)
 
 
 if __name__ == '__main__':
