@@ -12,7 +12,9 @@ that share an m-set share 2t - m positions (two for 3 if 4, three for 4 if 5),
 which the problem's "t" line says.
 
   python3 instance_3if4.py N K COUNT OUT [START] [--first C,C,..] [--last C,..] [--pairs]
-                           [--triples] [--tm T M] [--fixed FILE]
+                           [--triples] [--tm T M] [--fixed FILE] [--job JOB]
+
+`--job JOB` takes a job's first, last and forbidden columns and its pairs line.
   python3 instance_3if4.py decode OUT ANSWER TABLE   (the chosen columns, sorted)
 
 Columns are positions separated by blanks; START lists one column a line.
@@ -40,7 +42,24 @@ def based(path):
     return [tuple(sorted(int(b[i:i + 2]) for i in range(0, len(b), 2) if b[i:i + 2].strip())) for b in base]
 
 
-def instance(n, k, count, out, start, first, last, pairs, triples=False, tm=(3, 4), kept=()):
+def job_columns(path):
+    """The first, last and forbidden columns of a job, and whether it asks the pairs."""
+    import shlex
+    got = {'first': [], 'last': [], 'forbid': []}
+    pairs = True
+    for line in open(path):
+        w = line.split()
+        if not w or w[0].startswith('#'):
+            continue
+        if w[0] in got:
+            got[w[0]] += [tuple(sorted(int(c[i:i + 2]) for i in range(0, len(c), 2))) for c in shlex.split(line)[1:]]
+        elif w[0] == 'pairs':
+            pairs = w[1] != '0'
+    return got['first'], got['last'], set(got['forbid']), pairs
+
+
+def instance(n, k, count, out, start, first, last, pairs, triples=False, tm=(3, 4), kept=(),
+             forbid=frozenset()):
     t, m = tm
     msets = list(itertools.combinations(range(1, n + 1), m))
     index = {q: i for i, q in enumerate(msets)}
@@ -71,7 +90,7 @@ def instance(n, k, count, out, start, first, last, pairs, triples=False, tm=(3, 
     lo = first[-1] if first else None
     hi = last[0] if last else None
     cands = [c for c in itertools.combinations(range(1, n + 1), k)
-             if (lo is None or c > lo) and (hi is None or c < hi) and c not in fixed]
+             if (lo is None or c > lo) and (hi is None or c < hi) and c not in fixed and c not in forbid]
     with open(out, 'w') as f:
         f.write(f"elements {len(elems)}\nquota {count - len(fixed)}\nt {max(1, 2 * t - m)}\n")
         for c in cands:
@@ -106,10 +125,14 @@ def main(a):
     pairs = '--pairs' in a
     triples = '--triples' in a
     tm = (3, 4)
+    forbid = set()
     rest = []
     i = 0
     while i < len(a):
-        if a[i] in opts:
+        if a[i] == '--job':
+            opts['--first'], opts['--last'], forbid, pairs = job_columns(a[i + 1])
+            i += 2
+        elif a[i] in opts:
             opts[a[i]] = [tuple(map(int, c.split())) for c in a[i + 1].split(',')]
             i += 2
         elif a[i] == '--fixed':
@@ -125,7 +148,7 @@ def main(a):
             i += 1
     n, k, count, out = int(rest[0]), int(rest[1]), int(rest[2]), rest[3]
     start = columns(rest[4]) if len(rest) > 4 else []
-    instance(n, k, count, out, start, opts['--first'], opts['--last'], pairs, triples, tm, kept)
+    instance(n, k, count, out, start, opts['--first'], opts['--last'], pairs, triples, tm, kept, forbid)
 
 
 if __name__ == '__main__':

@@ -5,7 +5,8 @@ a binary per orbit of columns (weighted by its size in the count), a row per
 orbit of sets of four (some column holds three of it) and per orbit of pairs,
 each with a slack that the objective counts. A whole table found here still
 has to be renamed onto its telling columns (klb-lotto 3if4-weights with
-W_START=<out> W_RENAME=1 tries every renaming).
+W_START=<out> W_RENAME=1 tries every renaming). O_PAIRS=0 leaves the pairs
+out (a free design that is a part of a larger table).
 
   orbit_cbc_3if4.py <n> <count> "<images of 1..n>" <seconds> <seed> <out>
 
@@ -41,7 +42,7 @@ for q in itertools.combinations(range(1, n+1), 4):
     done |= orbit(q)
     rows.append(sorted(set().union(*[tri[t] for t in itertools.combinations(q, 3)])))
 done = set()
-for q in itertools.combinations(range(1, n+1), 2):
+for q in (itertools.combinations(range(1, n+1), 2) if os.environ.get("O_PAIRS", "1") != "0" else ()):
     if q in done: continue
     done |= orbit(q)
     rows.append(sorted(pairs[q]))
@@ -67,7 +68,9 @@ os.unlink(lp); os.unlink(sol)
 with open(outp, "w") as f:
     for c in cols: f.write(" ".join(map(str, c)) + " \n")
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "sat"))
+import repair_3if4
 from repair_3if4 import open_sets, redundant
+repair_3if4.PAIRS = os.environ.get("O_PAIRS", "1") != "0"
 s, p = open_sets(n, cols)
 print(len(cols), "columns;", len(s), "sets,", len(p), "pairs open", file=sys.stderr)
 if not s and not p: print("redundant column:", redundant(n, cols), file=sys.stderr)
