@@ -89,6 +89,8 @@ struct Search {
 
     std::vector<int> need;                     // required set -> columns asked to hold it
     std::vector<int> sol, posInSol, cover, open, posInOpen;
+    std::vector<long> holderSum;               // required set -> sum of the chosen candidates holding it
+    std::vector<long> shared;                  // chosen candidate -> weight it shares with the column tried
     std::vector<long> weight, loss;
     std::vector<long> tabuIn, tabuOut;
 
@@ -96,6 +98,8 @@ struct Search {
     void start(std::size_t nCand, std::size_t nSets) {
         posInSol.assign(nCand, -1);
         cover.assign(nSets, 0);
+        holderSum.assign(nSets, 0);
+        shared.assign(nCand, 0);
         if (need.size() != nSets) need.assign(nSets, 1);
         posInOpen.assign(nSets, -1);
         weight.assign(nSets, 1);
@@ -129,6 +133,7 @@ struct Search {
             const long w = weight[static_cast<std::size_t>(x)];
             if (n == want) lossOfHolders(x, -w);
             ++n;
+            holderSum[static_cast<std::size_t>(x)] += c;
             if (n <= want) loss[static_cast<std::size_t>(c)] += w;
             openMark(x);
         }
@@ -150,6 +155,7 @@ struct Search {
             const long w = weight[static_cast<std::size_t>(x)];
             if (n <= want) loss[static_cast<std::size_t>(c)] -= w;
             --n;
+            holderSum[static_cast<std::size_t>(x)] -= c;
             if (n == want) lossOfHolders(x, w);
             openMark(x);
         }
@@ -173,12 +179,6 @@ struct Search {
         for (int c : sol) bad += l2[static_cast<std::size_t>(c)] != loss[static_cast<std::size_t>(c)];
         for (std::size_t y = 0; y < c2.size(); ++y) left += c2[y] < need[y];
         std::fprintf(stderr, "check: cover %s, %ld losses wrong, %ld open\n", c2 == cover ? "ok" : "WRONG", bad, left);
-    }
-    long gain(int c) const {
-        long g = 0;
-        for (int x : setsOf[static_cast<std::size_t>(c)])
-            if (cover[static_cast<std::size_t>(x)] < need[static_cast<std::size_t>(x)]) g += weight[static_cast<std::size_t>(x)];
-        return g;
     }
     // Columns whose t-sets all lie in other columns too (fixed ones counted).
     std::vector<int> spare() const {
@@ -218,6 +218,7 @@ long tabu(Search& s, const Settings& set, std::mt19937_64& rng, long& bumps, Gai
     std::size_t best = s.open.size();
     long step = 0;
     std::vector<std::pair<int, int>> ties;
+    std::vector<int> many;
     while (!s.open.empty() && elapsed() < set.secs) {
         ++step;
         const int x = s.open[rnd(s.open.size())];
@@ -228,24 +229,36 @@ long tabu(Search& s, const Settings& set, std::mt19937_64& rng, long& bumps, Gai
             // A column of a chosen group can only take the place of the one chosen.
             const int g = s.group.empty() ? -1 : s.group[static_cast<std::size_t>(in)];
             const int only = g >= 0 ? s.groupHolder[static_cast<std::size_t>(g)] : -1;
-            const bool inTabu = s.tabuIn[static_cast<std::size_t>(in)] > step;
-            const long gain = s.gain(in);
+            if (s.tabuIn[static_cast<std::size_t>(in)] > step) continue;
             const std::uint64_t mi = s.cand[static_cast<std::size_t>(in)];
             const auto& setsIn = s.setsOf[static_cast<std::size_t>(in)];
+            // Sets held as often as asked that `in` holds too stay held when one
+            // of their holders leaves: credit that holder. A set asked of one
+            // column names its holder by the sum; the others are looked up.
+            long gain = 0;
+            many.clear();
+            for (int y : setsIn) {
+                const auto yi = static_cast<std::size_t>(y);
+                const int n = s.cover[yi], want = s.need[yi];
+                if (n < want) gain += s.weight[yi];
+                else if (n == want) {
+                    if (want == 1) s.shared[static_cast<std::size_t>(s.holderSum[yi])] += s.weight[yi];
+                    else many.push_back(y);
+                }
+            }
             for (int out : s.sol) {
-                if (s.kind[static_cast<std::size_t>(out)] != s.kind[static_cast<std::size_t>(in)]) continue;
+                const auto oi = static_cast<std::size_t>(out);
+                long d = gain - s.loss[oi] + s.shared[oi];
+                s.shared[oi] = 0;
+                if (s.kind[oi] != s.kind[static_cast<std::size_t>(in)]) continue;
                 if (only >= 0 && out != only) continue;
-                long d = gain - s.loss[static_cast<std::size_t>(out)];
-                // Sets held by `out` alone that `in` holds as well stay held.
-                if (__builtin_popcountll(mi & s.cand[static_cast<std::size_t>(out)]) >= t) {
-                    const auto& setsOut = s.setsOf[static_cast<std::size_t>(out)];
-                    for (int y : setsIn)
-                        if (s.cover[static_cast<std::size_t>(y)] == s.need[static_cast<std::size_t>(y)] &&
-                            std::find(setsOut.begin(), setsOut.end(), y) != setsOut.end())
+                if (s.tabuOut[oi] > step) continue;
+                if (!many.empty() && __builtin_popcountll(mi & s.cand[oi]) >= t) {
+                    const auto& setsOut = s.setsOf[oi];
+                    for (int y : many)
+                        if (std::find(setsOut.begin(), setsOut.end(), y) != setsOut.end())
                             d += s.weight[static_cast<std::size_t>(y)];
                 }
-                const bool tabu = inTabu || s.tabuOut[static_cast<std::size_t>(out)] > step;
-                if (tabu) continue;
                 if (d > bestDelta) bestDelta = d, ties.clear();
                 if (d == bestDelta) ties.emplace_back(in, out);
             }

@@ -5,9 +5,13 @@ Every set of four positions is an element; every column of k positions (none
 fixed, strictly between the first and last fixed columns when some are given)
 is a candidate, covering the sets of four it meets in three. With `pairs` each
 pair of positions is an element too. Candidates that share an element share
-two positions, hence "t 2".
+two positions, hence "t 2". `--excuse` names positions whose sets of four
+need not be met when they hold them all (a table whose other columns make
+those good); `--forbid` names columns no candidate may be (those of the
+neighbouring tables).
 
   python3 instance_3if4.py N K COUNT OUT [START] [--first C,C,..] [--last C,..] [--pairs]
+      [--excuse "P P"] [--forbid C,C,..]
   python3 instance_3if4.py decode OUT ANSWER TABLE   (the chosen columns, sorted)
 
 Columns are positions separated by blanks; START lists one column a line.
@@ -27,8 +31,8 @@ def columns(path):
     return [tuple(sorted(map(int, l.split()))) for l in open(path) if l.strip() and not l.startswith('#')]
 
 
-def instance(n, k, count, out, start, first, last, pairs):
-    fours = list(itertools.combinations(range(1, n + 1), 4))
+def instance(n, k, count, out, start, first, last, pairs, excuse=(), forbid=()):
+    fours = [q for q in itertools.combinations(range(1, n + 1), 4) if not excuse or not set(excuse) <= set(q)]
     index = {q: i for i, q in enumerate(fours)}
     pidx = {}
     if pairs:
@@ -51,7 +55,7 @@ def instance(n, k, count, out, start, first, last, pairs):
     lo = first[-1] if first else None
     hi = last[0] if last else None
     cands = [c for c in itertools.combinations(range(1, n + 1), k)
-             if (lo is None or c > lo) and (hi is None or c < hi) and c not in fixed]
+             if (lo is None or c > lo) and (hi is None or c < hi) and c not in fixed and c not in forbid]
     with open(out, 'w') as f:
         f.write(f"elements {len(elems)}\nquota {count - len(fixed)}\nt 2\n")
         for c in cands:
@@ -81,7 +85,8 @@ def decode(out, answer, table):
 def main(a):
     if a and a[0] == 'decode':
         return decode(*a[1:4])
-    opts = {'--first': [], '--last': []}
+    opts = {'--first': [], '--last': [], '--forbid': []}
+    excuse = ()
     pairs = '--pairs' in a
     rest = []
     i = 0
@@ -91,12 +96,16 @@ def main(a):
             i += 2
         elif a[i] == '--pairs':
             i += 1
+        elif a[i] == '--excuse':
+            excuse = tuple(map(int, a[i + 1].split()))
+            i += 2
         else:
             rest.append(a[i])
             i += 1
     n, k, count, out = int(rest[0]), int(rest[1]), int(rest[2]), rest[3]
     start = columns(rest[4]) if len(rest) > 4 else []
-    instance(n, k, count, out, start, opts['--first'], opts['--last'], pairs)
+    forbid = {tuple(sorted(c)) for c in opts['--forbid']}
+    instance(n, k, count, out, start, opts['--first'], opts['--last'], pairs, excuse, forbid)
 
 
 if __name__ == '__main__':
