@@ -166,6 +166,13 @@ struct Search {
             if (cover[y] <= need[y]) lossOfHolders(static_cast<int>(y), weight[y]);
     }
     // The kept counts against a count from scratch (KLB_CHECK).
+    long wrongDeltas = 0;                      // moves whose counted gain was not the real one (KLB_CHECK)
+    long cost() const {
+        long c = 0;
+        for (std::size_t y = 0; y < cover.size(); ++y)
+            if (cover[y] < need[y]) c += weight[y] * (need[y] - cover[y]);
+        return c;
+    }
     void check() const {
         std::vector<int> c2(cover.size(), 0);
         for (int c : sol)
@@ -178,7 +185,8 @@ struct Search {
         long bad = 0, left = 0;
         for (int c : sol) bad += l2[static_cast<std::size_t>(c)] != loss[static_cast<std::size_t>(c)];
         for (std::size_t y = 0; y < c2.size(); ++y) left += c2[y] < need[y];
-        std::fprintf(stderr, "check: cover %s, %ld losses wrong, %ld open\n", c2 == cover ? "ok" : "WRONG", bad, left);
+        std::fprintf(stderr, "check: cover %s, %ld losses wrong, %ld deltas wrong, %ld open\n", c2 == cover ? "ok" : "WRONG",
+                     bad, wrongDeltas, left);
     }
     long gain(int c) const {
         long g = 0;
@@ -224,6 +232,7 @@ long tabu(Search& s, const Settings& set, std::mt19937_64& rng, long& bumps, Gai
     std::size_t best = s.open.size();
     long step = 0;
     std::vector<std::pair<int, int>> ties;
+    const bool checking = std::getenv("KLB_CHECK") != nullptr;
     std::vector<long> kept(s.cand.size(), 0);
     std::vector<int> touched;
     while (!s.open.empty() && elapsed() < set.secs) {
@@ -260,8 +269,10 @@ long tabu(Search& s, const Settings& set, std::mt19937_64& rng, long& bumps, Gai
         }
         if (ties.empty()) continue;
         const auto [in, out] = ties[rnd(ties.size())];
+        const long before = checking ? s.cost() : 0;
         s.remove(out);
         s.add(in);
+        if (checking && before - s.cost() != bestDelta) ++s.wrongDeltas;
         s.tabuIn[static_cast<std::size_t>(out)] =
             step + set.tenure + static_cast<long>(rnd(static_cast<std::size_t>(set.spread)));
         s.tabuOut[static_cast<std::size_t>(in)] =
