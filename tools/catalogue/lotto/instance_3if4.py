@@ -5,8 +5,8 @@ Every set of four positions is an element; every column of k positions (none
 fixed, strictly between the first and last fixed columns when some are given)
 is a candidate, covering the sets of four it meets in three. `--fixed FILE`
 keeps the columns of FILE (one a line, or a job's `base` lines, its modules)
-wherever they sort. With `pairs` each pair of positions is an element too. Candidates that share an element share
-two positions, hence "t 2".
+wherever they sort. With `pairs` each pair of positions is an element too.
+Candidates that share an element share two positions, hence "t 2".
 
   python3 instance_3if4.py N K COUNT OUT [START] [--first C,C,..] [--last C,..]
                                                   [--fixed FILE] [--pairs]
