@@ -625,7 +625,7 @@ TEST(O5G34, CountsOrderAndNoSpareColumn) {
     const std::pair<int, int> conta[] = {{7, 3},   {8, 3},   {9, 5},   {10, 7},  {11, 9},
                                          {12, 12}, {13, 16}, {14, 19}, {15, 24}, {16, 31},
                                          {17, 37}, {18, 43}, {19, 52}, {20, 63}, {21, 72},
-                                         {22, 83}, {23, 95}};
+                                         {22, 83}, {23, 95}, {24, 107}};
     for (const auto& [n, c] : conta) {
         char k[32];
         std::snprintf(k, sizeof k, "O5N%02dF0G34V01", n);
@@ -644,7 +644,7 @@ TEST(O5G34, CountsOrderAndNoSpareColumn) {
     EXPECT_EQ(ColonneInComune(a, b), 28);
     // Not built: "not available"; 67 to 74 have no key at all.
     test::TempDataRoot d;
-    EXPECT_EQ(CercaRidottoCatalogo("O5N24F0G34V01", d.root()).esito, EsitoRidotto::NonDisponibile);
+    EXPECT_EQ(CercaRidottoCatalogo("O5N25F0G34V01", d.root()).esito, EsitoRidotto::NonDisponibile);
     EXPECT_EQ(CercaRidottoCatalogo("O6N70F1G45V01", d.root()).esito, EsitoRidotto::NonTrovato);
 }
 

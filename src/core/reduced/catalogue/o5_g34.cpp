@@ -1,5 +1,5 @@
 // Five-number orthogonal 3-if-4 family (any four positions meet a column in
-// three). 7 to 17 numbers and the searched tables on 20 and 22 are data; 18,
+// three). 7 to 17 numbers and the searched tables (20, 22, 24) are data; 18,
 // 19, 21 and 23 are modules (a pair of positions outside a group of nine with
 // each triple of a partition of the group) and the columns besides them
 // (data), in lexicographic order.
