@@ -218,34 +218,43 @@ long tabu(Search& s, const Settings& set, std::mt19937_64& rng, long& bumps, Gai
     std::size_t best = s.open.size();
     long step = 0;
     std::vector<std::pair<int, int>> ties;
+    // Per step: the sets each chosen column holds exactly as often as asked
+    // (those it alone keeps held), and a stamp of the sets of the column tried
+    // in, so that what `in` keeps of `out` costs the length of the short list
+    // rather than a search of one list in the other.
+    std::vector<std::vector<int>> held(s.cand.size());
+    std::vector<long> stamp(s.cover.size(), 0);
+    long stampNow = 0;
     while (!s.open.empty() && elapsed() < set.secs) {
         ++step;
         const int x = s.open[rnd(s.open.size())];
         long bestDelta = -(1L << 62);
         ties.clear();
+        for (int out : s.sol) {
+            auto& h = held[static_cast<std::size_t>(out)];
+            h.clear();
+            for (int y : s.setsOf[static_cast<std::size_t>(out)])
+                if (s.cover[static_cast<std::size_t>(y)] == s.need[static_cast<std::size_t>(y)]) h.push_back(y);
+        }
         for (int in : s.candsOf[static_cast<std::size_t>(x)]) {
             if (s.posInSol[static_cast<std::size_t>(in)] >= 0) continue;
             // A column of a chosen group can only take the place of the one chosen.
             const int g = s.group.empty() ? -1 : s.group[static_cast<std::size_t>(in)];
             const int only = g >= 0 ? s.groupHolder[static_cast<std::size_t>(g)] : -1;
-            const bool inTabu = s.tabuIn[static_cast<std::size_t>(in)] > step;
+            if (s.tabuIn[static_cast<std::size_t>(in)] > step) continue;
             const long gain = s.gain(in);
             const std::uint64_t mi = s.cand[static_cast<std::size_t>(in)];
-            const auto& setsIn = s.setsOf[static_cast<std::size_t>(in)];
+            ++stampNow;
+            for (int y : s.setsOf[static_cast<std::size_t>(in)]) stamp[static_cast<std::size_t>(y)] = stampNow;
             for (int out : s.sol) {
                 if (s.kind[static_cast<std::size_t>(out)] != s.kind[static_cast<std::size_t>(in)]) continue;
                 if (only >= 0 && out != only) continue;
+                if (s.tabuOut[static_cast<std::size_t>(out)] > step) continue;
                 long d = gain - s.loss[static_cast<std::size_t>(out)];
                 // Sets held by `out` alone that `in` holds as well stay held.
-                if (__builtin_popcountll(mi & s.cand[static_cast<std::size_t>(out)]) >= t) {
-                    const auto& setsOut = s.setsOf[static_cast<std::size_t>(out)];
-                    for (int y : setsIn)
-                        if (s.cover[static_cast<std::size_t>(y)] == s.need[static_cast<std::size_t>(y)] &&
-                            std::find(setsOut.begin(), setsOut.end(), y) != setsOut.end())
-                            d += s.weight[static_cast<std::size_t>(y)];
-                }
-                const bool tabu = inTabu || s.tabuOut[static_cast<std::size_t>(out)] > step;
-                if (tabu) continue;
+                if (__builtin_popcountll(mi & s.cand[static_cast<std::size_t>(out)]) >= t)
+                    for (int y : held[static_cast<std::size_t>(out)])
+                        if (stamp[static_cast<std::size_t>(y)] == stampNow) d += s.weight[static_cast<std::size_t>(y)];
                 if (d > bestDelta) bestDelta = d, ties.clear();
                 if (d == bestDelta) ties.emplace_back(in, out);
             }

@@ -8,6 +8,7 @@ pair of positions is an element too. Candidates that share an element share
 two positions, hence "t 2".
 
   python3 instance_3if4.py N K COUNT OUT [START] [--first C,C,..] [--last C,..] [--pairs]
+      [--forbid C,C,..]   (columns no candidate may be: those of a neighbouring table)
   python3 instance_3if4.py decode OUT ANSWER TABLE   (the chosen columns, sorted)
 
 Columns are positions separated by blanks; START lists one column a line.
@@ -27,7 +28,7 @@ def columns(path):
     return [tuple(sorted(map(int, l.split()))) for l in open(path) if l.strip() and not l.startswith('#')]
 
 
-def instance(n, k, count, out, start, first, last, pairs):
+def instance(n, k, count, out, start, first, last, pairs, forbid=()):
     fours = list(itertools.combinations(range(1, n + 1), 4))
     index = {q: i for i, q in enumerate(fours)}
     pidx = {}
@@ -51,7 +52,7 @@ def instance(n, k, count, out, start, first, last, pairs):
     lo = first[-1] if first else None
     hi = last[0] if last else None
     cands = [c for c in itertools.combinations(range(1, n + 1), k)
-             if (lo is None or c > lo) and (hi is None or c < hi) and c not in fixed]
+             if (lo is None or c > lo) and (hi is None or c < hi) and c not in fixed and c not in forbid]
     with open(out, 'w') as f:
         f.write(f"elements {len(elems)}\nquota {count - len(fixed)}\nt 2\n")
         for c in cands:
@@ -81,7 +82,7 @@ def decode(out, answer, table):
 def main(a):
     if a and a[0] == 'decode':
         return decode(*a[1:4])
-    opts = {'--first': [], '--last': []}
+    opts = {'--first': [], '--last': [], '--forbid': []}
     pairs = '--pairs' in a
     rest = []
     i = 0
@@ -96,7 +97,7 @@ def main(a):
             i += 1
     n, k, count, out = int(rest[0]), int(rest[1]), int(rest[2]), rest[3]
     start = columns(rest[4]) if len(rest) > 4 else []
-    instance(n, k, count, out, start, opts['--first'], opts['--last'], pairs)
+    instance(n, k, count, out, start, opts['--first'], opts['--last'], pairs, set(opts['--forbid']))
 
 
 if __name__ == '__main__':
