@@ -1,7 +1,12 @@
-# swaps_3if4.py <state> <job> <seed> <out>: renames a free 3-if-4 table (no set open) onto the job's
+# swaps_3if4.py <state> <job> <seed> <out> [near]: renames a free 3-if-4 table (no set open) onto the job's
 # telling columns by a descent over swaps within classes; writes the free columns renamed.
+# When no renaming fits, `near` gets the renaming that leaves the fewest columns outside
+# the window (or forbidden), those columns left out: a start for the search with the
+# telling columns kept, a few columns short of a whole table.
 import sys, random, itertools
 state, jobp, seed, outp = sys.argv[1], sys.argv[2], int(sys.argv[3]), sys.argv[4]
+nearp = sys.argv[5] if len(sys.argv) > 5 else None
+nearest = None
 random.seed(seed)
 def col(s): return tuple(sorted(int(s[i:i+2]) for i in range(0, len(s), 2)))
 n=None; first=[]; last=[]; forbid=set()
@@ -55,9 +60,14 @@ for ch in tuples(0, []):
         if g<=f or random.random()<0.01: f=g
         else: pi[a],pi[b]=pi[b],pi[a]
     print("tuple", tried, "faults", f, file=sys.stderr)
+    if nearest is None or f < nearest[0]:
+        nearest = (f, sorted(c for c in (tuple(sorted(pi[x] for x in c)) for c in rest) if not bad(c, None)))
     if f==0:
         out=sorted(tuple(sorted(pi[x] for x in c)) for c in rest)
         assert len(set(out))==len(out)
         open(outp,'w').write(''.join(' '.join(map(str,c))+' \n' for c in out))
         print("renamed", file=sys.stderr); sys.exit(0)
+if nearp and nearest:
+    open(nearp,'w').write(''.join(' '.join(map(str,c))+' \n' for c in tell + nearest[1]))
+    print("nearest:", nearest[0], "columns left out", file=sys.stderr)
 sys.exit(1)
