@@ -10,9 +10,12 @@
 //
 //   klb-anneal cover-tabu v=15 k=5 t=4 count=295 fixed="..." [hi="9 10 13 14 15"]
 //       [lo="..."] [avoid=2,7] [seed=1] [secs=60] [tenure=10] [spread=10]
-//       [bump=1] [smooth=0] [through=P:N] [pool=FILE:N]
+//       [bump=1] [smooth=0] [through=P:N] [pool=FILE:N] [byloss=1]
 //       [start=earlier-output.txt] [best=file]
 //
+// `byloss=1` finds the same best swaps by walking the chosen columns in order
+// of their loss instead of trying each against every candidate (see
+// bestMoves); the ties come in another order, so a seed gives another run.
 // `through=P:N` asks exactly N free columns through position P; `pool=FILE:N`
 // exactly N free columns out of the columns listed in FILE (one a line), the
 // rest from outside it. Swaps then exchange columns of the same kind only.
@@ -88,6 +91,7 @@ struct Search {
     std::vector<int> group, groupHolder;       // candidates of one group: at most one chosen
 
     std::vector<int> need;                     // required set -> columns asked to hold it
+    std::vector<std::vector<int>> holders;     // required set -> the chosen columns holding it
     std::vector<int> sol, posInSol, cover, open, posInOpen;
     std::vector<long> weight, loss;
     std::vector<long> tabuIn, tabuOut;
@@ -97,6 +101,7 @@ struct Search {
     void start(std::size_t nCand, std::size_t nSets) {
         posInSol.assign(nCand, -1);
         cover.assign(nSets, 0);
+        holders.assign(nSets, {});
         if (need.size() != nSets) need.assign(nSets, 1);
         posInOpen.assign(nSets, -1);
         holders.assign(nSets, {});
@@ -131,6 +136,7 @@ struct Search {
             const long w = weight[static_cast<std::size_t>(x)];
             if (n == want) lossOfHolders(x, -w);
             ++n;
+            holders[static_cast<std::size_t>(x)].push_back(c);
             if (n <= want) loss[static_cast<std::size_t>(c)] += w;
             holders[static_cast<std::size_t>(x)].push_back(c);
             openMark(x);
@@ -156,6 +162,8 @@ struct Search {
             *std::find(h.begin(), h.end(), c) = h.back();
             h.pop_back();
             --n;
+            auto& h = holders[static_cast<std::size_t>(x)];
+            h.erase(std::find(h.begin(), h.end(), c));
             if (n == want) lossOfHolders(x, w);
             openMark(x);
         }
@@ -219,7 +227,72 @@ struct Settings {
     double secs;
     int tenure, spread;
     double bump, smooth;  // chance of weighing the open sets more at a standstill; then of easing all weights
+    bool byLoss = false;  // outs by their loss (the same moves, found without trying every pair)
 };
+
+// The best swaps that put in a column through the open set x, as the full
+// scan finds them but without trying every chosen column against every
+// candidate: a swap's worth is the candidate's gain less the loss of the column
+// it replaces, plus the weights of the sets both hold that are held as often as
+// asked. Only the columns sharing such a set with the candidate (found through
+// the holders of its sets) get that addition; every other column is worth its
+// loss alone, so the chosen columns are walked in order of loss and the walk
+// stops once no further one can reach the best worth. Large tables with many
+// candidates a set (pair coverings of fifty and more positions) gain most.
+void bestMoves(Search& s, long step, int x, long& bestDelta, std::vector<std::pair<int, int>>& ties) {
+    static std::vector<std::vector<int>> byKind;
+    static std::vector<std::pair<int, long>> touched;  // a column sharing a set held as asked, and those sets' weight
+    int kinds = 0;
+    for (int c : s.sol) kinds = std::max(kinds, s.kind[static_cast<std::size_t>(c)] + 1);
+    byKind.assign(static_cast<std::size_t>(kinds), {});
+    for (int out : s.sol)
+        if (s.tabuOut[static_cast<std::size_t>(out)] <= step)
+            byKind[static_cast<std::size_t>(s.kind[static_cast<std::size_t>(out)])].push_back(out);
+    for (auto& list : byKind)
+        std::sort(list.begin(), list.end(), [&](int a, int b) {
+            return s.loss[static_cast<std::size_t>(a)] < s.loss[static_cast<std::size_t>(b)];
+        });
+    auto consider = [&](int in, int out, long d) {
+        if (d > bestDelta) bestDelta = d, ties.clear();
+        if (d == bestDelta) ties.emplace_back(in, out);
+    };
+    for (int in : s.candsOf[static_cast<std::size_t>(x)]) {
+        if (s.posInSol[static_cast<std::size_t>(in)] >= 0 || s.tabuIn[static_cast<std::size_t>(in)] > step) continue;
+        const int kin = s.kind[static_cast<std::size_t>(in)];
+        if (kin >= kinds) continue;
+        const int g = s.group.empty() ? -1 : s.group[static_cast<std::size_t>(in)];
+        const int only = g >= 0 ? s.groupHolder[static_cast<std::size_t>(g)] : -1;
+        const long gain = s.gain(in);
+        // A handful of columns at most: a short list beats an index over every candidate.
+        touched.clear();
+        for (int y : s.setsOf[static_cast<std::size_t>(in)]) {
+            if (s.cover[static_cast<std::size_t>(y)] != s.need[static_cast<std::size_t>(y)]) continue;
+            for (int out : s.holders[static_cast<std::size_t>(y)]) {
+                auto it = std::find_if(touched.begin(), touched.end(), [&](const auto& e) { return e.first == out; });
+                if (it == touched.end()) touched.emplace_back(out, 0), it = touched.end() - 1;
+                it->second += s.weight[static_cast<std::size_t>(y)];
+            }
+        }
+        auto valued = [&](int out) {
+            return std::any_of(touched.begin(), touched.end(), [&](const auto& e) { return e.first == out; });
+        };
+        auto allowed = [&](int out) {
+            return s.kind[static_cast<std::size_t>(out)] == kin && (only < 0 || out == only) &&
+                   s.tabuOut[static_cast<std::size_t>(out)] <= step;
+        };
+        for (const auto& [out, extra] : touched)
+            if (allowed(out)) consider(in, out, gain - s.loss[static_cast<std::size_t>(out)] + extra);
+        if (only >= 0) {
+            if (!valued(only) && allowed(only)) consider(in, only, gain - s.loss[static_cast<std::size_t>(only)]);
+            continue;
+        }
+        for (int out : byKind[static_cast<std::size_t>(kin)]) {
+            const long d = gain - s.loss[static_cast<std::size_t>(out)];
+            if (d < bestDelta) break;
+            if (!valued(out)) consider(in, out, d);
+        }
+    }
+}
 
 // The search itself, until no set is open or the time is up; `gained` runs
 // at each new best count of open sets. Returns the steps made.
@@ -240,6 +313,9 @@ long tabu(Search& s, const Settings& set, std::mt19937_64& rng, long& bumps, Gai
         const int x = s.open[rnd(s.open.size())];
         long bestDelta = -(1L << 62);
         ties.clear();
+        if (set.byLoss) {
+            bestMoves(s, step, x, bestDelta, ties);
+        } else
         for (int in : s.candsOf[static_cast<std::size_t>(x)]) {
             if (s.posInSol[static_cast<std::size_t>(in)] >= 0) continue;
             // A column of a chosen group can only take the place of the one chosen.
@@ -310,6 +386,7 @@ int annealCoverTabu(int argc, char** argv) {
     unsigned seed = 1;
     double secs = 60;
     int tenure = 10, spread = 10;
+    bool byLoss = false;
     double bump = 1.0, smooth = 0.0;  // chance of weighing the open sets more at a standstill; of easing all weights
     std::string command, startFile, bestFile;
     std::uint32_t lo = 0, hi = 0, avoid = 0;
@@ -332,6 +409,7 @@ int annealCoverTabu(int argc, char** argv) {
         else if (key == "spread") spread = std::stoi(val);
         else if (key == "bump") bump = std::stod(val);
         else if (key == "smooth") smooth = std::stod(val);
+        else if (key == "byloss") byLoss = val == "1";
         else if (key == "start") startFile = val;
         else if (key == "best") bestFile = val;
         else if (key == "lo") lo = parseColumn(val);
@@ -450,7 +528,7 @@ int annealCoverTabu(int argc, char** argv) {
             std::rename(tmp.c_str(), bestFile.c_str());
         }
     };
-    Settings set{secs, tenure, spread, bump, smooth};
+    Settings set{secs, tenure, spread, bump, smooth, byLoss};
     long bumps = 0;
     const long step = tabu(s, set, rng, bumps, [&] {
         best = s.open.size(), bestSol = s.sol;
@@ -517,7 +595,7 @@ int annealCoverTabu(int argc, char** argv) {
 // whose parts cover different things (a table and the table it is built on):
 //
 //   klb-anneal cover-tabu-file instance=FILE [seed=1] [secs=60] [tenure=10]
-//       [spread=10] [bump=1] [smooth=0] [best=file]
+//       [spread=10] [bump=1] [smooth=0] [byloss=1] [best=file]
 //
 // FILE: "elements E", "quota q0 q1 ..." (how many columns of each kind),
 // then one line a candidate, "c KIND GROUP MASK e1 e2 ...": its kind, a group
@@ -544,11 +622,12 @@ int annealCoverTabuFile(int argc, char** argv) {
         else if (key == "spread") set.spread = std::stoi(val);
         else if (key == "bump") set.bump = std::stod(val);
         else if (key == "smooth") set.smooth = std::stod(val);
+        else if (key == "byloss") set.byLoss = val == "1";
         else if (key == "best") bestFile = val;
     }
     std::FILE* f = instance.empty() ? nullptr : std::fopen(instance.c_str(), "r");
     if (!f || set.tenure < 0 || set.spread < 1) {
-        std::fprintf(stderr, "usage: instance=FILE [seed=] [secs=] [tenure=] [spread=] [bump=] [smooth=] [best=]\n");
+        std::fprintf(stderr, "usage: instance=FILE [seed=] [secs=] [tenure=] [spread=] [bump=] [smooth=] [byloss=] [best=]\n");
         if (f) std::fclose(f);
         return 2;
     }
