@@ -91,7 +91,6 @@ struct Search {
     std::vector<int> group, groupHolder;       // candidates of one group: at most one chosen
 
     std::vector<int> need;                     // required set -> columns asked to hold it
-    std::vector<std::vector<int>> holders;     // required set -> the chosen columns holding it
     std::vector<int> sol, posInSol, cover, open, posInOpen;
     std::vector<long> weight, loss;
     std::vector<long> tabuIn, tabuOut;
@@ -101,7 +100,6 @@ struct Search {
     void start(std::size_t nCand, std::size_t nSets) {
         posInSol.assign(nCand, -1);
         cover.assign(nSets, 0);
-        holders.assign(nSets, {});
         if (need.size() != nSets) need.assign(nSets, 1);
         posInOpen.assign(nSets, -1);
         holders.assign(nSets, {});
@@ -136,7 +134,6 @@ struct Search {
             const long w = weight[static_cast<std::size_t>(x)];
             if (n == want) lossOfHolders(x, -w);
             ++n;
-            holders[static_cast<std::size_t>(x)].push_back(c);
             if (n <= want) loss[static_cast<std::size_t>(c)] += w;
             holders[static_cast<std::size_t>(x)].push_back(c);
             openMark(x);
@@ -162,8 +159,6 @@ struct Search {
             *std::find(h.begin(), h.end(), c) = h.back();
             h.pop_back();
             --n;
-            auto& h = holders[static_cast<std::size_t>(x)];
-            h.erase(std::find(h.begin(), h.end(), c));
             if (n == want) lossOfHolders(x, w);
             openMark(x);
         }
