@@ -17,27 +17,13 @@ column of the state (the state's own columns are the start).
 """
 import collections
 import itertools
+import os
 import sys
 
 
-def parse(s):
-    return [int(s[i:i + 2]) for i in range(0, len(s), 2)]
-
-
-def text(c, blank):
-    s = "".join(f"{p:<2d}" if p < 10 else f"{p}" for p in sorted(c))
-    return s if blank else s.rstrip()
-
-
-def read(path):
-    cols, head = [], []
-    for line in open(path):
-        line = line.rstrip("\r\n")
-        if line.startswith("#"):
-            head.append(line)
-        elif line.startswith('"'):
-            cols.append(parse(line.strip('"')))
-    return cols, head
+# The state's reading and writing are the twin repair's.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "sat"))
+from twins_repair import parse, read, text  # noqa: E402,F401
 
 
 def instance(state, out, near):

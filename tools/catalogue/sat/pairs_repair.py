@@ -55,6 +55,10 @@ class Cnf:
             return
         self.at_most([-x for x in lits], len(lits) - k)
 
+    def exactly(self, lits, k):
+        self.at_most(lits, k)
+        self.at_least(lits, k)
+
     def solve(self, seed, timeout):
         with tempfile.NamedTemporaryFile("w", suffix=".cnf", delete=False) as f:
             f.write(f"p cnf {self.nv} {len(self.clauses)}\n")

@@ -40,61 +40,9 @@ def read(path):
     return cols, head
 
 
-class Cnf:
-    def __init__(self):
-        self.nv = 0
-        self.clauses = []
-
-    def var(self):
-        self.nv += 1
-        return self.nv
-
-    def add(self, c):
-        self.clauses.append(c)
-
-    def at_most(self, lits, k):
-        # sequential counter (Sinz)
-        n = len(lits)
-        if k >= n:
-            return
-        if k == 0:
-            for x in lits:
-                self.add([-x])
-            return
-        s = [[self.var() for _ in range(k)] for _ in range(n - 1)]
-        self.add([-lits[0], s[0][0]])
-        for j in range(1, k):
-            self.add([-s[0][j]])
-        for i in range(1, n - 1):
-            self.add([-lits[i], s[i][0]])
-            self.add([-s[i - 1][0], s[i][0]])
-            for j in range(1, k):
-                self.add([-lits[i], -s[i - 1][j - 1], s[i][j]])
-                self.add([-s[i - 1][j], s[i][j]])
-            self.add([-lits[i], -s[i - 1][k - 1]])
-        self.add([-lits[n - 1], -s[n - 2][k - 1]])
-
-    def exactly(self, lits, k):
-        self.at_most(lits, k)
-        self.at_most([-x for x in lits], len(lits) - k)
-
-    def solve(self, seconds):
-        with tempfile.NamedTemporaryFile("w", suffix=".cnf", delete=False) as f:
-            f.write(f"p cnf {self.nv} {len(self.clauses)}\n")
-            for c in self.clauses:
-                f.write(" ".join(map(str, c)) + " 0\n")
-            name = f.name
-        try:
-            r = subprocess.run(["cadical", "-q", "-t", str(int(seconds)), name], capture_output=True, text=True)
-        finally:
-            os.unlink(name)
-        if r.returncode != 10:
-            return "unsatisfiable" if r.returncode == 20 else "unknown"
-        true = set()
-        for line in r.stdout.splitlines():
-            if line.startswith("v"):
-                true.update(int(x) for x in line.split()[1:] if int(x) > 0)
-        return true
+# The clauses and the call of cadical are the pair repair's.
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from pairs_repair import Cnf  # noqa: E402
 
 
 def main():
@@ -214,9 +162,9 @@ def main():
             if not ors:
                 ors = []
             cnf.add(ors)
-        sol = cnf.solve(secs)
-        if isinstance(sol, str):
-            print(f"  {sol} ({len(free)} freed, {len(need)} asked)", flush=True)
+        sol = cnf.solve(1, secs)
+        if sol is None:
+            print(f"  no answer ({len(free)} freed, {len(need)} asked)", flush=True)
             continue
         for j in free:
             work[j] = ([p for p in range(1, singles + 1) if x[j, p] in sol], work[j][1])
