@@ -15,18 +15,13 @@ are left out.
         a "# open" head naming the triples no column holds)
 """
 import itertools
+import os
 import sys
 
 
-def mask(c):
-    m = 0
-    for p in c:
-        m |= 1 << (p - 1)
-    return m
-
-
-def columns(path):
-    return [tuple(sorted(map(int, l.split()))) for l in open(path) if l.strip() and not l.startswith('#')]
+# Columns as masks and the reading of a start: the 3-if-4 problem's.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "lotto"))
+from instance_3if4 import columns, mask  # noqa: E402
 
 
 def instance(n, k, count, out, start, left, opened):

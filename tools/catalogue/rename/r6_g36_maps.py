@@ -285,12 +285,18 @@ def anneal(pl, rng, steps=60000, t0=1.5, t1=0.05):
     new = list(range(1, n + 1))
     rng.shuffle(new)
     m = [0] + new
+    return swaps(pl, rng, m, lambda: rng.sample(range(1, n + 1), 2), steps, t0, t1)
+
+
+def swaps(pl, rng, m, pick, steps, t0, t1):
+    """Annealing over swaps of two positions of the map (`pick` draws them)
+    until nothing is missed: the map, or None when the steps run out."""
     cost = pl.cost(m)
     for s in range(steps):
         if cost == 0:
             return m
         t = t0 * (t1 / t0) ** (s / steps)
-        i, j = rng.sample(range(1, n + 1), 2)
+        i, j = pick()
         m[i], m[j] = m[j], m[i]
         c = pl.cost(m)
         if c <= cost or rng.random() < math.exp((cost - c) / t):
@@ -362,20 +368,9 @@ def opening_map(pl, q, rng, tries=200, steps=1500):
         moves = [[b + x for x in cl] for cl in classes if len(cl) > 1]
         moves.append(list(range(1, b + 1)))
         weights = [len(cl) ** 2 for cl in moves]
-        cost = pl.cost(m)
-        for s in range(steps):
-            if cost == 0:
-                return m
-            t = 1.0 * 0.05 ** (s / steps)
-            i, j = rng.sample(rng.choices(moves, weights)[0], 2)
-            m[i], m[j] = m[j], m[i]
-            c = pl.cost(m)
-            if c <= cost or rng.random() < math.exp((cost - c) / t):
-                cost = c
-            else:
-                m[i], m[j] = m[j], m[i]
-        if cost == 0:
-            return m
+        found = swaps(pl, rng, m, lambda: rng.sample(rng.choices(moves, weights)[0], 2), steps, 1.0, 0.05)
+        if found is not None:
+            return found
     return None
 
 
