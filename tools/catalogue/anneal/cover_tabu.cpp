@@ -390,10 +390,9 @@ int annealCoverTabu(int argc, char** argv) {
     std::vector<std::uint32_t> fixedCols;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
-        const auto eq = a.find('=');
         command += (i > 1 ? " " : "") + klb::args::rerunnable(a);
-        if (eq == std::string::npos) continue;
-        const std::string key = a.substr(0, eq), val = a.substr(eq + 1);
+        std::string key, val;
+        if (!klb::args::split(a, key, val)) continue;
         if (key == "v") v = std::stoi(val);
         else if (key == "k") k = std::stoi(val);
         else if (key == "t") t = std::stoi(val);
@@ -607,9 +606,8 @@ int annealCoverTabuFile(int argc, char** argv) {
     std::string instance, bestFile;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
-        const auto eq = a.find('=');
-        if (eq == std::string::npos) continue;
-        const std::string key = a.substr(0, eq), val = a.substr(eq + 1);
+        std::string key, val;
+        if (!klb::args::split(a, key, val)) continue;
         if (key == "instance") instance = val;
         else if (key == "seed") seed = static_cast<unsigned>(std::stoul(val));
         else if (key == "secs") set.secs = std::stod(val);

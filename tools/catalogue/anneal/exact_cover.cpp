@@ -20,6 +20,8 @@
 #include <utility>
 #include <vector>
 
+#include "key_args.h"
+
 namespace {
 
 struct Exact {
@@ -100,9 +102,8 @@ int annealExactCoverFile(int argc, char** argv) {
     std::string instance;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
-        const auto eq = a.find('=');
-        if (eq == std::string::npos) continue;
-        const std::string key = a.substr(0, eq), val = a.substr(eq + 1);
+        std::string key, val;
+        if (!klb::args::split(a, key, val)) continue;
         if (key == "instance") instance = val;
         else if (key == "secs") x.secs = std::stod(val);
     }

@@ -105,10 +105,9 @@ int annealLambdaCover(int argc, char** argv) {
     std::vector<std::string> winArgs;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
-        const auto eq = a.find('=');
         command += (i > 1 ? " " : "") + klb::args::rerunnable(a);
-        if (eq == std::string::npos) continue;
-        const std::string key = a.substr(0, eq), val = a.substr(eq + 1);
+        std::string key, val;
+        if (!klb::args::split(a, key, val)) continue;
         if (key == "v") v = std::stoi(val);
         else if (key == "k") k = std::stoi(val);
         else if (key == "t") t = std::stoi(val);

@@ -174,9 +174,8 @@ int annealPairsTwinsTabu(int argc, char** argv) {
     std::string startFile, outFile;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
-        const auto eq = a.find('=');
-        if (eq == std::string::npos) continue;
-        const std::string key = a.substr(0, eq), val = a.substr(eq + 1);
+        std::string key, val;
+        if (!klb::args::split(a, key, val)) continue;
         if (key == "n") n = std::stoi(val);
         else if (key == "count") count = std::stoi(val);
         else if (key == "hi") hi = std::stoi(val);
