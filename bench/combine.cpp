@@ -20,8 +20,8 @@
 #include <thread>
 
 #include "core/base/datapaths.h"
-#include "core/system/combine.h"
-#include "core/system/combine_support.h"
+#include "core/combine/combine.h"
+#include "core/combine/combine_support.h"
 
 namespace {
 

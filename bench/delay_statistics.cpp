@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/conditions/delay_windows.h"
+#include "core/condition_windows/delay_windows.h"
 #include "core/estrazioni_testutil.h"
 
 namespace {

@@ -15,7 +15,7 @@
 
 #include "core/base/portable_random.h"
 #include "core/base/textfile.h"
-#include "core/conditions/digit_windows.h"
+#include "core/condition_windows/digit_windows.h"
 
 namespace {
 

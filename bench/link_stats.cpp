@@ -5,10 +5,10 @@
 
 #include <vector>
 
-#include "core/conditions/link_stats.h"
-#include "core/conditions/links.h"
-#include "core/testutil.h"
 #include "core/archive_synth.h"
+#include "core/condition_windows/link_stats.h"
+#include "core/condition_windows/links.h"
+#include "core/testutil.h"
 
 namespace {
 

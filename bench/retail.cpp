@@ -7,9 +7,9 @@
 
 #include "core/base/binomial.h"
 #include "core/base/datapaths.h"
+#include "core/develop/reduced_fit.h"
 #include "core/print/slip_run.h"
 #include "core/retail/counter_generation.h"
-#include "core/system/reduced_fit.h"
 
 using namespace klb;
 

@@ -12,7 +12,7 @@
 #include "core/archive/search_settings.h"
 #include "core/archive/working_selection.h"
 #include "core/base/utility_services.h"
-#include "core/system/forecast_stats.h"
+#include "core/stats/forecast_stats.h"
 #include "fuzz_util.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

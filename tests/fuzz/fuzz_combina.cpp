@@ -3,8 +3,8 @@
 // klb\due.qdf and klb\due.cna separated by NUL bytes. A run that ends
 // normally must leave a result whose column file holds as many lines as it
 // reports and whose definition counts them.
-#include "core/system/combine.h"
-#include "core/system/merge.h"
+#include "core/combine/combine.h"
+#include "core/combine/merge.h"
 #include "core/system/system_manager.h"
 #include "fuzz_util.h"
 

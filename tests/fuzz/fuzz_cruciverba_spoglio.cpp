@@ -7,7 +7,7 @@
 #include <numeric>
 
 #include "core/crossword/check.h"
-#include "core/crossword/summary.h"
+#include "core/print/summary.h"
 #include "fuzz_util.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

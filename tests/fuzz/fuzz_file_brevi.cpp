@@ -7,7 +7,7 @@
 #include "core/analysis/scrutiny.h"
 #include "core/archive/publish_export.h"
 #include "core/check/column_debug.h"
-#include "core/conditions/digit_windows.h"
+#include "core/condition_windows/digit_windows.h"
 #include "core/print/counter_print.h"
 #include "core/print/listing_columns.h"
 #include "fuzz_util.h"

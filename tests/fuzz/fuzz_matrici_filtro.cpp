@@ -1,8 +1,8 @@
 // Filter-column matrices andor\<name>.cac and quadro matrices
 // andor\<name>.car, filter columns imported from a text file, and a saved
 // system's columns as the filter import reads them.
-#include "core/filters/filter_files.h"
-#include "core/filters/filter_sheet.h"
+#include "core/filter_windows/filter_files.h"
+#include "core/filter_windows/filter_sheet.h"
 #include "fuzz_util.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -3,7 +3,7 @@
 // (then imported after none and after 30 columns in use). What each reader
 // takes is written again and must read back the same, and a second writing
 // must give the same lines.
-#include "core/conditions/picchetto.h"
+#include "core/condition_windows/picchetto.h"
 #include "fuzz_util.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // A personal reduced system ridotti\<name>.rid mapped onto a forecast of 7
 // numbers, and as the editor of personal reduced systems reads it.
+#include "core/develop/reduced_fit.h"
 #include "core/reduced/personal.h"
-#include "core/system/reduced_fit.h"
 #include "fuzz_util.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -13,7 +13,7 @@
 #include <QTableWidget>
 #include <QTest>
 
-#include "core/system/combine.h"
+#include "core/combine/combine.h"
 #include "core/system/sistemi_salvati.h"
 #include "gui/develop/JobRunner.h"
 #include "gui/guitestutil.h"

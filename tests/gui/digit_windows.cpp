@@ -13,7 +13,7 @@
 
 #include "core/archive/archive_file.h"
 #include "core/base/textfile.h"
-#include "core/conditions/digit_windows.h"
+#include "core/condition_windows/digit_windows.h"
 #include "core/session/session.h"
 #include "gui/common/GridWidget.h"
 #include "gui/conditions/ConditionOpener.h"

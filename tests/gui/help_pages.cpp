@@ -17,7 +17,7 @@
 #include <set>
 
 #include "core/base/column_store.h"
-#include "core/filters/filter_stats.h"
+#include "core/filter_windows/filter_stats.h"
 #include "gui/backtest/ProfiloWindow.h"
 #include "gui/check/DebugGriglia.h"
 #include "gui/common/GridWidget.h"

@@ -11,7 +11,7 @@
 
 #include "core/archive/archive_file.h"
 #include "core/base/textfile.h"
-#include "core/conditions/links.h"
+#include "core/condition_windows/links.h"
 #include "core/session/session.h"
 #include "core/archive_synth.h"
 #include "gui/common/GridWidget.h"

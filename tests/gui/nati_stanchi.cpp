@@ -5,7 +5,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "core/conditions/nati_stanchi.h"
+#include "core/condition_windows/nati_stanchi.h"
 #include "core/session/develop_services.h"
 #include "core/session/session.h"
 #include "gui/common/GridWidget.h"

@@ -10,7 +10,7 @@
 #include <QTest>
 
 #include "core/archive/archive_file.h"
-#include "core/filters/filter_sheet.h"
+#include "core/filter_windows/filter_sheet.h"
 #include "gui/archive/ArchiveEditorWindow.h"
 #include "gui/backtest/RendimentoWindow.h"
 #include "gui/common/GridWidget.h"

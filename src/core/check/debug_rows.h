@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/check/column_check.h"
-#include "core/conditions/condition_windows.h"
+#include "core/condition_windows/condition_windows.h"
 #include "core/preview/easy_print.h"
 
 namespace klb {

@@ -1,6 +1,6 @@
 #include "core/develop/catalogue_fit.h"
 
-#include "core/system/reduced_fit.h"
+#include "core/develop/reduced_fit.h"
 
 namespace klb {
 

@@ -17,7 +17,7 @@ struct RegoleAdattamento {
     bool colonnaUnica = true;
 };
 
-// `AdattaRidotto`: see core/system/reduced_fit.h.
+// `AdattaRidotto`: see core/develop/reduced_fit.h.
 std::optional<std::vector<Colonna>> adattaPosizioniCatalogo(
     const std::vector<std::array<std::uint8_t, 91>>& mappa,
     const std::array<std::int32_t, 91>& stati, RegoleAdattamento regole = {});

@@ -28,7 +28,7 @@
 #include "core/develop/engine_plan.h"
 #include "core/develop/engine_subsets.h"
 #include "core/develop/options.h"
-#include "core/system/reduced_fit.h"
+#include "core/develop/reduced_fit.h"
 #include "core/system/system_files.h"
 #include "core/system/system_state.h"
 

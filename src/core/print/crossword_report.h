@@ -10,8 +10,8 @@
 #include "core/base/currency.h"
 #include "core/crossword/crossword_state.h"
 #include "core/crossword/line_systems.h"
-#include "core/crossword/summary.h"
 #include "core/preview/printer_preview.h"
+#include "core/print/summary.h"
 
 namespace klb {
 struct Impostazioni;

@@ -7,9 +7,9 @@
 #include "core/base/settings.h"
 #include "core/base/textfile.h"
 #include "core/conditions/tables.h"
-#include "core/print/slip_run.h"
+#include "core/develop/reduced_fit.h"
 #include "core/filters/filter_tables.h"
-#include "core/system/reduced_fit.h"
+#include "core/print/slip_run.h"
 #include "core/system/system_state.h"
 
 namespace klb::retail {

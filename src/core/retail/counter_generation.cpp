@@ -5,9 +5,9 @@
 
 #include "core/base/cost_text.h"
 #include "core/base/portable_random.h"
+#include "core/develop/reduced_fit.h"
 #include "core/reduced/lookup.h"
 #include "core/retail/forecast_panel.h"
-#include "core/system/reduced_fit.h"
 
 namespace klb::retail {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/base/portable_random.h"
-#include "core/system/forecast_stats.h"
+#include "core/stats/forecast_stats.h"
 
 namespace klb::retail {
 

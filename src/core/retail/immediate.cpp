@@ -4,10 +4,10 @@
 #include <cstdio>
 
 #include "core/base/textfile.h"
+#include "core/develop/reduced_fit.h"
 #include "core/reduced/lookup.h"
 #include "core/retail/counter_file.h"
 #include "core/system/forecast.h"
-#include "core/system/reduced_fit.h"
 #include "core/system/system_files.h"
 #include "core/system/system_state.h"
 

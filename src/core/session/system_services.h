@@ -9,11 +9,11 @@
 
 #include "core/base/column_store.h"
 #include "core/base/progress.h"
+#include "core/develop/reduced_fit.h"
 #include "core/system/column_counters.h"
 #include "core/system/column_text.h"
 #include "core/system/definition_layout.h"
 #include "core/system/forecast.h"
-#include "core/system/reduced_fit.h"
 #include "core/system/shares.h"
 #include "core/system/system_files.h"
 

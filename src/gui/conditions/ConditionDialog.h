@@ -35,7 +35,7 @@
 //    written to the tables on "OK" and before each run.
 // 3. Register it with the opener (ConditionOpener.h), once, by window name:
 //        registraFinestraCondizione("CondizioneDue", [](MainWindow& w) -> QDialog* {
-//            FinestraValori f = finestraSomme();   // core/conditions/value_windows.h
+//            FinestraValori f = finestraSomme();   // core/condition_windows/value_windows.h
 //            return new ValueConditionDialog(w, f.d, f.g, f.st);
 //        });
 //    in `installaFinestreCondizione` (ConditionWindows.cpp), which also wires
@@ -48,7 +48,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/conditions/condition_dialog.h"
+#include "core/condition_windows/condition_dialog.h"
 #include "core/conditions/tables.h"
 
 class QBoxLayout;

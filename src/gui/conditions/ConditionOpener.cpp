@@ -4,7 +4,7 @@
 #include <map>
 #include <memory>
 
-#include "core/conditions/condition_windows.h"
+#include "core/condition_windows/condition_windows.h"
 #include "core/session/session.h"
 #include "gui/shell/MainWindow.h"
 

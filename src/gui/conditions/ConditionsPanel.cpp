@@ -12,7 +12,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "core/conditions/in_play.h"
+#include "core/condition_windows/in_play.h"
 #include "core/session/session.h"
 #include "gui/common/WindowPlacement.h"
 #include "gui/conditions/ConditionOpener.h"

@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/conditions/pattern_windows.h"
+#include "core/condition_windows/pattern_windows.h"
 #include "core/session/session.h"
 #include "gui/common/GridWidget.h"
 #include "gui/shell/MainWindow.h"

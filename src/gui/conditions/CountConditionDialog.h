@@ -9,7 +9,7 @@
 // tables follow at once).
 #include <QVector>
 
-#include "core/conditions/count_windows.h"
+#include "core/condition_windows/count_windows.h"
 #include "gui/conditions/ConditionDialog.h"
 
 class QCheckBox;

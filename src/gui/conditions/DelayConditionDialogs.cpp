@@ -12,7 +12,7 @@
 #include "core/archive/archive_file.h"
 #include "core/archive/archive_stats.h"
 #include "core/develop/distribution.h"
-#include "core/conditions/delay_windows.h"
+#include "core/condition_windows/delay_windows.h"
 #include "core/conditions/values_distances.h"
 #include "core/session/session.h"
 #include "gui/common/GridWidget.h"

@@ -6,7 +6,7 @@
 #include <QVector>
 #include <array>
 
-#include "core/conditions/value_windows.h"
+#include "core/condition_windows/value_windows.h"
 #include "gui/conditions/ConditionDialog.h"
 #include "gui/conditions/ValueConditionDialog.h"
 

@@ -8,7 +8,7 @@
 // pointer is the row of the statistics.
 #include <QVector>
 
-#include "core/conditions/digit_windows.h"
+#include "core/condition_windows/digit_windows.h"
 #include "gui/conditions/ConditionDialog.h"
 
 class QCheckBox;

@@ -13,7 +13,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "core/conditions/levels_editor.h"
+#include "core/condition_windows/levels_editor.h"
 #include "core/session/services.h"
 #include "core/session/session.h"
 #include "gui/common/WindowPlacement.h"

@@ -10,8 +10,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "core/conditions/condition_dialog.h"
-#include "core/conditions/delay_windows.h"
+#include "core/condition_windows/condition_dialog.h"
+#include "core/condition_windows/delay_windows.h"
 #include "gui/shell/AvvisoDialog.h"
 #include "gui/common/GridWidget.h"
 

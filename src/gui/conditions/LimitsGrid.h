@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "core/conditions/delay_windows.h"
+#include "core/condition_windows/delay_windows.h"
 
 class QComboBox;
 class QLineEdit;

@@ -11,7 +11,7 @@
 #include <algorithm>
 
 #include "core/archive/archive_file.h"
-#include "core/conditions/condition_windows.h"
+#include "core/condition_windows/condition_windows.h"
 #include "core/session/session.h"
 #include "gui/common/GridWidget.h"
 #include "gui/conditions/ConditionOpener.h"

@@ -8,8 +8,8 @@
 #include <QVector>
 #include <array>
 
-#include "core/conditions/link_stats.h"
-#include "core/conditions/links.h"
+#include "core/condition_windows/link_stats.h"
+#include "core/condition_windows/links.h"
 #include "gui/conditions/ConditionDialog.h"
 
 class QComboBox;

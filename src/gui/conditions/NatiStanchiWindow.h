@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/conditions/nati_stanchi.h"
+#include "core/condition_windows/nati_stanchi.h"
 
 class QLabel;
 class QPushButton;

@@ -5,7 +5,7 @@
 // to the tables before each immediate run and on "OK".
 #include <QVector>
 
-#include "core/conditions/pattern_windows.h"
+#include "core/condition_windows/pattern_windows.h"
 #include "gui/conditions/ConditionDialog.h"
 
 class QComboBox;

@@ -15,7 +15,7 @@
 #include <filesystem>
 
 #include "core/archive/archive_file.h"
-#include "core/conditions/delay_windows.h"
+#include "core/condition_windows/delay_windows.h"
 #include "core/session/session.h"
 #include "gui/archive/RicercaWindow.h"
 #include "gui/common/GridWidget.h"

@@ -8,7 +8,7 @@
 #include <array>
 #include <string>
 
-#include "core/conditions/picchetto.h"
+#include "core/condition_windows/picchetto.h"
 #include "gui/conditions/ConditionDialog.h"
 
 class QCheckBox;

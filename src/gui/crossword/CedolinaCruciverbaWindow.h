@@ -8,7 +8,7 @@
 #include <QDialog>
 #include <array>
 
-#include "core/crossword/summary.h"
+#include "core/print/summary.h"
 #include "core/print/slip_pictures.h"
 
 class QComboBox;

@@ -27,7 +27,7 @@
 #include "core/crossword/editing.h"
 #include "core/crossword/filling.h"
 #include "core/crossword/scheme.h"
-#include "core/crossword/summary.h"
+#include "core/print/summary.h"
 #include "core/print/crossword_report.h"
 #include "core/session/session.h"
 #include "gui/analysis/AnalysisCommands.h"

@@ -15,10 +15,10 @@
 
 #include "core/archive/archive_file.h"
 #include "core/develop/options.h"
-#include "core/filters/filter_files.h"
-#include "core/filters/filter_stats.h"
+#include "core/filter_windows/filter_files.h"
+#include "core/filter_windows/filter_stats.h"
 #include "core/filters/number_groups.h"
-#include "core/filters/quadri_sheet.h"
+#include "core/filter_windows/quadri_sheet.h"
 #include "core/session/services.h"
 #include "core/session/session.h"
 #include "gui/common/GridWidget.h"

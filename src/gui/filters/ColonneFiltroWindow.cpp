@@ -14,10 +14,10 @@
 #include <QVBoxLayout>
 
 #include "core/archive/archive_file.h"
-#include "core/conditions/condition_dialog.h"
+#include "core/condition_windows/condition_dialog.h"
 #include "core/develop/options.h"
-#include "core/filters/filter_files.h"
-#include "core/filters/filter_stats.h"
+#include "core/filter_windows/filter_files.h"
+#include "core/filter_windows/filter_stats.h"
 #include "core/filters/number_groups.h"
 #include "core/session/session.h"
 #include "core/system/system_files.h"

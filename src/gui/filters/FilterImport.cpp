@@ -1,7 +1,7 @@
 #include "gui/filters/FilterImport.h"
 
 #include "core/archive/archive_file.h"
-#include "core/filters/filter_files.h"
+#include "core/filter_windows/filter_files.h"
 #include "core/session/session.h"
 #include "gui/filters/FilterToolDialogs.h"
 #include "gui/shell/AvvisoDialog.h"

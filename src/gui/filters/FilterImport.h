@@ -7,7 +7,7 @@
 // the window then refreshes itself.
 #include <QString>
 
-#include "core/filters/filter_tools.h"
+#include "core/filter_windows/filter_tools.h"
 
 class QWidget;
 

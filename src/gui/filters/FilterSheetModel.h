@@ -6,7 +6,7 @@
 // nothing.
 #include <QAbstractTableModel>
 
-#include "core/filters/filter_sheet.h"
+#include "core/filter_windows/filter_sheet.h"
 
 namespace klb::gui {
 

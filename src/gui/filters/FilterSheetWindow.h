@@ -7,8 +7,8 @@
 #include <array>
 #include <initializer_list>
 
-#include "core/filters/filter_sheet.h"
-#include "core/filters/filter_tools.h"
+#include "core/filter_windows/filter_sheet.h"
+#include "core/filter_windows/filter_tools.h"
 #include "gui/conditions/ConditionDialog.h"
 
 class QCheckBox;

@@ -23,7 +23,7 @@
 
 #include "core/archive/archive_stats.h"
 #include "core/base/settings.h"
-#include "core/conditions/condition_dialog.h"
+#include "core/condition_windows/condition_dialog.h"
 #include "core/system/system_manager.h"
 #include "gui/common/GridWidget.h"
 #include "gui/common/WindowPlacement.h"

@@ -9,9 +9,9 @@
 #include <array>
 #include <functional>
 
-#include "core/conditions/condition_dialog.h"
-#include "core/filters/filter_stats.h"
-#include "core/filters/filter_tools.h"
+#include "core/condition_windows/condition_dialog.h"
+#include "core/filter_windows/filter_stats.h"
+#include "core/filter_windows/filter_tools.h"
 
 class QAbstractItemModel;
 class QButtonGroup;

@@ -29,7 +29,7 @@
 #include "core/base/textfile.h"
 #include "core/session/retail_services.h"
 #include "core/session/session.h"
-#include "core/system/reduced_fit.h"
+#include "core/develop/reduced_fit.h"
 #include "gui/analysis/AnalysisCommands.h"
 #include "gui/common/WindowPlacement.h"
 #include "gui/develop/JobRunner.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/base/portable_random.h"
-#include "core/system/combine.h"
+#include "core/combine/combine.h"
 
 class QComboBox;
 class QGroupBox;

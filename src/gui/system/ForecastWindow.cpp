@@ -26,7 +26,7 @@
 #include "core/base/twips.h"
 #include "core/system/column_counters.h"
 #include "core/system/forecast.h"
-#include "core/system/forecast_stats.h"
+#include "core/stats/forecast_stats.h"
 #include "gui/crossword/CruciverbaCommands.h"
 #include "gui/common/GridWidget.h"
 #include "gui/common/WindowPlacement.h"

@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 #include "core/session/session.h"
-#include "core/system/combine_support.h"
+#include "core/combine/combine_support.h"
 #include "gui/common/WindowPlacement.h"
 #include "gui/develop/JobRunner.h"
 #include "gui/shell/AvvisoDialog.h"

@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-#include "core/system/merge.h"
+#include "core/combine/merge.h"
 
 class QCheckBox;
 class QLabel;

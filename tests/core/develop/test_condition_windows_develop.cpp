@@ -5,9 +5,9 @@
 
 #include <vector>
 
-#include "core/conditions/condition_dialog.h"
-#include "core/conditions/pattern_windows.h"
-#include "core/conditions/value_windows.h"
+#include "core/condition_windows/condition_dialog.h"
+#include "core/condition_windows/pattern_windows.h"
+#include "core/condition_windows/value_windows.h"
 #include "core/conditions/values.h"
 #include "core/develop/develop_roads.h"
 #include "core/develop/engine_reference.h"

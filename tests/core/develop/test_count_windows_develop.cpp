@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/conditions/count_windows.h"
-#include "core/conditions/pattern_windows.h"
+#include "core/condition_windows/count_windows.h"
+#include "core/condition_windows/pattern_windows.h"
 #include "core/conditions/values.h"
 #include "core/develop/develop_roads.h"
 #include "core/develop/engine_reference.h"

@@ -7,15 +7,15 @@
 #include <vector>
 
 #include "core/archive/delay_scans.h"
-#include "core/estrazioni_testutil.h"
-#include "core/conditions/condition_dialog.h"
-#include "core/conditions/delay_windows.h"
+#include "core/condition_windows/condition_dialog.h"
+#include "core/condition_windows/delay_windows.h"
 #include "core/conditions/levels.h"
 #include "core/conditions/values.h"
 #include "core/conditions/values_delays.h"
 #include "core/conditions/values_state.h"
 #include "core/develop/develop_roads.h"
 #include "core/develop/engine_reference.h"
+#include "core/estrazioni_testutil.h"
 #include "core/filters/filter_tables.h"
 #include "core/testutil.h"
 

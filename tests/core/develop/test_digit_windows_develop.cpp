@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/conditions/digit_windows.h"
+#include "core/condition_windows/digit_windows.h"
 #include "core/conditions/values.h"
 #include "core/conditions/values_tables.h"
 #include "core/develop/develop_roads.h"

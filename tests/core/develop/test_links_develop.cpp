@@ -6,16 +6,16 @@
 #include <algorithm>
 #include <vector>
 
+#include "../archive_synth.h"
 #include "core/archive/archive_file.h"
+#include "core/condition_windows/link_stats.h"
+#include "core/condition_windows/links.h"
 #include "core/conditions/draw_values.h"
-#include "core/conditions/link_stats.h"
-#include "core/conditions/links.h"
 #include "core/conditions/values_tables.h"
 #include "core/develop/develop_roads.h"
 #include "core/develop/engine_plan.h"
 #include "core/develop/engine_reference.h"
 #include "core/testutil.h"
-#include "../archive_synth.h"
 
 using namespace klb;
 using riferimento::Col;

@@ -7,7 +7,7 @@
 
 #include "core/develop/engine.h"
 #include "core/develop/engine_reference.h"
-#include "core/filters/quadri_sheet.h"
+#include "core/filter_windows/quadri_sheet.h"
 
 namespace klb {
 namespace {

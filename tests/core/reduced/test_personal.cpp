@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "core/base/textfile.h"
-#include "core/system/reduced_fit.h"
+#include "core/develop/reduced_fit.h"
 #include "core/system/system_manager.h"
 #include "core/testutil.h"
 

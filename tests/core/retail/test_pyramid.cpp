@@ -5,8 +5,8 @@
 #include <random>
 
 #include "core/base/textfile.h"
+#include "core/develop/reduced_fit.h"
 #include "core/retail/pyramid.h"
-#include "core/system/reduced_fit.h"
 #include "core/testutil.h"
 
 using namespace klb;

@@ -1,0 +1,575 @@
+#include "core/combine/combine.h"
+
+#include <algorithm>
+#include <bit>
+#include <cctype>
+#include <chrono>
+#include <future>
+
+#include "core/analysis/parallel.h"
+#include "core/base/atomic_file.h"
+#include "core/base/datapaths.h"
+#include "core/base/portable_random.h"
+#include "core/base/textfile.h"
+#include "core/combine/combine_support.h"
+#include "core/develop/coverage.h"
+#include "core/develop/insieme90.h"
+#include "core/system/system_manager.h"
+
+namespace klb {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kNomi[kOperatoriCombina] = {
+    "Confronta Colonne", "OR",           "XOR",           "AND",
+    "Sottrazione",       "Copertura N.1", "Copertura N.2", "Copertura N.3",
+    "Copertura N.4",     "Mescola Colonne", "Somma Colonne", "Spezza Colonne",
+    "Sostituzione di Segni", "Elimina colonne uguali",
+};
+
+using combina::Guasto;
+using combina::Interrotto;
+
+// The number a box starts with, 0 when it starts with none; nullopt when the
+// box holds text but no number.
+std::optional<long long> numeroCasella(const std::string& testo) {
+    const std::string t = trim(testo);
+    if (t.empty()) return 0;
+    if (!std::isdigit(static_cast<unsigned char>(t[0]))) return std::nullopt;
+    long long v = 0;
+    for (std::size_t i = 0; i < t.size() && std::isdigit(static_cast<unsigned char>(t[i])); ++i)
+        v = std::min<long long>(v * 10 + (t[i] - '0'), 1000000000LL);
+    return v;
+}
+
+AvvisoSistemi avvisoTroppeColonne(long long n, const std::string& riga2, std::int32_t max) {
+    return {"Colonne N° = " + combina::conSegno(n),
+            {"", riga2, "non deve superare le" + combina::conSegno(max), ""}};
+}
+
+// The run: both source systems, the result's column file being written, the
+// counts and the progress.
+struct Corsa {
+    const DataRoot& root;
+    const RichiestaCombina& r;
+    combina::Passo passo;
+    long long n1 = 0, n2 = 0;
+    long long scritte = 0, eliminate = 0, nonModificate = 0;
+    FileAtomico* cna = nullptr;
+
+    void scriviChiave(const Colonna& c) {
+        cna->riga(rigaColonna(c.data()));
+        ++scritte;
+    }
+    void scriviRiga(const std::string& line) {
+        cna->scrivi(line);
+        cna->scrivi("\r\n");
+        ++scritte;
+    }
+    void avanza(long long fatto) { passo(fatto, scritte, eliminate); }
+
+    std::unique_ptr<LettoreColonneSalvate> apri(const std::string& nome) {
+        auto l = std::make_unique<LettoreColonneSalvate>(root, nome);
+        if (!l->aperto()) throw Guasto::manomesso(l->percorso().string() + ": file non leggibile");
+        return l;
+    }
+    // A loading loop: exactly `n` columns, the notice when the file is short.
+    std::vector<Colonna> carica(const std::string& nome, long long n) {
+        auto l = apri(nome);
+        std::vector<Colonna> out;
+        // A damaged header may claim any count: the table grows with what is read.
+        out.reserve(static_cast<std::size_t>(std::clamp<long long>(n, 0, 1 << 20)));
+        Colonna c;
+        for (long long k = 1; k <= n; ++k) {
+            if (!combina::prossima(*l, c))
+                throw Guasto::manomesso(l->percorso().string() + ": ha " + std::to_string(k - 1) +
+                                        " colonne, ne servono " + std::to_string(n));
+            out.push_back(c);
+            passo(k, scritte, eliminate);
+        }
+        return out;
+    }
+    // A scanning loop: up to `n` columns, ending quietly at the file's end.
+    template <class F>
+    void scorri(const std::string& nome, long long n, F&& f) {
+        auto l = apri(nome);
+        Colonna c;
+        for (long long k = 1; k <= n && combina::prossima(*l, c); ++k) {
+            f(k, c);
+            avanza(k);
+        }
+    }
+
+    // --- set operations ---
+    void insiemi() {
+        const auto op = r.operatore;
+        std::vector<Colonna> tab = carica(r.secondo, n2);
+        combina::InsiemeChiavi chiavi(tab.size());
+        for (const Colonna& c : tab) chiavi.inserisci(chiaveColonna(c));
+        scorri(r.primo, n1, [&](long long, const Colonna& c) {
+            const bool trovata = chiavi.contiene(chiaveColonna(c));
+            if ((op == OperatoreCombina::And) == trovata)
+                scriviChiave(c);
+            else
+                ++eliminate;
+        });
+        if (op == OperatoreCombina::Or) {
+            for (const Colonna& c : tab) scriviChiave(c);
+        } else if (op == OperatoreCombina::Xor) {
+            tab.clear();
+            tab.shrink_to_fit();
+            std::vector<Colonna> primo = carica(r.primo, n1);
+            combina::InsiemeChiavi chiaviPrimo(primo.size());
+            for (const Colonna& c : primo) chiaviPrimo.inserisci(chiaveColonna(c));
+            scorri(r.secondo, n2, [&](long long, const Colonna& c) {
+                if (chiaviPrimo.contiene(chiaveColonna(c)))
+                    ++eliminate;
+                else
+                    scriviChiave(c);
+            });
+        }
+    }
+
+    // --- "Copertura N.1" .. "N.4" ---
+    void copertura() {
+        const int soglia = 5 - (static_cast<int>(r.operatore) - static_cast<int>(OperatoreCombina::Copertura1));
+        if (n1 > r.MaxColonne)
+            throw Guasto{avvisoTroppeColonne(n1, "Il primo sistema nella riduzione", r.MaxColonne), ""};
+        combina::Trattenute tenute(soglia);
+        scorri(r.primo, n1, [&](long long, const Colonna& c) { tenute.aggiungi(c); });
+        scorri(r.secondo, n2, [&](long long, const Colonna& c) {
+            if (tenute.coperta(c)) {
+                ++eliminate;
+            } else {
+                tenute.aggiungi(c);
+                scriviChiave(c);
+            }
+        });
+    }
+
+    // --- "Elimina colonne uguali" ---
+    void eliminaUguali() {
+        combina::InsiemeChiavi viste(static_cast<std::size_t>(std::clamp<long long>(n1, 0, 1 << 20)));
+        scorri(r.primo, n1, [&](long long, const Colonna& c) {
+            if (viste.inserisci(chiaveColonna(c)))
+                scriviChiave(c);
+            else
+                ++eliminate;
+        });
+    }
+
+    // --- transforms ---
+    void mescola() {
+        std::vector<std::string> righe;
+        {
+            auto l = apri(r.primo);
+            std::string line;
+            for (long long k = 1; k <= n1 && l->riga(line); ++k) {
+                righe.push_back(line);
+                passo(k, scritte, eliminate);
+            }
+        }
+        PortableRandom proprio;
+        PortableRandom& caso = r.caso ? *r.caso : proprio;
+        const long long n = static_cast<long long>(righe.size());
+        std::vector<bool> libera(static_cast<std::size_t>(n), false);
+        // Random draws until misses in a row pass the threshold; then the
+        // lines not reached, in file order.
+        if (n1 > 0 && n > 0) {
+            long long mancate = 0;
+            long long rimaste = n;
+            while (rimaste > 0) {
+                const long long m = static_cast<long long>(caso.nextDouble() * static_cast<double>(n1));
+                if (m < n && !libera[static_cast<std::size_t>(m)]) {
+                    scriviRiga(righe[static_cast<std::size_t>(m)]);
+                    libera[static_cast<std::size_t>(m)] = true;
+                    --rimaste;
+                    mancate = 0;
+                } else if ((mancate += n1) > 5000000) {
+                    break;
+                }
+                avanza(scritte);
+            }
+        }
+        for (long long k = 0; k < n; ++k)
+            if (!libera[static_cast<std::size_t>(k)]) scriviRiga(righe[static_cast<std::size_t>(k)]);
+    }
+
+    // Exactly `n` lines of a system, each given to `f` with its position.
+    template <class F>
+    void righeEsatte(const std::string& nome, long long n, F&& f) {
+        auto l = apri(nome);
+        std::string line;
+        for (long long k = 1; k <= n; ++k) {
+            if (!l->riga(line))
+                throw Guasto::manomesso(l->percorso().string() + ": ha " + std::to_string(k - 1) +
+                                        " colonne, ne servono " + std::to_string(n));
+            f(k, line);
+            avanza(k);
+        }
+    }
+
+    void somma() {
+        righeEsatte(r.primo, n1, [&](long long, const std::string& l) { scriviRiga(l); });
+        righeEsatte(r.secondo, n2, [&](long long, const std::string& l) { scriviRiga(l); });
+    }
+
+    void spezza() {
+        const long long da = r.parametri.da, a = r.parametri.a;
+        righeEsatte(r.primo, n1, [&](long long k, const std::string& l) {
+            if (da <= k && k <= a) scriviRiga(l);
+        });
+    }
+
+    void sostituzione(const std::array<long long, 5>& x, const std::array<long long, 5>& y) {
+        const long long da = r.parametri.daSostituzione, a = r.parametri.aSostituzione;
+        auto l = apri(r.primo);
+        Colonna c;
+        for (long long k = 1; k <= n1; ++k) {
+            if (!combina::prossima(*l, c))
+                throw Guasto::manomesso(l->percorso().string() + ": ha " + std::to_string(k - 1) +
+                                        " colonne, ne servono " + std::to_string(n1));
+            if (da <= k && k <= a) {
+                const bool presente =
+                    x[0] > 0 && std::find(c.begin(), c.end(), x[0]) != c.end();
+                bool rifiutata = false;
+                if (presente)
+                    for (long long v : y)
+                        if (v > 0 && std::find(c.begin(), c.end(), v) != c.end()) rifiutata = true;
+                if (rifiutata)
+                    ++nonModificate;
+                else if (presente)
+                    std::replace(c.begin(), c.end(), static_cast<std::uint8_t>(x[0]),
+                                 static_cast<std::uint8_t>(y[0]));
+                std::sort(c.begin(), c.end());
+            }
+            scriviChiave(c);
+            avanza(k);
+        }
+    }
+
+    // --- "Confronta Colonne" by points ---
+    void confronta() {
+        if (n2 > r.MaxColonne)
+            throw Guasto{avvisoTroppeColonne(n2, "Il secondo sistema nel confronta colonne", r.MaxColonne),
+                         ""};
+        combina::ConfrontoPunti conf;
+        if (!conf.imposta(r.parametri))
+            throw Guasto::manomesso("Consecutivita Differenziata: cifra oltre 6");
+        {
+            auto l = apri(r.secondo);
+            Colonna c;
+            for (long long k = 1; k <= n2; ++k) {
+                if (!combina::prossima(*l, c))
+                    throw Guasto::manomesso(l->percorso().string() + ": ha " + std::to_string(k - 1) +
+                                            " colonne, ne servono " + std::to_string(n2));
+                if (r.parametri.da <= k && k <= r.parametri.a) conf.seleziona(c);
+                passo(k, scritte, eliminate);
+            }
+        }
+        const unsigned nt = analisi::threadDisponibili(r.thread);
+        auto l = apri(r.primo);
+        // Blocks of about 32 million comparisons (the run-length walk costs
+        // some eight times more), so that a stop is seen within a block.
+        const std::size_t costo = std::max<std::size_t>(1, conf.selezionate()) * (conf.differenziata() ? 8 : 1);
+        const std::size_t kBlocco = std::clamp<std::size_t>((std::size_t{1} << 25) / costo, 1024, 1 << 16);
+        constexpr std::int64_t kLavoro = 256;
+        long long letti = 0;
+        bool fine = false;
+        auto leggi = [&](std::vector<Colonna>& blocco) {
+            blocco.clear();
+            Colonna c;
+            while (!fine && blocco.size() < kBlocco && letti < n1 && combina::prossima(*l, c)) {
+                blocco.push_back(c);
+                ++letti;
+            }
+            fine = fine || blocco.size() < kBlocco || letti >= n1;
+        };
+        auto scrivi = [&](const std::vector<Colonna>& blocco, const std::vector<std::uint8_t>& presa) {
+            for (std::size_t j = 0; j < blocco.size(); ++j) {
+                if (presa[j])
+                    scriviChiave(blocco[j]);
+                else
+                    ++eliminate;
+            }
+        };
+        // On several threads the reading of the next block and the writing
+        // of the one before run beside the comparisons: done in turn they
+        // were the part that did not scale.
+        const bool accanto = nt > 1;
+        std::vector<Colonna> blocco, prossimo, fatto;
+        std::vector<std::uint8_t> presa, presaFatto;
+        leggi(blocco);
+        bool ultimo = false;
+        while (!ultimo) {
+            std::future<void> io;
+            if (accanto)
+                io = std::async(std::launch::async, [&] {
+                    scrivi(fatto, presaFatto);
+                    leggi(prossimo);
+                });
+            presa.assign(blocco.size(), 0);
+            const std::int64_t lavori =
+                (static_cast<std::int64_t>(blocco.size()) + kLavoro - 1) / kLavoro;
+            analisi::perOgniLavoro(
+                lavori, nt,
+                [&](std::int64_t i, unsigned) {
+                    const std::size_t a = static_cast<std::size_t>(i * kLavoro);
+                    const std::size_t b = std::min(blocco.size(), a + kLavoro);
+                    for (std::size_t j = a; j < b; ++j) presa[j] = conf.accetta(blocco[j]);
+                },
+                {}, passo.stop);
+            if (io.valid()) io.get();
+            if (passo.stop.stop_requested()) throw Interrotto{};
+            if (!accanto) {
+                scrivi(blocco, presa);
+                leggi(prossimo);
+            }
+            ultimo = blocco.size() < kBlocco || prossimo.empty();
+            fatto.swap(blocco);
+            presaFatto.swap(presa);
+            blocco.swap(prossimo);
+            if (!accanto) fatto.clear();
+            passo.subito(letti, scritte, eliminate);
+        }
+        scrivi(fatto, presaFatto);
+        passo.subito(letti, scritte, eliminate);
+    }
+};
+
+}  // namespace
+
+const char* nomeOperatore(OperatoreCombina op) { return kNomi[static_cast<int>(op)]; }
+
+bool soloPrimoSistema(OperatoreCombina op) {
+    return op == OperatoreCombina::Mescola || op == OperatoreCombina::Spezza ||
+           op == OperatoreCombina::Sostituzione || op == OperatoreCombina::EliminaUguali;
+}
+
+std::vector<VoceSistemaColonne> sistemiConColonne(const DataRoot& root) {
+    std::vector<VoceSistemaColonne> out;
+    for (const FileElencato& f : fileElencati(root, "klb", "cna")) {
+        const std::string nomeFile = f.percorso.stem().string();
+        const auto t = leggiTestaSistema(root, nomeFile);
+        if (!t || t->vuoto || !t->colonneSalvate || *t->colonneSalvate <= 0) continue;
+        out.push_back({f.nome, nomeFile, *t->colonneSalvate});
+    }
+    return out;
+}
+
+std::string testoVoceSistema(const VoceSistemaColonne& v) {
+    return v.nome + "   N° Colonne=" + combina::conSegno(v.colonne);
+}
+
+std::optional<AvvisoSistemi> controllaAvvioCombina(OperatoreCombina op, const std::string& primo,
+                                                   const std::string& secondo,
+                                                   const std::string& destinazione) {
+    const bool solo = soloPrimoSistema(op);
+    if (primo.empty() || (!solo && secondo.empty()))
+        return AvvisoSistemi{"Unisci sistemi:", {"", "", "Apri prima i sistemi da voler confrontare.", ""}};
+    if (destinazione.empty()) return AvvisoSistemi{};
+    if (combina::uguali(destinazione, "archivio")) return combina::avvisoArchivio();
+    if (!combina::nomeDestinazioneValido(destinazione))
+        return AvvisoSistemi{"Avviso:", {"", "Nome non valido: " + destinazione,
+                                         "usare lettere, cifre, - _ % '", ""}};
+    if (combina::uguali(destinazione, primo) || (!solo && combina::uguali(destinazione, secondo)))
+        return AvvisoSistemi{"Unisci sistemi:",
+                             {"Non e possibile cambiare con", "lo stesso nome di uno dei due sistemi,",
+                              "Immettere un nome diverso dai", "due sistemi da voler confrontare!"}};
+    return std::nullopt;
+}
+
+bool sistemaSalvatoEsiste(const DataRoot& root, const std::string& nome) {
+    if (!nomeSicuro(nome)) return false;
+    std::error_code ec;
+    return fs::exists(root.resolve("klb\\" + nome + ".cna"), ec) ||
+           fs::exists(root.resolve("klb\\" + nome + ".qdf"), ec);
+}
+
+std::string testaSistemaColonne(long long n) {
+    std::string s;
+    for (int k = 1; k <= 20; ++k) {
+        s += RecordWriter::printed(k == 6 || k == 8 || k == 9 ? n : 0);
+        if (k == 10) s.append(14 - s.size() % 14, ' ');
+    }
+    return s;
+}
+
+TestaLetta leggiConteggio(const DataRoot& root, const std::string& nome) {
+    TestaLetta t;
+    const auto h = leggiTestaSistema(root, nome);
+    if (!h) return t;
+    t.vuota = h->vuoto;
+    t.letta = h->vuoto || h->colonneSalvate.has_value();
+    t.colonne = std::max<long long>(0, h->colonneSalvate.value_or(0));
+    return t;
+}
+
+LettoreColonneSalvate::LettoreColonneSalvate(const DataRoot& root, const std::string& nome) {
+    if (!nomeSicuro(nome)) return;
+    path_ = findCaseInsensitive(root.resolve("klb"), nome + ".cna");
+    righe_ = std::make_unique<LettoreRighe>(path_);
+    if (!righe_->aperto()) righe_.reset();
+}
+LettoreColonneSalvate::~LettoreColonneSalvate() = default;
+bool LettoreColonneSalvate::aperto() const { return righe_ != nullptr; }
+bool LettoreColonneSalvate::riga(std::string& line) { return righe_ && righe_->prossima(line); }
+bool LettoreColonneSalvate::colonna(Colonna& c, bool& guasto) {
+    guasto = false;
+    if (!riga(buf_)) return false;
+    const auto v = leggiRigaColonna(buf_);
+    if (!v) {
+        guasto = true;
+        return false;
+    }
+    c = *v;
+    return true;
+}
+
+EsitoCombina combinaSistemi(const DataRoot& root, const RichiestaCombina& r,
+                            const ProgressSink& progress, std::stop_token stop) {
+    EsitoCombina e;
+    if (auto a = controllaAvvioCombina(r.operatore, r.primo, r.secondo, r.destinazione)) {
+        e.avviso = *a;
+        return e;
+    }
+    const bool solo = soloPrimoSistema(r.operatore);
+    Corsa corsa{root, r, combina::Passo(progress, stop), 0, 0};
+    try {
+        // The definitions first: an empty one is reported before any column.
+        for (int i = 0; i < (solo ? 1 : 2); ++i) {
+            const std::string& nome = i == 0 ? r.primo : r.secondo;
+            const TestaLetta t = leggiConteggio(root, nome);
+            if (t.vuota) throw Guasto{combina::avvisoVuoto(), nome + ".qdf: vuoto"};
+            if (!t.letta) throw Guasto::manomesso("klb\\" + nome + ".qdf: non leggibile");
+            (i == 0 ? corsa.n1 : corsa.n2) = t.colonne;
+        }
+        corsa.passo.totale = corsa.n1;
+        // Substitution rows are checked before anything is read.
+        std::array<long long, 5> x{}, y{};
+        if (r.operatore == OperatoreCombina::Sostituzione) {
+            for (int i = 0; i < 5; ++i) {
+                const auto a = numeroCasella(r.parametri.daSostituire[i]);
+                const auto b = numeroCasella(r.parametri.sostituto[i]);
+                if (!a || !b) throw Guasto::manomesso("Sostituzione Segni: riga " + std::to_string(i + 1));
+                if (*a > 90 || *b > 90)
+                    throw Guasto::manomesso("Sostituzione Segni: riga " + std::to_string(i + 1) +
+                                            ", numero oltre 90");
+                x[i] = *a;
+                y[i] = *b;
+            }
+            for (int i = 0; i < 5; ++i)
+                if ((x[i] > 0) != (y[i] > 0))
+                    throw Guasto{{"Segno Mancante o Uguale",
+                                  {"", "Controllare la sostituzione dei segni.",
+                                   "inserire nella casella accanto il segno", "che si vuole cambiare"}},
+                                 ""};
+        }
+        FileAtomico cna(root.resolve("klb\\" + r.destinazione + ".cna"));
+        corsa.cna = &cna;
+        switch (r.operatore) {
+            case OperatoreCombina::Or:
+            case OperatoreCombina::And:
+            case OperatoreCombina::Xor:
+            case OperatoreCombina::Sottrazione:
+                corsa.insiemi();
+                break;
+            case OperatoreCombina::Copertura1:
+            case OperatoreCombina::Copertura2:
+            case OperatoreCombina::Copertura3:
+            case OperatoreCombina::Copertura4:
+                corsa.copertura();
+                break;
+            case OperatoreCombina::EliminaUguali:
+                corsa.eliminaUguali();
+                break;
+            case OperatoreCombina::Mescola:
+                corsa.mescola();
+                break;
+            case OperatoreCombina::Somma:
+                corsa.somma();
+                break;
+            case OperatoreCombina::Spezza:
+                corsa.spezza();
+                break;
+            case OperatoreCombina::Sostituzione:
+                corsa.sostituzione(x, y);
+                break;
+            case OperatoreCombina::ConfrontaColonne:
+                corsa.confronta();
+                break;
+        }
+        if (stop.stop_requested()) throw Interrotto{};
+        // The definition: its forecast from the sources, then the pair in one step.
+        const auto previsione = combina::previsioneCombinata(root, r.operatore, r.primo, r.secondo,
+                                                            x[0], y[0]);
+        if (!previsione) throw Guasto::manomesso("klb\\" + r.primo + ".qdf: non leggibile");
+        FileAtomico qdf(root.resolve("klb\\" + r.destinazione + ".qdf"));
+        qdf.riga(testaSistemaColonne(corsa.scritte));
+        qdf.riga(utf8ToCp1252(*previsione));
+        qdf.riga("Sistema Colonnare");
+        FileAtomico* coppia[] = {&qdf, &cna};
+        std::string errore;
+        if (!sostituisciInsieme(coppia, &errore)) throw Guasto::manomesso(errore);
+    } catch (const Interrotto&) {
+        e.stato = EsitoCombina::Stato::Annullato;
+        e.scritte = corsa.scritte;
+        e.eliminate = corsa.eliminate;
+        return e;
+    } catch (const Guasto& g) {
+        e.stato = EsitoCombina::Stato::Avviso;
+        e.avviso = g.avviso;
+        e.dettaglio = g.dettaglio;
+        return e;
+    } catch (const std::exception& x) {
+        // Exhausted memory or a file system failure: the run is not done.
+        const Guasto g = Guasto::manomesso(x.what());
+        e.stato = EsitoCombina::Stato::Avviso;
+        e.avviso = g.avviso;
+        e.dettaglio = g.dettaglio;
+        return e;
+    }
+    e.stato = EsitoCombina::Stato::Fatto;
+    e.scritte = corsa.scritte;
+    e.eliminate = corsa.eliminate;
+    e.nonModificate = corsa.nonModificate;
+    if (corsa.nonModificate > 0)
+        e.avviso = {"Avviso:",
+                    {"non e stato possibile Modificare",
+                     "il numero in = [" + combina::conSegno(corsa.nonModificate) + "]  Colonne",
+                     "Per il semplice motivo che il numero ",
+                     "che si vuole inserire e presente nella colonna."}};
+    report(progress, {corsa.n1, corsa.n1, corsa.scritte, 0, 0, std::to_string(corsa.eliminate)});
+    return e;
+}
+
+std::optional<std::array<long long, 91>> contaSegni(const DataRoot& root, const std::string& nome,
+                                                    const ProgressSink& progress,
+                                                    std::stop_token stop) {
+    const TestaLetta t = leggiConteggio(root, nome);
+    if (!t.letta || t.vuota) return std::nullopt;
+    LettoreColonneSalvate l(root, nome);
+    if (!l.aperto()) return std::nullopt;
+    combina::Passo passo(progress, stop);
+    passo.totale = t.colonne;
+    std::array<long long, 91> conta{};
+    Colonna c;
+    try {
+        for (long long k = 1; k <= t.colonne && combina::prossima(l, c); ++k) {
+            for (std::uint8_t v : c) {
+                if (v > 90) return std::nullopt;
+                ++conta[v];
+            }
+            passo(k, 0, 0);
+        }
+    } catch (const Guasto&) {
+        return std::nullopt;
+    } catch (const Interrotto&) {
+        return std::nullopt;
+    }
+    return conta;
+}
+
+}  // namespace klb

@@ -1,0 +1,222 @@
+#include "core/combine/combine_support.h"
+
+#include <cctype>
+
+#include "core/base/datapaths.h"
+#include "core/base/textfile.h"
+#include "core/system/system_manager.h"
+
+namespace klb::combina {
+
+namespace {
+
+// The numbers of `c` that the indexes can hold, each once, ascending.
+int numeriDistinti(const Colonna& c, std::uint8_t* out) {
+    const Insieme90 s = Insieme90::daColonna(c);
+    int k = 0;
+    for (int v = 1; v <= 90 && k < 6; ++v)
+        if (s.contiene(v)) out[k++] = static_cast<std::uint8_t>(v);
+    return k;
+}
+
+std::uint64_t chiaveOrdinata(Colonna c) {
+    std::sort(c.begin(), c.end());
+    return chiaveColonna(c);
+}
+
+}  // namespace
+
+Trattenute::Trattenute(int soglia) : soglia_(soglia) {
+    if (soglia_ < 5) indice_.emplace(5, soglia_);
+}
+
+bool Trattenute::coperta(const Colonna& c) const {
+    if (soglia_ >= 5) {
+        if (regolare(c) && uguali_.contiene(chiaveOrdinata(c))) return true;
+    } else {
+        std::uint8_t n[6];
+        const int k = numeriDistinti(c, n);
+        if (indice_->tocca(n, k)) return true;
+    }
+    for (const Colonna& k : altre_)
+        if (puntiPosizione(k, c) > soglia_) return true;
+    return false;
+}
+
+void Trattenute::aggiungi(const Colonna& c) {
+    if (!regolare(c)) {
+        altre_.push_back(c);
+        return;
+    }
+    if (soglia_ >= 5) {
+        uguali_.inserisci(chiaveOrdinata(c));
+    } else {
+        Colonna s = c;
+        std::sort(s.begin(), s.end());
+        indice_->aggiungi(s.data());
+    }
+}
+
+bool ConfrontoPunti::imposta(const ParametriCombina& p) {
+    for (int i = 0; i < 6; ++i) {
+        da_[i] = p.puntiDa[i];
+        a_[i] = p.puntiA[i];
+    }
+    da_[6] = a_[6] = 0;
+    auto cifra = [](char ch) {
+        return std::isdigit(static_cast<unsigned char>(ch)) ? ch - '0' : 0;
+    };
+    differenziata_ = false;
+    for (int i = 0; i < 6; ++i) {
+        const std::string& t = p.consecutivita[i];
+        for (int q = 1; q <= i + 1; ++q) {
+            const int v = q <= static_cast<int>(t.size()) ? cifra(t[static_cast<std::size_t>(q - 1)]) : 0;
+            if (v != q - 1) differenziata_ = true;
+        }
+    }
+    for (auto& riga : tab_)
+        for (bool& b : riga) b = false;
+    for (int i = 0; i < 6; ++i)
+        for (char ch : p.consecutivita[i]) {
+            const int d = cifra(ch);
+            if (d > 6) return false;
+            tab_[i][d] = true;
+        }
+    return true;
+}
+
+void ConfrontoPunti::seleziona(const Colonna& c) {
+    sel_.push_back({c, Insieme90::daColonna(c), regolare(c)});
+    if (sel_.back().regolare) {
+        lo_.push_back(sel_.back().s.lo);
+        hi_.push_back(sel_.back().s.hi);
+    } else {
+        altre_.push_back(c);
+    }
+}
+
+std::pair<int, int> puntiEConsecutivi(const Colonna& s, const Colonna& c) {
+    int punti = 0, run = 0, lungo = 0;
+    int n = 0;
+    while (n < 6) {
+        bool fine = false;
+        for (int p = 0; p < 6; ++p) {
+            if (c[p] == s[n]) {
+                ++run;
+                ++punti;
+                lungo = std::max(lungo, run);
+                if (n == 5) {
+                    fine = true;
+                    break;
+                }
+                ++n;
+            } else {
+                run = 0;
+            }
+        }
+        if (fine) break;
+        ++n;
+    }
+    return {punti, lungo};
+}
+
+bool ConfrontoPunti::accetta(const Colonna& c) const {
+    long long conta[7] = {};
+    if (differenziata_) {
+        for (const Sel& s : sel_) {
+            const auto [punti, run] = puntiEConsecutivi(s.c, c);
+            if (tab_[punti][run]) ++conta[punti];
+        }
+    } else {
+        // Without the walk every comparison has run length 0: count them
+        // all, then drop the rows whose 0 is not accepted.
+        const Insieme90 sc = Insieme90::daColonna(c);
+        const std::size_t n = lo_.size();
+        for (std::size_t i = 0; i < n; ++i)
+            ++conta[std::popcount(lo_[i] & sc.lo) + std::popcount(hi_[i] & sc.hi)];
+        for (int p = 0; p <= 6; ++p)
+            if (!tab_[p][0]) conta[p] = 0;
+        for (const Colonna& s : altre_) {
+            const int punti = puntiPosizione(s, c);
+            if (tab_[punti][0]) ++conta[punti];
+        }
+    }
+    for (int i = 0; i <= 6; ++i)
+        if (conta[i] < da_[i] || conta[i] > a_[i]) return false;
+    return true;
+}
+
+namespace {
+
+std::optional<std::vector<std::string>> righeDefinizione(const DataRoot& root, const std::string& nome) {
+    if (!nomeSicuro(nome)) return std::nullopt;
+    auto l = readTextLines(findCaseInsensitive(root.resolve("klb"), nome + ".qdf"));
+    if (!l || l->empty()) return std::nullopt;
+    return l;
+}
+
+}  // namespace
+
+std::optional<std::vector<long long>> statiPrevisione(const DataRoot& root, const std::string& nome) {
+    auto l = righeDefinizione(root, nome);
+    if (!l) return std::nullopt;
+    RecordReader r(std::move(*l));
+    for (int k = 0; k < 20; ++k)
+        if (!r.nextInt()) return std::vector<long long>{};
+    std::vector<long long> stati;
+    while (stati.size() < 90) {
+        const auto v = r.nextInt();
+        if (!v) break;
+        stati.push_back(*v);
+    }
+    return stati;
+}
+
+std::string rigaPrevisione(const std::array<int, 91>& stati) {
+    std::string s;
+    for (int i = 1; i <= 90; ++i) s += RecordWriter::printed(stati[i]);
+    return s;
+}
+
+std::optional<std::string> previsioneCombinata(const DataRoot& root, OperatoreCombina op,
+                                               const std::string& primo, const std::string& secondo,
+                                               long long x, long long y) {
+    using O = OperatoreCombina;
+    std::array<int, 91> stati{};
+    switch (op) {
+        case O::Sostituzione: {
+            const auto s1 = statiPrevisione(root, primo);
+            if (!s1) return std::nullopt;
+            for (std::size_t i = 0; i < s1->size(); ++i) stati[i + 1] = (*s1)[i] == 1 ? 1 : 0;
+            // The row that acts on the columns acts on the forecast too.
+            if (x > 0 && x <= 90 && y > 0 && y <= 90 && stati[x] == 1) {
+                stati[y] = 1;
+                stati[x] = 0;
+            }
+            return rigaPrevisione(stati);
+        }
+        case O::Sottrazione:
+        case O::Mescola:
+        case O::Spezza:
+        case O::ConfrontaColonne:
+        case O::EliminaUguali: {
+            const auto l = righeDefinizione(root, primo);
+            if (!l) return std::nullopt;
+            return l->size() > 1 ? (*l)[1] : std::string();
+        }
+        default: {
+            const auto s1 = statiPrevisione(root, primo);
+            const auto s2 = statiPrevisione(root, secondo);
+            if (!s1 || !s2) return std::nullopt;
+            const std::size_t n = std::min(s1->size(), s2->size());
+            for (std::size_t i = 0; i < n; ++i) {
+                const long long a = (*s1)[i], b = (*s2)[i];
+                stati[i + 1] = a == 2 || b == 2 ? 2 : (a == 1 || b == 1 ? 1 : 0);
+            }
+            return rigaPrevisione(stati);
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace klb::combina

@@ -1,0 +1,86 @@
+#include "core/stats/forecast_stats.h"
+
+#include <algorithm>
+
+#include "core/base/datapaths.h"
+#include "core/base/textfile.h"
+
+namespace klb {
+
+std::optional<NumeriEstratti> leggiNumeriEstrazione(const std::string& line) {
+    NumeriEstratti e{};
+    for (int k = 0; k < 6; ++k) {
+        const std::size_t at = static_cast<std::size_t>(k) * 3;
+        std::string field = at < line.size() ? line.substr(at, 2) : std::string();
+        field = trim(field);
+        if (field.empty()) continue;  // a blank field reads as 0
+        int v = 0;
+        for (char ch : field) {
+            if (ch < '0' || ch > '9') return std::nullopt;
+            v = v * 10 + (ch - '0');
+        }
+        if (v > 90) return std::nullopt;
+        e[static_cast<std::size_t>(k)] = v;
+    }
+    return e;
+}
+
+std::optional<std::vector<NumeriEstratti>> leggiArchivioLavoro(const DataRoot& root,
+                                                               std::string* errore) {
+    const auto path = root.resolve("vrel\\archivio2.cna");
+    auto lines = readTextLines(path);
+    if (!lines) {
+        if (errore) *errore = "Impossibile leggere " + path.string();
+        return std::nullopt;
+    }
+    std::vector<NumeriEstratti> out;
+    out.reserve(lines->size());
+    for (std::size_t i = 0; i < lines->size(); ++i) {
+        auto e = leggiNumeriEstrazione((*lines)[i]);
+        if (!e) {
+            if (errore) *errore = path.string() + ": riga " + std::to_string(i + 1) + " non valida";
+            return std::nullopt;
+        }
+        out.push_back(*e);
+    }
+    return out;
+}
+
+std::array<StatisticaUscite, 91> frequenzaNumeri(const std::vector<NumeriEstratti>& draws) {
+    std::vector<int> valori;
+    valori.reserve(draws.size() * 6);
+    for (const NumeriEstratti& e : draws) valori.insert(valori.end(), e.begin(), e.end());
+    const auto v = calcolaStatisticaUscite(valori, 6, 91);
+    std::array<StatisticaUscite, 91> t{};
+    std::copy(v.begin(), v.end(), t.begin());
+    return t;
+}
+
+std::array<StatisticaUscite, 7> statistichePronostico(const std::vector<NumeriEstratti>& draws,
+                                                      const std::array<std::int32_t, 91>& stati) {
+    // One value a draw: how many of its numbers are in play (or fixed).
+    std::vector<int> valori;
+    valori.reserve(draws.size());
+    for (const NumeriEstratti& e : draws) {
+        int c = 0;
+        for (std::int32_t v : e) c += v >= 1 && v <= 90 && stati[static_cast<std::size_t>(v)] > 0;
+        valori.push_back(c);
+    }
+    const auto v = calcolaStatisticaUscite(valori, 1, 7);
+    std::array<StatisticaUscite, 7> t{};
+    std::copy(v.begin(), v.end(), t.begin());
+    return t;
+}
+
+int classeCiclo(const std::string& shown) {
+    // Only the whole part matters against the thresholds 1 and 2.
+    long long whole = 0;
+    std::size_t i = 0;
+    while (i < shown.size() && shown[i] == ' ') ++i;
+    if (i < shown.size() && shown[i] == '-') return 0;
+    for (; i < shown.size() && shown[i] >= '0' && shown[i] <= '9'; ++i)
+        whole = whole * 10 + (shown[i] - '0');
+    return whole >= 2 ? 2 : whole >= 1 ? 1 : 0;
+}
+
+}  // namespace klb
