@@ -11,9 +11,9 @@
 #include "core/reduced/catalogue/tables.h"
 #include "core/session/services.h"
 #include "core/session/session.h"
+#include "gui/common/AvvisoDialog.h"
 #include "gui/common/ProgramLocale.h"
 #include "gui/shell/AboutDialog.h"
-#include "gui/shell/AvvisoDialog.h"
 #include "gui/shell/AppIcon.h"
 #include "gui/shell/MainWindow.h"
 

@@ -15,9 +15,9 @@
 #include "gui/archive/ArchiveEditorWindow.h"
 #include "gui/archive/ArchiveFullView.h"
 #include "gui/archive/ArchiveStatsPanel.h"
+#include "gui/common/AvvisoDialog.h"
+#include "gui/common/CommandKeys.h"
 #include "gui/common/GridWidget.h"
-#include "gui/shell/AvvisoDialog.h"
-#include "gui/shell/CommandKeys.h"
 #include "gui/shell/MainWindow.h"
 #include "guitestutil.h"
 

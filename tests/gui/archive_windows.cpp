@@ -16,9 +16,9 @@
 #include "core/base/textfile.h"
 #include "gui/archive/ArchivioPersonaleWindow.h"
 #include "gui/archive/RicercaWindow.h"
+#include "gui/common/CommandKeys.h"
 #include "gui/common/GridWidget.h"
 #include "gui/guitestutil.h"
-#include "gui/shell/CommandKeys.h"
 #include "gui/shell/MainWindow.h"
 
 using namespace klb;

@@ -9,11 +9,11 @@
 #include "core/base/textfile.h"
 #include "core/session/session.h"
 #include "gui/backtest/RendimentoWindow.h"
+#include "gui/common/CommandKeys.h"
 #include "gui/common/GridWidget.h"
 #include "gui/conditions/ConditionOpener.h"
 #include "gui/conditions/ConditionsPanel.h"
 #include "gui/guitestutil.h"
-#include "gui/shell/CommandKeys.h"
 #include "gui/shell/MainWindow.h"
 
 using namespace klb;

@@ -13,11 +13,11 @@
 #include "core/session/session.h"
 #include "gui/check/DebugColonnaWindow.h"
 #include "gui/check/DebugGriglia.h"
+#include "gui/common/CommandKeys.h"
 #include "gui/common/GridWidget.h"
 #include "gui/conditions/ConditionOpener.h"
 #include "gui/conditions/ConditionsPanel.h"
 #include "gui/guitestutil.h"
-#include "gui/shell/CommandKeys.h"
 #include "gui/shell/MainWindow.h"
 
 using namespace klb;

@@ -15,9 +15,9 @@
 
 #include "core/combine/combine.h"
 #include "core/system/sistemi_salvati.h"
-#include "gui/develop/JobRunner.h"
+#include "gui/common/CommandKeys.h"
+#include "gui/common/JobRunner.h"
 #include "gui/guitestutil.h"
-#include "gui/shell/CommandKeys.h"
 #include "gui/shell/MainWindow.h"
 #include "gui/system/ConfrontaColonneDialog.h"
 #include "gui/system/SystemCommands.h"

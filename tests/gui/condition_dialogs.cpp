@@ -13,16 +13,16 @@
 #include "core/base/textfile.h"
 #include "core/conditions/values_sums.h"
 #include "core/session/session.h"
-#include "gui/conditions/PatternConditionDialog.h"
-#include "gui/system/ForecastWindow.h"
+#include "gui/common/AvvisoDialog.h"
+#include "gui/common/CommandKeys.h"
 #include "gui/common/GridWidget.h"
 #include "gui/conditions/ConditionOpener.h"
 #include "gui/conditions/ConditionsPanel.h"
+#include "gui/conditions/PatternConditionDialog.h"
 #include "gui/conditions/ValueConditionDialog.h"
 #include "gui/guitestutil.h"
-#include "gui/shell/AvvisoDialog.h"
-#include "gui/shell/CommandKeys.h"
 #include "gui/shell/MainWindow.h"
+#include "gui/system/ForecastWindow.h"
 
 using namespace klb;
 using namespace klb::gui;

@@ -4,10 +4,10 @@
 #include <QTest>
 #include <QTimer>
 
+#include "gui/common/CommandKeys.h"
 #include "gui/conditions/ConditionsPanel.h"
 #include "gui/conditions/LevelsDialog.h"
 #include "gui/guitestutil.h"
-#include "gui/shell/CommandKeys.h"
 #include "gui/shell/MainWindow.h"
 
 using namespace klb;

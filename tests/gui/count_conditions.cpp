@@ -13,12 +13,12 @@
 #include "core/base/textfile.h"
 #include "core/conditions/values.h"
 #include "core/session/session.h"
+#include "gui/common/CommandKeys.h"
 #include "gui/common/GridWidget.h"
 #include "gui/conditions/ConditionOpener.h"
 #include "gui/conditions/ConditionsPanel.h"
 #include "gui/conditions/CountConditionDialog.h"
 #include "gui/guitestutil.h"
-#include "gui/shell/CommandKeys.h"
 #include "gui/shell/MainWindow.h"
 #include "gui/system/ForecastWindow.h"
 

@@ -12,12 +12,12 @@
 
 #include "core/crossword/scheme.h"
 #include "core/session/session.h"
+#include "gui/common/CommandKeys.h"
 #include "gui/common/GridWidget.h"
 #include "gui/crossword/ApriSchemaDialog.h"
 #include "gui/crossword/CruciverbaWindow.h"
 #include "gui/crossword/SviluppoCruciverbaDialog.h"
 #include "gui/guitestutil.h"
-#include "gui/shell/CommandKeys.h"
 #include "gui/shell/MainWindow.h"
 #include "gui/system/ForecastWindow.h"
 

@@ -17,13 +17,13 @@
 #include "core/archive/archive_file.h"
 #include "core/base/textfile.h"
 #include "core/session/session.h"
+#include "gui/common/CommandKeys.h"
 #include "gui/common/GridWidget.h"
 #include "gui/conditions/ConditionOpener.h"
 #include "gui/conditions/DelayConditionDialogs.h"
 #include "gui/conditions/LimitsGrid.h"
 #include "gui/conditions/PicchettoDialogs.h"
 #include "gui/guitestutil.h"
-#include "gui/shell/CommandKeys.h"
 #include "gui/shell/MainWindow.h"
 
 using namespace klb;

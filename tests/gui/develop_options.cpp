@@ -11,11 +11,11 @@
 #include <QTimer>
 
 #include "core/session/session.h"
+#include "gui/common/AvvisoDialog.h"
+#include "gui/common/JobRunner.h"
+#include "gui/common/ProgressPanel.h"
 #include "gui/develop/DevelopmentOptionsDialog.h"
-#include "gui/develop/JobRunner.h"
-#include "gui/develop/ProgressPanel.h"
 #include "gui/guitestutil.h"
-#include "gui/shell/AvvisoDialog.h"
 
 using namespace klb;
 using namespace klb::gui;

@@ -11,13 +11,13 @@
 #include <QStatusBar>
 #include <QTest>
 
-#include "core/reduced/lookup.h"
 #include "core/base/binomial.h"
+#include "core/reduced/lookup.h"
 #include "core/system/system_files.h"
+#include "gui/common/CommandKeys.h"
 #include "gui/common/GridWidget.h"
 #include "gui/develop/DevelopmentWindow.h"
 #include "gui/guitestutil.h"
-#include "gui/shell/CommandKeys.h"
 #include "gui/shell/MainWindow.h"
 #include "gui/system/ForecastWindow.h"
 

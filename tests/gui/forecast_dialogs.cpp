@@ -10,9 +10,9 @@
 #include <QTimer>
 
 #include "core/testutil.h"
+#include "gui/common/AvvisoDialog.h"
 #include "gui/common/GridWidget.h"
 #include "gui/guitestutil.h"
-#include "gui/shell/AvvisoDialog.h"
 #include "gui/system/ChooserDialog.h"
 #include "gui/system/ColumnCancelWindow.h"
 #include "gui/system/NameDialog.h"

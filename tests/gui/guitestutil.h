@@ -17,8 +17,8 @@
 
 #include "core/session/services.h"
 #include "core/session/session.h"
+#include "gui/common/AvvisoDialog.h"
 #include "gui/conditions/ConditionOpener.h"
-#include "gui/shell/AvvisoDialog.h"
 
 namespace klb::test {
 

@@ -10,18 +10,18 @@
 #include <QTimer>
 
 #include "core/archive/archive_file.h"
+#include "core/archive_synth.h"
 #include "core/base/textfile.h"
 #include "core/condition_windows/links.h"
 #include "core/session/session.h"
-#include "core/archive_synth.h"
+#include "gui/common/CommandKeys.h"
 #include "gui/common/GridWidget.h"
+#include "gui/common/HelpWindow.h"
 #include "gui/conditions/ConditionOpener.h"
 #include "gui/conditions/ConditionsPanel.h"
 #include "gui/conditions/LinkWindows.h"
 #include "gui/conditions/ValueConditionDialog.h"
 #include "gui/guitestutil.h"
-#include "gui/shell/CommandKeys.h"
-#include "gui/shell/HelpWindow.h"
 #include "gui/shell/MainWindow.h"
 
 using namespace klb;

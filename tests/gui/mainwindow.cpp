@@ -6,9 +6,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include "gui/common/AvvisoDialog.h"
 #include "gui/guitestutil.h"
 #include "gui/shell/AboutDialog.h"
-#include "gui/shell/AvvisoDialog.h"
 #include "gui/shell/MainWindow.h"
 
 using namespace klb;

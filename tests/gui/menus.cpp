@@ -26,17 +26,17 @@
 #include <set>
 #include <stdexcept>
 
+#include "gui/common/AvvisoDialog.h"
+#include "gui/common/CommandKeys.h"
+#include "gui/common/FileDialogs.h"
+#include "gui/common/HelpWindow.h"
+#include "gui/common/MainCommands.h"
+#include "gui/common/SlipConfirmation.h"
+#include "gui/common/ToolbarSupport.h"
 #include "gui/guitestutil.h"
 #include "gui/shell/AboutDialog.h"
-#include "gui/shell/AvvisoDialog.h"
-#include "gui/shell/CommandKeys.h"
-#include "gui/shell/FileDialogs.h"
-#include "gui/shell/HelpWindow.h"
-#include "gui/shell/MainCommands.h"
 #include "gui/shell/MainWindow.h"
 #include "gui/shell/ShellCommands.h"
-#include "gui/shell/SlipConfirmation.h"
-#include "gui/shell/ToolbarSupport.h"
 
 using namespace klb;
 using namespace klb::gui;

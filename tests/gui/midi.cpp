@@ -11,10 +11,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include "gui/common/CommandKeys.h"
 #include "gui/common/GridWidget.h"
 #include "gui/common/MidiPlayer.h"
 #include "gui/guitestutil.h"
-#include "gui/shell/CommandKeys.h"
 #include "gui/shell/MainWindow.h"
 #include "gui/system/ForecastWindow.h"
 #include "gui/system/MidiPanel.h"

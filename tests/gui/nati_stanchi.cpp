@@ -8,13 +8,13 @@
 #include "core/condition_windows/nati_stanchi.h"
 #include "core/session/develop_services.h"
 #include "core/session/session.h"
+#include "gui/common/CommandKeys.h"
 #include "gui/common/GridWidget.h"
+#include "gui/common/MainCommands.h"
 #include "gui/conditions/ConditionsPanel.h"
 #include "gui/conditions/NatiStanchiWindow.h"
 #include "gui/develop/DevelopmentWindow.h"
 #include "gui/guitestutil.h"
-#include "gui/shell/CommandKeys.h"
-#include "gui/shell/MainCommands.h"
 #include "gui/shell/MainWindow.h"
 
 using namespace klb;

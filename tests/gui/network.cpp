@@ -10,11 +10,11 @@
 #include "core/base/textfile.h"
 #include "core/base/version_check.h"
 #include "gui/archive/DownloadDialog.h"
+#include "gui/archive/VersionDialog.h"
+#include "gui/common/AvvisoDialog.h"
 #include "gui/common/HttpFetch.h"
 #include "gui/guitestutil.h"
-#include "gui/shell/AvvisoDialog.h"
 #include "gui/shell/MainWindow.h"
-#include "gui/shell/VersionDialog.h"
 
 using namespace klb;
 using namespace klb::gui;

@@ -14,10 +14,10 @@
 
 #include "core/develop/orthogonal.h"
 #include "core/reduced/lookup.h"
+#include "gui/common/CommandKeys.h"
 #include "gui/develop/DevelopmentOptionsDialog.h"
 #include "gui/develop/DevelopmentWindow.h"
 #include "gui/guitestutil.h"
-#include "gui/shell/CommandKeys.h"
 #include "gui/shell/MainWindow.h"
 #include "gui/system/ForecastWindow.h"
 

@@ -7,10 +7,10 @@
 #include <QTest>
 #include <QTimer>
 
+#include "gui/common/AvvisoDialog.h"
+#include "gui/common/CommandKeys.h"
 #include "gui/develop/DevelopmentWindow.h"
 #include "gui/guitestutil.h"
-#include "gui/shell/AvvisoDialog.h"
-#include "gui/shell/CommandKeys.h"
 #include "gui/shell/MainWindow.h"
 
 using namespace klb;

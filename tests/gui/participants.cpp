@@ -14,10 +14,10 @@
 #include "core/base/atomic_file.h"
 #include "core/base/textfile.h"
 #include "core/session/session.h"
+#include "gui/common/CommandKeys.h"
 #include "gui/common/GridWidget.h"
 #include "gui/guitestutil.h"
 #include "gui/retail/PartecipantiWindow.h"
-#include "gui/shell/CommandKeys.h"
 #include "gui/shell/MainWindow.h"
 
 using namespace klb;

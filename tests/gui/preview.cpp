@@ -17,14 +17,14 @@
 
 #include "core/session/session.h"
 #include "gui/analysis/PrintPicture.h"
+#include "gui/common/CommandKeys.h"
+#include "gui/common/FileDialogs.h"
+#include "gui/common/MainCommands.h"
 #include "gui/guitestutil.h"
 #include "gui/preview/Anteprima.h"
-#include "gui/shell/CommandKeys.h"
-#include "gui/shell/MainCommands.h"
-#include "gui/shell/MainWindow.h"
 #include "gui/preview/PaintDisplayList.h"
 #include "gui/preview/PrintOutput.h"
-#include "gui/shell/FileDialogs.h"
+#include "gui/shell/MainWindow.h"
 
 using namespace klb;
 using namespace klb::gui;

@@ -18,9 +18,9 @@
 #include "gui/conditions/ConditionsPanel.h"
 #include <QProgressBar>
 
-#include "gui/develop/ProgressPanel.h"
+#include "gui/common/CommandKeys.h"
+#include "gui/common/ProgressPanel.h"
 #include "gui/guitestutil.h"
-#include "gui/shell/CommandKeys.h"
 #include "gui/shell/MainWindow.h"
 #include "gui/system/NameDialog.h"
 

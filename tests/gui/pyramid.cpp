@@ -21,13 +21,13 @@
 #include "core/retail/pyramid.h"
 #include "core/session/session.h"
 #include "gui/analysis/SpoglioWindow.h"
+#include "gui/common/CommandKeys.h"
 #include "gui/guitestutil.h"
 #include "gui/preview/AnteprimaWindow.h"
 #include "gui/preview/PrinterPreviewWindow.h"
 #include "gui/retail/MontepremiWindow.h"
 #include "gui/retail/PiramideApriDialog.h"
 #include "gui/retail/PiramideWindow.h"
-#include "gui/shell/CommandKeys.h"
 #include "gui/shell/MainWindow.h"
 
 using namespace klb;

@@ -17,10 +17,10 @@
 
 #include "core/develop/develop_now.h"
 #include "core/system/system_files.h"
+#include "gui/common/CommandKeys.h"
 #include "gui/common/GridWidget.h"
 #include "gui/develop/DevelopmentWindow.h"
 #include "gui/guitestutil.h"
-#include "gui/shell/CommandKeys.h"
 #include "gui/shell/MainWindow.h"
 #include "gui/system/ForecastWindow.h"
 #include "gui/system/ImportaDaTestoDialog.h"

@@ -9,11 +9,11 @@
 #include <fstream>
 
 #include "core/reduced/personal.h"
+#include "gui/common/CommandKeys.h"
 #include "gui/common/GridWidget.h"
 #include "gui/guitestutil.h"
 #include "gui/reduced/GestRidottiPDialog.h"
 #include "gui/reduced/RidottiWindow.h"
-#include "gui/shell/CommandKeys.h"
 #include "gui/shell/MainWindow.h"
 
 using namespace klb;

@@ -16,11 +16,11 @@
 #include <QToolBar>
 
 #include "core/base/binomial.h"
+#include "gui/common/CommandKeys.h"
 #include "gui/common/GridWidget.h"
+#include "gui/common/MainCommands.h"
 #include "gui/develop/DevelopmentWindow.h"
 #include "gui/guitestutil.h"
-#include "gui/shell/CommandKeys.h"
-#include "gui/shell/MainCommands.h"
 #include "gui/shell/MainWindow.h"
 #include "gui/system/ForecastWindow.h"
 

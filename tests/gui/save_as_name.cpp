@@ -11,10 +11,10 @@
 #include <QTimer>
 #include <filesystem>
 
-#include "gui/guitestutil.h"
-#include "gui/shell/CommandKeys.h"
-#include "gui/shell/MainWindow.h"
+#include "gui/common/CommandKeys.h"
 #include "gui/develop/DevelopmentWindow.h"
+#include "gui/guitestutil.h"
+#include "gui/shell/MainWindow.h"
 #include "gui/system/ColumnCancelWindow.h"
 #include "gui/system/NameDialog.h"
 

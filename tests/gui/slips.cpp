@@ -16,13 +16,13 @@
 #include "core/base/print_layout.h"
 #include "core/print/slip_calibration.h"
 #include "core/session/session.h"
+#include "gui/common/AvvisoDialog.h"
+#include "gui/common/CommandKeys.h"
+#include "gui/common/FileDialogs.h"
+#include "gui/common/MainCommands.h"
 #include "gui/guitestutil.h"
 #include "gui/preview/PrinterPreviewWindow.h"
 #include "gui/print/SlipPrintWindow.h"
-#include "gui/shell/AvvisoDialog.h"
-#include "gui/shell/CommandKeys.h"
-#include "gui/shell/FileDialogs.h"
-#include "gui/shell/MainCommands.h"
 #include "gui/shell/MainWindow.h"
 
 using namespace klb;

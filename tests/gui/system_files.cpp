@@ -15,9 +15,9 @@
 #include <fstream>
 #include <memory>
 
+#include "gui/common/AvvisoDialog.h"
+#include "gui/common/CommandKeys.h"
 #include "gui/guitestutil.h"
-#include "gui/shell/AvvisoDialog.h"
-#include "gui/shell/CommandKeys.h"
 #include "gui/shell/Installers.h"
 #include "gui/shell/MainWindow.h"
 #include "gui/system/ImportaDaTestoDialog.h"

@@ -17,11 +17,11 @@
 #include <filesystem>
 #include <fstream>
 
+#include "gui/common/CommandKeys.h"
 #include "gui/common/GridWidget.h"
-#include "gui/develop/DevelopCommands.h"
 #include "gui/develop/DevelopmentOptionsDialog.h"
 #include "gui/guitestutil.h"
-#include "gui/shell/CommandKeys.h"
+#include "gui/shell/DevelopCommands.h"
 #include "gui/shell/MainWindow.h"
 #include "gui/system/ForecastWindow.h"
 #include "gui/system/ImportaDaTestoDialog.h"

@@ -18,13 +18,13 @@
 #include "core/session/session.h"
 #include "core/system/system_files.h"
 #include "gui/analysis/DistribuzioneVinciteWindow.h"
+#include "gui/common/CommandKeys.h"
+#include "gui/common/FileDialogs.h"
 #include "gui/common/GridWidget.h"
+#include "gui/common/HelpWindow.h"
+#include "gui/common/MainCommands.h"
 #include "gui/guitestutil.h"
 #include "gui/preview/AnteprimaWindow.h"
-#include "gui/shell/CommandKeys.h"
-#include "gui/shell/FileDialogs.h"
-#include "gui/shell/HelpWindow.h"
-#include "gui/shell/MainCommands.h"
 #include "gui/shell/MainWindow.h"
 
 using namespace klb;

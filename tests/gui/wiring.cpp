@@ -4,9 +4,9 @@
 #include <QTest>
 
 #include "core/session/session.h"
+#include "gui/common/CommandKeys.h"
 #include "gui/conditions/ConditionsPanel.h"
 #include "gui/guitestutil.h"
-#include "gui/shell/CommandKeys.h"
 #include "gui/shell/MainWindow.h"
 #include "gui/system/SystemCommands.h"
 

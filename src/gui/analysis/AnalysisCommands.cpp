@@ -12,49 +12,49 @@
 #include "gui/analysis/GraficoVinciteWindow.h"
 #include "gui/analysis/SpoglioWindow.h"
 #include "gui/check/DebugGriglia.h"
+#include "gui/common/CommandKeys.h"
+#include "gui/common/MainCommands.h"
+#include "gui/common/MainFrame.h"
 #include "gui/develop/DevelopmentWindow.h"
-#include "gui/shell/CommandKeys.h"
-#include "gui/shell/MainCommands.h"
-#include "gui/shell/MainWindow.h"
 #include "gui/system/ForecastWindow.h"
 
 namespace klb::gui {
 
-void apriSpoglio(MainWindow& w, bool daRicevitoria) {
+void apriSpoglio(MainFrame& w, bool daRicevitoria) {
     SpoglioWindow d(w.sessione(), &w, daRicevitoria);
     d.puntaAvvio = true;
     if (!daRicevitoria) d.impostaDebug(w);
     d.exec();
 }
 
-void apriGraficoVincite(MainWindow& w) {
+void apriGraficoVincite(MainFrame& w) {
     GraficoVinciteWindow d(w.sessione(), &w);
     d.exec();
 }
 
-void apriDistribuzioneVincite(MainWindow& w) {
+void apriDistribuzioneVincite(MainFrame& w) {
     DistribuzioneVinciteWindow d(w.sessione(), &w);
     d.exec();
 }
 
-void apriConfrontoArchivio(MainWindow& w) {
+void apriConfrontoArchivio(MainFrame& w) {
     ConfrontoArchivioWindow d(w.sessione(), &w);
     d.exec();
 }
 
-void apriDistribuzioneSegni(MainWindow& w) {
+void apriDistribuzioneSegni(MainFrame& w) {
     DistribuzioneSegniWindow d(w.sessione(), &w);
     d.exec();
 }
 
-void apriCondizioniSistema(MainWindow& w) {
+void apriCondizioniSistema(MainFrame& w) {
     CondizioniSistemaWindow* v = CondizioniSistemaWindow::di(w);
     if (!v) v = new CondizioniSistemaWindow(w, &w);
     w.apriFinestra(v);
     v->setFocus();
 }
 
-void riapriCondizioniSistema(MainWindow& w) {
+void riapriCondizioniSistema(MainFrame& w) {
     // Closed and loaded again, so that it opens on the new counts.
     if (CondizioniSistemaWindow* v = CondizioniSistemaWindow::di(w)) {
         v->setObjectName(QString());  // the closing one is no longer found
@@ -64,7 +64,7 @@ void riapriCondizioniSistema(MainWindow& w) {
     apriCondizioniSistema(w);
 }
 
-void installaAnalisi(MainWindow& w) {
+void installaAnalisi(MainFrame& w) {
     for (const char* key : {cmd::AnalizzaSpoglio, cmd::BarSpoglio})
         w.collega(key, [&w] { apriSpoglio(w); });
     for (const char* key : {cmd::AnalizzaGraficoVincite, cmd::BarProbabilita})
@@ -85,7 +85,7 @@ void installaAnalisi(MainWindow& w) {
     abilitaCondizioniSulSistema(w, (w.sessione().impostazioni.StatoSviluppo & 1) != 0);
     // After a completed development with counting on, the window shows the
     // new counts (the development window exists once a run has started).
-    QObject::connect(&w, &MainWindow::bloccoInterfaccia, &w, [&w](bool on) {
+    QObject::connect(&w, &MainFrame::bloccoInterfaccia, &w, [&w](bool on) {
         if (!on) return;
         auto* d = w.findChild<DevelopmentWindow*>("DevelopmentWindow");
         if (!d || d->property("klbAnalisi").toBool()) return;

@@ -4,18 +4,18 @@
 // and the comparison with the archive.
 namespace klb::gui {
 
-class MainWindow;
+class MainFrame;
 
-void installaAnalisi(MainWindow& w);
+void installaAnalisi(MainFrame& w);
 
 // The openers, for the other windows that show these windows.
-void apriSpoglio(MainWindow& w, bool daRicevitoria = false);
-void apriGraficoVincite(MainWindow& w);
-void apriConfrontoArchivio(MainWindow& w);
-void apriDistribuzioneSegni(MainWindow& w);
+void apriSpoglio(MainFrame& w, bool daRicevitoria = false);
+void apriGraficoVincite(MainFrame& w);
+void apriConfrontoArchivio(MainFrame& w);
+void apriDistribuzioneSegni(MainFrame& w);
 // "Distribuzione vincite" (F4, toolbar): the modal win distribution window.
-void apriDistribuzioneVincite(MainWindow& w);
+void apriDistribuzioneVincite(MainFrame& w);
 // "Condizioni sul sistema" and "Statistiches": the child window of the counts.
-void apriCondizioniSistema(MainWindow& w);
+void apriCondizioniSistema(MainFrame& w);
 
 }  // namespace klb::gui

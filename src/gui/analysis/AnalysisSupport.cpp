@@ -7,7 +7,7 @@
 
 #include "core/analysis/scrutiny.h"
 #include "gui/common/GridWidget.h"
-#include "gui/develop/JobRunner.h"
+#include "gui/common/JobRunner.h"
 
 namespace klb::gui {
 

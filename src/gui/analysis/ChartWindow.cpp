@@ -12,8 +12,8 @@
 #include "gui/analysis/AnalysisSupport.h"
 #include "gui/analysis/BarChart.h"
 #include "gui/analysis/PrintPicture.h"
+#include "gui/common/JobRunner.h"
 #include "gui/common/WindowPlacement.h"
-#include "gui/develop/JobRunner.h"
 
 namespace klb::gui {
 

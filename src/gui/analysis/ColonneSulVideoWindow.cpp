@@ -31,14 +31,14 @@
 #include "gui/analysis/AnalysisSupport.h"
 #include "gui/analysis/BarChart.h"
 #include "gui/analysis/ColonneVideoModel.h"
+#include "gui/common/AvvisoDialog.h"
+#include "gui/common/CommandKeys.h"
 #include "gui/common/GridWidget.h"
+#include "gui/common/JobRunner.h"
+#include "gui/common/MainCommands.h"
+#include "gui/common/MainFrame.h"
 #include "gui/common/WindowPlacement.h"
 #include "gui/conditions/ConditionsPanel.h"
-#include "gui/develop/JobRunner.h"
-#include "gui/shell/AvvisoDialog.h"
-#include "gui/shell/CommandKeys.h"
-#include "gui/shell/MainCommands.h"
-#include "gui/shell/MainWindow.h"
 #include "gui/system/ChooserDialog.h"
 #include "gui/system/ForecastWindow.h"
 #include "gui/system/NameDialog.h"
@@ -81,7 +81,7 @@ char separatoreDecimale() {
 
 }  // namespace
 
-ColonneSulVideoWindow::ColonneSulVideoWindow(MainWindow& w, QWidget* parent)
+ColonneSulVideoWindow::ColonneSulVideoWindow(MainFrame& w, QWidget* parent)
     : QDialog(parent), w_(w), s_(w.sessione()) {
     setObjectName("ColonneSulVideo");
     setWindowTitle("Colonne sul video:");
@@ -1202,7 +1202,7 @@ void ColonneSulVideoWindow::avviaVincite() {
 // --- the opener
 // -----------------------------------------------------------------------------------
 
-void apriColonneSulVideo(MainWindow& w, bool previsione) {
+void apriColonneSulVideo(MainFrame& w, bool previsione) {
     {
         ColonneSulVideoWindow d(w, &w);
         d.exec();

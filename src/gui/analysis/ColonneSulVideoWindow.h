@@ -39,7 +39,7 @@ class ColonneVideoModel;
 class GraficoBarre;
 class GridWidget;
 class JobRunner;
-class MainWindow;
+class MainFrame;
 
 class ColonneSulVideoWindow : public QDialog {
     Q_OBJECT
@@ -61,7 +61,7 @@ public:
     };
     enum class Vista { Lista, Grafico, Segni, Spoglio, Vincite };
 
-    ColonneSulVideoWindow(MainWindow& w, QWidget* parent = nullptr);
+    ColonneSulVideoWindow(MainFrame& w, QWidget* parent = nullptr);
     ~ColonneSulVideoWindow() override;
 
     void comando(int i);
@@ -144,7 +144,7 @@ private:
     void disegnaSegni(const std::array<std::int32_t, 91>& s, std::int64_t r);
     void mostraVincite(const std::vector<analisi::RigaVincite>& righe, bool azzera);
 
-    MainWindow& w_;
+    MainFrame& w_;
     Sessione& s_;
 
     // The shown list.
@@ -203,6 +203,6 @@ private:
 // The window, opened modally: with `previsione` (the menu item and the
 // toolbar), the column-count forecast runs once it has closed when the
 // options ask for it.
-void apriColonneSulVideo(MainWindow& w, bool previsione);
+void apriColonneSulVideo(MainFrame& w, bool previsione);
 
 }  // namespace klb::gui

@@ -23,10 +23,10 @@
 #include "gui/analysis/BarChart.h"
 #include "gui/analysis/PrintPicture.h"
 #include "gui/common/GridWidget.h"
+#include "gui/common/MainCommands.h"
+#include "gui/common/MainFrame.h"
 #include "gui/common/WindowPlacement.h"
 #include "gui/conditions/ConditionOpener.h"
-#include "gui/shell/MainCommands.h"
-#include "gui/shell/MainWindow.h"
 
 namespace klb::gui {
 
@@ -85,11 +85,11 @@ GridWidget* piccola(QWidget* parent, int righe) {
 
 }  // namespace
 
-CondizioniSistemaWindow* CondizioniSistemaWindow::di(MainWindow& w) {
+CondizioniSistemaWindow* CondizioniSistemaWindow::di(MainFrame& w) {
     return w.findChild<CondizioniSistemaWindow*>("video");
 }
 
-CondizioniSistemaWindow::CondizioniSistemaWindow(MainWindow& w, QWidget* parent)
+CondizioniSistemaWindow::CondizioniSistemaWindow(MainFrame& w, QWidget* parent)
     : QWidget(parent), main_(w) {
     setObjectName("video");
     setAttribute(Qt::WA_DeleteOnClose);

@@ -16,16 +16,16 @@ namespace klb::gui {
 
 class GraficoBarre;
 class GridWidget;
-class MainWindow;
+class MainFrame;
 
 class CondizioniSistemaWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit CondizioniSistemaWindow(MainWindow& w, QWidget* parent = nullptr);
+    explicit CondizioniSistemaWindow(MainFrame& w, QWidget* parent = nullptr);
     ~CondizioniSistemaWindow() override;
 
     // The open window of the main window, if any.
-    static CondizioniSistemaWindow* di(MainWindow& w);
+    static CondizioniSistemaWindow* di(MainFrame& w);
 
     void vista(int indice);     // `Statvideo_Click` 0..11
     void sottoVista(int indice);  // `Commvid_Click` 1..15
@@ -54,7 +54,7 @@ private:
     void bottoniSotto(const QStringList& l);
     void mostraPagina(QWidget* p);
 
-    MainWindow& main_;
+    MainFrame& main_;
     QLabel* label1_ = nullptr;
     QLabel* label5_ = nullptr;
     QLabel* label2_ = nullptr;

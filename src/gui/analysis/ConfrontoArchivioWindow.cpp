@@ -16,10 +16,10 @@
 #include <mutex>
 
 #include "core/session/session.h"
-#include "gui/archive/RicercaWindow.h"
 #include "gui/analysis/AnalysisSupport.h"
+#include "gui/archive/RicercaWindow.h"
+#include "gui/common/AvvisoDialog.h"
 #include "gui/common/GridWidget.h"
-#include "gui/shell/AvvisoDialog.h"
 
 namespace klb::gui {
 

@@ -12,8 +12,8 @@
 #include "core/session/session.h"
 #include "gui/analysis/AnalysisSupport.h"
 #include "gui/analysis/BarChart.h"
+#include "gui/common/AvvisoDialog.h"
 #include "gui/common/GridWidget.h"
-#include "gui/shell/AvvisoDialog.h"
 
 namespace klb::gui {
 

@@ -19,13 +19,13 @@
 
 #include "core/session/session.h"
 #include "gui/analysis/AnalysisSupport.h"
+#include "gui/common/AvvisoDialog.h"
+#include "gui/common/FileDialogs.h"
 #include "gui/common/GridWidget.h"
+#include "gui/common/HelpWindow.h"
+#include "gui/common/JobRunner.h"
 #include "gui/common/WindowPlacement.h"
-#include "gui/develop/JobRunner.h"
 #include "gui/preview/Anteprima.h"
-#include "gui/shell/AvvisoDialog.h"
-#include "gui/shell/FileDialogs.h"
-#include "gui/shell/HelpWindow.h"
 
 namespace klb::gui {
 

@@ -11,7 +11,7 @@
 #include "core/session/session.h"
 #include "gui/analysis/AnalysisSupport.h"
 #include "gui/analysis/BarChart.h"
-#include "gui/shell/AvvisoDialog.h"
+#include "gui/common/AvvisoDialog.h"
 
 namespace klb::gui {
 

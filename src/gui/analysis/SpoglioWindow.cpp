@@ -22,10 +22,10 @@
 #include "gui/analysis/AnalysisSupport.h"
 #include "gui/analysis/BarChart.h"
 #include "gui/check/DebugGriglia.h"
+#include "gui/common/AvvisoDialog.h"
 #include "gui/common/GridWidget.h"
+#include "gui/common/JobRunner.h"
 #include "gui/common/WindowPlacement.h"
-#include "gui/develop/JobRunner.h"
-#include "gui/shell/AvvisoDialog.h"
 
 namespace klb::gui {
 
@@ -174,7 +174,7 @@ void SpoglioWindow::costruisci(bool daRicevitoria) {
     resize(660, 600);
 }
 
-void SpoglioWindow::impostaDebug(MainWindow& w) {
+void SpoglioWindow::impostaDebug(MainFrame& w) {
     if (debug_) return;
     debug_ = new DebugGriglia(w, this);
     debug_->senzaBottoneErrori();  // "<>" of this window switches the view

@@ -29,7 +29,7 @@ namespace klb::gui {
 class DebugGriglia;
 class GraficoBarre;
 class GridWidget;
-class MainWindow;
+class MainFrame;
 class JobRunner;
 
 class SpoglioWindow : public QDialog {
@@ -53,7 +53,7 @@ public:
     // The debug list (`MSFlCondizion`): the single-column check of the drawn
     // column, whose rows open their conditions' windows. Made by the opener,
     // which has the main window; until then " Debug " stays off.
-    void impostaDebug(MainWindow& w);
+    void impostaDebug(MainFrame& w);
     DebugGriglia* listaDebug() const { return debug_; }
     // The opener's request to put the pointer on " Inizia spoglio " once shown.
     bool puntaAvvio = false;

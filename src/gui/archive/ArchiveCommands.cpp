@@ -8,9 +8,9 @@
 #include "core/archive/backup.h"
 #include "core/session/session.h"
 #include "gui/archive/RicercaWindow.h"
-#include "gui/shell/AvvisoDialog.h"
-#include "gui/shell/CommandKeys.h"
-#include "gui/shell/MainWindow.h"
+#include "gui/common/AvvisoDialog.h"
+#include "gui/common/CommandKeys.h"
+#include "gui/common/MainFrame.h"
 
 namespace klb::gui {
 
@@ -53,7 +53,7 @@ void eseguiRipristino(QWidget* parent, Sessione& s, const QString& file) {
     }
 }
 
-void installaComandiArchivio(MainWindow& w) {
+void installaComandiArchivio(MainFrame& w) {
     Sessione& s = w.sessione();
     w.collega(cmd::ArchivioImpostazioniRicerca, [&w, &s] {
         RicercaWindow r(s, false, &w);

@@ -11,9 +11,9 @@ struct Sessione;
 
 namespace klb::gui {
 
-class MainWindow;
+class MainFrame;
 
-void installaComandiArchivio(MainWindow& w);
+void installaComandiArchivio(MainFrame& w);
 
 // Backup into `cartella` and restore from `file`, with the program's messages
 // (shown over `parent`). Used by the menu after its file dialogs.

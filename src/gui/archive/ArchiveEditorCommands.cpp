@@ -1,18 +1,18 @@
 #include "gui/archive/ArchiveEditorCommands.h"
 
 #include "core/archive/working_selection.h"
-#include "core/session/session.h"
 #include "core/base/utility_services.h"
+#include "core/session/session.h"
 #include "gui/archive/ArchiveEditorWindow.h"
 #include "gui/archive/ArchiveFullView.h"
 #include "gui/archive/RicercaWindow.h"
-#include "gui/shell/AvvisoDialog.h"
-#include "gui/shell/CommandKeys.h"
-#include "gui/shell/MainWindow.h"
+#include "gui/common/AvvisoDialog.h"
+#include "gui/common/CommandKeys.h"
+#include "gui/common/MainFrame.h"
 
 namespace klb::gui {
 
-void installaFinestreArchivio(MainWindow& w) {
+void installaFinestreArchivio(MainFrame& w) {
     Sessione& s = w.sessione();
     auto editorArchivio = [&w, &s] {
         {

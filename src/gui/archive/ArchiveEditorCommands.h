@@ -3,8 +3,8 @@
 // "Archivio" button) and the full view of the archive to the main window.
 namespace klb::gui {
 
-class MainWindow;
+class MainFrame;
 
-void installaFinestreArchivio(MainWindow& w);
+void installaFinestreArchivio(MainFrame& w);
 
 }  // namespace klb::gui

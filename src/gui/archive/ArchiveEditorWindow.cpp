@@ -18,13 +18,13 @@
 #include "core/archive/draw_entry.h"
 #include "core/archive/publish_export.h"
 #include "core/archive/working_selection.h"
-#include "core/session/session.h"
 #include "core/base/twips.h"
 #include "core/base/utility_services.h"
+#include "core/session/session.h"
 #include "gui/archive/ArchiveStatsPanel.h"
+#include "gui/common/AvvisoDialog.h"
 #include "gui/common/GridWidget.h"
 #include "gui/common/WindowPlacement.h"
-#include "gui/shell/AvvisoDialog.h"
 
 namespace klb::gui {
 

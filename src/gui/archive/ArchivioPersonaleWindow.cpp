@@ -14,9 +14,9 @@
 #include <QVBoxLayout>
 
 #include "core/session/session.h"
+#include "gui/common/AvvisoDialog.h"
 #include "gui/common/GridWidget.h"
 #include "gui/common/WindowPlacement.h"
-#include "gui/shell/AvvisoDialog.h"
 
 namespace klb::gui {
 

@@ -14,18 +14,18 @@
 #include <filesystem>
 
 #include "core/archive/working_selection.h"
-#include "core/session/session.h"
 #include "core/base/textfile.h"
 #include "core/base/version_check.h"
+#include "core/session/session.h"
+#include "gui/common/AvvisoDialog.h"
+#include "gui/common/CommandKeys.h"
 #include "gui/common/HttpFetch.h"
+#include "gui/common/MainFrame.h"
 #include "gui/common/WindowPlacement.h"
-#include "gui/shell/AvvisoDialog.h"
-#include "gui/shell/CommandKeys.h"
-#include "gui/shell/MainWindow.h"
 
 namespace klb::gui {
 
-QString indirizzoSito(MainWindow& w, QWidget* parent) {
+QString indirizzoSito(MainFrame& w, QWidget* parent) {
     IndirizziSito s = leggiIndirizziSito(w.sessione().dati);
     if (!indirizzoCompleto(s.sito, "").empty()) return QString::fromStdString(s.sito);
     bool ok = false;
@@ -44,7 +44,7 @@ QString indirizzoSito(MainWindow& w, QWidget* parent) {
     return text.trimmed();
 }
 
-DownloadDialog::DownloadDialog(MainWindow& w, QWidget* parent) : QDialog(parent), w_(w) {
+DownloadDialog::DownloadDialog(MainFrame& w, QWidget* parent) : QDialog(parent), w_(w) {
     setObjectName("Collegamento");
     setWindowTitle("Download da Internet:");
     http_ = new HttpFetch(this);

@@ -15,13 +15,13 @@ class QTextEdit;
 
 namespace klb::gui {
 
-class MainWindow;
+class MainFrame;
 class HttpFetch;
 
 class DownloadDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit DownloadDialog(MainWindow& w, QWidget* parent = nullptr);
+    explicit DownloadDialog(MainFrame& w, QWidget* parent = nullptr);
 
     // False when the archive has no last draw to continue from (the window
     // has shown "Archivio:" and should not be opened).
@@ -44,7 +44,7 @@ private:
     void scaricaCoda();
     void fine();
     bool chiudi();
-    MainWindow& w_;
+    MainFrame& w_;
     HttpFetch* http_ = nullptr;
     QCheckBox* check_ = nullptr;
     QPushButton* scarica_ = nullptr;
@@ -57,6 +57,6 @@ private:
 };
 
 // Asks for the site's address when none is set; empty when the user cancels.
-QString indirizzoSito(MainWindow& w, QWidget* parent);
+QString indirizzoSito(MainFrame& w, QWidget* parent);
 
 }  // namespace klb::gui

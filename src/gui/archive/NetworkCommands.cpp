@@ -4,16 +4,16 @@
 #include <QUrl>
 
 #include "core/archive/working_selection.h"
-#include "core/session/session.h"
 #include "core/base/version_check.h"
+#include "core/session/session.h"
 #include "gui/archive/DownloadDialog.h"
-#include "gui/shell/CommandKeys.h"
-#include "gui/shell/MainWindow.h"
-#include "gui/shell/VersionDialog.h"
+#include "gui/archive/VersionDialog.h"
+#include "gui/common/CommandKeys.h"
+#include "gui/common/MainFrame.h"
 
 namespace klb::gui {
 
-void installaComandiRete(MainWindow& w) {
+void installaComandiRete(MainFrame& w) {
     auto download = [&w] {
         DownloadDialog d(w, &w);
         if (!d.pronto()) return;

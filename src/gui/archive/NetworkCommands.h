@@ -1,7 +1,7 @@
 #pragma once
 namespace klb::gui {
-class MainWindow;
+class MainFrame;
 // "Aggiornamento tramite Internet" (menu and toolbar), "Controlla
 // aggiornamento Programma" and "Home Page" of the Help menu.
-void installaComandiRete(MainWindow& w);
+void installaComandiRete(MainFrame& w);
 }  // namespace klb::gui

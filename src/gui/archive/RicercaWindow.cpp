@@ -15,11 +15,11 @@
 
 #include "core/archive/personal_archives.h"
 #include "core/archive/working_selection.h"
-#include "core/session/session.h"
 #include "core/base/textfile.h"
+#include "core/session/session.h"
 #include "gui/archive/ArchivioPersonaleWindow.h"
+#include "gui/common/AvvisoDialog.h"
 #include "gui/common/WindowPlacement.h"
-#include "gui/shell/AvvisoDialog.h"
 
 namespace klb::gui {
 

@@ -1,4 +1,4 @@
-#include "gui/shell/VersionDialog.h"
+#include "gui/archive/VersionDialog.h"
 
 #include <QDesktopServices>
 #include <QLabel>
@@ -7,14 +7,14 @@
 #include <QVBoxLayout>
 
 #include "core/archive/download_merge.h"
-#include "core/session/session.h"
 #include "core/base/textfile.h"
 #include "core/base/version_check.h"
+#include "core/session/session.h"
 #include "gui/archive/DownloadDialog.h"
+#include "gui/common/AvvisoDialog.h"
 #include "gui/common/HttpFetch.h"
+#include "gui/common/MainFrame.h"
 #include "gui/common/WindowPlacement.h"
-#include "gui/shell/AvvisoDialog.h"
-#include "gui/shell/MainWindow.h"
 
 namespace klb::gui {
 
@@ -24,7 +24,7 @@ QString pagina(const std::string& sito) {
 }
 }  // namespace
 
-VersionDialog::VersionDialog(MainWindow& w, QWidget* parent) : QDialog(parent), w_(w) {
+VersionDialog::VersionDialog(MainFrame& w, QWidget* parent) : QDialog(parent), w_(w) {
     setObjectName("CollegamentoAgg");
     setWindowTitle("Controlla aggiornamento Programma");
     http_ = new HttpFetch(this);

@@ -7,13 +7,13 @@ class QLabel;
 
 namespace klb::gui {
 
-class MainWindow;
+class MainFrame;
 class HttpFetch;
 
 class VersionDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit VersionDialog(MainWindow& w, QWidget* parent = nullptr);
+    explicit VersionDialog(MainFrame& w, QWidget* parent = nullptr);
     void controlla();
     bool aggiornamento() const { return aggiornamento_; }
     QString testo() const;
@@ -27,7 +27,7 @@ protected:
 
 private:
     void mostra(const QString& scaricata);
-    MainWindow& w_;
+    MainFrame& w_;
     HttpFetch* http_ = nullptr;
     QLabel* label2_ = nullptr;
     QLabel* label3_ = nullptr;

@@ -17,15 +17,15 @@
 #include "core/archive/archive_file.h"
 #include "core/session/session.h"
 #include "gui/archive/RicercaWindow.h"
+#include "gui/common/AvvisoDialog.h"
+#include "gui/common/CommandKeys.h"
 #include "gui/common/GridWidget.h"
+#include "gui/common/JobRunner.h"
+#include "gui/common/MainFrame.h"
+#include "gui/common/ProgressPanel.h"
 #include "gui/common/Sounds.h"
 #include "gui/common/WindowPlacement.h"
 #include "gui/conditions/ConditionsPanel.h"
-#include "gui/develop/JobRunner.h"
-#include "gui/develop/ProgressPanel.h"
-#include "gui/shell/AvvisoDialog.h"
-#include "gui/shell/CommandKeys.h"
-#include "gui/shell/MainWindow.h"
 #include "gui/system/NameDialog.h"
 
 namespace klb::gui {
@@ -80,7 +80,7 @@ void GestioneCondizDialog::elimina() {
 
 // --- the profile window ----------------------------------------------------
 
-ProfiloWindow::ProfiloWindow(MainWindow& w, QWidget* parent) : QDialog(parent), w_(w) {
+ProfiloWindow::ProfiloWindow(MainFrame& w, QWidget* parent) : QDialog(parent), w_(w) {
     setObjectName("RendimentoCondizioni");
     setModal(true);
     auto* lay = new QVBoxLayout(this);
@@ -497,13 +497,13 @@ void ProfiloWindow::reject() {
     QDialog::reject();
 }
 
-void ProfiloWindow::apri(MainWindow& w) {
+void ProfiloWindow::apri(MainFrame& w) {
     ProfiloWindow d(w, &w);
     d.esegui();
     d.exec();
 }
 
-void installaProfilo(MainWindow& w) {
+void installaProfilo(MainFrame& w) {
     for (const char* key : {cmd::CondizioniFaccioTuttoIo, cmd::ElaboraCondizioniFaccioTuttoIo})
         w.collega(key, [&w] { ProfiloWindow::apri(w); });
 }

@@ -21,7 +21,7 @@ namespace klb::gui {
 
 class GridWidget;
 class JobRunner;
-class MainWindow;
+class MainFrame;
 class ProgressPanel;
 
 // "Gestione Schede:": the sheets of the giocate folder; "Apri" hands back the
@@ -39,7 +39,7 @@ public:
 class ProfiloWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit ProfiloWindow(MainWindow& w, QWidget* parent = nullptr);
+    explicit ProfiloWindow(MainFrame& w, QWidget* parent = nullptr);
     ~ProfiloWindow() override;
 
     // " Avvia Sviluppo ": starts a computation; false when one is going.
@@ -72,7 +72,7 @@ public:
     const ProfiloArchivio& risultato() const { return ultimo_; }
 
     // The command of the menus and the panel: the window, modally.
-    static void apri(MainWindow& w);
+    static void apri(MainFrame& w);
 
 signals:
     void calcolato();
@@ -93,7 +93,7 @@ private:
     void apriScelta();
     void coloraColonna(int c, const QColor& colore);
 
-    MainWindow& w_;
+    MainFrame& w_;
     std::string nomeScheda_ = kNomeSchedaIniziale;
     FlagScheda flag_{};
     int modificata_ = 0;  // `SchedaModificata`: 1 = changed since opened or saved
@@ -114,6 +114,6 @@ private:
     int larghezzaNomi_ = 0;  // pixels of the longest property name
 };
 
-void installaProfilo(MainWindow& w);
+void installaProfilo(MainFrame& w);
 
 }  // namespace klb::gui

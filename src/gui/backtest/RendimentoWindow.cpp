@@ -16,12 +16,12 @@
 #include "gui/archive/RicercaWindow.h"
 #include "gui/backtest/ProfiloWindow.h"
 #include "gui/check/DebugGriglia.h"
+#include "gui/common/CommandKeys.h"
 #include "gui/common/GridWidget.h"
+#include "gui/common/JobRunner.h"
+#include "gui/common/MainFrame.h"
+#include "gui/common/ProgressPanel.h"
 #include "gui/common/WindowPlacement.h"
-#include "gui/develop/JobRunner.h"
-#include "gui/develop/ProgressPanel.h"
-#include "gui/shell/CommandKeys.h"
-#include "gui/shell/MainWindow.h"
 
 namespace klb::gui {
 
@@ -43,7 +43,7 @@ QLabel* etichetta(const QString& testo, double punti, QWidget* parent) {
 }
 }  // namespace
 
-RendimentoWindow::RendimentoWindow(MainWindow& w, QWidget* parent)
+RendimentoWindow::RendimentoWindow(MainFrame& w, QWidget* parent)
     : QDialog(parent), w_(w) {
     setObjectName("RendimentoCondizione");
     setWindowTitle(
@@ -255,13 +255,13 @@ void RendimentoWindow::reject() {
     QDialog::reject();
 }
 
-void RendimentoWindow::apri(MainWindow& w) {
+void RendimentoWindow::apri(MainFrame& w) {
     RendimentoWindow d(w, &w);
     d.esegui();
     d.exec();
 }
 
-void installaRendimento(MainWindow& w) {
+void installaRendimento(MainFrame& w) {
     for (const char* key : {cmd::CondizioniRendimentoCondizione,
                             cmd::ElaboraCondizioniRendimentoCondizioni})
         w.collega(key, [&w] { RendimentoWindow::apri(w); });

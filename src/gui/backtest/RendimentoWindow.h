@@ -15,13 +15,13 @@ namespace klb::gui {
 
 class GridWidget;
 class JobRunner;
-class MainWindow;
+class MainFrame;
 class ProgressPanel;
 
 class RendimentoWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit RendimentoWindow(MainWindow& w, QWidget* parent = nullptr);
+    explicit RendimentoWindow(MainFrame& w, QWidget* parent = nullptr);
     ~RendimentoWindow() override;
 
     // Starts a run (the window opens with one); false when one is going.
@@ -40,7 +40,7 @@ public:
     const RendimentoArchivio& risultato() const { return ultimo_; }
 
     // The command of the menus and the panel: the window, modally.
-    static void apri(MainWindow& w);
+    static void apri(MainFrame& w);
 
 signals:
     void eseguito();
@@ -54,7 +54,7 @@ private:
     void ordina(int colonna);
     void pulisci(const QString& perche);
 
-    MainWindow& w_;
+    MainFrame& w_;
     JobRunner* runner_ = nullptr;
     ProgressPanel* progresso_ = nullptr;
     GridWidget* cond_ = nullptr;
@@ -68,6 +68,6 @@ private:
     int rigaDaRipristinare_ = -1, primaRiga_ = -1;
 };
 
-void installaRendimento(MainWindow& w);
+void installaRendimento(MainFrame& w);
 
 }  // namespace klb::gui

@@ -3,8 +3,8 @@
 // (Statistics menu), "Debug" (condition menu and the panel's cell).
 namespace klb::gui {
 
-class MainWindow;
+class MainFrame;
 
-void installaVerificaColonna(MainWindow& w);
+void installaVerificaColonna(MainFrame& w);
 
 }  // namespace klb::gui

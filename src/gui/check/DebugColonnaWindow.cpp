@@ -13,12 +13,12 @@
 #include "core/check/debug_rows.h"
 #include "core/session/session.h"
 #include "gui/check/DebugGriglia.h"
+#include "gui/common/AvvisoDialog.h"
+#include "gui/common/FileDialogs.h"
 #include "gui/common/GridWidget.h"
+#include "gui/common/MainFrame.h"
 #include "gui/common/WindowPlacement.h"
 #include "gui/preview/Anteprima.h"
-#include "gui/shell/AvvisoDialog.h"
-#include "gui/shell/FileDialogs.h"
-#include "gui/shell/MainWindow.h"
 
 namespace klb::gui {
 
@@ -29,7 +29,7 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 std::filesystem::path fileColonna(const Sessione& s) { return s.dati.resolve("vrel\\colonnadebug.txt"); }
 }  // namespace
 
-DebugColonnaWindow::DebugColonnaWindow(MainWindow& w, QWidget* parent) : QWidget(parent), w_(w) {
+DebugColonnaWindow::DebugColonnaWindow(MainFrame& w, QWidget* parent) : QWidget(parent), w_(w) {
     setObjectName("DebuGG");
     setWindowTitle("Debug della colonna Vincente.!");
     setAttribute(Qt::WA_DeleteOnClose);
@@ -94,7 +94,7 @@ DebugColonnaWindow::DebugColonnaWindow(MainWindow& w, QWidget* parent) : QWidget
     aggiornaValori();
 }
 
-DebugColonnaWindow* DebugColonnaWindow::apri(MainWindow& w, bool focus) {
+DebugColonnaWindow* DebugColonnaWindow::apri(MainFrame& w, bool focus) {
     for (QMdiSubWindow* sub : w.mdi()->subWindowList())
         if (auto* d = qobject_cast<DebugColonnaWindow*>(sub->widget())) {
             if (focus) w.apriFinestra(d);

@@ -13,16 +13,16 @@ class QPushButton;
 
 namespace klb::gui {
 
-class MainWindow;
+class MainFrame;
 class GridWidget;
 
 class DebugColonnaWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit DebugColonnaWindow(MainWindow& w, QWidget* parent = nullptr);
+    explicit DebugColonnaWindow(MainFrame& w, QWidget* parent = nullptr);
 
     // The open window, or a new one shown in the main window.
-    static DebugColonnaWindow* apri(MainWindow& w, bool focus);
+    static DebugColonnaWindow* apri(MainFrame& w, bool focus);
 
     // `SegnaNumero`: 0 toggles, 1 marks, 2 clears the number n.
     void segnaNumero(int n, int modo);
@@ -50,7 +50,7 @@ private:
     void aggiornaValori();
     int segnati() const;
 
-    MainWindow& w_;
+    MainFrame& w_;
     ColonnaDebug colonna_{};
     // The delays read when the window opened.
     std::array<std::int32_t, 91> ritardi_{}, ambate_{};

@@ -8,11 +8,11 @@
 #include "core/check/column_check.h"
 #include "core/develop/engine.h"
 #include "core/session/session.h"
+#include "gui/common/AvvisoDialog.h"
 #include "gui/common/GridWidget.h"
+#include "gui/common/MainFrame.h"
 #include "gui/conditions/ConditionOpener.h"
 #include "gui/preview/Anteprima.h"
-#include "gui/shell/AvvisoDialog.h"
-#include "gui/shell/MainWindow.h"
 
 namespace klb::gui {
 
@@ -22,7 +22,7 @@ const QColor kRosso(255, 0, 0);  // QBColor(12)
 QString q(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
 
-bool apriRigaDebug(MainWindow& w, int codiceRiga) {
+bool apriRigaDebug(MainFrame& w, int codiceRiga) {
     const auto f = finestraDellaRiga(codiceRiga);
     if (!f || !apriFinestraCondizione(w, f->finestra, f->indice)) return false;
     if (codiceRiga == kRigaLivelli) {
@@ -32,7 +32,7 @@ bool apriRigaDebug(MainWindow& w, int codiceRiga) {
     return true;
 }
 
-DebugGriglia::DebugGriglia(MainWindow& w, QWidget* parent) : QWidget(parent), w_(w) {
+DebugGriglia::DebugGriglia(MainFrame& w, QWidget* parent) : QWidget(parent), w_(w) {
     setObjectName("DebugGriglia");
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(0, 0, 0, 0);
@@ -144,7 +144,7 @@ void DebugGriglia::stampa(bool soloRosse, const QString& filePdf) {
     stampaDiretta(this, ep, q(nome), filePdf);
 }
 
-DebugColonnaDialog::DebugColonnaDialog(MainWindow& w, const std::array<std::int32_t, 91>& estratti,
+DebugColonnaDialog::DebugColonnaDialog(MainFrame& w, const std::array<std::int32_t, 91>& estratti,
                                        QWidget* parent)
     : QDialog(parent ? parent : &w) {
     setObjectName("DebugColonna");

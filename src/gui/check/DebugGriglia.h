@@ -20,18 +20,18 @@ class QPushButton;
 
 namespace klb::gui {
 
-class MainWindow;
+class MainFrame;
 class GridWidget;
 
 // Opens the window of a debug-grid row code through the one opener of
 // condition windows; false when the code opens nothing. The recovery-level
 // window leaves `IndiceCondizione` at 87 and refreshes the conditions in play.
-bool apriRigaDebug(MainWindow& w, int codiceRiga);
+bool apriRigaDebug(MainFrame& w, int codiceRiga);
 
 class DebugGriglia : public QWidget {
     Q_OBJECT
 public:
-    explicit DebugGriglia(MainWindow& w, QWidget* parent = nullptr);
+    explicit DebugGriglia(MainFrame& w, QWidget* parent = nullptr);
 
     // `NumeriEstratti`: index 1..90, 1 = drawn, 2 = the Jolly. Runs the check.
     void impostaEstratti(const std::array<std::int32_t, 91>& estratti);
@@ -60,7 +60,7 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
-    MainWindow& w_;
+    MainFrame& w_;
     GridWidget* grid_ = nullptr;
     QPushButton* errori_ = nullptr;
     std::array<std::int32_t, 91> estratti_{};
@@ -73,7 +73,7 @@ private:
 class DebugColonnaDialog : public QDialog {
     Q_OBJECT
 public:
-    DebugColonnaDialog(MainWindow& w, const std::array<std::int32_t, 91>& estratti,
+    DebugColonnaDialog(MainFrame& w, const std::array<std::int32_t, 91>& estratti,
                        QWidget* parent = nullptr);
     DebugGriglia* griglia() const { return griglia_; }
 

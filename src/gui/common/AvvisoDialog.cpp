@@ -1,4 +1,4 @@
-#include "gui/shell/AvvisoDialog.h"
+#include "gui/common/AvvisoDialog.h"
 
 #include <QCheckBox>
 #include <QFontMetrics>

@@ -1,7 +1,7 @@
 #pragma once
 // Every command of the main window's menu bar and toolbar, by key.
 //
-// Each item below is registered at start-up with MainWindow::registra and
+// Each item below is registered at start-up with MainFrame::registra and
 // stays disabled until an area wires it:
 //
 //     w.collega(cmd::StatisticheRitardi, [&w] { w.apriFinestra(new StatisticheWindow(...)); });

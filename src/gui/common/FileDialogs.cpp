@@ -1,4 +1,4 @@
-#include "gui/shell/FileDialogs.h"
+#include "gui/common/FileDialogs.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -16,8 +16,8 @@
 #include "core/base/datapaths.h"
 #include "core/base/settings.h"
 #include "core/session/session.h"
-#include "gui/shell/AvvisoDialog.h"
-#include "gui/shell/MainWindow.h"
+#include "gui/common/AvvisoDialog.h"
+#include "gui/common/MainFrame.h"
 
 namespace klb::gui {
 
@@ -46,11 +46,11 @@ QString cartellaKlb(const DataRoot& root) {
 }
 QString cartellaProgramma(const QWidget* owner) {
     for (const QWidget* w = owner; w; w = w->parentWidget())
-        if (auto* m = qobject_cast<const MainWindow*>(w))
-            return cartellaProgramma(const_cast<MainWindow*>(m)->sessione().dati);
+        if (auto* m = qobject_cast<const MainFrame*>(w))
+            return cartellaProgramma(const_cast<MainFrame*>(m)->sessione().dati);
     // A window without a parent (a stand-alone preview): the one main window.
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* m = qobject_cast<MainWindow*>(w)) return cartellaProgramma(m->sessione().dati);
+        if (auto* m = qobject_cast<MainFrame*>(w)) return cartellaProgramma(m->sessione().dati);
     return QString::fromStdString(DataRoot::defaultLocation().string());
 }
 

@@ -1,4 +1,4 @@
-#include "gui/shell/HelpWindow.h"
+#include "gui/common/HelpWindow.h"
 
 #include <algorithm>
 
@@ -23,7 +23,7 @@
 
 #include "core/base/datapaths.h"
 #include "core/session/session.h"
-#include "gui/shell/MainWindow.h"
+#include "gui/common/MainFrame.h"
 
 namespace klb::gui {
 
@@ -176,7 +176,7 @@ const char* paginaDi(const QWidget* w) {
 // F1 in a dialog: the main window's shortcut is not active there.
 class TastoHelp : public QObject {
 public:
-    explicit TastoHelp(MainWindow& w) : QObject(&w), w_(w) {}
+    explicit TastoHelp(MainFrame& w) : QObject(&w), w_(w) {}
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
@@ -194,7 +194,7 @@ protected:
     }
 
 private:
-    MainWindow& w_;
+    MainFrame& w_;
 };
 
 }  // namespace
@@ -296,7 +296,7 @@ QString HelpWindow::cartellaHelp(const DataRoot& root) {
     return candidates.at(1);
 }
 
-HelpWindow* apriHelp(MainWindow& w, const QString& pagina) {
+HelpWindow* apriHelp(MainFrame& w, const QString& pagina) {
     QWidget* sopra = QApplication::activeModalWidget();
     if (qobject_cast<HelpWindow*>(sopra)) sopra = nullptr;
     if (!sopra) sopra = &w;
@@ -312,7 +312,7 @@ HelpWindow* apriHelp(MainWindow& w, const QString& pagina) {
     return h;
 }
 
-HelpWindow* apriHelpFinestra(MainWindow& w) {
+HelpWindow* apriHelpFinestra(MainFrame& w) {
     const QWidget* finestra = QApplication::activeModalWidget();
     if (!finestra) {
         // The control in focus finds its window's page; in the main window
@@ -326,7 +326,7 @@ HelpWindow* apriHelpFinestra(MainWindow& w) {
     return apriHelp(w, paginaHelp(finestra));
 }
 
-void installaTastoHelp(MainWindow& w) { qApp->installEventFilter(new TastoHelp(w)); }
+void installaTastoHelp(MainFrame& w) { qApp->installEventFilter(new TastoHelp(w)); }
 
 void chiediHelp(QWidget* destinatario) {
     QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);

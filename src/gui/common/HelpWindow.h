@@ -17,7 +17,7 @@ class DataRoot;
 
 namespace klb::gui {
 
-class MainWindow;
+class MainFrame;
 
 class HelpWindow : public QWidget {
     Q_OBJECT
@@ -50,13 +50,13 @@ QString paginaHelp(const QWidget* w);
 
 // Opens (or raises) the main window's help window at a page. While a modal
 // window is up the help opens over it, so that it can be read and closed.
-HelpWindow* apriHelp(MainWindow& w, const QString& pagina = QStringLiteral("index.html"));
+HelpWindow* apriHelp(MainFrame& w, const QString& pagina = QStringLiteral("index.html"));
 // F1: the page of the window in focus (a modal dialog, else the active
 // child window of the main window).
-HelpWindow* apriHelpFinestra(MainWindow& w);
+HelpWindow* apriHelpFinestra(MainFrame& w);
 // Lets F1 reach the help from modal dialogs too, whose keys the main
 // window's shortcuts never see.
-void installaTastoHelp(MainWindow& w);
+void installaTastoHelp(MainFrame& w);
 
 // What a window's help button does: F1 sent to `destinatario`, so that the
 // help opens on that window's page.

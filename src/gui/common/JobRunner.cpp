@@ -1,4 +1,4 @@
-#include "gui/develop/JobRunner.h"
+#include "gui/common/JobRunner.h"
 
 #include <QMetaObject>
 #include <QPointer>

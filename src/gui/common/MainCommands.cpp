@@ -1,4 +1,4 @@
-#include "gui/shell/MainCommands.h"
+#include "gui/common/MainCommands.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -8,8 +8,8 @@
 #include <exception>
 
 #include "core/session/session.h"
-#include "gui/shell/AvvisoDialog.h"
-#include "gui/shell/MainWindow.h"
+#include "gui/common/AvvisoDialog.h"
+#include "gui/common/MainFrame.h"
 
 namespace klb::gui {
 
@@ -25,13 +25,13 @@ void ComandoAction::connectNotify(const QMetaMethod& signal) {
     if (avvio_ == Avvio::Disabilitato) setEnabled(false);
 }
 
-bool comandoCollegato(const MainWindow& w, const char* key) {
+bool comandoCollegato(const MainFrame& w, const char* key) {
     auto* a = qobject_cast<ComandoAction*>(w.azione(QString::fromLatin1(key)));
     return a && a->collegata();
 }
 
 namespace {
-void abilita(MainWindow& w, const char* key, bool on) {
+void abilita(MainFrame& w, const char* key, bool on) {
     QAction* a = w.azione(QString::fromLatin1(key));
     if (!a) return;
     on = on && comandoCollegato(w, key);
@@ -41,19 +41,19 @@ void abilita(MainWindow& w, const char* key, bool on) {
 }
 }  // namespace
 
-void abilitaComandiColonne(MainWindow& w, bool on) {
+void abilitaComandiColonne(MainFrame& w, bool on) {
     for (const VoceMenu& v : kVociMenu)
         if (v.key && v.serveColonne) abilita(w, v.key, on);
     for (const BottoneBarra& b : kBarra)
         if (b.key && b.serveColonne) abilita(w, b.key, on);
 }
 
-void abilitaCondizioniSulSistema(MainWindow& w, bool on) {
+void abilitaCondizioniSulSistema(MainFrame& w, bool on) {
     abilita(w, cmd::ElaborazioneCondizioniSulSistema, on);
     abilita(w, cmd::BarStatistiches, on);
 }
 
-BloccoComandi::BloccoComandi(MainWindow& w) {
+BloccoComandi::BloccoComandi(MainFrame& w) {
     for (QAction* a : w.azioni()) stati_.insert(a, a->isEnabled());
     for (QAction* m : w.menuBar()->actions()) stati_.insert(m, m->isEnabled());
     for (QAction* a : stati_.keys()) a->setEnabled(false);
@@ -80,7 +80,7 @@ std::optional<int> indiceCondizione(const char* key) {
     return std::nullopt;
 }
 
-void apriVoceCondizioni(MainWindow& w, const char* key, const std::function<void()>& apri) {
+void apriVoceCondizioni(MainFrame& w, const char* key, const std::function<void()>& apri) {
     Sessione& s = w.sessione();
     s.RichiestaChiusura = 0;
     if (auto i = indiceCondizione(key)) s.condizioni.IndiceCondizione = *i;
@@ -89,14 +89,14 @@ void apriVoceCondizioni(MainWindow& w, const char* key, const std::function<void
         s.condizioni.IndiceCondizione = kIndiceLivello;
 }
 
-bool apriDopoDomanda(MainWindow& w, const std::function<void()>& gestioneSistemi) {
+bool apriDopoDomanda(MainFrame& w, const std::function<void()>& gestioneSistemi) {
     // Annulla keeps the current system and its unsaved changes as they are.
     if (w.salvareIlFile()) return false;
     if (gestioneSistemi) gestioneSistemi();
     return true;
 }
 
-bool eseguiSistemi(MainWindow& w, const std::function<void()>& passo,
+bool eseguiSistemi(MainFrame& w, const std::function<void()>& passo,
                    const std::function<void()>& ripristina) {
     QString errore;
     try {

@@ -8,15 +8,15 @@
 #include <functional>
 #include <optional>
 
-#include "gui/shell/CommandKeys.h"
+#include "gui/common/CommandKeys.h"
 
 namespace klb::gui {
 
-class MainWindow;
+class MainFrame;
 
 // A command of the table. Once the menu or toolbar holds it, it is "armed":
 // the first connection to `triggered` after that is the area's wiring
-// (MainWindow::collega). An item that starts disabled stays disabled then,
+// (MainFrame::collega). An item that starts disabled stays disabled then,
 // until its owner enables it.
 class ComandoAction : public QAction {
     Q_OBJECT
@@ -36,16 +36,16 @@ private:
 };
 
 // True when the key's command has been wired by some area.
-bool comandoCollegato(const MainWindow& w, const char* key);
+bool comandoCollegato(const MainFrame& w, const char* key);
 
 // `AbilitaComandiColonne` / `DisabilitaComandiColonne`: switches together
 // the menu items and toolbar buttons that need developed columns. Only wired
 // commands are enabled; the others stay disabled.
-void abilitaComandiColonne(MainWindow& w, bool on);
+void abilitaComandiColonne(MainFrame& w, bool on);
 
 // "Condizioni sul sistema" (Elaborazione) and the toolbar's "Statistiches",
 // which follow `StatoSviluppo`.
-void abilitaCondizioniSulSistema(MainWindow& w, bool on);
+void abilitaCondizioniSulSistema(MainFrame& w, bool on);
 
 // The lock of a development run: every menu and toolbar command disabled
 // (shortcuts included), and each one's own state given back when the lock
@@ -53,7 +53,7 @@ void abilitaCondizioniSulSistema(MainWindow& w, bool on);
 // after the run's result) takes that state at the end instead.
 class BloccoComandi {
 public:
-    explicit BloccoComandi(MainWindow& w);
+    explicit BloccoComandi(MainFrame& w);
     ~BloccoComandi() { sblocca(); }
     BloccoComandi(const BloccoComandi&) = delete;
     BloccoComandi& operator=(const BloccoComandi&) = delete;
@@ -76,17 +76,17 @@ std::optional<int> indiceCondizione(const char* key);
 //     w.collega(cmd::CondizioniPari, [&w] {
 //         apriVoceCondizioni(w, cmd::CondizioniPari, [&w] { ConBuconero(&w).exec(); });
 //     });
-void apriVoceCondizioni(MainWindow& w, const char* key, const std::function<void()>& apri);
+void apriVoceCondizioni(MainFrame& w, const char* key, const std::function<void()>& apri);
 
 // "Apri" (menu and toolbar) and "Apri sistemi versione precedente": the save
 // question first ("Salvare il sistema?"); Annulla stops there and opens
 // nothing, otherwise `gestioneSistemi` runs. Returns false when cancelled.
-bool apriDopoDomanda(MainWindow& w, const std::function<void()>& gestioneSistemi);
+bool apriDopoDomanda(MainFrame& w, const std::function<void()>& gestioneSistemi);
 
 // Runs a step of the "&Sistemi" menu: a failure (an exception) is reported
 // with `Avviso` and the program stays open; `ripristina` runs in every case
 // (e.g. `ModoApriSistema` := 0). Returns false on failure.
-bool eseguiSistemi(MainWindow& w, const std::function<void()>& passo,
+bool eseguiSistemi(MainFrame& w, const std::function<void()>& passo,
                    const std::function<void()>& ripristina = {});
 
 }  // namespace klb::gui

@@ -1,11 +1,11 @@
-#include "gui/develop/ProgressPanel.h"
+#include "gui/common/ProgressPanel.h"
 
 #include <QGridLayout>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 
-#include "gui/develop/JobRunner.h"
+#include "gui/common/JobRunner.h"
 
 namespace klb::gui {
 

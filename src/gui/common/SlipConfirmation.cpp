@@ -1,8 +1,8 @@
-#include "gui/shell/SlipConfirmation.h"
+#include "gui/common/SlipConfirmation.h"
 
 #include <QLabel>
 
-#include "gui/shell/AvvisoDialog.h"
+#include "gui/common/AvvisoDialog.h"
 
 namespace klb::gui {
 

@@ -1,4 +1,4 @@
-#include "gui/shell/ToolbarSupport.h"
+#include "gui/common/ToolbarSupport.h"
 
 #include <QMainWindow>
 #include <QSettings>

@@ -17,16 +17,16 @@
 #include "core/session/session.h"
 #include "core/system/system_files.h"
 #include "gui/archive/RicercaWindow.h"
+#include "gui/common/AvvisoDialog.h"
+#include "gui/common/FileDialogs.h"
 #include "gui/common/GridWidget.h"
+#include "gui/common/HelpWindow.h"
+#include "gui/common/MainCommands.h"
+#include "gui/common/MainFrame.h"
 #include "gui/common/WindowPlacement.h"
 #include "gui/conditions/ConditionsPanel.h"
 #include "gui/preview/Anteprima.h"
-#include "gui/shell/AvvisoDialog.h"
-#include "gui/shell/FileDialogs.h"
-#include "gui/shell/MainCommands.h"
-#include "gui/shell/MainWindow.h"
 #include "gui/system/ForecastWindow.h"
-#include "gui/shell/HelpWindow.h"
 
 namespace klb::gui {
 
@@ -39,7 +39,7 @@ const QColor kArancio(255, 128, 0);
 constexpr int kBarraPiena = 2400;  // the bar's track in twips, as the engines measure it
 }  // namespace
 
-ConditionDialog::ConditionDialog(MainWindow& w, DescrizioneCondizione d, QWidget* parent)
+ConditionDialog::ConditionDialog(MainFrame& w, DescrizioneCondizione d, QWidget* parent)
     : QDialog(parent ? parent : &w), w_(w), s_(w.sessione()), d_(std::move(d)) {
     setObjectName(q(d_.finestra));
     setWindowTitle(q(d_.titolo));

@@ -34,7 +34,7 @@
 //    statistics ones). `usaCopiaDiLavoro()` makes it edit a working copy
 //    written to the tables on "OK" and before each run.
 // 3. Register it with the opener (ConditionOpener.h), once, by window name:
-//        registraFinestraCondizione("CondizioneDue", [](MainWindow& w) -> QDialog* {
+//        registraFinestraCondizione("CondizioneDue", [](MainFrame& w) -> QDialog* {
 //            FinestraValori f = finestraSomme();   // core/condition_windows/value_windows.h
 //            return new ValueConditionDialog(w, f.d, f.g, f.st);
 //        });
@@ -65,13 +65,13 @@ struct Sessione;
 
 namespace klb::gui {
 
-class MainWindow;
+class MainFrame;
 class GridWidget;
 
 class ConditionDialog : public QDialog {
     Q_OBJECT
 public:
-    ConditionDialog(MainWindow& w, DescrizioneCondizione d, QWidget* parent = nullptr);
+    ConditionDialog(MainFrame& w, DescrizioneCondizione d, QWidget* parent = nullptr);
     ~ConditionDialog() override;
 
     const DescrizioneCondizione& descrizione() const { return d_; }
@@ -116,7 +116,7 @@ protected:
     // Extra controls beside the buttons ("Presenze", levels ...).
     QHBoxLayout* areaComandi() const { return comandi_; }
     Sessione& sessione() const { return s_; }
-    MainWindow& principale() const { return w_; }
+    MainFrame& principale() const { return w_; }
     // The tables the editors change: the session's own, or the working copy.
     TabelleCondizioni& tabelle();
     void usaCopiaDiLavoro();
@@ -207,7 +207,7 @@ private:
     void ordinaStatistiche(int col);
     TabellaTesti tabellaStatistiche() const;
 
-    MainWindow& w_;
+    MainFrame& w_;
     Sessione& s_;
     DescrizioneCondizione d_;
     ParametriStatistiche stat_;

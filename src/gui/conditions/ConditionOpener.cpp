@@ -6,7 +6,7 @@
 
 #include "core/condition_windows/condition_windows.h"
 #include "core/session/session.h"
-#include "gui/shell/MainWindow.h"
+#include "gui/common/MainFrame.h"
 
 namespace klb::gui {
 
@@ -31,7 +31,7 @@ std::vector<std::string> finestreCondizioneRegistrate() {
     return nomi;
 }
 
-bool apriFinestraCondizione(MainWindow& w, const std::string& nome, int indice) {
+bool apriFinestraCondizione(MainFrame& w, const std::string& nome, int indice) {
     auto it = registro().find(nome);
     if (it == registro().end()) return false;
     Sessione& s = w.sessione();
@@ -44,7 +44,7 @@ bool apriFinestraCondizione(MainWindow& w, const std::string& nome, int indice) 
     return true;
 }
 
-bool apriCondizionePerCodice(MainWindow& w, int codice) {
+bool apriCondizionePerCodice(MainFrame& w, int codice) {
     const auto f = finestraDelCodice(codice);
     return f && apriFinestraCondizione(w, f->finestra, f->indice);
 }

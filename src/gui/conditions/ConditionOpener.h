@@ -12,9 +12,9 @@ class QDialog;
 
 namespace klb::gui {
 
-class MainWindow;
+class MainFrame;
 
-using CreaFinestraCondizione = std::function<QDialog*(MainWindow&)>;
+using CreaFinestraCondizione = std::function<QDialog*(MainFrame&)>;
 
 // Registers a window once, at install time.
 void registraFinestraCondizione(const std::string& nome, CreaFinestraCondizione crea);
@@ -25,9 +25,9 @@ std::vector<std::string> finestreCondizioneRegistrate();
 // Stores `indice` in `IndiceCondizione` (a negative one leaves it as it is),
 // clears `RichiestaChiusura`, shows the window modally and returns when it
 // is closed. False when no window has that name.
-bool apriFinestraCondizione(MainWindow& w, const std::string& nome, int indice);
+bool apriFinestraCondizione(MainFrame& w, const std::string& nome, int indice);
 // The window of a condition code, on that code's row.
-bool apriCondizionePerCodice(MainWindow& w, int codice);
+bool apriCondizionePerCodice(MainFrame& w, int codice);
 
 // Called with each condition window just made, before it is shown (tests
 // drive the modal window from here).

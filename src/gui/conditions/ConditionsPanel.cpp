@@ -14,12 +14,12 @@
 
 #include "core/condition_windows/in_play.h"
 #include "core/session/session.h"
+#include "gui/common/AvvisoDialog.h"
+#include "gui/common/CommandKeys.h"
+#include "gui/common/MainFrame.h"
 #include "gui/common/WindowPlacement.h"
 #include "gui/conditions/ConditionOpener.h"
 #include "gui/conditions/LevelsDialog.h"
-#include "gui/shell/AvvisoDialog.h"
-#include "gui/shell/CommandKeys.h"
-#include "gui/shell/MainWindow.h"
 
 namespace klb::gui {
 
@@ -52,7 +52,7 @@ const char* chiaveStrumento(int col, int row) {
 }
 }  // namespace
 
-ConditionsPanel::ConditionsPanel(MainWindow& w, QWidget* parent) : QWidget(parent), w_(w) {
+ConditionsPanel::ConditionsPanel(MainFrame& w, QWidget* parent) : QWidget(parent), w_(w) {
     setObjectName("CondizioniInGioco");
     setWindowTitle("Condizioni:");
     auto* lay = new QVBoxLayout(this);
@@ -83,13 +83,13 @@ ConditionsPanel::ConditionsPanel(MainWindow& w, QWidget* parent) : QWidget(paren
     grid_->resizeColumnsToContents();
     for (int c = 0; c < 2; ++c) grid_->setColumnWidth(c, grid_->columnWidth(c) + 12);
     resize(grid_->columnWidth(0) + grid_->columnWidth(1) + 10, 502);
-    connect(&w, &MainWindow::condizioniCambiate, this, &ConditionsPanel::aggiorna);
+    connect(&w, &MainFrame::condizioniCambiate, this, &ConditionsPanel::aggiorna);
     connect(grid_, &QTableWidget::entered, this,
             [this](const QModelIndex& i) { grid_->setCurrentCell(i.row(), i.column()); });
     aggiorna();
 }
 
-ConditionsPanel* ConditionsPanel::istanza(MainWindow& w) {
+ConditionsPanel* ConditionsPanel::istanza(MainFrame& w) {
     return w.findChild<ConditionsPanel*>("CondizioniInGioco");
 }
 
@@ -231,7 +231,7 @@ void ConditionsPanel::closeEvent(QCloseEvent* e) {
     else e->ignore();
 }
 
-void installaCondizioniInGioco(MainWindow& w) {
+void installaCondizioniInGioco(MainFrame& w) {
     auto* panel = new ConditionsPanel(w);
     // A fixed-size tool window: no maximise button.
     QMdiSubWindow* sub = w.mdi()->addSubWindow(

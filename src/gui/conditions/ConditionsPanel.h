@@ -10,12 +10,12 @@ class QTableWidget;
 
 namespace klb::gui {
 
-class MainWindow;
+class MainFrame;
 
 class ConditionsPanel : public QWidget {
     Q_OBJECT
 public:
-    explicit ConditionsPanel(MainWindow& w, QWidget* parent = nullptr);
+    explicit ConditionsPanel(MainFrame& w, QWidget* parent = nullptr);
 
     // `AggiornaCondizioniInGioco`: cell colours and the condition menu's marks.
     void aggiorna();
@@ -35,7 +35,7 @@ public:
     // The immediate recalculation after a switch; set by the engine layer.
     std::function<void()> calcoloImmediato;
 
-    static ConditionsPanel* istanza(MainWindow& w);
+    static ConditionsPanel* istanza(MainFrame& w);
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -43,13 +43,13 @@ protected:
     void keyReleaseEvent(QKeyEvent* e) override;
 
 private:
-    MainWindow& w_;
+    MainFrame& w_;
     QTableWidget* grid_ = nullptr;
     QLabel* modificate_ = nullptr;
 };
 
 // Installs the panel (opened at start-up) and the "Livello" / "Condizioni"
 // commands.
-void installaCondizioniInGioco(MainWindow& w);
+void installaCondizioniInGioco(MainFrame& w);
 
 }  // namespace klb::gui

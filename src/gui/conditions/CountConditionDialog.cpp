@@ -13,7 +13,7 @@
 #include "core/condition_windows/pattern_windows.h"
 #include "core/session/session.h"
 #include "gui/common/GridWidget.h"
-#include "gui/shell/MainWindow.h"
+#include "gui/common/MainFrame.h"
 #include "gui/system/ForecastWindow.h"
 
 namespace klb::gui {
@@ -44,14 +44,14 @@ int larghezzaAnno(FinestraConteggio t) {
 }
 }  // namespace
 
-void puntaSviluppa(MainWindow& w) {
+void puntaSviluppa(MainFrame& w) {
     auto* f = ForecastWindow::di(w);
     QPushButton* b = f ? f->comando(0) : nullptr;
     if (!b || !b->isVisible()) return;
     QCursor::setPos(b->mapToGlobal(b->rect().center()));
 }
 
-CountConditionDialog::CountConditionDialog(MainWindow& w, FinestraConteggio tipo, QWidget* parent)
+CountConditionDialog::CountConditionDialog(MainFrame& w, FinestraConteggio tipo, QWidget* parent)
     : ConditionDialog(w, descrizioneConteggio(tipo, w.sessione().condizioni.IndiceCondizione), parent),
       tipo_(tipo) {
     const bool colonna = tipo == FinestraConteggio::Sequele1 || tipo == FinestraConteggio::Resti;

@@ -20,7 +20,7 @@ namespace klb::gui {
 class CountConditionDialog : public ConditionDialog {
     Q_OBJECT
 public:
-    CountConditionDialog(MainWindow& w, FinestraConteggio tipo, QWidget* parent = nullptr);
+    CountConditionDialog(MainFrame& w, FinestraConteggio tipo, QWidget* parent = nullptr);
 
     FinestraConteggio tipo() const { return tipo_; }
     GridWidget* grigliaValori() const { return valori_; }
@@ -88,6 +88,6 @@ private:
 };
 
 // Puts the mouse pointer on the forecast window's develop button.
-void puntaSviluppa(MainWindow& w);
+void puntaSviluppa(MainFrame& w);
 
 }  // namespace klb::gui

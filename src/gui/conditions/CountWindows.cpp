@@ -1,11 +1,11 @@
 #include "gui/conditions/CountWindows.h"
 
 #include "core/session/session.h"
+#include "gui/common/CommandKeys.h"
+#include "gui/common/MainCommands.h"
+#include "gui/common/MainFrame.h"
 #include "gui/conditions/ConditionOpener.h"
 #include "gui/conditions/CountConditionDialog.h"
-#include "gui/shell/CommandKeys.h"
-#include "gui/shell/MainCommands.h"
-#include "gui/shell/MainWindow.h"
 
 namespace klb::gui {
 
@@ -34,11 +34,11 @@ constexpr Voce kVoci[] = {
 };
 }  // namespace
 
-void installaFinestreConteggio(MainWindow& w) {
+void installaFinestreConteggio(MainFrame& w) {
     for (FinestraConteggio f : {FinestraConteggio::Sequele1, FinestraConteggio::Resti,
                                 FinestraConteggio::Parita, FinestraConteggio::Sequenze,
                                 FinestraConteggio::Gemelli})
-        registraFinestraCondizione(nomeFinestraConteggio(f), [f](MainWindow& m) -> QDialog* {
+        registraFinestraCondizione(nomeFinestraConteggio(f), [f](MainFrame& m) -> QDialog* {
             return new CountConditionDialog(m, f);
         });
     for (const Voce& v : kVoci)

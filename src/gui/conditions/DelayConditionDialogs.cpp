@@ -11,17 +11,17 @@
 
 #include "core/archive/archive_file.h"
 #include "core/archive/archive_stats.h"
-#include "core/develop/distribution.h"
 #include "core/condition_windows/delay_windows.h"
 #include "core/conditions/values_distances.h"
+#include "core/develop/distribution.h"
 #include "core/session/session.h"
+#include "gui/common/AvvisoDialog.h"
+#include "gui/common/CommandKeys.h"
 #include "gui/common/GridWidget.h"
+#include "gui/common/MainCommands.h"
+#include "gui/common/MainFrame.h"
 #include "gui/conditions/ConditionOpener.h"
 #include "gui/conditions/LimitsGrid.h"
-#include "gui/shell/AvvisoDialog.h"
-#include "gui/shell/CommandKeys.h"
-#include "gui/shell/MainCommands.h"
-#include "gui/shell/MainWindow.h"
 
 namespace klb::gui {
 
@@ -127,9 +127,9 @@ QStringList titoliAmbi() {
 
 // ----- Ritardo Somma Ambata ----------------------------------------------
 
-AmbataDialog::AmbataDialog(MainWindow& w) : AmbataDialog(w, finestraAmbata()) {}
+AmbataDialog::AmbataDialog(MainFrame& w) : AmbataDialog(w, finestraAmbata()) {}
 
-AmbataDialog::AmbataDialog(MainWindow& w, FinestraValori f)
+AmbataDialog::AmbataDialog(MainFrame& w, FinestraValori f)
     : ValueConditionDialog(w, std::move(f.d), std::move(f.g), std::move(f.st), SenzaApertura{}) {
     frameStatistiche()->setTitle("Statistiche sulle colonne in archivio:");
     ultima_ = costruisciUltima(frameStatistiche(), etichetteAmbata(),
@@ -168,7 +168,7 @@ QStringList etichetteAmbo() {
 }
 }  // namespace
 
-AmboDialog::AmboDialog(MainWindow& w) : ConditionDialog(w, descrizioneAmbo()) {
+AmboDialog::AmboDialog(MainFrame& w) : ConditionDialog(w, descrizioneAmbo()) {
     segnalaSempre = true;
     ParametriStatistiche p;
     p.primo = 0;
@@ -263,7 +263,7 @@ void AmboDialog::calcolaStatisticheArchivio() {
 
 // ----- Ritardi Vari --------------------------------------------------------
 
-RitardiVariDialog::RitardiVariDialog(MainWindow& w) : ConditionDialog(w, descrizioneRitardiVari()) {
+RitardiVariDialog::RitardiVariDialog(MainFrame& w) : ConditionDialog(w, descrizioneRitardiVari()) {
     segnalaSempre = true;
     senzaEsportazioni();
     frameStatistiche()->setTitle("Frequenza Numeri:");
@@ -354,10 +354,10 @@ void RitardiVariDialog::calcolaStatisticheArchivio() {
 
 // ----- registration --------------------------------------------------------
 
-void installaFinestreRitardi(MainWindow& w) {
-    registraFinestraCondizione("CondizAmbata", [](MainWindow& m) -> QDialog* { return new AmbataDialog(m); });
-    registraFinestraCondizione("CondizAmbo", [](MainWindow& m) -> QDialog* { return new AmboDialog(m); });
-    registraFinestraCondizione("CondRitardiVari", [](MainWindow& m) -> QDialog* { return new RitardiVariDialog(m); });
+void installaFinestreRitardi(MainFrame& w) {
+    registraFinestraCondizione("CondizAmbata", [](MainFrame& m) -> QDialog* { return new AmbataDialog(m); });
+    registraFinestraCondizione("CondizAmbo", [](MainFrame& m) -> QDialog* { return new AmboDialog(m); });
+    registraFinestraCondizione("CondRitardiVari", [](MainFrame& m) -> QDialog* { return new RitardiVariDialog(m); });
     struct Voce {
         const char* key;
         const char* finestra;

@@ -35,21 +35,21 @@ struct UltimaEstrazione {
 class AmbataDialog : public ValueConditionDialog {
     Q_OBJECT
 public:
-    explicit AmbataDialog(MainWindow& w);
+    explicit AmbataDialog(MainFrame& w);
     const UltimaEstrazione& ultima() const { return ultima_; }
 
 protected:
     void calcolaStatisticheArchivio() override;
 
 private:
-    AmbataDialog(MainWindow& w, FinestraValori f);
+    AmbataDialog(MainFrame& w, FinestraValori f);
     UltimaEstrazione ultima_;
 };
 
 class AmboDialog : public ConditionDialog {
     Q_OBJECT
 public:
-    explicit AmboDialog(MainWindow& w);
+    explicit AmboDialog(MainFrame& w);
     LimitsGrid* limiti() const { return limiti_; }
     QCheckBox* attivazione() const { return check_; }
     QRadioButton* sceltaAmbo(int k) const { return option_[static_cast<std::size_t>(k)]; }
@@ -73,7 +73,7 @@ private:
 class RitardiVariDialog : public ConditionDialog {
     Q_OBJECT
 public:
-    explicit RitardiVariDialog(MainWindow& w);
+    explicit RitardiVariDialog(MainFrame& w);
     LimitsGrid* limiti() const { return limiti_; }
     QCheckBox* attivazione() const { return check_; }
 
@@ -91,6 +91,6 @@ private:
 };
 
 // Registers the three windows with the opener and wires their menu items.
-void installaFinestreRitardi(MainWindow& w);
+void installaFinestreRitardi(MainFrame& w);
 
 }  // namespace klb::gui

@@ -27,10 +27,10 @@ constexpr int kAltezza = 360;
 int colonnaLivelli(const QComboBox* c) { return c->property("valore").toInt(); }
 }  // namespace
 
-DigitConditionDialog::DigitConditionDialog(MainWindow& w, FinestraConteggi f, QWidget* parent)
+DigitConditionDialog::DigitConditionDialog(MainFrame& w, FinestraConteggi f, QWidget* parent)
     : DigitConditionDialog(w, std::move(f), true, parent) {}
 
-DigitConditionDialog::DigitConditionDialog(MainWindow& w, FinestraConteggi f, bool completa,
+DigitConditionDialog::DigitConditionDialog(MainFrame& w, FinestraConteggi f, bool completa,
                                            QWidget* parent)
     : ConditionDialog(w, f.d, parent), f_(std::move(f)) {
     impostaStatistiche(f_.st);

@@ -20,7 +20,7 @@ namespace klb::gui {
 class DigitConditionDialog : public ConditionDialog {
     Q_OBJECT
 public:
-    DigitConditionDialog(MainWindow& w, FinestraConteggi f, QWidget* parent = nullptr);
+    DigitConditionDialog(MainFrame& w, FinestraConteggi f, QWidget* parent = nullptr);
 
     // The value grid of a row: column 0 its name, column v + 1 value v.
     GridWidget* griglia(int riga) const { return griglie_[riga]; }
@@ -40,7 +40,7 @@ public:
 
 protected:
     // For windows that add controls of their own before the opening ends.
-    DigitConditionDialog(MainWindow& w, FinestraConteggi f, bool completa, QWidget* parent);
+    DigitConditionDialog(MainFrame& w, FinestraConteggi f, bool completa, QWidget* parent);
     void mostraRiga(int riga) override;
     void modoRecupero() override;
     void dopoAzzera() override;

@@ -16,9 +16,9 @@
 #include "core/condition_windows/levels_editor.h"
 #include "core/session/services.h"
 #include "core/session/session.h"
+#include "gui/common/MainFrame.h"
 #include "gui/common/WindowPlacement.h"
 #include "gui/conditions/ConditionsPanel.h"
-#include "gui/shell/MainWindow.h"
 
 namespace klb::gui {
 
@@ -54,7 +54,7 @@ QTableWidgetItem* cell(const QString& text, bool editable = false) {
 }
 }  // namespace
 
-LevelsDialog::LevelsDialog(MainWindow& w, QWidget* parent) : QDialog(parent), w_(w) {
+LevelsDialog::LevelsDialog(MainFrame& w, QWidget* parent) : QDialog(parent), w_(w) {
     setObjectName("livellazione");
     setWindowTitle("Imposta livelli:");
     Sessione& s = w.sessione();

@@ -14,12 +14,12 @@ class EditorLivelli;
 
 namespace klb::gui {
 
-class MainWindow;
+class MainFrame;
 
 class LevelsDialog : public QDialog {
     Q_OBJECT
 public:
-    LevelsDialog(MainWindow& w, QWidget* parent = nullptr);
+    LevelsDialog(MainFrame& w, QWidget* parent = nullptr);
     ~LevelsDialog() override;
 
     QTableWidget* livelli() const { return first_; }
@@ -38,7 +38,7 @@ protected:
 private:
     void riempi();
     void committed(QTableWidgetItem* item);
-    MainWindow& w_;
+    MainFrame& w_;
     std::unique_ptr<EditorLivelli> editor_;
     QTableWidget* first_ = nullptr;
     QTableWidget* second_ = nullptr;

@@ -12,7 +12,7 @@
 
 #include "core/condition_windows/condition_dialog.h"
 #include "core/condition_windows/delay_windows.h"
-#include "gui/shell/AvvisoDialog.h"
+#include "gui/common/AvvisoDialog.h"
 #include "gui/common/GridWidget.h"
 
 namespace klb::gui {

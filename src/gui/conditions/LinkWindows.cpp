@@ -13,12 +13,12 @@
 #include "core/archive/archive_file.h"
 #include "core/condition_windows/condition_windows.h"
 #include "core/session/session.h"
+#include "gui/common/AvvisoDialog.h"
+#include "gui/common/CommandKeys.h"
 #include "gui/common/GridWidget.h"
+#include "gui/common/MainCommands.h"
+#include "gui/common/MainFrame.h"
 #include "gui/conditions/ConditionOpener.h"
-#include "gui/shell/AvvisoDialog.h"
-#include "gui/shell/CommandKeys.h"
-#include "gui/shell/MainCommands.h"
-#include "gui/shell/MainWindow.h"
 
 namespace klb::gui {
 
@@ -30,7 +30,7 @@ const QColor kCelestino(0, 255, 255);
 constexpr int kRigheElenco = 201;
 }  // namespace
 
-GroupConditionDialog::GroupConditionDialog(MainWindow& w, TipoGruppo tipo, QWidget* parent)
+GroupConditionDialog::GroupConditionDialog(MainFrame& w, TipoGruppo tipo, QWidget* parent)
     : ConditionDialog(w, descrizioneGruppi(tipo), parent), tipo_(tipo) {
     senzaAzzera();
     senzaEsportazioni();
@@ -418,11 +418,11 @@ void GroupConditionDialog::calcolaStatisticheArchivio() {
 
 // --- installation -------------------------------------------------------------
 
-void installaFinestreLink(MainWindow& w) {
-    registraFinestraCondizione("Links", [](MainWindow& m) -> QDialog* {
+void installaFinestreLink(MainFrame& w) {
+    registraFinestraCondizione("Links", [](MainFrame& m) -> QDialog* {
         return new GroupConditionDialog(m, TipoGruppo::Link);
     });
-    registraFinestraCondizione("LinksPunti", [](MainWindow& m) -> QDialog* {
+    registraFinestraCondizione("LinksPunti", [](MainFrame& m) -> QDialog* {
         return new GroupConditionDialog(m, TipoGruppo::Punti);
     });
     for (const auto& [key, nome] : {std::pair{cmd::CondizioniLink, "Links"},

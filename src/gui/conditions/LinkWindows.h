@@ -20,7 +20,7 @@ namespace klb::gui {
 class GroupConditionDialog : public ConditionDialog {
     Q_OBJECT
 public:
-    GroupConditionDialog(MainWindow& w, TipoGruppo tipo, QWidget* parent = nullptr);
+    GroupConditionDialog(MainFrame& w, TipoGruppo tipo, QWidget* parent = nullptr);
 
     TipoGruppo tipo() const { return tipo_; }
     int gruppoCorrente() const { return corrente_; }
@@ -79,6 +79,6 @@ private:
 };
 
 // Registers both windows with the opener and wires their menu items.
-void installaFinestreLink(MainWindow& w);
+void installaFinestreLink(MainFrame& w);
 
 }  // namespace klb::gui

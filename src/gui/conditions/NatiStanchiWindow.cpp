@@ -17,14 +17,14 @@
 #include "core/session/develop_services.h"
 #include "core/session/session.h"
 #include "gui/archive/RicercaWindow.h"
+#include "gui/common/AvvisoDialog.h"
+#include "gui/common/CommandKeys.h"
 #include "gui/common/GridWidget.h"
+#include "gui/common/JobRunner.h"
+#include "gui/common/MainFrame.h"
+#include "gui/common/ProgressPanel.h"
 #include "gui/common/WindowPlacement.h"
 #include "gui/develop/DevelopmentWindow.h"
-#include "gui/develop/JobRunner.h"
-#include "gui/develop/ProgressPanel.h"
-#include "gui/shell/AvvisoDialog.h"
-#include "gui/shell/CommandKeys.h"
-#include "gui/shell/MainWindow.h"
 
 namespace klb::gui {
 
@@ -61,7 +61,7 @@ struct NatiStanchiWindow::Calcolo {
     std::vector<StatisticaUscite> figure;
 };
 
-NatiStanchiWindow::NatiStanchiWindow(MainWindow& w, QWidget* parent) : QDialog(parent), w_(w) {
+NatiStanchiWindow::NatiStanchiWindow(MainFrame& w, QWidget* parent) : QDialog(parent), w_(w) {
     setObjectName("InsCondizione");
     setWindowTitle("Nati stanchi:     (Seleziona le condizioni da togliere)");
     setModal(true);
@@ -161,12 +161,12 @@ NatiStanchiWindow::NatiStanchiWindow(MainWindow& w, QWidget* parent) : QDialog(p
 
 NatiStanchiWindow::~NatiStanchiWindow() = default;
 
-bool NatiStanchiWindow::rifiutata(MainWindow& w) {
+bool NatiStanchiWindow::rifiutata(MainFrame& w) {
     const Sessione& s = w.sessione();
     return natiStanchiRifiutati(s.sistema, s.opzioniSviluppo.DifferenzaColonne);
 }
 
-void NatiStanchiWindow::apri(MainWindow& w) {
+void NatiStanchiWindow::apri(MainFrame& w) {
     if (rifiutata(w)) {
         Avviso(&w, 113, "Sistema non Sviluppato", "Sistema non sviluppato.",
                "Per avere queste statistiche, il sistema",
@@ -399,7 +399,7 @@ void NatiStanchiWindow::closeEvent(QCloseEvent* e) {
     QDialog::closeEvent(e);
 }
 
-void installaNatiStanchi(MainWindow& w) {
+void installaNatiStanchi(MainFrame& w) {
     for (const char* key : {cmd::CondizioniNatiStanchi, cmd::ElaboraCondizioniNatiStanchi})
         w.collega(key, [&w] { NatiStanchiWindow::apri(w); });
 }

@@ -17,20 +17,20 @@ namespace klb::gui {
 
 class GridWidget;
 class JobRunner;
-class MainWindow;
+class MainFrame;
 class ProgressPanel;
 
 class NatiStanchiWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit NatiStanchiWindow(MainWindow& w, QWidget* parent = nullptr);
+    explicit NatiStanchiWindow(MainFrame& w, QWidget* parent = nullptr);
     ~NatiStanchiWindow() override;
 
     // Opens it modally, unless the system has no development to list (the
     // user is told).
-    static void apri(MainWindow& w);
+    static void apri(MainFrame& w);
     // Why the current system cannot be listed; false when it can.
-    static bool rifiutata(MainWindow& w);
+    static bool rifiutata(MainFrame& w);
 
     // "Avvia Calcolo": develops first when a strike asked for it, then lists.
     void avviaCalcolo();
@@ -61,7 +61,7 @@ private:
     void adattaLarghezze();
     void comandi(bool liberi);
 
-    MainWindow& w_;
+    MainFrame& w_;
     GridWidget* grid_ = nullptr;
     std::array<QPushButton*, 9> ordine_{};
     std::array<bool, 9> crescente_{};
@@ -83,6 +83,6 @@ private:
 
 // Wires "Nati Stanchi" (conditions menu, its panel family) and "Nati
 // Stanchi..." (the conditions-processing menu).
-void installaNatiStanchi(MainWindow& w);
+void installaNatiStanchi(MainFrame& w);
 
 }  // namespace klb::gui

@@ -10,8 +10,8 @@
 
 #include "core/base/twips.h"
 #include "core/session/session.h"
+#include "gui/common/AvvisoDialog.h"
 #include "gui/common/GridWidget.h"
-#include "gui/shell/AvvisoDialog.h"
 
 namespace klb::gui {
 
@@ -31,7 +31,7 @@ QString testoCella(TipoSchema tipo, std::uint8_t c) {
 }
 }  // namespace
 
-PatternConditionDialog::PatternConditionDialog(MainWindow& w, TipoSchema tipo, QWidget* parent)
+PatternConditionDialog::PatternConditionDialog(MainFrame& w, TipoSchema tipo, QWidget* parent)
     : ConditionDialog(w, descrizioneSchemi(tipo), parent), tipo_(tipo) {
     usaCopiaDiLavoro();
     segnalaSempre = true;

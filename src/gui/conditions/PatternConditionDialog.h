@@ -16,7 +16,7 @@ namespace klb::gui {
 class PatternConditionDialog : public ConditionDialog {
     Q_OBJECT
 public:
-    PatternConditionDialog(MainWindow& w, TipoSchema tipo, QWidget* parent = nullptr);
+    PatternConditionDialog(MainFrame& w, TipoSchema tipo, QWidget* parent = nullptr);
 
     GridWidget* grigliaSchemi() const { return schemi_; }
     GridWidget* grigliaValori() const { return valori_; }

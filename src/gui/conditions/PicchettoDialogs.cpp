@@ -18,15 +18,15 @@
 #include "core/condition_windows/delay_windows.h"
 #include "core/session/session.h"
 #include "gui/archive/RicercaWindow.h"
+#include "gui/common/AvvisoDialog.h"
+#include "gui/common/CommandKeys.h"
 #include "gui/common/GridWidget.h"
+#include "gui/common/MainCommands.h"
+#include "gui/common/MainFrame.h"
 #include "gui/common/WindowPlacement.h"
 #include "gui/conditions/ConditionOpener.h"
 #include "gui/conditions/ConditionsPanel.h"
 #include "gui/conditions/LimitsGrid.h"
-#include "gui/shell/AvvisoDialog.h"
-#include "gui/shell/CommandKeys.h"
-#include "gui/shell/MainCommands.h"
-#include "gui/shell/MainWindow.h"
 #include "gui/system/ChooserDialog.h"
 #include "gui/system/NameDialog.h"
 
@@ -64,7 +64,7 @@ void mostraValori90(GridWidget* g, const std::array<std::int32_t, 91>& v) {
 
 // ----- Generazione e inserimento Picchetto --------------------------------
 
-PicchettoWindow::PicchettoWindow(MainWindow& w, QWidget* parent)
+PicchettoWindow::PicchettoWindow(MainFrame& w, QWidget* parent)
     : QDialog(parent ? parent : &w), w_(w), s_(w.sessione()) {
     setObjectName("PicchettoS");
     setWindowTitle("Generazione e inserimento Picchetto");
@@ -203,7 +203,7 @@ void PicchettoWindow::chiudi(bool ok) {
 
 // ----- Somma + Somma Picchetto ----------------------------------------------
 
-PicchettoSommaDialog::PicchettoSommaDialog(MainWindow& w) : ConditionDialog(w, descrizionePicchettoSomma()) {
+PicchettoSommaDialog::PicchettoSommaDialog(MainFrame& w) : ConditionDialog(w, descrizionePicchettoSomma()) {
     segnalaSempre = true;
     senzaAzzera();
     bottone(2)->hide();  // no statistics
@@ -621,9 +621,9 @@ bool PicchettoSommaDialog::salva(const QString& nome) {
 
 // ----- registration ----------------------------------------------------------
 
-void installaFinestrePicchetto(MainWindow& w) {
+void installaFinestrePicchetto(MainFrame& w) {
     registraFinestraCondizione("PicchettoSomma",
-                               [](MainWindow& m) -> QDialog* { return new PicchettoSommaDialog(m); });
+                               [](MainFrame& m) -> QDialog* { return new PicchettoSommaDialog(m); });
     w.collega(cmd::CondizioniSommaPiuSommaPicchetto, [&w] {
         apriVoceCondizioni(w, cmd::CondizioniSommaPiuSommaPicchetto,
                            [&w] { apriFinestraCondizione(w, "PicchettoSomma", -1); });

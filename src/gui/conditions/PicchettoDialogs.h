@@ -28,7 +28,7 @@ class LimitsGrid;
 class PicchettoWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit PicchettoWindow(MainWindow& w, QWidget* parent = nullptr);
+    explicit PicchettoWindow(MainFrame& w, QWidget* parent = nullptr);
 
     QTabBar* schede() const { return tabs_; }
     GridWidget* griglia() const { return grid_; }
@@ -49,7 +49,7 @@ private:
     void memorizza(int p);
     void chiudi(bool ok);
 
-    MainWindow& w_;
+    MainFrame& w_;
     Sessione& s_;
     TabellaPicchetti copia_{};
     QTabBar* tabs_ = nullptr;
@@ -65,7 +65,7 @@ private:
 class PicchettoSommaDialog : public ConditionDialog {
     Q_OBJECT
 public:
-    explicit PicchettoSommaDialog(MainWindow& w);
+    explicit PicchettoSommaDialog(MainFrame& w);
 
     GridWidget* lista() const { return grande_; }
     GridWidget* quadrante() const { return quadrante_; }
@@ -125,6 +125,6 @@ private:
 
 // Registers "Somma + Somma Picchetto" and wires its menu item and
 // "Inserisci Picchetto".
-void installaFinestrePicchetto(MainWindow& w);
+void installaFinestrePicchetto(MainFrame& w);
 
 }  // namespace klb::gui

@@ -10,8 +10,8 @@
 
 #include "core/archive/archive_file.h"
 #include "core/session/session.h"
+#include "gui/common/AvvisoDialog.h"
 #include "gui/common/GridWidget.h"
-#include "gui/shell/AvvisoDialog.h"
 
 namespace klb::gui {
 
@@ -27,7 +27,7 @@ QScrollBar* barra(QWidget* parent, const char* nome, int min, int max, int valor
 }
 }  // namespace
 
-UguVertDialog::UguVertDialog(MainWindow& w, QWidget* parent)
+UguVertDialog::UguVertDialog(MainFrame& w, QWidget* parent)
     : DigitConditionDialog(w, finestraUguVerticale(), false, parent) {
     Sessione& s = sessione();
     const int ultime = s.condizioni.UguVertEstrazioni == 0 ? 3 : s.condizioni.UguVertEstrazioni;

@@ -14,7 +14,7 @@ namespace klb::gui {
 class UguVertDialog : public DigitConditionDialog {
     Q_OBJECT
 public:
-    explicit UguVertDialog(MainWindow& w, QWidget* parent = nullptr);
+    explicit UguVertDialog(MainFrame& w, QWidget* parent = nullptr);
 
     QScrollBar* ultimeEstrazioni() const { return n_; }  // N, 1..10
     QSpinBox* da() const { return da_; }

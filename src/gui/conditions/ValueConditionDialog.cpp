@@ -29,13 +29,13 @@ void coloraBottone(QPushButton* b, const QColor& c) {
 }
 }  // namespace
 
-ValueConditionDialog::ValueConditionDialog(MainWindow& w, DescrizioneCondizione d, GrigliaValori g,
+ValueConditionDialog::ValueConditionDialog(MainFrame& w, DescrizioneCondizione d, GrigliaValori g,
                                            ParametriStatistiche st, QWidget* parent)
     : ValueConditionDialog(w, std::move(d), std::move(g), std::move(st), SenzaApertura{}, parent) {
     completaApertura();
 }
 
-ValueConditionDialog::ValueConditionDialog(MainWindow& w, DescrizioneCondizione d, GrigliaValori g,
+ValueConditionDialog::ValueConditionDialog(MainFrame& w, DescrizioneCondizione d, GrigliaValori g,
                                            ParametriStatistiche st, SenzaApertura, QWidget* parent)
     : ConditionDialog(w, std::move(d), parent), g_(std::move(g)) {
     impostaStatistiche(std::move(st));

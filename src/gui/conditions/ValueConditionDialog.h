@@ -19,7 +19,7 @@ namespace klb::gui {
 class ValueConditionDialog : public ConditionDialog {
     Q_OBJECT
 public:
-    ValueConditionDialog(MainWindow& w, DescrizioneCondizione d, GrigliaValori g,
+    ValueConditionDialog(MainFrame& w, DescrizioneCondizione d, GrigliaValori g,
                          ParametriStatistiche st, QWidget* parent = nullptr);
 
     GridWidget* grigliaValori() const { return valori_; }
@@ -48,7 +48,7 @@ protected:
     // For a window that adds its own parts: it completes the opening itself
     // (`completaApertura`) once they are built.
     struct SenzaApertura {};
-    ValueConditionDialog(MainWindow& w, DescrizioneCondizione d, GrigliaValori g,
+    ValueConditionDialog(MainFrame& w, DescrizioneCondizione d, GrigliaValori g,
                          ParametriStatistiche st, SenzaApertura, QWidget* parent = nullptr);
     void mostraRiga(int riga) override;
     void modoRecupero() override;

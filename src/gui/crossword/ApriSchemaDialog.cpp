@@ -8,9 +8,9 @@
 
 #include "core/crossword/scheme.h"
 #include "core/session/session.h"
+#include "gui/common/AvvisoDialog.h"
 #include "gui/common/GridWidget.h"
 #include "gui/common/Sounds.h"
-#include "gui/shell/AvvisoDialog.h"
 
 namespace klb::gui {
 

@@ -19,11 +19,11 @@
 #include "core/base/portable_random.h"
 #include "core/crossword/line_systems.h"
 #include "core/session/session.h"
+#include "gui/analysis/AnalysisSupport.h"
+#include "gui/common/AvvisoDialog.h"
 #include "gui/common/GridWidget.h"
 #include "gui/common/WindowPlacement.h"
-#include "gui/analysis/AnalysisSupport.h"
 #include "gui/preview/Anteprima.h"
-#include "gui/shell/AvvisoDialog.h"
 
 namespace klb::gui {
 

@@ -4,12 +4,12 @@
 // library with its personal text, the colours of eleven elements ("Cambia
 // Colori"), the print ("  Anteprima Stampa  ") of the slip alone, and "OK"
 // storing the colours and the picture tables. Figures and files are
-// core/crossword/summary and core/print/slip_pictures.
+// core/print/summary and core/print/slip_pictures.
 #include <QDialog>
 #include <array>
 
-#include "core/print/summary.h"
 #include "core/print/slip_pictures.h"
+#include "core/print/summary.h"
 
 class QComboBox;
 class QGroupBox;

@@ -1,13 +1,13 @@
 #include "gui/crossword/CruciverbaCommands.h"
 
+#include "gui/common/CommandKeys.h"
+#include "gui/common/MainFrame.h"
 #include "gui/crossword/CruciverbaWindow.h"
 #include "gui/crossword/SviluppoCruciverbaDialog.h"
-#include "gui/shell/CommandKeys.h"
-#include "gui/shell/MainWindow.h"
 
 namespace klb::gui {
 
-void apriCruciverba(MainWindow& w, bool conAdozione) {
+void apriCruciverba(MainFrame& w, bool conAdozione) {
     {
         CruciverbaWindow d(w);
         d.exec();
@@ -17,9 +17,10 @@ void apriCruciverba(MainWindow& w, bool conAdozione) {
     if (q.completo()) q.exec();
 }
 
-void installaCruciverba(MainWindow& w) {
+void installaCruciverba(MainFrame& w) {
     for (const char* key : {cmd::ElaborazioneCruciverba, cmd::BarCruciverba})
         w.collega(key, [&w] { apriCruciverba(w, true); });
+    w.apriCruciverbaSolo = [&w] { apriCruciverba(w, false); };
 }
 
 }  // namespace klb::gui

@@ -5,11 +5,11 @@
 // the window alone.
 namespace klb::gui {
 
-class MainWindow;
+class MainFrame;
 
-void installaCruciverba(MainWindow& w);
+void installaCruciverba(MainFrame& w);
 // `conAdozione`: after the window, the development window asks whether to
 // adopt the crossword as the current system.
-void apriCruciverba(MainWindow& w, bool conAdozione);
+void apriCruciverba(MainFrame& w, bool conAdozione);
 
 }  // namespace klb::gui

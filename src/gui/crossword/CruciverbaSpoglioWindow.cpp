@@ -17,8 +17,8 @@
 #include "core/session/session.h"
 #include "gui/analysis/AnalysisSupport.h"
 #include "gui/common/GridWidget.h"
+#include "gui/common/JobRunner.h"
 #include "gui/common/WindowPlacement.h"
-#include "gui/develop/JobRunner.h"
 
 namespace klb::gui {
 

@@ -27,12 +27,14 @@
 #include "core/crossword/editing.h"
 #include "core/crossword/filling.h"
 #include "core/crossword/scheme.h"
-#include "core/print/summary.h"
 #include "core/print/crossword_report.h"
+#include "core/print/summary.h"
 #include "core/session/session.h"
 #include "gui/analysis/AnalysisCommands.h"
 #include "gui/analysis/DistribuzioneVinciteWindow.h"
+#include "gui/common/AvvisoDialog.h"
 #include "gui/common/GridWidget.h"
+#include "gui/common/MainFrame.h"
 #include "gui/common/WindowPlacement.h"
 #include "gui/crossword/ApriSchemaDialog.h"
 #include "gui/crossword/CedolinaCruciverbaWindow.h"
@@ -42,8 +44,6 @@
 #include "gui/preview/Anteprima.h"
 #include "gui/print/PrintCommands.h"
 #include "gui/print/SlipPrintWindow.h"
-#include "gui/shell/AvvisoDialog.h"
-#include "gui/shell/MainWindow.h"
 #include "gui/system/NameDialog.h"
 #include "gui/system/SharesDialog.h"
 
@@ -98,7 +98,7 @@ constexpr int kPosizioneCruciverba = 103;
 
 }  // namespace
 
-CruciverbaWindow::CruciverbaWindow(MainWindow& w, QWidget* parent)
+CruciverbaWindow::CruciverbaWindow(MainFrame& w, QWidget* parent)
     : QDialog(parent ? parent : &w), s_(w.sessione()), w_(w) {
     setObjectName("Cruciverba");
     setWindowTitle("KLB-Cruciverba:");

@@ -36,13 +36,13 @@ struct Sessione;
 
 namespace klb::gui {
 
-class MainWindow;
+class MainFrame;
 class GridWidget;
 
 class CruciverbaWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit CruciverbaWindow(MainWindow& w, QWidget* parent = nullptr);
+    explicit CruciverbaWindow(MainFrame& w, QWidget* parent = nullptr);
     ~CruciverbaWindow() override;
 
     // The toolbar's command of `key` ("Nuovo", "SviluppaCruciverba", ...).
@@ -108,7 +108,7 @@ private:
     void caption();
     void domandaCasuale();
     Sessione& s_;
-    MainWindow& w_;
+    MainFrame& w_;
     std::array<std::int32_t, 91> pronosticoSalvato_{};
     std::int32_t quoteSalvate_ = 1;
     bool aggiornando_ = false;

@@ -14,9 +14,9 @@
 #include "core/crossword/guarantees.h"
 #include "core/crossword/line_systems.h"
 #include "core/session/session.h"
-#include "gui/develop/JobRunner.h"
-#include "gui/shell/AvvisoDialog.h"
-#include "gui/shell/MainWindow.h"
+#include "gui/common/AvvisoDialog.h"
+#include "gui/common/JobRunner.h"
+#include "gui/common/MainFrame.h"
 #include "gui/common/WindowPlacement.h"
 #include "gui/system/ForecastWindow.h"
 
@@ -27,7 +27,7 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 constexpr int kPosizione = 105;  // ParametriQuadri pair of the window
 }  // namespace
 
-SviluppoCruciverbaDialog::SviluppoCruciverbaDialog(MainWindow& w, Modo modo, QWidget* parent)
+SviluppoCruciverbaDialog::SviluppoCruciverbaDialog(MainFrame& w, Modo modo, QWidget* parent)
     : QDialog(parent ? parent : &w), w_(w), modo_(modo) {
     setObjectName("Cruciverba3");
     setWindowTitle("Sviluppo Cruciverba:");
@@ -224,7 +224,7 @@ void SviluppoCruciverbaDialog::done(int r) {
     QDialog::done(r);
 }
 
-bool SviluppoCruciverbaDialog::sviluppa(MainWindow& w, Modo modo, QWidget* parent) {
+bool SviluppoCruciverbaDialog::sviluppa(MainFrame& w, Modo modo, QWidget* parent) {
     Sessione& s = w.sessione();
     if (s.cruciverba.CruciverbaDaSviluppare == 0 && s.colonneCruciverba.valide && modo != Modo::Domanda) return true;
     SviluppoCruciverbaDialog d(w, modo, parent);

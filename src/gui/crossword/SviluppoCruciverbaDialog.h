@@ -16,7 +16,7 @@ class QGroupBox;
 
 namespace klb::gui {
 
-class MainWindow;
+class MainFrame;
 class JobRunner;
 
 class SviluppoCruciverbaDialog : public QDialog {
@@ -27,7 +27,7 @@ public:
         Richiesta,    // the user's own request: stays open with "Chiudi" at the end
         PrimaDiUsare  // before an analysis or print: closes by itself
     };
-    SviluppoCruciverbaDialog(MainWindow& w, Modo modo, QWidget* parent = nullptr);
+    SviluppoCruciverbaDialog(MainFrame& w, Modo modo, QWidget* parent = nullptr);
     ~SviluppoCruciverbaDialog() override;
 
     // False when the grid has an empty cell: the dialog closes at once.
@@ -49,7 +49,7 @@ public:
 
     // Runs the dialog as `modo` asks and tells whether the crossword then
     // holds the columns of its scheme as it is.
-    static bool sviluppa(MainWindow& w, Modo modo, QWidget* parent);
+    static bool sviluppa(MainFrame& w, Modo modo, QWidget* parent);
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -61,7 +61,7 @@ private:
     void avvia();
     void concludi(bool interrotto);
     void adotta(const RisultatoCruciverba& r);
-    MainWindow& w_;
+    MainFrame& w_;
     Modo modo_;
     JobRunner* runner_ = nullptr;
     std::shared_ptr<RisultatoCruciverba> risultato_;

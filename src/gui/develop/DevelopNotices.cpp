@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "gui/shell/AvvisoDialog.h"
+#include "gui/common/AvvisoDialog.h"
 
 namespace klb::gui {
 

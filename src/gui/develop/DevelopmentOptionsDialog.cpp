@@ -19,17 +19,17 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "core/base/twips.h"
 #include "core/develop/orthogonal_codes.h"
 #include "core/session/session.h"
-#include "core/base/twips.h"
 #include "core/system/system_files.h"
-#include "gui/shell/AvvisoDialog.h"
-#include "gui/shell/CommandKeys.h"
-#include "gui/shell/MainWindow.h"
+#include "gui/common/AvvisoDialog.h"
+#include "gui/common/CommandKeys.h"
+#include "gui/common/MainFrame.h"
 
 namespace klb::gui {
 
-DevelopmentOptionsDialog::DevelopmentOptionsDialog(Sessione& s, MainWindow* main, QWidget* parent)
+DevelopmentOptionsDialog::DevelopmentOptionsDialog(Sessione& s, MainFrame* main, QWidget* parent)
     : QDialog(parent), s_(s), main_(main) {
     setWindowTitle("Imposta sistema:");
     m_ = std::make_unique<ModelloOpzioni>(leggiValoriSviluppo(s_));

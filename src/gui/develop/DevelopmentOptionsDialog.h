@@ -24,13 +24,13 @@ struct Sessione;
 
 namespace klb::gui {
 
-class MainWindow;
+class MainFrame;
 
 class DevelopmentOptionsDialog : public QDialog {
     Q_OBJECT
 public:
     // `main` (optional) receives the command states on "OK".
-    DevelopmentOptionsDialog(Sessione& s, MainWindow* main, QWidget* parent = nullptr);
+    DevelopmentOptionsDialog(Sessione& s, MainFrame* main, QWidget* parent = nullptr);
     ~DevelopmentOptionsDialog() override;
 
     // Confirmed with "OK" (`Confermato`).
@@ -70,7 +70,7 @@ private:
     void conferma();
 
     Sessione& s_;
-    MainWindow* main_;
+    MainFrame* main_;
     std::unique_ptr<ModelloOpzioni> m_;
     bool confermato_ = false;
     EsitoConferma esito_;

@@ -12,11 +12,11 @@
 
 #include "core/develop/develop_roads.h"
 #include "core/session/session.h"
+#include "gui/common/AvvisoDialog.h"
+#include "gui/common/CommandKeys.h"
+#include "gui/common/MainCommands.h"
+#include "gui/common/MainFrame.h"
 #include "gui/common/Sounds.h"
-#include "gui/shell/AvvisoDialog.h"
-#include "gui/shell/CommandKeys.h"
-#include "gui/shell/MainCommands.h"
-#include "gui/shell/MainWindow.h"
 #include "gui/system/ForecastWindow.h"
 
 namespace klb::gui {
@@ -43,7 +43,7 @@ protected:
 
 }  // namespace
 
-DevelopmentWindow::DevelopmentWindow(MainWindow& main, QWidget* parent)
+DevelopmentWindow::DevelopmentWindow(MainFrame& main, QWidget* parent)
     : QWidget(parent), main_(main) {
     setObjectName("DevelopmentWindow");
     setWindowTitle("Sviluppo colonne");
@@ -72,7 +72,7 @@ DevelopmentWindow::DevelopmentWindow(MainWindow& main, QWidget* parent)
     stop_->setEnabled(false);
     lay->addWidget(stop_);
     connect(stop_, &QPushButton::clicked, this, &DevelopmentWindow::interrompi);
-    connect(&main_, &MainWindow::interruzioneRichiesta, this, &DevelopmentWindow::interrompi);
+    connect(&main_, &MainFrame::interruzioneRichiesta, this, &DevelopmentWindow::interrompi);
     // Room for the largest counts (nine digits on 90 numbers) and for the
     // title beside the frame's buttons, so nothing is cut as a run grows.
     const QFontMetrics fm(font());
@@ -214,7 +214,7 @@ EsitoSviluppo eseguiSviluppo(const SviluppoPreparato& r, const ProgressSink& sin
     }
 }
 
-TestiFinali concludiSviluppo(MainWindow& w, QWidget* parent, EsitoSviluppo&& e,
+TestiFinali concludiSviluppo(MainFrame& w, QWidget* parent, EsitoSviluppo&& e,
                              const QString& trascorso, bool conNote) {
     Sessione& s = w.sessione();
     TestiFinali t;
@@ -252,7 +252,7 @@ TestiFinali concludiSviluppo(MainWindow& w, QWidget* parent, EsitoSviluppo&& e,
     return t;
 }
 
-void installaComandiSviluppo(MainWindow& w) {
+void installaComandiSviluppo(MainFrame& w) {
     auto sviluppa = [&w] {
         auto* d = w.findChild<DevelopmentWindow*>("DevelopmentWindow");
         if (!d) d = new DevelopmentWindow(w, &w);

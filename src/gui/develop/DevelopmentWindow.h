@@ -22,12 +22,12 @@ class QPushButton;
 
 namespace klb::gui {
 
-class MainWindow;
+class MainFrame;
 
 class DevelopmentWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit DevelopmentWindow(MainWindow& main, QWidget* parent = nullptr);
+    explicit DevelopmentWindow(MainFrame& main, QWidget* parent = nullptr);
     ~DevelopmentWindow() override;
 
     // Starts a development of the current system; false when one is running
@@ -56,7 +56,7 @@ private:
     void mostraAvanzamento(const ProgressReport& p);
     void concludi(std::shared_ptr<EsitoSviluppo> e);
 
-    MainWindow& main_;
+    MainFrame& main_;
     QProgressBar* bar_ = nullptr;
     QLabel* segno_ = nullptr;      // "Sistema" and the columns kept so far
     QLabel* esaminate_ = nullptr;  // candidates examined
@@ -78,10 +78,10 @@ EsitoSviluppo eseguiSviluppo(const SviluppoPreparato& r, const ProgressSink& sin
 // The end of a run, on the UI thread: the result becomes the system's columns
 // (or is thrown away whole), the status bar and the forecast window show the
 // final counts, and a failure is reported; catalogue notes only when `conNote`.
-TestiFinali concludiSviluppo(MainWindow& w, QWidget* parent, EsitoSviluppo&& e,
+TestiFinali concludiSviluppo(MainFrame& w, QWidget* parent, EsitoSviluppo&& e,
                              const QString& trascorso, bool conNote);
 
 // Wires "Sviluppa Le Colonne" (menu and toolbar) to the development window.
-void installaComandiSviluppo(MainWindow& w);
+void installaComandiSviluppo(MainFrame& w);
 
 }  // namespace klb::gui

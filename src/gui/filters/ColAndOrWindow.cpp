@@ -17,20 +17,20 @@
 #include "core/develop/options.h"
 #include "core/filter_windows/filter_files.h"
 #include "core/filter_windows/filter_stats.h"
-#include "core/filters/number_groups.h"
 #include "core/filter_windows/quadri_sheet.h"
+#include "core/filters/number_groups.h"
 #include "core/session/services.h"
 #include "core/session/session.h"
+#include "gui/common/AvvisoDialog.h"
+#include "gui/common/CommandKeys.h"
 #include "gui/common/GridWidget.h"
+#include "gui/common/MainCommands.h"
+#include "gui/common/MainFrame.h"
 #include "gui/conditions/ConditionOpener.h"
 #include "gui/develop/DevelopNotices.h"
 #include "gui/filters/FilterImport.h"
 #include "gui/filters/FilterSheetModel.h"
 #include "gui/filters/FilterToolDialogs.h"
-#include "gui/shell/AvvisoDialog.h"
-#include "gui/shell/CommandKeys.h"
-#include "gui/shell/MainCommands.h"
-#include "gui/shell/MainWindow.h"
 #include "gui/system/NameDialog.h"
 
 namespace klb::gui {
@@ -60,7 +60,7 @@ QString titolo(int quadro) {
 }
 }  // namespace
 
-ColAndOrWindow::ColAndOrWindow(MainWindow& w, QWidget* parent)
+ColAndOrWindow::ColAndOrWindow(MainFrame& w, QWidget* parent)
     : FilterSheetWindow(w, descrizioneQuadri(), TipoFoglio::Quadro, parent) {
     Sessione& s = sessione();
     copia_ = s.filtri.quadri;
@@ -461,8 +461,8 @@ void ColAndOrWindow::comandoFinestra(int i) {
     }
 }
 
-void installaFinestraQuadri(MainWindow& w) {
-    registraFinestraCondizione("ColAndOr", [](MainWindow& m) -> QDialog* { return new ColAndOrWindow(m); });
+void installaFinestraQuadri(MainFrame& w) {
+    registraFinestraCondizione("ColAndOr", [](MainFrame& m) -> QDialog* { return new ColAndOrWindow(m); });
     w.collega(cmd::CondizioniQuadriAndOr, [&w] {
         apriVoceCondizioni(w, cmd::CondizioniQuadriAndOr, [&w] { apriFinestraCondizione(w, "ColAndOr", 1); });
     });

@@ -22,7 +22,7 @@ namespace klb::gui {
 class ColAndOrWindow : public FilterSheetWindow {
     Q_OBJECT
 public:
-    explicit ColAndOrWindow(MainWindow& w, QWidget* parent = nullptr);
+    explicit ColAndOrWindow(MainFrame& w, QWidget* parent = nullptr);
     ~ColAndOrWindow() override;
 
     // --- what a user does, callable from tests ---
@@ -79,6 +79,6 @@ private:
 };
 
 // Registers "ColAndOr" with the opener and wires "Quadri AND OR".
-void installaFinestraQuadri(MainWindow& w);
+void installaFinestraQuadri(MainFrame& w);
 
 }  // namespace klb::gui

@@ -21,15 +21,15 @@
 #include "core/filters/number_groups.h"
 #include "core/session/session.h"
 #include "core/system/system_files.h"
+#include "gui/common/AvvisoDialog.h"
+#include "gui/common/FileDialogs.h"
 #include "gui/common/GridWidget.h"
+#include "gui/common/MainCommands.h"
+#include "gui/common/MainFrame.h"
 #include "gui/develop/DevelopNotices.h"
 #include "gui/filters/FilterImport.h"
 #include "gui/filters/FilterSheetModel.h"
 #include "gui/filters/FilterToolDialogs.h"
-#include "gui/shell/AvvisoDialog.h"
-#include "gui/shell/FileDialogs.h"
-#include "gui/shell/MainCommands.h"
-#include "gui/shell/MainWindow.h"
 #include "gui/system/ForecastWindow.h"
 #include "gui/system/NameDialog.h"
 
@@ -68,15 +68,15 @@ DescrizioneCondizione descrizioneFiltro(std::shared_ptr<std::uint8_t> flag) {
     return d;
 }
 
-std::shared_ptr<std::uint8_t> flagIniziale(MainWindow& w) {
+std::shared_ptr<std::uint8_t> flagIniziale(MainFrame& w) {
     return std::make_shared<std::uint8_t>(haStati(w.sessione().filtri.colonne, 1) ? 1 : 0);
 }
 }  // namespace
 
-ColonneFiltroWindow::ColonneFiltroWindow(MainWindow& w, QWidget* parent)
+ColonneFiltroWindow::ColonneFiltroWindow(MainFrame& w, QWidget* parent)
     : ColonneFiltroWindow(w, flagIniziale(w), parent) {}
 
-ColonneFiltroWindow::ColonneFiltroWindow(MainWindow& w, std::shared_ptr<std::uint8_t> flag,
+ColonneFiltroWindow::ColonneFiltroWindow(MainFrame& w, std::shared_ptr<std::uint8_t> flag,
                                          QWidget* parent)
     : FilterSheetWindow(w, descrizioneFiltro(flag), TipoFoglio::Filtro, parent), haValori_(std::move(flag)) {
     Sessione& s = sessione();

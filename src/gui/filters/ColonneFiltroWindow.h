@@ -20,7 +20,7 @@ namespace klb::gui {
 class ColonneFiltroWindow : public FilterSheetWindow {
     Q_OBJECT
 public:
-    explicit ColonneFiltroWindow(MainWindow& w, QWidget* parent = nullptr);
+    explicit ColonneFiltroWindow(MainFrame& w, QWidget* parent = nullptr);
     ~ColonneFiltroWindow() override;
 
     // --- what a user does, callable from tests ---
@@ -43,7 +43,7 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
-    ColonneFiltroWindow(MainWindow& w, std::shared_ptr<std::uint8_t> flag, QWidget* parent);
+    ColonneFiltroWindow(MainFrame& w, std::shared_ptr<std::uint8_t> flag, QWidget* parent);
     void costruisciEditori();
     // `PreparaColonneFiltro` for a command: false (after the gap message)
     // when the sheet has a gap.

@@ -2,6 +2,6 @@
 // The filter-column window on the "&Condizioni" menu, the "Condizioni:"
 // panel and every opener of condition windows.
 namespace klb::gui {
-class MainWindow;
-void installaColonneFiltro(MainWindow& w);
+class MainFrame;
+void installaColonneFiltro(MainFrame& w);
 }  // namespace klb::gui

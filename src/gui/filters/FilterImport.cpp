@@ -3,9 +3,9 @@
 #include "core/archive/archive_file.h"
 #include "core/filter_windows/filter_files.h"
 #include "core/session/session.h"
+#include "gui/common/AvvisoDialog.h"
+#include "gui/common/FileDialogs.h"
 #include "gui/filters/FilterToolDialogs.h"
-#include "gui/shell/AvvisoDialog.h"
-#include "gui/shell/FileDialogs.h"
 
 namespace klb::gui {
 

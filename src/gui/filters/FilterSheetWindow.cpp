@@ -17,13 +17,13 @@
 #include "core/filter_windows/filter_stats.h"
 #include "core/filters/number_groups.h"
 #include "core/session/session.h"
+#include "gui/common/AvvisoDialog.h"
 #include "gui/common/GridWidget.h"
+#include "gui/common/MainFrame.h"
 #include "gui/develop/DevelopNotices.h"
 #include "gui/filters/FilterImport.h"
 #include "gui/filters/FilterSheetModel.h"
 #include "gui/filters/FilterToolDialogs.h"
-#include "gui/shell/AvvisoDialog.h"
-#include "gui/shell/MainWindow.h"
 #include "gui/system/NameDialog.h"
 
 namespace klb::gui {
@@ -32,7 +32,7 @@ namespace {
 std::size_t ix(int i) { return static_cast<std::size_t>(i); }
 }  // namespace
 
-FilterSheetWindow::FilterSheetWindow(MainWindow& w, DescrizioneCondizione d, TipoFoglio tipo, QWidget* parent)
+FilterSheetWindow::FilterSheetWindow(MainFrame& w, DescrizioneCondizione d, TipoFoglio tipo, QWidget* parent)
     : ConditionDialog(w, std::move(d), parent), foglio_(tipo) {
     connect(grigliaAnni(), &GridWidget::cellPressed, this, [this](int r, int c, Qt::MouseButton) {
         if (r == 0) ordinaTabellaAnni(grigliaAnni(), c, ordineAnni_);

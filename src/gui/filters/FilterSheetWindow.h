@@ -58,7 +58,7 @@ public:
     virtual void eliminaSelezionate();
 
 protected:
-    FilterSheetWindow(MainWindow& w, DescrizioneCondizione d, TipoFoglio tipo, QWidget* parent);
+    FilterSheetWindow(MainFrame& w, DescrizioneCondizione d, TipoFoglio tipo, QWidget* parent);
 
     // The sheet's view, with the given column widths in twips.
     QTableView* creaFoglio(QWidget* parent, std::initializer_list<int> larghezze);

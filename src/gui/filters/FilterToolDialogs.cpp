@@ -25,9 +25,9 @@
 #include "core/base/settings.h"
 #include "core/condition_windows/condition_dialog.h"
 #include "core/system/system_manager.h"
+#include "gui/common/AvvisoDialog.h"
 #include "gui/common/GridWidget.h"
 #include "gui/common/WindowPlacement.h"
-#include "gui/shell/AvvisoDialog.h"
 
 namespace klb::gui {
 

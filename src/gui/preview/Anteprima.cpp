@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <QPrinter>
 
-#include "gui/shell/FileDialogs.h"
+#include "gui/common/FileDialogs.h"
 
 namespace klb::gui {
 

@@ -24,10 +24,10 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "gui/common/FileDialogs.h"
 #include "gui/preview/PaintDisplayList.h"
 #include "gui/preview/PrintOutput.h"
 #include "gui/preview/WindowCapture.h"
-#include "gui/shell/FileDialogs.h"
 
 namespace klb::gui {
 

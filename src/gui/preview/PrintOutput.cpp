@@ -6,8 +6,8 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include "gui/common/FileDialogs.h"
 #include "gui/preview/PaintDisplayList.h"
-#include "gui/shell/FileDialogs.h"
 
 namespace klb::gui {
 

@@ -14,9 +14,9 @@
 #include <QVBoxLayout>
 
 #include "core/base/twips.h"
+#include "gui/common/FileDialogs.h"
 #include "gui/preview/PaintDisplayList.h"
 #include "gui/preview/PrintOutput.h"
-#include "gui/shell/FileDialogs.h"
 
 namespace klb::gui {
 

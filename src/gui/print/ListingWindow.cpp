@@ -18,11 +18,11 @@
 
 #include "core/print/listing_summary.h"
 #include "core/session/session.h"
+#include "gui/common/AvvisoDialog.h"
+#include "gui/common/FileDialogs.h"
+#include "gui/common/JobRunner.h"
 #include "gui/common/WindowPlacement.h"
-#include "gui/develop/JobRunner.h"
 #include "gui/preview/Anteprima.h"
-#include "gui/shell/AvvisoDialog.h"
-#include "gui/shell/FileDialogs.h"
 
 namespace klb::gui {
 

@@ -2,19 +2,19 @@
 
 #include "core/print/listing_columns.h"
 #include "core/session/session.h"
+#include "gui/common/AvvisoDialog.h"
+#include "gui/common/CommandKeys.h"
+#include "gui/common/MainFrame.h"
 #include "gui/preview/Anteprima.h"
 #include "gui/print/ListingWindow.h"
 #include "gui/print/SlipCalibrationWindow.h"
 #include "gui/print/SlipPrintWindow.h"
 #include "gui/print/SuperStarDialog.h"
-#include "gui/shell/AvvisoDialog.h"
-#include "gui/shell/CommandKeys.h"
-#include "gui/shell/MainWindow.h"
 #include "gui/system/ForecastWindow.h"
 
 namespace klb::gui {
 
-void stampaTabulatoColonne(MainWindow& w) {
+void stampaTabulatoColonne(MainFrame& w) {
     Sessione& s = w.sessione();
     const SistemaCorrente& sys = s.sistema;
     std::int32_t n = print::colonneDaStampare(sys.TipoSviluppo, s.opzioniSviluppo.DifferenzaColonne,
@@ -28,7 +28,7 @@ void stampaTabulatoColonne(MainWindow& w) {
     apriStampaTabulato(&w, s, ModoTabulato::Colonne);
 }
 
-void installaComandiStampa(MainWindow& w) {
+void installaComandiStampa(MainFrame& w) {
     auto tabulato = [&w] { apriStampaTabulato(&w, w.sessione()); };
     w.collega(cmd::StampaTabulato, tabulato);
     w.collega(cmd::BarStampaTabulato, tabulato);

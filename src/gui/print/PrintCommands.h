@@ -3,10 +3,10 @@
 // the column pages alone for column printers) and "Stampa schedine" (F8).
 namespace klb::gui {
 
-class MainWindow;
+class MainFrame;
 
-void installaComandiStampa(MainWindow& w);
+void installaComandiStampa(MainFrame& w);
 // Opens the listing window as a column printer: the column pages at once.
-void stampaTabulatoColonne(MainWindow& w);
+void stampaTabulatoColonne(MainFrame& w);
 
 }  // namespace klb::gui

@@ -17,8 +17,8 @@
 #include "core/base/textfile.h"
 #include "core/print/receipt.h"
 #include "core/session/session.h"
+#include "gui/common/AvvisoDialog.h"
 #include "gui/preview/Anteprima.h"
-#include "gui/shell/AvvisoDialog.h"
 
 namespace klb::gui {
 

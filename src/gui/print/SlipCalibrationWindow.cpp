@@ -17,11 +17,11 @@
 #include "core/base/textfile.h"
 #include "core/print/slip_run.h"
 #include "core/session/session.h"
+#include "gui/common/AvvisoDialog.h"
+#include "gui/common/FileDialogs.h"
 #include "gui/common/WindowPlacement.h"
 #include "gui/preview/Anteprima.h"
 #include "gui/print/UniversalCalibrationWindow.h"
-#include "gui/shell/AvvisoDialog.h"
-#include "gui/shell/FileDialogs.h"
 
 namespace klb::gui {
 

@@ -23,13 +23,13 @@
 #include "core/print/slip_run.h"
 #include "core/session/services.h"
 #include "core/session/session.h"
+#include "gui/common/AvvisoDialog.h"
+#include "gui/common/FileDialogs.h"
+#include "gui/common/SlipConfirmation.h"
 #include "gui/preview/Anteprima.h"
 #include "gui/print/ReceiptSlipWindow.h"
 #include "gui/print/SlipCalibrationWindow.h"
 #include "gui/print/SuperStarDialog.h"
-#include "gui/shell/AvvisoDialog.h"
-#include "gui/shell/FileDialogs.h"
-#include "gui/shell/SlipConfirmation.h"
 
 namespace klb::gui {
 

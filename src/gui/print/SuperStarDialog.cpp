@@ -12,8 +12,8 @@
 #include <QVBoxLayout>
 
 #include "core/session/session.h"
+#include "gui/common/AvvisoDialog.h"
 #include "gui/common/GridWidget.h"
-#include "gui/shell/AvvisoDialog.h"
 
 namespace klb::gui {
 

@@ -21,9 +21,9 @@
 #include "core/base/textfile.h"
 #include "core/print/slip_run.h"
 #include "core/session/session.h"
+#include "gui/common/AvvisoDialog.h"
 #include "gui/common/WindowPlacement.h"
 #include "gui/preview/Anteprima.h"
-#include "gui/shell/AvvisoDialog.h"
 #include "gui/system/NameDialog.h"
 
 namespace klb::gui {

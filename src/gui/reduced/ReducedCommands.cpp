@@ -3,14 +3,14 @@
 #include <QMdiSubWindow>
 
 #include "core/session/session.h"
+#include "gui/common/CommandKeys.h"
+#include "gui/common/MainFrame.h"
 #include "gui/common/WindowPlacement.h"
 #include "gui/reduced/RidottiWindow.h"
-#include "gui/shell/CommandKeys.h"
-#include "gui/shell/MainWindow.h"
 
 namespace klb::gui {
 
-void installaRidottiPersonali(MainWindow& w) {
+void installaRidottiPersonali(MainFrame& w) {
     auto apri = [&w] {
         // One editor: a second command brings it back.
         RidottiWindow* r = w.findChild<RidottiWindow*>();

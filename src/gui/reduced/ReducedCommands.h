@@ -3,8 +3,8 @@
 // "Ridotti personali") to the main window.
 namespace klb::gui {
 
-class MainWindow;
+class MainFrame;
 
-void installaRidottiPersonali(MainWindow& w);
+void installaRidottiPersonali(MainFrame& w);
 
 }  // namespace klb::gui

@@ -17,9 +17,9 @@
 #include "core/reduced/personal.h"
 #include "core/session/session.h"
 #include "core/system/system_manager.h"
+#include "gui/common/AvvisoDialog.h"
 #include "gui/common/GridWidget.h"
 #include "gui/common/WindowPlacement.h"
-#include "gui/shell/AvvisoDialog.h"
 #include "gui/system/ChooserDialog.h"
 #include "gui/system/NameDialog.h"
 

@@ -32,17 +32,17 @@
 #include "core/session/session.h"
 #include "core/system/system_files.h"
 #include "gui/analysis/AnalysisCommands.h"
+#include "gui/common/AvvisoDialog.h"
+#include "gui/common/FileDialogs.h"
 #include "gui/common/GridWidget.h"
+#include "gui/common/JobRunner.h"
+#include "gui/common/MainFrame.h"
 #include "gui/common/WindowPlacement.h"
-#include "gui/develop/JobRunner.h"
 #include "gui/preview/Anteprima.h"
 #include "gui/print/ReceiptSlipWindow.h"
 #include "gui/print/SlipCalibrationWindow.h"
 #include "gui/print/SuperStarDialog.h"
 #include "gui/retail/ForecastBoard.h"
-#include "gui/shell/AvvisoDialog.h"
-#include "gui/shell/FileDialogs.h"
-#include "gui/shell/MainWindow.h"
 #include "gui/system/NameDialog.h"
 
 namespace klb::gui {
@@ -86,7 +86,7 @@ protected:
 
 }  // namespace
 
-AutomaticReducedWindow::AutomaticReducedWindow(MainWindow& w, QWidget* parent)
+AutomaticReducedWindow::AutomaticReducedWindow(MainFrame& w, QWidget* parent)
     : QDialog(parent ? parent : &w), w_(w), s_(w.sessione()), nomi_(elencoNomiRidotti()) {
     setObjectName("gestRidotti2");
     setWindowTitle("Ridotti Automatici:");
@@ -937,7 +937,7 @@ void AutomaticReducedWindow::closeEvent(QCloseEvent* e) {
     e->accept();
 }
 
-void apriRidottiAutomatici(MainWindow& w) {
+void apriRidottiAutomatici(MainFrame& w) {
     AutomaticReducedWindow d(w);
     d.exec();
 }

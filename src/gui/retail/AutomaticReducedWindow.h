@@ -37,12 +37,12 @@ class CorniceStatistica;
 class ForecastBoard;
 class GridWidget;
 class JobRunner;
-class MainWindow;
+class MainFrame;
 
 class AutomaticReducedWindow : public QDialog {
     Q_OBJECT
 public:
-    AutomaticReducedWindow(MainWindow& w, QWidget* parent = nullptr);
+    AutomaticReducedWindow(MainFrame& w, QWidget* parent = nullptr);
     ~AutomaticReducedWindow() override;
 
     ForecastBoard* tabellone() const { return board_; }
@@ -114,7 +114,7 @@ private:
     // "5 Colonne": settings written, then only the calibration read back.
     void cinqueColonne();
 
-    MainWindow& w_;
+    MainFrame& w_;
     Sessione& s_;
     JobRunner* job_ = nullptr;
     const std::vector<std::string>& nomi_;
@@ -161,6 +161,6 @@ private:
 };
 
 // "&Ricevitoria" > "Ridotti Automatici".
-void apriRidottiAutomatici(MainWindow& w);
+void apriRidottiAutomatici(MainFrame& w);
 
 }  // namespace klb::gui

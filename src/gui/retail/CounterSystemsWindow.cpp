@@ -31,17 +31,17 @@
 #include "core/session/retail_services.h"
 #include "core/session/session.h"
 #include "core/system/system_files.h"
+#include "gui/common/AvvisoDialog.h"
+#include "gui/common/FileDialogs.h"
 #include "gui/common/GridWidget.h"
+#include "gui/common/JobRunner.h"
+#include "gui/common/MainFrame.h"
+#include "gui/common/SlipConfirmation.h"
 #include "gui/common/WindowPlacement.h"
-#include "gui/develop/JobRunner.h"
 #include "gui/preview/Anteprima.h"
 #include "gui/print/PrintCommands.h"
 #include "gui/print/ReceiptSlipWindow.h"
 #include "gui/retail/ForecastBoard.h"
-#include "gui/shell/AvvisoDialog.h"
-#include "gui/shell/FileDialogs.h"
-#include "gui/shell/MainWindow.h"
-#include "gui/shell/SlipConfirmation.h"
 #include "gui/system/NameDialog.h"
 
 namespace klb::gui {
@@ -91,7 +91,7 @@ GridWidget* tabelloneNumeri(QWidget* p, const char* nome, bool testi) {
 
 }  // namespace
 
-CounterSystemsWindow::CounterSystemsWindow(MainWindow& w, QWidget* parent)
+CounterSystemsWindow::CounterSystemsWindow(MainFrame& w, QWidget* parent)
     : QDialog(parent ? parent : &w), w_(w), s_(w.sessione()) {
     setObjectName("StampaSingola");
     setWindowTitle("Generazione Schedine e Sistemi da Banco:");
@@ -1044,7 +1044,7 @@ void CounterSystemsWindow::closeEvent(QCloseEvent* e) {
     e->accept();
 }
 
-void apriSchedineDaBanco(MainWindow& w) {
+void apriSchedineDaBanco(MainFrame& w) {
     CounterSystemsWindow d(w);
     d.exec();
 }

@@ -34,12 +34,12 @@ namespace klb::gui {
 class ForecastBoard;
 class GridWidget;
 class JobRunner;
-class MainWindow;
+class MainFrame;
 
 class CounterSystemsWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit CounterSystemsWindow(MainWindow& w, QWidget* parent = nullptr);
+    explicit CounterSystemsWindow(MainFrame& w, QWidget* parent = nullptr);
     ~CounterSystemsWindow() override;
 
     enum Vista { Impostazioni = 0, Risultati = 1, Spoglio = 2 };
@@ -106,7 +106,7 @@ private:
     bool stampaRighe(const std::vector<int>& righe, bool intero);
     void chiudi();
 
-    MainWindow& w_;
+    MainFrame& w_;
     Sessione& s_;
     JobRunner* job_ = nullptr;
     print::GenerazioneBanco g_;
@@ -167,6 +167,6 @@ private:
     QLabel* label3_ = nullptr;
 };
 
-void apriSchedineDaBanco(MainWindow& w);
+void apriSchedineDaBanco(MainFrame& w);
 
 }  // namespace klb::gui

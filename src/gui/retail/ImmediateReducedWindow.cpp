@@ -22,13 +22,13 @@
 #include "core/session/retail_services.h"
 #include "core/session/session.h"
 #include "gui/analysis/AnalysisCommands.h"
+#include "gui/common/AvvisoDialog.h"
 #include "gui/common/GridWidget.h"
+#include "gui/common/MainFrame.h"
 #include "gui/common/WindowPlacement.h"
 #include "gui/print/PrintCommands.h"
 #include "gui/print/SlipPrintWindow.h"
 #include "gui/retail/ForecastBoard.h"
-#include "gui/shell/AvvisoDialog.h"
-#include "gui/shell/MainWindow.h"
 #include "gui/system/ForecastWindow.h"
 
 namespace klb::gui {
@@ -43,7 +43,7 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 
-ImmediateReducedWindow::ImmediateReducedWindow(MainWindow& w, QWidget* parent)
+ImmediateReducedWindow::ImmediateReducedWindow(MainFrame& w, QWidget* parent)
     : QDialog(parent ? parent : &w), w_(w), s_(w.sessione()) {
     setObjectName("GestRidotti");
     setWindowTitle("Ridotti Immediati:");
@@ -407,7 +407,7 @@ void ImmediateReducedWindow::closeEvent(QCloseEvent* e) {
     e->accept();
 }
 
-void apriRidottiImmediati(MainWindow& w) {
+void apriRidottiImmediati(MainFrame& w) {
     ImmediateReducedWindow d(w);
     d.exec();
     if (d.adottato())

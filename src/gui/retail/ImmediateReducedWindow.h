@@ -24,12 +24,12 @@ namespace klb::gui {
 
 class ForecastBoard;
 class GridWidget;
-class MainWindow;
+class MainFrame;
 
 class ImmediateReducedWindow : public QDialog {
     Q_OBJECT
 public:
-    ImmediateReducedWindow(MainWindow& w, QWidget* parent = nullptr);
+    ImmediateReducedWindow(MainFrame& w, QWidget* parent = nullptr);
     ~ImmediateReducedWindow() override;
 
     // The chosen system became the current system: the opener refreshes the
@@ -73,7 +73,7 @@ private:
     bool carica(retail::RidottoCaricato& r);
     void chiudi();
 
-    MainWindow& w_;
+    MainFrame& w_;
     Sessione& s_;
     std::vector<retail::RigaRidotto> tutte_;
     std::vector<retail::RigaRidotto> righe_;  // the rows listed
@@ -100,6 +100,6 @@ private:
 };
 
 // The command of the menu and of the forecast window's button.
-void apriRidottiImmediati(MainWindow& w);
+void apriRidottiImmediati(MainFrame& w);
 
 }  // namespace klb::gui

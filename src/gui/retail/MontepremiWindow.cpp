@@ -11,8 +11,8 @@
 #include <memory>
 
 #include "core/session/session.h"
+#include "gui/common/AvvisoDialog.h"
 #include "gui/preview/Anteprima.h"
-#include "gui/shell/AvvisoDialog.h"
 
 namespace klb::gui {
 

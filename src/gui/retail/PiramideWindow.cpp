@@ -27,19 +27,19 @@
 #include "core/base/cost_text.h"
 #include "core/base/datapaths.h"
 #include "core/base/textfile.h"
+#include "core/develop/reduced_fit.h"
 #include "core/session/retail_services.h"
 #include "core/session/session.h"
-#include "core/develop/reduced_fit.h"
 #include "gui/analysis/AnalysisCommands.h"
+#include "gui/common/AvvisoDialog.h"
+#include "gui/common/FileDialogs.h"
+#include "gui/common/JobRunner.h"
+#include "gui/common/MainFrame.h"
 #include "gui/common/WindowPlacement.h"
-#include "gui/develop/JobRunner.h"
 #include "gui/preview/Anteprima.h"
 #include "gui/print/PrintCommands.h"
 #include "gui/print/SlipPrintWindow.h"
 #include "gui/retail/PiramideApriDialog.h"
-#include "gui/shell/AvvisoDialog.h"
-#include "gui/shell/FileDialogs.h"
-#include "gui/shell/MainWindow.h"
 #include "gui/system/NameDialog.h"
 
 namespace klb::gui {
@@ -185,7 +185,7 @@ private:
     std::function<void(int, int)> segna_;
 };
 
-PiramideWindow::PiramideWindow(MainWindow& w) : QDialog(&w), w_(w), s_(w.sessione()) {
+PiramideWindow::PiramideWindow(MainFrame& w) : QDialog(&w), w_(w), s_(w.sessione()) {
     setObjectName("CedolinaConDisegno");
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     nomi_ = std::make_unique<retail::NomiRidottiPiramide>(s_.dati);
@@ -967,7 +967,7 @@ void PiramideWindow::closeEvent(QCloseEvent* e) {
     QDialog::reject();
 }
 
-void apriRidottiPiramide(MainWindow& w) {
+void apriRidottiPiramide(MainFrame& w) {
     PiramideWindow d(w);
     d.exec();
     w.aggiornaCapitolo();

@@ -37,14 +37,14 @@ struct Sessione;
 
 namespace klb::gui {
 
-class MainWindow;
+class MainFrame;
 class CellaPiramide;
 class GrigliaNumeriPiramide;
 
 class PiramideWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit PiramideWindow(MainWindow& w);
+    explicit PiramideWindow(MainFrame& w);
     ~PiramideWindow() override;
 
     // The toolbar's keys: "Nuovo", "Apri", "Salva", "SalvaColNome",
@@ -123,7 +123,7 @@ private:
     void salvaSceltaFoto();
     void segnaCambiato() { modificato_ = true; }
 
-    MainWindow& w_;
+    MainFrame& w_;
     Sessione& s_;
     retail::SchemaPiramide schema_;
     retail::StatoPiramide stato_;
@@ -180,6 +180,6 @@ private:
 };
 
 // "&Ricevitoria" > "Ridotti a Piramide" and the toolbar's button.
-void apriRidottiPiramide(MainWindow& w);
+void apriRidottiPiramide(MainFrame& w);
 
 }  // namespace klb::gui

@@ -1,18 +1,18 @@
 #include "gui/retail/RetailCommands.h"
 
+#include "gui/common/CommandKeys.h"
+#include "gui/common/MainFrame.h"
 #include "gui/retail/AutomaticReducedWindow.h"
 #include "gui/retail/CounterSystemsWindow.h"
 #include "gui/retail/ImmediateReducedWindow.h"
 #include "gui/retail/MontepremiWindow.h"
 #include "gui/retail/PartecipantiWindow.h"
 #include "gui/retail/PiramideWindow.h"
-#include "gui/shell/CommandKeys.h"
-#include "gui/shell/MainWindow.h"
 
 namespace klb::gui {
 
 // Each shop window adds its own block here: one installer for the menu.
-void installaRicevitoria(MainWindow& w) {
+void installaRicevitoria(MainFrame& w) {
     // Immediate reduced systems (also the forecast window's button) and the
     // counter systems.
     w.collega(cmd::RicevitoriaRidottiImmediati, [&w] { apriRidottiImmediati(w); });

@@ -3,8 +3,8 @@
 // to the main window.
 namespace klb::gui {
 
-class MainWindow;
+class MainFrame;
 
-void installaRicevitoria(MainWindow& w);
+void installaRicevitoria(MainFrame& w);
 
 }  // namespace klb::gui

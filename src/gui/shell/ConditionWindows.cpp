@@ -1,31 +1,31 @@
-#include "gui/conditions/ConditionWindows.h"
+#include "gui/shell/ConditionWindows.h"
 
 #include "core/condition_windows/value_windows.h"
 #include "core/session/session.h"
+#include "gui/common/CommandKeys.h"
+#include "gui/common/MainCommands.h"
+#include "gui/common/MainFrame.h"
 #include "gui/conditions/ConditionOpener.h"
 #include "gui/conditions/CountWindows.h"
-#include "gui/conditions/LinkWindows.h"
 #include "gui/conditions/DelayConditionDialogs.h"
-#include "gui/conditions/PicchettoDialogs.h"
+#include "gui/conditions/LinkWindows.h"
 #include "gui/conditions/PatternConditionDialog.h"
+#include "gui/conditions/PicchettoDialogs.h"
 #include "gui/conditions/ValueConditionDialog.h"
 #include "gui/filters/ColAndOrWindow.h"
-#include "gui/shell/CommandKeys.h"
-#include "gui/shell/MainCommands.h"
-#include "gui/shell/MainWindow.h"
 
 namespace klb::gui {
 
 namespace {
 void registraValori(const char* nome, FinestraValori (*crea)()) {
-    registraFinestraCondizione(nome, [crea](MainWindow& w) -> QDialog* {
+    registraFinestraCondizione(nome, [crea](MainFrame& w) -> QDialog* {
         FinestraValori f = crea();
         return new ValueConditionDialog(w, std::move(f.d), std::move(f.g), std::move(f.st));
     });
 }
 
 // A menu item opens its window on the number the item stores.
-void voce(MainWindow& w, const char* key, const char* finestra) {
+void voce(MainFrame& w, const char* key, const char* finestra) {
     w.collega(key, [&w, key, finestra] {
         apriVoceCondizioni(w, key, [&w, finestra] {
             apriFinestraCondizione(w, finestra, w.sessione().condizioni.IndiceCondizione);
@@ -35,17 +35,17 @@ void voce(MainWindow& w, const char* key, const char* finestra) {
 }  // namespace
 
 void registraFinestraValori(const char* nome, FinestraValori (*crea)()) { registraValori(nome, crea); }
-void collegaVoceCondizione(MainWindow& w, const char* key, const char* finestra) { voce(w, key, finestra); }
+void collegaVoceCondizione(MainFrame& w, const char* key, const char* finestra) { voce(w, key, finestra); }
 
-void installaFinestreCondizione(MainWindow& w) {
+void installaFinestreCondizione(MainFrame& w) {
     registraValori("CondizioneDue", &finestraSomme);
     registraValori("Condizioni3", &finestraCaselle);
     registraValori("CondizioniTre", &finestraDistanze);
     registraValori("CondBaricentro", &finestraBaricentri);
-    registraFinestraCondizione("CondizTre", [](MainWindow& w) -> QDialog* {
+    registraFinestraCondizione("CondizTre", [](MainFrame& w) -> QDialog* {
         return new PatternConditionDialog(w, TipoSchema::Pattern);
     });
-    registraFinestraCondizione("SequeleDue", [](MainWindow& w) -> QDialog* {
+    registraFinestraCondizione("SequeleDue", [](MainFrame& w) -> QDialog* {
         return new PatternConditionDialog(w, TipoSchema::Sequela);
     });
     voce(w, cmd::CondizioniSomma, "CondizioneDue");

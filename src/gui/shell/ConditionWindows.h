@@ -5,13 +5,13 @@ namespace klb {
 struct FinestraValori;
 }
 namespace klb::gui {
-class MainWindow;
-void installaFinestreCondizione(MainWindow& w);
+class MainFrame;
+void installaFinestreCondizione(MainFrame& w);
 // For the areas' own installers: a value window on `ValueConditionDialog`,
 // and a "&Condizioni" item that opens a registered window.
 void registraFinestraValori(const char* nome, FinestraValori (*crea)());
-void collegaVoceCondizione(MainWindow& w, const char* key, const char* finestra);
+void collegaVoceCondizione(MainFrame& w, const char* key, const char* finestra);
 // The digit, past-draw, tens-and-units, distance and difference windows
 // (DigitWindows.cpp).
-void installaFinestreCifre(MainWindow& w);
+void installaFinestreCifre(MainFrame& w);
 }  // namespace klb::gui

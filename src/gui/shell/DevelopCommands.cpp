@@ -1,19 +1,19 @@
-#include "gui/develop/DevelopCommands.h"
+#include "gui/shell/DevelopCommands.h"
 
 #include <QAction>
 
 #include "core/session/session.h"
+#include "gui/common/CommandKeys.h"
+#include "gui/common/MainCommands.h"
+#include "gui/common/MainFrame.h"
 #include "gui/conditions/ConditionsPanel.h"
 #include "gui/develop/DevelopmentOptionsDialog.h"
 #include "gui/develop/DevelopmentWindow.h"
-#include "gui/shell/CommandKeys.h"
-#include "gui/shell/MainCommands.h"
-#include "gui/shell/MainWindow.h"
 #include "gui/system/SystemCommands.h"
 
 namespace klb::gui {
 
-bool apriOpzioniSviluppo(MainWindow& w) {
+bool apriOpzioniSviluppo(MainFrame& w) {
     DevelopmentOptionsDialog d(w.sessione(), &w, &w);
     d.exec();
     const bool cambiato = d.confermato() && d.esito().OpzioniModificate;
@@ -27,7 +27,7 @@ bool apriOpzioniSviluppo(MainWindow& w) {
     return cambiato;
 }
 
-void soloCalcolo(MainWindow& w) {
+void soloCalcolo(MainFrame& w) {
     Sessione& s = w.sessione();
     // The run only counts: the snapshot keeps no column and the commands
     // that need columns stay off (`BarraSviluppoInCorso`).
@@ -50,7 +50,7 @@ void soloCalcolo(MainWindow& w) {
     });
 }
 
-void installaOpzioniSviluppo(MainWindow& w) {
+void installaOpzioniSviluppo(MainFrame& w) {
     w.collega(cmd::BarSoloCalcolo, [&w] { soloCalcolo(w); });
     w.collega(cmd::ElaborazioneImpostaSistema, [&w] { apriOpzioniSviluppo(w); });
     // A switch in the conditions panel re-runs the development when the

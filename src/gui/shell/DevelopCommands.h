@@ -3,14 +3,14 @@
 // options window; after a confirmed change with immediate real calculation
 // on, the system is developed at once through the develop command.
 namespace klb::gui {
-class MainWindow;
+class MainFrame;
 // "Imposta sistema": returns true when the user confirmed a change that
 // affects the development (`NomeSalvataggio` = "Ok").
-bool apriOpzioniSviluppo(MainWindow& w);
+bool apriOpzioniSviluppo(MainFrame& w);
 // The toolbar's "Solo Calcolo": the development command run to count only
 // (`BarraSviluppoInCorso` for the run), leaving no column and the commands
 // that need columns off.
-void soloCalcolo(MainWindow& w);
+void soloCalcolo(MainFrame& w);
 // Wires "Imposta sistema" and the toolbar's "Solo Calcolo".
-void installaOpzioniSviluppo(MainWindow& w);
+void installaOpzioniSviluppo(MainFrame& w);
 }  // namespace klb::gui

@@ -1,26 +1,26 @@
 // The digit, past-draw, tens-and-units, distance and difference windows:
 // registered with the one opener and wired to their "&Condizioni" items.
 #include "core/condition_windows/digit_windows.h"
+#include "gui/common/CommandKeys.h"
 #include "gui/conditions/ConditionOpener.h"
-#include "gui/conditions/ConditionWindows.h"
 #include "gui/conditions/DigitConditionDialog.h"
 #include "gui/conditions/UguVertDialog.h"
-#include "gui/shell/CommandKeys.h"
+#include "gui/shell/ConditionWindows.h"
 
 namespace klb::gui {
 
 namespace {
 void registraConteggi(const char* nome, FinestraConteggi (*crea)()) {
-    registraFinestraCondizione(nome, [crea](MainWindow& w) -> QDialog* { return new DigitConditionDialog(w, crea()); });
+    registraFinestraCondizione(nome, [crea](MainFrame& w) -> QDialog* { return new DigitConditionDialog(w, crea()); });
 }
 }  // namespace
 
-void installaFinestreCifre(MainWindow& w) {
+void installaFinestreCifre(MainFrame& w) {
     registraConteggi("CondizCifre", &finestraPresenzaCifre);
     registraConteggi("CondizCifree", &finestraNumeroCifre);
     registraConteggi("CondizCifrePerCasella", &finestraCifrePerCasella);
     registraConteggi("ConDecPiuUniDiff", &finestraDecUniDiff);
-    registraFinestraCondizione("CondizUguVerticale", [](MainWindow& w) -> QDialog* { return new UguVertDialog(w); });
+    registraFinestraCondizione("CondizUguVerticale", [](MainFrame& w) -> QDialog* { return new UguVertDialog(w); });
     registraFinestraValori("CondDecUnita", &finestraDecUnita);
     registraFinestraValori("DiffTraSomme", &finestraDiffSomme);
     registraFinestraValori("Condizioni4", &finestraDistNumeri);

@@ -1,26 +1,26 @@
-#include "gui/system/ForecastCommands.h"
+#include "gui/shell/ForecastCommands.h"
 
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
 
+#include "core/base/cost_text.h"
 #include "core/develop/develop_now.h"
 #include "core/develop/engine.h"
-#include "core/base/cost_text.h"
+#include "core/develop/reduced_fit.h"
 #include "core/session/session.h"
 #include "core/system/forecast.h"
-#include "core/develop/reduced_fit.h"
 #include "core/system/system_files.h"
+#include "gui/common/AvvisoDialog.h"
+#include "gui/common/CommandKeys.h"
 #include "gui/common/GridWidget.h"
+#include "gui/common/MainCommands.h"
+#include "gui/common/MainFrame.h"
 #include "gui/common/WindowPlacement.h"
 #include "gui/develop/DevelopmentWindow.h"
-#include "gui/shell/AvvisoDialog.h"
-#include "gui/shell/CommandKeys.h"
-#include "gui/shell/MainCommands.h"
-#include "gui/shell/MainWindow.h"
-#include "gui/system/ChooserDialog.h"
 #include "gui/reduced/GestRidottiPDialog.h"
+#include "gui/system/ChooserDialog.h"
 #include "gui/system/ForecastWindow.h"
 #include "gui/system/SharesDialog.h"
 #include "gui/system/SystemCommands.h"
@@ -48,7 +48,7 @@ std::string apriSistemaSalvato(Sessione& s, const RichiestaApertura& r, const Pr
     return t;
 }
 
-void mostraFinestra(MainWindow& w, ForecastWindow* f) {
+void mostraFinestra(MainFrame& w, ForecastWindow* f) {
     w.apriFinestra(f);
     if (auto* sub = qobject_cast<QMdiSubWindow*>(f->parentWidget())) {
         // No close box: the window lives as long as the program.
@@ -62,7 +62,7 @@ void mostraFinestra(MainWindow& w, ForecastWindow* f) {
 
 }  // namespace
 
-void apriGestioneSistemi(MainWindow& w, bool precedente) {
+void apriGestioneSistemi(MainFrame& w, bool precedente) {
     ForecastWindow* f = ForecastWindow::di(w);
     SystemManagerDialog d(w.sessione(), f, &apriSistemaSalvato, precedente, &w);
     QObject::connect(&d, &SystemManagerDialog::sistemaAperto, &w,
@@ -70,7 +70,7 @@ void apriGestioneSistemi(MainWindow& w, bool precedente) {
     d.exec();
 }
 
-void inserisciRidottoPersonale(MainWindow& w, ForecastWindow& f) {
+void inserisciRidottoPersonale(MainFrame& w, ForecastWindow& f) {
     Sessione& s = w.sessione();
     GestRidottiPDialog d(s, &w);
     d.exec();
@@ -112,7 +112,7 @@ void inserisciRidottoPersonale(MainWindow& w, ForecastWindow& f) {
 }
 
 // The forecast's end on the status bar and the forecast window's count.
-static void mostraPrevisione(MainWindow& w, ForecastWindow& f, EsitoPrevisione&& e) {
+static void mostraPrevisione(MainFrame& w, ForecastWindow& f, EsitoPrevisione&& e) {
     Sessione& s = w.sessione();
     const std::string stato = concludiPrevisione(s, std::move(e));
     if (stato.empty()) return;  // a stopped run: the next one will tell
@@ -122,7 +122,7 @@ static void mostraPrevisione(MainWindow& w, ForecastWindow& f, EsitoPrevisione&&
                                           : QStringLiteral("n.d."));
 }
 
-void installaFinestraPronostico(MainWindow& w) {
+void installaFinestraPronostico(MainFrame& w) {
     auto* f = new ForecastWindow(w);
     mostraFinestra(w, f);
     // First start: beside the panel of conditions in play, not over it.

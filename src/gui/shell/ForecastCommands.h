@@ -3,11 +3,11 @@
 // "Pronostico", "Apri" (menu, toolbar, F3), "Apri sistemi versione
 // precedente", "Dividi in quote" (menu and toolbar) and "Musica midi".
 namespace klb::gui {
-class MainWindow;
+class MainFrame;
 class ForecastWindow;
-void installaFinestraPronostico(MainWindow& w);
+void installaFinestraPronostico(MainFrame& w);
 // The system manager, modal; `precedente` reads the previous version's files.
-void apriGestioneSistemi(MainWindow& w, bool precedente);
+void apriGestioneSistemi(MainFrame& w, bool precedente);
 // "Inserisci ridotto personale": chooser, mapping, messages.
-void inserisciRidottoPersonale(MainWindow& w, ForecastWindow& f);
+void inserisciRidottoPersonale(MainFrame& w, ForecastWindow& f);
 }  // namespace klb::gui

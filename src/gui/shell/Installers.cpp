@@ -1,32 +1,32 @@
 #include "gui/shell/Installers.h"
 
+#include "gui/analysis/AnalysisCommands.h"
 #include "gui/archive/ArchiveCommands.h"
 #include "gui/archive/ArchiveEditorCommands.h"
 #include "gui/archive/NetworkCommands.h"
 #include "gui/backtest/RendimentoWindow.h"
 #include "gui/check/CheckCommands.h"
-#include "gui/analysis/AnalysisCommands.h"
-#include "gui/develop/DevelopCommands.h"
+#include "gui/common/MainFrame.h"
 #include "gui/conditions/ConditionsPanel.h"
-#include "gui/crossword/CruciverbaCommands.h"
-#include "gui/conditions/ConditionWindows.h"
 #include "gui/conditions/NatiStanchiWindow.h"
+#include "gui/crossword/CruciverbaCommands.h"
 #include "gui/develop/DevelopmentWindow.h"
 #include "gui/filters/FilterCommands.h"
 #include "gui/print/PrintCommands.h"
 #include "gui/reduced/ReducedCommands.h"
 #include "gui/retail/RetailCommands.h"
-#include "gui/shell/MainWindow.h"
+#include "gui/shell/ConditionWindows.h"
+#include "gui/shell/DevelopCommands.h"
+#include "gui/shell/ForecastCommands.h"
 #include "gui/shell/ShellCommands.h"
 #include "gui/stats/StatsCommands.h"
 #include "gui/system/SystemCommands.h"
-#include "gui/system/ForecastCommands.h"
 
 // One slot per area; an area's installer enables and connects its menu and
-// toolbar actions (MainWindow::collega) and opens its permanent windows.
+// toolbar actions (MainFrame::collega) and opens its permanent windows.
 namespace klb::gui {
 
-void installaComandi(MainWindow& w) {
+void installaComandi(MainFrame& w) {
     (void)w;
     // --- conditions in play ---
     installaCondizioniInGioco(w);

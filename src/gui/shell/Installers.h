@@ -1,6 +1,6 @@
 #pragma once
 // Each area's GUI layer wires its commands into the main window here.
 namespace klb::gui {
-class MainWindow;
-void installaComandi(MainWindow& w);
+class MainFrame;
+void installaComandi(MainFrame& w);
 }  // namespace klb::gui

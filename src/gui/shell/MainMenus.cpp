@@ -3,8 +3,8 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "gui/shell/CommandKeys.h"
-#include "gui/shell/MainCommands.h"
+#include "gui/common/CommandKeys.h"
+#include "gui/common/MainCommands.h"
 #include "gui/shell/MainWindow.h"
 
 namespace klb::gui {

@@ -6,10 +6,10 @@
 #include <QStyle>
 #include <QToolBar>
 
-#include "gui/shell/CommandKeys.h"
-#include "gui/shell/MainCommands.h"
+#include "gui/common/CommandKeys.h"
+#include "gui/common/MainCommands.h"
+#include "gui/common/ToolbarSupport.h"
 #include "gui/shell/MainWindow.h"
-#include "gui/shell/ToolbarSupport.h"
 
 namespace klb::gui {
 

@@ -1,94 +1,19 @@
 #pragma once
-// The main window: MDI area with the tiled background, menus, toolbar and
-// status bar. Every command is a keyed QAction in one table; a window that
-// arrives later is wired with `collega(key, handler)`, which also enables it.
-#include <QMainWindow>
-#include <QMap>
-#include <functional>
-#include <memory>
-
-class QMdiArea;
-class QLabel;
-class QToolBar;
-
-namespace klb {
-struct Sessione;
-}
+// The main window: the frame with its menus and toolbar, and every area's
+// commands installed.
+#include "gui/common/MainFrame.h"
 
 namespace klb::gui {
 
-class BloccoComandi;
-
-class MainWindow : public QMainWindow {
+class MainWindow : public MainFrame {
     Q_OBJECT
+
 public:
     explicit MainWindow(Sessione& sessione, QWidget* parent = nullptr);
-    ~MainWindow() override;
-
-    Sessione& sessione() { return s_; }
-    QMdiArea* mdi() const { return mdi_; }
-
-    // The action registered under `key` (nullptr when unknown).
-    QAction* azione(const QString& key) const { return actions_.value(key); }
-    const QMap<QString, QAction*>& azioni() const { return actions_; }
-    // Registers an action under a key; it stays disabled until wired.
-    QAction* registra(const QString& key, QAction* action);
-    // Wires a command: enables its action and runs `handler` on trigger.
-    void collega(const QString& key, std::function<void()> handler);
-
-    // Caption from the current system's name (`CapitoloNome`).
-    void aggiornaCapitolo();
-    // `SalvareIlFile`: asks "Salvare il sistema?" for a changed system;
-    // returns true when the user cancelled.
-    bool salvareIlFile();
-    // Saving the current system; set by the system-files layer.
-    std::function<bool()> salvaSistema;
-
-    // Tiles the picture of vrel\foto.txt behind the child windows.
-    void applicaSfondo();
-    void mostraStato(int panel, const QString& text);
-    // Opens a child window in the MDI area (or raises it when open).
-    void apriFinestra(QWidget* w);
-
-    // True while the program closes its windows at shutdown: the permanent
-    // windows (forecast, conditions in play) let themselves be closed then.
-    bool chiusuraInCorso() const { return chiusura_; }
-
-    // Announces that the condition tables changed (a system opened or made
-    // new, a condition window closed with changes): the panel of conditions
-    // in play and the condition menu's marks follow.
-    void notificaCondizioni() { emit condizioniCambiate(); }
-
-    // The lock of a development run: every menu and toolbar command is
-    // refused (shortcuts included) and the panel of conditions in play is
-    // disabled; the forecast window locks its own commands through
-    // `bloccoInterfaccia`. Unlocking gives each command its state back, or
-    // the one the column switches asked for meanwhile (BloccoComandi).
-    void bloccaInterfaccia(bool on);
-    bool interfacciaBloccata() const { return blocco_ != nullptr; }
-    BloccoComandi* bloccoComandi() const { return blocco_.get(); }
-    // " Interrompi Elaborazione " pressed on a window other than the one
-    // that runs the development.
-    void richiediInterruzione() { emit interruzioneRichiesta(); }
-
-signals:
-    void capitoloCambiato(const QString& nome);
-    void condizioniCambiate();
-    void bloccoInterfaccia(bool on);
-    void interruzioneRichiesta();
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
 
 private:
-    void costruisciMenu();     // the menu bar (MainMenus.cpp)
-    void costruisciBarra();    // the toolbar (MainToolbar.cpp)
-    Sessione& s_;
-    QMdiArea* mdi_ = nullptr;
-    QMap<QString, QAction*> actions_;
-    QLabel* panels_[4] = {};
-    bool chiusura_ = false;
-    std::unique_ptr<BloccoComandi> blocco_;
+    void costruisciMenu();   // the menu bar (MainMenus.cpp)
+    void costruisciBarra();  // the toolbar (MainToolbar.cpp)
 };
 
 }  // namespace klb::gui

@@ -4,18 +4,18 @@
 #include <QStandardPaths>
 
 #include "core/base/print_layout.h"
-#include "core/session/session.h"
 #include "core/base/settings.h"
+#include "core/session/session.h"
+#include "gui/common/AvvisoDialog.h"
+#include "gui/common/CommandKeys.h"
+#include "gui/common/FileDialogs.h"
+#include "gui/common/HelpWindow.h"
+#include "gui/common/MainFrame.h"
 #include "gui/shell/AboutDialog.h"
-#include "gui/shell/AvvisoDialog.h"
-#include "gui/shell/CommandKeys.h"
-#include "gui/shell/FileDialogs.h"
-#include "gui/shell/HelpWindow.h"
-#include "gui/shell/MainWindow.h"
 
 namespace klb::gui {
 
-ShellComandi::ShellComandi(MainWindow& w) : QObject(&w), w_(w) {
+ShellComandi::ShellComandi(MainFrame& w) : QObject(&w), w_(w) {
     setObjectName("ShellComandi");
     trovaProgramma = [](const QString& p) { return QStandardPaths::findExecutable(p); };
     avviaProgramma = [](const QString& p) { return QProcess::startDetached(p, {}); };
@@ -48,7 +48,7 @@ void ShellComandi::togliSfondo() {
     w_.applicaSfondo();
 }
 
-void installaComandiShell(MainWindow& w) {
+void installaComandiShell(MainFrame& w) {
     Sessione& s = w.sessione();
     // The layouts slip printing needs before any print window has opened.
     leggiLayoutStampa(s.dati, s.impostazioni.NomeTaratura, s.layoutStampa);

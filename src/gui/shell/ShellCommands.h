@@ -7,7 +7,7 @@
 
 namespace klb::gui {
 
-class MainWindow;
+class MainFrame;
 
 // The desktop calculators tried in order.
 inline const QStringList& calcolatrici() {
@@ -20,7 +20,7 @@ inline const QStringList& calcolatrici() {
 class ShellComandi : public QObject {
     Q_OBJECT
 public:
-    explicit ShellComandi(MainWindow& w);
+    explicit ShellComandi(MainFrame& w);
     // The path of a program on PATH, or "" (default: QStandardPaths).
     std::function<QString(const QString&)> trovaProgramma;
     // Starts a program detached, not awaited (default: QProcess).
@@ -31,9 +31,9 @@ public:
     void togliSfondo();
 
 private:
-    MainWindow& w_;
+    MainFrame& w_;
 };
 
-void installaComandiShell(MainWindow& w);
+void installaComandiShell(MainFrame& w);
 
 }  // namespace klb::gui

@@ -17,7 +17,7 @@
 
 namespace klb::gui {
 
-AmbiTerniWindow::AmbiTerniWindow(MainWindow& w, bool terni)
+AmbiTerniWindow::AmbiTerniWindow(MainFrame& w, bool terni)
     : FinestraStatistiche(w, terni ? "StataaTerni" : "StatAmbi", terni ? "Analisi dei Terni" : "Analisi degli Ambi"),
       terni_(terni) {
     // The frame's own grid gives way to the model/view one.
@@ -112,7 +112,7 @@ void AmbiTerniWindow::keyPressEvent(QKeyEvent* e) {
     FinestraStatistiche::keyPressEvent(e);
 }
 
-AmbiWindow::AmbiWindow(MainWindow& w) : AmbiTerniWindow(w, false) {}
-TerniWindow::TerniWindow(MainWindow& w) : AmbiTerniWindow(w, true) {}
+AmbiWindow::AmbiWindow(MainFrame& w) : AmbiTerniWindow(w, false) {}
+TerniWindow::TerniWindow(MainFrame& w) : AmbiTerniWindow(w, true) {}
 
 }  // namespace klb::gui

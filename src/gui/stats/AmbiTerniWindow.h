@@ -27,7 +27,7 @@ public:
     void ordina(int col);
 
 protected:
-    AmbiTerniWindow(MainWindow& w, bool terni);
+    AmbiTerniWindow(MainFrame& w, bool terni);
     LayoutTabella layoutEsportazione() const override;
     // " Chiudi " is the window's cancel button: Esc closes it.
     void keyPressEvent(QKeyEvent* e) override;
@@ -42,13 +42,13 @@ private:
 class AmbiWindow : public AmbiTerniWindow {
     Q_OBJECT
 public:
-    explicit AmbiWindow(MainWindow& w);
+    explicit AmbiWindow(MainFrame& w);
 };
 
 class TerniWindow : public AmbiTerniWindow {
     Q_OBJECT
 public:
-    explicit TerniWindow(MainWindow& w);
+    explicit TerniWindow(MainFrame& w);
 };
 
 }  // namespace klb::gui

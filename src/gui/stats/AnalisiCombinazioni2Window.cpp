@@ -21,15 +21,15 @@
 #include "core/system/forecast.h"
 #include "gui/analysis/AnalysisSupport.h"
 #include "gui/archive/RicercaWindow.h"
+#include "gui/common/AvvisoDialog.h"
+#include "gui/common/FileDialogs.h"
 #include "gui/common/GridWidget.h"
+#include "gui/common/HelpWindow.h"
+#include "gui/common/JobRunner.h"
 #include "gui/common/LargeGrid.h"
+#include "gui/common/MainFrame.h"
 #include "gui/common/WindowPlacement.h"
-#include "gui/develop/JobRunner.h"
-#include "gui/shell/AvvisoDialog.h"
-#include "gui/shell/FileDialogs.h"
-#include "gui/shell/MainWindow.h"
 #include "gui/stats/StatsWindow.h"
-#include "gui/shell/HelpWindow.h"
 
 namespace klb::gui {
 
@@ -42,7 +42,7 @@ std::vector<std::string> celle(const std::string& prima, const StatisticaUscite&
 }
 }  // namespace
 
-AnalisiCombinazioni2Window::AnalisiCombinazioni2Window(MainWindow& w)
+AnalisiCombinazioni2Window::AnalisiCombinazioni2Window(MainFrame& w)
     : QWidget(nullptr), w_(w), s_(w.sessione()) {
     setObjectName("StatAnalisi2");
     setWindowTitle("Analisi sulle Combinazioni  2:");

@@ -25,7 +25,7 @@ struct Sessione;
 
 namespace klb::gui {
 
-class MainWindow;
+class MainFrame;
 class GridWidget;
 class GrigliaGrande;
 class JobRunner;
@@ -33,7 +33,7 @@ class JobRunner;
 class AnalisiCombinazioni2Window : public QWidget {
     Q_OBJECT
 public:
-    explicit AnalisiCombinazioni2Window(MainWindow& w);
+    explicit AnalisiCombinazioni2Window(MainFrame& w);
     ~AnalisiCombinazioni2Window() override;
 
     void posiziona();
@@ -76,7 +76,7 @@ private:
     void statoCorsa(bool on, bool salvataggio);
     void mostraRighe(std::vector<std::vector<std::string>> righe, std::vector<int> livelli);
 
-    MainWindow& w_;
+    MainFrame& w_;
     Sessione& s_;
     int capo_ = 0;
     int tipo_ = 1;

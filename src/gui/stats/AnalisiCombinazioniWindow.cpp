@@ -16,11 +16,11 @@
 #include "core/session/session.h"
 #include "gui/archive/RicercaWindow.h"
 #include "gui/common/GridWidget.h"
+#include "gui/common/HelpWindow.h"
+#include "gui/common/MainFrame.h"
 #include "gui/common/WindowPlacement.h"
-#include "gui/shell/MainWindow.h"
 #include "gui/stats/StatsChart.h"
 #include "gui/stats/StatsWindow.h"
-#include "gui/shell/HelpWindow.h"
 
 namespace klb::gui {
 
@@ -30,7 +30,7 @@ const QColor kGrigio(159, 159, 159);
 const QColor kRosso(255, 0, 0);
 }  // namespace
 
-AnalisiCombinazioniWindow::AnalisiCombinazioniWindow(MainWindow& w)
+AnalisiCombinazioniWindow::AnalisiCombinazioniWindow(MainFrame& w)
     : QWidget(nullptr), w_(w), s_(w.sessione()) {
     setObjectName("StatAnalisi");
     setWindowTitle("Analisi sulle Combinazioni:");

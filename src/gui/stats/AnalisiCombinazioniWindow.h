@@ -18,14 +18,14 @@ struct Sessione;
 
 namespace klb::gui {
 
-class MainWindow;
+class MainFrame;
 class GridWidget;
 class PannelloGrafico;
 
 class AnalisiCombinazioniWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit AnalisiCombinazioniWindow(MainWindow& w);
+    explicit AnalisiCombinazioniWindow(MainFrame& w);
 
     void posiziona();
     // `SegnaNumeroCombinazione`: mode 0 toggles, 1 removes, 2 adds (keys also
@@ -52,7 +52,7 @@ protected:
 
 private:
     void coloraCella(int n);
-    MainWindow& w_;
+    MainFrame& w_;
     Sessione& s_;
     std::array<bool, 91> scelti_{};
     std::array<int, 4> verso_{};

@@ -9,8 +9,8 @@
 
 #include "core/session/session.h"
 #include "core/stats/statistical_forecast.h"
+#include "gui/common/MainFrame.h"
 #include "gui/common/WindowPlacement.h"
-#include "gui/shell/MainWindow.h"
 #include "gui/stats/EsportaPronosticoDialog.h"
 
 namespace klb::gui {
@@ -56,7 +56,7 @@ const char* kColori[4] = {"rgb(255,224,192)", "rgb(255,255,192)", "rgb(192,255,1
 
 }  // namespace
 
-CadenzeWindow::CadenzeWindow(MainWindow& w) : QDialog(&w), w_(w) {
+CadenzeWindow::CadenzeWindow(MainFrame& w) : QDialog(&w), w_(w) {
     setObjectName("Cadenze");
     setWindowTitle("Cadenze:");
     setAttribute(Qt::WA_DeleteOnClose);
@@ -88,7 +88,7 @@ CadenzeWindow::CadenzeWindow(MainWindow& w) : QDialog(&w), w_(w) {
     caricamento_ = false;
 }
 
-CadenzeWindow* CadenzeWindow::apri(MainWindow& w) {
+CadenzeWindow* CadenzeWindow::apri(MainFrame& w) {
     auto* c = w.findChild<CadenzeWindow*>("Cadenze", Qt::FindDirectChildrenOnly);
     if (!c) c = new CadenzeWindow(w);
     c->showNormal();

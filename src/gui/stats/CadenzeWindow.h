@@ -9,14 +9,14 @@ class QComboBox;
 
 namespace klb::gui {
 
-class MainWindow;
+class MainFrame;
 
 class CadenzeWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit CadenzeWindow(MainWindow& w);
+    explicit CadenzeWindow(MainFrame& w);
     // The one window of the main window, opened or brought to the front.
-    static CadenzeWindow* apri(MainWindow& w);
+    static CadenzeWindow* apri(MainFrame& w);
     QComboBox* lista(int i) const { return combo_[static_cast<std::size_t>(i)]; }
     // Puts the group named by the list's current item in play.
     void scegli(int i);
@@ -25,7 +25,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
-    MainWindow& w_;
+    MainFrame& w_;
     std::array<QComboBox*, 23> combo_{};
     bool caricamento_ = true;
 };

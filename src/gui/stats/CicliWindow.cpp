@@ -12,7 +12,7 @@
 
 namespace klb::gui {
 
-CicliWindow::CicliWindow(MainWindow& w) : FinestraStatistiche(w, "StatAnalisi3", "Frequenza Numeri in Cicli:") {
+CicliWindow::CicliWindow(MainFrame& w) : FinestraStatistiche(w, "StatAnalisi3", "Frequenza Numeri in Cicli:") {
     auto* riga = new QHBoxLayout;
     auto* f1 = new QGroupBox("Imposta Ciclo:", this);
     f1->setObjectName("Frame1");

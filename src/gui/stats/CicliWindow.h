@@ -14,7 +14,7 @@ class PannelloGrafico;
 class CicliWindow : public FinestraStatistiche {
     Q_OBJECT
 public:
-    explicit CicliWindow(MainWindow& w);
+    explicit CicliWindow(MainFrame& w);
     void calcola() override;
     QComboBox* ciclo() const { return combo_; }
     QPushButton* modo(int i) const { return modo_[static_cast<std::size_t>(i)]; }

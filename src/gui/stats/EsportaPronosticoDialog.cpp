@@ -11,15 +11,15 @@
 #include <QVBoxLayout>
 
 #include "core/session/session.h"
+#include "gui/common/AvvisoDialog.h"
+#include "gui/common/MainFrame.h"
 #include "gui/common/WindowPlacement.h"
-#include "gui/shell/AvvisoDialog.h"
-#include "gui/shell/MainWindow.h"
 #include "gui/stats/StatsWindow.h"
 #include "gui/system/ForecastWindow.h"
 
 namespace klb::gui {
 
-bool applicaPronostico(MainWindow& w, const std::array<std::int32_t, 91>& stati, QWidget* parent) {
+bool applicaPronostico(MainFrame& w, const std::array<std::int32_t, 91>& stati, QWidget* parent) {
     const EsitoMarcatura e = scriviPronostico(w.sessione(), stati);
     if (e.rifiutata) {
         Avviso(parent, 113, "Pronostico:", {}, "Elaborazione in corso:",
@@ -34,7 +34,7 @@ bool applicaPronostico(MainWindow& w, const std::array<std::int32_t, 91>& stati,
     return true;
 }
 
-EsportaPronosticoDialog::EsportaPronosticoDialog(MainWindow& w, std::vector<int> numeri, QWidget* parent)
+EsportaPronosticoDialog::EsportaPronosticoDialog(MainFrame& w, std::vector<int> numeri, QWidget* parent)
     : QDialog(parent), w_(w), numeri_(std::move(numeri)) {
     setObjectName("StatEsportaPronostico");
     setWindowTitle("Esporta sul Pronostico:");

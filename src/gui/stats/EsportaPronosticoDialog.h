@@ -15,17 +15,17 @@ class QPushButton;
 
 namespace klb::gui {
 
-class MainWindow;
+class MainFrame;
 
 // Writes `stati` as the forecast through the core's one forecast write and
 // refreshes the forecast window; refused with a message while a computation
 // runs. True when written.
-bool applicaPronostico(MainWindow& w, const std::array<std::int32_t, 91>& stati, QWidget* parent);
+bool applicaPronostico(MainFrame& w, const std::array<std::int32_t, 91>& stati, QWidget* parent);
 
 class EsportaPronosticoDialog : public QDialog {
     Q_OBJECT
 public:
-    EsportaPronosticoDialog(MainWindow& w, std::vector<int> numeri, QWidget* parent = nullptr);
+    EsportaPronosticoDialog(MainFrame& w, std::vector<int> numeri, QWidget* parent = nullptr);
 
     QComboBox* rigaIniziale() const { return combo_[0]; }
     QComboBox* rigaFinale() const { return combo_[1]; }
@@ -37,7 +37,7 @@ public:
 
 private:
     void sceltaCombo(int i);
-    MainWindow& w_;
+    MainFrame& w_;
     std::vector<int> numeri_;
     std::array<QComboBox*, 2> combo_{};
     QCheckBox* check_ = nullptr;

@@ -10,7 +10,7 @@
 
 namespace klb::gui {
 
-FrequenzaNumeriWindow::FrequenzaNumeriWindow(MainWindow& w)
+FrequenzaNumeriWindow::FrequenzaNumeriWindow(MainFrame& w)
     : FinestraStatistiche(w, "StatAnalisi4", "Frequenza dei 90 Numeri:") {
     auto* riga = new QHBoxLayout;
     riga->addWidget(new QLabel("Grafico:", this));

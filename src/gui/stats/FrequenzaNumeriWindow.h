@@ -13,7 +13,7 @@ class PannelloGrafico;
 class FrequenzaNumeriWindow : public FinestraStatistiche {
     Q_OBJECT
 public:
-    explicit FrequenzaNumeriWindow(MainWindow& w);
+    explicit FrequenzaNumeriWindow(MainFrame& w);
     void calcola() override;
     QComboBox* sceltaGrafico() const { return scelta_; }
     PannelloGrafico* grafico() const { return grafico_; }

@@ -17,10 +17,10 @@
 #include "core/session/session.h"
 #include "gui/archive/RicercaWindow.h"
 #include "gui/common/GridWidget.h"
+#include "gui/common/HelpWindow.h"
+#include "gui/common/MainFrame.h"
 #include "gui/common/WindowPlacement.h"
-#include "gui/shell/MainWindow.h"
 #include "gui/stats/StatsWindow.h"
-#include "gui/shell/HelpWindow.h"
 
 namespace klb::gui {
 
@@ -31,7 +31,7 @@ const QColor kBlu(0x00, 0x00, 0xC0);       // 12582912
 const QColor kSeparatore(0x00, 0xFF, 0xFF);  // QBColor(11)
 }  // namespace
 
-NumeriSpiaWindow::NumeriSpiaWindow(MainWindow& w) : QWidget(nullptr), w_(w), s_(w.sessione()) {
+NumeriSpiaWindow::NumeriSpiaWindow(MainFrame& w) : QWidget(nullptr), w_(w), s_(w.sessione()) {
     setObjectName("NumeriSpia");
     setWindowTitle(" I primi 10 numeri Spia:");
     auto* fuori = new QVBoxLayout(this);

@@ -23,7 +23,7 @@ struct Sessione;
 namespace klb::gui {
 
 class GridWidget;
-class MainWindow;
+class MainFrame;
 
 // The pair of vrel\quadri.csv the window keeps its place in.
 inline constexpr int kPosizioneSpia = 27;
@@ -31,7 +31,7 @@ inline constexpr int kPosizioneSpia = 27;
 class NumeriSpiaWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit NumeriSpiaWindow(MainWindow& w);
+    explicit NumeriSpiaWindow(MainFrame& w);
 
     // `CaricaEstrazioniSpia`: reads the selection (the newest draws).
     void carica();
@@ -54,7 +54,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
-    MainWindow& w_;
+    MainFrame& w_;
     Sessione& s_;
     std::vector<Estrazione> estrazioni_;
     GridWidget* grid_ = nullptr;

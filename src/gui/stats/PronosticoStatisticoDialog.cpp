@@ -19,12 +19,12 @@
 #include "core/session/session.h"
 #include "core/stats/statistical_forecast.h"
 #include "gui/archive/RicercaWindow.h"
+#include "gui/common/HelpWindow.h"
+#include "gui/common/MainFrame.h"
 #include "gui/common/WindowPlacement.h"
-#include "gui/shell/MainWindow.h"
 #include "gui/stats/EsportaPronosticoDialog.h"
 #include "gui/stats/StatsWindow.h"
 #include "gui/system/ForecastWindow.h"
-#include "gui/shell/HelpWindow.h"
 
 namespace klb::gui {
 
@@ -33,7 +33,7 @@ constexpr int kPosizione = 31;
 constexpr int kCodiceAvvio = 19;
 }  // namespace
 
-PronosticoStatisticoDialog::PronosticoStatisticoDialog(MainWindow& w, QWidget* parent)
+PronosticoStatisticoDialog::PronosticoStatisticoDialog(MainFrame& w, QWidget* parent)
     : QDialog(parent), w_(w), s_(w.sessione()) {
     setObjectName("StatComputer");
     setWindowTitle("Pronostico statistico:");

@@ -25,12 +25,12 @@ struct Sessione;
 
 namespace klb::gui {
 
-class MainWindow;
+class MainFrame;
 
 class PronosticoStatisticoDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit PronosticoStatisticoDialog(MainWindow& w, QWidget* parent = nullptr);
+    explicit PronosticoStatisticoDialog(MainFrame& w, QWidget* parent = nullptr);
     ~PronosticoStatisticoDialog() override;
 
     // The seed of every random command; the clock unless a test sets it.
@@ -54,7 +54,7 @@ protected:
 private:
     void cursoreCambiato(int i);
     void scrivi(const std::array<std::int32_t, 91>& stati);
-    MainWindow& w_;
+    MainFrame& w_;
     Sessione& s_;
     std::array<QSlider*, 3> slider_{};
     std::array<QLabel*, 3> labelPro_{};

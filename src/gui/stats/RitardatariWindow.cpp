@@ -18,15 +18,15 @@
 #include <QVBoxLayout>
 
 #include "core/session/session.h"
+#include "gui/common/AvvisoDialog.h"
 #include "gui/common/GridWidget.h"
+#include "gui/common/HelpWindow.h"
+#include "gui/common/MainFrame.h"
 #include "gui/common/WindowPlacement.h"
 #include "gui/conditions/ConditionOpener.h"
-#include "gui/shell/AvvisoDialog.h"
-#include "gui/shell/MainWindow.h"
 #include "gui/stats/EsportaPronosticoDialog.h"
 #include "gui/stats/StatsChart.h"
 #include "gui/stats/StatsWindow.h"
-#include "gui/shell/HelpWindow.h"
 
 namespace klb::gui {
 
@@ -66,7 +66,7 @@ QString dataDi(const Estrazione& e) { return QString::fromStdString(e.data); }
 
 }  // namespace
 
-RitardatariWindow::RitardatariWindow(MainWindow& w) : QWidget(nullptr), w_(w), s_(w.sessione()) {
+RitardatariWindow::RitardatariWindow(MainFrame& w) : QWidget(nullptr), w_(w), s_(w.sessione()) {
     setObjectName("StatRitardatari");
     setWindowTitle("Giochiamo sui ritardi:");
     auto* fuori = new QVBoxLayout(this);

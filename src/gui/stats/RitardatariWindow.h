@@ -22,14 +22,14 @@ struct Sessione;
 
 namespace klb::gui {
 
-class MainWindow;
+class MainFrame;
 class GridWidget;
 class PannelloGrafico;
 
 class RitardatariWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit RitardatariWindow(MainWindow& w);
+    explicit RitardatariWindow(MainFrame& w);
 
     void posiziona();
     // `Combo1_Click`: n from the list's text, then both computations.
@@ -73,7 +73,7 @@ private:
     void testoCambiato(int i);
     void ordineRange(int i);
 
-    MainWindow& w_;
+    MainFrame& w_;
     Sessione& s_;
     ArchivioRitardi archivio_;
     AnalisiRitardi analisi_;

@@ -11,7 +11,7 @@ namespace klb::gui {
 class RitardiWindow : public FinestraStatistiche {
     Q_OBJECT
 public:
-    explicit RitardiWindow(MainWindow& w);
+    explicit RitardiWindow(MainFrame& w);
     void calcola() override;
     QCheckBox* jolly() const { return jolly_; }
 

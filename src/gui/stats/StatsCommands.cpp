@@ -1,10 +1,10 @@
 #include "gui/stats/StatsCommands.h"
 
-#include "gui/shell/CommandKeys.h"
-#include "gui/shell/MainWindow.h"
+#include "gui/common/CommandKeys.h"
+#include "gui/common/MainFrame.h"
+#include "gui/stats/AmbiTerniWindow.h"
 #include "gui/stats/AnalisiCombinazioni2Window.h"
 #include "gui/stats/AnalisiCombinazioniWindow.h"
-#include "gui/stats/AmbiTerniWindow.h"
 #include "gui/stats/CadenzeWindow.h"
 #include "gui/stats/CicliWindow.h"
 #include "gui/stats/FrequenzaNumeriWindow.h"
@@ -18,7 +18,7 @@
 
 namespace klb::gui {
 
-void installaStatistiche(MainWindow& w) {
+void installaStatistiche(MainFrame& w) {
     w.collega(cmd::StatisticheRitardi, [&w] { apriStatistica<RitardiWindow>(w); });
     w.collega(cmd::StatisticheAnalisiCombinazioni, [&w] { apriStatistica<AnalisiCombinazioniWindow>(w); });
     w.collega(cmd::StatisticheAnalisiCombinazioni2, [&w] { apriStatistica<AnalisiCombinazioni2Window>(w); });

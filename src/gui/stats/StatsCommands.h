@@ -4,8 +4,8 @@
 // forecast window's "Cadenze".
 namespace klb::gui {
 
-class MainWindow;
+class MainFrame;
 
-void installaStatistiche(MainWindow& w);
+void installaStatistiche(MainFrame& w);
 
 }  // namespace klb::gui

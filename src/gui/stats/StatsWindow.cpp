@@ -13,13 +13,13 @@
 
 #include "core/session/session.h"
 #include "gui/archive/RicercaWindow.h"
+#include "gui/common/AvvisoDialog.h"
+#include "gui/common/FileDialogs.h"
 #include "gui/common/GridWidget.h"
+#include "gui/common/HelpWindow.h"
 #include "gui/common/WindowPlacement.h"
 #include "gui/preview/Anteprima.h"
-#include "gui/shell/AvvisoDialog.h"
-#include "gui/shell/FileDialogs.h"
 #include "gui/stats/EsportaPronosticoDialog.h"
-#include "gui/shell/HelpWindow.h"
 
 namespace klb::gui {
 
@@ -35,7 +35,7 @@ SelezioneLetta leggiSelezione(const Sessione& s) {
     return l;
 }
 
-FinestraStatistiche::FinestraStatistiche(MainWindow& w, const char* nome, const QString& titolo)
+FinestraStatistiche::FinestraStatistiche(MainFrame& w, const char* nome, const QString& titolo)
     : QWidget(nullptr), w_(w), s_(w.sessione()) {
     setObjectName(nome);
     setWindowTitle(titolo);

@@ -12,7 +12,7 @@
 
 #include "core/archive/archive_file.h"
 #include "core/stats/archive_figures.h"
-#include "gui/shell/MainWindow.h"
+#include "gui/common/MainFrame.h"
 
 class QLabel;
 class QToolButton;
@@ -43,7 +43,7 @@ SelezioneLetta leggiSelezione(const Sessione& s);
 
 // Opens the one window of class T in the main window, or gives it the focus.
 template <class T>
-T* apriStatistica(MainWindow& w) {
+T* apriStatistica(MainFrame& w) {
     for (QWidget* c : w.findChildren<T*>())
         if (auto* t = qobject_cast<T*>(c)) {
             w.apriFinestra(t);
@@ -88,7 +88,7 @@ public:
     void impostaRicerca();
 
 protected:
-    FinestraStatistiche(MainWindow& w, const char* nome, const QString& titolo);
+    FinestraStatistiche(MainFrame& w, const char* nome, const QString& titolo);
 
     virtual LayoutTabella layoutEsportazione() const = 0;
     // Fills the grid with a table; `livelli` colour the Ciclo column.
@@ -104,7 +104,7 @@ protected:
     QVBoxLayout* destra() const { return destra_; }
     QHBoxLayout* corpo() const { return corpo_; }
 
-    MainWindow& w_;
+    MainFrame& w_;
     Sessione& s_;
     std::array<int, 9> ordine_{};  // `OrdineColonne`: 0 next click descending
 

@@ -11,7 +11,7 @@
 
 namespace klb::gui {
 
-SuperStarJollyWindow::SuperStarJollyWindow(MainWindow& w)
+SuperStarJollyWindow::SuperStarJollyWindow(MainFrame& w)
     : FinestraStatistiche(w, "StatAnalisi5", "Analisi SuperStar e Numero Jolly") {
     combos_ = new QComboBox(this);
     combos_->setObjectName("Combos");

@@ -14,7 +14,7 @@ class PannelloGrafico;
 class SuperStarJollyWindow : public FinestraStatistiche {
     Q_OBJECT
 public:
-    explicit SuperStarJollyWindow(MainWindow& w);
+    explicit SuperStarJollyWindow(MainFrame& w);
     void calcola() override;
     QComboBox* scelta() const { return combos_; }
     QComboBox* sceltaGrafico() const { return grafico_scelta_; }

@@ -18,9 +18,9 @@
 #include <random>
 
 #include "core/session/session.h"
+#include "gui/common/AvvisoDialog.h"
+#include "gui/common/JobRunner.h"
 #include "gui/common/WindowPlacement.h"
-#include "gui/develop/JobRunner.h"
-#include "gui/shell/AvvisoDialog.h"
 
 namespace klb::gui {
 

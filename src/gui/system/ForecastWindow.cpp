@@ -19,20 +19,19 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "core/develop/engine.h"
 #include "core/base/cost_text.h"
+#include "core/base/twips.h"
+#include "core/develop/engine.h"
 #include "core/session/services.h"
 #include "core/session/session.h"
-#include "core/base/twips.h"
+#include "core/stats/forecast_stats.h"
 #include "core/system/column_counters.h"
 #include "core/system/forecast.h"
-#include "core/stats/forecast_stats.h"
-#include "gui/crossword/CruciverbaCommands.h"
+#include "gui/common/AvvisoDialog.h"
+#include "gui/common/CommandKeys.h"
 #include "gui/common/GridWidget.h"
+#include "gui/common/MainFrame.h"
 #include "gui/common/WindowPlacement.h"
-#include "gui/shell/AvvisoDialog.h"
-#include "gui/shell/CommandKeys.h"
-#include "gui/shell/MainWindow.h"
 #include "gui/system/MidiPanel.h"
 
 namespace klb::gui {
@@ -93,7 +92,7 @@ void coloraCiclo(GridWidget* g, int row, int col) {
 
 }  // namespace
 
-ForecastWindow::ForecastWindow(MainWindow& main)
+ForecastWindow::ForecastWindow(MainFrame& main)
     : QWidget(nullptr), main_(main), s_(main.sessione()) {
     setObjectName("Pronostico");
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -127,8 +126,8 @@ ForecastWindow::ForecastWindow(MainWindow& main)
     // carry other shortcuts for them; shutdown is seen before the children
     // are asked to close.
     qApp->installEventFilter(this);
-    connect(&main_, &MainWindow::bloccoInterfaccia, this, &ForecastWindow::bloccoSviluppo);
-    connect(&main_, &MainWindow::capitoloCambiato, this, [this](const QString& nome) {
+    connect(&main_, &MainFrame::bloccoInterfaccia, this, &ForecastWindow::bloccoSviluppo);
+    connect(&main_, &MainFrame::capitoloCambiato, this, [this](const QString& nome) {
         setWindowTitle(q(capitoloPronostico(nome.toStdString())));
     });
     setWindowTitle(q(capitoloPronostico(s_.sistema.NomeSistema)));
@@ -142,7 +141,7 @@ ForecastWindow::~ForecastWindow() {
     }
 }
 
-ForecastWindow* ForecastWindow::di(const MainWindow& main) {
+ForecastWindow* ForecastWindow::di(const MainFrame& main) {
     return main.findChild<ForecastWindow*>("Pronostico");
 }
 
@@ -704,8 +703,9 @@ void ForecastWindow::mostraRielaborazione() {
 
 void ForecastWindow::apriCruciverbaSolo() {
     // Inert while the menu command is (a run holds the interface).
-    if (QAction* a = main_.azione(QString::fromLatin1(cmd::ElaborazioneCruciverba)); a && a->isEnabled())
-        apriCruciverba(main_, false);
+    if (QAction* a = main_.azione(QString::fromLatin1(cmd::ElaborazioneCruciverba));
+        a && a->isEnabled() && main_.apriCruciverbaSolo)
+        main_.apriCruciverbaSolo();
 }
 
 void ForecastWindow::attiva(const char* key) {

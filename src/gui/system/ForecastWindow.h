@@ -9,8 +9,8 @@
 #include <functional>
 #include <memory>
 
-#include "core/develop/develop_now.h"
 #include "core/base/progress.h"
+#include "core/develop/develop_now.h"
 #include "core/system/forecast_recalc.h"
 
 class QLabel;
@@ -28,18 +28,18 @@ struct TestiFinali;
 
 namespace klb::gui {
 
-class MainWindow;
+class MainFrame;
 class GridWidget;
 class MidiPanel;
 
 class ForecastWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit ForecastWindow(MainWindow& main);
+    explicit ForecastWindow(MainFrame& main);
     ~ForecastWindow() override;
 
     // The one forecast window of a main window (nullptr before it exists).
-    static ForecastWindow* di(const MainWindow& main);
+    static ForecastWindow* di(const MainFrame& main);
 
     // Counter value labels by their number (`Labba` 0..10).
     QLabel* contatore(int i) const { return labba_[static_cast<std::size_t>(i)]; }
@@ -137,7 +137,7 @@ private:
     void ordinaFrequenza(int col);
     void adattaAltezza();
 
-    MainWindow& main_;
+    MainFrame& main_;
     Sessione& s_;
     GridWidget* grid_ = nullptr;
     GridWidget* stats_ = nullptr;

@@ -10,10 +10,10 @@
 
 #include "core/session/session.h"
 #include "core/system/column_text.h"
-#include "gui/shell/AvvisoDialog.h"
-#include "gui/shell/FileDialogs.h"
-#include "gui/shell/MainCommands.h"
-#include "gui/shell/MainWindow.h"
+#include "gui/common/AvvisoDialog.h"
+#include "gui/common/FileDialogs.h"
+#include "gui/common/MainCommands.h"
+#include "gui/common/MainFrame.h"
 #include "gui/system/SystemCommands.h"
 
 namespace klb::gui {
@@ -29,7 +29,7 @@ const char* kTestoNuovo =
     "Le colonne verranno salvate automaticamente.";
 }  // namespace
 
-ImportaDaTestoDialog::ImportaDaTestoDialog(MainWindow& main, QWidget* parent)
+ImportaDaTestoDialog::ImportaDaTestoDialog(MainFrame& main, QWidget* parent)
     : QDialog(parent), main_(main) {
     setWindowTitle("Importa da testo..");
     aggiungi_ = new QRadioButton("Aggiungi al Sistema:", this);

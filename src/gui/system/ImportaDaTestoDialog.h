@@ -10,12 +10,12 @@ class QPushButton;
 
 namespace klb::gui {
 
-class MainWindow;
+class MainFrame;
 
 class ImportaDaTestoDialog : public QDialog {
     Q_OBJECT
 public:
-    ImportaDaTestoDialog(MainWindow& main, QWidget* parent = nullptr);
+    ImportaDaTestoDialog(MainFrame& main, QWidget* parent = nullptr);
     ~ImportaDaTestoDialog() override;
 
     // Imports `path` in the chosen mode; false when nothing was imported.
@@ -32,7 +32,7 @@ public:
 private:
     void aggiornaTesto();
     void scegliFile();
-    MainWindow& main_;
+    MainFrame& main_;
     QRadioButton* aggiungi_ = nullptr;
     QRadioButton* nuovo_ = nullptr;
     QCheckBox* rical_ = nullptr;

@@ -12,10 +12,10 @@
 
 #include "core/session/session.h"
 #include "core/system/system_manager.h"
+#include "gui/common/AvvisoDialog.h"
 #include "gui/common/GridWidget.h"
 #include "gui/common/MidiPlayer.h"
 #include "gui/common/Sounds.h"
-#include "gui/shell/AvvisoDialog.h"
 
 namespace klb::gui {
 

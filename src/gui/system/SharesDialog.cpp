@@ -13,8 +13,8 @@
 
 #include "core/session/session.h"
 #include "core/system/forecast.h"
+#include "gui/common/AvvisoDialog.h"
 #include "gui/common/WindowPlacement.h"
-#include "gui/shell/AvvisoDialog.h"
 
 namespace klb::gui {
 

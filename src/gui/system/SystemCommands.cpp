@@ -12,11 +12,11 @@
 #include "core/system/column_counters.h"
 #include "core/system/column_text.h"
 #include "core/system/system_files.h"
-#include "gui/shell/AvvisoDialog.h"
-#include "gui/shell/CommandKeys.h"
-#include "gui/shell/FileDialogs.h"
-#include "gui/shell/MainCommands.h"
-#include "gui/shell/MainWindow.h"
+#include "gui/common/AvvisoDialog.h"
+#include "gui/common/CommandKeys.h"
+#include "gui/common/FileDialogs.h"
+#include "gui/common/MainCommands.h"
+#include "gui/common/MainFrame.h"
 #include "gui/system/ColumnCancelWindow.h"
 #include "gui/system/ConfrontaColonneDialog.h"
 #include "gui/system/ForecastWindow.h"
@@ -31,7 +31,7 @@ namespace {
 QString q(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
 
-EsitoSistema salvaConAnnulla(MainWindow& w, const std::string& nome,
+EsitoSistema salvaConAnnulla(MainFrame& w, const std::string& nome,
                              const std::function<EsitoSistema(const ProgressSink&,
                                                               std::stop_token)>& salva) {
     Sessione& s = w.sessione();
@@ -74,7 +74,7 @@ EsitoSistema salvaConAnnulla(MainWindow& w, const std::string& nome,
     return esito;
 }
 
-bool salvaSistemaConAvviso(MainWindow& w) {
+bool salvaSistemaConAvviso(MainFrame& w) {
     Sessione& s = w.sessione();
     EsitoSistema e = salvaConAnnulla(w, s.sistema.NomeSistema,
                                      [&s](const ProgressSink& p, std::stop_token st) {
@@ -89,7 +89,7 @@ bool salvaSistemaConAvviso(MainWindow& w) {
     return false;
 }
 
-void aggiornaDopoCambioSistema(MainWindow& w) {
+void aggiornaDopoCambioSistema(MainFrame& w) {
     Sessione& s = w.sessione();
     // `AggiornaPronostico`: the forecast window shows the new system whole
     // (grid, counters, re-elaboration, guarantee, SuperStar, status bar).
@@ -103,7 +103,7 @@ void aggiornaDopoCambioSistema(MainWindow& w) {
     w.notificaCondizioni();
 }
 
-bool apriSistemaConAvviso(MainWindow& w, const std::string& nome, bool versionePrecedente) {
+bool apriSistemaConAvviso(MainFrame& w, const std::string& nome, bool versionePrecedente) {
     EsitoSistema e = apriSistema(
         w.sessione(), nome,
         versionePrecedente ? VersioneDefinizione::Precedente : VersioneDefinizione::Corrente);
@@ -120,7 +120,7 @@ bool apriSistemaConAvviso(MainWindow& w, const std::string& nome, bool versioneP
     return true;
 }
 
-void esportaColonneDaMenu(MainWindow& w) {
+void esportaColonneDaMenu(MainFrame& w) {
     Sessione& s = w.sessione();
     const QString path = scegliFile(&w, ModoFile::Salva, "Salva ", q(s.sistema.NomeSistema),
                                     {filtroTesto()}, cartellaKlb(s.dati));
@@ -131,7 +131,7 @@ void esportaColonneDaMenu(MainWindow& w) {
                q(e.avviso[3]));
 }
 
-void nuovoSistemaDaMenu(MainWindow& w) {
+void nuovoSistemaDaMenu(MainFrame& w) {
     if (w.salvareIlFile()) return;  // "Annulla": nothing changes
     Sessione& s = w.sessione();
     s.sistema.NomeSistema = ceilFileSi(s.dati);
@@ -143,7 +143,7 @@ void nuovoSistemaDaMenu(MainWindow& w) {
     aggiornaDopoCambioSistema(w);
 }
 
-bool salvaColNomeDaMenu(MainWindow& w, const std::function<QString(const QString&)>& chiedi) {
+bool salvaColNomeDaMenu(MainFrame& w, const std::function<QString(const QString&)>& chiedi) {
     Sessione& s = w.sessione();
     const std::string vecchio = s.sistema.NomeSistema;
     const std::string nome =
@@ -183,7 +183,7 @@ bool salvaColNomeDaMenu(MainWindow& w, const std::function<QString(const QString
     return true;
 }
 
-void installaFileSistema(MainWindow& w) {
+void installaFileSistema(MainFrame& w) {
     w.salvaSistema = [&w] { return salvaSistemaConAvviso(w); };
     auto nuovo = [&w] { nuovoSistemaDaMenu(w); };
     w.collega(cmd::SistemiNuovo, nuovo);

@@ -12,9 +12,9 @@
 #include <QtConcurrent>
 
 #include "core/session/session.h"
+#include "gui/common/AvvisoDialog.h"
 #include "gui/common/GridWidget.h"
 #include "gui/common/Sounds.h"
-#include "gui/shell/AvvisoDialog.h"
 #include "gui/system/ForecastWindow.h"
 
 namespace klb::gui {

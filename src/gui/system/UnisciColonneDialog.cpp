@@ -10,12 +10,12 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "core/session/session.h"
 #include "core/combine/combine_support.h"
+#include "core/session/session.h"
+#include "gui/common/AvvisoDialog.h"
+#include "gui/common/JobRunner.h"
+#include "gui/common/MainFrame.h"
 #include "gui/common/WindowPlacement.h"
-#include "gui/develop/JobRunner.h"
-#include "gui/shell/AvvisoDialog.h"
-#include "gui/shell/MainWindow.h"
 #include "gui/system/ChooserDialog.h"
 #include "gui/system/NameDialog.h"
 #include "gui/system/SystemCommands.h"
@@ -34,7 +34,7 @@ void avviso(QWidget* w, const AvvisoSistemi& a) {
 
 }  // namespace
 
-UnisciColonneDialog::UnisciColonneDialog(MainWindow& w, QWidget* parent)
+UnisciColonneDialog::UnisciColonneDialog(MainFrame& w, QWidget* parent)
     : QDialog(parent), w_(w) {
     setObjectName("UnisciColonne");
     setWindowTitle("Unisci sistemi:");

@@ -21,12 +21,12 @@ class QRadioButton;
 namespace klb::gui {
 
 class JobRunner;
-class MainWindow;
+class MainFrame;
 
 class UnisciColonneDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit UnisciColonneDialog(MainWindow& w, QWidget* parent = nullptr);
+    explicit UnisciColonneDialog(MainFrame& w, QWidget* parent = nullptr);
     ~UnisciColonneDialog() override;
 
     // Test hooks: the chooser ("<name>.cna", nullopt for nothing chosen)
@@ -58,7 +58,7 @@ private:
     void finito(bool interrotto);
     ModoUnione modo() const;
 
-    MainWindow& w_;
+    MainFrame& w_;
     JobRunner* runner_ = nullptr;
     std::array<QPushButton*, 2> bottoni_{};
     QPushButton* salva_ = nullptr;

@@ -1,0 +1,126 @@
+#include "gui/common/MainFrame.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPixmap>
+#include <QStatusBar>
+
+#include "core/base/column_store.h"
+#include "core/session/services.h"
+#include "core/session/session.h"
+#include "gui/common/AvvisoDialog.h"
+#include "gui/common/MainCommands.h"
+
+namespace klb::gui {
+
+MainFrame::MainFrame(Sessione& sessione, QWidget* parent) : QMainWindow(parent), s_(sessione) {
+    setObjectName("KLBEstralia");
+    mdi_ = new QMdiArea(this);
+    mdi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdi_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdi_->setBackground(QColor(0, 96, 128));
+    setCentralWidget(mdi_);
+    for (int i = 0; i < 4; ++i) {
+        panels_[i] = new QLabel(this);
+        panels_[i]->setMinimumWidth(i == 0 ? 260 : 160);
+        statusBar()->addPermanentWidget(panels_[i], i == 0 ? 1 : 0);
+    }
+}
+
+MainFrame::~MainFrame() = default;
+
+void MainFrame::bloccaInterfaccia(bool on) {
+    if (on == interfacciaBloccata()) return;
+    if (on)
+        blocco_ = std::make_unique<BloccoComandi>(*this);
+    else
+        blocco_.reset();
+    if (QWidget* panel = findChild<QWidget*>("CondizioniInGioco")) panel->setEnabled(!on);
+    emit bloccoInterfaccia(on);
+}
+
+QAction* MainFrame::registra(const QString& key, QAction* action) {
+    action->setObjectName(key);
+    action->setEnabled(false);
+    actions_.insert(key, action);
+    return action;
+}
+
+void MainFrame::collega(const QString& key, std::function<void()> handler) {
+    QAction* a = actions_.value(key);
+    if (!a) return;
+    a->setEnabled(true);
+    connect(a, &QAction::triggered, this, [h = std::move(handler)] { h(); });
+}
+
+void MainFrame::aggiornaCapitolo() {
+    const QString nome = QString::fromStdString(s_.sistema.NomeSistema);
+    setWindowTitle(QString::fromStdString(capitoloPrincipale(s_.sistema.NomeSistema)));
+    emit capitoloCambiato(nome);
+}
+
+bool MainFrame::salvareIlFile() {
+    if (s_.sistema.SistemaModificato != 1) {
+        s_.sistema.SistemaModificato = 0;
+        return false;
+    }
+    const QString nome = QString::fromStdString(s_.sistema.NomeSistema) + ".cna";
+    int r = Avviso(this, 120, "Nome sistema = " + nome, {}, {}, "Salvare il sistema?  " + nome, {});
+    if (r == 1) {
+        if (salvaSistema && !salvaSistema()) return true;  // a failed save keeps the program open
+        s_.sistema.SistemaModificato = 0;
+        return false;
+    }
+    if (r == 2) {
+        cancellaFileLavoro(s_.dati);
+        s_.sistema.SistemaModificato = 0;
+        return false;
+    }
+    return true;
+}
+
+void MainFrame::applicaSfondo() {
+    const std::string& path = s_.impostazioni.Foto;
+    QPixmap pm;
+    if (!path.empty() && pm.load(QString::fromStdString(path)))
+        mdi_->setBackground(QBrush(pm));  // a brush with a pixmap tiles from the corner
+    else
+        mdi_->setBackground(QColor(0, 96, 128));
+}
+
+void MainFrame::mostraStato(int panel, const QString& text) {
+    if (panel >= 1 && panel <= 4) panels_[panel - 1]->setText(text);
+}
+
+void MainFrame::apriFinestra(QWidget* w) {
+    for (QMdiSubWindow* sub : mdi_->subWindowList()) {
+        if (sub->widget() == w) {
+            sub->showNormal();
+            mdi_->setActiveSubWindow(sub);
+            return;
+        }
+    }
+    QMdiSubWindow* sub = mdi_->addSubWindow(w);
+    sub->setAttribute(Qt::WA_DeleteOnClose, w->testAttribute(Qt::WA_DeleteOnClose));
+    w->show();
+}
+
+void MainFrame::closeEvent(QCloseEvent* event) {
+    if (s_.CalcoloInCorso.load() == 1) {  // refused silently while a job runs
+        event->ignore();
+        return;
+    }
+    if (salvareIlFile()) {
+        event->ignore();
+        return;
+    }
+    chiusura_ = true;
+    mdi_->closeAllSubWindows();
+    chiusuraSessione(s_);
+    event->accept();
+}
+
+}  // namespace klb::gui
