@@ -1,11 +1,56 @@
 #!/usr/bin/env bash
-# Checks the layers of the core: base depends on nothing else of the program,
-# no core file reaches for Qt, the session sits on top (no other core area
-# includes a core/session header or names `Sessione`), and every condition
-# value is defined once, in core/conditions (no other file of src/ defines a
-# function named like one of the evaluator's). Usage: check_layers.sh <src dir>.
+# Checks the layers of the program: every area of src/core and src/gui has a
+# floor (the lists below, from the ground up) and a file includes only its own
+# area and the areas below it; the core never includes the GUI; base depends
+# on nothing else of the program, no core file reaches for Qt, the session
+# sits on top (no other core area includes a core/session header or names
+# `Sessione`), and every condition value is defined once, in core/conditions
+# (no other file of src/ defines a function named like one of the
+# evaluator's). Usage: check_layers.sh <src dir>.
 # With --self-test it plants each kind of fault in a copy and expects a failure.
 set -u
+
+# The floors, from the ground up. A new area gets its place here.
+CORE_FLOORS=(base preview reduced filters conditions system archive
+             develop analysis stats
+             condition_windows filter_windows check combine backtest crossword print retail
+             session)
+GUI_FLOORS=(common preview archive system reduced develop conditions check filters
+            analysis stats print retail crossword backtest
+            shell)
+
+# floors <tree> <src dir> <areas...>: every include of "<tree>/<area>/" from a
+# file of <tree> must name its own area or one below; the core must not name
+# the GUI; every folder must have a floor and every floor a folder.
+floors() {
+  local tree=$1 src=$2
+  shift 2
+  local a
+  for a in "$@"; do
+    [ -d "$src/$tree/$a" ] || echo "layering: the floor $tree/$a has no folder"
+  done
+  find "$src/$tree" -type f \( -name '*.h' -o -name '*.cpp' \) -print0 | sort -z \
+    | xargs -0 awk -v tree="$tree" -v src="$src" -v order="$*" '
+    BEGIN { n = split(order, a, " "); for (i = 1; i <= n; i++) rank[a[i]] = i }
+    FNR == 1 {
+      rel = substr(FILENAME, length(src) + 2); split(rel, p, "/"); area = p[2]
+      if (!(area in rank) && !(area in told)) {
+        print "layering: " tree "/" area " has no floor (" rel ")"; told[area] = 1
+      }
+    }
+    /^[[:space:]]*#[[:space:]]*include[[:space:]]*"(core|gui)\/[A-Za-z0-9_]+\// {
+      match($0, /"(core|gui)\/[A-Za-z0-9_]+\//)
+      split(substr($0, RSTART + 1, RLENGTH - 2), q, "/")
+      if (tree == "core" && q[1] == "gui") {
+        print "layering: the core includes the GUI: " rel ":" FNR ": " $0
+      } else if (q[1] == tree && q[2] != area && (area in rank)) {
+        if (!(q[2] in rank))
+          print "layering: an include of an area without a floor: " rel ":" FNR ": " $0
+        else if (rank[q[2]] > rank[area])
+          print "layering: " tree "/" area " includes " tree "/" q[2] ", a floor above it: " rel ":" FNR ": " $0
+      }
+    }'
+}
 
 # Function names declared at namespace level by the evaluator's headers
 # (core/conditions/values*.h but the context's table helpers), as one
@@ -19,6 +64,12 @@ evaluator_names() {
 
 check() {
   local src=$1 bad=0
+  # The order of the floors, in both trees.
+  while IFS= read -r line; do
+    echo "$line"
+    bad=1
+  done < <(floors core "$src" "${CORE_FLOORS[@]}"
+           if [ -d "$src/gui" ]; then floors gui "$src" "${GUI_FLOORS[@]}"; fi)
   # base may include only base (and the standard library).
   while IFS= read -r line; do
     echo "layering: base reaches outside itself: $line"
@@ -68,6 +119,7 @@ if [ "${1:-}" = "--self-test" ]; then
   tmp=$(mktemp -d)
   trap 'rm -rf "$tmp"' EXIT
   cp -r "$src"/core "$tmp"/
+  [ -d "$src"/gui ] && cp -r "$src"/gui "$tmp"/
   check "$tmp" >/dev/null || { echo "layering self-test: clean tree fails"; check "$tmp"; exit 1; }
   # plant <what> <file> <text>: the check must fail with <text> added to
   # <file>; the file is put back afterwards.
@@ -78,6 +130,21 @@ if [ "${1:-}" = "--self-test" ]; then
     cp "$tmp/saved" "$2"
   }
   first() { ls "$tmp"/core/$1 | head -1; }
+  gfirst() { ls "$tmp"/gui/$1 | head -1; }
+  plant "an engine includes a feature above it" "$(first 'develop/*.cpp')" \
+    '#include "core/retail/automatic.h"\n'
+  plant "the model includes an engine" "$(first 'conditions/*.h')" '#include "core/develop/engine.h"\n'
+  plant "the core includes the GUI" "$(first 'archive/*.cpp')" '#include "gui/common/AvvisoDialog.h"\n'
+  mkdir "$tmp/core/nuova"
+  printf '#include "core/base/currency.h"\n' > "$tmp/core/nuova/nuova.h"
+  if check "$tmp" >/dev/null; then echo "layering self-test: a core area without a floor not found"; exit 1; fi
+  rm -r "$tmp/core/nuova"
+  if [ -d "$tmp"/gui ]; then
+    plant "a window includes the shell" "$(gfirst 'conditions/*.cpp')" '#include "gui/shell/MainWindow.h"\n'
+    plant "a window area includes one above it" "$(gfirst 'archive/*.cpp')" \
+      '#include "gui/retail/PiramideWindow.h"\n'
+    plant "the GUI's ground includes a window" "$(gfirst 'common/*.h')" '#include "gui/system/ForecastWindow.h"\n'
+  fi
   plant "planted include in base" "$(first 'base/*.h')" '#include "core/session/session.h"\n'
   plant "planted Qt include" "$(first 'archive/*.cpp')" '#include <QString>\n'
   plant "session include in develop" "$(first 'develop/*.cpp')" '#include "core/session/session.h"\n'
