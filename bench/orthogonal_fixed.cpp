@@ -124,7 +124,8 @@ bool garanzia(const Sessione& s, const Caso& c) {
                 for (int x : f) gruppo[q++] = x;
                 for (int i = 0; i < k; ++i)
                     if (mask >> i & 1) {
-                        const int x = altri[static_cast<std::size_t>(idx[static_cast<std::size_t>(i)])];
+                        const int x =
+                            altri[static_cast<std::size_t>(idx[static_cast<std::size_t>(i)])];
                         gruppo[q++] = x;
                         dove = dove * 91 + static_cast<std::size_t>(x);
                     }
