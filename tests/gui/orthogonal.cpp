@@ -109,7 +109,8 @@ private slots:
         QVERIFY(f);
         GridWidget* griglia = f->griglia();
         auto clic = [griglia](int n, Qt::MouseButton b) {
-            const QRect r = griglia->visualRect(griglia->model()->index((n - 1) / 10, (n - 1) % 10));
+            const QRect r =
+                griglia->visualRect(griglia->model()->index((n - 1) / 10, (n - 1) % 10));
             QTest::mouseClick(griglia->viewport(), b, {}, r.center());
         };
         for (int n = 1; n <= 27; ++n) clic(n, n == 7 || n == 19 ? Qt::RightButton : Qt::LeftButton);

@@ -124,7 +124,8 @@ constexpr auto kSchemiCopertura = [] {
 bool IndiceCopertura90::coperta(const std::uint8_t* c, int m, std::uint8_t fisse) const {
     const int t = indice_.t();
     if (m < t || m > 6) return false;
-    const SchemaCopertura& s = kSchemiCopertura[static_cast<std::size_t>(m)][static_cast<std::size_t>(t)];
+    const SchemaCopertura& s =
+        kSchemiCopertura[static_cast<std::size_t>(m)][static_cast<std::size_t>(t)];
     // Each t-subset of the column is looked up once, when a group first needs it.
     std::uint32_t noti = 0, colpiti = 0;
     for (int g = 0; g < s.ng; ++g) {
@@ -153,7 +154,8 @@ bool CoperturaPrefisso::prepara(const IndiceCopertura90& indice, const std::uint
     t_ = indice.t();
     aperti_ = 0;
     if (m < t_ || m > 6) return false;
-    const SchemaCopertura& s = kSchemiCopertura[static_cast<std::size_t>(m)][static_cast<std::size_t>(t_)];
+    const SchemaCopertura& s =
+        kSchemiCopertura[static_cast<std::size_t>(m)][static_cast<std::size_t>(t_)];
     constexpr std::uint8_t kSesto = 0x20;
     // The t-subsets within the five, looked up once each when first needed.
     std::uint32_t noti = 0, colpiti = 0;

@@ -98,9 +98,10 @@ TEST(Engine, ColumnDifferenceMatchesAPlainScan) {
 TEST(Engine, GuaranteeCodesMatchAPlainCoverageScan) {
     const int T[15] = {0, 5, 4, 3, 2, 4, 3, 2, 1, 3, 2, 1, 2, 1, 1};
     const int M[15] = {0, 5, 4, 3, 2, 5, 5, 5, 5, 4, 4, 4, 3, 3, 2};
-    const std::vector<std::vector<int>> fisseProvate = {{}, {3}, {2, 9}, {1, 6, 11}};
-    for (const std::vector<int>& fisse : fisseProvate)
-    for (int code : {1, 4, 7, 12, 14}) {
+    std::vector<std::pair<std::vector<int>, int>> casi;
+    for (const std::vector<int>& fisse : {std::vector<int>{}, {3}, {2, 9}, {1, 6, 11}})
+        for (int code : {1, 4, 7, 12, 14}) casi.emplace_back(fisse, code);
+    for (const auto& [fisse, code] : casi) {
         auto r = richiestaDa1a(11);
         for (int x : fisse) r.StatoNumeriPronostico[x] = 2;
         r.CodiceGaranzia = code;
@@ -180,8 +181,8 @@ TEST(Engine, GuaranteeCodesMatchAPlainCoverageScan) {
                 std::sort(ottenute.begin(), ottenute.end());
                 std::sort(attese.begin(), attese.end());
             }
-            EXPECT_EQ(ottenute, attese) << "code " << code << " fixed " << fisse.size()
-                                        << " threads " << thread;
+            EXPECT_EQ(ottenute, attese)
+                << "code " << code << " fixed " << fisse.size() << " threads " << thread;
             EXPECT_EQ(e.ColonneFinali, static_cast<int>(kept.size()));
         }
     }
