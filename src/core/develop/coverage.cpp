@@ -22,8 +22,8 @@ constexpr auto kBinom = [] {
 // position masks, and for each group the t-subsets it contains.
 struct Schema {
     int nt = 0, ng = 0;
-    std::array<std::uint8_t, 20> sotto{};    // position masks of the t-subsets
-    std::array<std::uint32_t, 20> gruppi{};  // per group: bit i = t-subset i inside it
+    std::array<std::uint8_t, 20> sotto{};     // position masks of the t-subsets
+    std::array<std::uint32_t, 20> gruppi{};   // per group: bit i = t-subset i inside it
     std::array<std::uint8_t, 20> maschere{};  // per group: its position mask
 };
 
