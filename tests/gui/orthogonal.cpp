@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -14,7 +15,11 @@
 
 #include "core/develop/orthogonal.h"
 #include "core/reduced/lookup.h"
+#include "core/session/session.h"
 #include "gui/common/CommandKeys.h"
+#include "gui/common/GridWidget.h"
+#include "gui/conditions/ConditionOpener.h"
+#include "gui/conditions/ValueConditionDialog.h"
 #include "gui/develop/DevelopmentOptionsDialog.h"
 #include "gui/develop/DevelopmentWindow.h"
 #include "gui/guitestutil.h"
@@ -30,8 +35,10 @@ class OrthogonalTest : public QObject {
     static QString pannello(MainWindow& w, int i) { return test::pannelloStato(w, i); }
 
     // "Imposta sistema" (F11): "Sviluppo Ortogonale", the guarantee `voce`,
-    // OK; then "Sviluppa Colonne" (F5) until the run ends.
-    static void sviluppaOrtogonale(MainWindow& w, Sessione& s, const QString& voce, int codice) {
+    // OK; then "Sviluppa Colonne" (F5) until the run ends (`ms`: how long
+    // from F5 to the end).
+    static void sviluppaOrtogonale(MainWindow& w, Sessione& s, const QString& voce, int codice,
+                                   qint64* ms = nullptr) {
         bool scelto = false;
         QTimer::singleShot(0, [&] {
             auto* d = w.findChild<DevelopmentOptionsDialog*>();
@@ -52,11 +59,14 @@ class OrthogonalTest : public QObject {
 
         QAction* sviluppa = w.azione(cmd::ElaborazioneSviluppaColonne);
         QCOMPARE(sviluppa->shortcut(), QKeySequence("F5"));
+        QElapsedTimer tempo;
+        tempo.start();
         sviluppa->trigger();
         auto* d = w.findChild<DevelopmentWindow*>("DevelopmentWindow");
         QVERIFY(d);
         QSignalSpy spy(d, &DevelopmentWindow::finito);
         QVERIFY(spy.wait(20000));
+        if (ms) *ms = tempo.elapsed();
         QCOMPARE(spy.takeFirst().at(0).toBool(), true);
     }
 
@@ -82,6 +92,74 @@ private slots:
         QCOMPARE(f->contatore(3)->text(), " " + conta);
         // No condition: the 28 columns of the eight numbers are the conditioned ones.
         QCOMPARE(f->contatore(4)->text(), QString(" 28"));
+        s.sistema.SistemaModificato = 0;
+    }
+
+    // Two fixed numbers clicked on the forecast, 25 more in play, the sums of
+    // the middle of their range marked in the sum window, "4 Punti con 4
+    // estratti" and F5: the catalogue's 50 columns under the condition and
+    // what the guarantee of the fixed numbers still needs, not the 7,890
+    // columns that pass the condition; the same system as the dispatcher's.
+    void fixedNumbersUnderASumConditionAreReduced() {
+        test::GuiSession g;
+        Sessione& s = *g.s;
+        MainWindow w(s);
+        w.show();
+        ForecastWindow* f = ForecastWindow::di(w);
+        QVERIFY(f);
+        GridWidget* griglia = f->griglia();
+        auto clic = [griglia](int n, Qt::MouseButton b) {
+            const QRect r =
+                griglia->visualRect(griglia->model()->index((n - 1) / 10, (n - 1) % 10));
+            QTest::mouseClick(griglia->viewport(), b, {}, r.center());
+        };
+        for (int n = 1; n <= 27; ++n) clic(n, n == 7 || n == 19 ? Qt::RightButton : Qt::LeftButton);
+        QCOMPARE(s.sistema.StatoNumeriPronostico[7], 2);
+        QCOMPARE(s.sistema.StatoNumeriPronostico[19], 2);
+        QCOMPARE(s.sistema.StatoNumeriPronostico[27], 1);
+
+        // Sums 69 to 95 of the 36 to 128 that the columns holding 7 and 19 reach.
+        bool segnate = false;
+        osservaFinestraCondizione = [&](QDialog* d) {
+            osservaFinestraCondizione = nullptr;
+            QTimer::singleShot(0, d, [d, &segnate] {
+                auto* v = qobject_cast<ValueConditionDialog*>(d);
+                QVERIFY(v);
+                for (int somma = 69; somma <= 95; ++somma) {
+                    const auto cella = v->cellaDelValore(somma);
+                    v->premiCella(cella.first, cella.second, Qt::LeftButton);
+                }
+                v->premiOK();
+                segnate = true;
+            });
+        };
+        w.azione(cmd::CondizioniSomma)->trigger();
+        QVERIFY(segnate);
+        QCOMPARE(int(s.condizioni.CondAttiva[111]), 1);
+        QCOMPARE(int(s.condizioni.StatoCondSomme[1][69]), 1);
+        QCOMPARE(int(s.condizioni.StatoCondSomme[1][96]), 0);
+
+        // The dispatcher's system for the same forecast, options and condition.
+        Sessione atteso(s.dati);
+        atteso.sistema.StatoNumeriPronostico = s.sistema.StatoNumeriPronostico;
+        atteso.condizioni = s.condizioni;
+        atteso.sistema.CodiceOrtogonale = 2;
+        atteso.sistema.GaranziaSistema = 4;
+        atteso.sistema.TipoSviluppo = 3;
+        QVERIFY(!SviluppaOra(atteso).interrotto);
+
+        qint64 ms = 0;
+        sviluppaOrtogonale(w, s, "4 Punti con 4 estratti", 2, &ms);
+        if (QTest::currentTestFailed()) return;
+        const int conta = s.sistema.NumColonne;
+        qInfo("O6N25F2 4 if 4, sums 69-95: %d columns in %lld ms", conta, ms);
+        QCOMPARE(conta, atteso.sistema.NumColonne);
+        QVERIFY(conta >= 50 && conta < 100);
+        QCOMPARE(pannello(w, 4), "Colonne finali =  " + QString::number(conta));
+        for (std::int32_t j = 1; j <= conta; ++j) {
+            const Colonna c = s.MatriceColonne_.leggi(j);
+            QVERIFY(std::count(c.begin(), c.end(), 7) && std::count(c.begin(), c.end(), 19));
+        }
         s.sistema.SistemaModificato = 0;
     }
 

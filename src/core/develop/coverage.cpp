@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/base/binomial.h"
+#include "core/develop/engine_subsets.h"
 
 namespace klb {
 namespace {
@@ -21,8 +22,9 @@ constexpr auto kBinom = [] {
 // position masks, and for each group the t-subsets it contains.
 struct Schema {
     int nt = 0, ng = 0;
-    std::array<std::uint8_t, 20> sotto{};    // position masks of the t-subsets
-    std::array<std::uint32_t, 20> gruppi{};  // per group: bit i = t-subset i inside it
+    std::array<std::uint8_t, 20> sotto{};     // position masks of the t-subsets
+    std::array<std::uint32_t, 20> gruppi{};   // per group: bit i = t-subset i inside it
+    std::array<std::uint8_t, 20> maschere{};  // per group: its position mask
 };
 
 Schema schema(int m, int t) {
@@ -32,9 +34,11 @@ Schema schema(int m, int t) {
         if (std::popcount(mask) == t) s.sotto[s.nt++] = static_cast<std::uint8_t>(mask);
         if (std::popcount(mask) == m) groups[s.ng++] = static_cast<std::uint8_t>(mask);
     }
-    for (int g = 0; g < s.ng; ++g)
+    for (int g = 0; g < s.ng; ++g) {
+        s.maschere[g] = groups[g];
         for (int i = 0; i < s.nt; ++i)
             if ((s.sotto[i] & groups[g]) == s.sotto[i]) s.gruppi[g] |= 1u << i;
+    }
     return s;
 }
 
@@ -54,9 +58,12 @@ std::unique_ptr<T[], void (*)(void*)> zeri(std::size_t n) {
     return {static_cast<T*>(std::calloc(n ? n : 1, sizeof(T))), std::free};
 }
 
-bool coperturaGruppi(const Schema& s, std::uint32_t colpiti) {
+// `fisse`: the places of the column's fixed numbers; only the groups the
+// guarantee counts are asked for.
+bool coperturaGruppi(const Schema& s, std::uint32_t colpiti, std::uint8_t fisse = 0) {
     for (int g = 0; g < s.ng; ++g)
-        if ((s.gruppi[g] & colpiti) == 0) return false;
+        if ((s.gruppi[g] & colpiti) == 0 && (fisse == 0 || gruppoContato(s.maschere[g], fisse)))
+            return false;
     return true;
 }
 
@@ -145,13 +152,13 @@ void IndiceVerifica::rimuovi(const std::uint8_t* col) {
     }
 }
 
-bool IndiceVerifica::copertaDaAltre(const std::uint8_t* col) const {
+bool IndiceVerifica::copertaDaAltre(const std::uint8_t* col, std::uint8_t fisse) const {
     if (m_ == 0) return false;
     const Schema& s = schemaDi(m_, t_);
     std::uint32_t colpiti = 0;
     for (int i = 0; i < s.nt; ++i)
         colpiti |= static_cast<std::uint32_t>(conta_[rangoMaschera(col, s.sotto[i])] >= 2) << i;
-    return coperturaGruppi(s, colpiti);
+    return coperturaGruppi(s, colpiti, fisse);
 }
 
 namespace {
@@ -196,7 +203,8 @@ bool verificaDiretta(const std::uint8_t* col, const MatriceColonne& store, std::
 }
 
 std::int32_t eliminaColonneCoperte(MatriceColonne& store, std::int32_t& numColonne, int m,
-                                   int soglia, const std::stop_token& stop) {
+                                   int soglia, const std::stop_token& stop,
+                                   const Insieme90& fisse) {
     if (!valido(m, soglia) || numColonne <= 0) return 0;
     IndiceVerifica indice(m, soglia);
     for (std::int32_t j = 1; j <= numColonne; ++j) indice.aggiungi(store.colonna(j));
@@ -207,7 +215,7 @@ std::int32_t eliminaColonneCoperte(MatriceColonne& store, std::int32_t& numColon
             return -1;
         }
         const std::uint8_t* row = store.colonna(j);
-        if (indice.copertaDaAltre(row)) {
+        if (indice.copertaDaAltre(row, postiFissi(row, fisse))) {
             indice.rimuovi(row);
             via.push_back(j);
         }

@@ -13,6 +13,7 @@
 #include <stop_token>
 
 #include "core/base/column_store.h"
+#include "core/develop/insieme90.h"
 
 namespace klb {
 
@@ -53,8 +54,10 @@ public:
     IndiceVerifica(int m, int soglia);
     void aggiungi(const std::uint8_t* colonna);
     void rimuovi(const std::uint8_t* colonna);
-    // The column, which must be in the index itself, is covered by the others.
-    bool copertaDaAltre(const std::uint8_t* colonna) const;
+    // The column, which must be in the index itself, is covered by the
+    // others: every group that the guarantee counts (`fisse`: the places of
+    // its fixed numbers, `gruppoContato` in engine_subsets.h).
+    bool copertaDaAltre(const std::uint8_t* colonna, std::uint8_t fisse = 0) const;
 
 private:
     int m_ = 0, t_ = 0;
@@ -70,10 +73,12 @@ bool verificaDiretta(const std::uint8_t* colonna, const MatriceColonne& store,
                      std::int32_t numColonne, std::int32_t propria, int m, int soglia);
 
 // `EliminaColonneInPiu`: for rows numColonne down to 1, drops each row that
-// the others still cover, then compacts the store. Returns the columns
+// the others still cover, then compacts the store. With fixed numbers in
+// play (`fisse`) only the groups that hold them count. Returns the columns
 // removed (`numColonne` is lowered by as many). A stop request leaves the
 // store unchanged and returns -1.
 std::int32_t eliminaColonneCoperte(MatriceColonne& store, std::int32_t& numColonne, int m,
-                                   int soglia, const std::stop_token& stop = {});
+                                   int soglia, const std::stop_token& stop = {},
+                                   const Insieme90& fisse = {});
 
 }  // namespace klb

@@ -8,6 +8,7 @@
 #include "core/conditions/values_incremental.h"
 #include "core/develop/active_conditions.h"
 #include "core/develop/coverage.h"
+#include "core/develop/engine_subsets.h"
 #include "core/base/binomial.h"
 
 namespace klb {
@@ -271,7 +272,8 @@ EsitoSviluppo sviluppaSistema(const DatiSviluppo& r, const CercaCatalogo& cerca,
         for (std::int32_t j = 0; j < num; ++j)
             m.scrivi(j + 1, superstiti[static_cast<std::size_t>(j)]);
         const int g = 6 - r.CodiceGaranzia;
-        if (eliminaColonneCoperte(m, num, g, g - 1, stop) < 0) return interrotta(r);
+        if (eliminaColonneCoperte(m, num, g, g - 1, stop, numeriFissi(r.StatoNumeriPronostico)) < 0)
+            return interrotta(r);
         superstiti.resize(static_cast<std::size_t>(num));
         for (std::int32_t j = 0; j < num; ++j)
             superstiti[static_cast<std::size_t>(j)] = m.leggi(j + 1);

@@ -169,6 +169,7 @@ public:
         if (percentuale_) return;
         if (codice_ > 0) {
             copertura_.emplace(kGaranziaT[codice_]);
+            fisse_ = numeriFissi(r.StatoNumeriPronostico);
         } else if (tipo_ >= 2) {
             vicini_.emplace(7 - tipo_);  // close = sharing 7 - TipoSviluppo numbers
             soglia_ = r.SogliaAttesa > 0 ? r.SogliaAttesa : kSogliaAttesa;
@@ -274,7 +275,7 @@ public:
             return salva(c);
         }
         if (codice_ > 0) {
-            if (copertura_->coperta(c, kGaranziaM[codice_])) return true;
+            if (copertura_->coperta(c, kGaranziaM[codice_], postiFissi(c, fisse_))) return true;
             if (out_.piena() && !cresciStore()) return false;
             ++finali_;
             copertura_->aggiungi(c);
@@ -406,6 +407,7 @@ private:
     Guasto guasto_;
     std::optional<IndiceSottoinsiemi> comuni_, vicini_;
     std::optional<IndiceCopertura90> copertura_;
+    Insieme90 fisse_;  // the fixed numbers, whose groups the guarantee is about
     std::vector<Riga> attesa_;
     std::vector<std::uint64_t> iniziali_;  // sorted keys of the starting columns
     // With starting columns, `ColonneFinali` counts every kept column on the
@@ -450,6 +452,25 @@ private:
 };
 static_assert(sizeof(Colonna) == 6, "store rows and task buffers share one layout");
 
+// Where the fixed numbers are in the list of the numbers in play: every
+// accepted column holds all of them, so a prefix that left one out, or has
+// fewer places left than fixed numbers missing, leads to no accepted column.
+struct FisseInLista {
+    FisseInLista(const std::vector<std::uint8_t>& lista, const std::array<std::uint8_t, 91>& fisso)
+        : fino(lista.size() + 1, 0) {
+        for (std::size_t i = 0; i < lista.size(); ++i) fino[i + 1] = fino[i] + fisso[lista[i]];
+        numeri = fino.back();
+    }
+    // Places 0..k, the last at list position i, hold `fisse` fixed numbers:
+    // one before i is missing (and stays so for every later i).
+    bool lasciata(int i, int fisse) const { return fisse != fino[static_cast<std::size_t>(i) + 1]; }
+    bool possibile(int k, int i, int fisse) const {
+        return !lasciata(i, fisse) && numeri - fisse <= 5 - k;
+    }
+    std::vector<int> fino;  // fixed numbers among list positions 0..i-1
+    int numeri = 0;
+};
+
 // The candidate loops of one thread.
 class Enumeratore {
 public:
@@ -464,7 +485,8 @@ public:
           fisso_(fisso),
           n_(static_cast<int>(lista.size())),
           copertura_(copertura),
-          m_(m) {
+          m_(m),
+          fisseInLista_(lista, fisso) {
         if (piano.richiedeValori())
             valori_ = std::make_unique<ValoriIncrementali>(piano.contesto());
         maschere_ = piano.filtriPerMaschera();
@@ -553,6 +575,14 @@ private:
     void pubblica() {
         contatore_->fetch_add(conta_ - pubblicati_, std::memory_order_relaxed);
         pubblicati_ = conta_;
+    }
+
+    // The places of the fixed numbers among the candidate's first `k`.
+    std::uint8_t postiFissi(int k) const {
+        if (fisseInLista_.numeri == 0) return 0;
+        unsigned m = 0;
+        for (int p = 0; p < k; ++p) m |= static_cast<unsigned>(fisso_[c_.n[p]]) << p;
+        return static_cast<std::uint8_t>(m);
     }
 
     // Places the number at list position `i` as number k + 1.
@@ -743,24 +773,25 @@ private:
             // What the prefix alone decides of the sixth number: the filter
             // columns judged by points, and the parity and gap tables.
             const bool tabelle = piano_.tabelleInGioco();
-            const bool conMaschera = maschere_ || tabelle;
+            bool conMaschera = maschere_ || tabelle;
             Bit90 ammessi = maschere_ ? ammessiFiltri_ : Bit90::tutti();
             if (tabelle) {
                 ammessi = ammessi & piano_.ammessiDalleTabelle(tratti_[4]);
                 if (valori_ && !ammessi.vuoto()) ammessi = ammessi & piano_.ammessiDalSesto(*valori_);
             }
+            const int mancanti = fisseInLista_.numeri - fisse_[4];
+            if (fisseInLista_.numeri > 0) {
+                // The sixth number completes the fixed numbers, or none is
+                // missing: the others would only be refused.
+                ammessi = mancanti == 0   ? ammessi & Bit90{~fissi_.lo, ~fissi_.hi}
+                          : mancanti == 1 ? ammessi & fissi_
+                                          : Bit90{};
+                conMaschera = true;
+            }
             const bool recuperi = maschere_ && piano_.filtriConRecupero() && !aperti_[4].empty();
             c_.filtriVerificati = maschere_;
             if (deciso_) {
-                // The sixth numbers the masks allow are the accepted ones;
-                // the fixed numbers ask for the missing one or for none.
-                const int mancanti = piano_.numeriFissi() - fisse_[4];
-                if (mancanti == 0)
-                    ammessi = ammessi & Bit90{~fissi_.lo, ~fissi_.hi};
-                else if (mancanti == 1)
-                    ammessi = ammessi & fissi_;
-                else if (piano_.numeriFissi() > 0)
-                    ammessi = {};
+                // The sixth numbers the masks allow are the accepted ones.
                 Bit90 resto = ammessi & inGioco_ & Bit90::da(c_.n[4] + 1);
                 auto scrivi = [&](std::uint64_t parola, int base) {
                     while (parola) {
@@ -780,6 +811,10 @@ private:
                 conta_ += fino - da + 1;
                 return;
             }
+            // The guarantee's look-ups within the first five numbers are the
+            // same for every sixth one that is not fixed: made once, at the
+            // first candidate the conditions accept.
+            enum class Prefisso { Ignoto, Scoperto, Pronto } prefisso = Prefisso::Ignoto;
             for (int i = da; i <= fino; ++i) {
                 if (conMaschera && !ammessi.ha(lista_[i])) {
                     ++visti;
@@ -797,7 +832,15 @@ private:
                 c_.insieme = insieme_[5];
                 if (recuperi) piano_.recuperiFiltri(aperti_[4], c_.n[5], acc_);
                 if (piano_.accetta(c_, acc_, valori_.get())) {
-                    if (copertura_ && copertura_->coperta(c_.n, m_))
+                    if (copertura_ && mancanti == 0 && prefisso == Prefisso::Ignoto)
+                        prefisso = coperturaPrefisso_.prepara(*copertura_, c_.n, m_, postiFissi(5))
+                                       ? Prefisso::Pronto
+                                       : Prefisso::Scoperto;
+                    const bool coperta =
+                        copertura_ && (mancanti != 0 ? copertura_->coperta(c_.n, m_, postiFissi(6))
+                                                     : prefisso == Prefisso::Pronto &&
+                                                           coperturaPrefisso_.coperta(c_.n[5]));
+                    if (coperta)
                         ++coperte_;
                     else
                         out_->push_back({c_.n[0], c_.n[1], c_.n[2], c_.n[3], c_.n[4], c_.n[5]});
@@ -811,6 +854,18 @@ private:
         if (maschere_ && k >= 1 && k <= 4) prepara(k, da, fino);
         for (int i = da; i <= fino; ++i) {
             if (k <= 3 && ferma_->load(std::memory_order_relaxed)) return;
+            if (fisseInLista_.numeri > 0) {
+                const int fisse = (k == 0 ? 0 : fisse_[k - 1]) + fisso_[lista_[i]];
+                if (fisseInLista_.lasciata(i, fisse)) {
+                    // A fixed number left out, for this place and every later one.
+                    conta_ += binomiale(n_ - i, 6 - k);
+                    break;
+                }
+                if (!fisseInLista_.possibile(k, i, fisse)) {
+                    conta_ += binomiale(n_ - 1 - i, 5 - k);
+                    continue;
+                }
+            }
             colloca(k, i);
             ciclo(k + 1, i + 1);
             // The shared tally is touched once per block, not per candidate.
@@ -874,6 +929,8 @@ private:
     const IndiceCopertura90* copertura_ = nullptr;
     int m_ = 0;
     std::int64_t coperte_ = 0;
+    FisseInLista fisseInLista_;
+    CoperturaPrefisso coperturaPrefisso_;
 };
 
 std::vector<Compito> compiti(int n, int profondita) {
@@ -1180,7 +1237,22 @@ EsitoSviluppo sviluppaColonneDa(const DatiSviluppo& r, const std::vector<Colonna
         acc.aggiungiTrovate(e.ColonneIntegrali);
     } else if (ok && n >= 6 && !stop.stop_requested()) {
         const int profondita = n >= 40 ? 3 : (n >= 12 ? 2 : (n >= 8 ? 1 : 0));
-        const std::vector<Compito> elenco = compiti(n, profondita);
+        std::vector<Compito> elenco = compiti(n, profondita);
+        const FisseInLista fisseInLista(lista, fisso);
+        if (fisseInLista.numeri > 0 && profondita > 0) {
+            // The prefixes that cannot hold every fixed number are no task:
+            // their candidates are only counted as examined.
+            std::int64_t saltati = 0;
+            std::erase_if(elenco, [&](const Compito& t) {
+                int fisse = 0;
+                for (int j = 0; j < profondita; ++j) fisse += fisso[lista[t.posti[j]]];
+                const int ultimo = t.posti[profondita - 1];
+                if (fisseInLista.possibile(profondita - 1, ultimo, fisse)) return false;
+                saltati += binomiale(n - 1 - ultimo, 6 - profondita);
+                return true;
+            });
+            esaminati += saltati;
+        }
         unsigned nt = r.thread ? r.thread : std::max(1u, std::thread::hardware_concurrency());
         nt = static_cast<unsigned>(std::min<std::size_t>(nt, elenco.size()));
         const IndiceCopertura90* copertura = acc.copertura();
@@ -1457,7 +1529,8 @@ EsitoSviluppo sviluppaColonneDa(const DatiSviluppo& r, const std::vector<Colonna
     if (r.CodiceGaranzia >= 1 && r.CodiceGaranzia <= 4 && e.NumColonne > 0) {
         const int m = 6 - r.CodiceGaranzia;
         std::int32_t num = e.NumColonne;
-        if (eliminaColonneCoperte(e.store, num, m, m - 1, stop) < 0) {
+        if (eliminaColonneCoperte(e.store, num, m, m - 1, stop,
+                                  numeriFissi(r.StatoNumeriPronostico)) < 0) {
             e.interrotto = true;
             out.svuota();
             e.store.rilascia();

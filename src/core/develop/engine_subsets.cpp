@@ -1,5 +1,7 @@
 #include "core/develop/engine_subsets.h"
 
+#include <bit>
+
 #include "core/base/binomial.h"
 
 namespace klb {
@@ -83,21 +85,120 @@ bool IndiceSottoinsiemi::qualcuno(const std::uint8_t* c) const {
     return false;
 }
 
-bool IndiceCopertura90::coperta(const std::uint8_t* c, int m) const {
+namespace {
+
+// For a guarantee of t points with m numbers: the groups of m of the six
+// places (as place masks), the t-subsets of the places (their places,
+// ascending) and, per group, the t-subsets inside it (bit i = t-subset i).
+struct SchemaCopertura {
+    int ng = 0, nt = 0;
+    std::uint8_t gruppo[20]{};
+    std::uint32_t dentro[20]{};
+    std::uint8_t posti[20][6]{};
+};
+
+constexpr auto kSchemiCopertura = [] {
+    std::array<std::array<SchemaCopertura, 7>, 7> a{};
+    for (int m = 1; m <= 6; ++m)
+        for (int t = 1; t <= m; ++t) {
+            SchemaCopertura& s = a[static_cast<std::size_t>(m)][static_cast<std::size_t>(t)];
+            std::uint8_t sotto[20]{};
+            for (unsigned mask = 0; mask < 64; ++mask) {
+                if (std::popcount(mask) == t) {
+                    int k = 0;
+                    for (int p = 0; p < 6; ++p)
+                        if (mask >> p & 1) s.posti[s.nt][k++] = static_cast<std::uint8_t>(p);
+                    sotto[s.nt++] = static_cast<std::uint8_t>(mask);
+                }
+                if (std::popcount(mask) == m) s.gruppo[s.ng++] = static_cast<std::uint8_t>(mask);
+            }
+            for (int g = 0; g < s.ng; ++g)
+                for (int i = 0; i < s.nt; ++i)
+                    if ((sotto[i] & s.gruppo[g]) == sotto[i]) s.dentro[g] |= 1u << i;
+        }
+    return a;
+}();
+
+}  // namespace
+
+bool IndiceCopertura90::coperta(const std::uint8_t* c, int m, std::uint8_t fisse) const {
     const int t = indice_.t();
     if (m < t || m > 6) return false;
-    std::uint8_t gruppo[6], sotto[6];
-    for (const auto& pm : schemi().di[m]) {
-        for (int i = 0; i < m; ++i) gruppo[i] = c[pm[static_cast<std::size_t>(i)]];
+    const SchemaCopertura& s =
+        kSchemiCopertura[static_cast<std::size_t>(m)][static_cast<std::size_t>(t)];
+    // Each t-subset of the column is looked up once, when a group first needs it.
+    std::uint32_t noti = 0, colpiti = 0;
+    for (int g = 0; g < s.ng; ++g) {
+        if (fisse != 0 && !gruppoContato(s.gruppo[g], fisse)) continue;
+        const std::uint32_t dentro = s.dentro[g];
+        if (dentro & colpiti) continue;
         bool coperto = false;
-        for (const auto& pt : schemi().di[t]) {
-            if (pt[static_cast<std::size_t>(t - 1)] >= m) continue;  // places beyond the group
-            for (int i = 0; i < t; ++i) sotto[i] = gruppo[pt[static_cast<std::size_t>(i)]];
-            if (indice_.contiene(sotto)) {
+        for (std::uint32_t x = dentro & ~noti; x != 0 && !coperto; x &= x - 1) {
+            const int i = std::countr_zero(x);
+            noti |= 1u << i;
+            std::uint32_t r = 0;
+            for (int j = 0; j < t; ++j) r += kBinomi.c[c[s.posti[i][j]] - 1][j + 1];
+            if (indice_.contieneRango(r)) {
+                colpiti |= 1u << i;
                 coperto = true;
-                break;
             }
         }
+        if (!coperto) return false;
+    }
+    return true;
+}
+
+bool CoperturaPrefisso::prepara(const IndiceCopertura90& indice, const std::uint8_t* c, int m,
+                                std::uint8_t fisse) {
+    indice_ = &indice.sottoinsiemi();
+    t_ = indice.t();
+    aperti_ = 0;
+    if (m < t_ || m > 6) return false;
+    const SchemaCopertura& s =
+        kSchemiCopertura[static_cast<std::size_t>(m)][static_cast<std::size_t>(t_)];
+    constexpr std::uint8_t kSesto = 0x20;
+    // The t-subsets within the five, looked up once each when first needed.
+    std::uint32_t noti = 0, colpiti = 0;
+    auto colpito = [&](int i) {
+        if (!(noti >> i & 1)) {
+            noti |= 1u << i;
+            std::uint32_t r = 0;
+            for (int j = 0; j < t_; ++j) r += kBinomi.c[c[s.posti[i][j]] - 1][j + 1];
+            if (indice_->contieneRango(r)) colpiti |= 1u << i;
+        }
+        return (colpiti >> i & 1) != 0;
+    };
+    // Bit i: t-subset i holds the sixth place (it is its last place).
+    std::uint32_t colSesto = 0;
+    for (int i = 0; i < s.nt; ++i)
+        if (s.posti[i][t_ - 1] == 5) colSesto |= 1u << i;
+    for (int g = 0; g < s.ng; ++g) {
+        if (fisse != 0 && !gruppoContato(s.gruppo[g], fisse)) continue;
+        bool coperto = false;
+        for (std::uint32_t x = s.dentro[g] & ~colSesto; x != 0 && !coperto; x &= x - 1)
+            coperto = colpito(std::countr_zero(x));
+        if (coperto) continue;
+        if (!(s.gruppo[g] & kSesto)) return false;
+        auto& parziali = parziali_[static_cast<std::size_t>(aperti_)];
+        std::uint8_t q = 0;
+        for (std::uint32_t x = s.dentro[g] & colSesto; x != 0; x &= x - 1) {
+            const int i = std::countr_zero(x);
+            std::uint32_t r = 0;
+            for (int j = 0; j + 1 < t_; ++j) r += kBinomi.c[c[s.posti[i][j]] - 1][j + 1];
+            parziali[q++] = r;
+        }
+        quanti_[static_cast<std::size_t>(aperti_++)] = q;
+    }
+    return true;
+}
+
+bool CoperturaPrefisso::coperta(std::uint8_t sesto) const {
+    const std::uint32_t ultimo = kBinomi.c[sesto - 1][t_];
+    for (int g = 0; g < aperti_; ++g) {
+        const auto& parziali = parziali_[static_cast<std::size_t>(g)];
+        bool coperto = false;
+        for (int i = 0; i < quanti_[static_cast<std::size_t>(g)] && !coperto; ++i)
+            coperto = indice_->contieneRango(parziali[static_cast<std::size_t>(i)] + ultimo);
         if (!coperto) return false;
     }
     return true;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/develop/coverage.h"
+#include "core/develop/engine_subsets.h"
 #include "core/base/portable_random.h"
 
 using namespace klb;
@@ -145,4 +146,52 @@ TEST(Verifica, StopLeavesStoreUnchanged) {
     EXPECT_EQ(eliminaColonneCoperte(s, n, 2, 1, src.get_token()), -1);
     EXPECT_EQ(n, 2048);
     EXPECT_EQ(s.leggi(1), primo);
+}
+
+// The engine's index with fixed numbers, whole columns and by prefix, against
+// the plain count of the groups that hold the fixed numbers (all the fixed
+// ones, or only fixed ones where there are more than m).
+TEST(Copertura, FixedNumbersCountOnlyTheirGroups) {
+    PortableRandom r;
+    for (auto [m, soglia] : kCodici) {
+        const int t = soglia + 1;
+        SCOPED_TRACE(testing::Message() << "m=" << m << " t=" << t);
+        for (const Insieme90& fisse :
+             {Insieme90{}, Insieme90{1u << 2, 0}, Insieme90{0x0105, 0}, Insieme90{0x1111, 0}}) {
+            IndiceCopertura90 indice(t);
+            std::vector<Colonna> tenute;
+            int coperte = 0;
+            for (int i = 0; i < 300; ++i) {
+                const Colonna c = colonnaCasuale(r, 16);
+                const std::uint8_t f = postiFissi(c.data(), fisse);
+                bool attesa = true;
+                for (unsigned g = 0; g < 64 && attesa; ++g) {
+                    if (std::popcount(g) != m) continue;
+                    const int nf = std::popcount(unsigned{f});
+                    if (nf <= m ? (g & f) != f : (g & ~unsigned{f}) != 0) continue;
+                    bool coperto = false;
+                    for (const Colonna& k : tenute) {
+                        int comuni = 0;
+                        for (int p = 0; p < 6; ++p)
+                            if (g >> p & 1)
+                                comuni += static_cast<int>(std::count(k.begin(), k.end(), c[p]));
+                        coperto = coperto || comuni >= t;
+                    }
+                    attesa = coperto;
+                }
+                ASSERT_EQ(indice.coperta(c.data(), m, f), attesa) << "candidate " << i;
+                if (!(f >> 5 & 1)) {
+                    CoperturaPrefisso prefisso;
+                    const bool pronto = prefisso.prepara(indice, c.data(), m, f);
+                    ASSERT_EQ(pronto && prefisso.coperta(c[5]), attesa) << "candidate " << i;
+                }
+                coperte += attesa;
+                if (!attesa) {
+                    tenute.push_back(c);
+                    indice.aggiungi(c.data());
+                }
+            }
+            EXPECT_GT(coperte, 0);
+        }
+    }
 }

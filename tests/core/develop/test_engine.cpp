@@ -91,19 +91,37 @@ TEST(Engine, ColumnDifferenceMatchesAPlainScan) {
     }
 }
 
-// The guarantee-code road against the plain coverage scan.
+// The guarantee-code road against the plain coverage scan. With fixed
+// numbers only the columns that hold them are candidates, and only the
+// m-subsets that hold them count (all of them with more fixed numbers than
+// m); on one thread and on several.
 TEST(Engine, GuaranteeCodesMatchAPlainCoverageScan) {
     const int T[15] = {0, 5, 4, 3, 2, 4, 3, 2, 1, 3, 2, 1, 2, 1, 1};
     const int M[15] = {0, 5, 4, 3, 2, 5, 5, 5, 5, 4, 4, 4, 3, 3, 2};
-    for (int code : {1, 4, 7, 12, 14}) {
+    std::vector<std::pair<std::vector<int>, int>> casi;
+    for (const std::vector<int>& fisse : {std::vector<int>{}, {3}, {2, 9}, {1, 6, 11}})
+        for (int code : {1, 4, 7, 12, 14}) casi.emplace_back(fisse, code);
+    for (const auto& [fisse, code] : casi) {
         auto r = richiestaDa1a(11);
+        for (int x : fisse) r.StatoNumeriPronostico[x] = 2;
         r.CodiceGaranzia = code;
+        // The places of c's fixed numbers; does the guarantee count the group?
+        auto conta = [&](const Col& c, int mask) {
+            int f = 0;
+            for (int i = 0; i < 6; ++i)
+                if (std::count(fisse.begin(), fisse.end(), c[i])) f |= 1 << i;
+            if (__builtin_popcount(f) <= __builtin_popcount(mask)) return (mask & f) == f;
+            return (mask & ~f) == 0;
+        };
         std::vector<Col> kept;
         for (const Col& c : tutte(r)) {
+            int quante = 0;
+            for (int x : fisse) quante += static_cast<int>(std::count(c.begin(), c.end(), x));
+            if (quante != static_cast<int>(fisse.size())) continue;
             // Every m-subset of c shares t numbers with some kept column.
             bool coperta = true;
             for (int mask = 0; mask < 64 && coperta; ++mask) {
-                if (__builtin_popcount(mask) != M[code]) continue;
+                if (__builtin_popcount(mask) != M[code] || !conta(c, mask)) continue;
                 bool sub = false;
                 for (const Col& k : kept) {
                     int sh = 0;
@@ -126,7 +144,8 @@ TEST(Engine, GuaranteeCodesMatchAPlainCoverageScan) {
             for (int k = static_cast<int>(kept.size()) - 1; k >= 0; --k) {
                 bool tutte = true;
                 for (int mask = 0; mask < 64 && tutte; ++mask) {
-                    if (__builtin_popcount(mask) != m) continue;
+                    if (__builtin_popcount(mask) != m || !conta(kept[static_cast<size_t>(k)], mask))
+                        continue;
                     bool sub = false;
                     for (size_t j = 0; j < kept.size() && !sub; ++j) {
                         if (static_cast<int>(j) == k || via[j]) continue;
@@ -152,9 +171,20 @@ TEST(Engine, GuaranteeCodesMatchAPlainCoverageScan) {
                 }
             }
         }
-        const EsitoSviluppo e = sviluppaColonne(r);
-        EXPECT_EQ(colonneStore(e), kept) << "code " << code;
-        EXPECT_EQ(e.ColonneFinali, static_cast<int>(kept.size()));
+        for (unsigned thread : {1u, 4u}) {
+            r.thread = thread;
+            const EsitoSviluppo e = sviluppaColonne(r);
+            std::vector<Col> ottenute = colonneStore(e);
+            std::vector<Col> attese = kept;
+            if (!fisse.empty()) {
+                // Where the thinning leaves its gaps is not in question here.
+                std::sort(ottenute.begin(), ottenute.end());
+                std::sort(attese.begin(), attese.end());
+            }
+            EXPECT_EQ(ottenute, attese)
+                << "code " << code << " fixed " << fisse.size() << " threads " << thread;
+            EXPECT_EQ(e.ColonneFinali, static_cast<int>(kept.size()));
+        }
     }
 }
 
