@@ -132,7 +132,7 @@ void BM_Sviluppo(benchmark::State& state) {
     }
     state.counters["colonne/s"] = secondi > 0 ? static_cast<double>(esaminate) / secondi : 0;
     state.counters["colonne/s_cpu"] = cpu > 0 ? static_cast<double>(esaminate) / cpu : 0;
-    state.counters["thread"] = r.thread;
+    state.counters["thread"] = bench::threadUsati(r.thread);
 }
 
 // The plain references run the six loops over 1..90 until done or out of

@@ -103,7 +103,7 @@ void misuraColonne(benchmark::State& state, DatiSviluppo r, Corsa corsa) {
         state.counters["trovate"] = e.ColonneTrovate;
     }
     state.counters["colonne/s"] = secondi > 0 ? static_cast<double>(esaminate) / secondi : 0;
-    state.counters["thread"] = r.thread;
+    state.counters["thread"] = bench::threadUsati(r.thread);
 }
 
 void BM_Ricalcolo(benchmark::State& state) {

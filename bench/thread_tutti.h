@@ -1,24 +1,23 @@
 #pragma once
 // The thread count of the benches' "every core" runs: KLB_BENCH_THREADS when
-// set (to measure the scaling), else the processors this process may run on
-// (a run under taskset sees its own cores, where hardware_concurrency would
-// count every processor of the machine).
-#include <sched.h>
-
+// set (to measure the scaling), else 0, which lets the engines take the
+// program's own count of the usable cores, as the program does.
 #include <algorithm>
 #include <cstdlib>
-#include <thread>
+
+#include "core/base/worker_pool.h"
 
 namespace klb::bench {
 
 inline unsigned threadTutti() {
     if (const char* nt = std::getenv("KLB_BENCH_THREADS"))
         return static_cast<unsigned>(std::max(1, std::atoi(nt)));
-    cpu_set_t set;
-    CPU_ZERO(&set);
-    if (sched_getaffinity(0, sizeof set, &set) == 0 && CPU_COUNT(&set) > 0)
-        return static_cast<unsigned>(CPU_COUNT(&set));
-    return std::max(1u, std::thread::hardware_concurrency());
+    return 0;
+}
+
+// The threads a run asking for `richiesti` may use, for the reports.
+inline unsigned threadUsati(unsigned richiesti) {
+    return richiesti ? richiesti : WorkerPool::shared().size();
 }
 
 }  // namespace klb::bench

@@ -16,11 +16,11 @@
 #include <ctime>
 #include <cstdlib>
 #include <random>
-#include <thread>
 #include <vector>
 
 #include "core/analysis/win_distribution.h"
 #include "colonne_casuali.h"
+#include "thread_tutti.h"
 
 namespace {
 
@@ -87,13 +87,13 @@ void BM_NinetyNumbers(benchmark::State& state) {
     for (auto _ : state) {
         auto t0 = Orologio::now();
         const double c0 = cpu();
-        const auto p = preparaVincite(dati(m, colonne, 90, MetodoConteggio::Automatico, 0));
+        const auto p = preparaVincite(dati(m, colonne, 90, MetodoConteggio::Automatico, bench::threadTutti()));
         auto tutti = contaVincite(p, 6, ModoClassi::Completa);
         const double tn = secondi(t0);
         state.counters["all_cores_cpu_s"] = cpu() - c0;
         if (!tutti) state.SkipWithError("stopped");
         state.counters["all_cores_s"] = tn;
-        state.counters["threads"] = std::thread::hardware_concurrency();
+        state.counters["threads"] = bench::threadUsati(0);
         state.counters["outcomes_per_s"] = static_cast<double>(tutti ? tutti->contati : 0) / tn;
         if (colonne != 1000) continue;
         // One thread for the time budget, measured on what it counted.

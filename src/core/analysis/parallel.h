@@ -1,44 +1,53 @@
 #pragma once
-// Work split over every core: `lavori` jobs taken in turn by the threads,
-// while the calling thread reports progress until all are done. Each job's
-// results go to its own slot, so the sum is the same as on one thread.
+// Work split over every core: `lavori` jobs taken in turn by the pool's
+// threads, while the calling thread reports progress until all are done.
+// Each job's results go to its own slot, so the sum is the same as on one
+// thread.
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <functional>
 #include <stop_token>
-#include <thread>
-#include <vector>
+
+#include "core/base/worker_pool.h"
 
 namespace klb::analisi {
 
-inline unsigned threadDisponibili(unsigned richiesti = 0) {
-    return richiesti ? richiesti : std::max(1u, std::thread::hardware_concurrency());
-}
+inline unsigned threadDisponibili(unsigned richiesti = 0) { return runThreads(richiesti); }
 
 // Runs `lavoro(indice, thread)` for indice 0..lavori-1 on `nt` threads; the
-// caller's thread calls `sorveglia()` about every 50 ms meanwhile. Jobs not
-// begun when `stop` is requested are skipped.
+// caller's thread calls `sorveglia()` about every 20 ms meanwhile (with no
+// `sorveglia` it works as one of the threads). Jobs not begun when `stop`
+// is requested are skipped.
 inline void perOgniLavoro(std::int64_t lavori, unsigned nt,
                           const std::function<void(std::int64_t, unsigned)>& lavoro,
                           const std::function<void()>& sorveglia, const std::stop_token& stop) {
     std::atomic<std::int64_t> prossimo{0};
-    std::atomic<unsigned> finiti{0};
     nt = static_cast<unsigned>(std::max<std::int64_t>(1, std::min<std::int64_t>(nt, lavori)));
-    {
-        std::vector<std::jthread> lavoratori;
-        for (unsigned w = 0; w < nt; ++w)
-            lavoratori.emplace_back([&, w] {
-                for (std::int64_t i; !stop.stop_requested() && (i = prossimo++) < lavori;)
-                    lavoro(i, w);
-                ++finiti;
-            });
-        while (sorveglia && finiti.load() < nt) {
-            sorveglia();
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    auto esegui = [&](unsigned w) {
+        for (std::int64_t i; !stop.stop_requested() && (i = prossimo++) < lavori;) lavoro(i, w);
+    };
+    if (nt <= 1 || WorkerPool::onWorker()) {
+        // Inline, still reporting between jobs.
+        auto ultimo = std::chrono::steady_clock::now();
+        for (std::int64_t i; !stop.stop_requested() && (i = prossimo++) < lavori;) {
+            lavoro(i, 0);
+            if (sorveglia && std::chrono::steady_clock::now() - ultimo > std::chrono::milliseconds(20)) {
+                sorveglia();
+                ultimo = std::chrono::steady_clock::now();
+            }
         }
+        return;
     }
+    if (!sorveglia) {
+        runOnWorkers(nt, esegui);
+        return;
+    }
+    WorkerGroup gruppo(nt, esegui);
+    do sorveglia();
+    while (!gruppo.waitFor(std::chrono::milliseconds(20)));
+    gruppo.wait();
 }
 
 }  // namespace klb::analisi

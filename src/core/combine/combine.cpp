@@ -4,13 +4,14 @@
 #include <bit>
 #include <cctype>
 #include <chrono>
-#include <future>
+#include <optional>
 
 #include "core/analysis/parallel.h"
 #include "core/base/atomic_file.h"
 #include "core/base/datapaths.h"
 #include "core/base/portable_random.h"
 #include "core/base/textfile.h"
+#include "core/base/worker_pool.h"
 #include "core/combine/combine_support.h"
 #include "core/develop/coverage.h"
 #include "core/develop/insieme90.h"
@@ -304,9 +305,9 @@ struct Corsa {
         leggi(blocco);
         bool ultimo = false;
         while (!ultimo) {
-            std::future<void> io;
+            std::optional<WorkerGroup> io;
             if (accanto)
-                io = std::async(std::launch::async, [&] {
+                io.emplace(1, [&](unsigned) {
                     scrivi(fatto, presaFatto);
                     leggi(prossimo);
                 });
@@ -321,7 +322,7 @@ struct Corsa {
                     for (std::size_t j = a; j < b; ++j) presa[j] = conf.accetta(blocco[j]);
                 },
                 {}, passo.stop);
-            if (io.valid()) io.get();
+            if (io) io->wait();
             if (passo.stop.stop_requested()) throw Interrotto{};
             if (!accanto) {
                 scrivi(blocco, presa);

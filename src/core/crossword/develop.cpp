@@ -5,12 +5,13 @@
 #include <exception>
 #include <memory>
 #include <mutex>
-#include <thread>
+#include <optional>
 #include <vector>
 
 #include "core/base/binomial.h"
 #include "core/base/datapaths.h"
 #include "core/base/textfile.h"
+#include "core/base/worker_pool.h"
 #include "core/crossword/guarantees.h"
 #include "core/crossword/line_systems.h"
 #include "core/develop/engine.h"
@@ -28,6 +29,9 @@ constexpr const char* kEtichette[] = {
     "Sistema Ortogonale Garanzia 4 su 4 Numeri",
     "Sistema Ortogonale Garanzia 3 su 3 Numeri",
 };
+
+// Columns below which one more worker costs more than it saves.
+constexpr std::int64_t kColonnePerThread = 65536;
 
 std::uint64_t chiave(const std::uint8_t* c) {
     std::uint64_t k = 0;
@@ -146,7 +150,7 @@ public:
         : lavori_(std::move(lavori)), esiti_(lavori_.size()), pronti_(lavori_.size(), 0), stop_(stop),
           destinazione_(destinazione), inizi_(std::move(inizi)) {
         finestra_ = destinazione_ ? lavori_.size() : 2 * static_cast<std::size_t>(thread);
-        for (unsigned t = 0; t < thread; ++t) worker_.emplace_back([this] { lavora(); });
+        worker_.emplace(thread, [this](unsigned) { lavora(); });
     }
     ~Anticipo() {
         {
@@ -154,7 +158,7 @@ public:
             fine_ = true;
         }
         cv_.notify_all();
-        worker_.clear();  // joins
+        worker_.reset();  // waits for the workers
     }
     // The result of the k-th integral system of the walk.
     EsitoSviluppo prendi(std::size_t k) {
@@ -208,7 +212,7 @@ private:
     bool fine_ = false;
     std::mutex m_;
     std::condition_variable cv_;
-    std::vector<std::jthread> worker_;
+    std::optional<WorkerGroup> worker_;
 };
 
 }  // namespace
@@ -300,8 +304,9 @@ RisultatoCruciverba sviluppaCruciverba(const RichiestaCruciverba& req, const Pro
     DatiSviluppo base;
     base.thread = req.thread;
     // With several threads the integral systems are developed ahead, one per
-    // thread, rather than each on every thread in turn.
-    const unsigned thread = req.thread ? req.thread : std::max(1u, std::thread::hardware_concurrency());
+    // thread, rather than each on every thread in turn. A grid of few columns
+    // stays on this thread: handing its lines over costs more than they take.
+    const unsigned thread = runThreads(req.thread, req.totalePrevisto, kColonnePerThread);
 
     if (thread > 1) {
         std::vector<DatiSviluppo> lavori;

@@ -4,9 +4,9 @@
 #include <bit>
 #include <cstdio>
 #include <memory>
-#include <thread>
 
 #include "core/archive/archive_state.h"
+#include "core/base/worker_pool.h"
 #include "core/conditions/values.h"
 #include "core/conditions/values_delays.h"
 
@@ -210,20 +210,16 @@ bool contaColonne(TabelleSviluppo& t, const std::uint8_t* colonne, std::size_t n
         }
         return !stop.stop_requested();
     };
-    unsigned nt = thread ? thread : std::max(1u, std::thread::hardware_concurrency());
+    unsigned nt = runThreads(thread);
     // Each thread has its own tables (half a megabyte): only worth it for many columns.
     nt = static_cast<unsigned>(std::min<std::size_t>(nt, n / kBlocco + 1));
     if (nt <= 1) return conta(t, 0, n);
     std::vector<std::unique_ptr<TabelleSviluppo>> parti(nt);
     std::vector<char> esito(nt, 0);
-    {
-        std::vector<std::jthread> lavoratori;
-        for (unsigned w = 0; w < nt; ++w)
-            lavoratori.emplace_back([&, w] {
-                parti[w] = std::make_unique<TabelleSviluppo>();
-                esito[w] = conta(*parti[w], n * w / nt, n * (w + 1) / nt);
-            });
-    }
+    runOnWorkers(nt, [&](unsigned w) {
+        parti[w] = std::make_unique<TabelleSviluppo>();
+        esito[w] = conta(*parti[w], n * w / nt, n * (w + 1) / nt);
+    });
     for (unsigned w = 0; w < nt; ++w) {
         if (!esito[w]) return false;
         t.somma(*parti[w]);

@@ -13,13 +13,13 @@
 #include <mutex>
 #include <new>
 #include <optional>
-#include <thread>
 #include <vector>
 
 #include "core/archive/archive_state.h"
 #include "core/base/binomial.h"
 #include "core/base/cost_text.h"
 #include "core/base/settings.h"
+#include "core/base/worker_pool.h"
 #include "core/conditions/values_incremental.h"
 #include "core/develop/coverage.h"
 #include "core/develop/develop_now.h"
@@ -37,6 +37,9 @@ namespace klb {
 namespace {
 
 constexpr std::int64_t kPassoAvanzamento = 250000;
+// Candidates below which one more worker costs more than it saves: waking a
+// pool thread and handing it a task takes some tens of microseconds.
+constexpr std::int64_t kCandidatiPerThread = 16384;
 constexpr int kSogliaAttesa = 600;  // a partial reduction starts above this
 constexpr int kRestoAttesa = 400;   // and stops at or below this
 constexpr std::int32_t kErroreDiscoPieno = 61;
@@ -985,9 +988,7 @@ bool scriviInOrdine(const PianoSviluppo& piano, const std::vector<std::uint8_t>&
     constexpr std::size_t kInAttesa = 1024;
     constexpr std::size_t kColonneInAttesa = std::size_t{1} << 20;
     {
-        std::vector<std::jthread> lavoratori;
-        for (unsigned w = 0; w < nt; ++w)
-            lavoratori.emplace_back([&] {
+        WorkerGroup lavoratori(nt, [&](unsigned) {
                 struct Fatto {
                     std::size_t t;
                     std::vector<Colonna> colonne;
@@ -1253,7 +1254,8 @@ EsitoSviluppo sviluppaColonneDa(const DatiSviluppo& r, const std::vector<Colonna
             });
             esaminati += saltati;
         }
-        unsigned nt = r.thread ? r.thread : std::max(1u, std::thread::hardware_concurrency());
+        // A small run stays on this thread: waking workers would cost more than its work.
+        unsigned nt = runThreads(r.thread, e.ColonneIntegrali, kCandidatiPerThread);
         nt = static_cast<unsigned>(std::min<std::size_t>(nt, elenco.size()));
         const IndiceCopertura90* copertura = acc.copertura();
         const int mGaranzia = acc.numeriGaranzia();
@@ -1281,12 +1283,15 @@ EsitoSviluppo sviluppaColonneDa(const DatiSviluppo& r, const std::vector<Colonna
             std::atomic<bool> guastoLavoro{false};
             std::mutex m;
             std::condition_variable cv;
-            {
-                std::vector<std::jthread> lavoratori;
-                for (unsigned w = 0; w < std::max(1u, nt); ++w)
-                    lavoratori.emplace_back([&] {
+            // `solo`: the only worker, on this thread, watching the stop
+            // token and reporting progress itself between tasks.
+            auto lavora = [&](bool solo) {
                         Enumeratore en(piano, lista, fisso);
                         for (;;) {
+                            if (solo) {
+                                if (stop.stop_requested()) ferma = true;
+                                avanzamento(false);
+                            }
                             if (ferma.load(std::memory_order_relaxed)) return;
                             const std::size_t t = prossimo.fetch_add(1);
                             if (t >= elenco.size()) return;
@@ -1306,7 +1311,11 @@ EsitoSviluppo sviluppaColonneDa(const DatiSviluppo& r, const std::vector<Colonna
                                 cv.notify_one();
                             }
                         }
-                    });
+                    };
+            if (nt <= 1) {
+                lavora(true);
+            } else {
+                WorkerGroup lavoratori(nt, [&](unsigned) { lavora(false); });
                 std::unique_lock lk(m);
                 while (finiti.load() < elenco.size() && !ferma.load()) {
                     cv.wait_for(lk, std::chrono::milliseconds(40));
@@ -1388,9 +1397,7 @@ EsitoSviluppo sviluppaColonneDa(const DatiSviluppo& r, const std::vector<Colonna
             std::size_t prossimo = 0, consumati = 0;
             bool guastoLavoro = false;
             {
-                std::vector<std::jthread> lavoratori;
-                for (unsigned w = 0; w < nt; ++w)
-                    lavoratori.emplace_back([&] {
+                WorkerGroup lavoratori(nt, [&](unsigned) {
                         Enumeratore en(piano, lista, fisso, copertura, mGaranzia);
                         for (;;) {
                             std::size_t t = 0;

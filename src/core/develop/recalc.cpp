@@ -8,12 +8,12 @@
 #include <limits>
 #include <optional>
 #include <system_error>
-#include <thread>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "core/base/worker_pool.h"
 #include "core/develop/develop_roads.h"
 #include "core/develop/engine_plan.h"
 #include "core/system/system_files.h"
@@ -45,26 +45,18 @@ std::optional<std::string> difettoFileColonne(const std::filesystem::path& file,
     }
 }
 
-// Runs `lavora` on at most `nt` threads (never more than there are pieces),
-// the calling thread one of them, and waits for them all.
-template <class F>
-void suLavoratori(unsigned nt, std::size_t pezzi, F& lavora) {
-    nt = static_cast<unsigned>(std::min<std::size_t>(std::max(1u, nt), pezzi));
-    std::vector<std::jthread> lavoratori;
-    for (unsigned w = 1; w < nt; ++w) lavoratori.emplace_back(lavora);
-    lavora();
-}
-
 // Columns read ahead and judged together, and the fixed share of one worker
 // at a time: the verdicts never depend on the thread count.
 constexpr std::size_t kLotto = std::size_t{1} << 18;
 constexpr std::size_t kPezzo = 4096;
 
 // The verdict of every column of `lotto` into `buone`, on `nt` workers, each
-// with its own judge; false when stopped.
+// with its own judge, while this thread does `intanto` (on one thread, after
+// the judging); false when stopped.
+template <class Intanto>
 bool giudicaLotto(const PianoSviluppo& piano, const std::array<std::int32_t, 91>& stati,
                   const std::vector<Colonna>& lotto, std::vector<std::uint8_t>& buone,
-                  unsigned nt, const std::stop_token& stop) {
+                  unsigned nt, const std::stop_token& stop, Intanto&& intanto) {
     buone.assign(lotto.size(), 0);
     const std::size_t pezzi = (lotto.size() + kPezzo - 1) / kPezzo;
     std::atomic<std::size_t> prossimo{0};
@@ -77,7 +69,15 @@ bool giudicaLotto(const PianoSviluppo& piano, const std::array<std::int32_t, 91>
             for (std::size_t i = p * kPezzo; i < fine; ++i) buone[i] = giudice.accetta(lotto[i]);
         }
     };
-    suLavoratori(nt, pezzi, lavora);
+    nt = static_cast<unsigned>(std::min<std::size_t>(std::max(1u, nt), pezzi));
+    if (nt <= 1) {
+        lavora();
+        intanto();
+    } else {
+        WorkerGroup giudici(nt, [&](unsigned) { lavora(); });
+        intanto();
+        giudici.wait();  // the judges no pool thread began run here
+    }
     return !stop.stop_requested();
 }
 
@@ -454,7 +454,7 @@ EsitoSviluppo ricalcolaColonne(const DatiSviluppo& dati, const ProgressSink& sin
     opz.ritardi = &r.ritardi;
     const PianoSviluppo piano(r.condizioni, r.filtri.colonne, opz, &r.filtri.quadri);
     AccettazioneColonne acc(r, e, stop);
-    const unsigned nt = r.thread ? r.thread : std::max(1u, std::thread::hardware_concurrency());
+    const unsigned nt = runThreads(r.thread);
 
     std::int64_t lette = 0;
     // Bytes handled by the fast road; the general reader counts its own.
@@ -491,7 +491,7 @@ EsitoSviluppo ricalcolaColonne(const DatiSviluppo& dati, const ProgressSink& sin
 
     if (daMemoria) {
         std::vector<std::uint8_t> buone;
-        if (!giudicaLotto(piano, r.StatoNumeriPronostico, tenute, buone, nt, stop) ||
+        if (!giudicaLotto(piano, r.StatoNumeriPronostico, tenute, buone, nt, stop, [] {}) ||
             !consegna(tenute, buone))
             fermato = true;
     }
@@ -609,9 +609,8 @@ EsitoSviluppo ricalcolaColonne(const DatiSviluppo& dati, const ProgressSink& sin
                     pezzi[l.daCopiare.front()].riservato.wait(0, std::memory_order_acquire);
                 }
             };
-            std::vector<std::jthread> lavoratori;
-            for (unsigned w = 1; w < std::min<std::size_t>(nt, n); ++w)
-                lavoratori.emplace_back(lavora);
+            WorkerGroup lavoratori(static_cast<unsigned>(std::min<std::size_t>(nt, n)) - 1,
+                                   [&](unsigned) { lavora(); });
             // This thread hands the pieces over in file order and, while the
             // next one is not ready, reads pieces itself: one thread a core,
             // and none left waiting for a core when its piece is ready.
@@ -651,7 +650,7 @@ EsitoSviluppo ricalcolaColonne(const DatiSviluppo& dati, const ProgressSink& sin
                 pz.riservato.store(1, std::memory_order_release);
                 pz.riservato.notify_all();
             }
-            lavoratori.clear();  // joined: every reserved row is written
+            lavoratori.wait();  // every reserved row is written
         }
         finitoVeloce = !generale;
         if (!fermato && !finitoVeloce) in.riparti(offset, riga);
@@ -684,13 +683,8 @@ EsitoSviluppo ricalcolaColonne(const DatiSviluppo& dati, const ProgressSink& sin
     if (!fermato && !daMemoria && !finitoVeloce) leggi(lotti[0]);
     while (!fermato && !lotti[cur].empty()) {
         const std::vector<Colonna>& lotto = lotti[cur];
-        bool giudicato = false;
-        {
-            std::jthread giudici([&] {
-                giudicato = giudicaLotto(piano, r.StatoNumeriPronostico, lotto, buone, nt, stop);
-            });
-            leggi(lotti[1 - cur]);
-        }
+        const bool giudicato = giudicaLotto(piano, r.StatoNumeriPronostico, lotto, buone, nt, stop,
+                                            [&] { leggi(lotti[1 - cur]); });
         if (!giudicato) {
             fermato = true;
             break;
