@@ -1,8 +1,11 @@
-// Development of a crossword: a 25 x 25 grid, every line integral, both
-// diagonal families (11,132,550 columns: 50 lines of 25 numbers, two main
-// diagonals of 25 and 76 secondary diagonals of 6 to 24), on one thread and
-// on every core (KLB_BENCH_THREADS sets the count). The runs must give the
-// same columns in the same order; "colonne/s" is the rate. The equal-columns
+// Development of a crossword, every line integral, both diagonal families,
+// on one thread and on every core (KLB_BENCH_THREADS sets the count): a
+// 25 x 25 grid (11,132,000 columns: 50 lines of 25 numbers, two main
+// diagonals of 25 and 76 secondary diagonals of 6 to 24) and an 8 x 8 grid
+// (638 columns: 18 lines of 8 numbers and 8 secondary diagonals of 6 and 7),
+// where a run is mostly its set-up. The every-core runs must give the
+// one-thread columns in the same order (that reference is made before the
+// timed runs); "colonne/s" is the rate. The equal-columns
 // option is measured apart on a 15 x 15 grid whose lines share numbers, with
 // its one-pass set beside the plain scan of the earlier lines' columns.
 #include "core/crossword/develop.h"
@@ -25,13 +28,13 @@ namespace {
 
 using namespace klb;
 
-// Numbers distinct along every row, column and diagonal of 25 cells:
+// Numbers distinct along every row, column and diagonal of up to 25 cells:
 // 7 r + 4 c, whose steps 7, 4, 11 and 3 repeat only after 30 cells mod 90.
-StatoCruciverba grande() {
+StatoCruciverba grande(int lato = 25) {
     StatoCruciverba g;
-    g.GrigliaRighe = g.GrigliaColonne = 25;
-    for (int r = 0; r < 25; ++r)
-        for (int c = 0; c < 25; ++c) g.imposta(r, c, (7 * r + 4 * c) % 90 + 1);
+    g.GrigliaRighe = g.GrigliaColonne = lato;
+    for (int r = 0; r < lato; ++r)
+        for (int c = 0; c < lato; ++c) g.imposta(r, c, (7 * r + 4 * c) % 90 + 1);
     g.ModoCruciverba = 1;
     g.DiagPrincipali = g.DiagSecondarie = 1;
     return g;
@@ -46,33 +49,62 @@ RichiestaCruciverba richiesta(const StatoCruciverba& g, unsigned thread) {
     return r;
 }
 
-// One column for each, compared whole once per process.
+// The one-thread development of the 25 x 25 grid, made once per process.
 const RisultatoCruciverba& riferimento() {
     static const RisultatoCruciverba r = sviluppaCruciverba(richiesta(grande(), 1));
     return r;
 }
 
 void Sviluppo(benchmark::State& state) {
-    const unsigned thread = state.range(0) ? bench::threadTutti() : 1;
-    const StatoCruciverba g = grande();
+    const int lato = static_cast<int>(state.range(0));
+    const bool tutti = state.range(1) != 0;
+    const unsigned thread = tutti ? bench::threadTutti() : 1;
+    const StatoCruciverba g = grande(lato);
+    // Made before the timed runs, which it would otherwise slow down.
+    RisultatoCruciverba piccolo;
+    const RisultatoCruciverba* rif = nullptr;
+    if (tutti) {
+        if (lato == 25) {
+            rif = &riferimento();
+        } else {
+            piccolo = sviluppaCruciverba(richiesta(g, 1));
+            rif = &piccolo;
+        }
+    }
     std::int64_t colonne = 0;
+    bool confrontato = false;
     for (auto _ : state) {
         RisultatoCruciverba r = sviluppaCruciverba(richiesta(g, thread));
         if (!r.completo()) state.SkipWithError("run not completed");
         colonne += r.NumColonne;
-        if (state.range(0) && state.iterations() == 0) {
-            const RisultatoCruciverba& a = riferimento();
-            bool uguali = a.NumColonne == r.NumColonne;
+        if (rif && !confrontato) {
+            state.PauseTiming();
+            confrontato = true;
+            bool uguali = rif->NumColonne == r.NumColonne;
             for (std::int32_t j = 1; uguali && j <= r.NumColonne; ++j)
-                uguali = std::equal(a.store.colonna(j), a.store.colonna(j) + 6, r.store.colonna(j));
+                uguali = std::equal(rif->store.colonna(j), rif->store.colonna(j) + 6, r.store.colonna(j));
             if (!uguali) state.SkipWithError("every core gave other columns than one thread");
+            state.ResumeTiming();
         }
         benchmark::DoNotOptimize(r.NumColonne);
     }
     state.counters["colonne"] = static_cast<double>(colonne) / static_cast<double>(state.iterations());
     state.counters["colonne/s"] = benchmark::Counter(static_cast<double>(colonne), benchmark::Counter::kIsRate);
+    state.counters["thread"] = bench::threadUsati(thread);
 }
-BENCHMARK(Sviluppo)->Arg(0)->Arg(1)->ArgName("tutti")->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+BENCHMARK(Sviluppo)
+    ->ArgsProduct({{25}, {0, 1}})
+    ->ArgNames({"lato", "tutti"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(2);
+// The small grid, timed over many runs.
+void SviluppoPiccolo(benchmark::State& state) { Sviluppo(state); }
+BENCHMARK(SviluppoPiccolo)
+    ->ArgsProduct({{8}, {0, 1}})
+    ->ArgNames({"lato", "tutti"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // The check of the 25 x 25 crossword's 11 million columns against a draw,
 // grouped by grid line through its index; "arresto_s" is how long a stop

@@ -6,6 +6,12 @@
 // "colonne/s_cpu", the fairer figure for one thread on a busy machine). A run
 // longer than the time budget is stopped and measured on what it examined
 // (KLB_BENCH_SECONDS, default 20). "Every core": bench::threadTutti().
+// The runs of 30 and 45 numbers are repeated and reported by their median
+// (and minimum): one run of a few tens of milliseconds on a shared machine
+// can take twice its time, and the filter rows are read against the
+// no-filter ones. BM_SviluppoPiccolo: 8 numbers with no condition and 12
+// with the structural conditions, runs mostly of set-up, where every core
+// must not be slower than one thread.
 //
 // The references: a plain program writing every column of 90 numbers into
 // fresh memory (the floor of any run that keeps them all), a plain six-loop
@@ -98,29 +104,34 @@ int budgetSecondi() {
     return env ? std::atoi(env) : 20;
 }
 
-void BM_Sviluppo(benchmark::State& state) {
+// `budget`: with a time budget, a timer thread stops the run at its end; the
+// small runs have none (starting that thread would cost more than the run).
+void sviluppo(benchmark::State& state, bool budget) {
     DatiSviluppo r = dati(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     r.thread = state.range(2) == 0 ? bench::threadTutti() : 1u;
-    const int budget = budgetSecondi();
+    const int secondiBudget = budgetSecondi();
     std::int64_t esaminate = 0;
     double secondi = 0, cpu = 0;
     for (auto _ : state) {
         std::stop_source src;
         // Wakes at once when the run ends: a timer polling every 20 ms kept
         // the iteration open up to 20 ms more (more on a busy machine).
-        std::jthread timer([&src, budget](std::stop_token st) {
-            std::mutex m;
-            std::condition_variable_any cv;
-            std::unique_lock lk(m);
-            const auto fine = std::chrono::steady_clock::now() + std::chrono::seconds(budget);
-            if (!cv.wait_until(lk, st, fine, [] { return false; })) src.request_stop();
-        });
+        std::jthread timer;
+        if (budget)
+            timer = std::jthread([&src, secondiBudget](std::stop_token st) {
+                std::mutex m;
+                std::condition_variable_any cv;
+                std::unique_lock lk(m);
+                const auto fine =
+                    std::chrono::steady_clock::now() + std::chrono::seconds(secondiBudget);
+                if (!cv.wait_until(lk, st, fine, [] { return false; })) src.request_stop();
+            });
         const auto t0 = std::chrono::steady_clock::now();
         const double c0 = secondiCpu();
         EsitoSviluppo e = sviluppaColonne(r, {}, src.get_token());
         const auto t1 = std::chrono::steady_clock::now();
         cpu += secondiCpu() - c0;
-        timer.request_stop();
+        if (budget) timer.request_stop();
         esaminate += e.ColonneEsaminate;
         secondi += std::chrono::duration<double>(t1 - t0).count();
         // The time reported is the run's own: not the timer's end nor the
@@ -134,6 +145,10 @@ void BM_Sviluppo(benchmark::State& state) {
     state.counters["colonne/s_cpu"] = cpu > 0 ? static_cast<double>(esaminate) / cpu : 0;
     state.counters["thread"] = bench::threadUsati(r.thread);
 }
+
+void BM_Sviluppo(benchmark::State& state) { sviluppo(state, true); }
+void BM_SviluppoBreve(benchmark::State& state) { sviluppo(state, true); }
+void BM_SviluppoPiccolo(benchmark::State& state) { sviluppo(state, false); }
 
 // The plain references run the six loops over 1..90 until done or out of
 // time; `giudica` says whether a column is kept, and the kept ones are
@@ -245,12 +260,19 @@ void BM_Ortogonale2se2(benchmark::State& state) {
 }
 
 void argomenti(benchmark::internal::Benchmark* b) {
-    for (int numeri : {30, 45, 90})
-        for (int cond : {Nessuna, Strutturali, Filtri, FiltriPunteggio})
-            for (int tutti : {1, 0}) b->Args({numeri, cond, tutti});
+    for (int cond : {Nessuna, Strutturali, Filtri, FiltriPunteggio})
+        for (int tutti : {1, 0}) b->Args({90, cond, tutti});
     for (int tutti : {1, 0}) b->Args({40, FiltriUguali, tutti});
     for (int tutti : {1, 0}) b->Args({40, Quadri, tutti});
 }
+
+void argomentiBrevi(benchmark::internal::Benchmark* b) {
+    for (int numeri : {30, 45})
+        for (int cond : {Nessuna, Strutturali, Filtri, FiltriPunteggio})
+            for (int tutti : {1, 0}) b->Args({numeri, cond, tutti});
+}
+
+double minimo(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
 
 }  // namespace
 
@@ -259,6 +281,25 @@ BENCHMARK(BM_Sviluppo)
     ->ArgNames({"numeri", "condizioni", "un_thread"})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
+
+BENCHMARK(BM_SviluppoBreve)
+    ->Apply(argomentiBrevi)
+    ->ArgNames({"numeri", "condizioni", "un_thread"})
+    ->Iterations(1)
+    ->Repetitions(7)
+    ->ComputeStatistics("min", minimo)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
+BENCHMARK(BM_SviluppoPiccolo)
+    ->ArgsProduct({{8}, {Nessuna}, {1, 0}})
+    ->ArgsProduct({{12}, {Strutturali}, {1, 0}})
+    ->ArgNames({"numeri", "condizioni", "un_thread"})
+    ->Repetitions(5)
+    ->ComputeStatistics("min", minimo)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond)
     ->UseManualTime();
 
 BENCHMARK(BM_RiferimentoScrittura)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -1,7 +1,6 @@
 #include "core/base/worker_pool.h"
 
 #include <algorithm>
-#include <atomic>
 
 #include "core/base/cpu_cores.h"
 
@@ -61,6 +60,7 @@ void WorkerPool::submit(const std::shared_ptr<Group>& g, unsigned calls) {
         std::lock_guard lk(m_);
         queue_.push_back(g);
     }
+    handedOver_.fetch_add(1, std::memory_order_relaxed);
     if (calls >= size()) {
         cv_.notify_all();
     } else {

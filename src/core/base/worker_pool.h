@@ -14,6 +14,7 @@
 // calls run one after another on that thread when it waits. Work that needs
 // its calls to run at the same time (a coordinator handing tasks to
 // workers) asks runThreads() first, which gives 1 on a pool thread.
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -39,6 +40,9 @@ public:
     unsigned size() const { return static_cast<unsigned>(threads_.size()); }
     // True on a thread of any pool.
     static bool onWorker();
+    // Groups handed to the threads so far: tells a run that stayed on its
+    // own thread from one that did not.
+    std::uint64_t handedOver() const { return handedOver_.load(std::memory_order_relaxed); }
 
     struct Group;
 
@@ -51,6 +55,7 @@ private:
     std::condition_variable cv_;
     std::deque<std::shared_ptr<Group>> queue_;
     bool ending_ = false;
+    std::atomic<std::uint64_t> handedOver_{0};
     std::vector<std::thread> threads_;
 };
 

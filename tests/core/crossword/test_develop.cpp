@@ -5,6 +5,7 @@
 #include <set>
 
 #include "core/base/textfile.h"
+#include "core/base/worker_pool.h"
 #include "core/crossword/adoption.h"
 #include "core/crossword/develop.h"
 #include "core/crossword/guarantees.h"
@@ -248,6 +249,15 @@ TEST(CrosswordDevelop, EveryCoreGivesTheOneThreadColumns) {
         EXPECT_EQ(a.s2k, b.s2k);
         EXPECT_EQ(a.ContaUguali, b.ContaUguali);
     }
+    // "Every core" on this small grid: no line is handed to the pool.
+    g.EliminaColonneUguali = 0;
+    RichiestaCruciverba uno = richiesta(g), tutti = richiesta(g);
+    uno.thread = 1;
+    tutti.thread = 0;
+    const std::uint64_t prima = WorkerPool::shared().handedOver();
+    const RisultatoCruciverba b = sviluppaCruciverba(tutti);
+    EXPECT_EQ(WorkerPool::shared().handedOver(), prima);
+    EXPECT_EQ(colonne(sviluppaCruciverba(uno)), colonne(b));
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "core/develop/develop_roads.h"
 #include "core/develop/engine_reference.h"
 #include "core/base/portable_random.h"
+#include "core/base/worker_pool.h"
 #include "core/session/session.h"
 #include "core/base/textfile.h"
 #include "core/testutil.h"
@@ -747,6 +748,42 @@ TEST(Engine, ThreadsGiveTheSingleThreadedResult) {
         EXPECT_EQ(uno.ColonneEsaminate, sette.ColonneEsaminate) << i;
         EXPECT_EQ(colonneStore(uno), colonneStore(sette)) << i;
     }
+}
+
+// "Every core" (thread 0): a small system stays on the calling thread, a
+// large one goes to the pool; a stop midway leaves nothing and the pool
+// runs the next development whole. The columns are the one thread's.
+TEST(Engine, EveryCoreSplitsOnlyARunWorthSplitting) {
+    WorkerPool& pool = WorkerPool::shared();
+    auto somme = [](DatiSviluppo& r) {
+        r.condizioni.CondAttiva[111] = 1;
+        for (int v = 0; v <= 525; ++v) r.condizioni.StatoCondSomme[1][v] = v % 3 != 0;
+    };
+    for (int n : {8, 12}) {
+        for (bool condizioni : {false, true}) {
+            auto r = richiestaDa1a(n);
+            if (condizioni) somme(r);
+            const std::vector<Col> attese = colonneStore(sviluppaColonne(r));
+            r.thread = 0;
+            const std::uint64_t prima = pool.handedOver();
+            const EsitoSviluppo e = sviluppaColonne(r);
+            EXPECT_EQ(pool.handedOver(), prima) << n << condizioni;
+            EXPECT_EQ(colonneStore(e), attese) << n << condizioni;
+        }
+    }
+    auto r = richiestaDa1a(30);
+    somme(r);
+    const std::vector<Col> attese = colonneStore(sviluppaColonne(r));
+    r.thread = 0;
+    std::stop_source src;
+    const EsitoSviluppo fermato =
+        sviluppaColonne(r, [&](const ProgressReport&) { src.request_stop(); }, src.get_token());
+    EXPECT_EQ(fermato.NumColonne, fermato.interrotto ? 0 : static_cast<std::int32_t>(attese.size()));
+    const std::uint64_t prima = pool.handedOver();
+    const EsitoSviluppo e = sviluppaColonne(r);
+    if (pool.size() > 1) EXPECT_GT(pool.handedOver(), prima);
+    ASSERT_FALSE(e.interrotto);
+    EXPECT_EQ(colonneStore(e), attese);
 }
 
 // With no condition each task's rows are known in advance and the workers
