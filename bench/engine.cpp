@@ -11,7 +11,8 @@
 // can take twice its time, and the filter rows are read against the
 // no-filter ones. BM_SviluppoPiccolo: 8 numbers with no condition and 12
 // with the structural conditions, runs mostly of set-up, where every core
-// must not be slower than one thread.
+// must not be slower than one thread; 18 and 22 numbers (18,564 and 74,613
+// candidates) either side of where a run starts to be split.
 //
 // The references: a plain program writing every column of 90 numbers into
 // fresh memory (the floor of any run that keeps them all), a plain six-loop
@@ -294,7 +295,7 @@ BENCHMARK(BM_SviluppoBreve)
     ->UseManualTime();
 BENCHMARK(BM_SviluppoPiccolo)
     ->ArgsProduct({{8}, {Nessuna}, {1, 0}})
-    ->ArgsProduct({{12}, {Strutturali}, {1, 0}})
+    ->ArgsProduct({{12, 18, 22, 25, 28}, {Strutturali}, {1, 0}})
     ->ArgNames({"numeri", "condizioni", "un_thread"})
     ->Repetitions(5)
     ->ComputeStatistics("min", minimo)

@@ -37,9 +37,11 @@ namespace klb {
 namespace {
 
 constexpr std::int64_t kPassoAvanzamento = 250000;
-// Candidates below which one more worker costs more than it saves: waking a
-// pool thread and handing it a task takes some tens of microseconds.
-constexpr std::int64_t kCandidatiPerThread = 16384;
+// Candidates a worker must have for one more to pay: a woken pool thread
+// starts some tens of microseconds later on an idle machine, milliseconds
+// later on a busy one, and 65536 candidates under conditions take about two
+// milliseconds on one thread.
+constexpr std::int64_t kCandidatiPerThread = 65536;
 constexpr int kSogliaAttesa = 600;  // a partial reduction starts above this
 constexpr int kRestoAttesa = 400;   // and stops at or below this
 constexpr std::int32_t kErroreDiscoPieno = 61;
