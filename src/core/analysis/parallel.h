@@ -18,8 +18,9 @@ inline unsigned threadDisponibili(unsigned richiesti = 0) { return runThreads(ri
 
 // Runs `lavoro(indice, thread)` for indice 0..lavori-1 on `nt` threads; the
 // caller's thread calls `sorveglia()` about every 20 ms meanwhile (with no
-// `sorveglia` it works as one of the threads). Jobs not begun when `stop`
-// is requested are skipped.
+// `sorveglia` it works as one of the threads). On a pool thread the jobs run
+// there, `sorveglia` between them. Jobs not begun when `stop` is requested
+// are skipped.
 inline void perOgniLavoro(std::int64_t lavori, unsigned nt,
                           const std::function<void(std::int64_t, unsigned)>& lavoro,
                           const std::function<void()>& sorveglia, const std::stop_token& stop) {
@@ -28,12 +29,13 @@ inline void perOgniLavoro(std::int64_t lavori, unsigned nt,
     auto esegui = [&](unsigned w) {
         for (std::int64_t i; !stop.stop_requested() && (i = prossimo++) < lavori;) lavoro(i, w);
     };
-    if (nt <= 1 || WorkerPool::onWorker()) {
-        // Inline, still reporting between jobs.
+    if (WorkerPool::onWorker() || (nt <= 1 && !sorveglia)) {
+        // Nested work runs here, still reporting between jobs.
         auto ultimo = std::chrono::steady_clock::now();
         for (std::int64_t i; !stop.stop_requested() && (i = prossimo++) < lavori;) {
             lavoro(i, 0);
-            if (sorveglia && std::chrono::steady_clock::now() - ultimo > std::chrono::milliseconds(20)) {
+            if (sorveglia &&
+                std::chrono::steady_clock::now() - ultimo > std::chrono::milliseconds(20)) {
                 sorveglia();
                 ultimo = std::chrono::steady_clock::now();
             }

@@ -95,8 +95,7 @@ unsigned runThreads(unsigned requested, std::int64_t work, std::int64_t perThrea
     if (WorkerPool::onWorker()) return 1;
     if (requested) return requested;
     const std::int64_t utili = perThread > 0 ? work / perThread : work;
-    return static_cast<unsigned>(
-        std::clamp<std::int64_t>(utili, 1, WorkerPool::shared().size()));
+    return static_cast<unsigned>(std::clamp<std::int64_t>(utili, 1, WorkerPool::shared().size()));
 }
 
 WorkerGroup::WorkerGroup(unsigned n, std::function<void(unsigned)> body, WorkerPool& pool)

@@ -67,23 +67,37 @@ TEST(UsableCores, CgroupQuotas) {
     };
     const std::vector<Caso> casi = {
         {"v2, no limit", {{"cgroup.controllers", "cpu"}, {"cpu.max", "max 100000\n"}}, "0::/\n", 0},
-        {"v2 at the root, rounded up", {{"cgroup.controllers", "cpu"}, {"cpu.max", "250000 100000\n"}},
-         "0::/\n", 3},
+        {"v2 at the root, rounded up",
+         {{"cgroup.controllers", "cpu"}, {"cpu.max", "250000 100000\n"}},
+         "0::/\n",
+         3},
         {"v2, the lowest along the path",
          {{"cgroup.controllers", "cpu"},
           {"a/cpu.max", "200000 100000\n"},
           {"a/b/cpu.max", "max 100000\n"}},
-         "0::/a/b\n", 2},
-        {"v2 beside v1 hierarchies", {{"unified/u/cpu.max", "50000 100000\n"}}, "1:cpu:/\n0::/u\n", 1},
-        {"v1, no quota", {{"cpu/cpu.cfs_quota_us", "-1\n"}, {"cpu/cpu.cfs_period_us", "100000\n"}},
-         "3:cpu,cpuacct:/\n", 0},
+         "0::/a/b\n",
+         2},
+        {"v2 beside v1 hierarchies",
+         {{"unified/u/cpu.max", "50000 100000\n"}},
+         "1:cpu:/\n0::/u\n",
+         1},
+        {"v1, no quota",
+         {{"cpu/cpu.cfs_quota_us", "-1\n"}, {"cpu/cpu.cfs_period_us", "100000\n"}},
+         "3:cpu,cpuacct:/\n",
+         0},
         {"v1 mounted by its joint name",
-         {{"cpu,cpuacct/x/cpu.cfs_quota_us", "400000\n"}, {"cpu,cpuacct/x/cpu.cfs_period_us", "100000\n"}},
-         "3:cpu,cpuacct:/x\n", 4},
+         {{"cpu,cpuacct/x/cpu.cfs_quota_us", "400000\n"},
+          {"cpu,cpuacct/x/cpu.cfs_period_us", "100000\n"}},
+         "3:cpu,cpuacct:/x\n",
+         4},
         {"v1 cpuacct only is not a quota",
          {{"cpuacct/cpu.cfs_quota_us", "100000\n"}, {"cpuacct/cpu.cfs_period_us", "100000\n"}},
-         "2:cpuacct:/\n", 0},
-        {"damaged files", {{"cgroup.controllers", ""}, {"cpu.max", "tanto 0\n"}}, "0::/\nrubbish\n", 0},
+         "2:cpuacct:/\n",
+         0},
+        {"damaged files",
+         {{"cgroup.controllers", ""}, {"cpu.max", "tanto 0\n"}},
+         "0::/\nrubbish\n",
+         0},
         {"no files at all", {}, "0::/nowhere\n", 0},
     };
     for (const Caso& c : casi) {
@@ -99,13 +113,17 @@ TEST(WorkerPool, EveryCallRunsOnceAndExceptionsReachTheOwner) {
     for (int giro = 0; giro < 2000; ++giro) {
         std::vector<std::atomic<int>> fatte(5);
         {
-            WorkerGroup g(5, [&](unsigned i) { ++fatte[i]; }, pool);
+            WorkerGroup g(
+                5, [&](unsigned i) { ++fatte[i]; }, pool);
         }
         for (auto& f : fatte) ASSERT_EQ(f.load(), 1) << giro;
     }
-    WorkerGroup g(4, [](unsigned i) {
-        if (i == 2) throw std::runtime_error("guasto");
-    }, pool);
+    WorkerGroup g(
+        4,
+        [](unsigned i) {
+            if (i == 2) throw std::runtime_error("guasto");
+        },
+        pool);
     EXPECT_THROW(g.wait(), std::runtime_error);
 }
 
@@ -116,13 +134,17 @@ TEST(WorkerPool, BusyThreadsDoNotHoldAGroupBack) {
     std::promise<void> libera;
     std::shared_future<void> via = libera.get_future().share();
     std::atomic<bool> iniziato{false};
-    WorkerGroup lungo(1, [&](unsigned) {
-        iniziato = true;
-        via.wait();
-    }, pool);
+    WorkerGroup lungo(
+        1,
+        [&](unsigned) {
+            iniziato = true;
+            via.wait();
+        },
+        pool);
     while (!iniziato) std::this_thread::yield();
     std::atomic<int> fatte{0};
-    WorkerGroup breve(3, [&](unsigned) { ++fatte; }, pool);
+    WorkerGroup breve(
+        3, [&](unsigned) { ++fatte; }, pool);
     breve.wait();
     EXPECT_EQ(fatte.load(), 3);
     libera.set_value();
@@ -135,16 +157,23 @@ TEST(WorkerPool, NestedWorkRunsInline) {
     WorkerPool pool(2);
     std::atomic<int> iniziati{0}, interne{0}, soli{0};
     // Both calls held until both have begun: each is on a pool thread.
-    WorkerGroup esterno(2, [&](unsigned) {
-        ++iniziati;
-        while (iniziati.load() < 2) std::this_thread::yield();
-        if (WorkerPool::onWorker() && runThreads(0) == 1 && runThreads(8, 1 << 30, 1) == 1) ++soli;
-        const auto io = std::this_thread::get_id();
-        WorkerGroup interno(6, [&](unsigned) {
-            if (std::this_thread::get_id() == io) ++interne;
-        }, pool);
-        interno.wait();
-    }, pool);
+    WorkerGroup esterno(
+        2,
+        [&](unsigned) {
+            ++iniziati;
+            while (iniziati.load() < 2) std::this_thread::yield();
+            if (WorkerPool::onWorker() && runThreads(0) == 1 && runThreads(8, 1 << 30, 1) == 1)
+                ++soli;
+            const auto io = std::this_thread::get_id();
+            WorkerGroup interno(
+                6,
+                [&](unsigned) {
+                    if (std::this_thread::get_id() == io) ++interne;
+                },
+                pool);
+            interno.wait();
+        },
+        pool);
     while (iniziati.load() < 2) std::this_thread::yield();
     esterno.wait();
     EXPECT_EQ(interne.load(), 12);
@@ -156,8 +185,8 @@ TEST(WorkerPool, ThreadsForARun) {
     const unsigned tutti = WorkerPool::shared().size();
     EXPECT_EQ(tutti, usableCores());
     EXPECT_EQ(runThreads(0), tutti);
-    EXPECT_EQ(runThreads(5), 5u);                       // asked for: kept
-    EXPECT_EQ(runThreads(0, 1000, 16384), 1u);          // too small to split
+    EXPECT_EQ(runThreads(5), 5u);               // asked for: kept
+    EXPECT_EQ(runThreads(0, 1000, 16384), 1u);  // too small to split
     EXPECT_EQ(runThreads(0, 3 * 16384, 16384), std::min(3u, tutti));
     EXPECT_EQ(runThreads(0, std::int64_t{1} << 40, 16384), tutti);
     EXPECT_EQ(runThreads(2, 10, 16384), 2u);
