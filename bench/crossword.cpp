@@ -2,8 +2,8 @@
 // on one thread and on every core (KLB_BENCH_THREADS sets the count): a
 // 25 x 25 grid (11,132,000 columns: 50 lines of 25 numbers, two main
 // diagonals of 25 and 76 secondary diagonals of 6 to 24) and an 8 x 8 grid
-// (638 columns: 18 lines of 8 numbers and 8 secondary diagonals of 6 and 7),
-// where a run is mostly its set-up. The every-core runs must give the
+// (536 columns: 16 lines and two main diagonals of 8 numbers, 8 secondary
+// diagonals of 6 and 7), where a run is mostly its set-up. The every-core runs must give the
 // one-thread columns in the same order (that reference is made before the
 // timed runs); "colonne/s" is the rate. The equal-columns
 // option is measured apart on a 15 x 15 grid whose lines share numbers, with
