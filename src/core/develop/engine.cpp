@@ -1282,7 +1282,7 @@ EsitoSviluppo sviluppaColonneDa(const DatiSviluppo& r, const std::vector<Colonna
 
         if (righe || soloConta) {
             std::atomic<std::size_t> prossimo{0}, finiti{0};
-            std::atomic<bool> guastoLavoro{false};
+            std::atomic<bool> guastoLavoro{false}, senzaMemoria{false};
             std::mutex m;
             std::condition_variable cv;
             // `solo`: the only worker, on this thread, watching the stop
@@ -1314,10 +1314,21 @@ EsitoSviluppo sviluppaColonneDa(const DatiSviluppo& r, const std::vector<Colonna
                             }
                         }
                     };
+            auto protetto = [&](bool solo) {
+                try {
+                    lavora(solo);
+                } catch (const std::bad_alloc&) {
+                    // Its task would never be counted: stop the others.
+                    senzaMemoria = true;
+                    std::lock_guard lk(m);
+                    ferma = true;
+                    cv.notify_one();
+                }
+            };
             if (nt <= 1) {
-                lavora(true);
+                protetto(true);
             } else {
-                WorkerGroup lavoratori(nt, [&](unsigned) { lavora(false); });
+                WorkerGroup lavoratori(nt, [&](unsigned) { protetto(false); });
                 std::unique_lock lk(m);
                 while (finiti.load() < elenco.size() && !ferma.load()) {
                     cv.wait_for(lk, std::chrono::milliseconds(40));
@@ -1329,7 +1340,10 @@ EsitoSviluppo sviluppaColonneDa(const DatiSviluppo& r, const std::vector<Colonna
                 lk.unlock();
             }  // the workers are joined here
             diretta = false;
-            if (guastoLavoro) {
+            if (senzaMemoria) {
+                guasto = {kErroreMemoria, "Memoria insufficiente"};
+                ok = false;
+            } else if (guastoLavoro) {
                 guasto = {kErroreIO, "Colonne non corrispondenti alle righe riservate"};
                 ok = false;
             } else if (finiti.load() == elenco.size()) {
@@ -1399,7 +1413,9 @@ EsitoSviluppo sviluppaColonneDa(const DatiSviluppo& r, const std::vector<Colonna
             std::size_t prossimo = 0, consumati = 0;
             bool guastoLavoro = false;
             {
-                WorkerGroup lavoratori(nt, [&](unsigned) {
+                // noexcept: a worker lost midway would leave the acceptance
+                // step waiting for its slot; end as a thread would.
+                WorkerGroup lavoratori(nt, [&](unsigned) noexcept {
                         Enumeratore en(piano, lista, fisso, copertura, mGaranzia);
                         for (;;) {
                             std::size_t t = 0;

@@ -609,8 +609,10 @@ EsitoSviluppo ricalcolaColonne(const DatiSviluppo& dati, const ProgressSink& sin
                     pezzi[l.daCopiare.front()].riservato.wait(0, std::memory_order_acquire);
                 }
             };
+            // noexcept: a reader that could not go on would leave its pieces'
+            // rows unwritten and the hand-over waiting; end as a thread would.
             WorkerGroup lavoratori(static_cast<unsigned>(std::min<std::size_t>(nt, n)) - 1,
-                                   [&](unsigned) { lavora(); });
+                                   [&](unsigned) noexcept { lavora(); });
             // This thread hands the pieces over in file order and, while the
             // next one is not ready, reads pieces itself: one thread a core,
             // and none left waiting for a core when its piece is ready.
