@@ -12,7 +12,9 @@
 // no-filter ones. BM_SviluppoPiccolo: 8 numbers with no condition and 12
 // with the structural conditions, runs mostly of set-up, where every core
 // must not be slower than one thread; 18 and 22 numbers (18,564 and 74,613
-// candidates) either side of where a run starts to be split.
+// candidates) either side of where a run starts to be split. These runs are
+// short and the machine's load moves them by 10 % or more: run them with
+// --benchmark_enable_random_interleaving=true and read the medians.
 //
 // The references: a plain program writing every column of 90 numbers into
 // fresh memory (the floor of any run that keeps them all), a plain six-loop
@@ -297,7 +299,7 @@ BENCHMARK(BM_SviluppoPiccolo)
     ->ArgsProduct({{8}, {Nessuna}, {1, 0}})
     ->ArgsProduct({{12, 18, 22, 25, 28}, {Strutturali}, {1, 0}})
     ->ArgNames({"numeri", "condizioni", "un_thread"})
-    ->Repetitions(5)
+    ->Repetitions(11)
     ->ComputeStatistics("min", minimo)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMicrosecond)
