@@ -20,14 +20,15 @@
 // first "last" column. Prints the data-file section headed by the command and
 // seed, or "no table"; W_BEST=<file> writes the best state met there (also
 // along the way once it is 6 or less short).
-// Environment: W_TENURE (steps a swap stays tabu, 10), W_WALK (share of
+// Environment: W_COUNT (the count instead of the job's), W_TENURE (steps a swap stays tabu, 10), W_WALK (share of
 // random swaps, 0.002), W_SMOOTH (weights halve once they have grown by this
 // much a set on average, 30); W_START=<file> (free columns from a saved state,
 // W_KICK random swaps on them; a table on more positions is cut down: its
 // positions above n replaced at random, its first `count` columns kept, or
 // with W_DROP=1 those whose loss opens the fewest sets; W_SHRINK=1 keeps
 // them all and leaves one out, the one opening the fewest, each time none is
-// open, down to the count; W_STALL=s: after s seconds without a gain, back
+// open, down to the count, and with W_SMALLEST=1 the last whole state is
+// the answer when the time runs out above the count; W_STALL=s: after s seconds without a gain, back
 // to the state before the last one went, and a random one of the 8 opening
 // the fewest goes instead); W_ANNEAL / W_TEND (temperature falling from one
 // to the other over each cycle of W_CYCLE seconds, constant when equal;
@@ -947,6 +948,21 @@ struct Search {
         }
         if (bestPath) ldjob::writeState(bestPath, bestCols);
         std::fprintf(stderr, "best cost %lld after %lld steps\n", best, step);
+        // W_SMALLEST=1 (with W_SHRINK): time is up above the count, so the
+        // last whole state met is the answer, its spare columns left out.
+        if (!full.empty() && envOr("W_SMALLEST", 0) > 0) {
+            for (const auto& c : cols) add(c, -1);
+            present.clear();
+            cols = full;
+            for (const auto& c : cols) add(c, +1), present.insert(c);
+            for (int sup = superflua(); sup >= nFixed; sup = superflua()) {
+                add(cols[static_cast<std::size_t>(sup)], -1), present.erase(cols[static_cast<std::size_t>(sup)]);
+                cols.erase(cols.begin() + sup);
+            }
+            count = target = static_cast<int>(cols.size());
+            std::fprintf(stderr, "the smallest whole state: %d columns\n", count);
+            if (superflua() < 0 && finish()) return true;
+        }
         return false;
     }
 };
@@ -1029,6 +1045,9 @@ int lottoWeights3if4(int argc, char** argv) {
             excuses.push_back(e);
         } else ldjob::readColumns(k, line, cs);
     });
+    // W_COUNT: another count than the job's (a table a little above a count
+    // no search has reached).
+    if (const char* c = std::getenv("W_COUNT")) s.count = std::atoi(c);
     if (s.n < 7 || s.n > 39 || cs.first.empty() != cs.last.empty()) {
         std::fprintf(stderr, "the job needs n (7 to 39), count, and first and last (or neither, for a free design)\n");
         return 2;
@@ -1082,7 +1101,7 @@ int lottoWeights3if4(int argc, char** argv) {
             return 1;
         }
         std::string env;
-        for (const char* k : {"W_START", "W_KICK", "W_TENURE", "W_WALK", "W_SMOOTH", "W_ANNEAL", "W_TEND", "W_CYCLE", "W_FREE",
+        for (const char* k : {"W_COUNT", "W_START", "W_SHRINK", "W_SMALLEST", "W_STALL", "W_KICK", "W_TENURE", "W_WALK", "W_SMOOTH", "W_ANNEAL", "W_TEND", "W_CYCLE", "W_FREE",
                               "W_REPAIR", "W_REPAIR_AT", "W_LNS", "W_LNS_UP"})
             if (std::getenv(k)) env += std::string(k) + "=" + std::getenv(k) + " ";
         const std::string job = argv[1], name = job.substr(job.find_last_of('/') + 1);
@@ -1110,6 +1129,6 @@ int lottoWeights3if4(int argc, char** argv) {
             return 1;
         }
     if (!coreCheck(all, s.n, true)) return 1;
-    ldjob::printO6G34Section("klb-lotto 3if4-weights", {"W_START", "W_DROP", "W_SHRINK", "W_STALL", "W_KICK", "W_TENURE", "W_WALK", "W_SMOOTH", "W_ANNEAL", "W_TEND", "W_CYCLE", "W_FREE", "W_REPAIR", "W_REPAIR_AT", "W_LNS", "W_LNS_UP", "W_RENAME", "W_RENAME_KICK"}, argv[1], argv[2], argv[3], s.n, cs, mid);
+    ldjob::printO6G34Section("klb-lotto 3if4-weights", {"W_COUNT", "W_START", "W_DROP", "W_SHRINK", "W_SMALLEST", "W_STALL", "W_KICK", "W_TENURE", "W_WALK", "W_SMOOTH", "W_ANNEAL", "W_TEND", "W_CYCLE", "W_FREE", "W_REPAIR", "W_REPAIR_AT", "W_LNS", "W_LNS_UP", "W_RENAME", "W_RENAME_KICK"}, argv[1], argv[2], argv[3], s.n, cs, mid);
     return 0;
 }
