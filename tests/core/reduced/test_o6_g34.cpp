@@ -174,27 +174,30 @@ struct O6G34 : ::testing::Test {
 
 }  // namespace
 
-// Sizes no search has reached yet: they answer "not available", every other
-// one must be found (a table that goes missing is a fault, not a gap).
-const std::set<int> kLasciate = {18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 32};
+// Sizes whose count no search has reached: their tables stand above it by a
+// few columns (every other property kept). Every key must be found: a table
+// that goes missing is a fault, not a gap.
+const std::map<int, int> kSopra = {{18, 26}, {19, 32}, {20, 38}, {21, 45}, {22, 53}, {23, 62}, {24, 73},
+                                   {25, 84}, {26, 96}, {27, 97}, {28, 104}, {29, 117}, {32, 164}};
+// Of those, the tables free of the telling columns (none with them came):
+// they keep the order, the guarantee curve and no column to spare.
+const std::set<int> kLibere = {25, 26, 27, 28, 32};
 
 TEST_F(O6G34, EveryKeyKeepsItsFigures) {
     for (const Voce& v : kVoci) {
         SCOPED_TRACE(chiave(v.n));
         auto r = cerca(v.n);
-        EXPECT_EQ(r.trovato(), !kLasciate.count(v.n));
-        if (!r.trovato()) {
-            // Known to the catalogue, not built: "not available", with a reason.
-            EXPECT_EQ(r.esito, EsitoRidotto::NonDisponibile);
-            EXPECT_FALSE(r.messaggio.empty());
-            EXPECT_TRUE(r.TabellaRidotto.empty());
-            continue;
-        }
+        ASSERT_TRUE(r.trovato()) << r.messaggio;
         const auto& s = r.TabellaRidotto;
-        ASSERT_EQ(r.conteggio, v.colonne);
-        ASSERT_EQ(static_cast<int>(s.size()), v.colonne);
-        EXPECT_EQ(s.front(), v.prima);
-        EXPECT_EQ(s.back(), v.ultima);
+        const auto sopra = kSopra.find(v.n);
+        const int colonne = sopra == kSopra.end() ? v.colonne : sopra->second;
+        if (sopra != kSopra.end()) EXPECT_GT(colonne, v.colonne);
+        ASSERT_EQ(r.conteggio, colonne);
+        ASSERT_EQ(static_cast<int>(s.size()), colonne);
+        if (!kLibere.count(v.n)) {
+            EXPECT_EQ(s.front(), v.prima);
+            EXPECT_EQ(s.back(), v.ultima);
+        }
         // Twelve characters always: a last one-digit field keeps its blank.
         for (const auto& c : s) EXPECT_EQ(c.size(), 12u) << c;
         EsitoVerifica e;
@@ -224,8 +227,9 @@ TEST_F(O6G34, EveryKeyKeepsItsFigures) {
 
 TEST_F(O6G34, TellingColumnsStandAtTheirElements) {
     for (const Riga& r : kRighe) {
+        if (kLibere.count(r.n)) continue;
         auto res = cerca(r.n);
-        if (!res.trovato()) continue;
+        ASSERT_TRUE(res.trovato()) << r.n;
         const auto& t = res.TabellaRidotto;
         const int i = r.elemento > 0 ? r.elemento - 1 : static_cast<int>(t.size()) + r.elemento;
         ASSERT_GE(i, 0);
