@@ -1,6 +1,7 @@
 // An orthogonal development whose own table is in the catalogue, while the
-// reduced system looked up before it is not: the user is told which one is
-// missing, and the development goes on with the orthogonal table.
+// reduced system looked up before it is not (its file is missing from the
+// user's folder, and no shipped catalogue is set here): the user is told which
+// one is missing, and the development goes on with the orthogonal table.
 #include <QApplication>
 #include <QLabel>
 #include <QSignalSpy>
@@ -24,7 +25,7 @@ private slots:
         Sessione& s = *g.s;
         MainWindow w(s);
         w.show();
-        for (int n = 1; n <= 48; ++n) s.sistema.StatoNumeriPronostico[static_cast<std::size_t>(n)] = 1;
+        for (int n = 1; n <= 60; ++n) s.sistema.StatoNumeriPronostico[static_cast<std::size_t>(n)] = 1;
         s.sistema.CodiceOrtogonale = 4;  // 2 points if 2
         s.sistema.GaranziaSistema = 2;
         s.sistema.TipoSviluppo = 2;
@@ -50,7 +51,7 @@ private slots:
         QVERIFY(fine.wait(20000));
         QVERIFY2(visti.size() == 1, qPrintable(visti.join("\n")));
         QVERIFY2(visti[0].contains("Ridotto non disponibile:") &&
-                     visti[0].contains("R6N48F0G36V01"),
+                     visti[0].contains("R6N60F0G36V01"),
                  qPrintable(visti[0]));
         QVERIFY(s.sistema.NumColonne > 0);
         s.sistema.SistemaModificato = 0;
