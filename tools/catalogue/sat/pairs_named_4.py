@@ -19,6 +19,9 @@ Two models share one statement (a JSON file, or a dict of tools/catalogue/sat/pa
   involution COVER FIXED A,B SECONDS SEED OUT
                                   an automorphism of order two of COVER (FIXED fixed points,
                                   A and B exchanged), written as COVER's `# sym:` line
+  plus DESIGN [SEED]              a design (37 or 40) and one position more: its columns a
+                                  split of the others into triples (drawn by SEED) and one
+                                  column with 1
   join STATEMENT OUT FILE...            the columns of the files as one table, checked and written
   cut DESIGN POSITIONS            a design (37 or 40: the Steiner system of the catalogue's
                                   table; or a file of columns) less the positions given
@@ -849,6 +852,23 @@ def main():
             cols = [c for c in cols if c not in drop]
         v = max(max(c) for c in cols)
         for c in cut(cols, gone, v):
+            print(" ".join(map(str, c)))
+        return
+    elif mode == "plus":
+        # plus DESIGN [SEED]: a design on v positions and one more, v + 1, in a column with
+        # each triple of a split of 2..v (the first positions, three at a time) and in
+        # one column with 1 and the first positions of two of those triples; prints
+        # the columns (37: the 124 columns of 38, 40: the 144 columns of 41)
+        cols = design(sys.argv[2])
+        v = max(max(c) for c in cols)
+        rest = list(range(2, v + 1))
+        if len(sys.argv) > 3:  # SEED: the split drawn at random
+            random.Random(int(sys.argv[3])).shuffle(rest)
+        trip = [rest[i:i + 3] for i in range(0, len(rest) - len(rest) % 3, 3)]
+        more = [tuple(sorted(t + [v + 1])) for t in trip]
+        left = rest[len(trip) * 3:]
+        more.append(tuple(sorted([1] + (left + [trip[0][0], trip[1][0]])[:2] + [v + 1])))
+        for c in sorted(cols + more):
             print(" ".join(map(str, c)))
         return
     elif mode == "join":

@@ -116,6 +116,31 @@ STATEMENTS = {
                   pairs=pairs("(1, 2); (1, 6); (1, 24); (1, 30); (1, 32); (2, 13); (2, 25); (2, 35); (2, 37); (3, 7); (3, 23); (4, 17); (4, 38); (5, 8); (5, 31); (6, 17); (7, 13); (8, 19); (9, 11); (9, 34); (10, 16); (10, 30); (11, 31); (12, 23); (12, 29); (14, 19); (14, 25); (15, 18); (15, 29); (16, 20); (18, 22); (20, 27); (21, 26); (21, 36); (22, 38); (24, 37); (26, 36); (27, 28); (28, 32); (33, 34); (33, 35)"),
                   first=[c(1, 2, 3, 23), c(1, 2, 35, 36), c(1, 4, 9, 11)],
                   last=[c(22, 35, 37, 38), c(24, 30, 33, 34), c(25, 28, 33, 34)]),
+    # The same coverings with their count, order, column counts and first and last three
+    # columns, the pairs in two columns left to the covering renamed (no renaming of the
+    # coverings at hand gives the stated pairs): cov24b from the 2-if-2 table on 24
+    # (z3m24b.txt), cov32b from the 2-if-2 table on 32, cov33b from z4m33.txt, cov34b from
+    # z5p34.txt, cov35b from z35.txt, cov38b from plus37.txt (there its last column alone:
+    # the pair 1 2 in two columns first and 33 34 in two last ask the position added to
+    # the Steiner system in a column of each).
+    "cov24b": dict(key="CoperturaCoppie/24", v=24, b=48, deg=[8, 8], mult=[1, 2], doubled=12,
+                   first=[c(1, 2, 6, 10), c(1, 3, 9, 17), c(1, 4, 18, 24)],
+                   last=[c(11, 16, 20, 23), c(13, 14, 17, 18), c(14, 19, 20, 22)]),
+    "cov32b": dict(key="CoperturaCoppie/32", v=32, b=88, deg=[11, 11], mult=[1, 2, 3],
+                   first=[c(1, 2, 28, 32), c(1, 3, 22, 25), c(1, 4, 10, 29)],
+                   last=[c(21, 28, 29, 30), c(23, 24, 30, 32), c(25, 30, 31, 32)]),
+    "cov33b": dict(key="CoperturaCoppie/33", v=33, b=91, deg=[11, 12], mult=[1, 2], doubled=18,
+                   first=[c(1, 2, 17, 21), c(1, 3, 16, 20), c(1, 4, 6, 9)],
+                   last=[c(24, 25, 26, 32), c(25, 26, 27, 33), c(28, 29, 30, 31)]),
+    "cov34b": dict(key="CoperturaCoppie/34", v=34, b=96, deg=[11, 12], mult=[1, 2], doubled=15,
+                   first=[c(1, 2, 10, 20), c(1, 3, 8, 14), c(1, 3, 9, 34)],
+                   last=[c(21, 26, 29, 32), c(22, 23, 28, 31), c(25, 26, 27, 34)]),
+    "cov35b": dict(key="CoperturaCoppie/35", v=35, b=105, deg=[12, 12], mult=[1, 2], doubled=35,
+                   first=[c(1, 2, 7, 9), c(1, 3, 5, 34), c(1, 4, 25, 32)],
+                   last=[c(21, 24, 32, 33), c(26, 28, 34, 35), c(29, 30, 31, 34)]),
+    "cov38b": dict(key="CoperturaCoppie/38", v=38, b=124, deg=[13, 14], mult=[1, 2], doubled=41,
+                   first=[c(1, 2, 3, 23), c(1, 2, 35, 36), c(1, 4, 9, 11)],
+                   last=[c(25, 28, 33, 34)]),
     # The covering of 26 less its nine columns through 18 (those are fixed by the stated
     # pairs: 18 with each of the eight stated triangles that miss 13 and 25's other
     # partners, and 13 18 19 25): an S(2, 4, 25) on the other positions.
@@ -136,6 +161,14 @@ STATEMENTS = {
                   first=["2 3 8 9", "2 3 1011", "4 5 1213", "6 7 1415", "16171819", "20212223",
                          "24252627", "28293031", "2 3 4 7", "2 3 5 6"],
                   last=["11151631"]),
+    # The same without the involution and with nine of the eleven telling columns: the
+    # coverings at hand (z3c31) have no involution of one fixed point, and no renaming
+    # of z3c31 holds "6 7 1415" beside "4 5 1213", nor all four disjoint columns.
+    "o4n31b": dict(key="O4N31F0G22V01", v=31, b=78, deg=[10, 10], degs={"2": [11, 11], "3": [11, 11]},
+                   mult=[1], pairs=[[2, 3, 4]], order="free",
+                   first=["2 3 8 9", "2 3 1011", "4 5 1213", "16171819", "20212223", "24252627",
+                          "2 3 4 7", "2 3 5 6"],
+                   last=["11151631"]),
     "o4n33": dict(key="O4N33F0G22V01", v=33, b=91, deg=[11, 12], mult=[1, 2], doubled=18,
                   first=["1 2 1926", "1 3 8 13"], last=["21243031"]),
     "o4n34": dict(key="O4N34F0G22V01", v=34, b=96, deg=[11, 12], mult=[1, 2], doubled=15,
@@ -156,6 +189,13 @@ STATEMENTS = {
                   mult=[1, 2], pairs=[[2, 35, 3]], doubled=42, max9=True,
                   first=["1 2 3 4", "1 5 6 7", "1 6 1031"],
                   fixed=["2 8 1235", "2 132135", "2 313540"], last=["30323537"]),
+    # The tables on 38 and 41 as a Steiner system and one position more
+    # (`pairs_named_4.py plus 37`, `plus 40`): the count, the order, the first and last
+    # columns and the one-digit rule kept; the pair in three columns cannot be.
+    "o4n38b": dict(key="O4N38F0G22V01", v=38, b=124, deg=[12, 14], mult=[1, 2], max9=True,
+                   first=["1 2 3 4", "1 2 3637", "1 5 8 23", "1 6 2124"], last=["23262731"]),
+    "o4n41b": dict(key="O4N41F0G22V01", v=41, b=144, deg=[13, 15], mult=[1, 2], max9=True,
+                   first=["1 2 3 4", "1 5 6 7", "1 6 1031"], last=["30323537"]),
     # --- free statements the constructions are searched under ------------------------
     "z23": dict(v=23, b=46, deg=[8, 8], mult=[1, 2], doubled=23, gens=[shift(23)]),
     "z24": dict(v=24, b=48, deg=[8, 8], mult=[1, 2], doubled=12, gens=[shift(24)]),
