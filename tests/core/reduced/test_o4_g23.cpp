@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <cstdio>
 #include <set>
 #include <sstream>
@@ -91,6 +92,8 @@ TEST(O4G23, CountsEndsAndTwoGroups) {
         {42, 74, "1 2 1215", "28303135"},  {43, 76, "1 3 1440", "26313236"},
         {44, 78, "1 2 7 43", "28313941"},  {47, 89, "1 3 3046", "33344047"},
         {45, 85, "1 2 1123", "31343638"},  {50, 100, "1 2 1130", "35363940"},
+        {46, 87, "1 2 2539", "31363846"},  {48, 96, "1 3 1722", "40454748"},
+        {49, 98, "1 2 6 7", "33364147"},
         {53, 113, "1 2 4 24", "43464953"},
         {56, 126, "1 2 1423", "46495256"}, {58, 138, "1 2 1423", "48505152"},
         {65, 174, "1 2 1423", "50566165"}, {55, 124, "1 2 1723", "45485155"},
@@ -508,8 +511,7 @@ TEST(O4G23, OwnColumnsAndTheColumnAcross) {
 }
 
 // The tables of two runs: count, first column, the last column of the first run
-// and the first of the second at their elements, last column. A table whose
-// covering the program lacks is not available, and only then.
+// and the first of the second at their elements, last column.
 TEST(O4G23, TwoRunsAndTheirMissingCoverings) {
     struct Riga {
         int n, a, c;
@@ -532,11 +534,13 @@ TEST(O4G23, TwoRunsAndTheirMissingCoverings) {
         {63, 30, 166, "1 2 2327", "20222324", "31324751", "58596061", {}},
         {64, 31, 169, "1 2 2024", "23242628", "32334852", "59606162", {}},
         {65, 28, 174, "1 2 1423", "18212428", "29303253", "50566165", {2}},
-        {66, 33, 182, "1 2 1721", "28293031", "34355054", "61626364", {3, 4, 12}},
+        // The covering of 33 is a renamed 2-if-2 table on 33: one column inside
+        // 1..9 (the stated third), not three.
+        {66, 33, 182, "1 2 1721", "28293031", "34355054", "61626364", {3}},
         {67, 30, 186, "1 2 2327", "20222324", "31323455", "52586367", {}},
         {68, 31, 189, "1 2 2024", "23242628", "32333556", "53596468", {}},
         {69, 32, 199, "1 2 2832", "25303132", "33343657", "54606569", {}},
-        {70, 33, 202, "1 2 1721", "28293031", "34353758", "55616670", {3, 4, 12}},
+        {70, 33, 202, "1 2 1721", "28293031", "34353758", "55616670", {3}},
         {71, 34, 207, "1 2 1020", "25262734", "35363859", "56626771", {}},
         {72, 35, 216, "1 2 7 9", "29303134", "36373960", "57636872", {1}},
         {73, 36, 219, "1 2 5 7", "12252736", "37384061", "58646973", {1, 13, 24}},
@@ -569,7 +573,6 @@ TEST(O4G23, TwoRunsAndTheirMissingCoverings) {
             if (t[i].size() == 7) corte.push_back(static_cast<int>(i) + 1);
         EXPECT_EQ(corte, r.corte);
     }
-    EXPECT_GE(costruite, 13);  // 53, 55 to 58, 60, 65, 67, 73, 74, 76, 77 and 79 at least
-    // 46, 48 and 49 wait for the list of 24 and the renamings chosen with it.
-    for (int n : {46, 48, 49}) EXPECT_TRUE(Tab(n).empty()) << n;
+    // Every covering these tables take is in.
+    EXPECT_EQ(costruite, static_cast<int>(std::size(righe)));
 }
