@@ -644,10 +644,30 @@ TEST(O5G34, CountsOrderAndNoSpareColumn) {
     const TabellaLetta a = Leggi(*catalogo::TabellaCatalogo("O5N18F0G34V01"), 19);
     const TabellaLetta b = Leggi(*catalogo::TabellaCatalogo("O5N19F0G34V01"), 19);
     EXPECT_EQ(ColonneInComune(a, b), 28);
-    // Not built: "not available"; 67 to 74 have no key at all.
+    // 67 to 74 have no key at all.
     test::TempDataRoot d;
-    EXPECT_EQ(CercaRidottoCatalogo("O5N25F0G34V01", d.root()).esito, EsitoRidotto::NonDisponibile);
     EXPECT_EQ(CercaRidottoCatalogo("O6N70F1G45V01", d.root()).esito, EsitoRidotto::NonTrovato);
+}
+
+// 25 to 32: whole a few columns above the counts their searches aim at, every
+// column needed, and answered under both keys.
+TEST(O5G34, LargerTablesWholeAndIrredundant) {
+    const std::pair<int, int> conta[] = {{25, 123}, {26, 141}, {27, 159}, {28, 179},
+                                         {29, 204}, {30, 243}, {31, 270}, {32, 302}};
+    test::TempDataRoot d;
+    for (const auto& [n, c] : conta) {
+        char k[32], k6[32];
+        std::snprintf(k, sizeof k, "O5N%02dF0G34V01", n);
+        std::snprintf(k6, sizeof k6, "O6N%02dF1G45V01", n);
+        SCOPED_TRACE(k);
+        const RisultatoRidotto r = CercaRidottoCatalogo(k6, d.root());
+        ASSERT_TRUE(r.trovato());
+        ASSERT_EQ(r.conteggio, c);
+        const TabellaLetta l = Leggi(*catalogo::TabellaCatalogo(k), n);
+        EXPECT_TRUE(InOrdineLessicografico(l));
+        EXPECT_TRUE(GaranziaTSeM(l, 3, 4));
+        EXPECT_EQ(ColonnaSuperflua(l, 3, 4), -1);
+    }
 }
 
 TEST(R5G45, CountsOrdersAndTheCoupleRule) {
