@@ -14,6 +14,7 @@ int lottoExtend4if5(int, char**);
 int lottoTif6Window(int, char**);
 int lottoTif6Cover(int, char**);
 int lottoFive3if4(int, char**);
+int lottoComplete(int, char**);
 
 int main(int argc, char** argv) {
     return klb::catalogo::strumenti::eseguiRicerca(
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
             {"tif6-window", lottoTif6Window, "4 if 6 and 5 if 6 between fixed first and last columns"},
             {"tif6-cover", lottoTif6Cover, "4 if 6 and 5 if 6 up to 32 positions by focused moves (annealing, tabu, weighted tabu, orbits), fixed ends, irredundant"},
             {"3if4-five", lottoFive3if4, "five-number 3 if 4 of a count by a weighted tabu search, irredundant"},
+            {"complete", lottoComplete, "a state made whole: the open sets covered by the fewest further columns, then pruned"},
         },
         argc, argv);
 }
