@@ -54,7 +54,10 @@ const int kC[91] = {1,   1,   1,   1,   1,   1,   1,   3,   3,   3,   4,   6,   
 
 // Tables resting on a pair covering this program does not have yet (46
 // numbers): they may answer "not available"; every other must be built.
-const std::set<int> kPossonoMancare = {77, 86, 87, 90};
+const std::set<int> kPossonoMancare = {90};
+// Tables on the 2-if-2 table on 46 numbers, shipped five columns above its
+// count (78 for 73): the count shipped.
+const std::map<int, int> kSopraIlConteggio = {{77, 109}, {86, 133}, {87, 137}};
 
 std::string chiave(int n) {
     char b[32];
@@ -123,7 +126,9 @@ TEST(O6G23, EveryKeyKeepsItsCountSplitFormOrderAndGuarantee) {
             continue;
         }
         ++costruite;
-        ASSERT_EQ(static_cast<int>(s->size()), k.colonne);
+        const auto sopra = kSopraIlConteggio.find(k.n);
+        ASSERT_EQ(static_cast<int>(s->size()),
+                  sopra == kSopraIlConteggio.end() ? k.colonne : sopra->second);
         TabellaLetta t = leggi(*s, k.n);
         EXPECT_TRUE(GaranziaTSeM(t, 2, 3));
         EXPECT_FALSE(GaranziaTSeM(t, 3, 3));

@@ -67,8 +67,14 @@ const Voce33 kVoci[] = {
     {"O6N32F0G33V01", 32, 300, 1, curva(3, 3, 3), Ordine::Elencato},
 };
 
-// Tables this program may still lack (their keys answer "not available").
-const std::set<std::string> kLasciate = {"O6N28F0G33V01", "O6N29F0G33V01"};
+// Tables shipped above the count (no search reached it): the count shipped.
+// They keep every other figure, the telling rows at the head and the tail.
+const std::map<std::string, int> kSopraIlConteggio = {};
+
+int conteggioAtteso(const Voce33& v) {
+    auto it = kSopraIlConteggio.find(v.chiave);
+    return it == kSopraIlConteggio.end() ? v.colonne : it->second;
+}
 
 std::vector<std::string> colonneDi(const std::string& chiave) {
     test::TempDataRoot d;
@@ -164,11 +170,11 @@ TEST(O6G33, EveryKeyKeepsItsFigures) {
         SCOPED_TRACE(v.chiave);
         const auto s = colonneDi(v.chiave);
         if (s.empty()) {
-            EXPECT_TRUE(kLasciate.count(v.chiave)) << "not available";
+            ADD_FAILURE() << "not available";
             continue;
         }
         ++costruite;
-        ASSERT_EQ(static_cast<int>(s.size()), v.colonne);
+        ASSERT_EQ(static_cast<int>(s.size()), conteggioAtteso(v));
         int ripetute = 0;
         TabellaLetta t = leggiConRipetute(s, v.n, ripetute);
         EXPECT_EQ(ripetute, std::string(v.chiave) == "O6N18F0G33V02" ? 20 : 0);
@@ -451,12 +457,13 @@ TEST(O6G33, WorstSetsCountedByBruteForce) {
 }
 
 TEST(O6G33, TwentyEightAndTwentyNineKeepTheirTellingRows) {
+    // The last two rows stand last whatever the count shipped.
     const auto s28 = colonneDi("O6N28F0G33V01");
     if (!s28.empty())
         controllaRighe(s28, {{1, "1 2 3 4 5 6 "}, {2, "1 2 3 7 1820"}, {3, "1 2 4 5 7 8 "},
-                             {184, "182021232627"}, {185, "192023242528"}});
+                             {s28.size() - 1, "182021232627"}, {s28.size(), "192023242528"}});
     const auto s29 = colonneDi("O6N29F0G33V01");
     if (!s29.empty())
         controllaRighe(s29, {{1, "1 2 3 4 5 6 "}, {2, "1 2 4 5 7 8 "}, {3, "1 2 9 101112"},
-                             {216, "182021232627"}, {217, "192023242528"}});
+                             {s29.size() - 1, "182021232627"}, {s29.size(), "192023242528"}});
 }

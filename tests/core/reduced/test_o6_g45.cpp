@@ -65,9 +65,15 @@ const Tavola kTavole[] = {
     {"O6N24F0G45V01", 24, 267, B, 57, 69, true, true, 0, 6954, 40950, 107310, 4, 4, 0},
 };
 
-// Tables of our own columns that no search has reached yet answer "not
-// available"; every other key must be found.
-const std::set<std::string> kMancanti = {"O6N19F0G45V01"};
+// Tables shipped above the count (no search reached it): the count shipped.
+// They keep the curve, the form, the order and the telling rows, the last
+// ones standing last.
+const std::map<std::string, int> kSopraIlConteggio = {};
+
+int conteggioAtteso(const Tavola& v) {
+    auto it = kSopraIlConteggio.find(v.chiave);
+    return it == kSopraIlConteggio.end() ? v.colonne : it->second;
+}
 
 struct Letta {
     bool disponibile = true;
@@ -79,11 +85,7 @@ Letta leggi(const std::string& chiave, int n) {
     test::TempDataRoot d;
     auto r = CercaRidottoCatalogo(chiave, d.root());
     Letta l;
-    if (kMancanti.count(chiave)) {
-        EXPECT_EQ(r.esito, EsitoRidotto::NonDisponibile) << chiave;
-        l.disponibile = false;
-        return l;
-    }
+    l.disponibile = r.trovato();
     EXPECT_TRUE(r.trovato()) << chiave;
     EXPECT_EQ(r.conteggio, static_cast<int>(r.TabellaRidotto.size()));
     l.stringhe = r.TabellaRidotto;
@@ -111,7 +113,7 @@ TEST(O6G45, EveryKeyKeepsItsFigures) {
         const Letta& l = tabella(v.chiave);
         if (!l.disponibile) continue;
         const TabellaLetta& t = l.t;
-        ASSERT_EQ(static_cast<int>(l.stringhe.size()), v.colonne);
+        ASSERT_EQ(static_cast<int>(l.stringhe.size()), conteggioAtteso(v));
         // Form: 12 characters, or 11 where a last one-digit field drops its blank.
         for (const auto& s : l.stringhe) {
             ASSERT_GE(s.size(), 11u);
@@ -141,7 +143,7 @@ TEST(O6G45, EveryKeyKeepsItsFigures) {
             const auto necessarie = ColonneNecessarie(t, 4, 5);
             const int spare =
                 static_cast<int>(std::count(necessarie.begin(), necessarie.end(), false));
-            EXPECT_EQ(spare, v.superflue == kOgni ? v.colonne : v.superflue);
+            EXPECT_EQ(spare, v.superflue == kOgni ? conteggioAtteso(v) : v.superflue);
         }
     }
 }
@@ -210,8 +212,14 @@ TEST(O6G45, TellingRows) {
     for (const auto& r : righe) {
         if (!tabella(r.chiave).disponibile) continue;
         const auto& s = tabella(r.chiave).stringhe;
-        ASSERT_LE(r.elemento, static_cast<int>(s.size())) << r.chiave;
-        EXPECT_EQ(s[static_cast<std::size_t>(r.elemento - 1)], r.stringa)
+        // A row of the tail of a table shipped above the count stands as far
+        // from its end.
+        int elemento = r.elemento;
+        for (const Tavola& v : kTavole)
+            if (std::string(v.chiave) == r.chiave && elemento > v.colonne / 2)
+                elemento += conteggioAtteso(v) - v.colonne;
+        ASSERT_LE(elemento, static_cast<int>(s.size())) << r.chiave;
+        EXPECT_EQ(s[static_cast<std::size_t>(elemento - 1)], r.stringa)
             << r.chiave << " element " << r.elemento;
     }
 }

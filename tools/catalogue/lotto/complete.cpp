@@ -8,7 +8,8 @@
 //
 //   klb-lotto complete <N> <k> <seed> <rounds> --need t:m [--need t:m ...] --in FILE
 //       [--keep FILE] [--keep-first A] [--keep-last B] [--lo "COL"] [--hi "COL"]
-//       [--forbid FILE] [--twins "a-b,c-d"] [--degree-max D] [--key KEY] [--blank] [--zeros]
+//       [--forbid FILE] [--twins "a-b,c-d"] [--degree-max D] [--drop-outside] [--key KEY]
+//       [--blank] [--zeros]
 //
 // --need: every m-set of positions meets some column in t or more (several
 // guarantees at once: the reduced tables ask 4 if 6 and 3 if 4 together).
@@ -19,7 +20,9 @@
 // ascending between them. --lo/--hi: every column added sorts strictly
 // between them. --forbid: columns never added. --twins: each pair always in
 // the same columns. --degree-max: no column added through a position already
-// in D columns. Output: a data section on stdout headed by the command,
+// in D columns. --drop-outside: the state's columns (but the kept ones) that
+// the window or the forbidden columns rule out are dropped first (a state
+// renamed onto telling columns, a few columns out of order). Output: a data section on stdout headed by the command,
 // two characters a position (--blank keeps the blank of a one-digit last
 // position, --zeros writes one-digit positions as 0 and the digit); checked
 // from scratch over every set and for irredundancy, the figures on stderr.
@@ -232,6 +235,24 @@ bool cover(State& s, Rng& rng, int samples) {
                 best = c, bestGain = g;
             }
         }
+        // Where every greedy column falls outside the window or is forbidden,
+        // random completions of an open set's t positions.
+        const bool bounded = P.lo || P.hi || !P.forbid.empty();
+        for (int r = 0; bounded && !best && r < 2000; ++r) {
+            const Set& o = P.sets[static_cast<std::size_t>(open[static_cast<std::size_t>(rng.below(static_cast<int>(open.size())))])];
+            Mask64 c = 0;
+            while (pc(c) < o.t) {
+                const int x = rng.below(P.n);
+                if (o.m >> x & 1) c |= Mask64{1} << x;
+            }
+            c = closeTwins(P, c);
+            while (pc(c) < P.k) c = closeTwins(P, c | Mask64{1} << rng.below(P.n));
+            if (!allowed(P, s.cols, c)) continue;
+            bool over = false;
+            for (int x = 1; x <= P.n; ++x)
+                over |= P.degreeMax && (c >> (x - 1) & 1) && deg[static_cast<std::size_t>(x)] >= P.degreeMax;
+            if (!over) best = c;
+        }
         if (!best) continue;
         s.add(best, false);
         for (int x = 1; x <= P.n; ++x) deg[static_cast<std::size_t>(x)] += best >> (x - 1) & 1;
@@ -267,7 +288,8 @@ void usage(const char* me) {
     std::fprintf(stderr,
                  "usage: %s <N> <k> <seed> <rounds> --need t:m [--need t:m ...] --in FILE\n"
                  "       [--keep FILE] [--keep-first A] [--keep-last B] [--lo COL] [--hi COL]\n"
-                 "       [--forbid FILE] [--twins \"a-b,c-d\"] [--degree-max D] [--key KEY] [--blank] [--zeros]\n",
+                 "       [--forbid FILE] [--twins \"a-b,c-d\"] [--degree-max D] [--drop-outside]\n"
+                 "       [--key KEY] [--blank] [--zeros]\n",
                  me);
 }
 
@@ -293,7 +315,7 @@ int lottoComplete(int argc, char** argv) {
     const long rounds = std::atol(argv[4]);
     std::string in, keepFile, forbidFile, key = "TABLE";
     int keepFirst = 0, keepLast = 0;
-    bool blank = false, zeros = false;
+    bool blank = false, zeros = false, dropOutside = false;
     std::vector<std::pair<int, int>> needs;
     P.twin.assign(static_cast<std::size_t>(P.n) + 1, 0);
     for (int i = 5; i < argc; ++i) {
@@ -319,6 +341,7 @@ int lottoComplete(int argc, char** argv) {
         else if (a == "--degree-max") P.degreeMax = std::atoi(next().c_str());
         else if (a == "--blank") blank = true;
         else if (a == "--zeros") zeros = true;
+        else if (a == "--drop-outside") dropOutside = true;
         else if (a == "--twins") {
             std::string v = next();
             for (char& ch : v)
@@ -359,6 +382,16 @@ int lottoComplete(int argc, char** argv) {
     for (Mask64 c : keep)
         if (seen.insert(c).second) s.add(c, true);
     const std::size_t given = s.cols.size();
+    std::size_t outside = 0;
+    if (dropOutside)
+        for (std::size_t j = s.cols.size(); j-- > 0;) {
+            const Mask64 c = s.cols[j];
+            if (s.locked[j] || ((!P.lo || klb::cols::less(P.lo, c)) && (!P.hi || klb::cols::less(c, P.hi)) &&
+                                !std::binary_search(P.forbid.begin(), P.forbid.end(), c)))
+                continue;
+            s.removeAt(j);
+            ++outside;
+        }
     const std::size_t openAtStart = s.open().size();
 
     Rng rng{seed * 0x9E3779B97F4A7C15ull + 7};
@@ -398,8 +431,8 @@ int lottoComplete(int argc, char** argv) {
     const std::size_t open = check.open().size();
     std::size_t spare = 0;
     for (std::size_t j = 0; j < check.cols.size(); ++j) spare += !check.needed(j);
-    std::fprintf(stderr, "%s: %zu columns given (%zu sets open), %zu now, %zu open, %zu not needed\n", key.c_str(), given,
-                 openAtStart, best.cols.size(), open, spare);
+    std::fprintf(stderr, "%s: %zu columns given (%zu outside the window dropped, %zu sets open then), %zu now, %zu open, %zu not needed\n",
+                 key.c_str(), given, outside, openAtStart, best.cols.size(), open, spare);
     if (open) return 1;
 
     std::vector<Mask64> middle;
