@@ -52,12 +52,14 @@ const int kC[91] = {1,   1,   1,   1,   1,   1,   1,   3,   3,   3,   4,   6,   
                     142, 143, 143, 157, 160, 163, 172, 177, 180, 185, 186, 190, 190, 206, 209, 211,
                     216, 218, 233, 236, 243, 252, 259, 261, 264, 267, 273};
 
-// Tables resting on a pair covering this program does not have yet (46
-// numbers): they may answer "not available"; every other must be built.
-const std::set<int> kPossonoMancare = {90};
-// Tables on the 2-if-2 table on 46 numbers, shipped five columns above its
-// count (78 for 73): the count shipped.
-const std::map<int, int> kSopraIlConteggio = {{77, 109}, {86, 133}, {87, 137}};
+// Tables on the 2-if-2 table on 46 numbers (or on its renaming, Copertura46B,
+// for 90), shipped five columns above its count (78 for 73): the count shipped.
+const std::map<int, int> kSopraIlConteggio = {{77, 109}, {86, 133}, {87, 137}, {90, 145}};
+
+int conteggioAtteso(const Chiave& k) {
+    const auto sopra = kSopraIlConteggio.find(k.n);
+    return sopra == kSopraIlConteggio.end() ? k.colonne : sopra->second;
+}
 
 std::string chiave(int n) {
     char b[32];
@@ -121,14 +123,9 @@ TEST(O6G23, EveryKeyKeepsItsCountSplitFormOrderAndGuarantee) {
         EXPECT_EQ(kC[k.a] + kC[k.b], k.colonne);
 
         auto s = tabella(k.n);
-        if (!s) {
-            EXPECT_TRUE(kPossonoMancare.count(k.n));
-            continue;
-        }
+        ASSERT_TRUE(s) << "not available";
         ++costruite;
-        const auto sopra = kSopraIlConteggio.find(k.n);
-        ASSERT_EQ(static_cast<int>(s->size()),
-                  sopra == kSopraIlConteggio.end() ? k.colonne : sopra->second);
+        ASSERT_EQ(static_cast<int>(s->size()), conteggioAtteso(k));
         TabellaLetta t = leggi(*s, k.n);
         EXPECT_TRUE(GaranziaTSeM(t, 2, 3));
         EXPECT_FALSE(GaranziaTSeM(t, 3, 3));
@@ -159,7 +156,7 @@ TEST(O6G23, EveryKeyKeepsItsCountSplitFormOrderAndGuarantee) {
         else
             EXPECT_LE(k.n, 11);
     }
-    EXPECT_EQ(costruite, 82 - static_cast<int>(kPossonoMancare.size()));
+    EXPECT_EQ(costruite, 82);
 }
 
 TEST(O6G23, SmallTablesEqualTheirQuotedColumns) {
@@ -262,10 +259,14 @@ TEST(O6G23, ElementsTheTablesAreKnownBy) {
     };
     for (const Riga& r : righe) {
         auto s = tabella(r.n);
-        if (!s && kPossonoMancare.count(r.n)) continue;
         ASSERT_TRUE(s) << r.n;
-        ASSERT_GE(static_cast<int>(s->size()), r.elemento) << r.n;
-        EXPECT_EQ((*s)[static_cast<std::size_t>(r.elemento - 1)], r.testo)
+        // A row of the second half of a table shipped above the count stands
+        // as far from its end.
+        int elemento = r.elemento;
+        for (const Chiave& k : kChiavi)
+            if (k.n == r.n && elemento > k.colonne / 2) elemento += conteggioAtteso(k) - k.colonne;
+        ASSERT_GE(static_cast<int>(s->size()), elemento) << r.n;
+        EXPECT_EQ((*s)[static_cast<std::size_t>(elemento - 1)], r.testo)
             << r.n << " element " << r.elemento;
     }
 }
@@ -302,7 +303,7 @@ TEST(O6G23, RangesCarryTheirSources) {
         const Colonne c40 = CoperturaCoppie(40);
         EXPECT_EQ(colonna((*s)[55]), Alza(c40, 40).front());
     }
-    // 90: count 140, twin pairs (1 2) (3 4) (5 6) together in 12 columns, never apart.
+    // 90: twin pairs (1 2) (3 4) (5 6) together in 12 columns, never apart.
     if (auto s = tabella(90)) {
         TabellaLetta t = leggi(*s, 90);
         for (int p : {1, 3, 5}) {

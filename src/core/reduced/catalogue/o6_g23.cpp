@@ -209,8 +209,8 @@ Colonne Copertura49B() {
     return lex(out);
 }
 
-// Twin pairs (1 2) and (3 4) over 46 positions: no rule or 2-if-2 table gives
-// it yet, so it comes from the data when they hold it.
+// Twin pairs (1 2) and (3 4) over 46 positions: the 2-if-2 table on 46
+// renumbered (rename/cover46b.py), held in the data.
 Colonne Copertura46B() {
     Colonne out;
     if (auto d = Registro::istanza().dati("O6N90F0G23V01/Copertura46B"))
