@@ -18,24 +18,12 @@ Prints the renumbered columns, the head first, the tail last, the others
 ascending between them; the count outside the window on stderr.
 """
 import math
+import os
 import random
 import sys
 
-# The telling columns of triples_telling.py (which runs on import).
-TELLING = {
-    28: (["1 2 3 4 5 6 ", "1 2 3 7 1820", "1 2 4 5 7 8 "], ["182021232627", "192023242528"]),
-    29: (["1 2 3 4 5 6 ", "1 2 4 5 7 8 ", "1 2 9 101112"], ["182021232627", "192023242528"]),
-}
-
-
-def col(s):
-    s = s.strip().strip('"')
-    s = s + " " * (12 - len(s))
-    return tuple(sorted(int(s[i:i + 2]) for i in range(0, 12, 2)))
-
-
-def stringa(c):
-    return "".join("%-2d" % p if p < 10 else "%d" % p for p in c)
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from triples_telling import TELLING, col, stringa  # noqa: E402
 
 
 def read(path):
