@@ -15,10 +15,13 @@
 #include <QtTest>
 #include <filesystem>
 
+#include "core/analysis/win_distribution.h"
 #include "core/base/print_layout.h"
 #include "core/base/textfile.h"
 #include "core/retail/counter_file.h"
+#include "core/retail/immediate.h"
 #include "core/session/session.h"
+#include "gui/analysis/DistribuzioneVinciteWindow.h"
 #include "gui/common/AvvisoDialog.h"
 #include "gui/common/CommandKeys.h"
 #include "gui/common/FileDialogs.h"
@@ -261,6 +264,67 @@ private slots:
         QCOMPARE(g.s->sistema.NumColonne, 3);
         QCOMPARE(g.s->sistema.NomeSistema, std::string("mio"));
         QCOMPARE(g.s->MatriceColonne_.leggi(3), (Colonna{1, 2, 3, 4, 5, 13}));
+    }
+
+    void theDistributionViewShowsTheChosenSystem() {
+        test::GuiSession g;
+        cartellaNuova(*g.s);
+        pronosticoN10(*g.s);
+        for (int k = 1; k <= 3; ++k)
+            g.s->MatriceColonne_.scrivi(k,
+                                        Colonna{1, 2, 3, 4, 5, static_cast<std::uint8_t>(10 + k)});
+        g.s->sistema.NumColonne = g.s->sistema.ColonneCaricate = g.s->sistema.ColonneFinali = 3;
+        MainWindow w(*g.s);
+        {
+            // The current system's own table, kept: the view must not show it.
+            DistribuzioneVinciteWindow corrente(*g.s);
+            corrente.avvia();
+            corrente.attendi();
+        }
+        QVERIFY(g.s->analisi.vincite.valida());
+        const auto tenuta = g.s->analisi.vincite.righe;
+
+        ImmediateReducedWindow d(w);
+        const int r = riga(d, "O6N10F0G33V01");
+        QVERIFY(r >= 1);
+        d.scegliRiga(r);
+        QVERIFY(d.vista(1)->isEnabled());
+        QCOMPARE(d.vista(1)->text(), QString("Distribuzione"));
+
+        std::vector<analisi::RigaVincite> viste;
+        QString titolo;
+        auto* t = new QTimer;
+        QObject::connect(t, &QTimer::timeout, [&, t] {
+            auto* v = qobject_cast<DistribuzioneVinciteWindow*>(QApplication::activeModalWidget());
+            if (!v) return;
+            t->stop();
+            t->deleteLater();
+            titolo = v->windowTitle();
+            QApplication::processEvents();  // the opening run starts
+            v->attendi();
+            viste = v->righe();
+            v->close();
+        });
+        t->start(10);
+        d.vista(1)->click();
+        QCOMPARE(titolo, QString("Distribuzione vincite:"));
+
+        // The distribution of the chosen system's ten columns on its ten numbers.
+        const auto scelto =
+            retail::caricaRidotto(d.elenco()->text(r, 5).toStdString(), true, "N10F0",
+                                  d.tabellone()->stati(), g.s->dati);
+        QCOMPARE(scelto.colonne.size(), std::size_t{10});
+        analisi::DatiVincite dv;
+        dv.colonne = scelto.colonne;
+        for (int n = 1; n <= 90; ++n)
+            if (d.tabellone()->stati()[static_cast<std::size_t>(n)] >= 1) dv.numeri.push_back(n);
+        const QString p = QLocale().decimalPoint();
+        const auto attese = analisi::distribuzioneVincite(dv, p.isEmpty() ? '.' : p.at(0).toLatin1());
+        QVERIFY(!attese.empty());
+        QVERIFY(viste == attese);
+        // The current system and its kept table come back.
+        QCOMPARE(g.s->sistema.NumColonne, 3);
+        QVERIFY(g.s->analisi.vincite.righe == tenuta);
     }
 
     void threeOrthogonalSystemsPrintAndFileThreeBlocks() {
