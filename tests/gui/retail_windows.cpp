@@ -34,6 +34,8 @@
 #include "gui/retail/ImmediateReducedWindow.h"
 #include "gui/shell/MainWindow.h"
 #include "gui/system/ForecastWindow.h"
+#include "gui/system/NameDialog.h"
+#include "gui/system/SystemCommands.h"
 
 using namespace klb;
 using namespace klb::gui;
@@ -383,6 +385,26 @@ private slots:
         d.cancellaSistema(2);
         QCOMPARE(blocchi(*g.s, 7), 2);
         QCOMPARE(d.spogli()->text(2, 11), terzo);
+
+        // "Salva come Sistema" on row 2 under the proposed name: the program
+        // opens it with the block's forecast and columns.
+        d.sistemi()->setCurrentCell(2, 0);
+        const QString nome = d.sistemi()->text(2, 0);
+        QTimer::singleShot(0, [] {
+            if (auto* n = qobject_cast<NameDialog*>(QApplication::activeModalWidget())) n->accept();
+        });
+        d.pulsante("ComSalvaCoSistema")->click();
+        const auto cpova = readTextLines(g.s->dati.resolve(retail::kFileCpova));
+        QVERIFY(cpova);
+        const auto b = retail::leggiBlocchi(*cpova).at(1);
+        QVERIFY(apriSistemaConAvviso(w, nome.toStdString()));
+        const auto colonne = retail::colonneBlocco(b);
+        QCOMPARE(g.s->sistema.NumColonne, static_cast<std::int32_t>(colonne.size()));
+        for (std::size_t j = 0; j < colonne.size(); ++j)
+            QCOMPARE(g.s->MatriceColonne_.leggi(static_cast<std::int32_t>(j) + 1), colonne[j]);
+        for (int n = 1; n <= 90; ++n)
+            QCOMPARE(g.s->sistema.StatoNumeriPronostico[n], b.testa.stati[static_cast<std::size_t>(n)]);
+        QCOMPARE(g.s->sistema.TipoSistema, std::string("Ridotto Gar. di 1 '4' con 4 N\xC2\xB0"));
     }
 
     void aDamagedContestFileIsNamedAndKeepsItsRows() {

@@ -147,12 +147,11 @@ RecordCedolina recordSistemino(const StatiNumeri& stati, const std::string& voce
                                const std::string& ora);
 
 // --- saving the run as one system ---
-// klb\<nome>.qdf and .cna as one atomic pair through the program's writer:
-// the window's forecast, the kind "Ridotti Automatici", every column of the
-// run. A failure keeps the old system and names the file.
-EsitoSistema salvaSistemini(const DataRoot& dati, const Impostazioni& imp,
-                            const StatiNumeri& pronostico, const std::vector<Colonna>& colonne,
-                            const std::string& nome);
+// klb\<nome>.qdf in the short form (header, the window's forecast, the kind
+// "Ridotti Automatici") and .cna with every column of the run, as one atomic
+// pair. A failure keeps the old system and names the file.
+EsitoSistema salvaSistemini(const DataRoot& dati, const StatiNumeri& pronostico,
+                            const std::vector<Colonna>& colonne, const std::string& nome);
 
 // --- the window's state file ---
 struct StatoAutomatici {

@@ -842,7 +842,7 @@ void AutomaticReducedWindow::salva() {
         Avviso(this, 103, "Nome sistema = " + nome, {}, "File gia esistente  = " + nome,
                "Sostituire il file?") != 1)
         return;
-    const auto e = retail::salvaSistemini(s_.dati, s_.impostazioni, board_->stati(), run_.colonne, n);
+    const auto e = retail::salvaSistemini(s_.dati, board_->stati(), run_.colonne, n);
     if (!e.ok) {
         Avviso(this, 113, "Errore:", {}, q(e.errore.empty() ? e.file : e.errore));
         return;

@@ -986,7 +986,7 @@ void CounterSystemsWindow::salvaComeSistema() {
         Avviso(this, 103, "Nome sistema = " + *nome, {}, "File gia esistente  = " + *nome,
                "Sostituire il file?") != 1)
         return;
-    const auto sv = retail::salvaBloccoComeSistema(s_.dati, s_.impostazioni, b, n);
+    const auto sv = retail::salvaBloccoComeSistema(s_.dati, b, n);
     if (!sv.esito.ok) {
         Avviso(this, 113, "Errore:", {},
                q(sv.esito.errore.empty() ? sv.esito.file : sv.esito.errore));

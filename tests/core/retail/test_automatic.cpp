@@ -329,12 +329,27 @@ TEST(Handover, RecordOfOneSistemino) {
 
 TEST(SaveRun, OneSystemOfEveryColumnOpensBack) {
     test::TempDataRoot d;
-    Impostazioni imp;
     std::vector<Colonna> col(44, Colonna{1, 2, 3, 4, 5, 6});
     col[43] = Colonna{10, 20, 30, 40, 50, 60};
     const StatiNumeri p = stati({1, 2, 3, 4, 5, 6, 10, 20}, {30});
-    auto e = salvaSistemini(d.root(), imp, p, col, "auto");
+    auto e = salvaSistemini(d.root(), p, col, "auto");
     ASSERT_TRUE(e.ok) << e.errore;
+    // The short definition: the count in the 6th, 8th and 9th values alone,
+    // the next print zone after the 10th; the columns as printed numbers.
+    const auto qdf = readTextLines(d.root().resolve("klb\\auto.qdf"));
+    ASSERT_TRUE(qdf);
+    ASSERT_EQ(qdf->size(), 3u);
+    const std::string dieci = " 0  0  0  0  0  44  0  44  44  0 ";
+    std::string zeri;
+    for (int k = 0; k < 10; ++k) zeri += " 0 ";
+    EXPECT_EQ((*qdf)[0], dieci + std::string(42 - dieci.size(), ' ') + zeri);
+    EXPECT_EQ((*qdf)[1].substr(0, 18), " 1  1  1  1  1  1 ");
+    EXPECT_EQ((*qdf)[2], "Ridotti Automatici");
+    const auto cna = readTextLines(d.root().resolve("klb\\auto.cna"));
+    ASSERT_TRUE(cna);
+    ASSERT_EQ(cna->size(), 44u);
+    EXPECT_EQ(cna->back(), " 10  20  30  40  50  60 ");
+    Impostazioni imp;
     SistemaCorrente sys;
     MatriceColonne m;
     m.alloca(100);
@@ -347,6 +362,8 @@ TEST(SaveRun, OneSystemOfEveryColumnOpensBack) {
     EXPECT_EQ(sys.TipoSistema, "Ridotti Automatici");
     EXPECT_EQ(sys.StatoNumeriPronostico[30], 2);
     EXPECT_EQ(m.leggi(44), (Colonna{10, 20, 30, 40, 50, 60}));
+    EXPECT_EQ(sys.ColonneFinali, 0);
+    EXPECT_EQ(sys.ColonneTrovate, 44);
 }
 
 TEST(WindowState, RoundTripCommasAndDamage) {
