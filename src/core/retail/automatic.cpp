@@ -55,14 +55,15 @@ std::string tipoSistemaVoce(const VoceCatalogo& v) {
     return "Garanzia " + std::to_string(v.punti) + " Punti su " + std::to_string(v.estratti);
 }
 
-Totali totaliRichieste(const std::vector<Richiesta>& r) {
+Totali totaliRichieste(const std::vector<Richiesta>& r, int perSchedina) {
     Totali t;
     for (const Richiesta& q : r) {
         if (q.copie <= 0) continue;
+        const std::int64_t colonne = leggiVoce(q.voce).colonne;
         t.sistemi += q.copie;
-        t.colonne += static_cast<std::int64_t>(q.copie) * leggiVoce(q.voce).colonne;
+        t.colonne += q.copie * colonne;
+        if (colonne > 0) t.schede += q.copie * std::int64_t{print::numeroSchedine(colonne, perSchedina)};
     }
-    t.schede = (t.colonne + 4) / 5;
     return t;
 }
 

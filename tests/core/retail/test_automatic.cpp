@@ -115,11 +115,16 @@ TEST(CatalogueEntry, FieldsTotalsAndNames) {
     const std::vector<Richiesta> r = {{"R6N08F0G44V01     12  ", 2, 1},
                                       {"R6N07F0G45V01      7  ", 1, 2},
                                       {"R6N09F0G44V01     30  ", 0, 3}};
-    const Totali t = totaliRichieste(r);
+    const Totali t = totaliRichieste(r, 5);
     EXPECT_EQ(t.sistemi, 3);
-    EXPECT_EQ(t.schede, 7);
     EXPECT_EQ(t.colonne, 31);
-    EXPECT_EQ(totaliRichieste({}).schede, 0);
+    // Each sistemino on slips of its own: 3 + 3 + 2, not 31 columns by 5.
+    EXPECT_EQ(t.schede, 8);
+    EXPECT_EQ(totaliRichieste(r, 12).schede, 3);  // custom slips of 12 columns
+    EXPECT_EQ(totaliRichieste({}, 5).schede, 0);
+    // The shop's run: 1000 sistemini of 14 columns, each cut 5 + 5 + 4.
+    const Totali mille = totaliRichieste({{"R6N10F0G44V01     14  ", 1000, 1}}, 5);
+    EXPECT_EQ(mille.schede, 3000);
 
     EXPECT_EQ(nomeSistemino("rex", 1), "rex1");
     EXPECT_EQ(nomeSistemino("", 2), "KLB2");
