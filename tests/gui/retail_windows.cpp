@@ -4,6 +4,7 @@
 // the views, generating, printing and stopping counter systems.
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -18,6 +19,7 @@
 #include "core/analysis/win_distribution.h"
 #include "core/base/print_layout.h"
 #include "core/base/textfile.h"
+#include "core/preview/printer_preview.h"
 #include "core/retail/counter_file.h"
 #include "core/retail/immediate.h"
 #include "core/session/session.h"
@@ -405,6 +407,55 @@ private slots:
         for (int n = 1; n <= 90; ++n)
             QCOMPARE(g.s->sistema.StatoNumeriPronostico[n], b.testa.stati[static_cast<std::size_t>(n)]);
         QCOMPARE(g.s->sistema.TipoSistema, std::string("Ridotto Gar. di 1 '4' con 4 N\xC2\xB0"));
+    }
+
+    void theProgressiveNumberPutsTheCaptionOnEverySlip() {
+        test::GuiSession g;
+        cartellaNuova(*g.s);
+        MainWindow w(*g.s);
+        CounterSystemsWindow d(w);
+        auto* prop = d.pulsante("ComPropieta");
+        QVERIFY(prop);
+        QCOMPARE(prop->text(), QString::fromUtf8("Propiet\xC3\xA0."));
+        QCheckBox* numero = d.numeroProgressivo();
+        QCOMPARE(numero->text(), QString::fromUtf8("Stampa N\xC2\xB0 Progressivo sulla Schedina:"));
+        const auto opzioni = readFileBytes(g.s->dati.resolve("vrel\\variestampa.txt"));
+        QVERIFY(!numero->isChecked());  // as the shipped settings say
+        retail::StatiNumeri st{};
+        for (int n = 1; n <= 30; ++n) st[static_cast<std::size_t>(n)] = 1;
+        d.tabellone()->impostaStati(st);
+        d.schede()->setCurrentIndex(2);
+        d.garanzia(1)->setChecked(true);
+        d.barraSistemi()->setValue(2);
+        d.barraNumeri()->setValue(10);
+        for (bool on : {true, false}) {
+            d.pulsante("PulsanteChiudiStampa")->click();
+            numero->setChecked(on);
+            d.impostaSeme(5);
+            d.genera();
+            d.lavoro()->attendi();
+            QTRY_COMPARE(d.vista(), int(CounterSystemsWindow::Risultati));
+            QTRY_VERIFY(!d.sistemi()->text(2, 0).isEmpty());
+            const auto doc = d.documento();
+            QVERIFY(doc);
+            int conNumero = 0;
+            for (int p = 1; p <= doc->Pages(); ++p) {
+                bool trovato = false;
+                for (const auto& f : doc->documento().pagina(p))
+                    if ((f.figura == preview::Figura::Testo ||
+                         f.figura == preview::Figura::TestoInRettangolo) &&
+                        QString::fromStdString(doc->documento().testo(f))
+                            .contains(QString::fromUtf8(", Sc.N\xC2\xB0=")))
+                        trovato = true;
+                conNumero += trovato;
+            }
+            int slips = 0;
+            for (const auto& r : d.generazione().righe) slips += std::stoi(r[2]);
+            QCOMPARE(conNumero, on ? slips : 0);
+            if (on) test::salvaSchermata(d, "banco_numero_progressivo.png");
+        }
+        // The choice is the window's: the print settings stay as they were.
+        QCOMPARE(readFileBytes(g.s->dati.resolve("vrel\\variestampa.txt")), opzioni);
     }
 
     void aDamagedContestFileIsNamedAndKeepsItsRows() {
