@@ -58,6 +58,25 @@ void pronosticoN10(Sessione& s) {
     for (int n : {3, 5, 12, 40, 77, 80, 88, 89, 90, 1}) s.sistema.StatoNumeriPronostico[n] = 1;
 }
 
+// A current system of three columns of its own: 1 2 3 4 5 and 11, 12, 13.
+void sistemaDiTre(Sessione& s) {
+    for (int k = 1; k <= 3; ++k)
+        s.MatriceColonne_.scrivi(k, Colonna{1, 2, 3, 4, 5, static_cast<std::uint8_t>(10 + k)});
+    s.sistema.NumColonne = s.sistema.ColonneCaricate = s.sistema.ColonneFinali = 3;
+}
+
+// "Sistemi Ortogonali" 4 if 4: `sistemi` systems of `numeri` numbers each
+// from the numbers 1 to `pronostico`.
+void ortogonali44(CounterSystemsWindow& d, int pronostico, int sistemi, int numeri) {
+    retail::StatiNumeri st{};
+    for (int n = 1; n <= pronostico; ++n) st[static_cast<std::size_t>(n)] = 1;
+    d.tabellone()->impostaStati(st);
+    d.schede()->setCurrentIndex(2);
+    d.garanzia(1)->setChecked(true);
+    d.barraSistemi()->setValue(sistemi);
+    d.barraNumeri()->setValue(numeri);
+}
+
 int riga(ImmediateReducedWindow& d, const QString& chiave) {
     for (int r = 1; r < d.elenco()->rowCount(); ++r)
         if (d.elenco()->text(r, 5).startsWith(chiave)) return r;
@@ -248,10 +267,7 @@ private slots:
         test::GuiSession g;
         cartellaNuova(*g.s);
         pronosticoN10(*g.s);
-        for (int k = 1; k <= 3; ++k)
-            g.s->MatriceColonne_.scrivi(k,
-                                        Colonna{1, 2, 3, 4, 5, static_cast<std::uint8_t>(10 + k)});
-        g.s->sistema.NumColonne = g.s->sistema.ColonneFinali = 3;
+        sistemaDiTre(*g.s);
         g.s->sistema.NomeSistema = "mio";
         MainWindow w(*g.s);
         ImmediateReducedWindow d(w);
@@ -274,10 +290,7 @@ private slots:
         test::GuiSession g;
         cartellaNuova(*g.s);
         pronosticoN10(*g.s);
-        for (int k = 1; k <= 3; ++k)
-            g.s->MatriceColonne_.scrivi(k,
-                                        Colonna{1, 2, 3, 4, 5, static_cast<std::uint8_t>(10 + k)});
-        g.s->sistema.NumColonne = g.s->sistema.ColonneCaricate = g.s->sistema.ColonneFinali = 3;
+        sistemaDiTre(*g.s);
         MainWindow w(*g.s);
         {
             // The current system's own table, kept: the view must not show it.
@@ -336,13 +349,7 @@ private slots:
         cartellaNuova(*g.s);
         MainWindow w(*g.s);
         CounterSystemsWindow d(w);
-        retail::StatiNumeri st{};
-        for (int n = 1; n <= 30; ++n) st[static_cast<std::size_t>(n)] = 1;
-        d.tabellone()->impostaStati(st);
-        d.schede()->setCurrentIndex(2);   // "Sistemi Ortogonali"
-        d.garanzia(1)->setChecked(true);  // 4 if 4
-        d.barraSistemi()->setValue(3);
-        d.barraNumeri()->setValue(10);
+        ortogonali44(d, 30, 3, 10);
         d.impostaSeme(5);
         test::salvaSchermata(d, "banco_impostazioni.png");
         d.genera();
@@ -421,13 +428,7 @@ private slots:
         QCOMPARE(numero->text(), QString::fromUtf8("Stampa N\xC2\xB0 Progressivo sulla Schedina:"));
         const auto opzioni = readFileBytes(g.s->dati.resolve("vrel\\variestampa.txt"));
         QVERIFY(!numero->isChecked());  // as the shipped settings say
-        retail::StatiNumeri st{};
-        for (int n = 1; n <= 30; ++n) st[static_cast<std::size_t>(n)] = 1;
-        d.tabellone()->impostaStati(st);
-        d.schede()->setCurrentIndex(2);
-        d.garanzia(1)->setChecked(true);
-        d.barraSistemi()->setValue(2);
-        d.barraNumeri()->setValue(10);
+        ortogonali44(d, 30, 2, 10);
         for (bool on : {true, false}) {
             d.pulsante("PulsanteChiudiStampa")->click();
             numero->setChecked(on);
@@ -499,13 +500,7 @@ private slots:
         cartellaNuova(*g.s);
         MainWindow w(*g.s);
         CounterSystemsWindow d(w);
-        retail::StatiNumeri st{};
-        for (int n = 1; n <= 60; ++n) st[static_cast<std::size_t>(n)] = 1;
-        d.tabellone()->impostaStati(st);
-        d.schede()->setCurrentIndex(2);
-        d.garanzia(1)->setChecked(true);
-        d.barraSistemi()->setValue(100);
-        d.barraNumeri()->setValue(18);
+        ortogonali44(d, 60, 100, 18);
         d.genera();
         QVERIFY(d.lavoro()->inCorso());
         d.pulsante("StampaInterrotta")->click();
