@@ -192,8 +192,10 @@ private slots:
             for (std::size_t j = 0; j < d.esito().colonne.size(); ++j)
                 QCOMPARE(m.leggi(static_cast<std::int32_t>(j) + 1), d.esito().colonne[j]);
             for (int n = 1; n <= 90; ++n)
-                QCOMPARE(sys.StatoNumeriPronostico[n], d.tabellone()->stati()[static_cast<std::size_t>(n)]);
-            QCOMPARE(readTextLines(g.s->dati.resolve("klb\\automatici.qdf"))->size(), std::size_t{3});
+                QCOMPARE(sys.StatoNumeriPronostico[n],
+                         d.tabellone()->stati()[static_cast<std::size_t>(n)]);
+            QCOMPARE(readTextLines(g.s->dati.resolve("klb\\automatici.qdf"))->size(),
+                     std::size_t{3});
         }
 
         // The check sees the run's columns; the current system comes back.

@@ -327,16 +327,16 @@ private slots:
         QCOMPARE(titolo, QString("Distribuzione vincite:"));
 
         // The distribution of the chosen system's ten columns on its ten numbers.
-        const auto scelto =
-            retail::caricaRidotto(d.elenco()->text(r, 5).toStdString(), true, "N10F0",
-                                  d.tabellone()->stati(), g.s->dati);
+        const auto scelto = retail::caricaRidotto(d.elenco()->text(r, 5).toStdString(), true,
+                                                  "N10F0", d.tabellone()->stati(), g.s->dati);
         QCOMPARE(scelto.colonne.size(), std::size_t{10});
         analisi::DatiVincite dv;
         dv.colonne = scelto.colonne;
         for (int n = 1; n <= 90; ++n)
             if (d.tabellone()->stati()[static_cast<std::size_t>(n)] >= 1) dv.numeri.push_back(n);
         const QString p = QLocale().decimalPoint();
-        const auto attese = analisi::distribuzioneVincite(dv, p.isEmpty() ? '.' : p.at(0).toLatin1());
+        const auto attese =
+            analisi::distribuzioneVincite(dv, p.isEmpty() ? '.' : p.at(0).toLatin1());
         QVERIFY(!attese.empty());
         QVERIFY(viste == attese);
         // The current system and its kept table come back.
@@ -412,7 +412,8 @@ private slots:
         for (std::size_t j = 0; j < colonne.size(); ++j)
             QCOMPARE(g.s->MatriceColonne_.leggi(static_cast<std::int32_t>(j) + 1), colonne[j]);
         for (int n = 1; n <= 90; ++n)
-            QCOMPARE(g.s->sistema.StatoNumeriPronostico[n], b.testa.stati[static_cast<std::size_t>(n)]);
+            QCOMPARE(g.s->sistema.StatoNumeriPronostico[n],
+                     b.testa.stati[static_cast<std::size_t>(n)]);
         QCOMPARE(g.s->sistema.TipoSistema, std::string("Ridotto Gar. di 1 '4' con 4 N\xC2\xB0"));
     }
 

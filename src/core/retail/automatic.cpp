@@ -62,7 +62,8 @@ Totali totaliRichieste(const std::vector<Richiesta>& r, int perSchedina) {
         const std::int64_t colonne = leggiVoce(q.voce).colonne;
         t.sistemi += q.copie;
         t.colonne += q.copie * colonne;
-        if (colonne > 0) t.schede += q.copie * std::int64_t{print::numeroSchedine(colonne, perSchedina)};
+        if (colonne > 0)
+            t.schede += q.copie * std::int64_t{print::numeroSchedine(colonne, perSchedina)};
     }
     return t;
 }

@@ -390,8 +390,8 @@ EsitoSistema sostituisciCoppia(FileAtomico& def, FileAtomico& col, const std::st
     std::string err;
     FileAtomico* coppia[] = {&def, &col};
     if (!sostituisciInsieme(coppia, &err)) {
-        const bool colpaCna = !col.errore().empty() ||
-                              (def.errore().empty() && err.find(cna) != std::string::npos);
+        const bool colpaCna =
+            !col.errore().empty() || (def.errore().empty() && err.find(cna) != std::string::npos);
         return nonSalvato(colpaCna ? cna : qdf, err);
     }
     EsitoSistema e;
@@ -422,7 +422,8 @@ std::vector<std::string> righeDefinizioneBreve(const DefinizioneBreve& d) {
         if (k == d.zonaDopo) testa.append(14 - testa.size() % 14, ' ');
     }
     std::string stati;
-    for (int n = 1; n <= 90; ++n) stati += RecordWriter::printed(d.stati[static_cast<std::size_t>(n)]);
+    for (int n = 1; n <= 90; ++n)
+        stati += RecordWriter::printed(d.stati[static_cast<std::size_t>(n)]);
     return {testa, stati, d.tipo};
 }
 

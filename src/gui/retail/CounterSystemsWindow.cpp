@@ -267,7 +267,8 @@ void CounterSystemsWindow::costruisciImpostazioni(QWidget* v) {
 
     // The caption (name, slip number, cost) goes on the slips as the
     // generation draws them; the choice lasts while the window is open.
-    numProgressivo_ = new QCheckBox(QString::fromUtf8("Stampa N\xC2\xB0 Progressivo sulla Schedina:"), v);
+    numProgressivo_ =
+        new QCheckBox(QString::fromUtf8("Stampa N\xC2\xB0 Progressivo sulla Schedina:"), v);
     numProgressivo_->setObjectName("NumProgressivo");
     numProgressivo_->setLayoutDirection(Qt::RightToLeft);
     connect(numProgressivo_, &QCheckBox::toggled, this,
@@ -395,7 +396,8 @@ void CounterSystemsWindow::costruisciRisultati(QWidget* v) {
             [this](const QString& t) { s_.impostazioni.StampanteCorrente = t.toStdString(); });
     auto* fs = new QHBoxLayout(fStampante);
     fs->addWidget(stampanti_, 1);
-    fs->addWidget(pulsanteProprietaStampante(fStampante, stampanti_, s_.impostazioni.StampanteCorrente));
+    fs->addWidget(
+        pulsanteProprietaStampante(fStampante, stampanti_, s_.impostazioni.StampanteCorrente));
 
     auto* fStampa = new QGroupBox("Stampa:", v);
     auto* cl = new QVBoxLayout(fStampa);

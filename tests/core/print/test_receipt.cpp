@@ -402,8 +402,10 @@ TEST_F(Ricevuta, FrontPageGridStaysInsideItsFrame) {
             if (t.font.nome != "Courier New" || t.s.size() != 30) continue;
             ++righe;
             const std::size_t a = t.s.find_first_not_of(' '), b = t.s.find_last_not_of(' ') + 1;
-            const double inizio = preview::larghezzaInEm(t.font.nome, true, t.s.substr(0, a)) * t.font.em;
-            const double fine = preview::larghezzaInEm(t.font.nome, true, t.s.substr(0, b)) * t.font.em;
+            const double inizio =
+                preview::larghezzaInEm(t.font.nome, true, t.s.substr(0, a)) * t.font.em;
+            const double fine =
+                preview::larghezzaInEm(t.font.nome, true, t.s.substr(0, b)) * t.font.em;
             const double alta = preview::kAltezzaRigaEm * t.font.em;
             if (!ruotata) {  // left to right from (x, y)
                 EXPECT_GT(t.x + inizio, sinistra) << t.s;
