@@ -189,6 +189,13 @@ private slots:
             auto a = apriSistema(sf, "automatici");
             QVERIFY2(a.ok, a.errore.c_str());
             QCOMPARE(static_cast<std::size_t>(sys.NumColonne), d.esito().colonne.size());
+            for (std::size_t j = 0; j < d.esito().colonne.size(); ++j)
+                QCOMPARE(m.leggi(static_cast<std::int32_t>(j) + 1), d.esito().colonne[j]);
+            for (int n = 1; n <= 90; ++n)
+                QCOMPARE(sys.StatoNumeriPronostico[n],
+                         d.tabellone()->stati()[static_cast<std::size_t>(n)]);
+            QCOMPARE(readTextLines(g.s->dati.resolve("klb\\automatici.qdf"))->size(),
+                     std::size_t{3});
         }
 
         // The check sees the run's columns; the current system comes back.
@@ -224,6 +231,32 @@ private slots:
         QCOMPARE(d.griglia()->text(r, 0), QString("Stampa No"));
         QCOMPARE(d.totale(0)->text(), QString("Sist. 0"));
         QVERIFY(!d.comando(8)->isVisibleTo(&d));
+    }
+
+    void theSlipTotalIsTheSlipsPrinted() {
+        test::GuiSession g;
+        cartellaNuova(*g.s);
+        MainWindow w(*g.s);
+        AutomaticReducedWindow d(w);
+        d.mostraAnteprima = [](std::shared_ptr<preview::cPrinterPreview>) {};
+        int r = -1;
+        for (int k = 1; k <= d.righe() && r < 0; ++k) {
+            const auto v = retail::leggiVoce(d.griglia()->text(k, 7).toStdString());
+            if (v.fisse == 0 && v.colonne == 14) r = k;
+        }
+        QVERIFY(r > 0);
+        d.tabellone()->impostaStati(primi(90));
+        for (int k = 0; k < 1000; ++k) d.aggiungiCopia(r);
+        QCOMPARE(d.totale(0)->text(), QString("Sist. 1000"));
+        QCOMPARE(d.totale(2)->text(), QString("Colo. 14000"));
+        QCOMPARE(d.totale(1)->text(), QString("Sche. 3000"));
+        d.eseguiComando(2);
+        d.lavoro()->attendi();
+        QTRY_COMPARE(d.numSistemini(), 1000);
+        // "  Stampa Schedine  " prints these pages: as many as the label said.
+        std::vector<int> schedine;
+        for (const auto& el : d.esito().elaborati) schedine.push_back(el.schedine);
+        QCOMPARE(retail::pagineSchedine(schedine).size(), std::size_t{3000});
     }
 
     void cinqueColonneWritesTheSettingsAndPropertiesNeedAPrinter() {

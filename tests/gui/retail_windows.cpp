@@ -4,6 +4,7 @@
 // the views, generating, printing and stopping counter systems.
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -15,10 +16,14 @@
 #include <QtTest>
 #include <filesystem>
 
+#include "core/analysis/win_distribution.h"
 #include "core/base/print_layout.h"
 #include "core/base/textfile.h"
+#include "core/preview/printer_preview.h"
 #include "core/retail/counter_file.h"
+#include "core/retail/immediate.h"
 #include "core/session/session.h"
+#include "gui/analysis/DistribuzioneVinciteWindow.h"
 #include "gui/common/AvvisoDialog.h"
 #include "gui/common/CommandKeys.h"
 #include "gui/common/FileDialogs.h"
@@ -31,6 +36,8 @@
 #include "gui/retail/ImmediateReducedWindow.h"
 #include "gui/shell/MainWindow.h"
 #include "gui/system/ForecastWindow.h"
+#include "gui/system/NameDialog.h"
+#include "gui/system/SystemCommands.h"
 
 using namespace klb;
 using namespace klb::gui;
@@ -49,6 +56,25 @@ void cartellaNuova(Sessione& s) {
 // Ten numbers in play: the orthogonal 3 if 3 on N10F0 fits (ten columns).
 void pronosticoN10(Sessione& s) {
     for (int n : {3, 5, 12, 40, 77, 80, 88, 89, 90, 1}) s.sistema.StatoNumeriPronostico[n] = 1;
+}
+
+// A current system of three columns of its own: 1 2 3 4 5 and 11, 12, 13.
+void sistemaDiTre(Sessione& s) {
+    for (int k = 1; k <= 3; ++k)
+        s.MatriceColonne_.scrivi(k, Colonna{1, 2, 3, 4, 5, static_cast<std::uint8_t>(10 + k)});
+    s.sistema.NumColonne = s.sistema.ColonneCaricate = s.sistema.ColonneFinali = 3;
+}
+
+// "Sistemi Ortogonali" 4 if 4: `sistemi` systems of `numeri` numbers each
+// from the numbers 1 to `pronostico`.
+void ortogonali44(CounterSystemsWindow& d, int pronostico, int sistemi, int numeri) {
+    retail::StatiNumeri st{};
+    for (int n = 1; n <= pronostico; ++n) st[static_cast<std::size_t>(n)] = 1;
+    d.tabellone()->impostaStati(st);
+    d.schede()->setCurrentIndex(2);
+    d.garanzia(1)->setChecked(true);
+    d.barraSistemi()->setValue(sistemi);
+    d.barraNumeri()->setValue(numeri);
 }
 
 int riga(ImmediateReducedWindow& d, const QString& chiave) {
@@ -241,10 +267,7 @@ private slots:
         test::GuiSession g;
         cartellaNuova(*g.s);
         pronosticoN10(*g.s);
-        for (int k = 1; k <= 3; ++k)
-            g.s->MatriceColonne_.scrivi(k,
-                                        Colonna{1, 2, 3, 4, 5, static_cast<std::uint8_t>(10 + k)});
-        g.s->sistema.NumColonne = g.s->sistema.ColonneFinali = 3;
+        sistemaDiTre(*g.s);
         g.s->sistema.NomeSistema = "mio";
         MainWindow w(*g.s);
         ImmediateReducedWindow d(w);
@@ -263,18 +286,70 @@ private slots:
         QCOMPARE(g.s->MatriceColonne_.leggi(3), (Colonna{1, 2, 3, 4, 5, 13}));
     }
 
+    void theDistributionViewShowsTheChosenSystem() {
+        test::GuiSession g;
+        cartellaNuova(*g.s);
+        pronosticoN10(*g.s);
+        sistemaDiTre(*g.s);
+        MainWindow w(*g.s);
+        {
+            // The current system's own table, kept: the view must not show it.
+            DistribuzioneVinciteWindow corrente(*g.s);
+            corrente.avvia();
+            corrente.attendi();
+        }
+        QVERIFY(g.s->analisi.vincite.valida());
+        const auto tenuta = g.s->analisi.vincite.righe;
+
+        ImmediateReducedWindow d(w);
+        const int r = riga(d, "O6N10F0G33V01");
+        QVERIFY(r >= 1);
+        d.scegliRiga(r);
+        QVERIFY(d.vista(1)->isEnabled());
+        QCOMPARE(d.vista(1)->text(), QString("Distribuzione"));
+
+        std::vector<analisi::RigaVincite> viste;
+        QString titolo;
+        auto* t = new QTimer;
+        QObject::connect(t, &QTimer::timeout, [&, t] {
+            auto* v = qobject_cast<DistribuzioneVinciteWindow*>(QApplication::activeModalWidget());
+            if (!v) return;
+            t->stop();
+            t->deleteLater();
+            titolo = v->windowTitle();
+            QApplication::processEvents();  // the opening run starts
+            v->attendi();
+            viste = v->righe();
+            v->close();
+        });
+        t->start(10);
+        d.vista(1)->click();
+        QCOMPARE(titolo, QString("Distribuzione vincite:"));
+
+        // The distribution of the chosen system's ten columns on its ten numbers.
+        const auto scelto = retail::caricaRidotto(d.elenco()->text(r, 5).toStdString(), true,
+                                                  "N10F0", d.tabellone()->stati(), g.s->dati);
+        QCOMPARE(scelto.colonne.size(), std::size_t{10});
+        analisi::DatiVincite dv;
+        dv.colonne = scelto.colonne;
+        for (int n = 1; n <= 90; ++n)
+            if (d.tabellone()->stati()[static_cast<std::size_t>(n)] >= 1) dv.numeri.push_back(n);
+        const QString p = QLocale().decimalPoint();
+        const auto attese =
+            analisi::distribuzioneVincite(dv, p.isEmpty() ? '.' : p.at(0).toLatin1());
+        QVERIFY(!attese.empty());
+        QVERIFY(viste == attese);
+        // The current system and its kept table come back.
+        QCOMPARE(g.s->sistema.NumColonne, 3);
+        QVERIFY(g.s->analisi.vincite.righe == tenuta);
+    }
+
     void threeOrthogonalSystemsPrintAndFileThreeBlocks() {
         test::GuiSession g;
         cartellaNuova(*g.s);
         MainWindow w(*g.s);
         CounterSystemsWindow d(w);
-        retail::StatiNumeri st{};
-        for (int n = 1; n <= 30; ++n) st[static_cast<std::size_t>(n)] = 1;
-        d.tabellone()->impostaStati(st);
-        d.schede()->setCurrentIndex(2);   // "Sistemi Ortogonali"
-        d.garanzia(1)->setChecked(true);  // 4 if 4
-        d.barraSistemi()->setValue(3);
-        d.barraNumeri()->setValue(10);
+        ortogonali44(d, 30, 3, 10);
         d.impostaSeme(5);
         test::salvaSchermata(d, "banco_impostazioni.png");
         d.genera();
@@ -319,6 +394,70 @@ private slots:
         d.cancellaSistema(2);
         QCOMPARE(blocchi(*g.s, 7), 2);
         QCOMPARE(d.spogli()->text(2, 11), terzo);
+
+        // "Salva come Sistema" on row 2 under the proposed name: the program
+        // opens it with the block's forecast and columns.
+        d.sistemi()->setCurrentCell(2, 0);
+        const QString nome = d.sistemi()->text(2, 0);
+        QTimer::singleShot(0, [] {
+            if (auto* n = qobject_cast<NameDialog*>(QApplication::activeModalWidget())) n->accept();
+        });
+        d.pulsante("ComSalvaCoSistema")->click();
+        const auto cpova = readTextLines(g.s->dati.resolve(retail::kFileCpova));
+        QVERIFY(cpova);
+        const auto b = retail::leggiBlocchi(*cpova).at(1);
+        QVERIFY(apriSistemaConAvviso(w, nome.toStdString()));
+        const auto colonne = retail::colonneBlocco(b);
+        QCOMPARE(g.s->sistema.NumColonne, static_cast<std::int32_t>(colonne.size()));
+        for (std::size_t j = 0; j < colonne.size(); ++j)
+            QCOMPARE(g.s->MatriceColonne_.leggi(static_cast<std::int32_t>(j) + 1), colonne[j]);
+        for (int n = 1; n <= 90; ++n)
+            QCOMPARE(g.s->sistema.StatoNumeriPronostico[n],
+                     b.testa.stati[static_cast<std::size_t>(n)]);
+        QCOMPARE(g.s->sistema.TipoSistema, std::string("Ridotto Gar. di 1 '4' con 4 N\xC2\xB0"));
+    }
+
+    void theProgressiveNumberPutsTheCaptionOnEverySlip() {
+        test::GuiSession g;
+        cartellaNuova(*g.s);
+        MainWindow w(*g.s);
+        CounterSystemsWindow d(w);
+        auto* prop = d.pulsante("ComPropieta");
+        QVERIFY(prop);
+        QCOMPARE(prop->text(), QString::fromUtf8("Propiet\xC3\xA0."));
+        QCheckBox* numero = d.numeroProgressivo();
+        QCOMPARE(numero->text(), QString::fromUtf8("Stampa N\xC2\xB0 Progressivo sulla Schedina:"));
+        const auto opzioni = readFileBytes(g.s->dati.resolve("vrel\\variestampa.txt"));
+        QVERIFY(!numero->isChecked());  // as the shipped settings say
+        ortogonali44(d, 30, 2, 10);
+        for (bool on : {true, false}) {
+            d.pulsante("PulsanteChiudiStampa")->click();
+            numero->setChecked(on);
+            d.impostaSeme(5);
+            d.genera();
+            d.lavoro()->attendi();
+            QTRY_COMPARE(d.vista(), int(CounterSystemsWindow::Risultati));
+            QTRY_VERIFY(!d.sistemi()->text(2, 0).isEmpty());
+            const auto doc = d.documento();
+            QVERIFY(doc);
+            int conNumero = 0;
+            for (int p = 1; p <= doc->Pages(); ++p) {
+                bool trovato = false;
+                for (const auto& f : doc->documento().pagina(p))
+                    if ((f.figura == preview::Figura::Testo ||
+                         f.figura == preview::Figura::TestoInRettangolo) &&
+                        QString::fromStdString(doc->documento().testo(f))
+                            .contains(QString::fromUtf8(", Sc.N\xC2\xB0=")))
+                        trovato = true;
+                conNumero += trovato;
+            }
+            int slips = 0;
+            for (const auto& r : d.generazione().righe) slips += std::stoi(r[2]);
+            QCOMPARE(conNumero, on ? slips : 0);
+            if (on) test::salvaSchermata(d, "banco_numero_progressivo.png");
+        }
+        // The choice is the window's: the print settings stay as they were.
+        QCOMPARE(readFileBytes(g.s->dati.resolve("vrel\\variestampa.txt")), opzioni);
     }
 
     void aDamagedContestFileIsNamedAndKeepsItsRows() {
@@ -362,13 +501,7 @@ private slots:
         cartellaNuova(*g.s);
         MainWindow w(*g.s);
         CounterSystemsWindow d(w);
-        retail::StatiNumeri st{};
-        for (int n = 1; n <= 60; ++n) st[static_cast<std::size_t>(n)] = 1;
-        d.tabellone()->impostaStati(st);
-        d.schede()->setCurrentIndex(2);
-        d.garanzia(1)->setChecked(true);
-        d.barraSistemi()->setValue(100);
-        d.barraNumeri()->setValue(18);
+        ortogonali44(d, 60, 100, 18);
         d.genera();
         QVERIFY(d.lavoro()->inCorso());
         d.pulsante("StampaInterrotta")->click();

@@ -162,8 +162,13 @@ void ricevutaStandard(preview::cPrinterPreview& doc, const DatiRicevuta& d, cons
 
     p.font("Courier New", 12);
     doc.setFontBold(true);
+    // The front page's cells begin with the number itself, the others' with
+    // a blank: one character further along, so that the first number of a
+    // row stays inside the frame as the others' do.
+    const int passo = m == Modello::Frontespizio ? static_cast<int>(doc.textWidth(" ")) : 0;
     for (int i = 0; i < 9; ++i) {
-        P riga = R ? P{(tavolaFoglio ? 100 : 2300) + 400 * i, 6850} : P{-350, 100 + 400 * i};
+        P riga = R ? P{(tavolaFoglio ? 100 : 2300) + 400 * i, 6850 - passo}
+                   : P{-350 + passo, 100 + 400 * i};
         p.testo(riga, x.numeri[static_cast<std::size_t>(i)]);
     }
     static constexpr int kCorniceU[6][4] = {{-250, -45, 6350, 3750}, {-255, -40, 6355, 3755},

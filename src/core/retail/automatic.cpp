@@ -4,13 +4,9 @@
 
 #include "core/base/datapaths.h"
 #include "core/base/portable_random.h"
-#include "core/base/settings.h"
 #include "core/base/textfile.h"
-#include "core/conditions/tables.h"
 #include "core/develop/reduced_fit.h"
-#include "core/filters/filter_tables.h"
 #include "core/print/slip_run.h"
-#include "core/system/system_state.h"
 
 namespace klb::retail {
 
@@ -59,14 +55,16 @@ std::string tipoSistemaVoce(const VoceCatalogo& v) {
     return "Garanzia " + std::to_string(v.punti) + " Punti su " + std::to_string(v.estratti);
 }
 
-Totali totaliRichieste(const std::vector<Richiesta>& r) {
+Totali totaliRichieste(const std::vector<Richiesta>& r, int perSchedina) {
     Totali t;
     for (const Richiesta& q : r) {
         if (q.copie <= 0) continue;
+        const std::int64_t colonne = leggiVoce(q.voce).colonne;
         t.sistemi += q.copie;
-        t.colonne += static_cast<std::int64_t>(q.copie) * leggiVoce(q.voce).colonne;
+        t.colonne += q.copie * colonne;
+        if (colonne > 0)
+            t.schede += q.copie * std::int64_t{print::numeroSchedine(colonne, perSchedina)};
     }
-    t.schede = (t.colonne + 4) / 5;
     return t;
 }
 
@@ -308,30 +306,28 @@ RecordCedolina recordSistemino(const StatiNumeri& stati, const std::string& voce
     return r;
 }
 
-EsitoSistema salvaSistemini(const DataRoot& dati, const Impostazioni& imp,
-                            const StatiNumeri& pronostico, const std::vector<Colonna>& colonne,
-                            const std::string& nome) {
-    Impostazioni conColonne = imp;
-    conColonne.SalvaColonneConSistema = 1;
-    SistemaCorrente sys;
-    TabelleCondizioni t;
-    FiltriSistema f;
-    nuovoSistema(sys, t, f);
+EsitoSistema salvaSistemini(const DataRoot& dati, const StatiNumeri& pronostico,
+                            const std::vector<Colonna>& colonne, const std::string& nome) {
     const auto n = static_cast<std::int32_t>(colonne.size());
-    MatriceColonne m;
-    m.alloca(std::max<std::int32_t>(n, 1));
-    for (std::int32_t j = 0; j < n; ++j) m.scrivi(j + 1, colonne[static_cast<std::size_t>(j)]);
+    DefinizioneBreve d;
+    // The column count in `ColonneTrovate`, `NumColonne` and `ColonneCaricate`
+    // alone; after the tenth value the line goes on at the next print zone.
+    d.intestazione[6] = d.intestazione[8] = d.intestazione[9] = n;
+    d.zonaDopo = 10;
     for (int k = 1; k <= 90; ++k) {
         const auto v = pronostico[static_cast<std::size_t>(k)];
-        sys.StatoNumeriPronostico[k] = v >= 0 && v <= 2 ? v : 0;
+        d.stati[static_cast<std::size_t>(k)] = v >= 0 && v <= 2 ? v : 0;
     }
-    sys.TipoSistema = kTipoAutomatici;
-    sys.NumColonne = sys.ColonneCaricate = sys.ColonneFinali = sys.ColonneTrovate = n;
-    sys.ColonneNuove = true;
-    sys.ColonneSviluppate = true;
-    sys.NomeSistema = nome;
-    SistemaConFile sf{dati, conColonne, sys, m, std::max<std::int32_t>(n, 1), t, f};
-    return salvaSistemaConNome(sf, nome);
+    d.tipo = kTipoAutomatici;
+    // Each column as six numbers in the printed form (" 3  15  27 ...").
+    std::vector<std::string> righe;
+    righe.reserve(colonne.size());
+    for (const Colonna& c : colonne) {
+        std::string r;
+        for (std::uint8_t x : c) r += RecordWriter::printed(x);
+        righe.push_back(std::move(r));
+    }
+    return salvaSistemaBreve(dati, nome, d, righe);
 }
 
 namespace {

@@ -54,12 +54,14 @@ struct Richiesta {
     int riga = 0;      // the grid row that shows it
 };
 
-// The totals of the labels: "Sist.", "Sche." (columns by 5, rounded up),
-// "Colo.".
+// The totals of the labels: "Sist.", "Sche.", "Colo.". The slips are counted
+// as the print cuts them: every sistemino on slips of its own, of
+// `perSchedina` columns each (1000 sistemini of 14 columns on slips of 5 are
+// 3000 slips, not the 2800 of the columns put together).
 struct Totali {
     std::int64_t sistemi = 0, schede = 0, colonne = 0;
 };
-Totali totaliRichieste(const std::vector<Richiesta>& r);
+Totali totaliRichieste(const std::vector<Richiesta>& r, int perSchedina);
 // Copies asked over every entry: the limit of 1000 counts them all.
 std::int64_t copieTotali(const std::vector<Richiesta>& r);
 
@@ -147,12 +149,11 @@ RecordCedolina recordSistemino(const StatiNumeri& stati, const std::string& voce
                                const std::string& ora);
 
 // --- saving the run as one system ---
-// klb\<nome>.qdf and .cna as one atomic pair through the program's writer:
-// the window's forecast, the kind "Ridotti Automatici", every column of the
-// run. A failure keeps the old system and names the file.
-EsitoSistema salvaSistemini(const DataRoot& dati, const Impostazioni& imp,
-                            const StatiNumeri& pronostico, const std::vector<Colonna>& colonne,
-                            const std::string& nome);
+// klb\<nome>.qdf in the short form (header, the window's forecast, the kind
+// "Ridotti Automatici") and .cna with every column of the run, as one atomic
+// pair. A failure keeps the old system and names the file.
+EsitoSistema salvaSistemini(const DataRoot& dati, const StatiNumeri& pronostico,
+                            const std::vector<Colonna>& colonne, const std::string& nome);
 
 // --- the window's state file ---
 struct StatoAutomatici {

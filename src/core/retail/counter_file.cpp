@@ -406,40 +406,28 @@ std::int32_t tipoSviluppoBanco(std::int32_t garanzia) {
     }
 }
 
-EsitoSalvaBanco salvaBloccoComeSistema(const DataRoot& dati, const Impostazioni& imp,
-                                       const BloccoSistema& b, const std::string& nome) {
-    EsitoSalvaBanco out;
-    Impostazioni conColonne = imp;
-    conColonne.SalvaColonneConSistema = 1;
-    SistemaCorrente sys;
-    TabelleCondizioni t;
-    FiltriSistema f;
-    nuovoSistema(sys, t, f);
-    // The block's column lines present (a marker ends them early).
-    const auto colonne = colonneBlocco(b);
-    const auto n = static_cast<std::int32_t>(colonne.size());
-    MatriceColonne m;
-    m.alloca(std::max<std::int32_t>(n, 1));
-    for (std::int32_t j = 0; j < n; ++j) m.scrivi(j + 1, colonne[static_cast<std::size_t>(j)]);
+EsitoSalvaBanco salvaBloccoComeSistema(const DataRoot& dati, const BloccoSistema& b,
+                                       const std::string& nome) {
+    // The block's column lines present, unchanged (a marker or a line that
+    // is no column ends them early): the header counts what is written, so
+    // that the system opens.
+    const auto n = static_cast<std::int32_t>(colonneBlocco(b).size());
+    const std::vector<std::string> righe(b.corpo.begin(), b.corpo.begin() + n);
     const auto& c = b.testa.conteggi;
+    DefinizioneBreve d;
+    d.intestazione[1] = c[4];
+    d.intestazione[3] = tipoSviluppoBanco(c[4]);
+    d.intestazione[4] = std::max(c[7], 1);
+    d.intestazione[5] = d.intestazione[8] = d.intestazione[9] = n;
     for (int k = 1; k <= 90; ++k) {
         const auto v = b.testa.stati[static_cast<std::size_t>(k)];
-        sys.StatoNumeriPronostico[k] = v >= 0 && v <= 2 ? v : 0;
+        d.stati[static_cast<std::size_t>(k)] = v >= 0 && v <= 2 ? v : 0;
     }
-    std::string descr = trim(b.testa.descrizione);
-    if (descr.size() >= 2 && descr.front() == '"' && descr.back() == '"')
-        descr = descr.substr(1, descr.size() - 2);
-    sys.TipoSistema = descr;
-    sys.GaranziaSistema = c[4];
-    sys.TipoSviluppo = tipoSviluppoBanco(c[4]);
-    sys.QuoteSistema = std::max(c[7], 1);
-    sys.NumColonne = sys.ColonneCaricate = sys.ColonneFinali = n;
-    sys.ColonneTrovate = 0;
-    sys.ColonneNuove = true;
-    sys.ColonneSviluppate = true;
-    sys.NomeSistema = nome;
-    SistemaConFile sf{dati, conColonne, sys, m, std::max<std::int32_t>(n, 1), t, f};
-    out.esito = salvaSistemaConNome(sf, nome);
+    d.tipo = trim(b.testa.descrizione);
+    if (d.tipo.size() >= 2 && d.tipo.front() == '"' && d.tipo.back() == '"')
+        d.tipo = d.tipo.substr(1, d.tipo.size() - 2);
+    EsitoSalvaBanco out;
+    out.esito = salvaSistemaBreve(dati, nome, d, righe);
     out.colonne = out.esito.ok ? n : 0;
     return out;
 }

@@ -138,11 +138,11 @@ struct EsitoSalvaBanco {
     EsitoSistema esito;
     std::int32_t colonne = 0;  // the columns written (the block's lines present)
 };
-// A generated system saved as a system of the program (klb\<nome>.qdf and
-// .cna, as one atomic pair, through the program's own writer so that it
-// opens like any other): its states, description, guarantee, development
-// kind from the guarantee, shares and columns; no conditions.
-EsitoSalvaBanco salvaBloccoComeSistema(const DataRoot& dati, const Impostazioni& imp,
-                                       const BloccoSistema& b, const std::string& nome);
+// A generated system saved as a system of the program, in the short form
+// (klb\<nome>.qdf of three lines and .cna, as one atomic pair): its
+// guarantee, development kind from the guarantee, shares and column count,
+// its states and description; its column lines as the block holds them.
+EsitoSalvaBanco salvaBloccoComeSistema(const DataRoot& dati, const BloccoSistema& b,
+                                       const std::string& nome);
 
 }  // namespace klb::retail

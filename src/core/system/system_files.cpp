@@ -1,6 +1,7 @@
 #include "core/system/system_files.h"
 
 #include <algorithm>
+#include <optional>
 #include <system_error>
 
 #include "core/base/datapaths.h"
@@ -380,20 +381,76 @@ bool colonneConSistema(const SistemaInLettura& s) {
     return s.impostazioni.SalvaColonneConSistema == 1 || s.sistema.colonneSonoIlSistema();
 }
 
+namespace {
+
+// Definition and columns in place together, or neither; a failure names the
+// file at fault.
+EsitoSistema sostituisciCoppia(FileAtomico& def, FileAtomico& col, const std::string& qdf,
+                               const std::string& cna) {
+    std::string err;
+    FileAtomico* coppia[] = {&def, &col};
+    if (!sostituisciInsieme(coppia, &err)) {
+        const bool colpaCna =
+            !col.errore().empty() || (def.errore().empty() && err.find(cna) != std::string::npos);
+        return nonSalvato(colpaCna ? cna : qdf, err);
+    }
+    EsitoSistema e;
+    e.ok = true;
+    return e;
+}
+
+// "archivio" holds the draws: no system is saved under that name.
+std::optional<EsitoSistema> nomeRiservato(const std::string& nome) {
+    if (nome != "archivio") return std::nullopt;
+    EsitoSistema e;
+    e.file = "archivio.qdf";
+    e.errore = "archivio: name reserved for the draw archive";
+    e.titolo = "Ridotto manomesso:";
+    e.avviso = {"Non e possibile salvare un sistema col nome ''archivio''",
+                "Cambiare nome a questo sistema.. grazie!!",
+                "L'archivio delle colonne vincenti, si puo caricare,",
+                "e modificarlo, ma si deve salvare con un nome diverso!"};
+    return e;
+}
+
+}  // namespace
+
+std::vector<std::string> righeDefinizioneBreve(const DefinizioneBreve& d) {
+    std::string testa;
+    for (int k = 1; k <= 20; ++k) {
+        testa += RecordWriter::printed(d.intestazione[static_cast<std::size_t>(k)]);
+        if (k == d.zonaDopo) testa.append(14 - testa.size() % 14, ' ');
+    }
+    std::string stati;
+    for (int n = 1; n <= 90; ++n)
+        stati += RecordWriter::printed(d.stati[static_cast<std::size_t>(n)]);
+    return {testa, stati, d.tipo};
+}
+
+EsitoSistema salvaSistemaBreve(const DataRoot& root, const std::string& nome,
+                               const DefinizioneBreve& d,
+                               const std::vector<std::string>& righeColonne) {
+    if (auto r = nomeRiservato(nome)) return *r;
+    const fs::path qdfPath = percorso(root, nome, ".qdf");
+    const std::string qdf = nomeFile(nome, ".qdf");
+    const std::string cna = nomeFile(nome, ".cna");
+    recuperaSalvataggio(qdfPath);
+    FileAtomico def(qdfPath);
+    for (const std::string& r : righeDefinizioneBreve(d)) def.riga(utf8ToCp1252(r));
+    if (!def.aperto()) return nonSalvato(qdf, def.errore());
+    FileAtomico col(percorso(root, nome, ".cna"));
+    for (const std::string& r : righeColonne) col.riga(r);
+    if (!col.aperto()) return nonSalvato(cna, col.errore());
+    if (EsitoSistema e = sostituisciCoppia(def, col, qdf, cna); !e.ok) return e;
+    EsitoSistema e;
+    e.ok = true;
+    return e;
+}
+
 EsitoSistema salvaSistema(const SistemaConFile& s, const ProgressSink& progress,
                           std::stop_token stop) {
     SistemaCorrente& sys = s.sistema;
-    if (sys.NomeSistema == "archivio") {
-        EsitoSistema e;
-        e.file = "archivio.qdf";
-        e.errore = "archivio: name reserved for the draw archive";
-        e.titolo = "Ridotto manomesso:";
-        e.avviso = {"Non e possibile salvare un sistema col nome ''archivio''",
-                    "Cambiare nome a questo sistema.. grazie!!",
-                    "L'archivio delle colonne vincenti, si puo caricare,",
-                    "e modificarlo, ma si deve salvare con un nome diverso!"};
-        return e;
-    }
+    if (auto r = nomeRiservato(sys.NomeSistema)) return *r;
     const fs::path qdfPath = percorso(s.dati, sys.NomeSistema, ".qdf");
     const fs::path cnaPath = percorso(s.dati, sys.NomeSistema, ".cna");
     const std::string qdf = nomeFile(sys.NomeSistema, ".qdf");
@@ -420,13 +477,7 @@ EsitoSistema salvaSistema(const SistemaConFile& s, const ProgressSink& progress,
         FileAtomico col(cnaPath);
         EsitoSistema c = scriviColonne(s, col, progress, stop);
         if (!c.ok) return c;
-        // Both files in place, or neither.
-        FileAtomico* coppia[] = {&def, &col};
-        if (!sostituisciInsieme(coppia, &err)) {
-            const bool colpaCna = !col.errore().empty() ||
-                                  (def.errore().empty() && err.find(cna) != std::string::npos);
-            return nonSalvato(colpaCna ? cna : qdf, err);
-        }
+        if (EsitoSistema e = sostituisciCoppia(def, col, qdf, cna); !e.ok) return e;
         sys.ColonneSviluppate = false;
         sys.ColonneNuove = false;
     }

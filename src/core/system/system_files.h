@@ -106,6 +106,24 @@ bool colonneConSistema(const SistemaInLettura& s);
 // and leaves `SistemaModificato` as it was. The name "archivio" is refused.
 EsitoSistema salvaSistema(const SistemaConFile& s, const ProgressSink& progress = {},
                           std::stop_token stop = {});
+// A system written by another window in the definition's short form: the
+// header of 20 values, the forecast and the kind line, nothing after it (the
+// reader takes a definition that ends after its kind line, with no
+// conditions), and its column lines as given. Both files are replaced as one
+// step, as by `salvaSistema`; the name "archivio" is refused the same way.
+struct DefinizioneBreve {
+    std::array<std::int32_t, 21> intestazione{};  // header positions 1..20
+    // The header value after which the line goes on at the next print zone
+    // (14 characters wide); 0 keeps the values side by side.
+    int zonaDopo = 0;
+    std::array<std::int32_t, 91> stati{};  // the forecast, numbers 1..90
+    std::string tipo;                      // the kind line (`TipoSistema`)
+};
+std::vector<std::string> righeDefinizioneBreve(const DefinizioneBreve& d);
+EsitoSistema salvaSistemaBreve(const DataRoot& root, const std::string& nome,
+                               const DefinizioneBreve& d,
+                               const std::vector<std::string>& righeColonne);
+
 // Saves under another name; the current name changes only on success.
 EsitoSistema salvaSistemaConNome(const SistemaConFile& s, const std::string& nome,
                                  const ProgressSink& progress = {}, std::stop_token stop = {});

@@ -524,8 +524,14 @@ std::vector<retail::Richiesta> AutomaticReducedWindow::richieste() const {
     return out;
 }
 
+int AutomaticReducedWindow::colonnePerSchedina() const {
+    return analisi::colonneSchedina(s_.impostazioni.SchedinaEstera == 1 ? 1 : 0,
+                                    taratura_.SchedinaFattore1, taratura_.SchedinaFattore2);
+}
+
 void AutomaticReducedWindow::aggiornaTotali() {
-    const auto t = retail::totaliRichieste(richieste());
+    // The slips as the run cuts them.
+    const auto t = retail::totaliRichieste(richieste(), colonnePerSchedina());
     totali_[0]->setText("Sist." + q(conSegno(t.sistemi)));
     totali_[1]->setText("Sche." + q(conSegno(t.schede)));
     totali_[2]->setText("Colo." + q(conSegno(t.colonne)));
@@ -639,8 +645,7 @@ void AutomaticReducedWindow::avviaRun(DopoRun dopo) {
     auto& imp = s_.impostazioni;
     const print::TaraturaStampa taratura = taratura_;
     const bool estera = imp.SchedinaEstera == 1;
-    const int perSchedina =
-        analisi::colonneSchedina(estera ? 1 : 0, taratura.SchedinaFattore1, taratura.SchedinaFattore2);
+    const int perSchedina = colonnePerSchedina();
     auto doc = std::make_shared<preview::cPrinterPreview>();
     if (!print::ApriDocumentoStampa(*doc, infoStampantePerNome(q(imp.StampanteCorrente)))) {
         erroreStampante(this);
@@ -842,7 +847,7 @@ void AutomaticReducedWindow::salva() {
         Avviso(this, 103, "Nome sistema = " + nome, {}, "File gia esistente  = " + nome,
                "Sostituire il file?") != 1)
         return;
-    const auto e = retail::salvaSistemini(s_.dati, s_.impostazioni, board_->stati(), run_.colonne, n);
+    const auto e = retail::salvaSistemini(s_.dati, board_->stati(), run_.colonne, n);
     if (!e.ok) {
         Avviso(this, 113, "Errore:", {}, q(e.errore.empty() ? e.file : e.errore));
         return;
@@ -915,6 +920,7 @@ void AutomaticReducedWindow::cinqueColonne() {
                           ? print::leggiTaraturaEstera(s_.dati, imp.NomeTaratura, taratura_, errore)
                           : print::leggiTaraturaNazionale(s_.dati, taratura_, errore);
     if (!errore.empty()) Avviso(this, 113, "Errore:", {}, q(errore));
+    aggiornaTotali();  // the slip's columns may have changed
 }
 
 void AutomaticReducedWindow::salvaImpostazioniStampa() {

@@ -94,6 +94,8 @@ private:
     void filtra(int filtro);
     void mostraRiga(int r);
     void aggiornaTotali();
+    // Columns on one slip: 5, or the custom slip's panels.
+    int colonnePerSchedina() const;
     std::vector<retail::Richiesta> richieste() const;
     void avviaRun(DopoRun dopo);
     void fineRun(bool interrotto);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateTime>
@@ -146,6 +147,7 @@ CounterSystemsWindow::CounterSystemsWindow(MainFrame& w, QWidget* parent)
     o_.layout = s_.layoutStampa;
     o_.estera = s_.impostazioni.SchedinaEstera == 1;
     print::LeggiTaratura(s_.dati, o_.estera, s_.impostazioni.NomeTaratura, o_.taratura);
+    numProgressivo_->setChecked(o_.taratura.StampaNumeroSchedina == 1);
     o_.ColonnePerSchedina = analisi::colonneSchedina(
         o_.estera ? 1 : 0, o_.taratura.SchedinaFattore1, o_.taratura.SchedinaFattore2);
     auto righe = readTextLines(s_.dati.resolve(retail::kFilePronostico));
@@ -263,6 +265,15 @@ void CounterSystemsWindow::costruisciImpostazioni(QWidget* v) {
     }
     optRidotto_[0]->setChecked(true);
 
+    // The caption (name, slip number, cost) goes on the slips as the
+    // generation draws them; the choice lasts while the window is open.
+    numProgressivo_ =
+        new QCheckBox(QString::fromUtf8("Stampa N\xC2\xB0 Progressivo sulla Schedina:"), v);
+    numProgressivo_->setObjectName("NumProgressivo");
+    numProgressivo_->setLayoutDirection(Qt::RightToLeft);
+    connect(numProgressivo_, &QCheckBox::toggled, this,
+            [this](bool on) { o_.taratura.StampaNumeroSchedina = on ? 1 : 0; });
+
     auto aggiorna = [this] { aggiornaEtichette(); };
     for (QScrollBar* b : {numSched_, costoFisso_, costoMinMax_[0], costoMinMax_[1], ridotto_,
                           ridMinMax_[0], ridMinMax_[1]})
@@ -341,6 +352,7 @@ void CounterSystemsWindow::costruisciImpostazioni(QWidget* v) {
     destra->addWidget(frameCosto_);
     destra->addWidget(frameNumeri_);
     destra->addWidget(frameGaranzia_);
+    destra->addWidget(numProgressivo_);
     destra->addStretch(1);
     auto* comandi = new QHBoxLayout;
     for (QPushButton* b : {genera, spoglio, ritorna, esci}) comandi->addWidget(b);
@@ -382,7 +394,10 @@ void CounterSystemsWindow::costruisciRisultati(QWidget* v) {
         stampanti_->findText(q(s_.impostazioni.StampanteCorrente), Qt::MatchExactly));
     connect(stampanti_, &QComboBox::textActivated, this,
             [this](const QString& t) { s_.impostazioni.StampanteCorrente = t.toStdString(); });
-    (new QVBoxLayout(fStampante))->addWidget(stampanti_);
+    auto* fs = new QHBoxLayout(fStampante);
+    fs->addWidget(stampanti_, 1);
+    fs->addWidget(
+        pulsanteProprietaStampante(fStampante, stampanti_, s_.impostazioni.StampanteCorrente));
 
     auto* fStampa = new QGroupBox("Stampa:", v);
     auto* cl = new QVBoxLayout(fStampa);
@@ -986,7 +1001,7 @@ void CounterSystemsWindow::salvaComeSistema() {
         Avviso(this, 103, "Nome sistema = " + *nome, {}, "File gia esistente  = " + *nome,
                "Sostituire il file?") != 1)
         return;
-    const auto sv = retail::salvaBloccoComeSistema(s_.dati, s_.impostazioni, b, n);
+    const auto sv = retail::salvaBloccoComeSistema(s_.dati, b, n);
     if (!sv.esito.ok) {
         Avviso(this, 113, "Errore:", {},
                q(sv.esito.errore.empty() ? sv.esito.file : sv.esito.errore));

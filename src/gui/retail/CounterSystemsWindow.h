@@ -14,6 +14,7 @@
 #include "core/retail/counter_generation.h"
 
 class QButtonGroup;
+class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -50,6 +51,8 @@ public:
     QScrollBar* barraNumeri() const { return ridotto_; }
     QRadioButton* garanzia(int i) const { return optRidotto_[i]; }
     QRadioButton* cedola(int i) const { return opCedola_[i]; }
+    // "Stampa N° Progressivo sulla Schedina:": a caption on every slip.
+    QCheckBox* numeroProgressivo() const { return numProgressivo_; }
     QPushButton* pulsante(const char* nome) const;
     GridWidget* sistemi() const { return gestione_; }
     GridWidget* riepilogo() const { return risultato_; }
@@ -58,6 +61,8 @@ public:
     GridWidget* estrazione() const { return spoglio_; }
     JobRunner* lavoro() const { return job_; }
     const print::GenerazioneBanco& generazione() const { return g_; }
+    // The slips and receipts of the last generation, as they will print.
+    std::shared_ptr<const preview::cPrinterPreview> documento() const { return doc_; }
 
     // Prints to "PDF" go to this file (tests and automation).
     void impostaFilePdf(const QString& f) { filePdf_ = f; }
@@ -152,6 +157,7 @@ private:
     QGroupBox* frameCasuale_ = nullptr;
     QComboBox* stampanti_ = nullptr;
     QRadioButton* opCedola_[3] = {};
+    QCheckBox* numProgressivo_ = nullptr;
     QScrollBar* quote_ = nullptr;
     QLabel* labQuote_ = nullptr;
     QSpinBox* dal_ = nullptr;

@@ -258,8 +258,7 @@ void ImmediateReducedWindow::aggiornaPronostico() {
     list_->widenColumnsToText();
     list_->setUpdatesEnabled(true);
     for (auto* b : {apri_[0], apri_[1]}) b->setEnabled(adatti_);
-    for (int i = 0; i < 6; ++i)
-        viste_[i]->setEnabled(adatti_ && i != 1);  // the win distribution is not built
+    for (auto* b : viste_) b->setEnabled(adatti_);
 }
 
 void ImmediateReducedWindow::scegliRiga(int r) {

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/base/cost_text.h"
 #include "core/base/settings.h"
 #include "core/crossword/crossword_state.h"
+#include "core/preview/display_list.h"
 #include "core/print/receipt.h"
 #include "core/print/slip_run.h"
 
@@ -357,7 +359,7 @@ TEST_F(Ricevuta, FrontPageUprightPriceBySize) {
     in(su("Numeri Fissi"), 900, 1000 + 7400);
     in(su("Nome Sistema = prova"), 900, 1000 + 7750);
     Testo riga = su(" -  -  -  - 5  ");
-    in(riga, 800 - 350, 1000 + 100);
+    EXPECT_EQ(riga.y, punto(0, 1000 + 100).second);  // across: inside the frame (below)
     EXPECT_TRUE(riga.font.grassetto);
     EXPECT_EQ(figure(preview::Figura::Rettangolo, pagina), 6);
     doc.endDoc();
@@ -378,6 +380,49 @@ TEST_F(Ricevuta, FrontPageUprightSharesFollowTheBase) {
     in(cerca(" 5,00"), 2000 + 3500, 1000 + 3750);
 }
 
+// Every number of the grid lies inside the heavy frame, the first and the
+// last of each row included: the front page's cells begin with the number.
+TEST_F(Ricevuta, FrontPageGridStaysInsideItsFrame) {
+    for (int k = 1; k <= 90; ++k) d.StatoNumeri[static_cast<std::size_t>(k)] = 1;
+    int pagina = 0;
+    for (bool ruotata : {false, true}) {
+        d.ruotata = ruotata;
+        StampaFrontespizio(doc, d);
+        ++pagina;
+        double sinistra = -1e9, alto = -1e9, destra = 1e9, basso = 1e9;
+        for (const auto& p : doc.documento().pagina(pagina))
+            if (p.figura == preview::Figura::Rettangolo) {
+                sinistra = std::max(sinistra, std::min(p.x1, p.x2));
+                alto = std::max(alto, std::min(p.y1, p.y2));
+                destra = std::min(destra, std::max(p.x1, p.x2));
+                basso = std::min(basso, std::max(p.y1, p.y2));
+            }
+        int righe = 0;
+        for (const Testo& t : testi(pagina)) {
+            if (t.font.nome != "Courier New" || t.s.size() != 30) continue;
+            ++righe;
+            const std::size_t a = t.s.find_first_not_of(' '), b = t.s.find_last_not_of(' ') + 1;
+            const double inizio =
+                preview::larghezzaInEm(t.font.nome, true, t.s.substr(0, a)) * t.font.em;
+            const double fine =
+                preview::larghezzaInEm(t.font.nome, true, t.s.substr(0, b)) * t.font.em;
+            const double alta = preview::kAltezzaRigaEm * t.font.em;
+            if (!ruotata) {  // left to right from (x, y)
+                EXPECT_GT(t.x + inizio, sinistra) << t.s;
+                EXPECT_LT(t.x + fine, destra) << t.s;
+                EXPECT_GT(t.y, alto) << t.s;
+                EXPECT_LT(t.y + alta, basso) << t.s;
+            } else {  // upwards from (x, y)
+                EXPECT_LT(t.y - inizio, basso) << t.s;
+                EXPECT_GT(t.y - fine, alto) << t.s;
+                EXPECT_GT(t.x, sinistra) << t.s;
+                EXPECT_LT(t.x + alta, destra) << t.s;
+            }
+        }
+        EXPECT_EQ(righe, 9);
+    }
+}
+
 TEST_F(Ricevuta, FrontPageTurnedUsesItsOwnTable) {
     d.ruotata = true;
     d.Quote = 3;
@@ -396,7 +441,7 @@ TEST_F(Ricevuta, FrontPageTurnedUsesItsOwnTable) {
     EXPECT_FALSE(presente("Numeri Fissi"));
     in(cerca("Nome Sistema"), 1000 + 7900, 2000 + 6200);
     in(cerca("KLB-Marvesoft "), 1000 + 8700, 2000 + 5500);
-    in(cerca(" -  -  -  - 5  "), 1000 + 100, 2000 + 6850);
+    EXPECT_EQ(cerca(" -  -  -  - 5  ").x, punto(1000 + 100, 0).first);
     EXPECT_EQ(doc.fontAngle(), 0);
     EXPECT_EQ(doc.fontName(), "Courier New");
 

@@ -115,11 +115,16 @@ TEST(CatalogueEntry, FieldsTotalsAndNames) {
     const std::vector<Richiesta> r = {{"R6N08F0G44V01     12  ", 2, 1},
                                       {"R6N07F0G45V01      7  ", 1, 2},
                                       {"R6N09F0G44V01     30  ", 0, 3}};
-    const Totali t = totaliRichieste(r);
+    const Totali t = totaliRichieste(r, 5);
     EXPECT_EQ(t.sistemi, 3);
-    EXPECT_EQ(t.schede, 7);
     EXPECT_EQ(t.colonne, 31);
-    EXPECT_EQ(totaliRichieste({}).schede, 0);
+    // Each sistemino on slips of its own: 3 + 3 + 2, not 31 columns by 5.
+    EXPECT_EQ(t.schede, 8);
+    EXPECT_EQ(totaliRichieste(r, 12).schede, 3);  // custom slips of 12 columns
+    EXPECT_EQ(totaliRichieste({}, 5).schede, 0);
+    // The shop's run: 1000 sistemini of 14 columns, each cut 5 + 5 + 4.
+    const Totali mille = totaliRichieste({{"R6N10F0G44V01     14  ", 1000, 1}}, 5);
+    EXPECT_EQ(mille.schede, 3000);
 
     EXPECT_EQ(nomeSistemino("rex", 1), "rex1");
     EXPECT_EQ(nomeSistemino("", 2), "KLB2");
@@ -329,12 +334,27 @@ TEST(Handover, RecordOfOneSistemino) {
 
 TEST(SaveRun, OneSystemOfEveryColumnOpensBack) {
     test::TempDataRoot d;
-    Impostazioni imp;
     std::vector<Colonna> col(44, Colonna{1, 2, 3, 4, 5, 6});
     col[43] = Colonna{10, 20, 30, 40, 50, 60};
     const StatiNumeri p = stati({1, 2, 3, 4, 5, 6, 10, 20}, {30});
-    auto e = salvaSistemini(d.root(), imp, p, col, "auto");
+    auto e = salvaSistemini(d.root(), p, col, "auto");
     ASSERT_TRUE(e.ok) << e.errore;
+    // The short definition: the count in the 6th, 8th and 9th values alone,
+    // the next print zone after the 10th; the columns as printed numbers.
+    const auto qdf = readTextLines(d.root().resolve("klb\\auto.qdf"));
+    ASSERT_TRUE(qdf);
+    ASSERT_EQ(qdf->size(), 3u);
+    const std::string dieci = " 0  0  0  0  0  44  0  44  44  0 ";
+    std::string zeri;
+    for (int k = 0; k < 10; ++k) zeri += " 0 ";
+    EXPECT_EQ((*qdf)[0], dieci + std::string(42 - dieci.size(), ' ') + zeri);
+    EXPECT_EQ((*qdf)[1].substr(0, 18), " 1  1  1  1  1  1 ");
+    EXPECT_EQ((*qdf)[2], "Ridotti Automatici");
+    const auto cna = readTextLines(d.root().resolve("klb\\auto.cna"));
+    ASSERT_TRUE(cna);
+    ASSERT_EQ(cna->size(), 44u);
+    EXPECT_EQ(cna->back(), " 10  20  30  40  50  60 ");
+    Impostazioni imp;
     SistemaCorrente sys;
     MatriceColonne m;
     m.alloca(100);
@@ -347,6 +367,8 @@ TEST(SaveRun, OneSystemOfEveryColumnOpensBack) {
     EXPECT_EQ(sys.TipoSistema, "Ridotti Automatici");
     EXPECT_EQ(sys.StatoNumeriPronostico[30], 2);
     EXPECT_EQ(m.leggi(44), (Colonna{10, 20, 30, 40, 50, 60}));
+    EXPECT_EQ(sys.ColonneFinali, 0);
+    EXPECT_EQ(sys.ColonneTrovate, 44);
 }
 
 TEST(WindowState, RoundTripCommasAndDamage) {

@@ -158,10 +158,22 @@ TEST(SaveAsSystem, TwelveColumnBlockOpensAsASystem) {
     b.testa.conteggi[7] = 1;
     for (int n = 1; n <= 17; ++n) b.testa.stati[static_cast<std::size_t>(n)] = 1;
     EXPECT_EQ(nomeBlocco(b), "N17");
-    Impostazioni imp;
-    auto e = salvaBloccoComeSistema(d.root(), imp, b, "n17");
+    auto e = salvaBloccoComeSistema(d.root(), b, "n17");
     ASSERT_TRUE(e.esito.ok) << e.esito.errore;
     EXPECT_EQ(e.colonne, 12);
+    // The short definition: header, states, description; the column lines
+    // as the block holds them.
+    const auto qdf = readTextLines(d.root().resolve("klb\\n17.qdf"));
+    ASSERT_TRUE(qdf);
+    ASSERT_EQ(qdf->size(), 3u);
+    std::string zeri;
+    for (int k = 0; k < 11; ++k) zeri += " 0 ";
+    EXPECT_EQ((*qdf)[0], " 4  0  3  1  12  0  0  12  12 " + zeri);
+    EXPECT_EQ((*qdf)[1].substr(0, 9), " 1  1  1 ");
+    EXPECT_EQ((*qdf)[1].size(), 17u * 3 + 73u * 3);
+    EXPECT_EQ((*qdf)[2], "Ridotto Gar. di 1 '4' con 6 N\xC2\xB0");
+    EXPECT_EQ(readTextLines(d.root().resolve("klb\\n17.cna")), std::optional(corpo));
+    Impostazioni imp;
     // Opened back as the program opens any system.
     SistemaCorrente sys;
     MatriceColonne m;
@@ -181,7 +193,9 @@ TEST(SaveAsSystem, TwelveColumnBlockOpensAsASystem) {
     EXPECT_EQ(m.leggi(12), (Colonna{1, 2, 3, 4, 5, 17}));
     // Column lines ending early: the lines present, counted.
     b.corpo.resize(5);
-    EXPECT_EQ(salvaBloccoComeSistema(d.root(), imp, b, "n18").colonne, 5);
+    EXPECT_EQ(salvaBloccoComeSistema(d.root(), b, "n18").colonne, 5);
+    EXPECT_TRUE(apriSistema(sf, "n18").ok);
+    EXPECT_EQ(sys.NumColonne, 5);
     EXPECT_EQ(tipoSviluppoBanco(6), 1);
     EXPECT_EQ(tipoSviluppoBanco(3), 4);
     EXPECT_EQ(tipoSviluppoBanco(2), 0);
