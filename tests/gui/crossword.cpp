@@ -154,6 +154,43 @@ private slots:
         QCOMPARE(s.sistema.NomeSistema, std::string("altro"));
     }
 
+    // A number typed into a cell and confirmed lands in that cell, with the
+    // window active so that the in-cell box really holds the focus; Escape
+    // drops it and leaves the current cell where it was.
+    void typedNumberLandsInItsCell() {
+        test::GuiSession g;
+        Sessione& s = *g.s;
+        MainWindow w(s);
+        CruciverbaWindow d(w);
+        d.show();
+        d.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&d));
+        struct Caso {
+            Qt::Key tasto;
+            int atteso;       // value of the typed cell afterwards
+            int rigaDopo, colonnaDopo;
+        };
+        const Caso casi[] = {{Qt::Key_Return, 33, 5, 2}, {Qt::Key_Enter, 33, 5, 2}, {Qt::Key_Escape, 0, 5, 1}};
+        for (const Caso& k : casi) {
+            s.cruciverba.imposta(5, 1, 0);
+            d.aggiorna();
+            const QRect rc = d.griglia()->visualRect(d.griglia()->model()->index(5, 1));
+            QTest::mouseClick(d.griglia()->viewport(), Qt::LeftButton, {}, rc.center());
+            QCOMPARE(d.griglia()->currentRow(), 5);
+            QCOMPARE(d.griglia()->currentColumn(), 1);
+            QTest::keyClick(d.griglia(), '3');
+            QVERIFY(d.texNum()->hasFocus());
+            QTest::keyClick(d.texNum(), '3');
+            QTest::keyClick(d.texNum(), k.tasto);
+            QCOMPARE(s.cruciverba.cellaValore(5, 1), k.atteso);
+            QCOMPARE(s.cruciverba.cellaValore(5, 2), 0);
+            QCOMPARE(d.griglia()->currentRow(), k.rigaDopo);
+            QCOMPARE(d.griglia()->currentColumn(), k.colonnaDopo);
+            QVERIFY(d.griglia()->hasFocus());
+            QVERIFY(!d.texNum()->isVisible());
+        }
+    }
+
     void openersAndChooser() {
         test::GuiSession g;
         Sessione& s = *g.s;

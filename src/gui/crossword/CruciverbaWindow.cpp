@@ -619,10 +619,13 @@ void CruciverbaWindow::inserisci(int n, bool fisso, bool daTastiera) {
 
 void CruciverbaWindow::consegna() {
     const int n = texNum_->text().toInt();
-    texNum_->clear();
-    texNum_->hide();
-    grid_->setFocus();
+    // The grid takes the focus before the box is hidden: hiding the focused
+    // box hands the focus on as a Tab would, which the grid takes as a move
+    // to the next cell, and the number would land there.
     const int r = grid_->currentRow(), c = grid_->currentColumn();
+    texNum_->clear();
+    grid_->setFocus();
+    texNum_->hide();
     if (n < 1 || n > 90 || r < 0 || c < 0) return;
     if (numeriUsati(s_.cruciverba, r, c)[static_cast<std::size_t>(n)] != 0) return;
     palette_->setCurrentCell((n - 1) / 10, (n - 1) % 10);
@@ -790,8 +793,8 @@ bool CruciverbaWindow::eventFilter(QObject* o, QEvent* e) {
         }
         if (key == Qt::Key_Escape) {
             texNum_->clear();
+            grid_->setFocus();  // before hiding, as in consegna()
             texNum_->hide();
-            grid_->setFocus();
             return true;
         }
         return false;
