@@ -231,7 +231,7 @@ bool StampaProspetto(preview::cPrinterPreview& doc, const preview::InfoStampante
 
     doc.setFontName("Courier New");
     doc.setFontSize(14);
-    testo(doc, 1150, 530, "  Sistemi in gioco = " + std::to_string(g.GaranzieCruciverba[0]));
+    testo(doc, 1150, 530, "  Sistemi in gioco = " + std::to_string(d.conteggio.totale[0]));
     doc.setFontBold(true);
     if (d.giocaSuperStar == 2) {
         doc.setFontSize(16);

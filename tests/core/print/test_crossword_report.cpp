@@ -134,6 +134,7 @@ TEST(CrosswordReport, HeaderFigures) {
     r.imp.CostoColonna = Currency::fromDouble(0.5);
     ASSERT_TRUE(print::StampaProspetto(r.doc, preview::InfoStampante::a4(), r.d));
     EXPECT_TRUE(r.haTesto("Diagonali                         = 0"));  // not square
+    EXPECT_TRUE(r.haTesto("  Sistemi in gioco = 16"));                // 9 columns and 7 rows
     EXPECT_TRUE(r.haTesto("      12,50"));
     EXPECT_TRUE(r.haTesto("Combinazioni = 100"));
     EXPECT_TRUE(r.haTesto("Colonne uguali eliminate          = 0"));
