@@ -1,7 +1,8 @@
 // The developed-crossword index andor\nomecruc.s2k and the slip colours
 // piramide\cedolac.txt, from the same bytes. The index: a check over as many
 // columns as it describes (at most a few thousand) must count every column
-// once and give a row per grid line exactly when the index covers them. The
+// once and give a row per grid line exactly when the index covers them, and
+// a damaged index must say what is wrong, naming the file. The
 // colours: written back and read again, they must not change.
 #include <algorithm>
 #include <numeric>
@@ -40,6 +41,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool copre = indiceCopreColonne(ix, colonne);
     if (copre && e.righe.size() != linee) fuzz::guasto("a grid line without its row");
     if (!copre && !e.righe.empty()) fuzz::guasto("rows from an index that does not match");
+    if (ix.troncato && ix.errore.empty()) fuzz::guasto("a damaged index without its fault");
+    if (e.indiceErrato && e.motivoIndice.rfind(kFileIndiceCruciverba, 0) != 0)
+        fuzz::guasto("a damaged index whose message does not name the file");
     std::int64_t perLinea = 0;
     for (const RigaLineaSpoglio& x : e.righe) perLinea += std::accumulate(x.punti.begin(), x.punti.end(), std::int64_t{0});
     if (perLinea > colonne) fuzz::guasto("more wins by line than columns");

@@ -13,6 +13,7 @@
 #include <QtTest>
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include "core/base/print_layout.h"
@@ -154,6 +155,16 @@ private slots:
         clic(80, 1);
         QCOMPARE(w.linee()->rowCount(), 1);
         QVERIFY(w.indicatore(analisi::kPunti6)->isHidden());
+
+        // A damaged index: the totals all the same, and the file and its
+        // fault named where the rows would be.
+        std::ofstream(g.s->dati.resolve("andor\\nomecruc.s2k"), std::ios::binary | std::ios::trunc) << "1000 0\r\n 1 ";
+        w.premi(CruciverbaSpoglioWindow::Inizia);
+        w.attendi();
+        QCOMPARE(totale(w, analisi::kPunti6), QString("1"));
+        QCOMPARE(w.linee()->rowCount(), 1);
+        QCOMPARE(w.descrizione(0)->text(), QString("andor\\nomecruc.s2k, riga 2: voce interrotta (un solo valore)"));
+        test::salvaSchermata(w, "spoglio_cruciverba_indice_danneggiato.png");
     }
 
     void stopAndCloseDuringASlowCheck() {

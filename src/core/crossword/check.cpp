@@ -46,18 +46,24 @@ SistemaCruciverba leggiSistemaCruciverba(std::string_view testo) {
     SistemaCruciverba s;
     s.trovato = true;
     const std::vector<std::string> righe = splitLines(testo);
+    auto guasto = [&](std::size_t riga, const std::string& cosa) {
+        s.troncato = true;
+        s.errore = cosa;
+        s.rigaErrore = static_cast<std::int32_t>(riga + 1);
+    };
     std::size_t i = 0;
     // Two values separated by blanks and line ends, then, for a grid line,
     // the next line whole as its description.
     while (i < righe.size()) {
         std::array<std::int32_t, 2> v{};
         int presi = 0;
+        const std::size_t inizio = i;
         while (presi < 2 && i < righe.size()) {
             for (std::string_view p : parole(righe[i])) {
                 if (presi == 2) break;  // more values on an entry line are not read
                 const auto x = numero(p);
                 if (!x) {
-                    s.troncato = true;
+                    guasto(i, "valore non numerico \"" + cp1252ToUtf8(p.substr(0, 20)) + "\"");
                     return s;
                 }
                 v[static_cast<std::size_t>(presi++)] = *x;
@@ -66,13 +72,13 @@ SistemaCruciverba leggiSistemaCruciverba(std::string_view testo) {
         }
         if (presi == 0) break;  // only blank lines were left
         if (presi < 2) {
-            s.troncato = true;
+            guasto(i - 1, "voce interrotta (un solo valore)");
             return s;
         }
-        s.voci.push_back({v[0], v[1]});
+        s.voci.push_back({v[0], v[1], static_cast<std::int32_t>(inizio + 1)});
         if (v[0] < 1000) {
             if (i >= righe.size()) {
-                s.troncato = true;
+                guasto(i - 1, "manca la descrizione della linea " + std::to_string(v[0]));
                 s.descrizioni.emplace_back();
                 return s;
             }
@@ -81,30 +87,46 @@ SistemaCruciverba leggiSistemaCruciverba(std::string_view testo) {
             s.descrizioni.push_back(cp1252ToUtf8(d));
         }
     }
+    if (s.voci.empty()) s.errore = "file vuoto";
     return s;
 }
 
 SistemaCruciverba LeggiSistemaCruciverba(const DataRoot& root) {
-    const auto bytes = readFileBytes(root.resolve("andor\\nomecruc.s2k"));
-    if (!bytes) return {};
+    const auto bytes = readFileBytes(root.resolve(kFileIndiceCruciverba));
+    if (!bytes) {
+        SistemaCruciverba s;
+        s.errore = "file mancante o illeggibile";
+        return s;
+    }
     return leggiSistemaCruciverba(*bytes);
 }
 
-bool indiceCopreColonne(const SistemaCruciverba& s, std::int32_t colonne) {
-    if (s.troncato || colonne < 1) return false;
+std::string erroreIndice(const SistemaCruciverba& s, std::int32_t colonne) {
+    const std::string file = kFileIndiceCruciverba;
+    auto inRiga = [&](std::int32_t riga, const std::string& cosa) {
+        return file + ", riga " + std::to_string(riga) + ": " + cosa;
+    };
+    if (!s.errore.empty()) return s.rigaErrore > 0 ? inRiga(s.rigaErrore, s.errore) : file + ": " + s.errore;
+    if (colonne < 1) return file + ": nessuna colonna sviluppata";
+    auto a = [&](const VoceSistemaCruciverba& v, const std::string& cosa) { return inRiga(v.riga, cosa); };
     std::int64_t fine = 1;
     bool sezione = false, linee = false;
     for (const VoceSistemaCruciverba& v : s.voci) {
         if (v.marcatore()) {
-            if (v.primo > 8000 || v.secondo != 0) return false;
+            if (v.primo > 8000 || v.secondo != 0) return a(v, "sezione non valida " + std::to_string(v.primo));
             sezione = true;
             continue;
         }
-        if (!sezione || v.primo < 0 || v.secondo <= fine) return false;
+        if (!sezione) return a(v, "linea fuori da ogni sezione");
+        if (v.primo < 0) return a(v, "numero di linea negativo");
+        if (v.secondo <= fine) return a(v, "linea " + std::to_string(v.primo) + " senza colonne");
         fine = v.secondo;
         linee = true;
     }
-    return linee && fine == static_cast<std::int64_t>(colonne) + 1;
+    if (!linee) return file + ": nessuna linea";
+    if (fine != static_cast<std::int64_t>(colonne) + 1)
+        return file + ": descrive " + std::to_string(fine - 1) + " colonne, il cruciverba ne ha " + std::to_string(colonne);
+    return "";
 }
 
 EsitoSpoglioCruciverba EseguiSpoglio(const RichiestaSpoglioCruciverba& r, std::stop_token stop) {
@@ -117,7 +139,10 @@ EsitoSpoglioCruciverba EseguiSpoglio(const RichiestaSpoglioCruciverba& r, std::s
         std::int32_t numero, sezione;
     };
     std::vector<Linea> linee;
-    if (colonne > 0 && r.indice && indiceCopreColonne(*r.indice, colonne)) {
+    const std::string motivo = colonne < 1 ? std::string()
+                               : r.indice    ? erroreIndice(*r.indice, colonne)
+                                             : std::string(kFileIndiceCruciverba) + ": non letto";
+    if (colonne > 0 && motivo.empty()) {
         std::int32_t sezione = 0;
         for (const VoceSistemaCruciverba& v : r.indice->voci) {
             if (v.marcatore())
@@ -127,6 +152,7 @@ EsitoSpoglioCruciverba EseguiSpoglio(const RichiestaSpoglioCruciverba& r, std::s
         }
     }
     e.indiceErrato = colonne > 0 && linee.empty();
+    if (e.indiceErrato) e.motivoIndice = motivo;
 
     // Hits and the Jolly by number; bytes beyond 90 are never drawn.
     std::array<std::uint8_t, 256> estratto{}, jolly{};

@@ -24,6 +24,7 @@ class DataRoot;
 struct VoceSistemaCruciverba {
     std::int32_t primo = 0;
     std::int32_t secondo = 0;
+    std::int32_t riga = 0;  // the file's line where the entry starts (from 1)
     bool marcatore() const { return primo >= 1000; }
 };
 
@@ -33,15 +34,26 @@ struct SistemaCruciverba {
     std::vector<std::string> descrizioni;
     bool trovato = false;   // the file could be read
     bool troncato = false;  // a value that is no number, or an entry cut short
+    // What stopped the reading ("file vuoto", "valore non numerico ...")
+    // and on which line of the file (0: none); empty when read to its end.
+    std::string errore;
+    std::int32_t rigaErrore = 0;
 };
 
 // `LeggiSistemaCruciverba`: the index from its bytes, and from the file.
 SistemaCruciverba leggiSistemaCruciverba(std::string_view testo);
 SistemaCruciverba LeggiSistemaCruciverba(const DataRoot& root);
 
-// True when the grid-line entries cover the columns 1..colonne exactly, one
-// line after the other, each with a column at least.
-bool indiceCopreColonne(const SistemaCruciverba& s, std::int32_t colonne);
+// The file of the index, as its messages name it.
+inline constexpr const char* kFileIndiceCruciverba = "andor\\nomecruc.s2k";
+
+// Why the grid-line entries do not cover the columns 1..colonne exactly,
+// one line after the other, each with a column at least: the message names
+// the file and what is wrong; empty when they do.
+std::string erroreIndice(const SistemaCruciverba& s, std::int32_t colonne);
+inline bool indiceCopreColonne(const SistemaCruciverba& s, std::int32_t colonne) {
+    return erroreIndice(s, colonne).empty();
+}
 
 // One row of the grid-line table.
 struct RigaLineaSpoglio {
@@ -55,8 +67,9 @@ struct EsitoSpoglioCruciverba {
     std::vector<RigaLineaSpoglio> righe;
     std::int64_t colonne = 0;  // columns scored
     bool fermato = false;
-    // The index does not match the columns: totals only, no rows.
+    // The index does not match the columns: totals only, no rows, and why.
     bool indiceErrato = false;
+    std::string motivoIndice;
 };
 
 struct RichiestaSpoglioCruciverba {

@@ -450,8 +450,9 @@ void CruciverbaSpoglioWindow::fine(bool) {
         label2_[0]->setText("Il cruciverba non e sviluppato:");
         label2_[1]->setText("svilupparlo prima dello spoglio.");
     } else if (e.indiceErrato) {
-        label2_[0]->setText("Il file andor\\nomecruc.s2k manca o non corrisponde alle colonne:");
-        label2_[1]->setText("i totali sono completi, le righe per linea non sono mostrate.");
+        // The totals do not need the index: say what is wrong with it.
+        label2_[0]->setText(QString::fromStdString(e.motivoIndice));
+        label2_[1]->setText("I totali sono completi, le righe per linea non sono mostrate.");
         label2_[2]->setText("Sviluppare di nuovo il cruciverba.");
     }
     for (int k : {Inizia, Cancella, Prova}) bottone(k)->setEnabled(true);

@@ -7,6 +7,7 @@
 #include "core/crossword/develop.h"
 #include "core/crossword/guarantees.h"
 #include "core/crossword/line_systems.h"
+#include "core/testutil.h"
 
 namespace klb {
 namespace {
@@ -107,24 +108,37 @@ TEST(CrosswordCheck, IndexThatDoesNotMatchGivesTotalsOnly) {
     Store cinque({{1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 7}, {1, 2, 3, 4, 5, 8}, {1, 2, 3, 4, 5, 9}, {1, 2, 3, 4, 5, 10}});
     Store tre({{1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 7}, {1, 2, 3, 4, 5, 8}});
     const std::string buono = kIndice;
-    const std::string damaged[] = {
-        "",                                            // missing or empty
-        buono.substr(0, buono.find(" 4 ") + 3),       // cut inside the last entry
-        "1000 0\r\n x 3\r\nSistema\r\n",               // not a number
-        " 1 3\r\nSistema\r\n",                         // a line before any section
-        "1000 0\r\n 1 3\r\nA\r\n 2 3\r\nB\r\n 3 6\r\nC\r\n",  // a line without columns
+    struct Guasto {
+        std::string testo;
+        const char* motivo;  // what the message says after the file's name
     };
-    for (const std::string& t : damaged) {
-        const SistemaCruciverba ix = leggiSistemaCruciverba(t);
+    const Guasto damaged[] = {
+        {"", ": file vuoto"},
+        {" \r\n\r\n", ": file vuoto"},
+        {buono.substr(0, buono.find(" 4 ") + 3), ", riga 5: voce interrotta"},  // cut inside the last entry
+        {"1000 0\r\n x 3\r\nSistema\r\n", ", riga 2: valore non numerico \"x\""},
+        {"\x89PNG\r\n\x1a\n", ", riga 1: valore non numerico"},  // not an index at all
+        {"1000 0\r\n 1 6\r\n", ", riga 2: manca la descrizione della linea 1"},
+        {" 1 3\r\nSistema\r\n", ", riga 1: linea fuori da ogni sezione"},
+        {"1000 0\r\n 1 3\r\nA\r\n 2 3\r\nB\r\n 3 6\r\nC\r\n", ", riga 4: linea 2 senza colonne"},
+        {"1000 0\r\n9000 0\r\n", ", riga 2: sezione non valida 9000"},
+        {"1000 0\r\n2000 0\r\n", ": nessuna linea"},
+    };
+    for (const Guasto& g : damaged) {
+        const SistemaCruciverba ix = leggiSistemaCruciverba(g.testo);
         const EsitoSpoglioCruciverba e = spoglia(cinque, &ix, estrazione({1, 2, 3, 4, 5, 6}));
-        EXPECT_TRUE(e.righe.empty()) << t;
-        EXPECT_TRUE(e.indiceErrato) << t;
-        EXPECT_EQ(e.totali[analisi::kPunti6], 1) << t;
-        EXPECT_EQ(e.totali[analisi::kPunti5], 4) << t;
+        EXPECT_TRUE(e.righe.empty()) << g.testo;
+        EXPECT_TRUE(e.indiceErrato) << g.testo;
+        EXPECT_EQ(e.motivoIndice.rfind(std::string("andor\\nomecruc.s2k") + g.motivo, 0), 0u) << e.motivoIndice;
+        EXPECT_EQ(e.totali[analisi::kPunti6], 1) << g.testo;
+        EXPECT_EQ(e.totali[analisi::kPunti5], 4) << g.testo;
     }
     // Fewer columns than the index describes: no rows either.
     const SistemaCruciverba ix = leggiSistemaCruciverba(kIndice);
-    EXPECT_TRUE(spoglia(tre, &ix, estrazione({1})).indiceErrato);
+    EXPECT_EQ(spoglia(tre, &ix, estrazione({1})).motivoIndice, "andor\\nomecruc.s2k: descrive 5 colonne, il cruciverba ne ha 3");
+    // A missing file.
+    test::TempDataRoot root;
+    EXPECT_EQ(erroreIndice(LeggiSistemaCruciverba(root.root()), 5), "andor\\nomecruc.s2k: file mancante o illeggibile");
     // No columns: nothing to group, nothing wrong.
     Store vuoto({});
     const EsitoSpoglioCruciverba e = spoglia(vuoto, &ix, estrazione({1}));
