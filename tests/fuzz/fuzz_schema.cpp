@@ -1,7 +1,9 @@
 // A crossword scheme andor\<name>.sck: read; a scheme that reads is written
 // under another name and read again, which must give the same scheme and
-// the same bytes; its line systems, totals, the chooser's listing and
-// preview; then the same bytes as the random selection andor\casual.txt.
+// the same bytes; its line systems, totals and repeated numbers; the
+// chooser lists every file, a damaged one with its fault, and previews only
+// what opens; then the same bytes as the random selection andor\casual.txt.
+#include "core/crossword/editing.h"
 #include "core/crossword/guarantees.h"
 #include "core/crossword/line_systems.h"
 #include "core/crossword/scheme.h"
@@ -36,8 +38,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             fuzz::guasto("the scheme changed on its way back");
         if (testoSchema(di_nuovo) != scritto) fuzz::guasto("the scheme lines differ");
     }
-    elencoSchemi(r);
-    anteprimaSchema(r, "fuzz");
+    if (e.empty()) numeroRipetuto(g);
+    // Every file is listed, a damaged one with its fault, so it can be deleted.
+    bool elencato = false;
+    for (const VoceSchema& v : elencoSchemi(r))
+        if (v.nome == "fuzz") {
+            elencato = true;
+            if (v.errore.empty() != e.empty()) fuzz::guasto("the listing and the reading disagree on a scheme");
+            if (v.righe < 0 || v.righe > kMaxLato || v.colonne < 0 || v.colonne > kMaxLato)
+                fuzz::guasto("a listed size beyond the grid");
+        }
+    if (!elencato) fuzz::guasto("a scheme file left out of the listing");
+    if (anteprimaSchema(r, "fuzz").has_value() != e.empty()) fuzz::guasto("a preview of a scheme that does not open");
     fuzz::scrivi("andor\\casual.txt", bytes);
     std::int32_t quote = 1;
     leggiSelezioneCasuale(r, g, quote);

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QTimer>
 #include <QtTest>
+#include <fstream>
 #include <functional>
 
 #include "core/crossword/scheme.h"
@@ -242,6 +243,58 @@ private slots:
         d.show();
         QApplication::processEvents();
         test::salvaSchermata(d, "cruciverba_avanzata.png");
+    }
+
+    // Damaged scheme files are listed, refused with their fault and can be
+    // deleted; a scheme repeating a number in a column opens with a word.
+    void damagedSchemesInTheChooser() {
+        test::GuiSession g;
+        Sessione& s = *g.s;
+        MainWindow w(s);
+        CruciverbaWindow d(w);
+        auto scrivi = [&](const char* nome, const std::string& t) {
+            std::ofstream(s.dati.resolve(std::string("andor\\") + nome + ".sck"), std::ios::binary) << t;
+        };
+        scrivi("vuoto", "");
+        scrivi("rifiuti", "\x89PNG\r\n\x1a\n");
+        StatoCruciverba r;
+        for (int a = 0; a < 6; ++a)
+            for (int c = 0; c < 6; ++c) r.imposta(a, c, valore(a, c));
+        r.imposta(4, 2, valore(1, 2));  // twice in column 3
+        scrivi("ripetuto", testoSchema(r));
+
+        QString rifiuto, ripetuto;
+        auto fatto = suModale<ApriSchemaDialog>([&](ApriSchemaDialog* a) {
+            auto scegli = [&](const QString& nome) {
+                for (int k = 0; k < a->griglia()->rowCount(); ++k)
+                    if (a->griglia()->text(k, 1) == nome) {
+                        a->griglia()->setCurrentCell(k, 1);
+                        return a->griglia()->text(k, 2);
+                    }
+                return QString("missing");
+            };
+            QCOMPARE(scegli("rifiuti"), QString("non valido"));
+            QCOMPARE(scegli("vuoto"), QString("non valido"));
+            test::salvaSchermata(*a, "cruciverba_apri_danneggiato.png");
+            test::rispondiAvviso(2, &rifiuto);
+            a->apri();
+            QVERIFY(a->scelto.empty());
+            QVERIFY(a->isVisible());  // still there, to delete the file
+            test::rispondiAvviso(1);
+            a->elimina();
+            QVERIFY(!schemaEsiste(s.dati, "vuoto"));
+            QCOMPARE(scegli("vuoto"), QString("missing"));
+            QCOMPARE(scegli("ripetuto"), QString("6   x  6"));
+            test::rispondiAvviso(2, &ripetuto);  // shown once the scheme is open
+            a->apri();
+        });
+        d.comando("Apri");
+        QVERIFY(*fatto);
+        QVERIFY2(rifiuto.contains("Schema non valido: vuoto.sck: file vuoto"), qPrintable(rifiuto));
+        QCOMPARE(s.cruciverba.NomeSchemaCruciverba, std::string("ripetuto"));
+        QTRY_VERIFY(!ripetuto.isEmpty());
+        QVERIFY2(ripetuto.contains("ripetuto.sck ripete il numero " + QString::number(valore(1, 2))), qPrintable(ripetuto));
+        QVERIFY2(ripetuto.contains("celle (2, 3) e (5, 3)"), qPrintable(ripetuto));
     }
 
     void lentWindowsGiveTheSystemBack() {

@@ -73,6 +73,24 @@ NumeriUsati numeriUsati(const StatoCruciverba& g, int r, int c) {
     return u;
 }
 
+std::optional<NumeroRipetuto> numeroRipetuto(const StatoCruciverba& g) {
+    auto numero = [&](int r, int c) {
+        const int v = g.cellaValore(r, c);
+        return cellaNumero(v) ? (v > cellaCruciverba::kFissa ? v - cellaCruciverba::kFissa : v) : 0;
+    };
+    for (int r = 0; r < g.GrigliaRighe; ++r)
+        for (int c = 0; c < g.GrigliaColonne; ++c) {
+            const int n = numero(r, c);
+            if (n == 0) continue;
+            std::optional<NumeroRipetuto> trovato;
+            perOgniLinea(g, r, c, [&](int a, int b) {
+                if (!trovato && (a != r || b != c) && numero(a, b) == n) trovato = NumeroRipetuto{n, r, c, a, b};
+            });
+            if (trovato) return trovato;
+        }
+    return std::nullopt;
+}
+
 QuantitaNumeri quantitaNumeri(const StatoCruciverba& g) {
     QuantitaNumeri q;
     for (int r = 0; r < g.GrigliaRighe; ++r)

@@ -6,6 +6,7 @@
 // the move to the next cell after a placing.
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "core/crossword/crossword_state.h"
 
@@ -15,6 +16,16 @@ namespace klb {
 // (the line visited last wins; element 0 is set by an empty cell).
 using NumeriUsati = std::array<std::int16_t, 91>;
 NumeriUsati numeriUsati(const StatoCruciverba& g, int r, int c);
+
+// A number standing twice in one line (a row, column or diagonal segment
+// in use), which the editor never allows but a file may hold: the first
+// such cell row by row, and the other cell of that line holding it.
+struct NumeroRipetuto {
+    int numero = 0;
+    int riga = 0, colonna = 0;
+    int rigaAltra = 0, colonnaAltra = 0;
+};
+std::optional<NumeroRipetuto> numeroRipetuto(const StatoCruciverba& g);
 
 // `QuantitaNumero` (element 0 the empty cells) and `NumeriPresenti`.
 struct QuantitaNumeri {

@@ -202,12 +202,19 @@ std::vector<VoceSchema> elencoSchemi(const DataRoot& dati) {
     std::sort(files.begin(), files.end());
     std::vector<VoceSchema> out;
     for (const auto& [nome, path] : files) {
+        VoceSchema x{nome, 0, 0, {}};
         auto b = readFileBytes(path);
-        if (!b) continue;
-        Valori v(*b);
-        auto r = v.prossimo(), c = v.prossimo();
-        if (!r || !c || !v.errore.empty()) continue;
-        out.push_back({nome, static_cast<int>(*r), static_cast<int>(*c)});
+        if (!b) {
+            x.errore = "file illeggibile";
+        } else {
+            Valori v(*b);
+            auto r = v.prossimo(), c = v.prossimo();
+            if (r && c && v.errore.empty() && *r >= 0 && *r <= kMaxLato && *c >= 0 && *c <= kMaxLato)
+                x.righe = static_cast<int>(*r), x.colonne = static_cast<int>(*c);
+            StatoCruciverba g;
+            x.errore = leggiSchemaDaTesto(*b, g);
+        }
+        out.push_back(std::move(x));
     }
     return out;
 }

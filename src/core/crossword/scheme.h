@@ -40,10 +40,12 @@ std::string leggiSchema(const DataRoot& dati, const std::string& nome, StatoCruc
 void azzeraSchema(StatoCruciverba& g);
 
 // The chooser: every andor\*.sck with its sizes (names in lower case),
-// sorted by file name; files whose sizes cannot be read are left out.
+// sorted by file name. A file that does not read as a scheme is listed too,
+// so that it can be deleted, with what is wrong and the sizes when they read.
 struct VoceSchema {
     std::string nome;
     int righe = 0, colonne = 0;
+    std::string errore;  // empty for a scheme that opens
 };
 std::vector<VoceSchema> elencoSchemi(const DataRoot& dati);
 // What the chooser previews: sizes, cells and switches; nullopt when the

@@ -35,17 +35,35 @@ ApriSchemaDialog::ApriSchemaDialog(Sessione& s, QWidget* parent)
     extra_->addLayout(info);
     extra_->addWidget(anteprima_);
     std::vector<VoceElenco> voci;
+    // A damaged file is listed too: it cannot be opened, but it can be deleted.
     for (const VoceSchema& v : elencoSchemi(s.dati))
-        voci.push_back({"Schema Cruciverba", v.nome, std::to_string(v.righe) + "   x  " + std::to_string(v.colonne)});
+        voci.push_back({"Schema Cruciverba", v.nome,
+                        v.errore.empty() ? std::to_string(v.righe) + "   x  " + std::to_string(v.colonne) : "non valido"});
     riempi(voci, 450);
     connect(grid_, &QTableWidget::currentCellChanged, this, [this] { mostraAnteprima(); });
     mostraAnteprima();
 }
 
+std::string ApriSchemaDialog::errore(const std::string& nome) const {
+    StatoCruciverba prova;
+    return leggiSchema(s_.dati, nome, prova);
+}
+
 void ApriSchemaDialog::mostraAnteprima() {
     const std::string nome = nomeSelezionato().toStdString();
-    const auto a = nome.empty() ? std::nullopt : anteprimaSchema(s_.dati, nome);
-    if (!a) return;  // the previous preview stays
+    if (nome.empty()) return;  // the previous preview stays
+    const auto a = anteprimaSchema(s_.dati, nome);
+    if (!a) {
+        // Nothing of a damaged file is shown as if it were a scheme.
+        anteprima_->setFilling(true);
+        anteprima_->clear();
+        anteprima_->setFilling(false);
+        righe_->setText(QString::fromStdString(errore(nome)));
+        colonne_->clear();
+        for (QCheckBox* c : diag_) c->setChecked(false);
+        setWindowTitle("Apri Sistema   = " + QString::fromStdString(nome) + ".sck");
+        return;
+    }
     anteprima_->setFilling(true);
     anteprima_->clear();
     anteprima_->setDimensions(a->righe, a->colonne);
@@ -69,7 +87,16 @@ void ApriSchemaDialog::mostraAnteprima() {
 }
 
 void ApriSchemaDialog::apri() {
-    scelto = nomeSelezionato().toStdString();
+    const std::string nome = nomeSelezionato().toStdString();
+    if (!nome.empty()) {
+        const std::string e = errore(nome);
+        if (!e.empty()) {
+            // The chooser stays open: the file can still be deleted.
+            Avviso(this, 113, "Schema Cruciverba:", {}, QString::fromStdString(e), "Lo schema non puo essere aperto.");
+            return;
+        }
+    }
+    scelto = nome;
     accept();
 }
 

@@ -23,6 +23,8 @@ public:
 
 private:
     void mostraAnteprima();
+    // Why the scheme `nome` cannot be opened; empty when it can.
+    std::string errore(const std::string& nome) const;
     GridWidget* anteprima_ = nullptr;
     QLabel* righe_ = nullptr;
     QLabel* colonne_ = nullptr;

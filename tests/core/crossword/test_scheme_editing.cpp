@@ -108,11 +108,22 @@ TEST(CrosswordScheme, FirstFreeNameListAndDelete) {
     EXPECT_EQ(nuovoNomeSchema(root.root()), "klb1");
     test::writeFile(root.root().resolve("andor\\Grande.SCK"), " 9  12 \r\n");
     test::writeFile(root.root().resolve("andor\\vuoto.sck"), "");
+    test::writeFile(root.root().resolve("andor\\rifiuti.sck"), std::string("\x89PNG\r\n\x1a\n\0\0", 10));
+    // Damaged files are listed with what is wrong, so they can be deleted.
     const auto l = elencoSchemi(root.root());
-    ASSERT_EQ(l.size(), 3u);
+    ASSERT_EQ(l.size(), 5u);
     EXPECT_EQ(l[0].nome, "grande");
     EXPECT_EQ(l[0].righe, 9);
+    EXPECT_EQ(l[0].errore, "file interrotto prima di: garanzie");
     EXPECT_EQ(l[1].colonne, 8);
+    EXPECT_EQ(l[1].errore, "");
+    EXPECT_EQ(l[3].nome, "rifiuti");
+    EXPECT_EQ(l[3].righe, 0);
+    EXPECT_EQ(l[3].errore.rfind("valore non numerico", 0), 0u) << l[3].errore;
+    EXPECT_EQ(l[4].nome, "vuoto");
+    EXPECT_EQ(l[4].errore, "file vuoto");
+    EXPECT_EQ(eliminaSchema(root.root(), "vuoto"), "");
+    EXPECT_EQ(elencoSchemi(root.root()).size(), 4u);
     ASSERT_TRUE(anteprimaSchema(root.root(), "klb2"));
     EXPECT_FALSE(anteprimaSchema(root.root(), "grande"));
     EXPECT_EQ(eliminaSchema(root.root(), "klb0"), "");
@@ -185,6 +196,32 @@ TEST(CrosswordEditing, FixedLimitAndUsedNumbers) {
     EXPECT_EQ(n[17], 1);
     EXPECT_EQ(n[5], 2);  // in play in the row, fixed in the column
     EXPECT_EQ(numeriUsati(u, 0, 6)[5], 0);
+}
+
+TEST(CrosswordEditing, NumberRepeatedInALine) {
+    // 6 x 6 of distinct lines: 4 stands at (0, 1), 1 at (0, 0).
+    struct Caso {
+        const char* cosa;
+        std::vector<std::array<int, 3>> celle;  // row, column, value
+        int diagPrincipali;
+        std::optional<std::array<int, 5>> atteso;  // number, cell, other cell
+    };
+    const Caso casi[] = {
+        {"none", {}, 0, std::nullopt},
+        {"in a column", {{3, 1, 4}}, 0, std::array{4, 0, 1, 3, 1}},
+        {"fixed counts too", {{3, 1, 104}}, 0, std::array{4, 0, 1, 3, 1}},
+        {"beyond a black cell", {{3, 1, 4}, {2, 1, 200}}, 0, std::nullopt},
+        {"a main diagonal switched off", {{5, 5, 1}}, 0, std::nullopt},
+        {"a main diagonal switched on", {{5, 5, 1}}, 1, std::array{1, 0, 0, 5, 5}},
+    };
+    for (const Caso& k : casi) {
+        StatoCruciverba g = test::grigliaDistinta(6, 6);
+        g.DiagPrincipali = static_cast<std::uint8_t>(k.diagPrincipali);
+        for (const auto& [r, c, v] : k.celle) g.imposta(r, c, v);
+        const auto x = numeroRipetuto(g);
+        ASSERT_EQ(x.has_value(), k.atteso.has_value()) << k.cosa;
+        if (x) EXPECT_EQ((std::array{x->numero, x->riga, x->colonna, x->rigaAltra, x->colonnaAltra}), *k.atteso) << k.cosa;
+    }
 }
 
 TEST(CrosswordEditing, SecondaryDiagonalSegmentsOfSixCells) {
