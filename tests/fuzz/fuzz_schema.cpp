@@ -44,12 +44,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const VoceSchema& v : elencoSchemi(r))
         if (v.nome == "fuzz") {
             elencato = true;
-            if (v.errore.empty() != e.empty()) fuzz::guasto("the listing and the reading disagree on a scheme");
+            if (v.errore.empty() != e.empty())
+                fuzz::guasto("the listing and the reading disagree on a scheme");
             if (v.righe < 0 || v.righe > kMaxLato || v.colonne < 0 || v.colonne > kMaxLato)
                 fuzz::guasto("a listed size beyond the grid");
         }
     if (!elencato) fuzz::guasto("a scheme file left out of the listing");
-    if (anteprimaSchema(r, "fuzz").has_value() != e.empty()) fuzz::guasto("a preview of a scheme that does not open");
+    if (anteprimaSchema(r, "fuzz").has_value() != e.empty())
+        fuzz::guasto("a preview of a scheme that does not open");
     fuzz::scrivi("andor\\casual.txt", bytes);
     std::int32_t quote = 1;
     leggiSelezioneCasuale(r, g, quote);

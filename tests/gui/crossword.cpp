@@ -168,10 +168,11 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&d));
         struct Caso {
             Qt::Key tasto;
-            int atteso;       // value of the typed cell afterwards
+            int atteso;  // value of the typed cell afterwards
             int rigaDopo, colonnaDopo;
         };
-        const Caso casi[] = {{Qt::Key_Return, 33, 5, 2}, {Qt::Key_Enter, 33, 5, 2}, {Qt::Key_Escape, 0, 5, 1}};
+        const Caso casi[] = {
+            {Qt::Key_Return, 33, 5, 2}, {Qt::Key_Enter, 33, 5, 2}, {Qt::Key_Escape, 0, 5, 1}};
         for (const Caso& k : casi) {
             s.cruciverba.imposta(5, 1, 0);
             d.aggiorna();
@@ -253,7 +254,8 @@ private slots:
         MainWindow w(s);
         CruciverbaWindow d(w);
         auto scrivi = [&](const char* nome, const std::string& t) {
-            std::ofstream(s.dati.resolve(std::string("andor\\") + nome + ".sck"), std::ios::binary) << t;
+            std::ofstream(s.dati.resolve(std::string("andor\\") + nome + ".sck"), std::ios::binary)
+                << t;
         };
         scrivi("vuoto", "");
         scrivi("rifiuti", "\x89PNG\r\n\x1a\n");
@@ -293,7 +295,9 @@ private slots:
         QVERIFY2(rifiuto.contains("Schema non valido: vuoto.sck: file vuoto"), qPrintable(rifiuto));
         QCOMPARE(s.cruciverba.NomeSchemaCruciverba, std::string("ripetuto"));
         QTRY_VERIFY(!ripetuto.isEmpty());
-        QVERIFY2(ripetuto.contains("ripetuto.sck ripete il numero " + QString::number(valore(1, 2))), qPrintable(ripetuto));
+        QVERIFY2(
+            ripetuto.contains("ripetuto.sck ripete il numero " + QString::number(valore(1, 2))),
+            qPrintable(ripetuto));
         QVERIFY2(ripetuto.contains("celle (2, 3) e (5, 3)"), qPrintable(ripetuto));
     }
 

@@ -4,8 +4,8 @@
 // only "Stampa Schedine" of the crossword window prints.
 #include <QAbstractButton>
 #include <QAction>
-#include <QGroupBox>
 #include <QApplication>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -158,12 +158,14 @@ private slots:
 
         // A damaged index: the totals all the same, and the file and its
         // fault named where the rows would be.
-        std::ofstream(g.s->dati.resolve("andor\\nomecruc.s2k"), std::ios::binary | std::ios::trunc) << "1000 0\r\n 1 ";
+        std::ofstream(g.s->dati.resolve("andor\\nomecruc.s2k"), std::ios::binary | std::ios::trunc)
+            << "1000 0\r\n 1 ";
         w.premi(CruciverbaSpoglioWindow::Inizia);
         w.attendi();
         QCOMPARE(totale(w, analisi::kPunti6), QString("1"));
         QCOMPARE(w.linee()->rowCount(), 1);
-        QCOMPARE(w.descrizione(0)->text(), QString("andor\\nomecruc.s2k, riga 2: voce interrotta (un solo valore)"));
+        QCOMPARE(w.descrizione(0)->text(),
+                 QString("andor\\nomecruc.s2k, riga 2: voce interrotta (un solo valore)"));
         test::salvaSchermata(w, "spoglio_cruciverba_indice_danneggiato.png");
     }
 

@@ -106,14 +106,18 @@ std::string erroreIndice(const SistemaCruciverba& s, std::int32_t colonne) {
     auto inRiga = [&](std::int32_t riga, const std::string& cosa) {
         return file + ", riga " + std::to_string(riga) + ": " + cosa;
     };
-    if (!s.errore.empty()) return s.rigaErrore > 0 ? inRiga(s.rigaErrore, s.errore) : file + ": " + s.errore;
+    if (!s.errore.empty())
+        return s.rigaErrore > 0 ? inRiga(s.rigaErrore, s.errore) : file + ": " + s.errore;
     if (colonne < 1) return file + ": nessuna colonna sviluppata";
-    auto a = [&](const VoceSistemaCruciverba& v, const std::string& cosa) { return inRiga(v.riga, cosa); };
+    auto a = [&](const VoceSistemaCruciverba& v, const std::string& cosa) {
+        return inRiga(v.riga, cosa);
+    };
     std::int64_t fine = 1;
     bool sezione = false, linee = false;
     for (const VoceSistemaCruciverba& v : s.voci) {
         if (v.marcatore()) {
-            if (v.primo > 8000 || v.secondo != 0) return a(v, "sezione non valida " + std::to_string(v.primo));
+            if (v.primo > 8000 || v.secondo != 0)
+                return a(v, "sezione non valida " + std::to_string(v.primo));
             sezione = true;
             continue;
         }
@@ -125,7 +129,8 @@ std::string erroreIndice(const SistemaCruciverba& s, std::int32_t colonne) {
     }
     if (!linee) return file + ": nessuna linea";
     if (fine != static_cast<std::int64_t>(colonne) + 1)
-        return file + ": descrive " + std::to_string(fine - 1) + " colonne, il cruciverba ne ha " + std::to_string(colonne);
+        return file + ": descrive " + std::to_string(fine - 1) + " colonne, il cruciverba ne ha " +
+               std::to_string(colonne);
     return "";
 }
 
@@ -140,8 +145,8 @@ EsitoSpoglioCruciverba EseguiSpoglio(const RichiestaSpoglioCruciverba& r, std::s
     };
     std::vector<Linea> linee;
     const std::string motivo = colonne < 1 ? std::string()
-                               : r.indice    ? erroreIndice(*r.indice, colonne)
-                                             : std::string(kFileIndiceCruciverba) + ": non letto";
+                               : r.indice  ? erroreIndice(*r.indice, colonne)
+                                           : std::string(kFileIndiceCruciverba) + ": non letto";
     if (colonne > 0 && motivo.empty()) {
         std::int32_t sezione = 0;
         for (const VoceSistemaCruciverba& v : r.indice->voci) {

@@ -84,7 +84,8 @@ std::optional<NumeroRipetuto> numeroRipetuto(const StatoCruciverba& g) {
             if (n == 0) continue;
             std::optional<NumeroRipetuto> trovato;
             perOgniLinea(g, r, c, [&](int a, int b) {
-                if (!trovato && (a != r || b != c) && numero(a, b) == n) trovato = NumeroRipetuto{n, r, c, a, b};
+                if (!trovato && (a != r || b != c) && numero(a, b) == n)
+                    trovato = NumeroRipetuto{n, r, c, a, b};
             });
             if (trovato) return trovato;
         }

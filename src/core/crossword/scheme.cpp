@@ -209,7 +209,8 @@ std::vector<VoceSchema> elencoSchemi(const DataRoot& dati) {
         } else {
             Valori v(*b);
             auto r = v.prossimo(), c = v.prossimo();
-            if (r && c && v.errore.empty() && *r >= 0 && *r <= kMaxLato && *c >= 0 && *c <= kMaxLato)
+            if (r && c && v.errore.empty() && *r >= 0 && *r <= kMaxLato && *c >= 0 &&
+                *c <= kMaxLato)
                 x.righe = static_cast<int>(*r), x.colonne = static_cast<int>(*c);
             StatoCruciverba g;
             x.errore = leggiSchemaDaTesto(*b, g);

@@ -38,7 +38,9 @@ ApriSchemaDialog::ApriSchemaDialog(Sessione& s, QWidget* parent)
     // A damaged file is listed too: it cannot be opened, but it can be deleted.
     for (const VoceSchema& v : elencoSchemi(s.dati))
         voci.push_back({"Schema Cruciverba", v.nome,
-                        v.errore.empty() ? std::to_string(v.righe) + "   x  " + std::to_string(v.colonne) : "non valido"});
+                        v.errore.empty()
+                            ? std::to_string(v.righe) + "   x  " + std::to_string(v.colonne)
+                            : "non valido"});
     riempi(voci, 450);
     connect(grid_, &QTableWidget::currentCellChanged, this, [this] { mostraAnteprima(); });
     mostraAnteprima();
@@ -92,7 +94,8 @@ void ApriSchemaDialog::apri() {
         const std::string e = errore(nome);
         if (!e.empty()) {
             // The chooser stays open: the file can still be deleted.
-            Avviso(this, 113, "Schema Cruciverba:", {}, QString::fromStdString(e), "Lo schema non puo essere aperto.");
+            Avviso(this, 113, "Schema Cruciverba:", {}, QString::fromStdString(e),
+                   "Lo schema non puo essere aperto.");
             return;
         }
     }

@@ -881,10 +881,14 @@ void CruciverbaWindow::comando(const QString& key) {
         // The editor never lets a number stand twice in a line, but a file
         // may: the scheme opens so that it can be mended, and the user is told.
         if (const auto x = numeroRipetuto(g)) {
-            auto cella = [](int r, int c) { return "(" + QString::number(r + 1) + ", " + QString::number(c + 1) + ")"; };
+            auto cella = [](int r, int c) {
+                return "(" + QString::number(r + 1) + ", " + QString::number(c + 1) + ")";
+            };
             Avviso(this, 113, "Schema Cruciverba:", {},
-                   "Lo schema " + q(d.scelto) + ".sck ripete il numero " + QString::number(x->numero) + ":",
-                   "celle " + cella(x->riga, x->colonna) + " e " + cella(x->rigaAltra, x->colonnaAltra) +
+                   "Lo schema " + q(d.scelto) + ".sck ripete il numero " +
+                       QString::number(x->numero) + ":",
+                   "celle " + cella(x->riga, x->colonna) + " e " +
+                       cella(x->rigaAltra, x->colonnaAltra) +
                        " (riga, colonna) della stessa linea.",
                    "Correggerlo prima dello sviluppo.");
         }

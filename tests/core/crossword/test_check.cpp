@@ -115,7 +115,8 @@ TEST(CrosswordCheck, IndexThatDoesNotMatchGivesTotalsOnly) {
     const Guasto damaged[] = {
         {"", ": file vuoto"},
         {" \r\n\r\n", ": file vuoto"},
-        {buono.substr(0, buono.find(" 4 ") + 3), ", riga 5: voce interrotta"},  // cut inside the last entry
+        {buono.substr(0, buono.find(" 4 ") + 3),
+         ", riga 5: voce interrotta"},  // cut inside the last entry
         {"1000 0\r\n x 3\r\nSistema\r\n", ", riga 2: valore non numerico \"x\""},
         {"\x89PNG\r\n\x1a\n", ", riga 1: valore non numerico"},  // not an index at all
         {"1000 0\r\n 1 6\r\n", ", riga 2: manca la descrizione della linea 1"},
@@ -129,16 +130,19 @@ TEST(CrosswordCheck, IndexThatDoesNotMatchGivesTotalsOnly) {
         const EsitoSpoglioCruciverba e = spoglia(cinque, &ix, estrazione({1, 2, 3, 4, 5, 6}));
         EXPECT_TRUE(e.righe.empty()) << g.testo;
         EXPECT_TRUE(e.indiceErrato) << g.testo;
-        EXPECT_EQ(e.motivoIndice.rfind(std::string("andor\\nomecruc.s2k") + g.motivo, 0), 0u) << e.motivoIndice;
+        EXPECT_EQ(e.motivoIndice.rfind(std::string("andor\\nomecruc.s2k") + g.motivo, 0), 0u)
+            << e.motivoIndice;
         EXPECT_EQ(e.totali[analisi::kPunti6], 1) << g.testo;
         EXPECT_EQ(e.totali[analisi::kPunti5], 4) << g.testo;
     }
     // Fewer columns than the index describes: no rows either.
     const SistemaCruciverba ix = leggiSistemaCruciverba(kIndice);
-    EXPECT_EQ(spoglia(tre, &ix, estrazione({1})).motivoIndice, "andor\\nomecruc.s2k: descrive 5 colonne, il cruciverba ne ha 3");
+    EXPECT_EQ(spoglia(tre, &ix, estrazione({1})).motivoIndice,
+              "andor\\nomecruc.s2k: descrive 5 colonne, il cruciverba ne ha 3");
     // A missing file.
     test::TempDataRoot root;
-    EXPECT_EQ(erroreIndice(LeggiSistemaCruciverba(root.root()), 5), "andor\\nomecruc.s2k: file mancante o illeggibile");
+    EXPECT_EQ(erroreIndice(LeggiSistemaCruciverba(root.root()), 5),
+              "andor\\nomecruc.s2k: file mancante o illeggibile");
     // No columns: nothing to group, nothing wrong.
     Store vuoto({});
     const EsitoSpoglioCruciverba e = spoglia(vuoto, &ix, estrazione({1}));

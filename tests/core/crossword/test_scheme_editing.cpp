@@ -108,7 +108,8 @@ TEST(CrosswordScheme, FirstFreeNameListAndDelete) {
     EXPECT_EQ(nuovoNomeSchema(root.root()), "klb1");
     test::writeFile(root.root().resolve("andor\\Grande.SCK"), " 9  12 \r\n");
     test::writeFile(root.root().resolve("andor\\vuoto.sck"), "");
-    test::writeFile(root.root().resolve("andor\\rifiuti.sck"), std::string("\x89PNG\r\n\x1a\n\0\0", 10));
+    test::writeFile(root.root().resolve("andor\\rifiuti.sck"),
+                    std::string("\x89PNG\r\n\x1a\n\0\0", 10));
     // Damaged files are listed with what is wrong, so they can be deleted.
     const auto l = elencoSchemi(root.root());
     ASSERT_EQ(l.size(), 5u);
@@ -220,7 +221,10 @@ TEST(CrosswordEditing, NumberRepeatedInALine) {
         for (const auto& [r, c, v] : k.celle) g.imposta(r, c, v);
         const auto x = numeroRipetuto(g);
         ASSERT_EQ(x.has_value(), k.atteso.has_value()) << k.cosa;
-        if (x) EXPECT_EQ((std::array{x->numero, x->riga, x->colonna, x->rigaAltra, x->colonnaAltra}), *k.atteso) << k.cosa;
+        if (x)
+            EXPECT_EQ((std::array{x->numero, x->riga, x->colonna, x->rigaAltra, x->colonnaAltra}),
+                      *k.atteso)
+                << k.cosa;
     }
 }
 
