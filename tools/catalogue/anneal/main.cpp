@@ -10,7 +10,6 @@ int annealPairsTabu(int, char**);
 int annealPairsFree(int, char**);
 int annealPairsTwinsTabu(int, char**);
 int annealPairs36to38(int, char**);
-int annealPairsFixedParts(int, char**);
 int annealPairs85Shapes(int, char**);
 int annealTriples(int, char**);
 int annealTriplesLambda(int, char**);
@@ -34,7 +33,6 @@ int main(int argc, char** argv) {
             {"pairs-free", annealPairsFree, "2 if 2 up to 64 numbers, free, then renamed onto the telling columns"},
             {"pairs-twins-tabu", annealPairsTwinsTabu, "2 if 2 with two twin pairs: weighted tabu on the twins drawn together"},
             {"pairs-36to38", annealPairs36to38, "2 if 2 on 36 to 38: free, orbits, six groups; renaming"},
-            {"pairs-fixed-parts", annealPairsFixedParts, "2 if 2 whose columns have fixed parts (36, 40, 41, 45, 46)"},
             {"pairs-85-shapes", annealPairs85Shapes, "the further columns of the 2 if 2 table on 85 numbers"},
             {"triples", annealTriples, "3 if 3, fast: fixed columns, window, the 4-if-6 point"},
             {"triples-lambda", annealTriplesLambda, "3 if 3 with every triple lambda times"},

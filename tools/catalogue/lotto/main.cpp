@@ -7,8 +7,6 @@ int lottoCurve(int, char**);
 int lottoLayers(int, char**);
 int lottoBuild3if4(int, char**);
 int lottoBlocks3if4(int, char**);
-int lottoKinds3if4(int, char**);
-int lottoTuran3if4(int, char**);
 int lottoWeights3if4(int, char**);
 int lottoExtend4if5(int, char**);
 int lottoTif6Window(int, char**);
@@ -25,8 +23,6 @@ int main(int argc, char** argv) {
             {"layers", lottoLayers, "t if m layers up to 21 positions (4 if 4, 4 if 5), counts by set mask"},
             {"3if4-build", lottoBuild3if4, "3 if 4 tables of a stated structure (33 to 39 numbers)"},
             {"3if4-blocks", lottoBlocks3if4, "the 3 if 4 table on 36 numbers in its three-block build"},
-            {"3if4-kinds", lottoKinds3if4, "3 if 4 with fixed plane columns, the others by kind"},
-            {"3if4-turan", lottoTuran3if4, "3 if 4 on three groups of positions (Turan)"},
             {"3if4-weights", lottoWeights3if4, "3 if 4 by a weighted local search, telling columns fixed"},
             {"4if5-extend", lottoExtend4if5, "4 if 5 as a smaller table plus one position"},
             {"tif6-window", lottoTif6Window, "4 if 6 and 5 if 6 between fixed first and last columns"},
