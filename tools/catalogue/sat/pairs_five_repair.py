@@ -12,8 +12,7 @@ lower column, no position 1 where the quoted columns hold it alone).
 
 The state's kept columns (marked `# kept`) never move. Writes the state after
 every round that closed a pair. The slots are interchangeable, so a round
-that has no answer rarely ends before its time (sat/pairs_five_cover.py asks
-`cbc` over the columns of a point set instead).
+that has no answer rarely ends before its time.
 """
 import os
 import random

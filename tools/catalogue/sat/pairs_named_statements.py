@@ -298,7 +298,6 @@ STATEMENTS = {
                         [[6 + i, 6 + (i + 2) % 5, 2] for i in range(5)] +
                         [[1 + i, 6 + i, 2] for i in range(5)]),
     # a free covering under an involution, to be renamed onto a stated list
-    # (`free_rename_4.py`)
     "i24": dict(v=24, b=48, deg=[8, 8], mult=[1, 2], doubled=12, gens=[involution(24)]),
     "z12x2": dict(v=24, b=48, deg=[8, 8], mult=[1, 2], doubled=12, gens=[runs(24, 12, 2)]),
     "z8x3": dict(v=24, b=48, deg=[8, 8], mult=[1, 2], doubled=12, gens=[runs(24, 8, 3)]),

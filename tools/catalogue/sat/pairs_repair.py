@@ -3,7 +3,7 @@
 for k new ones that, with the kept columns, cover every pair, keep each position's
 degree within [dmin, dmax], and keep every free column inside the order window.
 
-Used as a module by pairs_groups.py (function repair) and from the command line:
+Used as a module (class Cnf) and from the command line:
   pairs_repair.py <N> <blocks file> <dmin> <dmax> <k> <rounds> <seed> [first last]
 The blocks file holds a Python list of 6-tuples (it may leave pairs uncovered).
 """
