@@ -20,6 +20,7 @@
 #include "gui/common/ShippedData.h"
 #include "gui/shell/AboutDialog.h"
 #include "gui/shell/AppIcon.h"
+#include "gui/shell/AvvisoDialog.h"
 #include "gui/shell/MainWindow.h"
 #include "gui/shell/SelfCheck.h"
 
@@ -27,9 +28,9 @@ namespace {
 
 struct Opzioni {
     QCommandLineParser parser;
-    QCommandLineOption controllo{
-        "self-check", "Avvia il programma, controlla che trovi i file che distribuisce "
-                      "(predefiniti, pagine dell'help, file del catalogo) e lo chiude."};
+    QCommandLineOption controllo{"self-check",
+                                 "Avvia il programma, controlla che trovi i file che distribuisce "
+                                 "(predefiniti, pagine dell'help, file del catalogo) e lo chiude."};
     Opzioni() {
         parser.setApplicationDescription("KLB-Estralia: sistemi per l'Estralia.");
         parser.addHelpOption();
@@ -53,10 +54,8 @@ bool soloTesto(int argc, char** argv) {
 int main(int argc, char** argv) {
     QCoreApplication::setApplicationName("klb-estralia");
     QCoreApplication::setOrganizationName("KLB-Estralia");
-    QCoreApplication::setApplicationVersion(QString("%1.%2.%3")
-                                                .arg(KLB_VERSION_MAJOR)
-                                                .arg(KLB_VERSION_MINOR)
-                                                .arg(KLB_VERSION_PATCH));
+    QCoreApplication::setApplicationVersion(
+        QString("%1.%2.%3").arg(KLB_VERSION_MAJOR).arg(KLB_VERSION_MINOR).arg(KLB_VERSION_PATCH));
     if (soloTesto(argc, argv)) {
         QCoreApplication testo(argc, argv);
         Opzioni o;

@@ -10,9 +10,9 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStatusBar>
-#include <QTransform>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTransform>
 #include <memory>
 
 #include "core/session/services.h"

@@ -1,25 +1,24 @@
 #include "gui/common/HelpWindow.h"
 
-#include <algorithm>
-
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
-#include <QVBoxLayout>
 #include <QRegularExpression>
 #include <QSplitter>
 #include <QStyle>
 #include <QTextBrowser>
 #include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/base/datapaths.h"
 #include "core/session/session.h"

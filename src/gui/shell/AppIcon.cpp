@@ -39,7 +39,8 @@ const std::vector<int>& misureIconaProgramma() {
 
 QIcon iconaProgramma() {
     QIcon icon;
-    for (int size : misureIconaProgramma()) icon.addPixmap(QPixmap::fromImage(disegnaIconaProgramma(size)));
+    for (int size : misureIconaProgramma())
+        icon.addPixmap(QPixmap::fromImage(disegnaIconaProgramma(size)));
     return icon;
 }
 

@@ -67,8 +67,8 @@ bool catalogo(const fs::path& distribuiti, const DataRoot& dati, QTextStream& ou
         const std::string colonne = riga.substr(a + 1, b - a - 1);
         const RisultatoRidotto r = CercaRidottoCatalogo(chiave, dati);
         const bool ok = r.trovato() && std::to_string(r.conteggio) == colonne;
-        out << "catalogo: " << QString::fromStdString(chiave) << " " << r.conteggio
-            << " colonne" << (ok ? "" : QString(" (attese %1) ").arg(QString::fromStdString(colonne)))
+        out << "catalogo: " << QString::fromStdString(chiave) << " " << r.conteggio << " colonne"
+            << (ok ? "" : QString(" (attese %1) ").arg(QString::fromStdString(colonne)))
             << QString::fromStdString(r.messaggio) << "\n";
         return ok;
     }
