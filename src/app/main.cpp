@@ -20,7 +20,6 @@
 #include "gui/common/ShippedData.h"
 #include "gui/shell/AboutDialog.h"
 #include "gui/shell/AppIcon.h"
-#include "gui/shell/AvvisoDialog.h"
 #include "gui/shell/MainWindow.h"
 #include "gui/shell/SelfCheck.h"
 
