@@ -1,11 +1,15 @@
 // KLB-Estralia: start-up. The wait box shows while the session is prepared
 // (column store, settings, archive tables); then the main window takes over.
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QDir>
 #include <QPainter>
 #include <QScreen>
+#include <QTextStream>
 #include <QTimer>
+#include <cstdio>
 #include <filesystem>
+#include <string_view>
 
 #include "core/base/datapaths.h"
 #include "core/reduced/catalogue/tables.h"
@@ -13,21 +17,63 @@
 #include "core/session/session.h"
 #include "gui/common/AvvisoDialog.h"
 #include "gui/common/ProgramLocale.h"
+#include "gui/common/ShippedData.h"
 #include "gui/shell/AboutDialog.h"
 #include "gui/shell/AppIcon.h"
 #include "gui/shell/MainWindow.h"
+#include "gui/shell/SelfCheck.h"
+
+namespace {
+
+struct Opzioni {
+    QCommandLineParser parser;
+    QCommandLineOption controllo{"self-check",
+                                 "Avvia il programma, controlla che trovi i file che distribuisce "
+                                 "(predefiniti, pagine dell'help, file del catalogo) e lo chiude."};
+    Opzioni() {
+        parser.setApplicationDescription("KLB-Estralia: sistemi per l'Estralia.");
+        parser.addHelpOption();
+        parser.addVersionOption();
+        parser.addOption(controllo);
+    }
+};
+
+// --help and --version answer on a terminal without a display.
+bool soloTesto(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view a = argv[i];
+        if (a == "-h" || a == "--help" || a == "--help-all" || a == "-v" || a == "--version")
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
+    QCoreApplication::setApplicationName("klb-estralia");
+    QCoreApplication::setOrganizationName("KLB-Estralia");
+    QCoreApplication::setApplicationVersion(
+        QString("%1.%2.%3").arg(KLB_VERSION_MAJOR).arg(KLB_VERSION_MINOR).arg(KLB_VERSION_PATCH));
+    if (soloTesto(argc, argv)) {
+        QCoreApplication testo(argc, argv);
+        Opzioni o;
+        o.parser.process(testo);  // prints and ends the program
+        return 0;
+    }
+
     QApplication app(argc, argv);
     klb::gui::impostaLocaleProgramma();
-    QApplication::setApplicationName("klb-estralia");
-    QApplication::setOrganizationName("KLB-Estralia");
     QApplication::setApplicationDisplayName("KLB-Estralia");
+    // The desktop entry's name: the desktop finds the program's icon by it.
+    QGuiApplication::setDesktopFileName("klb-estralia");
     QApplication::setWindowIcon(klb::gui::iconaProgramma());
+    Opzioni opzioni;
+    opzioni.parser.process(app);
+    const bool soloControllo = opzioni.parser.isSet(opzioni.controllo);
 
     klb::DataRoot root(klb::DataRoot::defaultLocation());
-    const std::filesystem::path defaults =
-        std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) / "data";
+    const std::filesystem::path defaults = klb::gui::shippedDataFolder();
     klb::catalogo::ImpostaCatalogoDistribuito(defaults / "catalogo");
     std::string error;
     if (!root.ensureLayout(defaults, &error)) {
@@ -62,6 +108,21 @@ int main(int argc, char** argv) {
         klb::gui::Avviso(&w, 113, "Salvataggio interrotto:",
                          "Un salvataggio non era stato completato.",
                          "Questi file sono tornati come erano prima:", files);
+    }
+    if (soloControllo) {
+        // Checked once the event loop runs, then closed the user's way (the
+        // shutdown writes the settings).
+        QTimer::singleShot(0, &w, [&w] {
+            QTextStream out(stdout);
+            const bool ok = klb::gui::controllaFileDistribuiti(w, out);
+            if (!w.close()) {
+                out << "chiusura rifiutata\n";
+                out.flush();
+                QCoreApplication::exit(1);
+                return;
+            }
+            QCoreApplication::exit(ok ? 0 : 1);
+        });
     }
     return app.exec();
 }

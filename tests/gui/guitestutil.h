@@ -10,14 +10,15 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStatusBar>
-#include <QTransform>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTransform>
 #include <memory>
 
 #include "core/session/services.h"
 #include "core/session/session.h"
 #include "gui/common/AvvisoDialog.h"
+#include "gui/common/ShippedData.h"
 #include "gui/conditions/ConditionOpener.h"
 
 namespace klb::test {
@@ -33,6 +34,8 @@ struct GuiSession {
     QTemporaryDir dir;
     std::unique_ptr<Sessione> s;
     GuiSession() {
+        // The help pages as they are in the checkout.
+        gui::setShippedDataFolder(std::filesystem::path(KLB_SOURCE_DATA_DIR) / "defaults");
         DataRoot root(dir.path().toStdString());
         root.ensureLayout({});
         s = std::make_unique<Sessione>(root);

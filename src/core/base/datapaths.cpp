@@ -57,6 +57,15 @@ fs::path findCaseInsensitive(const fs::path& dir, std::string_view name) {
     return exact;
 }
 
+fs::path findShippedData(const fs::path& executableDir, const fs::path& installed) {
+    std::error_code ec;
+    const fs::path beside = executableDir / "data";
+    if (fs::is_directory(beside, ec)) return beside;
+    const fs::path share = (executableDir / installed).lexically_normal();
+    if (fs::is_directory(share, ec)) return share;
+    return beside;
+}
+
 fs::path DataRoot::resolve(std::string_view relative) const {
     fs::path p = root_;
     for (const std::string& part : splitDataPath(relative)) {
@@ -84,24 +93,30 @@ bool DataRoot::ensureLayout(const fs::path& defaults, std::string* error) const 
         fs::path dir = resolve(name);
         if (!fs::exists(dir, ec)) fs::create_directories(root_ / name, ec);
     }
-    if (!defaults.empty() && fs::is_directory(defaults, ec)) {
-        for (fs::recursive_directory_iterator it(defaults, ec), end; !ec && it != end;
-             it.increment(ec)) {
-            // The catalogue shipped in files ("catalogo") is read where it is,
-            // never copied.
-            if (it.depth() == 0 && it->is_directory(ec) && it->path().filename() == "catalogo") {
-                it.disable_recursion_pending();
-                continue;
-            }
-            if (!it->is_regular_file(ec)) continue;
-            fs::path rel = fs::relative(it->path(), defaults, ec);
-            fs::path target = resolve(rel.generic_string());
-            if (fs::exists(target, ec)) continue;
-            fs::create_directories(target.parent_path(), ec);
-            fs::copy_file(it->path(), target, fs::copy_options::skip_existing, ec);
-        }
+    for (const fs::path& rel : shippedDefaults(defaults)) {
+        fs::path target = resolve(rel.generic_string());
+        if (fs::exists(target, ec)) continue;
+        fs::create_directories(target.parent_path(), ec);
+        fs::copy_file(defaults / rel, target, fs::copy_options::skip_existing, ec);
     }
     return true;
+}
+
+std::vector<fs::path> shippedDefaults(const fs::path& defaults) {
+    std::vector<fs::path> files;
+    std::error_code ec;
+    if (defaults.empty() || !fs::is_directory(defaults, ec)) return files;
+    for (fs::recursive_directory_iterator it(defaults, ec), end; !ec && it != end;
+         it.increment(ec)) {
+        // The catalogue shipped in files ("catalogo") is read where it is,
+        // never copied.
+        if (it.depth() == 0 && it->is_directory(ec) && it->path().filename() == "catalogo") {
+            it.disable_recursion_pending();
+            continue;
+        }
+        if (it->is_regular_file(ec)) files.push_back(fs::relative(it->path(), defaults, ec));
+    }
+    return files;
 }
 
 }  // namespace klb

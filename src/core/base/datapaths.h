@@ -36,6 +36,18 @@ private:
     std::filesystem::path root_;
 };
 
+// The files of `defaults` that ensureLayout copies (the catalogue folder
+// "catalogo" is read where it is), relative to it.
+std::vector<std::filesystem::path> shippedDefaults(const std::filesystem::path& defaults);
+
+// The folder of the files the program ships (defaults, help pages, catalogue
+// files), found from the executable's folder: "data" beside it (a build
+// tree), else `installed` taken from it (the share folder of an install, so
+// that any prefix or staging folder works). When neither exists, the first,
+// so that a message names where the files were looked for.
+std::filesystem::path findShippedData(const std::filesystem::path& executableDir,
+                                      const std::filesystem::path& installed);
+
 // Case-insensitive lookup of `name` inside `dir`: the path on disk when one
 // matches, else dir / name.
 std::filesystem::path findCaseInsensitive(const std::filesystem::path& dir, std::string_view name);

@@ -1,29 +1,29 @@
 #include "gui/common/HelpWindow.h"
 
-#include <algorithm>
-
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
-#include <QVBoxLayout>
 #include <QRegularExpression>
 #include <QSplitter>
 #include <QStyle>
 #include <QTextBrowser>
 #include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/base/datapaths.h"
 #include "core/session/session.h"
 #include "gui/common/MainFrame.h"
+#include "gui/common/ShippedData.h"
 
 namespace klb::gui {
 
@@ -287,9 +287,8 @@ QString HelpWindow::cartellaHelp(const DataRoot& root) {
     // The shipped pages first: the data folder's copies are never refreshed
     // when the program is updated.
     const QStringList candidates = {
-        QCoreApplication::applicationDirPath() + "/data/help",
+        QString::fromStdString((shippedDataFolder() / "help").string()),
         QString::fromStdString(root.resolve("help").string()),
-        QStringLiteral(KLB_SOURCE_DATA_DIR) + "/defaults/help",
     };
     for (const QString& c : candidates)
         if (QFileInfo::exists(c + "/index.html")) return c;

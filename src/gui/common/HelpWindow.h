@@ -30,8 +30,8 @@ public:
     QPushButton* chiudi() const { return chiudi_; }
     const QString& cartella() const { return dir_; }
 
-    // Where the pages are: the copy next to the executable, else the data
-    // folder's "help", else the source tree's (a build not installed).
+    // Where the pages are: the shipped ones (next to the executable or
+    // installed), else the data folder's "help".
     static QString cartellaHelp(const DataRoot& root);
 
 protected:

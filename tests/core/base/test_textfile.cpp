@@ -87,6 +87,25 @@ TEST(DataRoot, ResolvesCaseInsensitivelyAndCreatesFolders) {
     EXPECT_EQ(root.resolve("vrel\\nuovo.txt"), dir.path() / "vrel" / "nuovo.txt");
 }
 
+// The shipped files: beside the executable in a build tree, else in the
+// share folder of an install; with neither, the build tree's name.
+TEST(DataRoot, FindsShippedDataBesideThenInstalled) {
+    struct Caso {
+        bool beside, share;
+        const char* expected;
+    };
+    for (const Caso& c : {Caso{true, true, "bin/data"}, Caso{false, true, "share/klb-estralia"},
+                          Caso{false, false, "bin/data"}}) {
+        test::TempDir dir;
+        std::filesystem::create_directories(dir.path() / "bin");
+        if (c.beside) std::filesystem::create_directories(dir.path() / "bin" / "data");
+        if (c.share) std::filesystem::create_directories(dir.path() / "share" / "klb-estralia");
+        EXPECT_EQ(findShippedData(dir.path() / "bin", "../share/klb-estralia"),
+                  dir.path() / c.expected)
+            << c.beside << c.share;
+    }
+}
+
 TEST(DataRoot, CopiesDefaultsWithoutOverwriting) {
     test::TempDir defaults, data;
     test::writeFile(defaults.path() / "vrel" / "varie.csv", "default");

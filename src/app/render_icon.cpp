@@ -1,0 +1,28 @@
+// Writes the program's icon as the PNG files the desktop looks for:
+// <folder>/hicolor/<n>x<n>/apps/klb-estralia.png for every size. Run at
+// build time, without a display.
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <cstdio>
+
+#include "gui/shell/AppIcon.h"
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <icons folder>\n", argv[0]);
+        return 2;
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const QDir root(QString::fromLocal8Bit(argv[1]));
+    for (int size : klb::gui::misureIconaProgramma()) {
+        const QString dir = root.filePath(QString("hicolor/%1x%1/apps").arg(size));
+        const QString file = dir + "/klb-estralia.png";
+        if (!QDir().mkpath(dir) || !klb::gui::disegnaIconaProgramma(size).save(file, "PNG")) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+            return 1;
+        }
+    }
+    return 0;
+}
