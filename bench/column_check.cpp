@@ -46,7 +46,7 @@ void BM_VerificaColonna(benchmark::State& state) {
     const OpzioniPiano opz = opzioniPiano(r);
     const VerificaColonna check(r.condizioni, r.filtri, opz);
     for (auto _ : state) {
-        const EsitoVerifica e = check.verifica(kEstratta);
+        const EsitoVerificaColonna e = check.verifica(kEstratta);
         benchmark::DoNotOptimize(righeDebug(e));
     }
 }

@@ -111,6 +111,21 @@ check() {
                "^[A-Za-z_][A-Za-z0-9_:<>, *&]*[ *&:](${names})[[:space:]]*\(" "$src" \
                | grep -v "^$src/core/conditions/")
   fi
+  # One definition of every type: two headers that define a struct or class
+  # of one name in one namespace break the one-definition rule, and the
+  # linker then mixes their inline members (a silent fault at low
+  # optimisation).
+  while IFS= read -r line; do
+    echo "layering: a type defined in two headers: $line"
+    bad=1
+  done < <(find "$src" -name '*.h' -print0 | xargs -0 awk '
+    FNR == 1 { depth = 0 }
+    /^namespace [A-Za-z_:]* *\{/ { ns[++depth] = $2; next }
+    /^namespace *\{/ { ns[++depth] = "(" FILENAME ")"; next }
+    /^\}  *\/\/ *namespace/ { if (depth > 0) depth--; next }
+    /^(struct|class) [A-Za-z_0-9]+ *(final)? *[:{]/ {
+      p = ""; for (i = 1; i <= depth; i++) p = p ns[i] "::"
+      print p $2 " " FILENAME }' | sort | awk '$1 == prev { print $1 ": " prevfile " and " $2 } { prev = $1; prevfile = $2 }')
   return $bad
 }
 
@@ -157,6 +172,8 @@ if [ "${1:-}" = "--self-test" ]; then
   # A comment may name the session.
   printf '// Owned by `Sessione`.\n' >> "$(first 'system/*.h')"
   check "$tmp" >/dev/null || { echo "layering self-test: a comment naming the session fails"; exit 1; }
+  plant "one type defined in two headers" "$(first 'archive/*.h')" \
+    'namespace klb {\nstruct EsitoVerifica {\n    int x;\n};\n}  // namespace klb\n'
   echo "layering self-test passed"
   exit 0
 fi

@@ -75,7 +75,7 @@ struct Struttura {
     std::vector<int> livelli, gruppi;
 };
 
-Struttura struttura(const EsitoVerifica& e, const TabelleCondizioni& t) {
+Struttura struttura(const EsitoVerificaColonna& e, const TabelleCondizioni& t) {
     Struttura s;
     s.filtri = e.filtriInGioco;
     for (const VoceVerifica& v : e.voci) switch (v.tipo) {
@@ -130,7 +130,7 @@ void riempiRighe(RendimentoArchivio& r, const Struttura& s, const TabelleCondizi
 }
 
 // Each row counts a draw at most once, however many of its items failed.
-void tallia(RendimentoArchivio& r, const EsitoVerifica& e) {
+void tallia(RendimentoArchivio& r, const EsitoVerificaColonna& e) {
     std::array<bool, 201> codice{};
     std::array<bool, 16> gruppo{};
     for (const VoceVerifica& v : e.voci) {
@@ -202,7 +202,7 @@ RendimentoArchivio rendimentoSuArchivio(const DatiSviluppo& dati,
         }
         Colonna col = estrazioni[static_cast<std::size_t>(i)];
         std::sort(col.begin(), col.end());
-        const EsitoVerifica e = check.verifica(col);
+        const EsitoVerificaColonna e = check.verifica(col);
         if (!e.completa) {
             RendimentoArchivio guasto;
             guasto.N = N;

@@ -25,7 +25,7 @@ VerificaColonna::VerificaColonna(const TabelleCondizioni& t, const FiltriSistema
         fisso_[static_cast<std::size_t>(n)] = opz.StatoNumeriPronostico[static_cast<std::size_t>(n)] == 2;
 }
 
-EsitoVerifica VerificaColonna::verificaEstratti(
+EsitoVerificaColonna VerificaColonna::verificaEstratti(
     const std::array<std::int32_t, 91>& NumeriEstratti) const {
     Colonna col{};
     int quanti = 0;
@@ -35,13 +35,13 @@ EsitoVerifica VerificaColonna::verificaEstratti(
             ++quanti;
         }
     if (quanti == 6) return verifica(col);
-    EsitoVerifica e;
+    EsitoVerificaColonna e;
     e.numeri = quanti;
     return e;
 }
 
-EsitoVerifica VerificaColonna::verifica(const Colonna& col) const {
-    EsitoVerifica e;
+EsitoVerificaColonna VerificaColonna::verifica(const Colonna& col) const {
+    EsitoVerificaColonna e;
     for (auto n : col) {
         if (n >= 1 && n <= 90) ++e.numeri;
         if (n >= 1 && n <= 90 && opz_.StatoNumeriPronostico[n] > 0) ++e.numeriNelPronostico;
@@ -88,7 +88,7 @@ EsitoVerifica VerificaColonna::verifica(const Colonna& col) const {
     return e;
 }
 
-void VerificaColonna::condizioni(const Colonna& col, Accumulatori& acc, EsitoVerifica& e) const {
+void VerificaColonna::condizioni(const Colonna& col, Accumulatori& acc, EsitoVerificaColonna& e) const {
     const PianoSviluppo& p = piano_;
     ValoriColonna valori;
     calcolaValori(col, ctx_, valori);
@@ -145,7 +145,7 @@ void VerificaColonna::condizioni(const Colonna& col, Accumulatori& acc, EsitoVer
 }
 
 void VerificaColonna::intervalli(int code, const Colonna& col, Accumulatori& acc,
-                                 EsitoVerifica& e) const {
+                                 EsitoVerificaColonna& e) const {
     const PianoSviluppo& p = piano_;
     // A row's recovery is found by the level counter it raised.
     auto giudica = [&](VoceVerifica& v, bool passa, const std::array<std::int32_t, 41>& prima) {
@@ -218,7 +218,7 @@ void VerificaColonna::intervalli(int code, const Colonna& col, Accumulatori& acc
 }
 
 void VerificaColonna::filtri(const CandidatoCorrente& c, Accumulatori& acc,
-                             EsitoVerifica& e) const {
+                             EsitoVerificaColonna& e) const {
     const PianoSviluppo& p = piano_;
     std::array<std::int32_t, 7> perPunti{}, perCons{};
     auto giudica = [&](TipoVoce tipo, const FiltroCompilato& f, int valore, int stato,
@@ -264,7 +264,7 @@ void VerificaColonna::filtri(const CandidatoCorrente& c, Accumulatori& acc,
         }
 }
 
-void VerificaColonna::verdetto(const Accumulatori& acc, EsitoVerifica& e) const {
+void VerificaColonna::verdetto(const Accumulatori& acc, EsitoVerificaColonna& e) const {
     const PianoSviluppo& p = piano_;
     auto voce = [&](TipoVoce tipo, int indice, std::int64_t valore, bool fallita, bool scarta) {
         VoceVerifica v;

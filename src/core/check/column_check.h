@@ -8,7 +8,7 @@
 // never judge a condition themselves.
 //
 //     VerificaColonna check(r.condizioni, r.filtri, opzioniPiano(r));
-//     EsitoVerifica e = check.verifica(colonna);   // e.accettata == accetta
+//     EsitoVerificaColonna e = check.verifica(colonna);   // e.accettata == accetta
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -59,7 +59,7 @@ struct VoceVerifica {
     bool scarta = false;   // rejects the column by itself
 };
 
-struct EsitoVerifica {
+struct EsitoVerificaColonna {
     // Six numbers 1..90 were given; otherwise nothing was walked.
     bool completa = false;
     int numeri = 0;               // numbers drawn (flagged 1)
@@ -83,18 +83,18 @@ public:
     VerificaColonna& operator=(const VerificaColonna&) = delete;
 
     // A column of six numbers (ascending, 1..90).
-    EsitoVerifica verifica(const Colonna& colonna) const;
+    EsitoVerificaColonna verifica(const Colonna& colonna) const;
     // The drawn column of the scrutiny: index 1..90, 1 = drawn (2 the Jolly).
-    EsitoVerifica verificaEstratti(const std::array<std::int32_t, 91>& NumeriEstratti) const;
+    EsitoVerificaColonna verificaEstratti(const std::array<std::int32_t, 91>& NumeriEstratti) const;
 
     const PianoSviluppo& piano() const { return piano_; }
     const ContestoValori& contesto() const { return ctx_; }
 
 private:
-    void condizioni(const Colonna& col, Accumulatori& acc, EsitoVerifica& e) const;
-    void intervalli(int codice, const Colonna& col, Accumulatori& acc, EsitoVerifica& e) const;
-    void filtri(const CandidatoCorrente& c, Accumulatori& acc, EsitoVerifica& e) const;
-    void verdetto(const Accumulatori& acc, EsitoVerifica& e) const;
+    void condizioni(const Colonna& col, Accumulatori& acc, EsitoVerificaColonna& e) const;
+    void intervalli(int codice, const Colonna& col, Accumulatori& acc, EsitoVerificaColonna& e) const;
+    void filtri(const CandidatoCorrente& c, Accumulatori& acc, EsitoVerificaColonna& e) const;
+    void verdetto(const Accumulatori& acc, EsitoVerificaColonna& e) const;
 
     const TabelleCondizioni& t_;
     OpzioniPiano opz_;

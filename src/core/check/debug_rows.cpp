@@ -81,7 +81,7 @@ const char* const kRitardiVari[6] = {
 
 }  // namespace
 
-std::vector<RigaDebug> righeDebug(const EsitoVerifica& e) {
+std::vector<RigaDebug> righeDebug(const EsitoVerificaColonna& e) {
     std::vector<RigaDebug> r;
     const int intestazione = e.completa ? e.numeriNelPronostico : e.numeri;
     r.push_back({"Pronostico", testoNumero(intestazione), intestazione < 6, false, 0});

@@ -46,7 +46,7 @@ std::string nomeCondizioneDebug(int codice);
 // The rows of a check: row 0 the header ("Pronostico" and the drawn numbers
 // of the forecast), then every item. A listing beyond the grid's rows ends
 // with a row saying it was cut.
-std::vector<RigaDebug> righeDebug(const EsitoVerifica& e);
+std::vector<RigaDebug> righeDebug(const EsitoVerificaColonna& e);
 // The failures-only view: the header, then the failed rows of `tutte` (red,
 // column 2 empty).
 std::vector<RigaDebug> soloErrori(const std::vector<RigaDebug>& tutte);

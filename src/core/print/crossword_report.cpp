@@ -46,7 +46,7 @@ int diagonaliSecondarie(int righe, int colonne) {
     return 2 * (righe - 6) + 2 * (colonne - 6) + (righe != colonne ? 2 : 0);
 }
 
-void DisegnaGrigliaProspetto(preview::cPrinterPreview& doc, const DatiProspetto& d) {
+void DisegnaGrigliaProspetto(preview::cPrinterPreview& doc, const DatiProspettoCruciverba& d) {
     const StatoCruciverba& g = *d.g;
     const int R = g.GrigliaRighe, C = g.GrigliaColonne;
     const bool quadrata = R == C;
@@ -104,7 +104,7 @@ void DisegnaGrigliaProspetto(preview::cPrinterPreview& doc, const DatiProspetto&
         for (int j = 0; j < C; ++j) scendi(i, j);
 }
 
-void ElencaSistemiProspetto(preview::cPrinterPreview& doc, const DatiProspetto& d) {
+void ElencaSistemiProspetto(preview::cPrinterPreview& doc, const DatiProspettoCruciverba& d) {
     const StatoCruciverba& g = *d.g;
     const ConteggioLinee& k = d.conteggio;
     doc.setFontName("Times New Roman");
@@ -187,7 +187,7 @@ void ElencaSistemiProspetto(preview::cPrinterPreview& doc, const DatiProspetto& 
     }
 }
 
-bool StampaProspetto(preview::cPrinterPreview& doc, const preview::InfoStampante& stampante, const DatiProspetto& d) {
+bool StampaProspetto(preview::cPrinterPreview& doc, const preview::InfoStampante& stampante, const DatiProspettoCruciverba& d) {
     const StatoCruciverba& g = *d.g;
     const Impostazioni& imp = *d.imp;
     const int R = g.GrigliaRighe, C = g.GrigliaColonne;

@@ -19,7 +19,7 @@ struct Impostazioni;
 
 namespace klb::print {
 
-struct DatiProspetto {
+struct DatiProspettoCruciverba {
     const StatoCruciverba* g = nullptr;
     const Impostazioni* imp = nullptr;
     ConteggioLinee conteggio;      // line systems by kind, length and fixed numbers
@@ -41,9 +41,9 @@ int diagonaliSecondarie(int righe, int colonne);
 // `StampaProspetto`: the whole report into `doc`, started here on
 // `stampante` and ended; false when the printer cannot be used (nothing
 // drawn).
-bool StampaProspetto(preview::cPrinterPreview& doc, const preview::InfoStampante& stampante, const DatiProspetto& d);
+bool StampaProspetto(preview::cPrinterPreview& doc, const preview::InfoStampante& stampante, const DatiProspettoCruciverba& d);
 // Its two middle steps, on a document open in report units.
-void DisegnaGrigliaProspetto(preview::cPrinterPreview& doc, const DatiProspetto& d);
-void ElencaSistemiProspetto(preview::cPrinterPreview& doc, const DatiProspetto& d);
+void DisegnaGrigliaProspetto(preview::cPrinterPreview& doc, const DatiProspettoCruciverba& d);
+void ElencaSistemiProspetto(preview::cPrinterPreview& doc, const DatiProspettoCruciverba& d);
 
 }  // namespace klb::print

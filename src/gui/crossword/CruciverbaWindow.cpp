@@ -995,7 +995,7 @@ void CruciverbaWindow::analisi(const QString& key) {
 void CruciverbaWindow::prospetto(const QString& filePdf) {
     const StatoCruciverba& g = s_.cruciverba;
     const ColonneCruciverba& cc = s_.colonneCruciverba;
-    print::DatiProspetto d;
+    print::DatiProspettoCruciverba d;
     d.g = &g;
     d.imp = &s_.impostazioni;
     d.conteggio = contaSistemi(g);

@@ -148,7 +148,7 @@ std::vector<Colonna> colonneDelPronostico() {
     return v;
 }
 
-bool haFallite(const EsitoVerifica& e) {
+bool haFallite(const EsitoVerificaColonna& e) {
     return std::any_of(e.voci.begin(), e.voci.end(), [](const VoceVerifica& v) { return v.fallita; });
 }
 
@@ -185,7 +185,7 @@ TEST(VerificaColonna, VerdictEqualsTheEngineOnEveryColumn) {
         GiudiceColonne giudice(check.piano(), r.StatoNumeriPronostico);
         int accettate = 0, scartate = 0;
         for (const Colonna& c : tutte) {
-            const EsitoVerifica e = check.verifica(c);
+            const EsitoVerificaColonna e = check.verifica(c);
             ASSERT_TRUE(e.completa);
             ASSERT_EQ(e.accettata, giudice.accetta(c))
                 << int(c[0]) << ' ' << int(c[1]) << ' ' << int(c[2]) << ' ' << int(c[3]) << ' '
@@ -201,7 +201,7 @@ TEST(VerificaColonna, VerdictEqualsTheEngineOnEveryColumn) {
     }
 }
 
-const VoceVerifica* trova(const EsitoVerifica& e, TipoVoce tipo, int codice = -1, int indice = -1) {
+const VoceVerifica* trova(const EsitoVerificaColonna& e, TipoVoce tipo, int codice = -1, int indice = -1) {
     for (const VoceVerifica& v : e.voci)
         if (v.tipo == tipo && (codice < 0 || v.codice == codice) && (indice < 0 || v.indice == indice))
             return &v;
@@ -213,7 +213,7 @@ TEST(VerificaColonna, ItemsCarryValuesStatesAndTallies) {
     const VerificaColonna& check = f.check;
     // 1 3 5 7 9 11: no even number, sum 36, every gap 2, the fixed 3 in it;
     // the walk goes on past every failure.
-    const EsitoVerifica e = check.verifica({1, 3, 5, 7, 9, 11});
+    const EsitoVerificaColonna e = check.verifica({1, 3, 5, 7, 9, 11});
     ASSERT_TRUE(e.completa);
     EXPECT_EQ(e.numeriNelPronostico, 6);
     EXPECT_FALSE(e.accettata);
@@ -272,7 +272,7 @@ TEST(VerificaColonna, RecoveriesReachTheLevelRows) {
     const VerificaColonna& check = f.check;
     // Five even numbers: a recovery at level 1; remainder 33 mod 2 = 1 one at
     // level 2; the picchetto sum 3300 hundredths is simply accepted.
-    const EsitoVerifica e = check.verifica({2, 3, 4, 6, 8, 10});
+    const EsitoVerificaColonna e = check.verifica({2, 3, 4, 6, 8, 10});
     EXPECT_EQ(trova(e, TipoVoce::Condizione, 100)->stato, kStatoRecupero);
     EXPECT_EQ(trova(e, TipoVoce::Condizione, 100)->livello, 2);
     const VoceVerifica* pari = trova(e, TipoVoce::Condizione, 1);
@@ -296,7 +296,7 @@ TEST(VerificaColonna, DrawnColumnOfOtherThanSixNumbersIsNotWalked) {
     std::array<std::int32_t, 91> estratti{};
     for (int n : {5, 12, 13, 14, 47}) estratti[n] = 1;
     estratti[90] = 2;  // the Jolly is not one of the six
-    EsitoVerifica e = check.verificaEstratti(estratti);
+    EsitoVerificaColonna e = check.verificaEstratti(estratti);
     EXPECT_FALSE(e.completa);
     EXPECT_EQ(e.numeri, 5);
     EXPECT_TRUE(e.voci.empty());

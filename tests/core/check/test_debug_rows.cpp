@@ -49,7 +49,7 @@ TEST(DebugRows, HeaderCountsTheDrawnNumbersOfTheForecast) {
     EXPECT_EQ(r[0].valore, " 2");
     EXPECT_TRUE(r[0].rossa);
     // A drawn column of five numbers: the count of drawn numbers, nothing else.
-    EsitoVerifica e;
+    EsitoVerificaColonna e;
     e.numeri = 5;
     r = righeDebug(e);
     ASSERT_EQ(r.size(), 1u);

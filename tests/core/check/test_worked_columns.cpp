@@ -95,7 +95,7 @@ TEST(WorkedColumns, FilterColumnScores) {
         int punti, cons;
     } casi[] = {{{5, 7, 10, 12, 20, 40}, 3, 3}, {{5, 20, 33, 41, 52, 60}, 2, 1}, {{1, 2, 3, 4, 6, 7}, 0, 0}};
     for (const auto& k : casi) {
-        const EsitoVerifica e = check.verifica(k.c);
+        const EsitoVerificaColonna e = check.verifica(k.c);
         ASSERT_EQ(e.voci.size(), 2u);
         EXPECT_EQ(e.voci[0].tipo, TipoVoce::FiltroPunti);
         EXPECT_EQ(e.voci[0].valore, k.punti);

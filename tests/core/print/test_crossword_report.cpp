@@ -19,7 +19,7 @@ using preview::Figura;
 struct Report {
     StatoCruciverba g;
     Impostazioni imp;
-    print::DatiProspetto d;
+    print::DatiProspettoCruciverba d;
     preview::cPrinterPreview doc;
     explicit Report(StatoCruciverba grid) : g(std::move(grid)) {
         d.g = &g;
