@@ -19,6 +19,7 @@
 #include "core/session/session.h"
 #include "gui/common/AvvisoDialog.h"
 #include "gui/conditions/ConditionOpener.h"
+#include "gui/guitestmain.h"
 
 namespace klb::test {
 
