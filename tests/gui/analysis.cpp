@@ -443,5 +443,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestAnalisi)
+KLB_GUI_TEST_MAIN(TestAnalisi)
 #include "analysis.moc"

@@ -232,5 +232,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ArchiveEditorTest)
+KLB_GUI_TEST_MAIN(ArchiveEditorTest)
 #include "archive_editor.moc"

@@ -293,5 +293,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestArchiveStatistics)
+KLB_GUI_TEST_MAIN(TestArchiveStatistics)
 #include "archive_statistics.moc"

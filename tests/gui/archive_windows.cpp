@@ -227,5 +227,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ArchiveWindowsTest)
+KLB_GUI_TEST_MAIN(ArchiveWindowsTest)
 #include "archive_windows.moc"

@@ -198,5 +198,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(BacktestTest)
+KLB_GUI_TEST_MAIN(BacktestTest)
 #include "backtest.moc"

@@ -53,5 +53,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ChooserOpenerTest)
+KLB_GUI_TEST_MAIN(ChooserOpenerTest)
 #include "chooser_opener.moc"

@@ -447,5 +447,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestColonneSulVideo)
+KLB_GUI_TEST_MAIN(TestColonneSulVideo)
 #include "colonne_video.moc"

@@ -234,5 +234,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ColumnCheckTest)
+KLB_GUI_TEST_MAIN(ColumnCheckTest)
 #include "column_check.moc"

@@ -57,5 +57,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ColumnForecastTest)
+KLB_GUI_TEST_MAIN(ColumnForecastTest)
 #include "column_forecast.moc"

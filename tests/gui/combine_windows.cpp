@@ -225,5 +225,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(CombineWindowsTest)
+KLB_GUI_TEST_MAIN(CombineWindowsTest)
 #include "combine_windows.moc"

@@ -359,5 +359,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ConditionDialogsTest)
+KLB_GUI_TEST_MAIN(ConditionDialogsTest)
 #include "condition_dialogs.moc"

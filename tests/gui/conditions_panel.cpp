@@ -104,5 +104,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ConditionsPanelTest)
+KLB_GUI_TEST_MAIN(ConditionsPanelTest)
 #include "conditions_panel.moc"

@@ -426,5 +426,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(CountConditionsTest)
+KLB_GUI_TEST_MAIN(CountConditionsTest)
 #include "count_conditions.moc"

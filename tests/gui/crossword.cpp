@@ -337,5 +337,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestCruciverba)
+KLB_GUI_TEST_MAIN(TestCruciverba)
 #include "crossword.moc"

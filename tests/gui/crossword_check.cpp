@@ -315,5 +315,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestControlloCruciverba)
+KLB_GUI_TEST_MAIN(TestControlloCruciverba)
 #include "crossword_check.moc"

@@ -377,5 +377,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(DelayConditionsTest)
+KLB_GUI_TEST_MAIN(DelayConditionsTest)
 #include "delay_conditions.moc"

@@ -126,5 +126,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(DevelopOptionsTest)
+KLB_GUI_TEST_MAIN(DevelopOptionsTest)
 #include "develop_options.moc"

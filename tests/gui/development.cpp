@@ -327,5 +327,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(DevelopmentTest)
+KLB_GUI_TEST_MAIN(DevelopmentTest)
 #include "development.moc"

@@ -347,5 +347,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(DigitWindowsTest)
+KLB_GUI_TEST_MAIN(DigitWindowsTest)
 #include "digit_windows.moc"

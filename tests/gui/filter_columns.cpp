@@ -363,5 +363,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(FilterColumnsTest)
+KLB_GUI_TEST_MAIN(FilterColumnsTest)
 #include "filter_columns.moc"

@@ -230,5 +230,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ForecastDialogsTest)
+KLB_GUI_TEST_MAIN(ForecastDialogsTest)
 #include "forecast_dialogs.moc"

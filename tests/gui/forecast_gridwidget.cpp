@@ -2,6 +2,7 @@
 #include <QTest>
 
 #include "gui/common/GridWidget.h"
+#include "gui/guitestmain.h"
 
 using klb::gui::GridWidget;
 
@@ -56,5 +57,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(GridWidgetTest)
+KLB_GUI_TEST_MAIN(GridWidgetTest)
 #include "forecast_gridwidget.moc"

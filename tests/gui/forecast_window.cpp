@@ -295,5 +295,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ForecastWindowTest)
+KLB_GUI_TEST_MAIN(ForecastWindowTest)
 #include "forecast_window.moc"

@@ -20,6 +20,7 @@
 #include "gui/common/AvvisoDialog.h"
 #include "gui/common/ShippedData.h"
 #include "gui/conditions/ConditionOpener.h"
+#include "gui/guitestmain.h"
 
 namespace klb::test {
 

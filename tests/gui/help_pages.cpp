@@ -291,5 +291,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(HelpPagesTest)
+KLB_GUI_TEST_MAIN(HelpPagesTest)
 #include "help_pages.moc"

@@ -49,5 +49,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(LevelsKeysTest)
+KLB_GUI_TEST_MAIN(LevelsKeysTest)
 #include "levels_keys.moc"

@@ -350,5 +350,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(LinkWindowsTest)
+KLB_GUI_TEST_MAIN(LinkWindowsTest)
 #include "link_windows.moc"

@@ -222,5 +222,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestTabulato)
+KLB_GUI_TEST_MAIN(TestTabulato)
 #include "listing.moc"

@@ -119,5 +119,5 @@ private:
     }
 };
 
-QTEST_MAIN(MainWindowTest)
+KLB_GUI_TEST_MAIN(MainWindowTest)
 #include "mainwindow.moc"

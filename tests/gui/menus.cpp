@@ -649,10 +649,13 @@ private slots:
     }
 };
 
-int main(int argc, char** argv) {
+namespace {
+int eseguiMenus(int argc, char** argv) {
     QApplication app(argc, argv);
     MenusTest menus;
     ShellTest shell;
     return QTest::qExec(&menus, argc, argv) | QTest::qExec(&shell, argc, argv);
 }
+}  // namespace
+KLB_GUI_TEST_RUN(eseguiMenus)
 #include "menus.moc"

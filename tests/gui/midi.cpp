@@ -133,5 +133,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(MidiTest)
+KLB_GUI_TEST_MAIN(MidiTest)
 #include "midi.moc"

@@ -138,5 +138,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(NatiStanchiTest)
+KLB_GUI_TEST_MAIN(NatiStanchiTest)
 #include "nati_stanchi.moc"

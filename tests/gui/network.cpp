@@ -215,5 +215,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(NetworkTest)
+KLB_GUI_TEST_MAIN(NetworkTest)
 #include "network.moc"

@@ -298,5 +298,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(OrthogonalTest)
+KLB_GUI_TEST_MAIN(OrthogonalTest)
 #include "orthogonal.moc"

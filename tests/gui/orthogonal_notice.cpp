@@ -58,5 +58,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(OrthogonalNoticeTest)
+KLB_GUI_TEST_MAIN(OrthogonalNoticeTest)
 #include "orthogonal_notice.moc"

@@ -275,5 +275,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPairsLate)
+KLB_GUI_TEST_MAIN(TestPairsLate)
 #include "pairs_late.moc"

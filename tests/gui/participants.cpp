@@ -313,5 +313,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPartecipanti)
+KLB_GUI_TEST_MAIN(TestPartecipanti)
 #include "participants.moc"

@@ -322,5 +322,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestAnteprima)
+KLB_GUI_TEST_MAIN(TestAnteprima)
 #include "preview.moc"

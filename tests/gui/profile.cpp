@@ -307,5 +307,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ProfileTest)
+KLB_GUI_TEST_MAIN(ProfileTest)
 #include "profile.moc"

@@ -301,5 +301,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPiramide)
+KLB_GUI_TEST_MAIN(TestPiramide)
 #include "pyramid.moc"

@@ -231,5 +231,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(QuadriAndOrTest)
+KLB_GUI_TEST_MAIN(QuadriAndOrTest)
 #include "quadri_andor.moc"

@@ -221,5 +221,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(RecalcTest)
+KLB_GUI_TEST_MAIN(RecalcTest)
 #include "recalc.moc"

@@ -195,5 +195,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ReducedTest)
+KLB_GUI_TEST_MAIN(ReducedTest)
 #include "reduced.moc"

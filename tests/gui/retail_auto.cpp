@@ -379,5 +379,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestRidottiAutomatici)
+KLB_GUI_TEST_MAIN(TestRidottiAutomatici)
 #include "retail_auto.moc"

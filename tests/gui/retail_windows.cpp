@@ -515,5 +515,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestRicevitoria)
+KLB_GUI_TEST_MAIN(TestRicevitoria)
 #include "retail_windows.moc"

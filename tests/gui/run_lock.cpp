@@ -177,5 +177,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(RunLockTest)
+KLB_GUI_TEST_MAIN(RunLockTest)
 #include "run_lock.moc"

@@ -96,5 +96,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(SaveAsNameTest)
+KLB_GUI_TEST_MAIN(SaveAsNameTest)
 #include "save_as_name.moc"

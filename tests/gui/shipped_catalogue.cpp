@@ -90,5 +90,5 @@ private slots:
     void cleanup() { catalogo::ImpostaCatalogoDistribuito({}); }
 };
 
-QTEST_MAIN(ShippedCatalogueTest)
+KLB_GUI_TEST_MAIN(ShippedCatalogueTest)
 #include "shipped_catalogue.moc"

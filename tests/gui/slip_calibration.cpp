@@ -365,5 +365,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestTaratura)
+KLB_GUI_TEST_MAIN(TestTaratura)
 #include "slip_calibration.moc"

@@ -317,5 +317,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSchedine)
+KLB_GUI_TEST_MAIN(TestSchedine)
 #include "slips.moc"

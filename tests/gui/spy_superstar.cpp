@@ -217,5 +217,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSpySuperStar)
+KLB_GUI_TEST_MAIN(TestSpySuperStar)
 #include "spy_superstar.moc"

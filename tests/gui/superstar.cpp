@@ -104,5 +104,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSuperStar)
+KLB_GUI_TEST_MAIN(TestSuperStar)
 #include "superstar.moc"

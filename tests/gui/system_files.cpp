@@ -168,5 +168,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(SystemFilesTest)
+KLB_GUI_TEST_MAIN(SystemFilesTest)
 #include "system_files.moc"

@@ -143,5 +143,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(SystemRefreshTest)
+KLB_GUI_TEST_MAIN(SystemRefreshTest)
 #include "system_refresh.moc"

@@ -178,5 +178,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TextFitTest)
+KLB_GUI_TEST_MAIN(TextFitTest)
 #include "text_fit.moc"

@@ -249,5 +249,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDistribuzioneVincite)
+KLB_GUI_TEST_MAIN(TestDistribuzioneVincite)
 #include "win_distribution.moc"

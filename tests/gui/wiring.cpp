@@ -51,5 +51,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(WiringTest)
+KLB_GUI_TEST_MAIN(WiringTest)
 #include "wiring.moc"
