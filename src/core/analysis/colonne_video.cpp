@@ -232,6 +232,10 @@ bool conservaNelSistemaCorrente(const ListaColonne& lista, const SistemaConFile&
     SistemaCorrente& sys = s.sistema;
     sys.NumColonne = sys.ColonneCaricate = sys.ColonneTrovate = n;
     if (sys.ColonneFinali > 0) sys.ColonneFinali = n;
+    // Edited columns cannot be developed again from the forecast: as a
+    // columnar system they are saved with it whatever the option says, and
+    // the kind line carries that to the next session.
+    sys.TipoSistema = kTipoColonnare;
     sys.ColonneNuove = true;
     sys.SistemaModificato = 1;
     s.condizioni.FlagStatoSistema = 0;

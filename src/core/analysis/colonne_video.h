@@ -91,8 +91,9 @@ EsitoCaricamento caricaColonneSalvate(const DataRoot& root, const std::string& n
 // Keeps the list as the current system's columns: the store and the counts
 // (`ColonneFinali` only when it was above 0), klb\klb.klb emptied, the kept
 // win distribution and win graph dropped, `ColonneNuove`, `SistemaModificato`
-// set and `FlagStatoSistema` cleared. False (nothing changed) when the store
-// cannot hold the list.
+// set and `FlagStatoSistema` cleared. The system becomes a columnar one (its
+// kind line), so that every save writes its columns. False (nothing changed)
+// when the store cannot hold the list.
 bool conservaNelSistemaCorrente(const ListaColonne& lista, const SistemaConFile& s,
                                 DistribuzioneVinciteSalvata& vincite, GraficoSalvato& grafico,
                                 std::string* errore = nullptr);

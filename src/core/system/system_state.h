@@ -52,8 +52,9 @@ struct SistemaCorrente {
         return d > 0 ? d : 0;
     }
     // The columns are what the system is: opened for re-elaboration,
-    // imported from text (`GaranziaSistema` 6) or a columnar system. They
-    // cannot be made again from the forecast, so they are always saved.
+    // imported from text (`GaranziaSistema` 6) or a columnar system (saved
+    // as one, or edited in the columns window). They cannot be made again
+    // from the forecast, so they are always saved.
     bool colonneSonoIlSistema() const {
         return StatoCaricamentoSistema == 1 || GaranziaSistema == 6 ||
                TipoSistema == "Sistema Colonnare";

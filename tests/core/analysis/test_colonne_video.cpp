@@ -10,11 +10,13 @@
 #include "core/analysis/win_distribution.h"
 #include "core/analysis/win_graph.h"
 #include "core/base/atomic_file.h"
+#include "core/base/cost_text.h"
 #include "core/base/portable_random.h"
 #include "core/base/settings.h"
 #include "core/base/textfile.h"
 #include "core/conditions/tables.h"
 #include "core/filters/filter_tables.h"
+#include "core/system/column_counters.h"
 #include "core/system/columnar_system.h"
 #include "core/system/system_files.h"
 #include "core/system/system_state.h"
@@ -249,6 +251,42 @@ TEST(ColonneVideo, ConservaNelSistemaCorrente) {
     ASSERT_TRUE(conservaNelSistemaCorrente(lista({}), p.file(), vincite, grafico));
     EXPECT_EQ(p.sys.ColonneFinali, 0);
     EXPECT_EQ(p.sys.NumColonne, 0);
+}
+
+// Kept edits are no longer what the forecast develops into: the system is
+// saved with them although "Salva le Colonne insieme al sistema" is off, and
+// a later session opens it with them, counts and cost included, and saves
+// them again.
+TEST(ColonneVideo, ColonneConservateRestanoDopoIlRiavvio) {
+    SistemaInProva p;
+    ASSERT_TRUE(p.store.alloca(1000));
+    p.imp.SalvaColonneConSistema = 0;
+    p.sys.NomeSistema = "prova";
+    p.sys.TipoSistema = "Sistema Condizionato";
+    for (int n = 1; n <= 8; ++n) p.sys.StatoNumeriPronostico[static_cast<std::size_t>(n)] = 1;
+    p.sys.ColonneFinali = p.sys.ColonneTrovate = 28;
+    const ListaColonne l = lista({{1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 7}, {2, 3, 4, 5, 6, 8}});
+    DistribuzioneVinciteSalvata vincite;
+    GraficoSalvato grafico;
+    ASSERT_TRUE(conservaNelSistemaCorrente(l, p.file(), vincite, grafico));
+    ASSERT_TRUE(salvaSistema(p.file()).ok);
+
+    // Two restarts: the second session saves again with the option still off.
+    for (int riavvio = 1; riavvio <= 2; ++riavvio) {
+        SCOPED_TRACE(riavvio);
+        SistemaInProva n;
+        ASSERT_TRUE(n.store.alloca(1000));
+        const SistemaConFile f{p.dir.root(), n.imp, n.sys, n.store, 1000, *n.tab, *n.filtri};
+        ASSERT_TRUE(apriSistema(f, "prova").ok);
+        ASSERT_EQ(n.sys.NumColonne, 3);
+        for (std::int32_t j = 1; j <= 3; ++j)
+            EXPECT_EQ(n.store.leggi(j), l.colonne[static_cast<std::size_t>(j - 1)]);
+        const ContatoriColonne c = aggiornaColonneFinali(n.sys, n.imp);
+        EXPECT_EQ(c.stato, "Colonne finali = 3");
+        EXPECT_EQ(c.costo, costoColonne(3, n.imp.CostoColonna, n.sys.GiocaSuperStar));
+        n.sys.SistemaModificato = 1;
+        ASSERT_TRUE(salvaSistema(f).ok);
+    }
 }
 
 struct SenzaGuasti {
