@@ -326,6 +326,36 @@ private slots:
         d.close();
     }
 
+    // An empty definition beside a good column file is refused like any
+    // damaged one: nothing to edit, and nothing written over its columns.
+    void definizioneVuotaRifiutata() {
+        test::GuiSession g;
+        sistema(*g.s, kQuattro);
+        std::string righe;
+        for (std::uint8_t i = 11; i <= 17; ++i) righe += rigaColonna(Colonna{1, 2, 3, 4, 5, i}.data()) + "\r\n";
+        std::ofstream(g.s->dati.resolve("klb\\x.cna"), std::ios::binary) << righe;
+        std::ofstream(g.s->dati.resolve("klb\\x.qdf"), std::ios::binary).flush();
+        MainWindow w(*g.s);
+        ColonneSulVideoWindow d(w, &w);
+        apri(d);
+        d.scegliSistema = [] { return std::optional<std::string>("x.cna"); };
+        QString testo;
+        test::rispondiAvviso(1, &testo);
+        d.comando(ColonneSulVideoWindow::Apri);
+        d.attendi();
+        QVERIFY2(testo.contains("Colonne non lette:") && testo.contains("klb\\x.qdf"), qPrintable(testo));
+        QCOMPARE(d.lista().numero(), 0);
+        for (auto t : {ColonneSulVideoWindow::Inserisci, ColonneSulVideoWindow::Modifica,
+                       ColonneSulVideoWindow::Salva, ColonneSulVideoWindow::SalvaColNome})
+            QVERIFY(!d.tasto(t)->isEnabled());
+        d.comando(ColonneSulVideoWindow::Inserisci);
+        QVERIFY(!d.modificata());
+        d.close();
+        QVERIFY(!d.isVisible());
+        QCOMPARE(readFileBytes(g.s->dati.resolve("klb\\x.cna")), std::optional<std::string>(righe));
+        QCOMPARE(readFileBytes(g.s->dati.resolve("klb\\x.qdf")), std::optional<std::string>(""));
+    }
+
     void unSalvataggioFallitoTieneFinestraEModifiche() {
         test::GuiSession g;
         sistema(*g.s, kQuattro);

@@ -167,7 +167,9 @@ EsitoCaricamento caricaColonneSalvate(const DataRoot& root, const std::string& n
     const bool vuoto = std::all_of(righe->begin(), righe->end(), [](const std::string& l) {
         return l.find_first_not_of(" \t") == std::string::npos;
     });
-    if (vuoto) return e;  // an empty definition: no columns
+    // An empty definition says nothing of its columns: shown as an empty
+    // list, a save from the window would write that over the column file.
+    if (vuoto) return fallito(std::move(e), qdf, "il file e vuoto");
     std::vector<long long> testata;
     {
         RecordReader r({(*righe)[0]});

@@ -81,8 +81,9 @@ EsitoCaricamento caricaColonneCorrenti(const DataRoot& root, const SistemaCorren
                                        const ProgressSink& progress = {},
                                        std::stop_token stop = {});
 // A saved system: the header, states and kind line of klb\<nome>.qdf, then
-// as many lines of klb\<nome>.cna as its header position 9 says. An empty
-// definition is an empty list.
+// as many lines of klb\<nome>.cna as its header position 9 says. A
+// definition that cannot be read, an empty one included, is an error naming
+// it.
 EsitoCaricamento caricaColonneSalvate(const DataRoot& root, const std::string& nome,
                                       const ProgressSink& progress = {}, std::stop_token stop = {});
 

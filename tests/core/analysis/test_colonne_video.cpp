@@ -149,12 +149,6 @@ TEST(ColonneVideo, CaricaSistemaSalvato) {
     EXPECT_EQ(e.pronostico[12], 1);
     EXPECT_EQ(e.TipoSistema, "Sistema condizionato");
 
-    // An empty definition: no columns, no column file read.
-    scriviFile(d, "vuoto.qdf", "");
-    auto v = caricaColonneSalvate(d.root(), "vuoto");
-    EXPECT_EQ(v.stato, EsitoCaricamento::Stato::Caricato);
-    EXPECT_EQ(v.lista.numero(), 0);
-
     // Failures name the file; more than the limit is refused.
     struct Caso {
         std::string qdf, cna, file;
@@ -165,6 +159,9 @@ TEST(ColonneVideo, CaricaSistemaSalvato) {
         {definizioneCondizionata(1), " 1  2  3  4  5 91 \r\n", "prova.cna",
          EsitoCaricamento::Stato::Errore},
         {" 1  2  3 \r\n", "", "prova.qdf", EsitoCaricamento::Stato::Errore},
+        // An empty definition beside a good column file is no empty list.
+        {"", " 1  2  3  4  5  6 \r\n", "prova.qdf", EsitoCaricamento::Stato::Errore},
+        {"\r\n  \r\n", " 1  2  3  4  5  6 \r\n", "prova.qdf", EsitoCaricamento::Stato::Errore},
         {definizioneCondizionata(100001), "", "", EsitoCaricamento::Stato::TroppeColonne},
     };
     for (const Caso& c : casi) {
