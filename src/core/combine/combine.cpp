@@ -233,17 +233,22 @@ struct Corsa {
                 throw Guasto::manomesso(l->percorso().string() + ": ha " + std::to_string(k - 1) +
                                         " colonne, ne servono " + std::to_string(n1));
             if (da <= k && k <= a) {
-                const bool presente =
-                    x[0] > 0 && std::find(c.begin(), c.end(), x[0]) != c.end();
+                // Each place holding the number is replaced in turn, as long
+                // as no replacement number is in the column yet: a column
+                // holding the number twice gets one replacement, never the
+                // same number twice. A column with a refusal counts once.
                 bool rifiutata = false;
-                if (presente)
-                    for (long long v : y)
-                        if (v > 0 && std::find(c.begin(), c.end(), v) != c.end()) rifiutata = true;
-                if (rifiutata)
-                    ++nonModificate;
-                else if (presente)
-                    std::replace(c.begin(), c.end(), static_cast<std::uint8_t>(x[0]),
-                                 static_cast<std::uint8_t>(y[0]));
+                for (std::uint8_t& n : c) {
+                    if (x[0] <= 0 || n != x[0]) continue;
+                    const bool gia = std::any_of(y.begin(), y.end(), [&c](long long v) {
+                        return v > 0 && std::find(c.begin(), c.end(), v) != c.end();
+                    });
+                    if (gia)
+                        rifiutata = true;
+                    else
+                        n = static_cast<std::uint8_t>(y[0]);
+                }
+                if (rifiutata) ++nonModificate;
                 std::sort(c.begin(), c.end());
             }
             scriviChiave(c);

@@ -343,6 +343,14 @@ TEST_F(Combina, SubstitutionOfSigns) {
     EXPECT_EQ((*stati)[4], 0);
     EXPECT_EQ((*stati)[6], 0);
     EXPECT_EQ((*stati)[59], 1);
+    // A column holding the number twice: one place is replaced, the second
+    // replacement refused and counted; 50 never comes twice.
+    salvato(root(), "doppio", {C(5, 5, 6, 7, 8, 9), C(5, 5, 6, 7, 8, 50)});
+    ParametriCombina d = p;
+    d.aSostituzione = 2;
+    r = esegui(O::Sostituzione, "doppio", "", d);
+    EXPECT_EQ(cna(), test::righe({C(5, 6, 7, 8, 9, 50), C(5, 5, 6, 7, 8, 50)}));
+    EXPECT_EQ(r.nonModificate, 2);
     // A replacement number of another row vetoes the column too.
     p.daSostituire[1] = "60";
     p.sostituto[1] = "9";
