@@ -186,7 +186,10 @@ std::array<std::string, 10> riepilogoCombinazione(const AnalisiCombinazione& a) 
     std::array<std::string, 10> r;
     r[0] = testoNumero(a.N);
     r[1] = testoNumero(U);
-    r[2] = U ? a.uscite.back().data + "   N°" + std::to_string(ultima) : std::string();
+    // With no hit the value is read from the hits table's empty row: no
+    // date and no line, the label alone.
+    r[2] = (U ? a.uscite.back().data : std::string()) + "   N°" +
+           (U ? std::to_string(ultima) : std::string());
     r[3] = testoDueDecimali(f.Frequenza);
     r[4] = std::to_string(a.ritardoAssoluto);
     r[5] = testoNumero(U ? a.ritardoMassimo : 0);

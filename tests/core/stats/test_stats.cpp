@@ -212,7 +212,7 @@ TEST(AnalisiCombinazione, EsempioESettePicks) {
     // Seven picks: no hit.
     for (int n : {1, 2, 3, 4, 6}) scelti[static_cast<std::size_t>(n)] = true;
     const auto sette = riepilogoCombinazione(analizzaCombinazione(sel, scelti));
-    const std::array<std::string, 10> nessuna = {" 20", " 0", "", "0,00", "20", " 0", "0,00", "Non Disp.", "Non Disp", "0"};
+    const std::array<std::string, 10> nessuna = {" 20", " 0", "   N°", "0,00", "20", " 0", "0,00", "Non Disp.", "Non Disp", "0"};
     EXPECT_EQ(sette, nessuna);
 }
 
