@@ -475,6 +475,29 @@ private slots:
         QVERIFY(g.s->analisi.spoglio.ConteggiPunti[0] >= 1);
         d.close();
     }
+
+    // Classes that get no column keep the starting sliver of 15 twips out
+    // of 2080; the classes that do get their bars.
+    void spoglioBarreVuoteTengonoIlFilo() {
+        test::GuiSession g;
+        sistema(*g.s, {{1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 7}, {1, 2, 3, 4, 8, 9}}, 9);
+        for (int n = 1; n <= 6; ++n) g.s->analisi.spoglio.ConteggiPunti[static_cast<std::size_t>(n)] = 1;
+        MainWindow w(*g.s);
+        ColonneSulVideoWindow d(w, &w);
+        apri(d);
+        d.comando(ColonneSulVideoWindow::Spoglio);
+        d.attendi();
+        QApplication::processEvents();
+        GraficoBarre* b = d.barreSpoglio();
+        for (int k : {0, 1, 2, 3, 6}) {
+            QVERIFY2(b->visibile(k), qPrintable(QString::number(k)));
+            QCOMPARE(b->quota(k), 15 / 2080.0);
+        }
+        QCOMPARE(b->quota(4), analisi::altezzaBarra(1, 3, 2.08) / 2080.0);  // 4 points
+        QCOMPARE(b->quota(5), 1240 / 2080.0);                               // 5 points
+        QCOMPARE(b->quota(7), 2070 / 2080.0);                               // 6 points
+        d.close();
+    }
 };
 
 KLB_GUI_TEST_MAIN(TestColonneSulVideo)

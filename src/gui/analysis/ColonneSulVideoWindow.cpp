@@ -1071,11 +1071,14 @@ void ColonneSulVideoWindow::disegnaSpoglio(const analisi::Totali& t, std::int64_
     for (int k = 0; k < analisi::kClassi; ++k) {
         const std::int64_t c = t[static_cast<std::size_t>(k)];
         if (k == 4 && !finale) continue;  // bar 4 only at the end
-        if (k >= analisi::kPunti5) {
-            if (c > 0) spoglioBarre_->setBarra(k, kFisse[k - analisi::kPunti5] / 2080.0, true);
-        } else if (finale ? c > 0 : true) {
-            spoglioBarre_->setBarra(k, analisi::altezzaBarra(c, n, 2.08) / 2080.0, true);
-        }
+        // A bar is drawn only once its class has a column: an empty class
+        // keeps the 15-twip sliver it started with.
+        if (c > 0)
+            spoglioBarre_->setBarra(k,
+                                    (k >= analisi::kPunti5 ? kFisse[k - analisi::kPunti5]
+                                                           : analisi::altezzaBarra(c, n, 2.08)) /
+                                        2080.0,
+                                    true);
         if (c > 0 || finale) spoglioBarre_->setTestoSopra(k, c > 0 ? spazio(c) : QString("0"));
     }
 }
