@@ -17,6 +17,8 @@
 #include <QtTest>
 #include <functional>
 
+#include "core/archive/delay_scans.h"
+#include "core/base/textfile.h"
 #include "core/estrazioni_testutil.h"
 #include "core/session/session.h"
 #include "gui/common/CommandKeys.h"
@@ -195,6 +197,27 @@ private slots:
         QCOMPARE(f->griglia()->rowCount(), 1);
         f->close();
         r->close();
+    }
+
+    // A number above 90 in a line of the selection: the window counts the
+    // line's other numbers and the lines after it, and names the line.
+    void aDamagedFieldIsSkippedNotTheSelection() {
+        test::GuiSession g;
+        Sessione& s = *g.s;
+        writeTextLines(s.dati.resolve(kFileSelezione),
+                       {"10-20-30-40-50-600101-01-2020", "11-21-31-41-51-950102-01-2020",
+                        "10-21-32-43-54-650103-01-2020"});
+        eseguiScansioniArchivio(s.dati, s.archivio);
+        MainWindow w(s);
+        auto* f = apriStatistica<FrequenzaNumeriWindow>(w);
+        QVERIFY(!f->problema()->isHidden());
+        QVERIFY2(f->problema()->text().contains("riga 2"), qPrintable(f->problema()->text()));
+        QCOMPARE(f->griglia()->rowCount(), 91);
+        QCOMPARE(f->griglia()->text(11, 1), QString(" 1"));
+        QCOMPARE(f->griglia()->text(21, 1), QString(" 2"));
+        QCOMPARE(f->griglia()->text(65, 1), QString(" 1"));
+        QCOMPARE(f->griglia()->text(11, 3), QString(" 1"));  // Ritardo: one line after it
+        f->close();
     }
 
     void combinationsRunOffTheUiThread() {

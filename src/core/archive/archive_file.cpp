@@ -65,11 +65,16 @@ int valoreCampo(std::string_view field) {
     return any ? v : 0;
 }
 
-std::optional<Estrazione> analizzaRiga(std::string_view line, std::string* problema) {
+namespace {
+
+// The draw of a line; a number field above 90 is refused (nullopt, with the
+// reason) or, with `saltaFuori`, skipped and left 0.
+std::optional<Estrazione> leggiRiga(std::string_view line, bool saltaFuori, std::string* problema) {
     Estrazione e;
     for (int k = 0; k < 6; ++k) {
         int v = valoreCampo(caratteri(line, kPosNumeri[k], 2));
         if (v > 90) {
+            if (saltaFuori) continue;
             if (problema) *problema = "numero " + std::to_string(v) + " non valido";
             return std::nullopt;
         }
@@ -83,6 +88,12 @@ std::optional<Estrazione> analizzaRiga(std::string_view line, std::string* probl
     e.superstar = valoreCampo(caratteri(line, 30, 2));
     e.premi = trim(caratteri(line, 38, std::string::npos));
     return e;
+}
+
+}  // namespace
+
+std::optional<Estrazione> analizzaRiga(std::string_view line, std::string* problema) {
+    return leggiRiga(line, false, problema);
 }
 
 std::optional<std::string> controllaRigaArchivio(std::string_view line) {
@@ -136,7 +147,13 @@ LetturaEstrazioni leggiEstrazioni(const std::filesystem::path& file,
     r.righe = lines->size();
     r.estrazioni.reserve(lines->size());
     int annoPrima = -1, concorso = 0;
-    for (std::size_t i = 0; i < lines->size(); ++i) {
+    auto numera = [&](Estrazione& e) {
+        concorso = e.anno == annoPrima ? concorso + 1 : 1;
+        annoPrima = e.anno;
+        e.concorso = concorso;
+    };
+    std::size_t i = 0;
+    for (; i < lines->size(); ++i) {
         std::string problema;
         auto e = analizzaRiga((*lines)[i], &problema);
         if (!e) {
@@ -145,10 +162,16 @@ LetturaEstrazioni leggiEstrazioni(const std::filesystem::path& file,
                        std::to_string(i + 1) + ": " + problema + ".";
             break;
         }
-        concorso = e->anno == annoPrima ? concorso + 1 : 1;
-        annoPrima = e->anno;
-        e->concorso = concorso;
+        numera(*e);
         r.estrazioni.push_back(std::move(*e));
+    }
+    if (r.rigaDanneggiata == 0) return r;
+    r.conCampiSaltati = r.estrazioni;
+    r.conCampiSaltati.reserve(lines->size());
+    for (; i < lines->size(); ++i) {
+        Estrazione e = *leggiRiga((*lines)[i], true, nullptr);
+        numera(e);
+        r.conCampiSaltati.push_back(std::move(e));
     }
     return r;
 }

@@ -68,6 +68,10 @@ struct LetturaEstrazioni {
     std::size_t righe = 0;               // lines in the file
     std::size_t rigaDanneggiata = 0;     // first line that could not be evaluated (1-based), 0 none
     std::string errore;                  // the message naming file and line, empty when fine
+    // Only when a line is damaged: the draw of every line with each number
+    // field above 90 skipped (left 0, as a blank field), the way the
+    // statistics read the selection.
+    std::vector<Estrazione> conCampiSaltati;
     bool completa() const { return aperto && rigaDanneggiata == 0; }
 };
 // Reads every line; a damaged line ends the draws there (it is not kept) and

@@ -49,6 +49,13 @@ struct StatoArchivio {
     // damaged at a named line), empty when it was; statistics show it
     // instead of figures of zero.
     std::string erroreSelezione;
+    // A damaged selection as the statistics read it: every line, a number
+    // field above 90 skipped (empty when the selection is whole).
+    std::vector<Estrazione> selezioneConCampiSaltati;
+    // The draws the statistics windows count.
+    const std::vector<Estrazione>& selezioneStatistiche() const {
+        return selezioneConCampiSaltati.empty() ? selezione : selezioneConCampiSaltati;
+    }
 
     // The last failure of the scans (file and line named), empty when fine;
     // the GUI shows it, so no delay table is left at zero in silence.

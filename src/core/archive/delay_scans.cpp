@@ -90,6 +90,7 @@ bool eseguiScansioniArchivio(const DataRoot& root, StatoArchivio& s) {
                                  : "Il file " + std::string(kFileSelezione) +
                                        " manca o non si puo leggere.";
     s.selezione = std::move(r.estrazioni);
+    s.selezioneConCampiSaltati = std::move(r.conCampiSaltati);
     s.RitardoNumeri = calcolaRitardiNumeri(s.selezione);
     s.RitardoNumeri[0] = 0;
     // The delay scans pass over the lines before their window unread: a

@@ -29,7 +29,7 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 
 SelezioneLetta leggiSelezione(const Sessione& s) {
     SelezioneLetta l;
-    l.estrazioni = s.archivio.selezione;
+    l.estrazioni = s.archivio.selezioneStatistiche();
     l.problema = q(s.archivio.erroreSelezione);
     l.mancante = !l.problema.isEmpty() && l.estrazioni.empty();
     return l;

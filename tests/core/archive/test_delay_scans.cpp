@@ -7,6 +7,7 @@
 #include "core/archive/delay_scans.h"
 #include "core/archive_synth.h"
 #include "core/base/textfile.h"
+#include "core/stats/archive_figures.h"
 #include "core/testutil.h"
 
 namespace klb {
@@ -160,6 +161,37 @@ TEST(DelayScans, ADamagedSelectionIsReportedNotSilentlyZeroed) {
     writeTextLines(t.root().resolve(kFileSelezione), lines);
     EXPECT_TRUE(eseguiScansioniArchivio(t.root(), s));
     EXPECT_TRUE(s.erroreScansione.empty());
+}
+
+// The statistics skip a number field above 90 alone: the damaged line's
+// other numbers and the lines after it count, and the message naming the
+// line stays. The other readers of the selection still stop there.
+TEST(DelayScans, StatisticsSkipOnlyTheDamagedField) {
+    TempDataRoot t;
+    writeTextLines(t.root().resolve(kFileSelezione),
+                   {"10-20-30-40-50-600101-01-2020", "11-21-31-41-51-950102-01-2020",
+                    "10-21-32-43-54-650103-01-2020"});
+    StatoArchivio s;
+    eseguiScansioniArchivio(t.root(), s);
+    EXPECT_NE(s.erroreSelezione.find("riga 2"), std::string::npos) << s.erroreSelezione;
+    EXPECT_EQ(s.selezione.size(), 1u);
+    const auto& st = s.selezioneStatistiche();
+    ASSERT_EQ(st.size(), 3u);
+    EXPECT_EQ(st[1].numeri, (Colonna{11, 21, 31, 41, 51, 0}));
+    EXPECT_EQ(st[1].jolly, 1);
+    EXPECT_EQ(st[2].concorso, 3);
+    const auto f = frequenza90(st);
+    for (int n : {11, 31, 41, 51, 20, 65}) EXPECT_EQ(f[static_cast<std::size_t>(n)].Usciti, 1) << n;
+    EXPECT_EQ(f[21].Usciti, 2);
+    EXPECT_EQ(f[10].Usciti, 2);
+    EXPECT_EQ(f[90].Usciti, 0);
+    EXPECT_EQ(f[11].Ritardo, 1);
+
+    // A whole selection is the statistics' draws as it is.
+    writeTextLines(t.root().resolve(kFileSelezione), {"10-20-30-40-50-600101-01-2020"});
+    eseguiScansioniArchivio(t.root(), s);
+    EXPECT_TRUE(s.selezioneConCampiSaltati.empty());
+    EXPECT_EQ(&s.selezioneStatistiche(), &s.selezione);
 }
 
 TEST(DelayScans, ADamagedLineBeforeTheWindowDoesNotConcernTheScans) {
