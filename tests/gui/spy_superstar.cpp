@@ -93,6 +93,7 @@ private slots:
         selezione(s, v);
         MainWindow w(s);
         auto* f = apriStatistica<NumeriSpiaWindow>(w);
+        f->attendi();
         GridWidget* gr = f->griglia();
         QCOMPARE(gr->rowCount(), 271);
         QCOMPARE(gr->columnCount(), 11);
@@ -123,10 +124,22 @@ private slots:
         QVERIFY(gr->cellBold(2, 1));
         QCOMPARE(gr->cellBackground(3, 5), QColor(0, 255, 255));
 
+        // While it ranks, "Attendi:" stands in the grid's place; a change
+        // made meanwhile is ranked once the run ends.
         f->seguente(3)->setChecked(true);
+        QVERIFY(!f->attesa()->isHidden());
+        QVERIFY(gr->isHidden());
+        f->attendi();
+        QVERIFY(f->attesa()->isHidden());
+        QVERIFY(!gr->isHidden());
         QCOMPARE(f->concorsi()->text(), QString("Concorsi in Gioco:298"));
         controlla({true, false, true, false, false, false}, true);
+        f->piu()->setChecked(true);
+        f->seguente(2)->setChecked(true);
         f->meno()->setChecked(true);
+        f->seguente(2)->setChecked(false);
+        f->attendi();
+        QVERIFY(f->attesa()->isHidden());
         controlla({true, false, true, false, false, false}, false);
         QCOMPARE(gr->cellForeground(2, 1), QColor(0, 0, 0xC0));
         QCOMPARE(gr->cellForeground(2, 0), QColor(0, 0x40, 0));
@@ -136,9 +149,11 @@ private slots:
         selezione(s, std::vector<Estrazione>(v.begin(), v.begin() + 50));
         f->seguente(3)->setChecked(false);
         f->seguente(3)->setChecked(true);
+        f->attendi();
         QCOMPARE(f->concorsi()->text(), QString("Concorsi in Gioco:298"));
         test::allApertura<RicercaWindow>([](RicercaWindow& r) { r.close(); });
         f->impostaRicerca();
+        f->attendi();
         QCOMPARE(f->concorsi()->text(), QString("Concorsi in Gioco:48"));
         controlla({true, false, true, false, false, false}, false);
         // A missing selection is named.
@@ -146,6 +161,7 @@ private slots:
         s.archivio.erroreSelezione = "Il file vrel\\archivio2.cna manca o non si puo leggere.";
         f->carica();
         f->calcola();
+        f->attendi();
         QVERIFY(!f->problema()->isHidden());
         QCOMPARE(f->concorsi()->text(), QString("Concorsi in Gioco:0"));
         QCOMPARE(f->dal()->text(), QString(27, '-'));

@@ -15,9 +15,11 @@
 #include <QVBoxLayout>
 
 #include "core/session/session.h"
+#include "gui/analysis/AnalysisSupport.h"
 #include "gui/archive/RicercaWindow.h"
 #include "gui/common/GridWidget.h"
 #include "gui/common/HelpWindow.h"
+#include "gui/common/JobRunner.h"
 #include "gui/common/MainFrame.h"
 #include "gui/common/WindowPlacement.h"
 #include "gui/stats/StatsWindow.h"
@@ -34,6 +36,8 @@ const QColor kSeparatore(0x00, 0xFF, 0xFF);  // QBColor(11)
 NumeriSpiaWindow::NumeriSpiaWindow(MainFrame& w) : QWidget(nullptr), w_(w), s_(w.sessione()) {
     setObjectName("NumeriSpia");
     setWindowTitle(" I primi 10 numeri Spia:");
+    job_ = new JobRunner(s_, this);
+    connect(job_, &JobRunner::finito, this, &NumeriSpiaWindow::fine);
     auto* fuori = new QVBoxLayout(this);
     problema_ = new QLabel(this);
     problema_->setObjectName("LabelSelezione");
@@ -133,11 +137,30 @@ NumeriSpiaWindow::NumeriSpiaWindow(MainFrame& w) : QWidget(nullptr), w_(w), s_(w
             for (int c = 1; c <= 10; ++c) grid_->setCellBackground(r, c, Qt::white);
     }
     fuori->addWidget(grid_, 1);
+    // `ComAttesa`: stands in the grid's place while the ranking runs.
+    auto* attesa = new QPushButton("Attendi:", this);
+    attesa->setObjectName("ComAttesa");
+    QFont fa = attesa->font();
+    fa.setBold(true);
+    fa.setPointSizeF(13.5);
+    attesa->setFont(fa);
+    attesa->setFixedSize(217, 145);  // 3255 by 2175 twips
+    attesa->setFocusPolicy(Qt::NoFocus);
+    attesa->hide();
+    fuori->addWidget(attesa, 1, Qt::AlignCenter);
+    attesa_ = attesa;
     resize(875, 520);
 
     carica();
     calcola();
 }
+
+NumeriSpiaWindow::~NumeriSpiaWindow() {
+    if (job_) job_->attendi();
+}
+
+bool NumeriSpiaWindow::inCorso() const { return job_->inCorso(); }
+void NumeriSpiaWindow::attendi() { attendiLavoro(*job_); }
 
 void NumeriSpiaWindow::posiziona() {
     QWidget* f = parentWidget() ? parentWidget() : this;
@@ -162,10 +185,35 @@ void NumeriSpiaWindow::carica() {
 }
 
 void NumeriSpiaWindow::calcola() {
+    if (job_->inCorso()) {
+        ancora_ = true;
+        return;
+    }
     std::array<bool, 6> seguenti{};
     for (std::size_t k = 0; k < 6; ++k) seguenti[k] = check_[k]->isChecked();
-    const bool piu = piu_->isChecked();
-    const RisultatoSpia r = calcolaSpia(estrazioni_, seguenti, piu);
+    piuInCorso_ = piu_->isChecked();
+    auto ris = std::make_shared<RisultatoSpia>();
+    risultato_ = ris;
+    grid_->hide();
+    attesa_->show();
+    job_->avvia([ris, estrazioni = estrazioni_, seguenti, piu = piuInCorso_](
+                    const ProgressSink&, std::stop_token) {
+        *ris = calcolaSpia(estrazioni, seguenti, piu);
+    });
+}
+
+void NumeriSpiaWindow::fine(bool interrotto) {
+    attesa_->hide();
+    grid_->show();
+    if (ancora_) {
+        ancora_ = false;
+        calcola();
+        return;
+    }
+    if (!interrotto && risultato_) mostra(*risultato_, piuInCorso_);
+}
+
+void NumeriSpiaWindow::mostra(const RisultatoSpia& r, bool piu) {
     label1_->setText(QString("Concorsi in Gioco:%1").arg(r.esaminate));
 
     grid_->setFilling(true);

@@ -2,9 +2,11 @@
 // " I primi 10 numeri Spia:": for every number as the spy, the ten numbers
 // that came out most (or least) often in the ticked draws after it, three
 // grid rows a spy (counts, spy and ranked numbers, a separator). Opened once
-// from the menu; no exports.
+// from the menu; no exports. The ranking runs off the UI thread with the
+// "Attendi:" sign in place of the grid.
 #include <QWidget>
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "core/archive/archive_file.h"
@@ -23,6 +25,7 @@ struct Sessione;
 namespace klb::gui {
 
 class GridWidget;
+class JobRunner;
 class MainFrame;
 
 // The pair of vrel\quadri.csv the window keeps its place in.
@@ -32,11 +35,15 @@ class NumeriSpiaWindow : public QWidget {
     Q_OBJECT
 public:
     explicit NumeriSpiaWindow(MainFrame& w);
+    ~NumeriSpiaWindow() override;
 
     // `CaricaEstrazioniSpia`: reads the selection (the newest draws).
     void carica();
-    // `CalcolaSpia`: ranks from the draws already read.
+    // `CalcolaSpia`: ranks from the draws already read, off the UI thread;
+    // a change while it runs ranks again once it ends.
     void calcola();
+    bool inCorso() const;
+    void attendi();  // tests: waits for the ranking and shows it
     void posiziona();
     // "  Impostazione di ricerca dell'archivio  ", then read and rank again.
     void impostaRicerca();
@@ -49,14 +56,24 @@ public:
     QLabel* dal() const { return label2_; }
     QLabel* al() const { return label3_; }
     QLabel* problema() const { return problema_; }
+    QWidget* attesa() const { return attesa_; }  // "Attendi:"
 
 protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    void mostra(const RisultatoSpia& r, bool piu);
+    void fine(bool interrotto);
+
     MainFrame& w_;
     Sessione& s_;
     std::vector<Estrazione> estrazioni_;
+    JobRunner* job_ = nullptr;
+    // The running ranking's result and its choice of most or least frequent.
+    std::shared_ptr<RisultatoSpia> risultato_;
+    bool piuInCorso_ = true;
+    bool ancora_ = false;  // a tick or choice changed during the run
+    QWidget* attesa_ = nullptr;
     GridWidget* grid_ = nullptr;
     std::array<QCheckBox*, 6> check_{};
     QRadioButton* piu_ = nullptr;
