@@ -23,6 +23,7 @@
 #include <functional>
 
 #include "core/base/atomic_file.h"
+#include "core/base/cost_text.h"
 #include "core/base/textfile.h"
 #include "core/session/session.h"
 #include "gui/analysis/BarChart.h"
@@ -35,6 +36,7 @@
 #include "gui/guitestutil.h"
 #include "gui/shell/MainWindow.h"
 #include "gui/system/ForecastWindow.h"
+#include "gui/system/SystemCommands.h"
 
 using namespace klb;
 using namespace klb::gui;
@@ -242,6 +244,56 @@ private slots:
         QVERIFY(trovato);
         if (ForecastWindow* f = ForecastWindow::di(w))
             QCOMPARE(f->contatore(4)->text(), QString(" 3"));
+    }
+
+    // Edit the columns, keep them, save with "Salva le Colonne insieme al
+    // sistema" off, start a new session on the same folder and open the
+    // system: the edited columns are there, on the status bar and in the cost.
+    void colonneModificateDopoIlRiavvio() {
+        test::GuiSession g;
+        sistema(*g.s, kQuattro);
+        g.s->sistema.TipoSistema = "Sistema Condizionato";
+        g.s->impostazioni.SalvaColonneConSistema = 0;
+        std::vector<Colonna> attese;
+        {
+            MainWindow w(*g.s);
+            ColonneSulVideoWindow d(w, &w);
+            apri(d);
+            d.selezionaRighe(1, 1);
+            d.comando(ColonneSulVideoWindow::Elimina);
+            d.comando(ColonneSulVideoWindow::Inserisci);
+            for (int x : {2, 3, 5, 7, 9, 10})
+                emit d.griglia90()->cellPressed((x - 1) / 10, (x - 1) % 10, Qt::LeftButton);
+            d.pron(1)->click();
+            attese = d.lista().colonne;
+            QCOMPARE(attese.size(), std::size_t{4});
+            test::rispondiAvviso(1);  // "Sì": kept in the current system
+            d.comando(ColonneSulVideoWindow::Chiudi);
+            QVERIFY(salvaSistemaConAvviso(w));
+        }
+        const auto cna = readTextLines(g.s->dati.resolve("klb\\prova.cna"));
+        QVERIFY(cna);
+        QCOMPARE(cna->size(), std::size_t{4});
+
+        Sessione n(g.s->dati);
+        avvioSessione(n, 60000000.0);
+        n.impostazioni.SalvaColonneConSistema = 0;
+        MainWindow w(n);
+        QVERIFY(apriSistemaConAvviso(w, "prova"));
+        QCOMPARE(n.sistema.NumColonne, 4);
+        bool stato = false;
+        for (QLabel* l : w.statusBar()->findChildren<QLabel*>())
+            stato = stato || l->text().simplified() == "Colonne finali = 4";
+        QVERIFY(stato);
+        if (ForecastWindow* f = ForecastWindow::di(w))
+            QCOMPARE(f->contatore(2)->text(),
+                     QString::fromStdString(costoColonne(4, n.impostazioni.CostoColonna, n.sistema.GiocaSuperStar)));
+        ColonneSulVideoWindow d(w, &w);
+        apri(d);
+        QCOMPARE(d.lista().colonne, attese);
+        test::salvaSchermata(d, "colonne_dopo_riavvio.png");
+        d.close();
+        n.sistema.SistemaModificato = 0;
     }
 
     void intervalloEvidenzia() {
