@@ -3,6 +3,7 @@
 // contest's blocks giocate\C1.cna (read, counted, checked, one removed), the
 // window's forecast giocate\pronostic.txt, or a cost text of the summary.
 // What the program writes back is read back the same.
+#include "core/base/textfile.h"
 #include "core/retail/counter_file.h"
 #include "core/retail/handover.h"
 #include "fuzz_util.h"
@@ -39,15 +40,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const auto righe =
                 readTextLines(r.resolve(fileConcorso(1))).value_or(std::vector<std::string>{});
             const auto blocchi = leggiBlocchi(righe);
-            riepilogoConcorso(blocchi);
+            const auto rie = riepilogoConcorso(blocchi, fileConcorso(1));
+            for (const auto& e : rie.euro)
+                if (e < Currency()) {
+                    // Only a cost written negative may make a negative total.
+                    bool negativo = false;
+                    for (const auto& b : blocchi) negativo = negativo || trim(b.testa.costo).starts_with('-');
+                    if (!negativo) fuzz::guasto("the contest total wrapped below zero");
+                }
             std::array<bool, 91> estratti{};
             for (int n = 1; n <= 6; ++n) estratti[static_cast<std::size_t>(n * 7)] = true;
-            // The whole-file check keeps only blocks the file holds whole.
+            // The whole-file check reaches every block, damaged or whole, in
+            // the file's order, and names the damage when there is some.
             const auto tutto = spoglioConcorso(righe, fileConcorso(1), estratti, 50);
-            if (tutto.blocchi.size() > blocchi.size() || tutto.vincite.size() != tutto.blocchi.size())
-                fuzz::guasto("the contest check kept more blocks than the file holds");
-            if (tutto.completo != !dannoConcorso(righe).has_value())
-                fuzz::guasto("a damaged contest file checked as complete");
+            if (tutto.blocchi.size() != blocchi.size() || tutto.vincite.size() != tutto.blocchi.size() ||
+                tutto.danni.size() != tutto.blocchi.size() || !tutto.completo)
+                fuzz::guasto("the contest check did not reach every block");
+            if (tutto.errore.empty() != !dannoConcorso(righe).has_value())
+                fuzz::guasto("a damaged contest file checked without a word");
             std::vector<std::string> scritte;
             for (const auto& b : blocchi) {
                 spoglioBlocco(b, estratti, 50);

@@ -40,6 +40,18 @@ std::optional<Currency> Currency::fromDoubleChecked(double value) {
     return fromDouble(value);
 }
 
+std::optional<Currency> Currency::checkedSum(Currency a, Currency b) {
+    std::int64_t u = 0;
+    if (__builtin_add_overflow(a.units_, b.units_, &u)) return std::nullopt;
+    return fromUnits(u);
+}
+
+std::optional<Currency> Currency::checkedTimes(std::int64_t n) const {
+    std::int64_t u = 0;
+    if (__builtin_mul_overflow(units_, n, &u)) return std::nullopt;
+    return fromUnits(u);
+}
+
 Currency Currency::rounded(int decimals) const {
     if (decimals >= 4) return *this;
     std::int64_t step = 1;

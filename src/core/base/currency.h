@@ -32,6 +32,10 @@ public:
     friend constexpr Currency operator+(Currency a, Currency b) { return fromUnits(a.units_ + b.units_); }
     friend constexpr Currency operator-(Currency a, Currency b) { return fromUnits(a.units_ - b.units_); }
     friend constexpr Currency operator*(Currency a, std::int64_t n) { return fromUnits(a.units_ * n); }
+    // The same two operations for amounts read from files: nullopt where the
+    // result leaves the type's range, so a damaged value never wraps.
+    static std::optional<Currency> checkedSum(Currency a, Currency b);
+    std::optional<Currency> checkedTimes(std::int64_t n) const;
     // Multiplication by a ratio, rounded half to even to 1/10000.
     Currency times(double factor) const;
     // Division by a whole number, rounded half to even to 1/10000.

@@ -1,6 +1,7 @@
 #include "core/retail/counter_file.h"
 
 #include <filesystem>
+#include <limits>
 
 #include "core/base/datapaths.h"
 #include "core/base/settings.h"
@@ -36,6 +37,7 @@ std::vector<BloccoSistema> leggiBlocchi(const std::vector<std::string>& righe) {
     while (i < righe.size() && righe[i] != "***") ++i;
     while (i < righe.size()) {
         BloccoSistema b;
+        b.riga = i + 1;
         b.testa = *leggiRecord(righe, i);
         std::size_t j = i + 1;
         // The seven lines of the head belong to it even when one reads "***"
@@ -149,9 +151,18 @@ GruppoBanco gruppoDescrizione(std::string_view descrizione) {
     return GruppoBanco::Nessuno;
 }
 
-std::optional<Currency> leggiImporto(std::string_view testo) {
+namespace {
+constexpr std::int64_t kMassimoIntero =
+    (std::numeric_limits<std::int64_t>::max() - (Currency::kScale - 1)) / Currency::kScale;
+}  // namespace
+
+namespace {
+
+enum class EsitoImporto { Letto, NonImporto, FuoriScala };
+
+EsitoImporto leggiImportoEsito(std::string_view testo, Currency& importo) {
     const std::string t = trim(testo);
-    if (t.empty()) return std::nullopt;
+    if (t.empty()) return EsitoImporto::NonImporto;
     std::int64_t intero = 0, decimi = 0;
     int cifreDecimali = 0;
     bool virgola = false, cifre = false, negativo = false;
@@ -166,23 +177,33 @@ std::optional<Currency> leggiImporto(std::string_view testo) {
         } else if (ch >= '0' && ch <= '9') {
             cifre = true;
             if (!virgola) {
-                if (intero > 900000000000000LL) return std::nullopt;
                 intero = intero * 10 + (ch - '0');
+                // Past the whole euros the units hold: not an amount.
+                if (intero > kMassimoIntero) return EsitoImporto::FuoriScala;
             } else if (cifreDecimali < 4) {
                 decimi = decimi * 10 + (ch - '0');
                 ++cifreDecimali;
             }
         } else {
-            return std::nullopt;
+            return EsitoImporto::NonImporto;
         }
     }
-    if (!cifre) return std::nullopt;
+    if (!cifre) return EsitoImporto::NonImporto;
     while (cifreDecimali < 4) {
         decimi *= 10;
         ++cifreDecimali;
     }
     const std::int64_t u = intero * Currency::kScale + decimi;
-    return Currency::fromUnits(negativo ? -u : u);
+    importo = Currency::fromUnits(negativo ? -u : u);
+    return EsitoImporto::Letto;
+}
+
+}  // namespace
+
+std::optional<Currency> leggiImporto(std::string_view testo) {
+    Currency c;
+    if (leggiImportoEsito(testo, c) != EsitoImporto::Letto) return std::nullopt;
+    return c;
 }
 
 std::string testoEuroRiepilogo(Currency c) {
@@ -196,18 +217,43 @@ std::string testoEuroRiepilogo(Currency c) {
     return s + std::to_string(centesimi);
 }
 
-RiepilogoConcorso riepilogoConcorso(const std::vector<BloccoSistema>& blocchi) {
+RiepilogoConcorso riepilogoConcorso(const std::vector<BloccoSistema>& blocchi,
+                                    const std::string& nomeFile) {
     RiepilogoConcorso r;
+    auto fuori = [&](std::size_t riga, const std::string& motivo) {
+        if (!r.errore.empty()) r.errore += "\n";
+        r.errore += nomeFile + ", riga " + std::to_string(riga) + ": " + motivo;
+    };
     for (const BloccoSistema& b : blocchi) {
-        const int g = static_cast<int>(gruppoDescrizione(b.testa.descrizione));
+        const auto g = static_cast<std::size_t>(gruppoDescrizione(b.testa.descrizione));
         if (g == 0) continue;
-        ++r.sistemi[static_cast<std::size_t>(g)];
-        r.euro[static_cast<std::size_t>(g)] =
-            r.euro[static_cast<std::size_t>(g)] + leggiImporto(b.testa.costo).value_or(Currency());
+        // A cost text that is no amount counts as nothing, as it always has;
+        // one past the money type, or a sum that would leave it, is damage.
+        Currency costo;
+        const EsitoImporto e = leggiImportoEsito(b.testa.costo, costo);
+        if (e == EsitoImporto::FuoriScala) {
+            fuori(b.riga + 3, "il costo " + trim(b.testa.costo) + " e' fuori misura");
+            continue;
+        }
+        if (e == EsitoImporto::NonImporto) costo = Currency();
+        const auto somma = Currency::checkedSum(r.euro[g], costo);
+        if (!somma) {
+            fuori(b.riga + 3, "il totale dei costi e' fuori misura");
+            continue;
+        }
+        ++r.sistemi[g];
+        r.euro[g] = *somma;
     }
-    for (int g = 1; g <= 4; ++g) {
-        r.sistemi[5] += r.sistemi[static_cast<std::size_t>(g)];
-        r.euro[5] = r.euro[5] + r.euro[static_cast<std::size_t>(g)];
+    for (std::size_t g = 1; g <= 4; ++g) {
+        r.sistemi[5] += r.sistemi[g];
+        const auto somma = Currency::checkedSum(r.euro[5], r.euro[g]);
+        if (!somma) {
+            if (!r.errore.empty()) r.errore += "\n";
+            r.errore += nomeFile + ": il totale dei costi e' fuori misura";
+            r.euro[5] = Currency();
+            break;
+        }
+        r.euro[5] = *somma;
     }
     return r;
 }
@@ -281,42 +327,58 @@ std::array<std::int64_t, 5> spoglioBlocco(const BloccoSistema& b,
     return v;
 }
 
-std::optional<DannoConcorso> dannoConcorso(const std::vector<std::string>& righe) {
-    auto campi = [](const std::string& riga) {
-        std::vector<std::string> out;
-        std::size_t i = 0;
-        while (i < riga.size()) {
-            while (i < riga.size() && (riga[i] == ' ' || riga[i] == '\t' || riga[i] == ',')) ++i;
-            std::size_t j = i;
-            while (j < riga.size() && riga[j] != ' ' && riga[j] != '\t' && riga[j] != ',') ++j;
-            if (j > i) out.push_back(riga.substr(i, j - i));
-            i = j;
-        }
-        return out;
-    };
+namespace {
+
+std::vector<std::string> campiRecord(const std::string& riga) {
+    std::vector<std::string> out;
     std::size_t i = 0;
-    while (i < righe.size() && righe[i] != "***") ++i;
-    while (i < righe.size()) {
-        // The five text lines and the record of nine values.
-        std::size_t k = i + 1;
-        while (k < righe.size() && k <= i + 6 && righe[k] != "***") ++k;
-        if (k <= i + 6) return DannoConcorso{i + 1, "il sistema finisce prima del suo record"};
-        const auto valori = campi(righe[i + 6]);
-        bool numeri = valori.size() >= 9;
-        for (std::size_t v = 0; v < 9 && numeri; ++v) numeri = parseInt(valori[v]).has_value();
-        if (!numeri) return DannoConcorso{i + 7, "il record del sistema non ha nove numeri"};
-        std::size_t j = i + 7;
-        for (; j < righe.size() && righe[j] != "***"; ++j) {
-            const std::string& riga = righe[j];
-            if (riga.find_last_not_of(' ') + 1 > 18) continue;  // a panel line
-            for (std::size_t a = 0; a < riga.size(); a += 3) {
-                const auto v = parseInt(trim(std::string_view(riga).substr(a, 3)));
-                if (v && *v > 90)
-                    return DannoConcorso{j + 1, "il numero " + std::to_string(*v) + " supera 90"};
-            }
-        }
+    while (i < riga.size()) {
+        while (i < riga.size() && (riga[i] == ' ' || riga[i] == '\t' || riga[i] == ',')) ++i;
+        std::size_t j = i;
+        while (j < riga.size() && riga[j] != ' ' && riga[j] != '\t' && riga[j] != ',') ++j;
+        if (j > i) out.push_back(riga.substr(i, j - i));
         i = j;
     }
+    return out;
+}
+
+// The damage of the block whose marker is righe[i], if any; `fine` becomes
+// the index of the next marker (or the end), where the next block starts,
+// the same bounds as `leggiBlocchi` gives the block.
+std::optional<DannoConcorso> dannoBlocco(const std::vector<std::string>& righe, std::size_t i,
+                                         std::size_t& fine) {
+    // The five text lines and the record of nine values.
+    std::size_t k = i + 1;
+    while (k < righe.size() && k <= i + 6 && righe[k] != "***") ++k;
+    fine = k;
+    while (fine < righe.size() && righe[fine] != "***") ++fine;
+    if (k <= i + 6) return DannoConcorso{i + 1, "il sistema finisce prima del suo record"};
+    const auto valori = campiRecord(righe[i + 6]);
+    bool numeri = valori.size() >= 9;
+    for (std::size_t v = 0; v < 9 && numeri; ++v) numeri = parseInt(valori[v]).has_value();
+    if (!numeri) return DannoConcorso{i + 7, "il record del sistema non ha nove numeri"};
+    for (std::size_t j = i + 7; j < fine; ++j) {
+        const std::string& riga = righe[j];
+        if (riga.find_last_not_of(' ') + 1 > 18) continue;  // a panel line
+        for (std::size_t a = 0; a < riga.size(); a += 3) {
+            const auto v = parseInt(trim(std::string_view(riga).substr(a, 3)));
+            if (v && *v > 90) return DannoConcorso{j + 1, "il numero " + std::to_string(*v) + " supera 90"};
+        }
+    }
+    return std::nullopt;
+}
+
+std::size_t primoMarcatore(const std::vector<std::string>& righe) {
+    std::size_t i = 0;
+    while (i < righe.size() && righe[i] != "***") ++i;
+    return i;
+}
+
+}  // namespace
+
+std::optional<DannoConcorso> dannoConcorso(const std::vector<std::string>& righe) {
+    for (std::size_t i = primoMarcatore(righe), fine = 0; i < righe.size(); i = fine)
+        if (auto d = dannoBlocco(righe, i, fine)) return d;
     return std::nullopt;
 }
 
@@ -324,29 +386,34 @@ SpoglioConcorso spoglioConcorso(const std::vector<std::string>& righe, const std
                                 const std::array<bool, 91>& estratti, int jolly,
                                 const ProgressSink& sink, std::stop_token stop) {
     SpoglioConcorso out;
-    const auto danno = dannoConcorso(righe);
-    std::size_t fine = righe.size();
-    if (danno) {
-        // Only the blocks that end before the damaged one.
-        fine = danno->riga - 1;
-        while (fine > 0 && righe[fine] != "***") --fine;
-        out.errore = nomeFile + ", riga " + std::to_string(danno->riga) + ": " + danno->motivo;
-    }
-    out.blocchi = leggiBlocchi(
-        std::vector<std::string>(righe.begin(), righe.begin() + static_cast<std::ptrdiff_t>(fine)));
-    const auto tutti = static_cast<std::int64_t>(out.blocchi.size());
-    for (const BloccoSistema& b : out.blocchi) {
+    const std::vector<BloccoSistema> blocchi = leggiBlocchi(righe);
+    const auto tutti = static_cast<std::int64_t>(blocchi.size());
+    std::size_t i = primoMarcatore(righe), fine = 0;
+    // A damaged block is named and scored as nothing; the blocks after it
+    // are still checked, so one bad block never hides the rest of the contest.
+    for (const BloccoSistema& b : blocchi) {
         if (stop.stop_requested()) break;
-        const auto v = spoglioBlocco(b, estratti, jolly);
+        const auto danno = dannoBlocco(righe, i, fine);
+        i = fine;
+        std::array<std::int64_t, 5> v{};
+        if (danno) {
+            const std::string motivo = "riga " + std::to_string(danno->riga) + ": " + danno->motivo;
+            if (!out.errore.empty()) out.errore += "\n";
+            out.errore += nomeFile + ", " + motivo;
+            out.danni.push_back(motivo);
+        } else {
+            v = spoglioBlocco(b, estratti, jolly);
+            out.danni.emplace_back();
+            const auto g = static_cast<std::size_t>(gruppoDescrizione(b.testa.descrizione));
+            if (g >= 1 && g <= 4)
+                for (std::size_t c = 0; c < 5; ++c) out.totali[g][c] += v[c];
+        }
+        out.blocchi.push_back(b);
         out.vincite.push_back(v);
-        const auto g = static_cast<std::size_t>(gruppoDescrizione(b.testa.descrizione));
-        if (g >= 1 && g <= 4)
-            for (std::size_t c = 0; c < 5; ++c) out.totali[g][c] += v[c];
         const auto fatti = static_cast<std::int64_t>(out.vincite.size());
         report(sink, {fatti, tutti, fatti, 0, 0, {}});
     }
-    out.blocchi.resize(out.vincite.size());
-    out.completo = !danno && out.vincite.size() == static_cast<std::size_t>(tutti);
+    out.completo = out.vincite.size() == static_cast<std::size_t>(tutti);
     if (out.completo)
         for (std::size_t g = 1; g <= 4; ++g)
             for (std::size_t c = 0; c < 5; ++c) out.totali[5][c] += out.totali[g][c];

@@ -29,6 +29,7 @@ namespace klb::retail {
 struct BloccoSistema {
     RecordCedolina testa;
     std::vector<std::string> corpo;
+    std::size_t riga = 0;  // the marker's line in its file (1-based), 0 when not read from one
 };
 
 // "giocate\C<n>.cna".
@@ -73,8 +74,13 @@ std::string testoEuroRiepilogo(Currency c);
 struct RiepilogoConcorso {
     std::array<std::int32_t, 6> sistemi{};  // rows 1..4 by group, 5 the total
     std::array<Currency, 6> euro{};
+    // A cost past the money type, or a total that would leave it: the file
+    // (`nomeFile`) and line of each, one a line. Such a block is not counted,
+    // so no total ever wraps.
+    std::string errore;
 };
-RiepilogoConcorso riepilogoConcorso(const std::vector<BloccoSistema>& blocchi);
+RiepilogoConcorso riepilogoConcorso(const std::vector<BloccoSistema>& blocchi,
+                                    const std::string& nomeFile = {});
 
 // --- the check of a contest's systems against a draw ---
 // Wins of one block: [0] 6 points, [1] 5 with the Jolly ("5+", also
@@ -95,17 +101,20 @@ struct DannoConcorso {
 std::optional<DannoConcorso> dannoConcorso(const std::vector<std::string>& righe);
 
 struct SpoglioConcorso {
-    std::vector<BloccoSistema> blocchi;                // checked whole, in file order
+    std::vector<BloccoSistema> blocchi;                // every block reached, in file order
     std::vector<std::array<std::int64_t, 5>> vincite;  // the wins of each, as `spoglioBlocco`
+    // Of each block: "" when it was checked, else "riga N: why" (its wins are 0).
+    std::vector<std::string> danni;
     // By group 1..4 (`GruppoBanco`) over the blocks checked; [5] the sum of
     // the four, filled only when the check is complete.
     std::array<std::array<std::int64_t, 5>, 6> totali{};
-    bool completo = false;  // every block checked: not stopped, not damaged
-    std::string errore;     // a damaged file: its name, the line and why
+    bool completo = false;  // every block reached: not stopped
+    std::string errore;     // the damaged blocks: the file's name, the line and why, one a line
 };
 // The check of a contest's lines against a draw: block after block, stopping
-// between blocks when asked; a damaged file keeps the blocks before the
-// damage and names `nomeFile` and the line.
+// between blocks when asked. A damaged block is named (`nomeFile` and its
+// line) and scores nothing; the blocks after it are checked all the same, so
+// block k of the result is block k of the file and can be removed.
 SpoglioConcorso spoglioConcorso(const std::vector<std::string>& righe, const std::string& nomeFile,
                                 const std::array<bool, 91>& estratti, int jolly,
                                 const ProgressSink& sink = {}, std::stop_token stop = {});

@@ -839,6 +839,15 @@ void CounterSystemsWindow::stampaSingola() {
         stampaRighe({}, false);
 }
 
+retail::RiepilogoConcorso CounterSystemsWindow::riepilogo(int concorso) {
+    const std::string nome = retail::fileConcorso(concorso);
+    auto righe = readTextLines(s_.dati.resolve(nome));
+    auto rie = retail::riepilogoConcorso(
+        retail::leggiBlocchi(righe.value_or(std::vector<std::string>{})), nome);
+    if (!rie.errore.empty()) Avviso(this, 113, "File danneggiato:", {}, q(rie.errore));
+    return rie;
+}
+
 void CounterSystemsWindow::scegliConcorso(int concorso) {
     concorsoScelto_ = concorso;
     s_.NumeroProgressivoStampa = leggiProgressivoConcorso(s_.dati, concorso);
@@ -850,9 +859,7 @@ void CounterSystemsWindow::scegliConcorso(int concorso) {
         if (concorso == s_.impostazioni.NumeroConcorso)
             concorso_->setCellBackground(concorso, 0, kCiano);
     }
-    auto righe = readTextLines(s_.dati.resolve(retail::fileConcorso(concorso)));
-    const auto rie =
-        retail::riepilogoConcorso(retail::leggiBlocchi(righe.value_or(std::vector<std::string>{})));
+    const auto rie = riepilogo(concorso);
     for (int r = 1; r <= 5; ++r) {
         risultato_->setText(r, 1, q(conSegno(rie.sistemi[static_cast<std::size_t>(r)])));
         risultato_->setText(r, 2,
@@ -923,6 +930,12 @@ void CounterSystemsWindow::fineSpoglio() {
         const auto& v = esito->vincite[k];
         const int gr = static_cast<int>(retail::gruppoDescrizione(b.testa.descrizione));
         const int r = static_cast<int>(k) + 1;
+        if (!esito->danni[k].empty()) {
+            // Kept as a row of its own, so that the damaged block can be removed.
+            spogRidotto_->setText(r, 0, "Danneggiato");
+            spogRidotto_->setText(r, 11, q(esito->danni[k]));
+            continue;
+        }
         spogRidotto_->setText(r, 0, gr ? tipi[gr] : q(trim(b.testa.descrizione)));
         spogRidotto_->setText(r, 1, q(conSegno(b.testa.conteggi[1])));
         spogRidotto_->setText(r, 2, q(conSegno(b.testa.conteggi[3])));
@@ -961,9 +974,7 @@ void CounterSystemsWindow::cancellaSistema(int r) {
         return;
     }
     spogRidotto_->removeRow(r);
-    auto righe = readTextLines(s_.dati.resolve(retail::fileConcorso(concorsoScelto_)));
-    const auto rie =
-        retail::riepilogoConcorso(retail::leggiBlocchi(righe.value_or(std::vector<std::string>{})));
+    const auto rie = riepilogo(concorsoScelto_);
     for (int k = 1; k <= 5; ++k) {
         risultato_->setText(k, 1, q(conSegno(rie.sistemi[static_cast<std::size_t>(k)])));
         risultato_->setText(k, 2,

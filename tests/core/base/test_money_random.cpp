@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
+#include <optional>
 #include <set>
 
 #include "core/base/binomial.h"
@@ -24,6 +26,33 @@ TEST(Currency, BankersRounding) {
     EXPECT_EQ(Currency::fromUnits(12350).rounded(2).units(), 12400);  // 1.235 -> 1.24
     EXPECT_EQ(Currency::fromUnits(12250).rounded(2).units(), 12200);  // 1.225 -> 1.22
     EXPECT_EQ(Currency::fromUnits(1234567890).format(2, true), "123.456,79");
+}
+
+TEST(Currency, CheckedArithmeticRefusesWhatLeavesTheRange) {
+    constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+    constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+    struct Somma {
+        std::int64_t a, b;
+        std::optional<std::int64_t> esito;
+    };
+    for (const Somma& c : {Somma{1, 2, 3}, Somma{kMax, 0, kMax}, Somma{kMax, 1, std::nullopt},
+                           Somma{kMin, -1, std::nullopt}, Somma{kMax, kMin, -1},
+                           Somma{9000000000000000000, 9000000000000000000, std::nullopt}}) {
+        const auto r = Currency::checkedSum(Currency::fromUnits(c.a), Currency::fromUnits(c.b));
+        EXPECT_EQ(r.has_value(), c.esito.has_value()) << c.a << " + " << c.b;
+        if (r && c.esito) EXPECT_EQ(r->units(), *c.esito);
+    }
+    struct Prodotto {
+        std::int64_t a, n;
+        std::optional<std::int64_t> esito;
+    };
+    for (const Prodotto& c : {Prodotto{5000, 622614630, 3113073150000}, Prodotto{kMax, 1, kMax},
+                              Prodotto{kMax, 2, std::nullopt}, Prodotto{4444444444444444, 10000, std::nullopt},
+                              Prodotto{kMin, -1, std::nullopt}, Prodotto{-3, 7, -21}}) {
+        const auto r = Currency::fromUnits(c.a).checkedTimes(c.n);
+        EXPECT_EQ(r.has_value(), c.esito.has_value()) << c.a << " * " << c.n;
+        if (r && c.esito) EXPECT_EQ(r->units(), *c.esito);
+    }
 }
 
 TEST(CostoColonne, TableOfAmounts) {

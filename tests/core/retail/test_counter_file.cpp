@@ -107,6 +107,36 @@ TEST(ContestSummary, CountsAndPricesByKind) {
     EXPECT_EQ(testoEuroRiepilogo(r.euro[5]), " 1290,50");
 }
 
+TEST(ContestSummary, ACostOrATotalPastTheMoneyTypeIsDamageNeverAWrap) {
+    auto daFile = [](std::vector<BloccoSistema> bb) { return leggiBlocchi(righe(bb)); };
+    struct Caso {
+        std::vector<std::string> costi;
+        std::string errore;                // "" when the file is whole
+        std::int32_t contati;              // systems counted in row 3
+    };
+    const Caso casi[] = {
+        {{"1,00", "4444444444444444,00"}, "giocate\\C3.cna, riga 11: il costo 4444444444444444,00 e' fuori misura", 1},
+        {{"900.000.000.000.000,00", "900.000.000.000.000,00"},
+         "giocate\\C3.cna, riga 11: il totale dei costi e' fuori misura", 1},
+        {{"2,50", "1.234,50"}, "", 2},
+    };
+    for (const Caso& c : casi) {
+        std::vector<BloccoSistema> bb;
+        for (const auto& costo : c.costi) bb.push_back(blocco("Ridotto Garanzia 5", costo));
+        const auto r = riepilogoConcorso(daFile(bb), "giocate\\C3.cna");
+        EXPECT_EQ(r.errore, c.errore) << c.costi[1];
+        EXPECT_EQ(r.sistemi[3], c.contati);
+        for (const auto& e : r.euro) EXPECT_GE(e, Currency()) << c.costi[1];
+    }
+    // Rows that fit alone but not together: the grand total is refused.
+    const auto r = riepilogoConcorso(daFile({blocco("Integrale", "900.000.000.000.000,00"),
+                                             blocco("Singole Schedine", "900.000.000.000.000,00")}),
+                                     "giocate\\C3.cna");
+    EXPECT_EQ(r.errore, "giocate\\C3.cna: il totale dei costi e' fuori misura");
+    EXPECT_EQ(r.euro[5], Currency());
+    EXPECT_EQ(r.sistemi[5], 2);
+}
+
 TEST(ContestSummary, AmountTexts) {
     struct Caso {
         const char* testo;
@@ -116,6 +146,10 @@ TEST(ContestSummary, AmountTexts) {
                           Caso{"1.000.000,00", 10000000000}, Caso{" 7 ", 70000}})
         EXPECT_EQ(leggiImporto(c.testo), Currency::fromUnits(c.unita)) << c.testo;
     for (const char* bad : {"", "abc", "1,2,3", "12 34"}) EXPECT_FALSE(leggiImporto(bad)) << bad;
+    // The largest whole euros the money type holds, and one past them.
+    EXPECT_EQ(leggiImporto("922.337.203.685.476,99"), Currency::fromUnits(9223372036854769900));
+    for (const char* grande : {"922337203685477", "4444444444444444", "99999999999999999999,00"})
+        EXPECT_FALSE(leggiImporto(grande)) << grande;
     struct Forma {
         std::int64_t unita;
         const char* testo;
@@ -247,13 +281,14 @@ TEST(ContestCheck, AWholeFileTotalsByKind) {
     EXPECT_EQ(f.totali[5], (std::array<std::int64_t, 5>{}));
 }
 
-TEST(ContestCheck, ADamagedFileIsNamedByLineAndKeepsTheBlocksBefore) {
+TEST(ContestCheck, ADamagedBlockIsNamedAndTheBlocksAfterItAreChecked) {
     std::array<bool, 91> estratti{};
     for (int n : {1, 2, 3, 4, 5, 6}) estratti[static_cast<std::size_t>(n)] = true;
     const auto buoni = righe({blocco("Integrale", "1,00", 1, {rigaColonna({1, 2, 3, 4, 5, 6}, false)}),
-                              blocco("Integrale", "1,00", 2, {rigaColonna({1, 2, 3, 7, 8, 9}, false)})});
+                              blocco("Integrale", "1,00", 2, {rigaColonna({1, 2, 3, 7, 8, 9}, false)}),
+                              blocco("Integrale", "1,00", 3, {rigaColonna({1, 2, 3, 4, 5, 6}, false)})});
     ASSERT_FALSE(dannoConcorso(buoni));
-    ASSERT_EQ(buoni.size(), 16u);  // two blocks of seven head lines and one column
+    ASSERT_EQ(buoni.size(), 24u);  // three blocks of seven head lines and one column
     struct Caso {
         std::size_t riga;  // 1-based line changed in the second block
         std::string testo, motivo;
@@ -269,18 +304,30 @@ TEST(ContestCheck, ADamagedFileIsNamedByLineAndKeepsTheBlocksBefore) {
         EXPECT_EQ(d->motivo, c.motivo);
         const auto e = spoglioConcorso(file, "giocate\\C7.cna", estratti, 0);
         EXPECT_EQ(e.errore, "giocate\\C7.cna, riga " + std::to_string(c.riga) + ": " + c.motivo);
-        EXPECT_FALSE(e.completo);
-        ASSERT_EQ(e.blocchi.size(), 1u);  // the first block stays
+        EXPECT_TRUE(e.completo);
+        // Block k of the result is block k of the file, so the damaged one can be removed.
+        ASSERT_EQ(e.blocchi.size(), 3u);
+        EXPECT_EQ(e.danni, (std::vector<std::string>{"", "riga " + std::to_string(c.riga) + ": " + c.motivo, ""}));
         EXPECT_EQ(e.vincite[0][0], 1);
-        EXPECT_EQ(e.totali[1][0], 1);
-        EXPECT_EQ(e.totali[5], (std::array<std::int64_t, 5>{}));
+        EXPECT_EQ(e.vincite[1], (std::array<std::int64_t, 5>{}));
+        EXPECT_EQ(e.vincite[2][0], 1);
+        EXPECT_EQ(e.totali[1][0], 2);
+        EXPECT_EQ(e.totali[5][0], 2);
     }
+    // A damaged first block hides nothing after it.
+    auto primo = buoni;
+    primo[6] = "x";
+    const auto e = spoglioConcorso(primo, "giocate\\C1.cna", estratti, 0);
+    EXPECT_EQ(e.errore, "giocate\\C1.cna, riga 7: il record del sistema non ha nove numeri");
+    EXPECT_EQ(e.totali[1], (std::array<std::int64_t, 5>{1, 0, 0, 0, 1}));
     // A head cut short by the next marker.
     auto corto = buoni;
     corto.insert(corto.begin() + 10, "***");
     const auto d = dannoConcorso(corto);
     ASSERT_TRUE(d);
     EXPECT_EQ(d->riga, 9u);
+    EXPECT_EQ(spoglioConcorso(corto, "giocate\\C7.cna", estratti, 0).blocchi.size(),
+              leggiBlocchi(corto).size());
     // Blank fields of a column line are no damage.
     auto vuoti = buoni;
     vuoti[15] = " 1  2     4  5  6";
