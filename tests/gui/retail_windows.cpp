@@ -491,9 +491,14 @@ private slots:
         QVERIFY2(testo.contains(QString::fromStdString(retail::fileConcorso(9))), qPrintable(testo));
         QCOMPARE(d.spogli()->text(1, 11), QString("N1"));
         QCOMPARE(d.spogli()->text(1, 4), QString(" 1"));  // six points
-        QVERIFY(d.spogli()->text(2, 11).isEmpty());
+        // The damaged block keeps its row, named, so that it can be removed.
+        QCOMPARE(d.spogli()->text(2, 0), QString("Danneggiato"));
+        QVERIFY(d.spogli()->text(2, 11).contains("riga 16"));
         QCOMPARE(d.riepilogo()->text(1, 3), QString(" 1"));
-        QCOMPARE(d.riepilogo()->text(5, 3), QString(" 0"));  // no total row
+        QCOMPARE(d.riepilogo()->text(5, 3), QString(" 1"));
+        test::rispondiAvviso(1);
+        d.cancellaSistema(2);
+        QCOMPARE(blocchi(*g.s, 9), 1);
     }
 
     void stoppingAGenerationEndsItEarly() {

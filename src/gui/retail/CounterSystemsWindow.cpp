@@ -839,7 +839,7 @@ void CounterSystemsWindow::stampaSingola() {
         stampaRighe({}, false);
 }
 
-retail::RiepilogoConcorso CounterSystemsWindow::riepilogo(int concorso) {
+retail::RiepilogoConcorso CounterSystemsWindow::riepilogoFile(int concorso) {
     const std::string nome = retail::fileConcorso(concorso);
     auto righe = readTextLines(s_.dati.resolve(nome));
     auto rie = retail::riepilogoConcorso(
@@ -859,7 +859,7 @@ void CounterSystemsWindow::scegliConcorso(int concorso) {
         if (concorso == s_.impostazioni.NumeroConcorso)
             concorso_->setCellBackground(concorso, 0, kCiano);
     }
-    const auto rie = riepilogo(concorso);
+    const auto rie = riepilogoFile(concorso);
     for (int r = 1; r <= 5; ++r) {
         risultato_->setText(r, 1, q(conSegno(rie.sistemi[static_cast<std::size_t>(r)])));
         risultato_->setText(r, 2,
@@ -974,7 +974,7 @@ void CounterSystemsWindow::cancellaSistema(int r) {
         return;
     }
     spogRidotto_->removeRow(r);
-    const auto rie = riepilogo(concorsoScelto_);
+    const auto rie = riepilogoFile(concorsoScelto_);
     for (int k = 1; k <= 5; ++k) {
         risultato_->setText(k, 1, q(conSegno(rie.sistemi[static_cast<std::size_t>(k)])));
         risultato_->setText(k, 2,

@@ -78,7 +78,7 @@ public:
     // Opens the spoglio view for contest `concorso` (the contest grid's row).
     void scegliConcorso(int concorso);
     // The contest's summary; a cost that does not fit is named in a message.
-    retail::RiepilogoConcorso riepilogo(int concorso);
+    retail::RiepilogoConcorso riepilogoFile(int concorso);
     void iniziaSpoglio();
     // "&Cancella" on row r of the result list, after the confirmation.
     void cancellaSistema(int r);
