@@ -344,6 +344,21 @@ private slots:
         QCOMPARE(d.totale(0)->text(), QString("Sist. 1"));
     }
 
+    void aViewThatCannotBeKeptIsSaidAndTheFilterStillChanges() {
+        test::GuiSession g;
+        cartellaNuova(*g.s);
+        MainWindow w(*g.s);
+        AutomaticReducedWindow d(w);
+        // A folder where the snapshot goes: no save can replace it.
+        std::filesystem::create_directories(g.s->dati.resolve(retail::fileVista(0)) / "x");
+        QString testo;
+        test::rispondiAvviso(1, &testo);
+        d.impostaFiltro(5);
+        QVERIFY2(testo.contains(QString::fromStdString(retail::fileVista(0)).section('\\', -1)),
+                 qPrintable(testo));
+        QCOMPARE(d.totale(0)->text(), QString("Sist. 0"));
+    }
+
     void theStatisticalFrameInsertsBands() {
         test::GuiSession g;
         cartellaNuova(*g.s);

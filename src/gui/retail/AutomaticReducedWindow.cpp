@@ -457,7 +457,8 @@ void AutomaticReducedWindow::filtra(int filtro) {
 }
 
 void AutomaticReducedWindow::impostaFiltro(int filtro) {
-    // The view left is kept in its snapshot; a failure does not stop the change.
+    // The view left is kept in its snapshot; a failure is said but does not
+    // stop the change.
     retail::VistaAutomatici v;
     v.differenza = text1_->text().toStdString();
     v.nome = text2_->text().toStdString();
@@ -468,7 +469,9 @@ void AutomaticReducedWindow::impostaFiltro(int filtro) {
         if (r < v.perVoce.size()) v.perVoce[r][1] = n;
         v.perRiga.push_back(n);
     }
-    writeTextLines(s_.dati.resolve(retail::fileVista(filtro_)), retail::righeVista(v));
+    std::string scrittura;
+    if (!writeTextLines(s_.dati.resolve(retail::fileVista(filtro_)), retail::righeVista(v), &scrittura))
+        Avviso(this, 113, "Errore:", {}, q(scrittura));
     filtra(filtro);
     auto righe = readTextLines(s_.dati.resolve(retail::fileVista(filtro_)));
     if (!righe) return;
