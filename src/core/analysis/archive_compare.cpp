@@ -167,10 +167,8 @@ EsitoConfronto confrontaConArchivio(const DatiConfronto& d, const AvanzamentoCon
                 pezzo.clear();
                 while (letti < inFile && pezzo.size() < kPezzoFile * 6) {
                     if (!in.prossima(riga)) break;
-                    auto c = leggiRigaColonna(riga);
-                    if (!c || std::any_of(c->begin(), c->end(),
-                                          [](std::uint8_t v) { return v < 1 || v > 90; }))
-                        break;
+                    auto c = leggiColonnaSistema(riga);
+                    if (!c) break;
                     pezzo.insert(pezzo.end(), c->begin(), c->end());
                     ++letti;
                 }

@@ -201,10 +201,8 @@ EsitoCaricamento caricaColonneSalvate(const DataRoot& root, const std::string& n
         return fallito(std::move(e), cna, "meno colonne di quante ne dichiara il sistema");
     e.lista.colonne.reserve(static_cast<std::size_t>(e.conteggio));
     for (std::int64_t j = 0; j < e.conteggio; ++j) {
-        auto c = leggiRigaColonna((*linee)[static_cast<std::size_t>(j)]);
-        const bool valida =
-            c && std::all_of(c->begin(), c->end(), [](std::uint8_t n) { return n <= 90; });
-        if (!valida)
+        auto c = leggiColonnaSistema((*linee)[static_cast<std::size_t>(j)]);
+        if (!c)
             return fallito(std::move(e), cna, "riga " + std::to_string(j + 1) + " non valida");
         e.lista.aggiungi(*c);
         if (!avanza(progress, stop, j + 1, e.conteggio)) {

@@ -326,7 +326,7 @@ EsitoTuttiSistemi spogliaTuttiISistemi(const SistemaCorrente& sys, const Matrice
             std::string riga;
             bool danneggiato = false;
             for (std::int64_t k = 0; k < r.colonne && in.prossima(riga); ++k) {
-                auto c = leggiRigaColonna(riga);
+                auto c = leggiColonnaSistema(riga);
                 if (!c) danneggiato = true;
                 if (!c || !conta(*c)) break;
             }

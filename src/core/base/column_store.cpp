@@ -1,5 +1,7 @@
 #include "core/base/column_store.h"
 
+#include <algorithm>
+
 #include <sys/mman.h>
 
 #include <cctype>
@@ -144,6 +146,13 @@ std::optional<Colonna> leggiRigaColonna(const std::string& line) {
             return std::nullopt;
         c[k] = static_cast<std::uint8_t>(v);
     }
+    return c;
+}
+
+std::optional<Colonna> leggiColonnaSistema(const std::string& line) {
+    auto c = leggiRigaColonna(line);
+    if (c && std::any_of(c->begin(), c->end(), [](std::uint8_t n) { return n < 1 || n > 90; }))
+        return std::nullopt;
     return c;
 }
 

@@ -18,6 +18,10 @@ using Colonna = std::array<std::uint8_t, 6>;
 std::string rigaColonna(const std::uint8_t* col);
 // Six numbers 0..255 separated by blanks or commas; nullopt otherwise.
 std::optional<Colonna> leggiRigaColonna(const std::string& line);
+// A column line of a saved system: the same six numbers, each of 1..90. A 0
+// or a 99 is damage, refused alike by every reader of saved systems, so no
+// engine ever indexes its tables with it.
+std::optional<Colonna> leggiColonnaSistema(const std::string& line);
 
 // Bytes of memory the process may still use: MemAvailable of /proc/meminfo
 // (0 when it cannot be read).

@@ -85,19 +85,21 @@ struct Corsa {
         Colonna c;
         for (long long k = 1; k <= n; ++k) {
             if (!combina::prossima(*l, c))
-                throw Guasto::manomesso(l->percorso().string() + ": ha " + std::to_string(k - 1) +
-                                        " colonne, ne servono " + std::to_string(n));
+                throw Guasto::manomesso(combina::troppoCorto(*l, k - 1, n));
             out.push_back(c);
             passo(k, scritte, eliminate);
         }
         return out;
     }
-    // A scanning loop: up to `n` columns, ending quietly at the file's end.
+    // A scanning loop: exactly `n` columns, one at a time; a file shorter
+    // than its header is refused as the loading loop refuses it.
     template <class F>
     void scorri(const std::string& nome, long long n, F&& f) {
         auto l = apri(nome);
         Colonna c;
-        for (long long k = 1; k <= n && combina::prossima(*l, c); ++k) {
+        for (long long k = 1; k <= n; ++k) {
+            if (!combina::prossima(*l, c))
+                throw Guasto::manomesso(combina::troppoCorto(*l, k - 1, n));
             f(k, c);
             avanza(k);
         }
@@ -162,16 +164,26 @@ struct Corsa {
     }
 
     // --- transforms ---
+    // Exactly `n` lines of a system, each a column of 1..90, given to `f` as
+    // written with its position.
+    template <class F>
+    void righeEsatte(const std::string& nome, long long n, F&& f) {
+        auto l = apri(nome);
+        std::string line;
+        for (long long k = 1; k <= n; ++k) {
+            if (!l->riga(line))
+                throw Guasto::manomesso(combina::troppoCorto(*l, k - 1, n));
+            if (!leggiColonnaSistema(line))
+                throw Guasto::manomesso(l->percorso().string() + ": riga " + std::to_string(k) +
+                                        " non valida");
+            f(k, line);
+            avanza(k);
+        }
+    }
+
     void mescola() {
         std::vector<std::string> righe;
-        {
-            auto l = apri(r.primo);
-            std::string line;
-            for (long long k = 1; k <= n1 && l->riga(line); ++k) {
-                righe.push_back(line);
-                passo(k, scritte, eliminate);
-            }
-        }
+        righeEsatte(r.primo, n1, [&](long long, const std::string& l) { righe.push_back(l); });
         PortableRandom proprio;
         PortableRandom& caso = r.caso ? *r.caso : proprio;
         const long long n = static_cast<long long>(righe.size());
@@ -198,20 +210,6 @@ struct Corsa {
             if (!libera[static_cast<std::size_t>(k)]) scriviRiga(righe[static_cast<std::size_t>(k)]);
     }
 
-    // Exactly `n` lines of a system, each given to `f` with its position.
-    template <class F>
-    void righeEsatte(const std::string& nome, long long n, F&& f) {
-        auto l = apri(nome);
-        std::string line;
-        for (long long k = 1; k <= n; ++k) {
-            if (!l->riga(line))
-                throw Guasto::manomesso(l->percorso().string() + ": ha " + std::to_string(k - 1) +
-                                        " colonne, ne servono " + std::to_string(n));
-            f(k, line);
-            avanza(k);
-        }
-    }
-
     void somma() {
         righeEsatte(r.primo, n1, [&](long long, const std::string& l) { scriviRiga(l); });
         righeEsatte(r.secondo, n2, [&](long long, const std::string& l) { scriviRiga(l); });
@@ -230,8 +228,7 @@ struct Corsa {
         Colonna c;
         for (long long k = 1; k <= n1; ++k) {
             if (!combina::prossima(*l, c))
-                throw Guasto::manomesso(l->percorso().string() + ": ha " + std::to_string(k - 1) +
-                                        " colonne, ne servono " + std::to_string(n1));
+                throw Guasto::manomesso(combina::troppoCorto(*l, k - 1, n1));
             if (da <= k && k <= a) {
                 // Each place holding the number is replaced in turn, as long
                 // as no replacement number is in the column yet: a column
@@ -269,8 +266,7 @@ struct Corsa {
             Colonna c;
             for (long long k = 1; k <= n2; ++k) {
                 if (!combina::prossima(*l, c))
-                    throw Guasto::manomesso(l->percorso().string() + ": ha " + std::to_string(k - 1) +
-                                            " colonne, ne servono " + std::to_string(n2));
+                    throw Guasto::manomesso(combina::troppoCorto(*l, k - 1, n2));
                 if (r.parametri.da <= k && k <= r.parametri.a) conf.seleziona(c);
                 passo(k, scritte, eliminate);
             }
@@ -413,6 +409,11 @@ TestaLetta leggiConteggio(const DataRoot& root, const std::string& nome) {
     return t;
 }
 
+AvvisoSistemi conDettaglio(AvvisoSistemi a, const std::string& dettaglio) {
+    if (!dettaglio.empty() && a.righe[3].empty()) a.righe[3] = dettaglio;
+    return a;
+}
+
 LettoreColonneSalvate::LettoreColonneSalvate(const DataRoot& root, const std::string& nome) {
     if (!nomeSicuro(nome)) return;
     path_ = findCaseInsensitive(root.resolve("klb"), nome + ".cna");
@@ -425,7 +426,7 @@ bool LettoreColonneSalvate::riga(std::string& line) { return righe_ && righe_->p
 bool LettoreColonneSalvate::colonna(Colonna& c, bool& guasto) {
     guasto = false;
     if (!riga(buf_)) return false;
-    const auto v = leggiRigaColonna(buf_);
+    const auto v = leggiColonnaSistema(buf_);
     if (!v) {
         guasto = true;
         return false;

@@ -54,6 +54,9 @@ struct AvvisoSistemi {
     std::string titolo;
     std::array<std::string, 4> righe;
 };
+// The notice with what failed (naming the file) as its last line, where
+// that line is free: the notice's own words stay as they are.
+AvvisoSistemi conDettaglio(AvvisoSistemi a, const std::string& dettaglio);
 
 // One item of the two system lists: the system's name as listed (lower
 // case), the name of its files on disk, and the column count of its header.

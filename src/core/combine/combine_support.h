@@ -65,6 +65,13 @@ inline bool nomeDestinazioneValido(const std::string& n) {
     return true;
 }
 
+// What a file shorter than its header is told by: "<file>: ha 2 colonne, ne
+// servono 3".
+inline std::string troppoCorto(const LettoreColonneSalvate& l, long long letti, long long n) {
+    return l.percorso().string() + ": ha " + std::to_string(letti) + " colonne, ne servono " +
+           std::to_string(n);
+}
+
 // The next column of a reader; false at the end; a line that is no column
 // ends the run.
 inline bool prossima(LettoreColonneSalvate& l, Colonna& c) {

@@ -18,11 +18,6 @@ Guasto nonElaborato(std::string dettaglio) {
             std::move(dettaglio)};
 }
 
-std::string troppoCorto(const LettoreColonneSalvate& l, long long letti, long long n) {
-    return l.percorso().string() + ": ha " + std::to_string(letti) + " colonne, ne servono " +
-           std::to_string(n);
-}
-
 // A column with what the guarantee test needs.
 struct Voce {
     Colonna c;
@@ -68,7 +63,7 @@ struct Unione {
         bool guasto = false;
         if (!l.colonna(c, guasto))
             throw nonElaborato(guasto ? l.percorso().string() + ": riga non valida"
-                                      : troppoCorto(l, letti, n));
+                                      : combina::troppoCorto(l, letti, n));
         return c;
     }
     void scrivi(const Colonna& c) {
@@ -82,7 +77,10 @@ struct Unione {
         auto l = apri(nome);
         std::string line;
         for (long long j = 1; j <= n && !interrotta; ++j) {
-            if (!l->riga(line)) throw nonElaborato(troppoCorto(*l, j - 1, n));
+            if (!l->riga(line)) throw nonElaborato(combina::troppoCorto(*l, j - 1, n));
+            // Copied as written, but only a column of 1..90: never damage into a result.
+            if (!leggiColonnaSistema(line))
+                throw nonElaborato(l->percorso().string() + ": riga " + std::to_string(j) + " non valida");
             f(line);
             cna.scrivi(line);
             cna.scrivi("\r\n");
@@ -99,7 +97,7 @@ struct Unione {
     void garanzia6() {
         combina::Trattenute primo(5);
         copia(r.primo, n1, 0, [&](const std::string& line) {
-            const auto c = leggiRigaColonna(line);
+            const auto c = leggiColonnaSistema(line);
             if (!c) throw nonElaborato("klb\\" + r.primo + ".cna: riga non valida");
             primo.aggiungi(*c);
         });

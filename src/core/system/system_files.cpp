@@ -149,7 +149,7 @@ ControlloColonne controllaColonne(const fs::path& cna, std::int64_t spill, std::
                 "ha " + std::to_string(j - 1) + " colonne, ne servono " + std::to_string(total);
             return r;
         }
-        if (!leggiRigaColonna(line)) {
+        if (!leggiColonnaSistema(line)) {
             r.errore = "riga " + std::to_string(j) + " non valida";
             return r;
         }
@@ -176,7 +176,7 @@ bool righeLavoro(const DataRoot& root, std::int64_t spill,
     std::string line;
     for (std::int64_t j = 0; j < spill; ++j) {
         if (!in.prossima(line)) return false;
-        auto c = leggiRigaColonna(line);
+        auto c = leggiColonnaSistema(line);
         if (!c) return false;
         if (!f(line, *c)) return true;
     }
@@ -308,7 +308,7 @@ EsitoSistema apriSistema(const SistemaConFile& s, const std::string& nome,
         for (std::int64_t j = 0; j < spill; ++j) in.prossima(line);
         for (std::int32_t j = 1; j <= sys.NumColonne; ++j) {
             std::optional<Colonna> c;
-            if (in.prossima(line)) c = leggiRigaColonna(line);
+            if (in.prossima(line)) c = leggiColonnaSistema(line);
             if (!c) {  // changed under us since the check: no columns
                 sys.NumColonne = sys.ColonneCaricate = sys.ColonneFinali = sys.ColonneTrovate = 0;
                 sys.ColonneNuove = false;

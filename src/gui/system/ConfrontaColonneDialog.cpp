@@ -417,7 +417,7 @@ void ConfrontaColonneDialog::finito(bool interrotto) {
         return;
     }
     if (e.stato != EsitoCombina::Stato::Fatto) {
-        avviso(this, e.avviso);
+        avviso(this, conDettaglio(e.avviso, e.dettaglio));
         azzeraElaborazione();
         return;
     }

@@ -238,7 +238,7 @@ void UnisciColonneDialog::finito(bool) {
     const EsitoUnioneSistemi e = *esito_;
     annulla_->hide();
     if (!e.fatto) {
-        avviso(this, e.avviso);
+        avviso(this, conDettaglio(e.avviso, e.dettaglio));
         azzeraUnione();
         return;
     }

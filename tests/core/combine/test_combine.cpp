@@ -188,7 +188,7 @@ TEST_F(Combina, CoverageIndexMatchesThePlainScan) {
     auto s1 = casuali(300, 20, 3), s2 = casuali(3000, 20, 4);
     // Columns that are not six different numbers are compared number by number.
     s1.push_back(C(1, 1, 2, 3, 4, 5));
-    s2.insert(s2.begin() + 10, C(1, 2, 2, 3, 91, 5));
+    s2.insert(s2.begin() + 10, C(1, 2, 2, 3, 90, 5));
     s2.insert(s2.begin() + 20, C(1, 1, 2, 3, 4, 5));
     salvato(root(), "uno", s1);
     salvato(root(), "due", s2);
@@ -237,8 +237,19 @@ TEST_F(Combina, ShortOrEmptySourcesLeaveTheOldResultAsItWas) {
     EXPECT_EQ(qdf(), vecchioQdf);
     // A full disk while the pair is written.
     salvato(root(), "due", casuali(5, 90, 8));
-    salvato(root(), "uno", casuali(10, 90, 7), 12);  // a short first system is scanned to its end
-    EXPECT_EQ(esegui(O::Sottrazione, "uno", "due", {}, {}).scritte, 10);
+    // A first system shorter than its header is refused, as the merge refuses it.
+    salvato(root(), "uno", casuali(10, 90, 7), 12);
+    for (O op : {O::Sottrazione, O::Or}) {
+        const EsitoCombina corto = esegui(op, "uno", "due", {}, {});
+        EXPECT_EQ(corto.stato, EsitoCombina::Stato::Avviso);
+        EXPECT_NE(corto.dettaglio.find("uno.cna: ha 10 colonne, ne servono 12"), std::string::npos)
+            << corto.dettaglio;
+        // The notice keeps its words and adds what is wrong.
+        EXPECT_EQ(conDettaglio(corto.avviso, corto.dettaglio).righe[3], corto.dettaglio);
+        EXPECT_EQ(conDettaglio(corto.avviso, corto.dettaglio).righe[2], "inesistente o manomesso.");
+    }
+    EXPECT_EQ(cna(), vecchioCna);
+    salvato(root(), "uno", casuali(10, 90, 7));
     salvato(root(), "terzo", {C(1, 2, 3, 4, 5, 6)});
     impostaGuastoProva({GuastoProva::Tipo::DiscoPieno, "terzo.cna"});
     EXPECT_EQ(esegui(O::Or).stato, EsitoCombina::Stato::Avviso);
@@ -252,6 +263,23 @@ TEST_F(Combina, ShortOrEmptySourcesLeaveTheOldResultAsItWas) {
     EXPECT_EQ(esegui(O::Or, "uno", "due", {}, stop.get_token()).stato, EsitoCombina::Stato::Annullato);
     EXPECT_EQ(cna(), vecchioCna);
     EXPECT_EQ(qdf(), vecchioQdf);
+}
+
+TEST_F(Combina, AColumnOutsideOneToNinetyNeverReachesAResult) {
+    salvato(root(), "terzo", {C(1, 2, 3, 4, 5, 6)});
+    const std::string vecchioCna = cna();
+    salvato(root(), "due", casuali(5, 90, 8));
+    for (const char* riga : {" 1  2  3 99  5  6", " 0  2  3  4  5  6"}) {
+        salvato(root(), "uno", casuali(3, 90, 7));
+        test::writeFile(root().resolve("klb\\uno.cna"),
+                        test::righe(casuali(2, 90, 7)) + riga + "\r\n");
+        for (O op : {O::Or, O::And, O::Xor, O::Sottrazione, O::Somma, O::Mescola}) {
+            const EsitoCombina r = esegui(op);
+            EXPECT_EQ(r.stato, EsitoCombina::Stato::Avviso) << riga << " op " << int(op);
+            EXPECT_NE(r.dettaglio.find("uno.cna"), std::string::npos) << r.dettaglio;
+        }
+        EXPECT_EQ(cna(), vecchioCna);
+    }
 }
 
 TEST_F(Combina, StartChecks) {
@@ -285,6 +313,9 @@ TEST_F(Combina, TransformsShuffleJoinAndCut) {
     const auto s1 = casuali(500, 90, 10);
     salvato(root(), "uno", s1, 520);  // 20 lines short
     salvato(root(), "due", casuali(3, 90, 11));
+    // Every transform needs every line the header counts.
+    for (O op : {O::Mescola, O::Spezza, O::Somma}) EXPECT_EQ(esegui(op).stato, EsitoCombina::Stato::Avviso);
+    salvato(root(), "uno", s1);
     // "Mescola": every line read once, counted as written.
     EsitoCombina r = esegui(O::Mescola);
     ASSERT_EQ(r.stato, EsitoCombina::Stato::Fatto);
@@ -295,9 +326,6 @@ TEST_F(Combina, TransformsShuffleJoinAndCut) {
     std::sort(righe.begin(), righe.end());
     std::sort(attese.begin(), attese.end());
     EXPECT_EQ(righe, attese);
-    // "Spezza" and "Somma" need every line the header counts.
-    EXPECT_EQ(esegui(O::Spezza).stato, EsitoCombina::Stato::Avviso);
-    salvato(root(), "uno", s1);
     r = esegui(O::Somma);
     EXPECT_EQ(r.scritte, 503);
     struct Taglio {

@@ -166,6 +166,21 @@ TEST_F(Unisci, FailuresLeaveTheOldMergedSystem) {
     EXPECT_EQ(qdf(), vecchioQdf);
 }
 
+TEST_F(Unisci, AColumnOutsideOneToNinetyIsRefusedInEveryMode) {
+    salvato(root(), "unito", {C(1, 2, 3, 4, 5, 6)});
+    const std::string vecchioCna = cna();
+    salvato(root(), "due", casuali(4, 90, 8));
+    salvato(root(), "uno", casuali(3, 90, 7));
+    test::writeFile(root().resolve("klb\\uno.cna"), test::righe(casuali(2, 90, 7)) + " 1  2  3 99  5  6\r\n");
+    for (ModoUnione m : {ModoUnione::Accoda, ModoUnione::Garanzia6, ModoUnione::Ridotto5}) {
+        const EsitoUnioneSistemi e = esegui(m);
+        EXPECT_FALSE(e.fatto);
+        EXPECT_EQ(e.avviso.righe[1], "Sistema non elaborato,");
+        EXPECT_NE(e.dettaglio.find("uno.cna: riga"), std::string::npos) << e.dettaglio;
+    }
+    EXPECT_EQ(cna(), vecchioCna);
+}
+
 TEST_F(Unisci, NameChecks) {
     struct Caso {
         std::string nome;

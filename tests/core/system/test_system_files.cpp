@@ -126,11 +126,20 @@ TEST(FileSistema, FailedOpenLeavesTheSystemAndNamesTheFile) {
     test::writeFile(b.file("klb/vuoto.qdf"), "");
     test::writeFile(b.file("klb/unbyte.qdf"), "1");
     test::writeFile(b.file("klb/acapo.qdf"), "\n");
+    // A column number outside 1..90 is damage, whatever the line's form.
+    for (const char* nome : {"novantanove", "zero"}) {
+        fs::copy_file(kFix + "corrente.qdf", b.file(std::string("klb\\") + nome + ".qdf"));
+        const std::string riga = std::string(nome) == "zero" ? " 0  7  8  9 10 11" : " 1  7  8 99 10 11";
+        test::writeFile(b.file(std::string("klb/") + nome + ".cna"),
+                        " 1  2  3  4  5  6 \r\n" + riga + "\r\n 1  7  8  9  10  11 \r\n"
+                        "1  7  8  9 10 11\r\n 3  15 27 44 61 90\r\n");
+    }
     for (const Caso& c :
          {Caso{"manca", "manca.qdf"}, Caso{"troncato", "troncato.qdf"},
           Caso{"troppo_largo", "troppo_largo.qdf"}, Caso{"fuori_limite", "fuori_limite.qdf"},
           Caso{"vuoto", "vuoto.qdf"}, Caso{"unbyte", "unbyte.qdf"}, Caso{"acapo", "acapo.qdf"},
-          Caso{"senza", "senza.cna"}, Caso{"corta", "corta.cna"}}) {
+          Caso{"senza", "senza.cna"}, Caso{"corta", "corta.cna"},
+          Caso{"novantanove", "novantanove.cna"}, Caso{"zero", "zero.cna"}}) {
         const bool corta = c.nome == "vuoto" || c.nome == "unbyte" || c.nome == "acapo";
         for (std::uint8_t modo : {0, 1, 10}) {
             if (modo != 0 && !corta) continue;
