@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "core/reduced/catalogue/tables.h"
 #include "core/reduced/lookup.h"
 #include "core/testutil.h"
@@ -210,4 +212,23 @@ TEST(Filler, BoundsFailureKeepsWrittenElementsAndCount) {
     EXPECT_EQ(count, 3);
     EXPECT_EQ(big[3], cols[2]);
     EXPECT_EQ(big[4], "");
+}
+
+// Every key of the six indexes that the program holds itself (not a file of
+// the ridotti folder) answers with a table: none is left "not available".
+TEST(Lookup, EveryCompiledInKeyAnswers) {
+    std::size_t chiavi = 0;
+    std::string mancano;
+    for (const catalogo::Indice& indice : catalogo::Indici())
+        for (const std::string& k : indice.codici()) {
+            const catalogo::Voce* v = indice.cerca(k);
+            ASSERT_NE(v, nullptr) << k;
+            if (v->tipo == catalogo::Produttore::FileEsterno) continue;
+            ++chiavi;
+            if (v->tipo == catalogo::Produttore::Tabella && !catalogo::TabellaCatalogo(v->tabella))
+                mancano += " " + k;
+        }
+    EXPECT_EQ(mancano, "");
+    EXPECT_GT(chiavi, 4000u);
+    std::printf("%zu compiled-in keys\n", chiavi);
 }
