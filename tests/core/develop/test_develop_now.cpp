@@ -331,9 +331,9 @@ TEST(SviluppaOra, ProgramEnginesRecalculateFromTheFileAndShuffle) {
 TEST(SviluppaOra, PercentageReductionFollowsACompleteDevelopment) {
     test::TempDataRoot tmp;
     Sessione s(tmp.root());
-    // Twenty numbers with " Garanzia 4": a size whose catalogue table is
-    // not built, so the development runs whole first.
-    for (int n = 1; n <= 20; ++n) s.sistema.StatoNumeriPronostico[n] = 1;
+    // Twenty-eight numbers with " Garanzia 4": a table kept in a file, and
+    // none in this data folder, so the development runs whole first.
+    for (int n = 1; n <= 28; ++n) s.sistema.StatoNumeriPronostico[n] = 1;
     s.sistema.TipoSviluppo = 3;  // " Garanzia 4"
     s.sistema.GaranziaSistema = 4;
     s.sistema.PercentualeRiduzione = 50;
@@ -341,10 +341,10 @@ TEST(SviluppaOra, PercentageReductionFollowsACompleteDevelopment) {
     ASSERT_FALSE(e.interrotto) << (e.errori.empty() ? "" : e.errori[0]);
     EXPECT_EQ(e.passi,
               (std::vector<PassoSviluppo>{PassoSviluppo::Principale, PassoSviluppo::Riduzione}));
-    EXPECT_EQ(s.sistema.ColonneTrovate, 38760);
-    EXPECT_GE(s.sistema.ColonneRappresentate, 19380);  // half of 38760
+    EXPECT_EQ(s.sistema.ColonneTrovate, 376740);
+    EXPECT_GE(s.sistema.ColonneRappresentate, 188370);  // half of 376740
     EXPECT_GT(s.sistema.ColonneFinali, 0);
-    EXPECT_LT(s.sistema.ColonneFinali, 19380);
+    EXPECT_LT(s.sistema.ColonneFinali, 188370);
     EXPECT_EQ(s.sistema.NumColonne, s.sistema.ColonneFinali);
     EXPECT_EQ(s.sistema.ColonneCaricate, s.sistema.ColonneFinali);
     // Every kept column is one of the twenty numbers' and no two are alike.
@@ -352,5 +352,5 @@ TEST(SviluppaOra, PercentageReductionFollowsACompleteDevelopment) {
     for (std::int32_t j = 1; j <= s.sistema.NumColonne; ++j) tenute.push_back(s.MatriceColonne_.leggi(j));
     std::sort(tenute.begin(), tenute.end());
     EXPECT_EQ(std::adjacent_find(tenute.begin(), tenute.end()), tenute.end());
-    EXPECT_LE(tenute.back()[5], 20);
+    EXPECT_LE(tenute.back()[5], 28);
 }
