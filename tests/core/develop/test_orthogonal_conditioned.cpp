@@ -157,9 +157,10 @@ TEST(OrtogonaleCondizionato, GuaranteeOfTheFixedNumbersGroups) {
         {20, {3, 11, 19}, 1, Condizione::Centrali},
         // 3 if 4: no thinning, only the candidate's test.
         {15, {7}, 9, Condizione::Centrali},
-        // Without fixed numbers: as before.
+        // Without fixed numbers: as before (the middle sums on 20 recorded
+        // again once the catalogue's further tables came in).
         {20, {}, 3, Condizione::Tutte, 71, 17843031952404269484ull},
-        {20, {}, 3, Condizione::Centrali, 144, 12581674738768614979ull},
+        {20, {}, 3, Condizione::Centrali, 144, 15598477294762534672ull},
         {16, {}, 2, Condizione::Centrali, 277, 13033962363657111834ull},
         {16, {}, 9, Condizione::Centrali, 44, 16892607540188297432ull},
     };
