@@ -277,6 +277,7 @@ private slots:
             MontepremiWindow m(s);
             m.campo(print::kStriscione)->setText("Grande \"vincita\"");
             m.campo(print::kVincite)->setText("1");
+            m.campo(print::kImporti)->setText("1.234.567,89 euro");
             m.impostaFilePdf(pdf);
             test::allApertura<PrinterPreviewWindow>([](PrinterPreviewWindow& d) {
                 d.eseguiTasto("StampaTutto");
@@ -284,6 +285,7 @@ private slots:
             });
             m.anteprima();
             QCOMPARE(test::paginePdf(pdf), 1);
+            QVERIFY(test::pdfAColori(pdf));  // the poster's reds and greens reach the paper
             QVERIFY(!fs::exists(file));
             m.ok();
             QCOMPARE(m.result(), int(QDialog::Accepted));
