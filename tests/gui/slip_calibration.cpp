@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <filesystem>
 
+#include "core/base/atomic_file.h"
 #include "core/base/print_layout.h"
 #include "core/base/textfile.h"
 #include "core/print/slip_calibration.h"
@@ -337,6 +338,24 @@ private slots:
         ReceiptSlipWindow s(*g.s, o);
         QVERIFY(s.stampata());
         QCOMPARE(test::paginePdf(subito), 1);
+    }
+
+    // A damaged colour file is named when the receipt opens, and the colours
+    // it could not give keep the slip's own instead of black.
+    void aDamagedColourFileIsNamed() {
+        test::GuiSession g;
+        cartellaNuova(*g.s);
+        sistemaGiocato(*g.s, 3);
+        saveFileAtomically(g.s->dati.resolve("piramide\\cedolag.txt"), " 255\r\n###\r\n 255\r\n");
+        OpzioniCedolina o;
+        o.filePdf = dir.filePath("guasta.pdf");
+        QString testo;
+        test::rispondiAvviso(1, &testo);
+        ReceiptSlipWindow w(*g.s, o);
+        QVERIFY2(testo.contains("piramide\\cedolag.txt") && testo.contains("riga 2"), qPrintable(testo));
+        QCOMPARE(w.impostazioni().colori[1], print::cedolinaIniziale().colori[1]);
+        QCOMPARE(w.impostazioni().colori[2], 255);
+        w.reject();
     }
 
     void theSlipWindowOpensTheReceipt() {
