@@ -125,29 +125,38 @@ inline QList<QByteArray> flussiPdf(const QByteArray& pdf) {
     return out;
 }
 
+// Walks a content stream: `operatore`(name, its numeric operands) for each
+// operator, in order.
+template <class F>
+void operatoriPdf(const QByteArray& testo, F operatore) {
+    QList<double> operandi;
+    for (const QByteArray& t : testo.simplified().split(' ')) {
+        bool numero = false;
+        const double v = t.toDouble(&numero);
+        if (numero) {
+            operandi << v;
+            continue;
+        }
+        operatore(t, operandi);
+        operandi.clear();
+    }
+}
+
 // True when a page of the PDF paints in a colour that is not a grey: three
 // unequal parts before "rg", "RG", "scn" or "SCN" (a grey-mode print gives
 // one part, or three equal ones).
 inline bool pdfAColori(const QString& file) {
     QFile f(file);
     if (!f.open(QIODevice::ReadOnly)) return false;
-    for (const QByteArray& testo : flussiPdf(f.readAll())) {
-        QList<double> operandi;
-        for (const QByteArray& t : testo.simplified().split(' ')) {
-            bool numero = false;
-            const double v = t.toDouble(&numero);
-            if (numero) {
-                operandi << v;
-                continue;
-            }
+    bool colore = false;
+    for (const QByteArray& testo : flussiPdf(f.readAll()))
+        operatoriPdf(testo, [&colore](const QByteArray& t, const QList<double>& operandi) {
             if ((t == "rg" || t == "RG" || t == "scn" || t == "SCN") && operandi.size() >= 3) {
                 const auto o = operandi.mid(operandi.size() - 3);
-                if (o[0] != o[1] || o[1] != o[2]) return true;
+                colore = colore || o[0] != o[1] || o[1] != o[2];
             }
-            operandi.clear();
-        }
-    }
-    return false;
+        });
+    return colore;
 }
 
 // The filled rectangles the pages of a PDF the program printed draw, in
@@ -164,15 +173,8 @@ inline QList<QRectF> rettangoliPdf(const QString& file) {
     for (const QByteArray& testo : flussiPdf(pdf.toLatin1())) {
         QTransform ctm;
         QList<QTransform> pila;
-        QList<double> operandi;
         QList<QRectF> inAttesa;
-        for (const QByteArray& t : testo.simplified().split(' ')) {
-            bool numero = false;
-            const double v = t.toDouble(&numero);
-            if (numero) {
-                operandi << v;
-                continue;
-            }
+        operatoriPdf(testo, [&](const QByteArray& t, const QList<double>& operandi) {
             if (t == "q") pila << ctm;
             else if (t == "Q" && !pila.isEmpty()) ctm = pila.takeLast();
             else if (t == "cm" && operandi.size() >= 6) {
@@ -188,8 +190,7 @@ inline QList<QRectF> rettangoliPdf(const QString& file) {
             } else if (t == "n" || t == "S") {
                 inAttesa.clear();
             }
-            operandi.clear();
-        }
+        });
     }
     return out;
 }
