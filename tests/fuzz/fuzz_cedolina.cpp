@@ -39,7 +39,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             fuzz::guasto("the picture settings changed on their way back");
     }
     print::ImpostazioniCedolina s = print::cedolinaIniziale();
-    if (print::leggiCedolag(r, s)) {
+    std::string avviso;
+    if (print::leggiCedolag(r, s, &avviso)) {
+        if (!avviso.empty() && avviso.find("piramide\\cedolag.txt") == std::string::npos)
+            fuzz::guasto("the message does not name the settings file");
         print::scriviCedolag(r, s, true);
         print::ImpostazioniCedolina u;
         print::leggiCedolag(r, u);

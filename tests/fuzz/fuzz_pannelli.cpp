@@ -44,6 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     LayoutStampa l;
     if (auto f = leggiFileStampaVerticale(r, l)) {
+        if (f->avviso.empty() != (f->posizioniLette == 7 * 91))
+            fuzz::guasto("a short positions file not named, or a whole one named");
         print::TaraturaStampa opz;
         print::TaraturaSchedine v;
         print::LeggiTaraturaSchedine(r, opz, v);

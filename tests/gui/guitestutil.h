@@ -108,6 +108,57 @@ inline int paginePdf(const QString& file) {
     return n;
 }
 
+// The content streams of a PDF the program printed, uncompressed (pictures
+// and other streams that are not page content are left out).
+inline QList<QByteArray> flussiPdf(const QByteArray& pdf) {
+    QList<QByteArray> out;
+    static const QRegularExpression flusso("stream\\r?\\n(.*?)endstream",
+                                           QRegularExpression::DotMatchesEverythingOption);
+    for (auto it = flusso.globalMatch(QString::fromLatin1(pdf)); it.hasNext();) {
+        const QByteArray grezzo = it.next().captured(1).toLatin1();
+        QByteArray conDimensione(4, '\0');
+        const quint32 attesa = 64u * 1024u * 1024u;  // a generous hint: content streams are small
+        for (int i = 0; i < 4; ++i) conDimensione[i] = static_cast<char>((attesa >> (24 - 8 * i)) & 0xFF);
+        const QByteArray testo = qUncompress(conDimensione + grezzo);
+        if (!testo.isEmpty()) out << testo;
+    }
+    return out;
+}
+
+// Walks a content stream: `operatore`(name, its numeric operands) for each
+// operator, in order.
+template <class F>
+void operatoriPdf(const QByteArray& testo, F operatore) {
+    QList<double> operandi;
+    for (const QByteArray& t : testo.simplified().split(' ')) {
+        bool numero = false;
+        const double v = t.toDouble(&numero);
+        if (numero) {
+            operandi << v;
+            continue;
+        }
+        operatore(t, operandi);
+        operandi.clear();
+    }
+}
+
+// True when a page of the PDF paints in a colour that is not a grey: three
+// unequal parts before "rg", "RG", "scn" or "SCN" (a grey-mode print gives
+// one part, or three equal ones).
+inline bool pdfAColori(const QString& file) {
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    bool colore = false;
+    for (const QByteArray& testo : flussiPdf(f.readAll()))
+        operatoriPdf(testo, [&colore](const QByteArray& t, const QList<double>& operandi) {
+            if ((t == "rg" || t == "RG" || t == "scn" || t == "SCN") && operandi.size() >= 3) {
+                const auto o = operandi.mid(operandi.size() - 3);
+                colore = colore || o[0] != o[1] || o[1] != o[2];
+            }
+        });
+    return colore;
+}
+
 // The filled rectangles the pages of a PDF the program printed draw, in
 // points from the top-left corner of the page, read from its compressed
 // content streams ("x y w h re" then a fill, under the "cm" in force).
@@ -119,26 +170,11 @@ inline QList<QRectF> rettangoliPdf(const QString& file) {
     static const QRegularExpression media("/MediaBox\\s*\\[\\s*0\\s+0\\s+([\\d.]+)\\s+([\\d.]+)");
     if (auto m = media.match(pdf); m.hasMatch()) altezza = m.captured(2).toDouble();
     QList<QRectF> out;
-    static const QRegularExpression flusso("stream\\r?\\n(.*?)endstream",
-                                           QRegularExpression::DotMatchesEverythingOption);
-    for (auto it = flusso.globalMatch(pdf); it.hasNext();) {
-        const QByteArray grezzo = it.next().captured(1).toLatin1();
-        QByteArray conDimensione(4, '\0');
-        const quint32 attesa = 64u * 1024u * 1024u;  // a generous hint: content streams are small
-        for (int i = 0; i < 4; ++i) conDimensione[i] = static_cast<char>((attesa >> (24 - 8 * i)) & 0xFF);
-        const QByteArray testo = qUncompress(conDimensione + grezzo);
-        if (testo.isEmpty()) continue;  // a picture or another kind of stream
+    for (const QByteArray& testo : flussiPdf(pdf.toLatin1())) {
         QTransform ctm;
         QList<QTransform> pila;
-        QList<double> operandi;
         QList<QRectF> inAttesa;
-        for (const QByteArray& t : testo.simplified().split(' ')) {
-            bool numero = false;
-            const double v = t.toDouble(&numero);
-            if (numero) {
-                operandi << v;
-                continue;
-            }
+        operatoriPdf(testo, [&](const QByteArray& t, const QList<double>& operandi) {
             if (t == "q") pila << ctm;
             else if (t == "Q" && !pila.isEmpty()) ctm = pila.takeLast();
             else if (t == "cm" && operandi.size() >= 6) {
@@ -154,8 +190,7 @@ inline QList<QRectF> rettangoliPdf(const QString& file) {
             } else if (t == "n" || t == "S") {
                 inAttesa.clear();
             }
-            operandi.clear();
-        }
+        });
     }
     return out;
 }

@@ -136,6 +136,11 @@ private slots:
         attendiFine(w);
         QCOMPARE(test::paginePdf(pdf), 2 * pagine);
         QVERIFY(c.titoli.first().startsWith("Stampante in corso... "));
+        // The cost and the header boxes keep their red and blue on paper.
+        QVERIFY(test::pdfAColori(pdf));
+        // A shop may want more than 99 copies.
+        w.copie()->setValue(250);
+        QCOMPARE(w.copie()->value(), 250);
     }
 
     void aStoppedRunPrintsNothing() {

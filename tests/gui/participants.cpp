@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -92,10 +93,10 @@ private slots:
         QCOMPARE(leggi(s.dati, "klb\\prova.par"), std::string());
     }
 
-    // A typed letter opens the editor on the cell's text without the letter;
+    // A typed letter opens the editor on the cell's text and is kept in it;
     // Esc leaves the cell and the flag; Enter marks even an unchanged text;
     // the Delete key empties a cell without marking.
-    void typedKeyOpensTheEditorWithoutTheKey() {
+    void typedKeyIsKeptInTheEditor() {
         test::GuiSession g;
         scrivi(g.s->dati, "vrel\\Clienti.txt", "1\r\nAnna\r\n055\r\n\r\n\r\n");
         PartecipantiWindow d(*g.s);
@@ -107,11 +108,12 @@ private slots:
         c->setCurrentCell(1, 1);
         QTest::keyClick(c, Qt::Key_X);
         QVERIFY(d.editor()->isVisible());
-        QCOMPARE(d.editor()->text(), QString("Anna"));
+        QCOMPARE(d.editor()->text(), QString("Annax"));
         test::salvaSchermata(d, "partecipanti_editor.png");
         QTest::keyClick(d.editor(), Qt::Key_Escape);
         QVERIFY(!d.editor()->isVisible());
         QVERIFY(d.isVisible());
+        QCOMPARE(c->text(1, 1), QString("Anna"));
         QVERIFY(!d.elencoClienti().modificato());
 
         c->setCurrentCell(1, 2);
@@ -121,10 +123,20 @@ private slots:
 
         c->setCurrentCell(1, 1);
         QTest::keyClick(c, Qt::Key_5);
+        QTest::keyClick(d.editor(), Qt::Key_Backspace);
         QTest::keyClick(d.editor(), Qt::Key_Return);
         QVERIFY(!d.editor()->isVisible());
         QVERIFY(d.elencoClienti().modificato());
         QCOMPARE(c->text(1, 1), QString("Anna"));
+
+        // The notes column lies far right: after editing it the numbers show again.
+        d.resize(700, d.height());  // too narrow for every column
+        QTest::qWait(1);
+        c->setCurrentCell(1, 4);
+        QTest::keyClick(c, Qt::Key_N);
+        QTest::keyClick(d.editor(), Qt::Key_Return);
+        QCOMPARE(c->text(1, 4), QString("n"));
+        QCOMPARE(c->columnViewportPosition(0), 0);
 
         // A pasted line break would split the record in the file.
         scriviCella(d, 1, 3, "via Po\n1");
@@ -132,6 +144,34 @@ private slots:
         rispondiAvvisi({2}, nullptr);  // "No": nothing saved
         d.reject();
         QVERIFY(!d.isVisible());
+    }
+
+    // An empty database: the first key typed is the name's first letter, and
+    // the customers added are numbered from 1.
+    void emptyDatabaseNumbersFromOne() {
+        test::GuiSession g;
+        PartecipantiWindow d(*g.s);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        GridWidget* c = d.clienti();
+        d.inserisciRiga();
+        QCOMPARE(c->rowCount(), 2);
+        QCOMPARE(c->currentRow(), 1);
+        QTest::keyClicks(d.editor(), "Rossi");
+        QTest::keyClick(d.editor(), Qt::Key_Return);
+        QCOMPARE(c->text(1, 0), QString("1"));
+        QCOMPARE(c->text(1, 1), QString("Rossi"));
+        d.inserisciRiga();
+        QCOMPARE(c->text(2, 0), QString("2"));
+        // Typed on the grid: the key that opens the editor is the first letter.
+        QTest::keyClick(d.editor(), Qt::Key_Escape);
+        c->setCurrentCell(2, 1);
+        QTest::keyClick(c, 'B');
+        QTest::keyClicks(d.editor(), "ianchi");
+        QTest::keyClick(d.editor(), Qt::Key_Return);
+        QCOMPARE(c->text(2, 1), QString("Bianchi"));
+        rispondiAvvisi({2}, nullptr);  // "No": nothing saved
+        d.reject();
     }
 
     // "Inserisci Riga" edits the new row's name; a press on a heading sorts;

@@ -130,6 +130,30 @@ private slots:
         }
     }
 
+    // The share count shows whole up to 1000, and the lower decorative line
+    // leaves the name line and the SuperStar note alone; the slip is a picture
+    // of the window, so the print shows the same.
+    void quotaShowsWholeAndNameLineIsClear() {
+        test::GuiSession g;
+        MainWindow w(*g.s);
+        PiramideWindow p(w);
+        p.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&p));
+        for (int quote : {9, 100, 1000}) {
+            p.impostaQuote(quote);
+            const QLabel* l = p.quoteMostrate();
+            QCOMPARE(l->text(), QString::number(quote));
+            QVERIFY2(QFontMetrics(l->font()).horizontalAdvance(l->text()) <= l->contentsRect().width(),
+                     qPrintable(l->text()));
+        }
+        const QRect linea = p.lineaInferiore()->geometry();
+        QVERIFY(!linea.intersects(p.datiSistema(3)->geometry()));
+        QVERIFY(!linea.intersects(p.datiSistema(4)->geometry()));
+        QVERIFY(linea.bottom() < p.immagineCedolina().height());
+        if (const QByteArray copia = qgetenv("KLB_SCREENSHOTS"); !copia.isEmpty())
+            p.immagineCedolina().save(QDir(QString::fromLocal8Bit(copia)).filePath("piramide_quote.png"));
+    }
+
     // "Spoglio" works on the pyramid's system; afterwards the main system
     // is byte for byte what it was, also after the window closes. A second
     // link builds nothing again.
@@ -277,6 +301,7 @@ private slots:
             MontepremiWindow m(s);
             m.campo(print::kStriscione)->setText("Grande \"vincita\"");
             m.campo(print::kVincite)->setText("1");
+            m.campo(print::kImporti)->setText("1.234.567,89 euro");
             m.impostaFilePdf(pdf);
             test::allApertura<PrinterPreviewWindow>([](PrinterPreviewWindow& d) {
                 d.eseguiTasto("StampaTutto");
@@ -284,6 +309,7 @@ private slots:
             });
             m.anteprima();
             QCOMPARE(test::paginePdf(pdf), 1);
+            QVERIFY(test::pdfAColori(pdf));  // the poster's reds and greens reach the paper
             QVERIFY(!fs::exists(file));
             m.ok();
             QCOMPARE(m.result(), int(QDialog::Accepted));

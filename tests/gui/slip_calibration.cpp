@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <filesystem>
 
+#include "core/base/atomic_file.h"
 #include "core/base/print_layout.h"
 #include "core/base/textfile.h"
 #include "core/print/slip_calibration.h"
@@ -198,6 +199,37 @@ private slots:
         QCOMPARE(w.numeroSchedine(), 3);
     }
 
+    // Every column of the design grid is whole and takes a click, the 22nd
+    // too; panels that would fall off the page are named, and the warning
+    // goes once they fit.
+    void universalGridAndPageWarning() {
+        test::GuiSession g;
+        cartellaNuova(*g.s);
+        g.s->impostazioni.SchedinaEstera = 1;
+        UniversalCalibrationWindow w(*g.s);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTableWidget* t = w.tabella();
+        const QRect ultima = t->visualItemRect(t->item(0, 21));
+        QCOMPARE(ultima.width(), t->visualItemRect(t->item(0, 0)).width());
+        QVERIFY(t->viewport()->rect().contains(ultima));
+        QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, ultima.center());
+        QCOMPARE(t->item(0, 21)->background().color(), QColor(0xC0, 0xC0, 0xC0));  // the box left out
+        QCOMPARE(t->item(0, 20)->text(), QString("1"));
+
+        // The reset calibration: 300 between boxes, six panels across, the
+        // third's last column and the three after it past the page.
+        QCOMPARE(w.valori().SchedinaFattore1, 6);
+        QVERIFY(!w.avvisoPagina()->isVisible());
+        w.findChild<QPushButton*>("CommOkAnn_3")->click();
+        QVERIFY(w.avvisoPagina()->isVisible());
+        QVERIFY2(w.avvisoPagina()->text().startsWith("I pannelli 3-6 escono dalla pagina"),
+                 qPrintable(w.avvisoPagina()->text()));
+        w.impostaPannelli(2, 1);
+        QVERIFY(!w.avvisoPagina()->isVisible());
+        w.reject();
+    }
+
     void universalTestPrintAndSave() {
         test::GuiSession g;
         cartellaNuova(*g.s);
@@ -337,6 +369,24 @@ private slots:
         ReceiptSlipWindow s(*g.s, o);
         QVERIFY(s.stampata());
         QCOMPARE(test::paginePdf(subito), 1);
+    }
+
+    // A damaged colour file is named when the receipt opens, and the colours
+    // it could not give keep the slip's own instead of black.
+    void aDamagedColourFileIsNamed() {
+        test::GuiSession g;
+        cartellaNuova(*g.s);
+        sistemaGiocato(*g.s, 3);
+        saveFileAtomically(g.s->dati.resolve("piramide\\cedolag.txt"), " 255\r\n###\r\n 255\r\n");
+        OpzioniCedolina o;
+        o.filePdf = dir.filePath("guasta.pdf");
+        QString testo;
+        test::rispondiAvviso(1, &testo);
+        ReceiptSlipWindow w(*g.s, o);
+        QVERIFY2(testo.contains("piramide\\cedolag.txt") && testo.contains("riga 2"), qPrintable(testo));
+        QCOMPARE(w.impostazioni().colori[1], print::cedolinaIniziale().colori[1]);
+        QCOMPARE(w.impostazioni().colori[2], 255);
+        w.reject();
     }
 
     void theSlipWindowOpensTheReceipt() {

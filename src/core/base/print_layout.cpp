@@ -97,9 +97,13 @@ std::optional<FileStampaVerticale> leggiFileStampaVerticale(const DataRoot& root
     auto r = apri(root, "stampaver.txt");
     if (!r) return std::nullopt;
     FileStampaVerticale f;
+    auto corto = [&f](int riga) {
+        f.avviso = "Il file vrel\\stampaver.txt e incompleto o manomesso (riga " + std::to_string(riga) + ").";
+        return f;
+    };
     for (std::size_t i = 1; i <= 12; ++i) {
         auto v = r->nextInt();
-        if (!v) return f;
+        if (!v) return corto(f.scostamentiLetti + 1);
         f.scostamenti[i] = *v;
         ++f.scostamentiLetti;
     }
@@ -107,7 +111,8 @@ std::optional<FileStampaVerticale> leggiFileStampaVerticale(const DataRoot& root
         for (std::size_t box = 0; box <= 90; ++box) {
             auto x = r->nextInt();
             auto y = x ? r->nextInt() : std::nullopt;
-            if (!y) return f;  // a box is taken whole or not at all
+            // A box is taken whole or not at all.
+            if (!y) return corto(12 + 2 * f.posizioniLette + (x ? 2 : 1));
             l.CaselleStampaX[area][box] = a16(*x);
             l.CaselleStampaY[area][box] = a16(*y);
             ++f.posizioniLette;
@@ -115,7 +120,10 @@ std::optional<FileStampaVerticale> leggiFileStampaVerticale(const DataRoot& root
     return f;
 }
 
-void leggiStampaVerticale(const DataRoot& root, LayoutStampa& l) { leggiFileStampaVerticale(root, l); }
+std::string leggiStampaVerticale(const DataRoot& root, LayoutStampa& l) {
+    auto f = leggiFileStampaVerticale(root, l);
+    return f ? f->avviso : std::string();
+}
 
 void leggiSuperStar(const DataRoot& root, LayoutStampa& l) {
     auto r = apri(root, "superstar.txt");

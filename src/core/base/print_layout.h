@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace klb {
 
@@ -56,19 +57,26 @@ struct FileStampaVerticale {
     int scostamentiLetti = 0;  // offsets read, from the first
     std::array<long long, 13> scostamenti{};  // [1..12] as written, even beyond 16 bits
     int posizioniLette = 0;  // boxes whose X and Y were both read, in file order
+    // "Il file vrel\stampaver.txt e incompleto o manomesso (riga N)." when
+    // the file stops short of its 1286 values, N the first line not read;
+    // empty when whole.
+    std::string avviso;
 };
 // The one reader: the offsets into the result, the box positions into `l`
 // (their values kept within 16 bits). nullopt when the file is missing.
 std::optional<FileStampaVerticale> leggiFileStampaVerticale(const DataRoot& root, LayoutStampa& l);
 // `LeggiStampaVerticale`: the box positions at start-up (the offsets are the
 // calibration window's); a missing or short file leaves the rest as it was.
-void leggiStampaVerticale(const DataRoot& root, LayoutStampa& l);
+// The message of a short file, empty otherwise.
+std::string leggiStampaVerticale(const DataRoot& root, LayoutStampa& l);
 // `LeggiSuperStar`: stops at the first value it cannot read.
 void leggiSuperStar(const DataRoot& root, LayoutStampa& l);
 // The start-up readers in order: panels, box positions, the slip factors of
 // the custom calibration, SuperStar. Defined beside the calibration readers
 // (core/print/slip_calibration.cpp), whose reader of the ".txx" it uses.
-void leggiLayoutStampa(const DataRoot& root, const std::string& nomeTaratura, LayoutStampa& l);
+// Returns a message for each damaged file, naming it.
+std::vector<std::string> leggiLayoutStampa(const DataRoot& root, const std::string& nomeTaratura,
+                                           LayoutStampa& l);
 
 // A number of the print settings files: a minus sign or a blank, the digits,
 // a blank (" 1 ", "-120 ").

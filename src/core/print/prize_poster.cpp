@@ -1,8 +1,11 @@
 #include "core/print/prize_poster.h"
 
+#include <algorithm>
+
 #include "core/base/datapaths.h"
 #include "core/base/settings.h"
 #include "core/base/textfile.h"
+#include "core/preview/display_list.h"
 
 namespace klb::print {
 
@@ -41,7 +44,9 @@ int lunghezzaMassimaCampo(int campo) {
         case kCombinazione:
             return 36;
         default:
-            return 32767;
+            // The figures: room for "1.234.567,89 euro" and a little more;
+            // longer would only shrink the row past reading.
+            return campo >= kVincite ? kMassimoVincite : kMassimoImporto;
     }
 }
 
@@ -86,6 +91,16 @@ std::array<std::string, 5> intestazioneProspetto(const Impostazioni& imp) {
             "Telefono: " + imp.IntestazioneTelefono};
 }
 
+int puntiRigaCategoria(const std::string& riga, double larghezzaPaginaMm) {
+    constexpr int kPunti = 72;
+    // The row starts at 20 of the page's 2100 and keeps the same margin
+    // short of the right edge. A font's em is kEmPerCella of its height.
+    const double spazioMm = (2100 - 2 * 20) * larghezzaPaginaMm / 2100;
+    const double emMm = preview::larghezzaInEm("Ariel", true, riga) * 25.4 / 72 * preview::kEmPerCella;
+    if (emMm * kPunti <= spazioMm) return kPunti;
+    return std::max(1, static_cast<int>(spazioMm / emMm));
+}
+
 void disegnaProspetto(preview::cPrinterPreview& doc, const TestiProspetto& t,
                       const Impostazioni& imp, const std::string& versione) {
     constexpr int kNoClip = 256;
@@ -120,11 +135,12 @@ void disegnaProspetto(preview::cPrinterPreview& doc, const TestiProspetto& t,
     testo("Ariel", 24, true, 1150, 550, "Vincite del    " + t[kData], 0);
     static const char* const kCategorie[] = {"6   ", "5+ ", "5   ", "4   ", "3   "};
     static const std::uint32_t kColori[] = {0x0000FF, 0x0080FF, 0x80C0FF, 0x00C000, 0x80FF80};
-    for (int i = 0; i < 5; ++i)
-        testo("Ariel", 72, true, 20, 800 + 300 * i,
-              kCategorie[i] + t[static_cast<std::size_t>(kVincite + i)] + "    \u20AC." +
-                  t[static_cast<std::size_t>(kImporti + i)],
-              kColori[i]);
+    for (int i = 0; i < 5; ++i) {
+        const std::string riga = kCategorie[i] + t[static_cast<std::size_t>(kVincite + i)] + "    \u20AC." +
+                                 t[static_cast<std::size_t>(kImporti + i)];
+        testo("Ariel", puntiRigaCategoria(riga, doc.stampante().larghezzaStampabileMm()), true, 20,
+              800 + 300 * i, riga, kColori[i]);
+    }
     testo("Ariel", 36, true, 50, 650, riempiCentrato(t[kStriscione], 40), 0x00FFFF, 0x0000FF);
     testo("Courier New", 36, true, 20, 2600, riempiCentrato(t[kSlogan], 30), 0xFF8080, 0xFFFFFF);
     testo("Courier New", 48, true, 20, 2400, riempiCentrato(t[kCombinazione], 20), 0x0000FF, 0x00FFFF);

@@ -30,8 +30,14 @@ using TestiProspetto = std::array<std::string, kCampiProspetto>;
 // The window's defaults (`data` is the sample date shown).
 TestiProspetto testiProspettoPredefiniti(const std::string& data);
 // Most characters a field takes (the date 10, the banner 39, the slogan and
-// the combination 36; the figures are not limited).
+// the combination 36, an amount 20, a number of wins 6).
+inline constexpr int kMassimoImporto = 20;
+inline constexpr int kMassimoVincite = 6;
 int lunghezzaMassimaCampo(int campo);
+// The size of a category row ("6   " & wins & "    €." & amount) on a page
+// `larghezzaPaginaMm` wide: 72 points, less when the row would otherwise
+// run off the sheet's right edge.
+int puntiRigaCategoria(const std::string& riga, double larghezzaPaginaMm);
 
 // Reads vrel\montepremi.txt over `t`: each line whole, its outer double
 // quotes dropped (quotes inside survive); an empty item keeps the default.

@@ -137,19 +137,27 @@ ImpostazioniCedolina cedolinaIniziale() {
     return c;
 }
 
-bool leggiCedolag(const DataRoot& root, ImpostazioniCedolina& c) {
+bool leggiCedolag(const DataRoot& root, ImpostazioniCedolina& c, std::string* avviso) {
     auto righe = readTextLines(root.resolve("piramide\\cedolag.txt"));
     if (!righe) return false;
     const std::vector<std::string>& r = *righe;
+    std::size_t guasta = 0;  // the first damaged line, from 1; 0 none
     // The file's lines 3..13 hold the elements 2..12 in this order.
-    for (std::size_t i = 0; i < 13 && i < r.size(); ++i) {
-        const std::string t = trim(r[i]);
+    for (std::size_t i = 0; i < 13; ++i) {
         double v = 0;
-        std::istringstream in(t);
-        if (!(in >> v)) v = 0;
+        std::istringstream in(i < r.size() ? trim(r[i]) : std::string());
+        // Black would hide the boxes' numbers: a damaged colour keeps its own.
+        if (!(in >> v) || !std::isfinite(v)) {
+            if (guasta == 0) guasta = i + 1;
+            continue;
+        }
         c.colori[i] = static_cast<std::int32_t>(std::clamp(std::nearbyint(v), -2147483648.0, 2147483647.0));
     }
     for (std::size_t k = 0; k < 3 && 13 + k < r.size(); ++k) c.pubblicita[k] = trim(r[13 + k]);
+    if (guasta == 0 && r.size() < 16) guasta = r.size() + 1;
+    if (guasta != 0 && avviso)
+        *avviso = "Il file piramide\\cedolag.txt e incompleto o manomesso (riga " + std::to_string(guasta) +
+                  "): i colori non letti restano quelli della cedolina.";
     return true;
 }
 

@@ -69,8 +69,10 @@ struct ImpostazioniCedolina {
 // The colours of the stored design and "Spazio Pubblicitario:" on line 0.
 ImpostazioniCedolina cedolinaIniziale();
 // `LeggiCedolag`: false when the file is missing (the values stay as they
-// are: the stored design); a short file gives the lines it holds.
-bool leggiCedolag(const DataRoot& root, ImpostazioniCedolina& c);
+// are: the stored design). A short file gives the lines it holds; a missing
+// line or a colour line with no number leaves that value as it was, and
+// `avviso` (when given) names the file and the first such line.
+bool leggiCedolag(const DataRoot& root, ImpostazioniCedolina& c, std::string* avviso = nullptr);
 // `SalvaCedolag`: 16 lines; with no number in play the first two are "1".
 bool scriviCedolag(const DataRoot& root, const ImpostazioniCedolina& c, bool numeriInGioco);
 

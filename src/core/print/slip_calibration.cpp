@@ -340,9 +340,9 @@ LetturaSchedine LeggiTaraturaSchedine(const DataRoot& root, TaraturaStampa& opzi
     auto f = leggiFileStampaVerticale(root, scarto);
     if (f) {
         l.posizioni = f->scostamentiLetti == 12 ? StatoFileTaratura::Letto : StatoFileTaratura::Danneggiato;
-        if (f->scostamentiLetti < 12)
-            l.avvisi.push_back("Il file vrel\\stampaver.txt e incompleto o manomesso (riga " +
-                               std::to_string(f->scostamentiLetti + 1) + ").");
+        // The window takes the offsets only: a file short in the positions
+        // is start-up's to name.
+        if (f->scostamentiLetti < 12) l.avvisi.push_back(f->avviso);
         for (int i = 1; i <= f->scostamentiLetti; ++i) {
             const auto k = static_cast<std::size_t>(i);
             l.scostamentiFile[k] = f->scostamenti[k];
@@ -465,9 +465,11 @@ std::string segniInvisibili(const TaraturaStampa& t, const LayoutStampa& l, bool
 
 namespace klb {
 
-void leggiLayoutStampa(const DataRoot& root, const std::string& nomeTaratura, LayoutStampa& l) {
+std::vector<std::string> leggiLayoutStampa(const DataRoot& root, const std::string& nomeTaratura,
+                                           LayoutStampa& l) {
+    std::vector<std::string> avvisi;
     leggiPannelliTaratura(root, nomeTaratura, l);
-    leggiStampaVerticale(root, l);
+    if (std::string a = leggiStampaVerticale(root, l); !a.empty()) avvisi.push_back(std::move(a));
     // The slip factors of the custom calibration, through its one reader; a
     // damaged or missing file leaves them as they were.
     if (!nomeTaratura.empty()) {
@@ -475,12 +477,16 @@ void leggiLayoutStampa(const DataRoot& root, const std::string& nomeTaratura, La
         t.SchedinaFattore1 = l.SchedinaFattore1;
         t.SchedinaFattore2 = l.SchedinaFattore2;
         std::string errore;
-        if (print::leggiTaraturaEstera(root, nomeTaratura, t, errore) == print::StatoFileTaratura::Letto) {
+        const auto stato = print::leggiTaraturaEstera(root, nomeTaratura, t, errore);
+        if (stato == print::StatoFileTaratura::Letto) {
             l.SchedinaFattore1 = t.SchedinaFattore1;
             l.SchedinaFattore2 = t.SchedinaFattore2;
+        } else if (stato == print::StatoFileTaratura::Danneggiato && !errore.empty()) {
+            avvisi.push_back(errore);
         }
     }
     leggiSuperStar(root, l);
+    return avvisi;
 }
 
 }  // namespace klb

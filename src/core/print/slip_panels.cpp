@@ -115,4 +115,37 @@ void percorriPannelli(const TaraturaStampa& t, const LayoutStampa& g,
     }
 }
 
+std::vector<std::int64_t> pannelliFuoriPagina(const TaraturaStampa& t, const LayoutStampa& g) {
+    std::vector<std::int64_t> fuori;
+    std::int64_t corrente = 0;
+    percorriPannelli(
+        t, g,
+        [&corrente](std::int64_t pannello, int) {
+            corrente = pannello;
+            return true;
+        },
+        [&](std::int64_t x, std::int64_t y) {
+            const bool dentro = x >= 0 && y >= 0 && x + t.LarghezzaSegno <= 20000 && y + t.AltezzaSegno <= 28700;
+            if (!dentro && (fuori.empty() || fuori.back() != corrente)) fuori.push_back(corrente);
+            return true;
+        });
+    return fuori;
+}
+
+std::string avvisoPannelliFuori(const std::vector<std::int64_t>& fuori) {
+    if (fuori.empty()) return {};
+    std::string elenco;
+    // Runs of panels as "4-6", the others one by one.
+    for (std::size_t i = 0; i < fuori.size();) {
+        std::size_t j = i;
+        while (j + 1 < fuori.size() && fuori[j + 1] == fuori[j] + 1) ++j;
+        if (!elenco.empty()) elenco += ", ";
+        elenco += std::to_string(fuori[i]);
+        if (j > i) elenco += "-" + std::to_string(fuori[j]);
+        i = j + 1;
+    }
+    return (fuori.size() == 1 ? "Il pannello " + elenco + " esce" : "I pannelli " + elenco + " escono") +
+           " dalla pagina: ridurre i pannelli o il passo delle caselle.";
+}
+
 }  // namespace klb::print

@@ -6,6 +6,8 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "core/base/print_layout.h"
 
@@ -53,5 +55,10 @@ void grigliaDa(const FilePannelli& f, GrigliaPannello& g);
 void percorriPannelli(const TaraturaStampa& t, const LayoutStampa& g,
                       const std::function<bool(std::int64_t, int)>& segnato,
                       const std::function<bool(std::int64_t, std::int64_t)>& segno);
+// The panels some of whose marks fall off the 20000 by 28700 page, in
+// order; empty when every panel fits.
+std::vector<std::int64_t> pannelliFuoriPagina(const TaraturaStampa& t, const LayoutStampa& g);
+// "I pannelli 4-6 escono dalla pagina..." for those panels; empty for none.
+std::string avvisoPannelliFuori(const std::vector<std::int64_t>& fuori);
 
 }  // namespace klb::print

@@ -152,6 +152,13 @@ void ElencoPartecipanti::svuotaCella(int riga, int colonna) {
 }
 
 int ElencoPartecipanti::aggiungiRiga() {
+    // A list with no customers shows one blank row: the new customer goes
+    // there, as number 1, rather than under a blank that is never saved.
+    if (righe_.size() == 1 && std::all_of(righe_[0].begin() + 1, righe_[0].end(),
+                                           [](const std::string& c) { return c.empty(); })) {
+        righe_[0][0] = "1";
+        return 0;
+    }
     RigaPartecipante r;
     r[0] = std::to_string(righe_.size() + 1);
     righe_.push_back(std::move(r));

@@ -46,8 +46,9 @@ public:
     void confermaCella(int riga, int colonna, const std::string& testo);
     // The Delete key on a data cell: emptied, no flag.
     void svuotaCella(int riga, int colonna);
-    // "Inserisci Riga": an empty row at the end numbered by its position; no
-    // flag (an empty name is not a record). Returns its index.
+    // "Inserisci Riga": an empty row at the end numbered by its position, or
+    // the lone blank row of a list with no customers, numbered 1; no flag
+    // (an empty name is not a record). Returns its index.
     int aggiungiRiga();
     // "Elimina Riga": marks the list modified; the only row is emptied, number
     // included; otherwise the row goes and the rest are numbered 1..n.

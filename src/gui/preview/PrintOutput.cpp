@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <limits>
 
 #include "gui/common/FileDialogs.h"
 #include "gui/preview/PaintDisplayList.h"
@@ -100,19 +101,25 @@ bool destinazioneStampa(QWidget* owner, const QString& stampante, const QString&
 
 bool stampaPagineDocumento(QWidget* owner, const preview::cPrinterPreview& doc,
                            const std::vector<int>& pagine, const QString& stampante,
-                           const QString& filePdf) {
-    if (!doc.finito() || pagine.empty()) return false;
+                           const QString& filePdf, ModoStampa modo) {
+    if (!doc.finito() || pagine.empty() || modo.copie < 1) return false;
+    const long long fogli = static_cast<long long>(pagine.size()) * modo.copie;
+    if (fogli > std::numeric_limits<int>::max()) {  // more sheets than one job can count
+        erroreStampante(owner);
+        return false;
+    }
     QString nome, pdf;
     if (!destinazioneStampa(owner, stampante, filePdf, nome, pdf)) return false;
     QPrinter printer(QPrinter::HighResolution);
     preview::ParametriStampante par;
     par.orientamento = doc.orientation().value_or(1);
+    par.modoColore = modo.modoColore;
     const auto& info = doc.stampante();
     if (info.larghezzaCartaMm() > info.altezzaCartaMm()) par.orientamento = 2;
     bool ok = apriStampante(printer, nome, pdf, par) &&
               stampaPagine(
-                  printer, static_cast<int>(pagine.size()), [&](int) { return &doc.documento(); },
-                  [&](int i) { return doc.documento().pagina(pagine[static_cast<std::size_t>(i)]); },
+                  printer, static_cast<int>(fogli), [&](int) { return &doc.documento(); },
+                  [&](int i) { return doc.documento().pagina(pagine[static_cast<std::size_t>(i) % pagine.size()]); },
                   true);
     if (!ok) erroreStampante(owner);
     return ok;

@@ -41,11 +41,18 @@ bool stampaPagine(QPrinter& printer, int fogli,
 // output and its file. False when the user cancelled the file choice.
 bool destinazioneStampa(QWidget* owner, const QString& stampante, const QString& filePdf,
                         QString& nome, QString& pdf);
+// How a finished document goes to the printer: its colour mode (1
+// monochrome, 2 colour) and how many times the pages are repeated in the
+// one job (collated copies).
+struct ModoStampa {
+    int modoColore = 1;
+    int copie = 1;
+};
 // Prints pages of a finished picture-per-page document as one job; false
 // after the printer error report when it failed.
 bool stampaPagineDocumento(QWidget* owner, const preview::cPrinterPreview& doc,
                            const std::vector<int>& pagine, const QString& stampante,
-                           const QString& filePdf = {});
+                           const QString& filePdf = {}, ModoStampa modo = {});
 
 // The printer error report ("Errore Stampante:").
 void erroreStampante(QWidget* owner);

@@ -162,7 +162,8 @@ QString PrinterPreviewWindow::stampanteScelta() const {
 }
 
 bool PrinterPreviewWindow::stampa(const std::vector<int>& pagine) {
-    return stampaPagineDocumento(this, *doc_, pagine, stampanteScelta(), opz_.filePdf);
+    return stampaPagineDocumento(this, *doc_, pagine, stampanteScelta(), opz_.filePdf,
+                                 ModoStampa{opz_.modoColore, 1});
 }
 
 void PrinterPreviewWindow::eseguiTasto(const QString& key) {

@@ -24,6 +24,7 @@ struct OpzioniAnteprimaPagine {
     std::string* stampante = nullptr;    // `StampanteTabulato`, kept up to date
     std::string* modoStampa = nullptr;   // "Cedolina" becomes "Stampato" on "Stampa Tutto"
     QString filePdf;                     // the file of a print to "PDF"; empty asks
+    int modoColore = 1;                  // 1 monochrome, 2 colour: how its prints go
 };
 
 class PrinterPreviewWindow : public QDialog {

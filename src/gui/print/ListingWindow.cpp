@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <exception>
+#include <limits>
 
 #include "core/print/listing_summary.h"
 #include "core/session/session.h"
@@ -108,7 +109,7 @@ ListingWindow::ListingWindow(Sessione& s, QWidget* parent, ModoTabulato modo)
     auto* layCopie = new QHBoxLayout;
     layCopie->addWidget(new QLabel("Numero copie"));
     copie_ = new QSpinBox;
-    copie_->setRange(1, 99);
+    copie_->setRange(1, std::numeric_limits<int>::max());
     copie_->setValue(1);
     layCopie->addWidget(copie_);
     lay->addLayout(layCopie);
@@ -291,16 +292,17 @@ void ListingWindow::fine(bool interrotto) {
         doc_.reset();
         Avviso(this, 113, "Stampa tabulato:", {}, "Stampa annullata:", "nulla è stato stampato.");
     } else if (suStampante_) {
+        // The listing's red and blue (the cost, the header boxes) need colour.
         std::vector<int> pagine;
-        for (int c = 0; c < copie_->value(); ++c)
-            for (int i = 1; i <= doc_->Pages(); ++i) pagine.push_back(i);
+        for (int i = 1; i <= doc_->Pages(); ++i) pagine.push_back(i);
         stampaPagineDocumento(this, *doc_, pagine, QString::fromStdString(s_.impostazioni.StampanteTabulato),
-                              filePdf_);
+                              filePdf_, ModoStampa{2, copie_->value()});
     } else if (mostraAnteprima_) {
         OpzioniAnteprimaPagine opz;
         opz.tabulato = true;
         opz.stampante = &s_.impostazioni.StampanteTabulato;
         opz.filePdf = filePdf_;
+        opz.modoColore = 2;
         mostraAnteprimaPagine(this, doc_, opz);
     }
     // A column printer closes with its preview.

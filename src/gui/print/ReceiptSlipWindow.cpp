@@ -324,11 +324,13 @@ ReceiptSlipWindow::ReceiptSlipWindow(Sessione& s, OpzioniCedolina o, QWidget* pa
     mostraFoto(print::ScegliFoto(foto_, combFoto_->count(), QRandomGenerator::global()->generateDouble()));
     optionDis_[static_cast<std::size_t>(foto_.ModoDisegno)]->setChecked(true);
     caricando_ = false;
-    print::leggiCedolag(s_.dati, ced_);  // without the file the stored design stays
+    std::string avvisoColori;
+    print::leggiCedolag(s_.dati, ced_, &avvisoColori);  // without the file the stored design stays
     applicaColori();
     if (!testi_.quote)
         for (int i = 6; i <= 9; ++i) optColora_[static_cast<std::size_t>(i)]->setEnabled(false);
     if (!errore.empty()) Avviso(parent, 113, "Anteprima Cedolina:", q(errore));
+    if (!avvisoColori.empty()) Avviso(parent, 113, "Anteprima Cedolina:", q(avvisoColori));
 
     if (o_.stampaSubito) {
         eseguiStampa(false);

@@ -217,14 +217,24 @@ UniversalCalibrationWindow::UniversalCalibrationWindow(Sessione& s, QWidget* par
     tabella_->setObjectName("MSFlStampa");
     tabella_->horizontalHeader()->hide();
     tabella_->verticalHeader()->hide();
+    // The style's least section width (26 here) would push the 22nd column
+    // out to a 4 pixel sliver: every column keeps the same 25.
+    tabella_->horizontalHeader()->setMinimumSectionSize(1);
+    tabella_->verticalHeader()->setMinimumSectionSize(1);
     tabella_->horizontalHeader()->setDefaultSectionSize(25);
     tabella_->verticalHeader()->setDefaultSectionSize(18);
     tabella_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tabella_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     tabella_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    tabella_->setFixedSize(22 * 25 + 2 * tabella_->frameWidth(), 22 * 18 + 2 * tabella_->frameWidth());
+    tabella_->setFixedSize(tabella_->horizontalHeader()->length() + 2 * tabella_->frameWidth(),
+                           tabella_->verticalHeader()->length() + 2 * tabella_->frameWidth());
     connect(tabella_, &QTableWidget::cellClicked, this, &UniversalCalibrationWindow::cliccaCasella);
     lf->addWidget(tabella_);
+    avvisoPagina_ = new QLabel(fForma);
+    avvisoPagina_->setObjectName("AvvisoPagina");
+    avvisoPagina_->setWordWrap(true);
+    avvisoPagina_->setStyleSheet("color: red; font-weight: bold;");
+    lf->addWidget(avvisoPagina_);
     ld->addWidget(fForma, 1);
     auto* opzioni = new QVBoxLayout;
     auto* fPan = new QGroupBox("Pannelli in Orizzontali", design_);
@@ -449,6 +459,7 @@ void UniversalCalibrationWindow::mostraValori() {
     slider_[1]->setValue(t_.DidascaliaY);
     slider_[2]->setValue(t_.TonoSegni);
     caricando_ = c;
+    aggiornaAvvisoPagina();
     puntini_->update();
 }
 
@@ -463,7 +474,15 @@ void UniversalCalibrationWindow::numera() {
             tabella_->setItem(r, c, it);
         }
     print::RicostruisciPannelli(testi, lay_);
+    aggiornaAvvisoPagina();
     puntini_->update();
+}
+
+void UniversalCalibrationWindow::aggiornaAvvisoPagina() {
+    if (!avvisoPagina_) return;  // still being built
+    const std::string a = print::avvisoPannelliFuori(print::pannelliFuoriPagina(t_, lay_));
+    avvisoPagina_->setText(q(a));
+    avvisoPagina_->setVisible(!a.empty());
 }
 
 void UniversalCalibrationWindow::cliccaCasella(int riga, int colonna) {

@@ -72,6 +72,7 @@ public:
     const LayoutStampa& pannelli() const { return lay_; }
     QTableWidget* tabella() const { return tabella_; }
     bool modificata() const { return modificata_; }
+    QLabel* avvisoPagina() const { return avvisoPagina_; }
     void impostaFilePdf(const QString& f) { filePdf_ = f; }
 
     // The commands.
@@ -93,7 +94,12 @@ private:
     void leggi();  // the calibration of the current name
     void mostraValori();
     void numera();
-    void modifica() { modificata_ = true; }
+    void modifica() {
+        modificata_ = true;
+        aggiornaAvvisoPagina();
+    }
+    // Names the panels that would fall off the page (empty when all fit).
+    void aggiornaAvvisoPagina();
     bool scrivi();
 
     Sessione& s_;
@@ -102,6 +108,7 @@ private:
     print::GrigliaPannello g_;
     LayoutStampa lay_;
     bool modificata_ = false;
+    QLabel* avvisoPagina_ = nullptr;
     bool caricando_ = false;
     // The comment is drawn from the opening to the first save, then as the
     // stored setting says.

@@ -125,6 +125,7 @@ void MontepremiWindow::anteprima() {
     OpzioniAnteprimaPagine opz;
     opz.stampante = &s_.impostazioni.StampanteTabulato;
     opz.filePdf = filePdf_;
+    opz.modoColore = 2;  // a coloured poster
     mostraAnteprimaPagine(this, doc, opz);
 }
 

@@ -273,10 +273,12 @@ bool PartecipantiWindow::eventFilter(QObject* o, QEvent* e) {
             }
             return true;
         }
-        // A character opens the editor on the cell; the key itself is not typed in.
+        // A character opens the editor on the cell and is typed in after its
+        // text: "Rossi" typed on an empty cell reads "Rossi".
         const QString t = k->text();
         if (!t.isEmpty() && t[0].isPrint() && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
             apriModificaCella();
+            if (editor_->isVisible()) editor_->insert(t);
             return true;
         }
     }
@@ -308,6 +310,8 @@ void PartecipantiWindow::confermaModificaCella() {
 void PartecipantiWindow::chiudiEditor() {
     editor_->hide();
     gridClienti_->setFocus();
+    // Editing a far column scrolled the customer numbers away: bring them back.
+    gridClienti_->horizontalScrollBar()->setValue(0);
 }
 
 void PartecipantiWindow::inserisciRiga() {

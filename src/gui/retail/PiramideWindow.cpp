@@ -47,7 +47,9 @@ namespace klb::gui {
 namespace {
 
 constexpr int kPosizione = 103;  // ParametriQuadri 103/104, shared with the open dialog
-constexpr double kLarghezzaSuperficie = 205.3, kAltezzaSuperficie = 137.8, kAltezzaBarra = 10.6;
+// The slip runs 5.4 mm below its first design, so that the lower decorative
+// line clears the system's name line and the SuperStar note.
+constexpr double kLarghezzaSuperficie = 205.3, kAltezzaSuperficie = 143.2, kAltezzaBarra = 10.6;
 constexpr double kSinistraPannelli = 133.0;
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
@@ -274,7 +276,7 @@ void PiramideWindow::costruisciSuperficie() {
         linee_[static_cast<std::size_t>(i)] = l;
     }
     (void)vrel;
-    piazza(linee_[0], 12.7, 120.1, 145.0, 6.4);
+    piazza(linee_[0], 12.7, 125.4, 145.0, 6.4);
     piazza(linee_[1], 40.2, 2.1, 41.0, 5.6);
     totale_ = etichetta("Costo Totale", carattere("Arial", 12, true), 122.0, 0.0, 25.9, 5.0, Qt::AlignCenter);
     totale_->setObjectName("LabQSana");
@@ -286,7 +288,8 @@ void PiramideWindow::costruisciSuperficie() {
     linea_->setFrameShape(QFrame::NoFrame);
     linea_->setAutoFillBackground(true);
     piazza(linea_, 143.9, 10.3, 27.6, 0.6);
-    quota2_ = etichetta("1", carattere("Times New Roman", 27.75, true), 152.0, 9.9, 10.3, 11.1, Qt::AlignCenter);
+    // As wide as the fraction bar: "1000" fits whole under it.
+    quota2_ = etichetta("1", carattere("Times New Roman", 27.75, true), 143.9, 9.9, 27.6, 11.1, Qt::AlignCenter);
     quota2_->setObjectName("LabQuota2");
     foto_ = new QLabel(sup);
     foto_->setObjectName("ImagCheVoglio");
@@ -600,6 +603,13 @@ void PiramideWindow::impostaQuote(int v) {
     const QString t = QString::number(v);
     if (quota2_->text() != t) {
         quota2_->setText(t);
+        // Should a screen font run wider than the bar, the figure shrinks
+        // rather than lose a digit.
+        QFont f = quota1_->font();
+        const int spazio = quota2_->contentsRect().width();
+        const int serve = QFontMetrics(f).horizontalAdvance(t);
+        if (serve > spazio && serve > 0) f.setPointSizeF(f.pointSizeF() * spazio / serve);
+        quota2_->setFont(f);
         schema_.quote = u(t);
         segnaCambiato();
     }

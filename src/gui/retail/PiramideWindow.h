@@ -77,6 +77,8 @@ public:
     QWidget* superficie() const { return superficie_; }
     QLabel* costoQuota() const { return costo_; }
     QLabel* costoTotale() const { return totale_; }
+    QLabel* quoteMostrate() const { return quota2_; }
+    QLabel* lineaInferiore() const { return linee_[0]; }  // the lower decorative line
     QLabel* datiSistema(int i) const { return condiz_[static_cast<std::size_t>(i)]; }
     QGroupBox* pannelloNumeri() const { return frame2_; }
     QGroupBox* pannelloColori() const { return frame1_; }

@@ -2,6 +2,7 @@
 
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include "core/base/print_layout.h"
 #include "core/base/settings.h"
@@ -51,7 +52,13 @@ void ShellComandi::togliSfondo() {
 void installaComandiShell(MainFrame& w) {
     Sessione& s = w.sessione();
     // The layouts slip printing needs before any print window has opened.
-    leggiLayoutStampa(s.dati, s.impostazioni.NomeTaratura, s.layoutStampa);
+    // A damaged file is named once the main window is up, as the
+    // calibration windows name theirs.
+    const std::vector<std::string> avvisi = leggiLayoutStampa(s.dati, s.impostazioni.NomeTaratura, s.layoutStampa);
+    if (!avvisi.empty())
+        QTimer::singleShot(0, &w, [&w, avvisi] {
+            for (const std::string& a : avvisi) Avviso(&w, 113, "Stampa schedine:", {}, QString::fromStdString(a));
+        });
 
     auto* c = new ShellComandi(w);
     // Closing the main window runs the shutdown (save question, settings).

@@ -189,6 +189,39 @@ TEST(TaraturaSchedine, DamagedFilesAreNamedAndLeaveTheirValues) {
     EXPECT_NE(l.avvisi[1].find("stampaver.txt"), std::string::npos);
 }
 
+// Start-up names a mark position file that stops short, with the first line
+// it could not read, and keeps the boxes read before it.
+TEST(TaraturaSchedine, StartUpNamesAShortPositionsFile) {
+    std::string intero;
+    for (int i = 0; i < 12 + 7 * 91 * 2; ++i) intero += numeroStampa(i) + "\r\n";
+    auto prime = [&intero](int righe) {
+        std::size_t fine = 0;
+        for (int i = 0; i < righe; ++i) fine = intero.find('\n', fine) + 1;
+        return intero.substr(0, fine);
+    };
+    struct Caso {
+        std::string testo;
+        std::string riga;  // "" when whole
+    };
+    for (const Caso& c : {Caso{intero, ""}, Caso{prime(5), "riga 6)"}, Caso{prime(12 + 6 + 1), "riga 20)"},
+                          Caso{prime(12 + 6) + " x \r\n", "riga 19)"}}) {
+        SCOPED_TRACE(c.riga);
+        test::TempDataRoot t;
+        scrivi(t, "vrel\\stampaver.txt", c.testo);
+        LayoutStampa l;
+        const auto avvisi = leggiLayoutStampa(t.root(), "", l);
+        if (c.riga.empty()) {
+            EXPECT_TRUE(avvisi.empty());
+            EXPECT_EQ(l.CaselleStampaY[7][90], 12 + 7 * 91 * 2 - 1);
+            continue;
+        }
+        ASSERT_EQ(avvisi.size(), 1u);
+        EXPECT_NE(avvisi[0].find("vrel\\stampaver.txt"), std::string::npos) << avvisi[0];
+        EXPECT_NE(avvisi[0].find(c.riga), std::string::npos) << avvisi[0];
+        if (c.testo.size() > 100) EXPECT_EQ(l.CaselleStampaY[1][2], 17);  // the third box, read whole
+    }
+}
+
 // The slip-print window's close: a damaged calibration file is left as it is
 // and the options file is written back unchanged.
 TEST(TaraturaSchedine, CloseLeavesADamagedFileAlone) {

@@ -1,8 +1,11 @@
 // The prize poster's texts file and page, and the pyramid slip's pictures.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "core/base/settings.h"
 #include "core/base/textfile.h"
+#include "core/preview/display_list.h"
 #include "core/print/prize_poster.h"
 #include "core/print/slip_pictures.h"
 #include "core/testutil.h"
@@ -82,6 +85,43 @@ TEST(Montepremi, PosterPage) {
     EXPECT_EQ(c("5+ 2    \u20AC.1.234.567"), 1);
     EXPECT_EQ(c("Via: "), 0);  // no shop name
     EXPECT_EQ(testi.size(), 12u);
+}
+
+// A long row shrinks to stay on the sheet, no more than it must; the usual
+// figures keep the big print; the field takes a euro amount written out.
+TEST(Montepremi, CategoryRowsStayOnTheSheet) {
+    EXPECT_GE(lunghezzaMassimaCampo(kImporti + 4), 17);
+    struct Caso {
+        std::string vincite, importo;
+        bool ristretta;
+    };
+    for (const Caso& k : std::vector<Caso>{{"0", "1.234.567", false},
+                                           {"2", "1.234.567,89 euro", true},
+                                           {"123456", std::string(kMassimoImporto, 'W'), true}}) {
+        SCOPED_TRACE(k.importo);
+        preview::cPrinterPreview doc;
+        doc.setOrientation(1);
+        ASSERT_TRUE(doc.startDoc(preview::InfoStampante::a4()));
+        TestiProspetto t = testiProspettoPredefiniti("18-12-2026");
+        t[kImporti] = k.importo;
+        t[kVincite] = k.vincite;
+        disegnaProspetto(doc, t, Impostazioni{}, "1.2.3");
+        doc.endDoc();
+        const auto& d = doc.documento();
+        bool trovata = false;
+        for (const preview::Primitiva& p : d.pagina(1)) {
+            if (p.testo < 0 || d.testo(p) != "6   " + k.vincite + "    \u20AC." + k.importo) continue;
+            trovata = true;
+            const preview::Carattere& c = d.caratteri[static_cast<std::size_t>(p.carattere)];
+            const double destra = p.x1 + preview::larghezzaInEm(c.nome, c.grassetto, d.testo(p)) * c.em;
+            EXPECT_LT(destra, d.larghezza);
+            // One point more would cross the margin (list units are 600 dpi dots here).
+            const double punti = std::round(c.em / preview::kEmPerCella * 72 / 600);
+            EXPECT_EQ(punti < 72, k.ristretta);
+            if (k.ristretta) EXPECT_GT(p.x1 + (destra - p.x1) * (punti + 1) / punti, d.larghezza * 2080 / 2100);
+        }
+        EXPECT_TRUE(trovata);
+    }
 }
 
 // Pictures on the pyramid slip: sized by fifths into the 55-65 mm band,

@@ -92,6 +92,34 @@ TEST(Cedolina, SettingsFileRoundTrip) {
     EXPECT_EQ(tavolozzaCedolina()[0][4], 1u);  // the palette's black is 1
 }
 
+// A damaged settings file: the lines that do not read keep the design's
+// colours (not black) and the message names the file and the first of them.
+TEST(Cedolina, DamagedSettingsAreNamedAndKeepTheDesign) {
+    const ImpostazioniCedolina design = cedolinaIniziale();
+    std::string intero;
+    for (int i = 0; i < 13; ++i) intero += " 255\r\n";
+    intero += "uno\r\ndue\r\ntre\r\n";
+    struct Caso {
+        std::string testo;
+        std::string riga;    // "" when whole
+        std::size_t tenuto;  // an element that keeps the design's colour
+    };
+    for (const Caso& c : {Caso{intero, "", 99}, Caso{" 255\r\n 255\r\n", "riga 3)", 4},
+                          Caso{" 255\r\nxyz\r\n" + intero.substr(12), "riga 2)", 1},
+                          Caso{intero.substr(0, 13 * 6), "riga 14)", 99}}) {
+        SCOPED_TRACE(c.riga);
+        test::TempDataRoot t;
+        scrivi(t, "piramide\\cedolag.txt", c.testo);
+        ImpostazioniCedolina l = design;
+        std::string avviso;
+        ASSERT_TRUE(leggiCedolag(t.root(), l, &avviso));
+        EXPECT_EQ(l.colori[0], 255);
+        if (c.riga.empty()) EXPECT_EQ(avviso, "");
+        else EXPECT_NE(avviso.find("piramide\\cedolag.txt e incompleto o manomesso (" + c.riga), std::string::npos) << avviso;
+        if (c.tenuto < 13) EXPECT_EQ(l.colori[c.tenuto], design.colori[c.tenuto]);
+    }
+}
+
 TEST(Foto, SizingTable) {
     struct Caso {
         int w, h, W, H;

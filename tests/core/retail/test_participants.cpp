@@ -209,9 +209,30 @@ TEST(SchedaPartecipanti, PuttingACustomerAsksOncePerEqualRow) {
     EXPECT_FALSE(s.modificato());
 }
 
+// An empty database: the first customers added are 1, 2, 3, on screen and
+// in the saved file, with no blank row before them.
+TEST(ListaPartecipanti, FirstCustomersOfAnEmptyDatabaseStartAtOne) {
+    test::TempDataRoot d;
+    ElencoPartecipanti e = caricaClienti(d.root()).elenco;
+    ASSERT_EQ(e.conteggio(), 1);
+    for (const char* nome : {"Rossi", "Bianchi", "Verdi"}) {
+        const int i = e.aggiungiRiga();
+        e.confermaCella(i, 1, nome);
+    }
+    ASSERT_EQ(e.conteggio(), 3);
+    EXPECT_EQ(e.riga(0), riga("1", "Rossi"));
+    EXPECT_EQ(e.riga(2), riga("3", "Verdi"));
+    ASSERT_TRUE(salvaClienti(d.root(), e));
+    const auto righe = *readTextLines(fileClienti(d.root()));
+    ASSERT_EQ(righe.size(), 15u);
+    EXPECT_EQ(righe[0], "1");
+    EXPECT_EQ(righe[1], "Rossi");
+    EXPECT_EQ(righe[10], "3");
+}
+
 // Which operations mark a list modified, and line breaks in a field.
 TEST(ListaPartecipanti, EditsDeletionsAndTheirFlags) {
-    ElencoPartecipanti e({riga("1", "Anna")});
+    ElencoPartecipanti e({riga("1", "Anna", "055")});
     e.svuotaCella(0, 1);
     EXPECT_EQ(e.riga(0)[1], "");
     e.svuotaCella(0, 0);  // the number is not a data cell
