@@ -546,6 +546,201 @@ Colonne lotto(int v, int k, int t, int m, Rng& rng) {
     return out;
 }
 
+// ---------------------------------------------------------------- greedy
+
+// The plain greedy for lotto designs. A pool of open m-sets (none met in t
+// by a column yet) is taken from the list of every m-set, in rank order from
+// where the last refill stopped; each column grows point by point, each
+// point the one that brings most pool sets to t positions in the column
+// (ties: most brought to t - 1, then at random), from `starts` random starts
+// (t positions of a pool set, or one of them alone); the start whose column
+// meets most pool sets wins. The pool is refilled from the whole list when
+// the columns have met all of it, and the greedy ends when a refill finds
+// no open set left. `--pool 0` makes every open set the pool (gains counted
+// from the list, starts of t or t - 1 positions of an open set drawn at
+// random, the winner the start meeting most open sets). Pruned and checked
+// like every method; the same seed and options give the same bytes.
+int gPool = 20000;   // --pool: m-sets in the pool
+int gStarts = 8;     // --starts: random starts of each column
+int gAvido = 0;      // --method greedy: the greedy instead of the family's method
+int gTries = 1;      // --tries: seeds seed .. seed + tries - 1, the smallest file kept
+
+struct Maschera {
+    std::uint64_t a = 0, b = 0;  // positions 1..64, 65..128
+    void metti(int p) { (p <= 64 ? a : b) |= 1ull << ((p - 1) & 63); }
+    bool ha(int p) const { return ((p <= 64 ? a : b) >> ((p - 1) & 63)) & 1; }
+};
+inline int comuni(const Maschera& x, const Maschera& y) {
+    return __builtin_popcountll(x.a & y.a) + __builtin_popcountll(x.b & y.b);
+}
+
+Colonne avido(int v, int k, int t, int m, Rng& rng) {
+    const std::uint64_t quante = klb::Binomiale(v, m);
+    std::vector<std::uint64_t> aperti((quante + 63) / 64, ~0ull);
+    if (quante % 64) aperti.back() = (1ull << (quante % 64)) - 1;
+    const std::size_t capienza = static_cast<std::size_t>(std::max(gPool, 0));
+    const bool tutti = capienza == 0 && m - t <= 2;  // the pool is every open set
+    std::vector<Maschera> pozza;
+    std::uint64_t cursore = 0;  // the next rank a refill reads
+    auto posizioni = [&](std::uint64_t r, int quanti, Maschera& s) {
+        s = {};
+        int x = v;
+        for (int i = quanti; i >= 1; --i) {
+            while (kB.c[x - 1][i] > r) --x;
+            s.metti(x);
+            r -= kB.c[x - 1][i];
+            --x;
+        }
+    };
+    // From the cursor on, wrapping once: open sets until the pool is full.
+    auto riempi = [&] {
+        pozza.clear();
+        const std::size_t parole = aperti.size();
+        const std::size_t w0 = static_cast<std::size_t>(cursore >> 6);
+        const std::uint64_t alti = ~0ull << (cursore & 63);
+        for (std::size_t giro = 0; giro <= parole && pozza.size() < capienza; ++giro) {
+            const std::size_t w = (w0 + giro) % parole;
+            std::uint64_t bits = aperti[w] & (giro == 0 ? alti : giro == parole ? ~alti : ~0ull);
+            while (bits && pozza.size() < capienza) {
+                const std::uint64_t r = static_cast<std::uint64_t>(w) * 64 + static_cast<std::uint64_t>(__builtin_ctzll(bits));
+                bits &= bits - 1;
+                Maschera x;
+                posizioni(r, m, x);
+                pozza.push_back(x);
+                cursore = r + 1 >= quante ? 0 : r + 1;
+            }
+        }
+    };
+    Colonne out;
+    std::vector<int> guadagno(static_cast<std::size_t>(v) + 1), vicino(static_cast<std::size_t>(v) + 1);
+    std::vector<int> pari, col, migliore;
+    const int partenze = std::max(gStarts, 1);
+    std::size_t parola = 0;
+    std::vector<int> fuori;
+    // With the pool every open set (--pool 0, m - t <= 2), a point's gain is
+    // read off the list itself: each open set made of t - 1 positions A of
+    // the column and m - t + 1 outside it counts for each of those outside.
+    auto guadagniTutti = [&](const Maschera& c) {
+        std::fill(guadagno.begin(), guadagno.end(), 0);
+        std::vector<int> dentro;
+        fuori.clear();
+        for (int p = 1; p <= v; ++p) (c.ha(p) ? dentro : fuori).push_back(p);
+        const int j = static_cast<int>(dentro.size());
+        if (j < t - 1) return;
+        std::vector<int> idx(static_cast<std::size_t>(t - 1));
+        for (int i = 0; i < t - 1; ++i) idx[static_cast<std::size_t>(i)] = i;
+        int s[8];
+        while (true) {
+            // Every (m - t + 1)-set of outside positions completing A.
+            const int nf = static_cast<int>(fuori.size()), e = m - t + 1;
+            if (nf >= e) {
+                int f[8];
+                for (int i = 0; i < e; ++i) f[i] = i;
+                while (true) {
+                    int n = 0;
+                    for (int i = 0; i < t - 1; ++i) s[n++] = dentro[static_cast<std::size_t>(idx[static_cast<std::size_t>(i)])];
+                    for (int i = 0; i < e; ++i) s[n++] = fuori[static_cast<std::size_t>(f[i])];
+                    std::sort(s, s + n);
+                    std::uint64_t r = 0;
+                    for (int i = 0; i < n; ++i) r += kB.c[s[i] - 1][i + 1];
+                    if (aperti[r >> 6] >> (r & 63) & 1)
+                        for (int i = 0; i < e; ++i) ++guadagno[static_cast<std::size_t>(fuori[static_cast<std::size_t>(f[i])])];
+                    int h = e - 1;
+                    while (h >= 0 && f[h] == nf - e + h) --h;
+                    if (h < 0) break;
+                    ++f[h];
+                    for (int g = h + 1; g < e; ++g) f[g] = f[g - 1] + 1;
+                }
+            }
+            int i = t - 2;
+            while (i >= 0 && idx[static_cast<std::size_t>(i)] == j - (t - 1) + i) --i;
+            if (i < 0) break;
+            ++idx[static_cast<std::size_t>(i)];
+            for (int h = i + 1; h < t - 1; ++h) idx[static_cast<std::size_t>(h)] = idx[static_cast<std::size_t>(h - 1)] + 1;
+        }
+    };
+    std::vector<int> colProva;
+    while (true) {
+        if (tutti) {
+            while (parola < aperti.size() && !aperti[parola]) ++parola;
+            if (parola >= aperti.size()) break;
+        } else if (pozza.empty()) {
+            riempi();
+            if (pozza.empty()) break;
+        }
+        long long meglio = -1;
+        Maschera scelta;
+        for (int prova = 0; prova < partenze; ++prova) {
+            // A pool set's t positions (or one of them, every other start).
+            Maschera s0;
+            if (tutti) {
+                // An open set at random: a random rank, then the next open one.
+                std::size_t w = parola + static_cast<std::size_t>(rng.next() % (aperti.size() - parola));
+                while (!aperti[w]) w = w + 1 == aperti.size() ? parola : w + 1;
+                std::uint64_t bits = aperti[w];
+                for (int salta = rng.below(__builtin_popcountll(bits)); salta > 0; --salta) bits &= bits - 1;
+                posizioni(static_cast<std::uint64_t>(w) * 64 + static_cast<std::uint64_t>(__builtin_ctzll(bits)), m, s0);
+            } else {
+                s0 = pozza[static_cast<std::size_t>(rng.below(static_cast<int>(pozza.size())))];
+            }
+            std::vector<int> ps;
+            for (int p = 1; p <= v; ++p)
+                if (s0.ha(p)) ps.push_back(p);
+            Maschera c;
+            const int quanti = prova % 2 == 0 ? t : tutti ? t - 1 : 1;
+            for (int i = 0; i < quanti; ++i) {
+                const int j = i + rng.below(m - i);
+                std::swap(ps[static_cast<std::size_t>(i)], ps[static_cast<std::size_t>(j)]);
+                c.metti(ps[static_cast<std::size_t>(i)]);
+            }
+            for (int dim = quanti; dim < k; ++dim) {
+                std::fill(vicino.begin(), vicino.end(), 0);
+                if (tutti) guadagniTutti(c);
+                else std::fill(guadagno.begin(), guadagno.end(), 0);
+                for (const Maschera& s : pozza) {
+                    const int q = comuni(s, c);
+                    if (q >= t || q < t - 2) continue;
+                    auto& g = q == t - 1 ? guadagno : vicino;
+                    std::uint64_t fa = s.a & ~c.a, fb = s.b & ~c.b;
+                    while (fa) ++g[static_cast<std::size_t>(__builtin_ctzll(fa) + 1)], fa &= fa - 1;
+                    while (fb) ++g[static_cast<std::size_t>(__builtin_ctzll(fb) + 65)], fb &= fb - 1;
+                }
+                long long top = -1;
+                pari.clear();
+                for (int p = 1; p <= v; ++p) {
+                    if (c.ha(p)) continue;
+                    const long long g = static_cast<long long>(guadagno[static_cast<std::size_t>(p)]) * 1000000 +
+                                        vicino[static_cast<std::size_t>(p)];
+                    if (g > top) top = g, pari.clear();
+                    if (g == top) pari.push_back(p);
+                }
+                c.metti(pari[static_cast<std::size_t>(rng.below(static_cast<int>(pari.size())))]);
+            }
+            long long g = 0;
+            if (tutti) {
+                colProva.clear();
+                for (int p = 1; p <= v; ++p)
+                    if (c.ha(p)) colProva.push_back(p);
+                g = contaAperti(aperti, v, colProva, t, m);
+            } else {
+                for (const Maschera& s : pozza) g += comuni(s, c) >= t;
+            }
+            if (g > meglio) meglio = g, scelta = c;
+        }
+        col.clear();
+        for (int p = 1; p <= v; ++p)
+            if (scelta.ha(p)) col.push_back(p);
+        chiudiIntorno(aperti, v, col, t, m);
+        std::size_t j = 0;
+        for (std::size_t i = 0; i < pozza.size(); ++i)
+            if (comuni(pozza[i], scelta) < t) pozza[j++] = pozza[i];
+        pozza.resize(j);
+        out.push_back(col);
+        if (out.size() > kMassimo + kMassimo / 2) break;  // hopeless: the caller leaves it out
+    }
+    return out;
+}
+
 // t if m where every column fits in memory: greedy over all of them at once.
 // A column's gain is the number of open m-sets it holds t of; closing an
 // m-set lowers by one the gain of every column holding t of it (for t if k
@@ -667,7 +862,10 @@ std::string testo(const Colonne& cols) {
     return s;
 }
 
-Esito costruisci(const Famiglia& f, int v, std::uint64_t seme, const fs::path& cartella) {
+// `sotto`: the file is written only with fewer columns than that (the tries
+// of --tries keep the smallest).
+Esito costruisci(const Famiglia& f, int v, std::uint64_t seme, const fs::path& cartella,
+                 std::size_t sotto = SIZE_MAX) {
     const auto inizio = std::chrono::steady_clock::now();
     Esito e;
     e.chiave = chiave(f, v);
@@ -677,7 +875,10 @@ Esito costruisci(const Famiglia& f, int v, std::uint64_t seme, const fs::path& c
     for (char ch : e.chiave) h = (h ^ static_cast<unsigned char>(ch)) * 0x100000001b3ull;
     Rng rng{h};
     Colonne cols;
-    switch (f.metodo) {
+    if (gAvido) {
+        cols = avido(v, f.k, f.t, f.m, rng);
+        e.metodo = "greedy pool " + std::to_string(gPool) + " starts " + std::to_string(gStarts);
+    } else switch (f.metodo) {
         case Metodo::Coppie3:
         case Metodo::Copertura:
             cols = coperturaCon(v, f.k, f.t, rng);
@@ -726,6 +927,10 @@ Esito costruisci(const Famiglia& f, int v, std::uint64_t seme, const fs::path& c
         std::error_code ec;
         fs::remove(file, ec);
         e.secondi = std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count();
+        return e;
+    }
+    if (cols.size() >= sotto) {
+        e.escluso = "not smaller";
         return e;
     }
     std::vector<int> contro;
@@ -807,6 +1012,10 @@ int build(int argc, char** argv) {
         else if (!std::strcmp(argv[i], "--climbs")) gSalite = std::atoi(argv[i + 1]);
         else if (!std::strcmp(argv[i], "--growths")) gCrescite = std::atoi(argv[i + 1]);
         else if (!std::strcmp(argv[i], "--whole")) gTutte = std::atoi(argv[i + 1]);
+        else if (!std::strcmp(argv[i], "--method")) gAvido = !std::strcmp(argv[i + 1], "greedy");
+        else if (!std::strcmp(argv[i], "--pool")) gPool = std::atoi(argv[i + 1]);
+        else if (!std::strcmp(argv[i], "--starts")) gStarts = std::atoi(argv[i + 1]);
+        else if (!std::strcmp(argv[i], "--tries")) gTries = std::max(1, std::atoi(argv[i + 1]));
     }
     struct Lavoro {
         const Famiglia* f;
@@ -830,10 +1039,18 @@ int build(int argc, char** argv) {
     std::atomic<std::size_t> prossimo{0};
     auto lavora = [&] {
         for (std::size_t i; (i = prossimo++) < lavori.size();) {
-            const Esito e = costruisci(*lavori[i].f, lavori[i].v, seme, out);
+            Esito e = costruisci(*lavori[i].f, lavori[i].v, seme, out);
+            std::uint64_t vinto = seme;
+            for (int prova = 1; prova < gTries && e.escluso.empty(); ++prova) {
+                const Esito altro = costruisci(*lavori[i].f, lavori[i].v, seme + prova, out,
+                                               static_cast<std::size_t>(e.colonne));
+                const double secondi = e.secondi + altro.secondi;
+                if (altro.escluso.empty()) e = altro, vinto = seme + prova;
+                e.secondi = secondi;
+            }
             std::lock_guard<std::mutex> lock(mutex);
             auto m = leggiManifest(manifest);
-            m[e.chiave] = rigaManifest(e, seme);
+            m[e.chiave] = rigaManifest(e, vinto);
             scriviManifest(manifest, m);
             std::printf("%s\n", m[e.chiave].c_str());
             std::fflush(stdout);
