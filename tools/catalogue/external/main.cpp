@@ -148,12 +148,38 @@ std::uint64_t intorno(int v, int k, int t, int m) {
     return s;
 }
 
-// Schönheim for t if t; for t if m the counting bound (every column holds t
-// of only so many m-sets).
+// Turán's number T(v, m, t) from below: the fewest t-sets of 1..v that every
+// m-set holds one of. Exact for t = 2 (every pair but the edges of Turán's
+// graph on m - 1 parts); else the larger, point count by point count, of de
+// Caen's bound and the average over the points left out (Katona, Nemetz,
+// Simonovits: T(v) >= v T(v - 1) / (v - t)).
+long long turan(int v, int m, int t) {
+    if (v < m) return 0;
+    if (t == 2) {
+        const long long parti = m - 1, q = v / parti, r = v % parti;
+        // The pairs inside the parts of Turán's graph (r parts of q + 1, the
+        // rest of q): the pairs left open may make at most that graph.
+        return r * (q + 1) * q / 2 + (parti - r) * q * (q - 1) / 2;
+    }
+    long long T = 1;  // v = m: one t-set
+    for (int n = m + 1; n <= v; ++n) {
+        const long long media = (static_cast<long long>(n) * T + (n - t) - 1) / (n - t);
+        const std::uint64_t num = klb::Binomiale(n, t) * static_cast<std::uint64_t>(n - m + 1);
+        const std::uint64_t den = static_cast<std::uint64_t>(n - t + 1) * klb::Binomiale(m - 1, t - 1);
+        T = std::max(media, static_cast<long long>((num + den - 1) / den));
+    }
+    return T;
+}
+
+// Schönheim for t if t. For t if m the larger of two: the counting bound
+// (every column holds t of only so many m-sets) and the Turán bound (the
+// t-sets inside the columns meet every m-set, C(k, t) to a column).
 long long limite(int v, int k, int t, int m) {
     if (t == m) return schonheim(v, k, t);
     const std::uint64_t tutti = klb::Binomiale(v, m), per = intorno(v, k, t, m);
-    return static_cast<long long>((tutti + per - 1) / per);
+    const long long conteggio = static_cast<long long>((tutti + per - 1) / per);
+    const long long perColonna = static_cast<long long>(klb::Binomiale(k, t));
+    return std::max(conteggio, (turan(v, m, t) + perColonna - 1) / perColonna);
 }
 
 // ---------------------------------------------------------------- 2 if 2, three positions
@@ -972,7 +998,9 @@ std::map<std::string, std::string> leggiManifest(const fs::path& p) {
 void scriviManifest(const fs::path& p, const std::map<std::string, std::string>& m) {
     std::string s =
         "# The catalogue systems kept in files: built by tools/catalogue/external (klb-external build),\n"
-        "# each checked over every m-set and proved irredundant when built.\n"
+        "# each checked over every m-set and proved irredundant when built. The bound: Schonheim's for\n"
+        "# t if t; for t if m the larger of the counting bound and the Turan bound (the columns' t-sets\n"
+        "# meet every m-set: Turan's number, exact for t = 2, else de Caen's or the average over points).\n"
         "# key;columns;bound;ratio;seed;fingerprint (FNV-1a 64 of the file);seconds;method\n";
     for (const auto& [k, riga] : m) s += riga + "\n";
     const fs::path tmp = p.string() + ".tmp";
@@ -1096,6 +1124,36 @@ int verify(int argc, char** argv) {
     return errori ? 1 : 0;
 }
 
+// The bound and ratio of every line of a manifest computed again (the files
+// untouched), after the bound changed.
+int limiti(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s <dir holding manifest.txt>\n", argv[0]);
+        return 2;
+    }
+    const fs::path manifest = fs::path(argv[1]) / "manifest.txt";
+    auto m = leggiManifest(manifest);
+    for (auto& [k, riga] : m) {
+        std::vector<std::string> campi;
+        std::stringstream ss(riga);
+        for (std::string c; std::getline(ss, c, ';');) campi.push_back(c);
+        if (campi.size() < 8) continue;
+        const int kk = k[1] - '0', v = std::stoi(k.substr(3, 2)), t = k[8] - '0', mm = k[9] - '0';
+        const long long b = limite(v, kk, t, mm);
+        campi[2] = std::to_string(b);
+        if (campi[1] != "-") {
+            char r[32];
+            std::snprintf(r, sizeof r, "%.3f", static_cast<double>(std::stoll(campi[1])) / static_cast<double>(b));
+            campi[3] = r;
+        }
+        std::string nuova;
+        for (std::size_t i = 0; i < campi.size(); ++i) nuova += (i ? ";" : "") + campi[i];
+        riga = nuova;
+    }
+    scriviManifest(manifest, m);
+    return 0;
+}
+
 int elenca(int, char**) {
     for (const auto& f : famiglie())
         std::printf("%-6s %d if %d, %d positions, %zu files (%d-%d), %s\n", f.nome, f.t, f.m, f.k, f.nn.size(),
@@ -1113,6 +1171,7 @@ int main(int argc, char** argv) {
         {
             {"build", build, "build, check and list the files of a family, a key or all"},
             {"verify", verify, "check every file a manifest lists: fingerprint, guarantee, no column to drop"},
+            {"bounds", limiti, "the bound and ratio of every line of a manifest computed again"},
             {"families", elenca, "the 21 families of files, their ranges and methods"},
         },
         argc, argv);
