@@ -656,20 +656,90 @@ Colonne avido(int v, int k, int t, int m, Rng& rng) {
         std::vector<int> idx(static_cast<std::size_t>(t - 1));
         for (int i = 0; i < t - 1; ++i) idx[static_cast<std::size_t>(i)] = i;
         int s[8];
+        std::array<int, 92> iv{};
+        std::array<std::array<std::uint64_t, 92>, 3> parte{};
         while (true) {
-            // Every (m - t + 1)-set of outside positions completing A.
-            const int nf = static_cast<int>(fuori.size()), e = m - t + 1;
-            if (nf >= e) {
+            // Every (m - t + 1)-set of outside positions completing A. The
+            // rank of A with x < y (< z) outside is a sum of parts read from
+            // tables: an outside position's part by its slot and the number
+            // of A's positions below it, A's part by those numbers.
+            const int nf = static_cast<int>(fuori.size()), e = m - t + 1, q = t - 1;
+            int a[8];
+            for (int i = 0; i < q; ++i) a[i] = dentro[static_cast<std::size_t>(idx[static_cast<std::size_t>(i)])];
+            for (int u = 0; u < nf; ++u) {
+                const int x = fuori[static_cast<std::size_t>(u)];
+                int sotto = 0;
+                while (sotto < q && a[sotto] < x) ++sotto;
+                iv[static_cast<std::size_t>(u)] = sotto;
+                for (int h = 0; h < e; ++h) parte[h][static_cast<std::size_t>(u)] = kB.c[x - 1][h + sotto + 1];
+            }
+            // A's part: sum over its positions i of C(a_i - 1, i + 1 + the
+            // outside positions below a_i), by the numbers below each slot.
+            auto parteA = [&](const int* ivs) {
+                std::uint64_t r = 0;
+                for (int i = 0; i < q; ++i) {
+                    int sotto = 0;
+                    for (int h = 0; h < e; ++h) sotto += ivs[h] <= i;
+                    r += kB.c[a[i] - 1][i + 1 + sotto];
+                }
+                return r;
+            };
+            auto aperto = [&](std::uint64_t r) { return aperti[r >> 6] >> (r & 63) & 1; };
+            if (e == 2) {
+                std::uint64_t tA[8][8];
+                for (int u = 0; u <= q; ++u)
+                    for (int w = u; w <= q; ++w) {
+                        const int ivs[2] = {u, w};
+                        tA[u][w] = parteA(ivs);
+                    }
+                for (int u = 0; u < nf; ++u) {
+                    const std::uint64_t ru = parte[0][static_cast<std::size_t>(u)];
+                    const int iu = iv[static_cast<std::size_t>(u)];
+                    int gu = 0;
+                    for (int w = u + 1; w < nf; ++w) {
+                        if (!aperto(ru + parte[1][static_cast<std::size_t>(w)] + tA[iu][iv[static_cast<std::size_t>(w)]])) continue;
+                        ++gu;
+                        ++guadagno[static_cast<std::size_t>(fuori[static_cast<std::size_t>(w)])];
+                    }
+                    guadagno[static_cast<std::size_t>(fuori[static_cast<std::size_t>(u)])] += gu;
+                }
+            } else if (e == 3) {
+                std::uint64_t tA[8][8][8];
+                for (int u = 0; u <= q; ++u)
+                    for (int w = u; w <= q; ++w)
+                        for (int z = w; z <= q; ++z) {
+                            const int ivs[3] = {u, w, z};
+                            tA[u][w][z] = parteA(ivs);
+                        }
+                for (int u = 0; u < nf; ++u) {
+                    const std::uint64_t ru = parte[0][static_cast<std::size_t>(u)];
+                    const int iu = iv[static_cast<std::size_t>(u)];
+                    int gu = 0;
+                    for (int w = u + 1; w < nf; ++w) {
+                        const std::uint64_t rw = ru + parte[1][static_cast<std::size_t>(w)];
+                        const int iw = iv[static_cast<std::size_t>(w)];
+                        int gw = 0;
+                        for (int z = w + 1; z < nf; ++z) {
+                            if (!aperto(rw + parte[2][static_cast<std::size_t>(z)] + tA[iu][iw][iv[static_cast<std::size_t>(z)]])) continue;
+                            ++gw;
+                            ++guadagno[static_cast<std::size_t>(fuori[static_cast<std::size_t>(z)])];
+                        }
+                        gu += gw;
+                        guadagno[static_cast<std::size_t>(fuori[static_cast<std::size_t>(w)])] += gw;
+                    }
+                    guadagno[static_cast<std::size_t>(fuori[static_cast<std::size_t>(u)])] += gu;
+                }
+            } else if (nf >= e) {
                 int f[8];
                 for (int i = 0; i < e; ++i) f[i] = i;
                 while (true) {
                     int n = 0;
-                    for (int i = 0; i < t - 1; ++i) s[n++] = dentro[static_cast<std::size_t>(idx[static_cast<std::size_t>(i)])];
+                    for (int i = 0; i < q; ++i) s[n++] = a[i];
                     for (int i = 0; i < e; ++i) s[n++] = fuori[static_cast<std::size_t>(f[i])];
                     std::sort(s, s + n);
                     std::uint64_t r = 0;
                     for (int i = 0; i < n; ++i) r += kB.c[s[i] - 1][i + 1];
-                    if (aperti[r >> 6] >> (r & 63) & 1)
+                    if (aperto(r))
                         for (int i = 0; i < e; ++i) ++guadagno[static_cast<std::size_t>(fuori[static_cast<std::size_t>(f[i])])];
                     int h = e - 1;
                     while (h >= 0 && f[h] == nf - e + h) --h;
