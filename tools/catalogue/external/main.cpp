@@ -5,11 +5,16 @@
 // listed in manifest.txt with its count, bound, ratio, seed and fingerprint.
 //
 //   klb-external build <family|key|all> [--seed S] [--threads N] [--out DIR]
-//                      [--climbs N] [--growths N]
+//                      [--climbs N] [--growths N] [--whole 0|1]
+//                      [--method greedy [--pool P] [--starts R] [--tries N]]
 // (--climbs: rounds of climbing of each lotto column, automatic by default;
 // the list's method says "lotto climbs N" when it climbed; --whole 1 tries
-// `whole` on every t-if-k key and keeps the smaller, --whole 0 never)
+// `whole` on every t-if-k key and keeps the smaller, --whole 0 never;
+// --method greedy builds by `greedy` whatever the family's method, listed as
+// "greedy pool P starts R", and --tries N keeps the smallest of the seeds
+// S .. S + N - 1, listing the seed that made it)
 //   klb-external verify <DIR>          every file of DIR's manifest, in full
+//   klb-external bounds <DIR>          DIR's manifest with its bounds and ratios computed again
 //   klb-external families              the families, their ranges and methods
 //
 // Methods, best first where they apply:
@@ -23,6 +28,8 @@
 //           columns holding t positions of the first m-set left
 //   whole   t if k on k positions, where lotto overflows the loader (or
 //           --whole 1): greedy over every column at once, the highest gain
+//   greedy  t if m (--method greedy): the plain lotto-design greedy, each
+//           column grown point by point over a pool of open m-sets
 // then every method drops the columns that are not needed, last first.
 #include <algorithm>
 #include <array>
@@ -642,6 +649,26 @@ Colonne avido(int v, int k, int t, int m, Rng& rng) {
     std::vector<int> pari, col, migliore;
     const int partenze = std::max(gStarts, 1);
     std::size_t parola = 0;
+    // Words of `aperti` that may hold an open set, a bit each: a word once
+    // empty stays so, so a stale bit is cleared when met. Late in a large
+    // build most words are empty, and a start's walk skips them 64 at a time.
+    std::vector<std::uint64_t> sommario((aperti.size() + 63) / 64, ~0ull);
+    if (aperti.size() % 64) sommario.back() = (1ull << (aperti.size() % 64)) - 1;
+    // The first word at or after w, going round, with an open set (one is).
+    auto prossima = [&](std::size_t w) {
+        std::size_t sw = w >> 6;
+        std::uint64_t bits = sommario[sw] & (~0ull << (w & 63));
+        while (true) {
+            while (!bits) {
+                if (++sw == sommario.size()) sw = 0;
+                bits = sommario[sw];
+            }
+            const std::size_t c = sw * 64 + static_cast<std::size_t>(__builtin_ctzll(bits));
+            if (aperti[c]) return c;
+            sommario[sw] &= ~(1ull << (c & 63));
+            bits &= bits - 1;
+        }
+    };
     std::vector<int> fuori;
     // With the pool every open set (--pool 0, m - t <= 2), a point's gain is
     // read off the list itself: each open set made of t - 1 positions A of
@@ -771,8 +798,7 @@ Colonne avido(int v, int k, int t, int m, Rng& rng) {
             Maschera s0;
             if (tutti) {
                 // An open set at random: a random rank, then the next open one.
-                std::size_t w = parola + static_cast<std::size_t>(rng.next() % (aperti.size() - parola));
-                while (!aperti[w]) w = w + 1 == aperti.size() ? parola : w + 1;
+                const std::size_t w = prossima(parola + static_cast<std::size_t>(rng.next() % (aperti.size() - parola)));
                 std::uint64_t bits = aperti[w];
                 for (int salta = rng.below(__builtin_popcountll(bits)); salta > 0; --salta) bits &= bits - 1;
                 posizioni(static_cast<std::uint64_t>(w) * 64 + static_cast<std::uint64_t>(__builtin_ctzll(bits)), m, s0);
