@@ -217,12 +217,21 @@ std::string testoEuroRiepilogo(Currency c) {
     return s + std::to_string(centesimi);
 }
 
+namespace {
+
+// Messages of several damaged places, one a line.
+void aggiungiRiga(std::string& testo, const std::string& riga) {
+    if (!testo.empty()) testo += "\n";
+    testo += riga;
+}
+
+}  // namespace
+
 RiepilogoConcorso riepilogoConcorso(const std::vector<BloccoSistema>& blocchi,
                                     const std::string& nomeFile) {
     RiepilogoConcorso r;
     auto fuori = [&](std::size_t riga, const std::string& motivo) {
-        if (!r.errore.empty()) r.errore += "\n";
-        r.errore += nomeFile + ", riga " + std::to_string(riga) + ": " + motivo;
+        aggiungiRiga(r.errore, nomeFile + ", riga " + std::to_string(riga) + ": " + motivo);
     };
     for (const BloccoSistema& b : blocchi) {
         const auto g = static_cast<std::size_t>(gruppoDescrizione(b.testa.descrizione));
@@ -244,18 +253,22 @@ RiepilogoConcorso riepilogoConcorso(const std::vector<BloccoSistema>& blocchi,
         ++r.sistemi[g];
         r.euro[g] = *somma;
     }
+    // The grand total: every system is counted; an amount that does not fit
+    // is refused as a whole (0) and named once.
+    std::optional<Currency> totale = Currency();
     for (std::size_t g = 1; g <= 4; ++g) {
         r.sistemi[5] += r.sistemi[g];
-        const auto somma = Currency::checkedSum(r.euro[5], r.euro[g]);
-        if (!somma) {
-            if (!r.errore.empty()) r.errore += "\n";
-            r.errore += nomeFile + ": il totale dei costi e' fuori misura";
-            r.euro[5] = Currency();
-            break;
-        }
-        r.euro[5] = *somma;
+        if (totale) totale = Currency::checkedSum(*totale, r.euro[g]);
     }
+    if (!totale) aggiungiRiga(r.errore, nomeFile + ": il totale dei costi e' fuori misura");
+    r.euro[5] = totale.value_or(Currency());
     return r;
+}
+
+RiepilogoConcorso riepilogoFileConcorso(const DataRoot& root, std::int32_t concorso) {
+    const std::string nome = fileConcorso(concorso);
+    const auto righe = readTextLines(root.resolve(nome));
+    return riepilogoConcorso(leggiBlocchi(righe.value_or(std::vector<std::string>{})), nome);
 }
 
 namespace {
@@ -398,8 +411,7 @@ SpoglioConcorso spoglioConcorso(const std::vector<std::string>& righe, const std
         std::array<std::int64_t, 5> v{};
         if (danno) {
             const std::string motivo = "riga " + std::to_string(danno->riga) + ": " + danno->motivo;
-            if (!out.errore.empty()) out.errore += "\n";
-            out.errore += nomeFile + ", " + motivo;
+            aggiungiRiga(out.errore, nomeFile + ", " + motivo);
             out.danni.push_back(motivo);
         } else {
             v = spoglioBlocco(b, estratti, jolly);

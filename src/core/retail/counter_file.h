@@ -81,6 +81,9 @@ struct RiepilogoConcorso {
 };
 RiepilogoConcorso riepilogoConcorso(const std::vector<BloccoSistema>& blocchi,
                                     const std::string& nomeFile = {});
+// The summary of giocate\C<n>.cna as the contest grid shows it (a missing
+// file counts nothing), its damage named by the file.
+RiepilogoConcorso riepilogoFileConcorso(const DataRoot& root, std::int32_t concorso);
 
 // --- the check of a contest's systems against a draw ---
 // Wins of one block: [0] 6 points, [1] 5 with the Jolly ("5+", also

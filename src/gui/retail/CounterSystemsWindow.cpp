@@ -840,10 +840,7 @@ void CounterSystemsWindow::stampaSingola() {
 }
 
 retail::RiepilogoConcorso CounterSystemsWindow::riepilogoFile(int concorso) {
-    const std::string nome = retail::fileConcorso(concorso);
-    auto righe = readTextLines(s_.dati.resolve(nome));
-    auto rie = retail::riepilogoConcorso(
-        retail::leggiBlocchi(righe.value_or(std::vector<std::string>{})), nome);
+    auto rie = retail::riepilogoFileConcorso(s_.dati, concorso);
     if (!rie.errore.empty()) Avviso(this, 113, "File danneggiato:", {}, q(rie.errore));
     return rie;
 }

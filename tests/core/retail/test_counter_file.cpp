@@ -135,6 +135,13 @@ TEST(ContestSummary, ACostOrATotalPastTheMoneyTypeIsDamageNeverAWrap) {
     EXPECT_EQ(r.errore, "giocate\\C3.cna: il totale dei costi e' fuori misura");
     EXPECT_EQ(r.euro[5], Currency());
     EXPECT_EQ(r.sistemi[5], 2);
+    // A refused grand total still counts the systems of every kind.
+    const auto t = riepilogoConcorso(daFile({blocco("Integrale", "900.000.000.000.000,00"),
+                                             blocco("Singole Schedine", "900.000.000.000.000,00"),
+                                             blocco("Ortogonale Garanzia 3", "1,00")}),
+                                     "giocate\\C3.cna");
+    EXPECT_EQ(t.sistemi[5], 3);
+    EXPECT_EQ(t.euro[4], Currency::fromWhole(1));
 }
 
 TEST(ContestSummary, AmountTexts) {
