@@ -5,7 +5,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QImageReader>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -14,7 +14,7 @@
 #include <QRadioButton>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <filesystem>
+#include <optional>
 
 #include "core/base/portable_random.h"
 #include "core/crossword/line_systems.h"
@@ -383,12 +383,7 @@ void CedolinaCruciverbaWindow::leggiCartac() {
 
 bool CedolinaCruciverbaWindow::salvaCartac() {
     prendiScritta();
-    // A category without its folder holds no pictures: nothing to keep there.
-    std::error_code ec;
-    const bool cartella = std::filesystem::is_directory(s_.dati.resolve("immagini\\" + cartella_), ec);
-    bool ok = !cartella || print::scriviCartac(s_.dati, cartella_, foto_);
-    ok = print::scriviCartellaFoto(s_.dati, cartella_) && ok;
-    return ok;
+    return print::salvaImpostazioniFoto(s_.dati, cartella_, foto_);
 }
 
 void CedolinaCruciverbaWindow::elencaFoto() {
@@ -411,10 +406,10 @@ void CedolinaCruciverbaWindow::mostraFoto() {
     texScritta_->setText(QString::fromStdString(foto_.TestiFoto[i]).trimmed());
     const std::string nome = senzaBordi(foto_.NomiFoto[i]);
     if (nome.empty()) return;  // the image keeps the picture it held
-    const QString path = QString::fromStdString(s_.dati.resolve("immagini\\" + cartella_ + nome).string());
-    QImageReader lettore(path);
-    const QImage img = lettore.read();
-    if (img.isNull()) return;
+    const std::optional<std::string> dati = print::leggiFoto(s_.dati, cartella_, nome);
+    QImage img;
+    if (!dati || !img.loadFromData(reinterpret_cast<const uchar*>(dati->data()), static_cast<int>(dati->size())))
+        return;
     // Sized in twips as on the slip, then shown at the screen's scale.
     const auto [w, h] = dimensionaFotoCruciverba(img.width() * 15, img.height() * 15);
     immagine_->setPixmap(QPixmap::fromImage(img.scaled(w / 15, h / 15, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
