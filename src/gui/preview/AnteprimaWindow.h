@@ -9,6 +9,7 @@
 
 #include "core/preview/preview_logic.h"
 #include "core/preview/printer_preview.h"
+#include "gui/preview/AnteprimaWindowForm.h"
 
 class QAction;
 class QComboBox;
@@ -82,17 +83,8 @@ private:
     preview::GeometriaPagina geo_;
     preview::EsitoReplay mostrata_;
 
-    QToolBar* toolbar_ = nullptr;
-    QLineEdit* txtPag_ = nullptr;
-    QLineEdit* text1_ = nullptr;
-    QComboBox* cmbZoom_ = nullptr;
-    QComboBox* cmbPrinter_ = nullptr;
-    QAction* griglia_ = nullptr;
-    QWidget* container_ = nullptr;
+    AnteprimaWindowForm ui_;
     Foglio* foglio_ = nullptr;
-    QFrame* ombra_[2] = {nullptr, nullptr};
-    QScrollBar* vScroll_ = nullptr;
-    QScrollBar* hScroll_ = nullptr;
 };
 
 // `F_SelPagine` ("Seleziona pagine da stampare:").
