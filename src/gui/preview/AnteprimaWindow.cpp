@@ -387,121 +387,44 @@ bool AnteprimaWindow::eventFilter(QObject* o, QEvent* e) {
 
 // --- page selection ---
 
-namespace {
-
-// Digits and Backspace only; Enter moves on like Tab.
-class CasellaPagina : public QLineEdit {
-public:
-    using QLineEdit::QLineEdit;
-
-protected:
-    void keyPressEvent(QKeyEvent* e) override {
-        if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-            focusNextChild();
-            return;
-        }
-        QString t = e->text();
-        bool cifra = t.size() == 1 && t[0].isDigit();
-        bool navigazione = e->key() == Qt::Key_Backspace || e->key() == Qt::Key_Tab ||
-                           e->key() == Qt::Key_Left || e->key() == Qt::Key_Right;
-        if (cifra || navigazione) QLineEdit::keyPressEvent(e);
-    }
-};
-
-}  // namespace
-
 SelPagineDialog::SelPagineDialog(EasyPrint& ep, int offX, int offY, const QString& stampante,
                                  const QString& filePdf, QWidget* parent)
     : QDialog(parent), ep_(ep), offX_(offX), offY_(offY), stampante_(stampante), filePdf_(filePdf) {
-    setObjectName("F_SelPagine");
-    setWindowTitle("Seleziona pagine da stampare:");
-    auto* box = new QGroupBox("Selezione pagine", this);
-    frame1_ = box;
-    range_ = new QRadioButton("Usa un range", box);
-    range_->setObjectName("Option1_0");
-    numeri_ = new QRadioButton("Seleziona numeri", box);
-    numeri_->setObjectName("Option1_1");
-    range_->setChecked(true);
-    frameRange_ = new QWidget(box);
-    auto* fr = new QHBoxLayout(frameRange_);
-    fr->addWidget(new QLabel("Da pagina :", frameRange_));
-    da_ = new CasellaPagina(frameRange_);
-    da_->setObjectName("Text1_0");
-    fr->addWidget(da_);
-    fr->addWidget(new QLabel("A pagina :", frameRange_));
-    a_ = new CasellaPagina(frameRange_);
-    a_->setObjectName("Text1_1");
-    fr->addWidget(a_);
-    frameLista_ = new QWidget(box);
-    auto* fl = new QVBoxLayout(frameLista_);
-    fl->addWidget(new QLabel("Numeri pagina", frameLista_));
-    lista_ = new QListWidget(frameLista_);
-    lista_->setObjectName("List1");
-    lista_->setSelectionMode(QAbstractItemView::MultiSelection);
-    fl->addWidget(lista_);
-    numSel_ = new QLabel(frameLista_);
-    numSel_->setObjectName("LabNumSel");
-    fl->addWidget(numSel_);
-    auto* bl = new QVBoxLayout(box);
-    auto* opzioni = new QHBoxLayout;
-    opzioni->addWidget(range_);
-    opzioni->addWidget(numeri_);
-    bl->addLayout(opzioni);
-    bl->addWidget(frameRange_);
-    bl->addWidget(frameLista_);
+    ui_.setupUi(this);
+    ui_.stampante->setCurrentIndex(ui_.stampante->findText(stampante, Qt::MatchExactly));
+    connect(ui_.conferma, &QPushButton::clicked, this, [this] { conferma(); });
+    connect(ui_.chiudi, &QPushButton::clicked, this, &QDialog::reject);
 
-    auto* combo = new QComboBox(this);
-    combo->setObjectName("Combo1");
-    combo->addItems(stampantiDisponibili());
-    combo->setCurrentIndex(combo->findText(stampante, Qt::MatchExactly));
-    combo->setEnabled(false);
-    auto* conf = new QPushButton("CONFERMA", this);
-    conf->setObjectName("Command1_0");
-    auto* chiudi = new QPushButton("CHIUDI", this);
-    chiudi->setObjectName("Command1_1");
-    connect(conf, &QPushButton::clicked, this, [this] { conferma(); });
-    connect(chiudi, &QPushButton::clicked, this, &QDialog::reject);
-    auto* riga = new QHBoxLayout;
-    riga->addWidget(new QLabel("Stampante  :", this));
-    riga->addWidget(combo, 1);
-    auto* bottoni = new QHBoxLayout;
-    bottoni->addWidget(conf);
-    bottoni->addWidget(chiudi);
-    auto* l = new QVBoxLayout(this);
-    l->addWidget(box);
-    l->addLayout(riga);
-    l->addLayout(bottoni);
-
-    connect(range_, &QRadioButton::toggled, this, [this] { visualizzaFrameSelez(); });
-    connect(lista_, &QListWidget::itemSelectionChanged, this, [this] { aggiornaConteggio(); });
+    connect(ui_.range, &QRadioButton::toggled, this, [this] { visualizzaFrameSelez(); });
+    connect(ui_.lista, &QListWidget::itemSelectionChanged, this, [this] { aggiornaConteggio(); });
     // LoadLstPagine: the document as it is now.
     int tot = ep_.PagineTotAnteprima();
-    for (int p = 1; p <= tot; ++p) lista_->addItem(QString::fromStdString(preview::vocePagina(p)));
-    da_->setText("1");
-    a_->setText(QString::number(tot));
+    for (int p = 1; p <= tot; ++p) ui_.lista->addItem(QString::fromStdString(preview::vocePagina(p)));
+    ui_.da->setText("1");
+    ui_.a->setText(QString::number(tot));
     aggiornaConteggio();
     visualizzaFrameSelez();
 }
 
 void SelPagineDialog::visualizzaFrameSelez() {
-    frameRange_->setVisible(range_->isChecked());
-    frameLista_->setVisible(!range_->isChecked());
+    ui_.frameRange->setVisible(ui_.range->isChecked());
+    ui_.frameLista->setVisible(!ui_.range->isChecked());
 }
 
 void SelPagineDialog::aggiornaConteggio() {
-    numSel_->setText(QString("Pagine selezionate %1").arg(lista_->selectedItems().size()));
+    ui_.numSel->setText(QString("Pagine selezionate %1").arg(ui_.lista->selectedItems().size()));
 }
 
 std::vector<int> SelPagineDialog::pagineScelte(QString* messaggio) const {
     std::string m;
     std::vector<int> pagine;
-    if (range_->isChecked()) {
-        int da = da_->text().toInt(), a = a_->text().toInt();
+    if (ui_.range->isChecked()) {
+        int da = ui_.da->text().toInt(), a = ui_.a->text().toInt();
         m = preview::verificaIntervallo(da, a, ep_.PagineTotAnteprima());
         if (m.empty()) pagine = preview::pagineIntervallo(da, a);
     } else {
-        std::vector<bool> sel(static_cast<std::size_t>(lista_->count()));
-        for (int i = 0; i < lista_->count(); ++i) sel[static_cast<std::size_t>(i)] = lista_->item(i)->isSelected();
+        std::vector<bool> sel(static_cast<std::size_t>(ui_.lista->count()));
+        for (int i = 0; i < ui_.lista->count(); ++i) sel[static_cast<std::size_t>(i)] = ui_.lista->item(i)->isSelected();
         m = preview::verificaSelezione(sel);
         if (m.empty()) pagine = preview::pagineSelezionate(sel);
     }
@@ -518,9 +441,9 @@ bool SelPagineDialog::conferma() {
         return false;
     }
     bInStampa_ = true;
-    frame1_->setEnabled(false);
+    ui_.frame1->setEnabled(false);
     bool ok = stampaPagineAnteprima(this, ep_, pagine, offX_, offY_, stampante_, filePdf_);
-    frame1_->setEnabled(true);
+    ui_.frame1->setEnabled(true);
     bInStampa_ = false;
     stampato_ = stampato_ || (ok && !pagine.empty());
     return ok;

@@ -10,6 +10,7 @@
 #include "core/preview/preview_logic.h"
 #include "core/preview/printer_preview.h"
 #include "gui/preview/AnteprimaWindowForm.h"
+#include "gui/preview/SelPagineDialogForm.h"
 
 class QAction;
 class QComboBox;
@@ -108,15 +109,7 @@ private:
     QString stampante_, filePdf_;
     bool bInStampa_ = false;
     bool stampato_ = false;
-    QRadioButton* range_ = nullptr;
-    QRadioButton* numeri_ = nullptr;
-    QLineEdit* da_ = nullptr;
-    QLineEdit* a_ = nullptr;
-    QListWidget* lista_ = nullptr;
-    QLabel* numSel_ = nullptr;
-    QWidget* frameRange_ = nullptr;
-    QWidget* frameLista_ = nullptr;
-    QWidget* frame1_ = nullptr;
+    SelPagineDialogForm ui_;
 };
 
 // One print job of recorded pages, in the order given, with the offsets.
