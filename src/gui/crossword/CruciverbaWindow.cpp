@@ -184,7 +184,7 @@ void CruciverbaWindow::costruisci() {
     });
     for (int m = modo::kGlobale; m <= modo::kAvanzata; ++m)
         connect(ui_.option[static_cast<std::size_t>(m)], &QRadioButton::clicked, this, [this, m] { modo(m); });
-    for (int k = 1; k <= 5; ++k)
+    for (int k = F::Orizzontali; k <= F::Tutte; ++k)
         connect(ui_.comb[static_cast<std::size_t>(k)], qOverload<int>(&QComboBox::activated), this,
                 [this, k](int t) { tipo(k, t); });
     connect(ui_.list3, &QListWidget::itemClicked, this, [this](QListWidgetItem* it) {
@@ -211,13 +211,13 @@ void CruciverbaWindow::caption() {
 void CruciverbaWindow::mostraSchema() {
     StatoCruciverba& g = s_.cruciverba;
     aggiornando_ = true;
-    for (int k = 1; k <= 5; ++k) {
+    for (int k = F::Orizzontali; k <= F::Tutte; ++k) {
         const int t = g.GaranzieCruciverba[static_cast<std::size_t>(k)];
         if (t <= 6) ui_.comb[static_cast<std::size_t>(k)]->setCurrentIndex(t);
     }
     for (int m = 1; m <= 3; ++m) ui_.option[static_cast<std::size_t>(m)]->setChecked(g.ModoCruciverba == m);
-    ui_.check[0]->setChecked(g.DiagPrincipali == 1);
-    ui_.check[1]->setChecked(g.DiagSecondarie == 1);
+    ui_.check[F::Principali]->setChecked(g.DiagPrincipali == 1);
+    ui_.check[F::Secondarie]->setChecked(g.DiagSecondarie == 1);
     ui_.elimina->setChecked(g.EliminaColonneUguali == 1);
     ui_.hScrQuota->setValue(std::clamp<int>(g.HScrQuota, 1, 1000));
     for (int k = 0; k < 3; ++k) ui_.slider[static_cast<std::size_t>(k)]->setValue(g.Slider[static_cast<std::size_t>(k)]);
@@ -289,7 +289,7 @@ void CruciverbaWindow::controllaCursori() {
         p.setColor(QPalette::Window, ok ? Qt::white : QColor(255, 0, 0));
         l->setPalette(p);
     }
-    ui_.computer[0]->setEnabled(ok && !bloccato_);
+    ui_.computer[F::InserisciSelezionati]->setEnabled(ok && !bloccato_);
 }
 
 void CruciverbaWindow::aggiorna() {
@@ -297,10 +297,10 @@ void CruciverbaWindow::aggiorna() {
     coloraGriglia();
     conteggio_ = contaSistemi(g);
     const auto testi = testiSistemi(g, conteggio_);
-    for (int k = 1; k <= 5; ++k) ui_.labSistemi[static_cast<std::size_t>(k)]->setText(q(testi[static_cast<std::size_t>(k - 1)]));
+    for (int k = F::Orizzontali; k <= F::Tutte; ++k) ui_.labSistemi[static_cast<std::size_t>(k)]->setText(q(testi[static_cast<std::size_t>(k - 1)]));
     const TotaliCruciverba t = totaliColonne(g, conteggio_);
-    for (int d = 1; d <= 4; ++d) ui_.labSistCol[static_cast<std::size_t>(d)]->setText(QString::number(t.perDirezione[static_cast<std::size_t>(d)]));
-    ui_.labSistCol[5]->setText(QString::number(t.globale));
+    for (int d = F::Orizzontali; d <= F::DiagonaliSecondarie; ++d) ui_.labSistCol[static_cast<std::size_t>(d)]->setText(QString::number(t.perDirezione[static_cast<std::size_t>(d)]));
+    ui_.labSistCol[F::Tutte]->setText(QString::number(t.globale));
     for (int r = 1; r <= 80; ++r) {
         const int n = 6 + (r - 1) / 4, f = (r - 1) % 4;
         ui_.classi->setText(r, 1, " " + QString::number(conteggio_.classi[static_cast<std::size_t>(n)][static_cast<std::size_t>(f)]));
@@ -314,8 +314,8 @@ void CruciverbaWindow::aggiorna() {
     ui_.frame4->setVisible(g.ModoCruciverba == modo::kGlobale);
     ui_.fram4Imp->setVisible(g.ModoCruciverba == modo::kNormale);
     ui_.classi->setVisible(g.ModoCruciverba == modo::kAvanzata);
-    ui_.comb[3]->setEnabled(g.DiagPrincipali == 1);
-    ui_.comb[4]->setEnabled(g.DiagSecondarie == 1);
+    ui_.comb[F::Diagonali]->setEnabled(g.DiagPrincipali == 1);
+    ui_.comb[F::DiagonaliSecondarie]->setEnabled(g.DiagSecondarie == 1);
     coloraTavolozza();
     const QuantitaNumeri qn = quantitaNumeri(g);
     for (int n = 1; n <= 90; ++n) ui_.quantita->setText(n, 1, QString::number(qn.quantita[static_cast<std::size_t>(n)]));
@@ -653,7 +653,7 @@ void CruciverbaWindow::sviluppa() {
     }
     if (!SviluppoCruciverbaDialog::sviluppa(w_, SviluppoCruciverbaDialog::Modo::Richiesta, this)) return;
     const std::int32_t n = s_.colonneCruciverba.NumColonne;
-    ui_.labSistCol[5]->setText(" " + QString::number(n));
+    ui_.labSistCol[F::Tutte]->setText(" " + QString::number(n));
     ui_.colonne->setText(q(testoColonne(n)));
     ui_.euro->setText(q(testoEuro(n, s_.impostazioni.CostoColonna, s_.sistema.GiocaSuperStar)));
 }

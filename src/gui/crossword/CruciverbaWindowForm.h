@@ -39,6 +39,8 @@ struct CruciverbaWindowForm {
         CancellaCelle = 10,   // "CC"
         OkSviluppo = 12,
     };
+    // The directions of the guarantee rows (`comb`, `labSistemi`, `labSistCol`).
+    enum Direzione { Orizzontali = 1, Verticali = 2, Diagonali = 3, DiagonaliSecondarie = 4, Tutte = 5 };
     // The diagonal switches.
     enum Diagonale { Principali = 0, Secondarie = 1 };
 
@@ -67,8 +69,7 @@ struct CruciverbaWindowForm {
     QLabel* labQuota = nullptr;
     GridWidget* quantita = nullptr;
     std::array<QRadioButton*, 4> option{};  // by modo::kGlobale .. kAvanzata
-    // By direction: 1 horizontal, 2 vertical, 3 diagonal, 4 secondary
-    // diagonal, 5 all ("Tutti:"); 0 unused.
+    // By Direzione; 0 unused.
     std::array<QComboBox*, 6> comb{};
     std::array<QLabel*, 6> labSistemi{};
     std::array<QLabel*, 6> labSistCol{};
