@@ -20,16 +20,6 @@
 #include "core/base/progress.h"
 #include "gui/analysis/ColonneSulVideoWindowForm.h"
 
-class QCheckBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
-class QStackedWidget;
-class QTableView;
-class QToolButton;
-
 namespace klb {
 struct Sessione;
 }
@@ -37,8 +27,6 @@ struct Sessione;
 namespace klb::gui {
 
 class ColonneVideoModel;
-class GraficoBarre;
-class GridWidget;
 class JobRunner;
 class MainFrame;
 

@@ -7,17 +7,8 @@
 
 #include "gui/analysis/CondizioniSistemaWindowForm.h"
 
-class QCheckBox;
-class QLabel;
-class QPushButton;
-class QScrollBar;
-class QStackedWidget;
-class QToolButton;
-
 namespace klb::gui {
 
-class GraficoBarre;
-class GridWidget;
 class MainFrame;
 
 class CondizioniSistemaWindow : public QWidget {

@@ -13,11 +13,6 @@
 #include "core/analysis/win_distribution.h"
 #include "gui/analysis/DistribuzioneVinciteWindowForm.h"
 
-class QCheckBox;
-class QGroupBox;
-class QLabel;
-class QProgressBar;
-class QPushButton;
 class QTimer;
 
 namespace klb {
@@ -26,7 +21,6 @@ struct Sessione;
 
 namespace klb::gui {
 
-class GridWidget;
 class JobRunner;
 
 // The columns a distribution is made of: by default the current system's;

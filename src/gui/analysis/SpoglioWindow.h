@@ -14,13 +14,6 @@
 #include "core/analysis/scrutiny.h"
 #include "gui/analysis/SpoglioWindowForm.h"
 
-class QCheckBox;
-class QGroupBox;
-class QLabel;
-class QScrollBar;
-class QStackedWidget;
-class QToolButton;
-
 namespace klb {
 struct Sessione;
 }
@@ -28,8 +21,6 @@ struct Sessione;
 namespace klb::gui {
 
 class DebugGriglia;
-class GraficoBarre;
-class GridWidget;
 class MainFrame;
 class JobRunner;
 

@@ -12,22 +12,11 @@
 #include "core/print/summary.h"
 #include "gui/crossword/CedolinaCruciverbaWindowForm.h"
 
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QPushButton;
-class QRadioButton;
-class QToolButton;
-
 namespace klb {
 struct Sessione;
 }
 
 namespace klb::gui {
-
-class GridWidget;
 
 class CedolinaCruciverbaWindow : public QDialog {
     Q_OBJECT

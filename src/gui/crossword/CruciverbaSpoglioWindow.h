@@ -12,17 +12,12 @@
 #include "core/crossword/check.h"
 #include "gui/crossword/CruciverbaSpoglioWindowForm.h"
 
-class QLabel;
-class QScrollBar;
-class QToolButton;
-
 namespace klb {
 struct Sessione;
 }
 
 namespace klb::gui {
 
-class GridWidget;
 class JobRunner;
 
 class CruciverbaSpoglioWindow : public QDialog {

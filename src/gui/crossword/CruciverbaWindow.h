@@ -19,17 +19,6 @@
 #include "gui/crossword/CruciverbaWindowForm.h"
 
 class QAction;
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QPushButton;
-class QRadioButton;
-class QScrollBar;
-class QSlider;
-class QToolBar;
 
 namespace klb {
 struct Sessione;
@@ -38,7 +27,6 @@ struct Sessione;
 namespace klb::gui {
 
 class MainFrame;
-class GridWidget;
 
 class CruciverbaWindow : public QDialog {
     Q_OBJECT

@@ -12,16 +12,6 @@
 #include "gui/preview/AnteprimaWindowForm.h"
 #include "gui/preview/SelPagineDialogForm.h"
 
-class QAction;
-class QComboBox;
-class QFrame;
-class QLabel;
-class QListWidget;
-class QRadioButton;
-class QLineEdit;
-class QScrollBar;
-class QToolBar;
-
 namespace klb::gui {
 
 struct OpzioniAnteprima {
