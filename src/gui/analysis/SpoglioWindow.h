@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/analysis/scrutiny.h"
+#include "gui/analysis/AnalysisSupport.h"
 #include "gui/analysis/SpoglioWindowForm.h"
 
 namespace klb {
@@ -99,8 +100,7 @@ private:
     DebugGriglia* debug_ = nullptr;
     JobRunner* job_ = nullptr;
 
-    // `StatoSpoglio`: idle, running, stopped, closing once stopped.
-    enum class Stato { Inattivo, Avvio, Stop, Esci };
+    using Stato = StatoSpoglio;
     Stato stato_ = Stato::Inattivo;
     bool conTotali_ = false;  // the win grid ends with its "Vincite" row
     int ultimoTasto_ = 0;  // `UltimoTastoMouse`

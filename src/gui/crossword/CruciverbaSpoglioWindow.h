@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "core/crossword/check.h"
+#include "gui/analysis/AnalysisSupport.h"
 #include "gui/crossword/CruciverbaSpoglioWindowForm.h"
 
 namespace klb {
@@ -70,8 +71,7 @@ private:
     std::array<std::int32_t, 91> numeri_{};  // the crossword's numbers (the random draw's forecast)
     SistemaCruciverba indice_;
     JobRunner* job_ = nullptr;
-    // `StatoSpoglio`: idle, running, stopped, closing once stopped.
-    enum class Stato { Inattivo, Avvio, Stop, Esci };
+    using Stato = StatoSpoglio;
     Stato stato_ = Stato::Inattivo;
     int pulsante_ = 0;  // `PulsanteMouse`
     std::shared_ptr<std::atomic<double>> rallentamento_;
