@@ -37,6 +37,7 @@
 #include "gui/common/JobRunner.h"
 #include "gui/common/MainCommands.h"
 #include "gui/common/MainFrame.h"
+#include "gui/common/TextConversion.h"
 #include "gui/common/WindowPlacement.h"
 #include "gui/conditions/ConditionsPanel.h"
 #include "gui/system/ChooserDialog.h"
@@ -71,7 +72,6 @@ constexpr unsigned kColoriSegni[90] = {
     0x808080, 0xC0FFFF, 0xFF80FF, 0x808000, 0xFF80FF, 0xC0FFFF, 0x008080, 0xFF8080, 0xC04000,
     0x00FF00, 0x800080, 0xFFC0C0, 0x800000, 0xC0C0FF, 0x008080, 0x00FFFF, 0x008000, 0xFF8080};
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
 QString spazio(std::int64_t n) { return " " + QString::number(n); }
 
 char separatoreDecimale() {

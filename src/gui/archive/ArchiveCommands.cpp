@@ -11,11 +11,11 @@
 #include "gui/common/AvvisoDialog.h"
 #include "gui/common/CommandKeys.h"
 #include "gui/common/MainFrame.h"
+#include "gui/common/TextConversion.h"
 
 namespace klb::gui {
 
 namespace {
-QString q(const std::string& s) { return QString::fromStdString(s); }
 
 void segnalaErroreScansione(QWidget* parent, const Sessione& s) {
     if (!s.archivio.erroreScansione.empty())

@@ -24,12 +24,12 @@
 #include "gui/archive/ArchiveStatsPanel.h"
 #include "gui/common/AvvisoDialog.h"
 #include "gui/common/GridWidget.h"
+#include "gui/common/TextConversion.h"
 #include "gui/common/WindowPlacement.h"
 
 namespace klb::gui {
 
 namespace {
-QString q(const std::string& s) { return QString::fromStdString(s); }
 const QColor kCiano(170, 255, 255);  // the light cyan of the current cell
 constexpr int kPosizione = 55;       // ParametriQuadri pair of the window's position
 }  // namespace

@@ -19,6 +19,7 @@
 #include "core/session/session.h"
 #include "gui/archive/ArchivioPersonaleWindow.h"
 #include "gui/common/AvvisoDialog.h"
+#include "gui/common/TextConversion.h"
 #include "gui/common/WindowPlacement.h"
 
 namespace klb::gui {
@@ -44,7 +45,6 @@ int valoreCasella(const QCheckBox* c) {
 void impostaCasella(QCheckBox* c, int v) {
     c->setCheckState(v == 2 ? Qt::PartiallyChecked : v ? Qt::Checked : Qt::Unchecked);
 }
-QString q(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
 
 RicercaWindow::RicercaWindow(Sessione& s, bool dopoSalvataggioArchivio, QWidget* parent)

@@ -24,6 +24,7 @@
 #include "gui/common/MainFrame.h"
 #include "gui/common/ProgressPanel.h"
 #include "gui/common/Sounds.h"
+#include "gui/common/TextConversion.h"
 #include "gui/common/WindowPlacement.h"
 #include "gui/conditions/ConditionsPanel.h"
 #include "gui/system/NameDialog.h"
@@ -36,7 +37,6 @@ const QColor kCiano(0, 255, 255);
 const QColor kVerde(192, 255, 192);   // an inserted profile column
 const QColor kGiallo(255, 255, 192);  // the current cell of the switches
 const QString kFiller = "-\\-\\-\\-\\-\\-";
-QString q(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
 
 // --- the sheet manager -----------------------------------------------------

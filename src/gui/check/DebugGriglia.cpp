@@ -11,6 +11,7 @@
 #include "gui/common/AvvisoDialog.h"
 #include "gui/common/GridWidget.h"
 #include "gui/common/MainFrame.h"
+#include "gui/common/TextConversion.h"
 #include "gui/conditions/ConditionOpener.h"
 #include "gui/preview/Anteprima.h"
 
@@ -19,7 +20,6 @@ namespace klb::gui {
 namespace {
 const QColor kSfondo(192, 255, 192);
 const QColor kRosso(255, 0, 0);  // QBColor(12)
-QString q(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
 
 bool apriRigaDebug(MainFrame& w, int codiceRiga) {

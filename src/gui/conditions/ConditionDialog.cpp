@@ -23,6 +23,7 @@
 #include "gui/common/HelpWindow.h"
 #include "gui/common/MainCommands.h"
 #include "gui/common/MainFrame.h"
+#include "gui/common/TextConversion.h"
 #include "gui/common/WindowPlacement.h"
 #include "gui/conditions/ConditionsPanel.h"
 #include "gui/preview/Anteprima.h"
@@ -31,7 +32,6 @@
 namespace klb::gui {
 
 namespace {
-QString q(const std::string& s) { return QString::fromStdString(s); }
 const QColor kCelestino(0, 255, 255);    // palette 11
 const QColor kRossoChiaro(255, 0, 0);    // palette 12
 const QColor kColonnaDistr(255, 224, 192);

@@ -20,13 +20,13 @@
 #include "gui/common/GridWidget.h"
 #include "gui/common/MainCommands.h"
 #include "gui/common/MainFrame.h"
+#include "gui/common/TextConversion.h"
 #include "gui/conditions/ConditionOpener.h"
 #include "gui/conditions/LimitsGrid.h"
 
 namespace klb::gui {
 
 namespace {
-QString q(const std::string& s) { return QString::fromStdString(s); }
 const QColor kCelestino(0, 255, 255);
 const QColor kRosso(255, 0, 0);
 

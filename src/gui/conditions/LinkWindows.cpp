@@ -18,12 +18,12 @@
 #include "gui/common/GridWidget.h"
 #include "gui/common/MainCommands.h"
 #include "gui/common/MainFrame.h"
+#include "gui/common/TextConversion.h"
 #include "gui/conditions/ConditionOpener.h"
 
 namespace klb::gui {
 
 namespace {
-QString q(const std::string& s) { return QString::fromStdString(s); }
 // A number as the windows write it after a caption: one leading blank.
 QString n(int v) { return (v >= 0 ? " " : "") + QString::number(v); }
 const QColor kCelestino(0, 255, 255);

@@ -23,6 +23,7 @@
 #include "gui/common/JobRunner.h"
 #include "gui/common/MainFrame.h"
 #include "gui/common/ProgressPanel.h"
+#include "gui/common/TextConversion.h"
 #include "gui/common/WindowPlacement.h"
 #include "gui/develop/DevelopmentWindow.h"
 
@@ -33,7 +34,6 @@ constexpr int kPosizione = 77;  // `ParametriQuadri` 77 and 78
 const QColor kCiano(0, 255, 255);
 const QColor kArancio(255, 128, 0);
 const QColor kRosso(255, 0, 0);
-QString q(const std::string& s) { return QString::fromStdString(s); }
 
 struct Colonna_ {
     const char* titolo;

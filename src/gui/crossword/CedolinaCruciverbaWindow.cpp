@@ -22,6 +22,7 @@
 #include "gui/analysis/AnalysisSupport.h"
 #include "gui/common/AvvisoDialog.h"
 #include "gui/common/GridWidget.h"
+#include "gui/common/TextConversion.h"
 #include "gui/common/WindowPlacement.h"
 #include "gui/preview/Anteprima.h"
 
@@ -30,8 +31,6 @@ namespace klb::gui {
 namespace {
 
 constexpr int kPosizione = 103;  // shared by the crossword windows
-
-QString q(const std::string& s) { return QString::fromStdString(s); }
 
 // A colour number (red + 256 green + 65536 blue); a negative one is a
 // system colour, shown as `difetto`.

@@ -35,6 +35,7 @@
 #include "gui/common/AvvisoDialog.h"
 #include "gui/common/GridWidget.h"
 #include "gui/common/MainFrame.h"
+#include "gui/common/TextConversion.h"
 #include "gui/common/WindowPlacement.h"
 #include "gui/crossword/ApriSchemaDialog.h"
 #include "gui/crossword/CedolinaCruciverbaWindow.h"
@@ -50,8 +51,6 @@
 namespace klb::gui {
 
 namespace {
-
-QString q(const std::string& s) { return QString::fromStdString(s); }
 
 const QColor kGiallo(255, 255, 0), kNero(2, 2, 2), kCiano(0, 255, 255), kVerde(0, 128, 0), kRosso(255, 0, 0),
     kArancio(255, 128, 0);

@@ -27,12 +27,12 @@
 #include "core/system/system_manager.h"
 #include "gui/common/AvvisoDialog.h"
 #include "gui/common/GridWidget.h"
+#include "gui/common/TextConversion.h"
 #include "gui/common/WindowPlacement.h"
 
 namespace klb::gui {
 
 namespace {
-QString q(const std::string& s) { return QString::fromStdString(s); }
 const QColor kCelestino(0, 255, 255);
 const QColor kRosso(255, 0, 0);
 const QColor kPunti(255, 192, 192);

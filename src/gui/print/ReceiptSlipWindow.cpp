@@ -18,6 +18,7 @@
 #include "core/print/receipt.h"
 #include "core/session/session.h"
 #include "gui/common/AvvisoDialog.h"
+#include "gui/common/TextConversion.h"
 #include "gui/preview/Anteprima.h"
 
 namespace klb::gui {
@@ -31,7 +32,6 @@ QColor bgr(std::int32_t c) {
     if (c < 0) return Qt::black;  // a system colour code: the text default
     return QColor(static_cast<int>(u & 0xFF), static_cast<int>((u >> 8) & 0xFF), static_cast<int>((u >> 16) & 0xFF));
 }
-QString q(const std::string& s) { return QString::fromStdString(s); }
 // A font sized in points, for a painter working in twips (20 a point).
 QFont carattere(const char* nome, double punti, bool grassetto) {
     QFont f(nome);

@@ -19,6 +19,7 @@
 #include "core/system/system_manager.h"
 #include "gui/common/AvvisoDialog.h"
 #include "gui/common/GridWidget.h"
+#include "gui/common/TextConversion.h"
 #include "gui/common/WindowPlacement.h"
 #include "gui/system/ChooserDialog.h"
 #include "gui/system/NameDialog.h"
@@ -26,7 +27,6 @@
 namespace klb::gui {
 
 namespace {
-QString q(const std::string& s) { return QString::fromStdString(s); }
 const QColor kScelto(255, 0, 0);
 }  // namespace
 

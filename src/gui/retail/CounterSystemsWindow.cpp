@@ -38,6 +38,7 @@
 #include "gui/common/JobRunner.h"
 #include "gui/common/MainFrame.h"
 #include "gui/common/SlipConfirmation.h"
+#include "gui/common/TextConversion.h"
 #include "gui/common/WindowPlacement.h"
 #include "gui/preview/Anteprima.h"
 #include "gui/print/PrintCommands.h"
@@ -52,8 +53,6 @@ namespace {
 constexpr int kPosizione = 109;  // ParametriQuadri 109/110
 const QColor kRosso(255, 0, 0), kGiallo(255, 255, 0), kNero(0, 0, 0), kGrigio(128, 128, 128),
     kCiano(0, 255, 255);
-
-QString q(const std::string& s) { return QString::fromStdString(s); }
 
 QPushButton* bottone(const QString& testo, const char* nome, QWidget* p, const QString& tip = {}) {
     auto* b = new QPushButton(testo, p);

@@ -12,13 +12,12 @@
 
 #include "core/session/session.h"
 #include "gui/common/AvvisoDialog.h"
+#include "gui/common/TextConversion.h"
 #include "gui/preview/Anteprima.h"
 
 namespace klb::gui {
 
 namespace {
-
-QString q(const std::string& s) { return QString::fromStdString(s); }
 
 QFont carattere(double punti, bool grassetto, bool corsivo = false) {
     QFont f("Arial");

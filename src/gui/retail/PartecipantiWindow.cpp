@@ -23,6 +23,7 @@
 #include "gui/common/FileDialogs.h"
 #include "gui/common/GridWidget.h"
 #include "gui/common/HelpWindow.h"
+#include "gui/common/TextConversion.h"
 #include "gui/preview/Anteprima.h"
 
 namespace klb::gui {
@@ -32,9 +33,6 @@ namespace {
 const QColor kCorrente(0, 255, 255);  // light cyan
 constexpr int kLarghezze[5] = {350, 2000, 1200, 1670, 4900};
 constexpr int kAltezzaTitoli = 380, kAltezzaRiga = 300;
-
-QString q(const std::string& s) { return QString::fromStdString(s); }
-std::string u(const QString& s) { return s.toStdString(); }
 
 QPushButton* bottone(const QString& testo, const char* nome, QWidget* parent) {
     auto* b = new QPushButton(testo, parent);

@@ -16,6 +16,7 @@
 #include "core/session/session.h"
 #include "gui/common/AvvisoDialog.h"
 #include "gui/common/Sounds.h"
+#include "gui/common/TextConversion.h"
 #include "gui/common/WindowPlacement.h"
 
 namespace klb::gui {
@@ -24,8 +25,6 @@ namespace {
 
 constexpr int kPosizione = 103;
 constexpr int kCella = 22;  // preview cell, pixels
-
-QString q(const std::string& s) { return QString::fromStdString(s); }
 
 QColor colore(std::uint32_t v) { return QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF); }
 

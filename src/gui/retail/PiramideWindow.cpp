@@ -35,6 +35,7 @@
 #include "gui/common/FileDialogs.h"
 #include "gui/common/JobRunner.h"
 #include "gui/common/MainFrame.h"
+#include "gui/common/TextConversion.h"
 #include "gui/common/WindowPlacement.h"
 #include "gui/preview/Anteprima.h"
 #include "gui/print/PrintCommands.h"
@@ -51,9 +52,6 @@ constexpr int kPosizione = 103;  // ParametriQuadri 103/104, shared with the ope
 // line clears the system's name line and the SuperStar note.
 constexpr double kLarghezzaSuperficie = 205.3, kAltezzaSuperficie = 143.2, kAltezzaBarra = 10.6;
 constexpr double kSinistraPannelli = 133.0;
-
-QString q(const std::string& s) { return QString::fromStdString(s); }
-std::string u(const QString& s) { return s.toStdString(); }
 
 // A Windows colour value (red in the low byte) as a Qt colour.
 QColor colore(std::uint32_t v) { return QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF); }

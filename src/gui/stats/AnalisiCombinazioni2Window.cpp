@@ -28,13 +28,13 @@
 #include "gui/common/JobRunner.h"
 #include "gui/common/LargeGrid.h"
 #include "gui/common/MainFrame.h"
+#include "gui/common/TextConversion.h"
 #include "gui/common/WindowPlacement.h"
 #include "gui/stats/StatsWindow.h"
 
 namespace klb::gui {
 
 namespace {
-QString q(const std::string& s) { return QString::fromStdString(s); }
 
 std::vector<std::string> celle(const std::string& prima, const StatisticaUscite& f) {
     const auto t = testiFigure(f);

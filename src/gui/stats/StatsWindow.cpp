@@ -17,6 +17,7 @@
 #include "gui/common/FileDialogs.h"
 #include "gui/common/GridWidget.h"
 #include "gui/common/HelpWindow.h"
+#include "gui/common/TextConversion.h"
 #include "gui/common/WindowPlacement.h"
 #include "gui/preview/Anteprima.h"
 #include "gui/stats/EsportaPronosticoDialog.h"
@@ -24,7 +25,6 @@
 namespace klb::gui {
 
 namespace {
-QString q(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
 
 SelezioneLetta leggiSelezione(const Sessione& s) {

@@ -20,6 +20,7 @@
 #include "core/session/session.h"
 #include "gui/common/AvvisoDialog.h"
 #include "gui/common/JobRunner.h"
+#include "gui/common/TextConversion.h"
 #include "gui/common/WindowPlacement.h"
 
 namespace klb::gui {
@@ -27,8 +28,6 @@ namespace klb::gui {
 namespace {
 
 constexpr int kPosizione = 11;  // vrel\quadri.csv pair of this window
-
-QString q(const std::string& s) { return QString::fromStdString(s); }
 
 // The number a box starts with (0 when none).
 long long numero(const QLineEdit* e) {

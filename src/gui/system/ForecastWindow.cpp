@@ -31,6 +31,7 @@
 #include "gui/common/CommandKeys.h"
 #include "gui/common/GridWidget.h"
 #include "gui/common/MainFrame.h"
+#include "gui/common/TextConversion.h"
 #include "gui/common/WindowPlacement.h"
 #include "gui/system/MidiPanel.h"
 
@@ -46,8 +47,6 @@ const QColor kVerde(192, 255, 192);    // C0FFC0
 const QColor kCiano(128, 255, 255);    // FFFF80, columns from a reduced system
 const QColor kRosa(255, 192, 192);     // C0C0FF, any other system
 const QColor kBloccato(255, 255, 128);
-
-QString q(const std::string& s) { return QString::fromStdString(s); }
 
 QPixmap iconaTutti(bool pieni) {
     QPixmap pm(18, 18);

@@ -17,6 +17,7 @@
 #include "gui/common/FileDialogs.h"
 #include "gui/common/MainCommands.h"
 #include "gui/common/MainFrame.h"
+#include "gui/common/TextConversion.h"
 #include "gui/system/ColumnCancelWindow.h"
 #include "gui/system/ConfrontaColonneDialog.h"
 #include "gui/system/ForecastWindow.h"
@@ -28,7 +29,6 @@
 namespace klb::gui {
 
 namespace {
-QString q(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
 
 EsitoSistema salvaConAnnulla(MainFrame& w, const std::string& nome,

@@ -15,6 +15,7 @@
 #include "gui/common/AvvisoDialog.h"
 #include "gui/common/JobRunner.h"
 #include "gui/common/MainFrame.h"
+#include "gui/common/TextConversion.h"
 #include "gui/common/WindowPlacement.h"
 #include "gui/system/ChooserDialog.h"
 #include "gui/system/NameDialog.h"
@@ -25,8 +26,6 @@ namespace klb::gui {
 namespace {
 
 constexpr int kPosizione = 17;  // vrel\quadri.csv pair of this window
-
-QString q(const std::string& s) { return QString::fromStdString(s); }
 
 void avviso(QWidget* w, const AvvisoSistemi& a) {
     Avviso(w, 113, q(a.titolo), q(a.righe[0]), q(a.righe[1]), q(a.righe[2]), q(a.righe[3]));
