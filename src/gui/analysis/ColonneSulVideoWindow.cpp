@@ -37,6 +37,7 @@
 #include "gui/common/JobRunner.h"
 #include "gui/common/MainCommands.h"
 #include "gui/common/MainFrame.h"
+#include "gui/common/Palette.h"
 #include "gui/common/TextConversion.h"
 #include "gui/common/WindowPlacement.h"
 #include "gui/conditions/ConditionsPanel.h"
@@ -51,10 +52,6 @@ namespace {
 using analisi::AzioneNumero;
 
 constexpr int kPosizione = 35;  // `ParametriQuadri` 35 and 36
-const QColor kCiano(0, 255, 255);
-const QColor kRosso(255, 0, 0);
-const QColor kGiallo(255, 255, 0);
-const QColor kGrigio(159, 159, 159);
 
 // The bar colours (RGB) of the graph and scrutiny bars by score, and of
 // the sign bars by number.

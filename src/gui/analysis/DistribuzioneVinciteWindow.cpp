@@ -24,6 +24,7 @@
 #include "gui/common/GridWidget.h"
 #include "gui/common/HelpWindow.h"
 #include "gui/common/JobRunner.h"
+#include "gui/common/Palette.h"
 #include "gui/common/TextConversion.h"
 #include "gui/common/WindowPlacement.h"
 #include "gui/preview/Anteprima.h"
@@ -35,7 +36,6 @@ namespace {
 constexpr int kPosizione = 97;  // ParametriQuadri 97 (left) and 98 (top)
 constexpr int kLarghezza = 676;  // 10140 twips
 constexpr int kAltezzaMinima = 393;  // 5895 twips
-const QColor kCiano(0, 255, 255);
 
 char separatoreDecimale() {
     const QString p = QLocale().decimalPoint();

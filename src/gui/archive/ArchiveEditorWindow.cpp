@@ -24,13 +24,13 @@
 #include "gui/archive/ArchiveStatsPanel.h"
 #include "gui/common/AvvisoDialog.h"
 #include "gui/common/GridWidget.h"
+#include "gui/common/Palette.h"
 #include "gui/common/TextConversion.h"
 #include "gui/common/WindowPlacement.h"
 
 namespace klb::gui {
 
 namespace {
-const QColor kCiano(170, 255, 255);  // the light cyan of the current cell
 constexpr int kPosizione = 55;       // ParametriQuadri pair of the window's position
 }  // namespace
 
@@ -215,7 +215,7 @@ void ArchiveEditorWindow::evidenzia(int riga, int col) {
         grid_->setCellBackground(rigaEvidenziata_, colEvidenziata_, QColor());
     rigaEvidenziata_ = riga;
     colEvidenziata_ = col;
-    grid_->setCellBackground(riga, col, kCiano);
+    grid_->setCellBackground(riga, col, kCianoTenue);
 }
 
 void ArchiveEditorWindow::scegliColonna(int col) {

@@ -16,6 +16,7 @@
 #include "core/session/session.h"
 #include "gui/common/AvvisoDialog.h"
 #include "gui/common/GridWidget.h"
+#include "gui/common/Palette.h"
 #include "gui/common/TextConversion.h"
 #include "gui/common/WindowPlacement.h"
 
@@ -23,7 +24,6 @@ namespace klb::gui {
 
 namespace {
 constexpr int kPosizionePersonale = 55;
-const QColor kCiano(0, 255, 255);
 bool riservato(const std::string& n) { return n == "archivio" || n == "archivio2"; }
 }  // namespace
 

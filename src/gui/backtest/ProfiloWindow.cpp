@@ -22,6 +22,7 @@
 #include "gui/common/GridWidget.h"
 #include "gui/common/JobRunner.h"
 #include "gui/common/MainFrame.h"
+#include "gui/common/Palette.h"
 #include "gui/common/ProgressPanel.h"
 #include "gui/common/Sounds.h"
 #include "gui/common/TextConversion.h"
@@ -33,9 +34,6 @@ namespace klb::gui {
 
 namespace {
 constexpr int kPosizione = 81;  // `ParametriQuadri` 81 and 82
-const QColor kCiano(0, 255, 255);
-const QColor kVerde(192, 255, 192);   // an inserted profile column
-const QColor kGiallo(255, 255, 192);  // the current cell of the switches
 const QString kFiller = "-\\-\\-\\-\\-\\-";
 }  // namespace
 
@@ -175,9 +173,9 @@ ProfiloWindow::ProfiloWindow(MainFrame& w, QWidget* parent) : QDialog(parent), w
             [this](int r, int c, int pr, int pc) {
                 if (colorando_) return;
                 // Light green marks an inserted column: the cursor leaves it alone.
-                if (pr >= 1 && pc >= 1 && frequenza_->cellBackground(pr, pc) != kVerde)
+                if (pr >= 1 && pc >= 1 && frequenza_->cellBackground(pr, pc) != kVerdino)
                     frequenza_->setCellBackground(pr, pc, QColor());
-                if (r >= 1 && c >= 1 && frequenza_->cellBackground(r, c) != kVerde)
+                if (r >= 1 && c >= 1 && frequenza_->cellBackground(r, c) != kVerdino)
                     frequenza_->setCellBackground(r, c, kCiano);
             });
     connect(frequenza_, &QTableWidget::cellDoubleClicked, this,
@@ -188,7 +186,7 @@ ProfiloWindow::ProfiloWindow(MainFrame& w, QWidget* parent) : QDialog(parent), w
 
     connect(seleziona_, &QTableWidget::currentCellChanged, this, [this](int r, int c, int pr, int pc) {
         if (pr >= 1 && pc >= 1) seleziona_->setCellBackground(pr, pc, QColor());
-        if (r >= 1 && c >= 1) seleziona_->setCellBackground(r, c, kGiallo);
+        if (r >= 1 && c >= 1) seleziona_->setCellBackground(r, c, kGialloPallido);
     });
     connect(seleziona_, &QTableWidget::cellDoubleClicked, this, [this](int, int) { apriScelta(); });
     connect(seleziona_->verticalScrollBar(), &QScrollBar::valueChanged, list3_, &QWidget::hide);
@@ -325,7 +323,7 @@ void ProfiloWindow::inserisciCondizioni() {
     if (runner_->inCorso() || frequenza_->rowCount() < 2 || frequenza_->text(1, 1).isEmpty() ||
         c < 1 || c > static_cast<int>(ultimo_.profili.size()))
         return;
-    coloraColonna(c, kVerde);
+    coloraColonna(c, kVerdino);
     if (Avviso(this, 103, "Inserimento Condizioni:", {}, "Inserire le condizioni della",
                "colonna evidenziata.") %
             10 !=

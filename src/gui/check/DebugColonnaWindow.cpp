@@ -17,6 +17,7 @@
 #include "gui/common/FileDialogs.h"
 #include "gui/common/GridWidget.h"
 #include "gui/common/MainFrame.h"
+#include "gui/common/Palette.h"
 #include "gui/common/TextConversion.h"
 #include "gui/common/WindowPlacement.h"
 #include "gui/preview/Anteprima.h"
@@ -24,7 +25,6 @@
 namespace klb::gui {
 
 namespace {
-const QColor kRosso(255, 0, 0);  // QBColor(12)
 constexpr int kPosizione = 73;  // `ParametriQuadri` 73 and 74
 std::filesystem::path fileColonna(const Sessione& s) { return s.dati.resolve("vrel\\colonnadebug.txt"); }
 }  // namespace

@@ -11,6 +11,7 @@
 #include "gui/common/AvvisoDialog.h"
 #include "gui/common/GridWidget.h"
 #include "gui/common/MainFrame.h"
+#include "gui/common/Palette.h"
 #include "gui/common/TextConversion.h"
 #include "gui/conditions/ConditionOpener.h"
 #include "gui/preview/Anteprima.h"
@@ -18,8 +19,7 @@
 namespace klb::gui {
 
 namespace {
-const QColor kSfondo(192, 255, 192);
-const QColor kRosso(255, 0, 0);  // QBColor(12)
+const QColor kSfondo = kVerdino;
 }  // namespace
 
 bool apriRigaDebug(MainFrame& w, int codiceRiga) {

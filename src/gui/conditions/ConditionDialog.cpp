@@ -23,6 +23,7 @@
 #include "gui/common/HelpWindow.h"
 #include "gui/common/MainCommands.h"
 #include "gui/common/MainFrame.h"
+#include "gui/common/Palette.h"
 #include "gui/common/TextConversion.h"
 #include "gui/common/WindowPlacement.h"
 #include "gui/conditions/ConditionsPanel.h"
@@ -32,10 +33,8 @@
 namespace klb::gui {
 
 namespace {
-const QColor kCelestino(0, 255, 255);    // palette 11
-const QColor kRossoChiaro(255, 0, 0);    // palette 12
-const QColor kColonnaDistr(255, 224, 192);
-const QColor kArancio(255, 128, 0);
+const QColor kRossoChiaro = kRosso;    // palette 12
+const QColor kColonnaDistr = kPesca;
 constexpr int kBarraPiena = 2400;  // the bar's track in twips, as the engines measure it
 }  // namespace
 

@@ -18,6 +18,7 @@
 #include "gui/common/GridWidget.h"
 #include "gui/common/MainCommands.h"
 #include "gui/common/MainFrame.h"
+#include "gui/common/Palette.h"
 #include "gui/common/TextConversion.h"
 #include "gui/conditions/ConditionOpener.h"
 
@@ -26,7 +27,6 @@ namespace klb::gui {
 namespace {
 // A number as the windows write it after a caption: one leading blank.
 QString n(int v) { return (v >= 0 ? " " : "") + QString::number(v); }
-const QColor kCelestino(0, 255, 255);
 constexpr int kRigheElenco = 201;
 }  // namespace
 

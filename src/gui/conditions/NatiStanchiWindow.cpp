@@ -22,6 +22,7 @@
 #include "gui/common/GridWidget.h"
 #include "gui/common/JobRunner.h"
 #include "gui/common/MainFrame.h"
+#include "gui/common/Palette.h"
 #include "gui/common/ProgressPanel.h"
 #include "gui/common/TextConversion.h"
 #include "gui/common/WindowPlacement.h"
@@ -31,9 +32,6 @@ namespace klb::gui {
 
 namespace {
 constexpr int kPosizione = 77;  // `ParametriQuadri` 77 and 78
-const QColor kCiano(0, 255, 255);
-const QColor kArancio(255, 128, 0);
-const QColor kRosso(255, 0, 0);
 
 struct Colonna_ {
     const char* titolo;

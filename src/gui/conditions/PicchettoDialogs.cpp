@@ -23,6 +23,7 @@
 #include "gui/common/GridWidget.h"
 #include "gui/common/MainCommands.h"
 #include "gui/common/MainFrame.h"
+#include "gui/common/Palette.h"
 #include "gui/common/TextConversion.h"
 #include "gui/common/WindowPlacement.h"
 #include "gui/conditions/ConditionOpener.h"
@@ -34,9 +35,6 @@
 namespace klb::gui {
 
 namespace {
-const QColor kCelestino(0, 255, 255);
-const QColor kRosso(255, 0, 0);
-const QColor kGrigio(159, 159, 159);
 
 // The 90 numbers in six pairs of columns (number, value): rows 0..14, block b
 // holds 15 b + 1 .. 15 b + 15.

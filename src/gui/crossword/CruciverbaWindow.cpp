@@ -35,6 +35,7 @@
 #include "gui/common/AvvisoDialog.h"
 #include "gui/common/GridWidget.h"
 #include "gui/common/MainFrame.h"
+#include "gui/common/Palette.h"
 #include "gui/common/TextConversion.h"
 #include "gui/common/WindowPlacement.h"
 #include "gui/crossword/ApriSchemaDialog.h"
@@ -51,9 +52,6 @@
 namespace klb::gui {
 
 namespace {
-
-const QColor kGiallo(255, 255, 0), kNero(2, 2, 2), kCiano(0, 255, 255), kVerde(0, 128, 0), kRosso(255, 0, 0),
-    kArancio(255, 128, 0);
 
 // "Non visualizzare questo messaggio" of the filling (0) and of the
 // whole-grid confirmations (1), for the program's run.
@@ -521,7 +519,7 @@ void CruciverbaWindow::coloraGriglia() {
         for (int r = 0; r < g.GrigliaRighe; ++r) {
             const int v = g.cellaValore(r, c);
             grid_->setText(r, c, cellaNumero(v) ? QString::number(numeroCella(v)) : QString());
-            grid_->setCellBackground(r, c, v >= 200 ? kNero : v > 100 ? kGiallo : QColor());
+            grid_->setCellBackground(r, c, v >= 200 ? kNeroCasella : v > 100 ? kGiallo : QColor());
         }
     const int r = grid_->currentRow(), c = grid_->currentColumn();
     if (r >= 0 && c >= 0 && r < g.GrigliaRighe && c < g.GrigliaColonne && g.cellaValore(r, c) < 200)

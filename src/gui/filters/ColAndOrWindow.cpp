@@ -26,6 +26,7 @@
 #include "gui/common/GridWidget.h"
 #include "gui/common/MainCommands.h"
 #include "gui/common/MainFrame.h"
+#include "gui/common/Palette.h"
 #include "gui/conditions/ConditionOpener.h"
 #include "gui/develop/DevelopNotices.h"
 #include "gui/filters/FilterImport.h"
@@ -36,10 +37,6 @@
 namespace klb::gui {
 
 namespace {
-const QColor kCelestino(0, 255, 255);
-const QColor kRosso(255, 0, 0);
-const QColor kGrigio(159, 159, 159);
-const QColor kGialloChiaro(255, 255, 128);
 
 std::size_t ix(int i) { return static_cast<std::size_t>(i); }
 

@@ -26,6 +26,7 @@
 #include "gui/common/GridWidget.h"
 #include "gui/common/MainCommands.h"
 #include "gui/common/MainFrame.h"
+#include "gui/common/Palette.h"
 #include "gui/common/TextConversion.h"
 #include "gui/develop/DevelopNotices.h"
 #include "gui/filters/FilterImport.h"
@@ -37,9 +38,6 @@
 namespace klb::gui {
 
 namespace {
-const QColor kCelestino(0, 255, 255);
-const QColor kRosso(255, 0, 0);
-const QColor kGrigio(159, 159, 159);
 
 bool haStati(const ColonneFiltro& t, int c) {
     const auto i = static_cast<std::size_t>(c);

@@ -27,16 +27,15 @@
 #include "core/system/system_manager.h"
 #include "gui/common/AvvisoDialog.h"
 #include "gui/common/GridWidget.h"
+#include "gui/common/Palette.h"
 #include "gui/common/TextConversion.h"
 #include "gui/common/WindowPlacement.h"
 
 namespace klb::gui {
 
 namespace {
-const QColor kCelestino(0, 255, 255);
-const QColor kRosso(255, 0, 0);
-const QColor kPunti(255, 192, 192);
-const QColor kConsecutivi(255, 224, 192);
+const QColor kPunti = kRosa;
+const QColor kConsecutivi = kPesca;
 constexpr int kPosizioneDialoghi = 13;  // shared by the range and settings dialogs
 constexpr int kPosizioneGestione = 19;
 

@@ -14,11 +14,12 @@
 #include "core/session/session.h"
 #include "gui/common/AvvisoDialog.h"
 #include "gui/common/GridWidget.h"
+#include "gui/common/Palette.h"
 
 namespace klb::gui {
 
 namespace {
-const QColor kScelto(255, 0, 0);
+const QColor kScelto = kRosso;
 }
 
 SuperStarDialog::SuperStarDialog(Sessione& s, QWidget* parent)

@@ -19,6 +19,7 @@
 #include "core/system/system_manager.h"
 #include "gui/common/AvvisoDialog.h"
 #include "gui/common/GridWidget.h"
+#include "gui/common/Palette.h"
 #include "gui/common/TextConversion.h"
 #include "gui/common/WindowPlacement.h"
 #include "gui/system/ChooserDialog.h"
@@ -27,7 +28,7 @@
 namespace klb::gui {
 
 namespace {
-const QColor kScelto(255, 0, 0);
+const QColor kScelto = kRosso;
 }  // namespace
 
 RidottiWindow::RidottiWindow(Sessione& s, QWidget* parent) : QWidget(parent), s_(s) {

@@ -37,6 +37,7 @@
 #include "gui/common/GridWidget.h"
 #include "gui/common/JobRunner.h"
 #include "gui/common/MainFrame.h"
+#include "gui/common/Palette.h"
 #include "gui/common/TextConversion.h"
 #include "gui/common/WindowPlacement.h"
 #include "gui/preview/Anteprima.h"
@@ -51,7 +52,6 @@ namespace klb::gui {
 namespace {
 
 constexpr int kPosizione = 103;  // ParametriQuadri 103/104
-const QColor kCiano(0, 255, 255), kVerdino(0xC0, 0xFF, 0xC0), kBianco(255, 255, 255);
 
 QPushButton* bottone(const QString& testo, int indice, QWidget* p, const QString& tip = {}) {
     auto* b = new QPushButton(testo, p);

@@ -37,6 +37,7 @@
 #include "gui/common/GridWidget.h"
 #include "gui/common/JobRunner.h"
 #include "gui/common/MainFrame.h"
+#include "gui/common/Palette.h"
 #include "gui/common/SlipConfirmation.h"
 #include "gui/common/TextConversion.h"
 #include "gui/common/WindowPlacement.h"
@@ -51,8 +52,6 @@ namespace klb::gui {
 namespace {
 
 constexpr int kPosizione = 109;  // ParametriQuadri 109/110
-const QColor kRosso(255, 0, 0), kGiallo(255, 255, 0), kNero(0, 0, 0), kGrigio(128, 128, 128),
-    kCiano(0, 255, 255);
 
 QPushButton* bottone(const QString& testo, const char* nome, QWidget* p, const QString& tip = {}) {
     auto* b = new QPushButton(testo, p);
@@ -775,7 +774,7 @@ void CounterSystemsWindow::mostraPronosticoSistema() {
     for (int x = 1; x <= 90; ++x) {
         const int rr = (x - 1) / 10, cc = (x - 1) % 10;
         const auto st = (*stati)[static_cast<std::size_t>(x)];
-        casuale_->setCellBackground(rr, cc, st == 2 ? kGiallo : st >= 1 ? kGrigio : kNero);
+        casuale_->setCellBackground(rr, cc, st == 2 ? kGiallo : st >= 1 ? kGrigioScuro : kNero);
         casuale_->setCellForeground(rr, cc, st == 2 ? Qt::black : Qt::white);
         casuale_->setText(rr, cc, st <= 0 ? QString("--") : QString::number(x));
     }

@@ -25,6 +25,7 @@
 #include "gui/common/AvvisoDialog.h"
 #include "gui/common/GridWidget.h"
 #include "gui/common/MainFrame.h"
+#include "gui/common/Palette.h"
 #include "gui/common/TextConversion.h"
 #include "gui/common/WindowPlacement.h"
 #include "gui/print/PrintCommands.h"
@@ -37,8 +38,6 @@ namespace klb::gui {
 namespace {
 
 constexpr int kPosizione = 39;  // ParametriQuadri 39/40
-const QColor kCiano(0, 255, 255);
-const QColor kNero(0, 0, 0);
 
 }  // namespace
 

@@ -23,6 +23,7 @@
 #include "gui/common/FileDialogs.h"
 #include "gui/common/GridWidget.h"
 #include "gui/common/HelpWindow.h"
+#include "gui/common/Palette.h"
 #include "gui/common/TextConversion.h"
 #include "gui/preview/Anteprima.h"
 
@@ -30,7 +31,7 @@ namespace klb::gui {
 
 namespace {
 
-const QColor kCorrente(0, 255, 255);  // light cyan
+const QColor kCorrente = kCiano;  // light cyan
 constexpr int kLarghezze[5] = {350, 2000, 1200, 1670, 4900};
 constexpr int kAltezzaTitoli = 380, kAltezzaRiga = 300;
 

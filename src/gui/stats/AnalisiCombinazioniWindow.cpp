@@ -18,6 +18,7 @@
 #include "gui/common/GridWidget.h"
 #include "gui/common/HelpWindow.h"
 #include "gui/common/MainFrame.h"
+#include "gui/common/Palette.h"
 #include "gui/common/TextConversion.h"
 #include "gui/common/WindowPlacement.h"
 #include "gui/stats/StatsChart.h"
@@ -26,8 +27,6 @@
 namespace klb::gui {
 
 namespace {
-const QColor kGrigio(159, 159, 159);
-const QColor kRosso(255, 0, 0);
 }  // namespace
 
 AnalisiCombinazioniWindow::AnalisiCombinazioniWindow(MainFrame& w)

@@ -22,6 +22,7 @@
 #include "gui/common/GridWidget.h"
 #include "gui/common/HelpWindow.h"
 #include "gui/common/MainFrame.h"
+#include "gui/common/Palette.h"
 #include "gui/common/WindowPlacement.h"
 #include "gui/conditions/ConditionOpener.h"
 #include "gui/stats/EsportaPronosticoDialog.h"
@@ -31,8 +32,6 @@
 namespace klb::gui {
 
 namespace {
-
-const QColor kCiano(0, 255, 255);
 
 QLabel* etichetta(const QString& t, QWidget* p, const char* nome = nullptr) {
     auto* l = new QLabel(t, p);

@@ -12,15 +12,13 @@
 #include "core/session/session.h"
 #include "gui/common/AvvisoDialog.h"
 #include "gui/common/GridWidget.h"
+#include "gui/common/Palette.h"
 #include "gui/common/Sounds.h"
 #include "gui/common/WindowPlacement.h"
 
 namespace klb::gui {
 
 namespace {
-const QColor kRosa(255, 192, 192);
-const QColor kPesca(255, 224, 192);
-const QColor kCiano(0, 255, 255);
 
 QIcon iconaApri() {
     QPixmap pm(22, 22);
