@@ -38,6 +38,7 @@
 #include "gui/common/MainCommands.h"
 #include "gui/common/MainFrame.h"
 #include "gui/common/Palette.h"
+#include "gui/common/ProgramLocale.h"
 #include "gui/common/TextConversion.h"
 #include "gui/common/WindowPlacement.h"
 #include "gui/conditions/ConditionsPanel.h"
@@ -70,11 +71,6 @@ constexpr unsigned kColoriSegni[90] = {
     0x00FF00, 0x800080, 0xFFC0C0, 0x800000, 0xC0C0FF, 0x008080, 0x00FFFF, 0x008000, 0xFF8080};
 
 QString spazio(std::int64_t n) { return " " + QString::number(n); }
-
-char separatoreDecimale() {
-    const QString p = QLocale().decimalPoint();
-    return p.isEmpty() ? '.' : p.at(0).toLatin1();
-}
 
 }  // namespace
 

@@ -25,6 +25,7 @@
 #include "gui/common/HelpWindow.h"
 #include "gui/common/JobRunner.h"
 #include "gui/common/Palette.h"
+#include "gui/common/ProgramLocale.h"
 #include "gui/common/TextConversion.h"
 #include "gui/common/WindowPlacement.h"
 #include "gui/preview/Anteprima.h"
@@ -36,11 +37,6 @@ namespace {
 constexpr int kPosizione = 97;  // ParametriQuadri 97 (left) and 98 (top)
 constexpr int kLarghezza = 676;  // 10140 twips
 constexpr int kAltezzaMinima = 393;  // 5895 twips
-
-char separatoreDecimale() {
-    const QString p = QLocale().decimalPoint();
-    return p.isEmpty() ? '.' : p.at(0).toLatin1();
-}
 
 }  // namespace
 

@@ -39,6 +39,7 @@
 #include "gui/common/MainFrame.h"
 #include "gui/common/Palette.h"
 #include "gui/common/TextConversion.h"
+#include "gui/common/WidgetBuilders.h"
 #include "gui/common/WindowPlacement.h"
 #include "gui/preview/Anteprima.h"
 #include "gui/print/ReceiptSlipWindow.h"
@@ -54,10 +55,7 @@ namespace {
 constexpr int kPosizione = 103;  // ParametriQuadri 103/104
 
 QPushButton* bottone(const QString& testo, int indice, QWidget* p, const QString& tip = {}) {
-    auto* b = new QPushButton(testo, p);
-    b->setObjectName(QString("Command1_%1").arg(indice));
-    if (!tip.isEmpty()) b->setToolTip(tip);
-    return b;
+    return klb::gui::bottone(testo, QString("Command1_%1").arg(indice), p, tip);
 }
 
 // The grid's keys: Enter, Space and "+" add a copy, Backspace and "-" take

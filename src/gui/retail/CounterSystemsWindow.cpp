@@ -40,6 +40,7 @@
 #include "gui/common/Palette.h"
 #include "gui/common/SlipConfirmation.h"
 #include "gui/common/TextConversion.h"
+#include "gui/common/WidgetBuilders.h"
 #include "gui/common/WindowPlacement.h"
 #include "gui/preview/Anteprima.h"
 #include "gui/print/PrintCommands.h"
@@ -52,13 +53,6 @@ namespace klb::gui {
 namespace {
 
 constexpr int kPosizione = 109;  // ParametriQuadri 109/110
-
-QPushButton* bottone(const QString& testo, const char* nome, QWidget* p, const QString& tip = {}) {
-    auto* b = new QPushButton(testo, p);
-    b->setObjectName(nome);
-    if (!tip.isEmpty()) b->setToolTip(tip);
-    return b;
-}
 
 QScrollBar* barra(int da, int a, const char* nome, QWidget* p) {
     auto* s = new QScrollBar(Qt::Horizontal, p);

@@ -13,6 +13,7 @@
 #include "core/session/session.h"
 #include "gui/common/AvvisoDialog.h"
 #include "gui/common/TextConversion.h"
+#include "gui/common/WidgetBuilders.h"
 #include "gui/preview/Anteprima.h"
 
 namespace klb::gui {
@@ -20,11 +21,7 @@ namespace klb::gui {
 namespace {
 
 QFont carattere(double punti, bool grassetto, bool corsivo = false) {
-    QFont f("Arial");
-    f.setPointSizeF(punti);
-    f.setBold(grassetto);
-    f.setItalic(corsivo);
-    return f;
+    return klb::gui::carattere("Arial", punti, grassetto, corsivo);
 }
 
 std::string versione() {

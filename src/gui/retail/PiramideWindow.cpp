@@ -36,6 +36,7 @@
 #include "gui/common/JobRunner.h"
 #include "gui/common/MainFrame.h"
 #include "gui/common/TextConversion.h"
+#include "gui/common/WidgetBuilders.h"
 #include "gui/common/WindowPlacement.h"
 #include "gui/preview/Anteprima.h"
 #include "gui/print/PrintCommands.h"
@@ -61,14 +62,6 @@ void coloreTesto(QWidget* w, std::uint32_t v) {
     p.setColor(QPalette::WindowText, colore(v));
     p.setColor(QPalette::Text, colore(v));
     w->setPalette(p);
-}
-
-QFont carattere(const char* nome, double punti, bool grassetto, bool corsivo = false) {
-    QFont f(QString::fromLatin1(nome));
-    f.setPointSizeF(punti);
-    f.setBold(grassetto);
-    f.setItalic(corsivo);
-    return f;
 }
 
 struct TastoBarra {

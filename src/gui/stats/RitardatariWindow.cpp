@@ -23,6 +23,7 @@
 #include "gui/common/HelpWindow.h"
 #include "gui/common/MainFrame.h"
 #include "gui/common/Palette.h"
+#include "gui/common/WidgetBuilders.h"
 #include "gui/common/WindowPlacement.h"
 #include "gui/conditions/ConditionOpener.h"
 #include "gui/stats/EsportaPronosticoDialog.h"
@@ -33,18 +34,7 @@ namespace klb::gui {
 
 namespace {
 
-QLabel* etichetta(const QString& t, QWidget* p, const char* nome = nullptr) {
-    auto* l = new QLabel(t, p);
-    if (nome) l->setObjectName(nome);
-    return l;
-}
-
-QFont grassetto(double punti) {
-    QFont f("MS Sans Serif");
-    f.setPointSizeF(punti);
-    f.setBold(true);
-    return f;
-}
+QFont grassetto(double punti) { return carattere("MS Sans Serif", punti, true); }
 
 GridWidget* griglia(int righe, int colonne, const char* nome, QWidget* p) {
     auto* g = new GridWidget(righe, colonne, p);
