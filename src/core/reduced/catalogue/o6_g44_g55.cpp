@@ -334,7 +334,7 @@ Colonne G55N09() {
         return std::make_pair(cinque, rango);
     };
     std::stable_sort(c.begin(), c.end(),
-                     [&](const Colonna& a, const Colonna& b) { return ChiaveO6(a) < ChiaveO6(b); });
+                     [&](const Colonna& a, const Colonna& b) { return chiave(a) < chiave(b); });
     return c;
 }
 
@@ -401,7 +401,7 @@ Colonne G55N13() {
         return std::make_pair(testa, con13 != (primaCon13.count(testa) > 0));
     };
     std::sort(c.begin(), c.end(),
-              [&](const Colonna& a, const Colonna& b) { return ChiaveO6(a) < ChiaveO6(b); });
+              [&](const Colonna& a, const Colonna& b) { return chiave(a) < chiave(b); });
     return c;
 }
 
