@@ -316,4 +316,13 @@ std::string minuscolo(std::string text) {
     return text;
 }
 
+std::size_t byteDelCarattere(const std::string& s, std::size_t n) {
+    std::size_t i = 0;
+    for (std::size_t k = 0; k < n && i < s.size(); ++k) {
+        ++i;
+        while (i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) ++i;
+    }
+    return i;
+}
+
 }  // namespace klb

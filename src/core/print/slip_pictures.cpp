@@ -12,15 +12,6 @@
 namespace klb::print {
 
 namespace {
-// Where the n-th character of a UTF-8 text starts (its size when shorter).
-std::size_t byteDelCarattere(const std::string& s, std::size_t n) {
-    std::size_t i = 0;
-    for (std::size_t k = 0; k < n && i < s.size(); ++k) {
-        ++i;
-        while (i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) ++i;
-    }
-    return i;
-}
 // Characters from..from+n of a text, as a field of the file.
 std::string campo(const std::string& s, std::size_t da, std::size_t n) {
     const std::size_t a = byteDelCarattere(s, da);
