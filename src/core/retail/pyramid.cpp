@@ -596,7 +596,7 @@ ColonnePiramide calcolaColonnePiramide(const std::string& codice, const StatiNum
             if (!e.avvisoRighe.empty() && !e.avvisoRighe[0].empty()) r.righe[0] = e.avvisoRighe[0];
             break;
         case EsitoRicerca::Manomesso:
-            r.stile = 114;
+            r.manomesso = true;
             r.titolo = "Ridotto manomesso:";
             r.righe = {"Ridotto manomesso, o valore cambiato con un numero non valido,",
                        "Comunicare alla KLB-Marvesoft il nome del ridotto,",
@@ -605,7 +605,7 @@ ColonnePiramide calcolaColonnePiramide(const std::string& codice, const StatiNum
         case EsitoRicerca::Rifiutato:
             r.titolo = e.avvisoTitolo;
             r.righe = e.avvisoRighe;
-            if (r.titolo == "Ridotto manomesso:") r.stile = 114;
+            r.manomesso = r.titolo == "Ridotto manomesso:";
             break;
     }
     r.colonne.clear();

@@ -251,7 +251,7 @@ void DistribuzioneVinciteWindow::aggiungiStadio(int k, std::vector<analisi::Riga
 void DistribuzioneVinciteWindow::avvia() {
     if (job_->inCorso() || fonte_.NumColonne <= 0 || !fonte_.store) return;
     if (fonte_.ColonneCaricate > s_.MaxColonne) {
-        Avviso(this, 113, "Colonne N°= " + q(analisi::testoConto(fonte_.ColonneCaricate)), {},
+        Avviso(this, StileAvviso::Ok, "Colonne N°= " + q(analisi::testoConto(fonte_.ColonneCaricate)), {},
                "Troppe colonne,", "troppo tempo per il calcolo !",
                "Max colonne." + q(analisi::testoConto(fonte_.NumColonne)));
         QTimer::singleShot(0, this, [this] { close(); });
@@ -351,14 +351,14 @@ void DistribuzioneVinciteWindow::salvaTxt() {
 bool DistribuzioneVinciteWindow::salvaTesto(const QString& file) {
     std::string errore;
     if (analisi::salvaVinciteTesto(file.toStdString(), righe_, &errore)) return true;
-    Avviso(this, 113, "Salva in TXT:", {}, "Impossibile salvare la distribuzione:", q(errore));
+    Avviso(this, StileAvviso::Ok, "Salva in TXT:", {}, "Impossibile salvare la distribuzione:", q(errore));
     return false;
 }
 
 bool DistribuzioneVinciteWindow::salvaXlsx(const QString& file) {
     std::string errore;
     if (analisi::salvaVinciteXlsx(file.toStdString(), righe_, &errore)) return true;
-    Avviso(this, 113, "Exporta in Excel:", {}, "Impossibile esportare la distribuzione:", q(errore));
+    Avviso(this, StileAvviso::Ok, "Exporta in Excel:", {}, "Impossibile esportare la distribuzione:", q(errore));
     return false;
 }
 

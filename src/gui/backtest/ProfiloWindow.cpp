@@ -60,9 +60,7 @@ void GestioneCondizDialog::apri() {
 void GestioneCondizDialog::elimina() {
     const QString nome = nomeSelezionato();
     if (!nome.isEmpty() &&
-        Avviso(this, 104, "Elimina sistema  = " + nome, {}, "Eliminare questo sistema = " + nome) %
-                10 !=
-            1)
+        Avviso(this, StileAvviso::SiAnnullaPericolo, "Elimina sistema  = " + nome, {}, "Eliminare questo sistema = " + nome) != Bottone::Si)
         return;
     Sounds::suonoCestino(s_.dati);
     if (nome.isEmpty()) return;
@@ -70,7 +68,7 @@ void GestioneCondizDialog::elimina() {
     // The row goes only when its file is gone: the list never hides a sheet
     // that is still there.
     if (!eliminaScheda(s_.dati, nome.toStdString(), &errore)) {
-        Avviso(this, 113, "Elimina sistema  = " + nome, {}, q(errore));
+        Avviso(this, StileAvviso::Ok, "Elimina sistema  = " + nome, {}, q(errore));
         return;
     }
     rimuoviRigaSelezionata();
@@ -324,10 +322,8 @@ void ProfiloWindow::inserisciCondizioni() {
         c < 1 || c > static_cast<int>(ultimo_.profili.size()))
         return;
     coloraColonna(c, kVerdino);
-    if (Avviso(this, 103, "Inserimento Condizioni:", {}, "Inserire le condizioni della",
-               "colonna evidenziata.") %
-            10 !=
-        1) {
+    if (Avviso(this, StileAvviso::SiNoPericolo, "Inserimento Condizioni:", {}, "Inserire le condizioni della",
+               "colonna evidenziata.") != Bottone::Si) {
         coloraColonna(c, QColor());
         return;
     }
@@ -410,7 +406,7 @@ bool ProfiloWindow::salva() {
     std::string errore;
     if (!salvaScheda(w_.sessione().dati, nomeScheda_, flag_, &errore)) {
         // The sheet stays marked as changed: nothing is taken as saved.
-        Avviso(this, 113, "Salva:", "Impossibile salvare la scheda " + q(nomeScheda_), q(errore));
+        Avviso(this, StileAvviso::Ok, "Salva:", "Impossibile salvare la scheda " + q(nomeScheda_), q(errore));
         return false;
     }
     modificata_ = 0;
@@ -419,9 +415,9 @@ bool ProfiloWindow::salva() {
 
 bool ProfiloWindow::chiediSalvaScheda() {
     const QString nome = q(nomeScheda_);
-    const int r = Avviso(this, 120, "Nome sistema = " + nome, {}, {}, "Salvare il sistema?  " + nome);
-    if (r % 10 == 3) return false;
-    if (r % 10 == 1) {
+    const RispostaAvviso r = Avviso(this, StileAvviso::SiNoAnnulla, "Nome sistema = " + nome, {}, {}, "Salvare il sistema?  " + nome);
+    if (r == Bottone::Annulla) return false;
+    if (r == Bottone::Si) {
         const int prima = modificata_;
         if (!salva()) return false;  // a failed save keeps the sheet on screen
         modificata_ = prima;
@@ -462,7 +458,7 @@ void ProfiloWindow::salvaColNome() {
     }
     std::string errore;
     if (!salvaScheda(s.dati, nome, flag_, &errore)) {
-        Avviso(this, 113, "Salva col nome:", "Impossibile salvare la scheda " + q(nome), q(errore));
+        Avviso(this, StileAvviso::Ok, "Salva col nome:", "Impossibile salvare la scheda " + q(nome), q(errore));
         return;
     }
     nomeScheda_ = nome;

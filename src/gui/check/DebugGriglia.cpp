@@ -134,9 +134,9 @@ bool DebugGriglia::eventFilter(QObject* o, QEvent* e) {
 void DebugGriglia::stampa(bool soloRosse, const QString& filePdf) {
     std::string& nome = w_.sessione().impostazioni.StampanteTabulato;
     const QString stampante = nome.empty() ? QString("PDF") : q(nome);
-    if (Avviso(this, 105, "Stampante in corso... " + stampante, "",
+    if (Avviso(this, StileAvviso::SiAnnullaAttenzione, "Stampante in corso... " + stampante, "",
                "Accettarsi che la carta sia inserita", "è che la stampante sia accesa.",
-               "Premere 'Sì' Per Procedere con la Stampa.") != 1)
+               "Premere 'Sì' Per Procedere con la Stampa.") != Bottone::Si)
         return;
     preview::EasyPrint ep(infoStampantePerNome(q(nome)));
     segnalaErroriStampa(this, ep);

@@ -323,7 +323,7 @@ void GroupConditionDialog::apriRiga(int lista, int riga) {
     if (code == 0 || calcoloInCorso()) return;
     const auto f = finestraDelCodice(code);
     if (!f || !finestraCondizioneRegistrata(f->finestra)) {
-        Avviso(this, 113, windowTitle(), "La finestra di questa condizione non e ancora disponibile:",
+        Avviso(this, StileAvviso::Ok, windowTitle(), "La finestra di questa condizione non e ancora disponibile:",
                q(nomiCondizioniGruppo(tipo_)[static_cast<std::size_t>(code)]));
         return;
     }

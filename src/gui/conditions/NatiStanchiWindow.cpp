@@ -166,7 +166,7 @@ bool NatiStanchiWindow::rifiutata(MainFrame& w) {
 
 void NatiStanchiWindow::apri(MainFrame& w) {
     if (rifiutata(w)) {
-        Avviso(&w, 113, "Sistema non Sviluppato", "Sistema non sviluppato.",
+        Avviso(&w, StileAvviso::Ok, "Sistema non Sviluppato", "Sistema non sviluppato.",
                "Per avere queste statistiche, il sistema",
                "deve essere un sistema condizionato, e non un sistema",
                "Ortogonale, o differenza tra colonne");

@@ -185,7 +185,7 @@ void PatternConditionDialog::cambiaParita(int riga, int c) {
         std::uint8_t& x = cellaSchema(tabelle(), tipo_, riga, c);
         x = cambiaParitaPattern(x, modo_);
     } else if (!cambiaParitaSequela(tabelle(), riga, c, modo_)) {
-        Avviso(this, 113, "Informazione", "", "Le Sequele vanno inserite",
+        Avviso(this, StileAvviso::Ok, "Informazione", "", "Le Sequele vanno inserite",
                "progressivamente incominciando dalla", "prima casella a sinistra:");
         return;
     }

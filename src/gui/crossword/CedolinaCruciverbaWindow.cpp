@@ -442,7 +442,7 @@ void CedolinaCruciverbaWindow::cambiaCartella(int riga) {
     // The tables shown so far go to their own folder's file (immagini\cartac.txt
     // when no category was chosen yet), never into the new category's.
     if (!salvaCartac())
-        Avviso(this, 113, "Immagini:", {}, "Le impostazioni delle immagini", "non sono state salvate.");
+        Avviso(this, StileAvviso::Ok, "Immagini:", {}, "Le impostazioni delle immagini", "non sono state salvate.");
     for (auto& n : foto_.NomiFoto) n.clear();
     cartella_ = print::cartellaCategoria(cat[static_cast<std::size_t>(riga)]);
     foto_.FotoScelta = 1;
@@ -457,7 +457,7 @@ void CedolinaCruciverbaWindow::comChiudi(int indice) {
             const std::string e = SalvaColoriCedolina(s_.dati, colori_);
             const bool foto = salvaCartac();
             if (!e.empty() || !foto) {
-                Avviso(this, 113, "Cedolina Cruciverba:", {}, e.empty() ? "" : q(e),
+                Avviso(this, StileAvviso::Ok, "Cedolina Cruciverba:", {}, e.empty() ? "" : q(e),
                        foto ? "" : "Le impostazioni delle immagini non sono state salvate.");
                 return;  // nothing is lost: the window stays open
             }

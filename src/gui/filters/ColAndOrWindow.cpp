@@ -271,13 +271,13 @@ bool ColAndOrWindow::mostraProblema(const EsitoFoglio& e) {
             return true;
         case ProblemaFoglio::ColonnaMancante:
             selezionaRiga(e.riga);
-            Avviso(this, 113, "Colonna filtro mancante:", QString("Nella colonna N° %1").arg(e.riga),
+            Avviso(this, StileAvviso::Ok, "Colonna filtro mancante:", QString("Nella colonna N° %1").arg(e.riga),
                    "non e inserito nessuna colonna filtro.", "Non si devono lasciare spazi vuoti",
                    "tra una colonna filtro e l'altra:");
             return false;
         case ProblemaFoglio::PuntiMancanti:
             selezionaRiga(e.riga);
-            Avviso(this, 113, "Punti colonna o consecutivi mancanti:", QString("Nella colonna N° %1").arg(e.riga),
+            Avviso(this, StileAvviso::Ok, "Punti colonna o consecutivi mancanti:", QString("Nella colonna N° %1").arg(e.riga),
                    "non e inserito alcun valore.", "Bisogna inserire i punti da voler",
                    QString("conseguire nella colonna filtro N° %1").arg(e.riga));
             return false;
@@ -390,7 +390,7 @@ bool ColAndOrWindow::confermaPossibile() {
     dipingiQuadriOr();
     if (c.accettabile) return true;
     frameStatistiche()->hide();
-    Avviso(this, 113, QString("Quadri in OR Inseriti: %1").arg(c.quadriOr), "Bisogna inserire un valore al",
+    Avviso(this, StileAvviso::Ok, QString("Quadri in OR Inseriti: %1").arg(c.quadriOr), "Bisogna inserire un valore al",
            "(Quadri in OR da indovinare:)", "bisogna inserire quanti dei", "quadri in OR bisogna indovinarne!");
     for (int k = 0; k <= c.quadriOr; ++k) quadriOr_->setCellBackground(0, k, kGialloChiaro);
     quadriOr_->setCurrentCell(0, 0);

@@ -221,7 +221,7 @@ void ColonneFiltroWindow::dopoModifica() {
 
 void ColonneFiltroWindow::mostraLacuna(int riga) {
     selezionaRiga(riga);
-    Avviso(this, 113, "Colonna filtro mancante:", QString("Nella colonna N° %1").arg(riga),
+    Avviso(this, StileAvviso::Ok, "Colonna filtro mancante:", QString("Nella colonna N° %1").arg(riga),
            "Non e inserito nessuna colonna filtro.", "Non si devono lasciare spazi vuoti",
            "tra una colonna filtro e l'altra:");
 }
@@ -249,7 +249,7 @@ bool ColonneFiltroWindow::confermaPossibile() {
     const EsitoFoglio e = costruisciColonneFiltro(foglio_, s.filtri.colonne, [this](int r, int m, int v) {
         selezionaRiga(r);
         livello(m, v)->setFocus();
-        return AvvisoRecuperoSenzaLivello(this) % 10 == 1;
+        return AvvisoRecuperoSenzaLivello(this);
     });
     modello_->tuttoCambiato();
     switch (e.problema) {
@@ -261,7 +261,7 @@ bool ColonneFiltroWindow::confermaPossibile() {
             return false;
         case ProblemaFoglio::PuntiMancanti:
             selezionaRiga(e.riga);
-            Avviso(this, 113, "Punti o consecutivi mancanti:", QString("Nella colonna N° %1").arg(e.riga),
+            Avviso(this, StileAvviso::Ok, "Punti o consecutivi mancanti:", QString("Nella colonna N° %1").arg(e.riga),
                    "Non e inserito alcun valore.", "Bisogna inserire i punti da voler",
                    QString("conseguire nella colonna filtro N° %1").arg(e.riga));
             return false;

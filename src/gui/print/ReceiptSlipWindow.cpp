@@ -329,8 +329,8 @@ ReceiptSlipWindow::ReceiptSlipWindow(Sessione& s, OpzioniCedolina o, QWidget* pa
     applicaColori();
     if (!testi_.quote)
         for (int i = 6; i <= 9; ++i) optColora_[static_cast<std::size_t>(i)]->setEnabled(false);
-    if (!errore.empty()) Avviso(parent, 113, "Anteprima Cedolina:", q(errore));
-    if (!avvisoColori.empty()) Avviso(parent, 113, "Anteprima Cedolina:", q(avvisoColori));
+    if (!errore.empty()) Avviso(parent, StileAvviso::Ok, "Anteprima Cedolina:", q(errore));
+    if (!avvisoColori.empty()) Avviso(parent, StileAvviso::Ok, "Anteprima Cedolina:", q(avvisoColori));
 
     if (o_.stampaSubito) {
         eseguiStampa(false);
@@ -381,7 +381,7 @@ void ReceiptSlipWindow::scegliCategoria(const QString& categoria) {
     prendiTesti();
     // The settings of the category left are kept.
     if (!cartella_.empty() && (!print::scriviCartac(s_.dati, cartella_, foto_) || !print::scriviCartellaFoto(s_.dati, cartella_)))
-        Avviso(this, 113, "Anteprima Cedolina:", "Impossibile salvare le impostazioni della categoria",
+        Avviso(this, StileAvviso::Ok, "Anteprima Cedolina:", "Impossibile salvare le impostazioni della categoria",
                q(cartella_));
     cartella_ = nuova;
     caricando_ = true;
@@ -453,7 +453,7 @@ bool ReceiptSlipWindow::eseguiStampa(bool anteprima) {
         // Whichever way it went to the printer, the opener learns it.
         stampata_ = stampata_ || ok;
     } else {
-        Avviso(this, 113, "Anteprima Cedolina:", "Impossibile catturare la cedolina: niente da stampare.");
+        Avviso(this, StileAvviso::Ok, "Anteprima Cedolina:", "Impossibile catturare la cedolina: niente da stampare.");
     }
     if (foto_.ModoDisegno == 0 && !o_.stampaSubito) mostraFoto(foto_.FotoScelta);
     for (QWidget* w : nascosti) w->show();
@@ -477,7 +477,7 @@ void ReceiptSlipWindow::chiudi() {
     }
     if (!print::scriviCedolag(s_.dati, ced_, inGioco)) errori << "piramide\\cedolag.txt";
     if (!errori.isEmpty())
-        Avviso(this, 113, "Anteprima Cedolina:", "Impossibile salvare:", errori.value(0), errori.value(1),
+        Avviso(this, StileAvviso::Ok, "Anteprima Cedolina:", "Impossibile salvare:", errori.value(0), errori.value(1),
                errori.value(2));
     QDialog::accept();
 }

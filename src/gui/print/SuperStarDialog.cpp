@@ -153,7 +153,7 @@ void SuperStarDialog::accept() {
     ed_.applica(s_.layoutStampa);
     std::string errore;
     if (!print::salvaSuperStar(s_.dati, s_.layoutStampa, &errore))
-        Avviso(this, 113, "SuperStar:", {}, "Impossibile salvare vrel\\superstar.txt",
+        Avviso(this, StileAvviso::Ok, "SuperStar:", {}, "Impossibile salvare vrel\\superstar.txt",
                QString::fromStdString(errore));
     QDialog::accept();
 }

@@ -128,7 +128,7 @@ void MontepremiWindow::anteprima() {
 void MontepremiWindow::ok() {
     std::string errore;
     if (!print::scriviMontepremi(s_.dati, testi(), &errore)) {
-        Avviso(this, 113, "Errore:", {}, "Impossibile salvare i testi del prospetto.", q(errore));
+        Avviso(this, StileAvviso::Ok, "Errore:", {}, "Impossibile salvare i testi del prospetto.", q(errore));
         return;
     }
     accept();

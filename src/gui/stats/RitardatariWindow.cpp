@@ -486,7 +486,7 @@ std::vector<int> RitardatariWindow::numeriDaGiocare() const {
 
 void RitardatariWindow::adattaAlPronostico() {
     if (s_.CalcoloInCorso.load() != 0) {
-        Avviso(this, 113, "Pronostico:", {}, "Elaborazione in corso:", "il pronostico si potra cambiare al suo termine.");
+        Avviso(this, StileAvviso::Ok, "Pronostico:", {}, "Elaborazione in corso:", "il pronostico si potra cambiare al suo termine.");
         return;
     }
     if (QMessageBox::warning(this, "Copia Ritardatari sulla finestra del Pronostico:",
@@ -499,7 +499,7 @@ void RitardatariWindow::adattaAlPronostico() {
 
 void RitardatariWindow::adattaAColonneFiltro() {
     if (s_.CalcoloInCorso.load() != 0) {
-        Avviso(this, 113, "Colonne filtro:", {}, "Elaborazione in corso:",
+        Avviso(this, StileAvviso::Ok, "Colonne filtro:", {}, "Elaborazione in corso:",
                "le colonne filtro si potranno cambiare al suo termine.");
         return;
     }

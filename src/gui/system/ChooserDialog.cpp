@@ -226,13 +226,13 @@ void ScegliRidottoDialog::elimina() {
     const QString nome = nomeSelezionato();
     if (nome.isEmpty()) return;
     if (tipoSelezionato() != "Ridotto") {
-        Avviso(this, 113, "Questo e un Sistema!", {},
+        Avviso(this, StileAvviso::Ok, "Questo e un Sistema!", {},
                "Non e possibile eliminare un sistema da questa finestra!");
         return;
     }
-    const int r = Avviso(this, 103, "Ridotto personale  = " + nome + ".rid", {},
+    const RispostaAvviso r = Avviso(this, StileAvviso::SiNoPericolo, "Ridotto personale  = " + nome + ".rid", {},
                          "Eliminare il mio ridotto personale = " + nome + ".rid");
-    if (r % 10 != 1) return;
+    if (r != Bottone::Si) return;
     Sounds::suonoCestino(s_.dati);
     eliminaFile(s_.dati, "ridotti", nome.toStdString(), "rid");
     rimuoviRigaSelezionata();

@@ -48,7 +48,7 @@ QLineEdit* casella(const QString& testo, int max, const QString& ammessi, QWidge
 }
 
 void avviso(QWidget* w, const AvvisoSistemi& a) {
-    Avviso(w, 113, q(a.titolo), q(a.righe[0]), q(a.righe[1]), q(a.righe[2]), q(a.righe[3]));
+    Avviso(w, StileAvviso::Ok, q(a.titolo), q(a.righe[0]), q(a.righe[1]), q(a.righe[2]), q(a.righe[3]));
 }
 
 }  // namespace
@@ -351,8 +351,8 @@ void ConfrontaColonneDialog::avviaCalcolo() {
     }
     if (sistemaSalvatoEsiste(s_.dati, dest)) {
         const QString f = q(dest) + ".cna";
-        if (Avviso(this, 100, "Nome sistema = " + f, "", "File gia esistente  = " + f,
-                   "Sostituire il file?") != 1)
+        if (Avviso(this, StileAvviso::SiNo, "Nome sistema = " + f, "", "File gia esistente  = " + f,
+                   "Sostituire il file?") != Bottone::Si)
             return;
     }
     RichiestaCombina r;

@@ -838,7 +838,7 @@ void ForecastWindow::mostraFrequenzaNumeri() {
     std::string errore;
     auto draws = leggiArchivioLavoro(s_.dati, &errore);
     if (!draws) {
-        Avviso(this, 113, "Frequenza Numeri:", {}, q(errore));
+        Avviso(this, StileAvviso::Ok, "Frequenza Numeri:", {}, q(errore));
         return;
     }
     freq_->setFilling(true);
