@@ -18,12 +18,11 @@
 #include "gui/analysis/BarChart.h"
 #include "gui/analysis/ColonneSulVideoWindow.h"
 #include "gui/common/GridWidget.h"
+#include "gui/common/Palette.h"
 
 namespace klb::gui {
 
 namespace {
-
-const QColor kCiano(0, 255, 255);
 
 // The bar colours (RGB) of the graph and scrutiny bars by score, and of
 // the sign bars by number.

@@ -18,6 +18,7 @@
 #include "gui/analysis/AnalysisSupport.h"
 #include "gui/common/GridWidget.h"
 #include "gui/common/JobRunner.h"
+#include "gui/common/Palette.h"
 #include "gui/common/WindowPlacement.h"
 
 namespace klb::gui {
@@ -25,7 +26,6 @@ namespace klb::gui {
 namespace {
 
 constexpr int kPosizione = 103;  // shared by the crossword windows; read only here
-const QColor kCiano(0, 255, 255), kVerde(0, 128, 0), kGrigio(159, 159, 159), kGiallo(255, 255, 0);
 
 PortableRandom& generatore() {
     static PortableRandom r;
