@@ -41,8 +41,6 @@ constexpr unsigned kColoriSegni[90] = {
     0x00FF00, 0x800080, 0xFFC0C0, 0x800000, 0xC0C0FF, 0x008080, 0x00FFFF, 0x008000, 0xFF8080};
 
 
-QString spazio(int n) { return " " + QString::number(n); }
-
 QPushButton* pron(QWidget* window, int indice, const char* testo, const char* suggerimento = "") {
     auto* b = new QPushButton(testo, window);
     b->setObjectName("Pron" + QString::number(indice));
@@ -163,7 +161,7 @@ void ColonneSulVideoWindowForm::setupUi(QWidget* window, QAbstractItemModel* mod
     }
     for (int r = 0; r < 9; ++r) {
         numeri->setRowHeightTwips(r, 300);
-        for (int c = 0; c < 10; ++c) numeri->setText(r, c, spazio(10 * r + c + 1));
+        for (int c = 0; c < 10; ++c) numeri->setText(r, c, " " + QString::number(10 * r + c + 1));
     }
     numeri->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     numeri->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

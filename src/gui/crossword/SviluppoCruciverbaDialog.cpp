@@ -117,13 +117,7 @@ void SviluppoCruciverbaDialog::concludi(bool) {
         const std::string e = scriviIndiceCruciverba(s.dati, r.s2k);
         if (!e.empty()) Avviso(this, StileAvviso::Ok, "Indice del cruciverba:", {}, "Il file nomecruc.s2k non e stato scritto:", q(e));
         if (modo_ == Modo::Domanda) adotta(r);
-        ColonneCruciverba& cc = s.colonneCruciverba;
-        cc.store = std::move(r.store);
-        cc.NumColonne = r.NumColonne;
-        cc.ContaUguali = r.ContaUguali;
-        cc.valide = true;
-        s.cruciverba.CruciverbaDaSviluppare = 0;
-        s.cruciverba.ColonneUgualiEliminate = r.ContaUguali;
+        conservaSviluppo(r, s.colonneCruciverba, s.cruciverba);
         sviluppato_ = true;
     } else if (r.esito != EsitoCruciverba::Interrotto) {
         Avviso(this, StileAvviso::Ok, q(r.titolo), q(r.righe[0]), q(r.righe[1]), q(r.righe[2]), q(r.righe[3]));

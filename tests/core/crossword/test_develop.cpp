@@ -10,6 +10,7 @@
 #include "core/crossword/develop.h"
 #include "core/crossword/guarantees.h"
 #include "core/crossword/line_systems.h"
+#include "core/session/crossword_loan.h"
 #include "core/session/session.h"
 #include "core/crossword/crossword_testutil.h"
 #include "core/develop/fake_catalogue.h"
@@ -261,4 +262,40 @@ TEST(CrosswordDevelop, EveryCoreGivesTheOneThreadColumns) {
 }
 
 }  // namespace
+// The crossword lent to the windows of the current system: inside, the
+// system is the crossword's (its columns, its numbers in play without the
+// fixed mark); after, the system and its columns are back as they were, and
+// only the shares set meanwhile stay, with the crossword.
+TEST(CrosswordLoan, LendsTheColumnsAndPutsTheSystemBack) {
+    test::TempDataRoot root;
+    Sessione s(root.root());
+    ASSERT_TRUE(s.MatriceColonne_.alloca(4));
+    s.MatriceColonne_.scrivi(1, {1, 2, 3, 4, 5, 6});
+    s.sistema.NomeSistema = "mio";
+    s.sistema.NumColonne = 1;
+    s.sistema.QuoteSistema = 3;
+    const SistemaCorrente prima = s.sistema;
+    s.cruciverba = test::grigliaDistinta(6, 6);
+    s.cruciverba.imposta(0, 0, 101);  // a fixed 1
+    s.cruciverba.NomeSchemaCruciverba = "cruci";
+    s.cruciverba.QuoteSistema = 5;
+    ColonneCruciverba& cc = s.colonneCruciverba;
+    ASSERT_TRUE(cc.store.alloca(4));
+    cc.store.scrivi(1, {7, 8, 9, 10, 11, 12});
+    cc.NumColonne = 1;
+    {
+        PrestitoCruciverba prestito(s);
+        EXPECT_EQ(s.sistema.NomeSistema, "cruci");
+        EXPECT_EQ(s.sistema.NumColonne, 1);
+        EXPECT_EQ(s.sistema.QuoteSistema, 5);
+        EXPECT_EQ(s.sistema.StatoNumeriPronostico[1], 1);  // in play, not fixed
+        EXPECT_EQ(s.MatriceColonne_.leggi(1), (Colonna{7, 8, 9, 10, 11, 12}));
+        s.sistema.QuoteSistema = 9;  // "Dividi in Quote" in a lent window
+    }
+    EXPECT_EQ(s.sistema, prima);
+    EXPECT_EQ(s.MatriceColonne_.leggi(1), (Colonna{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(cc.store.leggi(1), (Colonna{7, 8, 9, 10, 11, 12}));
+    EXPECT_EQ(s.cruciverba.QuoteSistema, 9);
+}
+
 }  // namespace klb

@@ -8,10 +8,8 @@
 #include "core/system/system_state.h"
 
 namespace klb {
-struct Sessione;
-}
 
-namespace klb::gui {
+struct Sessione;
 
 class PrestitoCruciverba {
 public:
@@ -39,4 +37,4 @@ private:
     StatoCruciverba& g_;
 };
 
-}  // namespace klb::gui
+}  // namespace klb

@@ -1,11 +1,11 @@
-#include "gui/crossword/PrestitoCruciverba.h"
+#include "core/session/crossword_loan.h"
 
 #include <utility>
 
 #include "core/crossword/line_systems.h"
 #include "core/session/session.h"
 
-namespace klb::gui {
+namespace klb {
 
 PrestitoCruciverba::PrestitoCruciverba(Sessione& s) : s_(s), salvato_(s.sistema) {
     const StatoCruciverba& g = s.cruciverba;
@@ -36,4 +36,4 @@ PrestitoCruciverba::~PrestitoCruciverba() {
 RicevutaCruciverba::RicevutaCruciverba(StatoCruciverba& g) : g_(g) { g_.GaranzieCruciverba[6] = 1; }
 RicevutaCruciverba::~RicevutaCruciverba() { g_.GaranzieCruciverba[6] = 0; }
 
-}  // namespace klb::gui
+}  // namespace klb
