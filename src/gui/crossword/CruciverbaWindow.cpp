@@ -69,21 +69,9 @@ constexpr int kPosizioneCruciverba = 103;
 
 CruciverbaWindow::CruciverbaWindow(MainFrame& w, QWidget* parent)
     : QDialog(parent ? parent : &w), s_(w.sessione()), w_(w) {
-    StatoCruciverba& g = s_.cruciverba;
-    pronosticoSalvato_ = s_.sistema.StatoNumeriPronostico;
-    quoteSalvate_ = s_.sistema.QuoteSistema;
     rnd_ = std::make_unique<PortableRandom>(static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()));
-    if (g.GrigliaRighe < kMinLato || g.GrigliaColonne < kMinLato || g.GrigliaRighe > kMaxLato ||
-        g.GrigliaColonne > kMaxLato)
-        ridimensiona(g, std::max<int>(g.GrigliaRighe, kMinLato), std::max<int>(g.GrigliaColonne, kMinLato));
-    if (g.ModoCruciverba == 0) g.ModoCruciverba = modo::kGlobale;
+    prima_ = apriCruciverba(s_);
     costruisci();
-    leggiSelezioneCasuale(s_.dati, g, s_.sistema.QuoteSistema);
-    if (g.NomeSchemaCruciverba.empty()) {
-        g.NomeSchemaCruciverba = nuovoNomeSchema(s_.dati);
-        azzeraSchema(g);
-    }
-    if (s_.sistema.QuoteSistema == 0) s_.sistema.QuoteSistema = 1;
     mostraSchema();
     caption();
     ui_.grid->setCurrentCell(0, 0);
@@ -752,10 +740,7 @@ void CruciverbaWindow::domandaCasuale() {
 void CruciverbaWindow::done(int r) {
     salvaPosizione(this, s_.impostazioni, kPosizioneCruciverba);
     // The forecast and the share count go back as they were.
-    s_.sistema.StatoNumeriPronostico = pronosticoSalvato_;
-    s_.cruciverba.GaranzieCruciverba[6] = 0;
-    scriviSelezioneCasuale(s_.dati, s_.cruciverba, s_.sistema.QuoteSistema);
-    s_.sistema.QuoteSistema = quoteSalvate_;
+    chiudiCruciverba(s_, prima_);
     QDialog::done(r);
 }
 

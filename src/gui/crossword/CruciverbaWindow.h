@@ -16,6 +16,7 @@
 
 #include "core/crossword/guarantees.h"
 #include "core/crossword/line_systems.h"
+#include "core/session/crossword_loan.h"
 #include "gui/crossword/CruciverbaWindowForm.h"
 
 class QAction;
@@ -97,8 +98,7 @@ private:
     void domandaCasuale();
     Sessione& s_;
     MainFrame& w_;
-    std::array<std::int32_t, 91> pronosticoSalvato_{};
-    std::int32_t quoteSalvate_ = 1;
+    SistemaPrimaDelCruciverba prima_;
     bool aggiornando_ = false;
     std::int64_t totale_ = 0;
     ConteggioLinee conteggio_;
