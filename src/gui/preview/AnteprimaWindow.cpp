@@ -301,9 +301,9 @@ void AnteprimaWindow::eseguiTasto(const QString& key) {
     } else if (key == "Indietro") {
         if (nPagina_ > 1) vai(nPagina_ - 1);
     } else if (key == "Avanti") {
-        if (ui_.text1->text().toInt() > nPagina_) vai(nPagina_ + 1);
+        if (tot > nPagina_) vai(nPagina_ + 1);
     } else if (key == "Ultima") {
-        if (ui_.text1->text().toInt() > nPagina_) vai(tot);
+        if (tot > nPagina_) vai(tot);
     } else if (key == "Adatta") {
         ui_.vScroll->setValue(0);
         ui_.hScroll->setValue(0);
