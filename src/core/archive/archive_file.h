@@ -78,6 +78,8 @@ struct LetturaEstrazioni {
 // is named in `errore`. `concorso` is numbered per year as the file runs.
 LetturaEstrazioni leggiEstrazioni(const std::filesystem::path& file,
                                   const std::string& nomeMostrato);
+// The working selection vrel\archivio2.cna, named so in its messages.
+LetturaEstrazioni leggiSelezione(const DataRoot& root);
 
 // ---------------------------------------------------------------------------
 // The archive editor's model: the last 4500 draws as grid rows, each with its
