@@ -32,7 +32,7 @@ const QColor kRosso(255, 0, 0);
 
 // The archive as the statistics read it, or the reason it cannot be read.
 LetturaEstrazioni leggiSelezione(Sessione& s) {
-    return leggiEstrazioni(s.dati.resolve(kFileSelezione), kFileSelezione);
+    return leggiSelezione(s.dati);
 }
 
 // "OK" on a grid of limits: inverted ranges, then a Min without its Max (on

@@ -127,7 +127,7 @@ UguVertDialog::UguVertDialog(MainFrame& w, QWidget* parent)
 void UguVertDialog::mostraColonneConfronto() {
     const int k = c_->value() - 1;
     frame6_->setTitle("Confronta colonne vincenti N\xC2\xB0: " + QString::number(k));
-    const LetturaEstrazioni l = leggiEstrazioni(sessione().dati.resolve(kFileSelezione), "vrel\\archivio2.cna");
+    const LetturaEstrazioni l = leggiSelezione(sessione().dati);
     const std::vector<Colonna> righe = klb::colonneConfronto(l.estrazioni, a_->value(), c_->value());
     for (int r = 0; r < 11; ++r)
         for (int c = 0; c < 6; ++c) {
@@ -156,7 +156,7 @@ void UguVertDialog::calcolaStatisticheArchivio() {
 bool UguVertDialog::caricaNumeri() {
     Sessione& s = sessione();
     const std::string e =
-        caricaUguVertNumeri(s.dati.resolve(kFileSelezione), n_->value(), s.archivio.NumColVincenti, s.condizioni);
+        caricaUguVertNumeri(s.dati, n_->value(), s.archivio.NumColVincenti, s.condizioni);
     errore_->setText(e.empty() ? QString() : "Numeri non aggiornati: " + QString::fromStdString(e));
     errore_->setVisible(!e.empty());
     return e.empty();
