@@ -23,8 +23,10 @@
 #include "gui/common/GridWidget.h"
 #include "gui/common/JobRunner.h"
 #include "gui/common/MainFrame.h"
+#include "gui/common/Palette.h"
 #include "gui/common/ProgressPanel.h"
 #include "gui/common/Sounds.h"
+#include "gui/common/TextConversion.h"
 #include "gui/common/WindowPlacement.h"
 #include "gui/conditions/ConditionsPanel.h"
 #include "gui/system/NameDialog.h"
@@ -33,11 +35,7 @@ namespace klb::gui {
 
 namespace {
 constexpr int kPosizione = 81;  // `ParametriQuadri` 81 and 82
-const QColor kCiano(0, 255, 255);
-const QColor kVerde(192, 255, 192);   // an inserted profile column
-const QColor kGiallo(255, 255, 192);  // the current cell of the switches
 const QString kFiller = "-\\-\\-\\-\\-\\-";
-QString q(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
 
 // --- the sheet manager -----------------------------------------------------
@@ -63,9 +61,7 @@ void GestioneCondizDialog::apri() {
 void GestioneCondizDialog::elimina() {
     const QString nome = nomeSelezionato();
     if (!nome.isEmpty() &&
-        Avviso(this, 104, "Elimina sistema  = " + nome, {}, "Eliminare questo sistema = " + nome) %
-                10 !=
-            1)
+        Avviso(this, StileAvviso::SiAnnullaPericolo, "Elimina sistema  = " + nome, {}, "Eliminare questo sistema = " + nome) != Bottone::Si)
         return;
     Sounds::suonoCestino(s_.dati);
     if (nome.isEmpty()) return;
@@ -73,7 +69,7 @@ void GestioneCondizDialog::elimina() {
     // The row goes only when its file is gone: the list never hides a sheet
     // that is still there.
     if (!eliminaScheda(s_.dati, nome.toStdString(), &errore)) {
-        Avviso(this, 113, "Elimina sistema  = " + nome, {}, q(errore));
+        Avviso(this, StileAvviso::Ok, "Elimina sistema  = " + nome, {}, q(errore));
         return;
     }
     rimuoviRigaSelezionata();
@@ -107,9 +103,9 @@ ProfiloWindow::ProfiloWindow(MainFrame& w, QWidget* parent) : QDialog(parent), w
             [this](int r, int c, int pr, int pc) {
                 if (colorando_) return;
                 // Light green marks an inserted column: the cursor leaves it alone.
-                if (pr >= 1 && pc >= 1 && ui_.msFrequenza->cellBackground(pr, pc) != kVerde)
+                if (pr >= 1 && pc >= 1 && ui_.msFrequenza->cellBackground(pr, pc) != kVerdino)
                     ui_.msFrequenza->setCellBackground(pr, pc, QColor());
-                if (r >= 1 && c >= 1 && ui_.msFrequenza->cellBackground(r, c) != kVerde)
+                if (r >= 1 && c >= 1 && ui_.msFrequenza->cellBackground(r, c) != kVerdino)
                     ui_.msFrequenza->setCellBackground(r, c, kCiano);
             });
     connect(ui_.msFrequenza, &QTableWidget::cellDoubleClicked, this,
@@ -120,7 +116,7 @@ ProfiloWindow::ProfiloWindow(MainFrame& w, QWidget* parent) : QDialog(parent), w
 
     connect(ui_.msfSeleziona, &QTableWidget::currentCellChanged, this, [this](int r, int c, int pr, int pc) {
         if (pr >= 1 && pc >= 1) ui_.msfSeleziona->setCellBackground(pr, pc, QColor());
-        if (r >= 1 && c >= 1) ui_.msfSeleziona->setCellBackground(r, c, kGiallo);
+        if (r >= 1 && c >= 1) ui_.msfSeleziona->setCellBackground(r, c, kGialloPallido);
     });
     connect(ui_.msfSeleziona, &QTableWidget::cellDoubleClicked, this, [this](int, int) { apriScelta(); });
     connect(ui_.msfSeleziona->verticalScrollBar(), &QScrollBar::valueChanged, ui_.list3, &QWidget::hide);
@@ -257,11 +253,9 @@ void ProfiloWindow::inserisciCondizioni() {
     if (runner_->inCorso() || ui_.msFrequenza->rowCount() < 2 || ui_.msFrequenza->text(1, 1).isEmpty() ||
         c < 1 || c > static_cast<int>(ultimo_.profili.size()))
         return;
-    coloraColonna(c, kVerde);
-    if (Avviso(this, 103, "Inserimento Condizioni:", {}, "Inserire le condizioni della",
-               "colonna evidenziata.") %
-            10 !=
-        1) {
+    coloraColonna(c, kVerdino);
+    if (Avviso(this, StileAvviso::SiNoPericolo, "Inserimento Condizioni:", {}, "Inserire le condizioni della",
+               "colonna evidenziata.") != Bottone::Si) {
         coloraColonna(c, QColor());
         return;
     }
@@ -344,7 +338,7 @@ bool ProfiloWindow::salva() {
     std::string errore;
     if (!salvaScheda(w_.sessione().dati, nomeScheda_, flag_, &errore)) {
         // The sheet stays marked as changed: nothing is taken as saved.
-        Avviso(this, 113, "Salva:", "Impossibile salvare la scheda " + q(nomeScheda_), q(errore));
+        Avviso(this, StileAvviso::Ok, "Salva:", "Impossibile salvare la scheda " + q(nomeScheda_), q(errore));
         return false;
     }
     modificata_ = 0;
@@ -353,9 +347,9 @@ bool ProfiloWindow::salva() {
 
 bool ProfiloWindow::chiediSalvaScheda() {
     const QString nome = q(nomeScheda_);
-    const int r = Avviso(this, 120, "Nome sistema = " + nome, {}, {}, "Salvare il sistema?  " + nome);
-    if (r % 10 == 3) return false;
-    if (r % 10 == 1) {
+    const RispostaAvviso r = Avviso(this, StileAvviso::SiNoAnnulla, "Nome sistema = " + nome, {}, {}, "Salvare il sistema?  " + nome);
+    if (r == Bottone::Annulla) return false;
+    if (r == Bottone::Si) {
         const int prima = modificata_;
         if (!salva()) return false;  // a failed save keeps the sheet on screen
         modificata_ = prima;
@@ -396,7 +390,7 @@ void ProfiloWindow::salvaColNome() {
     }
     std::string errore;
     if (!salvaScheda(s.dati, nome, flag_, &errore)) {
-        Avviso(this, 113, "Salva col nome:", "Impossibile salvare la scheda " + q(nome), q(errore));
+        Avviso(this, StileAvviso::Ok, "Salva col nome:", "Impossibile salvare la scheda " + q(nome), q(errore));
         return;
     }
     nomeScheda_ = nome;

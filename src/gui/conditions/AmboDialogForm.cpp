@@ -8,13 +8,9 @@
 #include <QVBoxLayout>
 
 #include "core/conditions/values_distances.h"
+#include "gui/common/Palette.h"
 
 namespace klb::gui {
-
-namespace {
-const QColor kCelestino(0, 255, 255);
-const QColor kRosso(255, 0, 0);
-}  // namespace
 
 QStringList etichetteAmbo() {
     QStringList e{"Tot. Ambi = "};

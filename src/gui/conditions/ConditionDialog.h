@@ -77,7 +77,7 @@ public:
 
     const DescrizioneCondizione& descrizione() const { return d_; }
     // `Cancella`(i).
-    enum Bottone { Annulla = 0, OK = 1, Analisi = 2, Azzera = 3 };
+    enum Cancella { Annulla = 0, OK = 1, Analisi = 2, Azzera = 3 };
     QPushButton* bottone(int i) const;
     QGroupBox* framSviluppo() const { return ui_.framSviluppo; }
     QProgressBar* pictCalcolo() const { return ui_.pictCalcolo; }

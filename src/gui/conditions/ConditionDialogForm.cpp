@@ -9,11 +9,12 @@
 #include <QVBoxLayout>
 
 #include "gui/common/GridWidget.h"
+#include "gui/common/Palette.h"
 
 namespace klb::gui {
 
 namespace {
-const QColor kColonnaDistr(255, 224, 192);
+const QColor kColonnaDistr = kPesca;
 }  // namespace
 
 void ConditionDialogForm::setupUi(QWidget* window) {

@@ -14,15 +14,13 @@
 #include "core/session/session.h"
 #include "gui/common/GridWidget.h"
 #include "gui/common/MainFrame.h"
+#include "gui/common/Palette.h"
 #include "gui/system/ForecastWindow.h"
 
 namespace klb::gui {
 
 namespace {
-const QColor kCelestino(0, 255, 255);
-const QColor kRosso(255, 0, 0);
-const QColor kGrigio(159, 159, 159);
-const QColor kSpento(160, 160, 160);
+const QColor kSpento = kGrigioSpento;
 
 int righeGriglia(FinestraConteggio t) { return formaConteggio(t).righe; }
 int larghezzaAnno(FinestraConteggio t) {

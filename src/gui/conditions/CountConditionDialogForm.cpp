@@ -9,11 +9,12 @@
 
 #include "core/condition_windows/condition_dialog.h"
 #include "gui/common/GridWidget.h"
+#include "gui/common/Palette.h"
 
 namespace klb::gui {
 
 QColor coloreRigaConteggio(int r) {
-    static const QColor kCaption[2] = {QColor(255, 192, 192), QColor(255, 224, 192)};
+    static const QColor kCaption[2] = {kRosa, kPesca};
     return kCaption[r % 2];
 }
 

@@ -13,12 +13,11 @@
 #include "core/base/twips.h"
 #include "core/session/session.h"
 #include "gui/common/GridWidget.h"
+#include "gui/common/Palette.h"
 
 namespace klb::gui {
 
 namespace {
-const QColor kCelestino(0, 255, 255);
-const QColor kRosso(255, 0, 0);
 
 int colonnaLivelli(const QComboBox* c) { return c->property("valore").toInt(); }
 }  // namespace

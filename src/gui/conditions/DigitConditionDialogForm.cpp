@@ -10,11 +10,12 @@
 
 #include "core/condition_windows/digit_windows.h"
 #include "gui/common/GridWidget.h"
+#include "gui/common/Palette.h"
 
 namespace klb::gui {
 
 QColor coloreStriscia(int riga) {
-    static const QColor kStriscia[2] = {QColor(255, 192, 192), QColor(255, 224, 192)};
+    static const QColor kStriscia[2] = {kRosa, kPesca};
     return kStriscia[riga % 2];
 }
 

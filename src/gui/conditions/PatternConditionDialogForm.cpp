@@ -8,11 +8,12 @@
 
 #include "core/condition_windows/condition_dialog.h"
 #include "gui/common/GridWidget.h"
+#include "gui/common/Palette.h"
 
 namespace klb::gui {
 
 namespace {
-const QColor kStriscia[2] = {QColor(255, 224, 192), QColor(255, 192, 192)};
+const QColor kStriscia[2] = {kPesca, kRosa};
 }  // namespace
 
 void PatternConditionDialogForm::setupUi(QWidget* window, QVBoxLayout* editore, QHBoxLayout* comandi) {

@@ -22,6 +22,8 @@
 #include "gui/common/GridWidget.h"
 #include "gui/common/MainCommands.h"
 #include "gui/common/MainFrame.h"
+#include "gui/common/Palette.h"
+#include "gui/common/TextConversion.h"
 #include "gui/common/WindowPlacement.h"
 #include "gui/conditions/ConditionOpener.h"
 #include "gui/conditions/ConditionsPanel.h"
@@ -32,10 +34,6 @@
 namespace klb::gui {
 
 namespace {
-QString q(const std::string& s) { return QString::fromStdString(s); }
-const QColor kCelestino(0, 255, 255);
-const QColor kRosso(255, 0, 0);
-const QColor kGrigio(159, 159, 159);
 
 void mostraValori90(GridWidget* g, const std::array<std::int32_t, 91>& v) {
     g->setFilling(true);
@@ -149,7 +147,7 @@ void PicchettoWindow::chiudi(bool ok) {
     compattaPicchetti(v, picchettiUsati(s_.condizioni));
     std::string errore;
     if (!scriviPicchetti(s_.dati, v, &errore))
-        Avviso(this, 113, "Picchetto:", "Impossibile salvare i picchetti:", q(errore),
+        Avviso(this, StileAvviso::Ok, "Picchetto:", "Impossibile salvare i picchetti:", q(errore),
                "I valori restano nel sistema corrente.");
     if (v != copia_) {
         if (auto* p = ConditionsPanel::istanza(w_)) p->segnalaCondizioniModificate();
@@ -227,7 +225,7 @@ PicchettoSommaDialog::PicchettoSommaDialog(MainFrame& w) : ConditionDialog(w, de
     });
     connect(ui_.salva, &QPushButton::clicked, this, [this] {
         if (!rigaHaNumeri(tabelle(), 1)) {
-            Avviso(this, 113, "Colonne filtro mancante:", "Non ci sono colonne filtro",
+            Avviso(this, StileAvviso::Ok, "Colonne filtro mancante:", "Non ci sono colonne filtro",
                    "inserite nel quadro da salvare!");
             return;
         }
@@ -388,7 +386,7 @@ void PicchettoSommaDialog::elimina(bool chiedi) {
         const QString testo = da == a ? "Eliminare la colonne N\u00B0= " + q(testoConteggioSegno(da, true))
                                       : "Eliminare le colonne dalla= " + q(testoConteggioSegno(da, true)) +
                                             " Alla= " + q(testoConteggioSegno(a, true));
-        if (Avviso(this, 100, "Elimina Colonne:", testo) % 10 == 2) return;
+        if (Avviso(this, StileAvviso::SiNo, "Elimina Colonne:", testo) == Bottone::No) return;
     }
     eliminaColonnePicchetto(tabelle(), da, a);
     riga_ = std::min(da, kMaxColPicchetto);
@@ -437,13 +435,13 @@ void PicchettoSommaDialog::importa(const std::string& nome) {
     std::string errore;
     const auto f = leggiColonnePicchetto(sessione().dati, nome, &errore);
     if (!f) {
-        Avviso(this, 113, "Importa colonne:", "Colonne non importate:", q(errore));
+        Avviso(this, StileAvviso::Ok, "Importa colonne:", "Colonne non importate:", q(errore));
         return;
     }
     TabelleCondizioni& t = tabelle();
     t.NumColPicchetto = static_cast<std::uint8_t>(primaRigaSenzaNumeri(t) - 1);
     if (!importaColonnePicchetto(t, *f)) {
-        Avviso(this, 113, "Importa colonne:", "Le colonne filtro supererebbero le 50:",
+        Avviso(this, StileAvviso::Ok, "Importa colonne:", "Le colonne filtro supererebbero le 50:",
                "nessuna colonna importata.");
         return;
     }
@@ -459,20 +457,18 @@ void PicchettoSommaDialog::importa(const std::string& nome) {
 bool PicchettoSommaDialog::salva(const QString& nome) {
     const std::string n = nome.trimmed().toStdString();
     if (!nomeColonnePicchettoAmmesso(n)) {
-        Avviso(this, 113, "Salva col nome:", "Il nome " + q(n) + " e riservato ai file del programma.",
+        Avviso(this, StileAvviso::Ok, "Salva col nome:", "Il nome " + q(n) + " e riservato ai file del programma.",
                "Scegliere un altro nome.");
         return false;
     }
     if (colonnePicchettoEsistono(sessione().dati, n) &&
-        Avviso(this, 100, "Nome sistema = " + q(n) + ".txt", "File gia esistente  = " + q(n) + ".txt",
-               "Sostituire il file?") %
-                10 !=
-            1)
+        Avviso(this, StileAvviso::SiNo, "Nome sistema = " + q(n) + ".txt", "File gia esistente  = " + q(n) + ".txt",
+               "Sostituire il file?") != Bottone::Si)
         return false;
     if (!confermaPossibile()) return false;
     std::string errore;
     if (!salvaColonnePicchetto(sessione().dati, n, tabelle(), &errore)) {
-        Avviso(this, 113, "Salva colonne:", "Impossibile salvare le colonne filtro:", q(errore));
+        Avviso(this, StileAvviso::Ok, "Salva colonne:", "Impossibile salvare le colonne filtro:", q(errore));
         return false;
     }
     mostraLista();

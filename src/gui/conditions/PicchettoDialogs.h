@@ -37,7 +37,7 @@ public:
     CellEditor* editore() const { return editor_; }
     QRadioButton* opzione(int k) const { return ui_.optGenerazione[static_cast<std::size_t>(k)]; }
     // `Cancella`(i).
-    enum Bottone { Annulla = 0, OK = 1, Inserisci = 2, Azzera = 3, RicercaArchivio = 6 };
+    enum Cancella { Annulla = 0, OK = 1, Inserisci = 2, Azzera = 3, RicercaArchivio = 6 };
     QPushButton* bottone(int i) const;
     int picchettoCorrente() const { return corrente_; }
     void premiOK();

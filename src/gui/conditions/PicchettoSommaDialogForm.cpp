@@ -12,15 +12,11 @@
 
 #include "core/conditions/tables.h"
 #include "gui/common/GridWidget.h"
+#include "gui/common/Palette.h"
 #include "gui/conditions/LimitsGrid.h"
 #include "gui/conditions/PicchettoWindowForm.h"
 
 namespace klb::gui {
-
-namespace {
-const QColor kCelestino(0, 255, 255);
-const QColor kRosso(255, 0, 0);
-}  // namespace
 
 void PicchettoSommaDialogForm::setupUi(QWidget* window, QVBoxLayout* editore, QHBoxLayout* comandi) {
     auto* alto = new QHBoxLayout;

@@ -9,12 +9,9 @@
 #include <QVBoxLayout>
 
 #include "gui/common/GridWidget.h"
+#include "gui/common/Palette.h"
 
 namespace klb::gui {
-
-namespace {
-const QColor kRosso(255, 0, 0);
-}  // namespace
 
 void preparaGriglia90(GridWidget* g, int largNumero, int largValore, int altezza) {
     g->setDimensions(15, 12);
