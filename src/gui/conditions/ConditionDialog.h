@@ -26,8 +26,10 @@
 // 2. A value window (one value per column in a range: sums, distances ...)
 //    needs no class: `ValueConditionDialog` (ValueConditionDialog.h) takes
 //    the description, a `GrigliaValori` and the statistics parameters.
-//    Another editor derives from `ConditionDialog`, puts its widgets into
-//    `areaEditor()`, edits `tabelle()`, calls `modificato()` then
+//    Another editor derives from `ConditionDialog`, builds its widgets into
+//    `areaEditor()` with a form of its own (`<Window>Form::setupUi`, as
+//    PatternConditionDialogForm does; the connections stay in the window),
+//    edits `tabelle()`, calls `modificato()` then
 //    `ricalcolaSeModificato()` after each edit, and overrides the hooks it
 //    needs (`rigaCorrente`, `mostraRiga`, `modoRecupero`, `dopoAzzera`,
 //    `calcoloAvviato`, `primaDelCalcolo`, `primaDiConfermare`, the
