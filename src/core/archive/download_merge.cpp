@@ -106,4 +106,18 @@ bool installaArchivio(const DataRoot& root, const std::vector<std::string>& righ
     return true;
 }
 
+bool salvaVersioneScaricata(const DataRoot& root, std::string_view bytes) {
+    return saveFileAtomically(root.resolve("vrel\\versione.kbb"), bytes);
+}
+
+bool salvaCodaScaricata(const DataRoot& root, std::string_view bytes) {
+    return saveFileAtomically(root.resolve("vrel\\cambiasn.kbb"), bytes);
+}
+
+void eliminaFileScaricati(const DataRoot& root) {
+    std::error_code ec;
+    std::filesystem::remove(root.resolve("vrel\\cambiasn.kbb"), ec);
+    std::filesystem::remove(root.resolve("vrel\\versione.kbb"), ec);
+}
+
 }  // namespace klb

@@ -41,6 +41,13 @@ EsitoUnione unisciCoda(const std::vector<std::string>& archivio, std::string_vie
 // The notice of the version file: its third line, trimmed ("" when none).
 std::string leggiNotaVersione(std::string_view bytes);
 
+// The downloaded files kept while the download window is open:
+// vrel\versione.kbb (the version file) and vrel\cambiasn.kbb (the tail).
+bool salvaVersioneScaricata(const DataRoot& root, std::string_view bytes);
+bool salvaCodaScaricata(const DataRoot& root, std::string_view bytes);
+// Both removed when the window closes (missing ones are no failure).
+void eliminaFileScaricati(const DataRoot& root);
+
 // Writes the merged archive atomically, rebuilds the pseudo-system
 // "archivio" and leaves the working selection to the caller.
 bool installaArchivio(const DataRoot& root, const std::vector<std::string>& righe,

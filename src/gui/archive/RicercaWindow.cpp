@@ -62,7 +62,7 @@ RicercaWindow::RicercaWindow(Sessione& s, bool dopoSalvataggioArchivio, QWidget*
 
     caricamento_ = true;
     // `PreparaIntervallo`: the archive's lines and the range bounds.
-    if (auto lines = readTextLines(s_.dati.resolve(kFileArchivio))) righe_ = std::move(*lines);
+    righe_ = righeArchivio(s_.dati);
     indice_ = indiceDaRighe(righe_);
     const auto n = static_cast<int>(indice_.righe());
     dataLab_[1]->setText("Anno " + q(indice_.ultimaData));

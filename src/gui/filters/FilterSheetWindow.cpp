@@ -247,7 +247,7 @@ void FilterSheetWindow::calcolaStatisticheArchivio() {
 void FilterSheetWindow::statistichePerAnno() {
     const Sessione& s = sessione();
     const StatisticheCondizione st =
-        statisticheCondizione(s.dati.resolve(kFileSelezione), s.archivio.NumColVincenti, 0, 0, 6,
+        statisticheCondizione(fileSelezione(s.dati), s.archivio.NumColVincenti, 0, 0, 6,
                               parametriStatistiche().valori);
     riempiTabellaAnni(grigliaAnni(), st);
     frameAnni()->setTitle(titoloAnni());

@@ -28,6 +28,7 @@
 #include "core/base/datapaths.h"
 #include "core/base/textfile.h"
 #include "core/develop/reduced_fit.h"
+#include "core/print/slip_pictures.h"
 #include "core/session/retail_services.h"
 #include "core/session/session.h"
 #include "gui/analysis/AnalysisCommands.h"
@@ -267,15 +268,12 @@ void PiramideWindow::costruisciSuperficie() {
     scritta_->setMaxLength(40);
     piazza(scritta_, 12.7, 10.6, 99.7, 9.0);
     connect(scritta_, &QLineEdit::textEdited, this, [this] { segnaCambiato(); });
-    const QString vrel = QString::fromStdString(s_.dati.resolve("vrel").string());
     for (int i = 0; i < 2; ++i) {
         auto* l = new QLabel(sup);
         l->setScaledContents(true);
-        l->setPixmap(QPixmap(QString::fromStdString(
-            s_.dati.resolve(i == 0 ? "vrel\\Na_line20.gif" : "vrel\\Na_line2.gif").string())));
+        l->setPixmap(QPixmap(QString::fromStdString(print::fileLineaSchedina(s_.dati, i).string())));
         linee_[static_cast<std::size_t>(i)] = l;
     }
-    (void)vrel;
     piazza(linee_[0], 12.7, 125.4, 145.0, 6.4);
     piazza(linee_[1], 40.2, 2.1, 41.0, 5.6);
     totale_ = etichetta("Costo Totale", carattere("Arial", 12, true), 122.0, 0.0, 25.9, 5.0, Qt::AlignCenter);
@@ -661,8 +659,7 @@ void PiramideWindow::eseguiTasto(const QString& k) {
         const auto n = NameDialog::chiedi(s_.impostazioni, q(nome_), this);
         if (!n) return;
         const std::string nome = u(*n);
-        std::error_code ec;
-        if (std::filesystem::exists(retail::trovaSchema(s_.dati, nome), ec) && nome != nome_ &&
+        if (retail::schemaEsiste(s_.dati, nome) && nome != nome_ &&
             Avviso(this, 100, "Nome sistema = " + *n, {}, "File gia esistente     =  " + *n, "Sostituire il file?") != 1)
             return;
         salvaSchema(nome);
@@ -690,8 +687,7 @@ bool PiramideWindow::salvaSchema(const std::string& nome) {
     }
     leggiTesti();
     std::string errore;
-    std::filesystem::path file = retail::trovaSchema(s_.dati, nome);
-    if (!retail::salvaPsc(file, schema_, &errore)) {
+    if (!retail::salvaSchemaPiramide(s_.dati, nome, schema_, &errore)) {
         Avviso(this, 113, "Errore:", {}, "Impossibile salvare lo schema " + q(nome) + ".", q(errore));
         return false;
     }
@@ -871,7 +867,7 @@ void PiramideWindow::collegamento(const QString& k) {
         stato_.SistemaCalcolato = true;
     }
     leggiTesti();
-    const int t = static_cast<int>(retail::valoreTesto(retail::caratteri(codice_, 9, 9)));
+    const int t = retail::garanziaCodice(codice_);
     PrestitoSistema prestito(s_, colonne_, schema_.StatoGriglia, nome_, retail::quoteValide(schema_.quote),
                              tipoSviluppoDaGaranzia(t), u(condiz_[0]->text()));
     if (apriCollegamento) {
@@ -930,7 +926,7 @@ void PiramideWindow::mostraFoto(int i) {
     if (i < 0 || i > print::kMassimoFoto) return;
     const std::string nome = trim(fileFoto_[static_cast<std::size_t>(i)]);
     if (nome.empty()) return;
-    const QImage img(QString::fromStdString(s_.dati.resolve("immagini\\" + cartella_ + nome).string()));
+    const QImage img(QString::fromStdString(print::fileFoto(s_.dati, cartella_, nome).string()));
     if (img.isNull()) return;  // the previous picture stays
     const double mmPerPx = 25.4 / logicalDpiX();
     const auto d = print::dimensionaFotoPiramide(img.width() * mmPerPx, img.height() * mmPerPx);
