@@ -500,7 +500,7 @@ TestiVoce testiVoce(std::string_view voce) {
     t.fisse = std::string(voce.substr(6, 1));
     t.garanzia = std::string(voce.substr(8, 1)) + "  punti su  " + std::string(voce.substr(9, 1)) +
                  "  estratti";
-    t.coda = std::string(voce.substr(11, 2));
+    t.vincite = std::string(voce.substr(11, 2));
     t.nome = std::string(voce.substr(0, 22));
     return t;
 }

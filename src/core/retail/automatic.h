@@ -45,10 +45,10 @@ struct VoceCatalogo {
 };
 VoceCatalogo leggiVoce(std::string_view voce);
 // The list's texts of an entry (at least 11 characters), cut as stored: the
-// numbers not fixed, the fixed ones, "P  punti su  E  estratti", characters
-// 12-13, and the name (characters 1-22).
+// numbers not fixed, the fixed ones, "P  punti su  E  estratti", the winning
+// columns guaranteed (characters 12-13), and the name (characters 1-22).
 struct TestiVoce {
-    std::string nonFisse, fisse, garanzia, coda, nome;
+    std::string nonFisse, fisse, garanzia, vincite, nome;
 };
 TestiVoce testiVoce(std::string_view voce);
 // "Garanzia 5 Punti su 6".

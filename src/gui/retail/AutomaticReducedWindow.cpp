@@ -224,7 +224,7 @@ void AutomaticReducedWindow::riempiGriglia() {
         ui_.grid->setText(r, 1, q(testi.nonFisse));
         ui_.grid->setText(r, 2, q(testi.fisse));
         ui_.grid->setText(r, 3, q(testi.garanzia));
-        ui_.grid->setText(r, 4, q(testi.coda));
+        ui_.grid->setText(r, 4, q(testi.vincite));
         ui_.grid->setText(r, 5,
                        q(costoColonne(voce.colonne, s_.impostazioni.CostoColonna,
                                       s_.sistema.GiocaSuperStar,
