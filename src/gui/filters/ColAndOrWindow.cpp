@@ -208,8 +208,8 @@ void ColAndOrWindow::costruisciEditori() {
     connect(quadriOr_, &GridWidget::cellHovered, this, [this](int, int c, Qt::MouseButtons b) {
         if (b == Qt::NoButton || ultimaCella_ == std::array<int, 3>{2, 0, c}) return;
         ultimaCella_ = {2, 0, c};
-        sessione().filtri.quadri.QuadriOrAccettati[ix(c)] = (b & Qt::LeftButton) ? 1 : 0;
-        sessione().sistema.SistemaModificato = 1;
+        Sessione& s = sessione();
+        accettaQuadriOr(s.filtri.quadri, s.sistema, c, (b & Qt::LeftButton) != 0);
         dipingiQuadriOr();
         dopoModifica();
     });
@@ -347,9 +347,8 @@ void ColAndOrWindow::commutaPresenza(int h) {
 
 void ColAndOrWindow::commutaQuadriOr(int c) {
     if (c < 0 || c > 20) return;
-    auto& x = sessione().filtri.quadri.QuadriOrAccettati[ix(c)];
-    x = x == 1 ? 0 : 1;
-    sessione().sistema.SistemaModificato = 1;
+    Sessione& s = sessione();
+    klb::commutaQuadriOr(s.filtri.quadri, s.sistema, c);
     dipingiQuadriOr();
     dopoModifica();
 }
