@@ -218,17 +218,17 @@ void ColAndOrWindow::costruisciEditori() {
     areaEditor()->addWidget(framOr);
 
     creaComandi({
-        {0, QStyle::SP_TrashIcon, "", " Elimina la colonnina evidenziata "},
-        {6, QStyle::SP_DialogOpenButton, "", " Apri "},
-        {7, QStyle::SP_DialogSaveButton, "", "Salva le colonne del quadro "},
-        {5, QStyle::SP_FileDialogListView, "", "  Distribuzione ò previsioni sul sistema in corso  "},
-        {9, QStyle::SP_FileDialogInfoView, "", " Analisi statistica per Anno  "},
-        {8, QStyle::SP_FileDialogContentsView, "", "  Frequenza Numeri  "},
-        {12, QStyle::SP_BrowserReload, "", "  Modifica Punteggio  "},
-        {13, QStyle::SP_DialogDiscardButton, "", "Elimina colonne dalla alla.."},
-        {14, QStyle::SP_ArrowRight, "", "  Sostituzione dei Segni  "},
+        {TastoElimina, QStyle::SP_TrashIcon, "", " Elimina la colonnina evidenziata "},
+        {TastoApri, QStyle::SP_DialogOpenButton, "", " Apri "},
+        {TastoSalva, QStyle::SP_DialogSaveButton, "", "Salva le colonne del quadro "},
+        {TastoDistribuzioneQuadri, QStyle::SP_FileDialogListView, "", "  Distribuzione ò previsioni sul sistema in corso  "},
+        {TastoAnalisiAnno, QStyle::SP_FileDialogInfoView, "", " Analisi statistica per Anno  "},
+        {TastoFrequenza, QStyle::SP_FileDialogContentsView, "", "  Frequenza Numeri  "},
+        {TastoPunteggio, QStyle::SP_BrowserReload, "", "  Modifica Punteggio  "},
+        {TastoEliminaIntervallo, QStyle::SP_DialogDiscardButton, "", "Elimina colonne dalla alla.."},
+        {TastoSostituzione, QStyle::SP_ArrowRight, "", "  Sostituzione dei Segni  "},
     });
-    if (leggiValoriSviluppo(s).CodiceOrtogonale > 0) comandi_[5]->setEnabled(false);
+    if (leggiValoriSviluppo(s).CodiceOrtogonale > 0) comandi_[TastoDistribuzioneQuadri]->setEnabled(false);
     bottone(2)->setToolTip(" Statistiche sulla colonna evidenziata ");
     resize(980, 700);
 }
@@ -435,22 +435,22 @@ bool ColAndOrWindow::eventFilter(QObject* o, QEvent* e) {
 }
 
 void ColAndOrWindow::comandoFinestra(int i) {
-    if (comandoComune(i, 5, {"Colonne filtro mancanti:", {"Non ci sono colonne", "filtro inserite nel quadro!", "", ""}}))
+    if (comandoComune(i, TastoDistribuzioneQuadri, {"Colonne filtro mancanti:", {"Non ci sono colonne", "filtro inserite nel quadro!", "", ""}}))
         return;
     Sessione& s = sessione();
     const int n = foglio_.ultimaPiena();
     switch (i) {
-        case 12: {
+        case TastoPunteggio: {
             PresenzeDialog d(PresenzeDialog::Modo::Punteggio, n, s.impostazioni, this, TipoFoglio::Quadro);
             if (d.exec() == QDialog::Accepted) modificaPunteggi(d.da(), d.a(), d.impostazioni());
             break;
         }
-        case 13: {
+        case TastoEliminaIntervallo: {
             IntervalloDialog d(false, n, s.impostazioni, this);
             if (d.exec() == QDialog::Accepted) eliminaIntervallo(d.da(), d.a());
             break;
         }
-        case 14: {
+        case TastoSostituzione: {
             IntervalloDialog d(true, n, s.impostazioni, this);
             if (d.exec() == QDialog::Accepted) sostituisci(d.da(), d.a(), d.ricerca(), d.sostituto());
             break;

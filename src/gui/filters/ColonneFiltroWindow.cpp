@@ -168,18 +168,18 @@ void ColonneFiltroWindow::costruisciEditori() {
     areaEditor()->addWidget(framCol);
 
     creaComandi({
-        {0, QStyle::SP_TrashIcon, "", " Elimina la colonnina evidenziata "},
-        {6, QStyle::SP_DialogOpenButton, "", " Importa colonne "},
-        {7, QStyle::SP_DialogSaveButton, "", "Salva le colonne del quadro "},
-        {4, QStyle::SP_FileDialogListView, "", "  Distribuzione ò previsioni sul sistema in corso  "},
-        {9, QStyle::SP_FileDialogInfoView, "", " Analisi statistica per Anno  "},
-        {8, QStyle::SP_FileDialogContentsView, "", "  Frequenza Numeri  "},
-        {12, QStyle::SP_BrowserReload, "", "  Modifica Punteggio  "},
-        {13, QStyle::SP_DialogDiscardButton, "", "Elimina colonne dalla alla.."},
-        {14, QStyle::SP_ArrowRight, "", "  Sostituzione dei Segni  "},
-        {16, -1, "5  5", "  Somma punti Uguali  "},
+        {TastoElimina, QStyle::SP_TrashIcon, "", " Elimina la colonnina evidenziata "},
+        {TastoApri, QStyle::SP_DialogOpenButton, "", " Importa colonne "},
+        {TastoSalva, QStyle::SP_DialogSaveButton, "", "Salva le colonne del quadro "},
+        {TastoDistribuzioneFiltro, QStyle::SP_FileDialogListView, "", "  Distribuzione ò previsioni sul sistema in corso  "},
+        {TastoAnalisiAnno, QStyle::SP_FileDialogInfoView, "", " Analisi statistica per Anno  "},
+        {TastoFrequenza, QStyle::SP_FileDialogContentsView, "", "  Frequenza Numeri  "},
+        {TastoPunteggio, QStyle::SP_BrowserReload, "", "  Modifica Punteggio  "},
+        {TastoEliminaIntervallo, QStyle::SP_DialogDiscardButton, "", "Elimina colonne dalla alla.."},
+        {TastoSostituzione, QStyle::SP_ArrowRight, "", "  Sostituzione dei Segni  "},
+        {TastoUguali, -1, "5  5", "  Somma punti Uguali  "},
     });
-    if (leggiValoriSviluppo(s).CodiceOrtogonale > 0) comandi_[4]->setEnabled(false);
+    if (leggiValoriSviluppo(s).CodiceOrtogonale > 0) comandi_[TastoDistribuzioneFiltro]->setEnabled(false);
     resize(880, 640);
 }
 
@@ -320,29 +320,29 @@ void ColonneFiltroWindow::eliminaSelezionate() {
 }
 
 void ColonneFiltroWindow::comandoFinestra(int i) {
-    if (comandoComune(i, 4, {"Colonne filtro mancante:", {"Non ci sono colonne filtro", "inserite nel quadro!", "", ""}}))
+    if (comandoComune(i, TastoDistribuzioneFiltro, {"Colonne filtro mancante:", {"Non ci sono colonne filtro", "inserite nel quadro!", "", ""}}))
         return;
     Sessione& s = sessione();
     switch (i) {
-        case 12: {
+        case TastoPunteggio: {
             if (!prepara(true)) break;
             PresenzeDialog d(PresenzeDialog::Modo::Punteggio, s.filtri.colonne.NumColFiltro, s.impostazioni, this);
             if (d.exec() == QDialog::Accepted) modificaPunteggi(d.da(), d.a(), d.impostazioni());
             break;
         }
-        case 13: {
+        case TastoEliminaIntervallo: {
             if (!prepara(true)) break;
             IntervalloDialog d(false, s.filtri.colonne.NumColFiltro, s.impostazioni, this);
             if (d.exec() == QDialog::Accepted) eliminaIntervallo(d.da(), d.a());
             break;
         }
-        case 14: {
+        case TastoSostituzione: {
             if (!prepara(true)) break;
             IntervalloDialog d(true, s.filtri.colonne.NumColFiltro, s.impostazioni, this);
             if (d.exec() == QDialog::Accepted) sostituisci(d.da(), d.a(), d.ricerca(), d.sostituto());
             break;
         }
-        case 16:
+        case TastoUguali:
             apriUguali();
             break;
         default:
@@ -354,7 +354,7 @@ void ColonneFiltroWindow::apriUguali() {
     Sessione& s = sessione();
     if (!prepara(true)) return;
     const int prima = calcoliRichiesti();
-    comandi_[16]->setEnabled(false);
+    comandi_[TastoUguali]->setEnabled(false);
     UgualiDialog d(s.filtri.colonne, s.impostazioni, [this] {
         modificato();
         ricalcolaSeModificato();
@@ -371,7 +371,7 @@ void ColonneFiltroWindow::apriUguali() {
     const bool ok = d.exec() == QDialog::Accepted;
     disconnect(c1);
     disconnect(c2);
-    comandi_[16]->setEnabled(true);
+    comandi_[TastoUguali]->setEnabled(true);
     if (!ok && calcoliRichiesti() > prima && s.impostazioni.TipoElaborazione != 2) {
         // The columns were developed under bounds now withdrawn.
         azzeraColonne(s);
