@@ -10,6 +10,7 @@
 
 #include "core/archive/search_settings.h"
 #include "gui/archive/RicercaWindowForm.h"
+#include "gui/common/AvvisoDialog.h"
 
 class QCheckBox;
 class QComboBox;
@@ -44,7 +45,7 @@ public:
     void selezionaTutto(bool on);
 
     // Message box and personal-archive window, replaceable in tests.
-    std::function<int(int, const QString&, const QString&, const QString&, const QString&)> avviso;
+    std::function<RispostaAvviso(StileAvviso, const QString&, const QString&, const QString&, const QString&)> avviso;
     std::function<void()> apriFinestraPersonale;
 
     // Controls read by tests.

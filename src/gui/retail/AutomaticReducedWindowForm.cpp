@@ -13,6 +13,8 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include "gui/common/Palette.h"
+#include "gui/common/WidgetBuilders.h"
 #include "gui/retail/ForecastBoard.h"
 
 namespace klb::gui {
@@ -20,10 +22,7 @@ namespace klb::gui {
 namespace {
 
 QPushButton* bottone(const QString& testo, int indice, QWidget* p, const QString& tip = {}) {
-    auto* b = new QPushButton(testo, p);
-    b->setObjectName(QString("Command1_%1").arg(indice));
-    if (!tip.isEmpty()) b->setToolTip(tip);
-    return b;
+    return klb::gui::bottone(testo, QString("Command1_%1").arg(indice), p, tip);
 }
 
 }  // namespace
@@ -47,7 +46,7 @@ void AutomaticReducedWindowForm::setupUi(QWidget* window) {
     // --- the forecast panel ---
     frame1 = new QGroupBox("Pronostico:", window);
     frame1->setObjectName("Frame1");
-    board = new ForecastBoard(3, QColor(255, 255, 255), frame1);
+    board = new ForecastBoard(3, kBianco, frame1);
     board->setObjectName("MSFlexGrid3");
     labPron = new QLabel("90", frame1);
     labPron->setObjectName("Labpron");

@@ -16,18 +16,13 @@
 #include <QVBoxLayout>
 
 #include "gui/common/GridWidget.h"
+#include "gui/common/Palette.h"
+#include "gui/common/WidgetBuilders.h"
 #include "gui/retail/ForecastBoard.h"
 
 namespace klb::gui {
 
 namespace {
-
-QPushButton* bottone(const QString& testo, const char* nome, QWidget* p, const QString& tip = {}) {
-    auto* b = new QPushButton(testo, p);
-    b->setObjectName(nome);
-    if (!tip.isEmpty()) b->setToolTip(tip);
-    return b;
-}
 
 QScrollBar* barra(int da, int a, const char* nome, QWidget* p) {
     auto* s = new QScrollBar(Qt::Horizontal, p);
@@ -88,7 +83,7 @@ void CounterSystemsWindowForm::setupUi(QWidget* window) {
 void CounterSystemsWindowForm::impostazioni(QWidget* v) {
     framPR = new QGroupBox(v);
     framPR->setObjectName("FramPR");
-    board = new ForecastBoard(4, QColor(255, 255, 255), framPR);
+    board = new ForecastBoard(4, kBianco, framPR);
     tutti = bottone("Tutti", "CommSpoEsci4", framPR, " Tutti i numeri in gioco ");
     nessuno = bottone("Nessuno", "CommSpoEsci5", framPR, " Cancella tutti i numeri ");
     auto* fl = new QGridLayout(framPR);

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "gui/common/GridWidget.h"
+#include "gui/common/Palette.h"
 #include "gui/retail/ForecastBoard.h"
 
 namespace klb::gui {
@@ -18,7 +19,7 @@ namespace klb::gui {
 void ImmediateReducedWindowForm::setupUi(QWidget* window) {
     // --- the board ---
     frame1 = new QGroupBox("Pronostico   ", window);
-    board = new ForecastBoard(4, QColor(0, 0, 0), frame1);
+    board = new ForecastBoard(4, kNero, frame1);
     board->setObjectName("MSFlexGrid3");
     cancella = new QPushButton("Cancella", frame1);
     cancella->setObjectName("CommCanc");

@@ -4,6 +4,8 @@
 // the construction lives here; PartecipantiWindow wires and drives them.
 #include <QColor>
 
+#include "gui/common/Palette.h"
+
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -16,7 +18,7 @@ class GridWidget;
 
 struct PartecipantiWindowForm {
     // The current cell of both tables, the cell editor included.
-    static inline const QColor kCorrente{0, 255, 255};  // light cyan
+    static constexpr QColor kCorrente = kCiano;
     static constexpr int kAltezzaRiga = 300;
 
     GridWidget* gridClienti = nullptr;

@@ -36,6 +36,8 @@
 #include "gui/common/FileDialogs.h"
 #include "gui/common/JobRunner.h"
 #include "gui/common/MainFrame.h"
+#include "gui/common/TextConversion.h"
+#include "gui/common/WidgetBuilders.h"
 #include "gui/common/WindowPlacement.h"
 #include "gui/preview/Anteprima.h"
 #include "gui/print/PrintCommands.h"
@@ -50,8 +52,6 @@ namespace {
 constexpr int kPosizione = 103;  // ParametriQuadri 103/104, shared with the open dialog
 using F = PiramideWindowForm;
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
-std::string u(const QString& s) { return s.toStdString(); }
 
 const QStringList kCollegamenti = {"DistribuzioneSegni", "ConfrontoSistema", "GraficoVincite", "DistribuzioneVincite",
                                    "Spoglio", "StampaSchedine", "StampaTabulato", "StampaCedolina"};
@@ -217,7 +217,7 @@ void PiramideWindow::premiCella(int k) {
 
 void PiramideWindow::segnaNumero(int numero, int modo) {
     if (retail::segnaNumero(schema_, stato_, numero, modo) == retail::EsitoSegno::FormaVuota) {
-        Avviso(this, 113, "Crea la Forma da voler giocare:", {}, "Premi sui zeri per dare la forma al",
+        Avviso(this, StileAvviso::Ok, "Crea la Forma da voler giocare:", {}, "Premi sui zeri per dare la forma al",
                "ridotto che vuoi creare.");
         return;
     }
@@ -339,7 +339,7 @@ void PiramideWindow::eseguiTasto(const QString& k) {
         if (!n) return;
         const std::string nome = u(*n);
         if (retail::schemaEsiste(s_.dati, nome) && nome != nome_ &&
-            Avviso(this, 100, "Nome sistema = " + *n, {}, "File gia esistente     =  " + *n, "Sostituire il file?") != 1)
+            Avviso(this, StileAvviso::SiNo, "Nome sistema = " + *n, {}, "File gia esistente     =  " + *n, "Sostituire il file?") != Bottone::Si)
             return;
         salvaSchema(nome);
     } else if (k == "CambiaColori") {
@@ -361,13 +361,13 @@ void PiramideWindow::eseguiTasto(const QString& k) {
 
 bool PiramideWindow::salvaSchema(const std::string& nome) {
     if (!retail::nomeSchemaValido(nome)) {
-        Avviso(this, 113, "Salva col nome:", {}, "Il nome " + q(nome) + " non e valido.");
+        Avviso(this, StileAvviso::Ok, "Salva col nome:", {}, "Il nome " + q(nome) + " non e valido.");
         return false;
     }
     leggiTesti();
     std::string errore;
     if (!retail::salvaSchemaPiramide(s_.dati, nome, schema_, &errore)) {
-        Avviso(this, 113, "Errore:", {}, "Impossibile salvare lo schema " + q(nome) + ".", q(errore));
+        Avviso(this, StileAvviso::Ok, "Errore:", {}, "Impossibile salvare lo schema " + q(nome) + ".", q(errore));
         return false;
     }
     nome_ = nome;
@@ -380,10 +380,10 @@ bool PiramideWindow::salvaSchema(const std::string& nome) {
 bool PiramideWindow::salvaCambiamenti() {
     leggiTesti();
     if (!modificato_) return true;
-    const int r = Avviso(this, 120, "Schema modificato:", {}, "Lo schema " + q(nome_) + " e stato modificato.",
+    const RispostaAvviso r = Avviso(this, StileAvviso::SiNoAnnulla, "Schema modificato:", {}, "Lo schema " + q(nome_) + " e stato modificato.",
                          "Salvare le modifiche?");
-    if (r == 1) return salvaSchema(nome_);
-    return r == 2;
+    if (r == Bottone::Si) return salvaSchema(nome_);
+    return r == Bottone::No;
 }
 
 void PiramideWindow::nuovo() {
@@ -411,7 +411,7 @@ void PiramideWindow::apri() {
     if (scelto.empty()) return;
     const retail::LetturaPsc l = retail::leggiFilePsc(retail::trovaSchema(s_.dati, scelto));
     if (!l.schema) {
-        Avviso(this, 113, "Apri Disegno:", "Lo schema " + q(scelto) + " non si puo aprire:", q(l.errore));
+        Avviso(this, StileAvviso::Ok, "Apri Disegno:", "Lo schema " + q(scelto) + " non si puo aprire:", q(l.errore));
         return;
     }
     schema_ = *l.schema;
@@ -516,7 +516,7 @@ bool PiramideWindow::calcolaSistema() {
     if (!r.ok) {
         std::array<QString, 4> l;
         for (std::size_t i = 0; i < 4 && i < r.righe.size(); ++i) l[i] = q(r.righe[i]);
-        Avviso(this, r.stile, q(r.titolo), l[0], l[1], l[2], l[3]);
+        Avviso(this, r.manomesso ? StileAvviso::OkManomesso : StileAvviso::Ok, q(r.titolo), l[0], l[1], l[2], l[3]);
         return false;
     }
     colonne_ = std::move(r.colonne);

@@ -20,6 +20,8 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "gui/common/WidgetBuilders.h"
+
 namespace klb::gui {
 
 namespace {
@@ -68,14 +70,6 @@ void PiramideWindowForm::coloreTesto(QWidget* w, std::uint32_t v) {
     p.setColor(QPalette::WindowText, colore(v));
     p.setColor(QPalette::Text, colore(v));
     w->setPalette(p);
-}
-
-QFont PiramideWindowForm::carattere(const char* nome, double punti, bool grassetto, bool corsivo) {
-    QFont f(QString::fromLatin1(nome));
-    f.setPointSizeF(punti);
-    f.setBold(grassetto);
-    f.setItalic(corsivo);
-    return f;
 }
 
 int PiramideWindowForm::px(const QWidget* rif, double mm) {

@@ -67,7 +67,6 @@ struct PiramideWindowForm {
     // A Windows colour value (red in the low byte) as a Qt colour.
     static QColor colore(std::uint32_t v);
     static void coloreTesto(QWidget* w, std::uint32_t v);
-    static QFont carattere(const char* nome, double punti, bool grassetto, bool corsivo = false);
     // Millimetres at the screen's resolution of `rif`, and a widget placed so.
     static int px(const QWidget* rif, double mm);
     static void piazza(const QWidget* rif, QWidget* w, double x, double y, double larghezza,
