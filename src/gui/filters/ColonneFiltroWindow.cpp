@@ -98,35 +98,22 @@ ColonneFiltroWindow::~ColonneFiltroWindow() = default;
 
 void ColonneFiltroWindow::costruisciEditori() {
     Sessione& s = sessione();
-    creaFoglio(this, {500, 4500, 1000, 1000, 1900, 1000, 1000, 1900});
-    areaEditor()->addWidget(grande_, 1);
-
-    auto* framCol = new QGroupBox(this);
-    framCol->setObjectName("FramCol");
-    auto* basso = new QHBoxLayout(framCol);
-    creaQuadrante(framCol, false);
-    basso->addWidget(quadrante_);
-
-    auto* destra = new QVBoxLayout;
-    auto* riga0 = new QHBoxLayout;
-    auto* riga1 = new QHBoxLayout;
+    ui_.setupUi(this, areaEditor(),
+                {[this]() -> QWidget* {
+                     return creaFoglio(this, {500, 4500, 1000, 1000, 1900, 1000, 1000, 1900});
+                 },
+                 [this](QWidget* p) -> QWidget* { return creaQuadrante(p, false); },
+                 [this](QWidget* p) -> QWidget* { return creaGruppi(p); }});
     for (int m = 0; m < 2; ++m)
-        for (int v = 0; v <= 6; ++v) {
-            auto* c = listaLivelli(framCol, m, v);
-            combo_[static_cast<std::size_t>(m)][static_cast<std::size_t>(v)] = c;
-            (m == 0 ? riga0 : riga1)->addWidget(c);
-            connect(c, &QComboBox::activated, this, [this, m, v](int i) { scegliLivello(m, v, i); });
-        }
-    stato_ = grigliaPresenze(framCol, 1050, 710, 380);
-    // The level lists stand under the values, past the captions' column.
-    riga0->insertSpacing(0, stato_->columnWidth(0));
-    riga1->insertSpacing(0, stato_->columnWidth(0));
-    connect(stato_, &GridWidget::cellPressed, this, [this](int r, int c, Qt::MouseButton) {
+        for (int v = 0; v <= 6; ++v)
+            connect(ui_.combo[static_cast<std::size_t>(m)][static_cast<std::size_t>(v)],
+                    &QComboBox::activated, this, [this, m, v](int i) { scegliLivello(m, v, i); });
+    connect(ui_.stato, &GridWidget::cellPressed, this, [this](int r, int c, Qt::MouseButton) {
         ultimaCella_ = {1, r, c};
         if (c >= 1) commutaStato(r, c - 1);
     });
-    stato_->installEventFilter(this);
-    connect(stato_, &GridWidget::cellHovered, this, [this](int r, int c, Qt::MouseButtons b) {
+    ui_.stato->installEventFilter(this);
+    connect(ui_.stato, &GridWidget::cellHovered, this, [this](int r, int c, Qt::MouseButtons b) {
         if (b != Qt::NoButton && c >= 1 && ultimaCella_ != std::array<int, 3>{1, r, c}) {
             ultimaCella_ = {1, r, c};
             cambiaStatoValore(corrente_, r, c - 1, (b & Qt::LeftButton) ? 1 : 3);
@@ -138,32 +125,12 @@ void ColonneFiltroWindow::costruisciEditori() {
             aggiornaStatistiche();
         }
     });
-    destra->addLayout(riga0);
-    destra->addWidget(stato_);
-    destra->addLayout(riga1);
-
-    auto* sotto = new QHBoxLayout;
-    creaGruppi(framCol);
-    sotto->addWidget(gruppi_, 1);
-    sotto->addWidget(new QLabel("Numeri:", framCol));
-    texstat_ = new QLabel("0", framCol);
-    texstat_->setObjectName("texstat");
-    sotto->addWidget(texstat_);
-    auto* framc = new QGroupBox(framCol);
-    framc->setObjectName("Framc");
-    auto* fl = new QHBoxLayout(framc);
-    attivazione_ = new QCheckBox("Attivazione", framc);
-    attivazione_->setObjectName("CheckCol");
+    attivazione_ = ui_.attivazione;
     attivazione_->setChecked(s.condizioni.CondAttiva[0] == 1);
     connect(attivazione_, &QCheckBox::toggled, this, [this](bool on) {
         sessione().condizioni.CondAttiva[0] = on ? 1 : 0;
         dopoModifica();
     });
-    fl->addWidget(attivazione_);
-    sotto->addWidget(framc);
-    destra->addLayout(sotto);
-    basso->addLayout(destra);
-    areaEditor()->addWidget(framCol);
 
     creaComandi({
         {TastoElimina, QStyle::SP_TrashIcon, "", " Elimina la colonnina evidenziata "},
@@ -188,12 +155,12 @@ void ColonneFiltroWindow::dipingi() {
     for (int m = 0; m < 2; ++m)
         for (int v = 0; v <= 6; ++v) {
             const int st = corrente_.stati(m)[static_cast<std::size_t>(v)];
-            stato_->setCellBackground(m, v + 1, st == 1 ? kCelestino : st == 2 ? kRosso : QColor(Qt::black));
-            stato_->setCellForeground(m, v + 1, st == 0 ? QColor(Qt::white) : QColor(Qt::black));
-            combo_[static_cast<std::size_t>(m)][static_cast<std::size_t>(v)]->setCurrentIndex(
+            ui_.stato->setCellBackground(m, v + 1, st == 1 ? kCelestino : st == 2 ? kRosso : QColor(Qt::black));
+            ui_.stato->setCellForeground(m, v + 1, st == 0 ? QColor(Qt::white) : QColor(Qt::black));
+            ui_.combo[static_cast<std::size_t>(m)][static_cast<std::size_t>(v)]->setCurrentIndex(
                 corrente_.livelli[static_cast<std::size_t>(m)][static_cast<std::size_t>(v)]);
         }
-    texstat_->setText(QString::number(contaNumeri(corrente_.numeri)));
+    ui_.texstat->setText(QString::number(contaNumeri(corrente_.numeri)));
 }
 
 void ColonneFiltroWindow::commutaStato(int misura, int valore) {
@@ -289,19 +256,19 @@ void ColonneFiltroWindow::annullato() {
 // --- commands ------------------------------------------------------------------
 
 bool ColonneFiltroWindow::eventFilter(QObject* o, QEvent* e) {
-    if (o == stato_ && e->type() == QEvent::KeyPress) {
+    if (o == ui_.stato && e->type() == QEvent::KeyPress) {
         const QString t = static_cast<QKeyEvent*>(e)->text();
         const bool togli = static_cast<QKeyEvent*>(e)->key() == Qt::Key_Backspace ||
                            t == "-" || t == "C" || t == "c";
         const bool metti = t == " " || t == "+" || t == "S" || t == "s";
         const bool cambia = t == "R" || t == "r";
         if (!t.isEmpty()) {
-            const int r = stato_->currentRow(), c = stato_->currentColumn();
+            const int r = ui_.stato->currentRow(), c = ui_.stato->currentColumn();
             if (c >= 1 && (togli || metti || cambia)) {
                 cambiaStatoValore(corrente_, r, c - 1, togli ? 3 : metti ? 1 : 0);
                 scrivi();
             }
-            if (c < 7) stato_->setCurrentCell(r, c + 1);
+            if (c < 7) ui_.stato->setCurrentCell(r, c + 1);
             return true;
         }
     }
