@@ -120,4 +120,12 @@ void eliminaFileScaricati(const DataRoot& root) {
     std::filesystem::remove(root.resolve("vrel\\versione.kbb"), ec);
 }
 
+ArchivioPerCoda archivioPerCoda(std::vector<std::string> righe) {
+    while (!righe.empty() && trim(righe.back()).empty()) righe.pop_back();
+    ArchivioPerCoda a;
+    a.pronta = !righe.empty() && !trim(chiaveEstrazione(righe.back()).substr(0, 19)).empty();
+    a.righe = std::move(righe);
+    return a;
+}
+
 }  // namespace klb

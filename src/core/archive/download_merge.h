@@ -35,6 +35,15 @@ struct EsitoUnione {
 // The key of a draw: numbers, Jolly and date (characters 1..29).
 std::string chiaveEstrazione(std::string_view line);
 
+// The local archive as the merge takes it: its lines without the blank ones
+// at the end; `pronta` when its last draw has its numbers (characters 1-19
+// not blank), the place the published draws must continue from.
+struct ArchivioPerCoda {
+    std::vector<std::string> righe;
+    bool pronta = false;
+};
+ArchivioPerCoda archivioPerCoda(std::vector<std::string> righe);
+
 // Merges the downloaded tail (raw bytes) into the local archive lines.
 EsitoUnione unisciCoda(const std::vector<std::string>& archivio, std::string_view coda);
 

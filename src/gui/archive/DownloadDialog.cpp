@@ -92,9 +92,9 @@ DownloadDialog::DownloadDialog(MainFrame& w, QWidget* parent) : QDialog(parent),
 
     // The archive's last draw is where the published draws must continue.
     const DataRoot& root = w.sessione().dati;
-    archivio_ = righeArchivio(root);
-    while (!archivio_.empty() && trim(archivio_.back()).empty()) archivio_.pop_back();
-    pronto_ = !archivio_.empty() && !trim(chiaveEstrazione(archivio_.back()).substr(0, 19)).empty();
+    auto locale = archivioPerCoda(righeArchivio(root));
+    archivio_ = std::move(locale.righe);
+    pronto_ = locale.pronta;
     if (!pronto_)
         Avviso(parent, StileAvviso::Ok, "Archivio:", {}, "Troppe colonne mancanti in Archivio",
                "Per scaricare da internet L'archivio", "prima reinstallare il Programma.");
