@@ -116,7 +116,7 @@ bool salvaImpostazioniFoto(const DataRoot& root, const std::string& cartella, co
 }
 
 std::optional<std::string> leggiFoto(const DataRoot& root, const std::string& cartella, const std::string& nome) {
-    return readFileBytes(root.resolve("immagini\\" + cartella + nome));
+    return readFileBytes(fileFoto(root, cartella, nome));
 }
 
 bool scriviCartpir(const DataRoot& root, const std::string& cartella, std::int32_t fotoScelta,
@@ -149,6 +149,15 @@ std::array<double, 2> dimensionaFotoPiramide(double larghezza, double altezza) {
         h = std::max(1.0, h - dh);
     }
     return {w, h};
+}
+
+std::filesystem::path fileFoto(const DataRoot& root, const std::string& cartella,
+                               const std::string& nome) {
+    return root.resolve("immagini\\" + cartella + nome);
+}
+
+std::filesystem::path fileLineaSchedina(const DataRoot& root, int i) {
+    return root.resolve(i == 0 ? "vrel\\Na_line20.gif" : "vrel\\Na_line2.gif");
 }
 
 std::vector<std::string> elencaFoto(const DataRoot& root, const std::string& cartella) {
