@@ -26,7 +26,6 @@
 #include "gui/common/WindowPlacement.h"
 #include "gui/conditions/ConditionsPanel.h"
 #include "gui/preview/Anteprima.h"
-#include "gui/system/ForecastWindow.h"
 
 namespace klb::gui {
 
@@ -49,22 +48,19 @@ ConditionDialog::ConditionDialog(MainFrame& w, DescrizioneCondizione d, QWidget*
     attivaRigheVuote(d_, s_.condizioni);
     costruisci();
     ripristinaPosizione(this, s_.impostazioni, d_.slotPosizione);
-    if (auto* f = ForecastWindow::di(w_)) {
-        fine_ = connect(f, &ForecastWindow::ricalcoloFinito, this,
-                        [this](bool interrotto) { fineCalcolo(interrotto); });
-        f->osservaAvanzamento = [this](const ProgressReport& r) {
-            if (!inCorso_) return;
-            const double fr = r.fraction();
-            pict_->setValue(std::max(30, static_cast<int>(fr * kBarraPiena)));
-            const std::int64_t n = r.kept > 0 ? r.kept : (r.found > 0 ? r.found : r.accepted);
-            labSegno_->setText("Sistema" + q(testoConteggioSegno(n, true)));
-        };
-    }
+    fine_ = connect(&w_, &MainFrame::ricalcoloFinito, this,
+                    [this](bool interrotto) { fineCalcolo(interrotto); });
+    connect(&w_, &MainFrame::avanzamentoRicalcolo, this, [this](const ProgressReport& r) {
+        if (!inCorso_) return;
+        const double fr = r.fraction();
+        pict_->setValue(std::max(30, static_cast<int>(fr * kBarraPiena)));
+        const std::int64_t n = r.kept > 0 ? r.kept : (r.found > 0 ? r.found : r.accepted);
+        labSegno_->setText("Sistema" + q(testoConteggioSegno(n, true)));
+    });
 }
 
 ConditionDialog::~ConditionDialog() {
     disconnect(fine_);
-    if (auto* f = ForecastWindow::di(w_)) f->osservaAvanzamento = nullptr;
 }
 
 TabelleCondizioni& ConditionDialog::tabelle() { return lavoro_ ? *lavoro_ : s_.condizioni; }
@@ -276,14 +272,13 @@ void ConditionDialog::ricalcolaSeModificato() {
 }
 
 void ConditionDialog::calcoloImmediato() {
-    auto* f = ForecastWindow::di(w_);
-    if (!f) return;
+    if (!w_.ricalcoloDisponibile()) return;
     primaDelCalcolo();
     // Rows in play without values stay out of the run only: the snapshot is
     // taken as the run is asked, then the flags come back.
     const auto attive = spegniRigheVuote(d_, s_.condizioni);
     s_.esecuzioneSviluppo.FinestraDiAvvio = d_.codiceAvvio;
-    const bool avviato = f->avviaRicalcoloImmediato();
+    const bool avviato = w_.avviaRicalcoloImmediato();
     ripristinaAttive(d_, s_.condizioni, attive);
     dopoRichiestaCalcolo();
     if (!avviato) {
@@ -363,7 +358,7 @@ void ConditionDialog::chiudi(bool ok) {
     if (inCorso_) {
         // A run of this window only stops; the window stays open.
         s_.RichiestaChiusura = 200;
-        if (auto* f = ForecastWindow::di(w_)) f->interrompiRicalcolo();
+        w_.interrompiRicalcolo();
         return;
     }
     salvaPosizione(this, s_.impostazioni, d_.slotPosizione);
@@ -386,7 +381,7 @@ void ConditionDialog::chiudi(bool ok) {
         azzeraColonne(s_);
         abilitaComandiColonne(w_, false);
         w_.mostraStato(4, "Colonne finali = 0");
-        if (auto* f = ForecastWindow::di(w_)) f->aggiornaPronostico();
+        w_.notificaSistema();
     }
     w_.notificaCondizioni();
     QDialog::done(QDialog::Rejected);

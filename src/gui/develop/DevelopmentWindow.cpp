@@ -17,7 +17,6 @@
 #include "gui/common/MainCommands.h"
 #include "gui/common/MainFrame.h"
 #include "gui/common/Sounds.h"
-#include "gui/system/ForecastWindow.h"
 
 namespace klb::gui {
 
@@ -156,8 +155,7 @@ void DevelopmentWindow::mostraAvanzamento(const ProgressReport& p) {
     trascorso_->setText(QString::fromStdString(tt.trascorso));
     stimato_->setText(QString::fromStdString(tt.stimato));
     // The forecast window shows the same run on its own bar and counters.
-    if (ForecastWindow* f = ForecastWindow::di(main_))
-        f->mostraAvanzamentoSviluppo(t, trascorso_->text(), stimato_->text());
+    main_.notificaAvanzamentoSviluppo(t, trascorso_->text(), stimato_->text());
 }
 
 void DevelopmentWindow::concludi(std::shared_ptr<EsitoSviluppo> e) {
@@ -230,7 +228,7 @@ TestiFinali concludiSviluppo(MainFrame& w, QWidget* parent, EsitoSviluppo&& e,
         t.avvisoRiga3 = ex.what();
     }
     w.mostraStato(4, QString::fromStdString(t.stato));
-    if (ForecastWindow* f = ForecastWindow::di(w)) f->mostraColonneFinali(t, trascorso);
+    w.notificaColonneFinali(t, trascorso);
     // A development window left open from an earlier run shows this result too.
     if (auto* d = w.findChild<DevelopmentWindow*>("DevelopmentWindow"); d && d != parent)
         d->mostraRisultatoEsterno(s.sistema.NumColonne, t);

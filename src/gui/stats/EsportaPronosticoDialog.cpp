@@ -15,7 +15,6 @@
 #include "gui/common/MainFrame.h"
 #include "gui/common/WindowPlacement.h"
 #include "gui/stats/StatsWindow.h"
-#include "gui/system/ForecastWindow.h"
 
 namespace klb::gui {
 
@@ -26,10 +25,7 @@ bool applicaPronostico(MainFrame& w, const std::array<std::int32_t, 91>& stati, 
                "il pronostico si potra cambiare al suo termine.");
         return false;
     }
-    if (auto* f = ForecastWindow::di(w)) {
-        f->aggiornaPronostico();
-        emit f->pronosticoCambiato();
-    }
+    w.notificaSistema();
     if (e.colonneScartate) w.mostraStato(4, "Colonne finali = 0");
     return true;
 }

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -127,6 +128,24 @@ ForecastWindow::ForecastWindow(MainFrame& main)
     // are asked to close.
     qApp->installEventFilter(this);
     connect(&main_, &MainFrame::bloccoInterfaccia, this, &ForecastWindow::bloccoSviluppo);
+    connect(&main_, &MainFrame::sistemaCambiato, this, &ForecastWindow::aggiornaPronostico);
+    connect(&main_, &MainFrame::colonneCambiate, this, &ForecastWindow::mostraColonneContate);
+    connect(&main_, &MainFrame::avanzamentoSviluppo, this,
+            &ForecastWindow::mostraAvanzamentoSviluppo);
+    connect(&main_, &MainFrame::colonneFinali, this, &ForecastWindow::mostraColonneFinali);
+    connect(&main_, &MainFrame::puntaSviluppaRichiesto, this, [this] {
+        QPushButton* b = cmd_[0];
+        if (b->isVisible()) QCursor::setPos(b->mapToGlobal(b->rect().center()));
+    });
+    connect(this, &ForecastWindow::ricalcoloFinito, &main_, &MainFrame::ricalcoloFinito);
+    // The frame outlives its children's destructors only in part: the hooks
+    // check that this window is still there.
+    QPointer<ForecastWindow> self(this);
+    main_.ricalcolo.avvia = [self] { return self && self->avviaRicalcoloImmediato(); };
+    main_.ricalcolo.interrompi = [self] {
+        if (self) self->interrompiRicalcolo();
+    };
+    main_.ricalcolo.inCorso = [self] { return self && self->ricalcoloInCorso(); };
     connect(&main_, &MainFrame::capitoloCambiato, this, [this](const QString& nome) {
         setWindowTitle(q(capitoloPronostico(nome.toStdString())));
     });
@@ -321,7 +340,7 @@ void ForecastWindow::costruisci() {
     commSuperStar_->setObjectName("CommSuperStar");
     commSuperStar_->hide();
     connect(commSuperStar_, &QPushButton::clicked, this, [this] {
-        if (apriSuperStar) apriSuperStar();
+        if (main_.apriSuperStar) main_.apriSuperStar();
     });
     connect(checkSuperStar_, &QCheckBox::toggled, this, [this](bool on) {
         s_.sistema.GiocaSuperStar = on ? 2 : 1;
@@ -579,6 +598,15 @@ void ForecastWindow::mostraColonneFinali(const TestiFinali& t, const QString& tr
     tempo_[1]->setText(trascorso);
 }
 
+void ForecastWindow::mostraColonneContate() {
+    const SistemaCorrente& sys = s_.sistema;
+    const auto spazio = [](std::int64_t n) { return " " + QString::number(n); };
+    labba_[4]->setText(spazio(sys.ColonneTrovate));
+    labba_[3]->setText(spazio(sys.ColonneFinali));
+    labba_[2]->setText(
+        q(costoColonne(sys.ColonneTrovate, s_.impostazioni.CostoColonna, sys.GiocaSuperStar)));
+}
+
 void ForecastWindow::contaNumeriPronostico() {
     const ContatoriPronostico c = klb::contaNumeriPronostico(s_);
     labba_[0]->setText(q(c.inGioco));
@@ -647,7 +675,7 @@ ProgressSink ForecastWindow::sinkProgresso() {
                 const TestiAvanzamento t = testiAvanzamento(r);
                 const TestiTempo tt = testiTempo(self->orologio_, t.frazione);
                 self->mostraAvanzamentoSviluppo(t, q(tt.trascorso), q(tt.stimato));
-                if (self->osservaAvanzamento) self->osservaAvanzamento(r);
+                emit self->main_.avanzamentoRicalcolo(r);
             },
             Qt::QueuedConnection);
     };
@@ -783,7 +811,7 @@ void ForecastWindow::eseguiComando(int i) {
             mostraMidi(true);
             return;
         case 12:
-            if (apriCadenze) apriCadenze();
+            if (main_.apriCadenze) main_.apriCadenze();
             return;
         case 13:
         case 14: {
@@ -887,9 +915,9 @@ void ForecastWindow::tastoFunzione(int key) {
             break;
         case Qt::Key_F6:
             // The columns window; unlike the menu, no column forecast after it.
-            if (apriColonneSulVideo) {
+            if (main_.apriColonneSulVideo) {
                 if (QAction* a = main_.azione(cmd::AnalizzaColonneSulVideo); a && a->isEnabled())
-                    apriColonneSulVideo();
+                    main_.apriColonneSulVideo();
             } else {
                 attiva(cmd::AnalizzaColonneSulVideo);
             }

@@ -66,6 +66,9 @@ public:
 
     // `AggiornaPronostico`: grid colours and every counter from the session.
     void aggiornaPronostico();
+    // The found and final columns and their cost, as the columns window
+    // counted them.
+    void mostraColonneContate();
     // `ContaNumeriPronostico` on the counters.
     void contaNumeriPronostico();
     // `CalcSviluppo_Click`.
@@ -96,21 +99,13 @@ public:
     bool avviaRicalcoloImmediato();
     // Stops the running immediate run (the loop ends, `ricalcoloFinito` follows).
     void interrompiRicalcolo() { ricalcolo_->interrompi(); }
-    // Also shown the progress of the immediate run, on the UI thread (the
-    // condition window that started it draws its own bar).
-    std::function<void(const ProgressReport&)> osservaAvanzamento;
     // A progress sink that may be called from a worker thread: it draws on
     // the window's progress strip and counters.
     ProgressSink sinkProgresso();
 
     // Hooks the installer sets: opening the system manager and so on.
     std::function<void()> apriGestioneSistemi;
-    std::function<void()> apriColonneSulVideo;  // F6
     std::function<void()> inserisciRidottoPersonale;
-    // "SuperStar": the SuperStar numbers of the slips (set by the print area).
-    std::function<void()> apriSuperStar;
-    // "Cadenze": the groups of numbers (set by the statistics area).
-    std::function<void()> apriCadenze;
 
 signals:
     // The forecast or the counters changed (other windows may follow).

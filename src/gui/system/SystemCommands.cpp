@@ -19,7 +19,6 @@
 #include "gui/common/MainFrame.h"
 #include "gui/system/ColumnCancelWindow.h"
 #include "gui/system/ConfrontaColonneDialog.h"
-#include "gui/system/ForecastWindow.h"
 #include "gui/system/ImportaDaTestoDialog.h"
 #include "gui/system/NameDialog.h"
 #include "gui/system/TrasferimentoDialog.h"
@@ -91,12 +90,11 @@ bool salvaSistemaConAvviso(MainFrame& w) {
 
 void aggiornaDopoCambioSistema(MainFrame& w) {
     Sessione& s = w.sessione();
-    // `AggiornaPronostico`: the forecast window shows the new system whole
-    // (grid, counters, re-elaboration, guarantee, SuperStar, status bar).
-    if (ForecastWindow* f = ForecastWindow::di(w))
-        f->aggiornaPronostico();
-    else
-        w.mostraStato(4, q(aggiornaColonneFinali(s).stato));
+    // `AggiornaPronostico`: the status bar, then the forecast window shows
+    // the new system whole (grid, counters, re-elaboration, guarantee,
+    // SuperStar, and the same status text).
+    w.mostraStato(4, q(aggiornaColonneFinali(s).stato));
+    w.notificaSistema();
     abilitaComandiColonne(w, s.sistema.NumColonne > 0);
     w.aggiornaCapitolo();
     // The conditions panel and the menu marks follow the conditions in play.
