@@ -170,6 +170,15 @@ std::vector<std::string> elencaFoto(const DataRoot& root, const std::string& car
     return out;
 }
 
+std::filesystem::path fileFoto(const DataRoot& root, const std::string& cartella,
+                               const std::string& nome) {
+    return root.resolve("immagini\\" + cartella + nome);
+}
+
+std::array<std::filesystem::path, 2> fileLineeCedolina(const DataRoot& root) {
+    return {root.resolve("vrel\\Na_line20.gif"), root.resolve("vrel\\Na_line2.gif")};
+}
+
 std::array<std::int32_t, 2> scalaFoto(std::int32_t larghezza, std::int32_t altezza, std::int32_t altezzaMin,
                                       std::int32_t altezzaMax, std::int32_t larghezzaMax) {
     double w = std::max(larghezza, 1), h = std::max(altezza, 1);

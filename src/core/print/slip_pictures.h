@@ -7,6 +7,7 @@
 // sized on a slip and how the picture of the next slip is chosen.
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,12 @@ bool scriviCartac(const DataRoot& root, const std::string& cartella, const Impos
 // those ending in "gif" or "bmp" with names of at most 20 characters, in
 // lower case.
 std::vector<std::string> elencaFoto(const DataRoot& root, const std::string& cartella);
+// The file of a picture of the folder (as held, with its backslash).
+std::filesystem::path fileFoto(const DataRoot& root, const std::string& cartella,
+                               const std::string& nome);
+// The two rule pictures drawn across a slip: vrel\Na_line20.gif, then
+// vrel\Na_line2.gif.
+std::array<std::filesystem::path, 2> fileLineeCedolina(const DataRoot& root);
 
 // The size of a picture on the slip, in twips, from its own size: enlarged
 // by tenths up to 2940 high, reduced by twentieths down to 3175, narrowed by

@@ -16,6 +16,7 @@
 #include "core/base/datapaths.h"
 #include "core/base/textfile.h"
 #include "core/print/receipt.h"
+#include "core/print/slip_pictures.h"
 #include "core/session/session.h"
 #include "gui/common/AvvisoDialog.h"
 #include "gui/preview/Anteprima.h"
@@ -49,8 +50,9 @@ public:
         : QWidget(parent), c_(c), t_(t), col_(col), superStar_(superStar) {
         setObjectName("FramSchedinaX");
         setGeometry(tw(120, 0, 11265, 6825));
-        linee_[0] = QImage(QString::fromStdString(root.resolve("vrel\\Na_line20.gif").string()));
-        linee_[1] = QImage(QString::fromStdString(root.resolve("vrel\\Na_line2.gif").string()));
+        const auto linee = print::fileLineeCedolina(root);
+        for (std::size_t i = 0; i < linee.size(); ++i)
+            linee_[i] = QImage(QString::fromStdString(linee[i].string()));
     }
     QImage foto;
     QSize fotoTwip;
@@ -353,7 +355,9 @@ void ReceiptSlipWindow::mostraFoto(int indice) {
     scritta_->setModified(false);
     // A picture that cannot be loaded leaves the previous one in place.
     if (static_cast<std::size_t>(fotoCorrente_) < nomiFoto_.size()) {
-        QImage img(q(s_.dati.resolve("immagini\\" + cartella_ + nomiFoto_[static_cast<std::size_t>(fotoCorrente_)]).string()));
+        QImage img(q(print::fileFoto(s_.dati, cartella_,
+                                     nomiFoto_[static_cast<std::size_t>(fotoCorrente_)])
+                         .string()));
         if (!img.isNull()) slip_->foto = img;
     }
     if (!slip_->foto.isNull()) {

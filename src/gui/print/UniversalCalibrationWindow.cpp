@@ -1,6 +1,5 @@
 #include "gui/print/UniversalCalibrationWindow.h"
 
-#include <filesystem>
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -573,7 +572,7 @@ bool UniversalCalibrationWindow::salvaConNome(const QString& n) {
         Avviso(this, 113, "Salva taratura col nome:", q(e));
         return false;
     }
-    if (std::filesystem::exists(s_.dati.resolve("vrel\\" + nome + ".txx")) &&
+    if (print::taraturaEsiste(s_.dati, nome) &&
         Avviso(this, 100, q("Nome Taratura = " + nome), q("File gia esistente     =  " + nome),
                "Sostituire il file?") != 1)
         return false;

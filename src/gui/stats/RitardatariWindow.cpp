@@ -243,7 +243,7 @@ RitardatariWindow::RitardatariWindow(MainFrame& w) : QWidget(nullptr), w_(w), s_
     // archive, the newest contest, then the range over every contest.
     inCaricamento_ = true;
     scegliQuanti(kRitardatariIniziali);
-    archivio_ = caricaArchivioRitardi(s_.dati.resolve(kFileArchivio), "vrel\\archivio.cna");
+    archivio_ = caricaArchivioRitardi(s_.dati);
     const int N = numeroConcorsi();
     if (N == 0 && archivio_.problema.empty())
         archivio_.problema = "L'archivio vrel\\archivio.cna non contiene estrazioni.";

@@ -4,7 +4,6 @@
 #include <QEventLoop>
 #include <QMetaObject>
 #include <QPointer>
-#include <filesystem>
 #include <thread>
 
 #include "core/session/services.h"
@@ -156,9 +155,7 @@ bool salvaColNomeDaMenu(MainFrame& w, const std::function<QString(const QString&
     if (nome.empty()) return false;
     if (nome == vecchio && s.sistema.SistemaModificato == 0) return false;  // nothing to write
     if (nome != vecchio) {
-        // An unreadable definition counts as absent: the write goes ahead.
-        std::error_code ec;
-        if (std::filesystem::is_regular_file(s.dati.resolve("klb\\" + nome + ".qdf"), ec)) {
+        if (sistemaEsiste(s.dati, nome)) {
             const QString cna = q(nome) + ".cna";
             if (Avviso(&w, 100, "Nome sistema = " + cna, {}, "File gia esistente  = " + cna,
                        "Sostituire il file?", {}) != 1)
