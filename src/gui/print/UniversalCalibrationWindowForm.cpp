@@ -12,6 +12,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "gui/print/CroceFrecce.h"
+
 namespace klb::gui {
 
 void UniversalCalibrationWindowForm::setupUi(QWidget* window) {
@@ -115,24 +117,8 @@ void UniversalCalibrationWindowForm::setupUi(QWidget* window) {
         g->addWidget(labFinestre[static_cast<std::size_t>(gruppi[k].la)], 0, 1);
         g->addWidget(new QLabel(gruppi[k].b, f), 1, 0);
         g->addWidget(labFinestre[static_cast<std::size_t>(gruppi[k].lb)], 1, 1);
-        // Up, down, left and right around an idle centre.
-        auto* croce = new QWidget(f);
-        auto* gc = new QGridLayout(croce);
-        gc->setContentsMargins(0, 0, 0, 0);
-        gc->setSpacing(1);
-        const char* simboli[] = {"\u25B2", "\u25BC", "\u25C0", "\u25B6"};
-        const int pos[4][2] = {{0, 1}, {2, 1}, {1, 0}, {1, 2}};
-        for (int i = 0; i < 4; ++i) {
-            auto* b = new QPushButton(simboli[i], croce);
-            b->setFixedSize(26, 24);
-            b->setObjectName(QString("Freccia_%1_%2").arg(k).arg(i + 1));
-            frecce[static_cast<std::size_t>(k)][static_cast<std::size_t>(i)] = b;
-            gc->addWidget(b, pos[i][0], pos[i][1]);
-        }
-        auto* centro = new QPushButton(croce);
-        centro->setFixedSize(26, 24);
-        gc->addWidget(centro, 1, 1);
-        g->addWidget(croce, 0, 2, 2, 1);
+        g->addWidget(croceFrecce(f, QString("Freccia_%1").arg(k), frecce[static_cast<std::size_t>(k)]),
+                     0, 2, 2, 1);
         comandi->addWidget(f, k / 2, k % 2);
     }
     auto* fComm = new QGroupBox("Posiz. commento:", taratura);
