@@ -22,6 +22,8 @@
 #include "gui/common/GridWidget.h"
 #include "gui/common/HelpWindow.h"
 #include "gui/common/MainFrame.h"
+#include "gui/common/Palette.h"
+#include "gui/common/WidgetBuilders.h"
 #include "gui/common/WindowPlacement.h"
 #include "gui/conditions/ConditionOpener.h"
 #include "gui/stats/EsportaPronosticoDialog.h"
@@ -31,8 +33,6 @@
 namespace klb::gui {
 
 namespace {
-
-const QColor kCiano(0, 255, 255);
 
 // A grid's size fitted to its cells.
 void adatta(GridWidget* g) {
@@ -324,7 +324,7 @@ std::vector<int> RitardatariWindow::numeriDaGiocare() const {
 
 void RitardatariWindow::adattaAlPronostico() {
     if (s_.CalcoloInCorso.load() != 0) {
-        Avviso(this, 113, "Pronostico:", {}, "Elaborazione in corso:", "il pronostico si potra cambiare al suo termine.");
+        Avviso(this, StileAvviso::Ok, "Pronostico:", {}, "Elaborazione in corso:", "il pronostico si potra cambiare al suo termine.");
         return;
     }
     if (QMessageBox::warning(this, "Copia Ritardatari sulla finestra del Pronostico:",
@@ -337,7 +337,7 @@ void RitardatariWindow::adattaAlPronostico() {
 
 void RitardatariWindow::adattaAColonneFiltro() {
     if (s_.CalcoloInCorso.load() != 0) {
-        Avviso(this, 113, "Colonne filtro:", {}, "Elaborazione in corso:",
+        Avviso(this, StileAvviso::Ok, "Colonne filtro:", {}, "Elaborazione in corso:",
                "le colonne filtro si potranno cambiare al suo termine.");
         return;
     }

@@ -15,17 +15,12 @@
 #include "core/stats/late_numbers.h"
 #include "gui/common/GridWidget.h"
 #include "gui/common/HelpWindow.h"
+#include "gui/common/WidgetBuilders.h"
 #include "gui/stats/StatsChart.h"
 
 namespace klb::gui {
 
 namespace {
-
-QLabel* etichetta(const QString& t, QWidget* p, const char* nome = nullptr) {
-    auto* l = new QLabel(t, p);
-    if (nome) l->setObjectName(nome);
-    return l;
-}
 
 GridWidget* griglia(int righe, int colonne, const char* nome, QWidget* p) {
     auto* g = new GridWidget(righe, colonne, p);
@@ -39,12 +34,7 @@ GridWidget* griglia(int righe, int colonne, const char* nome, QWidget* p) {
 
 }  // namespace
 
-QFont fontRitardi(double punti) {
-    QFont f("MS Sans Serif");
-    f.setPointSizeF(punti);
-    f.setBold(true);
-    return f;
-}
+QFont fontRitardi(double punti) { return carattere("MS Sans Serif", punti, true); }
 
 void RitardatariWindowForm::setupUi(QWidget* window, Sessione& s) {
     auto* fuori = new QVBoxLayout(window);

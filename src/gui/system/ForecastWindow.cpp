@@ -32,6 +32,8 @@
 #include "gui/common/CommandKeys.h"
 #include "gui/common/GridWidget.h"
 #include "gui/common/MainFrame.h"
+#include "gui/common/Palette.h"
+#include "gui/common/TextConversion.h"
 #include "gui/common/WindowPlacement.h"
 #include "gui/system/MidiPanel.h"
 
@@ -39,13 +41,7 @@ namespace klb::gui {
 
 namespace {
 
-const QColor kRosso(255, 0, 0);
-const QColor kGiallo(255, 255, 0);
-const QColor kCiano(128, 255, 255);    // FFFF80, columns from a reduced system
-const QColor kRosa(255, 192, 192);     // C0C0FF, any other system
-const QColor kBloccato(255, 255, 128);
-
-QString q(const std::string& s) { return QString::fromStdString(s); }
+const QColor kBloccato = kGialloChiaro;
 
 // Ciclo colour classes of the statistics tables.
 void coloraCiclo(GridWidget* g, int row, int col) {
@@ -229,7 +225,7 @@ void ForecastWindow::aggiornaPronostico() {
     if (sys.ColonneCaricate > 0) ui_.contatore(kCosto)->setText(q(c.costo));
     {
         QPalette pal = ui_.contatore(kRidotte)->palette();
-        pal.setColor(QPalette::Window, c.ridottoColorato ? kCiano : kRosa);
+        pal.setColor(QPalette::Window, c.ridottoColorato ? kCianoChiaro : kRosa);
         ui_.contatore(kRidotte)->setPalette(pal);
     }
     {
@@ -549,7 +545,7 @@ void ForecastWindow::mostraFrequenzaNumeri() {
     std::string errore;
     auto draws = leggiArchivioLavoro(s_.dati, &errore);
     if (!draws) {
-        Avviso(this, 113, "Frequenza Numeri:", {}, q(errore));
+        Avviso(this, StileAvviso::Ok, "Frequenza Numeri:", {}, q(errore));
         return;
     }
     ui_.frequenza->setFilling(true);

@@ -11,15 +11,11 @@
 #include <QVBoxLayout>
 
 #include "gui/common/GridWidget.h"
+#include "gui/common/Palette.h"
 
 namespace klb::gui {
 
 namespace {
-
-const QColor kRosso(255, 0, 0);
-const QColor kPesca(255, 224, 192);    // C0E0FF
-const QColor kCeleste(192, 255, 255);  // FFFFC0
-const QColor kVerde(192, 255, 192);    // C0FFC0
 
 QPixmap iconaTutti(bool pieni) {
     QPixmap pm(18, 18);
@@ -159,11 +155,11 @@ void ForecastWindowForm::setupUi(QWidget* window) {
         {kCapogiochi, "Capogiochi:", kPesca, nullptr},
         {kIntegrali, "Col.  integrali", kCeleste, nullptr},
         {kCondizionate, "Col. condizionate", kPesca, nullptr},
-        {kRidotte, "Col. ridotte", kVerde, nullptr},
+        {kRidotte, "Col. ridotte", kVerdino, nullptr},
         {kEliminate, "Col. Eliminate", kCeleste, nullptr},
         {kCosto, "Lire, Euro", kPesca, nullptr},
-        {kGaranzia, "Gar.", kVerde, nullptr},
-        {kSu, "Su.", kVerde, nullptr},
+        {kGaranzia, "Gar.", kVerdino, nullptr},
+        {kSu, "Su.", kVerdino, nullptr},
         {kFattoreRiduzione, "Fatt. Riduz.", kCeleste,
          "  Numero di colonne scartate per ogni una Accettata  "},
         {kRappresentate, "Col. Rappr.", kCeleste,
