@@ -382,10 +382,10 @@ void UniversalCalibrationWindow::freccia(int gruppo, int i) {
     };
     const bool prima = i <= 2;  // up / down, else left / right
     switch (gruppo) {
-    case 0: passo(prima ? t_.TaraturaB : t_.TaraturaA, 10, -1000); break;
-    case 1: passo(prima ? t_.PassoRighe : t_.PassoCaselle, 1, 0); break;
-    case 2: passo(prima ? t_.AltezzaSegno : t_.LarghezzaSegno, 1, INT32_MIN); break;
-    case 3: passo(prima ? t_.TaraturaValore2 : t_.TaraturaValore1, 10, 1); break;
+    case kGruppoPosizione: passo(prima ? t_.TaraturaB : t_.TaraturaA, 10, -1000); break;
+    case kGruppoDistanzaNumeri: passo(prima ? t_.PassoRighe : t_.PassoCaselle, 1, 0); break;
+    case kGruppoMarcatore: passo(prima ? t_.AltezzaSegno : t_.LarghezzaSegno, 1, INT32_MIN); break;
+    case kGruppoDistanzaPannelli: passo(prima ? t_.TaraturaValore2 : t_.TaraturaValore1, 10, 1); break;
     default: return;
     }
     modifica();

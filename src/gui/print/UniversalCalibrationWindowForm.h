@@ -30,6 +30,14 @@ enum ValoreTaratura : int {
     kTaraturaValore2 = 8,  // distance between panels, down
 };
 
+// The four groups of arrows, in the order of `frecce`.
+enum GruppoFrecce : int {
+    kGruppoPosizione = 0,        // "Posizione stampa:"
+    kGruppoDistanzaNumeri = 1,   // "Distanza tra numeri:"
+    kGruppoMarcatore = 2,        // "Marcatore:"
+    kGruppoDistanzaPannelli = 3  // "Distanza tra Pannelli:"
+};
+
 // The sliders (`Slider1` 2..4).
 enum CursoreTaratura : int { kDidascaliaX = 0, kDidascaliaY = 1, kTonoSegni = 2 };
 
