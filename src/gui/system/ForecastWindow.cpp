@@ -436,7 +436,7 @@ void ForecastWindow::eseguiComando(int i) {
             if (main_.salvareIlFile()) return;
             if (apriGestioneSistemi) apriGestioneSistemi();
             const auto g = s_.sistema.GaranziaSistema;
-            ui_.contatore(kGaranzia)->setText(g > 20 ? "0" : g > 0 ? q(testoNumero(g)) : "6");
+            ui_.contatore(kGaranzia)->setText(q(testoGaranziaAperta(g)));
             main_.mostraStato(1, "Previsione Colonne = 0");
             return;
         }
