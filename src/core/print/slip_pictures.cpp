@@ -139,6 +139,15 @@ std::array<double, 2> dimensionaFotoPiramide(double larghezza, double altezza) {
     return {w, h};
 }
 
+std::filesystem::path fileFoto(const DataRoot& root, const std::string& cartella,
+                               const std::string& nome) {
+    return root.resolve("immagini\\" + cartella + nome);
+}
+
+std::filesystem::path fileLineaSchedina(const DataRoot& root, int i) {
+    return root.resolve(i == 0 ? "vrel\\Na_line20.gif" : "vrel\\Na_line2.gif");
+}
+
 std::vector<std::string> elencaFoto(const DataRoot& root, const std::string& cartella) {
     std::vector<std::string> tutti;
     std::error_code ec;
@@ -155,15 +164,6 @@ std::vector<std::string> elencaFoto(const DataRoot& root, const std::string& car
         if (m.size() <= 20 && (m.ends_with("gif") || m.ends_with("bmp"))) out.push_back(m);
     }
     return out;
-}
-
-std::filesystem::path fileFoto(const DataRoot& root, const std::string& cartella,
-                               const std::string& nome) {
-    return root.resolve("immagini\\" + cartella + nome);
-}
-
-std::array<std::filesystem::path, 2> fileLineeCedolina(const DataRoot& root) {
-    return {root.resolve("vrel\\Na_line20.gif"), root.resolve("vrel\\Na_line2.gif")};
 }
 
 std::array<std::int32_t, 2> scalaFoto(std::int32_t larghezza, std::int32_t altezza, std::int32_t altezzaMin,

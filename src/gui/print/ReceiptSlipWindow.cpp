@@ -42,9 +42,9 @@ public:
         : QWidget(parent), c_(c), t_(t), col_(col), superStar_(superStar) {
         setObjectName("FramSchedinaX");
         setGeometry(rettangoloTwip(120, 0, 11265, 6825));
-        const auto linee = print::fileLineeCedolina(root);
-        for (std::size_t i = 0; i < linee.size(); ++i)
-            linee_[i] = QImage(QString::fromStdString(linee[i].string()));
+        for (int i = 0; i < 2; ++i)
+            linee_[static_cast<std::size_t>(i)] =
+                QImage(QString::fromStdString(print::fileLineaSchedina(root, i).string()));
     }
     QImage foto;
     QSize fotoTwip;
