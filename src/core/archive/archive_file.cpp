@@ -279,4 +279,8 @@ std::vector<std::string> righeArchivio(const DataRoot& root) {
 
 std::filesystem::path fileSelezione(const DataRoot& root) { return root.resolve(kFileSelezione); }
 
+LetturaEstrazioni leggiSelezione(const DataRoot& root) {
+    return leggiEstrazioni(fileSelezione(root), kFileSelezione);
+}
+
 }  // namespace klb
