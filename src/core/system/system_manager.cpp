@@ -6,8 +6,10 @@
 #include <tuple>
 
 #include "core/base/datapaths.h"
+#include "core/base/settings.h"
 #include "core/base/textfile.h"
 #include "core/reduced/personal.h"
+#include "core/system/system_state.h"
 
 namespace klb {
 
@@ -209,6 +211,22 @@ bool haSchedaPartecipanti(const DataRoot& root, const std::string& nome) {
 
 void eliminaSchedaPartecipanti(const DataRoot& root, const std::string& nome) {
     eliminaFile(root, "klb", nome, "par");
+}
+
+void impostaRielaborazione(SistemaCorrente& sys, Impostazioni& imp, bool rielabora) {
+    if (rielabora) imp.TipoElaborazione = 1;
+    sys.StatoCaricamentoSistema = rielabora ? 1 : 0;
+}
+
+SistemaColonnare sistemaColonnare(const SistemaCorrente& sys) {
+    return {sys.NomeSistema, sys.NumColonne, sys.ColonneCaricate};
+}
+
+void ripristinaSistemaColonnare(SistemaCorrente& sys, const SistemaColonnare& c) {
+    sys.StatoCaricamentoSistema = 1;
+    sys.NomeSistema = c.nome;
+    sys.NumColonne = c.numColonne;
+    sys.ColonneCaricate = c.colonneCaricate;
 }
 
 }  // namespace klb

@@ -41,7 +41,6 @@
 #include "gui/common/WindowPlacement.h"
 #include "gui/conditions/ConditionsPanel.h"
 #include "gui/system/ChooserDialog.h"
-#include "gui/system/ForecastWindow.h"
 #include "gui/system/NameDialog.h"
 
 namespace klb::gui {
@@ -499,12 +498,7 @@ bool ColonneSulVideoWindow::conservaModifiche() {
             return false;
         }
         const SistemaCorrente& sys = s_.sistema;
-        if (ForecastWindow* f = ForecastWindow::di(w_)) {
-            f->contatore(4)->setText(spazio(sys.ColonneTrovate));
-            f->contatore(3)->setText(spazio(sys.ColonneFinali));
-            f->contatore(2)->setText(q(costoColonne(
-                sys.ColonneTrovate, s_.impostazioni.CostoColonna, sys.GiocaSuperStar)));
-        }
+        w_.notificaColonne();
         w_.mostraStato(4,
                        "Colonne finali = " +
                            spazio(sys.ColonneFinali >= 1 ? sys.ColonneFinali : sys.ColonneTrovate));

@@ -29,7 +29,6 @@
 #include "gui/conditions/ConditionsPanel.h"
 #include "gui/develop/DevelopNotices.h"
 #include "gui/preview/Anteprima.h"
-#include "gui/system/ForecastWindow.h"
 
 namespace klb::gui {
 
@@ -48,22 +47,19 @@ ConditionDialog::ConditionDialog(MainFrame& w, DescrizioneCondizione d, QWidget*
     attivaRigheVuote(d_, s_.condizioni);
     costruisci();
     ripristinaPosizione(this, s_.impostazioni, d_.slotPosizione);
-    if (auto* f = ForecastWindow::di(w_)) {
-        fine_ = connect(f, &ForecastWindow::ricalcoloFinito, this,
-                        [this](bool interrotto) { fineCalcolo(interrotto); });
-        f->osservaAvanzamento = [this](const ProgressReport& r) {
-            if (!inCorso_) return;
-            const double fr = r.fraction();
-            ui_.pictCalcolo->setValue(std::max(30, static_cast<int>(fr * kBarraPiena)));
-            const std::int64_t n = r.kept > 0 ? r.kept : (r.found > 0 ? r.found : r.accepted);
-            ui_.labSegno->setText("Sistema" + q(testoConteggioSegno(n, true)));
-        };
-    }
+    fine_ = connect(&w_, &MainFrame::ricalcoloFinito, this,
+                    [this](bool interrotto) { fineCalcolo(interrotto); });
+    connect(&w_, &MainFrame::avanzamentoRicalcolo, this, [this](const ProgressReport& r) {
+        if (!inCorso_) return;
+        const double fr = r.fraction();
+        ui_.pictCalcolo->setValue(std::max(30, static_cast<int>(fr * kBarraPiena)));
+        const std::int64_t n = r.kept > 0 ? r.kept : (r.found > 0 ? r.found : r.accepted);
+        ui_.labSegno->setText("Sistema" + q(testoConteggioSegno(n, true)));
+    });
 }
 
 ConditionDialog::~ConditionDialog() {
     disconnect(fine_);
-    if (auto* f = ForecastWindow::di(w_)) f->osservaAvanzamento = nullptr;
 }
 
 TabelleCondizioni& ConditionDialog::tabelle() { return lavoro_ ? *lavoro_ : s_.condizioni; }
@@ -169,14 +165,13 @@ void ConditionDialog::ricalcolaSeModificato() {
 }
 
 void ConditionDialog::calcoloImmediato() {
-    auto* f = ForecastWindow::di(w_);
-    if (!f) return;
+    if (!w_.ricalcoloDisponibile()) return;
     primaDelCalcolo();
     // Rows in play without values stay out of the run only: the snapshot is
     // taken as the run is asked, then the flags come back.
     const auto attive = spegniRigheVuote(d_, s_.condizioni);
     s_.esecuzioneSviluppo.FinestraDiAvvio = d_.codiceAvvio;
-    const bool avviato = f->avviaRicalcoloImmediato();
+    const bool avviato = w_.avviaRicalcoloImmediato();
     ripristinaAttive(d_, s_.condizioni, attive);
     dopoRichiestaCalcolo();
     if (!avviato) {
@@ -245,7 +240,7 @@ void ConditionDialog::chiudi(bool ok) {
     if (inCorso_) {
         // A run of this window only stops; the window stays open.
         s_.RichiestaChiusura = 200;
-        if (auto* f = ForecastWindow::di(w_)) f->interrompiRicalcolo();
+        w_.interrompiRicalcolo();
         return;
     }
     salvaPosizione(this, s_.impostazioni, d_.slotPosizione);
@@ -268,7 +263,7 @@ void ConditionDialog::chiudi(bool ok) {
         azzeraColonne(s_);
         abilitaComandiColonne(w_, false);
         w_.mostraStato(4, "Colonne finali = 0");
-        if (auto* f = ForecastWindow::di(w_)) f->aggiornaPronostico();
+        w_.notificaSistema();
     }
     w_.notificaCondizioni();
     QDialog::done(QDialog::Rejected);

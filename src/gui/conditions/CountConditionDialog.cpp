@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCursor>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -15,7 +14,6 @@
 #include "gui/common/GridWidget.h"
 #include "gui/common/MainFrame.h"
 #include "gui/common/Palette.h"
-#include "gui/system/ForecastWindow.h"
 
 namespace klb::gui {
 
@@ -33,13 +31,6 @@ int larghezzaAnno(FinestraConteggio t) {
     }
 }
 }  // namespace
-
-void puntaSviluppa(MainFrame& w) {
-    auto* f = ForecastWindow::di(w);
-    QPushButton* b = f ? f->comando(0) : nullptr;
-    if (!b || !b->isVisible()) return;
-    QCursor::setPos(b->mapToGlobal(b->rect().center()));
-}
 
 CountConditionDialog::CountConditionDialog(MainFrame& w, FinestraConteggio tipo, QWidget* parent)
     : ConditionDialog(w, descrizioneConteggio(tipo, w.sessione().condizioni.IndiceCondizione), parent),

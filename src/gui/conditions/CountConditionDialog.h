@@ -85,7 +85,4 @@ private:
     int scarto_ = 0;  // value v sits in grid column v + scarto_
 };
 
-// Puts the mouse pointer on the forecast window's develop button.
-void puntaSviluppa(MainFrame& w);
-
 }  // namespace klb::gui

@@ -19,7 +19,6 @@
 #include "gui/common/MainFrame.h"
 #include "gui/common/TextConversion.h"
 #include "gui/common/WindowPlacement.h"
-#include "gui/system/ForecastWindow.h"
 
 namespace klb::gui {
 
@@ -143,10 +142,9 @@ void SviluppoCruciverbaDialog::adotta(const RisultatoCruciverba& r) {
     adottato_ = e.adottato;
     if (!e.adottato) return;
     w_.aggiornaCapitolo();
-    if (ForecastWindow* f = ForecastWindow::di(w_)) {
-        f->impostaRielaborazione(s.sistema.StatoCaricamentoSistema != 0);
-        f->aggiornaPronostico();
-    }
+    // The adoption leaves the re-elaboration flag at 0 or 1, which the
+    // forecast window shows with the rest.
+    w_.notificaSistema();
 }
 
 void SviluppoCruciverbaDialog::closeEvent(QCloseEvent* e) {

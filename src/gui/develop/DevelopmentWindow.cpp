@@ -17,7 +17,6 @@
 #include "gui/common/MainCommands.h"
 #include "gui/common/MainFrame.h"
 #include "gui/common/Sounds.h"
-#include "gui/system/ForecastWindow.h"
 
 namespace klb::gui {
 
@@ -120,8 +119,7 @@ void DevelopmentWindow::mostraAvanzamento(const ProgressReport& p) {
     ui_.trascorso->setText(QString::fromStdString(tt.trascorso));
     ui_.stimato->setText(QString::fromStdString(tt.stimato));
     // The forecast window shows the same run on its own bar and counters.
-    if (ForecastWindow* f = ForecastWindow::di(main_))
-        f->mostraAvanzamentoSviluppo(t, ui_.trascorso->text(), ui_.stimato->text());
+    main_.notificaAvanzamentoSviluppo(t, ui_.trascorso->text(), ui_.stimato->text());
 }
 
 void DevelopmentWindow::concludi(std::shared_ptr<EsitoSviluppo> e) {
@@ -194,7 +192,7 @@ TestiFinali concludiSviluppo(MainFrame& w, QWidget* parent, EsitoSviluppo&& e,
         t.avvisoRiga3 = ex.what();
     }
     w.mostraStato(4, QString::fromStdString(t.stato));
-    if (ForecastWindow* f = ForecastWindow::di(w)) f->mostraColonneFinali(t, trascorso);
+    w.notificaColonneFinali(t, trascorso);
     // A development window left open from an earlier run shows this result too.
     if (auto* d = w.findChild<DevelopmentWindow*>("DevelopmentWindow"); d && d != parent)
         d->mostraRisultatoEsterno(s.sistema.NumColonne, t);

@@ -32,7 +32,6 @@
 #include "gui/filters/FilterImport.h"
 #include "gui/filters/FilterSheetModel.h"
 #include "gui/filters/FilterToolDialogs.h"
-#include "gui/system/ForecastWindow.h"
 #include "gui/system/NameDialog.h"
 
 namespace klb::gui {
@@ -330,9 +329,8 @@ void ColonneFiltroWindow::apriUguali() {
     };
     if (!framSviluppo()->isHidden()) specchio();
     const auto c1 = connect(pictCalcolo(), &QProgressBar::valueChanged, &d, specchio);
-    QMetaObject::Connection c2;
-    if (auto* fw = ForecastWindow::di(principale()))
-        c2 = connect(fw, &ForecastWindow::ricalcoloFinito, &d, specchio, Qt::QueuedConnection);
+    const auto c2 = connect(&principale(), &MainFrame::ricalcoloFinito, &d, specchio,
+                            Qt::QueuedConnection);
     const bool ok = d.exec() == QDialog::Accepted;
     disconnect(c1);
     disconnect(c2);
@@ -342,7 +340,7 @@ void ColonneFiltroWindow::apriUguali() {
         azzeraColonne(s);
         abilitaComandiColonne(principale(), false);
         principale().mostraStato(4, "Colonne finali = 0");
-        if (auto* f = ForecastWindow::di(principale())) f->aggiornaPronostico();
+        principale().notificaSistema();
     }
 }
 

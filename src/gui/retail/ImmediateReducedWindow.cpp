@@ -31,7 +31,6 @@
 #include "gui/print/PrintCommands.h"
 #include "gui/print/SlipPrintWindow.h"
 #include "gui/retail/ForecastBoard.h"
-#include "gui/system/ForecastWindow.h"
 
 namespace klb::gui {
 
@@ -298,8 +297,7 @@ void ImmediateReducedWindow::closeEvent(QCloseEvent* e) {
 void apriRidottiImmediati(MainFrame& w) {
     ImmediateReducedWindow d(w);
     d.exec();
-    if (d.adottato())
-        if (ForecastWindow* f = ForecastWindow::di(w)) f->aggiornaPronostico();
+    if (d.adottato()) w.notificaSistema();
     w.aggiornaCapitolo();
 }
 

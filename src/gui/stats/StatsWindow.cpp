@@ -94,7 +94,9 @@ FinestraStatistiche::FinestraStatistiche(MainFrame& w, const char* nome, const Q
         connect(b, &QToolButton::clicked, this, [this, i] { comandoF(i); });
         comandi_[static_cast<std::size_t>(i)] = b;
     }
-    for (int i : {0, 2, 4, 1, 3, 5}) lb->addWidget(comandi_[static_cast<std::size_t>(i)]);
+    for (ComandoStatistiche i :
+         {kStatEsportaExcel, kStatSalvaTesto, kStatRicerca, kStatEsportaPronostico, kStatAnteprima, kStatChiudi})
+        lb->addWidget(comandi_[static_cast<std::size_t>(i)]);
     destra_->addStretch(1);
     destra_->addWidget(frame4);
     corpo_->addLayout(destra_);
@@ -201,25 +203,25 @@ void FinestraStatistiche::impostaRicerca() {
 
 void FinestraStatistiche::comandoF(int i) {
     switch (i) {
-        case 0: {
+        case kStatEsportaExcel: {
             const QString f = scegliFile(this, ModoFile::Salva, "Salva ", q(s_.sistema.NomeSistema),
                                          {filtroExcel()}, cartellaProgramma(s_.dati));
             if (!f.isEmpty()) salvaXlsx(f);
             return;
         }
-        case 1:
+        case kStatEsportaPronostico:
             esportaPronostico();
             return;
-        case 2: {
+        case kStatSalvaTesto: {
             const QString f = scegliFile(this, ModoFile::Salva, "Salva ", q(s_.sistema.NomeSistema),
                                          {filtroTesto()}, cartellaProgramma(s_.dati));
             if (!f.isEmpty()) salvaTesto(f);
             return;
         }
-        case 3:
+        case kStatAnteprima:
             stampa();
             return;
-        case 4:
+        case kStatRicerca:
             impostaRicerca();
             return;
         default:

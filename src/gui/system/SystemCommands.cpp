@@ -4,7 +4,6 @@
 #include <QEventLoop>
 #include <QMetaObject>
 #include <QPointer>
-#include <filesystem>
 #include <thread>
 
 #include "core/session/services.h"
@@ -20,7 +19,6 @@
 #include "gui/common/TextConversion.h"
 #include "gui/system/ColumnCancelWindow.h"
 #include "gui/system/ConfrontaColonneDialog.h"
-#include "gui/system/ForecastWindow.h"
 #include "gui/system/ImportaDaTestoDialog.h"
 #include "gui/system/NameDialog.h"
 #include "gui/system/TrasferimentoDialog.h"
@@ -91,12 +89,11 @@ bool salvaSistemaConAvviso(MainFrame& w) {
 
 void aggiornaDopoCambioSistema(MainFrame& w) {
     Sessione& s = w.sessione();
-    // `AggiornaPronostico`: the forecast window shows the new system whole
-    // (grid, counters, re-elaboration, guarantee, SuperStar, status bar).
-    if (ForecastWindow* f = ForecastWindow::di(w))
-        f->aggiornaPronostico();
-    else
-        w.mostraStato(4, q(aggiornaColonneFinali(s).stato));
+    // `AggiornaPronostico`: the status bar, then the forecast window shows
+    // the new system whole (grid, counters, re-elaboration, guarantee,
+    // SuperStar, and the same status text).
+    w.mostraStato(4, q(aggiornaColonneFinali(s).stato));
+    w.notificaSistema();
     abilitaComandiColonne(w, s.sistema.NumColonne > 0);
     w.aggiornaCapitolo();
     // The conditions panel and the menu marks follow the conditions in play.
@@ -158,9 +155,7 @@ bool salvaColNomeDaMenu(MainFrame& w, const std::function<QString(const QString&
     if (nome.empty()) return false;
     if (nome == vecchio && s.sistema.SistemaModificato == 0) return false;  // nothing to write
     if (nome != vecchio) {
-        // An unreadable definition counts as absent: the write goes ahead.
-        std::error_code ec;
-        if (std::filesystem::is_regular_file(s.dati.resolve("klb\\" + nome + ".qdf"), ec)) {
+        if (sistemaEsiste(s.dati, nome)) {
             const QString cna = q(nome) + ".cna";
             if (Avviso(&w, StileAvviso::SiNo, "Nome sistema = " + cna, {}, "File gia esistente  = " + cna,
                        "Sostituire il file?", {}) != Bottone::Si)
