@@ -54,28 +54,6 @@ void sistema(Sessione& s, int n) {
     s.impostazioni.StampanteCorrente = kStampantePdf;
 }
 
-// Runs `f` on the modal window of type T as soon as it is up, then closes it.
-template <class T>
-bool suModale(const std::function<void(T*)>& f) {
-    auto fatto = std::make_shared<bool>(false);
-    auto* t = new QTimer;
-    auto tentativi = std::make_shared<int>(0);
-    QObject::connect(t, &QTimer::timeout, [t, f, fatto, tentativi] {
-        auto* d = qobject_cast<T*>(QApplication::activeModalWidget());
-        if (!d) {
-            if (++*tentativi > 300) t->deleteLater();
-            return;
-        }
-        t->stop();
-        t->deleteLater();
-        f(d);
-        *fatto = true;
-        d->close();
-    });
-    t->start(10);
-    return true;
-}
-
 // Closes the next command preview after printing its page to `pdf`.
 void stampaAnteprima() {
     auto* t = new QTimer;
@@ -140,14 +118,16 @@ private slots:
         };
         for (const Caso& c : casi) {
             QString titolo;
-            suModale<QDialog>([&](QDialog* d) {
-                titolo = d->windowTitle();
-                QApplication::processEvents();
-                if (auto* s = qobject_cast<SpoglioWindow*>(d)) s->attendi();
-                if (auto* s = qobject_cast<GraficoVinciteWindow*>(d)) s->attendi();
-                if (auto* s = qobject_cast<ConfrontoArchivioWindow*>(d)) s->attendi();
-                if (auto* s = qobject_cast<DistribuzioneSegniWindow*>(d)) s->attendi();
-            });
+            test::suModale<QDialog>(
+                [&](QDialog* d) {
+                    titolo = d->windowTitle();
+                    QApplication::processEvents();
+                    if (auto* s = qobject_cast<SpoglioWindow*>(d)) s->attendi();
+                    if (auto* s = qobject_cast<GraficoVinciteWindow*>(d)) s->attendi();
+                    if (auto* s = qobject_cast<ConfrontoArchivioWindow*>(d)) s->attendi();
+                    if (auto* s = qobject_cast<DistribuzioneSegniWindow*>(d)) s->attendi();
+                },
+                test::DopoAzione::chiudi, 300);
             QAction* a = w.azione(c.key);
             QVERIFY2(a->isEnabled(), c.key);
             a->trigger();
@@ -156,10 +136,12 @@ private slots:
         QCOMPARE(w.azione(cmd::AnalizzaSpoglio)->shortcut(), QKeySequence("F7"));
         // F7 in the forecast window opens the scrutiny too.
         QString titolo;
-        suModale<SpoglioWindow>([&](SpoglioWindow* d) {
-            d->attendi();
-            titolo = d->windowTitle();
-        });
+        test::suModale<SpoglioWindow>(
+            [&](SpoglioWindow* d) {
+                d->attendi();
+                titolo = d->windowTitle();
+            },
+            test::DopoAzione::chiudi, 300);
         ForecastWindow* f = ForecastWindow::di(w);
         QVERIFY(f);
         QTest::keyClick(f->griglia(), Qt::Key_F7);
@@ -246,34 +228,36 @@ private slots:
         MainWindow w(*g.s);
         w.show();
         bool visto = false;
-        suModale<SpoglioWindow>([&](SpoglioWindow* d) {
-            d->attendi();
-            visto = true;
-            QVERIFY(d->bottone(SpoglioWindow::Debug)->isEnabled());
-            QVERIFY(!d->bottone(SpoglioWindow::SoloFallite)->isEnabled());
-            const int altezza = d->height();
-            d->premi(SpoglioWindow::Debug);
-            QCOMPARE(QApplication::activeModalWidget(), d);  // no other window
-            DebugGriglia* l = d->listaDebug();
-            QVERIFY(l && l->isVisible());
-            test::salvaSchermata(*d, "spoglio_debug.png");
-            QVERIFY(d->height() > altezza);
-            QVERIFY(d->bottone(SpoglioWindow::SoloFallite)->isEnabled());
-            QCOMPARE(l->righe().size(), std::size_t(3));
-            QCOMPARE(l->griglia()->text(2, 0), QString("Somma dispari"));
-            QCOMPARE(l->griglia()->text(2, 2), QString("1"));
-            d->premi(SpoglioWindow::SoloFallite);
-            QCOMPARE(l->righe().size(), std::size_t(2));
-            QCOMPARE(l->codiceRiga(1), 113);
-            d->premi(SpoglioWindow::Inizia);  // a new run keeps the view
-            d->attendi();
-            QCOMPARE(l->righe().size(), std::size_t(2));
-            d->premi(SpoglioWindow::SoloFallite);
-            QCOMPARE(l->righe().size(), std::size_t(3));
-            d->premi(SpoglioWindow::Debug);
-            QVERIFY(!l->isVisible());
-            QVERIFY(!d->bottone(SpoglioWindow::SoloFallite)->isEnabled());
-        });
+        test::suModale<SpoglioWindow>(
+            [&](SpoglioWindow* d) {
+                d->attendi();
+                visto = true;
+                QVERIFY(d->bottone(SpoglioWindow::Debug)->isEnabled());
+                QVERIFY(!d->bottone(SpoglioWindow::SoloFallite)->isEnabled());
+                const int altezza = d->height();
+                d->premi(SpoglioWindow::Debug);
+                QCOMPARE(QApplication::activeModalWidget(), d);  // no other window
+                DebugGriglia* l = d->listaDebug();
+                QVERIFY(l && l->isVisible());
+                test::salvaSchermata(*d, "spoglio_debug.png");
+                QVERIFY(d->height() > altezza);
+                QVERIFY(d->bottone(SpoglioWindow::SoloFallite)->isEnabled());
+                QCOMPARE(l->righe().size(), std::size_t(3));
+                QCOMPARE(l->griglia()->text(2, 0), QString("Somma dispari"));
+                QCOMPARE(l->griglia()->text(2, 2), QString("1"));
+                d->premi(SpoglioWindow::SoloFallite);
+                QCOMPARE(l->righe().size(), std::size_t(2));
+                QCOMPARE(l->codiceRiga(1), 113);
+                d->premi(SpoglioWindow::Inizia);  // a new run keeps the view
+                d->attendi();
+                QCOMPARE(l->righe().size(), std::size_t(2));
+                d->premi(SpoglioWindow::SoloFallite);
+                QCOMPARE(l->righe().size(), std::size_t(3));
+                d->premi(SpoglioWindow::Debug);
+                QVERIFY(!l->isVisible());
+                QVERIFY(!d->bottone(SpoglioWindow::SoloFallite)->isEnabled());
+            },
+            test::DopoAzione::chiudi, 300);
         w.azione(cmd::AnalizzaSpoglio)->trigger();
         QVERIFY(visto);
     }

@@ -54,19 +54,6 @@ void sistema(Sessione& s, const std::vector<Colonna>& cc, int numeri = 10) {
 const std::vector<Colonna> kQuattro = {
     {1, 2, 3, 4, 5, 6}, {1, 2, 3, 7, 8, 9}, {4, 5, 6, 7, 8, 9}, {1, 4, 7, 8, 9, 10}};
 
-// Runs `f` on the modal columns window as soon as it is up.
-void suFinestra(std::function<void(ColonneSulVideoWindow*)> f) {
-    auto* t = new QTimer;
-    QObject::connect(t, &QTimer::timeout, [t, f] {
-        auto* d = qobject_cast<ColonneSulVideoWindow*>(QApplication::activeModalWidget());
-        if (!d) return;
-        t->stop();
-        t->deleteLater();
-        f(d);
-    });
-    t->start(10);
-}
-
 // Answers the next message boxes in turn with `bottoni`; the lines of the
 // last one go to `testo`.
 void rispondiInSequenza(std::vector<int> bottoni, QString* testo) {
@@ -117,7 +104,7 @@ private slots:
         auto prova = [&](const std::function<void()>& opener) {
             int righe = -1;
             QString titolo, pagina;
-            suFinestra([&](ColonneSulVideoWindow* d) {
+            test::suModale<ColonneSulVideoWindow>([&](ColonneSulVideoWindow* d) {
                 d->attendi();
                 QApplication::processEvents();
                 d->attendi();

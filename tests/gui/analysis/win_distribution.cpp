@@ -50,20 +50,6 @@ int righeDi(const GridWidget* g, const QString& parola) {
     return n;
 }
 
-// Runs `f` on the modal window of type T as soon as it is up.
-template <class T>
-void suModale(std::function<void(T*)> f) {
-    auto* t = new QTimer;
-    QObject::connect(t, &QTimer::timeout, [t, f] {
-        auto* d = qobject_cast<T*>(QApplication::activeModalWidget());
-        if (!d) return;
-        t->stop();
-        t->deleteLater();
-        f(d);
-    });
-    t->start(10);
-}
-
 }  // namespace
 
 class TestDistribuzioneVincite : public QObject {
@@ -81,7 +67,7 @@ private slots:
         for (const char* key : {cmd::AnalizzaDistribuzioneVincite, cmd::BarDistVincite}) {
             QString titolo;
             int righe = 0;
-            suModale<DistribuzioneVinciteWindow>([&](DistribuzioneVinciteWindow* d) {
+            test::suModale<DistribuzioneVinciteWindow>([&](DistribuzioneVinciteWindow* d) {
                 titolo = d->windowTitle();
                 QApplication::processEvents();
                 d->attendi();
@@ -230,9 +216,9 @@ private slots:
         QVERIFY(d.ripristinata());
         const QString pdf = qEnvironmentVariable("KLB_PDF_VINCITE", dir.filePath("vincite.pdf"));
         int pagine = 0;
-        suModale<AnteprimaWindow>([&](AnteprimaWindow* p) {
+        test::suModale<AnteprimaWindow>([&](AnteprimaWindow* p) {
             pagine = p->findChild<QLineEdit*>("Text1")->text().toInt();
-            suModale<SelPagineDialog>([](SelPagineDialog* s) {
+            test::suModale<SelPagineDialog>([](SelPagineDialog* s) {
                 s->conferma();
                 s->close();
             });

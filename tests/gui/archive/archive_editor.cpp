@@ -18,8 +18,8 @@
 #include "gui/common/AvvisoDialog.h"
 #include "gui/common/CommandKeys.h"
 #include "gui/common/GridWidget.h"
+#include "gui/guitestutil.h"
 #include "gui/shell/MainWindow.h"
-#include "guitestutil.h"
 
 using namespace klb;
 using namespace klb::gui;

@@ -28,18 +28,6 @@ using namespace klb;
 using namespace klb::gui;
 
 namespace {
-// Runs `azione` on the condition window the opener is about to show, once
-// it is on screen; the window must be closed by `azione`.
-template <class F>
-void suFinestra(F azione) {
-    osservaFinestraCondizione = [azione](QDialog* d) {
-        osservaFinestraCondizione = nullptr;
-        QTimer::singleShot(0, d, [d, azione] {
-            azione(d);
-            if (d->isVisible()) d->QDialog::done(0);  // a failed check leaves it open
-        });
-    };
-}
 // A session with immediate development on and numbers 1..n in play.
 void immediato(Sessione& s, int n) {
     s.impostazioni.CalcoloLibero = 1;
@@ -56,7 +44,7 @@ private slots:
         MainWindow w(*g.s);
         g.s->condizioni.IndiceCondizione = 3;
         int riga = -1;
-        suFinestra([&](QDialog* d) {
+        test::suFinestraCondizione([&](QDialog* d) {
             auto* v = qobject_cast<ValueConditionDialog*>(d);
             QVERIFY(v);
             riga = v->rigaCorrente();
@@ -80,7 +68,7 @@ private slots:
         g.s->condizioni.StatoCondSomme[2][40] = 2;
         g.s->condizioni.LivelliCondValore[12] = 3;
         const TabelleCondizioni prima = g.s->condizioni;
-        suFinestra([&](QDialog* d) {
+        test::suFinestraCondizione([&](QDialog* d) {
             auto* v = qobject_cast<ValueConditionDialog*>(d);
             v->scegliRiga(1);
             v->comConRec(5)->click();  // "T"
@@ -98,7 +86,7 @@ private slots:
         test::GuiSession g;
         MainWindow w(*g.s);
         int risposte = 0;
-        suFinestra([&](QDialog* d) {
+        test::suFinestraCondizione([&](QDialog* d) {
             auto* v = qobject_cast<ValueConditionDialog*>(d);
             v->comConRec(0)->click();  // "Recupero"
             QCOMPARE(v->modoMarcatura(), kModoRecupero);
@@ -150,12 +138,12 @@ private slots:
                 cd->premiAnnulla();
             };
             g.s->condizioni.IndiceCondizione = 99;
-            suFinestra(guarda);
+            test::suFinestraCondizione(guarda);
             w.azione(c.key)->trigger();
             QCOMPARE(nome, QString(c.finestra));
             QCOMPARE(riga, 0);
             if (nome != "CondizTre" && nome != "SequeleDue") QCOMPARE(g.s->condizioni.IndiceCondizione, 1);
-            suFinestra(guarda);
+            test::suFinestraCondizione(guarda);
             QVERIFY(apriCondizionePerCodice(w, c.codice));
             QCOMPARE(nome, QString(c.finestra));
             QCOMPARE(riga, c.riga);
@@ -174,7 +162,7 @@ private slots:
         w.show();
         QVERIFY(ForecastWindow::di(w));
         bool chiusa = false;
-        suFinestra([&](QDialog* d) {
+        test::suFinestraCondizione([&](QDialog* d) {
             auto* v = qobject_cast<ValueConditionDialog*>(d);
             QVERIFY(v->framSviluppo()->isVisible());
             QCOMPARE(v->labSegno()->text(), QString("Sistema 0"));
@@ -234,7 +222,7 @@ private slots:
         immediato(s, 10);
         MainWindow w(s);
         w.show();
-        suFinestra([&](QDialog* d) {
+        test::suFinestraCondizione([&](QDialog* d) {
             auto* v = qobject_cast<ValueConditionDialog*>(d);
             v->comConRec(5)->click();  // "T": every shown sum, then the run
             QTRY_VERIFY_WITH_TIMEOUT(!v->calcoloInCorso(), 30000);
@@ -250,7 +238,7 @@ private slots:
     void patternWindowWritesOnOk() {
         test::GuiSession g;
         MainWindow w(*g.s);
-        suFinestra([&](QDialog* d) {
+        test::suFinestraCondizione([&](QDialog* d) {
             auto* p = qobject_cast<PatternConditionDialog*>(d);
             QVERIFY(p);
             p->clicSchema(1, 1, Qt::LeftButton);  // either -> "D"
@@ -275,7 +263,7 @@ private slots:
         // A sequence entered and cancelled leaves the table as it was.
         TabelleCondizioni prima = g.s->condizioni;
         prima.IndiceCondizione = 23;  // what the menu item stores
-        suFinestra([&](QDialog* d) {
+        test::suFinestraCondizione([&](QDialog* d) {
             auto* p = qobject_cast<PatternConditionDialog*>(d);
             p->tastoSchema(0, 1, 'P');
             p->tastoSchema(0, 2, 'D');
@@ -297,7 +285,7 @@ private slots:
         s.archivio.NumColVincenti = 2;
         MainWindow w(s);
         const QString file = QString::fromStdString((s.dati.root() / "stat.txt").string());
-        suFinestra([&](QDialog* d) {
+        test::suFinestraCondizione([&](QDialog* d) {
             auto* v = qobject_cast<ValueConditionDialog*>(d);
             v->commutaStatistiche();
             QVERIFY(v->frameStatistiche()->isVisible());
@@ -335,7 +323,7 @@ private slots:
         g.s->archivio.NumColVincenti = 2;
         MainWindow w(*g.s);
         for (const char* k : {cmd::CondizioniSomma, cmd::CondizioniBaricentro, cmd::CondizioniPariDispari}) {
-            suFinestra([&, k](QDialog* d) {
+            test::suFinestraCondizione([&, k](QDialog* d) {
                 auto* c = static_cast<ConditionDialog*>(d);
                 c->commutaStatistiche();
                 QTest::qWait(100);
@@ -350,7 +338,7 @@ private slots:
         test::GuiSession g;
         MainWindow w(*g.s);
         QString nome;
-        suFinestra([&](QDialog* d) {
+        test::suFinestraCondizione([&](QDialog* d) {
             nome = d->objectName();
             static_cast<ConditionDialog*>(d)->premiAnnulla();
         });

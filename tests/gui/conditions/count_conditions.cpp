@@ -26,10 +26,6 @@ using namespace klb;
 using namespace klb::gui;
 
 namespace {
-template <class F>
-void suFinestra(F azione) {
-    test::suFinestraCondizione<CountConditionDialog>(std::move(azione));
-}
 std::vector<int> codici(CountConditionDialog* d) {
     std::vector<int> v;
     for (const auto& r : d->descrizione().righe) v.push_back(r.codice);
@@ -74,23 +70,23 @@ private slots:
         for (const Caso& c : casi) {
             nome.clear();
             g.s->condizioni.IndiceCondizione = 99;
-            suFinestra(guarda);
+            test::suFinestraCondizione<CountConditionDialog>(guarda);
             w.azione(c.key)->trigger();
             QCOMPARE(nome, QString(c.finestra));
             QCOMPARE(primo, c.primo);
             QCOMPARE(riga, c.riga);
         }
         // A code opens its window on its own row (the check, the back-test).
-        suFinestra(guarda);
+        test::suFinestraCondizione<CountConditionDialog>(guarda);
         QVERIFY(apriCondizionePerCodice(w, 40));
         QCOMPARE(nome, QString("CondizSequenze"));
         QCOMPARE(riga, 2);
-        suFinestra(guarda);
+        test::suFinestraCondizione<CountConditionDialog>(guarda);
         QVERIFY(apriCondizionePerCodice(w, 37));
         QCOMPARE(primo, 36);
         // F11 in the forecast window opens the structural window.
         nome.clear();
-        suFinestra(guarda);
+        test::suFinestraCondizione<CountConditionDialog>(guarda);
         QTest::keyRelease(ForecastWindow::di(w), Qt::Key_F11);
         QCOMPARE(nome, QString("Sequele1"));
         // The panel's cells.
@@ -102,7 +98,7 @@ private slots:
         for (const Cella& c : {Cella{1, 3, "CondResti", 100}, Cella{1, 13, "ConBuconero", 36},
                                Cella{0, 12, "CondizSola", 12}, Cella{1, 6, "CondizSequenze", 38}}) {
             nome.clear();
-            suFinestra(guarda);
+            test::suFinestraCondizione<CountConditionDialog>(guarda);
             ConditionsPanel::istanza(w)->clicCella(c.col, c.row, 1);
             QCOMPARE(nome, QString(c.finestra));
             QCOMPARE(primo, c.primo);
@@ -113,7 +109,7 @@ private slots:
         test::GuiSession g;
         MainWindow w(*g.s);
         TabelleCondizioni& t = g.s->condizioni;
-        suFinestra([&](CountConditionDialog* d) {
+        test::suFinestraCondizione<CountConditionDialog>([&](CountConditionDialog* d) {
             QVERIFY(d->attivazione(0)->isChecked());  // empty rows show in play
             QVERIFY(d->attivazione(1)->isChecked());
             d->clic(0, 3, Qt::LeftButton);  // count 2 of "Vortice inverso"
@@ -174,7 +170,7 @@ private slots:
         TabelleCondizioni& t = g.s->condizioni;
         t.StatoCondStruttura[12][3] = 2;  // "Gemelli" 3 in recovery without a level
         int domande = 0;
-        suFinestra([&](CountConditionDialog* d) {
+        test::suFinestraCondizione<CountConditionDialog>([&](CountConditionDialog* d) {
             GridWidget* gr = d->grigliaValori();
             QCOMPARE(gr->rowCount(), 28);
             QCOMPARE(gr->text(0, 8), QString("Attivo"));
@@ -224,7 +220,7 @@ private slots:
         TabelleCondizioni& t = g.s->condizioni;
         g.s->tabelleSviluppo.DistrSistemaResto[2][1] = 6;
         g.s->tabelleSviluppo.DistrSistemaResto[3][2] = 8;
-        suFinestra([&](CountConditionDialog* d) {
+        test::suFinestraCondizione<CountConditionDialog>([&](CountConditionDialog* d) {
             GridWidget* gr = d->grigliaValori();
             for (int r = 0; r < 8; ++r) QCOMPARE(gr->text(r, 12), QString("Attivo"));
             d->clic(0, 4, Qt::LeftButton);  // value 3 of "Diviso 2": no remainder
@@ -277,7 +273,7 @@ private slots:
         TabelleCondizioni& t = g.s->condizioni;
         t.StatoCondStruttura[39][1] = 2;  // second code: recovery without level
         t.CondAttiva[39] = 1;
-        suFinestra([&](CountConditionDialog* d) {
+        test::suFinestraCondizione<CountConditionDialog>([&](CountConditionDialog* d) {
             QCOMPARE(d->windowTitle(), QString("Sequenze:"));
             d->selezionaCodice(2);  // "Sequenze tre": counts 0..2
             QCOMPARE(d->grigliaValori()->text(0, 3), QString("--"));
@@ -303,7 +299,7 @@ private slots:
         QCOMPARE(int(t.CondAttiva[41]), 0);
         QCOMPARE(int(t.CondAttiva[39]), 1);
         // The dashes row of a group of three selects its third code.
-        suFinestra([&](CountConditionDialog* d) {
+        test::suFinestraCondizione<CountConditionDialog>([&](CountConditionDialog* d) {
             QVERIFY(!d->attivazione(3)->isVisibleTo(d));
             d->selezionaCodice(3);
             QCOMPARE(d->rigaCorrente(), 2);
@@ -322,7 +318,7 @@ private slots:
         for (int k = 1; k <= 12; ++k) s.sistema.StatoNumeriPronostico[static_cast<std::size_t>(k)] = 1;
         MainWindow w(s);
         w.show();
-        suFinestra([&](CountConditionDialog* d) {
+        test::suFinestraCondizione<CountConditionDialog>([&](CountConditionDialog* d) {
             QVERIFY(d->framSviluppo()->isVisible());
             d->clic(0, 4, Qt::LeftButton);  // "Gemelli" 4
             QVERIFY(d->calcoloEseguito());
@@ -347,7 +343,7 @@ private slots:
         QCOMPARE(s.sistema.NumColonne, attese);
         QCOMPARE(int(s.condizioni.StatoCondStruttura[12][4]), 1);
 
-        suFinestra([&](CountConditionDialog* d) {
+        test::suFinestraCondizione<CountConditionDialog>([&](CountConditionDialog* d) {
             QVERIFY(d->framSviluppo()->isVisible());
             d->clic(0, 3, Qt::LeftButton);
             QVERIFY(d->calcoloEseguito());
@@ -373,7 +369,7 @@ private slots:
         s.tabelleSviluppo.DistrSistemaVarie[0][3] = 5;
         s.tabelleSviluppo.DistrSistemaVarie[13][3] = 4;
         MainWindow w(s);
-        suFinestra([&](CountConditionDialog* d) {
+        test::suFinestraCondizione<CountConditionDialog>([&](CountConditionDialog* d) {
             QVERIFY(d->frameStatistiche()->isVisible());
             QCOMPARE(d->frameStatistiche()->title(), QString("Pari"));
             GridWidget* st = d->grigliaStatistiche();
@@ -415,7 +411,7 @@ private slots:
         MainWindow w(*g.s);
         for (const char* k : {cmd::ElaborazioneCondizioniUno, cmd::CondizioniResto, cmd::CondizioniPari,
                               cmd::CondizioniSequenze, cmd::CondizioniGemelli}) {
-            suFinestra([&, k](CountConditionDialog* d) {
+            test::suFinestraCondizione<CountConditionDialog>([&, k](CountConditionDialog* d) {
                 d->commutaStatistiche();
                 QTest::qWait(100);
                 test::salvaSchermata(*d, (QString(k).section('.', 1) + ".png").toUtf8().constData());

@@ -30,10 +30,6 @@ using namespace klb;
 using namespace klb::gui;
 
 namespace {
-template <class F>
-void suFinestra(F azione) {
-    test::suFinestraCondizione(azione);
-}
 
 // Types `testo` into the cell (riga from 0, grid column c) of a grid of limits.
 void scrivi(LimitsGrid* g, int riga, int c, const QString& testo) {
@@ -44,14 +40,6 @@ void scrivi(LimitsGrid* g, int riga, int c, const QString& testo) {
     QTest::keyClick(g->editore(), Qt::Key_Return);
 }
 
-template <class F>
-void suModale(F azione) {
-    QTimer::singleShot(0, [azione] {
-        auto* d = QApplication::activeModalWidget();
-        if (!d) return suModale(azione);
-        azione(d);
-    });
-}
 }  // namespace
 
 class DelayConditionsTest : public QObject {
@@ -69,7 +57,7 @@ private slots:
                              Caso{cmd::CondizioniRitardiVari, "CondRitardiVari"},
                              Caso{cmd::CondizioniSommaPiuSommaPicchetto, "PicchettoSomma"}}) {
             QString aperta;
-            suFinestra([&](QDialog* d) {
+            test::suFinestraCondizione([&](QDialog* d) {
                 aperta = d->objectName();
                 static_cast<ConditionDialog*>(d)->premiAnnulla();
             });
@@ -78,7 +66,7 @@ private slots:
             QCOMPARE(aperta, QString(k.nome));
         }
         QString picchetto;
-        suModale([&](QWidget* d) {
+        test::suModale<QWidget>([&](QWidget* d) {
             picchetto = d->objectName();
             static_cast<PicchettoWindow*>(d)->premiAnnulla();
         });
@@ -92,7 +80,7 @@ private slots:
         QString primo, secondo;
         bool apertoDopoPrimo = false, apertoDopoSecondo = false;
         int rigaCorrente = -1;
-        suFinestra([&](QDialog* d) {
+        test::suFinestraCondizione([&](QDialog* d) {
             auto* a = qobject_cast<AmboDialog*>(d);
             QVERIFY(a);
             scrivi(a->limiti(), 2, 3, "7");  // "Ritardo Ambo 1-3", range 2: Min 7
@@ -134,7 +122,7 @@ private slots:
             {"1x2", "Carattere non ammesso: \"x\" (solo cifre)"},
             {"99999", "Valore troppo alto: 99999 (massimo 10000)"},
         };
-        suFinestra([&](QDialog* d) {
+        test::suFinestraCondizione([&](QDialog* d) {
             auto* a = qobject_cast<AmboDialog*>(d);
             QVERIFY(a);
             LimitsGrid* l = a->limiti();
@@ -180,7 +168,7 @@ private slots:
         MainWindow w(*g.s);
         const QString file = QString::fromStdString((g.s->dati.root() / "ambo.txt").string());
         QString prima;
-        suFinestra([&](QDialog* d) {
+        test::suFinestraCondizione([&](QDialog* d) {
             auto* a = static_cast<AmboDialog*>(d);
             a->commutaStatistiche();
             prima = a->grigliaStatistiche()->text(1, 2);  // delay 0 of pair 1-2: once
@@ -199,7 +187,7 @@ private slots:
         test::GuiSession g;
         MainWindow w(*g.s);
         int attiva = -1;
-        suFinestra([&](QDialog* d) {
+        test::suFinestraCondizione([&](QDialog* d) {
             auto* r = qobject_cast<RitardiVariDialog*>(d);
             QVERIFY(r);
             attiva = g.s->condizioni.CondAttiva[78];  // empty: shown ticked
@@ -241,7 +229,7 @@ private slots:
         s.archivio.NumColVincenti = 3;
         MainWindow w(s);
         QString titolo, etichetta, usciti;
-        suFinestra([&](QDialog* d) {
+        test::suFinestraCondizione([&](QDialog* d) {
             auto* a = qobject_cast<AmbataDialog*>(d);
             QVERIFY(a);
             a->comConRec(5)->click();  // "T": every value, 0 included
@@ -272,7 +260,7 @@ private slots:
         s.condizioni.ValoriPicchetto[2][5] = 1250;  // the system has its own
         MainWindow w(s);
         QString cella;
-        suModale([&](QWidget* d) {
+        test::suModale<QWidget>([&](QWidget* d) {
             auto* p = static_cast<PicchettoWindow*>(d);
             p->schede()->setCurrentIndex(1);
             cella = p->griglia()->text(4, 1);
@@ -289,7 +277,7 @@ private slots:
 
         // Without picchetti the system starts from the file; OK keeps edits.
         s.condizioni.ValoriPicchetto = {};
-        suModale([&](QWidget* d) {
+        test::suModale<QWidget>([&](QWidget* d) {
             auto* p = static_cast<PicchettoWindow*>(d);
             p->griglia()->setCurrentCell(1, 1);
             p->editore()->apri();
@@ -310,7 +298,7 @@ private slots:
         MainWindow w(s);
         QString messaggio;
         bool aperto = false;
-        suFinestra([&](QDialog* d) {
+        test::suFinestraCondizione([&](QDialog* d) {
             auto* p = qobject_cast<PicchettoSommaDialog*>(d);
             QVERIFY(p);
             QVERIFY(p->attivazione()->isChecked());  // no filter column: ticked
@@ -333,7 +321,7 @@ private slots:
         QCOMPARE(int(s.condizioni.CondAttiva[143]), 1);
 
         const TabelleCondizioni prima = s.condizioni;
-        suFinestra([&](QDialog* d) {
+        test::suFinestraCondizione([&](QDialog* d) {
             auto* p = static_cast<PicchettoSommaDialog*>(d);
             p->scegliRiga(2);
             p->segnaNumero(50);
@@ -363,7 +351,7 @@ private slots:
         MainWindow w(s);
         QString avviso;
         int richiesti = -1;
-        suFinestra([&](QDialog* d) {
+        test::suFinestraCondizione([&](QDialog* d) {
             auto* p = static_cast<PicchettoSommaDialog*>(d);
             QVERIFY(p->framSviluppo()->isVisible());
             p->segnaNumero(4);

@@ -27,36 +27,12 @@ using namespace klb::gui;
 
 namespace {
 
-// Runs `f` on the modal window of type T as soon as it is up, then closes it.
-template <class T>
-std::shared_ptr<bool> suModale(const std::function<void(T*)>& f) {
-    auto fatto = std::make_shared<bool>(false);
-    auto* t = new QTimer;
-    auto tentativi = std::make_shared<int>(0);
-    QObject::connect(t, &QTimer::timeout, [t, f, fatto, tentativi] {
-        auto* d = qobject_cast<T*>(QApplication::activeModalWidget());
-        if (!d) {
-            if (++*tentativi > 300) t->deleteLater();
-            return;
-        }
-        t->stop();
-        t->deleteLater();
-        f(d);
-        *fatto = true;
-        d->close();
-    });
-    t->start(10);
-    return fatto;
-}
-
-int valore(int r, int c) { return (7 * r + 3 * c) % 90 + 1; }
-
 // Types the 36 numbers of a 6 x 6 grid, cell after cell.
 void disegna(CruciverbaWindow& d) {
     d.griglia()->setCurrentCell(0, 0);
     for (int r = 0; r < 6; ++r)
         for (int c = 0; c < 6; ++c) {
-            const QString n = QString::number(valore(r, c));
+            const QString n = QString::number(test::numeroCella(r, c));
             QTest::keyClick(d.griglia(), n[0].toLatin1());
             for (int k = 1; k < n.size(); ++k) QTest::keyClick(d.texNum(), n[k].toLatin1());
             QTest::keyClick(d.texNum(), Qt::Key_Return);
@@ -83,8 +59,8 @@ private slots:
             QVERIFY(!d.azione("SviluppaCruciverba")->isEnabled());
             QVERIFY(d.azione("ImpostaSviluppo")->isEnabled());
             disegna(d);
-            QCOMPARE(s.cruciverba.cellaValore(5, 5), valore(5, 5));
-            QCOMPARE(s.cruciverba.cellaValore(0, 3), valore(0, 3));
+            QCOMPARE(s.cruciverba.cellaValore(5, 5), test::numeroCella(5, 5));
+            QCOMPARE(s.cruciverba.cellaValore(0, 3), test::numeroCella(0, 3));
             QVERIFY(d.azione("SviluppaCruciverba")->isEnabled());
             QCOMPARE(d.colonne()->text(), QString("Colonne =  12"));
             QCOMPARE(d.sistemi(5)->text(), QString("12 Sistemi"));
@@ -93,7 +69,7 @@ private slots:
             // A black cell: the toolbar stays enabled (black counts as filled).
             d.griglia()->setCurrentCell(2, 2);
             QTest::keyClick(d.griglia(), Qt::Key_N);
-            QCOMPARE(s.cruciverba.cellaValore(2, 2), 200 + valore(2, 2));
+            QCOMPARE(s.cruciverba.cellaValore(2, 2), 200 + test::numeroCella(2, 2));
             QVERIFY(d.azione("Salva")->isEnabled());
             QCOMPARE(d.sistemi(5)->text(), QString("10 Sistemi"));
             // Emptying it disables what needs a complete grid.
@@ -103,10 +79,12 @@ private slots:
             disegna(d);
             QVERIFY(d.azione("Salva")->isEnabled());
 
-            auto fatto = suModale<SviluppoCruciverbaDialog>([](SviluppoCruciverbaDialog* q) {
-                q->attendi();
-                QVERIFY(q->bottoneChiudi()->isVisibleTo(q));
-            });
+            auto fatto = test::suModale<SviluppoCruciverbaDialog>(
+                [](SviluppoCruciverbaDialog* q) {
+                    q->attendi();
+                    QVERIFY(q->bottoneChiudi()->isVisibleTo(q));
+                },
+                test::DopoAzione::chiudi, 300);
             d.comando("SviluppaCruciverba");
             QVERIFY(*fatto);
             QCOMPARE(s.colonneCruciverba.NumColonne, 12);
@@ -139,7 +117,7 @@ private slots:
         QCOMPARE(s.sistema.NomeSistema, s.cruciverba.NomeSchemaCruciverba);
         QCOMPARE(s.sistema.StatoCaricamentoSistema, std::uint8_t{1});
         QCOMPARE(s.sistema.StatoNumeriPronostico[90], 0);
-        QCOMPARE(s.sistema.StatoNumeriPronostico[valore(0, 0)], 1);
+        QCOMPARE(s.sistema.StatoNumeriPronostico[test::numeroCella(0, 0)], 1);
         QVERIFY(sistemaEsiste(s.dati, s.sistema.NomeSistema));
 
         // The saved system of that name is replaced only when the user agrees.
@@ -201,7 +179,8 @@ private slots:
         // The forecast's button opens the window alone; the menu's command asks
         // afterwards only for a complete grid (this one is empty).
         for (int via = 0; via < 3; ++via) {
-            auto fatto = suModale<CruciverbaWindow>([](CruciverbaWindow*) {});
+            auto fatto = test::suModale<CruciverbaWindow>([](CruciverbaWindow*) {},
+                                                          test::DopoAzione::chiudi, 300);
             if (via == 0) ForecastWindow::di(w)->eseguiComando(7);
             else if (via == 1) w.azione(cmd::ElaborazioneCruciverba)->trigger();
             else w.azione(cmd::BarCruciverba)->trigger();
@@ -216,23 +195,26 @@ private slots:
         const std::string nome = s.cruciverba.NomeSchemaCruciverba;
         d.comando("SalvaColNome");  // disabled: the grid is not complete
         for (int r = 0; r < 6; ++r)
-            for (int c = 0; c < 6; ++c) s.cruciverba.imposta(r, c, valore(r, c));
+            for (int c = 0; c < 6; ++c) s.cruciverba.imposta(r, c, test::numeroCella(r, c));
         d.aggiorna();
         d.comando("Salva");
         QVERIFY(schemaEsiste(s.dati, nome));
         d.comando("Nuovo");
         QVERIFY(s.cruciverba.NomeSchemaCruciverba != nome);
         QCOMPARE(s.cruciverba.cellaValore(0, 0), 0);
-        auto fatto = suModale<ApriSchemaDialog>([&](ApriSchemaDialog* a) {
-            for (int r = 0; r < a->griglia()->rowCount(); ++r)
-                if (a->griglia()->text(r, 1) == QString::fromStdString(nome)) a->griglia()->setCurrentCell(r, 1);
-            QCOMPARE(a->anteprima()->text(0, 0), QString::number(valore(0, 0)));
-            a->apri();
-        });
+        auto fatto = test::suModale<ApriSchemaDialog>(
+            [&](ApriSchemaDialog* a) {
+                for (int r = 0; r < a->griglia()->rowCount(); ++r)
+                    if (a->griglia()->text(r, 1) == QString::fromStdString(nome))
+                        a->griglia()->setCurrentCell(r, 1);
+                QCOMPARE(a->anteprima()->text(0, 0), QString::number(test::numeroCella(0, 0)));
+                a->apri();
+            },
+            test::DopoAzione::chiudi, 300);
         d.comando("Apri");
         QVERIFY(*fatto);
         QCOMPARE(s.cruciverba.NomeSchemaCruciverba, nome);
-        QCOMPARE(s.cruciverba.cellaValore(5, 5), valore(5, 5));
+        QCOMPARE(s.cruciverba.cellaValore(5, 5), test::numeroCella(5, 5));
         QVERIFY(d.windowTitle().contains(QString::fromStdString(nome) + ".sck"));
 
         // Computer filling with every number chosen fills the grid.
@@ -261,43 +243,45 @@ private slots:
         scrivi("rifiuti", "\x89PNG\r\n\x1a\n");
         StatoCruciverba r;
         for (int a = 0; a < 6; ++a)
-            for (int c = 0; c < 6; ++c) r.imposta(a, c, valore(a, c));
-        r.imposta(4, 2, valore(1, 2));  // twice in column 3
+            for (int c = 0; c < 6; ++c) r.imposta(a, c, test::numeroCella(a, c));
+        r.imposta(4, 2, test::numeroCella(1, 2));  // twice in column 3
         scrivi("ripetuto", testoSchema(r));
 
         QString rifiuto, ripetuto;
-        auto fatto = suModale<ApriSchemaDialog>([&](ApriSchemaDialog* a) {
-            auto scegli = [&](const QString& nome) {
-                for (int k = 0; k < a->griglia()->rowCount(); ++k)
-                    if (a->griglia()->text(k, 1) == nome) {
-                        a->griglia()->setCurrentCell(k, 1);
-                        return a->griglia()->text(k, 2);
-                    }
-                return QString("missing");
-            };
-            QCOMPARE(scegli("rifiuti"), QString("non valido"));
-            QCOMPARE(scegli("vuoto"), QString("non valido"));
-            test::salvaSchermata(*a, "cruciverba_apri_danneggiato.png");
-            test::rispondiAvviso(2, &rifiuto);
-            a->apri();
-            QVERIFY(a->scelto.empty());
-            QVERIFY(a->isVisible());  // still there, to delete the file
-            test::rispondiAvviso(1);
-            a->elimina();
-            QVERIFY(!schemaEsiste(s.dati, "vuoto"));
-            QCOMPARE(scegli("vuoto"), QString("missing"));
-            QCOMPARE(scegli("ripetuto"), QString("6   x  6"));
-            test::rispondiAvviso(2, &ripetuto);  // shown once the scheme is open
-            a->apri();
-        });
+        auto fatto = test::suModale<ApriSchemaDialog>(
+            [&](ApriSchemaDialog* a) {
+                auto scegli = [&](const QString& nome) {
+                    for (int k = 0; k < a->griglia()->rowCount(); ++k)
+                        if (a->griglia()->text(k, 1) == nome) {
+                            a->griglia()->setCurrentCell(k, 1);
+                            return a->griglia()->text(k, 2);
+                        }
+                    return QString("missing");
+                };
+                QCOMPARE(scegli("rifiuti"), QString("non valido"));
+                QCOMPARE(scegli("vuoto"), QString("non valido"));
+                test::salvaSchermata(*a, "cruciverba_apri_danneggiato.png");
+                test::rispondiAvviso(2, &rifiuto);
+                a->apri();
+                QVERIFY(a->scelto.empty());
+                QVERIFY(a->isVisible());  // still there, to delete the file
+                test::rispondiAvviso(1);
+                a->elimina();
+                QVERIFY(!schemaEsiste(s.dati, "vuoto"));
+                QCOMPARE(scegli("vuoto"), QString("missing"));
+                QCOMPARE(scegli("ripetuto"), QString("6   x  6"));
+                test::rispondiAvviso(2, &ripetuto);  // shown once the scheme is open
+                a->apri();
+            },
+            test::DopoAzione::chiudi, 300);
         d.comando("Apri");
         QVERIFY(*fatto);
         QVERIFY2(rifiuto.contains("Schema non valido: vuoto.sck: file vuoto"), qPrintable(rifiuto));
         QCOMPARE(s.cruciverba.NomeSchemaCruciverba, std::string("ripetuto"));
         QTRY_VERIFY(!ripetuto.isEmpty());
-        QVERIFY2(
-            ripetuto.contains("ripetuto.sck ripete il numero " + QString::number(valore(1, 2))),
-            qPrintable(ripetuto));
+        QVERIFY2(ripetuto.contains("ripetuto.sck ripete il numero " +
+                                   QString::number(test::numeroCella(1, 2))),
+                 qPrintable(ripetuto));
         QVERIFY2(ripetuto.contains("celle (2, 3) e (5, 3)"), qPrintable(ripetuto));
     }
 
@@ -313,19 +297,22 @@ private slots:
         const SistemaCorrente prima = s.sistema;
         CruciverbaWindow d(w);
         for (int r = 0; r < 6; ++r)
-            for (int c = 0; c < 6; ++c) s.cruciverba.imposta(r, c, valore(r, c));
+            for (int c = 0; c < 6; ++c) s.cruciverba.imposta(r, c, test::numeroCella(r, c));
         d.aggiorna();
         for (const char* key : {"Spoglio", "GraficoVincite", "ConfrontoSistema", "DistribuzioneSegni", "Quote"}) {
             int colonne = -1;
             std::string nome;
             // The first command develops the crossword first.
-            auto sviluppo = suModale<SviluppoCruciverbaDialog>([](SviluppoCruciverbaDialog* q) { q->attendi(); });
-            auto fatto = suModale<QDialog>([&](QDialog* x) {
-                if (qobject_cast<SviluppoCruciverbaDialog*>(x)) return;
-                colonne = s.sistema.NumColonne;
-                nome = s.sistema.NomeSistema;
-                QApplication::processEvents();
-            });
+            auto sviluppo = test::suModale<SviluppoCruciverbaDialog>(
+                [](SviluppoCruciverbaDialog* q) { q->attendi(); }, test::DopoAzione::chiudi, 300);
+            auto fatto = test::suModale<QDialog>(
+                [&](QDialog* x) {
+                    if (qobject_cast<SviluppoCruciverbaDialog*>(x)) return;
+                    colonne = s.sistema.NumColonne;
+                    nome = s.sistema.NomeSistema;
+                    QApplication::processEvents();
+                },
+                test::DopoAzione::chiudi, 300);
             d.comando(key);
             QVERIFY2(*fatto, key);
             QCOMPARE(colonne, 12);

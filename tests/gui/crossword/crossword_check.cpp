@@ -38,8 +38,6 @@ using namespace klb::gui;
 
 namespace {
 
-int valore(int r, int c) { return (7 * r + 3 * c) % 90 + 1; }
-
 // A 6 x 7 grid of distinct numbers developed into the crossword's columns
 // (7 vertical lines of one column, 6 horizontal of seven), index written.
 void sviluppato(Sessione& s) {
@@ -49,7 +47,7 @@ void sviluppato(Sessione& s) {
     g.ModoCruciverba = 1;
     g.NomeSchemaCruciverba = "schema1";
     for (int r = 0; r < 6; ++r)
-        for (int c = 0; c < 7; ++c) g.imposta(r, c, valore(r, c));
+        for (int c = 0; c < 7; ++c) g.imposta(r, c, test::numeroCella(r, c));
     RichiestaCruciverba req;
     req.schema = g;
     req.MaxColonne = 1000;
@@ -62,28 +60,6 @@ void sviluppato(Sessione& s) {
     s.colonneCruciverba.NumColonne = r.NumColonne;
     s.colonneCruciverba.valide = true;
     g.CruciverbaDaSviluppare = 0;
-}
-
-// Runs `f` on the modal window of type T once it is up, then closes it.
-template <class T>
-std::shared_ptr<bool> suModale(const std::function<void(T*)>& f) {
-    auto fatto = std::make_shared<bool>(false);
-    auto* t = new QTimer;
-    auto tentativi = std::make_shared<int>(0);
-    QObject::connect(t, &QTimer::timeout, [t, f, fatto, tentativi] {
-        auto* d = qobject_cast<T*>(QApplication::activeModalWidget());
-        if (!d) {
-            if (++*tentativi > 500) t->deleteLater();
-            return;
-        }
-        t->stop();
-        t->deleteLater();
-        f(d);
-        *fatto = true;
-        d->close();
-    });
-    t->start(10);
-    return fatto;
 }
 
 QString totale(CruciverbaSpoglioWindow& w, int classe) { return w.totali()->text(classe, 1); }
@@ -101,18 +77,23 @@ private slots:
         sviluppato(*g.s);
         CruciverbaWindow d(w);
         d.aggiorna();
-        auto spoglio = suModale<CruciverbaSpoglioWindow>([](CruciverbaSpoglioWindow* x) { x->attendi(); });
+        auto spoglio = test::suModale<CruciverbaSpoglioWindow>(
+            [](CruciverbaSpoglioWindow* x) { x->attendi(); }, test::DopoAzione::chiudi, 500);
         d.comando("CruciverbaSpoglio");
         QVERIFY(*spoglio);
-        auto cedolina = suModale<CedolinaCruciverbaWindow>([](CedolinaCruciverbaWindow* x) {
-            QCOMPARE(x->windowTitle(), QString("Cedolina Cruciverba:  schema1.sck"));
-            QCOMPARE(x->cornice()->title(), QString("Numeri in Gioco42"));
-            QCOMPARE(x->etichetta(16)->text(), QString("49"));
-        });
+        auto cedolina = test::suModale<CedolinaCruciverbaWindow>(
+            [](CedolinaCruciverbaWindow* x) {
+                QCOMPARE(x->windowTitle(), QString("Cedolina Cruciverba:  schema1.sck"));
+                QCOMPARE(x->cornice()->title(), QString("Numeri in Gioco42"));
+                QCOMPARE(x->etichetta(16)->text(), QString("49"));
+            },
+            test::DopoAzione::chiudi, 500);
         d.comando("Informazioni");
         QVERIFY(*cedolina);
         const QString pdf = dir.filePath("prospetto.pdf");
-        auto prospetto = suModale<PrinterPreviewWindow>([](PrinterPreviewWindow* p) { p->eseguiTasto("StampaTutto"); });
+        auto prospetto = test::suModale<PrinterPreviewWindow>(
+            [](PrinterPreviewWindow* p) { p->eseguiTasto("StampaTutto"); },
+            test::DopoAzione::chiudi, 500);
         d.prospetto(pdf);
         QVERIFY(*prospetto);
         QCOMPARE(test::paginePdf(pdf), 1);
@@ -124,11 +105,11 @@ private slots:
         CruciverbaSpoglioWindow w(*g.s);
         // The first horizontal line's six first numbers, the seventh as Jolly.
         auto clic = [&](int n, int tasto) { w.clicca((n - 1) / 10, (n - 1) % 10, tasto); };
-        for (int c = 0; c < 6; ++c) clic(valore(0, c), 1);
-        clic(valore(0, 6), 2);
+        for (int c = 0; c < 6; ++c) clic(test::numeroCella(0, c), 1);
+        clic(test::numeroCella(0, 6), 2);
         clic(80, 1);  // a seventh drawn number is refused
         QCOMPARE(g.s->analisi.spoglio.numeriEstratti(), 6);
-        QCOMPARE(g.s->analisi.spoglio.jolly(), valore(0, 6));
+        QCOMPARE(g.s->analisi.spoglio.jolly(), test::numeroCella(0, 6));
         w.premi(CruciverbaSpoglioWindow::Inizia);
         w.attendi();
         // Row 0's line: one 6 and six 5+ (five and the Jolly).
@@ -172,7 +153,7 @@ private slots:
     void stopAndCloseDuringASlowCheck() {
         test::GuiSession g;
         sviluppato(*g.s);
-        g.s->analisi.spoglio.ConteggiPunti[valore(0, 0)] = 1;
+        g.s->analisi.spoglio.ConteggiPunti[test::numeroCella(0, 0)] = 1;
         {
             CruciverbaSpoglioWindow w(*g.s);
             w.rallenta()->setValue(9999);  // a second a column
@@ -235,7 +216,9 @@ private slots:
             QCOMPARE(w.etichetta(21)->palette().color(QPalette::WindowText), QColor(255, 0, 0));
             QCOMPARE(w.etichetta(0)->palette().color(QPalette::WindowText), QColor(255, 0, 0));
             const QString pdf = dir.filePath("cedolina.pdf");
-            auto stampa = suModale<AnteprimaWindow>([](AnteprimaWindow* p) { p->eseguiTasto("PaginaCorrente"); });
+            auto stampa = test::suModale<AnteprimaWindow>(
+                [](AnteprimaWindow* p) { p->eseguiTasto("PaginaCorrente"); },
+                test::DopoAzione::chiudi, 500);
             w.stampa(pdf);
             QVERIFY(*stampa);
             QCOMPARE(test::paginePdf(pdf), 1);
@@ -288,10 +271,12 @@ private slots:
             return std::find(v.begin(), v.end(), s) != v.end();
         };
         std::vector<std::string> testi;
-        auto fatto = suModale<SlipPrintWindow>([&](SlipPrintWindow* x) {
-            attivo = g.s->cruciverba.GaranzieCruciverba[6] == 1;
-            testi = primaPagina(x);
-        });
+        auto fatto = test::suModale<SlipPrintWindow>(
+            [&](SlipPrintWindow* x) {
+                attivo = g.s->cruciverba.GaranzieCruciverba[6] == 1;
+                testi = primaPagina(x);
+            },
+            test::DopoAzione::chiudi, 500);
         d.comando("StampaSchedine");
         QVERIFY(*fatto);
         QVERIFY(attivo);
@@ -302,13 +287,16 @@ private slots:
         for (int k = 1; k <= 3; ++k) g.s->MatriceColonne_.scrivi(k, Colonna{1, 2, 3, 4, 5, static_cast<std::uint8_t>(5 + k)});
         g.s->sistema.NumColonne = g.s->sistema.ColonneCaricate = g.s->sistema.ColonneTrovate = 3;
         g.s->sistema.NomeSistema = "mio";
-        auto standard = suModale<SlipPrintWindow>([&](SlipPrintWindow* x) { testi = primaPagina(x); });
+        auto standard = test::suModale<SlipPrintWindow>(
+            [&](SlipPrintWindow* x) { testi = primaPagina(x); }, test::DopoAzione::chiudi, 500);
         apriStampaSchedine(&w, *g.s);
         QVERIFY(*standard);
         QVERIFY(!contiene(testi, "Cruciverba  7x6"));
         QVERIFY(contiene(testi, "Nome Sistema = mio"));
         // The other lent windows leave the standard receipt.
-        auto altro = suModale<QDialog>([&](QDialog*) { attivo = g.s->cruciverba.GaranzieCruciverba[6] == 1; });
+        auto altro = test::suModale<QDialog>(
+            [&](QDialog*) { attivo = g.s->cruciverba.GaranzieCruciverba[6] == 1; },
+            test::DopoAzione::chiudi, 500);
         d.comando("Spoglio");
         QVERIFY(*altro);
         QVERIFY(!attivo);

@@ -40,18 +40,12 @@ namespace {
 namespace fs = std::filesystem;
 
 void cartellaNuova(Sessione& s) {
-    s.dati.ensureLayout(fs::path(KLB_SOURCE_DATA_DIR) / "defaults");
-    leggiLayoutStampa(s.dati, s.impostazioni.NomeTaratura, s.layoutStampa);
+    test::cartellaNuova(s);
     s.impostazioni.StampanteCorrente = kStampantePdf;
     s.impostazioni.StampanteCedolina = kStampantePdf;
 }
 
 bool esiste(const Sessione& s, const std::string& rel) { return fs::exists(s.dati.resolve(rel)); }
-
-std::string contenuto(const Sessione& s, const std::string& rel) {
-    QFile f(QString::fromStdString(s.dati.resolve(rel).string()));
-    return f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : std::string();
-}
 
 // A copy of a PDF for a look at it (KLB_SCREENSHOTS).
 void conserva(const QString& pdf, const char* nome) {
@@ -195,7 +189,7 @@ private slots:
             d->conferma();
         });
         b->click();
-        QVERIFY(contenuto(*g.s, "vrel\\generic.txt").find(" 200 -3 ") != std::string::npos);
+        QVERIFY(test::contenuto(*g.s, "vrel\\generic.txt").find(" 200 -3 ") != std::string::npos);
         QCOMPARE(w.numeroSchedine(), 3);
     }
 
@@ -351,7 +345,7 @@ private slots:
             w.chiudi();
         }
         // "Chiudi" kept the choices.
-        QCOMPARE(contenuto(*g.s, "Immagini\\Cartella.txt"), std::string("Natale\\\r\n"));
+        QCOMPARE(test::contenuto(*g.s, "Immagini\\Cartella.txt"), std::string("Natale\\\r\n"));
         auto ced = readTextLines(g.s->dati.resolve("piramide\\cedolag.txt"));
         QVERIFY(ced && ced->size() == 16);
         QCOMPARE(QString::fromStdString(ced->at(4)), QString(" 8388608"));

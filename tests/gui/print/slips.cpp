@@ -33,18 +33,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The data folder as a first start leaves it: the shipped defaults copied in
-// and the slip layout read, as the main window does.
-void cartellaNuova(Sessione& s) {
-    s.dati.ensureLayout(fs::path(KLB_SOURCE_DATA_DIR) / "defaults");
-    leggiLayoutStampa(s.dati, s.impostazioni.NomeTaratura, s.layoutStampa);
-}
-
-std::string contenuto(const Sessione& s, const char* rel) {
-    QFile f(QString::fromStdString(s.dati.resolve(rel).string()));
-    return f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : std::string();
-}
-
 void scriviFile(const Sessione& s, const char* rel, const std::string& testo) {
     QFile f(QString::fromStdString(s.dati.resolve(rel).string()));
     QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -52,7 +40,7 @@ void scriviFile(const Sessione& s, const char* rel, const std::string& testo) {
 }
 
 void colonne(Sessione& s, int n) {
-    cartellaNuova(s);
+    test::cartellaNuova(s);
     for (int k = 1; k <= n; ++k)
         s.MatriceColonne_.scrivi(k, Colonna{1, 2, 3, 4, 5, static_cast<std::uint8_t>(6 + k % 80)});
     s.sistema.NumColonne = s.sistema.ColonneCaricate = s.sistema.ColonneTrovate = n;
@@ -265,8 +253,8 @@ private slots:
         QVERIFY(w.findChild<QAbstractButton*>("OpCedola_1")->isChecked());
         w.impostaCedola(0);
         w.reject();
-        QCOMPARE(contenuto(*g.s, "vrel\\generic.txt"), corta);
-        QVERIFY(contenuto(*g.s, "vrel\\variestampa.txt").starts_with(" 1  0  0  3 "));
+        QCOMPARE(test::contenuto(*g.s, "vrel\\generic.txt"), corta);
+        QVERIFY(test::contenuto(*g.s, "vrel\\variestampa.txt").starts_with(" 1  0  0  3 "));
     }
 
     // "Annulla Stampa" during a run: the slips composed so far never reach

@@ -22,15 +22,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void scrivi(const fs::path& p, const std::string& s) {
-    fs::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary) << s;
-}
-std::string leggi(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 void clicca(GridWidget* g, int n, Qt::MouseButton b = Qt::LeftButton) {
     QTest::mouseClick(g->viewport(), b, {},
                       g->visualRect(g->model()->index((n - 1) / 10, (n - 1) % 10)).center());
@@ -104,8 +95,10 @@ private slots:
         e.garanzia(3)->click();
         e.tasto(RidottiWindow::Salva)->click();
         QVERIFY(!e.modificato());
-        QCOMPARE(leggi(g.s->dati.resolve("ridotti\\rklb0.rid")),
-                 std::string(" 2 \r\n 10 \r\n 2 \r\n 3 \r\n*\r\n 1  2  3  4  5  6 \r\n 1  2  7  8  9  10\r\n"));
+        QCOMPARE(
+            test::readFile(g.s->dati.resolve("ridotti\\rklb0.rid")),
+            std::string(
+                " 2 \r\n 10 \r\n 2 \r\n 3 \r\n*\r\n 1  2  3  4  5  6 \r\n 1  2  7  8  9  10\r\n"));
 
         RidottiWindow f(*g.s);
         QCOMPARE(f.nome(), std::string("rklb1"));
@@ -136,10 +129,11 @@ private slots:
         QVERIFY(e.isVisible());
         test::rispondiAvviso(1);  // Sì: saves an empty system, then closes
         QVERIFY(e.close());
-        QCOMPARE(leggi(g.s->dati.resolve("ridotti\\rklb0.rid")),
+        QCOMPARE(test::readFile(g.s->dati.resolve("ridotti\\rklb0.rid")),
                  std::string(" 0 \r\n 0 \r\n 0 \r\n 4 \r\n*\r\n"));
 
-        scrivi(g.s->dati.resolve("ridotti\\Rotto.rid"), " 1 \r\n 6 \r\n 6 \r\n 5 \r\n*\r\n 1 2 3 4 5 95\r\n");
+        test::writeFile(g.s->dati.resolve("ridotti\\Rotto.rid"),
+                        " 1 \r\n 6 \r\n 6 \r\n 5 \r\n*\r\n 1 2 3 4 5 95\r\n");
         RidottiWindow f(*g.s);
         testo.clear();
         test::rispondiAvviso(2, &testo);
@@ -150,9 +144,9 @@ private slots:
 
     void firstSaveAfterAnImportAsksBeforeOverwriting() {
         test::GuiSession g;
-        scrivi(g.s->dati.resolve("klb\\sis.qdf"), " 0  0  0  0  0  0  0  0  1 \r\n");
-        scrivi(g.s->dati.resolve("klb\\sis.cna"), " 1 11 21 31 41 51\r\n");
-        scrivi(g.s->dati.resolve("ridotti\\sis.rid"), "vecchio");
+        test::writeFile(g.s->dati.resolve("klb\\sis.qdf"), " 0  0  0  0  0  0  0  0  1 \r\n");
+        test::writeFile(g.s->dati.resolve("klb\\sis.cna"), " 1 11 21 31 41 51\r\n");
+        test::writeFile(g.s->dati.resolve("ridotti\\sis.rid"), "vecchio");
         RidottiWindow e(*g.s);
         QVERIFY(e.carica("sis.cna"));
         QVERIFY(e.modificato());
@@ -160,21 +154,24 @@ private slots:
         rispondiDomanda(QMessageBox::No, &testo);
         e.tasto(RidottiWindow::Salva)->click();
         QVERIFY(testo.contains("File gia esistente  = sis"));
-        QCOMPARE(leggi(g.s->dati.resolve("ridotti\\sis.rid")), std::string("vecchio"));
+        QCOMPARE(test::readFile(g.s->dati.resolve("ridotti\\sis.rid")), std::string("vecchio"));
         QVERIFY(e.modificato());
         rispondiDomanda(QMessageBox::Yes, &testo);
         e.tasto(RidottiWindow::Salva)->click();
         QVERIFY(!e.modificato());
-        QVERIFY(leggi(g.s->dati.resolve("ridotti\\sis.rid")).find(" 1  11 21 31 41 51") !=
+        QVERIFY(test::readFile(g.s->dati.resolve("ridotti\\sis.rid")).find(" 1  11 21 31 41 51") !=
                 std::string::npos);
     }
 
     void browserListsFilesAndHandsBackTheChosenOne() {
         test::GuiSession g;
-        scrivi(g.s->dati.resolve("ridotti\\SISTEMA.RID"), " 1 \r\n 6 \r\n 6 \r\n 2 \r\n*\r\n 1  2  3  4  5  6 \r\n");
-        scrivi(g.s->dati.resolve("ridotti\\altro.rid"), " 2 \r\n 10 \r\n 2 \r\n 3 \r\n*\r\n 1  2  3  4  5  6 \r\n 1  2  7  8  9  10\r\n");
-        scrivi(g.s->dati.resolve("ridotti\\testa.rid"), " 1 \r\n 6 \r\n 6 \r\n 2 \r\n");
-        scrivi(g.s->dati.resolve("ridotti\\note.txt"), "x");
+        test::writeFile(g.s->dati.resolve("ridotti\\SISTEMA.RID"),
+                        " 1 \r\n 6 \r\n 6 \r\n 2 \r\n*\r\n 1  2  3  4  5  6 \r\n");
+        test::writeFile(
+            g.s->dati.resolve("ridotti\\altro.rid"),
+            " 2 \r\n 10 \r\n 2 \r\n 3 \r\n*\r\n 1  2  3  4  5  6 \r\n 1  2  7  8  9  10\r\n");
+        test::writeFile(g.s->dati.resolve("ridotti\\testa.rid"), " 1 \r\n 6 \r\n 6 \r\n 2 \r\n");
+        test::writeFile(g.s->dati.resolve("ridotti\\note.txt"), "x");
         GestRidottiPDialog d(*g.s);
         QCOMPARE(d.griglia()->rowCount(), 3);
         QCOMPARE(d.griglia()->text(0, 1), QString("Garanzia di vincita"));

@@ -46,8 +46,7 @@ namespace {
 namespace fs = std::filesystem;
 
 void cartellaNuova(Sessione& s) {
-    s.dati.ensureLayout(fs::path(KLB_SOURCE_DATA_DIR) / "defaults");
-    leggiLayoutStampa(s.dati, s.impostazioni.NomeTaratura, s.layoutStampa);
+    test::cartellaNuova(s);
     s.impostazioni.StampanteCorrente = kStampantePdf;
 }
 
@@ -74,15 +73,6 @@ int rigaPiccola(AutomaticReducedWindow& d, int colonneMax) {
             return r;
     }
     return -1;
-}
-
-// With KLB_SCREENSHOTS set, a printed PDF is kept there to be looked at.
-void tieniPdf(const QString& pdf) {
-    const QByteArray d = qgetenv("KLB_SCREENSHOTS");
-    if (d.isEmpty()) return;
-    const QString dest = QDir(QString::fromLocal8Bit(d)).filePath(QFileInfo(pdf).fileName());
-    QFile::remove(dest);
-    QFile::copy(pdf, dest);
 }
 
 retail::StatiNumeri primi(int n) {
@@ -224,7 +214,7 @@ private slots:
             d.eseguiComando(11);
         }
         QCOMPARE(test::paginePdf(pdf), 2);
-        tieniPdf(pdf);
+        test::tieniPdf(pdf);
 
         // Reset: no copies, nothing to save or check.
         d.eseguiComando(10);

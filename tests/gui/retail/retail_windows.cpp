@@ -47,8 +47,7 @@ namespace {
 namespace fs = std::filesystem;
 
 void cartellaNuova(Sessione& s) {
-    s.dati.ensureLayout(fs::path(KLB_SOURCE_DATA_DIR) / "defaults");
-    leggiLayoutStampa(s.dati, s.impostazioni.NomeTaratura, s.layoutStampa);
+    test::cartellaNuova(s);
     s.impostazioni.StampanteCorrente = kStampantePdf;
     s.impostazioni.NumeroConcorso = 7;
 }
@@ -81,15 +80,6 @@ int riga(ImmediateReducedWindow& d, const QString& chiave) {
     for (int r = 1; r < d.elenco()->rowCount(); ++r)
         if (d.elenco()->text(r, 5).startsWith(chiave)) return r;
     return -1;
-}
-
-// With KLB_SCREENSHOTS set, a printed PDF is kept there to be looked at.
-void tieniPdf(const QString& pdf) {
-    const QByteArray d = qgetenv("KLB_SCREENSHOTS");
-    if (d.isEmpty()) return;
-    const QString dest = QDir(QString::fromLocal8Bit(d)).filePath(QFileInfo(pdf).fileName());
-    QFile::remove(dest);
-    QFile::copy(pdf, dest);
 }
 
 int blocchi(const Sessione& s, int concorso) {
@@ -252,7 +242,7 @@ private slots:
         QCOMPARE(blocchi(*g.s, 7), 1);
         QVERIFY(pagine >= 1);
         QVERIFY(test::paginePdf(pdf) >= 1);
-        tieniPdf(pdf);
+        test::tieniPdf(pdf);
         auto righe = readTextLines(g.s->dati.resolve(retail::fileConcorso(7)));
         const auto b = retail::leggiBlocchi(*righe).at(0);
         QCOMPARE(b.testa.descrizione, std::string("Ortogonale Garanzia 3"));
@@ -368,7 +358,7 @@ private slots:
         int slips = 0;
         for (const auto& r : d.generazione().righe) slips += std::stoi(r[2]);
         QCOMPARE(test::paginePdf(pdf), slips);
-        tieniPdf(pdf);
+        test::tieniPdf(pdf);
         {
             Conferme c;
             d.stampaTutti();  // a reprint files nothing again

@@ -93,19 +93,9 @@ std::map<std::string, std::string> fotografia(const std::filesystem::path& root)
     std::map<std::string, std::string> out;
     for (auto& e : std::filesystem::recursive_directory_iterator(root)) {
         if (!e.is_regular_file()) continue;
-        std::ifstream in(e.path(), std::ios::binary);
-        out[e.path().string()] = std::string(std::istreambuf_iterator<char>(in), {});
+        out[e.path().string()] = test::readFile(e.path());
     }
     return out;
-}
-
-void scrivi(const QString& path, const std::string& bytes) {
-    std::ofstream(path.toStdString(), std::ios::binary) << bytes;
-}
-
-std::string leggi(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 QString righeAvviso(QWidget* m) {
@@ -443,7 +433,7 @@ private slots:
         const QString img = QDir(g.dir.path()).filePath("sfondo.png");
         QImage(8, 8, QImage::Format_RGB32).save(img);
         const QString falsa = QDir(g.dir.path()).filePath("falsa.jpg");
-        scrivi(falsa, "non sono una foto");
+        test::writeFile(falsa.toStdString(), "non sono una foto");
         const auto foto = g.s->dati.resolve("vrel\\foto.txt");
 
         Risponditore r;
@@ -462,7 +452,7 @@ private slots:
         QCOMPARE(titolo, QString("Apri"));
         QCOMPARE(filtri, QStringList{"Immagini (*.jpg *.tif *.bmp *.ico *.gif)"});
         QCOMPARE(QString::fromStdString(g.s->impostazioni.Foto), img);
-        QCOMPARE(QString::fromStdString(leggi(foto)), img + "\r\n");
+        QCOMPARE(QString::fromStdString(test::readFile(foto)), img + "\r\n");
 
         // Not a picture: refused with a message, the recorded one stays.
         QString testo;
@@ -478,10 +468,10 @@ private slots:
         w.azione(cmd::UtilitaInserisciSfondo)->trigger();
         QTest::qWait(20);
         QVERIFY(testo.contains("immagine"));
-        QCOMPARE(QString::fromStdString(leggi(foto)), img + "\r\n");
+        QCOMPARE(QString::fromStdString(test::readFile(foto)), img + "\r\n");
 
         w.azione(cmd::UtilitaTogliSfondo)->trigger();
-        QCOMPARE(leggi(foto), std::string("\r\n"));
+        QCOMPARE(test::readFile(foto), std::string("\r\n"));
         QVERIFY(g.s->impostazioni.Foto.empty());
     }
 
@@ -523,7 +513,7 @@ private slots:
                             cartellaProgramma(g.s->dati)),
                  QString());
         const QString esistente = cartellaKlb(g.s->dati) + "/colonne.txt";
-        scrivi(esistente, "01 02 03 04 05 06\r\n");
+        test::writeFile(esistente.toStdString(), "01 02 03 04 05 06\r\n");
         r.risposte.push_back([&](QWidget* m) {
             auto* d = qobject_cast<QFileDialog*>(m);
             QCOMPARE(d->fileMode(), QFileDialog::ExistingFile);

@@ -44,41 +44,15 @@ using namespace klb::gui;
 
 namespace {
 
-template <class T>
-void suModale(std::function<void(T*)> f) {
-    auto* t = new QTimer;
-    QObject::connect(t, &QTimer::timeout, [t, f] {
-        auto* d = qobject_cast<T*>(QApplication::activeModalWidget());
-        if (!d) return;
-        t->stop();
-        t->deleteLater();
-        f(d);
-    });
-    t->start(10);
-}
-
 // Prints through the preview to a PDF and returns the preview's page count.
 int stampaPdf(const std::function<void()>& stampa) {
     int pagine = 0;
-    suModale<AnteprimaWindow>([&](AnteprimaWindow* p) {
+    test::suModale<AnteprimaWindow>([&](AnteprimaWindow* p) {
         pagine = p->findChild<QLineEdit*>("Text1")->text().toInt();
         p->close();
     });
     stampa();
     return pagine;
-}
-
-void selezione(Sessione& s, std::vector<Estrazione> v) {
-    s.archivio.selezione = std::move(v);
-    s.archivio.NumColVincenti = static_cast<std::int32_t>(s.archivio.selezione.size());
-    s.archivio.erroreSelezione.clear();
-}
-
-std::vector<int> inGioco(const Sessione& s) {
-    std::vector<int> v;
-    for (int n = 1; n <= 90; ++n)
-        if (s.sistema.StatoNumeriPronostico[static_cast<std::size_t>(n)] == 1) v.push_back(n);
-    return v;
 }
 
 }  // namespace
@@ -88,7 +62,7 @@ class TestArchiveStatistics : public QObject {
 private slots:
     void eachItemOpensItsWindowOnce() {
         test::GuiSession g;
-        selezione(*g.s, test::estrazioniCasuali(200, 3));
+        test::selezione(*g.s, test::estrazioniCasuali(200, 3));
         MainWindow w(*g.s);
         w.show();
         const char* voci[] = {cmd::StatisticheRitardi, cmd::StatisticheAnalisiCombinazioni,
@@ -120,7 +94,7 @@ private slots:
     void headerClicksSortThenRowsBecomeTheForecast() {
         test::GuiSession g;
         Sessione& s = *g.s;
-        selezione(s, test::estrazioniCasuali(300, 5));
+        test::selezione(s, test::estrazioniCasuali(300, 5));
         MainWindow w(s);
         s.sistema.StatoNumeriPronostico[70] = 2;
         s.sistema.ColonneFinali = s.sistema.NumColonne = 3;  // columns that must go
@@ -147,7 +121,7 @@ private slots:
         d.rigaFinale()->setCurrentIndex(4);
         d.aggiungi()->setChecked(false);
         d.ok()->click();
-        QCOMPARE(inGioco(s), attesi);
+        QCOMPARE(test::inGioco(s), attesi);
         QCOMPARE(s.sistema.StatoNumeriPronostico[70], std::count(attesi.begin(), attesi.end(), 70) ? 1 : 0);
         QCOMPARE(s.sistema.NumColonne, 0);
         QCOMPARE(s.sistema.ColonneFinali, 0);
@@ -167,7 +141,7 @@ private slots:
         r.aggiungi()->setChecked(false);
         r.ok()->click();
         s.CalcoloInCorso = 0;
-        QCOMPARE(inGioco(s), attesi);
+        QCOMPARE(test::inGioco(s), attesi);
         f->close();
         s.sistema.SistemaModificato = 0;
     }
@@ -176,7 +150,7 @@ private slots:
         test::GuiSession g;
         Sessione& s = *g.s;
         s.impostazioni.StampanteCorrente = kStampantePdf;
-        selezione(s, test::estrazioniCasuali(100, 8));
+        test::selezione(s, test::estrazioniCasuali(100, 8));
         MainWindow w(s);
         auto* f = apriStatistica<FrequenzaNumeriWindow>(w);
         QCOMPARE(stampaPdf([&] { f->stampa(); }), 1);
@@ -184,7 +158,7 @@ private slots:
         std::vector<Estrazione> v(300);
         for (auto& e : v) e.numeri = {10, 11, 12, 13, 14, 15};
         v[300 - 182].numeri = {1, 2, 3, 4, 5, 6};
-        selezione(s, v);
+        test::selezione(s, v);
         auto* r = apriStatistica<RitardiWindow>(w);
         QCOMPARE(r->griglia()->rowCount(), 183);
         QCOMPARE(stampaPdf([&] { r->stampa(); }), 3);
@@ -223,7 +197,7 @@ private slots:
     void combinationsRunOffTheUiThread() {
         test::GuiSession g;
         Sessione& s = *g.s;
-        selezione(s, test::estrazioniCasuali(150, 2));
+        test::selezione(s, test::estrazioniCasuali(150, 2));
         MainWindow w(s);
         auto* a = apriStatistica<AnalisiCombinazioni2Window>(w);
         QCOMPARE(a->risultati()->modello()->rowCount(), 90);
@@ -263,7 +237,7 @@ private slots:
     void combinationBoardAndSummary() {
         test::GuiSession g;
         Sessione& s = *g.s;
-        selezione(s, test::estrazioniCasuali(120, 6));
+        test::selezione(s, test::estrazioniCasuali(120, 6));
         MainWindow w(s);
         auto* a = apriStatistica<AnalisiCombinazioniWindow>(w);
         const int n = s.archivio.selezione[50].numeri[0];
@@ -283,13 +257,13 @@ private slots:
     void statisticalForecastAndGroups() {
         test::GuiSession g;
         Sessione& s = *g.s;
-        selezione(s, test::estrazioniCasuali(200, 4));
+        test::selezione(s, test::estrazioniCasuali(200, 4));
         MainWindow w(s);
         PronosticoStatisticoDialog d(w, &w);
         for (int i = 1; i <= 3; ++i) d.cursore(i)->setValue(2);
         QCOMPARE(d.valoreCursore(2)->text(), QString(" 2"));
         d.inserisci()->click();
-        QCOMPARE(static_cast<int>(inGioco(s).size()), 6);
+        QCOMPARE(static_cast<int>(test::inGioco(s).size()), 6);
         // Too many with the fixed ones: "Inserisci" off.
         s.sistema.StatoNumeriPronostico[1] = 2;
         d.cursore(1)->setValue(40);
@@ -303,7 +277,7 @@ private slots:
         d.quanti()->clear();
         QTest::keyClicks(d.quanti(), "8");
         d.comando(0)->click();
-        QCOMPARE(static_cast<int>(inGioco(s).size()), 8);
+        QCOMPARE(static_cast<int>(test::inGioco(s).size()), 8);
         QCOMPARE(s.sistema.StatoNumeriPronostico[1], 2);
         // "Cadenze 0" then "Cadenze 1" add up.
         auto* c = CadenzeWindow::apri(w);

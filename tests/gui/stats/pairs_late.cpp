@@ -39,28 +39,9 @@ using namespace klb::gui;
 
 namespace {
 
-template <class T>
-void suModale(std::function<void(T*)> f) {
-    auto* t = new QTimer;
-    QObject::connect(t, &QTimer::timeout, [t, f] {
-        auto* d = qobject_cast<T*>(QApplication::activeModalWidget());
-        if (!d) return;
-        t->stop();
-        t->deleteLater();
-        f(d);
-    });
-    t->start(10);
-}
-
 // Answers the next standard message box with `b`.
 void rispondi(QMessageBox::StandardButton b) {
-    suModale<QMessageBox>([b](QMessageBox* m) { m->button(b)->click(); });
-}
-
-void selezione(Sessione& s, std::vector<Estrazione> v) {
-    s.archivio.selezione = std::move(v);
-    s.archivio.NumColVincenti = static_cast<std::int32_t>(s.archivio.selezione.size());
-    s.archivio.erroreSelezione.clear();
+    test::suModale<QMessageBox>([b](QMessageBox* m) { m->button(b)->click(); });
 }
 
 void archivio(Sessione& s, std::size_t righe) {
@@ -86,7 +67,7 @@ class TestPairsLate : public QObject {
 private slots:
     void eachCommandOpensItsWindowOnce() {
         test::GuiSession g;
-        selezione(*g.s, test::estrazioniCasuali(200, 3));
+        test::selezione(*g.s, test::estrazioniCasuali(200, 3));
         archivio(*g.s, 300);
         MainWindow w(*g.s);
         w.show();
@@ -126,7 +107,7 @@ private slots:
         test::GuiSession g;
         Sessione& s = *g.s;
         s.impostazioni.StampanteCorrente = kStampantePdf;
-        selezione(s, test::estrazioniCasuali(300, 5));
+        test::selezione(s, test::estrazioniCasuali(300, 5));
         MainWindow w(s);
         auto* f = apriStatistica<AmbiWindow>(w);
         ModelloTabella* m = f->grande()->modello();
@@ -148,8 +129,8 @@ private slots:
         QCOMPARE(m->rowCount(), 4005);
         QTemporaryDir dir;
         const QString pdf = dir.filePath("ambi.pdf");
-        suModale<AnteprimaWindow>([](AnteprimaWindow* p) {
-            suModale<SelPagineDialog>([](SelPagineDialog* d) {
+        test::suModale<AnteprimaWindow>([](AnteprimaWindow* p) {
+            test::suModale<SelPagineDialog>([](SelPagineDialog* d) {
                 d->conferma();
                 d->close();
             });

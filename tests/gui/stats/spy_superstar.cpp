@@ -32,12 +32,6 @@ using namespace klb::gui;
 
 namespace {
 
-void selezione(Sessione& s, std::vector<Estrazione> v) {
-    s.archivio.selezione = std::move(v);
-    s.archivio.NumColVincenti = static_cast<std::int32_t>(s.archivio.selezione.size());
-    s.archivio.erroreSelezione.clear();
-}
-
 std::vector<Estrazione> conSpeciali(int n, std::uint64_t seme) {
     auto v = test::estrazioniCasuali(n, seme);
     for (std::size_t i = 0; i < v.size(); ++i) {
@@ -48,13 +42,6 @@ std::vector<Estrazione> conSpeciali(int n, std::uint64_t seme) {
     return v;
 }
 
-std::vector<int> inGioco(const Sessione& s) {
-    std::vector<int> v;
-    for (int n = 1; n <= 90; ++n)
-        if (s.sistema.StatoNumeriPronostico[static_cast<std::size_t>(n)] == 1) v.push_back(n);
-    return v;
-}
-
 }  // namespace
 
 class TestSpySuperStar : public QObject {
@@ -62,7 +49,7 @@ class TestSpySuperStar : public QObject {
 private slots:
     void menuOpensEachWindowOnce() {
         test::GuiSession g;
-        selezione(*g.s, conSpeciali(200, 3));
+        test::selezione(*g.s, conSpeciali(200, 3));
         MainWindow w(*g.s);
         w.show();
         for (const char* v : {cmd::StatisticheNumeriSpia, cmd::StatisticheSuperStarJolly}) {
@@ -90,7 +77,7 @@ private slots:
         test::GuiSession g;
         Sessione& s = *g.s;
         auto v = conSpeciali(300, 9);
-        selezione(s, v);
+        test::selezione(s, v);
         MainWindow w(s);
         auto* f = apriStatistica<NumeriSpiaWindow>(w);
         f->attendi();
@@ -146,7 +133,7 @@ private slots:
 
         // A tick ranks the draws already read; the search settings read the
         // selection again, and a smaller one leaves none of the earlier draws.
-        selezione(s, std::vector<Estrazione>(v.begin(), v.begin() + 50));
+        test::selezione(s, std::vector<Estrazione>(v.begin(), v.begin() + 50));
         f->seguente(3)->setChecked(false);
         f->seguente(3)->setChecked(true);
         f->attendi();
@@ -172,7 +159,7 @@ private slots:
         test::GuiSession g;
         Sessione& s = *g.s;
         s.impostazioni.StampanteCorrente = kStampantePdf;
-        selezione(s, conSpeciali(120, 4));
+        test::selezione(s, conSpeciali(120, 4));
         MainWindow w(s);
         auto* f = apriStatistica<SuperStarJollyWindow>(w);
         GridWidget* gr = f->griglia();
@@ -195,7 +182,7 @@ private slots:
         d.rigaFinale()->setCurrentIndex(2);
         d.aggiungi()->setChecked(false);
         d.ok()->click();
-        QCOMPARE(inGioco(s), attesi);
+        QCOMPARE(test::inGioco(s), attesi);
 
         // The chart, then the Jolly over every draw, in value order again.
         f->sceltaGrafico()->setCurrentIndex(1);

@@ -30,9 +30,6 @@ using namespace klb::gui;
 namespace {
 using test::rispondiAvviso;
 
-void scrivi(const std::filesystem::path& p, const std::string& s) {
-    std::ofstream(p, std::ios::binary) << s;
-}
 }  // namespace
 
 class SystemFilesTest : public QObject {
@@ -85,9 +82,9 @@ private slots:
         w.aggiornaCapitolo();
         const SistemaCorrente prima = s.sistema;
         const QString capitolo = w.windowTitle();
-        scrivi(s.dati.resolve("klb\\vuoto.cna"), " 1  2  3  4  5  6\r\n");
+        test::writeFile(s.dati.resolve("klb\\vuoto.cna"), " 1  2  3  4  5  6\r\n");
         for (const char* contenuto : {"", "x", "\n", " "}) {
-            scrivi(s.dati.resolve("klb\\vuoto.qdf"), contenuto);
+            test::writeFile(s.dati.resolve("klb\\vuoto.qdf"), contenuto);
             QString testo, titolo;
             rispondiAvviso(2, &testo, &titolo);
             QVERIFY(!apriSistemaConAvviso(w, "vuoto"));
@@ -118,7 +115,7 @@ private slots:
 
             QTemporaryDir tmp;
             const auto file = std::filesystem::path(tmp.path().toStdString()) / "c.txt";
-            scrivi(file, "5, 17, 3, 90, 44, 61, 12\r\n1 7 8 9 1011\r\n");
+            test::writeFile(file, "5, 17, 3, 90, 44, 61, 12\r\n1 7 8 9 1011\r\n");
             QVERIFY2(d.importaFile(QString::fromStdString(file.string())),
                      qPrintable(d.ultimoErrore()));
             QCOMPARE(g.s->sistema.NumColonne, 2);
@@ -126,7 +123,7 @@ private slots:
             QVERIFY(!d.attesa()->isVisible());
 
             // A bad line: the message, and nothing changes.
-            scrivi(file, "1 2 3 4 5 6\r\n1 2 3 4 5 95\r\n");
+            test::writeFile(file, "1 2 3 4 5 6\r\n1 2 3 4 5 95\r\n");
             QString testo;
             rispondiAvviso(2, &testo);
             QVERIFY(!d.importaFile(QString::fromStdString(file.string())));
@@ -151,7 +148,7 @@ private slots:
         QVERIFY(d.trasferisciSelezione());
         QVERIFY(QFile::exists(dest.path() + "/viaggio.qdf"));
         // Again: asked before replacing; "No" keeps the copy there.
-        scrivi(dest.path().toStdString() + "/viaggio.qdf", "mio");
+        test::writeFile(dest.path().toStdString() + "/viaggio.qdf", "mio");
         QString testo;
         rispondiAvviso(2, &testo);
         QVERIFY(!d.trasferisciSelezione());
