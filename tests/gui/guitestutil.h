@@ -15,7 +15,10 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTransform>
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "core/base/print_layout.h"
 #include "core/session/services.h"
@@ -113,6 +116,24 @@ inline void rispondiAvviso(int b, QString* testo = nullptr, QString* titolo = nu
     });
     t->start(10);
 }
+
+// While alive, answers every program message box with its first button,
+// noting its title and its lines.
+struct Conferme {
+    QTimer timer;
+    QStringList titoli;
+    QString testi;  // the lines of every box answered, each followed by "|"
+    Conferme() {
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            if (auto* a = qobject_cast<gui::AvvisoDialog*>(QApplication::activeModalWidget())) {
+                titoli << a->windowTitle();
+                for (auto* l : a->findChildren<QLabel*>()) testi += l->text() + "|";
+                a->bottone(1)->click();
+            }
+        });
+        timer.start(20);
+    }
+};
 
 // What suModale does with the window once its action ran.
 enum class DopoAzione { lascia, chiudi };
@@ -286,5 +307,24 @@ template <class F>
 void suFinestraCondizione(F azione) {
     suFinestraCondizione<QDialog>(std::move(azione));
 }
+
+// While alive, notes each condition window the opener shows (its name and
+// `IndiceCondizione`), runs `intanto` if set, and closes the window.
+struct Osservatore {
+    QString nome;
+    int indice = -99;
+    std::function<void()> intanto;
+    explicit Osservatore(Sessione& s) {
+        gui::osservaFinestraCondizione = [this, &s](QDialog* d) {
+            nome = d->objectName();
+            indice = s.condizioni.IndiceCondizione;
+            if (intanto) intanto();
+            QTimer::singleShot(0, d, [d] { d->done(0); });
+        };
+    }
+    ~Osservatore() { gui::osservaFinestraCondizione = nullptr; }
+    Osservatore(const Osservatore&) = delete;
+    Osservatore& operator=(const Osservatore&) = delete;
+};
 
 }  // namespace klb::test

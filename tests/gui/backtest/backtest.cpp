@@ -44,21 +44,6 @@ void allApertura(std::function<void(RendimentoWindow&)> prova) {
     });
 }
 
-struct Osservatore {
-    QString nome;
-    int indice = -99;
-    std::function<void()> intanto;
-    explicit Osservatore(Sessione& s) {
-        osservaFinestraCondizione = [this, &s](QDialog* d) {
-            nome = d->objectName();
-            indice = s.condizioni.IndiceCondizione;
-            if (intanto) intanto();
-            QTimer::singleShot(0, d, [d] { d->done(0); });
-        };
-    }
-    ~Osservatore() { osservaFinestraCondizione = nullptr; }
-};
-
 }  // namespace
 
 class BacktestTest : public QObject {
@@ -113,7 +98,7 @@ private slots:
         GridWidget* c = d.condizioni();
         QCOMPARE(c->text(1, 0), QString("Somma Totale"));
         QCOMPARE(c->text(1, 1), QString("1"));
-        Osservatore o(s);
+        test::Osservatore o(s);
         // The user widens the condition in its window.
         o.intanto = [&s] {
             for (int v = 0; v < 30; ++v) s.condizioni.StatoCondSomme[1][v] = 1;

@@ -38,20 +38,6 @@ DebugColonnaWindow* finestra(MainWindow& w) {
     return nullptr;
 }
 
-// The window the opener shows next: its name and `IndiceCondizione`, then closed.
-struct Osservatore {
-    QString nome;
-    int indice = -99;
-    explicit Osservatore(Sessione& s) {
-        osservaFinestraCondizione = [this, &s](QDialog* d) {
-            nome = d->objectName();
-            indice = s.condizioni.IndiceCondizione;
-            QTimer::singleShot(0, d, [d] { d->done(0); });
-        };
-    }
-    ~Osservatore() { osservaFinestraCondizione = nullptr; }
-};
-
 void clicDestro(GridWidget* g, int riga) {
     const QRect r = g->visualRect(g->model()->index(riga, 0));
     QTest::mouseMove(g->viewport(), r.center());
@@ -179,7 +165,7 @@ private slots:
             for (int r = 0; r < grid->rowCount(); ++r)
                 if (grid->text(r, 0) == k.nome) riga = r;
             QVERIFY2(riga > 0, k.nome);
-            Osservatore o(s);
+            test::Osservatore o(s);
             clicDestro(grid, riga);
             QCOMPARE(o.nome, QString(k.finestra));
             QCOMPARE(o.indice, k.indice);
@@ -187,7 +173,7 @@ private slots:
         }
         // The header opens nothing; arrow keys only move; Enter opens.
         {
-            Osservatore o(s);
+            test::Osservatore o(s);
             clicDestro(grid, 0);
             QVERIFY(o.nome.isEmpty());
             int riga = -1;

@@ -38,21 +38,6 @@ void colonne(Sessione& s, int n) {
     s.impostazioni.StampanteTabulato = kStampantePdf;
 }
 
-// Answers every program message box with its first button while alive.
-struct Conferme {
-    QTimer timer;
-    QStringList titoli;
-    Conferme() {
-        QObject::connect(&timer, &QTimer::timeout, [this] {
-            if (auto* a = qobject_cast<AvvisoDialog*>(QApplication::activeModalWidget())) {
-                titoli << a->windowTitle();
-                a->bottone(1)->click();
-            }
-        });
-        timer.start(20);
-    }
-};
-
 void attendiFine(ListingWindow& w) {
     w.attendi();
     QTRY_VERIFY(!w.inCorso() && w.anteprima()->isEnabled());
@@ -131,7 +116,7 @@ private slots:
         const int pagine = w.documento()->Pages();
         QCOMPARE(pagine, 3);
         w.copie()->setValue(2);
-        Conferme c;
+        test::Conferme c;
         w.stampa()->click();
         attendiFine(w);
         QCOMPARE(test::paginePdf(pdf), 2 * pagine);
@@ -150,7 +135,7 @@ private slots:
         w.sezione(4)->setChecked(true);
         QString pdf = dir.filePath("fermato.pdf");
         w.setFilePdf(pdf);
-        Conferme c;
+        test::Conferme c;
         w.copie()->setValue(1);
         w.stampa()->click();
         // The close is refused while the run composes.

@@ -48,23 +48,6 @@ void colonne(Sessione& s, int n) {
     s.impostazioni.StampanteCorrente = kStampantePdf;
 }
 
-// Answers every program message box with its first button while `attivo`.
-struct Conferme {
-    QTimer timer;
-    QStringList titoli;
-    QString testi;  // the lines of every box answered
-    Conferme() {
-        QObject::connect(&timer, &QTimer::timeout, [this] {
-            if (auto* a = qobject_cast<AvvisoDialog*>(QApplication::activeModalWidget())) {
-                titoli << a->windowTitle();
-                for (auto* l : a->findChildren<QLabel*>()) testi += l->text() + "|";
-                a->bottone(1)->click();
-            }
-        });
-        timer.start(20);
-    }
-};
-
 }  // namespace
 
 class TestSchedine : public QObject {
@@ -105,7 +88,7 @@ private slots:
         QString pdf = dir.filePath("schedine.pdf");
         w.impostaFilePdf(pdf);
         w.impostaIntervallo(1, 3);
-        Conferme c;
+        test::Conferme c;
         QVERIFY(w.stampa());
         QCOMPARE(test::paginePdf(pdf), 3);
         QVERIFY(!c.titoli.isEmpty());  // the paper was asked for
@@ -126,7 +109,7 @@ private slots:
         QVERIFY(conCedolina->isEnabled());
         conCedolina->click();
         w.impostaIntervallo(1, 2);
-        Conferme c;
+        test::Conferme c;
         QVERIFY(w.stampa());
         QCOMPARE(test::paginePdf(pdf), 3);  // the receipt and two slips
         w.impostaIntervallo(2, 3);
@@ -160,7 +143,7 @@ private slots:
         w.impostaFilePdf(pdf);
         w.impostaCedola(1);
         w.impostaIntervallo(1, 3);
-        Conferme c;
+        test::Conferme c;
         QVERIFY(w.stampa());
         QCOMPARE(test::paginePdf(pdf), 4);
     }
@@ -202,7 +185,7 @@ private slots:
         QString pdf = dir.filePath("segni.pdf");
         w.impostaFilePdf(pdf);
         w.impostaIntervallo(1, 1);
-        Conferme c;
+        test::Conferme c;
         QVERIFY(w.stampa());
         const QList<QRectF> segni = test::rettangoliPdf(pdf);
         QCOMPARE(segni.size(), 5 * 6 + 5);  // five columns of six numbers, one contest on each
@@ -230,7 +213,7 @@ private slots:
         QString pdf = dir.filePath("bianche.pdf");
         QFile::remove(pdf);
         w.impostaFilePdf(pdf);
-        Conferme c;
+        test::Conferme c;
         QVERIFY(!w.stampa());
         QCOMPARE(c.titoli.last(), QString("Taratura stampante:"));
         QVERIFY2(c.testi.contains("Taratura Stampante"), qPrintable(c.testi));
@@ -277,7 +260,7 @@ private slots:
             }
         });
         premi.start(0);
-        Conferme c;
+        test::Conferme c;
         QVERIFY(!w.stampa());
         QVERIFY(premuto > 0);
         QVERIFY(!QFile::exists(pdf));
@@ -297,7 +280,7 @@ private slots:
 
     void noColumnsNoWindow() {
         test::GuiSession g;
-        Conferme c;
+        test::Conferme c;
         SlipPrintWindow w(*g.s, "Cedolina");
         QTRY_VERIFY(!c.titoli.isEmpty());
         QVERIFY(w.rifiutata());

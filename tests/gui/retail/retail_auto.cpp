@@ -50,21 +50,6 @@ void cartellaNuova(Sessione& s) {
     s.impostazioni.StampanteCorrente = kStampantePdf;
 }
 
-// Answers every message box with its first button while alive.
-struct Conferme {
-    QTimer timer;
-    QStringList titoli;
-    Conferme() {
-        QObject::connect(&timer, &QTimer::timeout, [this] {
-            if (auto* a = qobject_cast<AvvisoDialog*>(QApplication::activeModalWidget())) {
-                titoli << a->windowTitle();
-                a->bottone(1)->click();
-            }
-        });
-        timer.start(20);
-    }
-};
-
 // A grid row with a small reduced entry without fixed numbers.
 int rigaPiccola(AutomaticReducedWindow& d, int colonneMax) {
     for (int r = 1; r <= d.righe(); ++r) {
@@ -159,7 +144,7 @@ private slots:
 
         // "  Stampa Schedine  ": every slip page, no front page.
         {
-            Conferme c;
+            test::Conferme c;
             d.eseguiComando(3);
             QCOMPARE(c.titoli.value(0), QString("Stampante in corso... PDF"));
         }
@@ -202,7 +187,7 @@ private slots:
         d.ristampa(1)->setValue(1);
         QFile::remove(pdf);
         {
-            Conferme c;
+            test::Conferme c;
             d.eseguiComando(7);
         }
         QCOMPARE(test::paginePdf(pdf), 1);
@@ -210,7 +195,7 @@ private slots:
         // "Stampa cedoline" with "Stampa Cedolina": the front pages alone.
         QFile::remove(pdf);
         {
-            Conferme c;
+            test::Conferme c;
             d.eseguiComando(11);
         }
         QCOMPARE(test::paginePdf(pdf), 2);
@@ -283,7 +268,7 @@ private slots:
         d.tabellone()->impostaStati(primi(3));
         const int r = rigaPiccola(d, 40);
         d.aggiungiCopia(r);
-        Conferme c;
+        test::Conferme c;
         d.eseguiComando(2);
         QTRY_COMPARE(c.titoli.value(0), QString("Pronostico Insufficiente:"));
         QCOMPARE(d.numSistemini(), 0);

@@ -87,21 +87,6 @@ int blocchi(const Sessione& s, int concorso) {
     return r ? static_cast<int>(retail::leggiBlocchi(*r).size()) : 0;
 }
 
-// Answers every message box with its first button while alive.
-struct Conferme {
-    QTimer timer;
-    QStringList titoli;
-    Conferme() {
-        QObject::connect(&timer, &QTimer::timeout, [this] {
-            if (auto* a = qobject_cast<AvvisoDialog*>(QApplication::activeModalWidget())) {
-                titoli << a->windowTitle();
-                a->bottone(1)->click();
-            }
-        });
-        timer.start(20);
-    }
-};
-
 }  // namespace
 
 class TestRicevitoria : public QObject {
@@ -233,7 +218,7 @@ private slots:
         QTimer::singleShot(0, [&pagine] {
             auto* s = qobject_cast<SlipPrintWindow*>(QApplication::activeModalWidget());
             if (!s) return;
-            Conferme c;
+            test::Conferme c;
             pagine = s->numeroSchedine();
             s->stampa();
             s->reject();
@@ -351,7 +336,7 @@ private slots:
         const QString pdf = dir.filePath("banco.pdf");
         d.impostaFilePdf(pdf);
         {
-            Conferme c;
+            test::Conferme c;
             d.stampaTutti();
         }
         QCOMPARE(blocchi(*g.s, 7), 3);
@@ -360,7 +345,7 @@ private slots:
         QCOMPARE(test::paginePdf(pdf), slips);
         test::tieniPdf(pdf);
         {
-            Conferme c;
+            test::Conferme c;
             d.stampaTutti();  // a reprint files nothing again
         }
         QCOMPARE(blocchi(*g.s, 7), 3);

@@ -18,10 +18,7 @@ using namespace klb::gui;
 class ColumnForecastTest : public QObject {
     Q_OBJECT
 
-    static QString pannello(MainWindow& w, int i) {
-        const auto labels = w.statusBar()->findChildren<QLabel*>();
-        return i - 1 < labels.size() ? labels[i - 1]->text() : QString();
-    }
+    static QString pannello(MainWindow& w, int i) { return test::pannelloStato(w, i); }
 
 private slots:
     void markingANumberShowsTheEstimate() {
