@@ -56,16 +56,10 @@ void sistema(Sessione& s, int n) {
 
 // Closes the next command preview after printing its page to `pdf`.
 void stampaAnteprima() {
-    auto* t = new QTimer;
-    QObject::connect(t, &QTimer::timeout, [t] {
-        auto* p = qobject_cast<AnteprimaWindow*>(QApplication::activeModalWidget());
-        if (!p) return;
-        t->stop();
-        t->deleteLater();
+    test::suModale<AnteprimaWindow>([](AnteprimaWindow* p) {
         p->eseguiTasto("PaginaCorrente");
         p->close();
     });
-    t->start(10);
 }
 
 }  // namespace

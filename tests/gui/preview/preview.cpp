@@ -281,16 +281,10 @@ private slots:
         QDir::setCurrent(altrove.path());
         QStringList cartelle;
         auto leggiEChiudi = [&cartelle] {
-            auto* t = new QTimer;
-            QObject::connect(t, &QTimer::timeout, [t, &cartelle] {
-                auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-                if (!d) return;
-                t->stop();
-                t->deleteLater();
+            test::suModale<QFileDialog>([&cartelle](QFileDialog* d) {
                 cartelle << QDir(d->directory()).canonicalPath();
                 d->reject();
             });
-            t->start(10);
         };
         QDialog figlia(&w);  // a window of the program that holds no session
         leggiEChiudi();

@@ -29,16 +29,10 @@ void clicca(GridWidget* g, int n, Qt::MouseButton b = Qt::LeftButton) {
 
 // Answers the next system message box (Yes/No) with `b`.
 void rispondiDomanda(QMessageBox::StandardButton b, QString* testo) {
-    auto* t = new QTimer;
-    QObject::connect(t, &QTimer::timeout, [t, b, testo] {
-        auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!m) return;
-        t->stop();
-        t->deleteLater();
+    test::suModale<QMessageBox>([b, testo](QMessageBox* m) {
         *testo = m->windowTitle() + "|" + m->text();
         m->button(b)->click();
     });
-    t->start(10);
 }
 
 }  // namespace

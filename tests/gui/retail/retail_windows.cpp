@@ -285,19 +285,13 @@ private slots:
 
         std::vector<analisi::RigaVincite> viste;
         QString titolo;
-        auto* t = new QTimer;
-        QObject::connect(t, &QTimer::timeout, [&, t] {
-            auto* v = qobject_cast<DistribuzioneVinciteWindow*>(QApplication::activeModalWidget());
-            if (!v) return;
-            t->stop();
-            t->deleteLater();
+        test::suModale<DistribuzioneVinciteWindow>([&](DistribuzioneVinciteWindow* v) {
             titolo = v->windowTitle();
             QApplication::processEvents();  // the opening run starts
             v->attendi();
             viste = v->righe();
             v->close();
         });
-        t->start(10);
         d.vista(1)->click();
         QCOMPARE(titolo, QString("Distribuzione vincite:"));
 
