@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/base/textfile.h"
+
 namespace klb {
 
 namespace {
@@ -23,11 +25,6 @@ void scriviQuadro(const FoglioFiltro& foglio, QuadriAndOr& q, int quadro, int n)
     q.QuadroNumColonne[ix(quadro)] = n;
 }
 
-std::string ltrim(const std::string& s) {
-    const auto a = s.find_first_not_of(' ');
-    return a == std::string::npos ? std::string() : s.substr(a);
-}
-
 }  // namespace
 
 EsitoFoglio costruisciQuadro(const FoglioFiltro& foglio, QuadriAndOr& q, int quadro) {
@@ -36,7 +33,7 @@ EsitoFoglio costruisciQuadro(const FoglioFiltro& foglio, QuadriAndOr& q, int qua
     int n = cap;
     for (int r = 1; r <= cap; ++r) {
         if (!foglio[r].vuota()) {
-            if (ltrim(foglio[r].campo[2]).empty()) return {ProblemaFoglio::PuntiMancanti, r};
+            if (ltrim(foglio[r].campo[2], " ").empty()) return {ProblemaFoglio::PuntiMancanti, r};
             continue;
         }
         for (int k = r + 1; k <= cap; ++k)
@@ -86,7 +83,7 @@ ChiusuraQuadri chiudiQuadri(QuadriAndOr& q) {
 
 LimitiQuadro limitiQuadro(const FoglioFiltro& foglio) {
     LimitiQuadro l;
-    while (l.colonne < foglio.capacita() && !ltrim(foglio[l.colonne + 1].campo[2]).empty())
+    while (l.colonne < foglio.capacita() && !ltrim(foglio[l.colonne + 1].campo[2], " ").empty())
         ++l.colonne;
     l.punti = 6 * l.colonne;
     return l;

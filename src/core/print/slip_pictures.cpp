@@ -12,15 +12,6 @@
 namespace klb::print {
 
 namespace {
-// Where the n-th character of a UTF-8 text starts (its size when shorter).
-std::size_t byteDelCarattere(const std::string& s, std::size_t n) {
-    std::size_t i = 0;
-    for (std::size_t k = 0; k < n && i < s.size(); ++k) {
-        ++i;
-        while (i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) ++i;
-    }
-    return i;
-}
 // Characters from..from+n of a text, as a field of the file.
 std::string campo(const std::string& s, std::size_t da, std::size_t n) {
     const std::size_t a = byteDelCarattere(s, da);
@@ -36,10 +27,6 @@ std::string fissa(const std::string& s, std::size_t n) {
 }
 std::string senzaCoda(std::string s) {
     while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.pop_back();
-    return s;
-}
-std::string minuscolo(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return s;
 }
 }  // namespace

@@ -214,7 +214,7 @@ struct ColonnePiramide {
     std::vector<Colonna> colonne;
     std::string titolo;
     std::vector<std::string> righe;
-    int stile = 113;
+    bool manomesso = false;  // the message is about a damaged reduced system
 };
 ColonnePiramide calcolaColonnePiramide(const std::string& codice, const StatiNumeri& stati,
                                        const DataRoot& dati);

@@ -14,11 +14,6 @@ namespace klb {
 namespace fs = std::filesystem;
 
 namespace {
-std::string minuscolo(std::string s) {
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return s;
-}
 
 fs::path fileDi(const DataRoot& root, const std::string& folder, const std::string& nomeFile) {
     return findCaseInsensitive(root.resolve(folder), nomeFile);

@@ -37,6 +37,9 @@
 #include "gui/common/JobRunner.h"
 #include "gui/common/MainCommands.h"
 #include "gui/common/MainFrame.h"
+#include "gui/common/Palette.h"
+#include "gui/common/ProgramLocale.h"
+#include "gui/common/TextConversion.h"
 #include "gui/common/WindowPlacement.h"
 #include "gui/conditions/ConditionsPanel.h"
 #include "gui/system/ChooserDialog.h"
@@ -50,10 +53,6 @@ namespace {
 using analisi::AzioneNumero;
 
 constexpr int kPosizione = 35;  // `ParametriQuadri` 35 and 36
-const QColor kCiano(0, 255, 255);
-const QColor kRosso(255, 0, 0);
-const QColor kGiallo(255, 255, 0);
-const QColor kGrigio(159, 159, 159);
 
 // The bar colours (RGB) of the graph and scrutiny bars by score, and of
 // the sign bars by number.
@@ -71,13 +70,7 @@ constexpr unsigned kColoriSegni[90] = {
     0x808080, 0xC0FFFF, 0xFF80FF, 0x808000, 0xFF80FF, 0xC0FFFF, 0x008080, 0xFF8080, 0xC04000,
     0x00FF00, 0x800080, 0xFFC0C0, 0x800000, 0xC0C0FF, 0x008080, 0x00FFFF, 0x008000, 0xFF8080};
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
 QString spazio(std::int64_t n) { return " " + QString::number(n); }
-
-char separatoreDecimale() {
-    const QString p = QLocale().decimalPoint();
-    return p.isEmpty() ? '.' : p.at(0).toLatin1();
-}
 
 }  // namespace
 
@@ -474,11 +467,11 @@ void ColonneSulVideoWindow::mostraSistema(const std::string& nomeOrigine) {
                 case St::Fermato:  // the previous list stays
                     break;
                 case St::TroppeColonne:
-                    Avviso(this, 113, "Colonne N°= " + spazio(esito->conteggio), {},
+                    Avviso(this, StileAvviso::Ok, "Colonne N°= " + spazio(esito->conteggio), {},
                            "Troppe colonne", "Max 100.000 colonne.");
                     break;
                 case St::Errore:
-                    Avviso(this, 113, "Colonne sul video:", {},
+                    Avviso(this, StileAvviso::Ok, "Colonne sul video:", {},
                            "Colonne non lette:", q(esito->errore));
                     lista_ = {};
                     nomeVideo_ = nome;
@@ -552,7 +545,7 @@ void ColonneSulVideoWindow::iniziaInserimento(int tipo) {
     if (bloccata_) return;
     if (tipo == 1 && lista_.numero() == 0) return;
     if (tipo == 2 && lista_.numero() >= analisi::kMaxColonneVideo) {
-        Avviso(this, 113, "Massimo 100.000 colonne:", {}, "Non si possono più",
+        Avviso(this, StileAvviso::Ok, "Massimo 100.000 colonne:", {}, "Non si possono più",
                "inserire colonne Max 100.000");
         return;
     }
@@ -583,7 +576,7 @@ void ColonneSulVideoWindow::chiudiInserimento(bool conferma) {
         const auto c = analisi::colonnaEvidenziata(evidenziati_);
         if (!c) {
             Avviso(
-                this, 113, "Avviso", {},
+                this, StileAvviso::Ok, "Avviso", {},
                 "Ai evidenziato = " + spazio(analisi::contaEvidenziati(evidenziati_)) + "  Caselle",
                 "Ne devi evidenziare = 6");
             numeri_->setFocus();
@@ -725,16 +718,16 @@ bool ColonneSulVideoWindow::chiediSalvaModifiche() {
             r3 = "salvato come file colonnare";
         }
     }
-    const int a = Avviso(this, 120, "Nome sistema = " + sistema, r1, r2, r3) % 10;
-    if (a == 3) return false;
-    if (a == 1) return conservaModifiche();
+    const RispostaAvviso a = Avviso(this, StileAvviso::SiNoAnnulla, "Nome sistema = " + sistema, r1, r2, r3);
+    if (a == Bottone::Annulla) return false;
+    if (a == Bottone::Si) return conservaModifiche();
     return true;
 }
 
 bool ColonneSulVideoWindow::conservaModifiche() {
     if (!modificate_) return true;
     if (nomeVideo_.empty()) {
-        Avviso(this, 113, "Senza nome:", {}, "Sistema senza nome,",
+        Avviso(this, StileAvviso::Ok, "Senza nome:", {}, "Sistema senza nome,",
                "inserisci prima un nome al sistema!");
         return false;
     }
@@ -742,7 +735,7 @@ bool ColonneSulVideoWindow::conservaModifiche() {
     if (corrente()) {
         if (!analisi::conservaNelSistemaCorrente(lista_, sistemaConFile(s_), s_.analisi.vincite,
                                                  s_.analisi.grafico, &errore)) {
-            Avviso(this, 113, "Colonne sul video:", {}, "Modifiche non salvate:", q(errore));
+            Avviso(this, StileAvviso::Ok, "Colonne sul video:", {}, "Modifiche non salvate:", q(errore));
             return false;
         }
         const SistemaCorrente& sys = s_.sistema;
@@ -760,7 +753,7 @@ bool ColonneSulVideoWindow::conservaModifiche() {
     } else {
         if (!analisi::salvaListaColonnare(s_.dati, nomeVideo_, lista_, pronosticoVideo_, true,
                                           &errore)) {
-            Avviso(this, 113, "Colonne sul video:", {}, "Sistema non salvato:", q(errore));
+            Avviso(this, StileAvviso::Ok, "Colonne sul video:", {}, "Sistema non salvato:", q(errore));
             return false;
         }
         tipoVideo_ = kTipoColonnare;
@@ -781,15 +774,13 @@ void ColonneSulVideoWindow::salvaColNome() {
     std::error_code ec;
     if (std::filesystem::is_regular_file(s_.dati.resolve("klb\\" + nome + ".qdf"), ec)) {
         const QString cna = q(nome) + ".cna";
-        if (Avviso(this, 100, "Nome sistema = " + cna, {}, "File gia esistente  = " + cna,
-                   "Sostituire il file?") %
-                10 !=
-            1)
+        if (Avviso(this, StileAvviso::SiNo, "Nome sistema = " + cna, {}, "File gia esistente  = " + cna,
+                   "Sostituire il file?") != Bottone::Si)
             return;
     }
     std::string errore;
     if (!analisi::salvaListaColonnare(s_.dati, nome, lista_, pronosticoVideo_, false, &errore)) {
-        Avviso(this, 113, "Colonne sul video:", {}, "Sistema non salvato:", q(errore));
+        Avviso(this, StileAvviso::Ok, "Colonne sul video:", {}, "Sistema non salvato:", q(errore));
         return;
     }
     modificate_ = false;
@@ -1014,13 +1005,13 @@ void ColonneSulVideoWindow::avviaGrafico() {
                     break;
                 case E::TroppiCapogiochi:
                     barre_->azzera();
-                    Avviso(this, 113, "Grafico vincite:", {}, "Troppi capogiochi:",
+                    Avviso(this, StileAvviso::Ok, "Grafico vincite:", {}, "Troppi capogiochi:",
                            "il grafico si calcola con al massimo 4 capogiochi.");
                     break;
                 case E::PocheNumeri:
                 case E::NessunaEstrazione:
                     barre_->azzera();
-                    Avviso(this, 113, "Grafico vincite:", {}, "Nessuna estrazione da esaminare:",
+                    Avviso(this, StileAvviso::Ok, "Grafico vincite:", {}, "Nessuna estrazione da esaminare:",
                            "servono sei numeri in gioco che contengano i capogiochi.");
                     break;
                 default:

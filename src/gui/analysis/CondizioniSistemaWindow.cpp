@@ -25,6 +25,7 @@
 #include "gui/common/GridWidget.h"
 #include "gui/common/MainCommands.h"
 #include "gui/common/MainFrame.h"
+#include "gui/common/TextConversion.h"
 #include "gui/common/WindowPlacement.h"
 #include "gui/conditions/ConditionOpener.h"
 
@@ -33,7 +34,6 @@ namespace klb::gui {
 namespace {
 
 constexpr int kPosizione = 83;
-QString q(const std::string& s) { return QString::fromStdString(s); }
 
 // Titles the small grids get when the window loads.
 const char* const kTitoli[36] = {

@@ -24,6 +24,9 @@
 #include "gui/common/GridWidget.h"
 #include "gui/common/HelpWindow.h"
 #include "gui/common/JobRunner.h"
+#include "gui/common/Palette.h"
+#include "gui/common/ProgramLocale.h"
+#include "gui/common/TextConversion.h"
 #include "gui/common/WindowPlacement.h"
 #include "gui/preview/Anteprima.h"
 
@@ -34,14 +37,6 @@ namespace {
 constexpr int kPosizione = 97;  // ParametriQuadri 97 (left) and 98 (top)
 constexpr int kLarghezza = 676;  // 10140 twips
 constexpr int kAltezzaMinima = 393;  // 5895 twips
-const QColor kCiano(0, 255, 255);
-
-QString q(const std::string& s) { return QString::fromStdString(s); }
-
-char separatoreDecimale() {
-    const QString p = QLocale().decimalPoint();
-    return p.isEmpty() ? '.' : p.at(0).toLatin1();
-}
 
 }  // namespace
 
@@ -256,7 +251,7 @@ void DistribuzioneVinciteWindow::aggiungiStadio(int k, std::vector<analisi::Riga
 void DistribuzioneVinciteWindow::avvia() {
     if (job_->inCorso() || fonte_.NumColonne <= 0 || !fonte_.store) return;
     if (fonte_.ColonneCaricate > s_.MaxColonne) {
-        Avviso(this, 113, "Colonne N°= " + q(analisi::testoConto(fonte_.ColonneCaricate)), {},
+        Avviso(this, StileAvviso::Ok, "Colonne N°= " + q(analisi::testoConto(fonte_.ColonneCaricate)), {},
                "Troppe colonne,", "troppo tempo per il calcolo !",
                "Max colonne." + q(analisi::testoConto(fonte_.NumColonne)));
         QTimer::singleShot(0, this, [this] { close(); });
@@ -356,14 +351,14 @@ void DistribuzioneVinciteWindow::salvaTxt() {
 bool DistribuzioneVinciteWindow::salvaTesto(const QString& file) {
     std::string errore;
     if (analisi::salvaVinciteTesto(file.toStdString(), righe_, &errore)) return true;
-    Avviso(this, 113, "Salva in TXT:", {}, "Impossibile salvare la distribuzione:", q(errore));
+    Avviso(this, StileAvviso::Ok, "Salva in TXT:", {}, "Impossibile salvare la distribuzione:", q(errore));
     return false;
 }
 
 bool DistribuzioneVinciteWindow::salvaXlsx(const QString& file) {
     std::string errore;
     if (analisi::salvaVinciteXlsx(file.toStdString(), righe_, &errore)) return true;
-    Avviso(this, 113, "Exporta in Excel:", {}, "Impossibile esportare la distribuzione:", q(errore));
+    Avviso(this, StileAvviso::Ok, "Exporta in Excel:", {}, "Impossibile esportare la distribuzione:", q(errore));
     return false;
 }
 

@@ -420,7 +420,7 @@ void SpoglioWindow::fineSpoglio(bool) {
     bloccaComandi(false);
     if (e.fileMancante) {
         ultimoTasto_ = 1;  // no new automatic run when the message closes
-        Avviso(this, 113, "Sistema inesistente  = " + nome + ".cna", "Il sistema = " + nome + ".cna",
+        Avviso(this, StileAvviso::Ok, "Sistema inesistente  = " + nome + ".cna", "Il sistema = " + nome + ".cna",
                "non e sviluppato,", "sviluppare il sistema prima!");
     }
     aggiornaDebug();
@@ -491,7 +491,7 @@ void SpoglioWindow::fineTutti(bool) {
     if (e.correnteMancante) {
         const QString nome = QString::fromStdString(s_.sistema.NomeSistema);
         ultimoTasto_ = 1;
-        Avviso(this, 113, "Sistema inesistente  = " + nome + ".cna", {}, "Mancante o manomesso!");
+        Avviso(this, StileAvviso::Ok, "Sistema inesistente  = " + nome + ".cna", {}, "Mancante o manomesso!");
     }
     aggiornaDebug();
 }

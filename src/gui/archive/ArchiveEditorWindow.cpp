@@ -24,13 +24,13 @@
 #include "gui/archive/ArchiveStatsPanel.h"
 #include "gui/common/AvvisoDialog.h"
 #include "gui/common/GridWidget.h"
+#include "gui/common/Palette.h"
+#include "gui/common/TextConversion.h"
 #include "gui/common/WindowPlacement.h"
 
 namespace klb::gui {
 
 namespace {
-QString q(const std::string& s) { return QString::fromStdString(s); }
-const QColor kCiano(170, 255, 255);  // the light cyan of the current cell
 constexpr int kPosizione = 55;       // ParametriQuadri pair of the window's position
 }  // namespace
 
@@ -154,7 +154,7 @@ ArchiveEditorWindow::ArchiveEditorWindow(Sessione& s, QWidget* parent) : QDialog
     dopoSalvataggio = [this] {
         std::string err;
         if (!chiudiRicerca(s_.dati, true, s_.archivio, &err))
-            Avviso(this, 113, "Errore:", {}, q(err));
+            Avviso(this, StileAvviso::Ok, "Errore:", {}, q(err));
     };
 
     // Open at the latest draw, on the numbers.
@@ -215,7 +215,7 @@ void ArchiveEditorWindow::evidenzia(int riga, int col) {
         grid_->setCellBackground(rigaEvidenziata_, colEvidenziata_, QColor());
     rigaEvidenziata_ = riga;
     colEvidenziata_ = col;
-    grid_->setCellBackground(riga, col, kCiano);
+    grid_->setCellBackground(riga, col, kCianoTenue);
 }
 
 void ArchiveEditorWindow::scegliColonna(int col) {
@@ -266,13 +266,13 @@ void ArchiveEditorWindow::aggiungi() {
 
     const ControlloEstrazione c = controllaEstrazione(g_, in);
     if (!c.ok()) {
-        Avviso(this, 113, "Informazione:", q(c.errore), kRigheRifiutoEstrazione[0],
+        Avviso(this, StileAvviso::Ok, "Informazione:", q(c.errore), kRigheRifiutoEstrazione[0],
                kRigheRifiutoEstrazione[1], kRigheRifiutoEstrazione[3]);
         return;
     }
     if (!c.ripetuta.empty() &&
-        Avviso(this, 106, "Estrazione ripetuta:", {}, "Gli stessi sei numeri sono usciti",
-               "nell'estrazione del " + q(c.ripetuta) + ".", "Aggiungere comunque?") != 1)
+        Avviso(this, StileAvviso::SiNoPredefinitoNo, "Estrazione ripetuta:", {}, "Gli stessi sei numeri sono usciti",
+               "nell'estrazione del " + q(c.ripetuta) + ".", "Aggiungere comunque?") != Bottone::Si)
         return;
     if (!aggiungiEstrazione(g_, c)) return;
     const int riga = g_.RigheArchivio;
@@ -291,8 +291,8 @@ void ArchiveEditorWindow::elimina() {
     const int riga = g_.RigheArchivio;
     grid_->setCurrentCell(riga, 0);
     grid_->scrollToItem(grid_->item(riga, 0), QAbstractItemView::PositionAtTop);
-    if (Avviso(this, 100, "Eliminazione:", {}, {},
-               "Eliminare la colonna con Data = " + grid_->text(riga, 0)) == 2)
+    if (Avviso(this, StileAvviso::SiNo, "Eliminazione:", {}, {},
+               "Eliminare la colonna con Data = " + grid_->text(riga, 0)) == Bottone::No)
         return;
     if (!eliminaUltimaEstrazione(g_)) return;
     rigaEvidenziata_ = -1;
@@ -307,19 +307,19 @@ void ArchiveEditorWindow::elimina() {
 
 bool ArchiveEditorWindow::puoChiudere() {
     if (!modificato_ || chiusuraDecisa_) return true;
-    const int r = Avviso(this, 120, "Colonne vincenti:", {}, "Salvare le modifiche",
+    const RispostaAvviso r = Avviso(this, StileAvviso::SiNoAnnulla, "Colonne vincenti:", {}, "Salvare le modifiche",
                          "alle colonne vincenti?");
-    if (r == 2) {
+    if (r == Bottone::No) {
         chiusuraDecisa_ = true;  // the changes are dropped
         return true;
     }
-    if (r != 1) return false;
+    if (r != Bottone::Si) return false;
     std::string msg;
     if (salvaArchivio(s_.dati, g_, &msg) != EsitoSalvaArchivio::Salvato) {
-        Avviso(this, 114, "Errore:", {}, "Archivio non salvato:", q(msg));
+        Avviso(this, StileAvviso::OkManomesso, "Errore:", {}, "Archivio non salvato:", q(msg));
         return false;
     }
-    if (!msg.empty()) Avviso(this, 113, "Attenzione:", {}, q(msg));
+    if (!msg.empty()) Avviso(this, StileAvviso::Ok, "Attenzione:", {}, q(msg));
     modificato_ = false;
     chiusuraDecisa_ = true;
     s_.archivio.NumColVincenti = contaEstrazioni(s_.dati);
@@ -337,8 +337,8 @@ void ArchiveEditorWindow::keyPressEvent(QKeyEvent* e) {
 }
 
 void ArchiveEditorWindow::esportaPerInternet() {
-    if (Avviso(this, 103, QString::fromUtf8("Salvataggiò colonne vincenti per Internet:"), {},
-               "Salvare le colonne vincenti", "per poterle inserire in internet.") != 1)
+    if (Avviso(this, StileAvviso::SiNoPericolo, QString::fromUtf8("Salvataggiò colonne vincenti per Internet:"), {},
+               "Salvare le colonne vincenti", "per poterle inserire in internet.") != Bottone::Si)
         return;
     const std::string versione = std::to_string(KLB_VERSION_MAJOR) +
                                  std::to_string(KLB_VERSION_MINOR) +
@@ -346,7 +346,7 @@ void ArchiveEditorWindow::esportaPerInternet() {
     std::string err;
     if (!esportaPubblicazione(s_.dati, g_, cartellaPubblicazione(s_.dati), versione,
                               QDate::currentDate().toString("dd/MM/yyyy").toStdString(), &err)) {
-        Avviso(this, 113, "Errore:", {}, "Esportazione non eseguita:", q(err));
+        Avviso(this, StileAvviso::Ok, "Errore:", {}, "Esportazione non eseguita:", q(err));
         return;
     }
     s_.archivio.NumColVincenti = contaEstrazioni(s_.dati);

@@ -16,14 +16,14 @@
 #include "core/session/session.h"
 #include "gui/common/AvvisoDialog.h"
 #include "gui/common/GridWidget.h"
+#include "gui/common/Palette.h"
+#include "gui/common/TextConversion.h"
 #include "gui/common/WindowPlacement.h"
 
 namespace klb::gui {
 
 namespace {
 constexpr int kPosizionePersonale = 55;
-const QColor kCiano(0, 255, 255);
-QString q(const std::string& s) { return QString::fromStdString(s); }
 bool riservato(const std::string& n) { return n == "archivio" || n == "archivio2"; }
 }  // namespace
 
@@ -31,7 +31,7 @@ ArchivioPersonaleWindow::ArchivioPersonaleWindow(Sessione& s, QWidget* parent)
     : QDialog(parent), s_(s) {
     setWindowTitle("Seleziona Archivio personale sulle Colonne Vincenti:");
     setModal(true);
-    avviso = [this](int stile, const QString& t, const QString& a, const QString& b) {
+    avviso = [this](StileAvviso stile, const QString& t, const QString& a, const QString& b) {
         return Avviso(this, stile, t, {}, a, b);
     };
     chiediNome = [this](const QString& proposto) {
@@ -223,25 +223,23 @@ void ArchivioPersonaleWindow::salva() {
     if (nome.empty()) return;
     if (riservato(nome)) {
         // The archive of draws and the working selection are never overwritten here.
-        avviso(113, "Avviso:", "Non e possibile salvare un sistema col nome ''" + q(nome) + "''",
+        avviso(StileAvviso::Ok, "Avviso:", "Non e possibile salvare un sistema col nome ''" + q(nome) + "''",
                "Cambiare nome a questo sistema.. grazie!!");
         return;
     }
     if (const std::string why = nomeArchivioNonValido(nome); !why.empty()) {
-        avviso(113, "Avviso:", q(why), {});
+        avviso(StileAvviso::Ok, "Avviso:", q(why), {});
         return;
     }
     if (archivioPersonaleEsiste(s_.dati, nome)) {
         const QString file = q(nome) + ".cna";
-        if (avviso(101, "Nome sistema = " + file, "File già esistente = " + file,
-                   "Sostituire il file?") %
-                10 !=
-            1)
+        if (avviso(StileAvviso::SiAnnullaNonVisualizzare, "Nome sistema = " + file, "File già esistente = " + file,
+                   "Sostituire il file?") != Bottone::Si)
             return;
     }
     std::string err;
     if (!salvaArchivioPersonale(s_.dati, nome, righe_, selezionate_, &err)) {
-        avviso(113, "Errore:", q(err), {});
+        avviso(StileAvviso::Ok, "Errore:", q(err), {});
         return;
     }
     azzeraSelezione();
@@ -251,17 +249,15 @@ void ArchivioPersonaleWindow::salva() {
 
 void ArchivioPersonaleWindow::elimina() {
     if (riservato(nome_)) {
-        avviso(113, "Avviso:", "Non e possibile eliminare l'archivio delle colonne vincenti.", {});
+        avviso(StileAvviso::Ok, "Avviso:", "Non e possibile eliminare l'archivio delle colonne vincenti.", {});
         return;
     }
     const QString file = q(nome_) + ".cna";
-    if (avviso(101, "Conferma eliminazione. Nome Archivio = " + file,
-               "Eliminare L'archivio col nome.. = " + file, {}) %
-            10 !=
-        1)
+    if (avviso(StileAvviso::SiAnnullaNonVisualizzare, "Conferma eliminazione. Nome Archivio = " + file,
+               "Eliminare L'archivio col nome.. = " + file, {}) != Bottone::Si)
         return;
     std::string err;
-    if (!eliminaArchivioPersonale(s_.dati, nome_, &err)) avviso(113, "Errore:", q(err), {});
+    if (!eliminaArchivioPersonale(s_.dati, nome_, &err)) avviso(StileAvviso::Ok, "Errore:", q(err), {});
     elencaArchivi();
     if (nome_.empty()) nome_ = "archivio";
     caricaArchivio(nome_);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/archive/personal_archives.h"
+#include "gui/common/AvvisoDialog.h"
 
 class QComboBox;
 class QPushButton;
@@ -38,7 +39,7 @@ public:
     // Name dialog and message box, replaceable in tests. `chiediNome` gets
     // the proposed name and returns the chosen one ("" when cancelled).
     std::function<QString(const QString&)> chiediNome;
-    std::function<int(int, const QString&, const QString&, const QString&)> avviso;
+    std::function<RispostaAvviso(StileAvviso, const QString&, const QString&, const QString&)> avviso;
 
     const std::string& nomeArchivio() const { return nome_; }
     const std::vector<bool>& selezionate() const { return selezionate_; }

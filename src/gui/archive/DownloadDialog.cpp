@@ -35,7 +35,7 @@ QString indirizzoSito(MainFrame& w, QWidget* parent) {
         QString::fromStdString(s.sito), &ok);
     if (!ok) return {};
     if (indirizzoCompleto(text.toStdString(), "").empty()) {
-        Avviso(parent, 113, "Indirizzo del sito:", {}, "Indirizzo non valido:", text,
+        Avviso(parent, StileAvviso::Ok, "Indirizzo del sito:", {}, "Indirizzo non valido:", text,
                "Deve iniziare con http:// o https://");
         return {};
     }
@@ -97,7 +97,7 @@ DownloadDialog::DownloadDialog(MainFrame& w, QWidget* parent) : QDialog(parent),
     while (!archivio_.empty() && trim(archivio_.back()).empty()) archivio_.pop_back();
     pronto_ = !archivio_.empty() && !trim(chiaveEstrazione(archivio_.back()).substr(0, 19)).empty();
     if (!pronto_)
-        Avviso(parent, 113, "Archivio:", {}, "Troppe colonne mancanti in Archivio",
+        Avviso(parent, StileAvviso::Ok, "Archivio:", {}, "Troppe colonne mancanti in Archivio",
                "Per scaricare da internet L'archivio", "prima reinstallare il Programma.");
 }
 
@@ -124,7 +124,7 @@ void DownloadDialog::scarica() {
                 nota_->show();
             }
         } else {
-            Avviso(this, 113, "Aggiornamento fallito", {}, "Non e stato possibile controllare se ci",
+            Avviso(this, StileAvviso::Ok, "Aggiornamento fallito", {}, "Non e stato possibile controllare se ci",
                    "sono aggiornamenti disponibili:",
                    QString::fromUtf8("Errore N\xC2\xB0= ") + QString::number(r.codice) + "  " + r.errore);
         }
@@ -139,7 +139,7 @@ void DownloadDialog::scaricaCoda() {
     http_->scarica(url, [this](const EsitoFetch& r) {
         if (!r.ok) {
             esito_.motivo = r.errore.toStdString();
-            Avviso(this, 113, "Aggiornamento archivio fallito.", {}, "Non e stato possibile effettuare",
+            Avviso(this, StileAvviso::Ok, "Aggiornamento archivio fallito.", {}, "Non e stato possibile effettuare",
                    "l'aggiornamento dell'archivio",
                    QString::fromUtf8("(Colonne vincenti), Errore N\xC2\xB0= ") + QString::number(r.codice) +
                        "  " + r.errore);
@@ -150,10 +150,10 @@ void DownloadDialog::scaricaCoda() {
         esito_ = unisciCoda(archivio_, r.dati.toStdString());
         switch (esito_.stato) {
             case EsitoUnione::Stato::NessunaNovita:
-                Avviso(this, 113, "Aggiornamento non disponibile.", {}, {}, "Aggiornamento non disponibile.");
+                Avviso(this, StileAvviso::Ok, "Aggiornamento non disponibile.", {}, {}, "Aggiornamento non disponibile.");
                 break;
             case EsitoUnione::Stato::NonUnito:
-                Avviso(this, 113, "Archivio non aggiornato:", {}, "Le estrazioni scaricate non sono state unite:",
+                Avviso(this, StileAvviso::Ok, "Archivio non aggiornato:", {}, "Le estrazioni scaricate non sono state unite:",
                        QString::fromStdString(esito_.motivo), "L'archivio resta com'era.");
                 break;
             case EsitoUnione::Stato::Unito:
@@ -188,7 +188,7 @@ bool DownloadDialog::chiudi() {
     if (esito_.stato == EsitoUnione::Stato::Unito) {
         std::string errore;
         if (!installaArchivio(s.dati, esito_.righe, &errore)) {
-            Avviso(this, 113, "Archivio:", {}, "L'archivio non e stato sostituito:",
+            Avviso(this, StileAvviso::Ok, "Archivio:", {}, "L'archivio non e stato sostituito:",
                    QString::fromStdString(errore));
             return true;
         }

@@ -19,6 +19,7 @@
 #include "core/session/session.h"
 #include "gui/archive/ArchivioPersonaleWindow.h"
 #include "gui/common/AvvisoDialog.h"
+#include "gui/common/TextConversion.h"
 #include "gui/common/WindowPlacement.h"
 
 namespace klb::gui {
@@ -44,14 +45,13 @@ int valoreCasella(const QCheckBox* c) {
 void impostaCasella(QCheckBox* c, int v) {
     c->setCheckState(v == 2 ? Qt::PartiallyChecked : v ? Qt::Checked : Qt::Unchecked);
 }
-QString q(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
 
 RicercaWindow::RicercaWindow(Sessione& s, bool dopoSalvataggioArchivio, QWidget* parent)
     : QDialog(parent), s_(s), dopoSalvataggio_(dopoSalvataggioArchivio) {
     setWindowTitle("Impostazione di Ricerca   -  Sull'archivio delle colonne vincenti:");
     setModal(true);
-    avviso = [this](int stile, const QString& t, const QString& a, const QString& b,
+    avviso = [this](StileAvviso stile, const QString& t, const QString& a, const QString& b,
                     const QString& c) { return Avviso(this, stile, t, a, b, c); };
     apriFinestraPersonale = [this] {
         ArchivioPersonaleWindow w(s_, this);
@@ -311,9 +311,9 @@ void RicercaWindow::ok() {
     confermato_ = true;
     std::string err;
     const bool good = confermaRicerca(s_.dati, impostazioni(), s_.archivio, &err);
-    if (!good) avviso(113, "Errore:", {}, q(err), {});
+    if (!good) avviso(StileAvviso::Ok, "Errore:", {}, q(err), {});
     if (!s_.archivio.erroreScansione.empty())
-        avviso(113, "Errore:", {}, q(s_.archivio.erroreScansione), {});
+        avviso(StileAvviso::Ok, "Errore:", {}, q(s_.archivio.erroreScansione), {});
     accept();
 }
 
@@ -325,15 +325,15 @@ void RicercaWindow::apriArchivioScelto() {
     std::string err;
     if (!apriArchivioPersonale(s_.dati, nome, s_.archivio, &err)) {
         // The selection stays as it was; the window stays open.
-        avviso(113, "Errore:", "Archivio non cambiato:", q(err), {});
+        avviso(StileAvviso::Ok, "Errore:", "Archivio non cambiato:", q(err), {});
         return;
     }
     confermato_ = true;
     aggiornaSelezione(s_.dati, s_.archivio);
-    avviso(113, "Archivio Cambiato:", "Archivio cambiato.", "da questo momento il programma usera ",
+    avviso(StileAvviso::Ok, "Archivio Cambiato:", "Archivio cambiato.", "da questo momento il programma usera ",
            "questo archivio per fare Statistiche =  " + q(nome));
     if (!s_.archivio.erroreScansione.empty())
-        avviso(113, "Errore:", {}, q(s_.archivio.erroreScansione), {});
+        avviso(StileAvviso::Ok, "Errore:", {}, q(s_.archivio.erroreScansione), {});
     accept();
 }
 
@@ -347,7 +347,7 @@ void RicercaWindow::done(int r) {
         // Never leave an empty selection, nor one older than a saved archive.
         std::string err;
         if (!chiudiRicerca(s_.dati, dopoSalvataggio_, s_.archivio, &err))
-            avviso(113, "Errore:", {}, q(err), {});
+            avviso(StileAvviso::Ok, "Errore:", {}, q(err), {});
     }
     salvaPosizione(this, s_.impostazioni, kPosizioneRicerca);
     QDialog::done(r);

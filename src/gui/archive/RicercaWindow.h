@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/archive/search_settings.h"
+#include "gui/common/AvvisoDialog.h"
 
 class QCheckBox;
 class QComboBox;
@@ -43,7 +44,7 @@ public:
     void selezionaTutto(bool on);
 
     // Message box and personal-archive window, replaceable in tests.
-    std::function<int(int, const QString&, const QString&, const QString&, const QString&)> avviso;
+    std::function<RispostaAvviso(StileAvviso, const QString&, const QString&, const QString&, const QString&)> avviso;
     std::function<void()> apriFinestraPersonale;
 
     // Controls read by tests.

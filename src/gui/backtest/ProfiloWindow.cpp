@@ -22,8 +22,10 @@
 #include "gui/common/GridWidget.h"
 #include "gui/common/JobRunner.h"
 #include "gui/common/MainFrame.h"
+#include "gui/common/Palette.h"
 #include "gui/common/ProgressPanel.h"
 #include "gui/common/Sounds.h"
+#include "gui/common/TextConversion.h"
 #include "gui/common/WindowPlacement.h"
 #include "gui/conditions/ConditionsPanel.h"
 #include "gui/system/NameDialog.h"
@@ -32,11 +34,7 @@ namespace klb::gui {
 
 namespace {
 constexpr int kPosizione = 81;  // `ParametriQuadri` 81 and 82
-const QColor kCiano(0, 255, 255);
-const QColor kVerde(192, 255, 192);   // an inserted profile column
-const QColor kGiallo(255, 255, 192);  // the current cell of the switches
 const QString kFiller = "-\\-\\-\\-\\-\\-";
-QString q(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
 
 // --- the sheet manager -----------------------------------------------------
@@ -62,9 +60,7 @@ void GestioneCondizDialog::apri() {
 void GestioneCondizDialog::elimina() {
     const QString nome = nomeSelezionato();
     if (!nome.isEmpty() &&
-        Avviso(this, 104, "Elimina sistema  = " + nome, {}, "Eliminare questo sistema = " + nome) %
-                10 !=
-            1)
+        Avviso(this, StileAvviso::SiAnnullaPericolo, "Elimina sistema  = " + nome, {}, "Eliminare questo sistema = " + nome) != Bottone::Si)
         return;
     Sounds::suonoCestino(s_.dati);
     if (nome.isEmpty()) return;
@@ -72,7 +68,7 @@ void GestioneCondizDialog::elimina() {
     // The row goes only when its file is gone: the list never hides a sheet
     // that is still there.
     if (!eliminaScheda(s_.dati, nome.toStdString(), &errore)) {
-        Avviso(this, 113, "Elimina sistema  = " + nome, {}, q(errore));
+        Avviso(this, StileAvviso::Ok, "Elimina sistema  = " + nome, {}, q(errore));
         return;
     }
     rimuoviRigaSelezionata();
@@ -175,9 +171,9 @@ ProfiloWindow::ProfiloWindow(MainFrame& w, QWidget* parent) : QDialog(parent), w
             [this](int r, int c, int pr, int pc) {
                 if (colorando_) return;
                 // Light green marks an inserted column: the cursor leaves it alone.
-                if (pr >= 1 && pc >= 1 && frequenza_->cellBackground(pr, pc) != kVerde)
+                if (pr >= 1 && pc >= 1 && frequenza_->cellBackground(pr, pc) != kVerdino)
                     frequenza_->setCellBackground(pr, pc, QColor());
-                if (r >= 1 && c >= 1 && frequenza_->cellBackground(r, c) != kVerde)
+                if (r >= 1 && c >= 1 && frequenza_->cellBackground(r, c) != kVerdino)
                     frequenza_->setCellBackground(r, c, kCiano);
             });
     connect(frequenza_, &QTableWidget::cellDoubleClicked, this,
@@ -188,7 +184,7 @@ ProfiloWindow::ProfiloWindow(MainFrame& w, QWidget* parent) : QDialog(parent), w
 
     connect(seleziona_, &QTableWidget::currentCellChanged, this, [this](int r, int c, int pr, int pc) {
         if (pr >= 1 && pc >= 1) seleziona_->setCellBackground(pr, pc, QColor());
-        if (r >= 1 && c >= 1) seleziona_->setCellBackground(r, c, kGiallo);
+        if (r >= 1 && c >= 1) seleziona_->setCellBackground(r, c, kGialloPallido);
     });
     connect(seleziona_, &QTableWidget::cellDoubleClicked, this, [this](int, int) { apriScelta(); });
     connect(seleziona_->verticalScrollBar(), &QScrollBar::valueChanged, list3_, &QWidget::hide);
@@ -325,11 +321,9 @@ void ProfiloWindow::inserisciCondizioni() {
     if (runner_->inCorso() || frequenza_->rowCount() < 2 || frequenza_->text(1, 1).isEmpty() ||
         c < 1 || c > static_cast<int>(ultimo_.profili.size()))
         return;
-    coloraColonna(c, kVerde);
-    if (Avviso(this, 103, "Inserimento Condizioni:", {}, "Inserire le condizioni della",
-               "colonna evidenziata.") %
-            10 !=
-        1) {
+    coloraColonna(c, kVerdino);
+    if (Avviso(this, StileAvviso::SiNoPericolo, "Inserimento Condizioni:", {}, "Inserire le condizioni della",
+               "colonna evidenziata.") != Bottone::Si) {
         coloraColonna(c, QColor());
         return;
     }
@@ -412,7 +406,7 @@ bool ProfiloWindow::salva() {
     std::string errore;
     if (!salvaScheda(w_.sessione().dati, nomeScheda_, flag_, &errore)) {
         // The sheet stays marked as changed: nothing is taken as saved.
-        Avviso(this, 113, "Salva:", "Impossibile salvare la scheda " + q(nomeScheda_), q(errore));
+        Avviso(this, StileAvviso::Ok, "Salva:", "Impossibile salvare la scheda " + q(nomeScheda_), q(errore));
         return false;
     }
     modificata_ = 0;
@@ -421,9 +415,9 @@ bool ProfiloWindow::salva() {
 
 bool ProfiloWindow::chiediSalvaScheda() {
     const QString nome = q(nomeScheda_);
-    const int r = Avviso(this, 120, "Nome sistema = " + nome, {}, {}, "Salvare il sistema?  " + nome);
-    if (r % 10 == 3) return false;
-    if (r % 10 == 1) {
+    const RispostaAvviso r = Avviso(this, StileAvviso::SiNoAnnulla, "Nome sistema = " + nome, {}, {}, "Salvare il sistema?  " + nome);
+    if (r == Bottone::Annulla) return false;
+    if (r == Bottone::Si) {
         const int prima = modificata_;
         if (!salva()) return false;  // a failed save keeps the sheet on screen
         modificata_ = prima;
@@ -464,7 +458,7 @@ void ProfiloWindow::salvaColNome() {
     }
     std::string errore;
     if (!salvaScheda(s.dati, nome, flag_, &errore)) {
-        Avviso(this, 113, "Salva col nome:", "Impossibile salvare la scheda " + q(nome), q(errore));
+        Avviso(this, StileAvviso::Ok, "Salva col nome:", "Impossibile salvare la scheda " + q(nome), q(errore));
         return;
     }
     nomeScheda_ = nome;

@@ -20,17 +20,15 @@
 #include "gui/common/GridWidget.h"
 #include "gui/common/JobRunner.h"
 #include "gui/common/MainFrame.h"
+#include "gui/common/Palette.h"
 #include "gui/common/ProgressPanel.h"
+#include "gui/common/TextConversion.h"
 #include "gui/common/WindowPlacement.h"
 
 namespace klb::gui {
 
 namespace {
 constexpr int kPosizione = 81;  // `ParametriQuadri` 81 and 82
-const QColor kCiano(0, 255, 255);    // QBColor(11)
-const QColor kArancio(255, 128, 0);
-const QColor kRosso(255, 0, 0);
-QString q(const std::string& s) { return QString::fromStdString(s); }
 
 QLabel* etichetta(const QString& testo, double punti, QWidget* parent) {
     auto* l = new QLabel(testo, parent);

@@ -17,15 +17,15 @@
 #include "gui/common/FileDialogs.h"
 #include "gui/common/GridWidget.h"
 #include "gui/common/MainFrame.h"
+#include "gui/common/Palette.h"
+#include "gui/common/TextConversion.h"
 #include "gui/common/WindowPlacement.h"
 #include "gui/preview/Anteprima.h"
 
 namespace klb::gui {
 
 namespace {
-const QColor kRosso(255, 0, 0);  // QBColor(12)
 constexpr int kPosizione = 73;  // `ParametriQuadri` 73 and 74
-QString q(const std::string& s) { return QString::fromStdString(s); }
 std::filesystem::path fileColonna(const Sessione& s) { return s.dati.resolve("vrel\\colonnadebug.txt"); }
 }  // namespace
 
@@ -158,7 +158,7 @@ bool DebugColonnaWindow::salvaTesto(const QString& scelto) {
     if (file.isEmpty()) return false;
     std::string errore;
     if (!writeTextLines(file.toStdString(), lineeEsportaDebug(valoriCorrenti_), &errore)) {
-        Avviso(this, 113, "Salva in TXT:", "Impossibile salvare il file:", file, q(errore));
+        Avviso(this, StileAvviso::Ok, "Salva in TXT:", "Impossibile salvare il file:", file, q(errore));
         return false;
     }
     return true;
@@ -168,9 +168,9 @@ void DebugColonnaWindow::stampa(const QString& filePdf) {
     if (segnati() != 6) return;
     std::string& nome = w_.sessione().impostazioni.StampanteCorrente;
     const QString stampante = nome.empty() ? QString("PDF") : q(nome);
-    if (Avviso(this, 100, " Stampa Debug:", "Stampante in corso... " + stampante,
+    if (Avviso(this, StileAvviso::SiNo, " Stampa Debug:", "Stampante in corso... " + stampante,
                " Accettarsi che la carta sia inserita",
-               " Premere 'Sì' Per Procedere con la Stampa.:") != 1)
+               " Premere 'Sì' Per Procedere con la Stampa.:") != Bottone::Si)
         return;
     preview::EasyPrint ep(infoStampantePerNome(q(nome)));
     segnalaErroriStampa(this, ep);
@@ -197,7 +197,7 @@ void DebugColonnaWindow::closeEvent(QCloseEvent* e) {
     salvaPosizione(this, s.impostazioni, kPosizione);
     std::string errore;
     if (!salvaColonnaDebug(fileColonna(s), colonna_, &errore))
-        Avviso(this, 113, "Debug della colonna Vincente:", "Impossibile salvare la colonna:",
+        Avviso(this, StileAvviso::Ok, "Debug della colonna Vincente:", "Impossibile salvare la colonna:",
                q(errore));
     e->accept();
 }

@@ -11,15 +11,15 @@
 #include "gui/common/AvvisoDialog.h"
 #include "gui/common/GridWidget.h"
 #include "gui/common/MainFrame.h"
+#include "gui/common/Palette.h"
+#include "gui/common/TextConversion.h"
 #include "gui/conditions/ConditionOpener.h"
 #include "gui/preview/Anteprima.h"
 
 namespace klb::gui {
 
 namespace {
-const QColor kSfondo(192, 255, 192);
-const QColor kRosso(255, 0, 0);  // QBColor(12)
-QString q(const std::string& s) { return QString::fromStdString(s); }
+const QColor kSfondo = kVerdino;
 }  // namespace
 
 bool apriRigaDebug(MainFrame& w, int codiceRiga) {
@@ -134,9 +134,9 @@ bool DebugGriglia::eventFilter(QObject* o, QEvent* e) {
 void DebugGriglia::stampa(bool soloRosse, const QString& filePdf) {
     std::string& nome = w_.sessione().impostazioni.StampanteTabulato;
     const QString stampante = nome.empty() ? QString("PDF") : q(nome);
-    if (Avviso(this, 105, "Stampante in corso... " + stampante, "",
+    if (Avviso(this, StileAvviso::SiAnnullaAttenzione, "Stampante in corso... " + stampante, "",
                "Accettarsi che la carta sia inserita", "è che la stampante sia accesa.",
-               "Premere 'Sì' Per Procedere con la Stampa.") != 1)
+               "Premere 'Sì' Per Procedere con la Stampa.") != Bottone::Si)
         return;
     preview::EasyPrint ep(infoStampantePerNome(q(nome)));
     segnalaErroriStampa(this, ep);

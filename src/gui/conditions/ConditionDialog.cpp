@@ -23,19 +23,19 @@
 #include "gui/common/HelpWindow.h"
 #include "gui/common/MainCommands.h"
 #include "gui/common/MainFrame.h"
+#include "gui/common/Palette.h"
+#include "gui/common/TextConversion.h"
 #include "gui/common/WindowPlacement.h"
 #include "gui/conditions/ConditionsPanel.h"
+#include "gui/develop/DevelopNotices.h"
 #include "gui/preview/Anteprima.h"
 #include "gui/system/ForecastWindow.h"
 
 namespace klb::gui {
 
 namespace {
-QString q(const std::string& s) { return QString::fromStdString(s); }
-const QColor kCelestino(0, 255, 255);    // palette 11
-const QColor kRossoChiaro(255, 0, 0);    // palette 12
-const QColor kColonnaDistr(255, 224, 192);
-const QColor kArancio(255, 128, 0);
+const QColor kRossoChiaro = kRosso;    // palette 12
+const QColor kColonnaDistr = kPesca;
 constexpr int kBarraPiena = 2400;  // the bar's track in twips, as the engines measure it
 }  // namespace
 
@@ -341,20 +341,9 @@ bool ConditionDialog::controllaRecuperi() {
     while (auto p = cercaRecuperoSenzaLivello(d_, tabelle(), riga, valore)) {
         mostraRiga(p->riga);
         modoRecupero();
-        const int r = Avviso(this, 102, "Recupero Senza Livello:",
-                             "Si e inserito un recupero (Casella Rossa), ma si e",
-                             "dimenticato di inserire un livello, se non si inserisce un",
-                             "livello la condizione verra processata come se fosse stata",
-                             "inserita normalmente (di Colore blu). Inserire il Livello?") %
-                      10;
-        if (r == 1) return false;
-        if (r == 2) {
-            riga = p->riga + 1;
-            valore = d_.minValore - 1;
-        } else {
-            riga = p->riga;
-            valore = p->valore;
-        }
+        if (AvvisoRecuperoSenzaLivello(this)) return false;
+        riga = p->riga + 1;
+        valore = d_.minValore - 1;
     }
     return true;
 }
@@ -582,8 +571,8 @@ bool ConditionDialog::esportaTesto(const QString& file) {
     static constexpr int kLarghezze[] = {16, 15, 15, 15, 15, 15, 10, 10};
     std::string errore;
     const bool ok = salvaStatisticheTesto(file.toStdString(), tabellaStatistiche(), kLarghezze, &errore);
-    if (ok) Avviso(this, 113, "Salva in TXT:", "Statistiche salvate in:", file);
-    else Avviso(this, 113, "Salva in TXT:", "Impossibile salvare le statistiche:", q(errore));
+    if (ok) Avviso(this, StileAvviso::Ok, "Salva in TXT:", "Statistiche salvate in:", file);
+    else Avviso(this, StileAvviso::Ok, "Salva in TXT:", "Impossibile salvare le statistiche:", q(errore));
     return ok;
 }
 
@@ -599,8 +588,8 @@ bool ConditionDialog::esportaXlsx(const QString& file) {
     std::string errore;
     const bool ok = salvaStatisticheXlsx(file.toStdString(), tabellaStatistiche(), stat_.righeXlsx,
                                          stat_.ultimaRigaXlsx, &errore);
-    if (ok) Avviso(this, 113, "Exporta in Excel:", "Statistiche esportate in:", file);
-    else Avviso(this, 113, "Exporta in Excel:", "Impossibile esportare le statistiche:", q(errore));
+    if (ok) Avviso(this, StileAvviso::Ok, "Exporta in Excel:", "Statistiche esportate in:", file);
+    else Avviso(this, StileAvviso::Ok, "Exporta in Excel:", "Impossibile esportare le statistiche:", q(errore));
     return ok;
 }
 

@@ -116,7 +116,7 @@ void ConditionsPanel::aggiorna() {
             }
     }
     if (!errore.empty())  // damaged tables are reported; the system is kept
-        Avviso(this, 113, "Condizioni:", {}, QString::fromStdString(errore),
+        Avviso(this, StileAvviso::Ok, "Condizioni:", {}, QString::fromStdString(errore),
                "Il sistema potrebbe essere danneggiato.");
 }
 

@@ -14,16 +14,14 @@
 #include "core/session/session.h"
 #include "gui/common/GridWidget.h"
 #include "gui/common/MainFrame.h"
+#include "gui/common/Palette.h"
 #include "gui/system/ForecastWindow.h"
 
 namespace klb::gui {
 
 namespace {
-const QColor kCaption[2] = {QColor(255, 192, 192), QColor(255, 224, 192)};
-const QColor kCelestino(0, 255, 255);
-const QColor kRosso(255, 0, 0);
-const QColor kGrigio(159, 159, 159);
-const QColor kSpento(160, 160, 160);
+const QColor kCaption[2] = {kRosa, kPesca};
+const QColor kSpento = kGrigioSpento;
 
 int righeGriglia(FinestraConteggio t) {
     switch (t) {

@@ -13,13 +13,12 @@
 #include "core/base/twips.h"
 #include "core/session/session.h"
 #include "gui/common/GridWidget.h"
+#include "gui/common/Palette.h"
 
 namespace klb::gui {
 
 namespace {
-const QColor kCelestino(0, 255, 255);
-const QColor kRosso(255, 0, 0);
-const QColor kStriscia[2] = {QColor(255, 192, 192), QColor(255, 224, 192)};
+const QColor kStriscia[2] = {kRosa, kPesca};
 constexpr int kLarghezzaValore = 680;
 constexpr int kLarghezzaNome = 1900;
 constexpr int kAltezza = 360;

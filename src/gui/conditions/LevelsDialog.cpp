@@ -17,15 +17,16 @@
 #include "core/session/services.h"
 #include "core/session/session.h"
 #include "gui/common/MainFrame.h"
+#include "gui/common/Palette.h"
 #include "gui/common/WindowPlacement.h"
 #include "gui/conditions/ConditionsPanel.h"
 
 namespace klb::gui {
 
 namespace {
-const QColor kPari(0xFF, 0xE0, 0xC0), kDispari(0xFF, 0xC0, 0xC0);  // 0xC0E0FF, 0xC0C0FF (BGR)
-const QColor kUso(0x80, 0xFF, 0xFF);                                 // 0xFFFF80
-const QColor kIncrocio(0x00, 0xFF, 0xFF);                            // light cyan
+const QColor kPari = kPesca, kDispari = kRosa;  // 0xC0E0FF, 0xC0C0FF (BGR)
+const QColor kUso = kCianoChiaro;                                 // 0xFFFF80
+const QColor kIncrocio = kCiano;                            // light cyan
 
 // Digits only: anything else never reaches the editor.
 class DigitDelegate : public QStyledItemDelegate {

@@ -18,15 +18,15 @@
 #include "gui/common/GridWidget.h"
 #include "gui/common/MainCommands.h"
 #include "gui/common/MainFrame.h"
+#include "gui/common/Palette.h"
+#include "gui/common/TextConversion.h"
 #include "gui/conditions/ConditionOpener.h"
 
 namespace klb::gui {
 
 namespace {
-QString q(const std::string& s) { return QString::fromStdString(s); }
 // A number as the windows write it after a caption: one leading blank.
 QString n(int v) { return (v >= 0 ? " " : "") + QString::number(v); }
-const QColor kCelestino(0, 255, 255);
 constexpr int kRigheElenco = 201;
 }  // namespace
 
@@ -323,7 +323,7 @@ void GroupConditionDialog::apriRiga(int lista, int riga) {
     if (code == 0 || calcoloInCorso()) return;
     const auto f = finestraDelCodice(code);
     if (!f || !finestraCondizioneRegistrata(f->finestra)) {
-        Avviso(this, 113, windowTitle(), "La finestra di questa condizione non e ancora disponibile:",
+        Avviso(this, StileAvviso::Ok, windowTitle(), "La finestra di questa condizione non e ancora disponibile:",
                q(nomiCondizioniGruppo(tipo_)[static_cast<std::size_t>(code)]));
         return;
     }

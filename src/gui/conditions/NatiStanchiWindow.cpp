@@ -22,7 +22,9 @@
 #include "gui/common/GridWidget.h"
 #include "gui/common/JobRunner.h"
 #include "gui/common/MainFrame.h"
+#include "gui/common/Palette.h"
 #include "gui/common/ProgressPanel.h"
+#include "gui/common/TextConversion.h"
 #include "gui/common/WindowPlacement.h"
 #include "gui/develop/DevelopmentWindow.h"
 
@@ -30,10 +32,6 @@ namespace klb::gui {
 
 namespace {
 constexpr int kPosizione = 77;  // `ParametriQuadri` 77 and 78
-const QColor kCiano(0, 255, 255);
-const QColor kArancio(255, 128, 0);
-const QColor kRosso(255, 0, 0);
-QString q(const std::string& s) { return QString::fromStdString(s); }
 
 struct Colonna_ {
     const char* titolo;
@@ -168,7 +166,7 @@ bool NatiStanchiWindow::rifiutata(MainFrame& w) {
 
 void NatiStanchiWindow::apri(MainFrame& w) {
     if (rifiutata(w)) {
-        Avviso(&w, 113, "Sistema non Sviluppato", "Sistema non sviluppato.",
+        Avviso(&w, StileAvviso::Ok, "Sistema non Sviluppato", "Sistema non sviluppato.",
                "Per avere queste statistiche, il sistema",
                "deve essere un sistema condizionato, e non un sistema",
                "Ortogonale, o differenza tra colonne");

@@ -12,14 +12,13 @@
 #include "core/session/session.h"
 #include "gui/common/AvvisoDialog.h"
 #include "gui/common/GridWidget.h"
+#include "gui/common/Palette.h"
 
 namespace klb::gui {
 
 namespace {
-const QColor kStriscia[2] = {QColor(255, 224, 192), QColor(255, 192, 192)};
-const QColor kCelestino(0, 255, 255);
-const QColor kRosso(255, 0, 0);
-const QColor kAttiva(159, 159, 159);
+const QColor kStriscia[2] = {kPesca, kRosa};
+const QColor kAttiva = kGrigio;
 
 QString testoCella(TipoSchema tipo, std::uint8_t c) {
     switch (c) {
@@ -186,7 +185,7 @@ void PatternConditionDialog::cambiaParita(int riga, int c) {
         std::uint8_t& x = cellaSchema(tabelle(), tipo_, riga, c);
         x = cambiaParitaPattern(x, modo_);
     } else if (!cambiaParitaSequela(tabelle(), riga, c, modo_)) {
-        Avviso(this, 113, "Informazione", "", "Le Sequele vanno inserite",
+        Avviso(this, StileAvviso::Ok, "Informazione", "", "Le Sequele vanno inserite",
                "progressivamente incominciando dalla", "prima casella a sinistra:");
         return;
     }

@@ -23,6 +23,8 @@
 #include "gui/common/GridWidget.h"
 #include "gui/common/MainCommands.h"
 #include "gui/common/MainFrame.h"
+#include "gui/common/Palette.h"
+#include "gui/common/TextConversion.h"
 #include "gui/common/WindowPlacement.h"
 #include "gui/conditions/ConditionOpener.h"
 #include "gui/conditions/ConditionsPanel.h"
@@ -33,10 +35,6 @@
 namespace klb::gui {
 
 namespace {
-QString q(const std::string& s) { return QString::fromStdString(s); }
-const QColor kCelestino(0, 255, 255);
-const QColor kRosso(255, 0, 0);
-const QColor kGrigio(159, 159, 159);
 
 // The 90 numbers in six pairs of columns (number, value): rows 0..14, block b
 // holds 15 b + 1 .. 15 b + 15.
@@ -191,7 +189,7 @@ void PicchettoWindow::chiudi(bool ok) {
     compattaPicchetti(v, picchettiUsati(s_.condizioni));
     std::string errore;
     if (!scriviPicchetti(s_.dati.resolve(kFilePicchetti), v, &errore))
-        Avviso(this, 113, "Picchetto:", "Impossibile salvare i picchetti:", q(errore),
+        Avviso(this, StileAvviso::Ok, "Picchetto:", "Impossibile salvare i picchetti:", q(errore),
                "I valori restano nel sistema corrente.");
     if (v != copia_) {
         if (auto* p = ConditionsPanel::istanza(w_)) p->segnalaCondizioniModificate();
@@ -376,7 +374,7 @@ PicchettoSommaDialog::PicchettoSommaDialog(MainFrame& w) : ConditionDialog(w, de
     });
     connect(cancella_[7], &QPushButton::clicked, this, [this] {
         if (!rigaHaNumeri(tabelle(), 1)) {
-            Avviso(this, 113, "Colonne filtro mancante:", "Non ci sono colonne filtro",
+            Avviso(this, StileAvviso::Ok, "Colonne filtro mancante:", "Non ci sono colonne filtro",
                    "inserite nel quadro da salvare!");
             return;
         }
@@ -527,7 +525,7 @@ void PicchettoSommaDialog::elimina(bool chiedi) {
         const QString testo = da == a ? "Eliminare la colonne N\u00B0= " + q(testoConteggioSegno(da, true))
                                       : "Eliminare le colonne dalla= " + q(testoConteggioSegno(da, true)) +
                                             " Alla= " + q(testoConteggioSegno(a, true));
-        if (Avviso(this, 100, "Elimina Colonne:", testo) % 10 == 2) return;
+        if (Avviso(this, StileAvviso::SiNo, "Elimina Colonne:", testo) == Bottone::No) return;
     }
     eliminaColonnePicchetto(tabelle(), da, a);
     riga_ = std::min(da, kMaxColPicchetto);
@@ -576,13 +574,13 @@ void PicchettoSommaDialog::importa(const std::string& nome) {
     std::string errore;
     const auto f = leggiColonnePicchetto(sessione().dati.resolve("picchetto\\" + nome + ".txt"), &errore);
     if (!f) {
-        Avviso(this, 113, "Importa colonne:", "Colonne non importate:", q(errore));
+        Avviso(this, StileAvviso::Ok, "Importa colonne:", "Colonne non importate:", q(errore));
         return;
     }
     TabelleCondizioni& t = tabelle();
     t.NumColPicchetto = static_cast<std::uint8_t>(primaRigaSenzaNumeri(t) - 1);
     if (!importaColonnePicchetto(t, *f)) {
-        Avviso(this, 113, "Importa colonne:", "Le colonne filtro supererebbero le 50:",
+        Avviso(this, StileAvviso::Ok, "Importa colonne:", "Le colonne filtro supererebbero le 50:",
                "nessuna colonna importata.");
         return;
     }
@@ -598,21 +596,19 @@ void PicchettoSommaDialog::importa(const std::string& nome) {
 bool PicchettoSommaDialog::salva(const QString& nome) {
     const std::string n = nome.trimmed().toStdString();
     if (!nomeColonnePicchettoAmmesso(n)) {
-        Avviso(this, 113, "Salva col nome:", "Il nome " + q(n) + " e riservato ai file del programma.",
+        Avviso(this, StileAvviso::Ok, "Salva col nome:", "Il nome " + q(n) + " e riservato ai file del programma.",
                "Scegliere un altro nome.");
         return false;
     }
     const auto file = sessione().dati.resolve("picchetto\\" + n + ".txt");
     if (std::filesystem::exists(file) &&
-        Avviso(this, 100, "Nome sistema = " + q(n) + ".txt", "File gia esistente  = " + q(n) + ".txt",
-               "Sostituire il file?") %
-                10 !=
-            1)
+        Avviso(this, StileAvviso::SiNo, "Nome sistema = " + q(n) + ".txt", "File gia esistente  = " + q(n) + ".txt",
+               "Sostituire il file?") != Bottone::Si)
         return false;
     if (!confermaPossibile()) return false;
     std::string errore;
     if (!salvaColonnePicchetto(file, tabelle(), &errore)) {
-        Avviso(this, 113, "Salva colonne:", "Impossibile salvare le colonne filtro:", q(errore));
+        Avviso(this, StileAvviso::Ok, "Salva colonne:", "Impossibile salvare le colonne filtro:", q(errore));
         return false;
     }
     mostraLista();

@@ -170,10 +170,10 @@ void UguVertDialog::primaDelCalcolo() {
 void UguVertDialog::primaDiConfermare() {
     std::string e;
     if (!salvaDistInVert(sessione().dati, c_->value(), &e))
-        Avviso(this, 113, "Confronta colonne vincenti:", "Impossibile salvare il numero di confronti:",
+        Avviso(this, StileAvviso::Ok, "Confronta colonne vincenti:", "Impossibile salvare il numero di confronti:",
                QString::fromStdString(e));
     if (!caricaNumeri())
-        Avviso(this, 113, "Confronta colonne vincenti:", "I numeri usciti non sono stati aggiornati:",
+        Avviso(this, StileAvviso::Ok, "Confronta colonne vincenti:", "I numeri usciti non sono stati aggiornati:",
                errore_->text());
 }
 

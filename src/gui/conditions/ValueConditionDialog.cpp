@@ -12,14 +12,13 @@
 #include "core/base/twips.h"
 #include "core/session/session.h"
 #include "gui/common/GridWidget.h"
+#include "gui/common/Palette.h"
 
 namespace klb::gui {
 
 namespace {
-const QColor kCelestino(0, 255, 255);
-const QColor kRosso(255, 0, 0);
-const QColor kIntestazione[2] = {QColor(255, 192, 192), QColor(255, 224, 192)};
-const QColor kLivelli(255, 192, 192);
+const QColor kIntestazione[2] = {kRosa, kPesca};
+const QColor kLivelli = kRosa;
 
 void coloraBottone(QPushButton* b, const QColor& c) {
     QPalette p = b->palette();

@@ -22,6 +22,7 @@
 #include "gui/analysis/AnalysisSupport.h"
 #include "gui/common/AvvisoDialog.h"
 #include "gui/common/GridWidget.h"
+#include "gui/common/TextConversion.h"
 #include "gui/common/WindowPlacement.h"
 #include "gui/preview/Anteprima.h"
 
@@ -30,8 +31,6 @@ namespace klb::gui {
 namespace {
 
 constexpr int kPosizione = 103;  // shared by the crossword windows
-
-QString q(const std::string& s) { return QString::fromStdString(s); }
 
 // A colour number (red + 256 green + 65536 blue); a negative one is a
 // system colour, shown as `difetto`.
@@ -443,7 +442,7 @@ void CedolinaCruciverbaWindow::cambiaCartella(int riga) {
     // The tables shown so far go to their own folder's file (immagini\cartac.txt
     // when no category was chosen yet), never into the new category's.
     if (!salvaCartac())
-        Avviso(this, 113, "Immagini:", {}, "Le impostazioni delle immagini", "non sono state salvate.");
+        Avviso(this, StileAvviso::Ok, "Immagini:", {}, "Le impostazioni delle immagini", "non sono state salvate.");
     for (auto& n : foto_.NomiFoto) n.clear();
     cartella_ = print::cartellaCategoria(cat[static_cast<std::size_t>(riga)]);
     foto_.FotoScelta = 1;
@@ -458,7 +457,7 @@ void CedolinaCruciverbaWindow::comChiudi(int indice) {
             const std::string e = SalvaColoriCedolina(s_.dati, colori_);
             const bool foto = salvaCartac();
             if (!e.empty() || !foto) {
-                Avviso(this, 113, "Cedolina Cruciverba:", {}, e.empty() ? "" : q(e),
+                Avviso(this, StileAvviso::Ok, "Cedolina Cruciverba:", {}, e.empty() ? "" : q(e),
                        foto ? "" : "Le impostazioni delle immagini non sono state salvate.");
                 return;  // nothing is lost: the window stays open
             }

@@ -18,6 +18,7 @@
 #include "gui/analysis/AnalysisSupport.h"
 #include "gui/common/GridWidget.h"
 #include "gui/common/JobRunner.h"
+#include "gui/common/Palette.h"
 #include "gui/common/WindowPlacement.h"
 
 namespace klb::gui {
@@ -28,8 +29,6 @@ constexpr int kPosizione = 103;  // shared by the crossword windows; read only h
 const char* const kClassi[] = {"0 =", "1 =", "2 =", "3 =", "4 =", "5 =", "5+=", "6 ="};
 const char* const kIndicatori[] = {"0", "1", "2", "3", "4", "5", "5+", "6"};
 const char* const kIntestazione[] = {"Punti 3", "Punti 4", "Punti 5", "Punti 5+", "Punti 6", "", ""};
-
-const QColor kCiano(0, 255, 255), kVerde(0, 128, 0), kGrigio(159, 159, 159), kGiallo(255, 255, 0);
 
 PortableRandom& generatore() {
     static PortableRandom r;

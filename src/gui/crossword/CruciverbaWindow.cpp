@@ -35,6 +35,8 @@
 #include "gui/common/AvvisoDialog.h"
 #include "gui/common/GridWidget.h"
 #include "gui/common/MainFrame.h"
+#include "gui/common/Palette.h"
+#include "gui/common/TextConversion.h"
 #include "gui/common/WindowPlacement.h"
 #include "gui/crossword/ApriSchemaDialog.h"
 #include "gui/crossword/CedolinaCruciverbaWindow.h"
@@ -50,11 +52,6 @@
 namespace klb::gui {
 
 namespace {
-
-QString q(const std::string& s) { return QString::fromStdString(s); }
-
-const QColor kGiallo(255, 255, 0), kNero(2, 2, 2), kCiano(0, 255, 255), kVerde(0, 128, 0), kRosso(255, 0, 0),
-    kArancio(255, 128, 0);
 
 // "Non visualizzare questo messaggio" of the filling (0) and of the
 // whole-grid confirmations (1), for the program's run.
@@ -522,7 +519,7 @@ void CruciverbaWindow::coloraGriglia() {
         for (int r = 0; r < g.GrigliaRighe; ++r) {
             const int v = g.cellaValore(r, c);
             grid_->setText(r, c, cellaNumero(v) ? QString::number(numeroCella(v)) : QString());
-            grid_->setCellBackground(r, c, v >= 200 ? kNero : v > 100 ? kGiallo : QColor());
+            grid_->setCellBackground(r, c, v >= 200 ? kNeroCasella : v > 100 ? kGiallo : QColor());
         }
     const int r = grid_->currentRow(), c = grid_->currentColumn();
     if (r >= 0 && c >= 0 && r < g.GrigliaRighe && c < g.GrigliaColonne && g.cellaValore(r, c) < 200)
@@ -649,9 +646,9 @@ bool CruciverbaWindow::confermaAzzera(const QString& riga2, const QString& riga3
     StatoCruciverba& g = s_.cruciverba;
     if (!grigliaConNumeri(g)) return true;
     if (!avvisiDisattivati[1]) {
-        const int a = Avviso(this, 101, "Diagonali:", {}, riga2, riga3, "Confermare.");
-        if (a > 10) avvisiDisattivati[1] = true;
-        if (a != 1 && a != 11) return false;
+        const RispostaAvviso a = Avviso(this, StileAvviso::SiAnnullaNonVisualizzare, "Diagonali:", {}, riga2, riga3, "Confermare.");
+        if (a.nonVisualizzare) avvisiDisattivati[1] = true;
+        if (a != Bottone::Si) return false;
     }
     svuotaNumeri(g);
     return true;
@@ -722,9 +719,9 @@ void CruciverbaWindow::computer(int k) {
         aggiorna();
         if (e.completo) return;
         if (!avvisiDisattivati[0]) {
-            const int a = Avviso(this, 112, "Selezione insufficiente:", {}, "La quantità di numeri selezionati è ",
+            const RispostaAvviso a = Avviso(this, StileAvviso::OkNonVisualizzare, "Selezione insufficiente:", {}, "La quantità di numeri selezionati è ",
                                  "insufficiente ");
-            if (a > 10) avvisiDisattivati[0] = true;
+            if (a.nonVisualizzare) avvisiDisattivati[0] = true;
         }
         if (m == ModoRiempimento::Frequenza) {
             for (QLabel* l : labelPro_) {
@@ -744,7 +741,7 @@ void CruciverbaWindow::computer(int k) {
         std::vector<Colonna> estr;
         for (const Estrazione& e : s_.archivio.selezione) estr.push_back(e.numeri);
         if (!s_.archivio.erroreScansione.empty())
-            Avviso(this, 113, "Archivio:", {}, q(s_.archivio.erroreScansione));
+            Avviso(this, StileAvviso::Ok, "Archivio:", {}, q(s_.archivio.erroreScansione));
         frequenze_ = sceltaPerFrequenza(estr, s_.archivio.NumColVincenti, g.SelezioneCasuale, slider_[0]->value(),
                                         slider_[1]->value(), slider_[2]->value());
         riempi(ModoRiempimento::Frequenza);
@@ -869,7 +866,7 @@ void CruciverbaWindow::comando(const QString& key) {
         if (d.scelto.empty()) return;
         const std::string e = leggiSchema(s_.dati, d.scelto, g);
         if (!e.empty()) {
-            Avviso(this, 113, "Schema Cruciverba:", {}, q(e), "Lo schema corrente resta invariato.");
+            Avviso(this, StileAvviso::Ok, "Schema Cruciverba:", {}, q(e), "Lo schema corrente resta invariato.");
             return;
         }
         if (g.ModoCruciverba == 0) g.ModoCruciverba = modo::kGlobale;
@@ -884,7 +881,7 @@ void CruciverbaWindow::comando(const QString& key) {
             auto cella = [](int r, int c) {
                 return "(" + QString::number(r + 1) + ", " + QString::number(c + 1) + ")";
             };
-            Avviso(this, 113, "Schema Cruciverba:", {},
+            Avviso(this, StileAvviso::Ok, "Schema Cruciverba:", {},
                    "Lo schema " + q(d.scelto) + ".sck ripete il numero " +
                        QString::number(x->numero) + ":",
                    "celle " + cella(x->riga, x->colonna) + " e " +
@@ -899,13 +896,13 @@ void CruciverbaWindow::comando(const QString& key) {
             if (!scelto) return;
             nome = scelto->toStdString();
             if (schemaEsiste(s_.dati, nome) &&
-                Avviso(this, 100, "Nome sistema = " + q(nome), {}, "File gia esistente     =  " + q(nome),
-                       "Sostituire il file?") != 1)
+                Avviso(this, StileAvviso::SiNo, "Nome sistema = " + q(nome), {}, "File gia esistente     =  " + q(nome),
+                       "Sostituire il file?") != Bottone::Si)
                 return;
         }
         const std::string e = scriviSchema(s_.dati, g, nome);
         if (!e.empty()) {
-            Avviso(this, 113, "Salvataggio non riuscito:", {}, q(e), "Lo schema resta nella finestra.");
+            Avviso(this, StileAvviso::Ok, "Salvataggio non riuscito:", {}, q(e), "Lo schema resta nella finestra.");
             return;
         }
         caption();
@@ -924,7 +921,7 @@ void CruciverbaWindow::comando(const QString& key) {
 
 void CruciverbaWindow::sviluppa() {
     if (totale_ > s_.MaxColonne) {
-        Avviso(this, 113, "Memoria Insufficiente:", {}, "Troppe Colonne " + QString::number(totale_),
+        Avviso(this, StileAvviso::Ok, "Memoria Insufficiente:", {}, "Troppe Colonne " + QString::number(totale_),
                "Con questa memoria si possono", "memorizzare Max = " + QString::number(s_.MaxColonne) + "   Colonne");
         return;
     }
@@ -938,7 +935,7 @@ void CruciverbaWindow::sviluppa() {
 // The analysis and print windows on the developed crossword.
 void CruciverbaWindow::analisi(const QString& key) {
     if (totale_ > s_.MaxColonne) {
-        Avviso(this, 113, "Memoria Insufficiente:", {}, "Troppe Colonne " + QString::number(totale_),
+        Avviso(this, StileAvviso::Ok, "Memoria Insufficiente:", {}, "Troppe Colonne " + QString::number(totale_),
                "Con questa memoria si possono", "memorizzare Max = " + QString::number(s_.MaxColonne) + "   Colonne");
         return;
     }
@@ -1024,9 +1021,9 @@ void CruciverbaWindow::prospetto(const QString& filePdf) {
 void CruciverbaWindow::domandaCasuale() {
     if (domandaFatta_) return;
     domandaFatta_ = true;
-    const int a = Avviso(this, 106, "Numeri casuali:", {}, "Usare la stessa sequenza di numeri casuali,",
+    const RispostaAvviso a = Avviso(this, StileAvviso::SiNoPredefinitoNo, "Numeri casuali:", {}, "Usare la stessa sequenza di numeri casuali,",
                          "per i numeri inseriti dal computer sul cruciverba ?");
-    if (a == 1) rnd_->reset(PortableRandom::kDefaultSeed);
+    if (a == Bottone::Si) rnd_->reset(PortableRandom::kDefaultSeed);
 }
 
 void CruciverbaWindow::done(int r) {

@@ -17,13 +17,13 @@
 #include "gui/common/AvvisoDialog.h"
 #include "gui/common/JobRunner.h"
 #include "gui/common/MainFrame.h"
+#include "gui/common/TextConversion.h"
 #include "gui/common/WindowPlacement.h"
 #include "gui/system/ForecastWindow.h"
 
 namespace klb::gui {
 
 namespace {
-QString q(const std::string& s) { return QString::fromStdString(s); }
 constexpr int kPosizione = 105;  // ParametriQuadri pair of the window
 }  // namespace
 
@@ -143,7 +143,7 @@ void SviluppoCruciverbaDialog::avvia() {
     req.totalePrevisto = totaliColonne(s.cruciverba, contaSistemi(s.cruciverba)).totale;
     req.cerca = catalogoDi(s.dati);
     if (req.totalePrevisto > req.MaxColonne) {
-        Avviso(this, 113, "Memoria Insufficiente:", {}, "Troppe Colonne " + QString::number(req.totalePrevisto),
+        Avviso(this, StileAvviso::Ok, "Memoria Insufficiente:", {}, "Troppe Colonne " + QString::number(req.totalePrevisto),
                "Con questa memoria si possono", "memorizzare Max = " + QString::number(req.MaxColonne) + "   Colonne");
         QTimer::singleShot(0, this, [this] { done(QDialog::Rejected); });
         return;
@@ -166,7 +166,7 @@ void SviluppoCruciverbaDialog::concludi(bool) {
     uguali_->setText(QString::number(r.ContaUguali));
     if (r.completo()) {
         const std::string e = scriviIndiceCruciverba(s.dati, r.s2k);
-        if (!e.empty()) Avviso(this, 113, "Indice del cruciverba:", {}, "Il file nomecruc.s2k non e stato scritto:", q(e));
+        if (!e.empty()) Avviso(this, StileAvviso::Ok, "Indice del cruciverba:", {}, "Il file nomecruc.s2k non e stato scritto:", q(e));
         if (modo_ == Modo::Domanda) adotta(r);
         ColonneCruciverba& cc = s.colonneCruciverba;
         cc.store = std::move(r.store);
@@ -177,7 +177,7 @@ void SviluppoCruciverbaDialog::concludi(bool) {
         s.cruciverba.ColonneUgualiEliminate = r.ContaUguali;
         sviluppato_ = true;
     } else if (r.esito != EsitoCruciverba::Interrotto) {
-        Avviso(this, 113, q(r.titolo), q(r.righe[0]), q(r.righe[1]), q(r.righe[2]), q(r.righe[3]));
+        Avviso(this, StileAvviso::Ok, q(r.titolo), q(r.righe[0]), q(r.righe[1]), q(r.righe[2]), q(r.righe[3]));
     }
     if (modo_ == Modo::Richiesta && sviluppato_) {
         chiudi_->show();
@@ -190,13 +190,13 @@ void SviluppoCruciverbaDialog::adotta(const RisultatoCruciverba& r) {
     Sessione& s = w_.sessione();
     const std::string nome = s.cruciverba.NomeSchemaCruciverba;
     if (s.impostazioni.SalvaColonneConSistema != 0 && sistemaEsiste(s.dati, nome)) {
-        const int a = Avviso(this, 100, "Nome sistema = " + q(nome), {}, "File gia esistente     =  " + q(nome),
+        const RispostaAvviso a = Avviso(this, StileAvviso::SiNo, "Nome sistema = " + q(nome), {}, "File gia esistente     =  " + q(nome),
                              "Sostituire il file?");
-        if (a != 1) return;
+        if (a != Bottone::Si) return;
     }
     const EsitoAdozione e = adottaCruciverba(sistemaConFile(s), s.cruciverba, r);
     if (!e.titolo.empty())
-        Avviso(this, 113, q(e.titolo), q(e.righe[0]), q(e.righe[1]), q(e.righe[2]), q(e.righe[3]));
+        Avviso(this, StileAvviso::Ok, q(e.titolo), q(e.righe[0]), q(e.righe[1]), q(e.righe[2]), q(e.righe[3]));
     adottato_ = e.adottato;
     if (!e.adottato) return;
     w_.aggiornaCapitolo();

@@ -250,12 +250,12 @@ void DevelopmentOptionsDialog::mostra() {
 void DevelopmentOptionsDialog::avvisa(AvvisoOpzioni a) {
     if (a == AvvisoOpzioni::Previsione)
         Avviso(
-            this, 113, "Attenzione!", "fare attenzione fra Previsione e Calcolo Reale!!!",
+            this, StileAvviso::Ok, "Attenzione!", "fare attenzione fra Previsione e Calcolo Reale!!!",
             "Previsione non dara quasi mai il numero esatto delle colonne",
             "ma in compenso dara subito la previsione del numero delle colonne.",
             "Solamente premendo il tasto ''Avvia Sviluppo'' dara l'esatto numero delle colonne.");
     else if (a == AvvisoOpzioni::VisualizzaCondizioni)
-        Avviso(this, 113, "Visualizza condizioni",
+        Avviso(this, StileAvviso::Ok, "Visualizza condizioni",
                "Selezionando questa casella si ridurra di molto",
                QString::fromUtf8("la velocità dello sviluppo o calcolo del programma,"),
                "per il semplice motivo che il programma dovra trovare",

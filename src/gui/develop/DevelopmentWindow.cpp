@@ -100,7 +100,7 @@ bool DevelopmentWindow::avvia() {
     Sessione& s = main_.sessione();
     if (inCorso_ || s.CalcoloInCorso.load() == 1) return false;
     if (s.sistema.numeriInGioco() < 6) {
-        Avviso(this, 113, "Attenzione:", {}, "Per sviluppare le colonne servono",
+        Avviso(this, StileAvviso::Ok, "Attenzione:", {}, "Per sviluppare le colonne servono",
                "almeno 6 numeri in gioco.");
         return false;
     }
@@ -244,10 +244,10 @@ TestiFinali concludiSviluppo(MainFrame& w, QWidget* parent, EsitoSviluppo&& e,
         Sounds::suonaFineCalcolo(s.dati, s.impostazioni.SuonoFineCalcolo);
     auto q = [](const std::string& x) { return QString::fromStdString(x); };
     if (conNote && !t.notaTitolo.empty())
-        Avviso(parent, 113, q(t.notaTitolo), q(t.notaRighe[0]), q(t.notaRighe[1]),
+        Avviso(parent, StileAvviso::Ok, q(t.notaTitolo), q(t.notaRighe[0]), q(t.notaRighe[1]),
                q(t.notaRighe[2]), q(t.notaRighe[3]));
     if (!t.avvisoTitolo.empty())
-        Avviso(parent, 113, q(t.avvisoTitolo), q(t.avvisoRiga1), q(t.avvisoRiga2), q(t.avvisoRiga3),
+        Avviso(parent, StileAvviso::Ok, q(t.avvisoTitolo), q(t.avvisoRiga1), q(t.avvisoRiga2), q(t.avvisoRiga3),
                q(t.avvisoRiga4));
     return t;
 }

@@ -26,6 +26,7 @@
 #include "gui/common/GridWidget.h"
 #include "gui/common/MainCommands.h"
 #include "gui/common/MainFrame.h"
+#include "gui/common/Palette.h"
 #include "gui/conditions/ConditionOpener.h"
 #include "gui/develop/DevelopNotices.h"
 #include "gui/filters/FilterImport.h"
@@ -36,10 +37,6 @@
 namespace klb::gui {
 
 namespace {
-const QColor kCelestino(0, 255, 255);
-const QColor kRosso(255, 0, 0);
-const QColor kGrigio(159, 159, 159);
-const QColor kGialloChiaro(255, 255, 128);
 
 std::size_t ix(int i) { return static_cast<std::size_t>(i); }
 
@@ -274,13 +271,13 @@ bool ColAndOrWindow::mostraProblema(const EsitoFoglio& e) {
             return true;
         case ProblemaFoglio::ColonnaMancante:
             selezionaRiga(e.riga);
-            Avviso(this, 113, "Colonna filtro mancante:", QString("Nella colonna N° %1").arg(e.riga),
+            Avviso(this, StileAvviso::Ok, "Colonna filtro mancante:", QString("Nella colonna N° %1").arg(e.riga),
                    "non e inserito nessuna colonna filtro.", "Non si devono lasciare spazi vuoti",
                    "tra una colonna filtro e l'altra:");
             return false;
         case ProblemaFoglio::PuntiMancanti:
             selezionaRiga(e.riga);
-            Avviso(this, 113, "Punti colonna o consecutivi mancanti:", QString("Nella colonna N° %1").arg(e.riga),
+            Avviso(this, StileAvviso::Ok, "Punti colonna o consecutivi mancanti:", QString("Nella colonna N° %1").arg(e.riga),
                    "non e inserito alcun valore.", "Bisogna inserire i punti da voler",
                    QString("conseguire nella colonna filtro N° %1").arg(e.riga));
             return false;
@@ -393,7 +390,7 @@ bool ColAndOrWindow::confermaPossibile() {
     dipingiQuadriOr();
     if (c.accettabile) return true;
     frameStatistiche()->hide();
-    Avviso(this, 113, QString("Quadri in OR Inseriti: %1").arg(c.quadriOr), "Bisogna inserire un valore al",
+    Avviso(this, StileAvviso::Ok, QString("Quadri in OR Inseriti: %1").arg(c.quadriOr), "Bisogna inserire un valore al",
            "(Quadri in OR da indovinare:)", "bisogna inserire quanti dei", "quadri in OR bisogna indovinarne!");
     for (int k = 0; k <= c.quadriOr; ++k) quadriOr_->setCellBackground(0, k, kGialloChiaro);
     quadriOr_->setCurrentCell(0, 0);

@@ -26,6 +26,8 @@
 #include "gui/common/GridWidget.h"
 #include "gui/common/MainCommands.h"
 #include "gui/common/MainFrame.h"
+#include "gui/common/Palette.h"
+#include "gui/common/TextConversion.h"
 #include "gui/develop/DevelopNotices.h"
 #include "gui/filters/FilterImport.h"
 #include "gui/filters/FilterSheetModel.h"
@@ -36,10 +38,6 @@
 namespace klb::gui {
 
 namespace {
-QString q(const std::string& s) { return QString::fromStdString(s); }
-const QColor kCelestino(0, 255, 255);
-const QColor kRosso(255, 0, 0);
-const QColor kGrigio(159, 159, 159);
 
 bool haStati(const ColonneFiltro& t, int c) {
     const auto i = static_cast<std::size_t>(c);
@@ -223,7 +221,7 @@ void ColonneFiltroWindow::dopoModifica() {
 
 void ColonneFiltroWindow::mostraLacuna(int riga) {
     selezionaRiga(riga);
-    Avviso(this, 113, "Colonna filtro mancante:", QString("Nella colonna N° %1").arg(riga),
+    Avviso(this, StileAvviso::Ok, "Colonna filtro mancante:", QString("Nella colonna N° %1").arg(riga),
            "Non e inserito nessuna colonna filtro.", "Non si devono lasciare spazi vuoti",
            "tra una colonna filtro e l'altra:");
 }
@@ -251,7 +249,7 @@ bool ColonneFiltroWindow::confermaPossibile() {
     const EsitoFoglio e = costruisciColonneFiltro(foglio_, s.filtri.colonne, [this](int r, int m, int v) {
         selezionaRiga(r);
         livello(m, v)->setFocus();
-        return AvvisoRecuperoSenzaLivello(this) % 10 == 1;
+        return AvvisoRecuperoSenzaLivello(this);
     });
     modello_->tuttoCambiato();
     switch (e.problema) {
@@ -263,7 +261,7 @@ bool ColonneFiltroWindow::confermaPossibile() {
             return false;
         case ProblemaFoglio::PuntiMancanti:
             selezionaRiga(e.riga);
-            Avviso(this, 113, "Punti o consecutivi mancanti:", QString("Nella colonna N° %1").arg(e.riga),
+            Avviso(this, StileAvviso::Ok, "Punti o consecutivi mancanti:", QString("Nella colonna N° %1").arg(e.riga),
                    "Non e inserito alcun valore.", "Bisogna inserire i punti da voler",
                    QString("conseguire nella colonna filtro N° %1").arg(e.riga));
             return false;

@@ -50,7 +50,7 @@ int importaSistemaNelFoglio(QWidget* w, Sessione& s, FoglioFiltro& f, const QStr
                             int a, const ImpostazioniPresenze& imp) {
     const auto colonne = leggiColonneSistema(s.dati, nome.toStdString());
     if (!colonne) {
-        Avviso(w, 113, "Sistema mancante:", "Il sistema = " + nome,
+        Avviso(w, StileAvviso::Ok, "Sistema mancante:", "Il sistema = " + nome,
                "non esiste o non e un file di colonne valido.");
         return 0;
     }
@@ -81,7 +81,7 @@ int importaDaSorgente(QWidget* w, Sessione& s, FoglioFiltro& f) {
         const auto colonne = leggiColonneSistema(s.dati, nome.toStdString());
         int totale = colonne ? static_cast<int>(colonne->size()) : 0;
         if (totale > f.capacita()) {
-            Avviso(w, 113, "Troppe Colonne :", QString("Sistema con troppe colonne %1").arg(totale),
+            Avviso(w, StileAvviso::Ok, "Troppe Colonne :", QString("Sistema con troppe colonne %1").arg(totale),
                    QString("Verranno Caricate le prime = %1 Colonne").arg(f.capacita()));
             totale = f.capacita();
         }

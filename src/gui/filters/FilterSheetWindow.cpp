@@ -173,7 +173,7 @@ bool FilterSheetWindow::salvaMatrice(const QString& nome) {
     const std::string n = nome.trimmed().toStdString();
     const QString file = nome + (foglio_.quadro() ? ".car" : ".cac");
     if (matriceEsiste(root, n, foglio_.quadro() ? TipoFoglio::Quadro : TipoFoglio::Filtro) &&
-        Avviso(this, 100, "Nome sistema = " + file, "File gia esistente  = " + file, "Sostituire il file?") % 10 != 1)
+        Avviso(this, StileAvviso::SiNo, "Nome sistema = " + file, "File gia esistente  = " + file, "Sostituire il file?") != Bottone::Si)
         return false;
     const EsitoFileFiltro e = salvaMatriceFiltro(root, n, foglio_);
     if (e.avviso) mostraAvviso(this, *e.avviso);

@@ -34,7 +34,7 @@ namespace klb::gui {
 
 class GridWidget;
 
-// Shows a core message in the program's message box (style 113).
+// Shows a core message in the program's message box as a plain notice.
 void mostraAvviso(QWidget* parent, const AvvisoFiltro& a);
 // The presence grid (`MSFColFilRis`): rows "Punti" and "Consecutivi", the
 // counts 0..6 in columns 1..7 (widths and row height in twips).

@@ -39,11 +39,11 @@ void avvisoErrore(QWidget* parent, int numero) {
     QStringList righe;
     for (const std::string& r : a.righe) righe << QString::fromStdString(r);
     if (righe.size() > 4) {  // the long printer notice: one text
-        Avviso(parent, 113, QString::fromStdString(a.titolo), {}, righe.join("\n"));
+        Avviso(parent, StileAvviso::Ok, QString::fromStdString(a.titolo), {}, righe.join("\n"));
         return;
     }
     while (righe.size() < 4) righe << QString();
-    Avviso(parent, 113, QString::fromStdString(a.titolo), righe[0], righe[1], righe[2], righe[3]);
+    Avviso(parent, StileAvviso::Ok, QString::fromStdString(a.titolo), righe[0], righe[1], righe[2], righe[3]);
 }
 }
 
@@ -142,10 +142,10 @@ ListingWindow::ListingWindow(Sessione& s, QWidget* parent, ModoTabulato modo)
     connect(anteprima_, &QPushButton::clicked, this, [this] { avviaRun(false); });
     connect(stampa_, &QPushButton::clicked, this, [this] {
         QString nome = QString::fromStdString(s_.impostazioni.StampanteTabulato);
-        int r = Avviso(this, 105, "Stampante in corso... " + nome, {},
+        const RispostaAvviso r = Avviso(this, StileAvviso::SiAnnullaAttenzione, "Stampante in corso... " + nome, {},
                        "Accettarsi che la carta sia inserita", " a sufficienza nella stampante.",
                        "Premere 'Sì' Per Procedere con la Stampa.:");
-        if (r == 1) avviaRun(true);
+        if (r == Bottone::Si) avviaRun(true);
     });
     connect(chiudi_, &QPushButton::clicked, this, &QDialog::close);
     connect(runner_, &JobRunner::progresso, this,
@@ -282,7 +282,7 @@ void ListingWindow::attendi() { runner_->attendi(); }
 void ListingWindow::fine(bool interrotto) {
     abilita(true);
     if (avvisoColonne_.mostra)
-        Avviso(this, 113, QString::fromStdString(avvisoColonne_.titolo), {},
+        Avviso(this, StileAvviso::Ok, QString::fromStdString(avvisoColonne_.titolo), {},
                QString::fromStdString(avvisoColonne_.righe[1]), QString::fromStdString(avvisoColonne_.righe[2]));
     if (errore_ != 0) {
         doc_.reset();
@@ -290,7 +290,7 @@ void ListingWindow::fine(bool interrotto) {
     } else if (interrotto || annullato_ || !riuscito_ || !doc_) {
         // A stopped run leaves nothing to show or print.
         doc_.reset();
-        Avviso(this, 113, "Stampa tabulato:", {}, "Stampa annullata:", "nulla è stato stampato.");
+        Avviso(this, StileAvviso::Ok, "Stampa tabulato:", {}, "Stampa annullata:", "nulla è stato stampato.");
     } else if (suStampante_) {
         // The listing's red and blue (the cost, the header boxes) need colour.
         std::vector<int> pagine;

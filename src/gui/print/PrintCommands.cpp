@@ -21,7 +21,7 @@ void stampaTabulatoColonne(MainFrame& w) {
                                               sys.ColonneTrovate, sys.ColonneFinali);
     if (n == 0) n = sys.ColonneFinali;
     if (n <= 0 || sys.NumColonne <= 0) {
-        Avviso(&w, 113, "Stampa tabulato:", {}, "Il sistema non ha colonne", "da stampare.");
+        Avviso(&w, StileAvviso::Ok, "Stampa tabulato:", {}, "Il sistema non ha colonne", "da stampare.");
         return;
     }
     // The listing window as a column printer: one road for the column pages.

@@ -18,6 +18,7 @@
 #include "core/print/receipt.h"
 #include "core/session/session.h"
 #include "gui/common/AvvisoDialog.h"
+#include "gui/common/TextConversion.h"
 #include "gui/preview/Anteprima.h"
 
 namespace klb::gui {
@@ -31,7 +32,6 @@ QColor bgr(std::int32_t c) {
     if (c < 0) return Qt::black;  // a system colour code: the text default
     return QColor(static_cast<int>(u & 0xFF), static_cast<int>((u >> 8) & 0xFF), static_cast<int>((u >> 16) & 0xFF));
 }
-QString q(const std::string& s) { return QString::fromStdString(s); }
 // A font sized in points, for a painter working in twips (20 a point).
 QFont carattere(const char* nome, double punti, bool grassetto) {
     QFont f(nome);
@@ -329,8 +329,8 @@ ReceiptSlipWindow::ReceiptSlipWindow(Sessione& s, OpzioniCedolina o, QWidget* pa
     applicaColori();
     if (!testi_.quote)
         for (int i = 6; i <= 9; ++i) optColora_[static_cast<std::size_t>(i)]->setEnabled(false);
-    if (!errore.empty()) Avviso(parent, 113, "Anteprima Cedolina:", q(errore));
-    if (!avvisoColori.empty()) Avviso(parent, 113, "Anteprima Cedolina:", q(avvisoColori));
+    if (!errore.empty()) Avviso(parent, StileAvviso::Ok, "Anteprima Cedolina:", q(errore));
+    if (!avvisoColori.empty()) Avviso(parent, StileAvviso::Ok, "Anteprima Cedolina:", q(avvisoColori));
 
     if (o_.stampaSubito) {
         eseguiStampa(false);
@@ -381,7 +381,7 @@ void ReceiptSlipWindow::scegliCategoria(const QString& categoria) {
     prendiTesti();
     // The settings of the category left are kept.
     if (!cartella_.empty() && (!print::scriviCartac(s_.dati, cartella_, foto_) || !print::scriviCartellaFoto(s_.dati, cartella_)))
-        Avviso(this, 113, "Anteprima Cedolina:", "Impossibile salvare le impostazioni della categoria",
+        Avviso(this, StileAvviso::Ok, "Anteprima Cedolina:", "Impossibile salvare le impostazioni della categoria",
                q(cartella_));
     cartella_ = nuova;
     caricando_ = true;
@@ -453,7 +453,7 @@ bool ReceiptSlipWindow::eseguiStampa(bool anteprima) {
         // Whichever way it went to the printer, the opener learns it.
         stampata_ = stampata_ || ok;
     } else {
-        Avviso(this, 113, "Anteprima Cedolina:", "Impossibile catturare la cedolina: niente da stampare.");
+        Avviso(this, StileAvviso::Ok, "Anteprima Cedolina:", "Impossibile catturare la cedolina: niente da stampare.");
     }
     if (foto_.ModoDisegno == 0 && !o_.stampaSubito) mostraFoto(foto_.FotoScelta);
     for (QWidget* w : nascosti) w->show();
@@ -477,7 +477,7 @@ void ReceiptSlipWindow::chiudi() {
     }
     if (!print::scriviCedolag(s_.dati, ced_, inGioco)) errori << "piramide\\cedolag.txt";
     if (!errori.isEmpty())
-        Avviso(this, 113, "Anteprima Cedolina:", "Impossibile salvare:", errori.value(0), errori.value(1),
+        Avviso(this, StileAvviso::Ok, "Anteprima Cedolina:", "Impossibile salvare:", errori.value(0), errori.value(1),
                errori.value(2));
     QDialog::accept();
 }

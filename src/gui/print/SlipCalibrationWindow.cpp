@@ -340,7 +340,7 @@ SlipCalibrationWindow::SlipCalibrationWindow(Sessione& s, QWidget* parent) : QDi
     if (!letta_.avvisi.empty()) {
         QStringList righe;
         for (const std::string& a : letta_.avvisi) righe << QString::fromStdString(a);
-        Avviso(parent, 113, "Taratura Schedine:", righe.value(0), righe.value(1), righe.value(2),
+        Avviso(parent, StileAvviso::Ok, "Taratura Schedine:", righe.value(0), righe.value(1), righe.value(2),
                "I valori mancanti sono quelli originali: \"OK\" riscrive i file.");
     }
 }
@@ -451,7 +451,7 @@ void SlipCalibrationWindow::impostazioniOriginali() {
 bool SlipCalibrationWindow::anteprima(bool stampa) {
     const std::string errore = print::CopiaPosizioniSegni(segni_, s_.layoutStampa);
     if (!errore.empty()) {
-        Avviso(this, 113, "Taratura Schedine:", QString::fromStdString(errore),
+        Avviso(this, StileAvviso::Ok, "Taratura Schedine:", QString::fromStdString(errore),
                "Le posizioni di stampa non sono cambiate.");
         return false;
     }
@@ -478,7 +478,7 @@ bool SlipCalibrationWindow::conferma() {
     LayoutStampa l = s_.layoutStampa;
     const std::string errore = print::CopiaPosizioniSegni(segni_, l);
     if (!errore.empty()) {
-        Avviso(this, 113, "Taratura Schedine:", QString::fromStdString(errore), "La taratura non e stata salvata.");
+        Avviso(this, StileAvviso::Ok, "Taratura Schedine:", QString::fromStdString(errore), "La taratura non e stata salvata.");
         return false;
     }
     s_.layoutStampa.CaselleStampaX = l.CaselleStampaX;
@@ -487,7 +487,7 @@ bool SlipCalibrationWindow::conferma() {
     if (!errori.empty()) {
         QStringList r;
         for (const std::string& e : errori) r << QString::fromStdString(e);
-        Avviso(this, 113, "Taratura Schedine:", r.value(0), r.value(1), r.value(2));
+        Avviso(this, StileAvviso::Ok, "Taratura Schedine:", r.value(0), r.value(1), r.value(2));
         return false;
     }
     QDialog::accept();

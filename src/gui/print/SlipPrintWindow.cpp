@@ -196,7 +196,7 @@ SlipPrintWindow::SlipPrintWindow(Sessione& s, std::string modoStampa, QWidget* p
     // Load.
     const auto& sys = s_.sistema;
     if (modoStampa_ != "CedolinaNo" && sys.NumColonne >= s_.MaxColonne && s_.MaxColonne > 0) {
-        Avviso(parent, 113, "Colonne N°= " + conBianco(sys.ColonneCaricate), {}, "Troppe colonne!",
+        Avviso(parent, StileAvviso::Ok, "Colonne N°= " + conBianco(sys.ColonneCaricate), {}, "Troppe colonne!",
                "Max colonne." + conBianco(sys.NumColonne));
         rifiutata_ = true;
         return;
@@ -216,7 +216,7 @@ void SlipPrintWindow::leggiTaratura(QWidget* avviso) {
         const auto riga = [this](std::size_t i) {
             return i < letta_.errori.size() ? QString::fromStdString(letta_.errori[i]) : QString();
         };
-        Avviso(avviso, 113, "Taratura stampante:", {}, riga(0), riga(1),
+        Avviso(avviso, StileAvviso::Ok, "Taratura stampante:", {}, riga(0), riga(1),
                "Il file resta com'e: si corregge con \"Taratura Stampante\".");
     }
     numProgressivo_->setChecked(tar_.StampaNumeroSchedina == 1);
@@ -231,7 +231,7 @@ void SlipPrintWindow::salvaTaratura() {
     const bool rifiutata = !estera && letta_.taratura == print::StatoFileTaratura::Letto &&
                            (tar_.AltezzaSegno <= 0 || tar_.LarghezzaSegno <= 0);
     if (!rifiutata)
-        Avviso(this, 113, "Taratura stampante:", {}, "Impossibile salvare le opzioni di stampa",
+        Avviso(this, StileAvviso::Ok, "Taratura stampante:", {}, "Impossibile salvare le opzioni di stampa",
                "nella cartella vrel.");
 }
 
@@ -257,7 +257,7 @@ void SlipPrintWindow::apriCedolinaCarta(bool subito) {
 bool SlipPrintWindow::contaSchedine() {
     const auto& sys = s_.sistema;
     if (sys.NumColonne == 0) {
-        Avviso(parentWidget(), 113, "Colonne inesistenti:",
+        Avviso(parentWidget(), StileAvviso::Ok, "Colonne inesistenti:",
                "Il sistema  ''" + QString::fromStdString(sys.NomeSistema) + ".cna''",
                "Non e stato sviluppato!", "bisogna andare allo sviluppo",
                "prima di potere stampare le schedine:");
@@ -271,14 +271,14 @@ bool SlipPrintWindow::contaSchedine() {
     lay.SchedinaFattore2 = tar_.SchedinaFattore2;
     const bool estera = s_.impostazioni.SchedinaEstera == 1;
     if (estera && static_cast<std::int64_t>(tar_.SchedinaFattore1) * tar_.SchedinaFattore2 > 32767) {
-        Avviso(parentWidget(), 113, "Taratura stampante:", {}, "Troppe colonne per schedina:",
+        Avviso(parentWidget(), StileAvviso::Ok, "Taratura stampante:", {}, "Troppe colonne per schedina:",
                conBianco(static_cast<long>(tar_.SchedinaFattore1) * tar_.SchedinaFattore2));
         return false;
     }
     colonnePerSchedina_ = analisi::colonneSchedina(estera ? 1 : 0, tar_.SchedinaFattore1, tar_.SchedinaFattore2);
     numeroSchedine_ = print::numeroSchedine(sys.NumColonne, colonnePerSchedina_);
     if (numeroSchedine_ > print::kMassimoSchedine) {
-        Avviso(parentWidget(), 113, "Troppe Schedine da stampare:", {},
+        Avviso(parentWidget(), StileAvviso::Ok, "Troppe Schedine da stampare:", {},
                "Troppe schedine da stampare: " + conBianco(numeroSchedine_), "massimo schedine che",
                "si possono stampare: = 32750");
         return false;
@@ -349,13 +349,13 @@ std::shared_ptr<preview::cPrinterPreview> SlipPrintWindow::componi(bool stampand
     avanzamento(false, stampando);
     inCorso_ = false;
     if (e.senzaSegni) {
-        Avviso(this, 113, "Taratura stampante:", QString::fromStdString(e.errore),
+        Avviso(this, StileAvviso::Ok, "Taratura stampante:", QString::fromStdString(e.errore),
                "Le schedine uscirebbero bianche.", "Tarare la stampa con \"Taratura Stampante\"",
                "prima di stampare le schedine.");
         return nullptr;
     }
     if (!e.errore.empty()) {
-        Avviso(this, 113, "Errore:", QString::fromStdString(e.errore));
+        Avviso(this, StileAvviso::Ok, "Errore:", QString::fromStdString(e.errore));
         return nullptr;
     }
     // Cancelled: the slips composed so far are dropped, nothing is printed
@@ -415,7 +415,7 @@ void apriStampaSchedine(QWidget* parent, Sessione& s) {
                                      s.layoutStampa.SuperStarPerSchedina);
     if (!scriviCedolinaGiocata(s, costo, loc.toString(ora.date(), QLocale::ShortFormat).toStdString(),
                                loc.toString(ora.time(), QLocale::LongFormat).toStdString()))
-        Avviso(parent, 113, "Errore:", {}, "giocate\\cedolina.txt: non si puo scrivere");
+        Avviso(parent, StileAvviso::Ok, "Errore:", {}, "giocate\\cedolina.txt: non si puo scrivere");
     SlipPrintWindow w(s, "Cedolina", parent);
     if (w.rifiutata()) return;
     w.exec();

@@ -22,6 +22,7 @@
 #include "core/print/slip_run.h"
 #include "core/session/session.h"
 #include "gui/common/AvvisoDialog.h"
+#include "gui/common/TextConversion.h"
 #include "gui/common/WindowPlacement.h"
 #include "gui/preview/Anteprima.h"
 #include "gui/system/NameDialog.h"
@@ -29,7 +30,6 @@
 namespace klb::gui {
 
 namespace {
-QString q(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
 
 // ---------------------------------------------------------------- manager
@@ -116,11 +116,11 @@ void CalibrationManagerDialog::elimina() {
     const QString n = nomeCorrente();
     const int r = griglia_->currentRow();
     if (n.isEmpty() || r < 0) return;
-    if (Avviso(this, 103, "Nome Taratura di Stampa = " + n + ".txx", {},
-               "Eliminare la taratura..?   = " + n + ".txx") != 1)
+    if (Avviso(this, StileAvviso::SiNoPericolo, "Nome Taratura di Stampa = " + n + ".txx", {},
+               "Eliminare la taratura..?   = " + n + ".txx") != Bottone::Si)
         return;
     if (!print::eliminaTaratura(root_, n.toStdString())) {
-        Avviso(this, 113, "Elimina taratura:", "Impossibile eliminare i file della taratura", n);
+        Avviso(this, StileAvviso::Ok, "Elimina taratura:", "Impossibile eliminare i file della taratura", n);
         return;
     }
     if (griglia_->rowCount() > 1) {
@@ -444,7 +444,7 @@ void UniversalCalibrationWindow::leggi() {
     modificata_ = false;
     caricando_ = false;
     if (!l.errori.empty())
-        Avviso(parentWidget() ? parentWidget() : this, 113, "Taratura Universale:", q(l.errori[0]),
+        Avviso(parentWidget() ? parentWidget() : this, StileAvviso::Ok, "Taratura Universale:", q(l.errori[0]),
                l.errori.size() > 1 ? q(l.errori[1]) : QString(),
                "Si mostrano i valori originali: il salvataggio riscrive il file.");
 }
@@ -557,7 +557,7 @@ bool UniversalCalibrationWindow::scrivi() {
     if (!scriviFilePannelli(s_.dati, nome_, print::filePannelliDa(g_, lay_)))
         errori << q("vrel\\" + nome_ + ".txr: non si puo scrivere.");
     if (!errori.isEmpty()) {
-        Avviso(this, 113, "Salva Taratura:", errori.value(0), errori.value(1), errori.value(2));
+        Avviso(this, StileAvviso::Ok, "Salva Taratura:", errori.value(0), errori.value(1), errori.value(2));
         return false;
     }
     modificata_ = false;
@@ -570,12 +570,12 @@ bool UniversalCalibrationWindow::salva() { return scrivi(); }
 bool UniversalCalibrationWindow::salvaConNome(const QString& n) {
     const std::string nome = trim(n.toStdString());
     if (const std::string e = print::nomeTaraturaNonValido(nome); !e.empty()) {
-        Avviso(this, 113, "Salva taratura col nome:", q(e));
+        Avviso(this, StileAvviso::Ok, "Salva taratura col nome:", q(e));
         return false;
     }
     if (std::filesystem::exists(s_.dati.resolve("vrel\\" + nome + ".txx")) &&
-        Avviso(this, 100, q("Nome Taratura = " + nome), q("File gia esistente     =  " + nome),
-               "Sostituire il file?") != 1)
+        Avviso(this, StileAvviso::SiNo, q("Nome Taratura = " + nome), q("File gia esistente     =  " + nome),
+               "Sostituire il file?") != Bottone::Si)
         return false;
     const std::string prima = nome_;
     nome_ = nome;
@@ -589,9 +589,9 @@ bool UniversalCalibrationWindow::salvaConNome(const QString& n) {
 
 void UniversalCalibrationWindow::apriTaratura() {
     if (modificata_) {
-        const int r = Avviso(this, 120, q("Nome Taratura = " + nome_), {}, q("Salvare la Taratura?  " + nome_));
-        if (r == 3 || r == 0) return;
-        if (r == 1 && !scrivi()) return;
+        const RispostaAvviso r = Avviso(this, StileAvviso::SiNoAnnulla, q("Nome Taratura = " + nome_), {}, q("Salvare la Taratura?  " + nome_));
+        if (r == Bottone::Annulla || r == Bottone::Nessuno) return;
+        if (r == Bottone::Si && !scrivi()) return;
     }
     CalibrationManagerDialog m(s_.dati, this, &s_.impostazioni);
     m.exec();
@@ -619,9 +619,9 @@ bool UniversalCalibrationWindow::anteprima(bool stampa) {
 
 void UniversalCalibrationWindow::ok() {
     if (modificata_) {
-        const int r = Avviso(this, 120, q("Nome Taratura = " + nome_), {}, q("Salvare la Taratura?  " + nome_));
-        if (r == 3 || r == 0) return;
-        if (r == 1 && !scrivi()) return;
+        const RispostaAvviso r = Avviso(this, StileAvviso::SiNoAnnulla, q("Nome Taratura = " + nome_), {}, q("Salvare la Taratura?  " + nome_));
+        if (r == Bottone::Annulla || r == Bottone::Nessuno) return;
+        if (r == Bottone::Si && !scrivi()) return;
     }
     // What slip printing uses from now on, saved or not.
     print::RicostruisciPannelli(print::NumeraCaselle(g_), lay_);

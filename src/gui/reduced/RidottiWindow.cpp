@@ -19,6 +19,8 @@
 #include "core/system/system_manager.h"
 #include "gui/common/AvvisoDialog.h"
 #include "gui/common/GridWidget.h"
+#include "gui/common/Palette.h"
+#include "gui/common/TextConversion.h"
 #include "gui/common/WindowPlacement.h"
 #include "gui/system/ChooserDialog.h"
 #include "gui/system/NameDialog.h"
@@ -26,8 +28,7 @@
 namespace klb::gui {
 
 namespace {
-QString q(const std::string& s) { return QString::fromStdString(s); }
-const QColor kScelto(255, 0, 0);
+const QColor kScelto = kRosso;
 }  // namespace
 
 RidottiWindow::RidottiWindow(Sessione& s, QWidget* parent) : QWidget(parent), s_(s) {
@@ -223,7 +224,7 @@ void RidottiWindow::iniziaColonna(bool modifica) {
 void RidottiWindow::conferma() {
     const int k = scelti();
     if (k != 6) {
-        Avviso(this, 113, "Avviso:", {}, {}, "Ai evidenziato = " + q(testoNumeroRidotto(k)),
+        Avviso(this, StileAvviso::Ok, "Avviso:", {}, {}, "Ai evidenziato = " + q(testoNumeroRidotto(k)),
                "caselle, ne devi evidenziare = 6");
         board_->setFocus();
         return;
@@ -278,10 +279,10 @@ void RidottiWindow::sostituisci(std::vector<Colonna> colonne, int garanzia, cons
 bool RidottiWindow::chiediSalva() {
     if (!modificato_) return true;
     const QString nome = q(nome_);
-    const int r = Avviso(this, 120, "Nome sistema = " + nome, {}, {}, "Salvare le modifiche",
+    const RispostaAvviso r = Avviso(this, StileAvviso::SiNoAnnulla, "Nome sistema = " + nome, {}, {}, "Salvare le modifiche",
                          "al sistema = " + nome);
-    if (r == 1) return salva();  // a failed save keeps the work on screen
-    return r == 2;
+    if (r == Bottone::Si) return salva();  // a failed save keeps the work on screen
+    return r == Bottone::No;
 }
 
 bool RidottiWindow::puoScrivere(const std::string& nome) {
@@ -301,12 +302,12 @@ bool RidottiWindow::salva() {
     f.garanzia = garanzia_;
     std::string errore;
     if (static_cast<long long>(colonne_.size()) > kMaxColonneRidotto) {
-        Avviso(this, 113, "Colonne N°= " + q(testoNumeroRidotto(static_cast<long long>(colonne_.size()))),
+        Avviso(this, StileAvviso::Ok, "Colonne N°= " + q(testoNumeroRidotto(static_cast<long long>(colonne_.size()))),
                {}, "Il sistema non e stato salvato.", {}, "Troppe colonne max 10.000 colonne");
         return false;
     }
     if (!salvaRidotto(s_.dati, nome_, f, &errore)) {
-        Avviso(this, 113, " Errore Scrittura:", {}, q(errore), "Il sistema non e stato salvato.");
+        Avviso(this, StileAvviso::Ok, " Errore Scrittura:", {}, q(errore), "Il sistema non e stato salvato.");
         return false;
     }
     modificato_ = false;
@@ -346,12 +347,12 @@ bool RidottiWindow::carica(const std::string& nomeOrigine) {
     const LetturaRidotto l =
         sistema ? importaSistemaInRidotto(s_.dati, nome) : caricaRidotto(s_.dati, nome);
     if (l.difetto == DifettoRidotto::TroppeColonne) {
-        Avviso(this, 113, "Colonne N°= " + q(testoNumeroRidotto(l.testa ? l.testa->colonne : 0)), {},
+        Avviso(this, StileAvviso::Ok, "Colonne N°= " + q(testoNumeroRidotto(l.testa ? l.testa->colonne : 0)), {},
                q(l.motivo), {}, "Troppe colonne max 10.000 colonne");
         return false;
     }
     if (l.difetto != DifettoRidotto::Nessuno) {
-        Avviso(this, 113, "File danneggiato:", {}, "Il file non si puo aprire:", q(l.motivo));
+        Avviso(this, StileAvviso::Ok, "File danneggiato:", {}, "Il file non si puo aprire:", q(l.motivo));
         return false;
     }
     sostituisci(l.ridotto.colonne, l.ridotto.garanzia, nome);

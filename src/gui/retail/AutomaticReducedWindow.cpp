@@ -37,6 +37,9 @@
 #include "gui/common/GridWidget.h"
 #include "gui/common/JobRunner.h"
 #include "gui/common/MainFrame.h"
+#include "gui/common/Palette.h"
+#include "gui/common/TextConversion.h"
+#include "gui/common/WidgetBuilders.h"
 #include "gui/common/WindowPlacement.h"
 #include "gui/preview/Anteprima.h"
 #include "gui/print/ReceiptSlipWindow.h"
@@ -50,15 +53,9 @@ namespace klb::gui {
 namespace {
 
 constexpr int kPosizione = 103;  // ParametriQuadri 103/104
-const QColor kCiano(0, 255, 255), kVerdino(0xC0, 0xFF, 0xC0), kBianco(255, 255, 255);
-
-QString q(const std::string& s) { return QString::fromStdString(s); }
 
 QPushButton* bottone(const QString& testo, int indice, QWidget* p, const QString& tip = {}) {
-    auto* b = new QPushButton(testo, p);
-    b->setObjectName(QString("Command1_%1").arg(indice));
-    if (!tip.isEmpty()) b->setToolTip(tip);
-    return b;
+    return klb::gui::bottone(testo, QString("Command1_%1").arg(indice), p, tip);
 }
 
 // The grid's keys: Enter, Space and "+" add a copy, Backspace and "-" take
@@ -471,7 +468,7 @@ void AutomaticReducedWindow::impostaFiltro(int filtro) {
     }
     std::string scrittura;
     if (!writeTextLines(s_.dati.resolve(retail::fileVista(filtro_)), retail::righeVista(v), &scrittura))
-        Avviso(this, 113, "Errore:", {}, q(scrittura));
+        Avviso(this, StileAvviso::Ok, "Errore:", {}, q(scrittura));
     filtra(filtro);
     auto righe = readTextLines(s_.dati.resolve(retail::fileVista(filtro_)));
     if (!righe) return;
@@ -497,7 +494,7 @@ void AutomaticReducedWindow::aggiungiCopia(int r) {
     if (r < 1 || static_cast<std::size_t>(r) >= righeVoce_.size()) return;
     // The limit counts the copies of every entry.
     if (retail::copieTotali(richieste()) >= retail::kMassimoSistemini) {
-        Avviso(this, 113, "Max 1000:", {}, "Non si possono stampare pi\xC3\xB9 di 1000 Sistemini",
+        Avviso(this, StileAvviso::Ok, "Max 1000:", {}, "Non si possono stampare pi\xC3\xB9 di 1000 Sistemini",
                "Per volta");
         return;
     }
@@ -617,11 +614,11 @@ void AutomaticReducedWindow::eseguiComando(int i) {
 
 bool AutomaticReducedWindow::confermaStampa(const QString& riga1, const QString& riga2) {
     const QString titolo = "Stampante in corso... " + q(s_.impostazioni.StampanteCorrente);
-    const int r = riga2.isEmpty() ? Avviso(this, 105, titolo, {}, riga1,
+    const RispostaAvviso r = riga2.isEmpty() ? Avviso(this, StileAvviso::SiAnnullaAttenzione, titolo, {}, riga1,
                                            "Premere 'S\xC3\xAC' Per Procedere con la Stampa.:")
-                                  : Avviso(this, 105, titolo, riga1, riga2, "(Orizzontale o Verticale).",
+                                  : Avviso(this, StileAvviso::SiAnnullaAttenzione, titolo, riga1, riga2, "(Orizzontale o Verticale).",
                                            "Premere 'S\xC3\xAC' Per Procedere con la Stampa.:");
-    return r == 1;
+    return r == Bottone::Si;
 }
 
 void AutomaticReducedWindow::avviaRun(DopoRun dopo) {
@@ -634,7 +631,7 @@ void AutomaticReducedWindow::avviaRun(DopoRun dopo) {
         if (gen.primaCella) board_->setCurrentCell(0, 0);
         std::array<QString, 4> l;
         for (std::size_t k = 0; k < 4 && k < gen.avviso.righe.size(); ++k) l[k] = q(gen.avviso.righe[k]);
-        Avviso(this, 113, q(gen.avviso.titolo), {}, l[0], l[1], l[2]);
+        Avviso(this, StileAvviso::Ok, q(gen.avviso.titolo), {}, l[0], l[1], l[2]);
         sistemini_.clear();
         run_ = {};
         return;
@@ -722,9 +719,9 @@ void AutomaticReducedWindow::fineRun(bool interrotto) {
     if (!run_.avviso.titolo.empty()) {
         std::array<QString, 4> l;
         for (std::size_t k = 0; k < 4 && k < run_.avviso.righe.size(); ++k) l[k] = q(run_.avviso.righe[k]);
-        Avviso(this, 114, q(run_.avviso.titolo), l[0], l[1], l[2], l[3]);
+        Avviso(this, StileAvviso::OkManomesso, q(run_.avviso.titolo), l[0], l[1], l[2], l[3]);
     } else if (!erroreRun_.isEmpty()) {
-        Avviso(this, 113, "Errore:", {}, erroreRun_);
+        Avviso(this, StileAvviso::Ok, "Errore:", {}, erroreRun_);
     }
     if (fermato) {
         // A run cut short is not a document to print: the next print generates again.
@@ -736,7 +733,7 @@ void AutomaticReducedWindow::fineRun(bool interrotto) {
         return;
     }
     if (run_.pieno)
-        Avviso(this, 113, "Colonne:", {}, "L'archivio delle colonne e pieno:",
+        Avviso(this, StileAvviso::Ok, "Colonne:", {}, "L'archivio delle colonne e pieno:",
                "alcuni sistemini non sono nelle colonne", "da controllare o salvare.");
     {
         const QSignalBlocker b(combNomi_);
@@ -810,7 +807,7 @@ void AutomaticReducedWindow::stampaCedoline(bool prepara) {
             data, tempo);
         std::string e;
         if (!retail::scriviCedolina(s_.dati, rec, &e)) {
-            Avviso(this, 113, "Errore:", {}, q(e));
+            Avviso(this, StileAvviso::Ok, "Errore:", {}, q(e));
             return false;
         }
         return true;
@@ -834,7 +831,7 @@ void AutomaticReducedWindow::stampaCedoline(bool prepara) {
 void AutomaticReducedWindow::salva() {
     if (run_.elaborati.empty() && run_.colonne.empty()) return;
     if (run_.pieno) {
-        Avviso(this, 113, "Colonne:", {}, "L'archivio delle colonne era pieno:",
+        Avviso(this, StileAvviso::Ok, "Colonne:", {}, "L'archivio delle colonne era pieno:",
                "i sistemini non sono tutti nelle colonne", "e non si possono salvare insieme.");
         return;
     }
@@ -847,12 +844,12 @@ void AutomaticReducedWindow::salva() {
     }
     const std::string n = nome.toStdString();
     if (sistemaEsiste(s_.dati, n) &&
-        Avviso(this, 103, "Nome sistema = " + nome, {}, "File gia esistente  = " + nome,
-               "Sostituire il file?") != 1)
+        Avviso(this, StileAvviso::SiNoPericolo, "Nome sistema = " + nome, {}, "File gia esistente  = " + nome,
+               "Sostituire il file?") != Bottone::Si)
         return;
     const auto e = retail::salvaSistemini(s_.dati, board_->stati(), run_.colonne, n);
     if (!e.ok) {
-        Avviso(this, 113, "Errore:", {}, q(e.errore.empty() ? e.file : e.errore));
+        Avviso(this, StileAvviso::Ok, "Errore:", {}, q(e.errore.empty() ? e.file : e.errore));
         return;
     }
     w_.mostraStato(1, "Colonne salvate =" + q(conSegno(static_cast<long long>(run_.colonne.size()))));
@@ -898,7 +895,7 @@ void AutomaticReducedWindow::chiudi(bool salvaStato) {
         std::string e;
         if (!writeTextLines(s_.dati.resolve(retail::kFileStatoAutomatici),
                             retail::righeStatoAutomatici(st), &e))
-            Avviso(this, 113, "Errore:", {}, q(e));
+            Avviso(this, StileAvviso::Ok, "Errore:", {}, q(e));
     }
     s_.sistema.GiocaSuperStar = giocaSuperStarSalvato_;
     accept();
@@ -922,7 +919,7 @@ void AutomaticReducedWindow::cinqueColonne() {
     letta_.taratura = imp.SchedinaEstera == 1
                           ? print::leggiTaraturaEstera(s_.dati, imp.NomeTaratura, taratura_, errore)
                           : print::leggiTaraturaNazionale(s_.dati, taratura_, errore);
-    if (!errore.empty()) Avviso(this, 113, "Errore:", {}, q(errore));
+    if (!errore.empty()) Avviso(this, StileAvviso::Ok, "Errore:", {}, q(errore));
     aggiornaTotali();  // the slip's columns may have changed
 }
 

@@ -37,7 +37,10 @@
 #include "gui/common/GridWidget.h"
 #include "gui/common/JobRunner.h"
 #include "gui/common/MainFrame.h"
+#include "gui/common/Palette.h"
 #include "gui/common/SlipConfirmation.h"
+#include "gui/common/TextConversion.h"
+#include "gui/common/WidgetBuilders.h"
 #include "gui/common/WindowPlacement.h"
 #include "gui/preview/Anteprima.h"
 #include "gui/print/PrintCommands.h"
@@ -50,17 +53,6 @@ namespace klb::gui {
 namespace {
 
 constexpr int kPosizione = 109;  // ParametriQuadri 109/110
-const QColor kRosso(255, 0, 0), kGiallo(255, 255, 0), kNero(0, 0, 0), kGrigio(128, 128, 128),
-    kCiano(0, 255, 255);
-
-QString q(const std::string& s) { return QString::fromStdString(s); }
-
-QPushButton* bottone(const QString& testo, const char* nome, QWidget* p, const QString& tip = {}) {
-    auto* b = new QPushButton(testo, p);
-    b->setObjectName(nome);
-    if (!tip.isEmpty()) b->setToolTip(tip);
-    return b;
-}
 
 QScrollBar* barra(int da, int a, const char* nome, QWidget* p) {
     auto* s = new QScrollBar(Qt::Horizontal, p);
@@ -330,8 +322,7 @@ void CounterSystemsWindow::costruisciImpostazioni(QWidget* v) {
     });
     auto* esci = bottone("Chiudi", "CommSpoEsci1", v, " Chiudi ");
     connect(esci, &QPushButton::clicked, this, [this] {
-        if (Avviso(this, 104, "Chiudere..?:", {}, "Chiudere la finestra", "Schedine da Banco..?") ==
-            1)
+        if (Avviso(this, StileAvviso::SiAnnullaPericolo, "Chiudere..?:", {}, "Chiudere la finestra", "Schedine da Banco..?") == Bottone::Si)
             chiudi();
     });
     auto* ritorna =
@@ -474,26 +465,26 @@ void CounterSystemsWindow::costruisciRisultati(QWidget* v) {
     connect(disegno, &QPushButton::clicked, this, [this] {
         const int r = gestione_->currentRow();
         if (gestione_->text(1, 0).isEmpty() || r < 1) {
-            Avviso(this, 113, "Non ci sono sistemi da Stampare:",
+            Avviso(this, StileAvviso::Ok, "Non ci sono sistemi da Stampare:",
                    "La generazione di sistemi non \xC3\xA0 generato", "nessun sistema.",
                    "Ritornare indietro premendo il tasto Chiudi,",
                    "\xC3\xA8 ricominciare la generazione di sistemi.");
             return;
         }
         if (!apriDisegnoCedolina) {
-            Avviso(this, 113, "Imposta Cedolina:", {},
+            Avviso(this, StileAvviso::Ok, "Imposta Cedolina:", {},
                    "La finestra della cedolina non e disponibile.");
             return;
         }
         std::string e = print::ConsegnaSistemaBanco(s_.dati, r);
         if (!e.empty()) {
-            Avviso(this, 113, "Errore:", {}, q(e));
+            Avviso(this, StileAvviso::Ok, "Errore:", {}, q(e));
             return;
         }
         // Filed only once the receipt reached the printer.
         if (apriDisegnoCedolina(this)) {
             e = print::ArchiviaSistemaBanco(s_.dati, g_, r, s_.impostazioni.NumeroConcorso);
-            if (!e.empty()) Avviso(this, 113, "Errore:", {}, q(e));
+            if (!e.empty()) Avviso(this, StileAvviso::Ok, "Errore:", {}, q(e));
         }
     });
 
@@ -731,15 +722,15 @@ void CounterSystemsWindow::fineGenerazione(bool) {
     std::string errore;
     if (!esito_.tornaImpostazioni || ridotti) {
         if (!print::scriviCpova(s_.dati, g_.cpova, &errore))
-            Avviso(this, 113, "Errore:", {}, q(errore));
+            Avviso(this, StileAvviso::Ok, "Errore:", {}, q(errore));
         if (!writeTextLines(s_.dati.resolve(retail::kFileProno), esito_.prono, &errore))
-            Avviso(this, 113, "Errore:", {}, q(errore));
+            Avviso(this, StileAvviso::Ok, "Errore:", {}, q(errore));
     }
     s_.NumeroProgressivoStampa = g_.NumeroProgressivoStampa;
     if (!esito_.titolo.empty()) {
         std::array<QString, 4> l;
         for (std::size_t i = 0; i < 4 && i < esito_.righe.size(); ++i) l[i] = q(esito_.righe[i]);
-        Avviso(this, esito_.titolo == "Ridotto manomesso:" ? 114 : 113, q(esito_.titolo), l[0],
+        Avviso(this, esito_.manomesso ? StileAvviso::OkManomesso : StileAvviso::Ok, q(esito_.titolo), l[0],
                l[1], l[2], l[3]);
     }
     gestione_->setRowCount(std::max<int>(2, static_cast<int>(g_.righe.size()) + 1));
@@ -776,7 +767,7 @@ void CounterSystemsWindow::mostraPronosticoSistema() {
     for (int x = 1; x <= 90; ++x) {
         const int rr = (x - 1) / 10, cc = (x - 1) % 10;
         const auto st = (*stati)[static_cast<std::size_t>(x)];
-        casuale_->setCellBackground(rr, cc, st == 2 ? kGiallo : st >= 1 ? kGrigio : kNero);
+        casuale_->setCellBackground(rr, cc, st == 2 ? kGiallo : st >= 1 ? kGrigioScuro : kNero);
         casuale_->setCellForeground(rr, cc, st == 2 ? Qt::black : Qt::white);
         casuale_->setText(rr, cc, st <= 0 ? QString("--") : QString::number(x));
     }
@@ -784,7 +775,7 @@ void CounterSystemsWindow::mostraPronosticoSistema() {
 
 bool CounterSystemsWindow::stampaRighe(const std::vector<int>& righe, bool intero) {
     if (!doc_ || gestione_->text(1, 0).isEmpty() || righe.empty()) {
-        Avviso(this, 113, "Non ci sono sistemi da Stampare:",
+        Avviso(this, StileAvviso::Ok, "Non ci sono sistemi da Stampare:",
                "La generazione di sistemi non \xC3\xA0 generato", "nessun sistema.",
                "Ritornare indietro premendo il tasto Chiudi,",
                "\xC3\xA8 ricominciare la generazione di sistemi.");
@@ -816,7 +807,7 @@ bool CounterSystemsWindow::stampaRighe(const std::vector<int>& righe, bool inter
     for (int r : righe) {
         std::string e = print::RegistraSistemaBanco(s_.dati, g_, r, imp.NumeroConcorso);
         if (!e.empty()) {
-            Avviso(this, 113, "Errore:", {}, q(e));
+            Avviso(this, StileAvviso::Ok, "Errore:", {}, q(e));
             return false;
         }
     }
@@ -841,7 +832,7 @@ void CounterSystemsWindow::stampaSingola() {
 
 retail::RiepilogoConcorso CounterSystemsWindow::riepilogoFile(int concorso) {
     auto rie = retail::riepilogoFileConcorso(s_.dati, concorso);
-    if (!rie.errore.empty()) Avviso(this, 113, "File danneggiato:", {}, q(rie.errore));
+    if (!rie.errore.empty()) Avviso(this, StileAvviso::Ok, "File danneggiato:", {}, q(rie.errore));
     return rie;
 }
 
@@ -951,7 +942,7 @@ void CounterSystemsWindow::fineSpoglio() {
                 r, 3 + c,
                 q(conSegno(esito->totali[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)])));
     spogRidotto_->widenColumnsToText();
-    if (!esito->errore.empty()) Avviso(this, 113, "File danneggiato:", {}, q(esito->errore));
+    if (!esito->errore.empty()) Avviso(this, StileAvviso::Ok, "File danneggiato:", {}, q(esito->errore));
 }
 
 void CounterSystemsWindow::cancellaSistema(int r) {
@@ -959,15 +950,15 @@ void CounterSystemsWindow::cancellaSistema(int r) {
         return;
     for (int c = 1; c < 12; ++c) spogRidotto_->setCellBackground(r, c, kRosso);
     const QString tipo = spogRidotto_->text(r, 0);
-    const int risposta =
-        Avviso(this, 103, "Eliminazione Sistema = " + tipo, {}, "Cancellare definitivamente il",
+    const RispostaAvviso risposta =
+        Avviso(this, StileAvviso::SiNoPericolo, "Eliminazione Sistema = " + tipo, {}, "Cancellare definitivamente il",
                "sistema selezionato..  ", "tipo Sistema ---> " + tipo);
     for (int c = 1; c < 12; ++c) spogRidotto_->setCellBackground(r, c, kNero);
-    if (risposta != 1) return;
+    if (risposta != Bottone::Si) return;
     // The file first: the row goes only once the file no longer holds it.
     const std::string e = retail::cancellaBloccoConcorso(s_.dati, concorsoScelto_, r);
     if (!e.empty()) {
-        Avviso(this, 113, "Errore:", {}, q(e));
+        Avviso(this, StileAvviso::Ok, "Errore:", {}, q(e));
         return;
     }
     spogRidotto_->removeRow(r);
@@ -1006,12 +997,12 @@ void CounterSystemsWindow::salvaComeSistema() {
     if (!nome) return;
     const std::string n = nome->toStdString();
     if (sistemaEsiste(s_.dati, n) &&
-        Avviso(this, 103, "Nome sistema = " + *nome, {}, "File gia esistente  = " + *nome,
-               "Sostituire il file?") != 1)
+        Avviso(this, StileAvviso::SiNoPericolo, "Nome sistema = " + *nome, {}, "File gia esistente  = " + *nome,
+               "Sostituire il file?") != Bottone::Si)
         return;
     const auto sv = retail::salvaBloccoComeSistema(s_.dati, b, n);
     if (!sv.esito.ok) {
-        Avviso(this, 113, "Errore:", {},
+        Avviso(this, StileAvviso::Ok, "Errore:", {},
                q(sv.esito.errore.empty() ? sv.esito.file : sv.esito.errore));
         return;
     }
@@ -1019,12 +1010,12 @@ void CounterSystemsWindow::salvaComeSistema() {
 }
 
 void CounterSystemsWindow::azzeraNomi() {
-    if (Avviso(this, 105, "Azzera Nomi Sistemi..?:", {}, "Azzerare L'incrementatore dei numeri,",
-               "che vengono dati ad ogni sistema.?") != 1)
+    if (Avviso(this, StileAvviso::SiAnnullaAttenzione, "Azzera Nomi Sistemi..?:", {}, "Azzerare L'incrementatore dei numeri,",
+               "che vengono dati ad ogni sistema.?") != Bottone::Si)
         return;
     s_.NumeroProgressivoStampa = 1;
     if (!salvaProgressivoConcorso(s_.dati, s_.impostazioni.NumeroConcorso, 1))
-        Avviso(this, 113, "Errore:", {},
+        Avviso(this, StileAvviso::Ok, "Errore:", {},
                q(fileProgressivoConcorso(s_.impostazioni.NumeroConcorso)) +
                    ": il file non si puo scrivere.");
 }
@@ -1036,7 +1027,7 @@ void CounterSystemsWindow::chiudi() {
     std::string e;
     auto p = s_.dati.resolve(retail::kFilePronostico);
     if (!writeTextLines(p, retail::righePronosticoBanco(board_->stati()), &e))
-        Avviso(this, 113, "Errore:", {}, q(e));
+        Avviso(this, StileAvviso::Ok, "Errore:", {}, q(e));
     retail::svuotaCedolina(s_.dati);
     s_.NumeroProgressivoStampa = leggiProgressivoConcorso(s_.dati, s_.impostazioni.NumeroConcorso);
     QDialog::reject();

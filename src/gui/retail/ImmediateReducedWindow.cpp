@@ -25,6 +25,8 @@
 #include "gui/common/AvvisoDialog.h"
 #include "gui/common/GridWidget.h"
 #include "gui/common/MainFrame.h"
+#include "gui/common/Palette.h"
+#include "gui/common/TextConversion.h"
 #include "gui/common/WindowPlacement.h"
 #include "gui/print/PrintCommands.h"
 #include "gui/print/SlipPrintWindow.h"
@@ -36,10 +38,6 @@ namespace klb::gui {
 namespace {
 
 constexpr int kPosizione = 39;  // ParametriQuadri 39/40
-const QColor kCiano(0, 255, 255);
-const QColor kNero(0, 0, 0);
-
-QString q(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 
@@ -300,7 +298,7 @@ bool ImmediateReducedWindow::carica(retail::RidottoCaricato& r) {
     if (r.esito == retail::RidottoCaricato::Esito::Ok) return true;
     std::array<QString, 4> l;
     for (std::size_t i = 0; i < 4 && i < r.righe.size(); ++i) l[i] = q(r.righe[i]);
-    Avviso(this, r.esito == retail::RidottoCaricato::Esito::Manomesso ? 114 : 113, q(r.titolo),
+    Avviso(this, r.esito == retail::RidottoCaricato::Esito::Manomesso ? StileAvviso::OkManomesso : StileAvviso::Ok, q(r.titolo),
            l[0], l[1], l[2], l[3]);
     return false;
 }
@@ -337,7 +335,7 @@ void ImmediateReducedWindow::eseguiComando(int i) {
     d.ora = loc.toString(ora.time(), QLocale::LongFormat).toStdString();
     std::string errore;
     if (!retail::scriviCedolina(s_.dati, retail::recordCedolinaRidotto(r, d), &errore)) {
-        Avviso(this, 113, "Errore:", {}, q(errore));
+        Avviso(this, StileAvviso::Ok, "Errore:", {}, q(errore));
         return;
     }
     bool stampato = false;
@@ -354,7 +352,7 @@ void ImmediateReducedWindow::eseguiComando(int i) {
     if (stampato) {
         const std::string e = retail::accodaBloccoConcorso(s_.dati, s_.impostazioni.NumeroConcorso,
                                                            retail::bloccoRidotto(r, d));
-        if (!e.empty()) Avviso(this, 113, "Errore:", {}, q(e));
+        if (!e.empty()) Avviso(this, StileAvviso::Ok, "Errore:", {}, q(e));
     }
 }
 

@@ -23,18 +23,17 @@
 #include "gui/common/FileDialogs.h"
 #include "gui/common/GridWidget.h"
 #include "gui/common/HelpWindow.h"
+#include "gui/common/Palette.h"
+#include "gui/common/TextConversion.h"
 #include "gui/preview/Anteprima.h"
 
 namespace klb::gui {
 
 namespace {
 
-const QColor kCorrente(0, 255, 255);  // light cyan
+const QColor kCorrente = kCiano;  // light cyan
 constexpr int kLarghezze[5] = {350, 2000, 1200, 1670, 4900};
 constexpr int kAltezzaTitoli = 380, kAltezzaRiga = 300;
-
-QString q(const std::string& s) { return QString::fromStdString(s); }
-std::string u(const QString& s) { return s.toStdString(); }
 
 QPushButton* bottone(const QString& testo, const char* nome, QWidget* parent) {
     auto* b = new QPushButton(testo, parent);
@@ -77,8 +76,8 @@ PartecipantiWindow::PartecipantiWindow(Sessione& s, QWidget* parent) : QDialog(p
     legenda_->setText("  .qdf = Sistemi\n   .sck = Cruciverba\n");
     // What went wrong while reading is told once the window is up.
     QTimer::singleShot(0, this, [this, db = letti.avviso, avvisoScheda] {
-        if (!db.empty()) Avviso(this, 113, "Database:", {}, q(db));
-        if (!avvisoScheda.empty()) Avviso(this, 113, "Scheda:", {}, q(avvisoScheda));
+        if (!db.empty()) Avviso(this, StileAvviso::Ok, "Database:", {}, q(db));
+        if (!avvisoScheda.empty()) Avviso(this, StileAvviso::Ok, "Scheda:", {}, q(avvisoScheda));
     });
 }
 
@@ -329,7 +328,7 @@ void PartecipantiWindow::eliminaRiga(GridWidget* g, ElencoPartecipanti& e) {
     const long long n = numero.toLongLong(&ok);
     // The number as a number: a leading blank for its sign.
     const QString testo = ok ? QString::fromStdString(" " + std::to_string(n)) : numero;
-    if (Avviso(this, 103, "Eliminazione:", {}, {}, QString::fromUtf8("Eliminare la Riga N\xC2\xB0 = ") + testo) != 1)
+    if (Avviso(this, StileAvviso::SiNoPericolo, "Eliminazione:", {}, {}, QString::fromUtf8("Eliminare la Riga N\xC2\xB0 = ") + testo) != Bottone::Si)
         return;
     editor_->hide();
     e.eliminaRiga(r - 1);
@@ -351,13 +350,13 @@ void PartecipantiWindow::ordina(GridWidget* g, ElencoPartecipanti& e, int colonn
 }
 
 void PartecipantiWindow::segnalaErroreSalvataggio(const QString& titolo, const std::string& errore) {
-    Avviso(this, 113, titolo, {}, "Salvataggio non riuscito:", q(errore),
+    Avviso(this, StileAvviso::Ok, titolo, {}, "Salvataggio non riuscito:", q(errore),
            "Il file precedente resta com'era.");
 }
 
 bool PartecipantiWindow::salvaClienti() {
     if (!clientiSalvabili_) {
-        Avviso(this, 113, "Database:", {}, "Il database non e stato letto:",
+        Avviso(this, StileAvviso::Ok, "Database:", {}, "Il database non e stato letto:",
                q("il salvataggio sovrascriverebbe " + fileClienti(s_.dati).string()));
         return false;
     }
@@ -373,7 +372,7 @@ bool PartecipantiWindow::salvaClienti() {
 bool PartecipantiWindow::salvaSchedaCorrente() {
     if (percorsoScheda_.empty()) return true;  // no sheet shown: nothing to save
     if (!schedaSalvabile_) {
-        Avviso(this, 113, "Scheda:", {}, "La scheda non e stata letta:",
+        Avviso(this, StileAvviso::Ok, "Scheda:", {}, "La scheda non e stata letta:",
                q("il salvataggio sovrascriverebbe " + percorsoScheda_.string()));
         return false;
     }
@@ -390,9 +389,9 @@ void PartecipantiWindow::inserisciInScheda() {
     const int r = gridClienti_->currentRow();
     if (r < 1 || r > clientiDati_.conteggio()) return;
     const int i = schedaDati_.inserisciCliente(clientiDati_.riga(r - 1), [this] {
-        return Avviso(this, 106, QString::fromUtf8("Partecipante fi\xC3\xA0 inserito:"), {},
+        return Avviso(this, StileAvviso::SiNoPredefinitoNo, QString::fromUtf8("Partecipante fi\xC3\xA0 inserito:"), {},
                       "E stato gia inserito questo partecipante,",
-                      "Si desidera inserirlo un'altra volta.") != 2;
+                      "Si desidera inserirlo un'altra volta.") != Bottone::No;
     });
     if (i >= 0) {
         mostraElenco(gridScheda_, schedaDati_);
@@ -434,10 +433,10 @@ std::string PartecipantiWindow::caricaScheda(int indice) {
 
 void PartecipantiWindow::cambiaScheda(int indice) {
     if (schedaDati_.modificato()) {
-        const int r = Avviso(this, 103, "Scheda Modificata:", {}, "La scheda col nome = " + q(nomeScheda_),
+        const RispostaAvviso r = Avviso(this, StileAvviso::SiNoPericolo, "Scheda Modificata:", {}, "La scheda col nome = " + q(nomeScheda_),
                              "E stata modificata.", "Salvare le modifiche apportate.");
         // A sheet that could not be saved stays shown, changes and all.
-        if (r == 1 && !salvaSchedaCorrente()) {
+        if (r == Bottone::Si && !salvaSchedaCorrente()) {
             const QSignalBlocker blocco(dataSchede_);
             dataSchede_->setCurrentIndex(schedaMostrata_);
             return;
@@ -446,21 +445,21 @@ void PartecipantiWindow::cambiaScheda(int indice) {
     }
     const std::string avviso = caricaScheda(indice);
     mostraFineScheda();
-    if (!avviso.empty()) Avviso(this, 113, "Scheda:", {}, q(avviso));
+    if (!avviso.empty()) Avviso(this, StileAvviso::Ok, "Scheda:", {}, q(avviso));
 }
 
 bool PartecipantiWindow::chiediChiusura() {
     if (clientiDati_.modificato()) {
-        const int r = Avviso(this, 120, "Database Modificatato:", {}, "Il database e stata modificata.",
+        const RispostaAvviso r = Avviso(this, StileAvviso::SiNoAnnulla, "Database Modificatato:", {}, "Il database e stata modificata.",
                              "Salvare le modifiche apportate.");
-        if (r == 3) return false;
-        if (r == 1 && !salvaClienti()) return false;
+        if (r == Bottone::Annulla) return false;
+        if (r == Bottone::Si && !salvaClienti()) return false;
     }
     if (schedaDati_.modificato()) {
-        const int r = Avviso(this, 120, "Scheda Modificata:", {}, "La scheda col nome = " + q(nomeScheda_),
+        const RispostaAvviso r = Avviso(this, StileAvviso::SiNoAnnulla, "Scheda Modificata:", {}, "La scheda col nome = " + q(nomeScheda_),
                              "E stata modificata.", "Salvare le modifiche apportate.");
-        if (r == 3) return false;
-        if (r == 1 && !salvaSchedaCorrente()) return false;
+        if (r == Bottone::Annulla) return false;
+        if (r == Bottone::Si && !salvaSchedaCorrente()) return false;
     }
     return true;
 }
@@ -477,9 +476,9 @@ void PartecipantiWindow::stampa(bool scheda) {
     const QString nome = q(s_.impostazioni.StampanteTabulato);
     const QString dispositivo =
         nome.isEmpty() || !stampantiDisponibili().contains(nome) ? QString::fromLatin1(kStampantePdf) : nome;
-    if (Avviso(this, 105, "Stampante in corso... " + dispositivo, {}, "Accettarsi che la carta sia inserita",
+    if (Avviso(this, StileAvviso::SiAnnullaAttenzione, "Stampante in corso... " + dispositivo, {}, "Accettarsi che la carta sia inserita",
                QString::fromUtf8("\xC3\xA8 che la stampante sia accesa."),
-               QString::fromUtf8("Premere 'S\xC3\xAC' Per Procedere con la Stampa.")) != 1)
+               QString::fromUtf8("Premere 'S\xC3\xAC' Per Procedere con la Stampa.")) != Bottone::Si)
         return;
     const std::string titolo = scheda ? titoloStampaScheda(u(dataSchede_->currentText())) : titoloStampaClienti();
     const std::string data = u(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));

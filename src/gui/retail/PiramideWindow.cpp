@@ -35,6 +35,8 @@
 #include "gui/common/FileDialogs.h"
 #include "gui/common/JobRunner.h"
 #include "gui/common/MainFrame.h"
+#include "gui/common/TextConversion.h"
+#include "gui/common/WidgetBuilders.h"
 #include "gui/common/WindowPlacement.h"
 #include "gui/preview/Anteprima.h"
 #include "gui/print/PrintCommands.h"
@@ -52,9 +54,6 @@ constexpr int kPosizione = 103;  // ParametriQuadri 103/104, shared with the ope
 constexpr double kLarghezzaSuperficie = 205.3, kAltezzaSuperficie = 143.2, kAltezzaBarra = 10.6;
 constexpr double kSinistraPannelli = 133.0;
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
-std::string u(const QString& s) { return s.toStdString(); }
-
 // A Windows colour value (red in the low byte) as a Qt colour.
 QColor colore(std::uint32_t v) { return QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF); }
 
@@ -63,14 +62,6 @@ void coloreTesto(QWidget* w, std::uint32_t v) {
     p.setColor(QPalette::WindowText, colore(v));
     p.setColor(QPalette::Text, colore(v));
     w->setPalette(p);
-}
-
-QFont carattere(const char* nome, double punti, bool grassetto, bool corsivo = false) {
-    QFont f(QString::fromLatin1(nome));
-    f.setPointSizeF(punti);
-    f.setBold(grassetto);
-    f.setItalic(corsivo);
-    return f;
 }
 
 struct TastoBarra {
@@ -541,7 +532,7 @@ void PiramideWindow::premiCella(int k) {
 
 void PiramideWindow::segnaNumero(int numero, int modo) {
     if (retail::segnaNumero(schema_, stato_, numero, modo) == retail::EsitoSegno::FormaVuota) {
-        Avviso(this, 113, "Crea la Forma da voler giocare:", {}, "Premi sui zeri per dare la forma al",
+        Avviso(this, StileAvviso::Ok, "Crea la Forma da voler giocare:", {}, "Premi sui zeri per dare la forma al",
                "ridotto che vuoi creare.");
         return;
     }
@@ -663,7 +654,7 @@ void PiramideWindow::eseguiTasto(const QString& k) {
         const std::string nome = u(*n);
         std::error_code ec;
         if (std::filesystem::exists(retail::trovaSchema(s_.dati, nome), ec) && nome != nome_ &&
-            Avviso(this, 100, "Nome sistema = " + *n, {}, "File gia esistente     =  " + *n, "Sostituire il file?") != 1)
+            Avviso(this, StileAvviso::SiNo, "Nome sistema = " + *n, {}, "File gia esistente     =  " + *n, "Sostituire il file?") != Bottone::Si)
             return;
         salvaSchema(nome);
     } else if (k == "CambiaColori") {
@@ -685,14 +676,14 @@ void PiramideWindow::eseguiTasto(const QString& k) {
 
 bool PiramideWindow::salvaSchema(const std::string& nome) {
     if (!retail::nomeSchemaValido(nome)) {
-        Avviso(this, 113, "Salva col nome:", {}, "Il nome " + q(nome) + " non e valido.");
+        Avviso(this, StileAvviso::Ok, "Salva col nome:", {}, "Il nome " + q(nome) + " non e valido.");
         return false;
     }
     leggiTesti();
     std::string errore;
     std::filesystem::path file = retail::trovaSchema(s_.dati, nome);
     if (!retail::salvaPsc(file, schema_, &errore)) {
-        Avviso(this, 113, "Errore:", {}, "Impossibile salvare lo schema " + q(nome) + ".", q(errore));
+        Avviso(this, StileAvviso::Ok, "Errore:", {}, "Impossibile salvare lo schema " + q(nome) + ".", q(errore));
         return false;
     }
     nome_ = nome;
@@ -705,10 +696,10 @@ bool PiramideWindow::salvaSchema(const std::string& nome) {
 bool PiramideWindow::salvaCambiamenti() {
     leggiTesti();
     if (!modificato_) return true;
-    const int r = Avviso(this, 120, "Schema modificato:", {}, "Lo schema " + q(nome_) + " e stato modificato.",
+    const RispostaAvviso r = Avviso(this, StileAvviso::SiNoAnnulla, "Schema modificato:", {}, "Lo schema " + q(nome_) + " e stato modificato.",
                          "Salvare le modifiche?");
-    if (r == 1) return salvaSchema(nome_);
-    return r == 2;
+    if (r == Bottone::Si) return salvaSchema(nome_);
+    return r == Bottone::No;
 }
 
 void PiramideWindow::nuovo() {
@@ -736,7 +727,7 @@ void PiramideWindow::apri() {
     if (scelto.empty()) return;
     const retail::LetturaPsc l = retail::leggiFilePsc(retail::trovaSchema(s_.dati, scelto));
     if (!l.schema) {
-        Avviso(this, 113, "Apri Disegno:", "Lo schema " + q(scelto) + " non si puo aprire:", q(l.errore));
+        Avviso(this, StileAvviso::Ok, "Apri Disegno:", "Lo schema " + q(scelto) + " non si puo aprire:", q(l.errore));
         return;
     }
     schema_ = *l.schema;
@@ -841,7 +832,7 @@ bool PiramideWindow::calcolaSistema() {
     if (!r.ok) {
         std::array<QString, 4> l;
         for (std::size_t i = 0; i < 4 && i < r.righe.size(); ++i) l[i] = q(r.righe[i]);
-        Avviso(this, r.stile, q(r.titolo), l[0], l[1], l[2], l[3]);
+        Avviso(this, r.manomesso ? StileAvviso::OkManomesso : StileAvviso::Ok, q(r.titolo), l[0], l[1], l[2], l[3]);
         return false;
     }
     colonne_ = std::move(r.colonne);

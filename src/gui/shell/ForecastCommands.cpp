@@ -85,7 +85,7 @@ void inserisciRidottoPersonale(MainFrame& w, ForecastWindow& f) {
         return;
     }
     if (r.esito == EsitoInserimentoRidotto::Manomesso) {
-        Avviso(&w, 114, kTitoloManomesso,
+        Avviso(&w, StileAvviso::OkManomesso, kTitoloManomesso,
                "Ridotto manomesso, o valore cambiato con un numero non valido,",
                "Comunicare alla KLB-Marvesoft il nome del ridotto,",
                "Ho provare a reinstallare il programma.",

@@ -28,13 +28,13 @@
 #include "gui/common/JobRunner.h"
 #include "gui/common/LargeGrid.h"
 #include "gui/common/MainFrame.h"
+#include "gui/common/TextConversion.h"
 #include "gui/common/WindowPlacement.h"
 #include "gui/stats/StatsWindow.h"
 
 namespace klb::gui {
 
 namespace {
-QString q(const std::string& s) { return QString::fromStdString(s); }
 
 std::vector<std::string> celle(const std::string& prima, const StatisticaUscite& f) {
     const auto t = testiFigure(f);
@@ -332,7 +332,7 @@ void AnalisiCombinazioni2Window::statoCorsa(bool on, bool salvataggio) {
 void AnalisiCombinazioni2Window::avviaCombinazioni() {
     if (capo_ == 0) {
         risultati_->modello()->svuota();
-        Avviso(this, 113, "", "Inserire un CapoGioco..", "Selezionare un numero nel quadrante accanto");
+        Avviso(this, StileAvviso::Ok, "", "Inserire un CapoGioco..", "Selezionare un numero nel quadrante accanto");
         return;
     }
     SelezioneLetta sel = leggiSelezione(s_);
@@ -388,13 +388,13 @@ void AnalisiCombinazioni2Window::fineCombinazioni(bool interrotto) {
         label1_->setText(QString::number(e.righe));
         if (e.stato == EsitoCombinazioniTesto::Stato::Completato) {
             esitoSalvataggio = "completato";
-            Avviso(this, 113, "File salvato:", "File salvato nella cartella?", fileSalvato_);
+            Avviso(this, StileAvviso::Ok, "File salvato:", "File salvato nella cartella?", fileSalvato_);
         } else if (e.stato == EsitoCombinazioniTesto::Stato::Interrotto || interrotto) {
             esitoSalvataggio = "interrotto";
-            Avviso(this, 113, "Salvataggio interrotto:", "Il file non e stato scritto:", fileSalvato_);
+            Avviso(this, StileAvviso::Ok, "Salvataggio interrotto:", "Il file non e stato scritto:", fileSalvato_);
         } else {
             esitoSalvataggio = "fallito";
-            Avviso(this, 113, "Salva in TXT:", "Impossibile salvare il file:", q(e.errore));
+            Avviso(this, StileAvviso::Ok, "Salva in TXT:", "Impossibile salvare il file:", q(e.errore));
         }
         return;
     }

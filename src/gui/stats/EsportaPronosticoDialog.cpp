@@ -22,7 +22,7 @@ namespace klb::gui {
 bool applicaPronostico(MainFrame& w, const std::array<std::int32_t, 91>& stati, QWidget* parent) {
     const EsitoMarcatura e = scriviPronostico(w.sessione(), stati);
     if (e.rifiutata) {
-        Avviso(parent, 113, "Pronostico:", {}, "Elaborazione in corso:",
+        Avviso(parent, StileAvviso::Ok, "Pronostico:", {}, "Elaborazione in corso:",
                "il pronostico si potra cambiare al suo termine.");
         return false;
     }

@@ -22,6 +22,8 @@
 #include "gui/common/GridWidget.h"
 #include "gui/common/HelpWindow.h"
 #include "gui/common/MainFrame.h"
+#include "gui/common/Palette.h"
+#include "gui/common/WidgetBuilders.h"
 #include "gui/common/WindowPlacement.h"
 #include "gui/conditions/ConditionOpener.h"
 #include "gui/stats/EsportaPronosticoDialog.h"
@@ -32,20 +34,7 @@ namespace klb::gui {
 
 namespace {
 
-const QColor kCiano(0, 255, 255);
-
-QLabel* etichetta(const QString& t, QWidget* p, const char* nome = nullptr) {
-    auto* l = new QLabel(t, p);
-    if (nome) l->setObjectName(nome);
-    return l;
-}
-
-QFont grassetto(double punti) {
-    QFont f("MS Sans Serif");
-    f.setPointSizeF(punti);
-    f.setBold(true);
-    return f;
-}
+QFont grassetto(double punti) { return carattere("MS Sans Serif", punti, true); }
 
 GridWidget* griglia(int righe, int colonne, const char* nome, QWidget* p) {
     auto* g = new GridWidget(righe, colonne, p);
@@ -497,7 +486,7 @@ std::vector<int> RitardatariWindow::numeriDaGiocare() const {
 
 void RitardatariWindow::adattaAlPronostico() {
     if (s_.CalcoloInCorso.load() != 0) {
-        Avviso(this, 113, "Pronostico:", {}, "Elaborazione in corso:", "il pronostico si potra cambiare al suo termine.");
+        Avviso(this, StileAvviso::Ok, "Pronostico:", {}, "Elaborazione in corso:", "il pronostico si potra cambiare al suo termine.");
         return;
     }
     if (QMessageBox::warning(this, "Copia Ritardatari sulla finestra del Pronostico:",
@@ -510,7 +499,7 @@ void RitardatariWindow::adattaAlPronostico() {
 
 void RitardatariWindow::adattaAColonneFiltro() {
     if (s_.CalcoloInCorso.load() != 0) {
-        Avviso(this, 113, "Colonne filtro:", {}, "Elaborazione in corso:",
+        Avviso(this, StileAvviso::Ok, "Colonne filtro:", {}, "Elaborazione in corso:",
                "le colonne filtro si potranno cambiare al suo termine.");
         return;
     }

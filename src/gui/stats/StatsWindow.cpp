@@ -17,6 +17,7 @@
 #include "gui/common/FileDialogs.h"
 #include "gui/common/GridWidget.h"
 #include "gui/common/HelpWindow.h"
+#include "gui/common/TextConversion.h"
 #include "gui/common/WindowPlacement.h"
 #include "gui/preview/Anteprima.h"
 #include "gui/stats/EsportaPronosticoDialog.h"
@@ -24,7 +25,6 @@
 namespace klb::gui {
 
 namespace {
-QString q(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
 
 SelezioneLetta leggiSelezione(const Sessione& s) {
@@ -168,14 +168,14 @@ std::vector<int> FinestraStatistiche::numeriMostrati() const {
 bool FinestraStatistiche::salvaTesto(const QString& file) {
     std::string errore;
     if (salvaTabellaTesto(file.toStdString(), tabella(), layoutEsportazione().testo, &errore)) return true;
-    Avviso(this, 113, "Salva in TXT:", {}, "Impossibile salvare le statistiche:", q(errore));
+    Avviso(this, StileAvviso::Ok, "Salva in TXT:", {}, "Impossibile salvare le statistiche:", q(errore));
     return false;
 }
 
 bool FinestraStatistiche::salvaXlsx(const QString& file) {
     std::string errore;
     if (salvaTabellaXlsx(file.toStdString(), tabella(), layoutEsportazione().xlsx, &errore)) return true;
-    Avviso(this, 113, "Exporta in Excel:", {}, "Impossibile esportare le statistiche:", q(errore));
+    Avviso(this, StileAvviso::Ok, "Exporta in Excel:", {}, "Impossibile esportare le statistiche:", q(errore));
     return false;
 }
 

@@ -20,6 +20,7 @@
 #include "core/session/session.h"
 #include "gui/common/AvvisoDialog.h"
 #include "gui/common/JobRunner.h"
+#include "gui/common/TextConversion.h"
 #include "gui/common/WindowPlacement.h"
 
 namespace klb::gui {
@@ -27,8 +28,6 @@ namespace klb::gui {
 namespace {
 
 constexpr int kPosizione = 11;  // vrel\quadri.csv pair of this window
-
-QString q(const std::string& s) { return QString::fromStdString(s); }
 
 // The number a box starts with (0 when none).
 long long numero(const QLineEdit* e) {
@@ -49,7 +48,7 @@ QLineEdit* casella(const QString& testo, int max, const QString& ammessi, QWidge
 }
 
 void avviso(QWidget* w, const AvvisoSistemi& a) {
-    Avviso(w, 113, q(a.titolo), q(a.righe[0]), q(a.righe[1]), q(a.righe[2]), q(a.righe[3]));
+    Avviso(w, StileAvviso::Ok, q(a.titolo), q(a.righe[0]), q(a.righe[1]), q(a.righe[2]), q(a.righe[3]));
 }
 
 }  // namespace
@@ -352,8 +351,8 @@ void ConfrontaColonneDialog::avviaCalcolo() {
     }
     if (sistemaSalvatoEsiste(s_.dati, dest)) {
         const QString f = q(dest) + ".cna";
-        if (Avviso(this, 100, "Nome sistema = " + f, "", "File gia esistente  = " + f,
-                   "Sostituire il file?") != 1)
+        if (Avviso(this, StileAvviso::SiNo, "Nome sistema = " + f, "", "File gia esistente  = " + f,
+                   "Sostituire il file?") != Bottone::Si)
             return;
     }
     RichiestaCombina r;

@@ -31,6 +31,8 @@
 #include "gui/common/CommandKeys.h"
 #include "gui/common/GridWidget.h"
 #include "gui/common/MainFrame.h"
+#include "gui/common/Palette.h"
+#include "gui/common/TextConversion.h"
 #include "gui/common/WindowPlacement.h"
 #include "gui/system/MidiPanel.h"
 
@@ -38,16 +40,7 @@ namespace klb::gui {
 
 namespace {
 
-const QColor kRosso(255, 0, 0);
-const QColor kGiallo(255, 255, 0);
-const QColor kPesca(255, 224, 192);    // C0E0FF
-const QColor kCeleste(192, 255, 255);  // FFFFC0
-const QColor kVerde(192, 255, 192);    // C0FFC0
-const QColor kCiano(128, 255, 255);    // FFFF80, columns from a reduced system
-const QColor kRosa(255, 192, 192);     // C0C0FF, any other system
-const QColor kBloccato(255, 255, 128);
-
-QString q(const std::string& s) { return QString::fromStdString(s); }
+const QColor kBloccato = kGialloChiaro;
 
 QPixmap iconaTutti(bool pieni) {
     QPixmap pm(18, 18);
@@ -252,11 +245,11 @@ void ForecastWindow::costruisci() {
         {6, "Capogiochi:", kPesca, nullptr},
         {1, "Col.  integrali", kCeleste, nullptr},
         {4, "Col. condizionate", kPesca, nullptr},
-        {3, "Col. ridotte", kVerde, nullptr},
+        {3, "Col. ridotte", kVerdino, nullptr},
         {5, "Col. Eliminate", kCeleste, nullptr},
         {2, "Lire, Euro", kPesca, nullptr},
-        {7, "Gar.", kVerde, nullptr},
-        {10, "Su.", kVerde, nullptr},
+        {7, "Gar.", kVerdino, nullptr},
+        {10, "Su.", kVerdino, nullptr},
         {8, "Fatt. Riduz.", kCeleste, "  Numero di colonne scartate per ogni una Accettata  "},
         {9, "Col. Rappr.", kCeleste, "  Numero di colonne rappresentate sul sistema ridotto  "},
     };
@@ -538,7 +531,7 @@ void ForecastWindow::aggiornaPronostico() {
     if (sys.ColonneCaricate > 0) labba_[2]->setText(q(c.costo));
     {
         QPalette pal = labba_[3]->palette();
-        pal.setColor(QPalette::Window, c.ridottoColorato ? kCiano : kRosa);
+        pal.setColor(QPalette::Window, c.ridottoColorato ? kCianoChiaro : kRosa);
         labba_[3]->setPalette(pal);
     }
     {
@@ -845,7 +838,7 @@ void ForecastWindow::mostraFrequenzaNumeri() {
     std::string errore;
     auto draws = leggiArchivioLavoro(s_.dati, &errore);
     if (!draws) {
-        Avviso(this, 113, "Frequenza Numeri:", {}, q(errore));
+        Avviso(this, StileAvviso::Ok, "Frequenza Numeri:", {}, q(errore));
         return;
     }
     freq_->setFilling(true);

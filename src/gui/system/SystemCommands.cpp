@@ -17,6 +17,7 @@
 #include "gui/common/FileDialogs.h"
 #include "gui/common/MainCommands.h"
 #include "gui/common/MainFrame.h"
+#include "gui/common/TextConversion.h"
 #include "gui/system/ColumnCancelWindow.h"
 #include "gui/system/ConfrontaColonneDialog.h"
 #include "gui/system/ForecastWindow.h"
@@ -28,7 +29,6 @@
 namespace klb::gui {
 
 namespace {
-QString q(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
 
 EsitoSistema salvaConAnnulla(MainFrame& w, const std::string& nome,
@@ -83,9 +83,9 @@ bool salvaSistemaConAvviso(MainFrame& w) {
     if (e.ok) return true;
     if (e.annullato) return false;
     if (!e.avviso[0].empty())
-        Avviso(&w, 114, "Avviso:", q(e.avviso[0]), q(e.avviso[1]), q(e.avviso[2]), q(e.avviso[3]));
+        Avviso(&w, StileAvviso::OkManomesso, "Avviso:", q(e.avviso[0]), q(e.avviso[1]), q(e.avviso[2]), q(e.avviso[3]));
     else
-        Avviso(&w, 113, "Salvataggio non riuscito:", {}, q(e.errore), {}, {});
+        Avviso(&w, StileAvviso::Ok, "Salvataggio non riuscito:", {}, q(e.errore), {}, {});
     return false;
 }
 
@@ -109,14 +109,14 @@ bool apriSistemaConAvviso(MainFrame& w, const std::string& nome, bool versionePr
         versionePrecedente ? VersioneDefinizione::Precedente : VersioneDefinizione::Corrente);
     if (!e.ok) {
         if (!e.annullato)
-            Avviso(&w, 114, "Avviso:", q(e.avviso[0]), q(e.avviso[1]), q(e.avviso[2]),
+            Avviso(&w, StileAvviso::OkManomesso, "Avviso:", q(e.avviso[0]), q(e.avviso[1]), q(e.avviso[2]),
                    q(e.avviso[3]));
         return false;
     }
     aggiornaDopoCambioSistema(w);
     // An interrupted earlier save was undone: say so.
     if (!e.avviso[0].empty())
-        Avviso(&w, 113, q(e.titolo), q(e.avviso[0]), q(e.avviso[1]), q(e.avviso[2]), q(e.avviso[3]));
+        Avviso(&w, StileAvviso::Ok, q(e.titolo), q(e.avviso[0]), q(e.avviso[1]), q(e.avviso[2]), q(e.avviso[3]));
     return true;
 }
 
@@ -127,7 +127,7 @@ void esportaColonneDaMenu(MainFrame& w) {
     if (path.isEmpty()) return;
     EsitoTesto e = esportaColonneTesto(s, path.toStdString());
     if (!e.ok)
-        Avviso(&w, 113, q(e.titolo), q(e.avviso[0]), q(e.avviso[1]), q(e.avviso[2]),
+        Avviso(&w, StileAvviso::Ok, q(e.titolo), q(e.avviso[0]), q(e.avviso[1]), q(e.avviso[2]),
                q(e.avviso[3]));
 }
 
@@ -151,7 +151,7 @@ bool salvaColNomeDaMenu(MainFrame& w, const std::function<QString(const QString&
                 : NameDialog::chiedi(s.impostazioni, q(vecchio), &w).value_or(QString()))
             .toStdString();
     if (nome == "archivio") {
-        Avviso(&w, 114, "Avviso:", {}, "Non e possibile salvare un sistema col nome ''archivio''",
+        Avviso(&w, StileAvviso::OkManomesso, "Avviso:", {}, "Non e possibile salvare un sistema col nome ''archivio''",
                "Cambiare nome a questo sistema.. grazie!!", {});
         return false;
     }
@@ -162,8 +162,8 @@ bool salvaColNomeDaMenu(MainFrame& w, const std::function<QString(const QString&
         std::error_code ec;
         if (std::filesystem::is_regular_file(s.dati.resolve("klb\\" + nome + ".qdf"), ec)) {
             const QString cna = q(nome) + ".cna";
-            if (Avviso(&w, 100, "Nome sistema = " + cna, {}, "File gia esistente  = " + cna,
-                       "Sostituire il file?", {}) != 1)
+            if (Avviso(&w, StileAvviso::SiNo, "Nome sistema = " + cna, {}, "File gia esistente  = " + cna,
+                       "Sostituire il file?", {}) != Bottone::Si)
                 return false;
         }
     }
@@ -173,10 +173,10 @@ bool salvaColNomeDaMenu(MainFrame& w, const std::function<QString(const QString&
     if (!e.ok) {
         if (e.annullato) return false;
         if (!e.avviso[0].empty())
-            Avviso(&w, 114, "Avviso:", q(e.avviso[0]), q(e.avviso[1]), q(e.avviso[2]),
+            Avviso(&w, StileAvviso::OkManomesso, "Avviso:", q(e.avviso[0]), q(e.avviso[1]), q(e.avviso[2]),
                    q(e.avviso[3]));
         else
-            Avviso(&w, 113, "Salvataggio non riuscito:", {}, q(e.errore), {}, {});
+            Avviso(&w, StileAvviso::Ok, "Salvataggio non riuscito:", {}, q(e.errore), {}, {});
         return false;
     }
     w.aggiornaCapitolo();

@@ -120,10 +120,10 @@ void SystemManagerDialog::apri() {
     const std::string nome = nomeSelezionato().toStdString();
     if (nome.empty()) return;
     if (nome == "archivio") {
-        const int r = Avviso(this, 101, "Avviso:", "La copia dell'archivio può essere caricato",
+        const RispostaAvviso r = Avviso(this, StileAvviso::SiAnnullaNonVisualizzare, "Avviso:", "La copia dell'archivio può essere caricato",
                              "solo nella modalità ''Rielabora Sistema''",
                              "Caricare la copia dell'archivio in modalità ''Rielabora Sistema''?");
-        if (r % 10 == 2) return;
+        if (r == Bottone::Annulla) return;
         checkRical_->setChecked(true);
     }
     const int r = grid_->currentRow();
@@ -193,7 +193,7 @@ void SystemManagerDialog::fineApertura(const std::string& errore) {
     if (!errore.empty()) {
         // Title, then up to four lines, separated by line feeds.
         const QStringList l = QString::fromStdString(errore).split('\n');
-        Avviso(this, 114, l.value(0), l.value(1), l.value(2), l.value(3), l.value(4));
+        Avviso(this, StileAvviso::OkManomesso, l.value(0), l.value(1), l.value(2), l.value(3), l.value(4));
     }
     if (pronostico_) pronostico_->aggiornaPronostico();
     emit sistemaAperto(errore.empty());
@@ -211,17 +211,17 @@ void SystemManagerDialog::elimina() {
     if (watcher_.isRunning()) return;
     const QString nome = nomeSelezionato();
     if (nome.isEmpty()) return;
-    const int r =
-        Avviso(this, 104, "Elimina sistema  = " + nome, {}, "Eliminare questo sistema = " + nome);
-    if (r % 10 == 2) return;
+    const RispostaAvviso r =
+        Avviso(this, StileAvviso::SiAnnullaPericolo, "Elimina sistema  = " + nome, {}, "Eliminare questo sistema = " + nome);
+    if (r == Bottone::Annulla) return;
     Sounds::suonoCestino(s_.dati);
     const std::string n = nome.toStdString();
     eliminaSistema(s_.dati, n);
     if (haSchedaPartecipanti(s_.dati, n)) {
-        const int a =
-            Avviso(this, 103, "Scheda Partecipanti:", "Il sistema che si a eliminato a una scheda",
+        const RispostaAvviso a =
+            Avviso(this, StileAvviso::SiNoPericolo, "Scheda Partecipanti:", "Il sistema che si a eliminato a una scheda",
                    "con partecipanti inseriti.", "Si vuole eliminare anche la scheda..?");
-        if (a % 10 == 1) eliminaSchedaPartecipanti(s_.dati, n);
+        if (a == Bottone::Si) eliminaSchedaPartecipanti(s_.dati, n);
     }
     rimuoviRigaSelezionata();
     aggiornaLarghezza();

@@ -15,6 +15,7 @@
 #include "gui/common/AvvisoDialog.h"
 #include "gui/common/JobRunner.h"
 #include "gui/common/MainFrame.h"
+#include "gui/common/TextConversion.h"
 #include "gui/common/WindowPlacement.h"
 #include "gui/system/ChooserDialog.h"
 #include "gui/system/NameDialog.h"
@@ -26,10 +27,8 @@ namespace {
 
 constexpr int kPosizione = 17;  // vrel\quadri.csv pair of this window
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
-
 void avviso(QWidget* w, const AvvisoSistemi& a) {
-    Avviso(w, 113, q(a.titolo), q(a.righe[0]), q(a.righe[1]), q(a.righe[2]), q(a.righe[3]));
+    Avviso(w, StileAvviso::Ok, q(a.titolo), q(a.righe[0]), q(a.righe[1]), q(a.righe[2]), q(a.righe[3]));
 }
 
 }  // namespace
@@ -144,10 +143,10 @@ void UnisciColonneDialog::scegliSistema(int quale) {
     if (combina::uguali(nome, sis.NomeSistema) &&
         (sis.SistemaModificato == 1 ||
          (s.impostazioni.SalvaColonneConSistema == 0 && sis.ColonneSviluppate))) {
-        const int r = Avviso(this, 102, "Unisci sistemi:", "Il sistema in corso e stato modificato,",
+        const RispostaAvviso r = Avviso(this, StileAvviso::SiNo, "Unisci sistemi:", "Il sistema in corso e stato modificato,",
                              "per poter procedere all'unione di questo sistema",
                              "bisogna salvare prima le combinazioni,", "procedere al salvataggio?");
-        if (r == 1) {
+        if (r == Bottone::Si) {
             // Saved with its developed columns, whatever the option says.
             const std::int32_t prima = s.impostazioni.SalvaColonneConSistema;
             s.impostazioni.SalvaColonneConSistema = 1;
@@ -155,7 +154,7 @@ void UnisciColonneDialog::scegliSistema(int quale) {
             s.impostazioni.SalvaColonneConSistema = prima;
             if (!salvato) return;
             sis.ColonneSviluppate = false;
-        } else if (r == 2) {
+        } else if (r == Bottone::No) {
             if (quale == 0) return;
             azzeraUnione();
         }
@@ -189,7 +188,7 @@ void UnisciColonneDialog::azzeraUnione() {
 void UnisciColonneDialog::salvaEUnisci() {
     if (inCorso()) return;
     if (nomi_[0].empty() || nomi_[1].empty() || combina::uguali(nomi_[0], nomi_[1])) {
-        Avviso(this, 113, "Unisci sistemi:", "", "Apri prima i sistemi da voler unire",
+        Avviso(this, StileAvviso::Ok, "Unisci sistemi:", "", "Apri prima i sistemi da voler unire",
                "non aprire due volte lo stesso sistema!");
         if (combina::uguali(nomi_[0], nomi_[1])) azzeraUnione();
         return;
@@ -207,10 +206,10 @@ void UnisciColonneDialog::salvaEUnisci() {
         }
         if (sistemaSalvatoEsiste(s.dati, unito)) {
             const QString f = q(unito) + ".cna";
-            const int r = Avviso(this, 120, "Nome sistema = " + f, "", "File gia esistente  = " + f,
+            const RispostaAvviso r = Avviso(this, StileAvviso::SiNoAnnulla, "Nome sistema = " + f, "", "File gia esistente  = " + f,
                                  "sostituire il file?");
-            if (r == 2) continue;
-            if (r != 1) return;
+            if (r == Bottone::No) continue;
+            if (r != Bottone::Si) return;
         }
         unito_ = unito;
         break;

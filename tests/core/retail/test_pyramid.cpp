@@ -235,7 +235,7 @@ TEST(Piramide, ColumnsRefused) {
     ColonnePiramide c = calcolaColonnePiramide(adatti.front(), stati, d.root());
     EXPECT_FALSE(c.ok);
     EXPECT_EQ(c.titolo, "Ridotto manomesso:");
-    EXPECT_EQ(c.stile, 114);
+    EXPECT_TRUE(c.manomesso);
     EXPECT_EQ(c.righe.back(), "Nome ridotto = " + adatti.front().substr(0, 13));
     EXPECT_TRUE(c.colonne.empty());
 

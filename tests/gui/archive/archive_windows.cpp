@@ -36,12 +36,12 @@ void installaArchivio(Sessione& s) {
 
 struct Messaggi {
     QStringList titoli;
-    int risposta = 1;
+    gui::Bottone risposta = gui::Bottone::Si;
     template <class W>
     void aggancia(W& w) {
-        w.avviso = [this](int, const QString& t, auto&&...) {
+        w.avviso = [this](gui::StileAvviso, const QString& t, auto&&...) {
             titoli << t;
-            return risposta;
+            return gui::RispostaAvviso{risposta};
         };
     }
 };

@@ -1,5 +1,7 @@
 #include <QAction>
 #include <QCheckBox>
+#include <QImage>
+#include <QLabel>
 #include <QMdiArea>
 #include <QPushButton>
 #include <QStatusBar>
@@ -51,51 +53,133 @@ private slots:
         QCOMPARE(g.s->sistema.SistemaModificato, 0);
     }
 
+    // Every style against the box it has always shown: the buttons on
+    // screen, the middle caption, the default button, what Esc answers, the
+    // check box and the icon.
     void avvisoStyles_data() {
         QTest::addColumn<int>("style");
-        QTest::addColumn<int>("press");  // button number, 0 = Esc
-        QTest::addColumn<bool>("tick");
-        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("buttons");  // visible buttons from the left, '-' hidden
         QTest::addColumn<QString>("caption2");
-        QTest::newRow("100 yes") << 100 << 1 << false << 1 << "No";
-        QTest::newRow("100 esc") << 100 << 0 << false << 2 << "No";
-        QTest::newRow("101 tick yes") << 101 << 1 << true << 11 << "Annulla";
-        QTest::newRow("102 no") << 102 << 2 << false << 2 << "No";
-        QTest::newRow("103 esc") << 103 << 0 << false << 2 << "No";
-        QTest::newRow("104 annulla") << 104 << 2 << false << 2 << "Annulla";
-        QTest::newRow("105 yes") << 105 << 1 << false << 1 << "Annulla";
-        QTest::newRow("106 esc") << 106 << 0 << false << 2 << "No";
-        QTest::newRow("112 tick ok") << 112 << 2 << true << 12 << "OK";
-        QTest::newRow("113 esc") << 113 << 0 << false << 2 << "OK";
-        QTest::newRow("114 ok") << 114 << 2 << false << 2 << "OK";
-        QTest::newRow("120 annulla") << 120 << 3 << false << 3 << "No";
-        QTest::newRow("120 esc") << 120 << 0 << false << 3 << "No";
-        QTest::newRow("999 esc keeps code") << 999 << 0 << false << 999 << "No";
+        QTest::addColumn<int>("focus");
+        QTest::addColumn<int>("esc");  // the Bottone Esc answers
+        QTest::addColumn<bool>("check");
+        QTest::addColumn<QString>("icon");
+        using S = StileAvviso;
+        using B = Bottone;
+        auto row = [](const char* name, S s, const char* buttons, const char* caption2, int focus,
+                      B esc, bool check, const char* icon) {
+            QTest::newRow(name) << static_cast<int>(s) << buttons << caption2 << focus
+                                << static_cast<int>(esc) << check << icon;
+        };
+        row("SiNo", S::SiNo, "12-", "No", 1, B::No, false, "domanda");
+        row("SiAnnullaNonVisualizzare", S::SiAnnullaNonVisualizzare, "12-", "Annulla", 1,
+            B::Annulla, true, "domanda");
+        row("SiNoPericolo", S::SiNoPericolo, "12-", "No", 1, B::No, false, "pericolo");
+        row("SiAnnullaPericolo", S::SiAnnullaPericolo, "12-", "Annulla", 1, B::Annulla, false,
+            "pericolo");
+        row("SiAnnullaAttenzione", S::SiAnnullaAttenzione, "12-", "Annulla", 1, B::Annulla, false,
+            "attenzione");
+        row("SiNoPredefinitoNo", S::SiNoPredefinitoNo, "12-", "No", 2, B::No, false, "domanda");
+        row("OkNonVisualizzare", S::OkNonVisualizzare, "-2-", "OK", 2, B::Ok, true, "domanda");
+        row("Ok", S::Ok, "-2-", "OK", 2, B::Ok, false, "domanda");
+        row("OkManomesso", S::OkManomesso, "-2-", "OK", 2, B::Ok, false, "pericolo");
+        row("SiNoAnnulla", S::SiNoAnnulla, "123", "No", 1, B::Annulla, false, "domanda");
     }
 
     void avvisoStyles() {
         QFETCH(int, style);
+        QFETCH(QString, buttons);
+        QFETCH(QString, caption2);
+        QFETCH(int, focus);
+        QFETCH(int, esc);
+        QFETCH(bool, check);
+        QFETCH(QString, icon);
+        AvvisoDialog box;
+        RispostaAvviso r;
+        // The checks run in a lambda of their own so that a failed one still
+        // lets Esc close the box.
+        auto inspect = [&] {
+            QString seen;
+            for (int i = 1; i <= 3; ++i)
+                seen += box.bottone(i)->isVisible() ? QChar('0' + i) : QChar('-');
+            QCOMPARE(seen, buttons);
+            QCOMPARE(box.bottone(1)->text(), QString::fromUtf8("Sì"));
+            QCOMPARE(box.bottone(2)->text(), caption2);
+            QCOMPARE(box.bottone(3)->text(), QString("Annulla"));
+            for (int i = 1; i <= 3; ++i) QCOMPARE(box.bottone(i)->isDefault(), i == focus);
+            QCOMPARE(box.casella()->isVisible(), check);
+            QVERIFY(box.icona()->isVisible());
+            // One pixel that only the expected picture paints in its colour.
+            const QImage img = box.icona()->pixmap().toImage();
+            if (icon == "domanda") QCOMPARE(img.pixelColor(4, 16), QColor(255, 220, 0));
+            if (icon == "attenzione") QCOMPARE(img.pixelColor(8, 28), QColor(220, 0, 0));
+            if (icon == "pericolo") QCOMPARE(img.pixelColor(16, 17), QColor(Qt::white));
+        };
+        QTimer::singleShot(0, &box, [&] {
+            inspect();
+            QTest::keyClick(&box, Qt::Key_Escape);
+        });
+        r = box.mostra(static_cast<StileAvviso>(style), "Titolo:", "uno", "", "tre", "");
+        QCOMPARE(static_cast<int>(r.bottone), esc);
+        QVERIFY(!r.nonVisualizzare);
+        const bool manomesso = static_cast<StileAvviso>(style) == StileAvviso::OkManomesso;
+        QCOMPARE(box.windowTitle(), manomesso ? QString("Ridotto manomesso:") : QString("Titolo:"));
+    }
+
+    // The answer names the caption pressed; the tick counts only where the
+    // box offers the check box.
+    void avvisoAnswers_data() {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<int>("press");  // button on screen, 0 = Esc
+        QTest::addColumn<bool>("tick");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("ticked");
+        using S = StileAvviso;
+        using B = Bottone;
+        auto row = [](const char* name, S s, int press, bool tick, B answer, bool ticked) {
+            QTest::newRow(name) << static_cast<int>(s) << press << tick << static_cast<int>(answer)
+                                << ticked;
+        };
+        row("SiNo si", S::SiNo, 1, false, B::Si, false);
+        row("SiNo no", S::SiNo, 2, false, B::No, false);
+        row("SiAnnullaNonVisualizzare tick si", S::SiAnnullaNonVisualizzare, 1, true, B::Si, true);
+        row("SiAnnullaNonVisualizzare tick esc", S::SiAnnullaNonVisualizzare, 0, true, B::Annulla,
+            true);
+        row("SiAnnullaPericolo annulla", S::SiAnnullaPericolo, 2, false, B::Annulla, false);
+        row("SiAnnullaAttenzione si", S::SiAnnullaAttenzione, 1, false, B::Si, false);
+        row("OkNonVisualizzare tick ok", S::OkNonVisualizzare, 2, true, B::Ok, true);
+        row("Ok with a hidden tick", S::Ok, 2, true, B::Ok, false);
+        row("SiNoAnnulla no", S::SiNoAnnulla, 2, false, B::No, false);
+        row("SiNoAnnulla annulla", S::SiNoAnnulla, 3, false, B::Annulla, false);
+        row("unknown style: no button", static_cast<S>(99), 0, false, B::Nessuno, false);
+    }
+
+    void avvisoAnswers() {
+        QFETCH(int, style);
         QFETCH(int, press);
         QFETCH(bool, tick);
         QFETCH(int, answer);
-        QFETCH(QString, caption2);
+        QFETCH(bool, ticked);
         AvvisoDialog box;
         QTimer::singleShot(0, &box, [&] {
-            QCOMPARE(box.bottone(2)->text(), caption2);
             if (tick) box.casella()->setChecked(true);
             if (press == 0) QTest::keyClick(&box, Qt::Key_Escape);
             else box.bottone(press)->click();
         });
-        QCOMPARE(box.mostra(style, "Titolo:", "uno", "", "tre", ""), answer);
-        if (style == 114) QCOMPARE(box.windowTitle(), QString("Ridotto manomesso:"));
+        const RispostaAvviso r =
+            box.mostra(static_cast<StileAvviso>(style), "Titolo:", "uno", "", "tre", "");
+        QCOMPARE(static_cast<int>(r.bottone), answer);
+        QCOMPARE(r.nonVisualizzare, ticked);
+        QCOMPARE(static_cast<int>(box.risposta().bottone), answer);
     }
 
     void avvisoEnterPressesFocusButton() {
         AvvisoDialog box;
         QTimer::singleShot(0, &box, [&] { QTest::keyClick(&box, Qt::Key_Return); });
-        QCOMPARE(box.mostra(106, "Numeri casuali:", "", "", "?", ""), 2);  // focus on "No"
+        QVERIFY(box.mostra(StileAvviso::SiNoPredefinitoNo, "Numeri casuali:", "", "", "?", "") ==
+                Bottone::No);  // focus on "No"
         QTimer::singleShot(0, &box, [&] { QTest::keyClick(&box, Qt::Key_Return); });
-        QCOMPARE(box.mostra(100, "t", "", "", "?", ""), 1);
+        QVERIFY(box.mostra(StileAvviso::SiNo, "t", "", "", "?", "") == Bottone::Si);
     }
 
     void aboutBoxWaitMode() {
