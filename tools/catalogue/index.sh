@@ -30,7 +30,7 @@ for m in $methods; do
 done >"$searches"
 
 write() {
-    awk -v methods="$methods" '
+    awk '
     BEGIN { FS = "\t" }
     FILENAME == ARGV[1] { source[$1] = $2; next }
 
