@@ -176,6 +176,10 @@ LetturaEstrazioni leggiEstrazioni(const std::filesystem::path& file,
     return r;
 }
 
+LetturaEstrazioni leggiSelezione(const DataRoot& root) {
+    return leggiEstrazioni(root.resolve(kFileSelezione), kFileSelezione);
+}
+
 std::array<std::string, 5> celleDaRiga(std::string_view line) {
     return {fit(caratteri(line, 20, 10), 10), fit(caratteri(line, 1, 17), 17),
             fit(caratteri(line, 18, 2), 2), fit(caratteri(line, 30, 2), 2),
@@ -269,6 +273,18 @@ EsitoSalvaArchivio salvaArchivio(const DataRoot& root, const GrigliaArchivio& g,
     }
     if (!convertiArchivioInSistema(root, &err)) say(err);
     return EsitoSalvaArchivio::Salvato;
+}
+
+std::filesystem::path fileArchivio(const DataRoot& root) { return root.resolve(kFileArchivio); }
+
+std::vector<std::string> righeArchivio(const DataRoot& root) {
+    return readTextLines(fileArchivio(root)).value_or(std::vector<std::string>{});
+}
+
+std::filesystem::path fileSelezione(const DataRoot& root) { return root.resolve(kFileSelezione); }
+
+LetturaEstrazioni leggiSelezione(const DataRoot& root) {
+    return leggiEstrazioni(fileSelezione(root), kFileSelezione);
 }
 
 }  // namespace klb

@@ -1,5 +1,7 @@
 #include "core/filter_windows/quadri_sheet.h"
 
+#include "core/system/system_state.h"
+
 #include <algorithm>
 
 #include "core/base/textfile.h"
@@ -120,6 +122,17 @@ void scegliLimite(QuadriAndOr& q, int quadro, int lista, int valore) {
     const int partner = lista ^ 1;
     std::int16_t& p = cella(q, quadro, partner);
     if (lista % 2 == 0 ? p < v : p > v) p = v;
+}
+
+void accettaQuadriOr(QuadriAndOr& q, SistemaCorrente& sistema, int c, bool accettato) {
+    if (c < 0 || c > kMaxQuadri) return;
+    q.QuadriOrAccettati[static_cast<std::size_t>(c)] = accettato ? 1 : 0;
+    sistema.SistemaModificato = 1;
+}
+
+void commutaQuadriOr(QuadriAndOr& q, SistemaCorrente& sistema, int c) {
+    if (c < 0 || c > kMaxQuadri) return;
+    accettaQuadriOr(q, sistema, c, q.QuadriOrAccettati[static_cast<std::size_t>(c)] != 1);
 }
 
 }  // namespace klb

@@ -139,6 +139,15 @@ std::array<double, 2> dimensionaFotoPiramide(double larghezza, double altezza) {
     return {w, h};
 }
 
+std::filesystem::path fileFoto(const DataRoot& root, const std::string& cartella,
+                               const std::string& nome) {
+    return root.resolve("immagini\\" + cartella + nome);
+}
+
+std::filesystem::path fileLineaSchedina(const DataRoot& root, int i) {
+    return root.resolve(i == 0 ? "vrel\\Na_line20.gif" : "vrel\\Na_line2.gif");
+}
+
 std::vector<std::string> elencaFoto(const DataRoot& root, const std::string& cartella) {
     std::vector<std::string> tutti;
     std::error_code ec;

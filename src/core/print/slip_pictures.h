@@ -7,6 +7,7 @@
 // sized on a slip and how the picture of the next slip is chosen.
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,11 @@ bool scriviCartac(const DataRoot& root, const std::string& cartella, const Impos
 // those ending in "gif" or "bmp" with names of at most 20 characters, in
 // lower case.
 std::vector<std::string> elencaFoto(const DataRoot& root, const std::string& cartella);
+// The file of picture `nome` of a category folder (`cartellaCategoria`).
+std::filesystem::path fileFoto(const DataRoot& root, const std::string& cartella,
+                               const std::string& nome);
+// The two rules drawn on the slips, vrel\Na_line20.gif (0) and vrel\Na_line2.gif (1).
+std::filesystem::path fileLineaSchedina(const DataRoot& root, int i);
 
 // The size of a picture on the slip, in twips, from its own size: enlarged
 // by tenths up to 2940 high, reduced by twentieths down to 3175, narrowed by

@@ -542,6 +542,24 @@ std::filesystem::path trovaSchema(const DataRoot& dati, const std::string& nome)
     return trovato.empty() ? filePiramide(dati, nome) : trovato;
 }
 
+bool schemaEsiste(const DataRoot& dati, const std::string& nome) {
+    std::error_code ec;
+    return std::filesystem::exists(trovaSchema(dati, nome), ec);
+}
+
+bool salvaSchemaPiramide(const DataRoot& dati, const std::string& nome, const SchemaPiramide& s,
+                         std::string* errore) {
+    return salvaPsc(trovaSchema(dati, nome), s, errore);
+}
+
+std::string eliminaSchema(const DataRoot& dati, const std::string& nome) {
+    std::error_code ec;
+    const auto file = trovaSchema(dati, nome);
+    if (std::filesystem::exists(file, ec) && !std::filesystem::remove(file, ec))
+        return ec.message();
+    return {};
+}
+
 std::string nuovoNomePiramide(const DataRoot& dati) {
     std::error_code ec;
     for (int n = 0;; ++n) {
@@ -610,6 +628,10 @@ ColonnePiramide calcolaColonnePiramide(const std::string& codice, const StatiNum
     }
     r.colonne.clear();
     return r;
+}
+
+int garanziaCodice(const std::string& codice) {
+    return static_cast<int>(valoreTesto(caratteri(codice, 9, 9)));
 }
 
 }  // namespace klb::retail

@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QTimer>
 
+#include "core/archive/archive_file.h"
 #include "core/archive/backup.h"
 #include "core/session/session.h"
 #include "gui/archive/RicercaWindow.h"
@@ -30,7 +31,7 @@ void eseguiBackup(QWidget* parent, Sessione& s, const QString& cartella) {
         return;
     }
     Avviso(parent, StileAvviso::Ok, "Copia:", {},
-           "Copia effettuata con successo:", QDir(cartella).filePath("Archivio.cna"));
+           "Copia effettuata con successo:", q(testoCopiaArchivio(cartella.toStdString())));
 }
 
 void eseguiRipristino(QWidget* parent, Sessione& s, const QString& file) {
@@ -38,7 +39,7 @@ void eseguiRipristino(QWidget* parent, Sessione& s, const QString& file) {
     switch (ripristinaArchivio(s.dati, file.toStdString(), s.archivio, &err)) {
         case EsitoRipristino::Ripristinato:
             Avviso(parent, StileAvviso::Ok, "Ripristico:", {},
-                   "Ripristino effettuato con successo:", q(s.dati.resolve(kFileArchivio).string()),
+                   "Ripristino effettuato con successo:", q(fileArchivio(s.dati).string()),
                    q(err));
             segnalaErroreScansione(parent, s);
             break;

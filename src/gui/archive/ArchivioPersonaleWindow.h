@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/archive/personal_archives.h"
+#include "gui/archive/ArchivioPersonaleWindowForm.h"
 #include "gui/common/AvvisoDialog.h"
 
 class QComboBox;
@@ -43,10 +44,10 @@ public:
 
     const std::string& nomeArchivio() const { return nome_; }
     const std::vector<bool>& selezionate() const { return selezionate_; }
-    GridWidget* griglia() const { return griglia_; }
-    GridWidget* grigliaCondizioni() const { return condizioni_; }
-    QPushButton* bottoneSalva() const { return salva_; }
-    QComboBox* archivi() const { return archivi_; }
+    GridWidget* griglia() const { return ui_.griglia; }
+    GridWidget* grigliaCondizioni() const { return ui_.condizioni; }
+    QPushButton* bottoneSalva() const { return ui_.salva; }
+    QComboBox* archivi() const { return ui_.archivi; }
 
 protected:
     void done(int r) override;
@@ -63,10 +64,7 @@ private:
     std::vector<RigaPersonale> righe_;
     std::vector<bool> selezionate_;
     CondizioniPersonali scelte_{};
-    GridWidget* griglia_ = nullptr;
-    GridWidget* condizioni_ = nullptr;
-    QComboBox* archivi_ = nullptr;
-    QPushButton* salva_ = nullptr;
+    ArchivioPersonaleWindowForm ui_;
     bool trascinato_ = false;
 };
 

@@ -11,7 +11,6 @@
 #include <QTextEdit>
 #include <QUrl>
 #include <QVBoxLayout>
-#include <filesystem>
 
 #include "core/archive/working_selection.h"
 #include "core/base/textfile.h"
@@ -93,9 +92,9 @@ DownloadDialog::DownloadDialog(MainFrame& w, QWidget* parent) : QDialog(parent),
 
     // The archive's last draw is where the published draws must continue.
     const DataRoot& root = w.sessione().dati;
-    if (auto lines = readTextLines(root.resolve(kFileArchivio))) archivio_ = *lines;
-    while (!archivio_.empty() && trim(archivio_.back()).empty()) archivio_.pop_back();
-    pronto_ = !archivio_.empty() && !trim(chiaveEstrazione(archivio_.back()).substr(0, 19)).empty();
+    auto locale = archivioPerCoda(righeArchivio(root));
+    archivio_ = std::move(locale.righe);
+    pronto_ = locale.pronta;
     if (!pronto_)
         Avviso(parent, StileAvviso::Ok, "Archivio:", {}, "Troppe colonne mancanti in Archivio",
                "Per scaricare da internet L'archivio", "prima reinstallare il Programma.");
@@ -117,7 +116,7 @@ void DownloadDialog::scarica() {
     const QUrl url(QString::fromStdString(indirizzoCompleto(sito.toStdString(), kPercorsoVersione)));
     http_->scarica(url, [this](const EsitoFetch& r) {
         if (r.ok) {
-            saveFileAtomically(w_.sessione().dati.resolve("vrel\\versione.kbb"), r.dati.toStdString());
+            salvaVersioneScaricata(w_.sessione().dati, r.dati.toStdString());
             const QString nota = QString::fromStdString(leggiNotaVersione(r.dati.toStdString()));
             if (!nota.isEmpty()) {
                 nota_->setPlainText(nota);
@@ -146,7 +145,7 @@ void DownloadDialog::scaricaCoda() {
             fine();
             return;
         }
-        saveFileAtomically(w_.sessione().dati.resolve("vrel\\cambiasn.kbb"), r.dati.toStdString());
+        salvaCodaScaricata(w_.sessione().dati, r.dati.toStdString());
         esito_ = unisciCoda(archivio_, r.dati.toStdString());
         switch (esito_.stato) {
             case EsitoUnione::Stato::NessunaNovita:
@@ -182,9 +181,7 @@ bool DownloadDialog::chiudi() {
     if (inCorso_) return false;  // closing waits for the download
     Sessione& s = w_.sessione();
     salvaPosizione(this, s.impostazioni, 75);
-    std::error_code ec;
-    std::filesystem::remove(s.dati.resolve("vrel\\cambiasn.kbb"), ec);
-    std::filesystem::remove(s.dati.resolve("vrel\\versione.kbb"), ec);
+    eliminaFileScaricati(s.dati);
     if (esito_.stato == EsitoUnione::Stato::Unito) {
         std::string errore;
         if (!installaArchivio(s.dati, esito_.righe, &errore)) {

@@ -60,7 +60,7 @@ void VersionDialog::controlla() {
     http_->scarica(url, [this](const EsitoFetch& r) {
         QString scaricata;
         if (r.ok) {
-            saveFileAtomically(w_.sessione().dati.resolve("vrel\\versione.kbb"), r.dati.toStdString());
+            salvaVersioneScaricata(w_.sessione().dati, r.dati.toStdString());
             scaricata = QString::fromStdString(primoElementoVersione(r.dati.toStdString()));
         } else {
             Avviso(this, StileAvviso::Ok, "Aggiornamento fallito", {}, "Non e stato possibile controllare se ci",

@@ -257,11 +257,10 @@ SorgenteImportDialog::SorgenteImportDialog(QWidget* parent) : QDialog(parent) {
 
 void SorgenteImportDialog::scegli(int i) { gruppo_->button(i)->setChecked(true); }
 
-QString SorgenteImportDialog::scelta() const {
-    if (result() != QDialog::Accepted) return {};
-    static const char* tag[] = {"Matrici", "Vincenti", "Sistemi", "File di Testo"};
+SorgenteImportDialog::Sorgente SorgenteImportDialog::scelta() const {
+    if (result() != QDialog::Accepted) return Nessuna;
     const int i = gruppo_->checkedId();
-    return i >= 0 && i < 4 ? tag[i] : QString();
+    return i >= Matrici && i <= FileTesto ? static_cast<Sorgente>(i) : Nessuna;
 }
 
 // --- manager of matrices and systems ---------------------------------------

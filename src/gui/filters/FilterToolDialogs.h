@@ -70,9 +70,11 @@ void riempiDistribuzione(GridWidget* g, const DistribuzioneFiltro& d);
 class SorgenteImportDialog : public QDialog {
     Q_OBJECT
 public:
+    // The options in the order they are listed.
+    enum Sorgente { Matrici = 0, Vincenti = 1, Sistemi = 2, FileTesto = 3, Nessuna = -1 };
     explicit SorgenteImportDialog(QWidget* parent = nullptr);
-    QString scelta() const;  // empty when cancelled
-    void scegli(int i);      // 0..3, as the options are listed
+    Sorgente scelta() const;  // Nessuna when cancelled
+    void scegli(int i);       // 0..3, as the options are listed
 
 private:
     QButtonGroup* gruppo_ = nullptr;

@@ -10,7 +10,6 @@
 #include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
-#include <filesystem>
 
 #include "core/base/datapaths.h"
 #include "core/session/session.h"
@@ -153,11 +152,8 @@ void PiramideApriDialog::elimina() {
     if (nome.empty()) return;
     if (Avviso(this, StileAvviso::SiNo, "Eliminare il sistema  = " + q(nome), {}, "Eliminare questo sistema = " + q(nome)) != Bottone::Si)
         return;
-    std::error_code ec;
-    const auto file = retail::trovaSchema(s_.dati, nome);
-    if (std::filesystem::exists(file, ec) && !std::filesystem::remove(file, ec)) {
-        Avviso(this, StileAvviso::Ok, "Errore:", {}, "Impossibile eliminare lo schema " + q(nome) + ".",
-               q(ec.message()));
+    if (const std::string e = retail::eliminaSchema(s_.dati, nome); !e.empty()) {
+        Avviso(this, StileAvviso::Ok, "Errore:", {}, "Impossibile eliminare lo schema " + q(nome) + ".", q(e));
         return;
     }
     Sounds::suonoCestino(s_.dati);

@@ -77,7 +77,7 @@ void inserisciRidottoPersonale(MainFrame& w, ForecastWindow& f) {
     const std::string nome = d.nomeOrigine;
     if (nome.empty()) return;
     const RidottoPersonale r =
-        leggiRidottoPersonale(s.dati.resolve("ridotti\\" + nome), s.sistema.StatoNumeriPronostico);
+        leggiRidottoPersonale(s.dati, nome, s.sistema.StatoNumeriPronostico);
     if (r.esito == EsitoInserimentoRidotto::Inesistente) {
         QMessageBox::warning(&w, kTitoloInesistente,
                              "Evidenziare nella finestra ''Pronostico''\n"
