@@ -176,10 +176,6 @@ LetturaEstrazioni leggiEstrazioni(const std::filesystem::path& file,
     return r;
 }
 
-LetturaEstrazioni leggiSelezione(const DataRoot& root) {
-    return leggiEstrazioni(root.resolve(kFileSelezione), kFileSelezione);
-}
-
 std::array<std::string, 5> celleDaRiga(std::string_view line) {
     return {fit(caratteri(line, 20, 10), 10), fit(caratteri(line, 1, 17), 17),
             fit(caratteri(line, 18, 2), 2), fit(caratteri(line, 30, 2), 2),
