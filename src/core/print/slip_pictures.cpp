@@ -107,6 +107,18 @@ bool scriviCartac(const DataRoot& root, const std::string& cartella, const Impos
     return writeTextLines(root.resolve("immagini\\" + cartella + "cartac.txt"), righe);
 }
 
+bool salvaImpostazioniFoto(const DataRoot& root, const std::string& cartella, const ImpostazioniFoto& f) {
+    std::error_code ec;
+    const bool cartellaEsiste = std::filesystem::is_directory(root.resolve("immagini\\" + cartella), ec);
+    bool ok = !cartellaEsiste || scriviCartac(root, cartella, f);
+    ok = scriviCartellaFoto(root, cartella) && ok;
+    return ok;
+}
+
+std::optional<std::string> leggiFoto(const DataRoot& root, const std::string& cartella, const std::string& nome) {
+    return readFileBytes(fileFoto(root, cartella, nome));
+}
+
 bool scriviCartpir(const DataRoot& root, const std::string& cartella, std::int32_t fotoScelta,
                    const std::array<std::string, kMassimoFoto + 1>& nomi) {
     // Only a category's folder: the name comes from a file the user may edit.

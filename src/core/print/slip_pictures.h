@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,14 @@ bool scriviCartellaFoto(const DataRoot& root, const std::string& cartella);
 bool leggiCartac(const DataRoot& root, const std::string& cartella, ImpostazioniFoto& f);
 // Writes the whole file (155 lines); false when it could not be written.
 bool scriviCartac(const DataRoot& root, const std::string& cartella, const ImpostazioniFoto& f);
+// Keeps a category's settings and makes it the current one: cartac.txt only
+// when the category's folder exists (one without it holds no pictures),
+// Cartella.txt always; false when a file could not be written.
+bool salvaImpostazioniFoto(const DataRoot& root, const std::string& cartella, const ImpostazioniFoto& f);
+
+// The bytes of the picture `nome` of a category's folder (nullopt when it
+// cannot be read).
+std::optional<std::string> leggiFoto(const DataRoot& root, const std::string& cartella, const std::string& nome);
 
 // `ElencaFoto`: the first 150 files of the folder in alphabetical order,
 // those ending in "gif" or "bmp" with names of at most 20 characters, in

@@ -208,7 +208,7 @@ private slots:
         QCOMPARE(n->cellBackground(1, 9), QColor());               // 20: not played, not marked
         QCOMPARE(n->cellBackground(0, 9), QColor(159, 159, 159));  // 10: played
         QCOMPARE(n->cellBackground(8, 9), QColor(255, 0, 0));
-        d.pron(1)->click();
+        d.ui().inserisci->click();
         QCOMPARE(d.lista().numero(), 3);
         QCOMPARE(d.lista().colonne[2], (Colonna{11, 12, 13, 14, 15, 90}));
         QVERIFY(d.modificata());
@@ -251,7 +251,7 @@ private slots:
             d.comando(ColonneSulVideoWindow::Inserisci);
             for (int x : {2, 3, 5, 7, 9, 10})
                 emit d.griglia90()->cellPressed((x - 1) / 10, (x - 1) % 10, Qt::LeftButton);
-            d.pron(1)->click();
+            d.ui().inserisci->click();
             attese = d.lista().colonne;
             QCOMPARE(attese.size(), std::size_t{4});
             test::rispondiAvviso(1);  // "Sì": kept in the current system
@@ -309,7 +309,7 @@ private slots:
         emit a->editingFinished();  // leaving "Alla:" lowers "Dalla:"
         QCOMPARE(da->text(), QString("5"));
         a->setText("9");
-        d.pron(6)->click();  // "Evidenzia": rows 5..9
+        d.ui().evidenzia->click();  // "Evidenzia": rows 5..9
         QCOMPARE(d.elenco()->selectionModel()->selectedRows().size(), 5);
         QCOMPARE(d.elenco()->currentIndex().row(), 4);
         d.close();
@@ -453,7 +453,7 @@ private slots:
         QVERIFY(job);
         QMetaObject::Connection c =
             connect(job, &JobRunner::progresso, &d, [&d](double, qint64, qint64, const QString& t) {
-                if (t.startsWith("4")) d.pron(3)->click();
+                if (t.startsWith("4")) d.ui().stop->click();
             });
         d.comando(ColonneSulVideoWindow::Vincite);
         // Events must flow while it runs, for the progress and the stop.
@@ -504,7 +504,7 @@ private slots:
         d.comando(ColonneSulVideoWindow::Spoglio);
         d.attendi();
         QCOMPARE(d.vista(), ColonneSulVideoWindow::Vista::Spoglio);
-        d.pron(0)->click();  // "Inser."
+        d.ui().inser->click();  // "Inser."
         d.attendi();
         int estratti = 0;
         for (int n = 1; n <= 90; ++n)

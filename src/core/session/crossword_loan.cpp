@@ -1,11 +1,15 @@
-#include "gui/crossword/PrestitoCruciverba.h"
+#include "core/session/crossword_loan.h"
 
+#include <algorithm>
 #include <utility>
 
+#include "core/crossword/editing.h"
+#include "core/crossword/guarantees.h"
 #include "core/crossword/line_systems.h"
+#include "core/crossword/scheme.h"
 #include "core/session/session.h"
 
-namespace klb::gui {
+namespace klb {
 
 PrestitoCruciverba::PrestitoCruciverba(Sessione& s) : s_(s), salvato_(s.sistema) {
     const StatoCruciverba& g = s.cruciverba;
@@ -36,4 +40,27 @@ PrestitoCruciverba::~PrestitoCruciverba() {
 RicevutaCruciverba::RicevutaCruciverba(StatoCruciverba& g) : g_(g) { g_.GaranzieCruciverba[6] = 1; }
 RicevutaCruciverba::~RicevutaCruciverba() { g_.GaranzieCruciverba[6] = 0; }
 
-}  // namespace klb::gui
+SistemaPrimaDelCruciverba apriCruciverba(Sessione& s) {
+    SistemaPrimaDelCruciverba prima{s.sistema.StatoNumeriPronostico, s.sistema.QuoteSistema};
+    StatoCruciverba& g = s.cruciverba;
+    if (g.GrigliaRighe < kMinLato || g.GrigliaColonne < kMinLato || g.GrigliaRighe > kMaxLato ||
+        g.GrigliaColonne > kMaxLato)
+        ridimensiona(g, std::max<int>(g.GrigliaRighe, kMinLato), std::max<int>(g.GrigliaColonne, kMinLato));
+    if (g.ModoCruciverba == 0) g.ModoCruciverba = modo::kGlobale;
+    leggiSelezioneCasuale(s.dati, g, s.sistema.QuoteSistema);
+    if (g.NomeSchemaCruciverba.empty()) {
+        g.NomeSchemaCruciverba = nuovoNomeSchema(s.dati);
+        azzeraSchema(g);
+    }
+    if (s.sistema.QuoteSistema == 0) s.sistema.QuoteSistema = 1;
+    return prima;
+}
+
+void chiudiCruciverba(Sessione& s, const SistemaPrimaDelCruciverba& prima) {
+    s.sistema.StatoNumeriPronostico = prima.pronostico;
+    s.cruciverba.GaranzieCruciverba[6] = 0;
+    scriviSelezioneCasuale(s.dati, s.cruciverba, s.sistema.QuoteSistema);
+    s.sistema.QuoteSistema = prima.quote;
+}
+
+}  // namespace klb
