@@ -31,6 +31,12 @@ else()
 endif()
 unset(CMAKE_REQUIRED_LINK_OPTIONS)
 
+# Line tables and function names (-g1) in place of full debug information in
+# the optimised build: backtraces, profiles and sanitizer reports keep their
+# file and line, and every file compiles in about a third less time. A Debug
+# build keeps full information for stepping through locals.
+add_compile_options($<$<CONFIG:RelWithDebInfo>:-g1>)
+
 # Precompiled headers, for the windows and the tests: only headers from
 # outside the project (the standard library, GoogleTest, Qt), so that no
 # change in the project rebuilds one. (The core's files gain little from one.)

@@ -77,7 +77,7 @@ int main(int argc, char** argv) {
     klb::catalogo::ImpostaCatalogoDistribuito(defaults / "catalogo");
     std::string error;
     if (!root.ensureLayout(defaults, &error)) {
-        klb::gui::Avviso(nullptr, 113, "Errore:", {}, QString::fromStdString(error));
+        klb::gui::Avviso(nullptr, klb::gui::StileAvviso::Ok, "Errore:", {}, QString::fromStdString(error));
         return 1;
     }
 
@@ -89,7 +89,7 @@ int main(int argc, char** argv) {
     if (klb::avvioSessione(sessione) == klb::EsitoAvvio::PocaMemoria) {
         wait.setAttesa(false);
         wait.close();
-        klb::gui::Avviso(nullptr, 113, "Poca memoria:", {}, "Memoria insufficiente per aprire",
+        klb::gui::Avviso(nullptr, klb::gui::StileAvviso::Ok, "Poca memoria:", {}, "Memoria insufficiente per aprire",
                          "l'applicazione.");
         return 1;
     }
@@ -105,7 +105,7 @@ int main(int argc, char** argv) {
         QString files;
         for (const std::string& f : sessione.salvataggiAnnullati)
             files += (files.isEmpty() ? "" : ", ") + QString::fromStdString(f);
-        klb::gui::Avviso(&w, 113, "Salvataggio interrotto:",
+        klb::gui::Avviso(&w, klb::gui::StileAvviso::Ok, "Salvataggio interrotto:",
                          "Un salvataggio non era stato completato.",
                          "Questi file sono tornati come erano prima:", files);
     }

@@ -26,18 +26,25 @@ cmake --build "$build" -j "${KLB_FUZZ_JOBS:-$(nproc)}" >/dev/null
 echo "fuzz targets built in ${SECONDS}s"
 SECONDS=0
 status=0
-for corpus in "$here"/corpus/*/; do
+# One target per job, side by side: each replays its seeds alone, and the
+# largest corpus no longer waits for all the others.
+replay_one() {
+  local corpus=$1 build=$2 name target
   name="$(basename "$corpus")"
   target="$build/fuzz_$name"
   if [ ! -x "$target" ]; then
-    echo "no target for seeds $name"; status=1; continue
+    echo "no target for seeds $name"; return 1
   fi
   if "$target" -runs=0 -artifact_prefix="$build/" "$corpus" >"$build/$name.log" 2>&1; then
     echo "fuzz_$name: $(ls "$corpus" | wc -l) inputs replayed"
   else
-    echo "fuzz_$name FAILED:"; tail -40 "$build/$name.log"; status=1
+    echo "fuzz_$name FAILED:"; tail -40 "$build/$name.log"; return 1
   fi
-done
+}
+export -f replay_one
+# The largest corpora first, so that the jobs end together.
+ls -d "$here"/corpus/*/ | while read -r c; do echo "$(du -s "$c" | cut -f1) $c"; done | sort -rn | cut -d' ' -f2- |
+  xargs -d '\n' -P "${KLB_FUZZ_JOBS:-$(nproc)}" -I{} bash -c 'replay_one "$1" "$2"' _ {} "$build" || status=1
 for target in "$build"/fuzz_*; do
   [ -x "$target" ] && [ -f "$target" ] || continue
   name="$(basename "$target")"; name="${name#fuzz_}"

@@ -1,10 +1,12 @@
 #pragma once
 // Helpers for the Qt tests: a session on a temporary data root, an answer
-// to the next message box, the pages of a printed PDF.
+// to the next message box, an action on the next modal window, the pages of a
+// printed PDF.
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMainWindow>
 #include <QPushButton>
@@ -13,10 +15,15 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTransform>
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "core/base/print_layout.h"
 #include "core/session/services.h"
 #include "core/session/session.h"
+#include "core/testutil.h"
 #include "gui/common/AvvisoDialog.h"
 #include "gui/common/ShippedData.h"
 #include "gui/conditions/ConditionOpener.h"
@@ -31,6 +38,15 @@ inline void salvaSchermata(QWidget& w, const char* nome) {
     if (!dir.isEmpty()) w.grab().save(QDir(QString::fromLocal8Bit(dir)).filePath(nome));
 }
 
+// With KLB_SCREENSHOTS set, a printed PDF is kept there to be looked at.
+inline void tieniPdf(const QString& pdf) {
+    const QByteArray d = qgetenv("KLB_SCREENSHOTS");
+    if (d.isEmpty()) return;
+    const QString dest = QDir(QString::fromLocal8Bit(d)).filePath(QFileInfo(pdf).fileName());
+    QFile::remove(dest);
+    QFile::copy(pdf, dest);
+}
+
 struct GuiSession {
     QTemporaryDir dir;
     std::unique_ptr<Sessione> s;
@@ -43,6 +59,37 @@ struct GuiSession {
         avvioSessione(*s, 60000000.0);
     }
 };
+
+// The data folder as a first start leaves it: the shipped defaults copied in
+// and the slip layout read, as the main window does.
+inline void cartellaNuova(Sessione& s) {
+    s.dati.ensureLayout(std::filesystem::path(KLB_SOURCE_DATA_DIR) / "defaults");
+    leggiLayoutStampa(s.dati, s.impostazioni.NomeTaratura, s.layoutStampa);
+}
+
+// The bytes of the data file `rel` (empty when it cannot be read).
+inline std::string contenuto(const Sessione& s, const std::string& rel) {
+    QFile f(QString::fromStdString(s.dati.resolve(rel).string()));
+    return f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : std::string();
+}
+
+// The draws `v` as the working selection, read whole, as a scan leaves it.
+inline void selezione(Sessione& s, std::vector<Estrazione> v) {
+    s.archivio.selezione = std::move(v);
+    s.archivio.NumColVincenti = static_cast<std::int32_t>(s.archivio.selezione.size());
+    s.archivio.erroreSelezione.clear();
+}
+
+// The number of cell (r, c) of the tests' crossword grids: distinct over 6 x 7.
+inline int numeroCella(int r, int c) { return (7 * r + 3 * c) % 90 + 1; }
+
+// The numbers in play in the forecast (fixed ones left out), ascending.
+inline std::vector<int> inGioco(const Sessione& s) {
+    std::vector<int> v;
+    for (int n = 1; n <= 90; ++n)
+        if (s.sistema.StatoNumeriPronostico[static_cast<std::size_t>(n)] == 1) v.push_back(n);
+    return v;
+}
 
 // Answers the next message box with its button `b` (1 "Sì", 2 "No"/OK, 3);
 // `testo` collects its lines, `titolo` takes its title. Polls until the box
@@ -70,18 +117,57 @@ inline void rispondiAvviso(int b, QString* testo = nullptr, QString* titolo = nu
     t->start(10);
 }
 
-// Runs `azione` on the first modal window of type T once it is up.
+// While alive, answers every program message box with its first button,
+// noting its title and its lines.
+struct Conferme {
+    QTimer timer;
+    QStringList titoli;
+    QString testi;  // the lines of every box answered, each followed by "|"
+    Conferme() {
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            if (auto* a = qobject_cast<gui::AvvisoDialog*>(QApplication::activeModalWidget())) {
+                titoli << a->windowTitle();
+                for (auto* l : a->findChildren<QLabel*>()) testi += l->text() + "|";
+                a->bottone(1)->click();
+            }
+        });
+        timer.start(20);
+    }
+};
+
+// What suModale does with the window once its action ran.
+enum class DopoAzione { lascia, chiudi };
+
+// Runs `azione` (on a T*) on the modal window of type T once it is up,
+// polling every 10 ms while events are processed; with DopoAzione::chiudi the
+// window is closed afterwards. With `tentativi` above 0 it gives up after as
+// many polls, so that a wait left over cannot act on a later window. The flag
+// it returns is set once the action ran.
 template <class T, class F>
-void allApertura(F azione) {
+std::shared_ptr<bool> suModale(F azione, DopoAzione dopo = DopoAzione::lascia, int tentativi = 0) {
+    auto fatto = std::make_shared<bool>(false);
     auto* t = new QTimer;
-    QObject::connect(t, &QTimer::timeout, [t, azione] {
+    auto fatti = std::make_shared<int>(0);
+    QObject::connect(t, &QTimer::timeout, [t, azione, dopo, tentativi, fatto, fatti] {
         auto* d = qobject_cast<T*>(QApplication::activeModalWidget());
-        if (!d) return;
+        if (!d) {
+            if (tentativi > 0 && ++*fatti > tentativi) t->deleteLater();
+            return;
+        }
         t->stop();
         t->deleteLater();
-        azione(*d);
+        azione(d);
+        *fatto = true;
+        if (dopo == DopoAzione::chiudi) d->close();
     });
     t->start(10);
+    return fatto;
+}
+
+// The same with the window as a reference, left open.
+template <class T, class F>
+void allApertura(F azione) {
+    suModale<T>([azione](T* d) { azione(*d); });
 }
 
 // Acts on the next visible top-level dialog of type T, polling until it
@@ -221,5 +307,24 @@ template <class F>
 void suFinestraCondizione(F azione) {
     suFinestraCondizione<QDialog>(std::move(azione));
 }
+
+// While alive, notes each condition window the opener shows (its name and
+// `IndiceCondizione`), runs `intanto` if set, and closes the window.
+struct Osservatore {
+    QString nome;
+    int indice = -99;
+    std::function<void()> intanto;
+    explicit Osservatore(Sessione& s) {
+        gui::osservaFinestraCondizione = [this, &s](QDialog* d) {
+            nome = d->objectName();
+            indice = s.condizioni.IndiceCondizione;
+            if (intanto) intanto();
+            QTimer::singleShot(0, d, [d] { d->done(0); });
+        };
+    }
+    ~Osservatore() { gui::osservaFinestraCondizione = nullptr; }
+    Osservatore(const Osservatore&) = delete;
+    Osservatore& operator=(const Osservatore&) = delete;
+};
 
 }  // namespace klb::test

@@ -104,4 +104,48 @@ std::string colonneElaborate(std::int32_t colonneFinali, std::int32_t colonneTro
     return "Col.Elaborate =" + numeroTesto(colonneFinali < 1 ? colonneTrovate : colonneFinali);
 }
 
+CondizioneDaAprire condizioneDellaGriglia(int tipoVista, int codice, int griglia, int somma) {
+    std::string nome;
+    int indice = -1;
+    if (tipoVista == kVistaConteggi) {
+        switch (codice) {
+            case 1:
+                if (griglia == 1 || griglia == 2) nome = "ConBuconero", indice = 1;
+                else if (griglia == 3 || griglia == 4) nome = "ConBuconero", indice = 3;
+                else if (griglia == 13 || griglia == 14) nome = "ConBuconero", indice = 13;
+                else if (griglia == 19 || griglia == 20) nome = "ConBuconero", indice = 19;
+                else if (griglia == 21 || griglia == 22) nome = "ConBuconero", indice = 21;
+                else if ((griglia >= 5 && griglia <= 11) || (griglia >= 15 && griglia <= 18))
+                    nome = "CondizSequenze", indice = griglia;
+                else if (griglia == 12) nome = "CondizSola", indice = 12;
+                else if (griglia == 34 || griglia == 35) nome = "ConDecPiuUniDiff";
+                break;
+            case 2: nome = "CondResti"; break;
+            case 7: nome = "CondizTre"; break;
+            case 8: nome = "SequeleDue"; break;
+            case 9:
+                if (griglia == 1 || griglia == 2) nome = "ConBuconero", indice = 34;
+                else if (griglia == 3 || griglia == 4) nome = "ConBuconero", indice = 36;
+                else if (griglia >= 9 && griglia <= 12) nome = "CondizSequenze", indice = griglia + 29;
+                else if (griglia == 17 || griglia == 18) nome = "ConBuconero", indice = 63;
+                else if (griglia >= 19 && griglia <= 21) nome = "CondizSequenze", indice = griglia + 29;
+                break;
+            default: break;
+        }
+    } else {
+        switch (tipoVista) {
+            case kVistaSomme: nome = "CondizioneDue", indice = somma + 1; break;
+            case kVistaCaselle: nome = "Condizioni3", indice = codice - 3; break;
+            case kVistaBaricentri: nome = "CondBaricentro", indice = codice - 11; break;
+            case kVistaDistanze:
+                nome = "CondizioniTre";
+                indice = codice == 2 ? 1 : codice == 3 ? 2 : codice == 1 ? 3 : 4;
+                break;
+            case kVistaDistanzeNumeri: nome = "Condizioni4", indice = codice - 14; break;
+            default: break;
+        }
+    }
+    return {nome, indice};
+}
+
 }  // namespace klb::analisi

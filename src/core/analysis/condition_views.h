@@ -34,4 +34,25 @@ std::string titoloGrafico(int riga);
 // The count label: "Col.Elaborate = n" (the kept columns, else those found).
 std::string colonneElaborate(std::int32_t colonneFinali, std::int32_t colonneTrovate);
 
+// What a view shows (`TipoVistaValori`): the small count grids, the sums,
+// or a chart of the positions, the baricentres, the distances or the
+// distances between numbers.
+enum TipoVistaValori : int {
+    kVistaConteggi = 0,
+    kVistaSomme = 1,
+    kVistaCaselle = 2,
+    kVistaBaricentri = 3,
+    kVistaDistanze = 4,
+    kVistaDistanzeNumeri = 5,
+};
+// The condition window a right click on grid `griglia` (`MSFlexN`) opens:
+// its name ("" none) and `IndiceCondizione` (-1: left as it is). `codice`
+// is the view's `CodiceVista` (for the count grids, the view button),
+// `somma` the sum chosen.
+struct CondizioneDaAprire {
+    std::string nome;
+    int indice = -1;
+};
+CondizioneDaAprire condizioneDellaGriglia(int tipoVista, int codice, int griglia, int somma);
+
 }  // namespace klb::analisi

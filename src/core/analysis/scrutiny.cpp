@@ -260,12 +260,6 @@ struct ContaSistema {
     }
 };
 
-std::string minuscolo(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(),
-                   [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
-    return s;
-}
-
 }  // namespace
 
 EsitoTuttiSistemi spogliaTuttiISistemi(const SistemaCorrente& sys, const MatriceColonne& store,

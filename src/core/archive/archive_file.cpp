@@ -271,4 +271,16 @@ EsitoSalvaArchivio salvaArchivio(const DataRoot& root, const GrigliaArchivio& g,
     return EsitoSalvaArchivio::Salvato;
 }
 
+std::filesystem::path fileArchivio(const DataRoot& root) { return root.resolve(kFileArchivio); }
+
+std::vector<std::string> righeArchivio(const DataRoot& root) {
+    return readTextLines(fileArchivio(root)).value_or(std::vector<std::string>{});
+}
+
+std::filesystem::path fileSelezione(const DataRoot& root) { return root.resolve(kFileSelezione); }
+
+LetturaEstrazioni leggiSelezione(const DataRoot& root) {
+    return leggiEstrazioni(fileSelezione(root), kFileSelezione);
+}
+
 }  // namespace klb

@@ -29,6 +29,9 @@ inline constexpr const char* kFileArchivio = "vrel\\archivio.cna";
 inline constexpr const char* kFileSelezione = "vrel\\archivio2.cna";
 // The copy a restore keeps of the archive it replaces.
 inline constexpr const char* kFileCopiaArchivio = "vrel\\archivio.bak";
+// The archive's file, and its lines as stored (none when it cannot be read).
+std::filesystem::path fileArchivio(const DataRoot& root);
+std::vector<std::string> righeArchivio(const DataRoot& root);
 // Draws the archive editor holds; the lines before them are only copied.
 constexpr std::int32_t kRigheEditor = 4500;
 
@@ -78,6 +81,10 @@ struct LetturaEstrazioni {
 // is named in `errore`. `concorso` is numbered per year as the file runs.
 LetturaEstrazioni leggiEstrazioni(const std::filesystem::path& file,
                                   const std::string& nomeMostrato);
+// The working selection vrel\archivio2.cna: its file, and its draws named as
+// that file in a message.
+std::filesystem::path fileSelezione(const DataRoot& root);
+LetturaEstrazioni leggiSelezione(const DataRoot& root);
 
 // ---------------------------------------------------------------------------
 // The archive editor's model: the last 4500 draws as grid rows, each with its

@@ -69,4 +69,8 @@ EsitoRipristino ripristinaArchivio(const DataRoot& root, const std::filesystem::
     return EsitoRipristino::Ripristinato;
 }
 
+std::string testoCopiaArchivio(const std::filesystem::path& cartella) {
+    return (cartella / "Archivio.cna").string();
+}
+
 }  // namespace klb

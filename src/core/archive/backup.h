@@ -18,6 +18,9 @@ inline constexpr const char* kNomeCopiaArchivio = "archivio.cna";
 bool backupArchivio(const DataRoot& root, const std::filesystem::path& cartella,
                     std::string* errore = nullptr);
 
+// The copy's path as the backup message shows it.
+std::string testoCopiaArchivio(const std::filesystem::path& cartella);
+
 enum class EsitoRipristino {
     Ripristinato,
     FileVuoto,  // an empty file: nothing done, nothing shown

@@ -106,4 +106,26 @@ bool installaArchivio(const DataRoot& root, const std::vector<std::string>& righ
     return true;
 }
 
+bool salvaVersioneScaricata(const DataRoot& root, std::string_view bytes) {
+    return saveFileAtomically(root.resolve("vrel\\versione.kbb"), bytes);
+}
+
+bool salvaCodaScaricata(const DataRoot& root, std::string_view bytes) {
+    return saveFileAtomically(root.resolve("vrel\\cambiasn.kbb"), bytes);
+}
+
+void eliminaFileScaricati(const DataRoot& root) {
+    std::error_code ec;
+    std::filesystem::remove(root.resolve("vrel\\cambiasn.kbb"), ec);
+    std::filesystem::remove(root.resolve("vrel\\versione.kbb"), ec);
+}
+
+ArchivioPerCoda archivioPerCoda(std::vector<std::string> righe) {
+    while (!righe.empty() && trim(righe.back()).empty()) righe.pop_back();
+    ArchivioPerCoda a;
+    a.pronta = !righe.empty() && !trim(chiaveEstrazione(righe.back()).substr(0, 19)).empty();
+    a.righe = std::move(righe);
+    return a;
+}
+
 }  // namespace klb

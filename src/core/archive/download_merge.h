@@ -35,11 +35,27 @@ struct EsitoUnione {
 // The key of a draw: numbers, Jolly and date (characters 1..29).
 std::string chiaveEstrazione(std::string_view line);
 
+// The local archive as the merge takes it: its lines without the blank ones
+// at the end; `pronta` when its last draw has its numbers (characters 1-19
+// not blank), the place the published draws must continue from.
+struct ArchivioPerCoda {
+    std::vector<std::string> righe;
+    bool pronta = false;
+};
+ArchivioPerCoda archivioPerCoda(std::vector<std::string> righe);
+
 // Merges the downloaded tail (raw bytes) into the local archive lines.
 EsitoUnione unisciCoda(const std::vector<std::string>& archivio, std::string_view coda);
 
 // The notice of the version file: its third line, trimmed ("" when none).
 std::string leggiNotaVersione(std::string_view bytes);
+
+// The downloaded files kept while the download window is open:
+// vrel\versione.kbb (the version file) and vrel\cambiasn.kbb (the tail).
+bool salvaVersioneScaricata(const DataRoot& root, std::string_view bytes);
+bool salvaCodaScaricata(const DataRoot& root, std::string_view bytes);
+// Both removed when the window closes (missing ones are no failure).
+void eliminaFileScaricati(const DataRoot& root);
 
 // Writes the merged archive atomically, rebuilds the pseudo-system
 // "archivio" and leaves the working selection to the caller.

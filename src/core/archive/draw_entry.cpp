@@ -3,22 +3,16 @@
 #include <algorithm>
 
 #include "core/archive/working_selection.h"
+#include "core/base/textfile.h"
 #include "core/conditions/draw_values.h"
 
 namespace klb {
 
 namespace {
 
-std::string trim(const std::string& s) {
-    auto b = s.find_first_not_of(' ');
-    if (b == std::string::npos) return {};
-    auto e = s.find_last_not_of(' ');
-    return s.substr(b, e - b + 1);
-}
-
 // The box read as a whole number; nullopt when empty or not only digits.
 std::optional<int> numero(const std::string& box) {
-    std::string t = trim(box);
+    std::string t = trim(box, " ");
     if (t.empty() || t.size() > 9) return std::nullopt;
     int v = 0;
     for (char ch : t) {
@@ -36,7 +30,7 @@ std::string due(int v) {
 }  // namespace
 
 std::optional<int> chiaveData(const std::string& data) {
-    std::string t = trim(data);
+    std::string t = trim(data, " ");
     if (t.size() != 10 || t[2] != '-' || t[5] != '-') return std::nullopt;
     auto g = numero(t.substr(0, 2)), m = numero(t.substr(3, 2)), a = numero(t.substr(6, 4));
     if (!g || !m || !a || giornoSettimana(*g, *m, *a) == 0) return std::nullopt;
@@ -90,7 +84,7 @@ ControlloEstrazione controllaEstrazione(const GrigliaArchivio& g, const Inserime
         if (auto k = chiaveData(it->celle[0])) {
             if (chiave <= *k) {
                 c.errore = "La data " + data + " non segue quella dell'ultima estrazione (" +
-                           trim(it->celle[0]) + ").";
+                           trim(it->celle[0], " ") + ").";
                 return c;
             }
             break;
@@ -129,8 +123,8 @@ ControlloEstrazione controllaEstrazione(const GrigliaArchivio& g, const Inserime
     for (int i = 0; i < 6; ++i) numeri += (i ? "-" : "") + due(n[i]);
     c.celle = {data, numeri, due(*jolly), due(*superstar), testoPremi(in.montepremi, in.jackpot)};
     for (auto it = g.righe.rbegin(); it != g.righe.rend(); ++it) {
-        if (trim(it->celle[1]) == numeri) {
-            c.ripetuta = trim(it->celle[0]);
+        if (trim(it->celle[1], " ") == numeri) {
+            c.ripetuta = trim(it->celle[0], " ");
             if (c.ripetuta.empty()) c.ripetuta = "senza data";
             break;
         }

@@ -12,11 +12,6 @@ namespace fs = std::filesystem;
 namespace klb {
 
 namespace {
-std::string lower(std::string s) {
-    for (auto& c : s)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return s;
-}
 std::string percorso(const std::string& nome) { return "vrel\\" + nome + ".cna"; }
 }  // namespace
 
@@ -26,7 +21,7 @@ std::vector<std::string> elencaArchiviPersonali(const DataRoot& root) {
     for (fs::directory_iterator it(root.resolve("vrel"), ec), end; !ec && it != end;
          it.increment(ec)) {
         if (!it->is_regular_file(ec)) continue;
-        std::string n = lower(it->path().filename().string());
+        std::string n = minuscolo(it->path().filename().string());
         if (n == "archivio2.cna" || n.size() < 4 || n.substr(n.size() - 4) != ".cna") continue;
         names.push_back(n.substr(0, n.size() - 4));
     }

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "core/archive/archive_file.h"
+#include "core/base/datapaths.h"
 #include "core/check/column_check.h"
 #include "core/check/debug_rows.h"
 #include "core/conditions/levels.h"
@@ -251,6 +252,12 @@ std::optional<std::vector<Colonna>> colonneDellaSelezione(const std::filesystem:
     colonne.reserve(l.estrazioni.size());
     for (const Estrazione& e : l.estrazioni) colonne.push_back(e.numeri);
     return colonne;
+}
+
+RendimentoArchivio rendimentoSuSelezione(const DatiSviluppo& dati, const DataRoot& root,
+                                         std::int32_t N, const ProgressSink& sink,
+                                         std::stop_token stop) {
+    return rendimentoSuSelezione(dati, root.resolve(kFileSelezione), N, sink, stop);
 }
 
 RendimentoArchivio rendimentoSuSelezione(const DatiSviluppo& dati,

@@ -20,6 +20,8 @@
 
 namespace klb {
 
+class DataRoot;
+
 struct DatiSviluppo;
 
 // Codes of the group rows (column 3 of the grid of the conditions).
@@ -92,6 +94,10 @@ std::optional<std::vector<Colonna>> colonneDellaSelezione(const std::filesystem:
 RendimentoArchivio rendimentoSuSelezione(const DatiSviluppo& dati,
                                          const std::filesystem::path& selezione, std::int32_t N,
                                          const ProgressSink& sink = {},
+                                         std::stop_token stop = {});
+// The same over the working selection of the data root.
+RendimentoArchivio rendimentoSuSelezione(const DatiSviluppo& dati, const DataRoot& root,
+                                         std::int32_t N, const ProgressSink& sink = {},
                                          std::stop_token stop = {});
 
 // The summary line under the title.

@@ -5,6 +5,8 @@
 #include <unordered_map>
 
 #include "core/backtest/backtest.h"
+#include "core/archive/archive_file.h"
+#include "core/base/datapaths.h"
 #include "core/conditions/values.h"
 
 namespace klb {
@@ -84,6 +86,13 @@ ProfiloArchivio profiloArchivio(const std::vector<Colonna>& estrazioni, std::int
                      [](const Profilo& a, const Profilo& b) { return a.estrazioni > b.estrazioni; });
     r.riuscito = true;
     return r;
+}
+
+ProfiloArchivio profiloSuSelezione(const DataRoot& root, std::int32_t N,
+                                   const std::array<bool, kProprietaProfilo + 1>& spente,
+                                   const ContestoValori& ctx, const ProgressSink& sink,
+                                   std::stop_token stop) {
+    return profiloSuSelezione(root.resolve(kFileSelezione), N, spente, ctx, sink, stop);
 }
 
 ProfiloArchivio profiloSuSelezione(const std::filesystem::path& selezione, std::int32_t N,

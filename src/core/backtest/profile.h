@@ -18,6 +18,8 @@
 
 namespace klb {
 
+class DataRoot;
+
 inline constexpr int kProprietaProfilo = 28;
 inline constexpr std::int32_t kMaxEstrazioniProfilo = 7000;
 
@@ -50,6 +52,11 @@ ProfiloArchivio profiloArchivio(const std::vector<Colonna>& estrazioni, std::int
 // The same over the working selection file; a missing or damaged file gives
 // no profile and the reason in `errore`.
 ProfiloArchivio profiloSuSelezione(const std::filesystem::path& selezione, std::int32_t N,
+                                   const std::array<bool, kProprietaProfilo + 1>& spente,
+                                   const ContestoValori& ctx, const ProgressSink& sink = {},
+                                   std::stop_token stop = {});
+// The same over the working selection of the data root.
+ProfiloArchivio profiloSuSelezione(const DataRoot& root, std::int32_t N,
                                    const std::array<bool, kProprietaProfilo + 1>& spente,
                                    const ContestoValori& ctx, const ProgressSink& sink = {},
                                    std::stop_token stop = {});

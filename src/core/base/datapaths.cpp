@@ -119,4 +119,13 @@ std::vector<fs::path> shippedDefaults(const fs::path& defaults) {
     return files;
 }
 
+std::vector<std::filesystem::path> missingFromData(const DataRoot& root,
+                                                   const std::vector<std::filesystem::path>& relative) {
+    std::vector<std::filesystem::path> missing;
+    std::error_code ec;
+    for (const std::filesystem::path& rel : relative)
+        if (!std::filesystem::exists(root.resolve(rel.generic_string()), ec)) missing.push_back(rel);
+    return missing;
+}
+
 }  // namespace klb

@@ -23,7 +23,7 @@ struct StampantiConferma {
     std::string schedine;  // `StampanteSchedine`
 };
 
-// Asks the confirmations of `tipo` in order through `chiedi` (style 105; 1 is
+// Asks the confirmations of `tipo` in order through `chiedi` ("Sì"/"Annulla"; 1 is
 // Sì) and stops at the first other answer. `seleziona` makes the named
 // printer the one in use and returns the name now in use (unchanged when no
 // such printer exists). Each check compares with the printer actually in use,

@@ -298,11 +298,31 @@ std::optional<long long> parseInt(std::string_view text) {
     return v;
 }
 
-std::string trim(std::string_view text) {
-    std::size_t b = 0, e = text.size();
-    while (b < e && (text[b] == ' ' || text[b] == '\t')) ++b;
-    while (e > b && (text[e - 1] == ' ' || text[e - 1] == '\t')) --e;
-    return std::string(text.substr(b, e - b));
+std::string trim(std::string_view text, std::string_view blanks) { return rtrim(ltrim(text, blanks), blanks); }
+
+std::string ltrim(std::string_view text, std::string_view blanks) {
+    const std::size_t b = text.find_first_not_of(blanks);
+    return b == std::string_view::npos ? std::string() : std::string(text.substr(b));
+}
+
+std::string rtrim(std::string_view text, std::string_view blanks) {
+    const std::size_t e = text.find_last_not_of(blanks);
+    return e == std::string_view::npos ? std::string() : std::string(text.substr(0, e + 1));
+}
+
+std::string minuscolo(std::string text) {
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return text;
+}
+
+std::size_t byteDelCarattere(const std::string& s, std::size_t n) {
+    std::size_t i = 0;
+    for (std::size_t k = 0; k < n && i < s.size(); ++k) {
+        ++i;
+        while (i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) ++i;
+    }
+    return i;
 }
 
 }  // namespace klb

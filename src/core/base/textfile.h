@@ -105,6 +105,13 @@ private:
 // Parses a whole number from `text` with blanks around it; nullopt if the
 // text holds anything else.
 std::optional<long long> parseInt(std::string_view text);
-std::string trim(std::string_view text);
+// `text` without the `blanks` at both ends (trim), at its start (ltrim) or at its end (rtrim).
+std::string trim(std::string_view text, std::string_view blanks = " \t");
+std::string ltrim(std::string_view text, std::string_view blanks = " \t");
+std::string rtrim(std::string_view text, std::string_view blanks = " \t");
+// `text` with A-Z made a-z; every other byte (UTF-8 included) stays as it is.
+std::string minuscolo(std::string text);
+// The byte at which the `n`-th (0-based) UTF-8 character of `s` starts; s.size() past the end.
+std::size_t byteDelCarattere(const std::string& s, std::size_t n);
 
 }  // namespace klb

@@ -1,5 +1,6 @@
 #include "core/check/column_debug.h"
 
+#include "core/base/datapaths.h"
 #include "core/base/textfile.h"
 #include "core/check/debug_rows.h"
 #include "core/conditions/values.h"
@@ -87,6 +88,14 @@ std::array<std::int64_t, kRigheValoriDebug + 1> valoriColonnaDebug(const Colonna
     for (int r = 1; r <= kRigheValoriDebug; ++r)
         out[static_cast<std::size_t>(r)] = v.valore[kCodici[static_cast<std::size_t>(r)]];
     return out;
+}
+
+ColonnaDebug leggiColonnaDebug(const DataRoot& root) {
+    return leggiColonnaDebug(root.resolve(kFileColonnaDebug));
+}
+
+bool salvaColonnaDebug(const DataRoot& root, const ColonnaDebug& c, std::string* errore) {
+    return salvaColonnaDebug(root.resolve(kFileColonnaDebug), c, errore);
 }
 
 ColonnaDebug leggiColonnaDebug(const std::filesystem::path& file) {

@@ -13,6 +13,8 @@
 
 namespace klb {
 
+class DataRoot;
+
 inline constexpr int kRigheValoriDebug = 90;
 
 // Names of rows 1..90 (`NomiRigheDebug`; entry 0 empty).
@@ -27,10 +29,14 @@ std::array<std::int64_t, kRigheValoriDebug + 1> valoriColonnaDebug(const Colonna
 // `ColonnaDebug`: index 1..90, 1 = marked. A missing or short file marks
 // nothing past what it holds; a value other than 1 reads as 0.
 using ColonnaDebug = std::array<std::int32_t, 91>;
+inline constexpr const char* kFileColonnaDebug = "vrel\\colonnadebug.txt";
 ColonnaDebug leggiColonnaDebug(const std::filesystem::path& file);
 // 90 lines " 1 " or " 0 ", saved atomically; false (and `errore`) on failure.
 bool salvaColonnaDebug(const std::filesystem::path& file, const ColonnaDebug& c,
                        std::string* errore = nullptr);
+// The same on vrel\colonnadebug.txt of the data root.
+ColonnaDebug leggiColonnaDebug(const DataRoot& root);
+bool salvaColonnaDebug(const DataRoot& root, const ColonnaDebug& c, std::string* errore = nullptr);
 // The marked numbers, ascending.
 std::vector<int> numeriSegnati(const ColonnaDebug& c);
 

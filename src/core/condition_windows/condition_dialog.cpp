@@ -11,6 +11,7 @@
 
 #include "core/archive/archive_file.h"
 #include "core/archive/archive_stats.h"
+#include "core/base/datapaths.h"
 #include "core/base/textfile.h"
 #include "core/develop/engine.h"
 #include "core/preview/easy_print.h"
@@ -206,11 +207,11 @@ void comandoMassa(const DescrizioneCondizione& d, const GrigliaValori& g, Tabell
         if (!valoreMostrato(g, riga, v) || !modificabile(b, soloBianche, v)) continue;
         CellaStato s = d.stato(t, riga, v);
         switch (indice) {
-            case 1: if (v % 2 == 0) s = segno; break;
-            case 2: if (v % 2 != 0) s = segno; break;
-            case 3: s = 0; break;
-            case 4: if (s == 0) s = segno; break;
-            case 5: s = segno; break;
+            case kComandoPari: if (v % 2 == 0) s = segno; break;
+            case kComandoDispari: if (v % 2 != 0) s = segno; break;
+            case kComandoCancella: s = 0; break;
+            case kComandoResti: if (s == 0) s = segno; break;
+            case kComandoTutte: s = segno; break;
             default: break;
         }
     }
@@ -295,6 +296,21 @@ bool ArchivioStatistiche::aggiorna(const std::filesystem::path& selezione) {
     ora_ = ora;
     if (ec) file_.clear();  // a missing file is looked for again next time
     return lettura_->aperto;
+}
+
+StatisticheCondizione statisticheCondizione(const DataRoot& root, std::int32_t massimo, int riga,
+                                            int primo, int ultimo, const ValoriEstrazioni& valori,
+                                            int larghezzaMedia) {
+    return statisticheCondizione(root.resolve(kFileSelezione), massimo, riga, primo, ultimo, valori,
+                                 larghezzaMedia);
+}
+
+StatisticheCondizione ArchivioStatistiche::statistiche(const DataRoot& root, std::int32_t massimo,
+                                                       int riga, int primo, int ultimo,
+                                                       const ValoriEstrazioni& valori,
+                                                       int larghezzaMedia, bool annoVuotoFerma) {
+    return statistiche(root.resolve(kFileSelezione), massimo, riga, primo, ultimo, valori,
+                       larghezzaMedia, annoVuotoFerma);
 }
 
 StatisticheCondizione ArchivioStatistiche::statistiche(const std::filesystem::path& selezione,

@@ -22,6 +22,8 @@
 
 namespace klb {
 
+class DataRoot;
+
 struct Estrazione;
 namespace preview {
 class EasyPrint;
@@ -217,7 +219,19 @@ void segnaValore(const DescrizioneCondizione& d, TabelleCondizioni& t, int riga,
 void segnaIntestazione(const DescrizioneCondizione& d, const GrigliaValori& g,
                        TabelleCondizioni& t, int riga, int r, int c, int azione, int modo,
                        const IntervalloBianco& b, bool soloBianche);
-// Bulk buttons 1 "P", 2 "D", 3 "Cancella", 4 "R", 5 "T" over the values the
+// `ComConRec`(i) of the value windows: the mode button, the bulk buttons,
+// and the "SB" / "TC" choice of the cells they change.
+enum ComandoValori : int {
+    kComandoPresenze = 0,  // "Presenze" / "Recupero"
+    kComandoPari = 1,      // "P"
+    kComandoDispari = 2,   // "D"
+    kComandoCancella = 3,  // "Cancella"
+    kComandoResti = 4,     // "R": the values still unmarked
+    kComandoTutte = 5,     // "T"
+    kComandoSoloBianche = 6,   // "SB"
+    kComandoTutteCaselle = 7,  // "TC"
+};
+// Bulk buttons "P", "D", "Cancella", "R", "T" over the values the
 // grid shows (its cells and its extra cell) allowed by the white-cell rule:
 // a value the user cannot see is never changed behind his back.
 void comandoMassa(const DescrizioneCondizione& d, const GrigliaValori& g, TabelleCondizioni& t,
@@ -266,6 +280,10 @@ StatisticheCondizione statisticheCondizione(const std::filesystem::path& selezio
                                             std::int32_t massimo, int riga, int primo, int ultimo,
                                             const ValoriEstrazioni& valori,
                                             int larghezzaMedia = 6);
+// The same over the working selection of the data root.
+StatisticheCondizione statisticheCondizione(const DataRoot& root, std::int32_t massimo, int riga,
+                                            int primo, int ultimo, const ValoriEstrazioni& valori,
+                                            int larghezzaMedia = 6);
 
 struct LetturaEstrazioni;
 // The same figures for a window that refreshes them often (the pointer
@@ -280,6 +298,10 @@ public:
                                       int riga, int primo, int ultimo,
                                       const ValoriEstrazioni& valori, int larghezzaMedia = 6,
                                       bool annoVuotoFerma = false);
+    // The same over the working selection of the data root.
+    StatisticheCondizione statistiche(const DataRoot& root, std::int32_t massimo, int riga,
+                                      int primo, int ultimo, const ValoriEstrazioni& valori,
+                                      int larghezzaMedia = 6, bool annoVuotoFerma = false);
     void dimenticaValori() { valori_.clear(); }
     // Times the file was read (tests).
     int letture() const { return letture_; }

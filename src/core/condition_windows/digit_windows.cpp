@@ -304,6 +304,10 @@ FinestraValori finestraDistNumeri() {
 
 // --- codes 46 and 47 -----------------------------------------------------
 
+std::string caricaUguVertNumeri(const DataRoot& root, int n, std::int32_t m, TabelleCondizioni& t) {
+    return caricaUguVertNumeri(root.resolve(kFileSelezione), n, m, t);
+}
+
 std::string caricaUguVertNumeri(const std::filesystem::path& selezione, int n, std::int32_t m,
                                 TabelleCondizioni& t) {
     n = std::clamp(n, 1, 10);

@@ -63,6 +63,8 @@ FinestraValori finestraDistNumeri();  // "Condizioni4", codes 145..159
 // names the file and the line (empty on success).
 std::string caricaUguVertNumeri(const std::filesystem::path& selezione, int n, std::int32_t m,
                                 TabelleCondizioni& t);
+// The same over the working selection of the data root.
+std::string caricaUguVertNumeri(const DataRoot& root, int n, std::int32_t m, TabelleCondizioni& t);
 
 // The comparison-draw setting of the statistics (`vrel\DistInVert.txt`, 2..11):
 // a missing, empty or unreadable file, or a value below 1, reads 3; a value

@@ -5,6 +5,7 @@
 
 #include "core/archive/archive_file.h"
 #include "core/archive/archive_stats.h"
+#include "core/base/datapaths.h"
 #include "core/conditions/draw_values.h"
 #include "core/conditions/values_tables.h"
 
@@ -48,6 +49,11 @@ void calcolaValoriArchivio(std::span<const Colonna> estrazioni, const TabelleCon
         // The delays as they stood before this draw, as the archive counts them.
         r[114] = static_cast<std::int32_t>(avanzaRitardiGriglia(c, ritardi));
     }
+}
+
+const ValoriArchivio& CacheValoriArchivio::valori(const DataRoot& root, const TabelleCondizioni& t,
+                                                  std::span<const std::int32_t> pronostico) {
+    return valori(root.resolve(kFileSelezione), t, pronostico);
 }
 
 const ValoriArchivio& CacheValoriArchivio::valori(const std::filesystem::path& selezione,

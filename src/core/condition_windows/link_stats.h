@@ -23,6 +23,8 @@
 
 namespace klb {
 
+class DataRoot;
+
 // The values of every code on every draw of a selection, oldest first.
 struct ValoriArchivio {
     bool aperto = false;  // false: the selection could not be read (no draws)
@@ -41,6 +43,9 @@ class CacheValoriArchivio {
 public:
     const ValoriArchivio& valori(const std::filesystem::path& selezione,
                                  const TabelleCondizioni& t,
+                                 std::span<const std::int32_t> pronostico);
+    // The same over the working selection of the data root.
+    const ValoriArchivio& valori(const DataRoot& root, const TabelleCondizioni& t,
                                  std::span<const std::int32_t> pronostico);
     // Forgets the values (after the archive search settings).
     void invalida() { valida_ = false; }

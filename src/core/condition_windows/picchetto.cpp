@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "core/base/datapaths.h"
 #include "core/base/textfile.h"
 
 namespace klb {
@@ -413,6 +414,35 @@ bool nomeColonnePicchettoAmmesso(std::string_view nome) {
     while (!s.empty() && s.back() == ' ') s.pop_back();
     while (!s.empty() && s.front() == ' ') s.erase(s.begin());
     return !s.empty() && s != "picchetto" && s != "salvpicchetto";
+}
+
+namespace {
+std::filesystem::path fileColonnePicchetto(const DataRoot& root, const std::string& nome) {
+    return root.resolve("picchetto\\" + nome + ".txt");
+}
+}  // namespace
+
+bool leggiPicchetti(const DataRoot& root, TabellaPicchetti& v) {
+    return leggiPicchetti(root.resolve(kFilePicchetti), v);
+}
+
+bool scriviPicchetti(const DataRoot& root, const TabellaPicchetti& v, std::string* errore) {
+    return scriviPicchetti(root.resolve(kFilePicchetti), v, errore);
+}
+
+bool colonnePicchettoEsistono(const DataRoot& root, const std::string& nome) {
+    return std::filesystem::exists(fileColonnePicchetto(root, nome));
+}
+
+bool salvaColonnePicchetto(const DataRoot& root, const std::string& nome,
+                           const TabelleCondizioni& t, std::string* errore) {
+    return salvaColonnePicchetto(fileColonnePicchetto(root, nome), t, errore);
+}
+
+std::optional<ColonnePicchettoSalvate> leggiColonnePicchetto(const DataRoot& root,
+                                                             const std::string& nome,
+                                                             std::string* errore) {
+    return leggiColonnePicchetto(fileColonnePicchetto(root, nome), errore);
 }
 
 }  // namespace klb

@@ -21,6 +21,8 @@
 
 namespace klb {
 
+class DataRoot;
+
 inline constexpr const char* kFilePicchetti = "picchetto\\picchetto.txt";
 using TabellaPicchetti = Tabella2<std::int32_t, 11, 91>;  // [picchetto 1..10][number 1..90]
 
@@ -36,6 +38,9 @@ bool leggiPicchetti(const std::filesystem::path& file, TabellaPicchetti& v);
 // Written atomically; the folder is made when missing. `errore` names the file.
 bool scriviPicchetti(const std::filesystem::path& file, const TabellaPicchetti& v,
                      std::string* errore);
+// The same on picchetto\picchetto.txt of the data root.
+bool leggiPicchetti(const DataRoot& root, TabellaPicchetti& v);
+bool scriviPicchetti(const DataRoot& root, const TabellaPicchetti& v, std::string* errore);
 bool picchettoVuoto(const TabellaPicchetti& v, int p);  // no value above 0
 bool picchettiVuoti(const TabellaPicchetti& v);
 // Picchetti named by the filter columns with numbers (rows 1..50).
@@ -113,5 +118,12 @@ std::optional<ColonnePicchettoSalvate> leggiColonnePicchetto(const std::filesyst
 bool importaColonnePicchetto(TabelleCondizioni& t, const ColonnePicchettoSalvate& f);
 // "picchetto" and "salvpicchetto" are the program's own files.
 bool nomeColonnePicchettoAmmesso(std::string_view nome);
+// The saved columns by name, picchetto\<nome>.txt of the data root.
+bool colonnePicchettoEsistono(const DataRoot& root, const std::string& nome);
+bool salvaColonnePicchetto(const DataRoot& root, const std::string& nome,
+                           const TabelleCondizioni& t, std::string* errore);
+std::optional<ColonnePicchettoSalvate> leggiColonnePicchetto(const DataRoot& root,
+                                                             const std::string& nome,
+                                                             std::string* errore);
 
 }  // namespace klb

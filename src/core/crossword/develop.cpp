@@ -422,4 +422,13 @@ std::string scriviIndiceCruciverba(const DataRoot& dati, const std::string& s2k)
     return "";
 }
 
+void conservaSviluppo(RisultatoCruciverba& r, ColonneCruciverba& cc, StatoCruciverba& g) {
+    cc.store = std::move(r.store);
+    cc.NumColonne = r.NumColonne;
+    cc.ContaUguali = r.ContaUguali;
+    cc.valide = true;
+    g.CruciverbaDaSviluppare = 0;
+    g.ColonneUgualiEliminate = r.ContaUguali;
+}
+
 }  // namespace klb

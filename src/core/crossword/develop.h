@@ -59,5 +59,8 @@ RisultatoCruciverba sviluppaCruciverba(const RichiestaCruciverba& r, const Progr
 
 // Writes andor\nomecruc.s2k atomically; "" or the failure.
 std::string scriviIndiceCruciverba(const DataRoot& dati, const std::string& s2k);
+// Keeps the columns of a complete run as the crossword's (the run's store
+// moves into them) and marks the scheme developed as it is.
+void conservaSviluppo(RisultatoCruciverba& r, ColonneCruciverba& cc, StatoCruciverba& g);
 
 }  // namespace klb

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/base/datapaths.h"
 #include "core/base/textfile.h"
 #include "core/reduced/personal.h"
 #include "core/system/forecast.h"
@@ -190,6 +191,11 @@ RidottoPersonale leggiRidottoPersonale(const std::filesystem::path& file,
     auto lines = readTextLines(file);
     if (!lines) return {};
     return mappaRidottoPersonale(*lines, stati);
+}
+
+RidottoPersonale leggiRidottoPersonale(const DataRoot& dati, const std::string& nomeFile,
+                                       const StatiPronostico& stati) {
+    return leggiRidottoPersonale(dati.resolve("ridotti\\" + nomeFile), stati);
 }
 
 void applicaRidottoPersonale(const SistemaConFile& s, StatoPronostico& p,

@@ -17,6 +17,7 @@
 
 namespace klb {
 
+class DataRoot;
 struct SistemaConFile;
 struct StatoPronostico;
 
@@ -50,6 +51,9 @@ struct RidottoPersonale {
 // the positions present in every column; the first F of them, ascending,
 // take the forecast's fixed numbers in ascending order.
 RidottoPersonale leggiRidottoPersonale(const std::filesystem::path& file,
+                                       const StatiPronostico& stati);
+// The same for ridotti\<nomeFile> (the file's name as listed, with its ending).
+RidottoPersonale leggiRidottoPersonale(const DataRoot& dati, const std::string& nomeFile,
                                        const StatiPronostico& stati);
 RidottoPersonale mappaRidottoPersonale(const std::vector<std::string>& lines,
                                        const StatiPronostico& stati);

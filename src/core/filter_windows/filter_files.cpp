@@ -13,12 +13,6 @@ namespace klb {
 
 namespace {
 
-std::string rtrim(std::string_view s) {
-    std::size_t b = s.size();
-    while (b > 0 && s[b - 1] == ' ') --b;
-    return std::string(s.substr(0, b));
-}
-
 AvvisoFiltro avvisoManomessa(const std::string& nome, TipoFoglio tipo = TipoFoglio::Filtro) {
     if (tipo == TipoFoglio::Quadro)
         return {"Matrice manomessa:",
@@ -63,7 +57,7 @@ std::optional<std::vector<int>> numeriMatrice(std::string_view riga) {
     if (v.empty()) return std::nullopt;
     for (int n : v)
         if (n < 1 || n > 90) return std::nullopt;
-    if (rtrim(testoNumeriInOrdine(v).substr(1)) != rtrim(riga)) return std::nullopt;
+    if (rtrim(testoNumeriInOrdine(v).substr(1), " ") != rtrim(riga, " ")) return std::nullopt;
     return v;
 }
 

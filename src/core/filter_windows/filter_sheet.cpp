@@ -10,12 +10,6 @@ namespace klb {
 
 namespace {
 
-std::string ltrim(std::string_view s) {
-    std::size_t a = 0;
-    while (a < s.size() && s[a] == ' ') ++a;
-    return std::string(s.substr(a));
-}
-
 // Numeric value of the two characters at `pos` (0 past the end).
 int dueCaratteri(std::string_view s, std::size_t pos) {
     if (pos >= s.size()) return 0;
@@ -177,7 +171,7 @@ EsitoFoglio costruisciColonneFiltro(FoglioFiltro& foglio, ColonneFiltro& t,
         // A recovery value whose level cell reads "--".
         int misura = -1, valore = 0;
         for (int m = 0; m <= 1 && misura < 0; ++m) {
-            const std::string rec = ltrim(riga.campo[m == 0 ? 3 : 6]);
+            const std::string rec = ltrim(riga.campo[m == 0 ? 3 : 6], " ");
             const std::string& liv = riga.campo[m == 0 ? 4 : 7];
             for (char ch : rec) {
                 if (ch < '0' || ch > '6') continue;

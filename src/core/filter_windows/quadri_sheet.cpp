@@ -1,6 +1,10 @@
 #include "core/filter_windows/quadri_sheet.h"
 
+#include "core/system/system_state.h"
+
 #include <algorithm>
+
+#include "core/base/textfile.h"
 
 namespace klb {
 
@@ -23,11 +27,6 @@ void scriviQuadro(const FoglioFiltro& foglio, QuadriAndOr& q, int quadro, int n)
     q.QuadroNumColonne[ix(quadro)] = n;
 }
 
-std::string ltrim(const std::string& s) {
-    const auto a = s.find_first_not_of(' ');
-    return a == std::string::npos ? std::string() : s.substr(a);
-}
-
 }  // namespace
 
 EsitoFoglio costruisciQuadro(const FoglioFiltro& foglio, QuadriAndOr& q, int quadro) {
@@ -36,7 +35,7 @@ EsitoFoglio costruisciQuadro(const FoglioFiltro& foglio, QuadriAndOr& q, int qua
     int n = cap;
     for (int r = 1; r <= cap; ++r) {
         if (!foglio[r].vuota()) {
-            if (ltrim(foglio[r].campo[2]).empty()) return {ProblemaFoglio::PuntiMancanti, r};
+            if (ltrim(foglio[r].campo[2], " ").empty()) return {ProblemaFoglio::PuntiMancanti, r};
             continue;
         }
         for (int k = r + 1; k <= cap; ++k)
@@ -86,7 +85,7 @@ ChiusuraQuadri chiudiQuadri(QuadriAndOr& q) {
 
 LimitiQuadro limitiQuadro(const FoglioFiltro& foglio) {
     LimitiQuadro l;
-    while (l.colonne < foglio.capacita() && !ltrim(foglio[l.colonne + 1].campo[2]).empty())
+    while (l.colonne < foglio.capacita() && !ltrim(foglio[l.colonne + 1].campo[2], " ").empty())
         ++l.colonne;
     l.punti = 6 * l.colonne;
     return l;
@@ -123,6 +122,17 @@ void scegliLimite(QuadriAndOr& q, int quadro, int lista, int valore) {
     const int partner = lista ^ 1;
     std::int16_t& p = cella(q, quadro, partner);
     if (lista % 2 == 0 ? p < v : p > v) p = v;
+}
+
+void accettaQuadriOr(QuadriAndOr& q, SistemaCorrente& sistema, int c, bool accettato) {
+    if (c < 0 || c > kMaxQuadri) return;
+    q.QuadriOrAccettati[static_cast<std::size_t>(c)] = accettato ? 1 : 0;
+    sistema.SistemaModificato = 1;
+}
+
+void commutaQuadriOr(QuadriAndOr& q, SistemaCorrente& sistema, int c) {
+    if (c < 0 || c > kMaxQuadri) return;
+    accettaQuadriOr(q, sistema, c, q.QuadriOrAccettati[static_cast<std::size_t>(c)] != 1);
 }
 
 }  // namespace klb

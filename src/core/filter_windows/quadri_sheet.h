@@ -13,6 +13,8 @@
 
 namespace klb {
 
+struct SistemaCorrente;
+
 // `CostruisciQuadro`: validates the sheet (rows from the top, no empty row
 // before a filled one, every filled row with its hit counts) and, when it
 // passes, rebuilds quadro `quadro`'s number table, `QuadroNumColonne` and
@@ -52,5 +54,10 @@ void adattaLimiti(QuadriAndOr& q, int quadro, const LimitiQuadro& l);
 // Max raises the Max; lowering a Max below its Min lowers the Min.
 void scegliLimite(QuadriAndOr& q, int quadro, int lista, int valore);
 std::int16_t limite(const QuadriAndOr& q, int quadro, int lista);
+
+// The count of OR quadri `c` (0..20) accepted or not, or switched by a
+// click; either marks the current system changed. Outside 0..20 nothing.
+void accettaQuadriOr(QuadriAndOr& q, SistemaCorrente& sistema, int c, bool accettato);
+void commutaQuadriOr(QuadriAndOr& q, SistemaCorrente& sistema, int c);
 
 }  // namespace klb

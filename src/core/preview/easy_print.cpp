@@ -4,18 +4,13 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/base/textfile.h"
+
 namespace klb::preview {
 
 namespace {
 
 constexpr double kMmPerPunto = 25.4 / 72.0;
-
-std::string trim(const std::string& s) {
-    std::size_t a = s.find_first_not_of(' ');
-    if (a == std::string::npos) return {};
-    std::size_t b = s.find_last_not_of(' ');
-    return s.substr(a, b - a + 1);
-}
 
 // The characters of a UTF-8 text, one string each.
 std::vector<std::string> caratteri(const std::string& s) {
@@ -75,7 +70,7 @@ std::string EstraiRiga(const std::string& testo, int i) {
     if (i < 0 || i >= static_cast<int>(righe.size())) return {};
     std::string r = righe[i];
     if (i > 0 && !r.empty() && r[0] == '\n') r.erase(0, 1);
-    return trim(r);
+    return trim(r, " ");
 }
 
 bool IsAlfanumerico(const std::string& testo) {
@@ -344,7 +339,7 @@ void EasyPrint::StampaTestoXY(float x, float y, const std::string& t) {
 
 void EasyPrint::StampaGiustificata(float x, float y, int widthMax, const std::string& testo) {
     if (registra(codice::Giustificata, double(x), double(y), double(widthMax), testo)) return;
-    std::string t = trim(testo);
+    std::string t = trim(testo, " ");
     std::vector<std::string> parole;
     for (auto& p : dividi(t, " "))
         if (!p.empty()) parole.push_back(p);
@@ -460,7 +455,7 @@ std::string EasyPrint::RiempiColonna(float x, float y, const std::string& testo,
         std::string riga;
         for (std::size_t j = 0; j < cs.size(); ++j) {
             const std::string& c = cs[j];
-            if (TextWidth(trim(riga + c)) <= widthMax) {
+            if (TextWidth(trim(riga + c, " ")) <= widthMax) {
                 riga += c;
                 continue;
             }
@@ -474,7 +469,7 @@ std::string EasyPrint::RiempiColonna(float x, float y, const std::string& testo,
                     riga = riga.substr(0, sp);
                 }
             }
-            StampaGiustificata(x, static_cast<float>(yy), widthMax, trim(riga));
+            StampaGiustificata(x, static_cast<float>(yy), widthMax, trim(riga, " "));
             riga = resto + c;
             yy += passo;
             if (yy >= limite) {
@@ -484,7 +479,7 @@ std::string EasyPrint::RiempiColonna(float x, float y, const std::string& testo,
             }
         }
         if (!riga.empty()) {
-            StampaTestoXY(x, static_cast<float>(yy), trim(riga));
+            StampaTestoXY(x, static_cast<float>(yy), trim(riga, " "));
             yy += passo;
             if (yy >= limite) {
                 std::string r = seguenti(k);

@@ -7,14 +7,13 @@
 #include "core/base/settings.h"
 #include "core/crossword/column_table.h"
 #include "core/crossword/guarantees.h"
+#include "core/print/colours.h"
 #include "core/print/receipt.h"
 
 namespace klb::print {
 
 namespace {
 
-constexpr std::uint32_t kNero = 0, kBianco = 0xFFFFFF, kRosso = 255, kBlu = 192u << 16, kCiano = 16777088,
-                        kVerde = 32768, kGiallo = 65535;
 constexpr int kTesto = 256;  // no clipping, from the top-left corner
 
 void testo(preview::cPrinterPreview& doc, int x, int y, const std::string& s, std::uint32_t colore = kNero) {
@@ -204,9 +203,9 @@ bool StampaProspetto(preview::cPrinterPreview& doc, const preview::InfoStampante
     doc.setFontBold(true);
 
     // Title boxes and titles.
-    doc.drawRect(true, 40, 30, 700, 270, kBlu, kCiano);
+    doc.drawRect(true, 40, 30, 700, 270, kBlu, kCianoChiaro);
     doc.drawRect(true, 50, 40, 690, 260, kBlu, kBianco);
-    doc.drawRect(true, 1390, 30, 2030, 270, kBlu, kCiano);
+    doc.drawRect(true, 1390, 30, 2030, 270, kBlu, kCianoChiaro);
     doc.drawRect(true, 1400, 40, 2020, 260, kBlu, kBianco);
     doc.setFontName("Times New Roman");
     doc.setFontSize(14);

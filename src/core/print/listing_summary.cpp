@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/base/cost_text.h"
+#include "core/print/colours.h"
 #include "core/print/listing_sections.h"
 
 namespace klb::print {
@@ -32,9 +33,6 @@ void riga(preview::cPrinterPreview& doc, StatoTabulato& st, std::string testo, i
     st.StileRiga = stile;
     StampaRiga(doc, st);
 }
-
-constexpr std::uint32_t kBlu = 192u << 16;  // red 0, green 0, blue 192
-constexpr std::uint32_t kCiano = 128u | (255u << 8) | (255u << 16);
 
 }  // namespace
 
@@ -150,9 +148,9 @@ bool StampaProspetto(preview::cPrinterPreview& doc, StatoTabulato& st, const Dat
 
     // The header boxes and the program's lines.
     doc.setFontSize(st.DimensioneCarattere);
-    doc.drawRect(true, 4, 3, 70, 27, kBlu, kCiano);
+    doc.drawRect(true, 4, 3, 70, 27, kBlu, kCianoChiaro);
     doc.drawRect(true, 5, 4, 69, 26, kBlu, 0xFFFFFF);
-    doc.drawRect(true, 139, 3, 203, 27, kBlu, kCiano);
+    doc.drawRect(true, 139, 3, 203, 27, kBlu, kCianoChiaro);
     doc.drawRect(true, 140, 4, 202, 26, kBlu, 0xFFFFFF);
     const std::int32_t altezza = st.AltezzaRiga;
     st.AltezzaRiga = 3;

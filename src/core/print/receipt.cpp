@@ -5,6 +5,7 @@
 #include "core/base/cost_text.h"
 #include "core/base/settings.h"
 #include "core/crossword/crossword_state.h"
+#include "core/print/colours.h"
 #include "core/print/slip_calibration.h"
 #include "core/system/system_state.h"
 
@@ -12,7 +13,7 @@ namespace klb::print {
 
 namespace {
 
-constexpr std::uint32_t kBianco = 0xFFFFFF, kNero = 0, kEvidenza = 8454143;
+constexpr std::uint32_t kEvidenza = kGialloChiaro;
 
 // Characters of a UTF-8 text ("€" counts one, as the cost texts expect).
 std::size_t caratteri(const std::string& s) {
@@ -320,7 +321,6 @@ void fineRicevuta(preview::cPrinterPreview& doc) {
 }
 
 }  // namespace
-
 
 std::array<std::string, 6> righeIntestazione(const Impostazioni& imp) {
     static const char* const kTitoli[] = {"", "Ricevitoria di:", "Bar di:", "Tabacchi di:", "Edicola di:"};

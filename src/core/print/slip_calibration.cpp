@@ -430,6 +430,10 @@ bool eliminaTaratura(const DataRoot& root, const std::string& nome) {
     return ok;
 }
 
+bool taraturaEsiste(const DataRoot& root, const std::string& nome) {
+    return std::filesystem::exists(root.resolve("vrel\\" + nome + ".txx"));
+}
+
 std::string segniInvisibili(const TaraturaStampa& t, const LayoutStampa& l, bool schedinaEstera,
                             bool centrale) {
     if (t.AltezzaSegno <= 0 || t.LarghezzaSegno <= 0)

@@ -155,6 +155,8 @@ std::vector<std::string> elencaTarature(const DataRoot& root);
 // Deletes vrel\<name>.txx and vrel\<name>.txr; false when a file that
 // exists could not be deleted.
 bool eliminaTaratura(const DataRoot& root, const std::string& nome);
+// Whether vrel\<name>.txx is there (a save under that name replaces it).
+bool taraturaEsiste(const DataRoot& root, const std::string& nome);
 
 // Why slips printed with this calibration would show no mark ("" when they
 // would): marks without size, national boxes never placed (all on one

@@ -12,15 +12,6 @@
 namespace klb::print {
 
 namespace {
-// Where the n-th character of a UTF-8 text starts (its size when shorter).
-std::size_t byteDelCarattere(const std::string& s, std::size_t n) {
-    std::size_t i = 0;
-    for (std::size_t k = 0; k < n && i < s.size(); ++k) {
-        ++i;
-        while (i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) ++i;
-    }
-    return i;
-}
 // Characters from..from+n of a text, as a field of the file.
 std::string campo(const std::string& s, std::size_t da, std::size_t n) {
     const std::size_t a = byteDelCarattere(s, da);
@@ -36,10 +27,6 @@ std::string fissa(const std::string& s, std::size_t n) {
 }
 std::string senzaCoda(std::string s) {
     while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.pop_back();
-    return s;
-}
-std::string minuscolo(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return s;
 }
 }  // namespace
@@ -120,6 +107,18 @@ bool scriviCartac(const DataRoot& root, const std::string& cartella, const Impos
     return writeTextLines(root.resolve("immagini\\" + cartella + "cartac.txt"), righe);
 }
 
+bool salvaImpostazioniFoto(const DataRoot& root, const std::string& cartella, const ImpostazioniFoto& f) {
+    std::error_code ec;
+    const bool cartellaEsiste = std::filesystem::is_directory(root.resolve("immagini\\" + cartella), ec);
+    bool ok = !cartellaEsiste || scriviCartac(root, cartella, f);
+    ok = scriviCartellaFoto(root, cartella) && ok;
+    return ok;
+}
+
+std::optional<std::string> leggiFoto(const DataRoot& root, const std::string& cartella, const std::string& nome) {
+    return readFileBytes(fileFoto(root, cartella, nome));
+}
+
 bool scriviCartpir(const DataRoot& root, const std::string& cartella, std::int32_t fotoScelta,
                    const std::array<std::string, kMassimoFoto + 1>& nomi) {
     // Only a category's folder: the name comes from a file the user may edit.
@@ -150,6 +149,15 @@ std::array<double, 2> dimensionaFotoPiramide(double larghezza, double altezza) {
         h = std::max(1.0, h - dh);
     }
     return {w, h};
+}
+
+std::filesystem::path fileFoto(const DataRoot& root, const std::string& cartella,
+                               const std::string& nome) {
+    return root.resolve("immagini\\" + cartella + nome);
+}
+
+std::filesystem::path fileLineaSchedina(const DataRoot& root, int i) {
+    return root.resolve(i == 0 ? "vrel\\Na_line20.gif" : "vrel\\Na_line2.gif");
 }
 
 std::vector<std::string> elencaFoto(const DataRoot& root, const std::string& cartella) {

@@ -7,6 +7,8 @@
 // sized on a slip and how the picture of the next slip is chosen.
 #include <array>
 #include <cstdint>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,11 +44,24 @@ bool scriviCartellaFoto(const DataRoot& root, const std::string& cartella);
 bool leggiCartac(const DataRoot& root, const std::string& cartella, ImpostazioniFoto& f);
 // Writes the whole file (155 lines); false when it could not be written.
 bool scriviCartac(const DataRoot& root, const std::string& cartella, const ImpostazioniFoto& f);
+// Keeps a category's settings and makes it the current one: cartac.txt only
+// when the category's folder exists (one without it holds no pictures),
+// Cartella.txt always; false when a file could not be written.
+bool salvaImpostazioniFoto(const DataRoot& root, const std::string& cartella, const ImpostazioniFoto& f);
+
+// The bytes of the picture `nome` of a category's folder (nullopt when it
+// cannot be read).
+std::optional<std::string> leggiFoto(const DataRoot& root, const std::string& cartella, const std::string& nome);
 
 // `ElencaFoto`: the first 150 files of the folder in alphabetical order,
 // those ending in "gif" or "bmp" with names of at most 20 characters, in
 // lower case.
 std::vector<std::string> elencaFoto(const DataRoot& root, const std::string& cartella);
+// The file of picture `nome` of a category folder (`cartellaCategoria`).
+std::filesystem::path fileFoto(const DataRoot& root, const std::string& cartella,
+                               const std::string& nome);
+// The two rules drawn on the slips, vrel\Na_line20.gif (0) and vrel\Na_line2.gif (1).
+std::filesystem::path fileLineaSchedina(const DataRoot& root, int i);
 
 // The size of a picture on the slip, in twips, from its own size: enlarged
 // by tenths up to 2940 high, reduced by twentieths down to 3175, narrowed by

@@ -470,4 +470,39 @@ VistaAutomatici leggiVista(const std::vector<std::string>& righe, int filtro, st
     return v;
 }
 
+std::optional<StatoAutomatici> leggiFileStatoAutomatici(const DataRoot& dati,
+                                                        std::string* errore) {
+    const auto righe = readTextLines(dati.resolve(kFileStatoAutomatici));
+    if (!righe) return std::nullopt;
+    return leggiStatoAutomatici(*righe, errore);
+}
+
+bool salvaFileStatoAutomatici(const DataRoot& dati, const StatoAutomatici& s,
+                              std::string* errore) {
+    return writeTextLines(dati.resolve(kFileStatoAutomatici), righeStatoAutomatici(s), errore);
+}
+
+std::optional<VistaAutomatici> leggiFileVista(const DataRoot& dati, int filtro,
+                                              std::string* errore) {
+    const auto righe = readTextLines(dati.resolve(fileVista(filtro)));
+    if (!righe) return std::nullopt;
+    return leggiVista(*righe, filtro, errore);
+}
+
+bool salvaFileVista(const DataRoot& dati, int filtro, const VistaAutomatici& v,
+                    std::string* errore) {
+    return writeTextLines(dati.resolve(fileVista(filtro)), righeVista(v), errore);
+}
+
+TestiVoce testiVoce(std::string_view voce) {
+    TestiVoce t;
+    t.nonFisse = std::string(voce.substr(3, 2));
+    t.fisse = std::string(voce.substr(6, 1));
+    t.garanzia = std::string(voce.substr(8, 1)) + "  punti su  " + std::string(voce.substr(9, 1)) +
+                 "  estratti";
+    t.vincite = std::string(voce.substr(11, 2));
+    t.nome = std::string(voce.substr(0, 22));
+    return t;
+}
+
 }  // namespace klb::retail

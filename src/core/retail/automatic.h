@@ -44,6 +44,13 @@ struct VoceCatalogo {
     int numeri() const { return nonFisse + fisse; }
 };
 VoceCatalogo leggiVoce(std::string_view voce);
+// The list's texts of an entry (at least 11 characters), cut as stored: the
+// numbers not fixed, the fixed ones, "P  punti su  E  estratti", the winning
+// columns guaranteed (characters 12-13), and the name (characters 1-22).
+struct TestiVoce {
+    std::string nonFisse, fisse, garanzia, vincite, nome;
+};
+TestiVoce testiVoce(std::string_view voce);
 // "Garanzia 5 Punti su 6".
 std::string tipoSistemaVoce(const VoceCatalogo& v);
 
@@ -171,6 +178,12 @@ std::vector<std::string> righeStatoAutomatici(const StatoAutomatici& s);
 // `errore` names the line that stopped it ("" for a complete file).
 StatoAutomatici leggiStatoAutomatici(const std::vector<std::string>& righe,
                                      std::string* errore = nullptr);
+// The same from piramide\NomeSalva.ris; nullopt when it cannot be read.
+std::optional<StatoAutomatici> leggiFileStatoAutomatici(const DataRoot& dati,
+                                                        std::string* errore = nullptr);
+// Saved atomically; false with `errore` naming the failure.
+bool salvaFileStatoAutomatici(const DataRoot& dati, const StatoAutomatici& s,
+                              std::string* errore = nullptr);
 
 // --- the view snapshots piramide\<n>.rid, one per guarantee filter ---
 // The difference and the name are kept as whole lines (commas and quotes
@@ -186,5 +199,10 @@ std::string fileVista(int filtro);
 std::vector<std::string> righeVista(const VistaAutomatici& v);
 VistaAutomatici leggiVista(const std::vector<std::string>& righe, int filtro,
                            std::string* errore = nullptr);
+// The snapshot of a filter from its file; nullopt when it cannot be read.
+std::optional<VistaAutomatici> leggiFileVista(const DataRoot& dati, int filtro,
+                                              std::string* errore = nullptr);
+bool salvaFileVista(const DataRoot& dati, int filtro, const VistaAutomatici& v,
+                    std::string* errore = nullptr);
 
 }  // namespace klb::retail

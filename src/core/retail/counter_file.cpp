@@ -470,6 +470,40 @@ std::optional<StatiNumeri> statiProno(const std::vector<std::string>& righe, int
     return rec.stati;
 }
 
+StatiNumeri leggiFilePronosticoBanco(const DataRoot& root) {
+    const auto righe = readTextLines(root.resolve(kFilePronostico));
+    return leggiPronosticoBanco(righe.value_or(std::vector<std::string>{}), {}).stati;
+}
+
+bool salvaFilePronosticoBanco(const DataRoot& root, const StatiNumeri& stati,
+                              std::string* errore) {
+    return writeTextLines(root.resolve(kFilePronostico), righePronosticoBanco(stati), errore);
+}
+
+std::vector<std::string> righeFileConcorso(const DataRoot& root, std::int32_t concorso) {
+    return readTextLines(root.resolve(fileConcorso(concorso)))
+        .value_or(std::vector<std::string>{});
+}
+
+std::optional<StatiNumeri> statiPronoFile(const DataRoot& root, int r) {
+    const auto righe = readTextLines(root.resolve(kFileProno));
+    if (!righe) return std::nullopt;
+    return statiProno(*righe, r);
+}
+
+bool scriviProno(const DataRoot& root, const std::vector<std::string>& righe,
+                 std::string* errore) {
+    return writeTextLines(root.resolve(kFileProno), righe, errore);
+}
+
+std::optional<BloccoSistema> bloccoCpova(const DataRoot& root, int r) {
+    const auto righe = readTextLines(root.resolve(kFileCpova));
+    if (!righe) return std::nullopt;
+    auto blocchi = leggiBlocchi(*righe);
+    if (r < 1 || static_cast<std::size_t>(r) > blocchi.size()) return std::nullopt;
+    return std::move(blocchi[static_cast<std::size_t>(r - 1)]);
+}
+
 std::int32_t tipoSviluppoBanco(std::int32_t garanzia) {
     switch (garanzia) {
         case 6:

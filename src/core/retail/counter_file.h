@@ -134,12 +134,28 @@ struct PronosticoLetto {
 PronosticoLetto leggiPronosticoBanco(const std::vector<std::string>& righe,
                                      const StatiNumeri& prima);
 std::vector<std::string> righePronosticoBanco(const StatiNumeri& stati);
+// The window's forecast as stored (a missing file: no number in play).
+StatiNumeri leggiFilePronosticoBanco(const DataRoot& root);
+// Saved atomically; false with `errore` set when it cannot be written.
+bool salvaFilePronosticoBanco(const DataRoot& root, const StatiNumeri& stati,
+                              std::string* errore);
+
+// The lines of giocate\C<n>.cna (none when the file is missing).
+std::vector<std::string> righeFileConcorso(const DataRoot& root, std::int32_t concorso);
 
 // --- the generation's working files ---
 inline constexpr char kFileCpova[] = "giocate\\cpova.txt";
 inline constexpr char kFileProno[] = "giocate\\prono.txt";
 // Line r (1-based) of prono.txt as 90 states; nullopt when the file has fewer.
 std::optional<StatiNumeri> statiProno(const std::vector<std::string>& righe, int r);
+// The same read from the file; nullopt also when it cannot be read.
+std::optional<StatiNumeri> statiPronoFile(const DataRoot& root, int r);
+// prono.txt replaced atomically by the generation's lines.
+bool scriviProno(const DataRoot& root, const std::vector<std::string>& righe,
+                 std::string* errore);
+// Block r (1-based) of cpova.txt: the system on row r of the result list;
+// nullopt when the file cannot be read or holds fewer blocks.
+std::optional<BloccoSistema> bloccoCpova(const DataRoot& root, int r);
 
 // --- "Salva come Sistema" ---
 // `t` from the guarantee: 6 -> 1, 5 -> 2, 4 -> 3, 3 -> 4, else 0.

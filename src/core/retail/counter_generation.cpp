@@ -172,6 +172,7 @@ EsitoGenerazione generaRidotti(const StatiNumeri& pr, const ParametriBanco& p,
         auto colonne = adattaRidotto(*mappa, sistema);
         if (!colonne) {
             e.titolo = "Ridotto manomesso:";
+            e.manomesso = true;
             e.righe = {"Ridotto manomesso, o valore cambiato con un numero non valido,",
                        "Comunicare alla KLB-Marvesoft il nome del ridotto,",
                        "Ho provare a reinstallare il programma.", "Nome ridotto = " + codice};

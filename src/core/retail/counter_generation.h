@@ -64,6 +64,7 @@ struct EsitoGenerazione {
     // Sufficienti:", "Ridotto manomesso:"); empty title when none.
     std::string titolo;
     std::vector<std::string> righe;
+    bool manomesso = false;          // the notice is about a damaged reduced system
     bool tornaImpostazioni = false;  // the setup view is shown again
 };
 

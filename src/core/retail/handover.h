@@ -27,6 +27,13 @@ struct RecordCedolina {
     // columns, fixed numbers, guarantee, 0, progressive number of the name,
     // shares, 0, 0.
     std::array<std::int32_t, 10> conteggi{};
+
+    std::int32_t numeri() const { return conteggi[1]; }
+    std::int32_t colonne() const { return conteggi[2]; }
+    std::int32_t fisse() const { return conteggi[3]; }
+    std::int32_t garanzia() const { return conteggi[4]; }
+    std::int32_t progressivo() const { return conteggi[6]; }
+    std::int32_t quote() const { return conteggi[7]; }
 };
 
 // The 90 states in print form: " 0  1  2 ...", 270 characters for one-digit

@@ -218,4 +218,10 @@ void adottaRidotto(const SistemaConFile& s, StatoPronostico& p, const RidottoCar
     p.GaranziaRidotto = r.t;
 }
 
+int colonneRiga(const RigaRidotto& r) {
+    return parseInt(trim(r[4])).value_or(0);
+}
+
+bool rigaOrtogonale(const RigaRidotto& r) { return r[ColTipo] == "Ortogonale"; }
+
 }  // namespace klb::retail

@@ -27,6 +27,10 @@ namespace klb::retail {
 // "Vincite Garantite", "Punti", "N° Colonne", the name, the count again,
 // the kind word).
 using RigaRidotto = std::array<std::string, 8>;
+enum ColonnaRidotto : std::size_t { ColNome = 5, ColTipo = 7 };
+// The row's column count and whether it is an orthogonal system (its kind word).
+int colonneRiga(const RigaRidotto& r);
+bool rigaOrtogonale(const RigaRidotto& r);
 
 // `CaricaElencoRidotti`: entries longer than 10 characters, in order.
 std::vector<RigaRidotto> caricaElencoRidotti(const std::vector<std::string>& nomi);

@@ -15,12 +15,6 @@ namespace klb {
 
 namespace {
 
-std::string minuscoloAscii(std::string s) {
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return s;
-}
-
 // A text that reads as a number: blanks around, a sign, digits with one
 // decimal point or comma.
 bool comeNumero(const std::string& t, double& v) {
@@ -244,13 +238,13 @@ ElencoSchede elencaSchede(const DataRoot& root, const std::string& nomeSistema) 
             const std::string base = f.percorso.stem().string();
             fs::path par = findCaseInsensitive(dir, base + ".par");
             std::error_code ec;
-            if (!fs::exists(par, ec)) par = dir / (minuscoloAscii(base) + ".par");
+            if (!fs::exists(par, ec)) par = dir / (minuscolo(base) + ".par");
             out.voci.push_back({f.nome + "." + ext, f.nome, par});
         }
     }
-    const std::string cercato = minuscoloAscii(nomeSistema + ".qdf");
+    const std::string cercato = minuscolo(nomeSistema + ".qdf");
     for (std::size_t i = 0; i < out.voci.size(); ++i)
-        if (minuscoloAscii(out.voci[i].voce) == cercato) {
+        if (minuscolo(out.voci[i].voce) == cercato) {
             out.selezionata = static_cast<int>(i);
             return out;
         }

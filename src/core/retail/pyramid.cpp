@@ -21,15 +21,6 @@ namespace {
 constexpr double kTwipPerMm = 56.6929;
 constexpr std::size_t kMassimoNomi = 5500;
 
-std::size_t byteDelCarattere(const std::string& s, std::size_t n) {
-    std::size_t i = 0;
-    for (std::size_t k = 0; k < n && i < s.size(); ++k) {
-        ++i;
-        while (i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) ++i;
-    }
-    return i;
-}
-
 int intero(const std::string& testo) {
     const double v = valoreTesto(testo);
     if (!(v > -2147483648.0 && v < 2147483647.0)) return 0;
@@ -551,6 +542,24 @@ std::filesystem::path trovaSchema(const DataRoot& dati, const std::string& nome)
     return trovato.empty() ? filePiramide(dati, nome) : trovato;
 }
 
+bool schemaEsiste(const DataRoot& dati, const std::string& nome) {
+    std::error_code ec;
+    return std::filesystem::exists(trovaSchema(dati, nome), ec);
+}
+
+bool salvaSchemaPiramide(const DataRoot& dati, const std::string& nome, const SchemaPiramide& s,
+                         std::string* errore) {
+    return salvaPsc(trovaSchema(dati, nome), s, errore);
+}
+
+std::string eliminaSchema(const DataRoot& dati, const std::string& nome) {
+    std::error_code ec;
+    const auto file = trovaSchema(dati, nome);
+    if (std::filesystem::exists(file, ec) && !std::filesystem::remove(file, ec))
+        return ec.message();
+    return {};
+}
+
 std::string nuovoNomePiramide(const DataRoot& dati) {
     std::error_code ec;
     for (int n = 0;; ++n) {
@@ -605,7 +614,7 @@ ColonnePiramide calcolaColonnePiramide(const std::string& codice, const StatiNum
             if (!e.avvisoRighe.empty() && !e.avvisoRighe[0].empty()) r.righe[0] = e.avvisoRighe[0];
             break;
         case EsitoRicerca::Manomesso:
-            r.stile = 114;
+            r.manomesso = true;
             r.titolo = "Ridotto manomesso:";
             r.righe = {"Ridotto manomesso, o valore cambiato con un numero non valido,",
                        "Comunicare alla KLB-Marvesoft il nome del ridotto,",
@@ -614,11 +623,15 @@ ColonnePiramide calcolaColonnePiramide(const std::string& codice, const StatiNum
         case EsitoRicerca::Rifiutato:
             r.titolo = e.avvisoTitolo;
             r.righe = e.avvisoRighe;
-            if (r.titolo == "Ridotto manomesso:") r.stile = 114;
+            r.manomesso = r.titolo == "Ridotto manomesso:";
             break;
     }
     r.colonne.clear();
     return r;
+}
+
+int garanziaCodice(const std::string& codice) {
+    return static_cast<int>(valoreTesto(caratteri(codice, 9, 9)));
 }
 
 }  // namespace klb::retail

@@ -136,6 +136,8 @@ bool nomeAdatto(const std::string& nome, int inGioco, int fisse);
 std::string caratteri(const std::string& testo, std::size_t da, std::size_t a);
 // The leading number of a text (blanks skipped, 0 when there is none).
 double valoreTesto(const std::string& testo);
+// The guarantee a chosen code names (its ninth character).
+int garanziaCodice(const std::string& codice);
 
 // Where the names come from: vrel\nomir.rid when it exists (read once,
 // at most 5500 names), else the built-in catalogue's keys and their twins
@@ -206,6 +208,12 @@ struct VoceSchema {
 std::vector<VoceSchema> elencaSchemi(const DataRoot& dati);
 // A scheme's file whatever the case of its stored name.
 std::filesystem::path trovaSchema(const DataRoot& dati, const std::string& nome);
+bool schemaEsiste(const DataRoot& dati, const std::string& nome);
+// Saved under its own name, atomically; false with `errore` naming the failure.
+bool salvaSchemaPiramide(const DataRoot& dati, const std::string& nome, const SchemaPiramide& s,
+                         std::string* errore);
+// The scheme's file removed (a missing one is no failure); "" or the reason.
+std::string eliminaSchema(const DataRoot& dati, const std::string& nome);
 
 // The chosen system's columns in the pyramid's numbers, sorted. Not ok:
 // a message for the user (title and up to four lines).
@@ -214,7 +222,7 @@ struct ColonnePiramide {
     std::vector<Colonna> colonne;
     std::string titolo;
     std::vector<std::string> righe;
-    int stile = 113;
+    bool manomesso = false;  // the message is about a damaged reduced system
 };
 ColonnePiramide calcolaColonnePiramide(const std::string& codice, const StatiNumeri& stati,
                                        const DataRoot& dati);

@@ -3,6 +3,7 @@
 #include "core/develop/distribution.h"
 #include "core/develop/engine.h"
 #include "core/session/session.h"
+#include "core/session/system_services.h"
 
 namespace klb {
 
@@ -73,6 +74,15 @@ ValoriSviluppo leggiValoriSviluppo(const Sessione& s) {
 
 void scriviValoriSviluppo(Sessione& s, const ValoriSviluppo& v) {
     scriviValoriSviluppo(s.sistema, s.opzioniSviluppo, s.impostazioni, v);
+}
+
+EsitoConferma confermaOpzioniSviluppo(Sessione& s, const ModelloOpzioni& m) {
+    ValoriSviluppo v = leggiValoriSviluppo(s);
+    EsitoConferma e = m.conferma(v);
+    scriviValoriSviluppo(s, v);
+    if (e.OpzioniModificate) s.sistema.SistemaModificato = 1;
+    if (e.ScartaColonne) azzeraColonne(s);
+    return e;
 }
 
 void ContaSistemaSviluppato(Sessione& s) {

@@ -41,6 +41,10 @@ std::string concludiPrevisione(Sessione& s, EsitoPrevisione&& e);
 
 ValoriSviluppo leggiValoriSviluppo(const Sessione& s);
 void scriviValoriSviluppo(Sessione& s, const ValoriSviluppo& v);
+// "OK" of "Imposta sistema:": the model's choices written to the session, the
+// system marked changed when an option changed and its columns dropped when
+// they no longer match the options.
+EsitoConferma confermaOpzioniSviluppo(Sessione& s, const ModelloOpzioni& m);
 
 // The distribution of the stored columns 1..NumColonne into the session's
 // tables, with its forecast, conditions and archive delays.

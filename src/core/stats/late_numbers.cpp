@@ -2,10 +2,15 @@
 
 #include <algorithm>
 
+#include "core/base/datapaths.h"
 #include "core/conditions/tables.h"
 #include "core/filters/filter_tables.h"
 
 namespace klb {
+
+ArchivioRitardi caricaArchivioRitardi(const DataRoot& root) {
+    return caricaArchivioRitardi(root.resolve(kFileArchivio), kFileArchivio);
+}
 
 ArchivioRitardi caricaArchivioRitardi(const std::filesystem::path& file, const std::string& nomeMostrato) {
     ArchivioRitardi a;

@@ -40,6 +40,8 @@ struct ArchivioRitardi {
 // line) and keeps its newest `kConcorsiRitardi` draws. A damaged line ends
 // the reading there: the draws before it are kept and `problema` names it.
 ArchivioRitardi caricaArchivioRitardi(const std::filesystem::path& file, const std::string& nomeMostrato);
+// The same of the working archive, vrel\archivio.cna of the data root.
+ArchivioRitardi caricaArchivioRitardi(const DataRoot& root);
 
 using RitardiNumeri = std::array<std::int32_t, 91>;  // 1..90; 0 absorbs a blank field
 

@@ -9,6 +9,10 @@ namespace klb {
 
 std::string testoNumero(long long v) { return (v < 0 ? "" : " ") + std::to_string(v); }
 
+std::string testoGaranziaAperta(std::int32_t garanzia) {
+    return garanzia > 20 ? "0" : garanzia > 0 ? testoNumero(garanzia) : "6";
+}
+
 bool applicaAzione(std::array<std::int32_t, 91>& stati, int codice, int n, int limiteFisse) {
     if (n < 1 || n > 90) return false;
     int fissi = 0;

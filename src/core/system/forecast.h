@@ -56,6 +56,9 @@ struct ContatoriPronostico {
 
 // A number in the plain form with a blank in place of the sign: " 7", "-3".
 std::string testoNumero(long long v);
+// "Gar." after "Apri": "0" for a guarantee over 20, the guarantee itself
+// (as `testoNumero`) from 1 to 20, "6" without one.
+std::string testoGaranziaAperta(std::int32_t garanzia);
 
 // Applies one action code to number n (1..90) of `stati`; codes 10 and 50
 // change nothing. A fixed mark is refused once `limiteFisse` numbers are

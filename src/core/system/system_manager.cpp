@@ -6,19 +6,16 @@
 #include <tuple>
 
 #include "core/base/datapaths.h"
+#include "core/base/settings.h"
 #include "core/base/textfile.h"
 #include "core/reduced/personal.h"
+#include "core/system/system_state.h"
 
 namespace klb {
 
 namespace fs = std::filesystem;
 
 namespace {
-std::string minuscolo(std::string s) {
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return s;
-}
 
 fs::path fileDi(const DataRoot& root, const std::string& folder, const std::string& nomeFile) {
     return findCaseInsensitive(root.resolve(folder), nomeFile);
@@ -214,6 +211,22 @@ bool haSchedaPartecipanti(const DataRoot& root, const std::string& nome) {
 
 void eliminaSchedaPartecipanti(const DataRoot& root, const std::string& nome) {
     eliminaFile(root, "klb", nome, "par");
+}
+
+void impostaRielaborazione(SistemaCorrente& sys, Impostazioni& imp, bool rielabora) {
+    if (rielabora) imp.TipoElaborazione = 1;
+    sys.StatoCaricamentoSistema = rielabora ? 1 : 0;
+}
+
+SistemaColonnare sistemaColonnare(const SistemaCorrente& sys) {
+    return {sys.NomeSistema, sys.NumColonne, sys.ColonneCaricate};
+}
+
+void ripristinaSistemaColonnare(SistemaCorrente& sys, const SistemaColonnare& c) {
+    sys.StatoCaricamentoSistema = 1;
+    sys.NomeSistema = c.nome;
+    sys.NumColonne = c.numColonne;
+    sys.ColonneCaricate = c.colonneCaricate;
 }
 
 }  // namespace klb

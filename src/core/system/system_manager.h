@@ -15,6 +15,8 @@
 namespace klb {
 
 class DataRoot;
+struct Impostazioni;
+struct SistemaCorrente;
 
 // One row of a chooser list: column 0, 1 (the name) and 2.
 struct VoceElenco {
@@ -89,6 +91,20 @@ void eliminaSchedaPartecipanti(const DataRoot& root, const std::string& nome);
 // Deletes <folder>\<name>.<ext>; false when nothing was deleted.
 bool eliminaFile(const DataRoot& root, const std::string& folder, const std::string& nome,
                  const std::string& ext);
+
+// The open of the system manager: with "Rielabora Sistema:" a saved system
+// with columns is re-elaborated (a development over its columns), otherwise
+// it is opened anew.
+void impostaRielaborazione(SistemaCorrente& sys, Impostazioni& imp, bool rielabora);
+// The column system whose conditions the second step of "with the conditions
+// of another system" replaces: kept before that step, put back after it
+// (under re-elaboration).
+struct SistemaColonnare {
+    std::string nome;
+    std::int32_t numColonne = 0, colonneCaricate = 0;
+};
+SistemaColonnare sistemaColonnare(const SistemaCorrente& sys);
+void ripristinaSistemaColonnare(SistemaCorrente& sys, const SistemaColonnare& c);
 
 // A name from a listing is used as a file name only when it is a plain
 // name: no separators, no "..".

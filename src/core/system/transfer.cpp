@@ -14,12 +14,6 @@ namespace klb {
 
 namespace {
 
-std::string minuscolo(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-}
-
 void elenca(const fs::path& dir, bool qdf, bool sck, std::vector<VoceTrasferimento>& out) {
     std::vector<VoceTrasferimento> v;
     std::error_code ec;

@@ -16,7 +16,6 @@
 #include "gui/common/MainCommands.h"
 #include "gui/common/MainFrame.h"
 #include "gui/develop/DevelopmentWindow.h"
-#include "gui/system/ForecastWindow.h"
 
 namespace klb::gui {
 
@@ -78,8 +77,7 @@ void installaAnalisi(MainFrame& w) {
     for (const char* key : {cmd::AnalizzaColonneSulVideo, cmd::BarColonneVideo})
         w.collega(key, [&w] { apriColonneSulVideo(w, true); });
     // F6 in the forecast window: the same window, without the forecast after it.
-    if (ForecastWindow* f = ForecastWindow::di(w))
-        f->apriColonneSulVideo = [&w] { apriColonneSulVideo(w, false); };
+    w.apriColonneSulVideo = [&w] { apriColonneSulVideo(w, false); };
     for (const char* key : {cmd::ElaborazioneCondizioniSulSistema, cmd::BarStatistiches})
         w.collega(key, [&w] { apriCondizioniSistema(w); });
     abilitaCondizioniSulSistema(w, (w.sessione().impostazioni.StatoSviluppo & 1) != 0);

@@ -29,6 +29,10 @@ void grigliaSemplice(GridWidget* g);
 QToolButton* bottoneImmagine(QWidget* parent, const char* nome, const QString& suggerimento,
                              QStyle::StandardPixmap icona);
 
+// A check window's run (`StatoSpoglio`): idle, running, stopped (the run
+// ends at its next check), closing once stopped.
+enum class StatoSpoglio { Inattivo, Avvio, Stop, Esci };
+
 // The keys of a check window's number board, the same in every check window:
 // Enter starts the check, Backspace and printable keys go to the board, "p"
 // on a tool button draws a trial. True when the key was taken.

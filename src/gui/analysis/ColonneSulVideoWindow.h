@@ -18,16 +18,7 @@
 #include "core/analysis/colonne_video.h"
 #include "core/analysis/win_distribution.h"
 #include "core/base/progress.h"
-
-class QCheckBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
-class QStackedWidget;
-class QTableView;
-class QToolButton;
+#include "gui/analysis/ColonneSulVideoWindowForm.h"
 
 namespace klb {
 struct Sessione;
@@ -36,8 +27,6 @@ struct Sessione;
 namespace klb::gui {
 
 class ColonneVideoModel;
-class GraficoBarre;
-class GridWidget;
 class JobRunner;
 class MainFrame;
 
@@ -79,18 +68,18 @@ public:
     bool inCorso() const;
     void attendi();  // waits for a running job and handles its end
     Vista vista() const { return vista_; }
-    QTableView* elenco() const { return elenco_; }
-    GridWidget* griglia90() const { return numeri_; }
-    GridWidget* grigliaVincite() const { return vincite_; }
-    GraficoBarre* barre() const { return barre_; }  // the win graph
-    GraficoBarre* barreSpoglio() const { return spoglioBarre_; }
-    GraficoBarre* barreSegni() const { return segni_; }
-    QToolButton* tasto(int i) const { return tasti_[static_cast<std::size_t>(i)]; }
-    QPushButton* pron(int i) const { return pron_[static_cast<std::size_t>(i)]; }
-    QCheckBox* confronto() const { return check1_; }
-    QGroupBox* cornice3() const { return frame3_; }
-    QLineEdit* dalla() const { return range_[0]; }
-    QLineEdit* alla() const { return range_[1]; }
+    QTableView* elenco() const { return ui_.elenco; }
+    GridWidget* griglia90() const { return ui_.numeri; }
+    GridWidget* grigliaVincite() const { return ui_.vincite; }
+    GraficoBarre* barre() const { return ui_.barre; }  // the win graph
+    GraficoBarre* barreSpoglio() const { return ui_.spoglioBarre; }
+    GraficoBarre* barreSegni() const { return ui_.segni; }
+    QToolButton* tasto(int i) const { return ui_.tasti[static_cast<std::size_t>(i)]; }
+    const ColonneSulVideoWindowForm& ui() const { return ui_; }
+    QCheckBox* confronto() const { return ui_.check1; }
+    QGroupBox* cornice3() const { return ui_.frame3; }
+    QLineEdit* dalla() const { return ui_.dalla; }
+    QLineEdit* alla() const { return ui_.alla; }
     // Selects grid rows `da`..`a` (1-based) as the user would.
     void selezionaRighe(int da, int a);
 
@@ -180,24 +169,8 @@ private:
 
     // Controls.
     ColonneVideoModel* model_ = nullptr;
-    QTableView* elenco_ = nullptr;
-    std::array<QToolButton*, 12> tasti_{};
-    std::array<QPushButton*, 7> pron_{};
-    QGroupBox* framCV_ = nullptr;
-    GridWidget* numeri_ = nullptr;
-    QGroupBox* frame2_ = nullptr;
-    GridWidget* vincite_ = nullptr;
-    QGroupBox* frame3_ = nullptr;
-    QCheckBox* check1_ = nullptr;
-    std::array<QLineEdit*, 2> range_{};
-    QLabel* titolo_ = nullptr;
-    QStackedWidget* analisi_ = nullptr;
-    GraficoBarre* barre_ = nullptr;
-    GraficoBarre* spoglioBarre_ = nullptr;
-    GraficoBarre* segni_ = nullptr;
-    QLabel* avanzamento_ = nullptr;
-    QProgressBar* barra_ = nullptr;
-    QLabel* trascorso_ = nullptr;
+    ColonneSulVideoWindowForm ui_;
+    QLineEdit* intervallo(int i) const { return i == 0 ? ui_.dalla : ui_.alla; }  // "Dalla:", "Alla:"
 };
 
 // The window, opened modally: with `previsione` (the menu item and the

@@ -5,17 +5,10 @@
 #include <QWidget>
 #include <array>
 
-class QCheckBox;
-class QLabel;
-class QPushButton;
-class QScrollBar;
-class QStackedWidget;
-class QToolButton;
+#include "gui/analysis/CondizioniSistemaWindowForm.h"
 
 namespace klb::gui {
 
-class GraficoBarre;
-class GridWidget;
 class MainFrame;
 
 class CondizioniSistemaWindow : public QWidget {
@@ -27,20 +20,25 @@ public:
     // The open window of the main window, if any.
     static CondizioniSistemaWindow* di(MainFrame& w);
 
-    void vista(int indice);     // `Statvideo_Click` 0..11
+    // The view buttons ("StatvideoN").
+    enum Vista {
+        Picchetto = 0, Sequele = 1, Resti = 2, Somma = 3, Baricentro = 4, Distanze = 5, Casella = 6,
+        PariDispari = 7, SequelePariDispari = 8, VorticeSequenze = 9, Esci = 10, DistanzaNumeri = 11,
+    };
+    void vista(int indice);     // `Statvideo_Click`, by Vista
     void sottoVista(int indice);  // `Commvid_Click` 1..15
     void cliccaDestro(int griglia);  // `MSFlex_MouseUp` with the right button
     void stampa();
 
     // Controls read by tests.
-    QLabel* titolo() const { return label1_; }
-    QLabel* colonne() const { return label5_; }
-    QLabel* puntatore() const { return label2_; }
-    QCheckBox* conteggio() const { return check_; }
-    GridWidget* griglia(int i) const { return griglie_[static_cast<std::size_t>(i)]; }
-    GraficoBarre* grafico() const { return grafico_; }
-    QScrollBar* scorri() const { return scrol_; }
-    QPushButton* bottoneSotto(int i) const { return commvid_[static_cast<std::size_t>(i)]; }
+    QLabel* titolo() const { return ui_.label1; }
+    QLabel* colonne() const { return ui_.label5; }
+    QLabel* puntatore() const { return ui_.label2; }
+    QCheckBox* conteggio() const { return ui_.check; }
+    GridWidget* griglia(int i) const { return ui_.griglie[static_cast<std::size_t>(i)]; }
+    GraficoBarre* grafico() const { return ui_.grafico; }
+    QScrollBar* scorri() const { return ui_.scrol; }
+    QPushButton* bottoneSotto(int i) const { return ui_.commvid[static_cast<std::size_t>(i)]; }
     int codiceVista() const { return codiceVista_; }
     QString filePdf;
 
@@ -55,24 +53,9 @@ private:
     void mostraPagina(QWidget* p);
 
     MainFrame& main_;
-    QLabel* label1_ = nullptr;
-    QLabel* label5_ = nullptr;
-    QLabel* label2_ = nullptr;
-    QLabel* label6_ = nullptr;
-    QCheckBox* check_ = nullptr;
-    QToolButton* stampa_ = nullptr;
-    QStackedWidget* pagine_ = nullptr;
-    QWidget* pagGrafico_ = nullptr;
-    QWidget* pagConteggi_ = nullptr;
-    QWidget* pagResti_ = nullptr;
-    QWidget* pagSomme_ = nullptr;
-    GraficoBarre* grafico_ = nullptr;
-    QScrollBar* scrol_ = nullptr;
-    std::array<GridWidget*, 36> griglie_{};
-    std::array<QPushButton*, 16> commvid_{};
-    std::array<QPushButton*, 12> statvideo_{};
+    CondizioniSistemaWindowForm ui_;
     int codiceVista_ = 1;
-    int tipoVistaValori_ = 0;
+    int tipoVistaValori_ = 0;  // analisi::TipoVistaValori
     int sommaScelta_ = 0;
     int ultimaScelta_ = 1;
 };

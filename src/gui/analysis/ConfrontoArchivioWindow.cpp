@@ -111,7 +111,7 @@ void ConfrontoArchivioWindow::avvia() {
     if (sel.empty()) {
         // Nothing to compare: an empty or unreadable working selection.
         if (s_.archivio.NumColVincenti > 0)
-            Avviso(this, 113, "Archivio colonne vincenti mancante:",
+            Avviso(this, StileAvviso::Ok, "Archivio colonne vincenti mancante:",
                    "L'archivio delle colonne vincenti non",
                    "esiste o e stato manomesso reinstallare il", "programma, o scaricare da",
                    "internet l'archivio delle colonne vincenti.");
@@ -183,7 +183,7 @@ void ConfrontoArchivioWindow::concluso(const analisi::EsitoConfronto& e) {
     ricerca_->setEnabled(true);
     if (e.fileMancante) {
         const QString nome = QString::fromStdString(s_.sistema.NomeSistema);
-        Avviso(this, 113, "Sistema inesistente  = " + nome + ".cna", "Il sistema = " + nome + ".cna",
+        Avviso(this, StileAvviso::Ok, "Sistema inesistente  = " + nome + ".cna", "Il sistema = " + nome + ".cna",
                "non e sviluppato,", "sviluppare il sistema prima!");
     }
 }

@@ -11,12 +11,8 @@
 #include <vector>
 
 #include "core/analysis/win_distribution.h"
+#include "gui/analysis/DistribuzioneVinciteWindowForm.h"
 
-class QCheckBox;
-class QGroupBox;
-class QLabel;
-class QProgressBar;
-class QPushButton;
 class QTimer;
 
 namespace klb {
@@ -25,7 +21,6 @@ struct Sessione;
 
 namespace klb::gui {
 
-class GridWidget;
 class JobRunner;
 
 // The columns a distribution is made of: by default the current system's;
@@ -63,10 +58,10 @@ public:
     void attendi();  // tests: waits for the run and handles its end
     bool ripristinata() const { return nonRicalcolare_ == 1; }
 
-    GridWidget* griglia() const { return griglia_; }
-    QCheckBox* capogiochi() const { return check_; }
-    QLabel* stadio() const { return stadio_; }
-    QPushButton* comando(int indice) const;
+    GridWidget* griglia() const { return ui_.griglia; }
+    QCheckBox* capogiochi() const { return ui_.check; }
+    QLabel* stadio() const { return ui_.stadio; }
+    QPushButton* comando(int indice) const;  // by DistribuzioneVinciteWindowForm::Comando
     const std::vector<analisi::RigaVincite>& righe() const { return righe_; }
     // Tests: the run stops as stage k begins, as a press of " Chiudi " would.
     int fermaAlloStadio = 0;
@@ -86,13 +81,7 @@ private:
 
     Sessione& s_;
     FonteVincite fonte_;
-    GridWidget* griglia_ = nullptr;
-    QGroupBox* frame1_ = nullptr;
-    QProgressBar* barra_ = nullptr;
-    QLabel* stadio_ = nullptr;
-    QLabel* tempo_ = nullptr;
-    QCheckBox* check_ = nullptr;
-    std::array<QPushButton*, 6> comandi_{};
+    DistribuzioneVinciteWindowForm ui_;
     JobRunner* job_ = nullptr;
     QTimer* orologio_ = nullptr;
     QElapsedTimer cronometro_;

@@ -101,17 +101,17 @@ void GraficoVinciteWindow::concluso(const analisi::EsitoGrafico& e) {
             break;
         }
         case E::TroppeColonne:
-            Avviso(this, 113, "Colonne N°=" + testoNumero(sys.ColonneCaricate), "Troppe colonne,",
+            Avviso(this, StileAvviso::Ok, "Colonne N°=" + testoNumero(sys.ColonneCaricate), "Troppe colonne,",
                    "troppo tempo per il calcolo!", "Max colonne." + testoNumero(sys.NumColonne));
             chiudiAllaFine_ = true;
             break;
         case E::TroppiCapogiochi:
-            Avviso(this, 113, "Troppi capogiochi:", {}, "Troppe Fisse: Max 4 fisse !");
+            Avviso(this, StileAvviso::Ok, "Troppi capogiochi:", {}, "Troppe Fisse: Max 4 fisse !");
             chiudiAllaFine_ = true;
             break;
         case E::PocheNumeri:
         case E::NessunaEstrazione:
-            Avviso(this, 113, "Grafico vincite:", {}, "Servono almeno sei numeri in gioco.");
+            Avviso(this, StileAvviso::Ok, "Grafico vincite:", {}, "Servono almeno sei numeri in gioco.");
             senzaAvvio_ = true;  // no new run when the message closes
             if (s_.analisi.grafico.valido) mostra(s_.analisi.grafico);
             break;

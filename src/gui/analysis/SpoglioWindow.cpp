@@ -36,6 +36,8 @@ constexpr int kAltezzaDebug = 2790 / 15;  // the list's share of the window, 839
 const char* const kIntestazione[] = {"Nome Sist.", "Punti 2", "Punti 3", "Punti 4",
                                      "Punti 5",    "Punti5+", "Punti 6", "N° Sch."};
 
+using F = SpoglioWindowForm;
+
 PortableRandom& generatore() {
     static PortableRandom r;
     return r;
@@ -45,25 +47,23 @@ PortableRandom& generatore() {
 
 SpoglioWindow::SpoglioWindow(Sessione& s, QWidget* parent, bool daRicevitoria)
     : QDialog(parent), s_(s), col_(s.analisi.spoglio) {
-    setObjectName("spoglio");
-    setWindowTitle("Spoglio:");
     setAttribute(Qt::WA_DeleteOnClose, false);
     job_ = new JobRunner(s_, this);
     costruisci(daRicevitoria);
     // Load: fixed numbers, position, board, kept column, chart, archive.
     if (s_.sistema.numeriFissi() > 0) {
-        fisse_->setVisible(true);
-        fisse_->setChecked(true);
+        ui_.fisse->setVisible(true);
+        ui_.fisse->setChecked(true);
     }
     ripristinaPosizione(this, s_.impostazioni, kPosizione);
     analisi::leggiColonnaVincente(s_.dati, col_);
     coloraTabellone();
     s_.analisi.PuntiSpoglio = 6;
-    punti_->setValue(6);
-    labPunti_->setText(" 6");
+    ui_.punti->setValue(6);
+    ui_.labPunti->setText(" 6");
     records_ = analisi::ultimeColonneArchivio(s_.dati);
     corrente_ = static_cast<int>(records_.size());
-    if (corrente_ > 0) labArch_->setText(QString::fromStdString(analisi::dataRecord(records_.back())));
+    if (corrente_ > 0) ui_.labArch->setText(QString::fromStdString(analisi::dataRecord(records_.back())));
     impostaGriglia();
     mostraGrafico(true);
 }
@@ -71,107 +71,23 @@ SpoglioWindow::SpoglioWindow(Sessione& s, QWidget* parent, bool daRicevitoria)
 SpoglioWindow::~SpoglioWindow() = default;
 
 void SpoglioWindow::costruisci(bool daRicevitoria) {
-    auto* main = new QVBoxLayout(this);
-    auto* top = new QHBoxLayout;
-    main->addLayout(top);
-
-    board_ = creaTabelloneSpoglio(this, [this](int r, int c, int t) { clicca(r, c, t); });
-    top->addWidget(board_);
-
-    auto* destra = new QVBoxLayout;
-    top->addLayout(destra);
-    archivio_ = new QGroupBox("Archivio, Ultime 5000 Colonne:", this);
-    auto* arch = new QHBoxLayout(archivio_);
-    const char* frecce[] = {"<---", "-->", "<<", ">>"};
-    for (int i = 0; i < 4; ++i) {
-        auto* b = new QToolButton(archivio_);
-        b->setText(frecce[i]);
-        b->setObjectName(QString("CommArc%1").arg(i));
-        connect(b, &QToolButton::clicked, this, [this, i] { archivio(i); });
-        arch->addWidget(b);
-    }
-    labArch_ = new QLabel("Del", archivio_);
-    labArch_->setObjectName("LabArch");
-    arch->addWidget(labArch_);
-    destra->addWidget(archivio_);
-
-    auto* riga = new QHBoxLayout;
-    punti_ = new QScrollBar(Qt::Horizontal, this);
-    punti_->setObjectName("HScroll2");
-    punti_->setRange(1, 6);
-    punti_->setMinimumWidth(90);
-    labPunti_ = new QLabel(" 6", this);
-    labPunti_->setObjectName("Label3");
-    connect(punti_, &QScrollBar::valueChanged, this, [this](int v) {
+    ui_.setupUi(this, [this](int r, int c, int t) { clicca(r, c, t); });
+    for (int i = 0; i < 4; ++i)
+        connect(ui_.frecce[static_cast<std::size_t>(i)], &QToolButton::clicked, this, [this, i] { archivio(i); });
+    connect(ui_.punti, &QScrollBar::valueChanged, this, [this](int v) {
         s_.analisi.PuntiSpoglio = static_cast<std::uint8_t>(v);
-        labPunti_->setText(testoNumero(v));
+        ui_.labPunti->setText(testoNumero(v));
     });
-    fisse_ = new QCheckBox("<--  Con fisse", this);
-    fisse_->setObjectName("Check1");
-    fisse_->setVisible(false);
-    riga->addWidget(new QLabel("Numeri:", this));
-    riga->addWidget(punti_);
-    riga->addWidget(labPunti_);
-    riga->addWidget(fisse_);
-    riga->addStretch();
-    destra->addLayout(riga);
-
-    auto* bottoni = new QGridLayout;
-    struct Def {
-        const char* testo;
-        const char* suggerimento;
-        QStyle::StandardPixmap icona;
-    } defs[] = {
-        {"Cancella", " Cancella colonna ", QStyle::SP_DialogResetButton},
-        {"Inizia", " Inizia spoglio ", QStyle::SP_MediaPlay},
-        {"Stop", " Interrompi lo spoglio ", QStyle::SP_MediaStop},
-        {"Esci", "", QStyle::SP_DialogCloseButton},
-        {"Tutti", " Spoglia tutti i sistemi ", QStyle::SP_DirOpenIcon},
-        {"Grafico", " Grafico ", QStyle::SP_FileDialogDetailedView},
-        {"Vincite", " Vincite ", QStyle::SP_FileDialogListView},
-        {"Debug", " Debug ", QStyle::SP_MessageBoxInformation},
-        {"<P>", " Inserisci Sei Numeri A Pronostico ", QStyle::SP_CustomBase},
-        {"<>", "", QStyle::SP_CustomBase},
-    };
     for (int i = 0; i < 10; ++i) {
-        auto* b = new QToolButton(this);
-        b->setObjectName(QString("SpoglioVai%1").arg(i));
-        b->setText(defs[i].testo);
-        b->setToolTip(defs[i].suggerimento);
-        if (defs[i].icona != QStyle::SP_CustomBase) {
-            b->setIcon(style()->standardIcon(defs[i].icona));
-            b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        }
-        b->setMinimumWidth(64);
+        QToolButton* b = ui_.bottoni[static_cast<std::size_t>(i)];
         b->installEventFilter(this);
         connect(b, &QToolButton::clicked, this, [this, i] { premi(i); });
-        bottoni_[static_cast<std::size_t>(i)] = b;
-        bottoni->addWidget(b, i / 5, i % 5);
     }
-    destra->addLayout(bottoni);
-    destra->addStretch();
-    bottone(Interrompi)->setEnabled(false);
-    bottone(Debug)->setEnabled(false);
-    bottone(SoloFallite)->setEnabled(false);
     if (daRicevitoria)
         for (int i : {Tutti, Debug, SoloFallite}) bottone(i)->setVisible(false);
-
-    area_ = new QStackedWidget(this);
-    grafico_ = new GraficoBarre(8, area_);
-    grafico_->setObjectName("Grafico");
-    grafico_->setEtichetteSotto({"0", "1", "2", "3", "4", "5 ", "5+", "6"});
-    vincite_ = new GridWidget(1, 8, area_);
-    vincite_->setObjectName("MSFVincite");
-    grigliaSemplice(vincite_);
-    connect(vincite_, &GridWidget::cellReleased, this, [this](int r, int c, Qt::MouseButton) {
+    connect(ui_.vincite, &GridWidget::cellReleased, this, [this](int r, int c, Qt::MouseButton) {
         if (r == 0) ordina(c);
     });
-    area_->addWidget(grafico_);
-    area_->addWidget(vincite_);
-    area_->setMinimumHeight(260);
-    main->addWidget(area_, 1);
-
-    resize(660, 600);
 }
 
 void SpoglioWindow::impostaDebug(MainFrame& w) {
@@ -184,7 +100,7 @@ void SpoglioWindow::impostaDebug(MainFrame& w) {
     regolaDebug();
 }
 
-bool SpoglioWindow::inCorso() const { return stato_ == "Avvio"; }
+bool SpoglioWindow::inCorso() const { return stato_ == Stato::Avvio; }
 
 std::optional<Colonna> SpoglioWindow::colonnaPerDebug() const { return col_.colonnaSei(); }
 
@@ -213,8 +129,8 @@ void SpoglioWindow::coloraTabellone() {
                     testo = Qt::white;
                 }
         }
-        board_->setCellBackground(r, c, fondo);
-        board_->setCellForeground(r, c, testo);
+        ui_.board->setCellBackground(r, c, fondo);
+        ui_.board->setCellForeground(r, c, testo);
     }
     regolaDebug();
 }
@@ -227,14 +143,14 @@ void SpoglioWindow::segna(int n, analisi::ModoTasto modo, int tasto) {
 void SpoglioWindow::clicca(int riga, int col, int tasto) {
     if (riga < 0 || col < 0 || inCorso()) return;
     ultimoTasto_ = tasto;
-    board_->setCurrentCell(riga, col);
+    ui_.board->setCurrentCell(riga, col);
     segna(10 * riga + col + 1, analisi::ModoTasto::Mouse, tasto);
 }
 
 void SpoglioWindow::tasto(QChar ch) {
     if (inCorso()) return;
     tastoSulTabellone(
-        board_, ch,
+        ui_.board, ch,
         [this](int n, analisi::ModoTasto m, int t) {
             if (m == analisi::ModoTasto::Mouse) ultimoTasto_ = t;
             segna(n, m, t);
@@ -243,7 +159,7 @@ void SpoglioWindow::tasto(QChar ch) {
 }
 
 bool SpoglioWindow::eventFilter(QObject* o, QEvent* e) {
-    const TastiTabelloneSpoglio t{board_, [this] { return inCorso(); }, [this] { premi(Inizia); },
+    const TastiTabelloneSpoglio t{ui_.board, [this] { return inCorso(); }, [this] { premi(Inizia); },
                                   [this] { premi(Prova); }, [this](QChar c) { tasto(c); }};
     if (tastoTabelloneSpoglio(o, e, t)) return true;
     return QDialog::eventFilter(o, e);
@@ -261,7 +177,7 @@ void SpoglioWindow::premi(int i) {
             break;
         case Interrompi:
             if (inCorso()) {
-                stato_ = "Stop";
+                stato_ = Stato::Stop;
                 job_->interrompi();
             }
             break;
@@ -283,7 +199,7 @@ void SpoglioWindow::premi(int i) {
         case Prova:
             if (inCorso()) break;
             analisi::estrazioneDiProva(col_, s_.sistema.StatoNumeriPronostico,
-                                       s_.analisi.PuntiSpoglio, fisse_->isChecked(),
+                                       s_.analisi.PuntiSpoglio, ui_.fisse->isChecked(),
                                        generatore());
             coloraTabellone();
             break;
@@ -295,7 +211,7 @@ void SpoglioWindow::premi(int i) {
     }
 }
 
-void SpoglioWindow::mostraGrafico(bool on) { area_->setCurrentWidget(on ? static_cast<QWidget*>(grafico_) : vincite_); }
+void SpoglioWindow::mostraGrafico(bool on) { ui_.area->setCurrentWidget(on ? static_cast<QWidget*>(ui_.grafico) : ui_.vincite); }
 
 void SpoglioWindow::mostraDebug() {
     if (!debug_) return;
@@ -313,24 +229,25 @@ void SpoglioWindow::mostraDebug() {
 }
 
 void SpoglioWindow::impostaGriglia() {
-    vincite_->clearContents();
-    vincite_->setDimensions(1, 8);
-    vincite_->setFixedRows(1);
-    vincite_->setFixedCols(1);
+    conTotali_ = false;
+    ui_.vincite->clearContents();
+    ui_.vincite->setDimensions(1, 8);
+    ui_.vincite->setFixedRows(1);
+    ui_.vincite->setFixedCols(1);
     for (int c = 0; c < 8; ++c) {
-        vincite_->setText(0, c, kIntestazione[c]);
-        vincite_->setColumnAlignment(c, c == 7 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
-        vincite_->setColumnWidthTwips(c, c == 0 ? 1100 : (c == 7 ? 900 : 640));
+        ui_.vincite->setText(0, c, kIntestazione[c]);
+        ui_.vincite->setColumnAlignment(c, c == 7 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+        ui_.vincite->setColumnWidthTwips(c, c == 0 ? 1100 : (c == 7 ? 900 : 640));
     }
-    vincite_->widenColumnsToText();  // the headers fit whatever the font
+    ui_.vincite->widenColumnsToText();  // the headers fit whatever the font
 }
 
 void SpoglioWindow::bloccaComandi(bool on) {
     for (int i : {Tutti, Inizia, Cancella, Prova, Grafico, Vincite}) bottone(i)->setEnabled(!on);
-    for (auto* b : archivio_->findChildren<QToolButton*>()) b->setEnabled(!on);
+    for (QToolButton* b : ui_.frecce) b->setEnabled(!on);
     bottone(Interrompi)->setEnabled(on);
-    fisse_->setEnabled(!on);
-    board_->setEnabled(!on);
+    ui_.fisse->setEnabled(!on);
+    ui_.board->setEnabled(!on);
     if (debug_) debug_->setEnabled(!on);
     if (on) bottone(Interrompi)->setFocus();
     regolaDebug();
@@ -342,20 +259,20 @@ void SpoglioWindow::mostraTotali(const analisi::Totali& t, std::int64_t colonne,
     static constexpr double kFisse[] = {2085.0 / 3490, 2790.0 / 3490, 1.0};
     for (int c = 0; c < analisi::kClassi; ++c) {
         if (c >= analisi::kPunti5)
-            grafico_->setBarra(c, t[c] > 0 ? kFisse[c - 5] : 0.0, true);
+            ui_.grafico->setBarra(c, t[c] > 0 ? kFisse[c - 5] : 0.0, true);
         else if (!finale || t[c] != 0)
-            grafico_->setBarra(c, colonne > 0 ? static_cast<double>(t[c]) / colonne : 0.0, true);
-        grafico_->setTestoSopra(c, QString::number(t[c]));
+            ui_.grafico->setBarra(c, colonne > 0 ? static_cast<double>(t[c]) / colonne : 0.0, true);
+        ui_.grafico->setTestoSopra(c, QString::number(t[c]));
     }
 }
 
 void SpoglioWindow::avviaSpoglio() {
     if (inCorso() || job_->inCorso()) return;
-    stato_ = "Avvio";
+    stato_ = Stato::Avvio;
     s_.analisi.NumeroJollySpoglio = col_.jolly();
     impostaGriglia();
-    grafico_->azzera();
-    for (int c = 0; c < analisi::kClassi; ++c) grafico_->setTestoSopra(c, "0");
+    ui_.grafico->azzera();
+    for (int c = 0; c < analisi::kClassi; ++c) ui_.grafico->setTestoSopra(c, "0");
     bloccaComandi(true);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     auto esito = std::make_shared<analisi::EsitoSpoglio>();
@@ -391,51 +308,52 @@ void SpoglioWindow::fineSpoglio(bool) {
     QApplication::restoreOverrideCursor();
     const analisi::EsitoSpoglio& e = *esito_;
     const QString nome = QString::fromStdString(s_.sistema.NomeSistema);
-    vincite_->setFilling(true);
+    ui_.vincite->setFilling(true);
     const int righe = static_cast<int>(e.schedine.size());
-    vincite_->setDimensions(righe + 2 + (e.troppeVincite ? 1 : 0), 8);
+    ui_.vincite->setDimensions(righe + 2 + (e.troppeVincite ? 1 : 0), 8);
     int r = 0;
     for (const analisi::RigaSchedina& s : e.schedine) {
         ++r;
-        vincite_->setText(r, 0, nome);
+        ui_.vincite->setText(r, 0, nome);
         for (int k = 0; k < 6; ++k)
-            if (s.conti[k] > 0) vincite_->setText(r, k + 1, testoNumero(s.conti[k]));
-        vincite_->setText(r, 7, testoNumero(s.schedina));
+            if (s.conti[k] > 0) ui_.vincite->setText(r, k + 1, testoNumero(s.conti[k]));
+        ui_.vincite->setText(r, 7, testoNumero(s.schedina));
     }
     if (e.troppeVincite) {
         ++r;
         const char* t[] = {"Troppe", "vincite", "fine...!", "avanzamento", ""};
-        for (int k = 0; k < 5; ++k) vincite_->setText(r, k + 1, t[k]);
+        for (int k = 0; k < 5; ++k) ui_.vincite->setText(r, k + 1, t[k]);
     }
     ++r;
-    vincite_->setText(r, 0, "Vincite");
-    for (int k = 2; k < analisi::kClassi; ++k) vincite_->setText(r, k - 1, testoNumero(e.totali[k]));
-    vincite_->setText(r, 7, "Punti T.");
-    vincite_->setDimensions(r + 1, 8);
-    vincite_->setFilling(false);
-    if (r > 14) vincite_->scrollToItem(vincite_->item(r, 0), QAbstractItemView::PositionAtBottom);
+    ui_.vincite->setText(r, 0, "Vincite");
+    conTotali_ = true;
+    for (int k = 2; k < analisi::kClassi; ++k) ui_.vincite->setText(r, k - 1, testoNumero(e.totali[k]));
+    ui_.vincite->setText(r, 7, "Punti T.");
+    ui_.vincite->setDimensions(r + 1, 8);
+    ui_.vincite->setFilling(false);
+    if (r > 14) ui_.vincite->scrollToItem(ui_.vincite->item(r, 0), QAbstractItemView::PositionAtBottom);
     mostraTotali(e.totali, colonneRun_, true);
-    const bool esci = stato_ == "Esci";
-    stato_.clear();
+    const bool esci = stato_ == Stato::Esci;
+    stato_ = Stato::Inattivo;
     bloccaComandi(false);
     if (e.fileMancante) {
         ultimoTasto_ = 1;  // no new automatic run when the message closes
-        Avviso(this, 113, "Sistema inesistente  = " + nome + ".cna", "Il sistema = " + nome + ".cna",
+        Avviso(this, StileAvviso::Ok, "Sistema inesistente  = " + nome + ".cna", "Il sistema = " + nome + ".cna",
                "non e sviluppato,", "sviluppare il sistema prima!");
     }
     aggiornaDebug();
     if (esci)
         close();
     else
-        board_->setFocus();
+        ui_.board->setFocus();
 }
 
 void SpoglioWindow::avviaTutti() {
     if (inCorso() || job_->inCorso()) return;
-    stato_ = "Avvio";
+    stato_ = Stato::Avvio;
     tuttiInCorso_ = true;
     s_.analisi.NumeroJollySpoglio = col_.jolly();
-    grafico_->azzera();
+    ui_.grafico->azzera();
     mostraGrafico(false);
     impostaGriglia();
     bloccaComandi(true);
@@ -457,64 +375,62 @@ void SpoglioWindow::fineTutti(bool) {
     QApplication::restoreOverrideCursor();
     tuttiInCorso_ = false;
     const analisi::EsitoTuttiSistemi& e = *esitoTutti_;
-    vincite_->setFilling(true);
+    ui_.vincite->setFilling(true);
     // One row a system, one after the other.
     int r = 0;
     for (const analisi::RigaSistema& x : e.righe) {
         if (r >= 30000) {
-            vincite_->setDimensions(r + 2, 8);
-            vincite_->setText(r + 1, 1, "Troppi");
-            vincite_->setText(r + 1, 2, "sistemi...");
+            ui_.vincite->setDimensions(r + 2, 8);
+            ui_.vincite->setText(r + 1, 1, "Troppi");
+            ui_.vincite->setText(r + 1, 2, "sistemi...");
             break;
         }
         ++r;
-        vincite_->setDimensions(r + 1, 8);
+        ui_.vincite->setDimensions(r + 1, 8);
         QString nome = QString::fromStdString(x.nome);
         if (!x.corrente) {
             nome = nome.toLower();
-            vincite_->setText(0, 7, "Colonne");
+            ui_.vincite->setText(0, 7, "Colonne");
         }
         if (x.senzaColonne) {
             // Saved without its column file: nothing to count.
-            vincite_->setText(r, 0, nome + ".qdf");
-            vincite_->setText(r, 7, "colonne non salvate");
+            ui_.vincite->setText(r, 0, nome + ".qdf");
+            ui_.vincite->setText(r, 7, "colonne non salvate");
             continue;
         }
-        vincite_->setText(r, 0, nome + ".cna");
-        for (int k = 2; k < analisi::kClassi; ++k) vincite_->setText(r, k - 1, testoNumero(x.totali[k]));
-        vincite_->setText(r, 7, testoNumero(x.colonne));  // the current system's true count too
+        ui_.vincite->setText(r, 0, nome + ".cna");
+        for (int k = 2; k < analisi::kClassi; ++k) ui_.vincite->setText(r, k - 1, testoNumero(x.totali[k]));
+        ui_.vincite->setText(r, 7, testoNumero(x.colonne));  // the current system's true count too
     }
-    vincite_->widenColumnsToText();
-    vincite_->setFilling(false);
-    stato_.clear();
+    ui_.vincite->widenColumnsToText();
+    ui_.vincite->setFilling(false);
+    stato_ = Stato::Inattivo;
     bloccaComandi(false);
     if (e.correnteMancante) {
         const QString nome = QString::fromStdString(s_.sistema.NomeSistema);
         ultimoTasto_ = 1;
-        Avviso(this, 113, "Sistema inesistente  = " + nome + ".cna", {}, "Mancante o manomesso!");
+        Avviso(this, StileAvviso::Ok, "Sistema inesistente  = " + nome + ".cna", {}, "Mancante o manomesso!");
     }
     aggiornaDebug();
 }
 
 void SpoglioWindow::ordina(int col) {
-    const int righe = vincite_->rowCount();
+    const int righe = ui_.vincite->rowCount();
     if (righe > 30000 || righe < 3 || col < 0 || col >= 16) return;
     // The totals row stays at the bottom.
-    int totali = -1;
-    for (int r = 1; r < righe; ++r)
-        if (vincite_->text(r, 0) == "Vincite") totali = r;
+    const int totali = conTotali_ ? righe - 1 : -1;
     QStringList salvate;
     if (totali > 0) {
-        for (int c = 0; c < 8; ++c) salvate << vincite_->text(totali, c).trimmed();
-        vincite_->removeRow(totali);
+        for (int c = 0; c < 8; ++c) salvate << ui_.vincite->text(totali, c).trimmed();
+        ui_.vincite->removeRow(totali);
     }
-    vincite_->sortNumeric(col, !crescente_[static_cast<std::size_t>(col)]);
+    ui_.vincite->sortNumeric(col, !crescente_[static_cast<std::size_t>(col)]);
     crescente_[static_cast<std::size_t>(col)] = !crescente_[static_cast<std::size_t>(col)];
     if (totali > 0) {
-        const int r = vincite_->rowCount();
-        vincite_->setDimensions(r + 1, 8);
-        for (int c = 0; c < 8; ++c) vincite_->setText(r, c, salvate[c]);
-        vincite_->setCurrentCell(r, 0);
+        const int r = ui_.vincite->rowCount();
+        ui_.vincite->setDimensions(r + 1, 8);
+        for (int c = 0; c < 8; ++c) ui_.vincite->setText(r, c, salvate[c]);
+        ui_.vincite->setCurrentCell(r, 0);
     }
 }
 
@@ -522,15 +438,15 @@ void SpoglioWindow::archivio(int i) {
     if (inCorso() || records_.empty()) return;
     const int n = static_cast<int>(records_.size());
     switch (i) {
-        case 0: if (corrente_ >= 2) --corrente_; break;
-        case 1: if (corrente_ < n) ++corrente_; break;
-        case 2: corrente_ = 1; break;
-        case 3: corrente_ = n; break;
+        case F::Indietro: if (corrente_ >= 2) --corrente_; break;
+        case F::Avanti: if (corrente_ < n) ++corrente_; break;
+        case F::Primo: corrente_ = 1; break;
+        case F::Ultimo: corrente_ = n; break;
         default: return;
     }
     const std::string& rec = records_[static_cast<std::size_t>(corrente_ - 1)];
-    archivio_->setTitle("Archivio" + testoNumero(corrente_));
-    labArch_->setText(QString::fromStdString(analisi::dataRecord(rec)));
+    ui_.archivio->setTitle("Archivio" + testoNumero(corrente_));
+    ui_.labArch->setText(QString::fromStdString(analisi::dataRecord(rec)));
     col_ = analisi::colonnaDaRecord(rec);
     coloraTabellone();
     avviaSpoglio();
@@ -557,7 +473,7 @@ void SpoglioWindow::changeEvent(QEvent* e) {
 
 void SpoglioWindow::closeEvent(QCloseEvent* e) {
     if (inCorso()) {  // the run ends at its next check, then closes the window
-        stato_ = "Esci";
+        stato_ = Stato::Esci;
         job_->interrompi();
         e->ignore();
         return;
@@ -567,12 +483,12 @@ void SpoglioWindow::closeEvent(QCloseEvent* e) {
 
 void SpoglioWindow::reject() {
     if (inCorso()) {
-        stato_ = "Esci";
+        stato_ = Stato::Esci;
         job_->interrompi();
         return;
     }
     salvaPosizione(this, s_.impostazioni, kPosizione);
-    stato_.clear();
+    stato_ = Stato::Inattivo;
     s_.analisi.PuntiSpoglio = 0;
     analisi::salvaColonnaVincente(s_.dati, col_);
     QDialog::reject();

@@ -12,13 +12,8 @@
 #include <vector>
 
 #include "core/analysis/scrutiny.h"
-
-class QCheckBox;
-class QGroupBox;
-class QLabel;
-class QScrollBar;
-class QStackedWidget;
-class QToolButton;
+#include "gui/analysis/AnalysisSupport.h"
+#include "gui/analysis/SpoglioWindowForm.h"
 
 namespace klb {
 struct Sessione;
@@ -27,8 +22,6 @@ struct Sessione;
 namespace klb::gui {
 
 class DebugGriglia;
-class GraficoBarre;
-class GridWidget;
 class MainFrame;
 class JobRunner;
 
@@ -44,7 +37,7 @@ public:
         Cancella = 0, Inizia = 1, Interrompi = 2, Esci = 3, Tutti = 4, Grafico = 5, Vincite = 6,
         Debug = 7, Prova = 8, SoloFallite = 9
     };
-    QToolButton* bottone(int i) const { return bottoni_[static_cast<std::size_t>(i)]; }
+    QToolButton* bottone(int i) const { return ui_.bottoni[static_cast<std::size_t>(i)]; }
     void premi(int i);  // `SpoglioVai_Click`
 
     // The drawn column the single-column check examines: the six drawn
@@ -59,16 +52,16 @@ public:
     bool puntaAvvio = false;
 
     // Controls read by tests.
-    GridWidget* tabellone() const { return board_; }
-    GridWidget* vincite() const { return vincite_; }
-    GraficoBarre* grafico() const { return grafico_; }
-    QCheckBox* conFisse() const { return fisse_; }
-    QScrollBar* puntiSpoglio() const { return punti_; }
-    QLabel* dataArchivio() const { return labArch_; }
-    QGroupBox* cornice() const { return archivio_; }
+    GridWidget* tabellone() const { return ui_.board; }
+    GridWidget* vincite() const { return ui_.vincite; }
+    GraficoBarre* grafico() const { return ui_.grafico; }
+    QCheckBox* conFisse() const { return ui_.fisse; }
+    QScrollBar* puntiSpoglio() const { return ui_.punti; }
+    QLabel* dataArchivio() const { return ui_.labArch; }
+    QGroupBox* cornice() const { return ui_.archivio; }
     bool inCorso() const;
     void attendi();  // tests: waits for the run and handles its end
-    // Archive navigation: 0 "<---", 1 "-->", 2 "<<", 3 ">>".
+    // Archive navigation, by SpoglioWindowForm::Freccia.
     void archivio(int i);
     int recordCorrente() const { return corrente_; }
     int recordArchivio() const { return static_cast<int>(records_.size()); }
@@ -103,21 +96,13 @@ private:
 
     Sessione& s_;
     analisi::ColonnaSpoglio& col_;
-    std::array<QToolButton*, 10> bottoni_{};
-    GridWidget* board_ = nullptr;
-    GridWidget* vincite_ = nullptr;
+    SpoglioWindowForm ui_;
     DebugGriglia* debug_ = nullptr;
-    GraficoBarre* grafico_ = nullptr;
-    QStackedWidget* area_ = nullptr;
-    QCheckBox* fisse_ = nullptr;
-    QScrollBar* punti_ = nullptr;
-    QLabel* labPunti_ = nullptr;
-    QLabel* labArch_ = nullptr;
-    QGroupBox* archivio_ = nullptr;
     JobRunner* job_ = nullptr;
 
-    // `StatoSpoglio`: "" idle, "Avvio" running, "Stop", "Esci".
-    QString stato_;
+    using Stato = StatoSpoglio;
+    Stato stato_ = Stato::Inattivo;
+    bool conTotali_ = false;  // the win grid ends with its "Vincite" row
     int ultimoTasto_ = 0;  // `UltimoTastoMouse`
     bool tuttiInCorso_ = false;
     std::vector<std::string> records_;

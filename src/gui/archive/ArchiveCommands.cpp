@@ -5,50 +5,51 @@
 #include <QFileDialog>
 #include <QTimer>
 
+#include "core/archive/archive_file.h"
 #include "core/archive/backup.h"
 #include "core/session/session.h"
 #include "gui/archive/RicercaWindow.h"
 #include "gui/common/AvvisoDialog.h"
 #include "gui/common/CommandKeys.h"
 #include "gui/common/MainFrame.h"
+#include "gui/common/TextConversion.h"
 
 namespace klb::gui {
 
 namespace {
-QString q(const std::string& s) { return QString::fromStdString(s); }
 
 void segnalaErroreScansione(QWidget* parent, const Sessione& s) {
     if (!s.archivio.erroreScansione.empty())
-        Avviso(parent, 113, "Errore:", {}, q(s.archivio.erroreScansione));
+        Avviso(parent, StileAvviso::Ok, "Errore:", {}, q(s.archivio.erroreScansione));
 }
 }  // namespace
 
 void eseguiBackup(QWidget* parent, Sessione& s, const QString& cartella) {
     std::string err;
     if (!backupArchivio(s.dati, cartella.toStdString(), &err)) {
-        Avviso(parent, 113, "Copia Fallita", {}, "Copia Non effettuata:", "Riprova:", q(err));
+        Avviso(parent, StileAvviso::Ok, "Copia Fallita", {}, "Copia Non effettuata:", "Riprova:", q(err));
         return;
     }
-    Avviso(parent, 113, "Copia:", {},
-           "Copia effettuata con successo:", QDir(cartella).filePath("Archivio.cna"));
+    Avviso(parent, StileAvviso::Ok, "Copia:", {},
+           "Copia effettuata con successo:", q(testoCopiaArchivio(cartella.toStdString())));
 }
 
 void eseguiRipristino(QWidget* parent, Sessione& s, const QString& file) {
     std::string err;
     switch (ripristinaArchivio(s.dati, file.toStdString(), s.archivio, &err)) {
         case EsitoRipristino::Ripristinato:
-            Avviso(parent, 113, "Ripristico:", {},
-                   "Ripristino effettuato con successo:", q(s.dati.resolve(kFileArchivio).string()),
+            Avviso(parent, StileAvviso::Ok, "Ripristico:", {},
+                   "Ripristino effettuato con successo:", q(fileArchivio(s.dati).string()),
                    q(err));
             segnalaErroreScansione(parent, s);
             break;
         case EsitoRipristino::FileVuoto:
             break;
         case EsitoRipristino::NonValido:
-            Avviso(parent, 113, "Errore:", {}, "Ripristino non effettuato:", q(err));
+            Avviso(parent, StileAvviso::Ok, "Errore:", {}, "Ripristino non effettuato:", q(err));
             break;
         case EsitoRipristino::ErroreCopia:
-            Avviso(parent, 113, "Copia Fallita", {}, "Copia Non effettuata:", "Riprova:", q(err));
+            Avviso(parent, StileAvviso::Ok, "Copia Fallita", {}, "Copia Non effettuata:", "Riprova:", q(err));
             break;
     }
 }

@@ -8,6 +8,7 @@
 
 #include "core/archive/archive_file.h"
 #include "core/archive/archive_stats.h"
+#include "gui/archive/ArchiveEditorWindowForm.h"
 
 class QLineEdit;
 class QPushButton;
@@ -45,14 +46,14 @@ public:
 
     const GrigliaArchivio& modello() const { return g_; }
     bool modificato() const { return modificato_; }
-    GridWidget* grigliaArchivio() const { return grid_; }
-    ArchiveStatsPanel* statistiche() const { return stats_; }
-    HistogramWidget* istogramma() const { return histo_; }
+    GridWidget* grigliaArchivio() const { return ui_.grid; }
+    ArchiveStatsPanel* statistiche() const { return ui_.stats; }
+    HistogramWidget* istogramma() const { return ui_.histo; }
     int colonnaScelta() const { return colonnaScelta_; }
     // Entry boxes: 0 day, 1 month, 2 year, 3..8 numbers, 9 Jolly,
     // 10 SuperStar, 11 Montepremi, 12 Jackpot.
-    QLineEdit* casella(int i) const { return caselle_[i]; }
-    QPushButton* bottone(int i) const { return bottoni_[i]; }
+    QLineEdit* casella(int i) const { return ui_.caselle[i]; }
+    QPushButton* bottone(int i) const { return ui_.bottoni[i]; }
 
 protected:
     // Every way of closing (OK, Annulla, Esc, the close box) passes here.
@@ -72,11 +73,7 @@ private:
 
     Sessione& s_;
     GrigliaArchivio g_;
-    GridWidget* grid_ = nullptr;
-    ArchiveStatsPanel* stats_ = nullptr;
-    HistogramWidget* histo_ = nullptr;
-    std::array<QLineEdit*, 13> caselle_{};
-    std::array<QPushButton*, 4> bottoni_{};
+    ArchiveEditorWindowForm ui_;
     bool modificato_ = false;      // `ArchivioModificato`
     bool chiusuraDecisa_ = false;  // the question was answered: close without asking again
     int colonnaScelta_ = -1;       // `ColonnaScelta`

@@ -9,13 +9,13 @@
 #include "core/base/twips.h"
 #include "gui/archive/ArchiveStatsPanel.h"
 #include "gui/common/GridWidget.h"
+#include "gui/common/Palette.h"
 #include "gui/common/WindowPlacement.h"
 
 namespace klb::gui {
 
 namespace {
 constexpr int kPosizione = 55;  // shared with the archive editor
-const QColor kCiano(170, 255, 255);
 }  // namespace
 
 ArchiveFullView::ArchiveFullView(Sessione& s, QWidget* parent) : QDialog(parent), s_(s) {
@@ -63,7 +63,7 @@ ArchiveFullView::ArchiveFullView(Sessione& s, QWidget* parent) : QDialog(parent)
             grid_->setCellBackground(rigaEvidenziata_, colEvidenziata_, QColor());
         rigaEvidenziata_ = riga;
         colEvidenziata_ = col;
-        if (riga >= 1 && col >= 0) grid_->setCellBackground(riga, col, kCiano);
+        if (riga >= 1 && col >= 0) grid_->setCellBackground(riga, col, kCianoTenue);
     });
     resize(width(), qMax(minimumHeight(), 600));
     ripristinaPosizione(this, s_.impostazioni, kPosizione);

@@ -7,11 +7,11 @@
 
 #include "core/base/twips.h"
 #include "gui/common/GridWidget.h"
+#include "gui/common/TextConversion.h"
 
 namespace klb::gui {
 
 namespace {
-QString q(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
 
 void intestazioniFisse(GridWidget* g) {

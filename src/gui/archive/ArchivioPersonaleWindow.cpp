@@ -16,14 +16,14 @@
 #include "core/session/session.h"
 #include "gui/common/AvvisoDialog.h"
 #include "gui/common/GridWidget.h"
+#include "gui/common/Palette.h"
+#include "gui/common/TextConversion.h"
 #include "gui/common/WindowPlacement.h"
 
 namespace klb::gui {
 
 namespace {
 constexpr int kPosizionePersonale = 55;
-const QColor kCiano(0, 255, 255);
-QString q(const std::string& s) { return QString::fromStdString(s); }
 bool riservato(const std::string& n) { return n == "archivio" || n == "archivio2"; }
 }  // namespace
 
@@ -31,7 +31,7 @@ ArchivioPersonaleWindow::ArchivioPersonaleWindow(Sessione& s, QWidget* parent)
     : QDialog(parent), s_(s) {
     setWindowTitle("Seleziona Archivio personale sulle Colonne Vincenti:");
     setModal(true);
-    avviso = [this](int stile, const QString& t, const QString& a, const QString& b) {
+    avviso = [this](StileAvviso stile, const QString& t, const QString& a, const QString& b) {
         return Avviso(this, stile, t, {}, a, b);
     };
     chiediNome = [this](const QString& proposto) {
@@ -45,85 +45,31 @@ ArchivioPersonaleWindow::ArchivioPersonaleWindow(Sessione& s, QWidget* parent)
         return d.exec() == QDialog::Accepted ? d.textValue().trimmed() : QString();
     };
 
-    auto* root = new QVBoxLayout(this);
-    auto* body = new QHBoxLayout;
-    root->addLayout(body);
-    griglia_ = new GridWidget(1, 7);
-    griglia_->setFixedRows(1);
-    griglia_->setFixedCols(1);
-    const int widths[7] = {700, 1450, 2400, 500, 600, 600, 600};
-    for (int c = 0; c < 7; ++c) {
-        griglia_->setColumnWidthTwips(c, widths[c]);
-        if (c > 0) griglia_->setColumnAlignment(c, Qt::AlignCenter);
-    }
-    griglia_->setMinimumWidth(480);
-    griglia_->setMinimumHeight(320);
-    body->addWidget(griglia_, 1);
+    ui_.setupUi(this);
+    ui_.condizioni->installEventFilter(this);
 
-    auto* side = new QVBoxLayout;
-    auto* frame1 = new QGroupBox("Apri Archivio:");
-    auto* f1 = new QVBoxLayout(frame1);
-    archivi_ = new QComboBox;
-    f1->addWidget(archivi_);
-    side->addWidget(frame1);
-    auto* nota = new QLabel("le colonne con pronostico mancante non verranno selezionate:");
-    nota->setWordWrap(true);
-    side->addWidget(nota);
-    auto* cond = new QGridLayout;
-    const char* const etichette[3] = {"Segni Pari", "Segni Dispari", "Interruzioni"};
-    condizioni_ = new GridWidget(3, 7);
-    for (int c = 0; c < 7; ++c) {
-        condizioni_->setColumnWidthTwips(c, 450);
-        condizioni_->setColumnAlignment(c, Qt::AlignCenter);
-    }
-    for (int r = 0; r < 3; ++r) {
-        condizioni_->setRowHeightTwips(r, 400);
-        for (int c = 0; c < 7; ++c) condizioni_->setText(r, c, QString::number(c));
-        cond->addWidget(new QLabel(etichette[r]), r, 0);
-    }
-    condizioni_->horizontalHeader()->hide();
-    condizioni_->verticalHeader()->hide();
-    condizioni_->setFixedHeight(condizioni_->rowHeight(0) * 3 + 4);
-    condizioni_->installEventFilter(this);
-    cond->addWidget(condizioni_, 0, 1, 3, 1);
-    side->addLayout(cond);
-    auto* spiega = new QLabel(
-        "In questa finestra ti puoi creare selezionando Dall'archivio delle colonne vincenti. o da "
-        "un archivio precedentemente creato, un nuovo archivio personale da usare come statistiche "
-        "nel programma.");
-    spiega->setWordWrap(true);
-    side->addWidget(spiega);
-    side->addStretch();
-    auto* azzera = new QPushButton(style()->standardIcon(QStyle::SP_DialogResetButton), {});
-    azzera->setToolTip(" Azzera Tutto ");
-    salva_ = new QPushButton("Salva questo Mio Archivio");
-    auto* elimina = new QPushButton("Elimina Questo Archivio");
-    auto* chiudi = new QPushButton("Chiudi");
-    for (auto* b : {azzera, salva_, elimina, chiudi}) side->addWidget(b);
-    body->addLayout(side);
-
-    connect(azzera, &QPushButton::clicked, this, [this] { azzeraSelezione(); });
-    connect(salva_, &QPushButton::clicked, this, [this] { salva(); });
-    connect(elimina, &QPushButton::clicked, this, [this] { this->elimina(); });
-    connect(chiudi, &QPushButton::clicked, this, [this] { reject(); });
-    connect(archivi_, &QComboBox::textActivated, this, [this](const QString& t) {
+    connect(ui_.azzera, &QPushButton::clicked, this, [this] { azzeraSelezione(); });
+    connect(ui_.salva, &QPushButton::clicked, this, [this] { salva(); });
+    connect(ui_.elimina, &QPushButton::clicked, this, [this] { this->elimina(); });
+    connect(ui_.chiudi, &QPushButton::clicked, this, [this] { reject(); });
+    connect(ui_.archivi, &QComboBox::textActivated, this, [this](const QString& t) {
         caricaArchivio(t.isEmpty() ? "archivio" : t.toStdString());
         azzeraSelezione();
     });
-    connect(griglia_, &GridWidget::cellReleased, this, [this](int r, int, Qt::MouseButton) {
+    connect(ui_.griglia, &GridWidget::cellReleased, this, [this](int r, int, Qt::MouseButton) {
         if (r >= 1) cambiaRiga(r);
     });
     // Dragging with the left button chooses cells, with the right one clears them.
-    connect(condizioni_, &GridWidget::cellHovered, this, [this](int r, int c, Qt::MouseButtons b) {
+    connect(ui_.condizioni, &GridWidget::cellHovered, this, [this](int r, int c, Qt::MouseButtons b) {
         if (r < 0 || c < 0) return;
         const bool on = b & Qt::LeftButton;
         if (!on && !(b & Qt::RightButton)) return;
         if (scelte_[r][c] == on) return;
         scelte_[r][c] = on;
-        condizioni_->setCellBackground(r, c, on ? kCiano : QColor());
+        ui_.condizioni->setCellBackground(r, c, on ? kCiano : QColor());
         trascinato_ = true;
     });
-    connect(condizioni_, &GridWidget::cellReleased, this, [this](int r, int c, Qt::MouseButton b) {
+    connect(ui_.condizioni, &GridWidget::cellReleased, this, [this](int r, int c, Qt::MouseButton b) {
         if (!trascinato_ && b == Qt::LeftButton && r >= 0 && c >= 0) {
             cambiaCondizione(r, c);
             return;
@@ -139,10 +85,10 @@ ArchivioPersonaleWindow::ArchivioPersonaleWindow(Sessione& s, QWidget* parent)
 }
 
 void ArchivioPersonaleWindow::elencaArchivi() {
-    archivi_->clear();
+    ui_.archivi->clear();
     nome_.clear();
     for (const auto& n : elencaArchiviPersonali(s_.dati)) {
-        archivi_->addItem(q(n));
+        ui_.archivi->addItem(q(n));
         if (nome_.empty()) nome_ = n;
     }
 }
@@ -152,35 +98,35 @@ void ArchivioPersonaleWindow::caricaArchivio(const std::string& nome) {
     auto rows = caricaArchivioPersonale(s_.dati, nome);
     righe_ = rows ? std::move(*rows) : std::vector<RigaPersonale>{};
     selezionate_.assign(righe_.size(), false);
-    griglia_->setFilling(true);
-    griglia_->setDimensions(static_cast<int>(righe_.size()) + 1, 7);
+    ui_.griglia->setFilling(true);
+    ui_.griglia->setDimensions(static_cast<int>(righe_.size()) + 1, 7);
     const char* const headers[7] = {"", "Anno", "Colonna", "5+", "Pari", "Disp", "Inte."};
-    for (int c = 0; c < 7; ++c) griglia_->setText(0, c, headers[c]);
+    for (int c = 0; c < 7; ++c) ui_.griglia->setText(0, c, headers[c]);
     for (std::size_t i = 0; i < righe_.size(); ++i) {
         const int r = static_cast<int>(i) + 1;
         const RigaPersonale& p = righe_[i];
-        griglia_->setText(r, 0, QString::number(r));
-        griglia_->setText(r, 1, q(p.data));
-        griglia_->setText(r, 2, q(p.numeri));
-        griglia_->setText(r, 3, q(p.jolly));
-        griglia_->setText(r, 4, QString::number(p.pari));
-        griglia_->setText(r, 5, QString::number(p.dispari));
-        griglia_->setText(r, 6, QString::number(p.interruzioni));
+        ui_.griglia->setText(r, 0, QString::number(r));
+        ui_.griglia->setText(r, 1, q(p.data));
+        ui_.griglia->setText(r, 2, q(p.numeri));
+        ui_.griglia->setText(r, 3, q(p.jolly));
+        ui_.griglia->setText(r, 4, QString::number(p.pari));
+        ui_.griglia->setText(r, 5, QString::number(p.dispari));
+        ui_.griglia->setText(r, 6, QString::number(p.interruzioni));
     }
-    griglia_->setFilling(false);
-    const int idx = archivi_->findText(q(nome));
-    if (idx >= 0) archivi_->setCurrentIndex(idx);
+    ui_.griglia->setFilling(false);
+    const int idx = ui_.archivi->findText(q(nome));
+    if (idx >= 0) ui_.archivi->setCurrentIndex(idx);
     aggiornaSalva();
 }
 
 void ArchivioPersonaleWindow::coloraRiga(int riga) {
-    griglia_->setCellBackground(riga, 2, selezionate_[riga - 1] ? kCiano : QColor());
+    ui_.griglia->setCellBackground(riga, 2, selezionate_[riga - 1] ? kCiano : QColor());
 }
 
 void ArchivioPersonaleWindow::aggiornaSalva() {
     bool any = false;
     for (bool b : selezionate_) any |= b;
-    salva_->setEnabled(any);
+    ui_.salva->setEnabled(any);
 }
 
 void ArchivioPersonaleWindow::cambiaRiga(int riga) {
@@ -193,16 +139,16 @@ void ArchivioPersonaleWindow::cambiaRiga(int riga) {
 void ArchivioPersonaleWindow::cambiaCondizione(int riga, int valore) {
     if (riga < 0 || riga > 2 || valore < 0 || valore > 6) return;
     scelte_[riga][valore] = !scelte_[riga][valore];
-    condizioni_->setCellBackground(riga, valore, scelte_[riga][valore] ? kCiano : QColor());
+    ui_.condizioni->setCellBackground(riga, valore, scelte_[riga][valore] ? kCiano : QColor());
     applicaCondizioniScelte();
 }
 
 void ArchivioPersonaleWindow::applicaCondizioniScelte() {
     // Chosen cells replace every selection made by hand.
     selezionate_ = applicaCondizioni(righe_, scelte_);
-    griglia_->setFilling(true);
+    ui_.griglia->setFilling(true);
     for (std::size_t i = 0; i < righe_.size(); ++i) coloraRiga(static_cast<int>(i) + 1);
-    griglia_->setFilling(false);
+    ui_.griglia->setFilling(false);
     aggiornaSalva();
 }
 
@@ -210,10 +156,10 @@ void ArchivioPersonaleWindow::azzeraSelezione() {
     selezionate_.assign(righe_.size(), false);
     for (auto& row : scelte_) row.fill(false);
     for (int r = 0; r < 3; ++r)
-        for (int c = 0; c < 7; ++c) condizioni_->setCellBackground(r, c, QColor());
-    griglia_->setFilling(true);
+        for (int c = 0; c < 7; ++c) ui_.condizioni->setCellBackground(r, c, QColor());
+    ui_.griglia->setFilling(true);
     for (std::size_t i = 0; i < righe_.size(); ++i) coloraRiga(static_cast<int>(i) + 1);
-    griglia_->setFilling(false);
+    ui_.griglia->setFilling(false);
     aggiornaSalva();
 }
 
@@ -223,25 +169,23 @@ void ArchivioPersonaleWindow::salva() {
     if (nome.empty()) return;
     if (riservato(nome)) {
         // The archive of draws and the working selection are never overwritten here.
-        avviso(113, "Avviso:", "Non e possibile salvare un sistema col nome ''" + q(nome) + "''",
+        avviso(StileAvviso::Ok, "Avviso:", "Non e possibile salvare un sistema col nome ''" + q(nome) + "''",
                "Cambiare nome a questo sistema.. grazie!!");
         return;
     }
     if (const std::string why = nomeArchivioNonValido(nome); !why.empty()) {
-        avviso(113, "Avviso:", q(why), {});
+        avviso(StileAvviso::Ok, "Avviso:", q(why), {});
         return;
     }
     if (archivioPersonaleEsiste(s_.dati, nome)) {
         const QString file = q(nome) + ".cna";
-        if (avviso(101, "Nome sistema = " + file, "File già esistente = " + file,
-                   "Sostituire il file?") %
-                10 !=
-            1)
+        if (avviso(StileAvviso::SiAnnullaNonVisualizzare, "Nome sistema = " + file, "File già esistente = " + file,
+                   "Sostituire il file?") != Bottone::Si)
             return;
     }
     std::string err;
     if (!salvaArchivioPersonale(s_.dati, nome, righe_, selezionate_, &err)) {
-        avviso(113, "Errore:", q(err), {});
+        avviso(StileAvviso::Ok, "Errore:", q(err), {});
         return;
     }
     azzeraSelezione();
@@ -251,17 +195,15 @@ void ArchivioPersonaleWindow::salva() {
 
 void ArchivioPersonaleWindow::elimina() {
     if (riservato(nome_)) {
-        avviso(113, "Avviso:", "Non e possibile eliminare l'archivio delle colonne vincenti.", {});
+        avviso(StileAvviso::Ok, "Avviso:", "Non e possibile eliminare l'archivio delle colonne vincenti.", {});
         return;
     }
     const QString file = q(nome_) + ".cna";
-    if (avviso(101, "Conferma eliminazione. Nome Archivio = " + file,
-               "Eliminare L'archivio col nome.. = " + file, {}) %
-            10 !=
-        1)
+    if (avviso(StileAvviso::SiAnnullaNonVisualizzare, "Conferma eliminazione. Nome Archivio = " + file,
+               "Eliminare L'archivio col nome.. = " + file, {}) != Bottone::Si)
         return;
     std::string err;
-    if (!eliminaArchivioPersonale(s_.dati, nome_, &err)) avviso(113, "Errore:", q(err), {});
+    if (!eliminaArchivioPersonale(s_.dati, nome_, &err)) avviso(StileAvviso::Ok, "Errore:", q(err), {});
     elencaArchivi();
     if (nome_.empty()) nome_ = "archivio";
     caricaArchivio(nome_);
@@ -269,10 +211,10 @@ void ArchivioPersonaleWindow::elimina() {
 }
 
 bool ArchivioPersonaleWindow::eventFilter(QObject* o, QEvent* e) {
-    if (o == condizioni_ && e->type() == QEvent::KeyPress) {
+    if (o == ui_.condizioni && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         const QString t = k->text();
-        const int r = condizioni_->currentRow(), c = condizioni_->currentColumn();
+        const int r = ui_.condizioni->currentRow(), c = ui_.condizioni->currentColumn();
         if (r < 0 || c < 0) return false;
         if (k->key() == Qt::Key_Backspace || t == "-" || t == "C" || t == "c") {
             scelte_[r][c] = false;
@@ -281,8 +223,8 @@ bool ArchivioPersonaleWindow::eventFilter(QObject* o, QEvent* e) {
         } else if (t.isEmpty()) {
             return false;  // navigation keys
         }
-        condizioni_->setCellBackground(r, c, scelte_[r][c] ? kCiano : QColor());
-        if (c < 6) condizioni_->setCurrentCell(r, c + 1);
+        ui_.condizioni->setCellBackground(r, c, scelte_[r][c] ? kCiano : QColor());
+        if (c < 6) ui_.condizioni->setCurrentCell(r, c + 1);
         applicaCondizioniScelte();
         return true;
     }

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "core/archive/personal_archives.h"
+#include "gui/archive/ArchivioPersonaleWindowForm.h"
+#include "gui/common/AvvisoDialog.h"
 
 class QComboBox;
 class QPushButton;
@@ -38,14 +40,14 @@ public:
     // Name dialog and message box, replaceable in tests. `chiediNome` gets
     // the proposed name and returns the chosen one ("" when cancelled).
     std::function<QString(const QString&)> chiediNome;
-    std::function<int(int, const QString&, const QString&, const QString&)> avviso;
+    std::function<RispostaAvviso(StileAvviso, const QString&, const QString&, const QString&)> avviso;
 
     const std::string& nomeArchivio() const { return nome_; }
     const std::vector<bool>& selezionate() const { return selezionate_; }
-    GridWidget* griglia() const { return griglia_; }
-    GridWidget* grigliaCondizioni() const { return condizioni_; }
-    QPushButton* bottoneSalva() const { return salva_; }
-    QComboBox* archivi() const { return archivi_; }
+    GridWidget* griglia() const { return ui_.griglia; }
+    GridWidget* grigliaCondizioni() const { return ui_.condizioni; }
+    QPushButton* bottoneSalva() const { return ui_.salva; }
+    QComboBox* archivi() const { return ui_.archivi; }
 
 protected:
     void done(int r) override;
@@ -62,10 +64,7 @@ private:
     std::vector<RigaPersonale> righe_;
     std::vector<bool> selezionate_;
     CondizioniPersonali scelte_{};
-    GridWidget* griglia_ = nullptr;
-    GridWidget* condizioni_ = nullptr;
-    QComboBox* archivi_ = nullptr;
-    QPushButton* salva_ = nullptr;
+    ArchivioPersonaleWindowForm ui_;
     bool trascinato_ = false;
 };
 

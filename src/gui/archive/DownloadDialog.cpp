@@ -11,7 +11,6 @@
 #include <QTextEdit>
 #include <QUrl>
 #include <QVBoxLayout>
-#include <filesystem>
 
 #include "core/archive/working_selection.h"
 #include "core/base/textfile.h"
@@ -35,7 +34,7 @@ QString indirizzoSito(MainFrame& w, QWidget* parent) {
         QString::fromStdString(s.sito), &ok);
     if (!ok) return {};
     if (indirizzoCompleto(text.toStdString(), "").empty()) {
-        Avviso(parent, 113, "Indirizzo del sito:", {}, "Indirizzo non valido:", text,
+        Avviso(parent, StileAvviso::Ok, "Indirizzo del sito:", {}, "Indirizzo non valido:", text,
                "Deve iniziare con http:// o https://");
         return {};
     }
@@ -93,11 +92,11 @@ DownloadDialog::DownloadDialog(MainFrame& w, QWidget* parent) : QDialog(parent),
 
     // The archive's last draw is where the published draws must continue.
     const DataRoot& root = w.sessione().dati;
-    if (auto lines = readTextLines(root.resolve(kFileArchivio))) archivio_ = *lines;
-    while (!archivio_.empty() && trim(archivio_.back()).empty()) archivio_.pop_back();
-    pronto_ = !archivio_.empty() && !trim(chiaveEstrazione(archivio_.back()).substr(0, 19)).empty();
+    auto locale = archivioPerCoda(righeArchivio(root));
+    archivio_ = std::move(locale.righe);
+    pronto_ = locale.pronta;
     if (!pronto_)
-        Avviso(parent, 113, "Archivio:", {}, "Troppe colonne mancanti in Archivio",
+        Avviso(parent, StileAvviso::Ok, "Archivio:", {}, "Troppe colonne mancanti in Archivio",
                "Per scaricare da internet L'archivio", "prima reinstallare il Programma.");
 }
 
@@ -117,14 +116,14 @@ void DownloadDialog::scarica() {
     const QUrl url(QString::fromStdString(indirizzoCompleto(sito.toStdString(), kPercorsoVersione)));
     http_->scarica(url, [this](const EsitoFetch& r) {
         if (r.ok) {
-            saveFileAtomically(w_.sessione().dati.resolve("vrel\\versione.kbb"), r.dati.toStdString());
+            salvaVersioneScaricata(w_.sessione().dati, r.dati.toStdString());
             const QString nota = QString::fromStdString(leggiNotaVersione(r.dati.toStdString()));
             if (!nota.isEmpty()) {
                 nota_->setPlainText(nota);
                 nota_->show();
             }
         } else {
-            Avviso(this, 113, "Aggiornamento fallito", {}, "Non e stato possibile controllare se ci",
+            Avviso(this, StileAvviso::Ok, "Aggiornamento fallito", {}, "Non e stato possibile controllare se ci",
                    "sono aggiornamenti disponibili:",
                    QString::fromUtf8("Errore N\xC2\xB0= ") + QString::number(r.codice) + "  " + r.errore);
         }
@@ -139,21 +138,21 @@ void DownloadDialog::scaricaCoda() {
     http_->scarica(url, [this](const EsitoFetch& r) {
         if (!r.ok) {
             esito_.motivo = r.errore.toStdString();
-            Avviso(this, 113, "Aggiornamento archivio fallito.", {}, "Non e stato possibile effettuare",
+            Avviso(this, StileAvviso::Ok, "Aggiornamento archivio fallito.", {}, "Non e stato possibile effettuare",
                    "l'aggiornamento dell'archivio",
                    QString::fromUtf8("(Colonne vincenti), Errore N\xC2\xB0= ") + QString::number(r.codice) +
                        "  " + r.errore);
             fine();
             return;
         }
-        saveFileAtomically(w_.sessione().dati.resolve("vrel\\cambiasn.kbb"), r.dati.toStdString());
+        salvaCodaScaricata(w_.sessione().dati, r.dati.toStdString());
         esito_ = unisciCoda(archivio_, r.dati.toStdString());
         switch (esito_.stato) {
             case EsitoUnione::Stato::NessunaNovita:
-                Avviso(this, 113, "Aggiornamento non disponibile.", {}, {}, "Aggiornamento non disponibile.");
+                Avviso(this, StileAvviso::Ok, "Aggiornamento non disponibile.", {}, {}, "Aggiornamento non disponibile.");
                 break;
             case EsitoUnione::Stato::NonUnito:
-                Avviso(this, 113, "Archivio non aggiornato:", {}, "Le estrazioni scaricate non sono state unite:",
+                Avviso(this, StileAvviso::Ok, "Archivio non aggiornato:", {}, "Le estrazioni scaricate non sono state unite:",
                        QString::fromStdString(esito_.motivo), "L'archivio resta com'era.");
                 break;
             case EsitoUnione::Stato::Unito:
@@ -182,13 +181,11 @@ bool DownloadDialog::chiudi() {
     if (inCorso_) return false;  // closing waits for the download
     Sessione& s = w_.sessione();
     salvaPosizione(this, s.impostazioni, 75);
-    std::error_code ec;
-    std::filesystem::remove(s.dati.resolve("vrel\\cambiasn.kbb"), ec);
-    std::filesystem::remove(s.dati.resolve("vrel\\versione.kbb"), ec);
+    eliminaFileScaricati(s.dati);
     if (esito_.stato == EsitoUnione::Stato::Unito) {
         std::string errore;
         if (!installaArchivio(s.dati, esito_.righe, &errore)) {
-            Avviso(this, 113, "Archivio:", {}, "L'archivio non e stato sostituito:",
+            Avviso(this, StileAvviso::Ok, "Archivio:", {}, "L'archivio non e stato sostituito:",
                    QString::fromStdString(errore));
             return true;
         }

@@ -19,18 +19,13 @@
 #include "core/session/session.h"
 #include "gui/archive/ArchivioPersonaleWindow.h"
 #include "gui/common/AvvisoDialog.h"
+#include "gui/common/TextConversion.h"
 #include "gui/common/WindowPlacement.h"
 
 namespace klb::gui {
 
 namespace {
 constexpr int kPosizioneRicerca = 71;
-const char* const kMesi[12] = {"gennaio",   "Febbraio", "Marzo",    "Aprile",
-                               "Maggio",    "Giugno",   "Luglio",   "Agosto",
-                               "Settembre", "Ottobre",  "Novembre", "Dicembre"};
-const char* const kGiorni[7] = {"Lunedi",  "Martedi", "Mercoledi", "Giovedi",
-                                "Venerdi", "Sabato",  "Domenica"};
-
 int valoreCasella(const QCheckBox* c) {
     switch (c->checkState()) {
         case Qt::Checked:
@@ -44,14 +39,13 @@ int valoreCasella(const QCheckBox* c) {
 void impostaCasella(QCheckBox* c, int v) {
     c->setCheckState(v == 2 ? Qt::PartiallyChecked : v ? Qt::Checked : Qt::Unchecked);
 }
-QString q(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
 
 RicercaWindow::RicercaWindow(Sessione& s, bool dopoSalvataggioArchivio, QWidget* parent)
     : QDialog(parent), s_(s), dopoSalvataggio_(dopoSalvataggioArchivio) {
     setWindowTitle("Impostazione di Ricerca   -  Sull'archivio delle colonne vincenti:");
     setModal(true);
-    avviso = [this](int stile, const QString& t, const QString& a, const QString& b,
+    avviso = [this](StileAvviso stile, const QString& t, const QString& a, const QString& b,
                     const QString& c) { return Avviso(this, stile, t, a, b, c); };
     apriFinestraPersonale = [this] {
         ArchivioPersonaleWindow w(s_, this);
@@ -62,11 +56,11 @@ RicercaWindow::RicercaWindow(Sessione& s, bool dopoSalvataggioArchivio, QWidget*
 
     caricamento_ = true;
     // `PreparaIntervallo`: the archive's lines and the range bounds.
-    if (auto lines = readTextLines(s_.dati.resolve(kFileArchivio))) righe_ = std::move(*lines);
+    righe_ = righeArchivio(s_.dati);
     indice_ = indiceDaRighe(righe_);
     const auto n = static_cast<int>(indice_.righe());
-    dataLab_[1]->setText("Anno " + q(indice_.ultimaData));
-    for (auto* b : barra_) b->setRange(0, n);
+    ui_.dataLab[RicercaWindowForm::A]->setText("Anno " + q(indice_.ultimaData));
+    for (auto* b : ui_.barra) b->setRange(0, n);
     // `LeggiImpostazioniRicerca` over the defaults of a first opening.
     applica(impostazioniRicercaSalvate(s_.dati, n));
     caricamento_ = false;
@@ -76,151 +70,62 @@ RicercaWindow::RicercaWindow(Sessione& s, bool dopoSalvataggioArchivio, QWidget*
 }
 
 void RicercaWindow::costruisci() {
-    auto* root = new QVBoxLayout(this);
-    auto* top = new QHBoxLayout;
-    root->addLayout(top);
-
-    auto* frame2 = new QGroupBox("Concorsi da Esaminare:");
-    auto* f2 = new QVBoxLayout(frame2);
-    optTutti_ = new QRadioButton("Tutti i concorsi in Archivio");
-    optSelezione_ = new QRadioButton("Selezione dei concorsi");
-    f2->addWidget(optTutti_);
-    f2->addWidget(optSelezione_);
-    frameRange_ = new QGroupBox("Confronta colonne vincenti N°:");
-    auto* f3 = new QGridLayout(frameRange_);
-    const char* const capt[2] = {"Da:", "A:"};
-    for (int i = 0; i < 2; ++i) {
-        testo_[i] = new QLineEdit("0");
-        testo_[i]->setMaximumWidth(90);
-        testo_[i]->installEventFilter(this);
-        barra_[i] = new QScrollBar(Qt::Horizontal);
-        barra_[i]->setMinimumWidth(180);
-        barra_[i]->installEventFilter(this);
-        dataLab_[i] = new QLabel;
-        concorsoLab_[i] = new QLabel;
-        f3->addWidget(new QLabel(capt[i]), i * 2, 0);
-        f3->addWidget(testo_[i], i * 2, 1);
-        f3->addWidget(barra_[i], i * 2, 2);
-        f3->addWidget(
-            new QLabel(i == 0 ? "Estrazione iniziale Anno:" : "Estrazione finale   Anno:"),
-            i * 2 + 1, 0, 1, 2);
-        f3->addWidget(dataLab_[i], i * 2 + 1, 2);
-        f3->addWidget(concorsoLab_[i], i * 2 + 1, 3);
-        connect(barra_[i], &QScrollBar::valueChanged, this,
+    using F = RicercaWindowForm;
+    ui_.setupUi(this);
+    for (int i : {F::Da, F::A}) {
+        ui_.testo[i]->installEventFilter(this);
+        ui_.barra[i]->installEventFilter(this);
+        connect(ui_.barra[i], &QScrollBar::valueChanged, this,
                 [this, i](int v) { rigaCambiata(i, v); });
-        connect(testo_[i], &QLineEdit::textEdited, this, [this, i] { testoModificato(i); });
-        connect(testo_[i], &QLineEdit::editingFinished, this, [this, i] { lasciato(i); });
-        connect(barra_[i], &QScrollBar::sliderReleased, this, [this, i] { lasciato(i); });
+        connect(ui_.testo[i], &QLineEdit::textEdited, this, [this, i] { testoModificato(i); });
+        connect(ui_.testo[i], &QLineEdit::editingFinished, this, [this, i] { lasciato(i); });
+        connect(ui_.barra[i], &QScrollBar::sliderReleased, this, [this, i] { lasciato(i); });
     }
-    dataLab_[0]->setText("Anno 02-05-1874");
-    f2->addWidget(frameRange_);
-    auto* nel = new QHBoxLayout;
-    nel->addWidget(new QLabel("Estrazioni  Nell'intervallo:"));
-    nellIntervallo_ = new QLabel;
-    nel->addWidget(nellIntervallo_);
-    nel->addStretch();
-    f2->addLayout(nel);
-    conteggio_ = new QLabel("Concorsi in gioco ");
-    f2->addWidget(conteggio_);
-    top->addWidget(frame2);
-
-    auto* filtri = new QVBoxLayout;
-    frameFiltri_[0] = new QGroupBox("Estrazioni del mese:");
-    auto* gm = new QGridLayout(frameFiltri_[0]);
-    for (int m = 1; m <= 12; ++m) {
-        mesi_[m] = new QCheckBox(kMesi[m - 1]);
-        gm->addWidget(mesi_[m], (m - 1) % 6, (m - 1) / 6);
-    }
-    frameFiltri_[1] = new QGroupBox("Concorso mensile:");
-    auto* gc = new QGridLayout(frameFiltri_[1]);
-    for (int c = 1; c <= 14; ++c) {
-        concorsi_[c] = new QCheckBox(QString::number(c) + "° Concorso Mensile");
-        gc->addWidget(concorsi_[c], (c - 1) % 7, (c - 1) / 7);
-    }
-    frameFiltri_[2] = new QGroupBox("Giorni della settimana");
-    auto* gg = new QVBoxLayout(frameFiltri_[2]);
-    for (int d = 1; d <= 7; ++d) {
-        giorni_[d] = new QCheckBox(kGiorni[d - 1]);
-        gg->addWidget(giorni_[d]);
-    }
-    auto* row = new QHBoxLayout;
-    row->addWidget(frameFiltri_[0]);
-    row->addWidget(frameFiltri_[2]);
-    filtri->addLayout(row);
-    filtri->addWidget(frameFiltri_[1]);
-    auto* sel = new QHBoxLayout;
-    tutto_[0] = new QPushButton("Seleziona Tutto");
-    tutto_[1] = new QPushButton("Deseleziona Tutto");
-    sel->addWidget(tutto_[0]);
-    sel->addWidget(tutto_[1]);
-    filtri->addLayout(sel);
-    top->addLayout(filtri);
     auto hook = [this](QCheckBox* c) {
         if (c) connect(c, &QCheckBox::stateChanged, this, [this] { contaConcorsi(); });
     };
-    for (auto* c : mesi_) hook(c);
-    for (auto* c : concorsi_) hook(c);
-    for (auto* c : giorni_) hook(c);
-    connect(tutto_[0], &QPushButton::clicked, this, [this] { selezionaTutto(true); });
-    connect(tutto_[1], &QPushButton::clicked, this, [this] { selezionaTutto(false); });
-    connect(optTutti_, &QRadioButton::toggled, this, [this] { abilitaFiltri(); });
-
-    auto* frame4 = new QGroupBox("Archivi Personali::");
-    auto* f4 = new QHBoxLayout(frame4);
-    f4->addWidget(new QLabel("Seleziona Archivio:"));
-    archivi_ = new QComboBox;
-    archivi_->setMinimumWidth(160);
-    f4->addWidget(archivi_);
-    auto* apri = new QPushButton("Aprimi questo Archivio");
-    auto* crea = new QPushButton("Crea Archivio Personale");
-    f4->addWidget(apri);
-    f4->addWidget(crea);
-    root->addWidget(frame4);
-    connect(apri, &QPushButton::clicked, this, [this] { apriArchivioScelto(); });
-    connect(crea, &QPushButton::clicked, this, [this] { creaArchivioPersonale(); });
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    auto* okB = new QPushButton("OK");
-    auto* annB = new QPushButton("Annulla");
-    okB->setDefault(true);
-    buttons->addWidget(okB);
-    buttons->addWidget(annB);
-    root->addLayout(buttons);
-    connect(okB, &QPushButton::clicked, this, [this] { ok(); });
-    connect(annB, &QPushButton::clicked, this, [this] { annulla(); });
+    for (auto* c : ui_.mesi) hook(c);
+    for (auto* c : ui_.concorsi) hook(c);
+    for (auto* c : ui_.giorni) hook(c);
+    connect(ui_.tutto[F::Seleziona], &QPushButton::clicked, this, [this] { selezionaTutto(true); });
+    connect(ui_.tutto[F::Deseleziona], &QPushButton::clicked, this, [this] { selezionaTutto(false); });
+    connect(ui_.optTutti, &QRadioButton::toggled, this, [this] { abilitaFiltri(); });
+    connect(ui_.apri, &QPushButton::clicked, this, [this] { apriArchivioScelto(); });
+    connect(ui_.crea, &QPushButton::clicked, this, [this] { creaArchivioPersonale(); });
+    connect(ui_.ok, &QPushButton::clicked, this, [this] { ok(); });
+    connect(ui_.annulla, &QPushButton::clicked, this, [this] { annulla(); });
 }
 
 void RicercaWindow::applica(const ImpostazioniRicerca& imp) {
-    for (int m = 1; m <= 12; ++m) impostaCasella(mesi_[m], imp.CheMese[m]);
-    for (int c = 1; c <= 14; ++c) impostaCasella(concorsi_[c], imp.CheSettimane[c]);
-    for (int d = 1; d <= 7; ++d) impostaCasella(giorni_[d], imp.CheGiorno[d]);
-    (imp.selezione ? optSelezione_ : optTutti_)->setChecked(true);
+    for (int m = 1; m <= 12; ++m) impostaCasella(ui_.mesi[m], imp.CheMese[m]);
+    for (int c = 1; c <= 14; ++c) impostaCasella(ui_.concorsi[c], imp.CheSettimane[c]);
+    for (int d = 1; d <= 7; ++d) impostaCasella(ui_.giorni[d], imp.CheGiorno[d]);
+    (imp.selezione ? ui_.optSelezione : ui_.optTutti)->setChecked(true);
     // The boxes keep the stored numbers even when the bars cannot take them:
     // the range then runs to the end of the archive.
     const std::int64_t v[2] = {imp.primaRiga, imp.ultimaRiga};
     for (int i = 0; i < 2; ++i) {
-        QSignalBlocker block(barra_[i]);
-        if (v[i] >= barra_[i]->minimum() && v[i] <= barra_[i]->maximum())
-            barra_[i]->setValue(static_cast<int>(v[i]));
-        testo_[i]->setText(QString::number(v[i]));
+        QSignalBlocker block(ui_.barra[i]);
+        if (v[i] >= ui_.barra[i]->minimum() && v[i] <= ui_.barra[i]->maximum())
+            ui_.barra[i]->setValue(static_cast<int>(v[i]));
+        ui_.testo[i]->setText(QString::number(v[i]));
     }
     aggiornaIntervallo();
 }
 
 ImpostazioniRicerca RicercaWindow::impostazioni() const {
     ImpostazioniRicerca imp;
-    for (int m = 1; m <= 12; ++m) imp.CheMese[m] = valoreCasella(mesi_[m]);
-    for (int c = 1; c <= 14; ++c) imp.CheSettimane[c] = valoreCasella(concorsi_[c]);
-    for (int d = 1; d <= 7; ++d) imp.CheGiorno[d] = valoreCasella(giorni_[d]);
-    imp.selezione = optSelezione_->isChecked();
+    for (int m = 1; m <= 12; ++m) imp.CheMese[m] = valoreCasella(ui_.mesi[m]);
+    for (int c = 1; c <= 14; ++c) imp.CheSettimane[c] = valoreCasella(ui_.concorsi[c]);
+    for (int d = 1; d <= 7; ++d) imp.CheGiorno[d] = valoreCasella(ui_.giorni[d]);
+    imp.selezione = ui_.optSelezione->isChecked();
     imp.primaRiga = valoreTesto(0);
     imp.ultimaRiga = valoreTesto(1);
     return imp;
 }
 
 std::int64_t RicercaWindow::valoreTesto(int i) const {
-    return static_cast<std::int64_t>(valoreCampo(testo_[i]->text().toStdString()));
+    return static_cast<std::int64_t>(valoreCampo(ui_.testo[i]->text().toStdString()));
 }
 
 void RicercaWindow::aggiornaIntervallo() {
@@ -228,42 +133,42 @@ void RicercaWindow::aggiornaIntervallo() {
     // A line number the year index cannot hold ends the update there.
     const auto prima = klb::etichettaConcorso(indice_, f);
     if (!prima) return;
-    concorsoLab_[0]->setText(q(*prima));
+    ui_.concorsoLab[RicercaWindowForm::Da]->setText(q(*prima));
     const auto ultima = klb::etichettaConcorso(indice_, l);
     if (!ultima) return;
-    concorsoLab_[1]->setText(q(*ultima));
-    nellIntervallo_->setText(QString::number(estrazioniNellIntervallo(f, l)));
+    ui_.concorsoLab[RicercaWindowForm::A]->setText(q(*ultima));
+    ui_.nellIntervallo->setText(QString::number(estrazioniNellIntervallo(f, l)));
 }
 
 void RicercaWindow::contaConcorsi() {
     if (caricamento_) return;
     const AnteprimaRicerca a = contaConcorsiInGioco(righe_, impostazioni());
-    conteggio_->setText("Concorsi in Gioco = " + QString::number(a.conteggio));
-    dataLab_[0]->setText("Anno " + q(a.dataPrima));
-    dataLab_[1]->setText("Anno " + q(a.dataUltima));
+    ui_.conteggio->setText("Concorsi in Gioco = " + QString::number(a.conteggio));
+    ui_.dataLab[RicercaWindowForm::Da]->setText("Anno " + q(a.dataPrima));
+    ui_.dataLab[RicercaWindowForm::A]->setText("Anno " + q(a.dataUltima));
 }
 
 void RicercaWindow::abilitaFiltri() {
-    const bool on = optSelezione_->isChecked();
-    frameRange_->setEnabled(on);
-    for (auto* f : frameFiltri_) f->setEnabled(on);
-    for (auto* b : tutto_) b->setEnabled(on);
+    const bool on = ui_.optSelezione->isChecked();
+    ui_.frameRange->setEnabled(on);
+    for (auto* f : ui_.frameFiltri) f->setEnabled(on);
+    for (auto* b : ui_.tutto) b->setEnabled(on);
 }
 
 void RicercaWindow::elencaArchivi() {
-    archivi_->clear();
-    for (const auto& n : elencaArchiviPersonali(s_.dati)) archivi_->addItem(q(n));
-    if (archivi_->count() > 0) archivi_->setCurrentIndex(0);
+    ui_.archivi->clear();
+    for (const auto& n : elencaArchiviPersonali(s_.dati)) ui_.archivi->addItem(q(n));
+    if (ui_.archivi->count() > 0) ui_.archivi->setCurrentIndex(0);
 }
 
 void RicercaWindow::selezionaTutto(bool on) {
-    for (int m = 1; m <= 12; ++m) impostaCasella(mesi_[m], on);
-    for (int c = 1; c <= 14; ++c) impostaCasella(concorsi_[c], on);
-    for (int d = 1; d <= 7; ++d) impostaCasella(giorni_[d], on);
+    for (int m = 1; m <= 12; ++m) impostaCasella(ui_.mesi[m], on);
+    for (int c = 1; c <= 14; ++c) impostaCasella(ui_.concorsi[c], on);
+    for (int d = 1; d <= 7; ++d) impostaCasella(ui_.giorni[d], on);
 }
 
 void RicercaWindow::rigaCambiata(int i, int value) {
-    testo_[i]->setText(QString::number(value));
+    ui_.testo[i]->setText(QString::number(value));
     aggiornaIntervallo();
     contaConcorsi();
 }
@@ -271,9 +176,9 @@ void RicercaWindow::rigaCambiata(int i, int value) {
 void RicercaWindow::testoModificato(int i) {
     const std::int64_t n = indice_.righe();
     const std::int64_t v = correggiValoreIntervallo(valoreTesto(i), n);
-    if (testo_[i]->text() != QString::number(v)) testo_[i]->setText(QString::number(v));
-    if (barra_[i]->value() != v) {
-        barra_[i]->setValue(static_cast<int>(v));
+    if (ui_.testo[i]->text() != QString::number(v)) ui_.testo[i]->setText(QString::number(v));
+    if (ui_.barra[i]->value() != v) {
+        ui_.barra[i]->setValue(static_cast<int>(v));
     } else {
         aggiornaIntervallo();
         contaConcorsi();
@@ -282,21 +187,21 @@ void RicercaWindow::testoModificato(int i) {
 
 void RicercaWindow::lasciato(int i) {
     // The box the user just left wins; the other one follows.
-    if (barra_[1]->value() >= barra_[0]->value()) return;
+    if (ui_.barra[RicercaWindowForm::A]->value() >= ui_.barra[RicercaWindowForm::Da]->value()) return;
     if (i == 0)
-        barra_[1]->setValue(barra_[0]->value());
+        ui_.barra[RicercaWindowForm::A]->setValue(ui_.barra[RicercaWindowForm::Da]->value());
     else
-        barra_[0]->setValue(barra_[1]->value());
+        ui_.barra[RicercaWindowForm::Da]->setValue(ui_.barra[RicercaWindowForm::A]->value());
 }
 
 bool RicercaWindow::eventFilter(QObject* o, QEvent* e) {
     for (int i = 0; i < 2; ++i) {
-        if (o == barra_[i] && e->type() == QEvent::FocusOut) lasciato(i);
-        if (o != testo_[i] || e->type() != QEvent::KeyPress) continue;
+        if (o == ui_.barra[i] && e->type() == QEvent::FocusOut) lasciato(i);
+        if (o != ui_.testo[i] || e->type() != QEvent::KeyPress) continue;
         auto* k = static_cast<QKeyEvent*>(e);
         const QString t = k->text();
         if (k->key() == Qt::Key_Space) {
-            testo_[i]->setText("0");
+            ui_.testo[i]->setText("0");
             testoModificato(i);
             return true;
         }
@@ -311,29 +216,29 @@ void RicercaWindow::ok() {
     confermato_ = true;
     std::string err;
     const bool good = confermaRicerca(s_.dati, impostazioni(), s_.archivio, &err);
-    if (!good) avviso(113, "Errore:", {}, q(err), {});
+    if (!good) avviso(StileAvviso::Ok, "Errore:", {}, q(err), {});
     if (!s_.archivio.erroreScansione.empty())
-        avviso(113, "Errore:", {}, q(s_.archivio.erroreScansione), {});
+        avviso(StileAvviso::Ok, "Errore:", {}, q(s_.archivio.erroreScansione), {});
     accept();
 }
 
 void RicercaWindow::annulla() { reject(); }
 
 void RicercaWindow::apriArchivioScelto() {
-    const std::string nome = archivi_->currentText().toStdString();
+    const std::string nome = ui_.archivi->currentText().toStdString();
     if (nome.empty()) return;
     std::string err;
     if (!apriArchivioPersonale(s_.dati, nome, s_.archivio, &err)) {
         // The selection stays as it was; the window stays open.
-        avviso(113, "Errore:", "Archivio non cambiato:", q(err), {});
+        avviso(StileAvviso::Ok, "Errore:", "Archivio non cambiato:", q(err), {});
         return;
     }
     confermato_ = true;
     aggiornaSelezione(s_.dati, s_.archivio);
-    avviso(113, "Archivio Cambiato:", "Archivio cambiato.", "da questo momento il programma usera ",
+    avviso(StileAvviso::Ok, "Archivio Cambiato:", "Archivio cambiato.", "da questo momento il programma usera ",
            "questo archivio per fare Statistiche =  " + q(nome));
     if (!s_.archivio.erroreScansione.empty())
-        avviso(113, "Errore:", {}, q(s_.archivio.erroreScansione), {});
+        avviso(StileAvviso::Ok, "Errore:", {}, q(s_.archivio.erroreScansione), {});
     accept();
 }
 
@@ -347,7 +252,7 @@ void RicercaWindow::done(int r) {
         // Never leave an empty selection, nor one older than a saved archive.
         std::string err;
         if (!chiudiRicerca(s_.dati, dopoSalvataggio_, s_.archivio, &err))
-            avviso(113, "Errore:", {}, q(err), {});
+            avviso(StileAvviso::Ok, "Errore:", {}, q(err), {});
     }
     salvaPosizione(this, s_.impostazioni, kPosizioneRicerca);
     QDialog::done(r);

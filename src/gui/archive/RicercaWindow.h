@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "core/archive/search_settings.h"
+#include "gui/archive/RicercaWindowForm.h"
+#include "gui/common/AvvisoDialog.h"
 
 class QCheckBox;
 class QComboBox;
@@ -43,23 +45,23 @@ public:
     void selezionaTutto(bool on);
 
     // Message box and personal-archive window, replaceable in tests.
-    std::function<int(int, const QString&, const QString&, const QString&, const QString&)> avviso;
+    std::function<RispostaAvviso(StileAvviso, const QString&, const QString&, const QString&, const QString&)> avviso;
     std::function<void()> apriFinestraPersonale;
 
     // Controls read by tests.
-    QCheckBox* mese(int m) const { return mesi_[m]; }
-    QCheckBox* concorso(int c) const { return concorsi_[c]; }
-    QCheckBox* giorno(int d) const { return giorni_[d]; }
-    QRadioButton* opzioneTutti() const { return optTutti_; }
-    QRadioButton* opzioneSelezione() const { return optSelezione_; }
-    QLineEdit* testoRiga(int i) const { return testo_[i]; }
-    QScrollBar* barraRiga(int i) const { return barra_[i]; }
-    QLabel* etichettaConteggio() const { return conteggio_; }
-    QLabel* etichettaIntervallo() const { return nellIntervallo_; }
-    QLabel* etichettaConcorso(int i) const { return concorsoLab_[i]; }
-    QLabel* etichettaData(int i) const { return dataLab_[i]; }
-    QComboBox* archiviPersonali() const { return archivi_; }
-    QGroupBox* riquadroIntervallo() const { return frameRange_; }
+    QCheckBox* mese(int m) const { return ui_.mesi[m]; }
+    QCheckBox* concorso(int c) const { return ui_.concorsi[c]; }
+    QCheckBox* giorno(int d) const { return ui_.giorni[d]; }
+    QRadioButton* opzioneTutti() const { return ui_.optTutti; }
+    QRadioButton* opzioneSelezione() const { return ui_.optSelezione; }
+    QLineEdit* testoRiga(int i) const { return ui_.testo[i]; }
+    QScrollBar* barraRiga(int i) const { return ui_.barra[i]; }
+    QLabel* etichettaConteggio() const { return ui_.conteggio; }
+    QLabel* etichettaIntervallo() const { return ui_.nellIntervallo; }
+    QLabel* etichettaConcorso(int i) const { return ui_.concorsoLab[i]; }
+    QLabel* etichettaData(int i) const { return ui_.dataLab[i]; }
+    QComboBox* archiviPersonali() const { return ui_.archivi; }
+    QGroupBox* riquadroIntervallo() const { return ui_.frameRange; }
 
 protected:
     void done(int r) override;
@@ -84,21 +86,7 @@ private:
     std::vector<std::string> righe_;
     IndiceArchivio indice_;
 
-    std::array<QCheckBox*, 13> mesi_{};
-    std::array<QCheckBox*, 15> concorsi_{};
-    std::array<QCheckBox*, 8> giorni_{};
-    QRadioButton* optTutti_ = nullptr;
-    QRadioButton* optSelezione_ = nullptr;
-    std::array<QLineEdit*, 2> testo_{};
-    std::array<QScrollBar*, 2> barra_{};
-    std::array<QLabel*, 2> dataLab_{};
-    std::array<QLabel*, 2> concorsoLab_{};
-    QLabel* nellIntervallo_ = nullptr;
-    QLabel* conteggio_ = nullptr;
-    QGroupBox* frameRange_ = nullptr;
-    std::array<QGroupBox*, 3> frameFiltri_{};
-    std::array<QPushButton*, 2> tutto_{};
-    QComboBox* archivi_ = nullptr;
+    RicercaWindowForm ui_;
 };
 
 }  // namespace klb::gui

@@ -60,10 +60,10 @@ void VersionDialog::controlla() {
     http_->scarica(url, [this](const EsitoFetch& r) {
         QString scaricata;
         if (r.ok) {
-            saveFileAtomically(w_.sessione().dati.resolve("vrel\\versione.kbb"), r.dati.toStdString());
+            salvaVersioneScaricata(w_.sessione().dati, r.dati.toStdString());
             scaricata = QString::fromStdString(primoElementoVersione(r.dati.toStdString()));
         } else {
-            Avviso(this, 113, "Aggiornamento fallito", {}, "Non e stato possibile controllare se ci",
+            Avviso(this, StileAvviso::Ok, "Aggiornamento fallito", {}, "Non e stato possibile controllare se ci",
                    "sono aggiornamenti disponibili:",
                    QString::fromUtf8("Errore N\xC2\xB0= ") + QString::number(r.codice) + "  " + r.errore);
         }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -22,8 +23,10 @@
 #include "gui/common/GridWidget.h"
 #include "gui/common/JobRunner.h"
 #include "gui/common/MainFrame.h"
+#include "gui/common/Palette.h"
 #include "gui/common/ProgressPanel.h"
 #include "gui/common/Sounds.h"
+#include "gui/common/TextConversion.h"
 #include "gui/common/WindowPlacement.h"
 #include "gui/conditions/ConditionsPanel.h"
 #include "gui/system/NameDialog.h"
@@ -32,11 +35,7 @@ namespace klb::gui {
 
 namespace {
 constexpr int kPosizione = 81;  // `ParametriQuadri` 81 and 82
-const QColor kCiano(0, 255, 255);
-const QColor kVerde(192, 255, 192);   // an inserted profile column
-const QColor kGiallo(255, 255, 192);  // the current cell of the switches
 const QString kFiller = "-\\-\\-\\-\\-\\-";
-QString q(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
 
 // --- the sheet manager -----------------------------------------------------
@@ -62,9 +61,7 @@ void GestioneCondizDialog::apri() {
 void GestioneCondizDialog::elimina() {
     const QString nome = nomeSelezionato();
     if (!nome.isEmpty() &&
-        Avviso(this, 104, "Elimina sistema  = " + nome, {}, "Eliminare questo sistema = " + nome) %
-                10 !=
-            1)
+        Avviso(this, StileAvviso::SiAnnullaPericolo, "Elimina sistema  = " + nome, {}, "Eliminare questo sistema = " + nome) != Bottone::Si)
         return;
     Sounds::suonoCestino(s_.dati);
     if (nome.isEmpty()) return;
@@ -72,7 +69,7 @@ void GestioneCondizDialog::elimina() {
     // The row goes only when its file is gone: the list never hides a sheet
     // that is still there.
     if (!eliminaScheda(s_.dati, nome.toStdString(), &errore)) {
-        Avviso(this, 113, "Elimina sistema  = " + nome, {}, q(errore));
+        Avviso(this, StileAvviso::Ok, "Elimina sistema  = " + nome, {}, q(errore));
         return;
     }
     rimuoviRigaSelezionata();
@@ -83,119 +80,50 @@ void GestioneCondizDialog::elimina() {
 ProfiloWindow::ProfiloWindow(MainFrame& w, QWidget* parent) : QDialog(parent), w_(w) {
     setObjectName("RendimentoCondizioni");
     setModal(true);
-    auto* lay = new QVBoxLayout(this);
-    auto* barra = new QMenuBar(this);
-    file_ = barra->addMenu("File");
-    file_->setObjectName("Filess");
-    file_->addAction("Nuovo", this, &ProfiloWindow::nuovo);
-    file_->addAction("Apri", this, &ProfiloWindow::apriScheda);
-    file_->addAction("Salva", this, [this] { salva(); });
-    file_->addAction("Salva col nome", this, &ProfiloWindow::salvaColNome);
-    file_->addSeparator();
-    file_->addAction("Esci", this, [this] { close(); });
-    lay->setMenuBar(barra);
-
-    auto* centro = new QHBoxLayout;
-    frequenza_ = new GridWidget(2, 2, this);
-    frequenza_->setObjectName("MSFrequenza");
-    frequenza_->setFixedRows(1);
-    frequenza_->setFixedCols(1);
-    frequenza_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    frequenza_->setSelectionMode(QAbstractItemView::NoSelection);
-    frequenza_->setCurrentFollowsMouse(true);
-    frequenza_->setColumnWidthTwips(0, 1600);
-    frequenza_->installEventFilter(this);
-    centro->addWidget(frequenza_, 1);
-
-    auto* destra = new QVBoxLayout;
-    auto* label1 = new QLabel("Attiva Disattiva Condizioni:", this);
-    label1->setObjectName("Label1");
-    destra->addWidget(label1);
-    seleziona_ = new GridWidget(kProprietaProfilo + 1, 2, this);
-    seleziona_->setObjectName("MSFSeleziona");
-    seleziona_->setFixedRows(1);
-    seleziona_->setFixedCols(1);
-    seleziona_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    seleziona_->setSelectionMode(QAbstractItemView::NoSelection);
-    seleziona_->setColumnWidthTwips(0, 1550);
-    seleziona_->setColumnWidthTwips(1, 950);
-    seleziona_->setText(0, 0, "Condizioni");
-    seleziona_->setText(0, 1, "Att. Dis.");
-    seleziona_->installEventFilter(this);
-    destra->addWidget(seleziona_, 1);
-    centro->addLayout(destra);
-    lay->addLayout(centro, 1);
-
-    list3_ = new QListWidget(this);
-    list3_->setObjectName("List3");
-    list3_->addItems({"Attiva", "Disattiva"});
-    list3_->hide();
-    list3_->installEventFilter(this);
-
-    nota_ = new QLabel(
-        "Se su Inpostazione di ricerca sono state selezionate  più di 7000 colonne vengono "
-        "calcolate le ultime 7000 colonne",
-        this);
-    nota_->setObjectName("Label2");
-    nota_->setWordWrap(true);
-    nota_->hide();
-    lay->addWidget(nota_);
-    stato_ = new QLabel(this);
-    stato_->setObjectName("Stato");
-    stato_->setWordWrap(true);
-    lay->addWidget(stato_);
-
     runner_ = new JobRunner(w.sessione(), this);
-    progresso_ = new ProgressPanel(*runner_, this);
+    progresso_ = new ProgressPanel(*runner_);
+    ui_.setupUi(this, progresso_);
     progresso_->interrompi()->setText("Annulla Calcolo");
     progresso_->interrompi()->setObjectName("ComAnnulla");
-    lay->addWidget(progresso_);
+    connect(ui_.nuovo, &QAction::triggered, this, &ProfiloWindow::nuovo);
+    connect(ui_.apri, &QAction::triggered, this, &ProfiloWindow::apriScheda);
+    connect(ui_.salva, &QAction::triggered, this, [this] { salva(); });
+    connect(ui_.salvaColNome, &QAction::triggered, this, &ProfiloWindow::salvaColNome);
+    connect(ui_.esci, &QAction::triggered, this, [this] { close(); });
+    ui_.msFrequenza->installEventFilter(this);
+    ui_.msfSeleziona->installEventFilter(this);
+    ui_.list3->installEventFilter(this);
 
-    auto* bottoni = new QHBoxLayout;
-    com_ = new QPushButton("Ricerca...", this);
-    com_->setObjectName("Com");
-    com_->setToolTip("  Impostazione di ricerca dell'archivio  ");
-    calc_ = new QPushButton(" Avvia Sviluppo ", this);
-    calc_->setObjectName("CalcSviluppo");
-    ok_ = new QPushButton("OK", this);
-    ok_->setObjectName("Cancella");
-    for (QPushButton* b : {com_, calc_, ok_}) b->setAutoDefault(false);
-    bottoni->addWidget(com_);
-    bottoni->addStretch(1);
-    bottoni->addWidget(calc_);
-    bottoni->addWidget(ok_);
-    lay->addLayout(bottoni);
-
-    connect(com_, &QPushButton::clicked, this, &ProfiloWindow::ricerca);
-    connect(calc_, &QPushButton::clicked, this, [this] { esegui(); });
-    connect(ok_, &QPushButton::clicked, this, [this] { close(); });
+    connect(ui_.com, &QPushButton::clicked, this, &ProfiloWindow::ricerca);
+    connect(ui_.calcSviluppo, &QPushButton::clicked, this, [this] { esegui(); });
+    connect(ui_.cancella, &QPushButton::clicked, this, [this] { close(); });
     connect(runner_, &JobRunner::finito, this, &ProfiloWindow::mostra);
 
-    connect(frequenza_, &QTableWidget::currentCellChanged, this,
+    connect(ui_.msFrequenza, &QTableWidget::currentCellChanged, this,
             [this](int r, int c, int pr, int pc) {
                 if (colorando_) return;
                 // Light green marks an inserted column: the cursor leaves it alone.
-                if (pr >= 1 && pc >= 1 && frequenza_->cellBackground(pr, pc) != kVerde)
-                    frequenza_->setCellBackground(pr, pc, QColor());
-                if (r >= 1 && c >= 1 && frequenza_->cellBackground(r, c) != kVerde)
-                    frequenza_->setCellBackground(r, c, kCiano);
+                if (pr >= 1 && pc >= 1 && ui_.msFrequenza->cellBackground(pr, pc) != kVerdino)
+                    ui_.msFrequenza->setCellBackground(pr, pc, QColor());
+                if (r >= 1 && c >= 1 && ui_.msFrequenza->cellBackground(r, c) != kVerdino)
+                    ui_.msFrequenza->setCellBackground(r, c, kCiano);
             });
-    connect(frequenza_, &QTableWidget::cellDoubleClicked, this,
+    connect(ui_.msFrequenza, &QTableWidget::cellDoubleClicked, this,
             [this](int, int) { inserisciCondizioni(); });
-    connect(frequenza_, &GridWidget::cellReleased, this, [this](int r, int, Qt::MouseButton b) {
+    connect(ui_.msFrequenza, &GridWidget::cellReleased, this, [this](int r, int, Qt::MouseButton b) {
         if (r >= 0 && b == Qt::RightButton) inserisciCondizioni();
     });
 
-    connect(seleziona_, &QTableWidget::currentCellChanged, this, [this](int r, int c, int pr, int pc) {
-        if (pr >= 1 && pc >= 1) seleziona_->setCellBackground(pr, pc, QColor());
-        if (r >= 1 && c >= 1) seleziona_->setCellBackground(r, c, kGiallo);
+    connect(ui_.msfSeleziona, &QTableWidget::currentCellChanged, this, [this](int r, int c, int pr, int pc) {
+        if (pr >= 1 && pc >= 1) ui_.msfSeleziona->setCellBackground(pr, pc, QColor());
+        if (r >= 1 && c >= 1) ui_.msfSeleziona->setCellBackground(r, c, kGialloPallido);
     });
-    connect(seleziona_, &QTableWidget::cellDoubleClicked, this, [this](int, int) { apriScelta(); });
-    connect(seleziona_->verticalScrollBar(), &QScrollBar::valueChanged, list3_, &QWidget::hide);
-    connect(list3_, &QListWidget::itemClicked, this, [this](QListWidgetItem* it) {
-        applicaScelta(seleziona_->currentRow(), it ? it->text() : QString());
-        list3_->hide();
-        seleziona_->setFocus();
+    connect(ui_.msfSeleziona, &QTableWidget::cellDoubleClicked, this, [this](int, int) { apriScelta(); });
+    connect(ui_.msfSeleziona->verticalScrollBar(), &QScrollBar::valueChanged, ui_.list3, &QWidget::hide);
+    connect(ui_.list3, &QListWidget::itemClicked, this, [this](QListWidgetItem* it) {
+        applicaScelta(ui_.msfSeleziona->currentRow(), it ? it->text() : QString());
+        ui_.list3->hide();
+        ui_.msfSeleziona->setFocus();
     });
 
     caricaScheda();
@@ -221,39 +149,39 @@ void ProfiloWindow::caricaScheda() {
     for (int k = 1; k <= kProprietaProfilo; ++k) {
         // The names are read whole: the columns of names take the longest.
         larghezzaNomi_ = std::max(larghezzaNomi_,
-                                  seleziona_->fontMetrics().horizontalAdvance(q(nomeProprieta(k))) + 12);
-        seleziona_->setText(k, 0, q(nomeProprieta(k)));
-        seleziona_->setText(k, 1, flag_[static_cast<std::size_t>(k)] == 0 ? "Attiva" : "Disattiva");
+                                  ui_.msfSeleziona->fontMetrics().horizontalAdvance(q(nomeProprieta(k))) + 12);
+        ui_.msfSeleziona->setText(k, 0, q(nomeProprieta(k)));
+        ui_.msfSeleziona->setText(k, 1, flag_[static_cast<std::size_t>(k)] == 0 ? "Attiva" : "Disattiva");
     }
-    seleziona_->setColumnWidth(0, std::max(seleziona_->columnWidth(0), larghezzaNomi_));
-    seleziona_->setMinimumWidth(seleziona_->columnWidth(0) + seleziona_->columnWidth(1) + 24);
+    ui_.msfSeleziona->setColumnWidth(0, std::max(ui_.msfSeleziona->columnWidth(0), larghezzaNomi_));
+    ui_.msfSeleziona->setMinimumWidth(ui_.msfSeleziona->columnWidth(0) + ui_.msfSeleziona->columnWidth(1) + 24);
 }
 
 void ProfiloWindow::attivo(bool on) {
-    file_->menuAction()->setEnabled(on);
-    frequenza_->setEnabled(on);
-    seleziona_->setEnabled(on);
-    calc_->setEnabled(on);
+    ui_.filess->menuAction()->setEnabled(on);
+    ui_.msFrequenza->setEnabled(on);
+    ui_.msfSeleziona->setEnabled(on);
+    ui_.calcSviluppo->setEnabled(on);
     // The search settings end by computing: not while a computation runs.
-    com_->setEnabled(on);
-    ok_->setVisible(on);
-    if (!on) list3_->hide();
+    ui_.com->setEnabled(on);
+    ui_.cancella->setVisible(on);
+    if (!on) ui_.list3->hide();
 }
 
 bool ProfiloWindow::esegui() {
     if (runner_->inCorso()) return false;
     Sessione& s = w_.sessione();
-    const auto file = s.dati.resolve(kFileSelezione);
+    const DataRoot dati = s.dati;
     const std::int32_t N = s.archivio.NumColVincenti;
     const auto spente = proprietaSpente(flag_);
     auto esito = std::make_shared<ProfiloArchivio>();
     esito_ = esito;
     attivo(false);
-    stato_->clear();
+    ui_.stato->clear();
     const bool avviato =
-        runner_->avvia([file, N, spente, esito](const ProgressSink& sink, std::stop_token st) {
+        runner_->avvia([dati, N, spente, esito](const ProgressSink& sink, std::stop_token st) {
             // The property codes read nothing but the column.
-            *esito = profiloSuSelezione(file, N, spente, ContestoValori{}, sink, st);
+            *esito = profiloSuSelezione(dati, N, spente, ContestoValori{}, sink, st);
         });
     if (avviato) progresso_->interrompi()->setEnabled(true);
     else attivo(true);
@@ -271,7 +199,7 @@ void ProfiloWindow::mostra(bool interrotto) {
     esito_.reset();
     if (!r.riuscito) {
         // The previous profile stays on screen; the note says why.
-        stato_->setText(interrotto || r.interrotto
+        ui_.stato->setText(interrotto || r.interrotto
                             ? QString("Calcolo interrotto.")
                             : q(r.errore.empty() ? std::string("Errore durante il calcolo.")
                                                  : r.errore));
@@ -279,31 +207,31 @@ void ProfiloWindow::mostra(bool interrotto) {
         return;
     }
     ultimo_ = r;
-    if (r.tagliato) nota_->show();
+    if (r.tagliato) ui_.label2->show();
     const int righe = static_cast<int>(r.proprieta.size());
     const int colonne = static_cast<int>(r.profili.size());
     colorando_ = true;
-    frequenza_->setFilling(true);
-    frequenza_->setRowCount(0);
-    frequenza_->setColumnCount(0);
-    frequenza_->setDimensions(righe + 1, colonne + 1);
-    frequenza_->setColumnWidthTwips(0, 1600);
-    frequenza_->setColumnWidth(0, std::max(frequenza_->columnWidth(0), larghezzaNomi_));
-    frequenza_->setRowHeightTwips(0, 500);
-    frequenza_->setText(0, 0, "Colonne dell'archivio con valore uguale ->");
+    ui_.msFrequenza->setFilling(true);
+    ui_.msFrequenza->setRowCount(0);
+    ui_.msFrequenza->setColumnCount(0);
+    ui_.msFrequenza->setDimensions(righe + 1, colonne + 1);
+    ui_.msFrequenza->setColumnWidthTwips(0, 1600);
+    ui_.msFrequenza->setColumnWidth(0, std::max(ui_.msFrequenza->columnWidth(0), larghezzaNomi_));
+    ui_.msFrequenza->setRowHeightTwips(0, 500);
+    ui_.msFrequenza->setText(0, 0, "Colonne dell'archivio con valore uguale ->");
     for (int i = 0; i < righe; ++i)
-        frequenza_->setText(i + 1, 0, q(nomeProprieta(r.proprieta[static_cast<std::size_t>(i)])));
+        ui_.msFrequenza->setText(i + 1, 0, q(nomeProprieta(r.proprieta[static_cast<std::size_t>(i)])));
     for (int p = 0; p < colonne; ++p) {
         const Profilo& x = r.profili[static_cast<std::size_t>(p)];
-        frequenza_->setColumnWidthTwips(p + 1, 500);
-        frequenza_->setColumnAlignment(p + 1, Qt::AlignCenter);
-        frequenza_->setText(0, p + 1, QString::number(x.estrazioni));
+        ui_.msFrequenza->setColumnWidthTwips(p + 1, 500);
+        ui_.msFrequenza->setColumnAlignment(p + 1, Qt::AlignCenter);
+        ui_.msFrequenza->setText(0, p + 1, QString::number(x.estrazioni));
         for (int i = 0; i < righe && i < static_cast<int>(x.valori.size()); ++i)
-            frequenza_->setText(i + 1, p + 1, QString::number(x.valori[static_cast<std::size_t>(i)]));
+            ui_.msFrequenza->setText(i + 1, p + 1, QString::number(x.valori[static_cast<std::size_t>(i)]));
     }
     colorando_ = false;
-    if (righe >= 1 && colonne >= 1) frequenza_->setCurrentCell(1, 1);
-    frequenza_->setFilling(false);
+    if (righe >= 1 && colonne >= 1) ui_.msFrequenza->setCurrentCell(1, 1);
+    ui_.msFrequenza->setFilling(false);
     emit calcolato();
 }
 
@@ -316,20 +244,18 @@ void ProfiloWindow::ricerca() {
 
 void ProfiloWindow::coloraColonna(int c, const QColor& colore) {
     colorando_ = true;
-    for (int r = 1; r < frequenza_->rowCount(); ++r) frequenza_->setCellBackground(r, c, colore);
+    for (int r = 1; r < ui_.msFrequenza->rowCount(); ++r) ui_.msFrequenza->setCellBackground(r, c, colore);
     colorando_ = false;
 }
 
 void ProfiloWindow::inserisciCondizioni() {
-    const int c = frequenza_->currentColumn();
-    if (runner_->inCorso() || frequenza_->rowCount() < 2 || frequenza_->text(1, 1).isEmpty() ||
+    const int c = ui_.msFrequenza->currentColumn();
+    if (runner_->inCorso() || ui_.msFrequenza->rowCount() < 2 || ui_.msFrequenza->text(1, 1).isEmpty() ||
         c < 1 || c > static_cast<int>(ultimo_.profili.size()))
         return;
-    coloraColonna(c, kVerde);
-    if (Avviso(this, 103, "Inserimento Condizioni:", {}, "Inserire le condizioni della",
-               "colonna evidenziata.") %
-            10 !=
-        1) {
+    coloraColonna(c, kVerdino);
+    if (Avviso(this, StileAvviso::SiNoPericolo, "Inserimento Condizioni:", {}, "Inserire le condizioni della",
+               "colonna evidenziata.") != Bottone::Si) {
         coloraColonna(c, QColor());
         return;
     }
@@ -346,18 +272,18 @@ void ProfiloWindow::inserisciCondizioni() {
 // --- the switches ------------------------------------------------------------
 
 void ProfiloWindow::apriScelta() {
-    list3_->hide();
-    const int r = seleziona_->currentRow();
-    if (seleziona_->currentColumn() != 1 || r < 1) return;
-    const QRect cella = seleziona_->visualRect(seleziona_->model()->index(r, 1));
-    const QPoint in = seleziona_->viewport()->mapTo(this, cella.topLeft());
-    const int alto = 2 * list3_->sizeHintForRow(0) + 2 * list3_->frameWidth();
-    list3_->setGeometry(in.x(), in.y(), cella.width(), alto);
-    const auto trovati = list3_->findItems(seleziona_->text(r, 1), Qt::MatchExactly);
-    list3_->setCurrentItem(trovati.isEmpty() ? nullptr : trovati.first());
-    list3_->show();
-    list3_->raise();
-    list3_->setFocus();
+    ui_.list3->hide();
+    const int r = ui_.msfSeleziona->currentRow();
+    if (ui_.msfSeleziona->currentColumn() != 1 || r < 1) return;
+    const QRect cella = ui_.msfSeleziona->visualRect(ui_.msfSeleziona->model()->index(r, 1));
+    const QPoint in = ui_.msfSeleziona->viewport()->mapTo(this, cella.topLeft());
+    const int alto = 2 * ui_.list3->sizeHintForRow(0) + 2 * ui_.list3->frameWidth();
+    ui_.list3->setGeometry(in.x(), in.y(), cella.width(), alto);
+    const auto trovati = ui_.list3->findItems(ui_.msfSeleziona->text(r, 1), Qt::MatchExactly);
+    ui_.list3->setCurrentItem(trovati.isEmpty() ? nullptr : trovati.first());
+    ui_.list3->show();
+    ui_.list3->raise();
+    ui_.list3->setFocus();
 }
 
 void ProfiloWindow::applicaScelta(int k, const QString& scelta) {
@@ -365,43 +291,43 @@ void ProfiloWindow::applicaScelta(int k, const QString& scelta) {
     // A choice marks the sheet as changed even when it repeats the state.
     modificata_ = 1;
     const bool spenta = scelta == "Disattiva";
-    seleziona_->setText(k, 1, spenta ? "Disattiva" : "Attiva");
+    ui_.msfSeleziona->setText(k, 1, spenta ? "Disattiva" : "Attiva");
     flag_[static_cast<std::size_t>(k)] = spenta ? 1 : 0;
 }
 
 bool ProfiloWindow::eventFilter(QObject* o, QEvent* e) {
-    if (o == frequenza_ && e->type() == QEvent::KeyRelease) {
+    if (o == ui_.msFrequenza && e->type() == QEvent::KeyRelease) {
         const int k = static_cast<QKeyEvent*>(e)->key();
         if (k == Qt::Key_Space || k == Qt::Key_Return || k == Qt::Key_Enter) {
             inserisciCondizioni();
             return true;
         }
-    } else if (o == seleziona_ && e->type() == QEvent::KeyPress) {
+    } else if (o == ui_.msfSeleziona && e->type() == QEvent::KeyPress) {
         const int k = static_cast<QKeyEvent*>(e)->key();
         if (k == Qt::Key_Space || k == Qt::Key_Return || k == Qt::Key_Enter) {
             apriScelta();
             return true;
         }
         if (k == Qt::Key_Delete) {  // empties the cell; the switch stays
-            seleziona_->setText(seleziona_->currentRow(), seleziona_->currentColumn(), {});
+            ui_.msfSeleziona->setText(ui_.msfSeleziona->currentRow(), ui_.msfSeleziona->currentColumn(), {});
             return true;
         }
-    } else if (o == list3_ && e->type() == QEvent::KeyPress) {
+    } else if (o == ui_.list3 && e->type() == QEvent::KeyPress) {
         const int k = static_cast<QKeyEvent*>(e)->key();
         if (k == Qt::Key_Space || k == Qt::Key_Return || k == Qt::Key_Enter) {
-            const QListWidgetItem* it = list3_->currentItem();
-            applicaScelta(seleziona_->currentRow(), it ? it->text() : QString());
-            list3_->hide();
-            seleziona_->setFocus();
+            const QListWidgetItem* it = ui_.list3->currentItem();
+            applicaScelta(ui_.msfSeleziona->currentRow(), it ? it->text() : QString());
+            ui_.list3->hide();
+            ui_.msfSeleziona->setFocus();
             return true;
         }
         if (k == Qt::Key_Escape) {
-            list3_->hide();
-            seleziona_->setFocus();
+            ui_.list3->hide();
+            ui_.msfSeleziona->setFocus();
             return true;
         }
-    } else if (o == list3_ && e->type() == QEvent::FocusOut) {
-        list3_->hide();
+    } else if (o == ui_.list3 && e->type() == QEvent::FocusOut) {
+        ui_.list3->hide();
     }
     return QDialog::eventFilter(o, e);
 }
@@ -412,7 +338,7 @@ bool ProfiloWindow::salva() {
     std::string errore;
     if (!salvaScheda(w_.sessione().dati, nomeScheda_, flag_, &errore)) {
         // The sheet stays marked as changed: nothing is taken as saved.
-        Avviso(this, 113, "Salva:", "Impossibile salvare la scheda " + q(nomeScheda_), q(errore));
+        Avviso(this, StileAvviso::Ok, "Salva:", "Impossibile salvare la scheda " + q(nomeScheda_), q(errore));
         return false;
     }
     modificata_ = 0;
@@ -421,9 +347,9 @@ bool ProfiloWindow::salva() {
 
 bool ProfiloWindow::chiediSalvaScheda() {
     const QString nome = q(nomeScheda_);
-    const int r = Avviso(this, 120, "Nome sistema = " + nome, {}, {}, "Salvare il sistema?  " + nome);
-    if (r % 10 == 3) return false;
-    if (r % 10 == 1) {
+    const RispostaAvviso r = Avviso(this, StileAvviso::SiNoAnnulla, "Nome sistema = " + nome, {}, {}, "Salvare il sistema?  " + nome);
+    if (r == Bottone::Annulla) return false;
+    if (r == Bottone::Si) {
         const int prima = modificata_;
         if (!salva()) return false;  // a failed save keeps the sheet on screen
         modificata_ = prima;
@@ -464,7 +390,7 @@ void ProfiloWindow::salvaColNome() {
     }
     std::string errore;
     if (!salvaScheda(s.dati, nome, flag_, &errore)) {
-        Avviso(this, 113, "Salva col nome:", "Impossibile salvare la scheda " + q(nome), q(errore));
+        Avviso(this, StileAvviso::Ok, "Salva col nome:", "Impossibile salvare la scheda " + q(nome), q(errore));
         return;
     }
     nomeScheda_ = nome;

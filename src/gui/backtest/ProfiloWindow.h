@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/backtest/sheet.h"
+#include "gui/backtest/ProfiloWindowForm.h"
 #include "gui/system/ChooserDialog.h"
 
 class QLabel;
@@ -61,11 +62,11 @@ public:
     // `ApplicaScelta`: the switch of property `k` (1..28) chosen in the list.
     void applicaScelta(int k, const QString& scelta);
 
-    GridWidget* frequenza() const { return frequenza_; }
-    GridWidget* seleziona() const { return seleziona_; }
-    QMenu* menuFile() const { return file_; }
-    QLabel* nota() const { return nota_; }
-    QLabel* stato() const { return stato_; }
+    GridWidget* frequenza() const { return ui_.msFrequenza; }
+    GridWidget* seleziona() const { return ui_.msfSeleziona; }
+    QMenu* menuFile() const { return ui_.filess; }
+    QLabel* nota() const { return ui_.label2; }
+    QLabel* stato() const { return ui_.stato; }
     const std::string& nomeScheda() const { return nomeScheda_; }
     const FlagScheda& flag() const { return flag_; }
     bool schedaModificata() const { return modificata_ == 1; }
@@ -101,15 +102,7 @@ private:
     std::shared_ptr<ProfiloArchivio> esito_;
     JobRunner* runner_ = nullptr;
     ProgressPanel* progresso_ = nullptr;
-    GridWidget* frequenza_ = nullptr;
-    GridWidget* seleziona_ = nullptr;
-    QListWidget* list3_ = nullptr;
-    QMenu* file_ = nullptr;
-    QLabel* nota_ = nullptr;
-    QLabel* stato_ = nullptr;
-    QPushButton* calc_ = nullptr;
-    QPushButton* com_ = nullptr;
-    QPushButton* ok_ = nullptr;
+    ProfiloWindowForm ui_;
     bool colorando_ = false;
     int larghezzaNomi_ = 0;  // pixels of the longest property name
 };

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "core/backtest/backtest.h"
+#include "gui/backtest/RendimentoWindowForm.h"
 
 class QLabel;
 class QPushButton;
@@ -34,9 +35,9 @@ public:
     // "Impostazione di ricerca dell'archivio", then a new run.
     void ricerca();
 
-    GridWidget* condizioni() const { return cond_; }
-    GridWidget* uscite() const { return uscite_; }
-    QLabel* riepilogo() const { return riepilogo_; }
+    GridWidget* condizioni() const { return ui_.msflStatistiche1; }
+    GridWidget* uscite() const { return ui_.msflStatistiche; }
+    QLabel* riepilogo() const { return ui_.label9; }
     const RendimentoArchivio& risultato() const { return ultimo_; }
 
     // The command of the menus and the panel: the window, modally.
@@ -57,11 +58,7 @@ private:
     MainFrame& w_;
     JobRunner* runner_ = nullptr;
     ProgressPanel* progresso_ = nullptr;
-    GridWidget* cond_ = nullptr;
-    GridWidget* uscite_ = nullptr;
-    QLabel* riepilogo_ = nullptr;
-    QPushButton* com_ = nullptr;
-    QPushButton* ok_ = nullptr;
+    RendimentoWindowForm ui_;
     std::shared_ptr<RendimentoArchivio> esito_;
     RendimentoArchivio ultimo_;
     bool discendente_ = true;

@@ -17,16 +17,15 @@
 #include "gui/common/FileDialogs.h"
 #include "gui/common/GridWidget.h"
 #include "gui/common/MainFrame.h"
+#include "gui/common/Palette.h"
+#include "gui/common/TextConversion.h"
 #include "gui/common/WindowPlacement.h"
 #include "gui/preview/Anteprima.h"
 
 namespace klb::gui {
 
 namespace {
-const QColor kRosso(255, 0, 0);  // QBColor(12)
 constexpr int kPosizione = 73;  // `ParametriQuadri` 73 and 74
-QString q(const std::string& s) { return QString::fromStdString(s); }
-std::filesystem::path fileColonna(const Sessione& s) { return s.dati.resolve("vrel\\colonnadebug.txt"); }
 }  // namespace
 
 DebugColonnaWindow::DebugColonnaWindow(MainFrame& w, QWidget* parent) : QWidget(parent), w_(w) {
@@ -36,59 +35,22 @@ DebugColonnaWindow::DebugColonnaWindow(MainFrame& w, QWidget* parent) : QWidget(
     Sessione& s = w.sessione();
     ritardi_ = s.archivio.RitardoNumeri;
     ambate_ = s.condizioni.RitardoAmbate;
-    colonna_ = leggiColonnaDebug(fileColonna(s));
+    colonna_ = leggiColonnaDebug(s.dati);
 
-    auto* lay = new QVBoxLayout(this);
-    numeri_ = new GridWidget(9, 10, this);
-    numeri_->setObjectName("MSFSpoglio");
-    numeri_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    numeri_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    numeri_->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    for (int c = 0; c < 10; ++c) numeri_->setColumnAlignment(c, Qt::AlignCenter);
-    for (int n = 1; n <= 90; ++n) numeri_->setText((n - 1) / 10, (n - 1) % 10, QString(" %1").arg(n));
-    numeri_->setCurrentCell(0, 0);
-    numeri_->installEventFilter(this);
-    numeri_->setMinimumHeight(190);
-    lay->addWidget(numeri_);
-    connect(numeri_, &GridWidget::cellReleased, this, [this](int r, int c, Qt::MouseButton) {
-        numeri_->setCurrentCell(r, c);
+    ui_.setupUi(this);
+    ui_.msfSpoglio->installEventFilter(this);
+    connect(ui_.msfSpoglio, &GridWidget::cellReleased, this, [this](int r, int c, Qt::MouseButton) {
+        ui_.msfSpoglio->setCurrentCell(r, c);
         segnaNumero(r * 10 + c + 1, 0);
     });
-
-    auto* bottoni = new QHBoxLayout;
-    stampa_ = new QPushButton("Stampa", this);
-    stampa_->setObjectName("Stampa");
-    stampa_->setToolTip("  Stasmpa Condizioni  ");
-    salva_ = new QPushButton("Salva in TXT", this);
-    salva_->setObjectName("SalvaTXT");
-    condizioni_ = new QPushButton("Condizioni", this);
-    condizioni_->setObjectName("Condizioni");
-    condizioni_->setToolTip(" La colonna con le condizioni in gioco ");
-    auto* pulisci = new QPushButton("Pulisci", this);
-    pulisci->setObjectName("Pulisci");
-    auto* chiudi = new QPushButton("Chiudi", this);
-    chiudi->setObjectName("Chiudi");
-    for (QPushButton* b : {stampa_, salva_, condizioni_, pulisci, chiudi}) {
+    for (QPushButton* b : {ui_.stampa, ui_.salvaTxt, ui_.condizioni, ui_.pulisci, ui_.chiudi})
         b->installEventFilter(this);
-        bottoni->addWidget(b);
-    }
-    lay->addLayout(bottoni);
-    connect(stampa_, &QPushButton::clicked, this, [this] { stampa(); });
-    connect(salva_, &QPushButton::clicked, this, [this] { salvaTesto(); });
-    connect(condizioni_, &QPushButton::clicked, this, &DebugColonnaWindow::verificaCondizioni);
-    connect(pulisci, &QPushButton::clicked, this, &DebugColonnaWindow::pulisci);
-    connect(chiudi, &QPushButton::clicked, this, &DebugColonnaWindow::chiudi);
-
-    valori_ = new GridWidget(kRigheValoriDebug + 1, 2, this);
-    valori_->setObjectName("MSFLink1");
-    valori_->setFixedRows(1);
-    valori_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    valori_->setColumnWidthTwips(0, 2860);
-    valori_->setColumnWidthTwips(1, 600);
-    valori_->setColumnAlignment(1, Qt::AlignCenter);
-    valori_->installEventFilter(this);
-    lay->addWidget(valori_, 1);
-    for (int r = 1; r <= kRigheValoriDebug; ++r) valori_->setText(r, 0, q(nomiRigheDebug()[static_cast<std::size_t>(r)]));
+    connect(ui_.stampa, &QPushButton::clicked, this, [this] { stampa(); });
+    connect(ui_.salvaTxt, &QPushButton::clicked, this, [this] { salvaTesto(); });
+    connect(ui_.condizioni, &QPushButton::clicked, this, &DebugColonnaWindow::verificaCondizioni);
+    connect(ui_.pulisci, &QPushButton::clicked, this, &DebugColonnaWindow::pulisci);
+    connect(ui_.chiudi, &QPushButton::clicked, this, &DebugColonnaWindow::chiudi);
+    ui_.msfLink1->installEventFilter(this);
 
     resize(300, 640);
     aggiornaValori();
@@ -128,13 +90,13 @@ void DebugColonnaWindow::pulisci() {
 
 void DebugColonnaWindow::aggiornaValori() {
     for (int n = 1; n <= 90; ++n)
-        numeri_->setCellBackground((n - 1) / 10, (n - 1) % 10,
+        ui_.msfSpoglio->setCellBackground((n - 1) / 10, (n - 1) % 10,
                                    colonna_[static_cast<std::size_t>(n)] == 1 ? kRosso : QColor());
     const std::vector<int> v = numeriSegnati(colonna_);
     const bool sei = v.size() == 6;
-    stampa_->setEnabled(sei);
-    salva_->setEnabled(sei);
-    condizioni_->setEnabled(sei);
+    ui_.stampa->setEnabled(sei);
+    ui_.salvaTxt->setEnabled(sei);
+    ui_.condizioni->setEnabled(sei);
     valoriCorrenti_ = {};
     if (sei) {
         Colonna c{};
@@ -145,7 +107,7 @@ void DebugColonnaWindow::aggiornaValori() {
         valoriCorrenti_ = valoriColonnaDebug(c, ctx);
     }
     for (int r = 1; r <= kRigheValoriDebug; ++r)
-        valori_->setText(r, 1, sei ? QString::number(valoriCorrenti_[static_cast<std::size_t>(r)]) : QString());
+        ui_.msfLink1->setText(r, 1, sei ? QString::number(valoriCorrenti_[static_cast<std::size_t>(r)]) : QString());
 }
 
 bool DebugColonnaWindow::salvaTesto(const QString& scelto) {
@@ -158,7 +120,7 @@ bool DebugColonnaWindow::salvaTesto(const QString& scelto) {
     if (file.isEmpty()) return false;
     std::string errore;
     if (!writeTextLines(file.toStdString(), lineeEsportaDebug(valoriCorrenti_), &errore)) {
-        Avviso(this, 113, "Salva in TXT:", "Impossibile salvare il file:", file, q(errore));
+        Avviso(this, StileAvviso::Ok, "Salva in TXT:", "Impossibile salvare il file:", file, q(errore));
         return false;
     }
     return true;
@@ -168,9 +130,9 @@ void DebugColonnaWindow::stampa(const QString& filePdf) {
     if (segnati() != 6) return;
     std::string& nome = w_.sessione().impostazioni.StampanteCorrente;
     const QString stampante = nome.empty() ? QString("PDF") : q(nome);
-    if (Avviso(this, 100, " Stampa Debug:", "Stampante in corso... " + stampante,
+    if (Avviso(this, StileAvviso::SiNo, " Stampa Debug:", "Stampante in corso... " + stampante,
                " Accettarsi che la carta sia inserita",
-               " Premere 'Sì' Per Procedere con la Stampa.:") != 1)
+               " Premere 'Sì' Per Procedere con la Stampa.:") != Bottone::Si)
         return;
     preview::EasyPrint ep(infoStampantePerNome(q(nome)));
     segnalaErroriStampa(this, ep);
@@ -196,8 +158,8 @@ void DebugColonnaWindow::closeEvent(QCloseEvent* e) {
     Sessione& s = w_.sessione();
     salvaPosizione(this, s.impostazioni, kPosizione);
     std::string errore;
-    if (!salvaColonnaDebug(fileColonna(s), colonna_, &errore))
-        Avviso(this, 113, "Debug della colonna Vincente:", "Impossibile salvare la colonna:",
+    if (!salvaColonnaDebug(s.dati, colonna_, &errore))
+        Avviso(this, StileAvviso::Ok, "Debug della colonna Vincente:", "Impossibile salvare la colonna:",
                q(errore));
     e->accept();
 }
@@ -209,9 +171,9 @@ bool DebugColonnaWindow::eventFilter(QObject* o, QEvent* e) {
         chiudi();
         return true;
     }
-    if (o != numeri_) return QWidget::eventFilter(o, e);
+    if (o != ui_.msfSpoglio) return QWidget::eventFilter(o, e);
     const QString t = k->text();
-    const int n = numeri_->currentRow() * 10 + numeri_->currentColumn() + 1;
+    const int n = ui_.msfSpoglio->currentRow() * 10 + ui_.msfSpoglio->currentColumn() + 1;
     if (t == " " || t == "+" || t == "S" || t == "s")
         segnaNumero(n, 1);
     else if (k->key() == Qt::Key_Backspace || t == "-" || t == "C" || t == "c")
@@ -220,7 +182,7 @@ bool DebugColonnaWindow::eventFilter(QObject* o, QEvent* e) {
         return QWidget::eventFilter(o, e);  // the grid's own cursor keys
     // After each typed key the cursor moves one cell on, wrapping round.
     const int prossimo = n % 90;
-    numeri_->setCurrentCell(prossimo / 10, prossimo % 10);
+    ui_.msfSpoglio->setCurrentCell(prossimo / 10, prossimo % 10);
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "core/check/column_debug.h"
+#include "gui/check/DebugColonnaWindowForm.h"
 
 class QPushButton;
 
@@ -39,8 +40,8 @@ public:
     void verificaCondizioni();
 
     const ColonnaDebug& colonna() const { return colonna_; }
-    GridWidget* numeri() const { return numeri_; }
-    GridWidget* valori() const { return valori_; }
+    GridWidget* numeri() const { return ui_.msfSpoglio; }
+    GridWidget* valori() const { return ui_.msfLink1; }
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -55,11 +56,7 @@ private:
     // The delays read when the window opened.
     std::array<std::int32_t, 91> ritardi_{}, ambate_{};
     std::array<std::int64_t, kRigheValoriDebug + 1> valoriCorrenti_{};
-    GridWidget* numeri_ = nullptr;
-    GridWidget* valori_ = nullptr;
-    QPushButton* stampa_ = nullptr;
-    QPushButton* salva_ = nullptr;
-    QPushButton* condizioni_ = nullptr;
+    DebugColonnaWindowForm ui_;
 };
 
 }  // namespace klb::gui

@@ -11,16 +11,12 @@
 #include "gui/common/AvvisoDialog.h"
 #include "gui/common/GridWidget.h"
 #include "gui/common/MainFrame.h"
+#include "gui/common/Palette.h"
+#include "gui/common/TextConversion.h"
 #include "gui/conditions/ConditionOpener.h"
 #include "gui/preview/Anteprima.h"
 
 namespace klb::gui {
-
-namespace {
-const QColor kSfondo(192, 255, 192);
-const QColor kRosso(255, 0, 0);  // QBColor(12)
-QString q(const std::string& s) { return QString::fromStdString(s); }
-}  // namespace
 
 bool apriRigaDebug(MainFrame& w, int codiceRiga) {
     const auto f = finestraDellaRiga(codiceRiga);
@@ -34,35 +30,12 @@ bool apriRigaDebug(MainFrame& w, int codiceRiga) {
 
 DebugGriglia::DebugGriglia(MainFrame& w, QWidget* parent) : QWidget(parent), w_(w) {
     setObjectName("DebugGriglia");
-    auto* lay = new QVBoxLayout(this);
-    lay->setContentsMargins(0, 0, 0, 0);
-    grid_ = new GridWidget(16, 3, this);
-    grid_->setObjectName("MSFlCondizion");
-    grid_->setStyleSheet(QString("QTableWidget { background-color: %1; }").arg(kSfondo.name()));
-    grid_->setColumnWidthTwips(0, 2500);
-    grid_->setColumnWidthTwips(1, 680);
-    grid_->setColumnWidthTwips(2, 300);
-    grid_->setCurrentFollowsMouse(true);
-    grid_->setMouseTracking(true);
-    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid_->installEventFilter(this);
-    lay->addWidget(grid_, 1);
-    auto* bottoni = new QHBoxLayout;
-    errori_ = new QPushButton("<>", this);
-    errori_->setObjectName("SoloErrori");
-    errori_->setToolTip(" Solo le condizioni non superate / tutte ");
-    auto* tutto = new QPushButton("Stampa Debug", this);
-    tutto->setObjectName("StampaDebug");
-    auto* rosse = new QPushButton("Stampa Debug Errori", this);
-    rosse->setObjectName("StampaDebugErrori");
-    bottoni->addWidget(errori_);
-    bottoni->addWidget(tutto);
-    bottoni->addWidget(rosse);
-    lay->addLayout(bottoni);
-    connect(errori_, &QPushButton::clicked, this, &DebugGriglia::invertiSoloErrori);
-    connect(tutto, &QPushButton::clicked, this, [this] { stampa(false); });
-    connect(rosse, &QPushButton::clicked, this, [this] { stampa(true); });
-    connect(grid_, &GridWidget::cellReleased, this, [this](int, int, Qt::MouseButton b) {
+    ui_.setupUi(this);
+    ui_.msflCondizion->installEventFilter(this);
+    connect(ui_.soloErrori, &QPushButton::clicked, this, &DebugGriglia::invertiSoloErrori);
+    connect(ui_.stampaDebug, &QPushButton::clicked, this, [this] { stampa(false); });
+    connect(ui_.stampaDebugErrori, &QPushButton::clicked, this, [this] { stampa(true); });
+    connect(ui_.msflCondizion, &GridWidget::cellReleased, this, [this](int, int, Qt::MouseButton b) {
         // A left click only moves the cursor; the right button re-runs the
         // check after the window, the middle one does not.
         if (b == Qt::RightButton || b == Qt::MiddleButton) apriRigaCorrente(b == Qt::RightButton);
@@ -77,19 +50,19 @@ void DebugGriglia::impostaEstratti(const std::array<std::int32_t, 91>& estratti)
 void DebugGriglia::aggiorna() {
     righe_ = debugCondizioniColonna(datiSviluppo(w_.sessione()), estratti_, soloErrori_);
 
-    grid_->setFilling(true);
-    grid_->clearContents();
+    ui_.msflCondizion->setFilling(true);
+    ui_.msflCondizion->clearContents();
     // One empty row follows the last one written; no code is left over past it.
-    grid_->setRowCount(static_cast<int>(righe_.size()) + 1);
+    ui_.msflCondizion->setRowCount(static_cast<int>(righe_.size()) + 1);
     for (int i = 0; i < static_cast<int>(righe_.size()); ++i) {
         const RigaDebug& x = righe_[static_cast<std::size_t>(i)];
-        grid_->setText(i, 0, q(x.nome));
-        grid_->setText(i, 1, q(x.valore));
-        grid_->setText(i, 2, x.segno ? "1" : "");
-        grid_->setCellBackground(i, 1, x.rossa ? kRosso : QColor());
+        ui_.msflCondizion->setText(i, 0, q(x.nome));
+        ui_.msflCondizion->setText(i, 1, q(x.valore));
+        ui_.msflCondizion->setText(i, 2, x.segno ? "1" : "");
+        ui_.msflCondizion->setCellBackground(i, 1, x.rossa ? kRosso : QColor());
     }
-    grid_->setFilling(false);
-    if (grid_->currentRow() < 0) grid_->setCurrentCell(0, 0);
+    ui_.msflCondizion->setFilling(false);
+    if (ui_.msflCondizion->currentRow() < 0) ui_.msflCondizion->setCurrentCell(0, 0);
 }
 
 void DebugGriglia::invertiSoloErrori() {
@@ -97,7 +70,7 @@ void DebugGriglia::invertiSoloErrori() {
     aggiorna();
 }
 
-void DebugGriglia::senzaBottoneErrori() { errori_->hide(); }
+void DebugGriglia::senzaBottoneErrori() { ui_.soloErrori->hide(); }
 
 int DebugGriglia::codiceRiga(int riga) const {
     return riga >= 0 && riga < static_cast<int>(righe_.size())
@@ -106,7 +79,7 @@ int DebugGriglia::codiceRiga(int riga) const {
 }
 
 void DebugGriglia::apriRigaCorrente(bool riesegui) {
-    const int riga = grid_->currentRow(), colonna = grid_->currentColumn();
+    const int riga = ui_.msflCondizion->currentRow(), colonna = ui_.msflCondizion->currentColumn();
     // The header row and the rows past the listing open nothing.
     if (riga >= 1) apriRigaDebug(w_, codiceRiga(riga));
     if (riesegui) {
@@ -114,13 +87,13 @@ void DebugGriglia::apriRigaCorrente(bool riesegui) {
             riesame();
         else
             aggiorna();
-        grid_->setCurrentCell(std::min(riga, grid_->rowCount() - 1), colonna);
+        ui_.msflCondizion->setCurrentCell(std::min(riga, ui_.msflCondizion->rowCount() - 1), colonna);
     }
-    grid_->setFocus();
+    ui_.msflCondizion->setFocus();
 }
 
 bool DebugGriglia::eventFilter(QObject* o, QEvent* e) {
-    if (o == grid_ && e->type() == QEvent::KeyPress) {
+    if (o == ui_.msflCondizion && e->type() == QEvent::KeyPress) {
         const int k = static_cast<QKeyEvent*>(e)->key();
         // Arrow keys only move; Enter opens the row under the cursor.
         if (k == Qt::Key_Return || k == Qt::Key_Enter) {
@@ -134,9 +107,9 @@ bool DebugGriglia::eventFilter(QObject* o, QEvent* e) {
 void DebugGriglia::stampa(bool soloRosse, const QString& filePdf) {
     std::string& nome = w_.sessione().impostazioni.StampanteTabulato;
     const QString stampante = nome.empty() ? QString("PDF") : q(nome);
-    if (Avviso(this, 105, "Stampante in corso... " + stampante, "",
+    if (Avviso(this, StileAvviso::SiAnnullaAttenzione, "Stampante in corso... " + stampante, "",
                "Accettarsi che la carta sia inserita", "è che la stampante sia accesa.",
-               "Premere 'Sì' Per Procedere con la Stampa.") != 1)
+               "Premere 'Sì' Per Procedere con la Stampa.") != Bottone::Si)
         return;
     preview::EasyPrint ep(infoStampantePerNome(q(nome)));
     segnalaErroriStampa(this, ep);

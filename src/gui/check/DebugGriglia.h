@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/check/debug_rows.h"
+#include "gui/check/DebugGrigliaForm.h"
 
 class QPushButton;
 
@@ -47,7 +48,7 @@ public:
     // printer question; `filePdf` for a print to "PDF" without asking.
     void stampa(bool soloRosse, const QString& filePdf = {});
 
-    GridWidget* griglia() const { return grid_; }
+    GridWidget* griglia() const { return ui_.msflCondizion; }
     const std::vector<RigaDebug>& righe() const { return righe_; }
     // `CodiciRigaDebug`: the code of a grid row, 0 past the last row.
     int codiceRiga(int riga) const;
@@ -61,8 +62,7 @@ protected:
 
 private:
     MainFrame& w_;
-    GridWidget* grid_ = nullptr;
-    QPushButton* errori_ = nullptr;
+    DebugGrigliaForm ui_;
     std::array<std::int32_t, 91> estratti_{};
     std::vector<RigaDebug> righe_;
     bool soloErrori_ = false;

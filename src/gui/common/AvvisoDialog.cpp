@@ -15,33 +15,41 @@ namespace {
 enum Icona { Nessuna, Domanda, Attenzione, Pericolo };
 
 struct Stile {
-    int code;
+    StileAvviso stile;
     bool b1, b2, b3;
-    const char* caption2;
-    int cancel;  // button pressed by Esc / close box
+    Bottone secondo;  // what the middle button says and answers
+    int cancel;       // button pressed by Esc / close box
     int focus;
     Icona icon;
     bool check;
 };
 
+using enum Bottone;
 constexpr Stile kStili[] = {
-    {100, true, true, false, "No", 2, 1, Domanda, false},
-    {101, true, true, false, "Annulla", 2, 1, Domanda, true},
-    {102, true, true, false, "No", 2, 1, Domanda, false},
-    {103, true, true, false, "No", 2, 1, Pericolo, false},
-    {104, true, true, false, "Annulla", 2, 1, Pericolo, false},
-    {105, true, true, false, "Annulla", 2, 1, Attenzione, false},
-    {106, true, true, false, "No", 2, 2, Domanda, false},
-    {112, false, true, false, "OK", 2, 2, Domanda, true},
-    {113, false, true, false, "OK", 2, 2, Domanda, false},
-    {114, false, true, false, "OK", 2, 2, Pericolo, false},
-    {120, true, true, true, "No", 3, 1, Domanda, false},
+    {StileAvviso::SiNo, true, true, false, No, 2, 1, Domanda, false},
+    {StileAvviso::SiAnnullaNonVisualizzare, true, true, false, Annulla, 2, 1, Domanda, true},
+    {StileAvviso::SiNoPericolo, true, true, false, No, 2, 1, Pericolo, false},
+    {StileAvviso::SiAnnullaPericolo, true, true, false, Annulla, 2, 1, Pericolo, false},
+    {StileAvviso::SiAnnullaAttenzione, true, true, false, Annulla, 2, 1, Attenzione, false},
+    {StileAvviso::SiNoPredefinitoNo, true, true, false, No, 2, 2, Domanda, false},
+    {StileAvviso::OkNonVisualizzare, false, true, false, Ok, 2, 2, Domanda, true},
+    {StileAvviso::Ok, false, true, false, Ok, 2, 2, Domanda, false},
+    {StileAvviso::OkManomesso, false, true, false, Ok, 2, 2, Pericolo, false},
+    {StileAvviso::SiNoAnnulla, true, true, true, No, 3, 1, Domanda, false},
 };
 
-const Stile* trovaStile(int code) {
+const Stile* trovaStile(StileAvviso stile) {
     for (const Stile& s : kStili)
-        if (s.code == code) return &s;
+        if (s.stile == stile) return &s;
     return nullptr;
+}
+
+const char* didascalia(Bottone b) {
+    switch (b) {
+        case Annulla: return "Annulla";
+        case Ok: return "OK";
+        default: return "No";
+    }
 }
 
 QPixmap disegnaIcona(Icona kind) {
@@ -130,11 +138,11 @@ AvvisoDialog::AvvisoDialog(QWidget* parent) : QDialog(parent) {
     outer->addWidget(check_, 0, Qt::AlignHCenter);
 }
 
-void AvvisoDialog::prepara(int stile, const QString& titolo, const std::array<QString, 4>& righe) {
-    stile_ = stile;
-    risposta_ = stile;
+void AvvisoDialog::prepara(StileAvviso stile, const QString& titolo,
+                           const std::array<QString, 4>& righe) {
+    risposta_ = {};
     const Stile* st = trovaStile(stile);
-    setWindowTitle(stile == 114 ? QStringLiteral("Ridotto manomesso:") : titolo);
+    setWindowTitle(stile == StileAvviso::OkManomesso ? QStringLiteral("Ridotto manomesso:") : titolo);
     int widest = 0;
     for (int i = 0; i < 4; ++i) {
         lines_[i]->setText(righe[i].isEmpty() ? QStringLiteral(" ") : righe[i]);
@@ -142,8 +150,9 @@ void AvvisoDialog::prepara(int stile, const QString& titolo, const std::array<QS
     }
     // Never narrower than 5040 twips (336 px); wider lines widen the box.
     setMinimumWidth(std::max(336, widest + 16 + 24));
+    significati_ = {Si, st ? st->secondo : No, Annulla};
     buttons_[0]->setText(QString::fromUtf8("Sì"));
-    buttons_[1]->setText(st ? QString::fromUtf8(st->caption2) : QStringLiteral("No"));
+    buttons_[1]->setText(QString::fromUtf8(didascalia(significati_[1])));
     buttons_[2]->setText("Annulla");
     buttons_[0]->setVisible(st && st->b1);
     buttons_[1]->setVisible(st && st->b2);
@@ -165,26 +174,27 @@ void AvvisoDialog::prepara(int stile, const QString& titolo, const std::array<QS
     adjustSize();
 }
 
-int AvvisoDialog::mostra(int stile, const QString& titolo, const QString& r1, const QString& r2,
-                         const QString& r3, const QString& r4) {
+RispostaAvviso AvvisoDialog::mostra(StileAvviso stile, const QString& titolo, const QString& r1,
+                                    const QString& r2, const QString& r3, const QString& r4) {
     prepara(stile, titolo, {r1, r2, r3, r4});
     exec();
     return risposta_;
 }
 
 void AvvisoDialog::rispondi(int i) {
-    risposta_ = i + (check_->isVisible() && check_->isChecked() ? 10 : 0);
+    risposta_ = {significati_[i - 1], check_->isVisible() && check_->isChecked()};
     accept();
 }
 
 void AvvisoDialog::reject() {
-    // A style without buttons keeps its code as the answer.
-    if (cancel_ != 0) risposta_ = cancel_ + (check_->isVisible() && check_->isChecked() ? 10 : 0);
+    // A style without buttons answers no button.
+    if (cancel_ != 0) risposta_ = {significati_[cancel_ - 1], check_->isVisible() && check_->isChecked()};
     QDialog::reject();
 }
 
-int Avviso(QWidget* parent, int stile, const QString& titolo, const QString& riga1,
-           const QString& riga2, const QString& riga3, const QString& riga4) {
+RispostaAvviso Avviso(QWidget* parent, StileAvviso stile, const QString& titolo,
+                      const QString& riga1, const QString& riga2, const QString& riga3,
+                      const QString& riga4) {
     AvvisoDialog box(parent);
     return box.mostra(stile, titolo, riga1, riga2, riga3, riga4);
 }

@@ -1,7 +1,7 @@
 #pragma once
-// The program's own message box: a style code chooses the buttons, the icon,
-// the Esc and default buttons and the "Non visualizzare" check box; the
-// answer is 1, 2 or 3 (plus 10 with the check box ticked).
+// The program's own message box: a style chooses the buttons, the icon, the
+// Esc and default buttons and the "Non visualizzare" check box; the answer
+// names the button pressed and whether the check box was ticked.
 #include <QDialog>
 #include <QString>
 #include <array>
@@ -12,20 +12,48 @@ class QCheckBox;
 
 namespace klb::gui {
 
+// The boxes the program shows. "Sì" is the default button unless a name says
+// otherwise; Esc presses "No", "Annulla" or "OK".
+enum class StileAvviso {
+    SiNo,                      // question: "Sì", "No"
+    SiAnnullaNonVisualizzare,  // question: "Sì", "Annulla", with the check box
+    SiNoPericolo,              // deletions: "Sì", "No", the skull
+    SiAnnullaPericolo,         // "Sì", "Annulla", the skull
+    SiAnnullaAttenzione,       // print runs: "Sì", "Annulla", the warning sign
+    SiNoPredefinitoNo,         // question whose safe answer is "No" (the default)
+    OkNonVisualizzare,         // notice with "OK" and the check box
+    Ok,                        // every plain notice and error
+    OkManomesso,               // "OK" with the skull; the title is always "Ridotto manomesso:"
+    SiNoAnnulla,               // save-before-leaving: "Sì", "No", "Annulla" (Esc)
+};
+
+// The button that answered, by its caption. Nessuno: the box closed without
+// one (a style with no buttons).
+enum class Bottone { Nessuno, Si, No, Annulla, Ok };
+
+struct RispostaAvviso {
+    Bottone bottone = Bottone::Nessuno;
+    bool nonVisualizzare = false;  // "Non visualizzare questo messaggio" was ticked
+
+    friend bool operator==(const RispostaAvviso& r, Bottone b) { return r.bottone == b; }
+};
+
 class AvvisoDialog : public QDialog {
     Q_OBJECT
 public:
     explicit AvvisoDialog(QWidget* parent = nullptr);
 
-    // Shows the box modally and returns the answer code.
-    int mostra(int stile, const QString& titolo, const QString& riga1, const QString& riga2,
-               const QString& riga3, const QString& riga4);
+    // Shows the box modally and returns the answer.
+    RispostaAvviso mostra(StileAvviso stile, const QString& titolo, const QString& riga1,
+                          const QString& riga2, const QString& riga3, const QString& riga4);
 
     // Prepares the box without running it (tests drive it directly).
-    void prepara(int stile, const QString& titolo, const std::array<QString, 4>& righe);
-    int risposta() const { return risposta_; }
+    void prepara(StileAvviso stile, const QString& titolo, const std::array<QString, 4>& righe);
+    RispostaAvviso risposta() const { return risposta_; }
+    // The buttons as placed on screen, 1 to 3 from the left.
     QPushButton* bottone(int i) const { return buttons_[i - 1]; }
     QCheckBox* casella() const { return check_; }
+    QLabel* icona() const { return icon_; }
 
 protected:
     void reject() override;  // Esc and the close box answer as the Cancel button
@@ -34,15 +62,16 @@ private:
     void rispondi(int i);
     std::array<QLabel*, 4> lines_{};
     std::array<QPushButton*, 3> buttons_{};
+    std::array<Bottone, 3> significati_{};  // what each button answers in this style
     QLabel* icon_ = nullptr;
     QCheckBox* check_ = nullptr;
-    int stile_ = 0;
     int cancel_ = 0;
-    int risposta_ = 0;
+    RispostaAvviso risposta_;
 };
 
-// Shorthand used by every window: `Avviso(parent, 113, "Titolo:", "", "riga", "", "")`.
-int Avviso(QWidget* parent, int stile, const QString& titolo, const QString& riga1 = {},
-           const QString& riga2 = {}, const QString& riga3 = {}, const QString& riga4 = {});
+// Shorthand used by every window: `Avviso(parent, StileAvviso::Ok, "Titolo:", "", "riga")`.
+RispostaAvviso Avviso(QWidget* parent, StileAvviso stile, const QString& titolo,
+                      const QString& riga1 = {}, const QString& riga2 = {},
+                      const QString& riga3 = {}, const QString& riga4 = {});
 
 }  // namespace klb::gui

@@ -88,11 +88,11 @@ QString scegliSfondo(QWidget* owner, const DataRoot& root, int modo, const QStri
         scegliFile(owner, modo, titolo, nomePredefinito, filtri, cartella, estensione);
     if (path.isEmpty()) return {};
     if (!QImageReader(path).canRead()) {
-        Avviso(owner, 113, "Sfondo:", {}, "Il file non e un'immagine leggibile:", path);
+        Avviso(owner, StileAvviso::Ok, "Sfondo:", {}, "Il file non e un'immagine leggibile:", path);
         return {};
     }
     if (!salvaFoto(root, path.toStdString())) {
-        Avviso(owner, 113, "Sfondo:", {}, "Impossibile scrivere il file vrel\\foto.txt.");
+        Avviso(owner, StileAvviso::Ok, "Sfondo:", {}, "Impossibile scrivere il file vrel\\foto.txt.");
         return {};
     }
     return path;

@@ -7,11 +7,12 @@
 #include <vector>
 
 #include "core/base/twips.h"
+#include "gui/common/Palette.h"
 
 namespace klb::gui {
 
 namespace {
-const QColor kFixedBack(224, 224, 224);
+const QColor kFixedBack = kGrigioChiaro;
 
 // Leading number of a text: blanks skipped, a sign, digits and one decimal
 // separator (point or comma); stops at the first other character.

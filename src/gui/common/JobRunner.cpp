@@ -11,7 +11,7 @@ JobRunner::JobRunner(Sessione& s, QObject* parent) : QObject(parent), s_(s) {}
 
 JobRunner::~JobRunner() {
     if (worker_.joinable()) {
-        worker_.request_stop();
+        stop_.request_stop();
         worker_.join();
     }
     if (running_) s_.CalcoloInCorso = 0;
@@ -23,7 +23,10 @@ bool JobRunner::avvia(Job job) {
     running_ = true;
     s_.CalcoloInCorso = 1;
     QPointer<JobRunner> self(this);
-    worker_ = std::jthread([self, job = std::move(job)](std::stop_token st) {
+    // The stop source exists before the thread does: a job may ask to stop
+    // itself (through interrompi) while worker_ is still being assigned.
+    stop_ = std::stop_source();
+    worker_ = std::jthread([self, job = std::move(job), st = stop_.get_token()] {
         // Progress is handed to the UI thread; the worker never touches a widget.
         ProgressSink sink = [self](const ProgressReport& r) {
             const double f = r.fraction();
@@ -55,9 +58,7 @@ bool JobRunner::avvia(Job job) {
     return true;
 }
 
-void JobRunner::interrompi() {
-    if (worker_.joinable()) worker_.request_stop();
-}
+void JobRunner::interrompi() { stop_.request_stop(); }
 
 void JobRunner::attendi() {
     if (worker_.joinable()) worker_.join();

@@ -39,6 +39,7 @@ signals:
 
 private:
     Sessione& s_;
+    std::stop_source stop_;
     std::jthread worker_;
     bool running_ = false;
 };

@@ -108,7 +108,7 @@ bool eseguiSistemi(MainFrame& w, const std::function<void()>& passo,
     }
     if (ripristina) ripristina();
     if (errore.isNull()) return true;
-    Avviso(&w, 113, "Errore:", {}, "L'operazione sul sistema non e riuscita:", errore,
+    Avviso(&w, StileAvviso::Ok, "Errore:", {}, "L'operazione sul sistema non e riuscita:", errore,
            "Il programma resta aperto.");
     return false;
 }

@@ -68,13 +68,13 @@ bool MainFrame::salvareIlFile() {
         return false;
     }
     const QString nome = QString::fromStdString(s_.sistema.NomeSistema) + ".cna";
-    int r = Avviso(this, 120, "Nome sistema = " + nome, {}, {}, "Salvare il sistema?  " + nome, {});
-    if (r == 1) {
+    const RispostaAvviso r = Avviso(this, StileAvviso::SiNoAnnulla, "Nome sistema = " + nome, {}, {}, "Salvare il sistema?  " + nome, {});
+    if (r == Bottone::Si) {
         if (salvaSistema && !salvaSistema()) return true;  // a failed save keeps the program open
         s_.sistema.SistemaModificato = 0;
         return false;
     }
-    if (r == 2) {
+    if (r == Bottone::No) {
         cancellaFileLavoro(s_.dati);
         s_.sistema.SistemaModificato = 0;
         return false;

@@ -9,13 +9,18 @@
 #include <functional>
 #include <memory>
 
+#include "core/base/progress.h"
+
 class QMdiArea;
 class QLabel;
 class QToolBar;
 
 namespace klb {
 struct Sessione;
-}
+struct TestiAvanzamento;
+struct TestiFinali;
+}  // namespace klb
+Q_MOC_INCLUDE("core/develop/engine.h")
 
 namespace klb::gui {
 
@@ -48,6 +53,12 @@ public:
     // Opening the crossword window without adopting the system (the forecast
     // window's "Cruciverba"); set by the crossword area's installer.
     std::function<void()> apriCruciverbaSolo;
+    // The forecast window's "Cadenze" (set by the statistics area), its
+    // "SuperStar" (set by the print area) and its F6, the columns window
+    // without the column forecast after it (set by the analysis area).
+    std::function<void()> apriCadenze;
+    std::function<void()> apriSuperStar;
+    std::function<void()> apriColonneSulVideo;
 
     // Tiles the picture of vrel\foto.txt behind the child windows.
     void applicaSfondo();
@@ -64,6 +75,43 @@ public:
     // in play and the condition menu's marks follow.
     void notificaCondizioni() { emit condizioniCambiate(); }
 
+    // Announces that the system changed (the numbers in play, the fixed
+    // numbers, its kind, its columns): the forecast window and every window
+    // showing the system redraw from the session.
+    void notificaSistema() { emit sistemaCambiato(); }
+    // Announces new counts of the current columns (found, final, their
+    // cost) without the rest of the system.
+    void notificaColonne() { emit colonneCambiate(); }
+    // A development's progress and end, for the windows that show them
+    // beside the one that runs it.
+    void notificaAvanzamentoSviluppo(const TestiAvanzamento& t, const QString& trascorso,
+                                     const QString& stimato) {
+        emit avanzamentoSviluppo(t, trascorso, stimato);
+    }
+    void notificaColonneFinali(const TestiFinali& t, const QString& trascorso) {
+        emit colonneFinali(t, trascorso);
+    }
+    // Asks the window that holds the develop command to put the mouse
+    // pointer on it.
+    void puntaSviluppa() { emit puntaSviluppaRichiesto(); }
+
+    // The immediate recalculation after a change of the forecast. The
+    // forecast window runs it and fills this in; a window that changes the
+    // forecast asks for a run through the frame and follows it through
+    // `avanzamentoRicalcolo` and `ricalcoloFinito`.
+    struct Ricalcolo {
+        std::function<bool()> avvia;  // false when nothing starts
+        std::function<void()> interrompi;
+        std::function<bool()> inCorso;
+    };
+    Ricalcolo ricalcolo;
+    bool ricalcoloDisponibile() const { return static_cast<bool>(ricalcolo.avvia); }
+    bool avviaRicalcoloImmediato() { return ricalcolo.avvia && ricalcolo.avvia(); }
+    void interrompiRicalcolo() {
+        if (ricalcolo.interrompi) ricalcolo.interrompi();
+    }
+    bool ricalcoloInCorso() const { return ricalcolo.inCorso && ricalcolo.inCorso(); }
+
     // The lock of a development run: every menu and toolbar command is
     // refused (shortcuts included) and the panel of conditions in play is
     // disabled; the forecast window locks its own commands through
@@ -79,6 +127,15 @@ public:
 signals:
     void capitoloCambiato(const QString& nome);
     void condizioniCambiate();
+    void sistemaCambiato();
+    void colonneCambiate();
+    void avanzamentoSviluppo(const klb::TestiAvanzamento& t, const QString& trascorso,
+                             const QString& stimato);
+    void colonneFinali(const klb::TestiFinali& t, const QString& trascorso);
+    void puntaSviluppaRichiesto();
+    // The immediate run's progress, on the UI thread, and its end.
+    void avanzamentoRicalcolo(const klb::ProgressReport& r);
+    void ricalcoloFinito(bool interrotto);
     void bloccoInterfaccia(bool on);
     void interruzioneRichiesta();
 

@@ -15,4 +15,9 @@ void impostaLocaleProgramma() {
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
 }
 
+char separatoreDecimale() {
+    const QString p = QLocale().decimalPoint();
+    return p.isEmpty() ? '.' : p.at(0).toLatin1();
+}
+
 }  // namespace klb::gui

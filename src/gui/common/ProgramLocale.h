@@ -7,4 +7,7 @@ namespace klb::gui {
 // Called once at start-up, right after the application object is made.
 void impostaLocaleProgramma();
 
+// The decimal point of the program's locale, as the column texts write it.
+char separatoreDecimale();
+
 }  // namespace klb::gui

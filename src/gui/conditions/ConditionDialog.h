@@ -26,8 +26,10 @@
 // 2. A value window (one value per column in a range: sums, distances ...)
 //    needs no class: `ValueConditionDialog` (ValueConditionDialog.h) takes
 //    the description, a `GrigliaValori` and the statistics parameters.
-//    Another editor derives from `ConditionDialog`, puts its widgets into
-//    `areaEditor()`, edits `tabelle()`, calls `modificato()` then
+//    Another editor derives from `ConditionDialog`, builds its widgets into
+//    `areaEditor()` with a form of its own (`<Window>Form::setupUi`, as
+//    PatternConditionDialogForm does; the connections stay in the window),
+//    edits `tabelle()`, calls `modificato()` then
 //    `ricalcolaSeModificato()` after each edit, and overrides the hooks it
 //    needs (`rigaCorrente`, `mostraRiga`, `modoRecupero`, `dopoAzzera`,
 //    `calcoloAvviato`, `primaDelCalcolo`, `primaDiConfermare`, the
@@ -50,6 +52,7 @@
 
 #include "core/condition_windows/condition_dialog.h"
 #include "core/conditions/tables.h"
+#include "gui/conditions/ConditionDialogForm.h"
 
 class QBoxLayout;
 class QGroupBox;
@@ -75,20 +78,21 @@ public:
     ~ConditionDialog() override;
 
     const DescrizioneCondizione& descrizione() const { return d_; }
-    // `Cancella`(i): 0 "Annulla", 1 "OK", 2 " Analisi statistica ",
-    // 3 " Azzera condizione ".
-    QPushButton* bottone(int i) const { return cancella_[static_cast<std::size_t>(i)]; }
-    QGroupBox* framSviluppo() const { return framSviluppo_; }
-    QProgressBar* pictCalcolo() const { return pict_; }
-    QLabel* labSegno() const { return labSegno_; }
-    QGroupBox* frameStatistiche() const { return frame1_; }
-    GridWidget* grigliaStatistiche() const { return stats_; }
+    // `Cancella`(i).
+    enum Cancella { Annulla = 0, OK = 1, Analisi = 2, Azzera = 3 };
+    QPushButton* bottone(int i) const;
+    QGroupBox* framSviluppo() const { return ui_.framSviluppo; }
+    QProgressBar* pictCalcolo() const { return ui_.pictCalcolo; }
+    QLabel* labSegno() const { return ui_.labSegno; }
+    QGroupBox* frameStatistiche() const { return ui_.frame1; }
+    GridWidget* grigliaStatistiche() const { return ui_.statistiche; }
     // Per-year counts (pattern and count windows); hidden unless used.
-    GridWidget* grigliaAnni() const { return anni_; }
-    QGroupBox* frameAnni() const { return frame3_; }
-    // `ComandiF`: 0 .xlsx, 2 text, 3 print, 4 archive search settings.
+    GridWidget* grigliaAnni() const { return ui_.anni; }
+    QGroupBox* frameAnni() const { return ui_.frame3; }
+    // `ComandiF`(i) of "Per Statistiche:".
+    enum ComandoF { EsportaXlsx = 0, SalvaTesto = 2, Anteprima = 3, RicercaArchivio = 4 };
     QPushButton* comandoStatistiche(int i) const;
-    QLabel* erroreStatistiche() const { return erroreStat_; }
+    QLabel* erroreStatistiche() const { return ui_.erroreStatistiche; }
 
     bool confermato() const { return confermato_; }
     // An immediate run of this window is going on (`PrevisioneInCorso`).
@@ -112,9 +116,9 @@ public:
 
 protected:
     // Instances put their editors here.
-    QVBoxLayout* areaEditor() const { return editore_; }
+    QVBoxLayout* areaEditor() const { return ui_.editore; }
     // Extra controls beside the buttons ("Presenze", levels ...).
-    QHBoxLayout* areaComandi() const { return comandi_; }
+    QHBoxLayout* areaComandi() const { return ui_.comandi; }
     Sessione& sessione() const { return s_; }
     MainFrame& principale() const { return w_; }
     // The tables the editors change: the session's own, or the working copy.
@@ -214,19 +218,7 @@ private:
     TabelleCondizioni copia_;
     std::unique_ptr<TabelleCondizioni> lavoro_;
 
-    QVBoxLayout* editore_ = nullptr;
-    QHBoxLayout* comandi_ = nullptr;
-    std::array<QPushButton*, 4> cancella_{};
-    std::array<QPushButton*, 5> comandiF_{};
-    QGroupBox* framSviluppo_ = nullptr;
-    QProgressBar* pict_ = nullptr;
-    QLabel* labSegno_ = nullptr;
-    QGroupBox* frame1_ = nullptr;
-    QGroupBox* frame3_ = nullptr;
-    QGroupBox* frame4_ = nullptr;
-    GridWidget* stats_ = nullptr;
-    GridWidget* anni_ = nullptr;
-    QLabel* erroreStat_ = nullptr;
+    ConditionDialogForm ui_;
 
     bool confermato_ = false;
     bool inSospeso_ = false;

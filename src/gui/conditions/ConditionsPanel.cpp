@@ -55,37 +55,12 @@ const char* chiaveStrumento(int col, int row) {
 ConditionsPanel::ConditionsPanel(MainFrame& w, QWidget* parent) : QWidget(parent), w_(w) {
     setObjectName("CondizioniInGioco");
     setWindowTitle("Condizioni:");
-    auto* lay = new QVBoxLayout(this);
-    lay->setContentsMargins(2, 2, 2, 2);
-    modificate_ = new QLabel("Condizioni Modificate:", this);
-    modificate_->setToolTip(" Condizioni modificate dall'ultimo sviluppo effettuato: ");
-    modificate_->setStyleSheet("color: #b00000; font-weight: bold;");
-    modificate_->hide();
-    lay->addWidget(modificate_);
-    grid_ = new QTableWidget(21, 2, this);
-    grid_->horizontalHeader()->hide();
-    grid_->verticalHeader()->hide();
-    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid_->setMouseTracking(true);
-    grid_->viewport()->installEventFilter(this);
-    grid_->installEventFilter(this);
-    grid_->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    grid_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    for (const CellaPannello& c : cellePannello()) {
-        auto* item = new QTableWidgetItem(QString::fromUtf8(c.testo));
-        item->setTextAlignment(Qt::AlignCenter);
-        grid_->setItem(c.riga, c.colonna, item);
-    }
-    lay->addWidget(grid_);
-    // Columns wide enough for the longest family name in the current font.
-    grid_->resizeColumnsToContents();
-    for (int c = 0; c < 2; ++c) grid_->setColumnWidth(c, grid_->columnWidth(c) + 12);
-    resize(grid_->columnWidth(0) + grid_->columnWidth(1) + 10, 502);
+    ui_.setupUi(this);
+    ui_.griglia->viewport()->installEventFilter(this);
+    ui_.griglia->installEventFilter(this);
     connect(&w, &MainFrame::condizioniCambiate, this, &ConditionsPanel::aggiorna);
-    connect(grid_, &QTableWidget::entered, this,
-            [this](const QModelIndex& i) { grid_->setCurrentCell(i.row(), i.column()); });
+    connect(ui_.griglia, &QTableWidget::entered, this,
+            [this](const QModelIndex& i) { ui_.griglia->setCurrentCell(i.row(), i.column()); });
     aggiorna();
 }
 
@@ -97,16 +72,16 @@ void ConditionsPanel::aggiorna() {
     Sessione& s = w_.sessione();
     std::string errore;
     StatoPannello st = aggiornaCondizioniInGioco(s.condizioni, s.filtri, &errore);
-    const int row = grid_->currentRow(), col = grid_->currentColumn();
-    grid_->setUpdatesEnabled(false);
+    const int row = ui_.griglia->currentRow(), col = ui_.griglia->currentColumn();
+    ui_.griglia->setUpdatesEnabled(false);
     for (const CellaPannello& c : cellePannello())
-        if (QTableWidgetItem* it = grid_->item(c.riga, c.colonna)) {
+        if (QTableWidgetItem* it = ui_.griglia->item(c.riga, c.colonna)) {
             const QColor col = colore(st.colori[c.colonna][c.riga]);
             // The default colour clears the cell's own background.
             it->setData(Qt::BackgroundRole, col.isValid() ? QVariant(QBrush(col)) : QVariant());
         }
-    grid_->setUpdatesEnabled(true);
-    if (row >= 0 && col >= 0) grid_->setCurrentCell(row, col);
+    ui_.griglia->setUpdatesEnabled(true);
+    if (row >= 0 && col >= 0) ui_.griglia->setCurrentCell(row, col);
     for (int i = 1; i <= 42; ++i) {
         if (i >= 36 && i <= 40) continue;
         if (const char* key = chiaveMenuCondizioni(i))
@@ -116,7 +91,7 @@ void ConditionsPanel::aggiorna() {
             }
     }
     if (!errore.empty())  // damaged tables are reported; the system is kept
-        Avviso(this, 113, "Condizioni:", {}, QString::fromStdString(errore),
+        Avviso(this, StileAvviso::Ok, "Condizioni:", {}, QString::fromStdString(errore),
                "Il sistema potrebbe essere danneggiato.");
 }
 
@@ -126,12 +101,12 @@ void ConditionsPanel::segnalaCondizioniModificate() {
     const bool ricalcolo = s.impostazioni.TipoElaborazione == 1 && s.impostazioni.CalcoloLibero == 1;
     if (!ricalcolo) {
         if (s.sistema.SistemaCaricato) s.condizioni.FlagStatoSistema = 1;
-        modificate_->setVisible(s.condizioni.FlagStatoSistema == 1);
+        ui_.modificate->setVisible(s.condizioni.FlagStatoSistema == 1);
     }
     aggiorna();
 }
 
-bool ConditionsPanel::etichettaModificateVisibile() const { return !modificate_->isHidden(); }
+bool ConditionsPanel::etichettaModificateVisibile() const { return !ui_.modificate->isHidden(); }
 
 void ConditionsPanel::apriFinestraCondizione(int colonna, int riga) {
     const CellaPannello* c = cella(colonna, riga);
@@ -190,20 +165,20 @@ void ConditionsPanel::clicCella(int colonna, int riga, int tasto) {
 }
 
 bool ConditionsPanel::eventFilter(QObject* o, QEvent* e) {
-    if (o == grid_->viewport() && e->type() == QEvent::MouseButtonRelease) {
+    if (o == ui_.griglia->viewport() && e->type() == QEvent::MouseButtonRelease) {
         auto* me = static_cast<QMouseEvent*>(e);
-        const QModelIndex i = grid_->indexAt(me->position().toPoint());
+        const QModelIndex i = ui_.griglia->indexAt(me->position().toPoint());
         if (i.isValid()) {
-            grid_->setCurrentCell(i.row(), i.column());
+            ui_.griglia->setCurrentCell(i.row(), i.column());
             const int tasto = me->button() == Qt::LeftButton ? 1 : (me->button() == Qt::RightButton ? 2 : 0);
             if (tasto) clicCella(i.column(), i.row(), tasto);
         }
         return true;
     }
-    if (o == grid_ && e->type() == QEvent::KeyPress) {
+    if (o == ui_.griglia && e->type() == QEvent::KeyPress) {
         auto* ke = static_cast<QKeyEvent*>(e);
         if (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter || ke->key() == Qt::Key_Space) {
-            apriFinestraCondizione(grid_->currentColumn(), grid_->currentRow());
+            apriFinestraCondizione(ui_.griglia->currentColumn(), ui_.griglia->currentRow());
             return true;
         }
     }

@@ -5,6 +5,8 @@
 #include <QWidget>
 #include <functional>
 
+#include "gui/conditions/ConditionsPanelForm.h"
+
 class QLabel;
 class QTableWidget;
 
@@ -23,7 +25,7 @@ public:
     // when a saved system's conditions differ from its development.
     void segnalaCondizioniModificate();
 
-    QTableWidget* griglia() const { return grid_; }
+    QTableWidget* griglia() const { return ui_.griglia; }
     bool etichettaModificateVisibile() const;
     // Acts on a cell as a click would (1 left, 2 right); used by the grid's
     // events and by tests. A right click on a popup cell shows the popup and
@@ -44,8 +46,7 @@ protected:
 
 private:
     MainFrame& w_;
-    QTableWidget* grid_ = nullptr;
-    QLabel* modificate_ = nullptr;
+    ConditionsPanelForm ui_;
 };
 
 // Installs the panel (opened at start-up) and the "Livello" / "Condizioni"

@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCursor>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -14,25 +13,14 @@
 #include "core/session/session.h"
 #include "gui/common/GridWidget.h"
 #include "gui/common/MainFrame.h"
-#include "gui/system/ForecastWindow.h"
+#include "gui/common/Palette.h"
 
 namespace klb::gui {
 
 namespace {
-const QColor kCaption[2] = {QColor(255, 192, 192), QColor(255, 224, 192)};
-const QColor kCelestino(0, 255, 255);
-const QColor kRosso(255, 0, 0);
-const QColor kGrigio(159, 159, 159);
-const QColor kSpento(160, 160, 160);
+const QColor kSpento = kGrigioSpento;
 
-int righeGriglia(FinestraConteggio t) {
-    switch (t) {
-        case FinestraConteggio::Sequele1: return 28;
-        case FinestraConteggio::Resti: return 8;
-        case FinestraConteggio::Parita: return 2;
-        default: return 1;
-    }
-}
+int righeGriglia(FinestraConteggio t) { return formaConteggio(t).righe; }
 int larghezzaAnno(FinestraConteggio t) {
     switch (t) {
         case FinestraConteggio::Sequele1: return 510;
@@ -44,28 +32,21 @@ int larghezzaAnno(FinestraConteggio t) {
 }
 }  // namespace
 
-void puntaSviluppa(MainFrame& w) {
-    auto* f = ForecastWindow::di(w);
-    QPushButton* b = f ? f->comando(0) : nullptr;
-    if (!b || !b->isVisible()) return;
-    QCursor::setPos(b->mapToGlobal(b->rect().center()));
-}
-
 CountConditionDialog::CountConditionDialog(MainFrame& w, FinestraConteggio tipo, QWidget* parent)
     : ConditionDialog(w, descrizioneConteggio(tipo, w.sessione().condizioni.IndiceCondizione), parent),
       tipo_(tipo) {
-    const bool colonna = tipo == FinestraConteggio::Sequele1 || tipo == FinestraConteggio::Resti;
-    if (colonna) {
+    const FormaConteggio forma = formaConteggio(tipo);
+    if (forma.colonnaAttivazione > 0) {
         // The grid's activation column is a working flag: the tables see it
         // before each run and on "OK".
         usaCopiaDiLavoro();
         senzaAzzera();
-        colonnaAttivazione_ = tipo == FinestraConteggio::Sequele1 ? 8 : 12;
+        colonnaAttivazione_ = forma.colonnaAttivazione;
     }
-    scarto_ = (colonna || tipo == FinestraConteggio::Parita) ? 1 : 0;
+    scarto_ = forma.scarto;
     senzaEsportazioni();
     if (tipo == FinestraConteggio::Sequele1)
-        bottone(2)->setToolTip(" Statistiche sulle colonne vincenti ");
+        bottone(Analisi)->setToolTip(" Statistiche sulle colonne vincenti ");
     impostaStatistiche(statisticheConteggio(
         tipo, descrizione(), [this]() -> const std::array<std::int32_t, 91>& {
             return sessione().sistema.StatoNumeriPronostico;
@@ -81,7 +62,7 @@ CountConditionDialog::CountConditionDialog(MainFrame& w, FinestraConteggio tipo,
     riga_ = inizio;
     ridisegna();
     mostraRiga(inizio);
-    valori_->setCurrentCell(grigliaDi(inizio), scarto_);
+    ui_.valori->setCurrentCell(grigliaDi(inizio), scarto_);
     completaApertura();
 }
 
@@ -124,196 +105,46 @@ QPair<int, int> CountConditionDialog::cella(int riga, int v) const {
 }
 
 QComboBox* CountConditionDialog::livello(int riga, int v) const {
-    if (tipo_ == FinestraConteggio::Resti) return combo_.value(riga);
-    if (righeGriglia(tipo_) == 1) return combo_.value(v);
-    return combo_.value(riga * 7 + v);
+    if (tipo_ == FinestraConteggio::Resti) return ui_.combRec.value(riga);
+    if (righeGriglia(tipo_) == 1) return ui_.combRec.value(v);
+    return ui_.combRec.value(riga * 7 + v);
 }
 
-QCheckBox* CountConditionDialog::attivazione(int riga) const { return check_.value(riga); }
+QCheckBox* CountConditionDialog::attivazione(int riga) const { return ui_.checkCol.value(riga); }
 
 // --- building --------------------------------------------------------------
 
 void CountConditionDialog::costruisciGriglia() {
     const DescrizioneCondizione& d = descrizione();
-    const int righe = righeGriglia(tipo_);
-    const int colonne = tipo_ == FinestraConteggio::Sequele1 ? 9
-                        : tipo_ == FinestraConteggio::Resti  ? 13
-                        : tipo_ == FinestraConteggio::Parita ? 8
-                                                             : 7;
-    valori_ = new GridWidget(righe, colonne, this);
-    valori_->setObjectName(tipo_ == FinestraConteggio::Sequele1   ? "MSFlFines2"
-                           : tipo_ == FinestraConteggio::Resti    ? "MSFlResto"
-                           : tipo_ == FinestraConteggio::Sequenze ? "MSFlCondizione"
-                                                                  : "MSFColFilRis");
-    valori_->setSelectionMode(QAbstractItemView::NoSelection);
-    valori_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    valori_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    const int alto = tipo_ == FinestraConteggio::Sequenze ? 490 : tipo_ == FinestraConteggio::Parita ? 420 : 360;
-    const int largo = tipo_ == FinestraConteggio::Sequele1 ? 400
-                      : tipo_ == FinestraConteggio::Resti  ? 530
-                      : tipo_ == FinestraConteggio::Parita ? 680
-                                                           : 700;
-    for (int r = 0; r < righe; ++r) valori_->setRowHeightTwips(r, alto);
-    for (int c = 0; c < colonne; ++c) {
-        valori_->setColumnWidthTwips(c, largo);
-        valori_->setColumnAlignment(c, Qt::AlignCenter);
-    }
-    if (scarto_ == 1)
-        valori_->setColumnWidthTwips(0, tipo_ == FinestraConteggio::Sequele1 ? 1500
-                                        : tipo_ == FinestraConteggio::Resti  ? 1000
-                                                                             : 1300);
-    if (colonnaAttivazione_ > 0) valori_->setColumnWidthTwips(colonnaAttivazione_, tipo_ == FinestraConteggio::Resti ? 820 : 1000);
-    for (int r = 0; r < righe; ++r) {
+    const FormaConteggio forma = formaConteggio(tipo_);
+    QVector<QString> nomi;
+    QVector<bool> attivi;
+    for (int r = 0; r < forma.righe; ++r) {
         const int riga = rigaDi(r);
-        if (scarto_ == 1) valori_->setText(r, 0, QString::fromStdString(d.righe[static_cast<std::size_t>(riga)].testo));
-        if (colonnaAttivazione_ > 0) valori_->setText(r, colonnaAttivazione_, flag(riga) == 1 ? "Attivo" : "Disattivo");
+        nomi.push_back(QString::fromStdString(d.righe[static_cast<std::size_t>(riga)].testo));
+        attivi.push_back(colonnaAttivazione_ > 0 && flag(riga) == 1);
     }
-    valori_->widenColumnsToText();
-    {
-        int w = 4, h = 4;
-        for (int c = 0; c < colonne; ++c) w += valori_->columnWidth(c);
-        for (int r = 0; r < righe; ++r) h += valori_->rowHeight(r);
-        valori_->setFixedSize(w, h);
-    }
-    valori_->installEventFilter(this);
-    connect(valori_, &GridWidget::cellReleased, this, [this](int r, int c, Qt::MouseButton b) { clic(r, c, b); });
-    connect(valori_, &GridWidget::cellHovered, this, [this](int r, int c, Qt::MouseButtons b) { muovi(r, c, b); });
-    connect(valori_, &QTableWidget::currentCellChanged, this, [this](int r, int, int, int) {
+    ui_.setupUi(this, areaEditor(), forma, d, nomi, attivi);
+    ui_.valori->installEventFilter(this);
+    connect(ui_.valori, &GridWidget::cellReleased, this, [this](int r, int c, Qt::MouseButton b) { clic(r, c, b); });
+    connect(ui_.valori, &GridWidget::cellHovered, this, [this](int r, int c, Qt::MouseButtons b) { muovi(r, c, b); });
+    connect(ui_.valori, &QTableWidget::currentCellChanged, this, [this](int r, int, int, int) {
         if (r >= 0) cambiaRigaGriglia(r);
     });
-
-    auto nuovaLista = [this](const QString& nome, const QColor& fondo, int altezza, int larghezza) {
-        auto* c = new QComboBox(this);
-        c->setObjectName(nome);
-        for (const char* t : vociLivello()) c->addItem(t);
-        QPalette p = c->palette();
-        p.setColor(QPalette::Button, fondo);
-        p.setColor(QPalette::Base, fondo);
-        c->setPalette(p);
-        c->setFixedSize(larghezza, altezza);
-        combo_.push_back(c);
-        return c;
-    };
-    const int hRiga = valori_->rowHeight(0);
-    const int wValore = valori_->columnWidth(scarto_);
-    auto collegaLista = [this](QComboBox* c, int riga, int v) {
-        connect(c, &QComboBox::activated, this, [this, riga, v](int i) { scegliLivello(riga, v, i); });
-    };
-    auto* riga = new QHBoxLayout;
-    areaEditor()->addLayout(riga);
-    switch (tipo_) {
-        case FinestraConteggio::Sequele1:
-        case FinestraConteggio::Resti: {
-            riga->addWidget(valori_, 0, Qt::AlignTop);
-            auto* liste = new QGridLayout;
-            liste->setSpacing(0);
-            liste->setContentsMargins(0, 2, 0, 0);
-            for (int r = 0; r < righe; ++r) {
-                if (tipo_ == FinestraConteggio::Resti) {
-                    auto* c = nuovaLista(QString("CombRec%1").arg(r), kCaption[r % 2], hRiga, 60);
-                    liste->addWidget(c, r, 0);
-                    collegaLista(c, r, 0);
-                    continue;
-                }
-                for (int v = 0; v <= 6; ++v) {
-                    auto* c = nuovaLista(QString("CombRec%1_%2").arg(r + 1).arg(v), kCaption[r % 2], hRiga, 46);
-                    liste->addWidget(c, r, v);
-                    collegaLista(c, r, v);
-                }
-            }
-            riga->addLayout(liste);
-            riga->addStretch(1);
-            break;
-        }
-        case FinestraConteggio::Parita: {
-            auto* colonnaGriglia = new QVBoxLayout;
-            for (int r = 0; r < 2; ++r) {
-                auto* linea = new QHBoxLayout;
-                linea->setSpacing(0);
-                linea->addSpacing(valori_->columnWidth(0) + 2);
-                for (int v = 0; v <= 6; ++v) {
-                    auto* c = nuovaLista(QString(r == 0 ? "CombRec%1" : "CombRec2_%1").arg(v), kCaption[r], hRiga, wValore);
-                    linea->addWidget(c);
-                    collegaLista(c, r, v);
-                }
-                linea->addStretch(1);
-                if (r == 1) colonnaGriglia->addWidget(valori_);
-                colonnaGriglia->addLayout(linea);
-            }
-            riga->addLayout(colonnaGriglia);
-            auto* live = new QGroupBox(this);
-            live->setObjectName("FramLive");
-            auto* lv = new QVBoxLayout(live);
-            for (int r = 0; r < 2; ++r) {
-                auto* b = new QCheckBox("Attivazione", live);
-                b->setObjectName(QString("CheckCol%1").arg(r));
-                lv->addWidget(b);
-                check_.push_back(b);
-            }
-            riga->addWidget(live, 0, Qt::AlignVCenter);
-            riga->addStretch(1);
-            break;
-        }
-        case FinestraConteggio::Sequenze:
-        case FinestraConteggio::Gemelli: {
-            if (tipo_ == FinestraConteggio::Sequenze) {
-                elenco_ = new GridWidget(4, 1, this);
-                elenco_->setObjectName("MSFlexGrid6");
-                elenco_->setSelectionMode(QAbstractItemView::NoSelection);
-                elenco_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-                elenco_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-                elenco_->setColumnWidthTwips(0, 1700);
-                elenco_->setColumnAlignment(0, Qt::AlignCenter);
-                const auto testi = righeGruppo(descrizione().righe[0].codice);
-                for (int r = 0; r < 4; ++r) {
-                    elenco_->setRowHeightTwips(r, 300);
-                    elenco_->setText(r, 0, QString::fromStdString(testi[static_cast<std::size_t>(r)]));
-                }
-                elenco_->widenColumnsToText();
-                elenco_->setFixedSize(elenco_->columnWidth(0) + 4, 4 * elenco_->rowHeight(0) + 4);
-                connect(elenco_, &GridWidget::cellPressed, this,
-                        [this](int r, int, Qt::MouseButton) { selezionaCodice(r); });
-                auto* lista = new QGridLayout;
-                lista->setSpacing(0);
-                lista->addWidget(elenco_, 0, 0, 4, 1);
-                for (int r = 0; r < 4; ++r) {
-                    auto* b = new QCheckBox("Attivazione", this);
-                    b->setObjectName(QString("CheckCol%1").arg(r));
-                    b->setVisible(r < descrizione().numeroRighe());
-                    lista->addWidget(b, r, 1);
-                    check_.push_back(b);
-                }
-                riga->addLayout(lista);
-            }
-            auto* colonnaGriglia = new QVBoxLayout;
-            colonnaGriglia->addWidget(valori_);
-            auto* linea = new QHBoxLayout;
-            linea->setSpacing(0);
-            for (int v = 0; v <= 6; ++v) {
-                auto* c = nuovaLista(QString(tipo_ == FinestraConteggio::Sequenze ? "Combos%1" : "CombRec%1").arg(v),
-                                     kCaption[1], hRiga, wValore);
-                linea->addWidget(c);
-                collegaLista(c, -1, v);
-            }
-            linea->addStretch(1);
-            colonnaGriglia->addLayout(linea);
-            riga->addLayout(colonnaGriglia);
-            if (tipo_ == FinestraConteggio::Gemelli) {
-                auto* b = new QCheckBox("Attivazione", this);
-                b->setObjectName("CheckCol");
-                check_.push_back(b);
-                riga->addWidget(b, 0, Qt::AlignVCenter);
-            }
-            riga->addStretch(1);
-            break;
-        }
+    for (int i = 0; i < ui_.combRec.size(); ++i) {
+        const auto posto = ui_.postoLista[i];
+        connect(ui_.combRec[i], &QComboBox::activated, this,
+                [this, posto](int l) { scegliLivello(posto.riga, posto.valore, l); });
     }
-    for (int i = 0; i < check_.size(); ++i)
-        connect(check_[i], &QCheckBox::toggled, this, [this, i](bool on) {
+    if (ui_.msfLexGrid6)
+        connect(ui_.msfLexGrid6, &GridWidget::cellPressed, this,
+                [this](int r, int, Qt::MouseButton) { selezionaCodice(r); });
+    for (int i = 0; i < ui_.checkCol.size(); ++i)
+        connect(ui_.checkCol[i], &QCheckBox::toggled, this, [this, i](bool on) {
             if (blocca_) return;
             flag(i) = on ? 1 : 0;
             modificato();
-            if (tipo_ == FinestraConteggio::Parita) valori_->setCurrentCell(i, valori_->currentColumn() < 1 ? 1 : valori_->currentColumn());
+            if (tipo_ == FinestraConteggio::Parita) ui_.valori->setCurrentCell(i, ui_.valori->currentColumn() < 1 ? 1 : ui_.valori->currentColumn());
             ricalcolaSeModificato();
             aggiornaStatistiche();
         });
@@ -325,42 +156,42 @@ void CountConditionDialog::ridisegna() {
     TabelleCondizioni& t = tabelle();
     for (int r = 0; r < righeGriglia(tipo_); ++r) {
         const int riga = rigaDi(r);
-        if (scarto_ == 1) valori_->setCellBackground(r, 0, kCaption[r % 2]);
+        if (scarto_ == 1) ui_.valori->setCellBackground(r, 0, coloreRigaConteggio(r));
         if (colonnaAttivazione_ > 0) {
             const bool on = flag(riga) == 1;
             if (toccata_[riga]) {
-                valori_->setText(r, colonnaAttivazione_, on ? "Attiva" : "Disattiva");
-                valori_->setCellBackground(r, colonnaAttivazione_, on ? kGrigio : QColor(Qt::black));
-                valori_->setCellForeground(r, colonnaAttivazione_, on ? QColor(Qt::black) : QColor(Qt::white));
+                ui_.valori->setText(r, colonnaAttivazione_, on ? "Attiva" : "Disattiva");
+                ui_.valori->setCellBackground(r, colonnaAttivazione_, on ? kGrigio : QColor(Qt::black));
+                ui_.valori->setCellForeground(r, colonnaAttivazione_, on ? QColor(Qt::black) : QColor(Qt::white));
             } else {
-                valori_->setText(r, colonnaAttivazione_, on ? "Attivo" : "Disattivo");
-                valori_->setCellBackground(r, colonnaAttivazione_, on ? kGrigio : kCaption[r % 2]);
+                ui_.valori->setText(r, colonnaAttivazione_, on ? "Attivo" : "Disattivo");
+                ui_.valori->setCellBackground(r, colonnaAttivazione_, on ? kGrigio : coloreRigaConteggio(r));
             }
         }
         for (int v = 0; v <= d.maxValore; ++v) {
             const int c = v + scarto_;
             if (!marcabile(riga, v)) {
-                valori_->setText(r, c, tipo_ == FinestraConteggio::Sequenze ? "--" : "");
-                valori_->setCellBackground(r, c, QColor());
+                ui_.valori->setText(r, c, tipo_ == FinestraConteggio::Sequenze ? "--" : "");
+                ui_.valori->setCellBackground(r, c, QColor());
                 continue;
             }
-            valori_->setText(r, c, tipo_ == FinestraConteggio::Resti ? QString::number(v) : " " + QString::number(v));
+            ui_.valori->setText(r, c, tipo_ == FinestraConteggio::Resti ? QString::number(v) : " " + QString::number(v));
             const std::int32_t st = d.leggiStato(t, riga, v);
-            valori_->setCellBackground(r, c, st == 1 ? kCelestino : st == 2 ? kRosso : QColor(Qt::black));
-            valori_->setCellForeground(r, c, st ? QColor(Qt::black) : kSpento);
+            ui_.valori->setCellBackground(r, c, st == 1 ? kCelestino : st == 2 ? kRosso : QColor(Qt::black));
+            ui_.valori->setCellForeground(r, c, st ? QColor(Qt::black) : kSpento);
         }
     }
     auto indice = [](std::int32_t l) { return l >= 0 && l <= 40 ? l : 0; };
     if (tipo_ == FinestraConteggio::Resti) {
-        for (int r = 0; r < 8; ++r) combo_[r]->setCurrentIndex(indice(d.livello(t, r, 0)));
+        for (int r = 0; r < 8; ++r) ui_.combRec[r]->setCurrentIndex(indice(d.livello(t, r, 0)));
     } else {
         for (int r = 0; r < righeGriglia(tipo_); ++r)
             for (int v = 0; v <= 6; ++v) livello(r, v)->setCurrentIndex(indice(d.livello(t, rigaDi(r), v)));
     }
-    for (int i = 0; i < check_.size() && i < d.numeroRighe(); ++i) check_[i]->setChecked(flag(i) == 1);
-    if (elenco_)
+    for (int i = 0; i < ui_.checkCol.size() && i < d.numeroRighe(); ++i) ui_.checkCol[i]->setChecked(flag(i) == 1);
+    if (ui_.msfLexGrid6)
         for (int r = 0; r < 4; ++r)
-            elenco_->setCellBackground(r, 0, r == riga_ ? kCelestino : QColor(Qt::white));
+            ui_.msfLexGrid6->setCellBackground(r, 0, r == riga_ ? kCelestino : QColor(Qt::white));
     blocca_ = false;
 }
 
@@ -395,7 +226,7 @@ void CountConditionDialog::clic(int r, int c, Qt::MouseButton b) {
     if (r < 0 || c < 0 || (scarto_ == 1 && c == 0)) return;
     const int riga = rigaDi(r);
     if (tipo_ == FinestraConteggio::Sequenze && !marcabile(riga, valoreDi(c))) return;
-    valori_->setCurrentCell(r, c);
+    ui_.valori->setCurrentCell(r, c);
     if (modo_ == 10) {
         // The drag that ends here already changed the cells.
         modo_ = 0;
@@ -413,10 +244,10 @@ void CountConditionDialog::muovi(int r, int c, Qt::MouseButtons b) {
     const int v = valoreDi(c);
     const bool valore = marcabile(riga, v) && !(scarto_ == 1 && c == 0);
     if (tipo_ == FinestraConteggio::Sequenze && v >= 0 && !valore) {
-        valori_->setCurrentCell(r, c);
+        ui_.valori->setCurrentCell(r, c);
         return;
     }
-    valori_->setCurrentCell(r, c);
+    ui_.valori->setCurrentCell(r, c);
     if (valore && (b & (Qt::LeftButton | Qt::RightButton))) {
         if (trascinaValore(descrizione(), tabelle(), riga, v, b & Qt::LeftButton)) {
             modo_ = 10;
@@ -432,7 +263,7 @@ void CountConditionDialog::muovi(int r, int c, Qt::MouseButtons b) {
 }
 
 void CountConditionDialog::tasto(QChar ch) {
-    const int r = valori_->currentRow(), c = valori_->currentColumn();
+    const int r = ui_.valori->currentRow(), c = ui_.valori->currentColumn();
     if (r < 0 || c < 0) return;
     const int riga = rigaDi(r);
     const int v = valoreDi(c);
@@ -449,15 +280,15 @@ void CountConditionDialog::tasto(QChar ch) {
     if (tipo_ == FinestraConteggio::Resti) {
         // The cursor stops on the row's last remainder; there the run waits
         // for the next action.
-        if (c == 0) valori_->setCurrentCell(r, 1);
+        if (c == 0) ui_.valori->setCurrentCell(r, 1);
         else if (c != colonnaAttivazione_) {
             if (c >= 11 || !restoMarcabile(riga, c)) return;
-            valori_->setCurrentCell(r, c + 1);
+            ui_.valori->setCurrentCell(r, c + 1);
         }
     } else if (tipo_ == FinestraConteggio::Sequele1) {
-        if (c < 7) valori_->setCurrentCell(r, c + 1);
+        if (c < 7) ui_.valori->setCurrentCell(r, c + 1);
     } else if (v >= 0 && v < ultimoValore(riga)) {
-        valori_->setCurrentCell(r, c + 1);
+        ui_.valori->setCurrentCell(r, c + 1);
     }
     ricalcolaSeModificato();
 }
@@ -471,7 +302,7 @@ void CountConditionDialog::scegliLivello(int riga, int v, int livello) {
         if (livello != d.livello(t, riga, 0)) modificato();
         d.impostaLivello(t, riga, 0, livello);
         ridisegna();
-        valori_->setCurrentCell(riga, 1);
+        ui_.valori->setCurrentCell(riga, 1);
         ricalcolaSeModificato();
         mostraDistribuzioneSistema();
         return;
@@ -481,13 +312,13 @@ void CountConditionDialog::scegliLivello(int riga, int v, int livello) {
     impostaLivelloSchema(d, t, riga, v, livello);
     if (prima != std::pair(d.leggiStato(t, riga, v), d.livello(t, riga, v))) modificato();
     ridisegna();
-    valori_->setCurrentCell(grigliaDi(riga), v + scarto_);
+    ui_.valori->setCurrentCell(grigliaDi(riga), v + scarto_);
     ricalcolaSeModificato();
     if (tipo_ == FinestraConteggio::Parita) aggiornaStatistiche();
 }
 
 void CountConditionDialog::selezionaCodice(int riga) {
-    if (!elenco_ || riga < 0 || (elenco_ && !elenco_->isEnabled())) return;
+    if (!ui_.msfLexGrid6 || riga < 0 || (ui_.msfLexGrid6 && !ui_.msfLexGrid6->isEnabled())) return;
     // The dashes row of a group of three selects its third code.
     mostraRiga(std::min(riga, descrizione().numeroRighe() - 1));
     aggiornaStatistiche();
@@ -496,12 +327,12 @@ void CountConditionDialog::selezionaCodice(int riga) {
 void CountConditionDialog::mostraRiga(int riga) {
     riga_ = std::clamp(riga, 0, descrizione().numeroRighe() - 1);
     if (tipo_ == FinestraConteggio::Sequele1) sessione().condizioni.IndiceCondizione = riga_ + 1;
-    if (elenco_) {
-        elenco_->setCurrentCell(riga_, 0);
+    if (ui_.msfLexGrid6) {
+        ui_.msfLexGrid6->setCurrentCell(riga_, 0);
         ridisegna();
     }
-    if (righeGriglia(tipo_) > 1 && valori_->currentRow() != riga_)
-        valori_->setCurrentCell(riga_, std::max(valori_->currentColumn(), scarto_));
+    if (righeGriglia(tipo_) > 1 && ui_.valori->currentRow() != riga_)
+        ui_.valori->setCurrentCell(riga_, std::max(ui_.valori->currentColumn(), scarto_));
 }
 
 void CountConditionDialog::modoRecupero() {
@@ -516,8 +347,8 @@ void CountConditionDialog::dopoAzzera() {
 }
 
 void CountConditionDialog::calcoloAvviato(bool inCorso) {
-    if (elenco_) elenco_->setEnabled(!inCorso);
-    if (tipo_ == FinestraConteggio::Sequele1) comandoStatistiche(4)->setEnabled(!inCorso);
+    if (ui_.msfLexGrid6) ui_.msfLexGrid6->setEnabled(!inCorso);
+    if (tipo_ == FinestraConteggio::Sequele1) comandoStatistiche(RicercaArchivio)->setEnabled(!inCorso);
 }
 
 // --- statistics --------------------------------------------------------------
@@ -549,7 +380,7 @@ void CountConditionDialog::mostraDistribuzioneSistema() {
 }
 
 bool CountConditionDialog::eventFilter(QObject* o, QEvent* e) {
-    if (o == valori_ && e->type() == QEvent::KeyPress) {
+    if (o == ui_.valori && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         const QChar ch = k->key() == Qt::Key_Backspace ? QChar('\b')
                                                        : (k->text().isEmpty() ? QChar() : k->text().at(0));
@@ -558,7 +389,7 @@ bool CountConditionDialog::eventFilter(QObject* o, QEvent* e) {
             return true;
         }
     }
-    if (o == valori_ && e->type() == QEvent::FocusIn && tipo_ == FinestraConteggio::Sequele1)
+    if (o == ui_.valori && e->type() == QEvent::FocusIn && tipo_ == FinestraConteggio::Sequele1)
         ricalcolaSeModificato();
     return ConditionDialog::eventFilter(o, e);
 }

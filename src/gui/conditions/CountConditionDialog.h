@@ -11,6 +11,7 @@
 
 #include "core/condition_windows/count_windows.h"
 #include "gui/conditions/ConditionDialog.h"
+#include "gui/conditions/CountConditionDialogForm.h"
 
 class QCheckBox;
 class QComboBox;
@@ -23,9 +24,9 @@ public:
     CountConditionDialog(MainFrame& w, FinestraConteggio tipo, QWidget* parent = nullptr);
 
     FinestraConteggio tipo() const { return tipo_; }
-    GridWidget* grigliaValori() const { return valori_; }
+    GridWidget* grigliaValori() const { return ui_.valori; }
     // The list of the group's codes ("CondizSequenze" only, else null).
-    GridWidget* elencoCodici() const { return elenco_; }
+    GridWidget* elencoCodici() const { return ui_.msfLexGrid6; }
     // The level list of a value of a row: the row's one list for the
     // remainders, the current code's lists in "CondizSequenze".
     QComboBox* livello(int riga, int v) const;
@@ -74,10 +75,7 @@ private:
     std::uint8_t& flag(int riga);
 
     FinestraConteggio tipo_;
-    GridWidget* valori_ = nullptr;
-    GridWidget* elenco_ = nullptr;
-    QVector<QComboBox*> combo_;
-    QVector<QCheckBox*> check_;
+    CountConditionDialogForm ui_;
     QVector<bool> toccata_;  // activation toggled since opening ("Attiva" / "Attivo")
     int riga_ = 0;
     int modo_ = 0;       // `ModoMarcatura`
@@ -86,8 +84,5 @@ private:
     int colonnaAttivazione_ = -1;
     int scarto_ = 0;  // value v sits in grid column v + scarto_
 };
-
-// Puts the mouse pointer on the forecast window's develop button.
-void puntaSviluppa(MainFrame& w);
 
 }  // namespace klb::gui

@@ -51,7 +51,7 @@ void installaFinestreConteggio(MainFrame& w) {
     // the structural window reads no index; afterwards the pointer goes to
     // the develop button.
     auto condizioniUno = [&w] {
-        if (apriFinestraCondizione(w, "Sequele1", 1)) puntaSviluppa(w);
+        if (apriFinestraCondizione(w, "Sequele1", 1)) w.puntaSviluppa();
     };
     w.collega(cmd::ElaborazioneCondizioniUno, condizioniUno);
     w.collega(cmd::BarSequele1, condizioniUno);

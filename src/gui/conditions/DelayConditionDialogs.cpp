@@ -20,19 +20,18 @@
 #include "gui/common/GridWidget.h"
 #include "gui/common/MainCommands.h"
 #include "gui/common/MainFrame.h"
+#include "gui/common/Palette.h"
+#include "gui/common/TextConversion.h"
 #include "gui/conditions/ConditionOpener.h"
 #include "gui/conditions/LimitsGrid.h"
 
 namespace klb::gui {
 
 namespace {
-QString q(const std::string& s) { return QString::fromStdString(s); }
-const QColor kCelestino(0, 255, 255);
-const QColor kRosso(255, 0, 0);
 
 // The archive as the statistics read it, or the reason it cannot be read.
 LetturaEstrazioni leggiSelezione(Sessione& s) {
-    return leggiEstrazioni(s.dati.resolve(kFileSelezione), kFileSelezione);
+    return leggiSelezione(s.dati);
 }
 
 // "OK" on a grid of limits: inverted ranges, then a Min without its Max (on
@@ -65,40 +64,6 @@ void mostraAzzerata(LimitsGrid* g, QCheckBox* check) {
     check->setChecked(true);
 }
 
-UltimaEstrazione costruisciUltima(QGroupBox* frameStatistiche, const QStringList& etichette,
-                                  const QString& avviso) {
-    UltimaEstrazione u;
-    auto* box = new QWidget(frameStatistiche);
-    auto* l = new QHBoxLayout(box);
-    l->setContentsMargins(0, 0, 0, 0);
-    u.frame2 = new QGroupBox("Ultima Colonna di Ricerca ", box);
-    u.frame2->setObjectName("Frame2");
-    auto* l2 = new QVBoxLayout(u.frame2);
-    u.label1 = new QLabel(u.frame2);
-    u.label1->setObjectName("Label1");
-    l2->addWidget(u.label1);
-    l->addWidget(u.frame2, 0, Qt::AlignTop);
-    auto* frame5 = new QGroupBox("Ritardo Ambo:", box);
-    frame5->setObjectName("Frame5");
-    auto* l5 = new QGridLayout(frame5);
-    for (int i = 0; i < etichette.size(); ++i) {
-        auto* lab = new QLabel(etichette[i] + " 0", frame5);
-        lab->setObjectName(QString("LabelS%1").arg(i));
-        u.labelS.push_back(lab);
-        l5->addWidget(lab, i == 0 ? 0 : (i - 1) % 8 + 1, i == 0 ? 0 : (i - 1) / 8);
-    }
-    l->addWidget(frame5, 1);
-    u.label4 = new QLabel(avviso, box);
-    u.label4->setObjectName("Label4");
-    u.label4->setWordWrap(true);
-    u.label4->hide();
-    auto* col = new QVBoxLayout;
-    col->addWidget(box);
-    col->addWidget(u.label4);
-    if (auto* fl = qobject_cast<QVBoxLayout*>(frameStatistiche->layout())) fl->insertLayout(0, col);
-    return u;
-}
-
 void mostraUltima(UltimaEstrazione& u, const StatisticheRitardo& st, const QStringList& etichette) {
     u.frame2->setTitle("Ultima Colonna di Ricerca " + q(st.ultimaData));
     u.label1->setText(q(st.ultimaNumeri));
@@ -118,11 +83,6 @@ QStringList etichetteAmbata() {
     return e;
 }
 
-QStringList titoliAmbi() {
-    QStringList t;
-    for (const auto& p : kCoppiePosizioni) t << QString("%1-%2").arg(p.i).arg(p.j);
-    return t;
-}
 }  // namespace
 
 // ----- Ritardo Somma Ambata ----------------------------------------------
@@ -132,8 +92,8 @@ AmbataDialog::AmbataDialog(MainFrame& w) : AmbataDialog(w, finestraAmbata()) {}
 AmbataDialog::AmbataDialog(MainFrame& w, FinestraValori f)
     : ValueConditionDialog(w, std::move(f.d), std::move(f.g), std::move(f.st), SenzaApertura{}) {
     frameStatistiche()->setTitle("Statistiche sulle colonne in archivio:");
-    ultima_ = costruisciUltima(frameStatistiche(), etichetteAmbata(),
-                               "Le statistiche vengono effettuate sulle ultime 10000 colonne uscite");
+    ultima_.setupUi(frameStatistiche(), etichetteAmbata(),
+                    "Le statistiche vengono effettuate sulle ultime 10000 colonne uscite");
     completaApertura();
 }
 
@@ -147,27 +107,6 @@ void AmbataDialog::calcolaStatisticheArchivio() {
 
 // ----- Ritardo Somma Ambo --------------------------------------------------
 
-namespace {
-LimitsGrid::Schema schemaLimiti(QStringList titoli, int larghezzaTitoli) {
-    LimitsGrid::Schema s;
-    s.titoliRighe = std::move(titoli);
-    s.intestazioni = {"", "Min.", "Max.", "Min.", "Max.", "Min.", "Max.", "", "Min.", "Max."};
-    s.sfondi = {QColor(), kCelestino, kCelestino, kCelestino, kCelestino, kCelestino, kCelestino, QColor(), kRosso, kRosso};
-    s.larghezze = {larghezzaTitoli, 600, 600, 600, 600, 600, 600, 500, 600, 600};
-    s.valoreColonna = {0, 1, 2, 3, 4, 5, 6, 0, 7, 8};
-    s.colonnaFissa = 7;
-    s.testoFisso = "Rec.";
-    s.livelli = true;
-    return s;
-}
-
-QStringList etichetteAmbo() {
-    QStringList e{"Tot. Ambi = "};
-    for (const QString& t : titoliAmbi()) e << "Ambo " + t + " = ";
-    return e;
-}
-}  // namespace
-
 AmboDialog::AmboDialog(MainFrame& w) : ConditionDialog(w, descrizioneAmbo()) {
     segnalaSempre = true;
     ParametriStatistiche p;
@@ -180,77 +119,56 @@ AmboDialog::AmboDialog(MainFrame& w) : ConditionDialog(w, descrizioneAmbo()) {
     p.righePerPagina = 90;
     impostaStatistiche(std::move(p));
 
-    QStringList titoli{"Ritardo Totale Ambi"};
-    for (const QString& t : titoliAmbi()) titoli << "Ritardo Ambo " + t;
-    limiti_ = new LimitsGrid(schemaLimiti(titoli, 1700), this);
-    limiti_->testo = [this](int r, int v) {
+    ui_.setupUi(this, areaEditor(), frameStatistiche());
+    LimitsGrid* limiti = ui_.limiti;
+    limiti->testo = [this](int r, int v) {
         const std::int32_t x = tabelle().LimitiAmbo[static_cast<std::size_t>(r)][static_cast<std::size_t>(v)];
         return x < 1 ? QString("0") : QString::number(x);
     };
-    limiti_->virgola = [](int) { return false; };
-    limiti_->impostaMassimo(10000);
-    limiti_->commit = [this](int r, int v, const ValoreDigitato& x) {
+    limiti->virgola = [](int) { return false; };
+    limiti->impostaMassimo(10000);
+    limiti->commit = [this](int r, int v, const ValoreDigitato& x) {
         tabelle().LimitiAmbo[static_cast<std::size_t>(r)][static_cast<std::size_t>(v)] =
             static_cast<std::int32_t>(x.intero);
         modificato();
         return q(x.testo);
     };
-    connect(limiti_, &LimitsGrid::editorChiuso, this, [this] { ricalcolaSeModificato(); });
-    connect(limiti_, &LimitsGrid::livelloScelto, this, [this](int r, int l) {
+    connect(limiti, &LimitsGrid::editorChiuso, this, [this] { ricalcolaSeModificato(); });
+    connect(limiti, &LimitsGrid::livelloScelto, this, [this](int r, int l) {
         tabelle().LivelloAmbo[static_cast<std::size_t>(r)] = l;
         modificato();  // no run: the next edit starts it
     });
-    limiti_->aggiorna();
-    for (int r = 0; r < 16; ++r) limiti_->impostaLivello(r, tabelle().LivelloAmbo[static_cast<std::size_t>(r)]);
-    areaEditor()->addWidget(limiti_);
+    limiti->aggiorna();
+    for (int r = 0; r < 16; ++r) limiti->impostaLivello(r, tabelle().LivelloAmbo[static_cast<std::size_t>(r)]);
 
-    auto* sotto = new QHBoxLayout;
-    check_ = new QCheckBox("Attivazione", this);
-    check_->setObjectName("CheckCol");
-    check_->setChecked(tabelle().CondAttiva[142] == 1);
-    connect(check_, &QCheckBox::toggled, this, [this](bool on) {
+    ui_.checkCol->setChecked(tabelle().CondAttiva[142] == 1);
+    connect(ui_.checkCol, &QCheckBox::toggled, this, [this](bool on) {
         tabelle().CondAttiva[142] = on ? 1 : 0;
         modificato();
         ricalcolaSeModificato();
         aggiornaStatistiche();
     });
-    sotto->addWidget(check_, 0, Qt::AlignTop);
-    auto* frame7 = new QGroupBox("Statistiche sull'ambo..", this);
-    frame7->setObjectName("Frame7");
-    auto* g7 = new QGridLayout(frame7);
-    const QStringList ambi = titoliAmbi();
-    for (int k = 1; k <= 15; ++k) {
-        auto* o = new QRadioButton(ambi[k - 1], frame7);
-        o->setObjectName(QString("Option1%1").arg(k));
-        option_[static_cast<std::size_t>(k)] = o;
-        g7->addWidget(o, (k - 1) / 5, (k - 1) % 5);
-        connect(o, &QRadioButton::clicked, this, [this, k] {
+    for (int k = 1; k <= 15; ++k)
+        connect(ui_.option1[static_cast<std::size_t>(k)], &QRadioButton::clicked, this, [this, k] {
             coppia_ = k;
             if (frameStatistiche()->isVisible()) {
                 calcolaStatisticheArchivio();
                 mostraDistribuzioneSistema();
             }
         });
-    }
-    option_[1]->setChecked(true);
-    sotto->addWidget(frame7, 1);
-    areaEditor()->addLayout(sotto);
-
-    ultima_ = costruisciUltima(frameStatistiche(), etichetteAmbo(),
-                               "Le statistiche vengono effettuate sulle ultime 5000 colonne uscite");
     completaApertura();
-    limiti_->impostaEditorSuClick(framSviluppo()->isHidden());
+    ui_.limiti->impostaEditorSuClick(framSviluppo()->isHidden());
 }
 
 void AmboDialog::dopoAzzera() {
     tabelle().LimitiAmbo = {};
     tabelle().LivelloAmbo = {};
-    mostraAzzerata(limiti_, check_);
+    mostraAzzerata(ui_.limiti, ui_.checkCol);
 }
 
 bool AmboDialog::confermaPossibile() {
     TabelleCondizioni& t = tabelle();
-    return confermaLimiti<std::int32_t>(this, limiti_, t.LimitiAmbo, t.LivelloAmbo);
+    return confermaLimiti<std::int32_t>(this, ui_.limiti, t.LimitiAmbo, t.LivelloAmbo);
 }
 
 void AmboDialog::calcolaStatisticheArchivio() {
@@ -258,7 +176,7 @@ void AmboDialog::calcolaStatisticheArchivio() {
     const StatisticheRitardo st = statisticheAmbo(l.estrazioni, coppia_);
     scriviStatistiche(st.righe, l.aperto ? l.errore : "Archivio non leggibile: archivio2.cna",
                       st.N == 0);
-    mostraUltima(ultima_, st, etichetteAmbo());
+    mostraUltima(ui_.ultima, st, etichetteAmbo());
 }
 
 // ----- Ritardi Vari --------------------------------------------------------
@@ -267,55 +185,48 @@ RitardiVariDialog::RitardiVariDialog(MainFrame& w) : ConditionDialog(w, descrizi
     segnalaSempre = true;
     senzaEsportazioni();
     frameStatistiche()->setTitle("Frequenza Numeri:");
-    LimitsGrid::Schema sc =
-        schemaLimiti({"Usciti", "Frequenza", "Ritardo", "Ritardo Max", "Ciclo", "%Uscita"}, 1100);
-    sc.altezzaRiga = 470;
-    sc.sfondoTitoli = QColor(192, 255, 192);
-    limiti_ = new LimitsGrid(sc, this);
+    ui_.setupUi(this, areaEditor());
+    LimitsGrid* limiti = ui_.limiti;
     auto decimali = [](int r) { return r == 1 || r == 4 || r == 5; };
-    limiti_->testo = [this, decimali](int r, int v) {
+    limiti->testo = [this, decimali](int r, int v) {
         const Currency x = tabelle().LimitiRitVari[static_cast<std::size_t>(r)][static_cast<std::size_t>(v)];
         if (x <= Currency{}) return QString("0");
         return decimali(r) ? q(testoDueDecimali(x)) : q(testoCentesimi(x.units() / 100));
     };
-    limiti_->virgola = decimali;
-    limiti_->impostaMassimo(100000);
-    limiti_->commit = [this](int r, int v, const ValoreDigitato& x) {
+    limiti->virgola = decimali;
+    limiti->impostaMassimo(100000);
+    limiti->commit = [this](int r, int v, const ValoreDigitato& x) {
         tabelle().LimitiRitVari[static_cast<std::size_t>(r)][static_cast<std::size_t>(v)] =
             Currency::fromUnits(x.centesimi * (Currency::kScale / 100));
         modificato();
         return q(x.testo);
     };
-    connect(limiti_, &LimitsGrid::editorChiuso, this, [this] { ricalcolaSeModificato(); });
-    connect(limiti_, &LimitsGrid::livelloScelto, this, [this](int r, int l) {
+    connect(limiti, &LimitsGrid::editorChiuso, this, [this] { ricalcolaSeModificato(); });
+    connect(limiti, &LimitsGrid::livelloScelto, this, [this](int r, int l) {
         tabelle().LivelloRitVari[static_cast<std::size_t>(r)] = l;
         modificato();
     });
-    limiti_->aggiorna();
-    for (int r = 0; r < 6; ++r) limiti_->impostaLivello(r, tabelle().LivelloRitVari[static_cast<std::size_t>(r)]);
-    areaEditor()->addWidget(limiti_);
-    check_ = new QCheckBox("Attivazione", this);
-    check_->setObjectName("CheckCol");
-    check_->setChecked(tabelle().CondAttiva[78] == 1);
-    connect(check_, &QCheckBox::toggled, this, [this](bool on) {
+    limiti->aggiorna();
+    for (int r = 0; r < 6; ++r) limiti->impostaLivello(r, tabelle().LivelloRitVari[static_cast<std::size_t>(r)]);
+    ui_.checkCol->setChecked(tabelle().CondAttiva[78] == 1);
+    connect(ui_.checkCol, &QCheckBox::toggled, this, [this](bool on) {
         tabelle().CondAttiva[78] = on ? 1 : 0;
         modificato();
         ricalcolaSeModificato();
     });
-    areaEditor()->addWidget(check_);
     completaApertura();
-    limiti_->impostaEditorSuClick(framSviluppo()->isHidden());
+    ui_.limiti->impostaEditorSuClick(framSviluppo()->isHidden());
 }
 
 void RitardiVariDialog::dopoAzzera() {
     tabelle().LimitiRitVari = {};
     tabelle().LivelloRitVari = {};
-    mostraAzzerata(limiti_, check_);
+    mostraAzzerata(ui_.limiti, ui_.checkCol);
 }
 
 bool RitardiVariDialog::confermaPossibile() {
     TabelleCondizioni& t = tabelle();
-    return confermaLimiti<Currency>(this, limiti_, t.LimitiRitVari, t.LivelloRitVari);
+    return confermaLimiti<Currency>(this, ui_.limiti, t.LimitiRitVari, t.LivelloRitVari);
 }
 
 void RitardiVariDialog::preparaStatistiche() {

@@ -8,6 +8,9 @@
 
 #include "core/condition_windows/value_windows.h"
 #include "gui/conditions/ConditionDialog.h"
+#include "gui/conditions/AmbataDialogForm.h"
+#include "gui/conditions/AmboDialogForm.h"
+#include "gui/conditions/RitardiVariDialogForm.h"
 #include "gui/conditions/ValueConditionDialog.h"
 
 class QCheckBox;
@@ -22,15 +25,6 @@ struct StatisticheRitardo;
 namespace klb::gui {
 
 class LimitsGrid;
-
-// `Frame2` with `Label1` (the most recent draw), `Frame5` "Ritardo Ambo:"
-// with the labels `LabelS`, and `Label4`.
-struct UltimaEstrazione {
-    QGroupBox* frame2 = nullptr;
-    QLabel* label1 = nullptr;
-    QVector<QLabel*> labelS;
-    QLabel* label4 = nullptr;
-};
 
 class AmbataDialog : public ValueConditionDialog {
     Q_OBJECT
@@ -50,11 +44,11 @@ class AmboDialog : public ConditionDialog {
     Q_OBJECT
 public:
     explicit AmboDialog(MainFrame& w);
-    LimitsGrid* limiti() const { return limiti_; }
-    QCheckBox* attivazione() const { return check_; }
-    QRadioButton* sceltaAmbo(int k) const { return option_[static_cast<std::size_t>(k)]; }
+    LimitsGrid* limiti() const { return ui_.limiti; }
+    QCheckBox* attivazione() const { return ui_.checkCol; }
+    QRadioButton* sceltaAmbo(int k) const { return ui_.option1[static_cast<std::size_t>(k)]; }
     int amboScelto() const { return coppia_; }
-    const UltimaEstrazione& ultima() const { return ultima_; }
+    const UltimaEstrazione& ultima() const { return ui_.ultima; }
 
 protected:
     void dopoAzzera() override;
@@ -63,10 +57,7 @@ protected:
     void mostraRiga(int) override {}
 
 private:
-    LimitsGrid* limiti_ = nullptr;
-    QCheckBox* check_ = nullptr;
-    std::array<QRadioButton*, 16> option_{};
-    UltimaEstrazione ultima_;
+    AmboDialogForm ui_;
     int coppia_ = 1;  // `AmboScelto`
 };
 
@@ -74,8 +65,8 @@ class RitardiVariDialog : public ConditionDialog {
     Q_OBJECT
 public:
     explicit RitardiVariDialog(MainFrame& w);
-    LimitsGrid* limiti() const { return limiti_; }
-    QCheckBox* attivazione() const { return check_; }
+    LimitsGrid* limiti() const { return ui_.limiti; }
+    QCheckBox* attivazione() const { return ui_.checkCol; }
 
 protected:
     void dopoAzzera() override;
@@ -86,8 +77,7 @@ protected:
     void mostraRiga(int) override {}
 
 private:
-    LimitsGrid* limiti_ = nullptr;
-    QCheckBox* check_ = nullptr;
+    RitardiVariDialogForm ui_;
 };
 
 // Registers the three windows with the opener and wires their menu items.

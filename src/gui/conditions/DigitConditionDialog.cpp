@@ -13,16 +13,11 @@
 #include "core/base/twips.h"
 #include "core/session/session.h"
 #include "gui/common/GridWidget.h"
+#include "gui/common/Palette.h"
 
 namespace klb::gui {
 
 namespace {
-const QColor kCelestino(0, 255, 255);
-const QColor kRosso(255, 0, 0);
-const QColor kStriscia[2] = {QColor(255, 192, 192), QColor(255, 224, 192)};
-constexpr int kLarghezzaValore = 680;
-constexpr int kLarghezzaNome = 1900;
-constexpr int kAltezza = 360;
 
 int colonnaLivelli(const QComboBox* c) { return c->property("valore").toInt(); }
 }  // namespace
@@ -43,120 +38,43 @@ DigitConditionDialog::DigitConditionDialog(MainFrame& w, FinestraConteggi f, boo
 }
 
 QComboBox* DigitConditionDialog::livello(int riga, int v) const {
-    const auto& r = combo_[riga];
+    const auto& r = ui_.combRec[riga];
     const int i = v - descrizione().minValore;
     return i >= 0 && i < r.size() ? r[i] : nullptr;
 }
 
 QPushButton* DigitConditionDialog::cancellaRiga(int riga) const {
-    return riga < canc_.size() ? canc_[riga] : nullptr;
+    return riga < ui_.msflCancella.size() ? ui_.msflCancella[riga] : nullptr;
 }
 
 void DigitConditionDialog::costruisciEditor() {
     const DescrizioneCondizione& d = descrizione();
     const int n = d.numeroRighe();
-    griglie_.resize(n);
-    combo_.resize(n);
-    check_.resize(n);
-    auto* blocchi = new QGridLayout;
-    areaEditor()->addLayout(blocchi);
-    for (std::size_t b = 0; b < f_.gruppi.size(); ++b) {
-        const GruppoRighe& gr = f_.gruppi[b];
-        QWidget* contenitore = nullptr;
-        QVBoxLayout* col = nullptr;
-        if (!gr.titolo.empty()) {
-            auto* box = new QGroupBox(QString::fromStdString(gr.titolo), this);
-            box->setObjectName(QString("FramCondizione%1").arg(b));
-            contenitore = box;
-            col = new QVBoxLayout(box);
-        } else {
-            contenitore = new QWidget(this);
-            col = new QVBoxLayout(contenitore);
-            col->setContentsMargins(0, 0, 0, 0);
-        }
-        col->setSpacing(1);
-        const int nc = std::max(f_.colonneGruppi, 1);
-        blocchi->addWidget(contenitore, static_cast<int>(b) / nc, static_cast<int>(b) % nc);
-        for (int r : gr.righe) {
-            const int ultimo = d.ultimoValore(r);
-            auto* g = new GridWidget(1, ultimo - d.minValore + 2, this);
-            g->setObjectName(QString("MSFColFilRis%1").arg(r));
-            g->setSelectionMode(QAbstractItemView::NoSelection);
-            g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-            g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-            g->setRowHeightTwips(0, kAltezza);
-            g->setColumnWidthTwips(0, kLarghezzaNome);
-            g->setText(0, 0, QString::fromStdString(d.righe[static_cast<std::size_t>(r)].testo));
-            g->setCellBackground(0, 0, kStriscia[r % 2]);
-            for (int v = d.minValore; v <= ultimo; ++v) {
-                const int c = v - d.minValore + 1;
-                g->setColumnWidthTwips(c, kLarghezzaValore);
-                g->setText(0, c, " " + QString::number(v));
-            }
-            for (int c = 0; c < g->columnCount(); ++c) g->setColumnAlignment(c, Qt::AlignCenter);
-            g->widenColumnsToText();
-            int wpx = 2 * g->frameWidth();
-            for (int c = 0; c < g->columnCount(); ++c) wpx += g->columnWidth(c);
-            g->setFixedSize(wpx, g->rowHeight(0) + 2 * g->frameWidth());
-            g->setCurrentFollowsMouse(true);
-            g->installEventFilter(this);
-            connect(g, &GridWidget::cellReleased, this, [this, r](int, int c, Qt::MouseButton b) {
-                if (b == Qt::LeftButton && c >= 1) clicValore(r, c - 1 + descrizione().minValore);
+    ui_.setupUi(this, areaEditor(), f_);
+    for (int r = 0; r < n; ++r) {
+        GridWidget* g = ui_.msfColFilRis[r];
+        g->installEventFilter(this);
+        connect(g, &GridWidget::cellReleased, this, [this, r](int, int c, Qt::MouseButton b) {
+            if (b == Qt::LeftButton && c >= 1) clicValore(r, c - 1 + descrizione().minValore);
+        });
+        connect(g, &GridWidget::cellHovered, this, [this, r](int, int c, Qt::MouseButtons b) {
+            trascina(r, c >= 1 ? c - 1 + descrizione().minValore : -1, b);
+        });
+        connect(ui_.checkCol[r], &QCheckBox::toggled, this, [this, r](bool on) {
+            if (blocca_) return;
+            tabelle().CondAttiva[static_cast<std::size_t>(descrizione().righe[static_cast<std::size_t>(r)].codice)] =
+                on ? 1 : 0;
+            scegliRiga(r);
+            modificato();
+            dopoModifica();
+        });
+        if (r < ui_.msflCancella.size())
+            connect(ui_.msflCancella[r], &QPushButton::clicked, this, [this, r] { cancella(r); });
+        for (int i = 0; i < ui_.combRec[r].size(); ++i) {
+            const int v = d.minValore + i;
+            connect(ui_.combRec[r][i], &QComboBox::activated, this, [this, r, v](int l) {
+                if (!blocca_) scegliLivello(r, v, l);
             });
-            connect(g, &GridWidget::cellHovered, this, [this, r](int, int c, Qt::MouseButtons b) {
-                trascina(r, c >= 1 ? c - 1 + descrizione().minValore : -1, b);
-            });
-            griglie_[r] = g;
-
-            auto* riga = new QHBoxLayout;
-            riga->setSpacing(4);
-            riga->addWidget(g);
-            auto* cb = new QCheckBox("Attivazione", this);
-            cb->setObjectName(QString("CheckCol%1").arg(r));
-            check_[r] = cb;
-            connect(cb, &QCheckBox::toggled, this, [this, r](bool on) {
-                if (blocca_) return;
-                tabelle().CondAttiva[static_cast<std::size_t>(descrizione().righe[static_cast<std::size_t>(r)].codice)] =
-                    on ? 1 : 0;
-                scegliRiga(r);
-                modificato();
-                dopoModifica();
-            });
-            riga->addWidget(cb);
-            if (f_.cancellaPerRiga) {
-                auto* canc = new QPushButton("<--Canc.", this);
-                canc->setObjectName(QString("MSFlCancella%1").arg(r));
-                canc->setAutoDefault(false);
-                canc_.resize(n);
-                canc_[r] = canc;
-                connect(canc, &QPushButton::clicked, this, [this, r] { cancella(r); });
-                riga->addWidget(canc);
-            }
-            riga->addStretch(1);
-            col->addLayout(riga);
-
-            // The level list of each value, under its cell.
-            auto* livelli = new QHBoxLayout;
-            livelli->setSpacing(0);
-            livelli->addSpacing(g->columnWidth(0) + g->frameWidth());
-            for (int v = d.minValore; v <= ultimo; ++v) {
-                auto* c = new QComboBox(this);
-                c->setObjectName(QString("CombRec%1_%2").arg(r).arg(v));
-                c->setProperty("valore", v);
-                for (const char* t : vociLivello()) c->addItem(t);
-                c->setFixedWidth(g->columnWidth(v - d.minValore + 1));
-                QPalette p = c->palette();
-                p.setColor(QPalette::Button, kStriscia[r % 2]);
-                p.setColor(QPalette::Base, kStriscia[r % 2]);
-                c->setPalette(p);
-                combo_[r].push_back(c);
-                livelli->addWidget(c);
-                connect(c, &QComboBox::activated, this, [this, r, c](int i) {
-                    if (!blocca_) scegliLivello(r, colonnaLivelli(c), i);
-                });
-            }
-            livelli->addStretch(1);
-            col->addLayout(livelli);
         }
     }
     for (int r = 0; r < n; ++r) {
@@ -168,19 +86,19 @@ void DigitConditionDialog::costruisciEditor() {
 void DigitConditionDialog::coloraValore(int riga, int v) {
     const std::int32_t st = descrizione().leggiStato(tabelle(), riga, v);
     const int c = v - descrizione().minValore + 1;
-    griglie_[riga]->setCellBackground(0, c, st == 1 ? kCelestino : st == 2 ? kRosso : QColor(Qt::black));
-    griglie_[riga]->setCellForeground(0, c, st == 0 ? QColor(200, 200, 200) : QColor(Qt::black));
+    ui_.msfColFilRis[riga]->setCellBackground(0, c, st == 1 ? kCelestino : st == 2 ? kRosso : QColor(Qt::black));
+    ui_.msfColFilRis[riga]->setCellForeground(0, c, st == 0 ? QColor(200, 200, 200) : QColor(Qt::black));
 }
 
 void DigitConditionDialog::mostraLivelli(int riga) {
     const DescrizioneCondizione& d = descrizione();
     blocca_ = true;
-    for (QComboBox* c : combo_[riga]) {
+    for (QComboBox* c : ui_.combRec[riga]) {
         const int l = d.livello(tabelle(), riga, colonnaLivelli(c));
         c->setCurrentIndex(l >= 0 && l <= kMaxLivello ? l : 0);
     }
-    const QSignalBlocker b(check_[riga]);
-    check_[riga]->setChecked(tabelle().CondAttiva[static_cast<std::size_t>(d.righe[static_cast<std::size_t>(riga)].codice)] == 1);
+    const QSignalBlocker b(ui_.checkCol[riga]);
+    ui_.checkCol[riga]->setChecked(tabelle().CondAttiva[static_cast<std::size_t>(d.righe[static_cast<std::size_t>(riga)].codice)] == 1);
     blocca_ = false;
 }
 
@@ -235,7 +153,7 @@ void DigitConditionDialog::tastoValore(int riga, int v, QChar ch) {
     }
     // Any key moves on to the next value.
     const int c = std::min(v + 1, d.ultimoValore(riga)) - d.minValore + 1;
-    griglie_[riga]->setCurrentCell(0, c);
+    ui_.msfColFilRis[riga]->setCurrentCell(0, c);
     dopoModifica();
 }
 
@@ -264,7 +182,7 @@ void DigitConditionDialog::scegliLivello(int riga, int v, int l) {
     if (l >= 0) d.impostaLivello(tabelle(), riga, v, l);
     *d.stato(tabelle(), riga, v) = stato;
     coloraValore(riga, v);
-    griglie_[riga]->setCurrentCell(0, v - d.minValore + 1);
+    ui_.msfColFilRis[riga]->setCurrentCell(0, v - d.minValore + 1);
     blocca_ = true;
     if (QComboBox* c = livello(riga, v)) c->setCurrentIndex(std::max(l, 0));
     blocca_ = false;
@@ -281,8 +199,8 @@ void DigitConditionDialog::mostraRiga(int riga) {
     riga_ = std::clamp(riga, 0, descrizione().numeroRighe() - 1);
     if (static_cast<std::size_t>(riga_) < f_.titoliStatistiche.size())
         frameStatistiche()->setTitle(QString::fromStdString(f_.titoliStatistiche[static_cast<std::size_t>(riga_)]));
-    for (int r = 0; r < griglie_.size(); ++r)
-        if (griglie_[r]) griglie_[r]->setCellBackground(0, 0, r == riga_ ? kCelestino : kStriscia[r % 2]);
+    for (int r = 0; r < ui_.msfColFilRis.size(); ++r)
+        if (ui_.msfColFilRis[r]) ui_.msfColFilRis[r]->setCellBackground(0, 0, r == riga_ ? kCelestino : coloreStriscia(r));
 }
 
 void DigitConditionDialog::modoRecupero() {
@@ -317,10 +235,10 @@ void DigitConditionDialog::dopoAzzera() {
 
 bool DigitConditionDialog::eventFilter(QObject* o, QEvent* e) {
     if (e->type() == QEvent::KeyPress) {
-        const int r = static_cast<int>(griglie_.indexOf(static_cast<GridWidget*>(o)));
+        const int r = static_cast<int>(ui_.msfColFilRis.indexOf(static_cast<GridWidget*>(o)));
         if (r >= 0) {
             auto* k = static_cast<QKeyEvent*>(e);
-            const int c = griglie_[r]->currentColumn();
+            const int c = ui_.msfColFilRis[r]->currentColumn();
             const QChar ch = k->key() == Qt::Key_Backspace ? QChar('\b') : (k->text().isEmpty() ? QChar() : k->text().at(0));
             if (c >= 1 && !ch.isNull()) {
                 tastoValore(r, c - 1 + descrizione().minValore, ch);

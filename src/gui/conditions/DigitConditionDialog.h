@@ -10,6 +10,7 @@
 
 #include "core/condition_windows/digit_windows.h"
 #include "gui/conditions/ConditionDialog.h"
+#include "gui/conditions/DigitConditionDialogForm.h"
 
 class QCheckBox;
 class QComboBox;
@@ -23,10 +24,10 @@ public:
     DigitConditionDialog(MainFrame& w, FinestraConteggi f, QWidget* parent = nullptr);
 
     // The value grid of a row: column 0 its name, column v + 1 value v.
-    GridWidget* griglia(int riga) const { return griglie_[riga]; }
+    GridWidget* griglia(int riga) const { return ui_.msfColFilRis[riga]; }
     // The level list under value v of a row.
     QComboBox* livello(int riga, int v) const;
-    QCheckBox* attivazione(int riga) const { return check_[riga]; }
+    QCheckBox* attivazione(int riga) const { return ui_.checkCol[riga]; }
     QPushButton* cancellaRiga(int riga) const;
     int rigaCorrente() const override { return riga_; }
 
@@ -56,10 +57,7 @@ private:
     void dopoModifica();
 
     FinestraConteggi f_;
-    QVector<GridWidget*> griglie_;
-    QVector<QVector<QComboBox*>> combo_;
-    QVector<QCheckBox*> check_;
-    QVector<QPushButton*> canc_;
+    DigitConditionDialogForm ui_;
     int riga_ = 0;
     bool trascinato_ = false;  // a drag marked: the click ending it does nothing more
     bool blocca_ = false;      // the window itself sets the level lists

@@ -5,6 +5,8 @@
 #include <QDialog>
 #include <memory>
 
+#include "gui/conditions/LevelsDialogForm.h"
+
 class QTableWidget;
 class QTableWidgetItem;
 
@@ -22,8 +24,8 @@ public:
     LevelsDialog(MainFrame& w, QWidget* parent = nullptr);
     ~LevelsDialog() override;
 
-    QTableWidget* livelli() const { return first_; }
-    QTableWidget* mescolati() const { return second_; }
+    QTableWidget* livelli() const { return ui_.livelli; }
+    QTableWidget* mescolati() const { return ui_.mescolati; }
     // Toggles the crossing of level k in group g, as a click on the cell does.
     void incrocia(int k, int g);
 
@@ -40,8 +42,7 @@ private:
     void committed(QTableWidgetItem* item);
     MainFrame& w_;
     std::unique_ptr<EditorLivelli> editor_;
-    QTableWidget* first_ = nullptr;
-    QTableWidget* second_ = nullptr;
+    LevelsDialogForm ui_;
     bool filling_ = false;
 };
 

@@ -254,15 +254,13 @@ void LimitsGrid::digita(const QString& t) { editor_->digita(t); }
 void mostraErroreLimiti(QWidget* w, const std::string& titolo, const std::string& testo) {
     QStringList righe = QString::fromStdString(testo).split('\n', Qt::SkipEmptyParts);
     while (righe.size() < 4) righe << QString();
-    Avviso(w, 113, QString::fromStdString(titolo), righe[0], righe[1], righe[2], righe[3]);
+    Avviso(w, StileAvviso::Ok, QString::fromStdString(titolo), righe[0], righe[1], righe[2], righe[3]);
 }
 
 bool chiediLivelloRecupero(QWidget* w) {
     const QStringList r = QString(kTestoRecuperoSenzaLivello).split('\n');
-    return Avviso(w, 100, kTitoloRecuperoSenzaLivello, r.value(0), r.value(1), r.value(2),
-                  r.value(3).trimmed()) %
-               10 ==
-           1;
+    return Avviso(w, StileAvviso::SiNo, kTitoloRecuperoSenzaLivello, r.value(0), r.value(1), r.value(2),
+                  r.value(3).trimmed()) == Bottone::Si;
 }
 
 }  // namespace klb::gui

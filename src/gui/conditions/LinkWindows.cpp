@@ -18,23 +18,22 @@
 #include "gui/common/GridWidget.h"
 #include "gui/common/MainCommands.h"
 #include "gui/common/MainFrame.h"
+#include "gui/common/Palette.h"
+#include "gui/common/TextConversion.h"
 #include "gui/conditions/ConditionOpener.h"
 
 namespace klb::gui {
 
 namespace {
-QString q(const std::string& s) { return QString::fromStdString(s); }
 // A number as the windows write it after a caption: one leading blank.
 QString n(int v) { return (v >= 0 ? " " : "") + QString::number(v); }
-const QColor kCelestino(0, 255, 255);
-constexpr int kRigheElenco = 201;
 }  // namespace
 
 GroupConditionDialog::GroupConditionDialog(MainFrame& w, TipoGruppo tipo, QWidget* parent)
     : ConditionDialog(w, descrizioneGruppi(tipo), parent), tipo_(tipo) {
     senzaAzzera();
     senzaEsportazioni();
-    bottone(2)->hide();  // the statistics have their own button here
+    bottone(Analisi)->hide();  // the statistics have their own button here
     compattaGruppi(tabelle(), tipo_);
     costruisciEditor();
     mostraGruppo();
@@ -52,30 +51,14 @@ GroupConditionDialog::GroupConditionDialog(MainFrame& w, TipoGruppo tipo, QWidge
 }
 
 void GroupConditionDialog::costruisciEditor() {
-    const bool link = tipo_ == TipoGruppo::Link;
-    auto* elenchi = new QHBoxLayout;
-    areaEditor()->addLayout(elenchi, 1);
+    ui_.setupUi(this, tipo_ == TipoGruppo::Link, areaEditor(), frameStatistiche());
     for (int i = 0; i < 2; ++i) {
-        auto* f = new QGroupBox(this);
-        f->setObjectName(QString("Frame1_%1").arg(i));
-        auto* l = new QVBoxLayout(f);
-        auto* g = new GridWidget(kRigheElenco, 2, f);
-        g->setObjectName(QString("MSFLink%1").arg(i + 1));
-        g->setFixedRows(1);
-        g->setColumnWidthTwips(0, 2880);
-        g->setColumnAlignment(0, Qt::AlignLeft | Qt::AlignVCenter);
-        g->setColumnWidthTwips(1, 500);
-        g->setRowSelection(true);
-        g->setMinimumHeight(260);
-        g->setMinimumWidth(280);
-        l->addWidget(g);
-        liste_[static_cast<std::size_t>(i)] = g;
-        elenchi->addWidget(f, 1);
+        GridWidget* g = ui_.msfLink[static_cast<std::size_t>(i)];
         connect(g, &QTableWidget::currentCellChanged, this, [this, i](int r, int, int pr, int) {
-            GridWidget* g = liste_[static_cast<std::size_t>(i)];
+            GridWidget* g = ui_.msfLink[static_cast<std::size_t>(i)];
             if (pr >= 1) g->setCellBackground(pr, 0, QColor());
             if (r >= 1) g->setCellBackground(r, 0, kCelestino);
-            GridWidget* altra = liste_[static_cast<std::size_t>(1 - i)];
+            GridWidget* altra = ui_.msfLink[static_cast<std::size_t>(1 - i)];
             if (altra->currentRow() >= 1) altra->setCellBackground(altra->currentRow(), 0, QColor());
             ultimoElenco_ = i;
         });
@@ -86,101 +69,47 @@ void GroupConditionDialog::costruisciEditor() {
         connect(g, &GridWidget::cellReleased, this, [this, i](int r, int, Qt::MouseButton b) {
             if (b == Qt::RightButton) apriRiga(i, r);
         });
-        if (i == 0) {
-            auto* sposta = new QPushButton("<>", this);
-            sposta->setObjectName("ComTogAgg0");
-            sposta->setAutoDefault(false);
-            sposta->setFixedWidth(40);
-            comandi_[0] = sposta;
-            elenchi->addWidget(sposta);
-            connect(sposta, &QPushButton::clicked, this, &GroupConditionDialog::sposta);
-        }
     }
-
-    // The ranges.
-    auto* intervalli = new QHBoxLayout;
-    areaEditor()->addLayout(intervalli);
-    auto coppia = [&](QGridLayout* l, int riga, int c, const QString& titolo) {
-        if (!titolo.isEmpty()) l->addWidget(new QLabel(titolo, this), riga, 0, 1, 4);
-        for (int k = 0; k < 2; ++k) {
-            auto* cb = new QComboBox(this);
-            cb->setObjectName(QString("%1%2").arg(c == 0 ? "Combo1_" : c == 1 ? "CombTra" : "CombTraL")
-                                  .arg(k));
-            combo_[static_cast<std::size_t>(c * 2 + k)] = cb;
-            l->addWidget(new QLabel(k == 0 ? "Da:" : "A:", this), riga + 1, k * 2);
-            l->addWidget(cb, riga + 1, k * 2 + 1);
-            connect(cb, &QComboBox::activated, this, [this, c, k, cb](int i) {
-                scegliLimite(c, k, cb->itemText(i).toInt());
-            });
-        }
-    };
-    auto* f3 = new QGroupBox(link ? "Errori ammessi nella  Link" : "Punti Indovinati nella Link:", this);
-    f3->setObjectName("Frame3");
-    auto* l3 = new QGridLayout(f3);
-    numero_ = new QLabel(this);
-    numero_->setObjectName("Label1_0");
-    l3->addWidget(numero_, 0, 0, 1, 4);
-    coppia(l3, 1, 0, QString());
-    if (!link) coppia(l3, 3, 2, "Link Sbagliati:");
-    intervalli->addWidget(f3);
-    if (link) {
-        auto* ft = new QGroupBox(this);
-        auto* lt = new QGridLayout(ft);
-        coppia(lt, 0, 1, "Errori ammessi tra tutte le Link");
-        coppia(lt, 2, 2, "Link Sbagliati:");
-        intervalli->addWidget(ft);
-    }
-
-    // Stepping, deleting, sorting, statistics.
-    auto* bottoni = new QGridLayout;
-    intervalli->addLayout(bottoni);
-    const QString testi[] = {"", "--", "+", link ? "Elimina Link" : "Elimina Quadro", "Ordina",
-                             " Statistiche sulle colonne vincenti "};
-    for (int i = 1; i <= 5; ++i) {
-        auto* b = new QPushButton(testi[i], this);
-        b->setObjectName(QString("ComTogAgg%1").arg(i));
-        b->setAutoDefault(false);
-        comandi_[static_cast<std::size_t>(i)] = b;
-    }
-    bottoni->addWidget(comandi_[1], 0, 0);
-    bottoni->addWidget(comandi_[2], 0, 1);
-    bottoni->addWidget(comandi_[3], 1, 0, 1, 2);
-    auto* lab = new QLabel(link ? "Link N°" : "Quadr  N°", this);
-    labNum_ = new QLabel(this);
-    labNum_->setObjectName("LabLinkNum");
-    bottoni->addWidget(lab, 2, 0);
-    bottoni->addWidget(labNum_, 2, 1);
-    bottoni->addWidget(comandi_[4], 3, 0, 1, 2);
-    bottoni->addWidget(comandi_[5], 4, 0, 1, 2);
-    intervalli->addStretch(1);
-    connect(comandi_[1], &QPushButton::clicked, this, [this] { cambiaGruppo(-1); });
-    connect(comandi_[2], &QPushButton::clicked, this, [this] { cambiaGruppo(+1); });
-    connect(comandi_[3], &QPushButton::clicked, this, &GroupConditionDialog::elimina);
-    connect(comandi_[4], &QPushButton::clicked, this, [this] {
+    connect(ui_.sposta, &QPushButton::clicked, this, &GroupConditionDialog::sposta);
+    for (int c = 0; c < 3; ++c)
+        for (int k = 0; k < 2; ++k)
+            if (QComboBox* cb = ui_.combo[static_cast<std::size_t>(c * 2 + k)])
+                connect(cb, &QComboBox::activated, this, [this, c, k, cb](int i) {
+                    scegliLimite(c, k, cb->itemText(i).toInt());
+                });
+    connect(ui_.precedente, &QPushButton::clicked, this, [this] { cambiaGruppo(-1); });
+    connect(ui_.successivo, &QPushButton::clicked, this, [this] { cambiaGruppo(+1); });
+    connect(ui_.elimina, &QPushButton::clicked, this, &GroupConditionDialog::elimina);
+    connect(ui_.ordina, &QPushButton::clicked, this, [this] {
         mostraGruppo();
-        for (GridWidget* g : liste_) {
+        for (GridWidget* g : ui_.msfLink) {
             g->setCurrentCell(1, 0);
             g->scrollToTop();
         }
     });
-    connect(comandi_[5], &QPushButton::clicked, this, &ConditionDialog::commutaStatistiche);
+    connect(ui_.statistiche, &QPushButton::clicked, this, &ConditionDialog::commutaStatistiche);
+}
 
-    if (!link) {
-        labSt_ = new QLabel(this);
-        labSt_->setObjectName("LabSt");
-        frameStatistiche()->layout()->addWidget(labSt_);
+QPushButton* GroupConditionDialog::comando(int i) const {
+    switch (i) {
+        case Sposta: return ui_.sposta;
+        case Precedente: return ui_.precedente;
+        case Successivo: return ui_.successivo;
+        case Elimina: return ui_.elimina;
+        case Ordina: return ui_.ordina;
+        case Statistiche: return ui_.statistiche;
+        default: return nullptr;
     }
-    frameStatistiche()->setTitle(link ? "Statistiche del Link:" : "Statistiche del Quadro:");
 }
 
 // --- listing ----------------------------------------------------------------
 
 void GroupConditionDialog::mostraGruppo() {
     const ElencoGruppo e = elencaGruppo(tabelle(), tipo_, corrente_);
-    righe_[0] = e.liberi;
-    righe_[1] = e.membri;
+    righe_[GroupConditionDialogForm::Liberi] = e.liberi;
+    righe_[GroupConditionDialogForm::Membri] = e.membri;
     riempiElenchi();
-    for (GridWidget* g : liste_) {
+    for (GridWidget* g : ui_.msfLink) {
         g->scrollToTop();
         g->setCurrentCell(1, 1);
     }
@@ -192,7 +121,7 @@ void GroupConditionDialog::riempiElenchi() {
     const auto& nomi = nomiCondizioniGruppo(tipo_);
     const bool link = tipo_ == TipoGruppo::Link;
     for (int i = 0; i < 2; ++i) {
-        GridWidget* g = liste_[static_cast<std::size_t>(i)];
+        GridWidget* g = ui_.msfLink[static_cast<std::size_t>(i)];
         const auto& r = righe_[i];
         g->setFilling(true);
         for (int row = 1; row < kRigheElenco; ++row) {
@@ -203,20 +132,20 @@ void GroupConditionDialog::riempiElenchi() {
         }
         g->setFilling(false);
     }
-    const int m = static_cast<int>(righe_[1].size());
-    liste_[0]->setText(0, 0, "Condizioni in Gioco");
-    liste_[1]->setText(0, 0, (link ? "Link N° " : "Quadro N° ") + n(corrente_));
-    if (auto* f = qobject_cast<QGroupBox*>(liste_[1]->parentWidget()))
+    const int m = static_cast<int>(righe_[GroupConditionDialogForm::Membri].size());
+    ui_.msfLink[GroupConditionDialogForm::Liberi]->setText(0, 0, "Condizioni in Gioco");
+    ui_.msfLink[GroupConditionDialogForm::Membri]->setText(0, 0, (link ? "Link N° " : "Quadro N° ") + n(corrente_));
+    if (auto* f = qobject_cast<QGroupBox*>(ui_.msfLink[GroupConditionDialogForm::Membri]->parentWidget()))
         f->setTitle((link ? "Condizioni Inserite nella Link " : "Condizioni Inserite nel Quadro: ") +
                     n(m));
-    numero_->setText("Numero =" + n(corrente_));
-    labNum_->setText(QString::number(corrente_));
-    comandi_[2]->setEnabled(corrente_ < kMaxLink);
+    ui_.label1->setText("Numero =" + n(corrente_));
+    ui_.labLinkNum->setText(QString::number(corrente_));
+    ui_.successivo->setEnabled(corrente_ < kMaxLink);
 }
 
 void GroupConditionDialog::aggiornaIntervallo() {
     TabelleCondizioni& t = tabelle();
-    int minimo = 0, massimo = static_cast<int>(righe_[1].size());
+    int minimo = 0, massimo = static_cast<int>(righe_[GroupConditionDialogForm::Membri].size());
     if (tipo_ == TipoGruppo::Punti) {
         const IntervalloPunti r = intervalloPunti(t, corrente_);
         minimo = r.minimo;
@@ -247,13 +176,13 @@ int GroupConditionDialog::codiceRiga(int lista, int riga) const {
 // --- gestures ---------------------------------------------------------------
 
 void GroupConditionDialog::selezionaRiga(int lista, int riga) {
-    liste_[static_cast<std::size_t>(lista)]->setCurrentCell(riga, 0);
+    ui_.msfLink[static_cast<std::size_t>(lista)]->setCurrentCell(riga, 0);
     ultimoElenco_ = lista;
 }
 
 void GroupConditionDialog::sposta() {
     const int da = ultimoElenco_;
-    GridWidget* g = liste_[static_cast<std::size_t>(da)];
+    GridWidget* g = ui_.msfLink[static_cast<std::size_t>(da)];
     const int riga = std::max(g->currentRow(), 1);
     const int code = codiceRiga(da, riga);
     if (code != 0) {
@@ -268,8 +197,8 @@ void GroupConditionDialog::sposta() {
     g->setCurrentCell(riga, 0);
     ultimoElenco_ = da;
     if (code != 0 && da == 0) {
-        const int r = static_cast<int>(righe_[1].size());
-        liste_[1]->scrollToItem(liste_[1]->item(std::min(r, kRigheElenco - 1), 0));
+        const int r = static_cast<int>(righe_[GroupConditionDialogForm::Membri].size());
+        ui_.msfLink[GroupConditionDialogForm::Membri]->scrollToItem(ui_.msfLink[GroupConditionDialogForm::Membri]->item(std::min(r, kRigheElenco - 1), 0));
     }
     aggiornaIntervallo();
     aggiornaStatistiche();
@@ -323,23 +252,23 @@ void GroupConditionDialog::apriRiga(int lista, int riga) {
     if (code == 0 || calcoloInCorso()) return;
     const auto f = finestraDelCodice(code);
     if (!f || !finestraCondizioneRegistrata(f->finestra)) {
-        Avviso(this, 113, windowTitle(), "La finestra di questa condizione non e ancora disponibile:",
+        Avviso(this, StileAvviso::Ok, windowTitle(), "La finestra di questa condizione non e ancora disponibile:",
                q(nomiCondizioniGruppo(tipo_)[static_cast<std::size_t>(code)]));
         return;
     }
     apriCondizionePerCodice(principale(), code);
     // The condition may have left play or changed its values: list again.
-    comandi_[4]->click();
+    ui_.ordina->click();
     aggiornaStatistiche();
 }
 
 void GroupConditionDialog::cambiaGruppo(int passo) {
     if (passo < 0 && corrente_ >= 2) {
         --corrente_;
-    } else if (passo > 0 && corrente_ < kMaxLink && !righe_[1].empty()) {
+    } else if (passo > 0 && corrente_ < kMaxLink && !righe_[GroupConditionDialogForm::Membri].empty()) {
         ++corrente_;
     } else {
-        comandi_[2]->setEnabled(corrente_ < kMaxLink);
+        ui_.successivo->setEnabled(corrente_ < kMaxLink);
         return;
     }
     mostraGruppo();
@@ -395,7 +324,7 @@ void GroupConditionDialog::calcolaStatisticheArchivio() {
     if (apertura_) return;
     Sessione& s = sessione();
     const ValoriArchivio& a =
-        cache_.valori(s.dati.resolve(kFileSelezione), tabelle(), s.sistema.StatoNumeriPronostico);
+        cache_.valori(s.dati, tabelle(), s.sistema.StatoNumeriPronostico);
     GridWidget* g = grigliaStatistiche();
     std::string errore;
     g->setFilling(true);
@@ -408,7 +337,7 @@ void GroupConditionDialog::calcolaStatisticheArchivio() {
         const StatistichePunti st = statistichePunti(a, tabelle(), corrente_);
         for (int r = 0; r <= kMassimoPunteggio + 1; ++r)
             g->setText(r, 1, q(st.testi[static_cast<std::size_t>(r)]));
-        labSt_->setText(q(st.etichetta));
+        ui_.labSt->setText(q(st.etichetta));
         errore = st.errore;
     }
     g->setFilling(false);

@@ -11,6 +11,7 @@
 #include "core/condition_windows/link_stats.h"
 #include "core/condition_windows/links.h"
 #include "gui/conditions/ConditionDialog.h"
+#include "gui/conditions/GroupConditionDialogForm.h"
 
 class QComboBox;
 class QLabel;
@@ -25,17 +26,18 @@ public:
     TipoGruppo tipo() const { return tipo_; }
     int gruppoCorrente() const { return corrente_; }
     // `MSFLink1` (conditions in play) and `MSFLink2` (members).
-    GridWidget* elencoLiberi() const { return liste_[0]; }
-    GridWidget* elencoMembri() const { return liste_[1]; }
-    // `ComTogAgg`(i): 0 "<>", 1 "--", 2 "+", 3 "Elimina ...", 4 "Ordina",
-    // 5 " Statistiche sulle colonne vincenti ".
-    QPushButton* comando(int i) const { return comandi_[static_cast<std::size_t>(i)]; }
+    GridWidget* elencoLiberi() const { return ui_.msfLink[GroupConditionDialogForm::Liberi]; }
+    GridWidget* elencoMembri() const { return ui_.msfLink[GroupConditionDialogForm::Membri]; }
+    // `ComTogAgg`(i): "<>", "--", "+", "Elimina ...", "Ordina",
+    // " Statistiche sulle colonne vincenti ".
+    enum Comando { Sposta = 0, Precedente = 1, Successivo = 2, Elimina = 3, Ordina = 4, Statistiche = 5 };
+    QPushButton* comando(int i) const;
     // The Da/A lists: 0 the group's range (`Combo1`), 1 the summed
     // deviation across links (`CombTra`, links only), 2 the failed groups
     // (`CombTraL`); `k` 0 Da, 1 A.
-    QComboBox* limite(int coppia, int k) const { return combo_[static_cast<std::size_t>(coppia * 2 + k)]; }
-    QLabel* etichettaNumero() const { return numero_; }
-    QLabel* etichettaScartate() const { return labSt_; }
+    QComboBox* limite(int coppia, int k) const { return ui_.combo[static_cast<std::size_t>(coppia * 2 + k)]; }
+    QLabel* etichettaNumero() const { return ui_.label1; }
+    QLabel* etichettaScartate() const { return ui_.labSt; }
 
     // Gestures (the buttons and tests): select a row of a list (0 or 1),
     // move it, choose a value in a Da/A list as the user does, a right
@@ -68,13 +70,8 @@ private:
     int ultimoElenco_ = 0;  // `UltimoElenco` - 1
     bool apertura_ = true;
     std::vector<int> righe_[2];  // codes as listed
-    std::array<GridWidget*, 2> liste_{};
-    std::array<QPushButton*, 6> comandi_{};
-    std::array<QComboBox*, 6> combo_{};
+    GroupConditionDialogForm ui_;
     std::array<CoppiaDaA, 3> applicati_{};  // `UltimiValoriCombo`
-    QLabel* numero_ = nullptr;
-    QLabel* labNum_ = nullptr;
-    QLabel* labSt_ = nullptr;
     CacheValoriArchivio cache_;
 };
 

@@ -22,7 +22,9 @@
 #include "gui/common/GridWidget.h"
 #include "gui/common/JobRunner.h"
 #include "gui/common/MainFrame.h"
+#include "gui/common/Palette.h"
 #include "gui/common/ProgressPanel.h"
+#include "gui/common/TextConversion.h"
 #include "gui/common/WindowPlacement.h"
 #include "gui/develop/DevelopmentWindow.h"
 
@@ -30,28 +32,7 @@ namespace klb::gui {
 
 namespace {
 constexpr int kPosizione = 77;  // `ParametriQuadri` 77 and 78
-const QColor kCiano(0, 255, 255);
-const QColor kArancio(255, 128, 0);
-const QColor kRosso(255, 0, 0);
-QString q(const std::string& s) { return QString::fromStdString(s); }
 
-struct Colonna_ {
-    const char* titolo;
-    int larghezza;
-    Qt::Alignment allineamento;
-};
-const Colonna_ kColonne[10] = {
-    {"", 300, Qt::AlignCenter},
-    {"Condizione", 1750, Qt::AlignLeft | Qt::AlignVCenter},
-    {"Valore Condizione", 950, Qt::AlignCenter},
-    {"Num. Colonne Sistema", 1150, Qt::AlignCenter},
-    {"Usciti Archivio", 800, Qt::AlignCenter},
-    {"Frequenza Archivio", 900, Qt::AlignCenter},
-    {"Ritardo Archivio", 800, Qt::AlignCenter},
-    {"Rit.Max Archivio", 800, Qt::AlignCenter},
-    {"Ciclo Archivio", 800, Qt::AlignCenter},
-    {"", 1000, Qt::AlignHCenter | Qt::AlignTop},
-};
 }  // namespace
 
 // What one step computes off the UI thread.
@@ -67,83 +48,31 @@ NatiStanchiWindow::NatiStanchiWindow(MainFrame& w, QWidget* parent) : QDialog(pa
     setModal(true);
     resize(630, 444);
     setMinimumHeight(444);
-    auto* lay = new QVBoxLayout(this);
-
-    auto* testa = new QHBoxLayout;
-    testa->setSpacing(0);
-    for (int i = 0; i < 9; ++i) {
-        ordine_[static_cast<std::size_t>(i)] = new QPushButton(i == 0 ? "R" : "<>", this);
-        ordine_[static_cast<std::size_t>(i)]->setFixedWidth(kColonne[i].larghezza / 15);
-        connect(ordine_[static_cast<std::size_t>(i)], &QPushButton::clicked, this,
+    runner_ = new JobRunner(w.sessione(), this);
+    progresso_ = new ProgressPanel(*runner_);
+    ui_.setupUi(this, progresso_);
+    for (int i = 0; i < 9; ++i)
+        connect(ui_.ordine[static_cast<std::size_t>(i)], &QPushButton::clicked, this,
                 [this, i] { ordina(i); });
-        testa->addWidget(ordine_[static_cast<std::size_t>(i)]);
-    }
-    testa->addStretch(1);
-    lay->addLayout(testa);
-
-    grid_ = new GridWidget(35, 10, this);
-    grid_->setObjectName("MSFLStatistiche");
-    grid_->setFixedRows(1);
-    grid_->setFixedCols(0);
-    grid_->setRowHeightTwips(0, 450);
-    for (int c = 0; c < 10; ++c) {
-        grid_->setColumnWidthTwips(c, kColonne[c].larghezza);
-        grid_->setColumnAlignment(c, kColonne[c].allineamento);
-        grid_->setText(0, c, kColonne[c].titolo);
-    }
-    grid_->setWordWrap(true);
-    grid_->setCurrentFollowsMouse(true);
-    grid_->installEventFilter(this);
-    connect(grid_, &QTableWidget::cellDoubleClicked, this, [this](int r, int) { togli(r); });
-    connect(grid_, &GridWidget::cellReleased, this, [this](int r, int, Qt::MouseButton b) {
+    ui_.msflStatistiche->installEventFilter(this);
+    connect(ui_.msflStatistiche, &QTableWidget::cellDoubleClicked, this, [this](int r, int) { togli(r); });
+    connect(ui_.msflStatistiche, &GridWidget::cellReleased, this, [this](int r, int, Qt::MouseButton b) {
         if (b == Qt::RightButton) togli(r);
     });
-    connect(grid_, &QTableWidget::currentCellChanged, this, [this](int r, int c, int pr, int pc) {
-        if (pr >= 1) grid_->setCellBackground(pr, pc, QColor());
-        if (r >= 1) grid_->setCellBackground(r, c, kCiano);
+    connect(ui_.msflStatistiche, &QTableWidget::currentCellChanged, this, [this](int r, int c, int pr, int pc) {
+        if (pr >= 1) ui_.msflStatistiche->setCellBackground(pr, pc, QColor());
+        if (r >= 1) ui_.msflStatistiche->setCellBackground(r, c, kCiano);
     });
-    lay->addWidget(grid_, 1);
-
-    avviso_ = new QLabel(this);
-    avviso_->setObjectName("AvvisoArchivio");
-    avviso_->setWordWrap(true);
-    avviso_->hide();
-    lay->addWidget(avviso_);
-
-    runner_ = new JobRunner(w.sessione(), this);
-    progresso_ = new ProgressPanel(*runner_, this);
-    progresso_->setObjectName("FramSviluppo");
-    segno_ = new QLabel(this);
-    segno_->setObjectName("LabSegno");
-    auto* sviluppo = new QHBoxLayout;
-    sviluppo->addWidget(segno_);
-    sviluppo->addWidget(progresso_, 1);
-    lay->addLayout(sviluppo);
-    auto* piede = new QHBoxLayout;
-    ricerca_ = new QPushButton("  Impostazione di ricerca dell'archivio  ", this);
-    vai_ = new QPushButton("Avvia Calcolo", this);
-    chiudi_ = new QPushButton("Chiudi", this);
-    annulla_ = new QPushButton("Annulla Sviluppo", this);
-    annulla_->hide();
-    attesa_ = new QLabel("Attendi:", this);
-    attesa_->hide();
-    piede->addWidget(attesa_);
-    piede->addWidget(annulla_);
-    piede->addStretch(1);
-    for (QWidget* x : {static_cast<QWidget*>(ricerca_), static_cast<QWidget*>(vai_),
-                       static_cast<QWidget*>(chiudi_)})
-        piede->addWidget(x);
-    lay->addLayout(piede);
     // The progress panel's own stop button is the window's "Annulla Sviluppo".
     progresso_->interrompi()->hide();
-    connect(annulla_, &QPushButton::clicked, runner_, &JobRunner::interrompi);
-    connect(vai_, &QPushButton::clicked, this, &NatiStanchiWindow::avviaCalcolo);
-    connect(ricerca_, &QPushButton::clicked, this, [this] {
+    connect(ui_.annullaSviluppo, &QPushButton::clicked, runner_, &JobRunner::interrompi);
+    connect(ui_.avviaCalcolo, &QPushButton::clicked, this, &NatiStanchiWindow::avviaCalcolo);
+    connect(ui_.ricerca, &QPushButton::clicked, this, [this] {
         RicercaWindow r(w_.sessione(), false, this);
         r.exec();
         avviaCalcolo();
     });
-    connect(chiudi_, &QPushButton::clicked, this, &NatiStanchiWindow::reject);
+    connect(ui_.chiudi, &QPushButton::clicked, this, &NatiStanchiWindow::reject);
     connect(runner_, &JobRunner::finito, this, [this](bool interrotto) {
         if (sviluppando_)
             fineSviluppo(interrotto);
@@ -152,9 +81,9 @@ NatiStanchiWindow::NatiStanchiWindow(MainFrame& w, QWidget* parent) : QDialog(pa
     });
     connect(runner_, &JobRunner::progresso, this,
             [this](double, qint64, qint64 accettati, const QString&) {
-                if (sviluppando_) segno_->setText("Sistema " + QString::number(accettati));
+                if (sviluppando_) ui_.labSegno->setText("Sistema " + QString::number(accettati));
             });
-    segno_->setText("Sistema " + QString::number(w.sessione().sistema.NumColonne));
+    ui_.labSegno->setText("Sistema " + QString::number(w.sessione().sistema.NumColonne));
     adattaLarghezze();
     ripristinaPosizione(this, w.sessione().impostazioni, kPosizione);
 }
@@ -168,7 +97,7 @@ bool NatiStanchiWindow::rifiutata(MainFrame& w) {
 
 void NatiStanchiWindow::apri(MainFrame& w) {
     if (rifiutata(w)) {
-        Avviso(&w, 113, "Sistema non Sviluppato", "Sistema non sviluppato.",
+        Avviso(&w, StileAvviso::Ok, "Sistema non Sviluppato", "Sistema non sviluppato.",
                "Per avere queste statistiche, il sistema",
                "deve essere un sistema condizionato, e non un sistema",
                "Ortogonale, o differenza tra colonne");
@@ -198,13 +127,13 @@ void NatiStanchiWindow::showEvent(QShowEvent* e) {
 }
 
 void NatiStanchiWindow::comandi(bool liberi) {
-    grid_->setEnabled(liberi);
-    for (QPushButton* b : ordine_) b->setEnabled(liberi);
-    vai_->setVisible(liberi);
-    ricerca_->setVisible(liberi);
-    chiudi_->setVisible(liberi);
-    attesa_->setVisible(!liberi);
-    annulla_->setVisible(!liberi);
+    ui_.msflStatistiche->setEnabled(liberi);
+    for (QPushButton* b : ui_.ordine) b->setEnabled(liberi);
+    ui_.avviaCalcolo->setVisible(liberi);
+    ui_.ricerca->setVisible(liberi);
+    ui_.chiudi->setVisible(liberi);
+    ui_.attesa->setVisible(!liberi);
+    ui_.annullaSviluppo->setVisible(!liberi);
     setCursor(liberi ? Qt::ArrowCursor : Qt::WaitCursor);
 }
 
@@ -227,7 +156,7 @@ void NatiStanchiWindow::sviluppa() {
     auto prep = std::make_shared<const SviluppoPreparato>(preparaSviluppaOra(s));
     calcolo_ = std::make_shared<Calcolo>();
     sviluppando_ = true;
-    segno_->setText("Sistema 0");
+    ui_.labSegno->setText("Sistema 0");
     auto c = calcolo_;
     runner_->avvia([prep, c](const ProgressSink& sink, std::stop_token st) {
         c->esito = eseguiSviluppo(*prep, sink, st);
@@ -238,7 +167,7 @@ void NatiStanchiWindow::fineSviluppo(bool) {
     sviluppando_ = false;
     auto c = std::move(calcolo_);
     concludiSviluppo(w_, this, std::move(c->esito), progresso_->trascorso()->text(), false);
-    segno_->setText("Sistema " + QString::number(w_.sessione().sistema.NumColonne));
+    ui_.labSegno->setText("Sistema " + QString::number(w_.sessione().sistema.NumColonne));
     calcola();
 }
 
@@ -257,8 +186,8 @@ void NatiStanchiWindow::calcola() {
     // The figures are taken over the draws actually read; a missing, damaged
     // or short selection is named under the grid.
     const std::string avviso = avvisoSelezioneNatiStanchi(s.archivio);
-    avviso_->setText(q(avviso));
-    avviso_->setVisible(!avviso.empty());
+    ui_.avvisoArchivio->setText(q(avviso));
+    ui_.avvisoArchivio->setVisible(!avviso.empty());
 
     auto dati = std::make_shared<const DatiSviluppo>(datiSviluppo(s));
     auto estrazioni = std::make_shared<const std::vector<Estrazione>>(s.archivio.selezione);
@@ -284,70 +213,70 @@ void NatiStanchiWindow::fineCalcolo(bool interrotto) {
         righe_.clear();
     riempi();
     comandi(true);
-    grid_->setFocus();
+    ui_.msflStatistiche->setFocus();
 }
 
 void NatiStanchiWindow::riempi() {
-    grid_->setFilling(true);
-    grid_->setDimensions(std::max<int>(2, static_cast<int>(righe_.size()) + 1), 10);
-    for (int r = 1; r < grid_->rowCount(); ++r)
+    ui_.msflStatistiche->setFilling(true);
+    ui_.msflStatistiche->setDimensions(std::max<int>(2, static_cast<int>(righe_.size()) + 1), 10);
+    for (int r = 1; r < ui_.msflStatistiche->rowCount(); ++r)
         for (int c = 0; c < 10; ++c) {
-            grid_->setText(r, c, {});
-            grid_->setCellForeground(r, c, QColor());
-            grid_->setCellBold(r, c, false);
+            ui_.msflStatistiche->setText(r, c, {});
+            ui_.msflStatistiche->setCellForeground(r, c, QColor());
+            ui_.msflStatistiche->setCellBold(r, c, false);
         }
     for (std::size_t i = 0; i < righe_.size(); ++i) {
         const RigaNatiStanchi& x = righe_[i];
         const int r = static_cast<int>(i) + 1;
-        grid_->setText(r, 0, QString::number(x.tipo));
-        grid_->setText(r, 1, QString::fromUtf8(tipoNatiStanchi(x.tipo)->etichetta));
-        grid_->setText(r, 2, QString::number(x.valore));
-        grid_->setText(r, 3, QString::number(x.D));
-        grid_->setText(r, 4, QString::number(x.figure.Usciti));
-        grid_->setText(r, 5, q(testoDueDecimali(x.figure.Frequenza)));
-        grid_->setText(r, 6, " " + QString::number(x.figure.Ritardo));
-        grid_->setText(r, 7, " " + QString::number(x.figure.RitMax));
-        grid_->setText(r, 8, q(testoDueDecimali(x.figure.Ciclo)).left(4));
+        ui_.msflStatistiche->setText(r, 0, QString::number(x.tipo));
+        ui_.msflStatistiche->setText(r, 1, QString::fromUtf8(tipoNatiStanchi(x.tipo)->etichetta));
+        ui_.msflStatistiche->setText(r, 2, QString::number(x.valore));
+        ui_.msflStatistiche->setText(r, 3, QString::number(x.D));
+        ui_.msflStatistiche->setText(r, 4, QString::number(x.figure.Usciti));
+        ui_.msflStatistiche->setText(r, 5, q(testoDueDecimali(x.figure.Frequenza)));
+        ui_.msflStatistiche->setText(r, 6, " " + QString::number(x.figure.Ritardo));
+        ui_.msflStatistiche->setText(r, 7, " " + QString::number(x.figure.RitMax));
+        ui_.msflStatistiche->setText(r, 8, q(testoDueDecimali(x.figure.Ciclo)).left(4));
         const int livello = livelloCiclo(x.figure.Ciclo);
         if (livello > 0) {
-            grid_->setCellForeground(r, 8, livello == 1 ? kArancio : kRosso);
-            grid_->setCellBold(r, 8, true);
+            ui_.msflStatistiche->setCellForeground(r, 8, livello == 1 ? kArancio : kRosso);
+            ui_.msflStatistiche->setCellBold(r, 8, true);
         }
-        grid_->setText(r, 9, " " + QString::number(x.rango));
+        ui_.msflStatistiche->setText(r, 9, " " + QString::number(x.rango));
     }
-    grid_->setFilling(false);
+    ui_.msflStatistiche->setFilling(false);
     adattaLarghezze();
-    grid_->setCurrentCell(1, 1);
-    grid_->setCellBackground(1, 1, kCiano);
+    ui_.msflStatistiche->setCurrentCell(1, 1);
+    ui_.msflStatistiche->setCellBackground(1, 1, kCiano);
 }
 
 void NatiStanchiWindow::adattaLarghezze() {
     // The layout's widths, widened where this font needs more: a heading
     // wraps on its words, a cell's text stays whole.
-    const QFontMetrics fm(grid_->font());
+    const QFontMetrics fm(ui_.msflStatistiche->font());
     int totale = 0;
     for (int c = 0; c < 10; ++c) {
-        int w = twipsToPixels(kColonne[c].larghezza, logicalDpiX());
-        for (const QString& parola : QString(kColonne[c].titolo).split(' '))
+        int w = twipsToPixels(colonneNatiStanchi()[static_cast<std::size_t>(c)].larghezza, logicalDpiX());
+        for (const QString& parola : QString(colonneNatiStanchi()[static_cast<std::size_t>(c)].titolo).split(' '))
             w = std::max(w, fm.horizontalAdvance(parola) + 12);
-        for (int r = 1; r < grid_->rowCount(); ++r)
-            w = std::max(w, fm.horizontalAdvance(grid_->text(r, c)) + 12);
-        grid_->setColumnWidth(c, w);
-        if (c < 9) ordine_[static_cast<std::size_t>(c)]->setFixedWidth(w);
+        for (int r = 1; r < ui_.msflStatistiche->rowCount(); ++r)
+            w = std::max(w, fm.horizontalAdvance(ui_.msflStatistiche->text(r, c)) + 12);
+        ui_.msflStatistiche->setColumnWidth(c, w);
+        if (c < 9) ui_.ordine[static_cast<std::size_t>(c)]->setFixedWidth(w);
         totale += w;
     }
-    grid_->setRowHeight(0, std::max(grid_->rowHeight(0), fm.lineSpacing() * 3 + 6));
-    const int voluta = totale + grid_->verticalScrollBar()->sizeHint().width() + 2 * grid_->frameWidth() +
+    ui_.msflStatistiche->setRowHeight(0, std::max(ui_.msflStatistiche->rowHeight(0), fm.lineSpacing() * 3 + 6));
+    const int voluta = totale + ui_.msflStatistiche->verticalScrollBar()->sizeHint().width() + 2 * ui_.msflStatistiche->frameWidth() +
                        layout()->contentsMargins().left() + layout()->contentsMargins().right();
     if (width() < voluta) resize(voluta, height());
     setMinimumWidth(std::min(voluta, 1200));
 }
 
 void NatiStanchiWindow::togli(int riga) {
-    if (inCorso() || riga < 1 || riga >= grid_->rowCount()) return;
+    if (inCorso() || riga < 1 || riga >= ui_.msflStatistiche->rowCount()) return;
     Sessione& s = w_.sessione();
-    const int tipo = static_cast<int>(grid_->value(riga, 0));
-    const int valore = static_cast<int>(grid_->value(riga, 2));
+    const int tipo = static_cast<int>(ui_.msflStatistiche->value(riga, 0));
+    const int valore = static_cast<int>(ui_.msflStatistiche->value(riga, 2));
     aggiornato_ = false;
     if (tipo != 0 && togliValoreNatiStanchi(s.condizioni, tipo, valore)) {
         s.sistema.SistemaModificato = 1;
@@ -360,24 +289,24 @@ void NatiStanchiWindow::togli(int riga) {
 void NatiStanchiWindow::ordina(int indice) {
     if (inCorso() || indice < 0 || indice > 8) return;
     const int col = indice == 0 ? 9 : indice == 1 ? 0 : indice;
-    grid_->setCellBackground(grid_->currentRow(), grid_->currentColumn(), QColor());
+    ui_.msflStatistiche->setCellBackground(ui_.msflStatistiche->currentRow(), ui_.msflStatistiche->currentColumn(), QColor());
     bool discendente = false;
     if (indice >= 2) {
         auto& c = crescente_[static_cast<std::size_t>(indice)];
         discendente = !c;
         c = !c;
     }
-    grid_->sortNumeric(col, discendente);
-    grid_->setCurrentCell(1, indice == 0 ? 9 : indice);
-    grid_->setCellBackground(1, indice == 0 ? 9 : indice, kCiano);
+    ui_.msflStatistiche->sortNumeric(col, discendente);
+    ui_.msflStatistiche->setCurrentCell(1, indice == 0 ? 9 : indice);
+    ui_.msflStatistiche->setCellBackground(1, indice == 0 ? 9 : indice, kCiano);
 }
 
 bool NatiStanchiWindow::eventFilter(QObject* o, QEvent* e) {
     // Enter and space strike the current row, as a double click does.
-    if (o == grid_ && e->type() == QEvent::KeyPress) {
+    if (o == ui_.msflStatistiche && e->type() == QEvent::KeyPress) {
         const int k = static_cast<QKeyEvent*>(e)->key();
         if (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Space) {
-            togli(grid_->currentRow());
+            togli(ui_.msflStatistiche->currentRow());
             return true;
         }
     }

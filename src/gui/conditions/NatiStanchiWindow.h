@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/condition_windows/nati_stanchi.h"
+#include "gui/conditions/NatiStanchiWindowForm.h"
 
 class QLabel;
 class QPushButton;
@@ -41,8 +42,8 @@ public:
     bool inCorso() const;
     void attendi();  // tests: until the running step and what follows it end
 
-    GridWidget* griglia() const { return grid_; }
-    QLabel* avvisoArchivio() const { return avviso_; }
+    GridWidget* griglia() const { return ui_.msflStatistiche; }
+    QLabel* avvisoArchivio() const { return ui_.avvisoArchivio; }
     const std::vector<RigaNatiStanchi>& righe() const { return righe_; }
 
 protected:
@@ -62,16 +63,8 @@ private:
     void comandi(bool liberi);
 
     MainFrame& w_;
-    GridWidget* grid_ = nullptr;
-    std::array<QPushButton*, 9> ordine_{};
+    NatiStanchiWindowForm ui_;
     std::array<bool, 9> crescente_{};
-    QPushButton* vai_ = nullptr;
-    QPushButton* ricerca_ = nullptr;
-    QPushButton* chiudi_ = nullptr;
-    QPushButton* annulla_ = nullptr;
-    QLabel* attesa_ = nullptr;
-    QLabel* segno_ = nullptr;
-    QLabel* avviso_ = nullptr;
     JobRunner* runner_ = nullptr;
     ProgressPanel* progresso_ = nullptr;
     std::shared_ptr<Calcolo> calcolo_;

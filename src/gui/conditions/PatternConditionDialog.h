@@ -7,6 +7,7 @@
 
 #include "core/condition_windows/pattern_windows.h"
 #include "gui/conditions/ConditionDialog.h"
+#include "gui/conditions/PatternConditionDialogForm.h"
 
 class QComboBox;
 class QLabel;
@@ -18,11 +19,11 @@ class PatternConditionDialog : public ConditionDialog {
 public:
     PatternConditionDialog(MainFrame& w, TipoSchema tipo, QWidget* parent = nullptr);
 
-    GridWidget* grigliaSchemi() const { return schemi_; }
-    GridWidget* grigliaValori() const { return valori_; }
-    GridWidget* grigliaCancella() const { return cancella_; }
-    QComboBox* livello(int riga, int v) const { return combo_[riga * 7 + v]; }
-    QLabel* labSeg() const { return labSeg_; }
+    GridWidget* grigliaSchemi() const { return ui_.msfColFil; }
+    GridWidget* grigliaValori() const { return ui_.msfColFilRis; }
+    GridWidget* grigliaCancella() const { return ui_.msflCancella; }
+    QComboBox* livello(int riga, int v) const { return ui_.combRec[riga * 7 + v]; }
+    QLabel* labSeg() const { return ui_.labSeg; }
     int rigaCorrente() const override { return riga_; }
     // The working copy being edited.
     const TabelleCondizioni& lavoro() { return tabelle(); }
@@ -51,11 +52,7 @@ private:
     void dopoModifica(int riga);
 
     TipoSchema tipo_;
-    GridWidget* schemi_ = nullptr;
-    GridWidget* valori_ = nullptr;
-    GridWidget* cancella_ = nullptr;
-    QVector<QComboBox*> combo_;
-    QLabel* labSeg_ = nullptr;
+    PatternConditionDialogForm ui_;
     int riga_ = 0;
     int modo_ = 0;  // `ModoSegno`
     bool blocca_ = false;

@@ -10,6 +10,8 @@
 
 #include "core/condition_windows/picchetto.h"
 #include "gui/conditions/ConditionDialog.h"
+#include "gui/conditions/PicchettoSommaDialogForm.h"
+#include "gui/conditions/PicchettoWindowForm.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -30,12 +32,13 @@ class PicchettoWindow : public QDialog {
 public:
     explicit PicchettoWindow(MainFrame& w, QWidget* parent = nullptr);
 
-    QTabBar* schede() const { return tabs_; }
-    GridWidget* griglia() const { return grid_; }
+    QTabBar* schede() const { return ui_.tabStrip1; }
+    GridWidget* griglia() const { return ui_.picchetto90; }
     CellEditor* editore() const { return editor_; }
-    QRadioButton* opzione(int k) const { return opt_[static_cast<std::size_t>(k)]; }
-    // 0 "Annulla", 1 "OK", 2 "Inserisci", 3 " Azzera picchetto  ", 6 search settings.
-    QPushButton* bottone(int i) const { return bottoni_[static_cast<std::size_t>(i)]; }
+    QRadioButton* opzione(int k) const { return ui_.optGenerazione[static_cast<std::size_t>(k)]; }
+    // `Cancella`(i).
+    enum Cancella { Annulla = 0, OK = 1, Inserisci = 2, Azzera = 3, RicercaArchivio = 6 };
+    QPushButton* bottone(int i) const;
     int picchettoCorrente() const { return corrente_; }
     void premiOK();
     void premiAnnulla();
@@ -52,11 +55,8 @@ private:
     MainFrame& w_;
     Sessione& s_;
     TabellaPicchetti copia_{};
-    QTabBar* tabs_ = nullptr;
-    GridWidget* grid_ = nullptr;
+    PicchettoWindowForm ui_;
     CellEditor* editor_ = nullptr;
-    std::array<QRadioButton*, 5> opt_{};
-    std::array<QPushButton*, 7> bottoni_{};
     int corrente_ = 1;
     int opzione_ = 0;
     bool salva_ = false;
@@ -67,17 +67,18 @@ class PicchettoSommaDialog : public ConditionDialog {
 public:
     explicit PicchettoSommaDialog(MainFrame& w);
 
-    GridWidget* lista() const { return grande_; }
-    GridWidget* quadrante() const { return quadrante_; }
-    LimitsGrid* intervalli() const { return punti_; }
-    GridWidget* valoriPicchetto() const { return picchetto90_; }
-    QLabel* sommaAmmessa() const { return frame1_; }
-    QLabel* avvisoCalcolo() const { return avviso_; }
-    QCheckBox* attivazione() const { return check_; }
-    QRadioButton* sceltaSomma() const { return somma_; }
-    QRadioButton* sceltaPicchetto(int p) const { return opt2_[static_cast<std::size_t>(p)]; }
-    // `Cancella`: 0 delete, 2 "Modifica Picchetti", 6 import, 7 save.
-    QPushButton* comando(int i) const { return cancella_[static_cast<std::size_t>(i)]; }
+    GridWidget* lista() const { return ui_.msfGrande; }
+    GridWidget* quadrante() const { return ui_.msfQuadrante; }
+    LimitsGrid* intervalli() const { return ui_.punti; }
+    GridWidget* valoriPicchetto() const { return ui_.picchetto90; }
+    QLabel* sommaAmmessa() const { return ui_.frame1; }
+    QLabel* avvisoCalcolo() const { return ui_.avvisoCalcolo; }
+    QCheckBox* attivazione() const { return ui_.checkCol; }
+    QRadioButton* sceltaSomma() const { return ui_.optSomma; }
+    QRadioButton* sceltaPicchetto(int p) const { return ui_.option2[static_cast<std::size_t>(p)]; }
+    // `Cancella`(i).
+    enum Comando { Elimina = 0, ModificaPicchetti = 2, Importa = 6, Salva = 7 };
+    QPushButton* comando(int i) const;
     int rigaCorrente() const override { return 0; }
     int rigaLista() const { return riga_; }
 
@@ -105,19 +106,7 @@ private:
     void mostraSomma();
     void ricalcola();
 
-    GridWidget* grande_ = nullptr;
-    GridWidget* quadrante_ = nullptr;
-    LimitsGrid* punti_ = nullptr;
-    GridWidget* picchetto90_ = nullptr;
-    QLabel* frame1_ = nullptr;
-    QLabel* texstat_ = nullptr;
-    QLabel* avviso_ = nullptr;
-    QCheckBox* check_ = nullptr;
-    QRadioButton* somma_ = nullptr;
-    QRadioButton* picc_ = nullptr;
-    QGroupBox* frame2_ = nullptr;
-    std::array<QRadioButton*, 11> opt2_{};
-    std::array<QPushButton*, 8> cancella_{};
+    PicchettoSommaDialogForm ui_;
     int riga_ = 1;          // `RigaCorrente`
     int scelta_ = 1;        // `PicchettoScelto`: 0 "Somma"
     std::string origine_;   // the last imported name, proposed by the save

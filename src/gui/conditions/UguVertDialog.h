@@ -4,6 +4,7 @@
 // the statistics range ("Da:", "A:") and comparison count of its figures,
 // with the draws the last valued draw is compared against.
 #include "gui/conditions/DigitConditionDialog.h"
+#include "gui/conditions/UguVertDialogForm.h"
 
 class QLabel;
 class QScrollBar;
@@ -16,12 +17,12 @@ class UguVertDialog : public DigitConditionDialog {
 public:
     explicit UguVertDialog(MainFrame& w, QWidget* parent = nullptr);
 
-    QScrollBar* ultimeEstrazioni() const { return n_; }  // N, 1..10
-    QSpinBox* da() const { return da_; }
-    QSpinBox* a() const { return a_; }
-    QScrollBar* confronto() const { return c_; }  // C, 2..11
-    GridWidget* colonneConfronto() const { return vincenti_; }
-    QLabel* errore() const { return errore_; }
+    QScrollBar* ultimeEstrazioni() const { return ui_.hScroll1; }  // N, 1..10
+    QSpinBox* da() const { return ui_.da; }
+    QSpinBox* a() const { return ui_.a; }
+    QScrollBar* confronto() const { return ui_.scrol1_2; }  // C, 2..11
+    GridWidget* colonneConfronto() const { return ui_.msflCVincenti; }
+    QLabel* errore() const { return ui_.erroreNumeri; }
     // "Vai": the comparison draws and the figures of the current row.
     void vai();
 
@@ -35,14 +36,7 @@ private:
     // Reloads the set of recently drawn numbers; a failure keeps the old set.
     bool caricaNumeri();
 
-    QScrollBar* n_ = nullptr;
-    QLabel* labN_ = nullptr;
-    QSpinBox* da_ = nullptr;
-    QSpinBox* a_ = nullptr;
-    QScrollBar* c_ = nullptr;
-    QGroupBox* frame6_ = nullptr;
-    GridWidget* vincenti_ = nullptr;
-    QLabel* errore_ = nullptr;
+    UguVertDialogForm ui_;
 };
 
 }  // namespace klb::gui

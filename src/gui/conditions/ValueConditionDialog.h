@@ -9,6 +9,7 @@
 #include <QVector>
 
 #include "gui/conditions/ConditionDialog.h"
+#include "gui/conditions/ValueConditionDialogForm.h"
 
 class QCheckBox;
 class QComboBox;
@@ -22,16 +23,15 @@ public:
     ValueConditionDialog(MainFrame& w, DescrizioneCondizione d, GrigliaValori g,
                          ParametriStatistiche st, QWidget* parent = nullptr);
 
-    GridWidget* grigliaValori() const { return valori_; }
-    GridWidget* listaSottoCondizioni() const { return lista_; }
-    QCheckBox* attivazione(int riga) const { return check_[riga]; }
-    QComboBox* livelli() const { return combo_; }
+    GridWidget* grigliaValori() const { return ui_.msFlexGrid2; }
+    GridWidget* listaSottoCondizioni() const { return ui_.msFlexGrid1; }
+    QCheckBox* attivazione(int riga) const { return ui_.checkCol[riga]; }
+    QComboBox* livelli() const { return ui_.combos; }
     // The cell of a value outside the grid (the even baricentre's "90").
-    QLabel* cellaExtra() const { return extra_; }
+    QLabel* cellaExtra() const { return ui_.label1; }
     void premiExtra(Qt::MouseButton b);
-    // `ComConRec`(i): 0 "Presenze"/"Recupero", 1 "P", 2 "D", 3 "Cancella",
-    // 4 "R", 5 "T", 6 "SB", 7 "TC".
-    QPushButton* comConRec(int i) const { return comConRec_[static_cast<std::size_t>(i)]; }
+    // `ComConRec`(i), by `ComandoValori`.
+    QPushButton* comConRec(int i) const { return ui_.comConRec[static_cast<std::size_t>(i)]; }
     int modoMarcatura() const { return modo_; }
     const IntervalloBianco& bianco() const { return bianco_; }
     int rigaCorrente() const override { return riga_; }
@@ -68,12 +68,7 @@ private:
     void mostraLivello();
 
     GrigliaValori g_;
-    GridWidget* lista_ = nullptr;
-    GridWidget* valori_ = nullptr;
-    QVector<QCheckBox*> check_;
-    QComboBox* combo_ = nullptr;
-    QLabel* extra_ = nullptr;
-    std::array<QPushButton*, 8> comConRec_{};
+    ValueConditionDialogForm ui_;
     int riga_ = 0;
     int modo_ = kModoPresenze;
     IntervalloBianco bianco_;

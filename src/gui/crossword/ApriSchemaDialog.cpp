@@ -94,7 +94,7 @@ void ApriSchemaDialog::apri() {
         const std::string e = errore(nome);
         if (!e.empty()) {
             // The chooser stays open: the file can still be deleted.
-            Avviso(this, 113, "Schema Cruciverba:", {}, QString::fromStdString(e),
+            Avviso(this, StileAvviso::Ok, "Schema Cruciverba:", {}, QString::fromStdString(e),
                    "Lo schema non puo essere aperto.");
             return;
         }
@@ -106,12 +106,12 @@ void ApriSchemaDialog::apri() {
 void ApriSchemaDialog::elimina() {
     const QString nome = nomeSelezionato();
     if (nome.isEmpty()) return;
-    if (Avviso(this, 103, "Eliminare il sistema  = " + nome, {}, "Eliminare questo sistema = " + nome) % 10 != 1)
+    if (Avviso(this, StileAvviso::SiNoPericolo, "Eliminare il sistema  = " + nome, {}, "Eliminare questo sistema = " + nome) != Bottone::Si)
         return;
     Sounds::suonoCestino(s_.dati);
     const std::string e = eliminaSchema(s_.dati, nome.toStdString());
     if (!e.empty()) {
-        Avviso(this, 113, "Eliminazione non riuscita:", {}, QString::fromStdString(e));
+        Avviso(this, StileAvviso::Ok, "Eliminazione non riuscita:", {}, QString::fromStdString(e));
         return;
     }
     rimuoviRigaSelezionata();

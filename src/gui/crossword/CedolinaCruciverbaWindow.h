@@ -10,15 +10,7 @@
 
 #include "core/print/slip_pictures.h"
 #include "core/print/summary.h"
-
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QPushButton;
-class QRadioButton;
-class QToolButton;
+#include "gui/crossword/CedolinaCruciverbaWindowForm.h"
 
 namespace klb {
 struct Sessione;
@@ -26,14 +18,12 @@ struct Sessione;
 
 namespace klb::gui {
 
-class GridWidget;
-
 class CedolinaCruciverbaWindow : public QDialog {
     Q_OBJECT
 public:
     explicit CedolinaCruciverbaWindow(Sessione& s, QWidget* parent = nullptr);
 
-    // `ComChiudi`: 0 "OK", 1 "Annulla", 2 "Chiudi", 3 "Cambia Colori".
+    // `ComChiudi`, by CedolinaCruciverbaWindowForm::Comando.
     void comChiudi(int indice);
     // `ComStampa`: the slip's preview; `filePdf` prints there at once (tests).
     void stampa(const QString& filePdf = {});
@@ -43,15 +33,15 @@ public:
     // A category of `List3` chosen (`CambiaCartella`).
     void cambiaCartella(int riga);
 
-    QWidget* cedolina() const { return picture1_; }
+    QWidget* cedolina() const { return ui_.picture1; }
     QLabel* etichetta(int i) const;  // `Label1` index i
-    GridWidget* griglia() const { return msCruc_; }
-    GridWidget* numeri() const { return msCasuale_; }
-    QGroupBox* cornice() const { return frame1_; }
-    QGroupBox* colori() const { return frame7_; }
-    QComboBox* foto() const { return combFoto_; }
-    QListWidget* categorie() const { return list3_; }
-    QLineEdit* scritta() const { return texScritta_; }
+    GridWidget* griglia() const { return ui_.msCruc; }
+    GridWidget* numeri() const { return ui_.msCasuale; }
+    QGroupBox* cornice() const { return ui_.frame1; }
+    QGroupBox* colori() const { return ui_.frame7; }
+    QComboBox* foto() const { return ui_.combFoto; }
+    QListWidget* categorie() const { return ui_.list3; }
+    QLineEdit* scritta() const { return ui_.texScritta; }
     const ColoriCedolina& coloreCorrente() const { return colori_; }
 
 protected:
@@ -80,22 +70,7 @@ private:
     int fotoCorrente_ = 0;
     bool cambiando_ = false;
 
-    QWidget* picture1_ = nullptr;
-    std::array<QLabel*, 33> label1_{};
-    GridWidget* msCruc_ = nullptr;
-    GridWidget* msCasuale_ = nullptr;
-    QGroupBox* frame1_ = nullptr;
-    QGroupBox* framImmagine_ = nullptr;
-    QLabel* immagine_ = nullptr;
-    QLineEdit* texScritta_ = nullptr;
-    QComboBox* combFoto_ = nullptr;
-    QListWidget* list3_ = nullptr;
-    std::array<QPushButton*, 4> comChiudi_{};
-    QToolButton* comStampa_ = nullptr;
-    QGroupBox* frame7_ = nullptr;
-    std::array<QRadioButton*, 11> optColora_{};
-    GridWidget* palette_ = nullptr;
-    QWidget* linea_ = nullptr;  // `Line1`, the fraction line
+    CedolinaCruciverbaWindowForm ui_;
 };
 
 }  // namespace klb::gui

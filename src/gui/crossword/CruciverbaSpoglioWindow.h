@@ -10,10 +10,8 @@
 #include <memory>
 
 #include "core/crossword/check.h"
-
-class QLabel;
-class QScrollBar;
-class QToolButton;
+#include "gui/analysis/AnalysisSupport.h"
+#include "gui/crossword/CruciverbaSpoglioWindowForm.h"
 
 namespace klb {
 struct Sessione;
@@ -21,7 +19,6 @@ struct Sessione;
 
 namespace klb::gui {
 
-class GridWidget;
 class JobRunner;
 
 class CruciverbaSpoglioWindow : public QDialog {
@@ -43,14 +40,14 @@ public:
     bool inCorso() const;
     void attendi();  // tests: waits for the run and handles its end
 
-    GridWidget* tabellone() const { return board_; }
-    GridWidget* cruciverba() const { return cruc_; }
-    GridWidget* totali() const { return punti_; }
-    GridWidget* linee() const { return punT_; }
-    QScrollBar* puntiSpoglio() const { return hScroll2_; }
-    QScrollBar* rallenta() const { return hScroll1_; }
-    QLabel* descrizione(int i) const { return label2_[static_cast<std::size_t>(i)]; }
-    QLabel* indicatore(int k) const { return image1_[static_cast<std::size_t>(k)]; }
+    GridWidget* tabellone() const { return ui_.board; }
+    GridWidget* cruciverba() const { return ui_.cruc; }
+    GridWidget* totali() const { return ui_.punti; }
+    GridWidget* linee() const { return ui_.punT; }
+    QScrollBar* puntiSpoglio() const { return ui_.hScroll2; }
+    QScrollBar* rallenta() const { return ui_.hScroll1; }
+    QLabel* descrizione(int i) const { return ui_.label2[static_cast<std::size_t>(i)]; }
+    QLabel* indicatore(int k) const { return ui_.image1[static_cast<std::size_t>(k)]; }
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -74,23 +71,13 @@ private:
     std::array<std::int32_t, 91> numeri_{};  // the crossword's numbers (the random draw's forecast)
     SistemaCruciverba indice_;
     JobRunner* job_ = nullptr;
-    // `StatoSpoglio`: "" idle, "Avvio" running, "Stop", "Esci".
-    QString stato_;
+    using Stato = StatoSpoglio;
+    Stato stato_ = Stato::Inattivo;
     int pulsante_ = 0;  // `PulsanteMouse`
     std::shared_ptr<std::atomic<double>> rallentamento_;
     std::shared_ptr<EsitoSpoglioCruciverba> esito_;
 
-    GridWidget* board_ = nullptr;
-    GridWidget* cruc_ = nullptr;
-    GridWidget* punti_ = nullptr;
-    GridWidget* punT_ = nullptr;
-    std::array<QToolButton*, 9> bottoni_{};
-    QScrollBar* hScroll1_ = nullptr;
-    QScrollBar* hScroll2_ = nullptr;
-    QLabel* label3_ = nullptr;
-    QLabel* labe_ = nullptr;
-    std::array<QLabel*, 3> label2_{};
-    std::array<QLabel*, 8> image1_{};
+    CruciverbaSpoglioWindowForm ui_;
 };
 
 }  // namespace klb::gui

@@ -16,19 +16,10 @@
 
 #include "core/crossword/guarantees.h"
 #include "core/crossword/line_systems.h"
+#include "core/session/crossword_loan.h"
+#include "gui/crossword/CruciverbaWindowForm.h"
 
 class QAction;
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QPushButton;
-class QRadioButton;
-class QScrollBar;
-class QSlider;
-class QToolBar;
 
 namespace klb {
 struct Sessione;
@@ -37,7 +28,6 @@ struct Sessione;
 namespace klb::gui {
 
 class MainFrame;
-class GridWidget;
 
 class CruciverbaWindow : public QDialog {
     Q_OBJECT
@@ -55,33 +45,32 @@ public:
     void consegna();
     void annerisci(int r, int c);
     void svuota(int r, int c);
-    // A size button: 0 "<" columns, 1 ">" columns, 2 "<" rows, 3 ">" rows.
+    // A size button, by CruciverbaWindowForm::Sposta.
     void sposta(int indice);
     void diagonale(int indice, bool on);
     void modo(int m);
     void tipo(int combo, int kind);
     void tipoClasse(int riga, int kind);
-    // `commComputer_Click`: 0 "<-- Inserisci", 1 "Pronostico casuale",
-    // 3 "OK", 5 "RC", 6 "Tutti", 7 "Azzera", 8 "Annulla", 9 "SN", 10 "CC", 12 "OK".
+    // `commComputer_Click`, by CruciverbaWindowForm::Computer.
     void computer(int indice);
 
-    GridWidget* griglia() const { return grid_; }
-    GridWidget* tavolozza() const { return palette_; }
-    GridWidget* classi() const { return classi_; }
-    GridWidget* quantita() const { return quantita_; }
-    GridWidget* casuale() const { return casuale_; }
-    QLabel* colonne() const { return label1_[0]; }
-    QLabel* euro() const { return label1_[1]; }
-    QLabel* sistemi(int k) const { return labSistemi_[static_cast<std::size_t>(k)]; }
-    QLabel* colonneDirezione(int k) const { return labSistCol_[static_cast<std::size_t>(k)]; }
-    QComboBox* combo(int k) const { return comb_[static_cast<std::size_t>(k)]; }
-    QCheckBox* casellaDiagonale(int k) const { return check_[static_cast<std::size_t>(k)]; }
-    QCheckBox* eliminaUguali() const { return elimina_; }
-    QLineEdit* texNum() const { return texNum_; }
-    QSlider* cursore(int k) const { return slider_[static_cast<std::size_t>(k)]; }
-    QLabel* etichettaCursore(int k) const { return labelPro_[static_cast<std::size_t>(k)]; }
+    GridWidget* griglia() const { return ui_.grid; }
+    GridWidget* tavolozza() const { return ui_.palette; }
+    GridWidget* classi() const { return ui_.classi; }
+    GridWidget* quantita() const { return ui_.quantita; }
+    GridWidget* casuale() const { return ui_.casuale; }
+    QLabel* colonne() const { return ui_.colonne; }
+    QLabel* euro() const { return ui_.euro; }
+    QLabel* sistemi(int k) const { return ui_.labSistemi[static_cast<std::size_t>(k)]; }
+    QLabel* colonneDirezione(int k) const { return ui_.labSistCol[static_cast<std::size_t>(k)]; }
+    QComboBox* combo(int k) const { return ui_.comb[static_cast<std::size_t>(k)]; }
+    QCheckBox* casellaDiagonale(int k) const { return ui_.check[static_cast<std::size_t>(k)]; }
+    QCheckBox* eliminaUguali() const { return ui_.elimina; }
+    QLineEdit* texNum() const { return ui_.texNum; }
+    QSlider* cursore(int k) const { return ui_.slider[static_cast<std::size_t>(k)]; }
+    QLabel* etichettaCursore(int k) const { return ui_.labelPro[static_cast<std::size_t>(k)]; }
     QPushButton* bottoneComputer(int k) const;
-    QGroupBox* selezione() const { return frame1_; }
+    QGroupBox* selezione() const { return ui_.frame1; }
     std::int64_t totaleColonne() const { return totale_; }
 
     // Refreshes every count, label, colour and the toolbar from the scheme.
@@ -109,38 +98,12 @@ private:
     void domandaCasuale();
     Sessione& s_;
     MainFrame& w_;
-    std::array<std::int32_t, 91> pronosticoSalvato_{};
-    std::int32_t quoteSalvate_ = 1;
+    SistemaPrimaDelCruciverba prima_;
     bool aggiornando_ = false;
     std::int64_t totale_ = 0;
     ConteggioLinee conteggio_;
 
-    QToolBar* toolbar_ = nullptr;
-    GridWidget* grid_ = nullptr;
-    QLineEdit* texNum_ = nullptr;
-    GridWidget* palette_ = nullptr;
-    GridWidget* classi_ = nullptr;
-    GridWidget* quantita_ = nullptr;
-    GridWidget* casuale_ = nullptr;
-    QListWidget* list3_ = nullptr;
-    std::array<QLabel*, 2> label1_{};
-    std::array<QLabel*, 3> label_{};  // columns, rows, numbers in play
-    std::array<QLabel*, 6> labSistemi_{};
-    std::array<QLabel*, 6> labSistCol_{};
-    std::array<QComboBox*, 6> comb_{};
-    std::array<QRadioButton*, 4> option_{};
-    std::array<QCheckBox*, 2> check_{};
-    QGroupBox* frame4_ = nullptr;
-    QGroupBox* fram4Imp_ = nullptr;
-    QGroupBox* frame1_ = nullptr;
-    QGroupBox* frame5_ = nullptr;
-    QCheckBox* elimina_ = nullptr;
-    QScrollBar* hScrQuota_ = nullptr;
-    QLabel* labQuota_ = nullptr;
-    std::array<QSlider*, 3> slider_{};
-    std::array<QLabel*, 3> labelPro_{};
-    std::array<QPushButton*, 13> computer_{};
-    QPushButton* rossoNero_ = nullptr;
+    CruciverbaWindowForm ui_;
     bool bloccato_ = false;
     bool domandaFatta_ = false;
     std::array<std::array<std::uint8_t, 10>, 9> frequenze_{};

@@ -17,88 +17,36 @@
 #include "gui/common/AvvisoDialog.h"
 #include "gui/common/JobRunner.h"
 #include "gui/common/MainFrame.h"
+#include "gui/common/TextConversion.h"
 #include "gui/common/WindowPlacement.h"
-#include "gui/system/ForecastWindow.h"
 
 namespace klb::gui {
 
 namespace {
-QString q(const std::string& s) { return QString::fromStdString(s); }
 constexpr int kPosizione = 105;  // ParametriQuadri pair of the window
 }  // namespace
 
 SviluppoCruciverbaDialog::SviluppoCruciverbaDialog(MainFrame& w, Modo modo, QWidget* parent)
     : QDialog(parent ? parent : &w), w_(w), modo_(modo) {
-    setObjectName("Cruciverba3");
-    setWindowTitle("Sviluppo Cruciverba:");
     Sessione& s = w.sessione();
     runner_ = new JobRunner(s, this);
-    auto* lay = new QVBoxLayout(this);
-    frame1_ = new QGroupBox(this);
-    auto* f1 = new QVBoxLayout(frame1_);
-    auto* domanda = new QLabel(
-        "Vuoi adattare il cruciverba al pronostico assieme allo sviluppo per fare il Ricalcolo o modificarlo o fare "
-        "statistiche   ecc..ecc..",
-        frame1_);
-    domanda->setWordWrap(true);
-    f1->addWidget(domanda);
-    auto* risposte = new QHBoxLayout;
-    si_ = new QPushButton("SI", frame1_);
-    si_->setObjectName("CommSI");
-    no_ = new QPushButton("NO", frame1_);
-    no_->setObjectName("CommNO");
-    risposte->addWidget(si_);
-    risposte->addWidget(no_);
-    f1->addLayout(risposte);
-    lay->addWidget(frame1_);
+    ui_.setupUi(this);
+    ui_.totale->setText(QString::number(contaSistemi(s.cruciverba).totale[0]));
+    ui_.frame3->setVisible(s.cruciverba.EliminaColonneUguali == 1);
 
-    frame2_ = new QGroupBox("Sviluppo:", this);
-    auto* f2 = new QGridLayout(frame2_);
-    f2->addWidget(new QLabel("Sviluppo del Cruciverba:", frame2_), 0, 0, 1, 2);
-    f2->addWidget(new QLabel("Sistemi:", frame2_), 1, 0);
-    sistemi_ = new QLabel("0", frame2_);
-    sistemi_->setObjectName("sistemi");
-    f2->addWidget(sistemi_, 1, 1);
-    auto* totale = new QLabel(QString::number(contaSistemi(s.cruciverba).totale[0]), frame2_);
-    f2->addWidget(new QLabel("di", frame2_), 1, 2);
-    f2->addWidget(totale, 1, 3);
-    f2->addWidget(new QLabel("Colonne:", frame2_), 2, 0);
-    colonne_ = new QLabel("0", frame2_);
-    colonne_->setObjectName("colonne");
-    f2->addWidget(colonne_, 2, 1);
-    auto* frame3 = new QGroupBox("Colonne Uguali:", frame2_);
-    auto* f3 = new QHBoxLayout(frame3);
-    f3->addWidget(new QLabel("Eliminate:", frame3));
-    uguali_ = new QLabel("0", frame3);
-    f3->addWidget(uguali_);
-    frame3->setVisible(s.cruciverba.EliminaColonneUguali == 1);
-    f2->addWidget(frame3, 3, 0, 1, 4);
-    barra_ = new QProgressBar(frame2_);
-    barra_->setRange(0, 1000);
-    f2->addWidget(barra_, 4, 0, 1, 4);
-    annulla_ = new QPushButton("Annulla Sviluppo:", frame2_);
-    annulla_->setObjectName("CommAnnulla");
-    chiudi_ = new QPushButton("Chiudi", frame2_);
-    chiudi_->setObjectName("CommChiudi");
-    chiudi_->hide();
-    f2->addWidget(annulla_, 5, 0, 1, 2);
-    f2->addWidget(chiudi_, 5, 2, 1, 2);
-    frame2_->hide();
-    lay->addWidget(frame2_);
-
-    connect(si_, &QPushButton::clicked, this, &SviluppoCruciverbaDialog::si);
-    connect(no_, &QPushButton::clicked, this, &SviluppoCruciverbaDialog::no);
-    connect(annulla_, &QPushButton::clicked, this, &SviluppoCruciverbaDialog::annulla);
-    connect(chiudi_, &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });
+    connect(ui_.si, &QPushButton::clicked, this, &SviluppoCruciverbaDialog::si);
+    connect(ui_.no, &QPushButton::clicked, this, &SviluppoCruciverbaDialog::no);
+    connect(ui_.annulla, &QPushButton::clicked, this, &SviluppoCruciverbaDialog::annulla);
+    connect(ui_.chiudi, &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });
     connect(runner_, &JobRunner::progresso, this, [this](double f, qint64 fatti, qint64 accettati, const QString&) {
-        barra_->setValue(static_cast<int>(f * 1000));
-        sistemi_->setText(QString::number(fatti));
-        colonne_->setText(QString::number(accettati));
+        ui_.barra->setValue(static_cast<int>(f * 1000));
+        ui_.sistemi->setText(QString::number(fatti));
+        ui_.colonne->setText(QString::number(accettati));
     });
     connect(runner_, &JobRunner::finito, this, &SviluppoCruciverbaDialog::concludi);
 
     completo_ = grigliaCompleta(s.cruciverba);
-    if (modo_ != Modo::Domanda) frame1_->hide();
+    if (modo_ != Modo::Domanda) ui_.frame1->hide();
     ripristinaPosizione(this, s.impostazioni, kPosizione);
 }
 
@@ -116,7 +64,7 @@ void SviluppoCruciverbaDialog::showEvent(QShowEvent* e) {
 
 void SviluppoCruciverbaDialog::si() {
     if (avviato_) return;
-    frame1_->hide();
+    ui_.frame1->hide();
     avvia();
 }
 
@@ -136,14 +84,14 @@ void SviluppoCruciverbaDialog::avvia() {
     if (avviato_) return;
     avviato_ = true;
     Sessione& s = w_.sessione();
-    frame2_->show();
+    ui_.frame2->show();
     RichiestaCruciverba req;
     req.schema = s.cruciverba;
     req.MaxColonne = s.MaxColonne;
     req.totalePrevisto = totaliColonne(s.cruciverba, contaSistemi(s.cruciverba)).totale;
     req.cerca = catalogoDi(s.dati);
     if (req.totalePrevisto > req.MaxColonne) {
-        Avviso(this, 113, "Memoria Insufficiente:", {}, "Troppe Colonne " + QString::number(req.totalePrevisto),
+        Avviso(this, StileAvviso::Ok, "Memoria Insufficiente:", {}, "Troppe Colonne " + QString::number(req.totalePrevisto),
                "Con questa memoria si possono", "memorizzare Max = " + QString::number(req.MaxColonne) + "   Colonne");
         QTimer::singleShot(0, this, [this] { done(QDialog::Rejected); });
         return;
@@ -161,26 +109,20 @@ void SviluppoCruciverbaDialog::avvia() {
 void SviluppoCruciverbaDialog::concludi(bool) {
     Sessione& s = w_.sessione();
     RisultatoCruciverba& r = *risultato_;
-    annulla_->setEnabled(false);
-    colonne_->setText(QString::number(r.NumColonne));
-    uguali_->setText(QString::number(r.ContaUguali));
+    ui_.annulla->setEnabled(false);
+    ui_.colonne->setText(QString::number(r.NumColonne));
+    ui_.uguali->setText(QString::number(r.ContaUguali));
     if (r.completo()) {
         const std::string e = scriviIndiceCruciverba(s.dati, r.s2k);
-        if (!e.empty()) Avviso(this, 113, "Indice del cruciverba:", {}, "Il file nomecruc.s2k non e stato scritto:", q(e));
+        if (!e.empty()) Avviso(this, StileAvviso::Ok, "Indice del cruciverba:", {}, "Il file nomecruc.s2k non e stato scritto:", q(e));
         if (modo_ == Modo::Domanda) adotta(r);
-        ColonneCruciverba& cc = s.colonneCruciverba;
-        cc.store = std::move(r.store);
-        cc.NumColonne = r.NumColonne;
-        cc.ContaUguali = r.ContaUguali;
-        cc.valide = true;
-        s.cruciverba.CruciverbaDaSviluppare = 0;
-        s.cruciverba.ColonneUgualiEliminate = r.ContaUguali;
+        conservaSviluppo(r, s.colonneCruciverba, s.cruciverba);
         sviluppato_ = true;
     } else if (r.esito != EsitoCruciverba::Interrotto) {
-        Avviso(this, 113, q(r.titolo), q(r.righe[0]), q(r.righe[1]), q(r.righe[2]), q(r.righe[3]));
+        Avviso(this, StileAvviso::Ok, q(r.titolo), q(r.righe[0]), q(r.righe[1]), q(r.righe[2]), q(r.righe[3]));
     }
     if (modo_ == Modo::Richiesta && sviluppato_) {
-        chiudi_->show();
+        ui_.chiudi->show();
         return;
     }
     done(sviluppato_ ? QDialog::Accepted : QDialog::Rejected);
@@ -190,20 +132,19 @@ void SviluppoCruciverbaDialog::adotta(const RisultatoCruciverba& r) {
     Sessione& s = w_.sessione();
     const std::string nome = s.cruciverba.NomeSchemaCruciverba;
     if (s.impostazioni.SalvaColonneConSistema != 0 && sistemaEsiste(s.dati, nome)) {
-        const int a = Avviso(this, 100, "Nome sistema = " + q(nome), {}, "File gia esistente     =  " + q(nome),
+        const RispostaAvviso a = Avviso(this, StileAvviso::SiNo, "Nome sistema = " + q(nome), {}, "File gia esistente     =  " + q(nome),
                              "Sostituire il file?");
-        if (a != 1) return;
+        if (a != Bottone::Si) return;
     }
     const EsitoAdozione e = adottaCruciverba(sistemaConFile(s), s.cruciverba, r);
     if (!e.titolo.empty())
-        Avviso(this, 113, q(e.titolo), q(e.righe[0]), q(e.righe[1]), q(e.righe[2]), q(e.righe[3]));
+        Avviso(this, StileAvviso::Ok, q(e.titolo), q(e.righe[0]), q(e.righe[1]), q(e.righe[2]), q(e.righe[3]));
     adottato_ = e.adottato;
     if (!e.adottato) return;
     w_.aggiornaCapitolo();
-    if (ForecastWindow* f = ForecastWindow::di(w_)) {
-        f->impostaRielaborazione(s.sistema.StatoCaricamentoSistema != 0);
-        f->aggiornaPronostico();
-    }
+    // The adoption leaves the re-elaboration flag at 0 or 1, which the
+    // forecast window shows with the rest.
+    w_.notificaSistema();
 }
 
 void SviluppoCruciverbaDialog::closeEvent(QCloseEvent* e) {

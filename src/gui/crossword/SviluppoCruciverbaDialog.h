@@ -8,11 +8,8 @@
 #include <memory>
 
 #include "core/crossword/develop.h"
+#include "gui/crossword/SviluppoCruciverbaDialogForm.h"
 
-class QLabel;
-class QProgressBar;
-class QPushButton;
-class QGroupBox;
 
 namespace klb::gui {
 
@@ -41,11 +38,11 @@ public:
     // The run ended complete (its columns are the crossword's).
     bool sviluppato() const { return sviluppato_; }
     bool adottato() const { return adottato_; }
-    QPushButton* bottoneSi() const { return si_; }
-    QPushButton* bottoneNo() const { return no_; }
-    QPushButton* bottoneAnnulla() const { return annulla_; }
-    QPushButton* bottoneChiudi() const { return chiudi_; }
-    QLabel* colonne() const { return colonne_; }
+    QPushButton* bottoneSi() const { return ui_.si; }
+    QPushButton* bottoneNo() const { return ui_.no; }
+    QPushButton* bottoneAnnulla() const { return ui_.annulla; }
+    QPushButton* bottoneChiudi() const { return ui_.chiudi; }
+    QLabel* colonne() const { return ui_.colonne; }
 
     // Runs the dialog as `modo` asks and tells whether the crossword then
     // holds the columns of its scheme as it is.
@@ -69,16 +66,7 @@ private:
     bool avviato_ = false;
     bool sviluppato_ = false;
     bool adottato_ = false;
-    QGroupBox* frame1_ = nullptr;
-    QGroupBox* frame2_ = nullptr;
-    QPushButton* si_ = nullptr;
-    QPushButton* no_ = nullptr;
-    QPushButton* annulla_ = nullptr;
-    QPushButton* chiudi_ = nullptr;
-    QLabel* sistemi_ = nullptr;
-    QLabel* colonne_ = nullptr;
-    QLabel* uguali_ = nullptr;
-    QProgressBar* barra_ = nullptr;
+    SviluppoCruciverbaDialogForm ui_;
 };
 
 }  // namespace klb::gui

@@ -6,16 +6,16 @@
 
 namespace klb::gui {
 
-int AvvisoRecuperoSenzaLivello(QWidget* parent) {
-    return Avviso(parent, 102,
+bool AvvisoRecuperoSenzaLivello(QWidget* parent) {
+    return Avviso(parent, StileAvviso::SiNo,
                   "Recupero Senza Livello:", "Si e inserito un recupero (Casella Rossa), ma si e",
                   "dimenticato di inserire un livello, se non si inserisce un",
                   "livello la condizione verra processata come se fosse stata",
-                  "inserita normalmente (di Colore blu). Inserire il Livello?");
+                  "inserita normalmente (di Colore blu). Inserire il Livello?") == Bottone::Si;
 }
 
 void AvvisoSistemaNonSviluppato(QWidget* parent) {
-    Avviso(parent, 113, QString::fromUtf8("Il sistema può essere non Sviluppato:"),
+    Avviso(parent, StileAvviso::Ok, QString::fromUtf8("Il sistema può essere non Sviluppato:"),
            "Per poter avere queste statistiche, Bisogna selezionare",
            "la caselle (Visualizza finestra condizioni sul sistema.)",
            "o Spuntare la casella (Calcolo immediato) Che si trovano nella",

@@ -4,9 +4,9 @@ class QWidget;
 
 namespace klb::gui {
 
-// "Recupero Senza Livello:": 1 "Sì" (keep the window open to set the level),
-// 2 "No" (go on closing).
-int AvvisoRecuperoSenzaLivello(QWidget* parent);
+// "Recupero Senza Livello:": true for "Sì" (keep the window open to set the
+// level), false for "No" (go on closing).
+bool AvvisoRecuperoSenzaLivello(QWidget* parent);
 // "Il sistema può essere non Sviluppato:" (button "OK").
 void AvvisoSistemaNonSviluppato(QWidget* parent);
 

@@ -21,6 +21,7 @@
 
 #include "core/base/twips.h"
 #include "core/develop/orthogonal_codes.h"
+#include "core/session/develop_services.h"
 #include "core/session/session.h"
 #include "core/system/system_files.h"
 #include "gui/common/AvvisoDialog.h"
@@ -49,159 +50,61 @@ DevelopmentOptionsDialog::DevelopmentOptionsDialog(Sessione& s, MainFrame* main,
 DevelopmentOptionsDialog::~DevelopmentOptionsDialog() = default;
 
 void DevelopmentOptionsDialog::costruisci() {
-    auto* root = new QVBoxLayout(this);
-
-    auto* fSvil = new QGroupBox("Sviluppo:", this);
-    auto* gs = new QGridLayout(fSvil);
-    const char* kinds[5] = {"  Integrale", " Garanzia 5", " Garanzia 4", " Garanzia 3",
-                            " Garanzia 2"};
-    auto* kindGroup = new QButtonGroup(this);
-    for (int i = 0; i < 5; ++i) {
-        sviluppo_[static_cast<std::size_t>(i)] = new QRadioButton(kinds[i], fSvil);
-        kindGroup->addButton(sviluppo_[static_cast<std::size_t>(i)], i);
-        gs->addWidget(sviluppo_[static_cast<std::size_t>(i)], 0, i);
-    }
-    connect(kindGroup, &QButtonGroup::idClicked, this, [this](int i) {
+    ui_.setupUi(this);
+    connect(ui_.gruppoSviluppo, &QButtonGroup::idClicked, this, [this](int i) {
         m_->scegliSviluppo(i);
         mostra();
     });
-    gs->addWidget(new QLabel("Copertura del sistema %", fSvil), 1, 0, 1, 2);
-    slider_ = new QSlider(Qt::Horizontal, fSvil);
-    slider_->setRange(kSliderMin, kSliderMax);
-    gs->addWidget(slider_, 1, 2, 1, 2);
-    testoPerc_ = new QLineEdit(fSvil);
-    testoPerc_->setMaxLength(4);
-    gs->addWidget(testoPerc_, 1, 4);
-    connect(slider_, &QSlider::valueChanged, this, [this](int v) {
+    connect(ui_.slider, &QSlider::valueChanged, this, [this](int v) {
         m_->impostaSlider(v);
         mostra();
     });
-    connect(testoPerc_, &QLineEdit::textEdited, this, [this](const QString& t) {
+    connect(ui_.testoPercentuale, &QLineEdit::textEdited, this, [this](const QString& t) {
         m_->impostaTestoPercentuale(t.toStdString());
         mostra();
     });
-    differenza_ = new QCheckBox("Differenza  tra Colonne:", fSvil);
-    spin_ = new QSpinBox(fSvil);
-    spin_->setRange(2, 6);
-    gs->addWidget(differenza_, 2, 0, 1, 2);
-    gs->addWidget(spin_, 2, 2);
-    connect(differenza_, &QCheckBox::clicked, this, [this](bool on) {
+    connect(ui_.differenza, &QCheckBox::clicked, this, [this](bool on) {
         m_->impostaDifferenza(on);
         mostra();
     });
-    connect(spin_, &QSpinBox::valueChanged, this,
+    connect(ui_.valoreDifferenza, &QSpinBox::valueChanged, this,
             [this](int v) { m_->impostaValoreDifferenza(v); });
-    ortogonale_ = new QCheckBox("Sviluppo Ortogonale", fSvil);
-    combo_ = new QComboBox(fSvil);
-    combo_->setPlaceholderText("            Estratti");
-    for (int c = 1; c <= 14; ++c)
-        combo_->addItem(QString::fromUtf8(
-            kCodiciOrtogonali[static_cast<std::size_t>(c)].voce.data(),
-            static_cast<qsizetype>(kCodiciOrtogonali[static_cast<std::size_t>(c)].voce.size())));
-    gs->addWidget(ortogonale_, 3, 0, 1, 2);
-    gs->addWidget(combo_, 3, 2, 1, 3);
-    connect(ortogonale_, &QCheckBox::clicked, this, [this](bool on) {
+    connect(ui_.ortogonale, &QCheckBox::clicked, this, [this](bool on) {
         m_->impostaOrtogonale(on);
         mostra();
     });
-    connect(combo_, &QComboBox::activated, this, [this](int i) { m_->scegliVoceOrtogonale(i); });
-    root->addWidget(fSvil);
-
-    auto* fRic = new QGroupBox("Ricalcolo automatico:", this);
-    auto* gr = new QVBoxLayout(fRic);
-    immediato_ = new QCheckBox("Calcolo Immediato:", fRic);
-    elab_[0] = new QRadioButton("Calcolo Reale", fRic);
-    elab_[1] = new QRadioButton("Previsioni calcolo  (Solo per Sistemi Condizionati)", fRic);
-    auto* elabGroup = new QButtonGroup(this);
-    elabGroup->addButton(elab_[0], 1);
-    elabGroup->addButton(elab_[1], 2);
-    gr->addWidget(immediato_);
-    gr->addWidget(elab_[0]);
-    gr->addWidget(elab_[1]);
-    connect(immediato_, &QCheckBox::clicked, this, [this](bool on) {
+    connect(ui_.vociOrtogonali, &QComboBox::activated, this, [this](int i) { m_->scegliVoceOrtogonale(i); });
+    connect(ui_.calcoloImmediato, &QCheckBox::clicked, this, [this](bool on) {
         const AvvisoOpzioni a = m_->impostaCalcoloImmediato(on);
         mostra();
         avvisa(a);
     });
-    connect(elabGroup, &QButtonGroup::idClicked, this, [this](int i) {
+    connect(ui_.gruppoElaborazione, &QButtonGroup::idClicked, this, [this](int i) {
         const AvvisoOpzioni a = m_->scegliElaborazione(i);
         mostra();
         avvisa(a);
     });
-    root->addWidget(fRic);
-
-    auto* fVarie = new QGroupBox(this);
-    auto* gv = new QGridLayout(fVarie);
-    visualizza_ = new QCheckBox("Visualizza finestra: condizioni sul sistema.", fVarie);
-    salva_ = new QCheckBox("Salva le Colonne insieme al sistema:", fVarie);
-    avviso_ = new QCheckBox("Avvisa alla fine del calcolo", fVarie);
-    suono_[0] = new QRadioButton("B 1", fVarie);
-    suono_[1] = new QRadioButton("B 2", fVarie);
-    auto* soundGroup = new QButtonGroup(this);
-    soundGroup->addButton(suono_[0], 0);
-    soundGroup->addButton(suono_[1], 1);
-    mescola_ = new QCheckBox("Mescola le Colonne dello Sviluppo:", fVarie);
-    gv->addWidget(visualizza_, 0, 0, 1, 3);
-    gv->addWidget(salva_, 1, 0, 1, 3);
-    gv->addWidget(avviso_, 2, 0);
-    gv->addWidget(suono_[0], 2, 1);
-    gv->addWidget(suono_[1], 2, 2);
-    gv->addWidget(mescola_, 3, 0, 1, 3);
-    connect(visualizza_, &QCheckBox::clicked, this, [this](bool on) {
+    connect(ui_.visualizza, &QCheckBox::clicked, this, [this](bool on) {
         const AvvisoOpzioni a = m_->impostaVisualizza(on);
         mostra();
         avvisa(a);
     });
-    connect(salva_, &QCheckBox::clicked, this, [this](bool on) { m_->impostaSalvaColonne(on); });
-    connect(avviso_, &QCheckBox::clicked, this, [this](bool on) {
+    connect(ui_.salvaColonne, &QCheckBox::clicked, this, [this](bool on) { m_->impostaSalvaColonne(on); });
+    connect(ui_.avviso, &QCheckBox::clicked, this, [this](bool on) {
         m_->impostaAvviso(on);
         mostra();
     });
-    connect(soundGroup, &QButtonGroup::idClicked, this, [this](int i) { m_->scegliSuono(i); });
-    connect(mescola_, &QCheckBox::clicked, this, [this](bool on) { m_->impostaMescola(on); });
-    root->addWidget(fVarie);
-
-    auto* row = new QHBoxLayout;
-    auto* fCosto = new QGroupBox("Costo della colonna:", this);
-    auto* hc = new QHBoxLayout(fCosto);
-    costo_ = new QPushButton(fCosto);
-    costo_->installEventFilter(this);
-    hc->addWidget(costo_);
-    hc->addWidget(new QLabel("Euro", fCosto));
-    hc->addWidget(new QLabel(" +  -", fCosto));
-    row->addWidget(fCosto);
-    auto* fSch = new QGroupBox(this);
-    auto* hs = new QVBoxLayout(fSch);
-    schedina_[0] = new QRadioButton("Stampa Schedine Italiane", fSch);
-    schedina_[1] = new QRadioButton("Stampa Schedine Estere", fSch);
-    auto* schGroup = new QButtonGroup(this);
-    schGroup->addButton(schedina_[0], 0);
-    schGroup->addButton(schedina_[1], 1);
-    hs->addWidget(schedina_[0]);
-    hs->addWidget(schedina_[1]);
-    connect(schGroup, &QButtonGroup::idClicked, this, [this](int i) { m_->scegliSchedina(i); });
-    row->addWidget(fSch);
-    root->addLayout(row);
-
-    auto* rc = new QHBoxLayout;
-    rc->addWidget(new QLabel("Concorso N.", this));
-    concorso_ = new QLineEdit(this);
-    concorso_->setMaxLength(3);
-    concorso_->installEventFilter(this);
-    rc->addWidget(concorso_);
-    rc->addStretch();
-    annulla_ = new QPushButton("Annulla", this);
-    ok_ = new QPushButton("OK", this);
-    ok_->setDefault(true);
-    rc->addWidget(annulla_);
-    rc->addWidget(ok_);
-    root->addLayout(rc);
-    connect(concorso_, &QLineEdit::textEdited, this, [this](const QString& t) {
+    connect(ui_.gruppoSuono, &QButtonGroup::idClicked, this, [this](int i) { m_->scegliSuono(i); });
+    connect(ui_.mescola, &QCheckBox::clicked, this, [this](bool on) { m_->impostaMescola(on); });
+    ui_.costo->installEventFilter(this);
+    connect(ui_.gruppoSchedina, &QButtonGroup::idClicked, this, [this](int i) { m_->scegliSchedina(i); });
+    ui_.concorso->installEventFilter(this);
+    connect(ui_.concorso, &QLineEdit::textEdited, this, [this](const QString& t) {
         m_->impostaTestoConcorso(t.toStdString());
         mostra();
     });
-    connect(annulla_, &QPushButton::clicked, this, &QDialog::reject);
-    connect(ok_, &QPushButton::clicked, this, [this] { conferma(); });
+    connect(ui_.annulla, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui_.ok, &QPushButton::clicked, this, [this] { conferma(); });
 }
 
 void DevelopmentOptionsDialog::mostra() {
@@ -210,52 +113,52 @@ void DevelopmentOptionsDialog::mostra() {
     std::vector<std::unique_ptr<QSignalBlocker>> blocks;
     for (QWidget* w : all) blocks.push_back(std::make_unique<QSignalBlocker>(w));
     for (int i = 0; i < 5; ++i) {
-        sviluppo_[static_cast<std::size_t>(i)]->setChecked(m.sviluppo() == i);
-        sviluppo_[static_cast<std::size_t>(i)]->setEnabled(m.sviluppoAbilitato());
+        ui_.sviluppo[static_cast<std::size_t>(i)]->setChecked(m.sviluppo() == i);
+        ui_.sviluppo[static_cast<std::size_t>(i)]->setEnabled(m.sviluppoAbilitato());
     }
-    slider_->setValue(m.slider());
-    if (testoPerc_->text().toStdString() != m.testoPercentuale())
-        testoPerc_->setText(QString::fromStdString(m.testoPercentuale()));
-    slider_->setEnabled(m.percentualeAbilitata());
-    testoPerc_->setEnabled(m.percentualeAbilitata());
-    differenza_->setChecked(m.differenza());
-    differenza_->setEnabled(m.differenzaAbilitata());
-    spin_->setValue(m.valoreDifferenza());
-    spin_->setEnabled(m.spinAbilitato());
-    ortogonale_->setChecked(m.ortogonale());
-    ortogonale_->setEnabled(m.ortogonaleAbilitato());
-    combo_->setCurrentIndex(m.voceOrtogonale());
-    combo_->setEnabled(m.comboAbilitata());
-    immediato_->setChecked(m.calcoloImmediato());
-    elab_[0]->setChecked(m.elaborazione() == 1);
-    elab_[1]->setChecked(m.elaborazione() == 2);
-    elab_[0]->setEnabled(m.elaborazione1Abilitata());
-    elab_[1]->setEnabled(m.elaborazione2Abilitata());
-    visualizza_->setChecked(m.visualizza());
-    visualizza_->setEnabled(m.visualizzaAbilitato());
-    salva_->setChecked(m.salvaColonne());
-    avviso_->setChecked(m.avviso());
-    suono_[0]->setChecked(m.suono() == 0);
-    suono_[1]->setChecked(m.suono() == 1);
-    suono_[0]->setEnabled(m.suonoAbilitato());
-    suono_[1]->setEnabled(m.suonoAbilitato());
-    mescola_->setChecked(m.mescola());
-    costo_->setText(QString::fromStdString(m.testoCosto()));
-    schedina_[0]->setChecked(m.schedina() == 0);
-    schedina_[1]->setChecked(m.schedina() == 1);
-    if (concorso_->text().toStdString() != m.testoConcorso())
-        concorso_->setText(QString::fromStdString(m.testoConcorso()));
+    ui_.slider->setValue(m.slider());
+    if (ui_.testoPercentuale->text().toStdString() != m.testoPercentuale())
+        ui_.testoPercentuale->setText(QString::fromStdString(m.testoPercentuale()));
+    ui_.slider->setEnabled(m.percentualeAbilitata());
+    ui_.testoPercentuale->setEnabled(m.percentualeAbilitata());
+    ui_.differenza->setChecked(m.differenza());
+    ui_.differenza->setEnabled(m.differenzaAbilitata());
+    ui_.valoreDifferenza->setValue(m.valoreDifferenza());
+    ui_.valoreDifferenza->setEnabled(m.spinAbilitato());
+    ui_.ortogonale->setChecked(m.ortogonale());
+    ui_.ortogonale->setEnabled(m.ortogonaleAbilitato());
+    ui_.vociOrtogonali->setCurrentIndex(m.voceOrtogonale());
+    ui_.vociOrtogonali->setEnabled(m.comboAbilitata());
+    ui_.calcoloImmediato->setChecked(m.calcoloImmediato());
+    ui_.calcoloReale->setChecked(m.elaborazione() == 1);
+    ui_.previsioniCalcolo->setChecked(m.elaborazione() == 2);
+    ui_.calcoloReale->setEnabled(m.elaborazione1Abilitata());
+    ui_.previsioniCalcolo->setEnabled(m.elaborazione2Abilitata());
+    ui_.visualizza->setChecked(m.visualizza());
+    ui_.visualizza->setEnabled(m.visualizzaAbilitato());
+    ui_.salvaColonne->setChecked(m.salvaColonne());
+    ui_.avviso->setChecked(m.avviso());
+    ui_.suonoB1->setChecked(m.suono() == 0);
+    ui_.suonoB2->setChecked(m.suono() == 1);
+    ui_.suonoB1->setEnabled(m.suonoAbilitato());
+    ui_.suonoB2->setEnabled(m.suonoAbilitato());
+    ui_.mescola->setChecked(m.mescola());
+    ui_.costo->setText(QString::fromStdString(m.testoCosto()));
+    ui_.schedineItaliane->setChecked(m.schedina() == 0);
+    ui_.schedineEstere->setChecked(m.schedina() == 1);
+    if (ui_.concorso->text().toStdString() != m.testoConcorso())
+        ui_.concorso->setText(QString::fromStdString(m.testoConcorso()));
 }
 
 void DevelopmentOptionsDialog::avvisa(AvvisoOpzioni a) {
     if (a == AvvisoOpzioni::Previsione)
         Avviso(
-            this, 113, "Attenzione!", "fare attenzione fra Previsione e Calcolo Reale!!!",
+            this, StileAvviso::Ok, "Attenzione!", "fare attenzione fra Previsione e Calcolo Reale!!!",
             "Previsione non dara quasi mai il numero esatto delle colonne",
             "ma in compenso dara subito la previsione del numero delle colonne.",
             "Solamente premendo il tasto ''Avvia Sviluppo'' dara l'esatto numero delle colonne.");
     else if (a == AvvisoOpzioni::VisualizzaCondizioni)
-        Avviso(this, 113, "Visualizza condizioni",
+        Avviso(this, StileAvviso::Ok, "Visualizza condizioni",
                "Selezionando questa casella si ridurra di molto",
                QString::fromUtf8("la velocità dello sviluppo o calcolo del programma,"),
                "per il semplice motivo che il programma dovra trovare",
@@ -263,7 +166,7 @@ void DevelopmentOptionsDialog::avvisa(AvvisoOpzioni a) {
 }
 
 bool DevelopmentOptionsDialog::eventFilter(QObject* o, QEvent* e) {
-    if (o == costo_) {
+    if (o == ui_.costo) {
         if (e->type() == QEvent::MouseButtonRelease) {
             auto* me = static_cast<QMouseEvent*>(e);
             m_->cambiaCosto(me->button() == Qt::LeftButton ? 1 : -1);
@@ -282,15 +185,15 @@ bool DevelopmentOptionsDialog::eventFilter(QObject* o, QEvent* e) {
             }
         }
     }
-    if (o == concorso_ && e->type() == QEvent::KeyPress) {
+    if (o == ui_.concorso && e->type() == QEvent::KeyPress) {
         auto* ke = static_cast<QKeyEvent*>(e);
         const QString t = ke->text();
         if (t.size() == 1 && t[0].unicode() >= 0x20 && t[0].unicode() < 0x7F) {
             const char c = ModelloOpzioni::filtraTastoConcorso(static_cast<char>(t[0].unicode()));
             if (c == 0) return true;  // dropped
             if (c == '\b') {
-                concorso_->backspace();
-                m_->impostaTestoConcorso(concorso_->text().toStdString());
+                ui_.concorso->backspace();
+                m_->impostaTestoConcorso(ui_.concorso->text().toStdString());
                 mostra();
                 return true;
             }
@@ -300,11 +203,7 @@ bool DevelopmentOptionsDialog::eventFilter(QObject* o, QEvent* e) {
 }
 
 void DevelopmentOptionsDialog::conferma() {
-    ValoriSviluppo v = leggiValoriSviluppo(s_);
-    esito_ = m_->conferma(v);
-    scriviValoriSviluppo(s_, v);
-    if (esito_.OpzioniModificate) s_.sistema.SistemaModificato = 1;
-    if (esito_.ScartaColonne) azzeraColonne(s_);
+    esito_ = confermaOpzioniSviluppo(s_, *m_);
     if (main_) {
         auto set = [this](const char* key, bool on) {
             if (QAction* a = main_->azione(key)) a->setEnabled(on);

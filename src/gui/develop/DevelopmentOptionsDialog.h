@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "core/develop/options.h"
+#include "gui/develop/DevelopmentOptionsDialogForm.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -39,25 +40,28 @@ public:
     const EsitoConferma& esito() const { return esito_; }
 
     // Controls, for the tests.
-    QRadioButton* sviluppo(int i) const { return sviluppo_[static_cast<std::size_t>(i)]; }
-    QLineEdit* percentuale() const { return testoPerc_; }
-    QSlider* slider() const { return slider_; }
-    QCheckBox* differenza() const { return differenza_; }
-    QSpinBox* valoreDifferenza() const { return spin_; }
-    QCheckBox* ortogonale() const { return ortogonale_; }
-    QComboBox* voci() const { return combo_; }
-    QCheckBox* calcoloImmediato() const { return immediato_; }
-    QRadioButton* elaborazione(int i) const { return elab_[static_cast<std::size_t>(i - 1)]; }
-    QCheckBox* visualizza() const { return visualizza_; }
-    QCheckBox* salvaColonne() const { return salva_; }
-    QCheckBox* avviso() const { return avviso_; }
-    QRadioButton* suono(int i) const { return suono_[static_cast<std::size_t>(i)]; }
-    QCheckBox* mescola() const { return mescola_; }
-    QPushButton* costo() const { return costo_; }
-    QRadioButton* schedina(int i) const { return schedina_[static_cast<std::size_t>(i)]; }
-    QLineEdit* concorso() const { return concorso_; }
-    QPushButton* ok() const { return ok_; }
-    QPushButton* annulla() const { return annulla_; }
+    QRadioButton* sviluppo(int i) const { return ui_.sviluppo[static_cast<std::size_t>(i)]; }
+    QLineEdit* percentuale() const { return ui_.testoPercentuale; }
+    QSlider* slider() const { return ui_.slider; }
+    QCheckBox* differenza() const { return ui_.differenza; }
+    QSpinBox* valoreDifferenza() const { return ui_.valoreDifferenza; }
+    QCheckBox* ortogonale() const { return ui_.ortogonale; }
+    QComboBox* voci() const { return ui_.vociOrtogonali; }
+    QCheckBox* calcoloImmediato() const { return ui_.calcoloImmediato; }
+    // Elaboration 1 "Calcolo Reale", 2 "Previsioni calcolo ...".
+    QRadioButton* elaborazione(int i) const { return i == 1 ? ui_.calcoloReale : i == 2 ? ui_.previsioniCalcolo : nullptr; }
+    QCheckBox* visualizza() const { return ui_.visualizza; }
+    QCheckBox* salvaColonne() const { return ui_.salvaColonne; }
+    QCheckBox* avviso() const { return ui_.avviso; }
+    // Sound 0 "B 1", 1 "B 2".
+    QRadioButton* suono(int i) const { return i == 0 ? ui_.suonoB1 : i == 1 ? ui_.suonoB2 : nullptr; }
+    QCheckBox* mescola() const { return ui_.mescola; }
+    QPushButton* costo() const { return ui_.costo; }
+    // Slip 0 Italian, 1 foreign.
+    QRadioButton* schedina(int i) const { return i == 0 ? ui_.schedineItaliane : i == 1 ? ui_.schedineEstere : nullptr; }
+    QLineEdit* concorso() const { return ui_.concorso; }
+    QPushButton* ok() const { return ui_.ok; }
+    QPushButton* annulla() const { return ui_.annulla; }
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -75,25 +79,7 @@ private:
     bool confermato_ = false;
     EsitoConferma esito_;
 
-    std::array<QRadioButton*, 5> sviluppo_{};
-    QSlider* slider_ = nullptr;
-    QLineEdit* testoPerc_ = nullptr;
-    QCheckBox* differenza_ = nullptr;
-    QSpinBox* spin_ = nullptr;
-    QCheckBox* ortogonale_ = nullptr;
-    QComboBox* combo_ = nullptr;
-    QCheckBox* immediato_ = nullptr;
-    std::array<QRadioButton*, 2> elab_{};
-    QCheckBox* visualizza_ = nullptr;
-    QCheckBox* salva_ = nullptr;
-    QCheckBox* avviso_ = nullptr;
-    std::array<QRadioButton*, 2> suono_{};
-    QCheckBox* mescola_ = nullptr;
-    QPushButton* costo_ = nullptr;
-    std::array<QRadioButton*, 2> schedina_{};
-    QLineEdit* concorso_ = nullptr;
-    QPushButton* ok_ = nullptr;
-    QPushButton* annulla_ = nullptr;
+    DevelopmentOptionsDialogForm ui_;
 };
 
 }  // namespace klb::gui

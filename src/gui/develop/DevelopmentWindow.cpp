@@ -17,7 +17,6 @@
 #include "gui/common/MainCommands.h"
 #include "gui/common/MainFrame.h"
 #include "gui/common/Sounds.h"
-#include "gui/system/ForecastWindow.h"
 
 namespace klb::gui {
 
@@ -47,45 +46,9 @@ DevelopmentWindow::DevelopmentWindow(MainFrame& main, QWidget* parent)
     : QWidget(parent), main_(main) {
     setObjectName("DevelopmentWindow");
     setWindowTitle("Sviluppo colonne");
-    auto* lay = new QVBoxLayout(this);
-    bar_ = new QProgressBar(this);
-    bar_->setRange(0, 1000);
-    bar_->setTextVisible(false);
-    lay->addWidget(bar_);
-    segno_ = new QLabel("Sistema 0", this);
-    lay->addWidget(segno_);
-    auto* grid = new QGridLayout;
-    grid->addWidget(new QLabel("Colonne esaminate:", this), 0, 0);
-    esaminate_ = new QLabel(" 0", this);
-    grid->addWidget(esaminate_, 0, 1);
-    grid->addWidget(new QLabel("Tempo trascorso:", this), 1, 0);
-    trascorso_ = new QLabel("0.0.0.0", this);
-    grid->addWidget(trascorso_, 1, 1);
-    grid->addWidget(new QLabel("Tempo stimato:", this), 2, 0);
-    stimato_ = new QLabel("0.0.0.0", this);
-    grid->addWidget(stimato_, 2, 1);
-    lay->addLayout(grid);
-    esito_ = new QLabel(this);
-    esito_->setObjectName("EsitoSviluppo");
-    lay->addWidget(esito_);
-    stop_ = new QPushButton("Interrompi Elaborazione", this);
-    stop_->setEnabled(false);
-    lay->addWidget(stop_);
-    connect(stop_, &QPushButton::clicked, this, &DevelopmentWindow::interrompi);
+    ui_.setupUi(this);
+    connect(ui_.interrompi, &QPushButton::clicked, this, &DevelopmentWindow::interrompi);
     connect(&main_, &MainFrame::interruzioneRichiesta, this, &DevelopmentWindow::interrompi);
-    // Room for the largest counts (nine digits on 90 numbers) and for the
-    // title beside the frame's buttons, so nothing is cut as a run grows.
-    const QFontMetrics fm(font());
-    segno_->setMinimumWidth(fm.horizontalAdvance("Sistema  622614630") + 8);
-    esaminate_->setMinimumWidth(fm.horizontalAdvance(" 622614630") + 8);
-    for (QLabel* l : {trascorso_, stimato_}) l->setMinimumWidth(fm.horizontalAdvance("99.23.59.59") + 8);
-    // Its room is kept from the start, so the window need not grow at the end.
-    esito_->setMinimumHeight(fm.height() + 4);
-    esito_->setMinimumWidth(
-        fm.horizontalAdvance("Elaborazione completata: Colonne finali =  622614630") + 8);
-    const QMargins m = lay->contentsMargins();
-    setMinimumWidth(std::max({sizeHint().width(), esito_->minimumWidth() + m.left() + m.right(),
-                              fm.horizontalAdvance(windowTitle()) + 140}));
 }
 
 DevelopmentWindow::~DevelopmentWindow() {
@@ -100,7 +63,7 @@ bool DevelopmentWindow::avvia() {
     Sessione& s = main_.sessione();
     if (inCorso_ || s.CalcoloInCorso.load() == 1) return false;
     if (s.sistema.numeriInGioco() < 6) {
-        Avviso(this, 113, "Attenzione:", {}, "Per sviluppare le colonne servono",
+        Avviso(this, StileAvviso::Ok, "Attenzione:", {}, "Per sviluppare le colonne servono",
                "almeno 6 numeri in gioco.");
         return false;
     }
@@ -114,13 +77,13 @@ bool DevelopmentWindow::avvia() {
     auto r = std::make_shared<const SviluppoPreparato>(preparaSviluppaOra(s));
     s.CalcoloInCorso = 1;
     inCorso_ = true;
-    bar_->setValue(0);
-    segno_->setText("Sistema 0");
-    esaminate_->setText(" 0");
-    trascorso_->setText("0.0.0.0");
-    stimato_->setText("0.0.0.0");
-    esito_->clear();
-    stop_->setEnabled(true);
+    ui_.barra->setValue(0);
+    ui_.segno->setText("Sistema 0");
+    ui_.esaminate->setText(" 0");
+    ui_.trascorso->setText("0.0.0.0");
+    ui_.stimato->setText("0.0.0.0");
+    ui_.esitoSviluppo->clear();
+    ui_.interrompi->setEnabled(true);
     tempo_.avvia();
     main_.mostraStato(4, "Sviluppo in corso");
 
@@ -149,15 +112,14 @@ void DevelopmentWindow::mostraAvanzamento(const ProgressReport& p) {
     if (!inCorso_) return;
     const TestiAvanzamento t = testiAvanzamento(p);
     if (!t.disegna) return;
-    bar_->setValue(static_cast<int>(t.frazione * 1000.0));
-    segno_->setText(QString::fromStdString(t.segno));
-    esaminate_->setText(QString::fromStdString(testoConteggio(p.done)));
+    ui_.barra->setValue(static_cast<int>(t.frazione * 1000.0));
+    ui_.segno->setText(QString::fromStdString(t.segno));
+    ui_.esaminate->setText(QString::fromStdString(testoConteggio(p.done)));
     const TestiTempo tt = testiTempo(tempo_, t.frazione);
-    trascorso_->setText(QString::fromStdString(tt.trascorso));
-    stimato_->setText(QString::fromStdString(tt.stimato));
+    ui_.trascorso->setText(QString::fromStdString(tt.trascorso));
+    ui_.stimato->setText(QString::fromStdString(tt.stimato));
     // The forecast window shows the same run on its own bar and counters.
-    if (ForecastWindow* f = ForecastWindow::di(main_))
-        f->mostraAvanzamentoSviluppo(t, trascorso_->text(), stimato_->text());
+    main_.notificaAvanzamentoSviluppo(t, ui_.trascorso->text(), ui_.stimato->text());
 }
 
 void DevelopmentWindow::concludi(std::shared_ptr<EsitoSviluppo> e) {
@@ -166,35 +128,35 @@ void DevelopmentWindow::concludi(std::shared_ptr<EsitoSviluppo> e) {
     const bool completato = !e->interrotto;
     inCorso_ = false;
     s.CalcoloInCorso = 0;
-    stop_->setEnabled(false);
-    trascorso_->setText(QString::fromStdString(testoDurata(tempo_.trascorsi())));
-    testi_ = concludiSviluppo(main_, this, std::move(*e), trascorso_->text(), true);
+    ui_.interrompi->setEnabled(false);
+    ui_.trascorso->setText(QString::fromStdString(testoDurata(tempo_.trascorsi())));
+    testi_ = concludiSviluppo(main_, this, std::move(*e), ui_.trascorso->text(), true);
     main_.bloccaInterfaccia(false);
     const bool riuscito = completato && !testi_.interrotto;
     // Progress reports are thinned out and a catalogue run sends none: the
     // caption shows the columns the run ended with. A stopped run keeps
     // nothing, and the window shows that state, as the forecast window does,
     // not the figures the run had reached.
-    bar_->setValue(riuscito ? 1000 : 0);
-    segno_->setText(QString::fromStdString("Sistema" + testoConteggio(s.sistema.NumColonne)));
+    ui_.barra->setValue(riuscito ? 1000 : 0);
+    ui_.segno->setText(QString::fromStdString("Sistema" + testoConteggio(s.sistema.NumColonne)));
     if (!riuscito) {
-        esaminate_->setText(" 0");
-        stimato_->setText("0.0.0.0");
+        ui_.esaminate->setText(" 0");
+        ui_.stimato->setText("0.0.0.0");
     }
-    QPalette pal = esito_->palette();
+    QPalette pal = ui_.esitoSviluppo->palette();
     pal.setColor(QPalette::WindowText, riuscito ? palette().color(QPalette::WindowText) : Qt::red);
-    esito_->setPalette(pal);
-    esito_->setText(QString::fromStdString(
+    ui_.esitoSviluppo->setPalette(pal);
+    ui_.esitoSviluppo->setText(QString::fromStdString(
         (riuscito ? "Elaborazione completata: " : "Elaborazione interrotta: ") + testi_.stato));
     emit finito(riuscito);
 }
 
 void DevelopmentWindow::mostraRisultatoEsterno(std::int32_t colonne, const TestiFinali& t) {
     if (inCorso()) return;
-    bar_->setValue(t.interrotto ? 0 : 1000);
-    segno_->setText(QString::fromStdString("Sistema" + testoConteggio(colonne)));
-    esito_->setPalette(palette());
-    esito_->setText(QString::fromStdString(
+    ui_.barra->setValue(t.interrotto ? 0 : 1000);
+    ui_.segno->setText(QString::fromStdString("Sistema" + testoConteggio(colonne)));
+    ui_.esitoSviluppo->setPalette(palette());
+    ui_.esitoSviluppo->setText(QString::fromStdString(
         (t.interrotto ? "Elaborazione interrotta: " : "Elaborazione completata: ") + t.stato));
 }
 
@@ -230,7 +192,7 @@ TestiFinali concludiSviluppo(MainFrame& w, QWidget* parent, EsitoSviluppo&& e,
         t.avvisoRiga3 = ex.what();
     }
     w.mostraStato(4, QString::fromStdString(t.stato));
-    if (ForecastWindow* f = ForecastWindow::di(w)) f->mostraColonneFinali(t, trascorso);
+    w.notificaColonneFinali(t, trascorso);
     // A development window left open from an earlier run shows this result too.
     if (auto* d = w.findChild<DevelopmentWindow*>("DevelopmentWindow"); d && d != parent)
         d->mostraRisultatoEsterno(s.sistema.NumColonne, t);
@@ -244,10 +206,10 @@ TestiFinali concludiSviluppo(MainFrame& w, QWidget* parent, EsitoSviluppo&& e,
         Sounds::suonaFineCalcolo(s.dati, s.impostazioni.SuonoFineCalcolo);
     auto q = [](const std::string& x) { return QString::fromStdString(x); };
     if (conNote && !t.notaTitolo.empty())
-        Avviso(parent, 113, q(t.notaTitolo), q(t.notaRighe[0]), q(t.notaRighe[1]),
+        Avviso(parent, StileAvviso::Ok, q(t.notaTitolo), q(t.notaRighe[0]), q(t.notaRighe[1]),
                q(t.notaRighe[2]), q(t.notaRighe[3]));
     if (!t.avvisoTitolo.empty())
-        Avviso(parent, 113, q(t.avvisoTitolo), q(t.avvisoRiga1), q(t.avvisoRiga2), q(t.avvisoRiga3),
+        Avviso(parent, StileAvviso::Ok, q(t.avvisoTitolo), q(t.avvisoRiga1), q(t.avvisoRiga2), q(t.avvisoRiga3),
                q(t.avvisoRiga4));
     return t;
 }

@@ -11,6 +11,7 @@
 
 #include "core/develop/develop_now.h"
 #include "core/develop/engine.h"
+#include "gui/develop/DevelopmentWindowForm.h"
 
 namespace klb {
 class DataRoot;
@@ -39,10 +40,10 @@ public:
 
     // Texts of the last run, for tests and the forecast window.
     const TestiFinali& testiFinali() const { return testi_; }
-    QPushButton* bottoneInterrompi() const { return stop_; }
-    QProgressBar* barra() const { return bar_; }
-    QLabel* didascalia() const { return segno_; }  // "Sistema" and the count
-    QLabel* esito() const { return esito_; }       // how the last run ended (empty while one runs)
+    QPushButton* bottoneInterrompi() const { return ui_.interrompi; }
+    QProgressBar* barra() const { return ui_.barra; }
+    QLabel* didascalia() const { return ui_.segno; }  // "Sistema" and the count
+    QLabel* esito() const { return ui_.esitoSviluppo; }  // how the last run ended (empty while one runs)
 
     // Another window's run ended (an immediate recalculation, a strike in
     // "Nati Stanchi"): the caption and the outcome show the system as it is now.
@@ -57,13 +58,7 @@ private:
     void concludi(std::shared_ptr<EsitoSviluppo> e);
 
     MainFrame& main_;
-    QProgressBar* bar_ = nullptr;
-    QLabel* segno_ = nullptr;      // "Sistema" and the columns kept so far
-    QLabel* esaminate_ = nullptr;  // candidates examined
-    QLabel* trascorso_ = nullptr;
-    QLabel* stimato_ = nullptr;
-    QLabel* esito_ = nullptr;
-    QPushButton* stop_ = nullptr;
+    DevelopmentWindowForm ui_;
     std::jthread worker_;
     bool inCorso_ = false;
     bool filtro_ = false;

@@ -11,6 +11,7 @@
 // the filter-column window's dialogs in their quadro mode.
 #include <array>
 
+#include "gui/filters/ColAndOrWindowForm.h"
 #include "gui/filters/FilterSheetWindow.h"
 
 class QComboBox;
@@ -27,12 +28,12 @@ public:
 
     // --- what a user does, callable from tests ---
     int quadroCorrente() const { return quadro_; }
-    GridWidget* quadri() const { return quadri_; }
-    GridWidget* presenze() const { return presenze_; }
-    GridWidget* quadriOr() const { return quadriOr_; }
-    QRadioButton* logica(int i) const { return logica_[static_cast<std::size_t>(i)]; }
+    GridWidget* quadri() const { return ui_.quadri; }
+    GridWidget* presenze() const { return ui_.presenze; }
+    GridWidget* quadriOr() const { return ui_.quadriOr; }
+    QRadioButton* logica(int i) const { return ui_.logica[static_cast<std::size_t>(i)]; }
     // `Combo1`(i): 0/1 "Colonne Indovinate:" Min/Max, 2/3 "Punti Tra:" Min/Max.
-    QComboBox* limiteLista(int i) const { return limiti_[static_cast<std::size_t>(i)]; }
+    QComboBox* limiteLista(int i) const { return ui_.limiti[static_cast<std::size_t>(i)]; }
     // The commands `Cancella`(i) by `comando`: 0 delete, 5 distribution, 6
     // import, 7 save, 8 frequency, 9 per year, 12 points, 13 range delete, 14 replace.
 
@@ -69,13 +70,7 @@ private:
     QuadriAndOr copia_;
     int quadro_ = 1;
     std::array<std::uint8_t, 21> attiviPrima_{};
-    GridWidget* quadri_ = nullptr;
-    GridWidget* presenze_ = nullptr;
-    GridWidget* quadriOr_ = nullptr;
-    QLabel* texstati_ = nullptr;
-    std::array<QRadioButton*, 2> logica_{};
-    std::array<QComboBox*, 4> limiti_{};
-    std::array<QLabel*, 2> massimi_{};
+    ColAndOrWindowForm ui_;
 };
 
 // Registers "ColAndOr" with the opener and wires "Quadri AND OR".

@@ -26,20 +26,17 @@
 #include "gui/common/GridWidget.h"
 #include "gui/common/MainCommands.h"
 #include "gui/common/MainFrame.h"
+#include "gui/common/Palette.h"
+#include "gui/common/TextConversion.h"
 #include "gui/develop/DevelopNotices.h"
 #include "gui/filters/FilterImport.h"
 #include "gui/filters/FilterSheetModel.h"
 #include "gui/filters/FilterToolDialogs.h"
-#include "gui/system/ForecastWindow.h"
 #include "gui/system/NameDialog.h"
 
 namespace klb::gui {
 
 namespace {
-QString q(const std::string& s) { return QString::fromStdString(s); }
-const QColor kCelestino(0, 255, 255);
-const QColor kRosso(255, 0, 0);
-const QColor kGrigio(159, 159, 159);
 
 bool haStati(const ColonneFiltro& t, int c) {
     const auto i = static_cast<std::size_t>(c);
@@ -100,35 +97,22 @@ ColonneFiltroWindow::~ColonneFiltroWindow() = default;
 
 void ColonneFiltroWindow::costruisciEditori() {
     Sessione& s = sessione();
-    creaFoglio(this, {500, 4500, 1000, 1000, 1900, 1000, 1000, 1900});
-    areaEditor()->addWidget(grande_, 1);
-
-    auto* framCol = new QGroupBox(this);
-    framCol->setObjectName("FramCol");
-    auto* basso = new QHBoxLayout(framCol);
-    creaQuadrante(framCol, false);
-    basso->addWidget(quadrante_);
-
-    auto* destra = new QVBoxLayout;
-    auto* riga0 = new QHBoxLayout;
-    auto* riga1 = new QHBoxLayout;
+    ui_.setupUi(this, areaEditor(),
+                {[this]() -> QWidget* {
+                     return creaFoglio(this, {500, 4500, 1000, 1000, 1900, 1000, 1000, 1900});
+                 },
+                 [this](QWidget* p) -> QWidget* { return creaQuadrante(p, false); },
+                 [this](QWidget* p) -> QWidget* { return creaGruppi(p); }});
     for (int m = 0; m < 2; ++m)
-        for (int v = 0; v <= 6; ++v) {
-            auto* c = listaLivelli(framCol, m, v);
-            combo_[static_cast<std::size_t>(m)][static_cast<std::size_t>(v)] = c;
-            (m == 0 ? riga0 : riga1)->addWidget(c);
-            connect(c, &QComboBox::activated, this, [this, m, v](int i) { scegliLivello(m, v, i); });
-        }
-    stato_ = grigliaPresenze(framCol, 1050, 710, 380);
-    // The level lists stand under the values, past the captions' column.
-    riga0->insertSpacing(0, stato_->columnWidth(0));
-    riga1->insertSpacing(0, stato_->columnWidth(0));
-    connect(stato_, &GridWidget::cellPressed, this, [this](int r, int c, Qt::MouseButton) {
+        for (int v = 0; v <= 6; ++v)
+            connect(ui_.combo[static_cast<std::size_t>(m)][static_cast<std::size_t>(v)],
+                    &QComboBox::activated, this, [this, m, v](int i) { scegliLivello(m, v, i); });
+    connect(ui_.stato, &GridWidget::cellPressed, this, [this](int r, int c, Qt::MouseButton) {
         ultimaCella_ = {1, r, c};
         if (c >= 1) commutaStato(r, c - 1);
     });
-    stato_->installEventFilter(this);
-    connect(stato_, &GridWidget::cellHovered, this, [this](int r, int c, Qt::MouseButtons b) {
+    ui_.stato->installEventFilter(this);
+    connect(ui_.stato, &GridWidget::cellHovered, this, [this](int r, int c, Qt::MouseButtons b) {
         if (b != Qt::NoButton && c >= 1 && ultimaCella_ != std::array<int, 3>{1, r, c}) {
             ultimaCella_ = {1, r, c};
             cambiaStatoValore(corrente_, r, c - 1, (b & Qt::LeftButton) ? 1 : 3);
@@ -140,46 +124,26 @@ void ColonneFiltroWindow::costruisciEditori() {
             aggiornaStatistiche();
         }
     });
-    destra->addLayout(riga0);
-    destra->addWidget(stato_);
-    destra->addLayout(riga1);
-
-    auto* sotto = new QHBoxLayout;
-    creaGruppi(framCol);
-    sotto->addWidget(gruppi_, 1);
-    sotto->addWidget(new QLabel("Numeri:", framCol));
-    texstat_ = new QLabel("0", framCol);
-    texstat_->setObjectName("texstat");
-    sotto->addWidget(texstat_);
-    auto* framc = new QGroupBox(framCol);
-    framc->setObjectName("Framc");
-    auto* fl = new QHBoxLayout(framc);
-    attivazione_ = new QCheckBox("Attivazione", framc);
-    attivazione_->setObjectName("CheckCol");
+    attivazione_ = ui_.attivazione;
     attivazione_->setChecked(s.condizioni.CondAttiva[0] == 1);
     connect(attivazione_, &QCheckBox::toggled, this, [this](bool on) {
         sessione().condizioni.CondAttiva[0] = on ? 1 : 0;
         dopoModifica();
     });
-    fl->addWidget(attivazione_);
-    sotto->addWidget(framc);
-    destra->addLayout(sotto);
-    basso->addLayout(destra);
-    areaEditor()->addWidget(framCol);
 
     creaComandi({
-        {0, QStyle::SP_TrashIcon, "", " Elimina la colonnina evidenziata "},
-        {6, QStyle::SP_DialogOpenButton, "", " Importa colonne "},
-        {7, QStyle::SP_DialogSaveButton, "", "Salva le colonne del quadro "},
-        {4, QStyle::SP_FileDialogListView, "", "  Distribuzione ò previsioni sul sistema in corso  "},
-        {9, QStyle::SP_FileDialogInfoView, "", " Analisi statistica per Anno  "},
-        {8, QStyle::SP_FileDialogContentsView, "", "  Frequenza Numeri  "},
-        {12, QStyle::SP_BrowserReload, "", "  Modifica Punteggio  "},
-        {13, QStyle::SP_DialogDiscardButton, "", "Elimina colonne dalla alla.."},
-        {14, QStyle::SP_ArrowRight, "", "  Sostituzione dei Segni  "},
-        {16, -1, "5  5", "  Somma punti Uguali  "},
+        {TastoElimina, QStyle::SP_TrashIcon, "", " Elimina la colonnina evidenziata "},
+        {TastoApri, QStyle::SP_DialogOpenButton, "", " Importa colonne "},
+        {TastoSalva, QStyle::SP_DialogSaveButton, "", "Salva le colonne del quadro "},
+        {TastoDistribuzioneFiltro, QStyle::SP_FileDialogListView, "", "  Distribuzione ò previsioni sul sistema in corso  "},
+        {TastoAnalisiAnno, QStyle::SP_FileDialogInfoView, "", " Analisi statistica per Anno  "},
+        {TastoFrequenza, QStyle::SP_FileDialogContentsView, "", "  Frequenza Numeri  "},
+        {TastoPunteggio, QStyle::SP_BrowserReload, "", "  Modifica Punteggio  "},
+        {TastoEliminaIntervallo, QStyle::SP_DialogDiscardButton, "", "Elimina colonne dalla alla.."},
+        {TastoSostituzione, QStyle::SP_ArrowRight, "", "  Sostituzione dei Segni  "},
+        {TastoUguali, -1, "5  5", "  Somma punti Uguali  "},
     });
-    if (leggiValoriSviluppo(s).CodiceOrtogonale > 0) comandi_[4]->setEnabled(false);
+    if (leggiValoriSviluppo(s).CodiceOrtogonale > 0) comandi_[TastoDistribuzioneFiltro]->setEnabled(false);
     resize(880, 640);
 }
 
@@ -190,12 +154,12 @@ void ColonneFiltroWindow::dipingi() {
     for (int m = 0; m < 2; ++m)
         for (int v = 0; v <= 6; ++v) {
             const int st = corrente_.stati(m)[static_cast<std::size_t>(v)];
-            stato_->setCellBackground(m, v + 1, st == 1 ? kCelestino : st == 2 ? kRosso : QColor(Qt::black));
-            stato_->setCellForeground(m, v + 1, st == 0 ? QColor(Qt::white) : QColor(Qt::black));
-            combo_[static_cast<std::size_t>(m)][static_cast<std::size_t>(v)]->setCurrentIndex(
+            ui_.stato->setCellBackground(m, v + 1, st == 1 ? kCelestino : st == 2 ? kRosso : QColor(Qt::black));
+            ui_.stato->setCellForeground(m, v + 1, st == 0 ? QColor(Qt::white) : QColor(Qt::black));
+            ui_.combo[static_cast<std::size_t>(m)][static_cast<std::size_t>(v)]->setCurrentIndex(
                 corrente_.livelli[static_cast<std::size_t>(m)][static_cast<std::size_t>(v)]);
         }
-    texstat_->setText(QString::number(contaNumeri(corrente_.numeri)));
+    ui_.texstat->setText(QString::number(contaNumeri(corrente_.numeri)));
 }
 
 void ColonneFiltroWindow::commutaStato(int misura, int valore) {
@@ -223,7 +187,7 @@ void ColonneFiltroWindow::dopoModifica() {
 
 void ColonneFiltroWindow::mostraLacuna(int riga) {
     selezionaRiga(riga);
-    Avviso(this, 113, "Colonna filtro mancante:", QString("Nella colonna N° %1").arg(riga),
+    Avviso(this, StileAvviso::Ok, "Colonna filtro mancante:", QString("Nella colonna N° %1").arg(riga),
            "Non e inserito nessuna colonna filtro.", "Non si devono lasciare spazi vuoti",
            "tra una colonna filtro e l'altra:");
 }
@@ -251,7 +215,7 @@ bool ColonneFiltroWindow::confermaPossibile() {
     const EsitoFoglio e = costruisciColonneFiltro(foglio_, s.filtri.colonne, [this](int r, int m, int v) {
         selezionaRiga(r);
         livello(m, v)->setFocus();
-        return AvvisoRecuperoSenzaLivello(this) % 10 == 1;
+        return AvvisoRecuperoSenzaLivello(this);
     });
     modello_->tuttoCambiato();
     switch (e.problema) {
@@ -263,7 +227,7 @@ bool ColonneFiltroWindow::confermaPossibile() {
             return false;
         case ProblemaFoglio::PuntiMancanti:
             selezionaRiga(e.riga);
-            Avviso(this, 113, "Punti o consecutivi mancanti:", QString("Nella colonna N° %1").arg(e.riga),
+            Avviso(this, StileAvviso::Ok, "Punti o consecutivi mancanti:", QString("Nella colonna N° %1").arg(e.riga),
                    "Non e inserito alcun valore.", "Bisogna inserire i punti da voler",
                    QString("conseguire nella colonna filtro N° %1").arg(e.riga));
             return false;
@@ -291,19 +255,19 @@ void ColonneFiltroWindow::annullato() {
 // --- commands ------------------------------------------------------------------
 
 bool ColonneFiltroWindow::eventFilter(QObject* o, QEvent* e) {
-    if (o == stato_ && e->type() == QEvent::KeyPress) {
+    if (o == ui_.stato && e->type() == QEvent::KeyPress) {
         const QString t = static_cast<QKeyEvent*>(e)->text();
         const bool togli = static_cast<QKeyEvent*>(e)->key() == Qt::Key_Backspace ||
                            t == "-" || t == "C" || t == "c";
         const bool metti = t == " " || t == "+" || t == "S" || t == "s";
         const bool cambia = t == "R" || t == "r";
         if (!t.isEmpty()) {
-            const int r = stato_->currentRow(), c = stato_->currentColumn();
+            const int r = ui_.stato->currentRow(), c = ui_.stato->currentColumn();
             if (c >= 1 && (togli || metti || cambia)) {
                 cambiaStatoValore(corrente_, r, c - 1, togli ? 3 : metti ? 1 : 0);
                 scrivi();
             }
-            if (c < 7) stato_->setCurrentCell(r, c + 1);
+            if (c < 7) ui_.stato->setCurrentCell(r, c + 1);
             return true;
         }
     }
@@ -320,29 +284,29 @@ void ColonneFiltroWindow::eliminaSelezionate() {
 }
 
 void ColonneFiltroWindow::comandoFinestra(int i) {
-    if (comandoComune(i, 4, {"Colonne filtro mancante:", {"Non ci sono colonne filtro", "inserite nel quadro!", "", ""}}))
+    if (comandoComune(i, TastoDistribuzioneFiltro, {"Colonne filtro mancante:", {"Non ci sono colonne filtro", "inserite nel quadro!", "", ""}}))
         return;
     Sessione& s = sessione();
     switch (i) {
-        case 12: {
+        case TastoPunteggio: {
             if (!prepara(true)) break;
             PresenzeDialog d(PresenzeDialog::Modo::Punteggio, s.filtri.colonne.NumColFiltro, s.impostazioni, this);
             if (d.exec() == QDialog::Accepted) modificaPunteggi(d.da(), d.a(), d.impostazioni());
             break;
         }
-        case 13: {
+        case TastoEliminaIntervallo: {
             if (!prepara(true)) break;
             IntervalloDialog d(false, s.filtri.colonne.NumColFiltro, s.impostazioni, this);
             if (d.exec() == QDialog::Accepted) eliminaIntervallo(d.da(), d.a());
             break;
         }
-        case 14: {
+        case TastoSostituzione: {
             if (!prepara(true)) break;
             IntervalloDialog d(true, s.filtri.colonne.NumColFiltro, s.impostazioni, this);
             if (d.exec() == QDialog::Accepted) sostituisci(d.da(), d.a(), d.ricerca(), d.sostituto());
             break;
         }
-        case 16:
+        case TastoUguali:
             apriUguali();
             break;
         default:
@@ -354,7 +318,7 @@ void ColonneFiltroWindow::apriUguali() {
     Sessione& s = sessione();
     if (!prepara(true)) return;
     const int prima = calcoliRichiesti();
-    comandi_[16]->setEnabled(false);
+    comandi_[TastoUguali]->setEnabled(false);
     UgualiDialog d(s.filtri.colonne, s.impostazioni, [this] {
         modificato();
         ricalcolaSeModificato();
@@ -365,19 +329,18 @@ void ColonneFiltroWindow::apriUguali() {
     };
     if (!framSviluppo()->isHidden()) specchio();
     const auto c1 = connect(pictCalcolo(), &QProgressBar::valueChanged, &d, specchio);
-    QMetaObject::Connection c2;
-    if (auto* fw = ForecastWindow::di(principale()))
-        c2 = connect(fw, &ForecastWindow::ricalcoloFinito, &d, specchio, Qt::QueuedConnection);
+    const auto c2 = connect(&principale(), &MainFrame::ricalcoloFinito, &d, specchio,
+                            Qt::QueuedConnection);
     const bool ok = d.exec() == QDialog::Accepted;
     disconnect(c1);
     disconnect(c2);
-    comandi_[16]->setEnabled(true);
+    comandi_[TastoUguali]->setEnabled(true);
     if (!ok && calcoliRichiesti() > prima && s.impostazioni.TipoElaborazione != 2) {
         // The columns were developed under bounds now withdrawn.
         azzeraColonne(s);
         abilitaComandiColonne(principale(), false);
         principale().mostraStato(4, "Colonne finali = 0");
-        if (auto* f = ForecastWindow::di(principale())) f->aggiornaPronostico();
+        principale().notificaSistema();
     }
 }
 

@@ -10,6 +10,7 @@
 #include <array>
 #include <memory>
 
+#include "gui/filters/ColonneFiltroWindowForm.h"
 #include "gui/filters/FilterSheetWindow.h"
 
 class QComboBox;
@@ -24,11 +25,11 @@ public:
     ~ColonneFiltroWindow() override;
 
     // --- what a user does, callable from tests ---
-    GridWidget* statoValori() const { return stato_; }
+    GridWidget* statoValori() const { return ui_.stato; }
     QComboBox* livello(int misura, int valore) const {
-        return combo_[static_cast<std::size_t>(misura)][static_cast<std::size_t>(valore)];
+        return ui_.combo[static_cast<std::size_t>(misura)][static_cast<std::size_t>(valore)];
     }
-    QLabel* numeroNumeri() const { return texstat_; }
+    QLabel* numeroNumeri() const { return ui_.texstat; }
     // The window's commands by `comando` (0 delete, 4 distribution, 6
     // import, 7 save, 8 frequency, 9 per year, 12 points, 13 range, 14
     // replace, 16 equal points).
@@ -60,9 +61,7 @@ private:
     std::shared_ptr<std::uint8_t> haValori_;
     ColonneFiltro copiaFiltri_;
     int misura_ = 0;  // `RigaStatistiche`: 0 points, 1 consecutives
-    GridWidget* stato_ = nullptr;
-    std::array<std::array<QComboBox*, 7>, 2> combo_{};
-    QLabel* texstat_ = nullptr;
+    ColonneFiltroWindowForm ui_;
 };
 
 }  // namespace klb::gui

@@ -40,7 +40,7 @@ int importaTestoNelFoglio(QWidget* w, Sessione& s, FoglioFiltro& f, const QStrin
 
 int importaVincentiNelFoglio(QWidget* w, Sessione& s, FoglioFiltro& f, int da, int a,
                              const ImpostazioniPresenze& imp) {
-    const LetturaEstrazioni l = leggiEstrazioni(s.dati.resolve(kFileSelezione), "vrel\\archivio2.cna");
+    const LetturaEstrazioni l = leggiSelezione(s.dati);
     std::vector<std::vector<int>> sorgente;
     for (const Estrazione& x : l.estrazioni) sorgente.emplace_back(x.numeri.begin(), x.numeri.end());
     return dopo(w, importaColonne(f, sorgente, da, a, imp));
@@ -50,7 +50,7 @@ int importaSistemaNelFoglio(QWidget* w, Sessione& s, FoglioFiltro& f, const QStr
                             int a, const ImpostazioniPresenze& imp) {
     const auto colonne = leggiColonneSistema(s.dati, nome.toStdString());
     if (!colonne) {
-        Avviso(w, 113, "Sistema mancante:", "Il sistema = " + nome,
+        Avviso(w, StileAvviso::Ok, "Sistema mancante:", "Il sistema = " + nome,
                "non esiste o non e un file di colonne valido.");
         return 0;
     }
@@ -60,17 +60,18 @@ int importaSistemaNelFoglio(QWidget* w, Sessione& s, FoglioFiltro& f, const QStr
 int importaDaSorgente(QWidget* w, Sessione& s, FoglioFiltro& f) {
     SorgenteImportDialog src(w);
     src.exec();
-    const QString scelta = src.scelta();
-    if (scelta == "Vincenti") {
+    using S = SorgenteImportDialog;
+    const S::Sorgente scelta = src.scelta();
+    if (scelta == S::Vincenti) {
         const int totale =
-            static_cast<int>(leggiEstrazioni(s.dati.resolve(kFileSelezione), "").estrazioni.size());
+            static_cast<int>(leggiSelezione(s.dati).estrazioni.size());
         PresenzeDialog d(PresenzeDialog::Modo::Vincenti, totale, s.impostazioni, w, f.tipo);
         if (d.exec() == QDialog::Accepted) return importaVincentiNelFoglio(w, s, f, d.da(), d.a(), d.impostazioni());
         return 0;
     }
-    if (scelta == "Matrici" || scelta == "Sistemi") {
+    if (scelta == S::Matrici || scelta == S::Sistemi) {
         using E = GestioneColFiltroDialog::Elenco;
-        const bool sistemi = scelta == "Sistemi";
+        const bool sistemi = scelta == S::Sistemi;
         GestioneColFiltroDialog g(s.dati, s.impostazioni,
                                   sistemi ? E::Sistemi : f.quadro() ? E::MatriciQuadro : E::Matrici, w);
         g.exec();
@@ -81,7 +82,7 @@ int importaDaSorgente(QWidget* w, Sessione& s, FoglioFiltro& f) {
         const auto colonne = leggiColonneSistema(s.dati, nome.toStdString());
         int totale = colonne ? static_cast<int>(colonne->size()) : 0;
         if (totale > f.capacita()) {
-            Avviso(w, 113, "Troppe Colonne :", QString("Sistema con troppe colonne %1").arg(totale),
+            Avviso(w, StileAvviso::Ok, "Troppe Colonne :", QString("Sistema con troppe colonne %1").arg(totale),
                    QString("Verranno Caricate le prime = %1 Colonne").arg(f.capacita()));
             totale = f.capacita();
         }
@@ -89,7 +90,7 @@ int importaDaSorgente(QWidget* w, Sessione& s, FoglioFiltro& f) {
         if (d.exec() == QDialog::Accepted) return importaSistemaNelFoglio(w, s, f, nome, d.da(), d.a(), d.impostazioni());
         return 0;
     }
-    if (scelta == "File di Testo") {
+    if (scelta == S::FileTesto) {
         const QString p = scegliFile(w, ModoFile::Apri, "Apri ", {}, {filtroTesto()}, cartellaKlb(s.dati));
         if (!p.isEmpty()) return importaTestoNelFoglio(w, s, f, p);
     }

@@ -173,7 +173,7 @@ bool FilterSheetWindow::salvaMatrice(const QString& nome) {
     const std::string n = nome.trimmed().toStdString();
     const QString file = nome + (foglio_.quadro() ? ".car" : ".cac");
     if (matriceEsiste(root, n, foglio_.quadro() ? TipoFoglio::Quadro : TipoFoglio::Filtro) &&
-        Avviso(this, 100, "Nome sistema = " + file, "File gia esistente  = " + file, "Sostituire il file?") % 10 != 1)
+        Avviso(this, StileAvviso::SiNo, "Nome sistema = " + file, "File gia esistente  = " + file, "Sostituire il file?") != Bottone::Si)
         return false;
     const EsitoFileFiltro e = salvaMatriceFiltro(root, n, foglio_);
     if (e.avviso) mostraAvviso(this, *e.avviso);
@@ -206,9 +206,9 @@ bool FilterSheetWindow::dopoImportazione(int ultima) {
 }
 
 void FilterSheetWindow::importa() {
-    comandi_[6]->setEnabled(false);
+    comandi_[TastoApri]->setEnabled(false);
     dopoImportazione(importaDaSorgente(this, sessione(), foglio_));
-    comandi_[6]->setEnabled(true);
+    comandi_[TastoApri]->setEnabled(true);
 }
 
 void FilterSheetWindow::eliminaIntervallo(int da, int a) {
@@ -247,7 +247,7 @@ void FilterSheetWindow::calcolaStatisticheArchivio() {
 void FilterSheetWindow::statistichePerAnno() {
     const Sessione& s = sessione();
     const StatisticheCondizione st =
-        statisticheCondizione(s.dati.resolve(kFileSelezione), s.archivio.NumColVincenti, 0, 0, 6,
+        statisticheCondizione(fileSelezione(s.dati), s.archivio.NumColVincenti, 0, 0, 6,
                               parametriStatistiche().valori);
     riempiTabellaAnni(grigliaAnni(), st);
     frameAnni()->setTitle(titoloAnni());
@@ -299,25 +299,25 @@ bool FilterSheetWindow::comandoComune(int i, int distribuzione, const AvvisoFilt
         return true;
     }
     switch (i) {
-        case 0:
+        case TastoElimina:
             eliminaSelezionate();
             return true;
-        case 6:
+        case TastoApri:
             importa();
             return true;
-        case 7:
+        case TastoSalva:
             if (foglio_[1].vuota()) {
                 mostraAvviso(this, senzaColonne);
                 return true;
             }
             if (auto nome = NameDialog::chiedi(s.impostazioni, {}, this)) salvaMatrice(*nome);
             return true;
-        case 8: {
+        case TastoFrequenza: {
             FrequenzaDialog f(frequenzaNumeriArchivio(s.dati), this);
             f.exec();
             return true;
         }
-        case 9:
+        case TastoAnalisiAnno:
             if (frameStatistiche()->isHidden()) commutaStatistiche();
             frameAnni()->show();
             statistichePerAnno();

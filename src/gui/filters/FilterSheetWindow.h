@@ -69,6 +69,21 @@ protected:
     QComboBox* creaGruppi(QWidget* parent);
     // The statistics frame over the highlighted column, by `misura()`.
     void impostaStatisticheFiltro();
+    // The command buttons ("Comando<n>") by their number; a window has
+    // the distribution at DistribuzioneFiltro or DistribuzioneQuadri.
+    enum Tasto {
+        TastoElimina = 0,
+        TastoDistribuzioneFiltro = 4,
+        TastoDistribuzioneQuadri = 5,
+        TastoApri = 6,
+        TastoSalva = 7,
+        TastoFrequenza = 8,
+        TastoAnalisiAnno = 9,
+        TastoPunteggio = 12,
+        TastoEliminaIntervallo = 13,
+        TastoSostituzione = 14,
+        TastoUguali = 16,
+    };
     // The command buttons, each running `comando(i)` of the window.
     struct Comando {
         int i;

@@ -27,16 +27,15 @@
 #include "core/system/system_manager.h"
 #include "gui/common/AvvisoDialog.h"
 #include "gui/common/GridWidget.h"
+#include "gui/common/Palette.h"
+#include "gui/common/TextConversion.h"
 #include "gui/common/WindowPlacement.h"
 
 namespace klb::gui {
 
 namespace {
-QString q(const std::string& s) { return QString::fromStdString(s); }
-const QColor kCelestino(0, 255, 255);
-const QColor kRosso(255, 0, 0);
-const QColor kPunti(255, 192, 192);
-const QColor kConsecutivi(255, 224, 192);
+const QColor kPunti = kRosa;
+const QColor kConsecutivi = kPesca;
 constexpr int kPosizioneDialoghi = 13;  // shared by the range and settings dialogs
 constexpr int kPosizioneGestione = 19;
 
@@ -60,7 +59,7 @@ QSpinBox* campoRange(QWidget* parent, int totale, const char* nome) {
 }  // namespace
 
 void mostraAvviso(QWidget* parent, const AvvisoFiltro& a) {
-    Avviso(parent, 113, q(a.titolo), q(a.righe[0]), q(a.righe[1]), q(a.righe[2]), q(a.righe[3]));
+    Avviso(parent, StileAvviso::Ok, q(a.titolo), q(a.righe[0]), q(a.righe[1]), q(a.righe[2]), q(a.righe[3]));
 }
 
 GridWidget* grigliaPresenze(QWidget* parent, int larghezzaTitoli, int larghezzaValori, int altezza) {
@@ -132,7 +131,7 @@ bool confermaEliminazione(QWidget* parent, QTableView* vista, int corrente, int&
     }
     const QString riga = da == a ? QString("Eliminare la colonne N°=  %1").arg(da)
                                  : QString("Eliminare le colonne dalla=  %1 Alla=  %2").arg(da).arg(a);
-    return Avviso(parent, 100, "Elimina Colonne:", "", riga) % 10 == 1;
+    return Avviso(parent, StileAvviso::SiNo, "Elimina Colonne:", "", riga) == Bottone::Si;
 }
 
 GridWidget* quadranteNumeri(QWidget* parent) {
@@ -258,11 +257,10 @@ SorgenteImportDialog::SorgenteImportDialog(QWidget* parent) : QDialog(parent) {
 
 void SorgenteImportDialog::scegli(int i) { gruppo_->button(i)->setChecked(true); }
 
-QString SorgenteImportDialog::scelta() const {
-    if (result() != QDialog::Accepted) return {};
-    static const char* tag[] = {"Matrici", "Vincenti", "Sistemi", "File di Testo"};
+SorgenteImportDialog::Sorgente SorgenteImportDialog::scelta() const {
+    if (result() != QDialog::Accepted) return Nessuna;
     const int i = gruppo_->checkedId();
-    return i >= 0 && i < 4 ? tag[i] : QString();
+    return i >= Matrici && i <= FileTesto ? static_cast<Sorgente>(i) : Nessuna;
 }
 
 // --- manager of matrices and systems ---------------------------------------
@@ -347,11 +345,11 @@ void GestioneColFiltroDialog::elimina() {
     const QString n = lista_->text(r, 1);
     if (n.isEmpty()) return;
     const QString f = n + "." + estensione();
-    if (Avviso(this, 100, "Nome colonne filtro = " + f, "", "Eliminare le colonne filtro   = " + f) % 10 != 1)
+    if (Avviso(this, StileAvviso::SiNo, "Nome colonne filtro = " + f, "", "Eliminare le colonne filtro   = " + f) != Bottone::Si)
         return;
     if (!eliminaFile(root_, "andor", n.toStdString(), estensione().toStdString())) {
         // The row stays: the file is still there.
-        Avviso(this, 113, "Elimina:", "Impossibile eliminare il file", f);
+        Avviso(this, StileAvviso::Ok, "Elimina:", "Impossibile eliminare il file", f);
         return;
     }
     riempi();

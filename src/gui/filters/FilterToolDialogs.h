@@ -34,7 +34,7 @@ namespace klb::gui {
 
 class GridWidget;
 
-// Shows a core message in the program's message box (style 113).
+// Shows a core message in the program's message box as a plain notice.
 void mostraAvviso(QWidget* parent, const AvvisoFiltro& a);
 // The presence grid (`MSFColFilRis`): rows "Punti" and "Consecutivi", the
 // counts 0..6 in columns 1..7 (widths and row height in twips).
@@ -70,9 +70,11 @@ void riempiDistribuzione(GridWidget* g, const DistribuzioneFiltro& d);
 class SorgenteImportDialog : public QDialog {
     Q_OBJECT
 public:
+    // The options in the order they are listed.
+    enum Sorgente { Matrici = 0, Vincenti = 1, Sistemi = 2, FileTesto = 3, Nessuna = -1 };
     explicit SorgenteImportDialog(QWidget* parent = nullptr);
-    QString scelta() const;  // empty when cancelled
-    void scegli(int i);      // 0..3, as the options are listed
+    Sorgente scelta() const;  // Nessuna when cancelled
+    void scegli(int i);       // 0..3, as the options are listed
 
 private:
     QButtonGroup* gruppo_ = nullptr;

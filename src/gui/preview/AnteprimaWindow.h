@@ -9,16 +9,8 @@
 
 #include "core/preview/preview_logic.h"
 #include "core/preview/printer_preview.h"
-
-class QAction;
-class QComboBox;
-class QFrame;
-class QLabel;
-class QListWidget;
-class QRadioButton;
-class QLineEdit;
-class QScrollBar;
-class QToolBar;
+#include "gui/preview/AnteprimaWindowForm.h"
+#include "gui/preview/SelPagineDialogForm.h"
 
 namespace klb::gui {
 
@@ -82,17 +74,8 @@ private:
     preview::GeometriaPagina geo_;
     preview::EsitoReplay mostrata_;
 
-    QToolBar* toolbar_ = nullptr;
-    QLineEdit* txtPag_ = nullptr;
-    QLineEdit* text1_ = nullptr;
-    QComboBox* cmbZoom_ = nullptr;
-    QComboBox* cmbPrinter_ = nullptr;
-    QAction* griglia_ = nullptr;
-    QWidget* container_ = nullptr;
+    AnteprimaWindowForm ui_;
     Foglio* foglio_ = nullptr;
-    QFrame* ombra_[2] = {nullptr, nullptr};
-    QScrollBar* vScroll_ = nullptr;
-    QScrollBar* hScroll_ = nullptr;
 };
 
 // `F_SelPagine` ("Seleziona pagine da stampare:").
@@ -116,15 +99,7 @@ private:
     QString stampante_, filePdf_;
     bool bInStampa_ = false;
     bool stampato_ = false;
-    QRadioButton* range_ = nullptr;
-    QRadioButton* numeri_ = nullptr;
-    QLineEdit* da_ = nullptr;
-    QLineEdit* a_ = nullptr;
-    QListWidget* lista_ = nullptr;
-    QLabel* numSel_ = nullptr;
-    QWidget* frameRange_ = nullptr;
-    QWidget* frameLista_ = nullptr;
-    QWidget* frame1_ = nullptr;
+    SelPagineDialogForm ui_;
 };
 
 // One print job of recorded pages, in the order given, with the offsets.

@@ -43,96 +43,37 @@ private:
 PrinterPreviewWindow::PrinterPreviewWindow(std::shared_ptr<preview::cPrinterPreview> doc,
                                            OpzioniAnteprimaPagine opz, QWidget* parent)
     : QDialog(parent), doc_(std::move(doc)), opz_(std::move(opz)) {
-    setObjectName(opz_.tabulato ? "Frm_P2" : "frm_PrinterPreview");
-    setWindowTitle(opz_.tabulato ? "Anteprima Tabulato:" : "Anteprima di Stampa:    KLB-Marvesoft");
+    ui_.setupUi(this, opz_.tabulato);
     setAttribute(Qt::WA_DeleteOnClose, false);
-
-    bar_ = new QToolBar(this);
-    bar_->setObjectName("Bar");
-    struct Tasto {
-        const char* key;
-        const char* testo;
-        const char* suggerimento;
-    };
-    const Tasto tasti[] = {{"StampaTutto", "  Stampa Tutto  ", nullptr},
-                           {"StampaPagina", "  Stampa Pagina  ", nullptr},
-                           {"PrimaPagina", "  Prima Pagina  ", nullptr},
-                           {"PaginaMeno", "<", "Pagina precedente"},
-                           {"PaginaPiu", ">", "Pagina successiva"},
-                           {"UltimaPagina", "  Ultima Pagina  ", nullptr},
-                           {"ZoomMeno", "-", "Riduci"},
-                           {"ZoomPiu", "+", "Ingrandisci"},
-                           {"Chiudi", "  Chiudi Finestra  ", nullptr}};
-    for (const Tasto& t : tasti) {
-        QAction* a = bar_->addAction(QString::fromUtf8(t.testo));
-        a->setObjectName(t.key);
-        if (t.suggerimento) a->setToolTip(t.suggerimento);
-        QString key = t.key;
+    for (QAction* a : ui_.bar->actions()) {
+        const QString key = a->objectName();
         connect(a, &QAction::triggered, this, [this, key] { eseguiTasto(key); });
     }
-    bar_->findChild<QAction*>("StampaPagina")->setEnabled(opz_.stampaPaginaAbilitata);
-
-    auto* stato = new QHBoxLayout;
-    stato->addWidget(new QLabel("Pagine:", this));
-    text1_ = new QLineEdit("0", this);
-    text1_->setObjectName("Text1");
-    text1_->setReadOnly(true);
-    text1_->setMaximumWidth(70);
-    stato->addWidget(text1_);
-    stato->addWidget(new QLabel("Pagina:", this));
-    text2_ = new QLineEdit("0", this);
-    text2_->setObjectName("Text2");
-    text2_->setReadOnly(true);
-    text2_->setMaximumWidth(70);
-    stato->addWidget(text2_);
-    if (!opz_.tabulato) {
-        auto* t3 = new QLabel("Seleziona Stampante", this);
-        t3->setObjectName("Text3");
-        stato->addWidget(t3);
-        combo1_ = new QComboBox(this);
-        combo1_->setObjectName("Combo1");
-        stato->addWidget(combo1_, 1);
-    } else {
-        stato->addStretch(1);
-    }
-    auto* chiudi = new QPushButton("Chiudi", this);
-    chiudi->setObjectName("Command1");
-    connect(chiudi, &QPushButton::clicked, this, &QDialog::reject);
-    stato->addWidget(chiudi);
-
-    area_ = new QScrollArea(this);
-    area_->setBackgroundRole(QPalette::Dark);
-    area_->setAlignment(Qt::AlignCenter);
+    ui_.bar->findChild<QAction*>("StampaPagina")->setEnabled(opz_.stampaPaginaAbilitata);
+    connect(ui_.chiudi, &QPushButton::clicked, this, &QDialog::reject);
     pct_ = new Pagina(this);
-    area_->setWidget(pct_);
-
-    auto* l = new QVBoxLayout(this);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->addWidget(bar_);
-    l->addLayout(stato);
-    l->addWidget(area_, 1);
-    resize(900, 700);
+    ui_.area->setWidget(pct_);
 
     // Load.
     zoom_ = 100;
-    if (combo1_) caricaStampanti();
+    if (ui_.combo1) caricaStampanti();
     applicaZoom();
     mostraPagina(1);
-    text1_->setText(QString::number(doc_->Pages()));
+    ui_.text1->setText(QString::number(doc_->Pages()));
 }
 
 PrinterPreviewWindow::~PrinterPreviewWindow() = default;
 
 void PrinterPreviewWindow::caricaStampanti() {
     const QStringList nomi = stampantiDisponibili();
-    combo1_->addItems(nomi);
+    ui_.combo1->addItems(nomi);
     if (opz_.stampante && opz_.stampante->empty() && !nomi.isEmpty())
         *opz_.stampante = nomi.first().toStdString();
     if (opz_.stampante) {
-        int i = combo1_->findText(QString::fromStdString(*opz_.stampante), Qt::MatchExactly);
-        combo1_->setCurrentIndex(i);
+        int i = ui_.combo1->findText(QString::fromStdString(*opz_.stampante), Qt::MatchExactly);
+        ui_.combo1->setCurrentIndex(i);
     }
-    connect(combo1_, &QComboBox::textActivated, this, [this](const QString& t) {
+    connect(ui_.combo1, &QComboBox::textActivated, this, [this](const QString& t) {
         if (opz_.stampante) *opz_.stampante = t.toStdString();
     });
 }
@@ -151,13 +92,13 @@ void PrinterPreviewWindow::applicaZoom() {
 
 void PrinterPreviewWindow::mostraPagina(int n) {
     if (doc_->showPage(n)) {
-        text2_->setText(QString::number(doc_->Page()));
+        ui_.text2->setText(QString::number(doc_->Page()));
         pct_->update();
     }
 }
 
 QString PrinterPreviewWindow::stampanteScelta() const {
-    if (combo1_) return combo1_->currentText();
+    if (ui_.combo1) return ui_.combo1->currentText();
     return opz_.stampante ? QString::fromStdString(*opz_.stampante) : QString();
 }
 
@@ -173,9 +114,9 @@ void PrinterPreviewWindow::eseguiTasto(const QString& key) {
         for (int i = 1; i <= doc_->Pages(); ++i) tutte.push_back(i);
         stampa(tutte);
     } else if (key == "StampaPagina") {
-        bar_->hide();
+        ui_.bar->hide();
         stampa({doc_->Page()});
-        bar_->show();
+        ui_.bar->show();
     } else if (key == "PrimaPagina") {
         mostraPagina(1);
     } else if (key == "PaginaMeno") {

@@ -9,12 +9,8 @@
 
 #include "core/preview/preview_logic.h"
 #include "core/preview/printer_preview.h"
+#include "gui/preview/PrinterPreviewWindowForm.h"
 
-class QAction;
-class QComboBox;
-class QLineEdit;
-class QScrollArea;
-class QToolBar;
 
 namespace klb::gui {
 
@@ -52,12 +48,8 @@ private:
     std::shared_ptr<preview::cPrinterPreview> doc_;
     OpzioniAnteprimaPagine opz_;
     int zoom_ = 100;
-    QToolBar* bar_ = nullptr;
-    QScrollArea* area_ = nullptr;
+    PrinterPreviewWindowForm ui_;
     Pagina* pct_ = nullptr;
-    QLineEdit* text1_ = nullptr;
-    QLineEdit* text2_ = nullptr;
-    QComboBox* combo1_ = nullptr;
 };
 
 }  // namespace klb::gui

@@ -28,9 +28,6 @@
 namespace klb::gui {
 
 namespace {
-const char* const kSezioni[6] = {"Numeri in gioco", "Condizioni", "Colonne filtro and",
-                                 "Colonne filtro  AND OR", "Stampa Colonne",
-                                 "Link Condizioni, e Punti tra Condizioni"};
 constexpr int kPosizione = 17;  // `ParametriQuadri` 17 and 18
 
 // `AvvisoErroreTabulato` shown.
@@ -39,11 +36,11 @@ void avvisoErrore(QWidget* parent, int numero) {
     QStringList righe;
     for (const std::string& r : a.righe) righe << QString::fromStdString(r);
     if (righe.size() > 4) {  // the long printer notice: one text
-        Avviso(parent, 113, QString::fromStdString(a.titolo), {}, righe.join("\n"));
+        Avviso(parent, StileAvviso::Ok, QString::fromStdString(a.titolo), {}, righe.join("\n"));
         return;
     }
     while (righe.size() < 4) righe << QString();
-    Avviso(parent, 113, QString::fromStdString(a.titolo), righe[0], righe[1], righe[2], righe[3]);
+    Avviso(parent, StileAvviso::Ok, QString::fromStdString(a.titolo), righe[0], righe[1], righe[2], righe[3]);
 }
 }
 
@@ -53,105 +50,47 @@ ListingWindow::ListingWindow(Sessione& s, QWidget* parent, ModoTabulato modo)
     setWindowTitle("Stampa tabulato:");
     setModal(true);
     runner_ = new JobRunner(s, this);
-    auto* lay = new QVBoxLayout(this);
-    lay->addWidget(new QLabel("Imposta  prospetto:"));
-
-    auto* boxSez = new QGroupBox;
-    auto* laySez = new QVBoxLayout(boxSez);
-    for (int i = 0; i < 6; ++i) {
-        sezioni_[i] = new QCheckBox(kSezioni[i]);
-        laySez->addWidget(sezioni_[i]);
-    }
-    tutto_ = new QCheckBox("Seleziona Tutto");
-    laySez->addWidget(tutto_);
-    connect(tutto_, &QCheckBox::toggled, this, [this](bool v) {
-        tutto_->setText(v ? "Deseleziona Tutto" : "Seleziona Tutto");
-        for (QCheckBox* c : sezioni_)
+    ui_.setupUi(this);
+    connect(ui_.tutto, &QCheckBox::toggled, this, [this](bool v) {
+        ui_.tutto->setText(v ? "Deseleziona Tutto" : "Seleziona Tutto");
+        for (QCheckBox* c : ui_.sezioni)
             if (c->isEnabled()) c->setChecked(v);
     });
     // More columns than the store holds: the columns cannot be listed.
-    if (s_.sistema.NumColonne < s_.sistema.ColonneCaricate) sezioni_[4]->setEnabled(false);
-    lay->addWidget(boxSez);
-
-    auto* boxCar = new QGroupBox("Carattere:");
-    auto* layCar = new QHBoxLayout(boxCar);
-    const char* nomi[3] = {"Piccolo", "Normale", "Grande"};
-    for (int k = 0; k < 3; ++k) {
-        caratteri_[k] = new QRadioButton(nomi[k]);
-        layCar->addWidget(caratteri_[k]);
-    }
-    caratteri_[print::leggiCarattereTabulato(s_.dati)]->setChecked(true);
-    lay->addWidget(boxCar);
-
-    auto* boxSt = new QGroupBox("Stampante");
-    auto* laySt = new QHBoxLayout(boxSt);
-    stampanti_ = new QComboBox;
-    stampanti_->addItems(stampantiDisponibili());
+    if (s_.sistema.NumColonne < s_.sistema.ColonneCaricate) ui_.sezioni[kSezioneColonne]->setEnabled(false);
+    ui_.caratteri[static_cast<std::size_t>(print::leggiCarattereTabulato(s_.dati))]->setChecked(true);
+    ui_.stampanti->addItems(stampantiDisponibili());
     std::string& nome = s_.impostazioni.StampanteTabulato;
-    if (nome.empty() && stampanti_->count() > 0) nome = stampanti_->itemText(0).toStdString();
-    stampanti_->setCurrentIndex(stampanti_->findText(QString::fromStdString(nome)));
-    connect(stampanti_, &QComboBox::currentTextChanged, this, [this](const QString& t) {
+    if (nome.empty() && ui_.stampanti->count() > 0) nome = ui_.stampanti->itemText(0).toStdString();
+    ui_.stampanti->setCurrentIndex(ui_.stampanti->findText(QString::fromStdString(nome)));
+    connect(ui_.stampanti, &QComboBox::currentTextChanged, this, [this](const QString& t) {
         if (!t.isEmpty()) s_.impostazioni.StampanteTabulato = t.toStdString();
     });
-    auto* proprieta = new QPushButton("Propietà.");
-    connect(proprieta, &QPushButton::clicked, this, [this] {
+    connect(ui_.proprieta, &QPushButton::clicked, this, [this] {
         QString n = QString::fromStdString(s_.impostazioni.StampanteTabulato).trimmed();
         if (n.isEmpty()) return;
         if (auto sc = dialogoStampante(this, n)) {
             s_.impostazioni.StampanteTabulato = sc->stampante.toStdString();
-            stampanti_->setCurrentIndex(stampanti_->findText(sc->stampante));
+            ui_.stampanti->setCurrentIndex(ui_.stampanti->findText(sc->stampante));
         }
     });
-    laySt->addWidget(stampanti_, 1);
-    laySt->addWidget(proprieta);
-    lay->addWidget(boxSt);
-
-    auto* layCopie = new QHBoxLayout;
-    layCopie->addWidget(new QLabel("Numero copie"));
-    copie_ = new QSpinBox;
-    copie_->setRange(1, std::numeric_limits<int>::max());
-    copie_->setValue(1);
-    layCopie->addWidget(copie_);
-    lay->addLayout(layCopie);
-
-    pannello_ = new QFrame;
-    auto* layPan = new QGridLayout(pannello_);
-    layPan->addWidget(new QLabel("Numero fogli:"), 0, 0);
-    fogli_ = new QLabel;
-    layPan->addWidget(fogli_, 0, 1);
-    layPan->addWidget(new QLabel("N° Foglio"), 1, 0);
-    foglio_ = new QLabel;
-    layPan->addWidget(foglio_, 1, 1);
-    annulla_ = new QPushButton("Annulla:");
-    layPan->addWidget(annulla_, 0, 2, 2, 1);
-    pannello_->hide();
-    lay->addWidget(pannello_);
-    connect(annulla_, &QPushButton::clicked, this, [this] {
+    connect(ui_.annulla, &QPushButton::clicked, this, [this] {
         annullato_ = true;
         runner_->interrompi();
     });
-
-    auto* layBot = new QHBoxLayout;
-    anteprima_ = new QPushButton(" Anteprima di stampa ");
-    stampa_ = new QPushButton("Stampa");
-    chiudi_ = new QPushButton("Chiudi");
-    layBot->addWidget(anteprima_);
-    layBot->addWidget(stampa_);
-    layBot->addWidget(chiudi_);
-    lay->addLayout(layBot);
-    connect(anteprima_, &QPushButton::clicked, this, [this] { avviaRun(false); });
-    connect(stampa_, &QPushButton::clicked, this, [this] {
+    connect(ui_.anteprima, &QPushButton::clicked, this, [this] { avviaRun(false); });
+    connect(ui_.stampa, &QPushButton::clicked, this, [this] {
         QString nome = QString::fromStdString(s_.impostazioni.StampanteTabulato);
-        int r = Avviso(this, 105, "Stampante in corso... " + nome, {},
+        const RispostaAvviso r = Avviso(this, StileAvviso::SiAnnullaAttenzione, "Stampante in corso... " + nome, {},
                        "Accettarsi che la carta sia inserita", " a sufficienza nella stampante.",
                        "Premere 'Sì' Per Procedere con la Stampa.:");
-        if (r == 1) avviaRun(true);
+        if (r == Bottone::Si) avviaRun(true);
     });
-    connect(chiudi_, &QPushButton::clicked, this, &QDialog::close);
+    connect(ui_.chiudi, &QPushButton::clicked, this, &QDialog::close);
     connect(runner_, &JobRunner::progresso, this,
-            [this](double, qint64 fatti, qint64, const QString&) { foglio_->setText(" " + QString::number(fatti)); });
+            [this](double, qint64 fatti, qint64, const QString&) { ui_.foglio->setText(" " + QString::number(fatti)); });
     connect(runner_, &JobRunner::finito, this, &ListingWindow::fine);
-    if (modo_ != ModoTabulato::Prospetto) sezioni_[4]->setChecked(true);
+    if (modo_ != ModoTabulato::Prospetto) ui_.sezioni[kSezioneColonne]->setChecked(true);
     ripristinaPosizione(this, s_.impostazioni, kPosizione);
 }
 
@@ -174,19 +113,19 @@ ListingWindow::~ListingWindow() {
 
 int ListingWindow::indiceCarattere() const {
     for (int k = 0; k < 3; ++k)
-        if (caratteri_[k]->isChecked()) return k;
+        if (ui_.caratteri[k]->isChecked()) return k;
     return 1;
 }
 
 bool ListingWindow::inCorso() const { return runner_->inCorso(); }
 
 void ListingWindow::abilita(bool v) {
-    for (QWidget* w : std::initializer_list<QWidget*>{anteprima_, stampa_, chiudi_, stampanti_, copie_})
+    for (QWidget* w : std::initializer_list<QWidget*>{ui_.anteprima, ui_.stampa, ui_.chiudi, ui_.stampanti, ui_.copie})
         w->setEnabled(v);
-    for (QCheckBox* c : sezioni_) c->setEnabled(v && (c != sezioni_[4] || s_.sistema.NumColonne >= s_.sistema.ColonneCaricate));
-    tutto_->setEnabled(v);
-    for (QRadioButton* r : caratteri_) r->setEnabled(v);
-    pannello_->setVisible(!v);
+    for (QCheckBox* c : ui_.sezioni) c->setEnabled(v && (c != ui_.sezioni[kSezioneColonne] || s_.sistema.NumColonne >= s_.sistema.ColonneCaricate));
+    ui_.tutto->setEnabled(v);
+    for (QRadioButton* r : ui_.caratteri) r->setEnabled(v);
+    ui_.pannello->setVisible(!v);
 }
 
 void ListingWindow::avviaRun(bool suStampante) {
@@ -236,10 +175,10 @@ void ListingWindow::avviaRun(bool suStampante) {
     const MatriceColonne* store = &s_.MatriceColonne_;
     d.colonna = [store](std::int32_t k) { return store->leggi(k); };
     print::SezioniTabulato sez{};
-    for (int i = 0; i < 6; ++i) sez[static_cast<std::size_t>(i)] = sezioni_[i]->isChecked();
+    for (std::size_t i = 0; i < ui_.sezioni.size(); ++i) sez[i] = ui_.sezioni[i]->isChecked();
     abilita(false);
-    foglio_->setText(" 0");
-    fogli_->setText(" " + QString::number(copie_->value()));
+    ui_.foglio->setText(" 0");
+    ui_.fogli->setText(" " + QString::number(ui_.copie->value()));
     auto doc = doc_;
     const ModoTabulato modo = modo_;
     d.avvisoColonne = &avvisoColonne_;
@@ -282,7 +221,7 @@ void ListingWindow::attendi() { runner_->attendi(); }
 void ListingWindow::fine(bool interrotto) {
     abilita(true);
     if (avvisoColonne_.mostra)
-        Avviso(this, 113, QString::fromStdString(avvisoColonne_.titolo), {},
+        Avviso(this, StileAvviso::Ok, QString::fromStdString(avvisoColonne_.titolo), {},
                QString::fromStdString(avvisoColonne_.righe[1]), QString::fromStdString(avvisoColonne_.righe[2]));
     if (errore_ != 0) {
         doc_.reset();
@@ -290,13 +229,13 @@ void ListingWindow::fine(bool interrotto) {
     } else if (interrotto || annullato_ || !riuscito_ || !doc_) {
         // A stopped run leaves nothing to show or print.
         doc_.reset();
-        Avviso(this, 113, "Stampa tabulato:", {}, "Stampa annullata:", "nulla è stato stampato.");
+        Avviso(this, StileAvviso::Ok, "Stampa tabulato:", {}, "Stampa annullata:", "nulla è stato stampato.");
     } else if (suStampante_) {
         // The listing's red and blue (the cost, the header boxes) need colour.
         std::vector<int> pagine;
         for (int i = 1; i <= doc_->Pages(); ++i) pagine.push_back(i);
         stampaPagineDocumento(this, *doc_, pagine, QString::fromStdString(s_.impostazioni.StampanteTabulato),
-                              filePdf_, ModoStampa{2, copie_->value()});
+                              filePdf_, ModoStampa{2, ui_.copie->value()});
     } else if (mostraAnteprima_) {
         OpzioniAnteprimaPagine opz;
         opz.tabulato = true;

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "core/print/listing_summary.h"
+#include "gui/print/ListingWindowForm.h"
 
 class QCheckBox;
 class QComboBox;
@@ -37,14 +38,14 @@ public:
                            ModoTabulato modo = ModoTabulato::Prospetto);
     ~ListingWindow() override;
 
-    QCheckBox* sezione(int i) const { return sezioni_[i]; }
-    QCheckBox* selezionaTutto() const { return tutto_; }
-    QRadioButton* carattere(int k) const { return caratteri_[k]; }
-    QSpinBox* copie() const { return copie_; }
-    QComboBox* stampanti() const { return stampanti_; }
-    QPushButton* anteprima() const { return anteprima_; }
-    QPushButton* stampa() const { return stampa_; }
-    QPushButton* annulla() const { return annulla_; }
+    QCheckBox* sezione(int i) const { return ui_.sezioni[i]; }
+    QCheckBox* selezionaTutto() const { return ui_.tutto; }
+    QRadioButton* carattere(int k) const { return ui_.caratteri[k]; }
+    QSpinBox* copie() const { return ui_.copie; }
+    QComboBox* stampanti() const { return ui_.stampanti; }
+    QPushButton* anteprima() const { return ui_.anteprima; }
+    QPushButton* stampa() const { return ui_.stampa; }
+    QPushButton* annulla() const { return ui_.annulla; }
     bool inCorso() const;
     // Tests: where a print to "PDF" goes, and whether the preview is shown.
     void setFilePdf(const QString& f) { filePdf_ = f; }
@@ -69,18 +70,7 @@ private:
     void chiusura();
 
     Sessione& s_;
-    QCheckBox* sezioni_[6]{};
-    QCheckBox* tutto_ = nullptr;
-    QRadioButton* caratteri_[3]{};
-    QComboBox* stampanti_ = nullptr;
-    QSpinBox* copie_ = nullptr;
-    QPushButton* anteprima_ = nullptr;
-    QPushButton* stampa_ = nullptr;
-    QPushButton* chiudi_ = nullptr;
-    QPushButton* annulla_ = nullptr;
-    QFrame* pannello_ = nullptr;
-    QLabel* foglio_ = nullptr;
-    QLabel* fogli_ = nullptr;
+    ListingWindowForm ui_;
     JobRunner* runner_ = nullptr;
     std::shared_ptr<preview::cPrinterPreview> doc_;
     bool suStampante_ = false;

@@ -10,7 +10,6 @@
 #include "gui/print/SlipCalibrationWindow.h"
 #include "gui/print/SlipPrintWindow.h"
 #include "gui/print/SuperStarDialog.h"
-#include "gui/system/ForecastWindow.h"
 
 namespace klb::gui {
 
@@ -21,7 +20,7 @@ void stampaTabulatoColonne(MainFrame& w) {
                                               sys.ColonneTrovate, sys.ColonneFinali);
     if (n == 0) n = sys.ColonneFinali;
     if (n <= 0 || sys.NumColonne <= 0) {
-        Avviso(&w, 113, "Stampa tabulato:", {}, "Il sistema non ha colonne", "da stampare.");
+        Avviso(&w, StileAvviso::Ok, "Stampa tabulato:", {}, "Il sistema non ha colonne", "da stampare.");
         return;
     }
     // The listing window as a column printer: one road for the column pages.
@@ -35,13 +34,12 @@ void installaComandiStampa(MainFrame& w) {
     // The slip window may change SuperStar play: the forecast window follows.
     auto schedine = [&w] {
         apriStampaSchedine(&w, w.sessione());
-        if (ForecastWindow* f = ForecastWindow::di(w)) f->aggiornaPronostico();
+        w.notificaSistema();
     };
     w.collega(cmd::StampaSchedine, schedine);
     w.collega(cmd::StampaTaratura, [&w] { apriTaraturaStampante(&w, w.sessione()); });
     w.collega(cmd::BarStampaSchedine, schedine);
-    if (ForecastWindow* f = ForecastWindow::di(w))
-        f->apriSuperStar = [&w] { apriSuperStar(w.sessione(), &w); };
+    w.apriSuperStar = [&w] { apriSuperStar(w.sessione(), &w); };
 }
 
 }  // namespace klb::gui

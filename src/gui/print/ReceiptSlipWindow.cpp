@@ -16,22 +16,15 @@
 #include "core/base/datapaths.h"
 #include "core/base/textfile.h"
 #include "core/print/receipt.h"
+#include "core/print/slip_pictures.h"
 #include "core/session/session.h"
 #include "gui/common/AvvisoDialog.h"
+#include "gui/common/TextConversion.h"
 #include "gui/preview/Anteprima.h"
 
 namespace klb::gui {
 
 namespace {
-// Twips on screen: 15 a pixel at 96 dots per inch.
-constexpr int kTwipPixel = 15;
-QRect tw(int x, int y, int w, int h) { return {x / kTwipPixel, y / kTwipPixel, w / kTwipPixel, h / kTwipPixel}; }
-QColor bgr(std::int32_t c) {
-    const auto u = static_cast<std::uint32_t>(c);
-    if (c < 0) return Qt::black;  // a system colour code: the text default
-    return QColor(static_cast<int>(u & 0xFF), static_cast<int>((u >> 8) & 0xFF), static_cast<int>((u >> 16) & 0xFF));
-}
-QString q(const std::string& s) { return QString::fromStdString(s); }
 // A font sized in points, for a painter working in twips (20 a point).
 QFont carattere(const char* nome, double punti, bool grassetto) {
     QFont f(nome);
@@ -48,9 +41,10 @@ public:
                     const print::ImpostazioniCedolina& col, const DataRoot& root, bool superStar, QWidget* parent)
         : QWidget(parent), c_(c), t_(t), col_(col), superStar_(superStar) {
         setObjectName("FramSchedinaX");
-        setGeometry(tw(120, 0, 11265, 6825));
-        linee_[0] = QImage(QString::fromStdString(root.resolve("vrel\\Na_line20.gif").string()));
-        linee_[1] = QImage(QString::fromStdString(root.resolve("vrel\\Na_line2.gif").string()));
+        setGeometry(rettangoloTwip(120, 0, 11265, 6825));
+        for (int i = 0; i < 2; ++i)
+            linee_[static_cast<std::size_t>(i)] =
+                QImage(QString::fromStdString(print::fileLineaSchedina(root, i).string()));
     }
     QImage foto;
     QSize fotoTwip;
@@ -84,8 +78,8 @@ protected:
             if (st == 2) {
                 fondo = QColor(0xFF, 0xFF, 0x00);
             } else if (st >= 1) {
-                fondo = bgr(col_.colori[1]);
-                testo = bgr(col_.colori[0]);
+                fondo = coloreBgr(col_.colori[1]);
+                testo = coloreBgr(col_.colori[0]);
             }
             p.fillRect(r, fondo);
             p.setPen(QPen(Qt::black, 10));
@@ -95,7 +89,7 @@ protected:
         }
         // System data.
         p.setFont(carattere("Arial", 12, true));
-        p.setPen(bgr(col_.colori[3]));
+        p.setPen(coloreBgr(col_.colori[3]));
         const int tops[4] = {10, 270, 530, 775};
         const int righe[4] = {1, 2, 3, 7};
         for (int i = 0; i < 4; ++i)
@@ -103,27 +97,27 @@ protected:
         p.restore();
         // Total cost (covered by the share box when there is one).
         p.setFont(carattere("Times New Roman", 48, true));
-        p.setPen(bgr(col_.colori[4]));
+        p.setPen(coloreBgr(col_.colori[4]));
         p.drawText(QRect(6720 - 1500, 600, 2340 + 3000, 1095), Qt::AlignCenter, q(t_.costo));
         if (t_.quote) {
             p.save();
             p.translate(5520, 0);
             p.fillRect(QRect(0, 0, 5655, 2100), Qt::white);
             p.setFont(carattere("Arial", 12, true));
-            p.setPen(bgr(col_.colori[9]));
+            p.setPen(coloreBgr(col_.colori[9]));
             p.drawText(QPoint(1320, 240), q(t_.costo));
             p.setFont(carattere("Arial", 20.25, true));
-            p.setPen(bgr(col_.colori[8]));
+            p.setPen(coloreBgr(col_.colori[8]));
             p.drawText(QRect(1180, 340, 1335, 480), Qt::AlignLeft | Qt::AlignVCenter, "Quota:");
             p.setFont(carattere("Times New Roman", 27.75, true));
-            p.setPen(bgr(col_.colori[5]));
+            p.setPen(coloreBgr(col_.colori[5]));
             p.drawText(QRect(2800, 0, 685, 630), Qt::AlignCenter, "1");
-            p.setPen(QPen(bgr(col_.colori[7]), 6 * kTwipPixel));
+            p.setPen(QPen(coloreBgr(col_.colori[7]), 6 * kTwipPixel));
             p.drawLine(2520, 600, 3960, 600);
-            p.setPen(bgr(col_.colori[6]));
+            p.setPen(coloreBgr(col_.colori[6]));
             p.drawText(QRect(2565, 600, 1185, 630), Qt::AlignCenter, q(t_.numeroQuote).trimmed());
             p.setFont(carattere("Times New Roman", 48, true));
-            p.setPen(bgr(col_.colori[4]));
+            p.setPen(coloreBgr(col_.colori[4]));
             p.drawText(QRect(1560 - 1000, 950, 2340 + 2000, 1095), Qt::AlignCenter, q(t_.quota));
             p.restore();
         }
@@ -132,13 +126,13 @@ protected:
             p.drawImage(QRect(8000 - fotoTwip.width() / 2, 2160, fotoTwip.width(), fotoTwip.height()), foto);
         // Version and shop header.
         p.setFont(carattere("Arial", 8.25, false));
-        p.setPen(bgr(col_.colori[2]));
+        p.setPen(coloreBgr(col_.colori[2]));
         const int header[6] = {0, 4, 5, 6, 8, 9};
         const int topHeader[6] = {5000, 5140, 5280, 5420, 5560, 5700};
         for (int i = 0; i < 6; ++i)
             p.drawText(QPoint(4560, topHeader[i] + 170), q(t_.condiz[static_cast<std::size_t>(header[i])]));
         p.setFont(carattere("Arial", 20.25, true));
-        p.setPen(bgr(col_.colori[10]));
+        p.setPen(coloreBgr(col_.colori[10]));
         p.drawText(QRect(4460, 5850, 2820, 480), Qt::AlignLeft | Qt::AlignVCenter, "Estralia");
         // Validation and advertising boxes.
         p.setPen(QPen(QColor(0x80, 0xFF, 0x80), 15));
@@ -200,137 +194,48 @@ ReceiptSlipWindow::ReceiptSlipWindow(Sessione& s, OpzioniCedolina o, QWidget* pa
     ced_ = print::cedolinaIniziale();
 
     slip_ = new DisegnoCedolina(ced0_, testi_, ced_, s_.dati, giocaSS == 2, this);
-    scritta_ = new QLineEdit(slip_);
-    scritta_->setObjectName("TexScritta");
-    scritta_->setGeometry(tw(240, 480, 5055, 510));
-    scritta_->setAlignment(Qt::AlignCenter);
-    scritta_->setMaxLength(40);
-    QFont fs("Arial");
-    fs.setPixelSize(24);
-    fs.setBold(true);
-    scritta_->setFont(fs);
-    connect(scritta_, &QLineEdit::editingFinished, this, [this] { prendiTesti(); });
+    ui_.setupUi(this, slip_);
+    connect(ui_.scritta, &QLineEdit::editingFinished, this, [this] { prendiTesti(); });
     // Arial 18 bold, smaller when a long text would not fit its box.
-    connect(scritta_, &QLineEdit::textChanged, this, [this](const QString& t) {
-        QFont f = scritta_->font();
+    connect(ui_.scritta, &QLineEdit::textChanged, this, [this](const QString& t) {
+        QFont f = ui_.scritta->font();
         int px = 24;
-        for (f.setPixelSize(px); px > 9 && QFontMetrics(f).horizontalAdvance(t) > scritta_->width() - 10;) f.setPixelSize(--px);
-        scritta_->setFont(f);
+        for (f.setPixelSize(px); px > 9 && QFontMetrics(f).horizontalAdvance(t) > ui_.scritta->width() - 10;) f.setPixelSize(--px);
+        ui_.scritta->setFont(f);
     });
-    for (int i = 0; i < 3; ++i) {
-        auto* e = new QLineEdit(slip_);
-        e->setObjectName(QString("TextPublicita_%1").arg(i));
-        e->setGeometry(tw(570, 5400 + 260 * i, 3855, 240));
-        e->setFrame(false);
-        e->setAlignment(Qt::AlignCenter);
-        QFont f("Arial");
-        f.setPixelSize(13);
-        e->setFont(f);
-        pubblicita_[static_cast<std::size_t>(i)] = e;
-    }
-
-    anteprima_ = new QPushButton("Anteprima", this);
-    anteprima_->setObjectName("StampaSinglSistemi");
-    anteprima_->setToolTip("  Anteprima di Stampa  ");
-    anteprima_->setGeometry(tw(840, 6960, 1095, 555));
-    connect(anteprima_, &QPushButton::clicked, this, [this] { eseguiStampa(true); });
-    frame3_ = new QGroupBox("Disegno sulla cedolina:", this);
-    frame3_->setObjectName("Frame3");
-    frame3_->setGeometry(tw(4080, 6880, 3855, 735));
-    optionDis_[1] = new QRadioButton("Disegno sempre uguale.", frame3_);
-    optionDis_[0] = new QRadioButton("Cambia disegno in ogni Cedolina.", frame3_);
-    optionDis_[1]->setGeometry(4, 14, 240, 16);
-    optionDis_[0]->setGeometry(4, 30, 240, 16);
-    for (int i = 0; i < 2; ++i) {
-        optionDis_[static_cast<std::size_t>(i)]->setObjectName(QString("OptionDis_%1").arg(i));
-        connect(optionDis_[static_cast<std::size_t>(i)], &QRadioButton::clicked, this, [this, i] { impostaModo(i); });
-    }
-    cambiaColori_ = new QPushButton("Cambia Colori", this);
-    cambiaColori_->setObjectName("ComChiudi_3");
-    cambiaColori_->setGeometry(tw(8520, 6720, 1275, 360));
-    annulla_ = new QPushButton("Annulla", this);
-    annulla_->setObjectName("ComChiudi_1");
-    annulla_->setGeometry(tw(9120, 7200, 915, 480));
-    chiudi_ = new QPushButton("Chiudi", this);
-    chiudi_->setObjectName("ComChiudi_0");
-    chiudi_->setGeometry(tw(10200, 7200, 915, 480));
-    connect(annulla_, &QPushButton::clicked, this, &ReceiptSlipWindow::reject);
-    connect(chiudi_, &QPushButton::clicked, this, &ReceiptSlipWindow::chiudi);
-
-    // The colour frame: the twelve elements and the palette.
-    colori_ = new QGroupBox("Nuovi Colori:", this);
-    colori_->setObjectName("Frame1");
-    colori_->setGeometry(tw(8040, 3240, 3315, 3420));
-    colori_->setAutoFillBackground(true);
-    for (int i = 0; i < print::kElementiColore; ++i) {
-        auto* r = new QRadioButton(q(print::elementiColore()[static_cast<std::size_t>(i)]), colori_);
-        r->setObjectName(QString("OptColora_%1").arg(i));
-        r->setGeometry(tw(120, 240 * (i + 1) - 60, 1640, 240));
-        QFont f = r->font();
-        f.setPixelSize(10);
-        r->setFont(f);
-        connect(r, &QRadioButton::clicked, this, [this, i] { elemento_ = i; });
-        optColora_[static_cast<std::size_t>(i)] = r;
-    }
-    optColora_[0]->setChecked(true);
-    auto* tav = new QTableWidget(8, 5, colori_);
-    tav->setObjectName("MSFlexColore");
-    tav->setGeometry(tw(1755, 120, 1515, 2750));
-    tav->horizontalHeader()->hide();
-    tav->verticalHeader()->hide();
-    tav->horizontalHeader()->setMinimumSectionSize(1);
-    tav->horizontalHeader()->setDefaultSectionSize(300 / kTwipPixel - 1);
-    tav->verticalHeader()->setMinimumSectionSize(1);
-    tav->verticalHeader()->setDefaultSectionSize(340 / kTwipPixel - 1);
-    tav->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    tav->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    tav->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    for (int r = 0; r < 8; ++r)
-        for (int c = 0; c < 5; ++c) {
-            auto* it = new QTableWidgetItem;
-            const std::uint32_t v = print::tavolozzaCedolina()[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
-            it->setBackground(bgr(static_cast<std::int32_t>(v)));
-            it->setData(Qt::UserRole, static_cast<uint>(v));
-            tav->setItem(r, c, it);
-        }
-    connect(tav, &QTableWidget::cellClicked, this, [this, tav](int r, int c) {
-        coloraElemento(elemento_, tav->item(r, c)->data(Qt::UserRole).toUInt());
+    connect(ui_.anteprima, &QPushButton::clicked, this, [this] { eseguiStampa(true); });
+    for (int i = 0; i < 2; ++i)
+        connect(ui_.optionDis[static_cast<std::size_t>(i)], &QRadioButton::clicked, this, [this, i] { impostaModo(i); });
+    connect(ui_.annulla, &QPushButton::clicked, this, &ReceiptSlipWindow::reject);
+    connect(ui_.chiudi, &QPushButton::clicked, this, &ReceiptSlipWindow::chiudi);
+    for (int i = 0; i < print::kElementiColore; ++i)
+        connect(ui_.optColora[static_cast<std::size_t>(i)], &QRadioButton::clicked, this, [this, i] { elemento_ = i; });
+    connect(ui_.tavolozza, &QTableWidget::cellClicked, this, [this](int r, int c) {
+        coloraElemento(elemento_, ui_.tavolozza->item(r, c)->data(Qt::UserRole).toUInt());
     });
-    auto* chiudiColori = new QPushButton("Chiudi", colori_);
-    chiudiColori->setObjectName("ComChiudi_2");
-    chiudiColori->setGeometry(tw(120, 3120, 735, 270));
-    connect(chiudiColori, &QPushButton::clicked, colori_, &QWidget::hide);
-    connect(cambiaColori_, &QPushButton::clicked, this, [this] { colori_->setVisible(!colori_->isVisible()); });
-    colori_->hide();
-
-    combFoto_ = new QComboBox(this);
-    combFoto_->setObjectName("CombFoto");
-    combFoto_->setGeometry(tw(8400, 5280, 675, 315));
-    list3_ = new QComboBox(this);
-    list3_->setObjectName("List3");
-    list3_->setGeometry(tw(9070, 5280, 1575, 315));
-    for (const std::string& c : print::categorieFoto()) list3_->addItem(q(c));
-    connect(combFoto_, &QComboBox::activated, this, [this](int i) { mostraFoto(i); });
-    connect(list3_, &QComboBox::textActivated, this, [this](const QString& c) { scegliCategoria(c); });
+    connect(ui_.chiudiColori, &QPushButton::clicked, ui_.colori, &QWidget::hide);
+    connect(ui_.cambiaColori, &QPushButton::clicked, this, [this] { ui_.colori->setVisible(!ui_.colori->isVisible()); });
+    connect(ui_.combFoto, &QComboBox::activated, this, [this](int i) { mostraFoto(i); });
+    connect(ui_.list3, &QComboBox::textActivated, this, [this](const QString& c) { scegliCategoria(c); });
 
     // Load: the category, its pictures, the policy, the slip settings.
     cartella_ = print::leggiCartellaFoto(s_.dati);
-    list3_->setCurrentIndex(-1);
+    ui_.list3->setCurrentIndex(-1);
     if (!cartella_.empty()) {
-        list3_->setCurrentText(q(cartella_.substr(0, cartella_.size() - 1)));
+        ui_.list3->setCurrentText(q(cartella_.substr(0, cartella_.size() - 1)));
         print::leggiCartac(s_.dati, cartella_, foto_);
     }
     elencaFoto();
-    mostraFoto(print::ScegliFoto(foto_, combFoto_->count(), QRandomGenerator::global()->generateDouble()));
-    optionDis_[static_cast<std::size_t>(foto_.ModoDisegno)]->setChecked(true);
+    mostraFoto(print::ScegliFoto(foto_, ui_.combFoto->count(), QRandomGenerator::global()->generateDouble()));
+    ui_.optionDis[static_cast<std::size_t>(foto_.ModoDisegno)]->setChecked(true);
     caricando_ = false;
     std::string avvisoColori;
     print::leggiCedolag(s_.dati, ced_, &avvisoColori);  // without the file the stored design stays
     applicaColori();
     if (!testi_.quote)
-        for (int i = 6; i <= 9; ++i) optColora_[static_cast<std::size_t>(i)]->setEnabled(false);
-    if (!errore.empty()) Avviso(parent, 113, "Anteprima Cedolina:", q(errore));
-    if (!avvisoColori.empty()) Avviso(parent, 113, "Anteprima Cedolina:", q(avvisoColori));
+        for (int i = 6; i <= 9; ++i) ui_.optColora[static_cast<std::size_t>(i)]->setEnabled(false);
+    if (!errore.empty()) Avviso(parent, StileAvviso::Ok, "Anteprima Cedolina:", q(errore));
+    if (!avvisoColori.empty()) Avviso(parent, StileAvviso::Ok, "Anteprima Cedolina:", q(avvisoColori));
 
     if (o_.stampaSubito) {
         eseguiStampa(false);
@@ -340,20 +245,22 @@ ReceiptSlipWindow::ReceiptSlipWindow(Sessione& s, OpzioniCedolina o, QWidget* pa
 void ReceiptSlipWindow::elencaFoto() {
     nomiFoto_ = print::elencaFoto(s_.dati, cartella_);
     for (std::size_t k = 0; k < nomiFoto_.size(); ++k) foto_.NomiFoto[k] = nomiFoto_[k];
-    combFoto_->clear();
-    for (std::size_t k = 0; k < std::max<std::size_t>(1, nomiFoto_.size()); ++k) combFoto_->addItem(QString::number(k));
+    ui_.combFoto->clear();
+    for (std::size_t k = 0; k < std::max<std::size_t>(1, nomiFoto_.size()); ++k) ui_.combFoto->addItem(QString::number(k));
 }
 
 void ReceiptSlipWindow::mostraFoto(int indice) {
-    if (scritta_->isModified()) prendiTesti();
+    if (ui_.scritta->isModified()) prendiTesti();
     fotoCorrente_ = std::clamp(indice, 0, print::kMassimoFoto);
     if (!caricando_) foto_.FotoScelta = fotoCorrente_;
-    combFoto_->setCurrentIndex(std::min(fotoCorrente_, combFoto_->count() - 1));
-    scritta_->setText(q(trim(foto_.TestiFoto[static_cast<std::size_t>(fotoCorrente_)])));
-    scritta_->setModified(false);
+    ui_.combFoto->setCurrentIndex(std::min(fotoCorrente_, ui_.combFoto->count() - 1));
+    ui_.scritta->setText(q(trim(foto_.TestiFoto[static_cast<std::size_t>(fotoCorrente_)])));
+    ui_.scritta->setModified(false);
     // A picture that cannot be loaded leaves the previous one in place.
     if (static_cast<std::size_t>(fotoCorrente_) < nomiFoto_.size()) {
-        QImage img(q(s_.dati.resolve("immagini\\" + cartella_ + nomiFoto_[static_cast<std::size_t>(fotoCorrente_)]).string()));
+        QImage img(q(print::fileFoto(s_.dati, cartella_,
+                                     nomiFoto_[static_cast<std::size_t>(fotoCorrente_)])
+                         .string()));
         if (!img.isNull()) slip_->foto = img;
     }
     if (!slip_->foto.isNull()) {
@@ -364,15 +271,15 @@ void ReceiptSlipWindow::mostraFoto(int indice) {
 }
 
 void ReceiptSlipWindow::prendiTesti() {
-    std::string t = trim(scritta_->text().toStdString());
+    std::string t = trim(ui_.scritta->text().toStdString());
     if (t.size() > 40) t.resize(40);
     foto_.TestiFoto[static_cast<std::size_t>(fotoCorrente_)] = t;
-    scritta_->setModified(false);
+    ui_.scritta->setModified(false);
 }
 
 void ReceiptSlipWindow::impostaModo(int modo) {
     foto_.ModoDisegno = modo == 1 ? 1 : 0;
-    optionDis_[static_cast<std::size_t>(foto_.ModoDisegno)]->setChecked(true);
+    ui_.optionDis[static_cast<std::size_t>(foto_.ModoDisegno)]->setChecked(true);
 }
 
 void ReceiptSlipWindow::scegliCategoria(const QString& categoria) {
@@ -381,15 +288,15 @@ void ReceiptSlipWindow::scegliCategoria(const QString& categoria) {
     prendiTesti();
     // The settings of the category left are kept.
     if (!cartella_.empty() && (!print::scriviCartac(s_.dati, cartella_, foto_) || !print::scriviCartellaFoto(s_.dati, cartella_)))
-        Avviso(this, 113, "Anteprima Cedolina:", "Impossibile salvare le impostazioni della categoria",
+        Avviso(this, StileAvviso::Ok, "Anteprima Cedolina:", "Impossibile salvare le impostazioni della categoria",
                q(cartella_));
     cartella_ = nuova;
     caricando_ = true;
     foto_.NomiFoto = {};
     print::leggiCartac(s_.dati, cartella_, foto_);
     elencaFoto();
-    mostraFoto(print::ScegliFoto(foto_, combFoto_->count(), QRandomGenerator::global()->generateDouble()));
-    optionDis_[static_cast<std::size_t>(foto_.ModoDisegno)]->setChecked(true);
+    mostraFoto(print::ScegliFoto(foto_, ui_.combFoto->count(), QRandomGenerator::global()->generateDouble()));
+    ui_.optionDis[static_cast<std::size_t>(foto_.ModoDisegno)]->setChecked(true);
     caricando_ = false;
 }
 
@@ -399,16 +306,16 @@ void ReceiptSlipWindow::coloraElemento(int elemento, std::uint32_t colore) {
 }
 
 void ReceiptSlipWindow::applicaColori() {
-    QPalette p = scritta_->palette();
-    p.setColor(QPalette::Text, bgr(ced_.colori[11]));
+    QPalette p = ui_.scritta->palette();
+    p.setColor(QPalette::Text, coloreBgr(ced_.colori[11]));
     p.setColor(QPalette::Base, Qt::white);
-    scritta_->setPalette(p);
+    ui_.scritta->setPalette(p);
     for (std::size_t i = 0; i < 3; ++i) {
-        QPalette pp = pubblicita_[i]->palette();
-        pp.setColor(QPalette::Text, bgr(ced_.colori[12]));
+        QPalette pp = ui_.pubblicita[i]->palette();
+        pp.setColor(QPalette::Text, coloreBgr(ced_.colori[12]));
         pp.setColor(QPalette::Base, Qt::white);
-        pubblicita_[i]->setPalette(pp);
-        if (pubblicita_[i]->text().toStdString() != ced_.pubblicita[i]) pubblicita_[i]->setText(q(ced_.pubblicita[i]));
+        ui_.pubblicita[i]->setPalette(pp);
+        if (ui_.pubblicita[i]->text().toStdString() != ced_.pubblicita[i]) ui_.pubblicita[i]->setText(q(ced_.pubblicita[i]));
     }
     slip_->update();
 }
@@ -427,13 +334,13 @@ bool ReceiptSlipWindow::eseguiStampa(bool anteprima) {
     ep.parametri.orientamento = 1;
     ep.setAnteprima(anteprima);
     // The editing controls are not part of the slip.
-    const bool coloriVisibili = colori_->isVisible();
-    const QList<QWidget*> nascosti = {anteprima_, chiudi_, annulla_, cambiaColori_, colori_, combFoto_, frame3_, list3_};
+    const bool coloriVisibili = ui_.colori->isVisible();
+    const QList<QWidget*> nascosti = {ui_.anteprima, ui_.chiudi, ui_.annulla, ui_.cambiaColori, ui_.colori, ui_.combFoto, ui_.frame3, ui_.list3};
     for (QWidget* w : nascosti) w->hide();
-    scritta_->setFrame(false);
+    ui_.scritta->setFrame(false);
     // The next slip's picture, under the policy "Cambia disegno in ogni Cedolina.".
     if (foto_.ModoDisegno == 0)
-        foto_.FotoScelta = print::ScegliFoto(foto_, combFoto_->count(), QRandomGenerator::global()->generateDouble());
+        foto_.FotoScelta = print::ScegliFoto(foto_, ui_.combFoto->count(), QRandomGenerator::global()->generateDouble());
     // The client area drawn at three times the screen's resolution.
     constexpr int kFattore = 3;
     QImage img(size() * kFattore, QImage::Format_RGB32);
@@ -453,13 +360,13 @@ bool ReceiptSlipWindow::eseguiStampa(bool anteprima) {
         // Whichever way it went to the printer, the opener learns it.
         stampata_ = stampata_ || ok;
     } else {
-        Avviso(this, 113, "Anteprima Cedolina:", "Impossibile catturare la cedolina: niente da stampare.");
+        Avviso(this, StileAvviso::Ok, "Anteprima Cedolina:", "Impossibile catturare la cedolina: niente da stampare.");
     }
     if (foto_.ModoDisegno == 0 && !o_.stampaSubito) mostraFoto(foto_.FotoScelta);
     for (QWidget* w : nascosti) w->show();
-    colori_->setVisible(false);
+    ui_.colori->setVisible(false);
     (void)coloriVisibili;
-    scritta_->setFrame(true);
+    ui_.scritta->setFrame(true);
     inCorso_ = false;
     return ok;
 }
@@ -467,7 +374,7 @@ bool ReceiptSlipWindow::eseguiStampa(bool anteprima) {
 void ReceiptSlipWindow::chiudi() {
     if (inCorso_) return;
     prendiTesti();
-    for (std::size_t i = 0; i < 3; ++i) ced_.pubblicita[i] = pubblicita_[i]->text().toStdString();
+    for (std::size_t i = 0; i < 3; ++i) ced_.pubblicita[i] = ui_.pubblicita[i]->text().toStdString();
     bool inGioco = false;
     for (int n = 1; n <= 90; ++n) inGioco = inGioco || ced0_.stato[static_cast<std::size_t>(n)] == 1;
     QStringList errori;
@@ -477,7 +384,7 @@ void ReceiptSlipWindow::chiudi() {
     }
     if (!print::scriviCedolag(s_.dati, ced_, inGioco)) errori << "piramide\\cedolag.txt";
     if (!errori.isEmpty())
-        Avviso(this, 113, "Anteprima Cedolina:", "Impossibile salvare:", errori.value(0), errori.value(1),
+        Avviso(this, StileAvviso::Ok, "Anteprima Cedolina:", "Impossibile salvare:", errori.value(0), errori.value(1),
                errori.value(2));
     QDialog::accept();
 }

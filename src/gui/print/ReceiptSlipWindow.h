@@ -13,6 +13,7 @@
 
 #include "core/print/receipt_slip.h"
 #include "core/print/slip_pictures.h"
+#include "gui/print/ReceiptSlipWindowForm.h"
 
 class QComboBox;
 class QGroupBox;
@@ -62,8 +63,8 @@ public:
     const print::TestiCedolina& testi() const { return testi_; }
     const std::string& cartella() const { return cartella_; }
     int fotoCorrente() const { return fotoCorrente_; }
-    QLineEdit* scritta() const { return scritta_; }
-    std::array<QLineEdit*, 3> pubblicita() const { return pubblicita_; }
+    QLineEdit* scritta() const { return ui_.scritta; }
+    std::array<QLineEdit*, 3> pubblicita() const { return ui_.pubblicita; }
 
 private:
     void elencaFoto();
@@ -85,18 +86,7 @@ private:
     bool stampata_ = false;
 
     DisegnoCedolina* slip_ = nullptr;
-    QLineEdit* scritta_ = nullptr;
-    std::array<QLineEdit*, 3> pubblicita_{};
-    QPushButton* anteprima_ = nullptr;
-    QPushButton* cambiaColori_ = nullptr;
-    QPushButton* annulla_ = nullptr;
-    QPushButton* chiudi_ = nullptr;
-    QGroupBox* frame3_ = nullptr;
-    QGroupBox* colori_ = nullptr;
-    QComboBox* combFoto_ = nullptr;
-    QComboBox* list3_ = nullptr;
-    std::array<QRadioButton*, 2> optionDis_{};
-    std::array<QRadioButton*, 12> optColora_{};
+    ReceiptSlipWindowForm ui_;
 };
 
 // The slip window's "Anteprima e Stampa Cedolina" and the retail windows'

@@ -94,36 +94,6 @@ private:
 namespace {
 QString testo(long long v) { return QString::number(v); }
 
-QPushButton* freccia(const QString& t, QWidget* parent) {
-    auto* b = new QPushButton(t, parent);
-    b->setFixedSize(26, 24);
-    return b;
-}
-
-// Arrows up, down, left, right around an idle centre, as the window has them.
-QWidget* croce(QWidget* parent, const QString& nome, const std::function<void(int)>& premi) {
-    auto* w = new QWidget(parent);
-    auto* g = new QGridLayout(w);
-    g->setContentsMargins(0, 0, 0, 0);
-    g->setSpacing(1);
-    const char* frecce[] = {"\u25B2", "\u25BC", "\u25C0", "\u25B6"};
-    const int pos[4][2] = {{0, 1}, {2, 1}, {1, 0}, {1, 2}};
-    for (int i = 0; i < 4; ++i) {
-        auto* b = freccia(frecce[i], w);
-        b->setObjectName(QString("%1_%2").arg(nome).arg(i + 1));
-        QObject::connect(b, &QPushButton::clicked, w, [premi, i] { premi(i + 1); });
-        g->addWidget(b, pos[i][0], pos[i][1]);
-    }
-    g->addWidget(freccia("", w), 1, 1);
-    return w;
-}
-
-QSlider* cursore(int minimo, int massimo, QWidget* parent, const QString& nome) {
-    auto* s = new QSlider(Qt::Horizontal, parent);
-    s->setRange(minimo, massimo);
-    s->setObjectName(nome);
-    return s;
-}
 }  // namespace
 
 SlipCalibrationWindow::SlipCalibrationWindow(Sessione& s, QWidget* parent) : QDialog(parent), s_(s) {
@@ -134,195 +104,68 @@ SlipCalibrationWindow::SlipCalibrationWindow(Sessione& s, QWidget* parent) : QDi
     layout0_ = s_.layoutStampa;
 
     immagine_ = new ImmagineSchedina(segni_, v_, this);
-    for (int i = 0; i < 7; ++i) {
-        labFinestre_[static_cast<std::size_t>(i)] = new QLabel(this);
-        labFinestre_[static_cast<std::size_t>(i)]->setObjectName(QString("LabFinestre_%1").arg(i));
-        labFinestre_[static_cast<std::size_t>(i)]->setMinimumWidth(44);
-    }
-    auto gruppo = [this](const QString& titolo) {
-        auto* g = new QGroupBox(titolo, this);
-        return g;
-    };
-    // Position and distances: a label per direction, the arrows, the step.
-    auto* fPos = gruppo("Posizione di Stampa:");
-    auto* lPos = new QGridLayout(fPos);
-    lPos->addWidget(new QLabel("Vertical.", fPos), 0, 0);
-    lPos->addWidget(labFinestre_[1], 0, 1);
-    lPos->addWidget(new QLabel("Orizzon.", fPos), 1, 0);
-    lPos->addWidget(labFinestre_[2], 1, 1);
-    QWidget* frecce = croce(fPos, "ComPosStampa", [this](int i) { posizione(i); });
-    lPos->addWidget(frecce, 0, 2, 2, 1);
+    ui_.setupUi(this);
+    ui_.principale->insertWidget(0, immagine_, 0, Qt::AlignTop);
     // The keypad's plus and minus repeat the focused arrow.
-    for (QPushButton* b : frecce->findChildren<QPushButton*>()) b->installEventFilter(this);
-    slider_[0] = cursore(1, 10, fPos, "Slider1_0");
-    lPos->addWidget(new QLabel("Incrementa:", fPos), 2, 0);
-    lPos->addWidget(slider_[0], 2, 1, 1, 2);
-
-    auto* fDist = gruppo("Distanza tra numeri:");
-    auto* lDist = new QGridLayout(fDist);
-    lDist->addWidget(new QLabel("Vertical.", fDist), 0, 0);
-    lDist->addWidget(labFinestre_[3], 0, 1);
-    lDist->addWidget(new QLabel("Orizzon.", fDist), 1, 0);
-    lDist->addWidget(labFinestre_[4], 1, 1);
-    lDist->addWidget(croce(fDist, "ComSpazAB", [this](int i) { spaziatura(i); }), 0, 2, 2, 1);
-    slider_[1] = cursore(1, 10, fDist, "Slider1_1");
-    lDist->addWidget(new QLabel("Incrementa:", fDist), 2, 0);
-    lDist->addWidget(slider_[1], 2, 1, 1, 2);
-
-    auto* fMarc = gruppo("Marcatore:");
-    auto* lMarc = new QGridLayout(fMarc);
-    lMarc->addWidget(labFinestre_[5], 0, 0);
-    lMarc->addWidget(labFinestre_[6], 1, 0);
-    // Height up (-1) and down (+1), width left (-1) and right (+1).
-    lMarc->addWidget(croce(fMarc, "ComSpazABMarc", [this](int i) { spaziatura(i + 4); }), 0, 1, 2, 1);
-
-    auto* fComm = gruppo("Posizione Commento:");
-    auto* lComm = new QGridLayout(fComm);
-    slider_[2] = cursore(1, 6000, fComm, "Slider1_2");
-    slider_[3] = cursore(1, 20000, fComm, "Slider1_3");
-    lComm->addWidget(new QLabel("Orizzontale", fComm), 0, 0);
-    lComm->addWidget(slider_[2], 0, 1);
-    lComm->addWidget(new QLabel("Verticale", fComm), 1, 0);
-    lComm->addWidget(slider_[3], 1, 1);
-
-    auto* fInk = gruppo("Consumo Inchiostro:");
-    auto* lInk = new QVBoxLayout(fInk);
-    slider_[4] = cursore(1, 3, fInk, "Slider1_4");
-    lInk->addWidget(slider_[4]);
-    lInk->addWidget(new QLabel("Alta               Media            Bassa", fInk));
-
-    auto* fDisc = gruppo("Discrepanza della stampante:");
-    auto* lDisc = new QGridLayout(fDisc);
-    slider_[5] = cursore(-50, 50, fDisc, "Slider1_5");
-    lDisc->addWidget(slider_[5], 0, 0);
-    lDisc->addWidget(labFinestre_[0], 0, 1);
-    lDisc->addWidget(new QLabel("Per controllare la discrepanza, premere il tasto Anteprima:", fDisc), 1, 0, 1, 2);
-
-    // The area offsets.
-    static const char* const kAree[] = {"Giocata 2", "Giocata 3", "Giocata 4", "Giocata 5", "SuperStar",
-                                        "Quante Estraz."};
-    auto* fVert = gruppo("Distanza Verticale:");
-    auto* fOriz = gruppo("Distanza Orizzontale:");
-    auto* lVert = new QGridLayout(fVert);
-    auto* lOriz = new QGridLayout(fOriz);
-    for (int i = 1; i <= 12; ++i) {
-        QGroupBox* f = i <= 6 ? fVert : fOriz;
-        QGridLayout* l = i <= 6 ? lVert : lOriz;
-        const int r = (i - 1) % 6;
-        auto* cap = new QLabel(kAree[r], f);
-        if (r == 4) cap->setToolTip("  Importo, Quale Estrazione, Oro, Doppio Oro, Extra, Gong  ");
-        auto* sb = new QScrollBar(Qt::Horizontal, f);
-        sb->setObjectName(QString("Scro11_%1").arg(i));
-        sb->setRange(-1000, 1000);
-        sb->setMinimumWidth(140);
-        auto* lab = new QLabel("0", f);
-        lab->setObjectName(QString("LabP1_%1").arg(i));
-        lab->setMinimumWidth(40);
-        l->addWidget(cap, r, 0);
-        l->addWidget(sb, r, 1);
-        l->addWidget(lab, r, 2);
-        scro_[static_cast<std::size_t>(i)] = sb;
-        labP1_[static_cast<std::size_t>(i)] = lab;
-        connect(sb, &QScrollBar::valueChanged, this, [this, i](int v) {
+    for (QPushButton* b : ui_.posStampa[0]->parentWidget()->findChildren<QPushButton*>())
+        b->installEventFilter(this);
+    for (int i = 0; i < 4; ++i) {
+        connect(ui_.posStampa[static_cast<std::size_t>(i)], &QPushButton::clicked, this,
+                [this, i] { posizione(i + 1); });
+        connect(ui_.spazAB[static_cast<std::size_t>(i)], &QPushButton::clicked, this,
+                [this, i] { spaziatura(i + 1); });
+        // Height up (-1) and down (+1), width left (-1) and right (+1).
+        connect(ui_.spazABMarc[static_cast<std::size_t>(i)], &QPushButton::clicked, this,
+                [this, i] { spaziatura(i + 1 + 4); });
+    }
+    for (int i = 1; i <= 12; ++i)
+        connect(ui_.scro[static_cast<std::size_t>(i)], &QScrollBar::valueChanged, this, [this, i](int v) {
             if (aggiornando_) return;
             impostaScostamento(i, v);
         });
-    }
-
-    auto* fAll = gruppo("");
-    auto* lAll = new QHBoxLayout(fAll);
-    allineamento_[1] = new QRadioButton("Stampa  Centrale", fAll);
-    allineamento_[0] = new QRadioButton("Stampa a Sinistra", fAll);
-    for (int i = 0; i < 2; ++i) {
-        allineamento_[static_cast<std::size_t>(i)]->setObjectName(QString("OptionStASC_%1").arg(i));
-        connect(allineamento_[static_cast<std::size_t>(i)], &QRadioButton::toggled, this, [this, i](bool on) {
+    for (int i = 0; i < 2; ++i)
+        connect(ui_.allineamento[static_cast<std::size_t>(i)], &QRadioButton::toggled, this, [this, i](bool on) {
             if (on) s_.impostazioni.AllineamentoStampa = static_cast<std::int16_t>(i);
         });
-    }
-    lAll->addWidget(allineamento_[1]);
-    lAll->addWidget(allineamento_[0]);
-
-    auto* fStamp = gruppo("Stampante Schedine:");
-    auto* lStamp = new QHBoxLayout(fStamp);
-    stampanti_ = new QComboBox(fStamp);
-    stampanti_->setObjectName("Combo1");
-    auto* prop = new QPushButton("Propietà.", fStamp);
-    prop->setObjectName("ComPropieta");
-    lStamp->addWidget(stampanti_, 1);
-    lStamp->addWidget(prop);
-    connect(stampanti_, &QComboBox::textActivated, this,
+    connect(ui_.stampanti, &QComboBox::textActivated, this,
             [this](const QString& t) { s_.impostazioni.StampanteCorrente = t.toStdString(); });
-    connect(prop, &QPushButton::clicked, this, [this] {
+    connect(ui_.proprieta, &QPushButton::clicked, this, [this] {
         if (trim(s_.impostazioni.StampanteCorrente).empty()) return;
         if (auto scelta = dialogoStampante(this, QString::fromStdString(s_.impostazioni.StampanteCorrente))) {
             s_.impostazioni.StampanteCorrente = scelta->stampante.toStdString();
-            stampanti_->setCurrentIndex(stampanti_->findText(scelta->stampante, Qt::MatchExactly));
+            ui_.stampanti->setCurrentIndex(ui_.stampanti->findText(scelta->stampante, Qt::MatchExactly));
         }
     });
 
     // Sliders: steps, comment, ink, skew.
-    connect(slider_[0], &QSlider::valueChanged, this, [this](int v) { passoPosizione_ = v; });
-    connect(slider_[1], &QSlider::valueChanged, this, [this](int v) { passoDistanza_ = v; });
-    connect(slider_[2], &QSlider::valueChanged, this, [this](int v) {
+    connect(ui_.slider[kPassoPosizione], &QSlider::valueChanged, this, [this](int v) { passoPosizione_ = v; });
+    connect(ui_.slider[kPassoDistanza], &QSlider::valueChanged, this, [this](int v) { passoDistanza_ = v; });
+    connect(ui_.slider[kCommentoOrizzontale], &QSlider::valueChanged, this, [this](int v) {
         if (aggiornando_) return;
         v_.CommentoOrizzontale = v;
         immagine_->update();
     });
-    connect(slider_[3], &QSlider::valueChanged, this, [this](int v) {
+    connect(ui_.slider[kCommentoVerticale], &QSlider::valueChanged, this, [this](int v) {
         if (aggiornando_) return;
         v_.CommentoVerticale = v;
         immagine_->update();
     });
-    connect(slider_[4], &QSlider::valueChanged, this, [this](int v) {
+    connect(ui_.slider[kConsumoInchiostro], &QSlider::valueChanged, this, [this](int v) {
         if (aggiornando_) return;
         v_.ConsumoInchiostro = v;
         immagine_->update();
     });
-    connect(slider_[5], &QSlider::valueChanged, this, [this](int v) {
+    connect(ui_.slider[kDiscrepanzaStampante], &QSlider::valueChanged, this, [this](int v) {
         if (aggiornando_) return;
         impostaDiscrepanza(v);
     });
 
     // Commands.
-    auto* bAnnulla = new QPushButton("Annulla", this);
-    bAnnulla->setObjectName("CommChiudi_0");
-    auto* bOk = new QPushButton("OK", this);
-    bOk->setObjectName("CommChiudi_1");
-    auto* bAnte = new QPushButton("Anteprima", this);
-    bAnte->setObjectName("CommChiudi_2");
-    bAnte->setToolTip(" Anteprima di stampa ");
-    auto* bProva = new QPushButton("Prova Stampa", this);
-    bProva->setObjectName("CommChiudi_3");
-    bProva->setToolTip("  Prova Stampa  ");
-    auto* bOrig = new QPushButton("Impostazioni Originali", this);
-    bOrig->setObjectName("CommChiudi_4");
-    bOrig->setToolTip("  Impostazioni Originali  ");
-    connect(bAnnulla, &QPushButton::clicked, this, &SlipCalibrationWindow::reject);
-    connect(bOk, &QPushButton::clicked, this, [this] { conferma(); });
-    connect(bAnte, &QPushButton::clicked, this, [this] { anteprima(false); });
-    connect(bProva, &QPushButton::clicked, this, [this] { anteprima(true); });
-    connect(bOrig, &QPushButton::clicked, this, [this] { impostazioniOriginali(); });
-
-    auto* destra = new QGridLayout;
-    destra->addWidget(fPos, 0, 0);
-    destra->addWidget(fDist, 0, 1);
-    destra->addWidget(fMarc, 1, 0);
-    destra->addWidget(fComm, 1, 1);
-    destra->addWidget(fInk, 2, 0);
-    destra->addWidget(fDisc, 2, 1);
-    destra->addWidget(fVert, 3, 0);
-    destra->addWidget(fOriz, 3, 1);
-    destra->addWidget(fAll, 4, 0);
-    destra->addWidget(fStamp, 4, 1);
-    auto* bottoni = new QHBoxLayout;
-    for (QPushButton* b : {bAnte, bProva, bOrig}) bottoni->addWidget(b);
-    bottoni->addStretch();
-    bottoni->addWidget(bOk);
-    bottoni->addWidget(bAnnulla);
-    destra->addLayout(bottoni, 5, 0, 1, 2);
-    auto* l = new QHBoxLayout(this);
-    l->addWidget(immagine_, 0, Qt::AlignTop);
-    l->addLayout(destra, 1);
+    connect(ui_.annulla, &QPushButton::clicked, this, &SlipCalibrationWindow::reject);
+    connect(ui_.ok, &QPushButton::clicked, this, [this] { conferma(); });
+    connect(ui_.anteprima, &QPushButton::clicked, this, [this] { anteprima(false); });
+    connect(ui_.provaStampa, &QPushButton::clicked, this, [this] { anteprima(true); });
+    connect(ui_.originali, &QPushButton::clicked, this, [this] { impostazioniOriginali(); });
 
     // Opening: the files, each on its own; a damaged one is named and left
     // alone until "OK" writes it afresh.
@@ -330,41 +173,41 @@ SlipCalibrationWindow::SlipCalibrationWindow(Sessione& s, QWidget* parent) : QDi
     v_.DiscrepanzaStampante = letta_.file.taratura == print::StatoFileTaratura::Letto ? v_.DiscrepanzaStampante : 0;
     print::controllaTaraturaSchedine(v_);
     mostra();
-    allineamento_[s_.impostazioni.AllineamentoStampa == 1 ? 1 : 0]->setChecked(true);
+    ui_.allineamento[s_.impostazioni.AllineamentoStampa == 1 ? 1 : 0]->setChecked(true);
     const QStringList nomi = stampantiDisponibili();
-    stampanti_->addItems(nomi);
+    ui_.stampanti->addItems(nomi);
     if (s_.impostazioni.StampanteCorrente.empty() && !nomi.isEmpty())
         s_.impostazioni.StampanteCorrente = nomi.first().toStdString();
-    stampanti_->setCurrentIndex(stampanti_->findText(QString::fromStdString(s_.impostazioni.StampanteCorrente), Qt::MatchExactly));
+    ui_.stampanti->setCurrentIndex(ui_.stampanti->findText(QString::fromStdString(s_.impostazioni.StampanteCorrente), Qt::MatchExactly));
     ripristinaPosizione(this, s_.impostazioni, 101);
     if (!letta_.avvisi.empty()) {
         QStringList righe;
         for (const std::string& a : letta_.avvisi) righe << QString::fromStdString(a);
-        Avviso(parent, 113, "Taratura Schedine:", righe.value(0), righe.value(1), righe.value(2),
+        Avviso(parent, StileAvviso::Ok, "Taratura Schedine:", righe.value(0), righe.value(1), righe.value(2),
                "I valori mancanti sono quelli originali: \"OK\" riscrive i file.");
     }
 }
 
 void SlipCalibrationWindow::mostra() {
     aggiornando_ = true;
-    labFinestre_[0]->setText(testo(v_.DiscrepanzaStampante));
-    labFinestre_[1]->setText(testo(v_.PosizioneStampaVerticale));
-    labFinestre_[2]->setText(testo(v_.PosizioneStampaOrizzontale));
-    labFinestre_[3]->setText(testo(v_.DistanzaNumeriVerticale));
-    labFinestre_[4]->setText(testo(v_.DistanzaNumeriOrizzontale));
-    labFinestre_[5]->setText(testo(v_.MarcatoreAltezza));
-    labFinestre_[6]->setText(testo(v_.MarcatoreLarghezza));
-    slider_[0]->setValue(passoPosizione_);
-    slider_[1]->setValue(passoDistanza_);
-    slider_[2]->setValue(v_.CommentoOrizzontale);
-    slider_[3]->setValue(v_.CommentoVerticale);
-    slider_[4]->setValue(v_.ConsumoInchiostro);
-    slider_[5]->setValue(v_.DiscrepanzaStampante);
+    ui_.labFinestre[kLabDiscrepanza]->setText(testo(v_.DiscrepanzaStampante));
+    ui_.labFinestre[kLabPosizioneVerticale]->setText(testo(v_.PosizioneStampaVerticale));
+    ui_.labFinestre[kLabPosizioneOrizzontale]->setText(testo(v_.PosizioneStampaOrizzontale));
+    ui_.labFinestre[kLabDistanzaVerticale]->setText(testo(v_.DistanzaNumeriVerticale));
+    ui_.labFinestre[kLabDistanzaOrizzontale]->setText(testo(v_.DistanzaNumeriOrizzontale));
+    ui_.labFinestre[kLabMarcatoreAltezza]->setText(testo(v_.MarcatoreAltezza));
+    ui_.labFinestre[kLabMarcatoreLarghezza]->setText(testo(v_.MarcatoreLarghezza));
+    ui_.slider[kPassoPosizione]->setValue(passoPosizione_);
+    ui_.slider[kPassoDistanza]->setValue(passoDistanza_);
+    ui_.slider[kCommentoOrizzontale]->setValue(v_.CommentoOrizzontale);
+    ui_.slider[kCommentoVerticale]->setValue(v_.CommentoVerticale);
+    ui_.slider[kConsumoInchiostro]->setValue(v_.ConsumoInchiostro);
+    ui_.slider[kDiscrepanzaStampante]->setValue(v_.DiscrepanzaStampante);
     for (std::size_t i = 1; i <= 12; ++i) {
-        scro_[i]->setValue(v_.ScostamentiAree[i]);
+        ui_.scro[i]->setValue(v_.ScostamentiAree[i]);
         // An offset the file held beyond the range is shown as it was read.
         const long long f = letta_.scostamentiFile[i];
-        labP1_[i]->setText(testo(f < -1000 || f > 1000 ? f : v_.ScostamentiAree[i]));
+        ui_.labP1[i]->setText(testo(f < -1000 || f > 1000 ? f : v_.ScostamentiAree[i]));
     }
     aggiornando_ = false;
     disponiVerticale();
@@ -385,7 +228,7 @@ void SlipCalibrationWindow::posizione(int f) {
     std::int32_t& x = f <= 2 ? v_.PosizioneStampaVerticale : v_.PosizioneStampaOrizzontale;
     const int passo = (f == 1 || f == 3) ? -passoPosizione_ : passoPosizione_;
     x = std::max<std::int32_t>(-1000, x + passo);
-    labFinestre_[f <= 2 ? 1 : 2]->setText(testo(x));
+    ui_.labFinestre[f <= 2 ? kLabPosizioneVerticale : kLabPosizioneOrizzontale]->setText(testo(x));
     f <= 2 ? disponiVerticale() : disponiOrizzontale();
 }
 
@@ -394,25 +237,25 @@ void SlipCalibrationWindow::spaziatura(int f) {
     case 1:
     case 2:
         v_.DistanzaNumeriVerticale = std::max(0, v_.DistanzaNumeriVerticale + (f == 1 ? -passoDistanza_ : passoDistanza_));
-        labFinestre_[3]->setText(testo(v_.DistanzaNumeriVerticale));
+        ui_.labFinestre[kLabDistanzaVerticale]->setText(testo(v_.DistanzaNumeriVerticale));
         disponiVerticale();
         break;
     case 3:
     case 4:
         v_.DistanzaNumeriOrizzontale = std::max(0, v_.DistanzaNumeriOrizzontale + (f == 3 ? -passoDistanza_ : passoDistanza_));
-        labFinestre_[4]->setText(testo(v_.DistanzaNumeriOrizzontale));
+        ui_.labFinestre[kLabDistanzaOrizzontale]->setText(testo(v_.DistanzaNumeriOrizzontale));
         disponiOrizzontale();
         break;
     case 5:  // the mark: up / down the height, left / right the width
     case 6:
         v_.MarcatoreAltezza += f == 5 ? -1 : 1;
-        labFinestre_[5]->setText(testo(v_.MarcatoreAltezza));
+        ui_.labFinestre[kLabMarcatoreAltezza]->setText(testo(v_.MarcatoreAltezza));
         immagine_->update();
         break;
     case 7:
     case 8:
         v_.MarcatoreLarghezza += f == 7 ? -1 : 1;
-        labFinestre_[6]->setText(testo(v_.MarcatoreLarghezza));
+        ui_.labFinestre[kLabMarcatoreLarghezza]->setText(testo(v_.MarcatoreLarghezza));
         immagine_->update();
         break;
     default:
@@ -424,10 +267,10 @@ void SlipCalibrationWindow::impostaScostamento(int i, int valore) {
     const auto k = static_cast<std::size_t>(i);
     v_.ScostamentiAree[k] = static_cast<std::int16_t>(std::clamp(valore, -1000, 1000));
     letta_.scostamentiFile[k] = v_.ScostamentiAree[k];
-    labP1_[k]->setText(testo(v_.ScostamentiAree[k]));
-    if (scro_[k]->value() != v_.ScostamentiAree[k]) {
+    ui_.labP1[k]->setText(testo(v_.ScostamentiAree[k]));
+    if (ui_.scro[k]->value() != v_.ScostamentiAree[k]) {
         aggiornando_ = true;
-        scro_[k]->setValue(v_.ScostamentiAree[k]);
+        ui_.scro[k]->setValue(v_.ScostamentiAree[k]);
         aggiornando_ = false;
     }
     i <= 6 ? disponiVerticale() : disponiOrizzontale();
@@ -435,7 +278,7 @@ void SlipCalibrationWindow::impostaScostamento(int i, int valore) {
 
 void SlipCalibrationWindow::impostaDiscrepanza(int valore) {
     v_.DiscrepanzaStampante = static_cast<std::int16_t>(std::clamp(valore, -50, 50));
-    labFinestre_[0]->setText(testo(v_.DiscrepanzaStampante));
+    ui_.labFinestre[kLabDiscrepanza]->setText(testo(v_.DiscrepanzaStampante));
     disponiOrizzontale();
 }
 
@@ -451,7 +294,7 @@ void SlipCalibrationWindow::impostazioniOriginali() {
 bool SlipCalibrationWindow::anteprima(bool stampa) {
     const std::string errore = print::CopiaPosizioniSegni(segni_, s_.layoutStampa);
     if (!errore.empty()) {
-        Avviso(this, 113, "Taratura Schedine:", QString::fromStdString(errore),
+        Avviso(this, StileAvviso::Ok, "Taratura Schedine:", QString::fromStdString(errore),
                "Le posizioni di stampa non sono cambiate.");
         return false;
     }
@@ -478,7 +321,7 @@ bool SlipCalibrationWindow::conferma() {
     LayoutStampa l = s_.layoutStampa;
     const std::string errore = print::CopiaPosizioniSegni(segni_, l);
     if (!errore.empty()) {
-        Avviso(this, 113, "Taratura Schedine:", QString::fromStdString(errore), "La taratura non e stata salvata.");
+        Avviso(this, StileAvviso::Ok, "Taratura Schedine:", QString::fromStdString(errore), "La taratura non e stata salvata.");
         return false;
     }
     s_.layoutStampa.CaselleStampaX = l.CaselleStampaX;
@@ -487,7 +330,7 @@ bool SlipCalibrationWindow::conferma() {
     if (!errori.empty()) {
         QStringList r;
         for (const std::string& e : errori) r << QString::fromStdString(e);
-        Avviso(this, 113, "Taratura Schedine:", r.value(0), r.value(1), r.value(2));
+        Avviso(this, StileAvviso::Ok, "Taratura Schedine:", r.value(0), r.value(1), r.value(2));
         return false;
     }
     QDialog::accept();

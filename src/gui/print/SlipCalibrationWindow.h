@@ -12,6 +12,7 @@
 
 #include "core/base/print_layout.h"
 #include "core/print/slip_calibration.h"
+#include "gui/print/SlipCalibrationWindowForm.h"
 
 class QComboBox;
 class QLabel;
@@ -75,12 +76,7 @@ private:
     LayoutStampa layout0_;
 
     ImmagineSchedina* immagine_ = nullptr;
-    std::array<QLabel*, 7> labFinestre_{};
-    std::array<QSlider*, 6> slider_{};
-    std::array<QScrollBar*, 13> scro_{};
-    std::array<QLabel*, 13> labP1_{};
-    std::array<QRadioButton*, 2> allineamento_{};
-    QComboBox* stampanti_ = nullptr;
+    SlipCalibrationWindowForm ui_;
 };
 
 // The command "Taratura stampante" and the print windows' "Taratura

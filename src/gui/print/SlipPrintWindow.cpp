@@ -43,168 +43,70 @@ SlipPrintWindow::SlipPrintWindow(Sessione& s, std::string modoStampa, QWidget* p
     setWindowTitle("Stampa schedine:");
     auto& imp = s_.impostazioni;
 
-    opzioni_ = new QWidget(this);
-    auto* col = new QVBoxLayout(opzioni_);
-    col->setContentsMargins(0, 0, 0, 0);
-
-    auto* fStampante = new QGroupBox("Stampante", opzioni_);
-    auto* ls = new QHBoxLayout(fStampante);
-    stampanti_ = new QComboBox(fStampante);
-    stampanti_->setObjectName("Combo1");
+    ui_.setupUi(this);
     const QStringList nomi = stampantiDisponibili();
-    stampanti_->addItems(nomi);
+    ui_.stampanti->addItems(nomi);
     if (imp.StampanteCorrente.empty() && !nomi.isEmpty()) imp.StampanteCorrente = nomi.first().toStdString();
-    stampanti_->setCurrentIndex(stampanti_->findText(QString::fromStdString(imp.StampanteCorrente), Qt::MatchExactly));
-    connect(stampanti_, &QComboBox::textActivated, this,
+    ui_.stampanti->setCurrentIndex(
+        ui_.stampanti->findText(QString::fromStdString(imp.StampanteCorrente), Qt::MatchExactly));
+    connect(ui_.stampanti, &QComboBox::textActivated, this,
             [this](const QString& t) { s_.impostazioni.StampanteCorrente = t.toStdString(); });
-    auto* proprieta = new QPushButton("Propietà.", fStampante);
-    proprieta->setObjectName("ComPropieta");
-    connect(proprieta, &QPushButton::clicked, this, [this] {
-        auto scelta = dialogoStampante(this, stampanti_->currentText());
+    connect(ui_.proprieta, &QPushButton::clicked, this, [this] {
+        auto scelta = dialogoStampante(this, ui_.stampanti->currentText());
         if (!scelta) return;
         s_.impostazioni.StampanteCorrente = scelta->stampante.toStdString();
-        stampanti_->setCurrentIndex(stampanti_->findText(scelta->stampante, Qt::MatchExactly));
+        ui_.stampanti->setCurrentIndex(ui_.stampanti->findText(scelta->stampante, Qt::MatchExactly));
     });
-    ls->addWidget(stampanti_, 1);
-    ls->addWidget(proprieta);
-    col->addWidget(fStampante);
-
-    auto* fTipo = new QGroupBox("Stampa:", opzioni_);
-    auto* lt = new QHBoxLayout(fTipo);
-    const char* tipi[3] = {"Solo Schedine", "Con Cedolina", "Cedolina carta"};
-    for (int i = 0; i < 3; ++i) {
-        opCedola_[i] = new QRadioButton(tipi[i], fTipo);
-        opCedola_[i]->setObjectName(QString("OpCedola_%1").arg(i));
-        lt->addWidget(opCedola_[i]);
-    }
-    // The receipt on paper prints from its own window.
-    cedolinaCarta_ = new QPushButton("Anteprima e Stampa Cedolina", fTipo);
-    cedolinaCarta_->setObjectName("PulsanteGiu_0");
-    cedolinaCarta_->hide();
-    connect(cedolinaCarta_, &QPushButton::clicked, this, [this] { apriCedolinaCarta(); });
-    lt->addWidget(cedolinaCarta_);
+    connect(ui_.cedolinaCarta, &QPushButton::clicked, this, [this] { apriCedolinaCarta(); });
     for (int i = 0; i < 3; ++i)
-        connect(opCedola_[i], &QRadioButton::toggled, this, [this, i](bool on) {
+        connect(ui_.opCedola[static_cast<std::size_t>(i)], &QRadioButton::toggled, this, [this, i](bool on) {
             if (!on) return;
             tar_.OpzioneCedola = i;
-            cedolinaCarta_->setVisible(i == 2);
+            ui_.cedolinaCarta->setVisible(i == kCedolinaCarta);
         });
-    col->addWidget(fTipo);
-
-    auto* fAbb = new QGroupBox("Abbonamento:", opzioni_);
-    auto* la = new QHBoxLayout(fAbb);
-    la->addWidget(new QLabel("Per numero di concorsi:", fAbb));
-    abbonamento_ = new QComboBox(fAbb);
-    abbonamento_->setObjectName("Combos");
-    for (const char* t : {" 1", " 2", " 3", " 4", " 5", " 6", " 9", " 12", " 15"}) abbonamento_->addItem(t);
-    connect(abbonamento_, &QComboBox::currentTextChanged, this, [this](const QString& t) {
+    connect(ui_.abbonamento, &QComboBox::currentTextChanged, this, [this](const QString& t) {
         codiceAbbonamento_ = print::codiceAbbonamento(t.trimmed().toInt());
     });
-    la->addWidget(abbonamento_);
-    col->addWidget(fAbb);
-    if (imp.SchedinaEstera == 1) fAbb->hide();
-
-    // SuperStar play and the numbers the slips carry; none on foreign slips.
-    auto* fSuper = new QGroupBox("SuperStar", opzioni_);
-    fSuper->setObjectName("Frame2");
-    auto* lsu = new QHBoxLayout(fSuper);
-    auto* gioca = new QCheckBox("Gioca SuperStar", fSuper);
-    gioca->setObjectName("CheckItaEst");
-    auto* numeri = new QPushButton("SuperStar", fSuper);
-    numeri->setObjectName("ComSuperStar");
-    gioca->setChecked(s_.sistema.GiocaSuperStar == 2);
-    numeri->setVisible(s_.sistema.GiocaSuperStar == 2);
-    connect(gioca, &QCheckBox::toggled, this, [this, numeri](bool on) {
+    // No subscription and no SuperStar on foreign slips.
+    if (imp.SchedinaEstera == 1) ui_.abbonamentoFrame->hide();
+    ui_.giocaSuperStar->setChecked(s_.sistema.GiocaSuperStar == 2);
+    ui_.numeriSuperStar->setVisible(s_.sistema.GiocaSuperStar == 2);
+    connect(ui_.giocaSuperStar, &QCheckBox::toggled, this, [this](bool on) {
         s_.sistema.GiocaSuperStar = on ? 2 : 1;
-        numeri->setVisible(on);
+        ui_.numeriSuperStar->setVisible(on);
     });
-    connect(numeri, &QPushButton::clicked, this, [this] { apriSuperStar(s_, this); });
-    lsu->addWidget(gioca);
-    lsu->addWidget(numeri);
-    lsu->addStretch();
-    col->addWidget(fSuper);
-    if (imp.SchedinaEstera == 1) fSuper->hide();
-
-    numProgressivo_ = new QCheckBox("Stampa N° Schedina:", opzioni_);
-    numProgressivo_->setObjectName("NumProgressivo");
-    connect(numProgressivo_, &QCheckBox::toggled, this,
+    connect(ui_.numeriSuperStar, &QPushButton::clicked, this, [this] { apriSuperStar(s_, this); });
+    if (imp.SchedinaEstera == 1) ui_.superStarFrame->hide();
+    connect(ui_.numProgressivo, &QCheckBox::toggled, this,
             [this](bool on) { tar_.StampaNumeroSchedina = on ? 1 : 0; });
-    col->addWidget(numProgressivo_);
-
-    auto* fRange = new QGroupBox(opzioni_);
-    auto* lr = new QHBoxLayout(fRange);
-    dal_ = new QSpinBox(fRange);
-    dal_->setObjectName("Textboxx_5");
-    al_ = new QSpinBox(fRange);
-    al_->setObjectName("Textboxx_6");
-    lr->addWidget(new QLabel("Stampa dal  N°", fRange));
-    lr->addWidget(dal_);
-    lr->addWidget(new QLabel("al N°", fRange));
-    lr->addWidget(al_);
     // Leaving one end past the other brings the other along.
-    connect(dal_, &QSpinBox::editingFinished, this, [this] { if (al_->value() < dal_->value()) al_->setValue(dal_->value()); });
-    connect(al_, &QSpinBox::editingFinished, this, [this] { if (al_->value() < dal_->value()) dal_->setValue(al_->value()); });
-    col->addWidget(fRange);
-
-    auto* bottoni = new QHBoxLayout;
-    auto* bStampa = new QPushButton(" Stampa schedine ", opzioni_);
-    bStampa->setObjectName("PulsStampa_0");
-    auto* bAnteprima = new QPushButton(" Anteprima di stampa ", opzioni_);
-    bAnteprima->setObjectName("PulsStampa_1");
-    auto* bTaratura = new QPushButton("Taratura Stampante", opzioni_);
-    bTaratura->setObjectName("PulsStampa_2");
-    connect(bTaratura, &QPushButton::clicked, this, [this] { taratura(); });
-    auto* bTabulato = new QPushButton("Tabulato", opzioni_);
-    bTabulato->setObjectName("Tabulato");
+    connect(ui_.dal, &QSpinBox::editingFinished, this, [this] { if (ui_.al->value() < ui_.dal->value()) ui_.al->setValue(ui_.dal->value()); });
+    connect(ui_.al, &QSpinBox::editingFinished, this, [this] { if (ui_.al->value() < ui_.dal->value()) ui_.dal->setValue(ui_.al->value()); });
+    connect(ui_.taratura, &QPushButton::clicked, this, [this] { taratura(); });
     // The column pages: custom slips at the listing's size, national slips
     // in the slips' layout with their SuperStar numbers.
-    connect(bTabulato, &QPushButton::clicked, this, [this] {
+    connect(ui_.tabulato, &QPushButton::clicked, this, [this] {
         apriStampaTabulato(this, s_, s_.impostazioni.SchedinaEstera == 1 ? ModoTabulato::Colonne
                                                                           : ModoTabulato::ColonneSchedine);
     });
-    connect(bStampa, &QPushButton::clicked, this, [this] { stampa(); });
-    connect(bAnteprima, &QPushButton::clicked, this, [this] { anteprima(); });
-    bottoni->addWidget(bStampa);
-    bottoni->addWidget(bAnteprima);
-    bottoni->addWidget(bTaratura);
-    bottoni->addWidget(bTabulato);
-    col->addLayout(bottoni);
-
-    progresso_ = new QGroupBox(this);
-    progresso_->setObjectName("Frames_4");
-    auto* lp = new QHBoxLayout(progresso_);
-    labStato_ = new QLabel(progresso_);
-    labSchedina_ = new QLabel(progresso_);
-    annullaBtn_ = new QPushButton("Annulla Stampa ", progresso_);
-    annullaBtn_->setObjectName("PulsanteGiu_3");
-    connect(annullaBtn_, &QPushButton::clicked, this, [this] { annulla_ = true; });
-    lp->addWidget(labStato_);
-    lp->addWidget(new QLabel(QString::fromStdString(s_.sistema.NomeSistema), progresso_));
-    lp->addWidget(new QLabel("N° Schedine", progresso_));
-    lp->addWidget(labSchedina_);
-    lp->addWidget(annullaBtn_);
-    progresso_->hide();
-
-    auto* chiudi = new QPushButton("Chiudi", this);
-    chiudi->setObjectName("PulsanteGiu_1");
-    connect(chiudi, &QPushButton::clicked, this, &SlipPrintWindow::reject);
-    auto* l = new QVBoxLayout(this);
-    l->addWidget(opzioni_);
-    l->addWidget(progresso_);
-    l->addWidget(chiudi, 0, Qt::AlignRight);
+    connect(ui_.stampa, &QPushButton::clicked, this, [this] { stampa(); });
+    connect(ui_.anteprima, &QPushButton::clicked, this, [this] { anteprima(); });
+    connect(ui_.annulla, &QPushButton::clicked, this, [this] { annulla_ = true; });
+    ui_.nomeSistema->setText(QString::fromStdString(s_.sistema.NomeSistema));
+    connect(ui_.chiudi, &QPushButton::clicked, this, &SlipPrintWindow::reject);
 
     // Load.
     const auto& sys = s_.sistema;
     if (modoStampa_ != "CedolinaNo" && sys.NumColonne >= s_.MaxColonne && s_.MaxColonne > 0) {
-        Avviso(parent, 113, "Colonne N°= " + conBianco(sys.ColonneCaricate), {}, "Troppe colonne!",
+        Avviso(parent, StileAvviso::Ok, "Colonne N°= " + conBianco(sys.ColonneCaricate), {}, "Troppe colonne!",
                "Max colonne." + conBianco(sys.NumColonne));
         rifiutata_ = true;
         return;
     }
     leggiTaratura(parent);
     if (modoStampa_ == "Piramide") {
-        opCedola_[0]->setChecked(true);
-        opCedola_[2]->setEnabled(false);
+        ui_.opCedola[kSoloSchedine]->setChecked(true);
+        ui_.opCedola[kCedolinaCarta]->setEnabled(false);
     }
     rifiutata_ = !contaSchedine();
 }
@@ -216,11 +118,11 @@ void SlipPrintWindow::leggiTaratura(QWidget* avviso) {
         const auto riga = [this](std::size_t i) {
             return i < letta_.errori.size() ? QString::fromStdString(letta_.errori[i]) : QString();
         };
-        Avviso(avviso, 113, "Taratura stampante:", {}, riga(0), riga(1),
+        Avviso(avviso, StileAvviso::Ok, "Taratura stampante:", {}, riga(0), riga(1),
                "Il file resta com'e: si corregge con \"Taratura Stampante\".");
     }
-    numProgressivo_->setChecked(tar_.StampaNumeroSchedina == 1);
-    opCedola_[std::clamp(tar_.OpzioneCedola, 0, 2)]->setChecked(true);
+    ui_.numProgressivo->setChecked(tar_.StampaNumeroSchedina == 1);
+    ui_.opCedola[static_cast<std::size_t>(std::clamp(tar_.OpzioneCedola, 0, 2))]->setChecked(true);
 }
 
 void SlipPrintWindow::salvaTaratura() {
@@ -231,7 +133,7 @@ void SlipPrintWindow::salvaTaratura() {
     const bool rifiutata = !estera && letta_.taratura == print::StatoFileTaratura::Letto &&
                            (tar_.AltezzaSegno <= 0 || tar_.LarghezzaSegno <= 0);
     if (!rifiutata)
-        Avviso(this, 113, "Taratura stampante:", {}, "Impossibile salvare le opzioni di stampa",
+        Avviso(this, StileAvviso::Ok, "Taratura stampante:", {}, "Impossibile salvare le opzioni di stampa",
                "nella cartella vrel.");
 }
 
@@ -242,7 +144,7 @@ void SlipPrintWindow::taratura() {
     salvaTaratura();
     apriTaraturaStampante(this, s_);
     leggiTaratura(this);
-    if (modoStampa_ == "Piramide") opCedola_[0]->setChecked(true);
+    if (modoStampa_ == "Piramide") ui_.opCedola[kSoloSchedine]->setChecked(true);
     contaSchedine();
 }
 
@@ -257,7 +159,7 @@ void SlipPrintWindow::apriCedolinaCarta(bool subito) {
 bool SlipPrintWindow::contaSchedine() {
     const auto& sys = s_.sistema;
     if (sys.NumColonne == 0) {
-        Avviso(parentWidget(), 113, "Colonne inesistenti:",
+        Avviso(parentWidget(), StileAvviso::Ok, "Colonne inesistenti:",
                "Il sistema  ''" + QString::fromStdString(sys.NomeSistema) + ".cna''",
                "Non e stato sviluppato!", "bisogna andare allo sviluppo",
                "prima di potere stampare le schedine:");
@@ -271,42 +173,42 @@ bool SlipPrintWindow::contaSchedine() {
     lay.SchedinaFattore2 = tar_.SchedinaFattore2;
     const bool estera = s_.impostazioni.SchedinaEstera == 1;
     if (estera && static_cast<std::int64_t>(tar_.SchedinaFattore1) * tar_.SchedinaFattore2 > 32767) {
-        Avviso(parentWidget(), 113, "Taratura stampante:", {}, "Troppe colonne per schedina:",
+        Avviso(parentWidget(), StileAvviso::Ok, "Taratura stampante:", {}, "Troppe colonne per schedina:",
                conBianco(static_cast<long>(tar_.SchedinaFattore1) * tar_.SchedinaFattore2));
         return false;
     }
     colonnePerSchedina_ = analisi::colonneSchedina(estera ? 1 : 0, tar_.SchedinaFattore1, tar_.SchedinaFattore2);
     numeroSchedine_ = print::numeroSchedine(sys.NumColonne, colonnePerSchedina_);
     if (numeroSchedine_ > print::kMassimoSchedine) {
-        Avviso(parentWidget(), 113, "Troppe Schedine da stampare:", {},
+        Avviso(parentWidget(), StileAvviso::Ok, "Troppe Schedine da stampare:", {},
                "Troppe schedine da stampare: " + conBianco(numeroSchedine_), "massimo schedine che",
                "si possono stampare: = 32750");
         return false;
     }
-    dal_->setRange(1, numeroSchedine_);
-    al_->setRange(1, numeroSchedine_);
-    dal_->setValue(1);
-    al_->setValue(numeroSchedine_);
+    ui_.dal->setRange(1, numeroSchedine_);
+    ui_.al->setRange(1, numeroSchedine_);
+    ui_.dal->setValue(1);
+    ui_.al->setValue(numeroSchedine_);
     return true;
 }
 
 void SlipPrintWindow::impostaIntervallo(int da, int a) {
-    dal_->setValue(da);
-    al_->setValue(a);
+    ui_.dal->setValue(da);
+    ui_.al->setValue(a);
 }
 
 void SlipPrintWindow::impostaAbbonamento(int concorsi) {
-    abbonamento_->setCurrentIndex(abbonamento_->findText(" " + QString::number(concorsi)));
+    ui_.abbonamento->setCurrentIndex(ui_.abbonamento->findText(" " + QString::number(concorsi)));
 }
 
-void SlipPrintWindow::impostaCedola(int i) { opCedola_[std::clamp(i, 0, 2)]->click(); }
+void SlipPrintWindow::impostaCedola(int i) { ui_.opCedola[static_cast<std::size_t>(std::clamp(i, 0, 2))]->click(); }
 
 void SlipPrintWindow::avanzamento(bool visibile, bool stampando) {
     // The progress says what the run does: printing or previewing.
-    labStato_->setText(stampando ? "Stampa del sistema" : "Anteprima di stampa");
-    annullaBtn_->setText(stampando ? "Annulla stampa" : "Annulla Anteprima");
-    progresso_->setVisible(visibile);
-    opzioni_->setEnabled(!visibile);
+    ui_.labStato->setText(stampando ? "Stampa del sistema" : "Anteprima di stampa");
+    ui_.annulla->setText(stampando ? "Annulla stampa" : "Annulla Anteprima");
+    ui_.progresso->setVisible(visibile);
+    ui_.opzioni->setEnabled(!visibile);
 }
 
 std::shared_ptr<preview::cPrinterPreview> SlipPrintWindow::componi(bool stampando, int& pagine) {
@@ -319,7 +221,7 @@ std::shared_ptr<preview::cPrinterPreview> SlipPrintWindow::componi(bool stampand
     }
     // The receipt opens a run that starts at the first slip.
     int ricevuta = 0;
-    if (dal_->value() == 1) {
+    if (ui_.dal->value() == 1) {
         print::DatiRicevuta d = print::datiRicevuta(sys, imp, tar_, s_.layoutStampa.SuperStarPerSchedina);
         d.ruotata = imp.SchedinaEstera == 1;
         ricevuta = print::PaginaCedolina(*doc, d, tar_.OpzioneCedola, false, &s_.cruciverba) ? 1 : 0;
@@ -327,8 +229,8 @@ std::shared_ptr<preview::cPrinterPreview> SlipPrintWindow::componi(bool stampand
     print::OpzioniSchedine o;
     o.ColonnePerSchedina = colonnePerSchedina_;
     o.estera = imp.SchedinaEstera == 1;
-    o.PrimaSchedina = dal_->value();
-    o.UltimaSchedina = std::max(dal_->value(), al_->value());
+    o.PrimaSchedina = ui_.dal->value();
+    o.UltimaSchedina = std::max(ui_.dal->value(), ui_.al->value());
     o.CodiceAbbonamento = codiceAbbonamento_;
     o.centrale = imp.AllineamentoStampa == 1;
     o.GiocaSuperStar = sys.GiocaSuperStar;
@@ -338,7 +240,7 @@ std::shared_ptr<preview::cPrinterPreview> SlipPrintWindow::componi(bool stampand
     inCorso_ = true;
     annulla_ = false;
     avanzamento(true, stampando);
-    labSchedina_->setText(conBianco(o.UltimaSchedina));
+    ui_.labSchedina->setText(conBianco(o.UltimaSchedina));
     print::EsitoSchedine e = print::StampaSchedine(
         *doc, o, tar_, s_.layoutStampa, sys.NumColonne,
         [this](std::int32_t k) { return s_.MatriceColonne_.leggi(k); },
@@ -349,13 +251,13 @@ std::shared_ptr<preview::cPrinterPreview> SlipPrintWindow::componi(bool stampand
     avanzamento(false, stampando);
     inCorso_ = false;
     if (e.senzaSegni) {
-        Avviso(this, 113, "Taratura stampante:", QString::fromStdString(e.errore),
+        Avviso(this, StileAvviso::Ok, "Taratura stampante:", QString::fromStdString(e.errore),
                "Le schedine uscirebbero bianche.", "Tarare la stampa con \"Taratura Stampante\"",
                "prima di stampare le schedine.");
         return nullptr;
     }
     if (!e.errore.empty()) {
-        Avviso(this, 113, "Errore:", QString::fromStdString(e.errore));
+        Avviso(this, StileAvviso::Ok, "Errore:", QString::fromStdString(e.errore));
         return nullptr;
     }
     // Cancelled: the slips composed so far are dropped, nothing is printed
@@ -370,7 +272,7 @@ std::shared_ptr<preview::cPrinterPreview> SlipPrintWindow::componi(bool stampand
 bool SlipPrintWindow::stampa() {
     auto& imp = s_.impostazioni;
     // The receipt on paper prints only from its own button.
-    if (tar_.OpzioneCedola == 2) opCedola_[0]->setChecked(true);
+    if (tar_.OpzioneCedola == 2) ui_.opCedola[kSoloSchedine]->setChecked(true);
     StampantiConferma p{imp.StampanteCorrente, imp.StampanteCedolina, imp.StampanteSchedine};
     int risposta = confermaStampaSchedine(this, tar_.OpzioneCedola, p, [](const std::string& nome) {
         // Only an installed printer (or the PDF output) becomes the one in use.
@@ -415,7 +317,7 @@ void apriStampaSchedine(QWidget* parent, Sessione& s) {
                                      s.layoutStampa.SuperStarPerSchedina);
     if (!scriviCedolinaGiocata(s, costo, loc.toString(ora.date(), QLocale::ShortFormat).toStdString(),
                                loc.toString(ora.time(), QLocale::LongFormat).toStdString()))
-        Avviso(parent, 113, "Errore:", {}, "giocate\\cedolina.txt: non si puo scrivere");
+        Avviso(parent, StileAvviso::Ok, "Errore:", {}, "giocate\\cedolina.txt: non si puo scrivere");
     SlipPrintWindow w(s, "Cedolina", parent);
     if (w.rifiutata()) return;
     w.exec();

@@ -9,14 +9,7 @@
 
 #include "core/preview/printer_preview.h"
 #include "core/print/slip_calibration.h"
-
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QPushButton;
-class QRadioButton;
-class QSpinBox;
+#include "gui/print/SlipPrintWindowForm.h"
 
 namespace klb {
 struct Sessione;
@@ -77,18 +70,7 @@ private:
     bool rifiutata_ = false;
     bool inCorso_ = false;
     bool annulla_ = false;
-    QComboBox* stampanti_ = nullptr;
-    QRadioButton* opCedola_[3] = {};
-    QPushButton* cedolinaCarta_ = nullptr;
-    QComboBox* abbonamento_ = nullptr;
-    QCheckBox* numProgressivo_ = nullptr;
-    QSpinBox* dal_ = nullptr;
-    QSpinBox* al_ = nullptr;
-    QGroupBox* progresso_ = nullptr;
-    QLabel* labStato_ = nullptr;
-    QLabel* labSchedina_ = nullptr;
-    QPushButton* annullaBtn_ = nullptr;
-    QWidget* opzioni_ = nullptr;
+    SlipPrintWindowForm ui_;
 };
 
 // The command: writes giocate\cedolina.txt, then opens the window.

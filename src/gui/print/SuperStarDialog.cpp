@@ -14,11 +14,12 @@
 #include "core/session/session.h"
 #include "gui/common/AvvisoDialog.h"
 #include "gui/common/GridWidget.h"
+#include "gui/common/Palette.h"
 
 namespace klb::gui {
 
 namespace {
-const QColor kScelto(255, 0, 0);
+const QColor kScelto = kRosso;
 }
 
 SuperStarDialog::SuperStarDialog(Sessione& s, QWidget* parent)
@@ -152,7 +153,7 @@ void SuperStarDialog::accept() {
     ed_.applica(s_.layoutStampa);
     std::string errore;
     if (!print::salvaSuperStar(s_.dati, s_.layoutStampa, &errore))
-        Avviso(this, 113, "SuperStar:", {}, "Impossibile salvare vrel\\superstar.txt",
+        Avviso(this, StileAvviso::Ok, "SuperStar:", {}, "Impossibile salvare vrel\\superstar.txt",
                QString::fromStdString(errore));
     QDialog::accept();
 }

@@ -1,6 +1,5 @@
 #include "gui/print/UniversalCalibrationWindow.h"
 
-#include <filesystem>
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -22,6 +21,7 @@
 #include "core/print/slip_run.h"
 #include "core/session/session.h"
 #include "gui/common/AvvisoDialog.h"
+#include "gui/common/TextConversion.h"
 #include "gui/common/WindowPlacement.h"
 #include "gui/preview/Anteprima.h"
 #include "gui/system/NameDialog.h"
@@ -29,7 +29,6 @@
 namespace klb::gui {
 
 namespace {
-QString q(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
 
 // ---------------------------------------------------------------- manager
@@ -116,11 +115,11 @@ void CalibrationManagerDialog::elimina() {
     const QString n = nomeCorrente();
     const int r = griglia_->currentRow();
     if (n.isEmpty() || r < 0) return;
-    if (Avviso(this, 103, "Nome Taratura di Stampa = " + n + ".txx", {},
-               "Eliminare la taratura..?   = " + n + ".txx") != 1)
+    if (Avviso(this, StileAvviso::SiNoPericolo, "Nome Taratura di Stampa = " + n + ".txx", {},
+               "Eliminare la taratura..?   = " + n + ".txx") != Bottone::Si)
         return;
     if (!print::eliminaTaratura(root_, n.toStdString())) {
-        Avviso(this, 113, "Elimina taratura:", "Impossibile eliminare i file della taratura", n);
+        Avviso(this, StileAvviso::Ok, "Elimina taratura:", "Impossibile eliminare i file della taratura", n);
         return;
     }
     if (griglia_->rowCount() > 1) {
@@ -208,175 +207,47 @@ UniversalCalibrationWindow::UniversalCalibrationWindow(Sessione& s, QWidget* par
     nome0_ = s_.impostazioni.NomeTaratura;
     nome_ = nome0_.empty() ? std::string("Prova") : nome0_;
 
-    // Design view.
-    design_ = new QWidget(this);
-    auto* ld = new QHBoxLayout(design_);
-    auto* fForma = new QGroupBox("Forma del Pannello:", design_);
-    auto* lf = new QVBoxLayout(fForma);
-    tabella_ = new QTableWidget(22, 22, fForma);
-    tabella_->setObjectName("MSFlStampa");
-    tabella_->horizontalHeader()->hide();
-    tabella_->verticalHeader()->hide();
-    // The style's least section width (26 here) would push the 22nd column
-    // out to a 4 pixel sliver: every column keeps the same 25.
-    tabella_->horizontalHeader()->setMinimumSectionSize(1);
-    tabella_->verticalHeader()->setMinimumSectionSize(1);
-    tabella_->horizontalHeader()->setDefaultSectionSize(25);
-    tabella_->verticalHeader()->setDefaultSectionSize(18);
-    tabella_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    tabella_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    tabella_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    tabella_->setFixedSize(tabella_->horizontalHeader()->length() + 2 * tabella_->frameWidth(),
-                           tabella_->verticalHeader()->length() + 2 * tabella_->frameWidth());
-    connect(tabella_, &QTableWidget::cellClicked, this, &UniversalCalibrationWindow::cliccaCasella);
-    lf->addWidget(tabella_);
-    avvisoPagina_ = new QLabel(fForma);
-    avvisoPagina_->setObjectName("AvvisoPagina");
-    avvisoPagina_->setWordWrap(true);
-    avvisoPagina_->setStyleSheet("color: red; font-weight: bold;");
-    lf->addWidget(avvisoPagina_);
-    ld->addWidget(fForma, 1);
-    auto* opzioni = new QVBoxLayout;
-    auto* fPan = new QGroupBox("Pannelli in Orizzontali", design_);
-    auto* lp = new QHBoxLayout(fPan);
-    for (int i = 1; i <= 9; ++i) {
-        optPannelli_[static_cast<std::size_t>(i)] = new QRadioButton(QString::number(i), fPan);
-        optPannelli_[static_cast<std::size_t>(i)]->setObjectName(QString("OptPannelli_%1").arg(i));
-        lp->addWidget(optPannelli_[static_cast<std::size_t>(i)]);
-        connect(optPannelli_[static_cast<std::size_t>(i)], &QRadioButton::clicked, this, [this, i] {
+    ui_.setupUi(this);
+    connect(ui_.tabella, &QTableWidget::cellClicked, this, &UniversalCalibrationWindow::cliccaCasella);
+    for (int i = 1; i <= 9; ++i)
+        connect(ui_.optPannelli[static_cast<std::size_t>(i)], &QRadioButton::clicked, this, [this, i] {
             t_.SchedinaFattore1 = i;
             modifica();
         });
-    }
-    auto* fRig = new QGroupBox("Panneli in Verticali", design_);
-    auto* lr = new QHBoxLayout(fRig);
-    for (int i = 1; i <= 6; ++i) {
-        optRighe_[static_cast<std::size_t>(i)] = new QRadioButton(QString("%1:").arg(i), fRig);
-        optRighe_[static_cast<std::size_t>(i)]->setObjectName(QString("OptRighe_%1").arg(i));
-        lr->addWidget(optRighe_[static_cast<std::size_t>(i)]);
-        connect(optRighe_[static_cast<std::size_t>(i)], &QRadioButton::clicked, this, [this, i] {
+    for (int i = 1; i <= 6; ++i)
+        connect(ui_.optRighe[static_cast<std::size_t>(i)], &QRadioButton::clicked, this, [this, i] {
             t_.SchedinaFattore2 = i;
             modifica();
         });
-    }
-    auto* fOri = new QGroupBox("Scritta in:", design_);
-    auto* lo = new QHBoxLayout(fOri);
-    optVerOri_[0] = new QRadioButton("Orizontale", fOri);
-    optVerOri_[1] = new QRadioButton("Verticale:", fOri);
-    auto* fDir = new QGroupBox("Scritta numeri:", design_);
-    auto* ldir = new QHBoxLayout(fDir);
-    optScrittaN_[1] = new QRadioButton("Sinistra a Destra", fDir);
-    optScrittaN_[0] = new QRadioButton("Destra a Sinistra", fDir);
     for (int i = 0; i < 2; ++i) {
-        optVerOri_[static_cast<std::size_t>(i)]->setObjectName(QString("OptVerOri_%1").arg(i));
-        optScrittaN_[static_cast<std::size_t>(i)]->setObjectName(QString("OptScrittaN_%1").arg(i));
-        lo->addWidget(optVerOri_[static_cast<std::size_t>(i)]);
-        ldir->addWidget(optScrittaN_[static_cast<std::size_t>(1 - i)]);
-        connect(optVerOri_[static_cast<std::size_t>(i)], &QRadioButton::clicked, this,
+        connect(ui_.optVerOri[static_cast<std::size_t>(i)], &QRadioButton::clicked, this,
                 [this, i] { impostaScrittura(i, g_.direzione); });
-        connect(optScrittaN_[static_cast<std::size_t>(i)], &QRadioButton::clicked, this,
+        connect(ui_.optScrittaN[static_cast<std::size_t>(i)], &QRadioButton::clicked, this,
                 [this, i] { impostaScrittura(g_.orientamento, i); });
     }
-    combNumeri_ = new QComboBox(design_);
-    combNumeri_->setObjectName("CombNumeri");
-    for (int i = 1; i <= 90; ++i) combNumeri_->addItem(QString::number(i));
-    connect(combNumeri_, &QComboBox::activated, this, [this](int i) { impostaNumeri(i + 1); });
-    auto* reset4 = new QPushButton("Reset", design_);
-    reset4->setObjectName("CommOkAnn_4");
-    connect(reset4, &QPushButton::clicked, this, [this] {
+    connect(ui_.combNumeri, &QComboBox::activated, this, [this](int i) { impostaNumeri(i + 1); });
+    connect(ui_.resetForma, &QPushButton::clicked, this, [this] {
         for (auto& r : g_.CaselleEscluse) r.fill(0);
         numera();
     });
-    opzioni->addWidget(fPan);
-    opzioni->addWidget(fRig);
-    opzioni->addWidget(fOri);
-    opzioni->addWidget(fDir);
-    auto* ln = new QHBoxLayout;
-    ln->addWidget(new QLabel("Numeri nella Scheda", design_));
-    ln->addWidget(combNumeri_);
-    opzioni->addLayout(ln);
-    opzioni->addWidget(reset4);
-    opzioni->addStretch();
-    ld->addLayout(opzioni);
 
-    // Calibration view.
-    taratura_ = new QGroupBox("Imposta Stampa:", this);
-    auto* lt = new QHBoxLayout(taratura_);
-    puntini_ = new PuntiniPannelli(t_, lay_, commento_, taratura_);
-    lt->addWidget(puntini_);
-    auto* comandi = new QGridLayout;
-    for (int i = 1; i <= 8; ++i) {
-        labFinestre_[static_cast<std::size_t>(i)] = new QLabel(taratura_);
-        labFinestre_[static_cast<std::size_t>(i)]->setObjectName(QString("LabFinestre_%1").arg(i));
-        labFinestre_[static_cast<std::size_t>(i)]->setMinimumWidth(44);
-    }
-    struct Gruppo {
-        const char* titolo;
-        const char* a;
-        const char* b;
-        int la, lb;
-    };
-    const Gruppo gruppi[] = {{"Posizione stampa:", "Vertical.", "Orizon.", 2, 1},
-                             {"Distanza tra numeri:", "Vertical.", "Orizon", 4, 3},
-                             {"Marcatore:", "Altezza", "Larghezza", 5, 6},
-                             {"Distanza tra Pannelli:", "Vertical.", "Orizon", 8, 7}};
-    for (int k = 0; k < 4; ++k) {
-        auto* f = new QGroupBox(gruppi[k].titolo, taratura_);
-        auto* g = new QGridLayout(f);
-        g->addWidget(new QLabel(gruppi[k].a, f), 0, 0);
-        g->addWidget(labFinestre_[static_cast<std::size_t>(gruppi[k].la)], 0, 1);
-        g->addWidget(new QLabel(gruppi[k].b, f), 1, 0);
-        g->addWidget(labFinestre_[static_cast<std::size_t>(gruppi[k].lb)], 1, 1);
-        // Up, down, left and right around an idle centre.
-        auto* croce = new QWidget(f);
-        auto* gc = new QGridLayout(croce);
-        gc->setContentsMargins(0, 0, 0, 0);
-        gc->setSpacing(1);
-        const char* frecce[] = {"\u25B2", "\u25BC", "\u25C0", "\u25B6"};
-        const int pos[4][2] = {{0, 1}, {2, 1}, {1, 0}, {1, 2}};
-        for (int i = 0; i < 4; ++i) {
-            auto* b = new QPushButton(frecce[i], croce);
-            b->setFixedSize(26, 24);
-            b->setObjectName(QString("Freccia_%1_%2").arg(k).arg(i + 1));
-            connect(b, &QPushButton::clicked, this, [this, k, i] { freccia(k, i + 1); });
-            gc->addWidget(b, pos[i][0], pos[i][1]);
-        }
-        auto* centro = new QPushButton(croce);
-        centro->setFixedSize(26, 24);
-        gc->addWidget(centro, 1, 1);
-        g->addWidget(croce, 0, 2, 2, 1);
-        comandi->addWidget(f, k / 2, k % 2);
-    }
-    auto* fComm = new QGroupBox("Posiz. commento:", taratura_);
-    auto* lc = new QGridLayout(fComm);
-    slider_[0] = new QSlider(Qt::Horizontal, fComm);
-    slider_[0]->setRange(1, 13000);
-    slider_[1] = new QSlider(Qt::Horizontal, fComm);
-    slider_[1]->setRange(1, 15000);
-    lc->addWidget(new QLabel("Orizontale", fComm), 0, 0);
-    lc->addWidget(slider_[0], 0, 1);
-    lc->addWidget(new QLabel("Verticale", fComm), 1, 0);
-    lc->addWidget(slider_[1], 1, 1);
-    auto* fInk = new QGroupBox("Consume ink:", taratura_);
-    auto* li = new QVBoxLayout(fInk);
-    slider_[2] = new QSlider(Qt::Horizontal, fInk);
-    slider_[2]->setRange(1, 3);
-    li->addWidget(slider_[2]);
-    li->addWidget(new QLabel("Alta                Media            Bassa", fInk));
+    puntini_ = new PuntiniPannelli(t_, lay_, commento_, ui_.taratura);
+    ui_.vistaPuntini->insertWidget(0, puntini_);
+    for (int k = 0; k < 4; ++k)
+        for (int i = 0; i < 4; ++i)
+            connect(ui_.frecce[static_cast<std::size_t>(k)][static_cast<std::size_t>(i)],
+                    &QPushButton::clicked, this, [this, k, i] { freccia(k, i + 1); });
     for (int i = 0; i < 3; ++i) {
-        slider_[static_cast<std::size_t>(i)]->setObjectName(QString("Slider1_%1").arg(i + 2));
-        connect(slider_[static_cast<std::size_t>(i)], &QSlider::valueChanged, this, [this, i](int v) {
+        connect(ui_.slider[static_cast<std::size_t>(i)], &QSlider::valueChanged, this, [this, i](int v) {
             if (caricando_) return;
-            if (i == 0) t_.DidascaliaX = v;
-            if (i == 1) t_.DidascaliaY = v;
-            if (i == 2) t_.TonoSegni = static_cast<std::uint8_t>(v);
+            if (i == kDidascaliaX) t_.DidascaliaX = v;
+            if (i == kDidascaliaY) t_.DidascaliaY = v;
+            if (i == kTonoSegni) t_.TonoSegni = static_cast<std::uint8_t>(v);
             modifica();
             puntini_->update();
         });
     }
-    auto* reset3 = new QPushButton("Reset", taratura_);
-    reset3->setObjectName("CommOkAnn_3");
-    connect(reset3, &QPushButton::clicked, this, [this] {
+    connect(ui_.resetTaratura, &QPushButton::clicked, this, [this] {
         t_.TaraturaB = t_.TaraturaA = 500;
         t_.PassoCaselle = t_.PassoRighe = 300;
         t_.AltezzaSegno = t_.LarghezzaSegno = 150;
@@ -385,42 +256,22 @@ UniversalCalibrationWindow::UniversalCalibrationWindow(Sessione& s, QWidget* par
         print::controllaTaraturaUniversale(t_);
         mostraValori();
     });
-    comandi->addWidget(fComm, 2, 0);
-    comandi->addWidget(fInk, 2, 1);
-    comandi->addWidget(reset3, 3, 0);
-    comandi->addWidget(new QLabel("Visualizza solo 600 puntini", taratura_), 3, 1);
-    lt->addLayout(comandi);
-    taratura_->hide();
 
-    // Commands always shown.
-    auto* bottoni = new QHBoxLayout;
-    auto bottone = [&](const QString& t, const QString& nome, auto f) {
-        auto* b = new QPushButton(t, this);
-        b->setObjectName(nome);
-        connect(b, &QPushButton::clicked, this, f);
-        bottoni->addWidget(b);
-        return b;
-    };
-    bottone("  Apri Taratura  ", "TastiColViveo_0", [this] { apriTaratura(); });
-    bottone(" Salva Taratura  ", "TastiColViveo_1", [this] { salva(); });
-    bottone("  Salva taratura col nome  ", "TastiColViveo_2", [this] {
+    connect(ui_.apriTaratura, &QPushButton::clicked, this, [this] { apriTaratura(); });
+    connect(ui_.salvaTaratura, &QPushButton::clicked, this, [this] { salva(); });
+    connect(ui_.salvaConNome, &QPushButton::clicked, this, [this] {
         if (auto n = NameDialog::chiedi(s_.impostazioni, q(nome_), this)) salvaConNome(*n);
     });
-    vista_ = bottone("Imposta Taratura", "CommOkAnn_2", [this] { cambiaVista(); });
-    bottone("  Anteprima  ", "CommOkAnn_5", [this] { anteprima(false); });
-    bottone("  Prova Stampa  ", "CommOkAnn_6", [this] { anteprima(true); });
-    bottoni->addStretch();
-    bottone("OK", "CommOkAnn_1", [this] { ok(); });
-    bottone("Annulla", "CommOkAnn_0", [this] { reject(); });
-    auto* l = new QVBoxLayout(this);
-    l->addWidget(design_, 1);
-    l->addWidget(taratura_, 1);
-    l->addLayout(bottoni);
+    connect(ui_.vista, &QPushButton::clicked, this, [this] { cambiaVista(); });
+    connect(ui_.anteprima, &QPushButton::clicked, this, [this] { anteprima(false); });
+    connect(ui_.provaStampa, &QPushButton::clicked, this, [this] { anteprima(true); });
+    connect(ui_.ok, &QPushButton::clicked, this, [this] { ok(); });
+    connect(ui_.annulla, &QPushButton::clicked, this, [this] { reject(); });
 
-    optPannelli_[6]->setChecked(true);
-    optRighe_[1]->setChecked(true);
-    optVerOri_[0]->setChecked(true);
-    optScrittaN_[0]->setChecked(true);
+    ui_.optPannelli[6]->setChecked(true);
+    ui_.optRighe[1]->setChecked(true);
+    ui_.optVerOri[0]->setChecked(true);
+    ui_.optScrittaN[0]->setChecked(true);
     leggi();
     ripristinaPosizione(this, s_.impostazioni, 91);
 }
@@ -434,17 +285,17 @@ void UniversalCalibrationWindow::leggi() {
     print::controllaTaraturaUniversale(t_);
     g_ = print::GrigliaPannello{};
     if (auto f = leggiFilePannelli(s_.dati, nome_)) print::grigliaDa(*f, g_);
-    if (t_.SchedinaFattore1 <= 9) optPannelli_[static_cast<std::size_t>(t_.SchedinaFattore1)]->setChecked(true);
-    if (t_.SchedinaFattore2 <= 6) optRighe_[static_cast<std::size_t>(t_.SchedinaFattore2)]->setChecked(true);
-    optVerOri_[static_cast<std::size_t>(g_.orientamento)]->setChecked(true);
-    optScrittaN_[static_cast<std::size_t>(g_.direzione)]->setChecked(true);
-    combNumeri_->setCurrentIndex(g_.NumeriNellaScheda - 1);
+    if (t_.SchedinaFattore1 <= 9) ui_.optPannelli[static_cast<std::size_t>(t_.SchedinaFattore1)]->setChecked(true);
+    if (t_.SchedinaFattore2 <= 6) ui_.optRighe[static_cast<std::size_t>(t_.SchedinaFattore2)]->setChecked(true);
+    ui_.optVerOri[static_cast<std::size_t>(g_.orientamento)]->setChecked(true);
+    ui_.optScrittaN[static_cast<std::size_t>(g_.direzione)]->setChecked(true);
+    ui_.combNumeri->setCurrentIndex(g_.NumeriNellaScheda - 1);
     impostaScrittura(g_.orientamento, g_.direzione);
     mostraValori();
     modificata_ = false;
     caricando_ = false;
     if (!l.errori.empty())
-        Avviso(parentWidget() ? parentWidget() : this, 113, "Taratura Universale:", q(l.errori[0]),
+        Avviso(parentWidget() ? parentWidget() : this, StileAvviso::Ok, "Taratura Universale:", q(l.errori[0]),
                l.errori.size() > 1 ? q(l.errori[1]) : QString(),
                "Si mostrano i valori originali: il salvataggio riscrive il file.");
 }
@@ -454,10 +305,11 @@ void UniversalCalibrationWindow::mostraValori() {
     caricando_ = true;
     const long v[9] = {0, t_.TaraturaA, t_.TaraturaB, t_.PassoCaselle, t_.PassoRighe, t_.AltezzaSegno,
                        t_.LarghezzaSegno, t_.TaraturaValore1, t_.TaraturaValore2};
-    for (std::size_t i = 1; i <= 8; ++i) labFinestre_[i]->setText(QString::number(v[i]));
-    slider_[0]->setValue(t_.DidascaliaX);
-    slider_[1]->setValue(t_.DidascaliaY);
-    slider_[2]->setValue(t_.TonoSegni);
+    for (std::size_t i = kTaraturaA; i <= kTaraturaValore2; ++i)
+        ui_.labFinestre[i]->setText(QString::number(v[i]));
+    ui_.slider[kDidascaliaX]->setValue(t_.DidascaliaX);
+    ui_.slider[kDidascaliaY]->setValue(t_.DidascaliaY);
+    ui_.slider[kTonoSegni]->setValue(t_.TonoSegni);
     caricando_ = c;
     aggiornaAvvisoPagina();
     puntini_->update();
@@ -471,7 +323,7 @@ void UniversalCalibrationWindow::numera() {
             auto* it = new QTableWidgetItem(n > 0 ? QString::number(n) : QString());
             it->setTextAlignment(Qt::AlignCenter);
             if (print::casellaEsclusa(g_, r, c)) it->setBackground(QColor(0xC0, 0xC0, 0xC0));
-            tabella_->setItem(r, c, it);
+            ui_.tabella->setItem(r, c, it);
         }
     print::RicostruisciPannelli(testi, lay_);
     aggiornaAvvisoPagina();
@@ -479,10 +331,10 @@ void UniversalCalibrationWindow::numera() {
 }
 
 void UniversalCalibrationWindow::aggiornaAvvisoPagina() {
-    if (!avvisoPagina_) return;  // still being built
+    if (!ui_.avvisoPagina) return;  // still being built
     const std::string a = print::avvisoPannelliFuori(print::pannelliFuoriPagina(t_, lay_));
-    avvisoPagina_->setText(q(a));
-    avvisoPagina_->setVisible(!a.empty());
+    ui_.avvisoPagina->setText(q(a));
+    ui_.avvisoPagina->setVisible(!a.empty());
 }
 
 void UniversalCalibrationWindow::cliccaCasella(int riga, int colonna) {
@@ -492,7 +344,7 @@ void UniversalCalibrationWindow::cliccaCasella(int riga, int colonna) {
 
 void UniversalCalibrationWindow::impostaNumeri(int n) {
     g_.NumeriNellaScheda = std::clamp(n, 1, 90);
-    combNumeri_->setCurrentIndex(g_.NumeriNellaScheda - 1);
+    ui_.combNumeri->setCurrentIndex(g_.NumeriNellaScheda - 1);
     modifica();
     numera();
 }
@@ -500,8 +352,8 @@ void UniversalCalibrationWindow::impostaNumeri(int n) {
 void UniversalCalibrationWindow::impostaPannelli(int across, int down) {
     t_.SchedinaFattore1 = std::clamp(across, 1, 9);
     t_.SchedinaFattore2 = std::clamp(down, 1, 6);
-    optPannelli_[static_cast<std::size_t>(t_.SchedinaFattore1)]->setChecked(true);
-    optRighe_[static_cast<std::size_t>(t_.SchedinaFattore2)]->setChecked(true);
+    ui_.optPannelli[static_cast<std::size_t>(t_.SchedinaFattore1)]->setChecked(true);
+    ui_.optRighe[static_cast<std::size_t>(t_.SchedinaFattore2)]->setChecked(true);
     modifica();
     puntini_->update();
 }
@@ -509,14 +361,14 @@ void UniversalCalibrationWindow::impostaPannelli(int across, int down) {
 void UniversalCalibrationWindow::impostaScrittura(int orientamento, int direzione) {
     g_.orientamento = orientamento == 1 ? 1 : 0;
     g_.direzione = direzione == 1 ? 1 : 0;
-    optVerOri_[static_cast<std::size_t>(g_.orientamento)]->setChecked(true);
-    optScrittaN_[static_cast<std::size_t>(g_.direzione)]->setChecked(true);
+    ui_.optVerOri[static_cast<std::size_t>(g_.orientamento)]->setChecked(true);
+    ui_.optScrittaN[static_cast<std::size_t>(g_.direzione)]->setChecked(true);
     if (g_.orientamento == 1) {
-        optScrittaN_[1]->setText("Dall'alto in Basso");
-        optScrittaN_[0]->setText("Dal basso in Alto");
+        ui_.optScrittaN[1]->setText("Dall'alto in Basso");
+        ui_.optScrittaN[0]->setText("Dal basso in Alto");
     } else {
-        optScrittaN_[1]->setText("da Sinistra a destra");
-        optScrittaN_[0]->setText("da Destra a Sinistra");
+        ui_.optScrittaN[1]->setText("da Sinistra a destra");
+        ui_.optScrittaN[0]->setText("da Destra a Sinistra");
     }
     if (!caricando_) modifica();
     numera();
@@ -530,10 +382,10 @@ void UniversalCalibrationWindow::freccia(int gruppo, int i) {
     };
     const bool prima = i <= 2;  // up / down, else left / right
     switch (gruppo) {
-    case 0: passo(prima ? t_.TaraturaB : t_.TaraturaA, 10, -1000); break;
-    case 1: passo(prima ? t_.PassoRighe : t_.PassoCaselle, 1, 0); break;
-    case 2: passo(prima ? t_.AltezzaSegno : t_.LarghezzaSegno, 1, INT32_MIN); break;
-    case 3: passo(prima ? t_.TaraturaValore2 : t_.TaraturaValore1, 10, 1); break;
+    case kGruppoPosizione: passo(prima ? t_.TaraturaB : t_.TaraturaA, 10, -1000); break;
+    case kGruppoDistanzaNumeri: passo(prima ? t_.PassoRighe : t_.PassoCaselle, 1, 0); break;
+    case kGruppoMarcatore: passo(prima ? t_.AltezzaSegno : t_.LarghezzaSegno, 1, INT32_MIN); break;
+    case kGruppoDistanzaPannelli: passo(prima ? t_.TaraturaValore2 : t_.TaraturaValore1, 10, 1); break;
     default: return;
     }
     modifica();
@@ -541,10 +393,10 @@ void UniversalCalibrationWindow::freccia(int gruppo, int i) {
 }
 
 void UniversalCalibrationWindow::cambiaVista() {
-    const bool calibrazione = !taratura_->isVisible();
-    taratura_->setVisible(calibrazione);
-    design_->setVisible(!calibrazione);
-    vista_->setText(calibrazione ? "Chiudi Imposta Taratura" : "Imposta Taratura");
+    const bool calibrazione = !ui_.taratura->isVisible();
+    ui_.taratura->setVisible(calibrazione);
+    ui_.design->setVisible(!calibrazione);
+    ui_.vista->setText(calibrazione ? "Chiudi Imposta Taratura" : "Imposta Taratura");
     print::RicostruisciPannelli(print::NumeraCaselle(g_), lay_);
     puntini_->update();
 }
@@ -557,7 +409,7 @@ bool UniversalCalibrationWindow::scrivi() {
     if (!scriviFilePannelli(s_.dati, nome_, print::filePannelliDa(g_, lay_)))
         errori << q("vrel\\" + nome_ + ".txr: non si puo scrivere.");
     if (!errori.isEmpty()) {
-        Avviso(this, 113, "Salva Taratura:", errori.value(0), errori.value(1), errori.value(2));
+        Avviso(this, StileAvviso::Ok, "Salva Taratura:", errori.value(0), errori.value(1), errori.value(2));
         return false;
     }
     modificata_ = false;
@@ -570,12 +422,12 @@ bool UniversalCalibrationWindow::salva() { return scrivi(); }
 bool UniversalCalibrationWindow::salvaConNome(const QString& n) {
     const std::string nome = trim(n.toStdString());
     if (const std::string e = print::nomeTaraturaNonValido(nome); !e.empty()) {
-        Avviso(this, 113, "Salva taratura col nome:", q(e));
+        Avviso(this, StileAvviso::Ok, "Salva taratura col nome:", q(e));
         return false;
     }
-    if (std::filesystem::exists(s_.dati.resolve("vrel\\" + nome + ".txx")) &&
-        Avviso(this, 100, q("Nome Taratura = " + nome), q("File gia esistente     =  " + nome),
-               "Sostituire il file?") != 1)
+    if (print::taraturaEsiste(s_.dati, nome) &&
+        Avviso(this, StileAvviso::SiNo, q("Nome Taratura = " + nome), q("File gia esistente     =  " + nome),
+               "Sostituire il file?") != Bottone::Si)
         return false;
     const std::string prima = nome_;
     nome_ = nome;
@@ -589,9 +441,9 @@ bool UniversalCalibrationWindow::salvaConNome(const QString& n) {
 
 void UniversalCalibrationWindow::apriTaratura() {
     if (modificata_) {
-        const int r = Avviso(this, 120, q("Nome Taratura = " + nome_), {}, q("Salvare la Taratura?  " + nome_));
-        if (r == 3 || r == 0) return;
-        if (r == 1 && !scrivi()) return;
+        const RispostaAvviso r = Avviso(this, StileAvviso::SiNoAnnulla, q("Nome Taratura = " + nome_), {}, q("Salvare la Taratura?  " + nome_));
+        if (r == Bottone::Annulla || r == Bottone::Nessuno) return;
+        if (r == Bottone::Si && !scrivi()) return;
     }
     CalibrationManagerDialog m(s_.dati, this, &s_.impostazioni);
     m.exec();
@@ -619,9 +471,9 @@ bool UniversalCalibrationWindow::anteprima(bool stampa) {
 
 void UniversalCalibrationWindow::ok() {
     if (modificata_) {
-        const int r = Avviso(this, 120, q("Nome Taratura = " + nome_), {}, q("Salvare la Taratura?  " + nome_));
-        if (r == 3 || r == 0) return;
-        if (r == 1 && !scrivi()) return;
+        const RispostaAvviso r = Avviso(this, StileAvviso::SiNoAnnulla, q("Nome Taratura = " + nome_), {}, q("Salvare la Taratura?  " + nome_));
+        if (r == Bottone::Annulla || r == Bottone::Nessuno) return;
+        if (r == Bottone::Si && !scrivi()) return;
     }
     // What slip printing uses from now on, saved or not.
     print::RicostruisciPannelli(print::NumeraCaselle(g_), lay_);

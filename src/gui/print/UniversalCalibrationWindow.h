@@ -13,6 +13,7 @@
 #include "core/base/print_layout.h"
 #include "core/print/slip_calibration.h"
 #include "core/print/slip_panels.h"
+#include "gui/print/UniversalCalibrationWindowForm.h"
 
 class QComboBox;
 class QLabel;
@@ -70,9 +71,9 @@ public:
     const print::TaraturaStampa& valori() const { return t_; }
     const print::GrigliaPannello& griglia() const { return g_; }
     const LayoutStampa& pannelli() const { return lay_; }
-    QTableWidget* tabella() const { return tabella_; }
+    QTableWidget* tabella() const { return ui_.tabella; }
     bool modificata() const { return modificata_; }
-    QLabel* avvisoPagina() const { return avvisoPagina_; }
+    QLabel* avvisoPagina() const { return ui_.avvisoPagina; }
     void impostaFilePdf(const QString& f) { filePdf_ = f; }
 
     // The commands.
@@ -108,7 +109,6 @@ private:
     print::GrigliaPannello g_;
     LayoutStampa lay_;
     bool modificata_ = false;
-    QLabel* avvisoPagina_ = nullptr;
     bool caricando_ = false;
     // The comment is drawn from the opening to the first save, then as the
     // stored setting says.
@@ -118,17 +118,8 @@ private:
     LayoutStampa layout0_;
     std::string nome0_, stampante0_;
 
-    QTableWidget* tabella_ = nullptr;
-    QWidget* design_ = nullptr;
-    QWidget* taratura_ = nullptr;
+    UniversalCalibrationWindowForm ui_;
     PuntiniPannelli* puntini_ = nullptr;
-    QPushButton* vista_ = nullptr;
-    QComboBox* combNumeri_ = nullptr;
-    std::array<QRadioButton*, 10> optPannelli_{};
-    std::array<QRadioButton*, 7> optRighe_{};
-    std::array<QRadioButton*, 2> optVerOri_{}, optScrittaN_{};
-    std::array<QLabel*, 9> labFinestre_{};
-    std::array<QSlider*, 3> slider_{};
 };
 
 }  // namespace klb::gui

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/system/system_manager.h"
+#include "gui/reduced/GestRidottiPDialogForm.h"
 
 class QLineEdit;
 class QPushButton;
@@ -23,10 +24,10 @@ class GestRidottiPDialog : public QDialog {
     Q_OBJECT
 public:
     explicit GestRidottiPDialog(Sessione& s, QWidget* parent = nullptr);
-    GridWidget* griglia() const { return grid_; }
-    QLineEdit* testo() const { return text1_; }
-    QPushButton* bottoneApri() const { return apri_; }
-    QPushButton* bottoneAnnulla() const { return annulla_; }
+    GridWidget* griglia() const { return ui_.msfGestioneS; }
+    QLineEdit* testo() const { return ui_.text1; }
+    QPushButton* bottoneApri() const { return ui_.commApri; }
+    QPushButton* bottoneAnnulla() const { return ui_.comChiudi; }
     // `NomeOrigine`: the chosen file, empty when none was chosen.
     std::string nomeOrigine;
     void apri();
@@ -38,10 +39,7 @@ protected:
 private:
     Sessione& s_;
     std::vector<VoceRidotto> voci_;
-    GridWidget* grid_ = nullptr;
-    QLineEdit* text1_ = nullptr;
-    QPushButton* apri_ = nullptr;
-    QPushButton* annulla_ = nullptr;
+    GestRidottiPDialogForm ui_;
 };
 
 }  // namespace klb::gui

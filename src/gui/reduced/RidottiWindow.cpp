@@ -19,6 +19,8 @@
 #include "core/system/system_manager.h"
 #include "gui/common/AvvisoDialog.h"
 #include "gui/common/GridWidget.h"
+#include "gui/common/Palette.h"
+#include "gui/common/TextConversion.h"
 #include "gui/common/WindowPlacement.h"
 #include "gui/system/ChooserDialog.h"
 #include "gui/system/NameDialog.h"
@@ -26,124 +28,36 @@
 namespace klb::gui {
 
 namespace {
-QString q(const std::string& s) { return QString::fromStdString(s); }
-const QColor kScelto(255, 0, 0);
+const QColor kScelto = kRosso;
 }  // namespace
 
 RidottiWindow::RidottiWindow(Sessione& s, QWidget* parent) : QWidget(parent), s_(s) {
     setObjectName("Ridotti");
-    const char* testi[10] = {"Apri", "Nuovo", "Salva", "Salva col nome", "Elimina",
-                             "Modifica", "Inserisci", "Chiudi", "", "Annulla inserimento"};
-    const char* suggerimenti[10] = {" Apri  ",
-                                    " Nuovo  ",
-                                    " Salva ",
-                                    " Salva col nome ",
-                                    " Elimina colonnina evidenziata ",
-                                    " Modifica colonnina ",
-                                    " Inserisci colonnina  ",
-                                    "",
-                                    " Inserisci modifica colonnina ",
-                                    "Annulla l'inserimento o la modifica della colonnina "};
-    auto* sinistra = new QVBoxLayout;
-    for (int i = 0; i < 10; ++i) {
-        tasti_[static_cast<std::size_t>(i)] = new QPushButton(testi[i], this);
-        tasti_[static_cast<std::size_t>(i)]->setObjectName(QString("TastiColViveo%1").arg(i));
-        tasti_[static_cast<std::size_t>(i)]->setToolTip(suggerimenti[i]);
-        if (i < 8) sinistra->addWidget(tasti_[static_cast<std::size_t>(i)]);
-    }
-    sinistra->addStretch(1);
-    tasti_[Conferma]->setEnabled(false);
-    tasti_[Annulla]->setEnabled(false);
+    ui_.setupUi(this);
+    ui_.msfcv->installEventFilter(this);
+    for (int g = 5; g >= 2; --g)
+        connect(ui_.optGar[static_cast<std::size_t>(g - 2)], &QRadioButton::clicked, this,
+                [this, g] { impostaGaranzia(g); });
 
-    list_ = new GridWidget(2, 2, this);
-    list_->setObjectName("MSFlexGrid1");
-    list_->setFixedRows(1);
-    list_->setFixedCols(1);
-    list_->setColumnWidthTwips(1, 2300);
-    list_->setMinimumWidth(list_->columnWidth(0) + list_->columnWidth(1) + 30);
-
-    board_ = new GridWidget(9, 10, this);
-    board_->setObjectName("MSFCV");
-    for (int r = 0; r < 9; ++r)
-        for (int c = 0; c < 10; ++c) board_->setText(r, c, q(testoNumeroRidotto(10 * r + c + 1)));
-    for (int c = 0; c < 10; ++c) {
-        board_->setColumnAlignment(c, Qt::AlignCenter);
-        board_->setColumnWidthTwips(c, 3165 / 10);
-    }
-    for (int r = 0; r < 9; ++r) board_->setRowHeightTwips(r, 2715 / 9);
-    board_->installEventFilter(this);
-    frameBoard_ = new QGroupBox("Inserimento e modifica colonna", this);
-    frameBoard_->setObjectName("FramCV0");
-    auto* fb = new QVBoxLayout(frameBoard_);
-    fb->addWidget(board_);
-    frameBoard_->setEnabled(false);
-
-    frameGar_ = new QGroupBox("Inserisci garanzia di vincita", this);
-    frameGar_->setObjectName("FramCV5");
-    auto* fg = new QVBoxLayout(frameGar_);
-    for (int g = 5; g >= 2; --g) {
-        auto* b = new QRadioButton(QString("Garanzia   %1").arg(g), frameGar_);
-        b->setObjectName(QString("OptGar%1").arg(g - 2));
-        b->setAutoFillBackground(true);
-        QPalette p = b->palette();
-        p.setColor(QPalette::Window, g % 2 ? QColor(255, 192, 192) : QColor(255, 224, 192));
-        b->setPalette(p);
-        gar_[static_cast<std::size_t>(g - 2)] = b;
-        fg->addWidget(b);
-        connect(b, &QRadioButton::clicked, this, [this, g] { impostaGaranzia(g); });
-    }
-    gar_[3]->setChecked(true);
-
-    auto conteggio = [this](const char* titolo, QLineEdit*& box, QColor colore) {
-        auto* f = new QGroupBox(titolo, this);
-        box = new QLineEdit("0", f);
-        box->setReadOnly(true);
-        QPalette p = box->palette();
-        p.setColor(QPalette::Base, colore);
-        box->setPalette(p);
-        auto* l = new QVBoxLayout(f);
-        l->addWidget(box);
-        return f;
-    };
-    auto* conti = new QHBoxLayout;
-    conti->addWidget(conteggio("Numeri in gioco", inGioco_, QColor(255, 224, 192)));
-    conti->addWidget(conteggio("Numeri capogiochi", capigioco_, QColor(255, 192, 192)));
-
-    auto* centro = new QVBoxLayout;
-    centro->addWidget(list_, 1);
-    centro->addLayout(conti);
-    auto* destra = new QVBoxLayout;
-    destra->addWidget(frameBoard_);
-    auto* conferme = new QHBoxLayout;
-    conferme->addWidget(tasti_[Conferma]);
-    conferme->addWidget(tasti_[Annulla]);
-    destra->addLayout(conferme);
-    destra->addWidget(frameGar_);
-    destra->addStretch(1);
-    auto* lay = new QHBoxLayout(this);
-    lay->addLayout(sinistra);
-    lay->addLayout(centro, 1);
-    lay->addLayout(destra);
-
-    connect(tasti_[Apri], &QPushButton::clicked, this, &RidottiWindow::apri);
-    connect(tasti_[Nuovo], &QPushButton::clicked, this, &RidottiWindow::nuovo);
-    connect(tasti_[Salva], &QPushButton::clicked, this, [this] {
+    connect(ui_.tastiColViveo[Apri], &QPushButton::clicked, this, &RidottiWindow::apri);
+    connect(ui_.tastiColViveo[Nuovo], &QPushButton::clicked, this, &RidottiWindow::nuovo);
+    connect(ui_.tastiColViveo[Salva], &QPushButton::clicked, this, [this] {
         if (!colonne_.empty()) salva();  // nothing to write without a column
     });
-    connect(tasti_[SalvaConNome], &QPushButton::clicked, this, &RidottiWindow::salvaConNome);
-    connect(tasti_[Elimina], &QPushButton::clicked, this, &RidottiWindow::elimina);
-    connect(tasti_[Modifica], &QPushButton::clicked, this, [this] { iniziaColonna(true); });
-    connect(tasti_[Inserisci], &QPushButton::clicked, this, [this] { iniziaColonna(false); });
-    connect(tasti_[Chiudi], &QPushButton::clicked, this, [this] {
+    connect(ui_.tastiColViveo[SalvaConNome], &QPushButton::clicked, this, &RidottiWindow::salvaConNome);
+    connect(ui_.tastiColViveo[Elimina], &QPushButton::clicked, this, &RidottiWindow::elimina);
+    connect(ui_.tastiColViveo[Modifica], &QPushButton::clicked, this, [this] { iniziaColonna(true); });
+    connect(ui_.tastiColViveo[Inserisci], &QPushButton::clicked, this, [this] { iniziaColonna(false); });
+    connect(ui_.tastiColViveo[Chiudi], &QPushButton::clicked, this, [this] {
         if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
             sub->close();
         else
             close();
     });
-    connect(tasti_[Conferma], &QPushButton::clicked, this, &RidottiWindow::conferma);
-    connect(tasti_[Annulla], &QPushButton::clicked, this, &RidottiWindow::chiudiInserimento);
-    connect(board_, &GridWidget::cellReleased, this, [this](int r, int c, Qt::MouseButton b) {
-        if (b == Qt::LeftButton && frameBoard_->isEnabled()) segna(r, c, 0);
+    connect(ui_.tastiColViveo[Conferma], &QPushButton::clicked, this, &RidottiWindow::conferma);
+    connect(ui_.tastiColViveo[Annulla], &QPushButton::clicked, this, &RidottiWindow::chiudiInserimento);
+    connect(ui_.msfcv, &GridWidget::cellReleased, this, [this](int r, int c, Qt::MouseButton b) {
+        if (b == Qt::LeftButton && ui_.framCV0->isEnabled()) segna(r, c, 0);
     });
 
     nome_ = nuovoNomeRidotto(s_.dati);
@@ -159,26 +73,26 @@ void RidottiWindow::impostaGaranzia(int g) {
 
 void RidottiWindow::mostra() {
     const int n = static_cast<int>(colonne_.size());
-    const int corrente = std::clamp(list_->currentRow(), 1, std::max(1, n));
-    list_->setDimensions(std::max(1, n) + 1, 2);
-    list_->setText(0, 0, q(testoNumeroRidotto(n)));
-    list_->setText(0, 1, q(testataColonneRidotto(static_cast<std::size_t>(n))));
-    list_->setColumnAlignment(0, Qt::AlignLeft | Qt::AlignVCenter);
+    const int corrente = std::clamp(ui_.msFlexGrid1->currentRow(), 1, std::max(1, n));
+    ui_.msFlexGrid1->setDimensions(std::max(1, n) + 1, 2);
+    ui_.msFlexGrid1->setText(0, 0, q(testoNumeroRidotto(n)));
+    ui_.msFlexGrid1->setText(0, 1, q(testataColonneRidotto(static_cast<std::size_t>(n))));
+    ui_.msFlexGrid1->setColumnAlignment(0, Qt::AlignLeft | Qt::AlignVCenter);
     for (int r = 1; r <= std::max(1, n); ++r) {
-        list_->setText(r, 0, r <= n ? q(testoNumeroRidotto(r)) : QString());
-        list_->setText(r, 1, r <= n ? q(testoColonnaRidotto(colonne_[static_cast<std::size_t>(r - 1)]))
+        ui_.msFlexGrid1->setText(r, 0, r <= n ? q(testoNumeroRidotto(r)) : QString());
+        ui_.msFlexGrid1->setText(r, 1, r <= n ? q(testoColonnaRidotto(colonne_[static_cast<std::size_t>(r - 1)]))
                                     : QString());
     }
-    list_->setCurrentCell(corrente, 1);
+    ui_.msFlexGrid1->setCurrentCell(corrente, 1);
     const auto [inGioco, capigioco] = contaNumeriRidotto(colonne_);
-    inGioco_->setText(QString::number(inGioco));
-    capigioco_->setText(QString::number(capigioco));
+    ui_.numeriInGioco->setText(QString::number(inGioco));
+    ui_.numeriCapogiochi->setText(QString::number(capigioco));
     setWindowTitle(q(titoloRidotto(nome_)));
 }
 
 void RidottiWindow::mostraScelti() {
     for (int n = 1; n <= 90; ++n)
-        board_->setCellBackground((n - 1) / 10, (n - 1) % 10,
+        ui_.msfcv->setCellBackground((n - 1) / 10, (n - 1) % 10,
                                   scelto_[static_cast<std::size_t>(n)] && modalita_ ? kScelto : QColor());
 }
 
@@ -199,40 +113,40 @@ void RidottiWindow::segna(int row, int col, int modo) {
     mostraScelti();
     if (modo != 0) {
         const int next = static_cast<int>(n) % 90;  // after 90 comes 1
-        board_->setCurrentCell(next / 10, next % 10);
+        ui_.msfcv->setCurrentCell(next / 10, next % 10);
     }
 }
 
 void RidottiWindow::iniziaColonna(bool modifica) {
-    const int riga = list_->currentRow();
+    const int riga = ui_.msFlexGrid1->currentRow();
     modalita_ = modifica && !colonne_.empty() ? 1 : 2;
     scelto_.fill(false);
     if (modalita_ == 1 && riga >= 1 && riga <= static_cast<int>(colonne_.size()))
         for (std::uint8_t n : colonne_[static_cast<std::size_t>(riga - 1)]) scelto_[n] = true;
-    frameGar_->setEnabled(false);
-    for (int i = Apri; i <= Inserisci; ++i) tasti_[static_cast<std::size_t>(i)]->setEnabled(false);
-    list_->setEnabled(false);
-    tasti_[Conferma]->setText(modalita_ == 1 ? "Modifica colonna" : "Inserisci colonna");
-    tasti_[Conferma]->setEnabled(true);
-    tasti_[Annulla]->setEnabled(true);
-    frameBoard_->setEnabled(true);
+    ui_.framCV5->setEnabled(false);
+    for (int i = Apri; i <= Inserisci; ++i) ui_.tastiColViveo[static_cast<std::size_t>(i)]->setEnabled(false);
+    ui_.msFlexGrid1->setEnabled(false);
+    ui_.tastiColViveo[Conferma]->setText(modalita_ == 1 ? "Modifica colonna" : "Inserisci colonna");
+    ui_.tastiColViveo[Conferma]->setEnabled(true);
+    ui_.tastiColViveo[Annulla]->setEnabled(true);
+    ui_.framCV0->setEnabled(true);
     mostraScelti();
-    board_->setFocus();
+    ui_.msfcv->setFocus();
 }
 
 void RidottiWindow::conferma() {
     const int k = scelti();
     if (k != 6) {
-        Avviso(this, 113, "Avviso:", {}, {}, "Ai evidenziato = " + q(testoNumeroRidotto(k)),
+        Avviso(this, StileAvviso::Ok, "Avviso:", {}, {}, "Ai evidenziato = " + q(testoNumeroRidotto(k)),
                "caselle, ne devi evidenziare = 6");
-        board_->setFocus();
+        ui_.msfcv->setFocus();
         return;
     }
     Colonna c{};
     std::size_t i = 0;
     for (int n = 1; n <= 90; ++n)
         if (scelto_[static_cast<std::size_t>(n)]) c[i++] = static_cast<std::uint8_t>(n);
-    const int riga = list_->currentRow();
+    const int riga = ui_.msFlexGrid1->currentRow();
     int nuova = riga;
     if (modalita_ == 1 && riga >= 1 && riga <= static_cast<int>(colonne_.size())) {
         colonne_[static_cast<std::size_t>(riga - 1)] = c;
@@ -242,24 +156,24 @@ void RidottiWindow::conferma() {
     }
     modificato_ = true;
     chiudiInserimento();
-    list_->setCurrentCell(nuova, 1);
+    ui_.msFlexGrid1->setCurrentCell(nuova, 1);
     mostra();
 }
 
 void RidottiWindow::chiudiInserimento() {
     modalita_ = 0;
     mostraScelti();  // the colours go; the flags are cleared by the next start
-    list_->setEnabled(true);
-    for (int i = Apri; i <= Inserisci; ++i) tasti_[static_cast<std::size_t>(i)]->setEnabled(true);
-    tasti_[Conferma]->setText(QString());
-    tasti_[Conferma]->setEnabled(false);
-    tasti_[Annulla]->setEnabled(false);
-    frameBoard_->setEnabled(false);
-    frameGar_->setEnabled(true);
+    ui_.msFlexGrid1->setEnabled(true);
+    for (int i = Apri; i <= Inserisci; ++i) ui_.tastiColViveo[static_cast<std::size_t>(i)]->setEnabled(true);
+    ui_.tastiColViveo[Conferma]->setText(QString());
+    ui_.tastiColViveo[Conferma]->setEnabled(false);
+    ui_.tastiColViveo[Annulla]->setEnabled(false);
+    ui_.framCV0->setEnabled(false);
+    ui_.framCV5->setEnabled(true);
 }
 
 void RidottiWindow::elimina() {
-    const int riga = list_->currentRow();
+    const int riga = ui_.msFlexGrid1->currentRow();
     if (riga >= 1 && riga <= static_cast<int>(colonne_.size()))
         colonne_.erase(colonne_.begin() + (riga - 1));
     modificato_ = true;
@@ -270,18 +184,18 @@ void RidottiWindow::sostituisci(std::vector<Colonna> colonne, int garanzia, cons
     colonne_ = std::move(colonne);
     nome_ = nome;
     garanzia_ = std::clamp(garanzia, 2, 5);
-    gar_[static_cast<std::size_t>(garanzia_ - 2)]->setChecked(true);  // not a change of the user
-    list_->setCurrentCell(1, 1);
+    ui_.optGar[static_cast<std::size_t>(garanzia_ - 2)]->setChecked(true);  // not a change of the user
+    ui_.msFlexGrid1->setCurrentCell(1, 1);
     mostra();
 }
 
 bool RidottiWindow::chiediSalva() {
     if (!modificato_) return true;
     const QString nome = q(nome_);
-    const int r = Avviso(this, 120, "Nome sistema = " + nome, {}, {}, "Salvare le modifiche",
+    const RispostaAvviso r = Avviso(this, StileAvviso::SiNoAnnulla, "Nome sistema = " + nome, {}, {}, "Salvare le modifiche",
                          "al sistema = " + nome);
-    if (r == 1) return salva();  // a failed save keeps the work on screen
-    return r == 2;
+    if (r == Bottone::Si) return salva();  // a failed save keeps the work on screen
+    return r == Bottone::No;
 }
 
 bool RidottiWindow::puoScrivere(const std::string& nome) {
@@ -301,12 +215,12 @@ bool RidottiWindow::salva() {
     f.garanzia = garanzia_;
     std::string errore;
     if (static_cast<long long>(colonne_.size()) > kMaxColonneRidotto) {
-        Avviso(this, 113, "Colonne N°= " + q(testoNumeroRidotto(static_cast<long long>(colonne_.size()))),
+        Avviso(this, StileAvviso::Ok, "Colonne N°= " + q(testoNumeroRidotto(static_cast<long long>(colonne_.size()))),
                {}, "Il sistema non e stato salvato.", {}, "Troppe colonne max 10.000 colonne");
         return false;
     }
     if (!salvaRidotto(s_.dati, nome_, f, &errore)) {
-        Avviso(this, 113, " Errore Scrittura:", {}, q(errore), "Il sistema non e stato salvato.");
+        Avviso(this, StileAvviso::Ok, " Errore Scrittura:", {}, q(errore), "Il sistema non e stato salvato.");
         return false;
     }
     modificato_ = false;
@@ -346,12 +260,12 @@ bool RidottiWindow::carica(const std::string& nomeOrigine) {
     const LetturaRidotto l =
         sistema ? importaSistemaInRidotto(s_.dati, nome) : caricaRidotto(s_.dati, nome);
     if (l.difetto == DifettoRidotto::TroppeColonne) {
-        Avviso(this, 113, "Colonne N°= " + q(testoNumeroRidotto(l.testa ? l.testa->colonne : 0)), {},
+        Avviso(this, StileAvviso::Ok, "Colonne N°= " + q(testoNumeroRidotto(l.testa ? l.testa->colonne : 0)), {},
                q(l.motivo), {}, "Troppe colonne max 10.000 colonne");
         return false;
     }
     if (l.difetto != DifettoRidotto::Nessuno) {
-        Avviso(this, 113, "File danneggiato:", {}, "Il file non si puo aprire:", q(l.motivo));
+        Avviso(this, StileAvviso::Ok, "File danneggiato:", {}, "Il file non si puo aprire:", q(l.motivo));
         return false;
     }
     sostituisci(l.ridotto.colonne, l.ridotto.garanzia, nome);
@@ -382,14 +296,14 @@ void RidottiWindow::closeEvent(QCloseEvent* e) {
 }
 
 bool RidottiWindow::eventFilter(QObject* o, QEvent* e) {
-    if (o == board_ && e->type() == QEvent::KeyPress && frameBoard_->isEnabled()) {
+    if (o == ui_.msfcv && e->type() == QEvent::KeyPress && ui_.framCV0->isEnabled()) {
         auto* k = static_cast<QKeyEvent*>(e);
         const QString t = k->text();
         int modo = 0;
         if (k->key() == Qt::Key_Space || t == "+" || t == "s" || t == "S") modo = 1;
         if (k->key() == Qt::Key_Backspace || t == "-" || t == "c" || t == "C") modo = 2;
         if (modo) {
-            segna(board_->currentRow(), board_->currentColumn(), modo);
+            segna(ui_.msfcv->currentRow(), ui_.msfcv->currentColumn(), modo);
             return true;
         }
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/base/column_store.h"
+#include "gui/reduced/RidottiWindowForm.h"
 
 class QGroupBox;
 class QLineEdit;
@@ -28,15 +29,16 @@ class GridWidget;
 class RidottiWindow : public QWidget {
     Q_OBJECT
 public:
-    enum Tasto { Apri, Nuovo, Salva, SalvaConNome, Elimina, Modifica, Inserisci, Chiudi, Conferma, Annulla };
+    using Tasto = RidottiWindowForm::Tasto;
+    using enum RidottiWindowForm::Tasto;
     explicit RidottiWindow(Sessione& s, QWidget* parent = nullptr);
 
-    QPushButton* tasto(Tasto t) const { return tasti_[t]; }
-    GridWidget* elenco() const { return list_; }
-    GridWidget* tavola() const { return board_; }
-    QRadioButton* garanzia(int g) const { return gar_[static_cast<std::size_t>(g - 2)]; }
-    QLineEdit* numeriInGioco() const { return inGioco_; }
-    QLineEdit* numeriCapogiochi() const { return capigioco_; }
+    QPushButton* tasto(Tasto t) const { return ui_.tastiColViveo[t]; }
+    GridWidget* elenco() const { return ui_.msFlexGrid1; }
+    GridWidget* tavola() const { return ui_.msfcv; }
+    QRadioButton* garanzia(int g) const { return ui_.optGar[static_cast<std::size_t>(g - 2)]; }
+    QLineEdit* numeriInGioco() const { return ui_.numeriInGioco; }
+    QLineEdit* numeriCapogiochi() const { return ui_.numeriCapogiochi; }
     const std::string& nome() const { return nome_; }
     const std::vector<Colonna>& colonne() const { return colonne_; }
     bool modificato() const { return modificato_; }
@@ -70,14 +72,7 @@ private:
     void impostaGaranzia(int g);
 
     Sessione& s_;
-    std::array<QPushButton*, 10> tasti_{};
-    std::array<QRadioButton*, 4> gar_{};
-    GridWidget* list_ = nullptr;
-    GridWidget* board_ = nullptr;
-    QGroupBox* frameBoard_ = nullptr;
-    QGroupBox* frameGar_ = nullptr;
-    QLineEdit* inGioco_ = nullptr;
-    QLineEdit* capigioco_ = nullptr;
+    RidottiWindowForm ui_;
 
     std::string nome_;
     std::string salvatoCome_;  // the file this system is bound to (empty: none yet)

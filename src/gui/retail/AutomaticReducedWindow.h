@@ -16,6 +16,7 @@
 #include "core/preview/printer_preview.h"
 #include "core/print/slip_calibration.h"
 #include "core/retail/automatic.h"
+#include "gui/retail/AutomaticReducedWindowForm.h"
 
 class QCheckBox;
 class QComboBox;
@@ -45,16 +46,16 @@ public:
     AutomaticReducedWindow(MainFrame& w, QWidget* parent = nullptr);
     ~AutomaticReducedWindow() override;
 
-    ForecastBoard* tabellone() const { return board_; }
-    GridWidget* griglia() const { return grid_; }
-    QPushButton* comando(int i) const { return cmd_[static_cast<std::size_t>(i)]; }
-    QLineEdit* differenza() const { return text1_; }
-    QLineEdit* nomeSistemini() const { return text2_; }
-    QComboBox* nomiRistampa() const { return combNomi_; }
-    QScrollBar* ristampa(int i) const { return i == 0 ? dal_ : al_; }
-    QRadioButton* opzioneCedola(int i) const { return opCedola_[static_cast<std::size_t>(i)]; }
-    QLabel* totale(int i) const { return totali_[static_cast<std::size_t>(i)]; }
-    CorniceStatistica* statistica() const { return stat_; }
+    ForecastBoard* tabellone() const { return ui_.board; }
+    GridWidget* griglia() const { return ui_.grid; }
+    QPushButton* comando(int i) const { return ui_.cmd[static_cast<std::size_t>(i)]; }
+    QLineEdit* differenza() const { return ui_.text1; }
+    QLineEdit* nomeSistemini() const { return ui_.text2; }
+    QComboBox* nomiRistampa() const { return ui_.combNomi; }
+    QScrollBar* ristampa(int i) const { return i == 0 ? ui_.dal : ui_.al; }
+    QRadioButton* opzioneCedola(int i) const { return ui_.opCedola[static_cast<std::size_t>(i)]; }
+    QLabel* totale(int i) const { return ui_.totali[static_cast<std::size_t>(i)]; }
+    CorniceStatistica* statistica() const { return ui_.stat; }
     JobRunner* lavoro() const { return job_; }
 
     // The guarantee filter: 0 all, else 5, 4, 3, 2. The view left is kept
@@ -133,32 +134,9 @@ private:
     print::LetturaTaratura letta_;
     bool chiuso_ = false;
     bool caricamento_ = false;  // the settings are being read: "5 Colonne" waits
-    QCheckBox* opVert_ = nullptr;
     QString filePdf_;
 
-    ForecastBoard* board_ = nullptr;
-    QLabel* labPron_ = nullptr;
-    CorniceCasuale* casuale_ = nullptr;
-    CorniceStatistica* stat_ = nullptr;
-    GridWidget* grid_ = nullptr;
-    std::array<QLabel*, 3> totali_{};
-    std::array<QRadioButton*, 5> optRid_{};
-    QLineEdit* text1_ = nullptr;
-    QLineEdit* text2_ = nullptr;
-    QComboBox* combNomi_ = nullptr;
-    QScrollBar* dal_ = nullptr;
-    QScrollBar* al_ = nullptr;
-    QLabel* labDal_ = nullptr;
-    QLabel* labAl_ = nullptr;
-    std::array<QRadioButton*, 3> opCedola_{};
-    QPushButton* superStar_ = nullptr;
-    QCheckBox* giocaSuperStar_ = nullptr;
-    QComboBox* abbonamento_ = nullptr;
-    QComboBox* stampanti_ = nullptr;
-    QGroupBox* progresso_ = nullptr;
-    QLabel* labProgresso_ = nullptr;
-    QPushButton* attesa_ = nullptr;
-    std::array<QPushButton*, 15> cmd_{};
+    AutomaticReducedWindowForm ui_;
     std::vector<QWidget*> bloccabili_;
 };
 

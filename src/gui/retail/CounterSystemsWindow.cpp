@@ -37,7 +37,10 @@
 #include "gui/common/GridWidget.h"
 #include "gui/common/JobRunner.h"
 #include "gui/common/MainFrame.h"
+#include "gui/common/Palette.h"
 #include "gui/common/SlipConfirmation.h"
+#include "gui/common/TextConversion.h"
+#include "gui/common/WidgetBuilders.h"
 #include "gui/common/WindowPlacement.h"
 #include "gui/preview/Anteprima.h"
 #include "gui/print/PrintCommands.h"
@@ -49,46 +52,9 @@ namespace klb::gui {
 
 namespace {
 
+using F = CounterSystemsWindowForm;
+
 constexpr int kPosizione = 109;  // ParametriQuadri 109/110
-const QColor kRosso(255, 0, 0), kGiallo(255, 255, 0), kNero(0, 0, 0), kGrigio(128, 128, 128),
-    kCiano(0, 255, 255);
-
-QString q(const std::string& s) { return QString::fromStdString(s); }
-
-QPushButton* bottone(const QString& testo, const char* nome, QWidget* p, const QString& tip = {}) {
-    auto* b = new QPushButton(testo, p);
-    b->setObjectName(nome);
-    if (!tip.isEmpty()) b->setToolTip(tip);
-    return b;
-}
-
-QScrollBar* barra(int da, int a, const char* nome, QWidget* p) {
-    auto* s = new QScrollBar(Qt::Horizontal, p);
-    s->setObjectName(nome);
-    s->setRange(da, a);
-    s->setPageStep(1);
-    s->setMinimumWidth(140);
-    return s;
-}
-
-// A 9 x 10 board of the numbers (draw and system boards).
-GridWidget* tabelloneNumeri(QWidget* p, const char* nome, bool testi) {
-    auto* g = new GridWidget(9, 10, p);
-    g->setObjectName(nome);
-    g->setFixedRows(0);
-    for (int c = 0; c < 10; ++c) {
-        g->setColumnWidthTwips(c, 460);
-        g->setColumnAlignment(c, Qt::AlignCenter);
-    }
-    for (int r = 0; r < 9; ++r) g->setRowHeightTwips(r, 300);
-    for (int n = 1; n <= 90; ++n)
-        if (testi) g->setText((n - 1) / 10, (n - 1) % 10, " " + QString::number(n));
-    int w = 2 * g->frameWidth(), h = 2 * g->frameWidth();
-    for (int c = 0; c < 10; ++c) w += g->columnWidth(c);
-    for (int r = 0; r < 9; ++r) h += g->rowHeight(r);
-    g->setFixedSize(w, h);
-    return g;
-}
 
 }  // namespace
 
@@ -97,28 +63,14 @@ CounterSystemsWindow::CounterSystemsWindow(MainFrame& w, QWidget* parent)
     setObjectName("StampaSingola");
     setWindowTitle("Generazione Schedine e Sistemi da Banco:");
     job_ = new JobRunner(s_, this);
-    viste_ = new QStackedWidget(this);
-    auto* v0 = new QWidget(viste_);
-    auto* v1 = new QWidget(viste_);
-    auto* v2 = new QWidget(viste_);
-    costruisciImpostazioni(v0);
-    costruisciRisultati(v1);
-    costruisciSpoglio(v2);
-    viste_->addWidget(v0);
-    viste_->addWidget(v1);
-    viste_->addWidget(v2);
+    ui_.setupUi(this);
+    collegaImpostazioni();
+    collegaRisultati();
+    collegaSpoglio();
 
-    progresso_ = new QGroupBox("Stampa del sistema,", this);
-    progresso_->setObjectName("FrameS13");
-    labSchedine_ = new QLabel("N\xC2\xB0 Schedine", progresso_);
-    auto* annulla = bottone("Annulla Stampa ", "StampaInterrotta", progresso_);
-    auto* pl = new QHBoxLayout(progresso_);
-    pl->addWidget(labSchedine_, 1);
-    pl->addWidget(annulla);
-    progresso_->hide();
-    connect(annulla, &QPushButton::clicked, this, [this] { job_->interrompi(); });
+    connect(ui_.annullaStampa, &QPushButton::clicked, this, [this] { job_->interrompi(); });
     connect(job_, &JobRunner::progresso, this,
-            [this](double, qint64, qint64, const QString& t) { labSchedine_->setText(t); });
+            [this](double, qint64, qint64, const QString& t) { ui_.labSchedine->setText(t); });
     connect(job_, &JobRunner::finito, this, [this](bool interrotto) {
         if (esitoSpoglio_)
             fineSpoglio();
@@ -126,14 +78,10 @@ CounterSystemsWindow::CounterSystemsWindow(MainFrame& w, QWidget* parent)
             fineGenerazione(interrotto);
     });
 
-    auto* lay = new QVBoxLayout(this);
-    lay->addWidget(viste_, 1);
-    lay->addWidget(progresso_);
-
     // The receipt design of the handed-over system; it reports a print.
     apriDisegnoCedolina = [this](QWidget* p) {
         OpzioniCedolina o;
-        o.quote = quote_->value();
+        o.quote = ui_.quote->value();
         o.filePdf = filePdf_;
         return apriCedolina(p, s_, o);
     };
@@ -147,12 +95,10 @@ CounterSystemsWindow::CounterSystemsWindow(MainFrame& w, QWidget* parent)
     o_.layout = s_.layoutStampa;
     o_.estera = s_.impostazioni.SchedinaEstera == 1;
     print::LeggiTaratura(s_.dati, o_.estera, s_.impostazioni.NomeTaratura, o_.taratura);
-    numProgressivo_->setChecked(o_.taratura.StampaNumeroSchedina == 1);
+    ui_.numProgressivo->setChecked(o_.taratura.StampaNumeroSchedina == 1);
     o_.ColonnePerSchedina = analisi::colonneSchedina(
         o_.estera ? 1 : 0, o_.taratura.SchedinaFattore1, o_.taratura.SchedinaFattore2);
-    auto righe = readTextLines(s_.dati.resolve(retail::kFilePronostico));
-    board_->impostaStati(
-        retail::leggiPronosticoBanco(righe.value_or(std::vector<std::string>{}), {}).stati);
+    ui_.board->impostaStati(retail::leggiFilePronosticoBanco(s_.dati));
     s_.NumeroProgressivoStampa = leggiProgressivoConcorso(s_.dati, s_.impostazioni.NumeroConcorso);
     scegliConcorso(s_.impostazioni.NumeroConcorso);
     sceltaScheda(0);
@@ -166,117 +112,31 @@ QPushButton* CounterSystemsWindow::pulsante(const char* nome) const {
     return findChild<QPushButton*>(nome);
 }
 
-int CounterSystemsWindow::vista() const { return viste_->currentIndex(); }
+int CounterSystemsWindow::vista() const { return ui_.viste->currentIndex(); }
 
-void CounterSystemsWindow::costruisciImpostazioni(QWidget* v) {
-    framPR_ = new QGroupBox(v);
-    framPR_->setObjectName("FramPR");
-    board_ = new ForecastBoard(4, QColor(255, 255, 255), framPR_);
-    auto* tutti = bottone("Tutti", "CommSpoEsci4", framPR_, " Tutti i numeri in gioco ");
-    auto* nessuno = bottone("Nessuno", "CommSpoEsci5", framPR_, " Cancella tutti i numeri ");
-    auto* fl = new QGridLayout(framPR_);
-    fl->addWidget(board_, 0, 0, 1, 2);
-    fl->addWidget(tutti, 1, 0);
-    fl->addWidget(nessuno, 1, 1);
-    connect(board_, &ForecastBoard::cambiato, this, &CounterSystemsWindow::aggiornaPronostico);
-    connect(tutti, &QPushButton::clicked, this, [this] {
+void CounterSystemsWindow::collegaImpostazioni() {
+    connect(ui_.board, &ForecastBoard::cambiato, this, &CounterSystemsWindow::aggiornaPronostico);
+    connect(ui_.tutti, &QPushButton::clicked, this, [this] {
         retail::StatiNumeri s{};
         for (int n = 1; n <= 90; ++n) s[static_cast<std::size_t>(n)] = 1;
-        board_->impostaStati(s);
+        ui_.board->impostaStati(s);
     });
-    connect(nessuno, &QPushButton::clicked, this, [this] { board_->impostaStati({}); });
-
-    auto* framStat = new CorniceCasuale(board_, "Inserisci un numero da uno a Novanta  ", true, v);
-    framStat->setObjectName("FramStat1");
-    numComp_ = framStat->quantita();
-    auto* framStat2 = new CorniceStatistica(board_, "Seleziona colonne dall'archivio:", true, v);
-    framStat2->setObjectName("FramStat2");
-    framStat2->impostaFrequenze([this] {
+    connect(ui_.nessuno, &QPushButton::clicked, this, [this] { ui_.board->impostaStati({}); });
+    ui_.framStat2->impostaFrequenze([this] {
         const auto f = retail::frequenzeSelezione(s_.dati);
         return std::pair{f.frequenze, f.estrazioni};
     });
-
-    tabs_ = new QTabBar(v);
-    tabs_->setObjectName("TabStrip1");
-    for (const char* t :
-         {"Schedine Singole", "Sistemi Ridotti", "Sistemi Ortogonali", "Sistemi Integrali"})
-        tabs_->addTab(t);
-    connect(tabs_, &QTabBar::currentChanged, this, &CounterSystemsWindow::sceltaScheda);
-
-    frameNumSched_ = new QGroupBox("Schedine da Generare:", v);
-    numSched_ = barra(1, 100, "HScrNumSched", frameNumSched_);
-    texNumSched_ = new QLabel(frameNumSched_);
-    auto* nl = new QHBoxLayout(frameNumSched_);
-    nl->addWidget(numSched_, 1);
-    nl->addWidget(texNumSched_);
-
-    frameCosto_ = new QGroupBox(v);
-    frameCosto_->setObjectName("Frame4");
-    optCosto_[0] = new QRadioButton("Costo Fisso:", frameCosto_);
-    optCosto_[1] = new QRadioButton("Costo Min Max:", frameCosto_);
-    optCosto_[0]->setChecked(true);
-    costoFisso_ = barra(1, 37, "HScrCostoFisso", frameCosto_);
-    texCosto_ = new QLabel(frameCosto_);
-    texCosto_->setObjectName("TexCostoFisso");
-    auto* cl = new QGridLayout(frameCosto_);
-    cl->addWidget(optCosto_[0], 0, 0);
-    cl->addWidget(new QLabel("Costo di ogni Schedina:", frameCosto_), 0, 1);
-    cl->addWidget(costoFisso_, 1, 0, 1, 2);
-    cl->addWidget(texCosto_, 1, 2);
-    cl->addWidget(optCosto_[1], 2, 0);
-    cl->addWidget(new QLabel("Costo di ogni Schedina Min. Max.:", frameCosto_), 2, 1);
-    for (int i = 0; i < 2; ++i) {
-        costoMinMax_[i] = barra(1, 37, i == 0 ? "HScrollOrizz0" : "HScrollOrizz1", frameCosto_);
-        textboxx_[i] = new QLabel(frameCosto_);
-        cl->addWidget(new QLabel(i == 0 ? "Min:" : "Max:", frameCosto_), 3 + i, 0);
-        cl->addWidget(costoMinMax_[i], 3 + i, 1);
-        cl->addWidget(textboxx_[i], 3 + i, 2);
-    }
-
-    frameNumeri_ = new QGroupBox(v);
-    frameNumeri_->setObjectName("Frame2");
-    optNumeri_[0] = new QRadioButton("Quantita Numeri:", frameNumeri_);
-    optNumeri_[1] = new QRadioButton("Quantita di Numeri Min Max:", frameNumeri_);
-    optNumeri_[0]->setChecked(true);
-    ridotto_ = barra(9, 90, "HScrRidotto", frameNumeri_);
-    textRidotto_ = new QLabel(frameNumeri_);
-    auto* rl = new QGridLayout(frameNumeri_);
-    rl->addWidget(optNumeri_[0], 0, 0);
-    rl->addWidget(new QLabel("Numeri in ogni Sistema:", frameNumeri_), 0, 1);
-    rl->addWidget(ridotto_, 1, 0, 1, 2);
-    rl->addWidget(textRidotto_, 1, 2);
-    rl->addWidget(optNumeri_[1], 2, 0);
-    rl->addWidget(new QLabel("Numeri in ogni Sistema Min. Max.:", frameNumeri_), 2, 1);
-    for (int i = 0; i < 2; ++i) {
-        ridMinMax_[i] = barra(9, 90, i == 0 ? "HScrollOrizRid0" : "HScrollOrizRid1", frameNumeri_);
-        textboxRid_[i] = new QLabel(frameNumeri_);
-        rl->addWidget(new QLabel(i == 0 ? "Min:" : "Max:", frameNumeri_), 3 + i, 0);
-        rl->addWidget(ridMinMax_[i], 3 + i, 1);
-        rl->addWidget(textboxRid_[i], 3 + i, 2);
-    }
-
-    frameGaranzia_ = new QGroupBox("Tipo di Sistema:", v);
-    frameGaranzia_->setObjectName("FrameSRidInt");
-    auto* gl = new QVBoxLayout(frameGaranzia_);
-    const char* gar[] = {"Garanzia Cinque", "Garanzia Quattro", "Garanzia Tre"};
-    for (int i = 0; i < 3; ++i) {
-        optRidotto_[i] = new QRadioButton(gar[i], frameGaranzia_);
-        gl->addWidget(optRidotto_[i]);
-    }
-    optRidotto_[0]->setChecked(true);
+    connect(ui_.tabs, &QTabBar::currentChanged, this, &CounterSystemsWindow::sceltaScheda);
 
     // The caption (name, slip number, cost) goes on the slips as the
     // generation draws them; the choice lasts while the window is open.
-    numProgressivo_ =
-        new QCheckBox(QString::fromUtf8("Stampa N\xC2\xB0 Progressivo sulla Schedina:"), v);
-    numProgressivo_->setObjectName("NumProgressivo");
-    numProgressivo_->setLayoutDirection(Qt::RightToLeft);
-    connect(numProgressivo_, &QCheckBox::toggled, this,
+    connect(ui_.numProgressivo, &QCheckBox::toggled, this,
             [this](bool on) { o_.taratura.StampaNumeroSchedina = on ? 1 : 0; });
 
     auto aggiorna = [this] { aggiornaEtichette(); };
-    for (QScrollBar* b : {numSched_, costoFisso_, costoMinMax_[0], costoMinMax_[1], ridotto_,
-                          ridMinMax_[0], ridMinMax_[1]})
+    for (QScrollBar* b : {ui_.numSched, ui_.costoFisso, ui_.costoMinMax[F::Min],
+                          ui_.costoMinMax[F::Max], ui_.ridotto, ui_.ridMinMax[F::Min],
+                          ui_.ridMinMax[F::Max]})
         connect(b, &QScrollBar::valueChanged, this, aggiorna);
     // A pair keeps its minimum at or below its maximum once the user lets go.
     auto ordine = [](QScrollBar* mn, QScrollBar* mx) {
@@ -303,332 +163,164 @@ void CounterSystemsWindow::costruisciImpostazioni(QWidget* v) {
                 Qt::QueuedConnection);
         });
     };
-    ordine(costoMinMax_[0], costoMinMax_[1]);
-    ordine(ridMinMax_[0], ridMinMax_[1]);
+    ordine(ui_.costoMinMax[F::Min], ui_.costoMinMax[F::Max]);
+    ordine(ui_.ridMinMax[F::Min], ui_.ridMinMax[F::Max]);
     auto modi = [this] {
-        costoFisso_->setEnabled(optCosto_[0]->isChecked());
-        texCosto_->setEnabled(optCosto_[0]->isChecked());
-        for (int i = 0; i < 2; ++i) {
-            costoMinMax_[i]->setEnabled(optCosto_[1]->isChecked());
-            textboxx_[i]->setEnabled(optCosto_[1]->isChecked());
-            ridMinMax_[i]->setEnabled(optNumeri_[1]->isChecked());
+        const bool fisso = ui_.optCosto[F::Fisso]->isChecked();
+        ui_.costoFisso->setEnabled(fisso);
+        ui_.texCosto->setEnabled(fisso);
+        for (int i : {F::Min, F::Max}) {
+            ui_.costoMinMax[i]->setEnabled(ui_.optCosto[F::MinMaxModo]->isChecked());
+            ui_.textboxx[i]->setEnabled(ui_.optCosto[F::MinMaxModo]->isChecked());
+            ui_.ridMinMax[i]->setEnabled(ui_.optNumeri[F::MinMaxModo]->isChecked());
         }
-        ridotto_->setEnabled(optNumeri_[0]->isChecked());
+        ui_.ridotto->setEnabled(ui_.optNumeri[F::Fisso]->isChecked());
     };
-    for (QRadioButton* r : {optCosto_[0], optCosto_[1], optNumeri_[0], optNumeri_[1]})
+    for (QRadioButton* r : {ui_.optCosto[F::Fisso], ui_.optCosto[F::MinMaxModo],
+                            ui_.optNumeri[F::Fisso], ui_.optNumeri[F::MinMaxModo]})
         connect(r, &QRadioButton::toggled, this, modi);
     modi();
 
-    auto* genera = bottone("&Genera Sistemi", "StampaGenera", v);
-    genera->setDefault(true);
-    connect(genera, &QPushButton::clicked, this, &CounterSystemsWindow::genera);
-    auto* spoglio = bottone("Spoglio", "CommSpoEsci0", v, " Spoglio ");
-    connect(spoglio, &QPushButton::clicked, this, [this] {
+    connect(ui_.stampaGenera, &QPushButton::clicked, this, &CounterSystemsWindow::genera);
+    connect(ui_.spoglioImpostazioni, &QPushButton::clicked, this, [this] {
         provenienza_ = Impostazioni;
         scegliConcorso(concorsoScelto_);
         mostraVista(Spoglio);
     });
-    auto* esci = bottone("Chiudi", "CommSpoEsci1", v, " Chiudi ");
-    connect(esci, &QPushButton::clicked, this, [this] {
-        if (Avviso(this, 104, "Chiudere..?:", {}, "Chiudere la finestra", "Schedine da Banco..?") ==
-            1)
+    connect(ui_.chiudi, &QPushButton::clicked, this, [this] {
+        if (Avviso(this, StileAvviso::SiAnnullaPericolo, "Chiudere..?:", {}, "Chiudere la finestra", "Schedine da Banco..?") ==
+            Bottone::Si)
             chiudi();
     });
-    auto* ritorna =
-        bottone("<- &Return ->", "ComRitorna", v, "  Ritorna alla finestra precedente  ");
-    ritorna->setEnabled(false);
-    connect(ritorna, &QPushButton::clicked, this, [this] {
-        if (!gestione_->text(1, 0).isEmpty()) mostraVista(Risultati);
+    connect(ui_.ritorna, &QPushButton::clicked, this, [this] {
+        if (!ui_.gestione->text(1, 0).isEmpty()) mostraVista(Risultati);
     });
-
-    auto* sinistra = new QVBoxLayout;
-    sinistra->addWidget(framPR_);
-    sinistra->addWidget(framStat);
-    sinistra->addWidget(framStat2);
-    sinistra->addStretch(1);
-    auto* destra = new QVBoxLayout;
-    destra->addWidget(tabs_);
-    destra->addWidget(frameNumSched_);
-    destra->addWidget(frameCosto_);
-    destra->addWidget(frameNumeri_);
-    destra->addWidget(frameGaranzia_);
-    destra->addWidget(numProgressivo_);
-    destra->addStretch(1);
-    auto* comandi = new QHBoxLayout;
-    for (QPushButton* b : {genera, spoglio, ritorna, esci}) comandi->addWidget(b);
-    destra->addLayout(comandi);
-    auto* l = new QHBoxLayout(v);
-    l->addLayout(sinistra);
-    l->addLayout(destra, 1);
 }
 
-void CounterSystemsWindow::costruisciRisultati(QWidget* v) {
-    gestione_ = new GridWidget(2, 5, v);
-    gestione_->setObjectName("MSFGestioneS");
-    gestione_->setFixedRows(1);
-    gestione_->setRowSelection(true);
-    const int larg[] = {900, 900, 800, 750, 1000};
-    const char* tit[] = {"Nome S.", "Num. Fisse", "Schedine", "Colonne", "Euro Lire"};
-    for (int c = 0; c < 5; ++c) {
-        gestione_->setColumnWidthTwips(c, larg[c]);
-        gestione_->setColumnAlignment(c, Qt::AlignCenter);
-        gestione_->setText(0, c, tit[c]);
-    }
-    gestione_->setMinimumSize(330, 300);
-    connect(gestione_, &QTableWidget::currentCellChanged, this,
+void CounterSystemsWindow::collegaRisultati() {
+    connect(ui_.gestione, &QTableWidget::currentCellChanged, this,
             [this] { mostraPronosticoSistema(); });
+    connect(ui_.prono, &QPushButton::clicked, this,
+            [this] { ui_.frameCasuale->setVisible(!ui_.frameCasuale->isVisible()); });
 
-    frameCasuale_ = new QGroupBox(v);
-    frameCasuale_->setObjectName("FrameS16");
-    casuale_ = tabelloneNumeri(frameCasuale_, "MsCasuale", false);
-    (new QVBoxLayout(frameCasuale_))->addWidget(casuale_);
-    auto* prono = bottone("&-", "ComProno", v);
-    connect(prono, &QPushButton::clicked, this,
-            [this] { frameCasuale_->setVisible(!frameCasuale_->isVisible()); });
-
-    auto* fStampante = new QGroupBox("Stampante Schedine:", v);
-    stampanti_ = new QComboBox(fStampante);
-    stampanti_->setObjectName("Combo1");
-    stampanti_->addItems(stampantiDisponibili());
-    stampanti_->setCurrentIndex(
-        stampanti_->findText(q(s_.impostazioni.StampanteCorrente), Qt::MatchExactly));
-    connect(stampanti_, &QComboBox::textActivated, this,
+    ui_.stampanti->addItems(stampantiDisponibili());
+    ui_.stampanti->setCurrentIndex(
+        ui_.stampanti->findText(q(s_.impostazioni.StampanteCorrente), Qt::MatchExactly));
+    connect(ui_.stampanti, &QComboBox::textActivated, this,
             [this](const QString& t) { s_.impostazioni.StampanteCorrente = t.toStdString(); });
-    auto* fs = new QHBoxLayout(fStampante);
-    fs->addWidget(stampanti_, 1);
-    fs->addWidget(
-        pulsanteProprietaStampante(fStampante, stampanti_, s_.impostazioni.StampanteCorrente));
+    auto* proprieta =
+        pulsanteProprietaStampante(ui_.frameStampante, ui_.stampanti, s_.impostazioni.StampanteCorrente);
+    ui_.layoutStampante->addWidget(proprieta);
+    // Made after the form: its place in the tab order is still beside the list.
+    QWidget::setTabOrder(ui_.stampanti, proprieta);
 
-    auto* fStampa = new QGroupBox("Stampa:", v);
-    auto* cl = new QVBoxLayout(fStampa);
-    const char* ced[] = {"Solo Schedine", "Con Cedolina", "Cedolina Carta"};
-    for (int i = 0; i < 3; ++i) {
-        opCedola_[i] = new QRadioButton(ced[i], fStampa);
-        opCedola_[i]->setObjectName(QString("OpCedola%1").arg(i));
-        cl->addWidget(opCedola_[i]);
-    }
-    opCedola_[0]->setChecked(true);
-    auto* disegno = bottone("Imposta Cedolina", "ImpostaDisegno", v, " Imposta Cedolina  ");
-    auto sceltaCedola = [this, disegno] {
-        disegno->setVisible(opCedola_[2]->isChecked() && tipoGenerato_ == 2);
+    auto sceltaCedola = [this] {
+        ui_.impostaDisegno->setVisible(ui_.opCedola[F::CedolinaCarta]->isChecked() &&
+                                       tipoGenerato_ == 2);
     };
-    for (auto* r : opCedola_) connect(r, &QRadioButton::toggled, this, sceltaCedola);
-
-    auto* fQuote = new QGroupBox("Dividi in Quote:", v);
-    quote_ = barra(1, 1000, "HScrQuoteS", fQuote);
-    labQuote_ = new QLabel(" 1", fQuote);
-    labQuote_->setObjectName("Quotes");
-    connect(quote_, &QScrollBar::valueChanged, this,
-            [this](int x) { labQuote_->setText(q(conSegno(x))); });
-    auto* ql = new QHBoxLayout(fQuote);
-    ql->addWidget(quote_, 1);
-    ql->addWidget(labQuote_);
-
-    auto* fRange = new QGroupBox(v);
-    dal_ = new QSpinBox(fRange);
-    dal_->setObjectName("HScrollOrizz2");
-    al_ = new QSpinBox(fRange);
-    al_->setObjectName("HScrollOrizz3");
-    for (QSpinBox* s : {dal_, al_}) s->setRange(1, 1);
-    auto* rl = new QHBoxLayout(fRange);
-    rl->addWidget(new QLabel("Stampa dal  N\xC2\xB0", fRange));
-    rl->addWidget(dal_);
-    rl->addWidget(new QLabel("al N\xC2\xB0", fRange));
-    rl->addWidget(al_);
-    connect(gestione_, &QTableWidget::currentCellChanged, this, [this](int r) {
+    for (auto* r : ui_.opCedola) connect(r, &QRadioButton::toggled, this, sceltaCedola);
+    connect(ui_.quote, &QScrollBar::valueChanged, this,
+            [this](int x) { ui_.labQuote->setText(q(conSegno(x))); });
+    connect(ui_.gestione, &QTableWidget::currentCellChanged, this, [this](int r) {
         const auto iv = print::intervalloRiga(g_, r);
         const int n = std::max(1, iv[1] - iv[0] + 1);
-        dal_->setRange(1, n);
-        al_->setRange(1, n);
-        dal_->setValue(1);
-        al_->setValue(n);
+        ui_.dal->setRange(1, n);
+        ui_.al->setRange(1, n);
+        ui_.dal->setValue(1);
+        ui_.al->setValue(n);
     });
 
-    auto* anteprima = bottone("&Anteprima..", "StampaAnteprima", v);
-    auto* tutti = bottone("Stampa tutti", "StampaSistemi", v, " Stampa di tutti i Sistemi ");
-    auto* singola = bottone("&Stampa Singola", "StampaSingola", v);
-    auto* tab = bottone("&Tabulato", "ComTabulato", v);
-    auto* salva = bottone("Salva &come Sistema", "ComSalvaCoSistema", v);
-    auto* azzera = bottone("&Azzera Nomi", "CommAzzeraNomi", v);
-    auto* spoglio = bottone("Spoglio", "CommSpoEsci7", v, " Spoglio ");
-    auto* torna = bottone("<- &Return ->", "PulsanteChiudiStampa", v);
-    connect(anteprima, &QPushButton::clicked, this, [this] {
+    connect(ui_.anteprima, &QPushButton::clicked, this, [this] {
         if (!doc_) return;
         OpzioniAnteprimaPagine opz;
         opz.stampante = &s_.impostazioni.StampanteCorrente;
-        opz.stampaPaginaAbilitata = !opCedola_[2]->isChecked();
+        opz.stampaPaginaAbilitata = !ui_.opCedola[F::CedolinaCarta]->isChecked();
         opz.filePdf = filePdf_;
         mostraAnteprimaPagine(this, doc_, opz);
     });
-    connect(tutti, &QPushButton::clicked, this, &CounterSystemsWindow::stampaTutti);
-    connect(singola, &QPushButton::clicked, this, &CounterSystemsWindow::stampaSingola);
-    connect(tab, &QPushButton::clicked, this, &CounterSystemsWindow::tabulato);
-    connect(salva, &QPushButton::clicked, this, &CounterSystemsWindow::salvaComeSistema);
-    connect(azzera, &QPushButton::clicked, this, &CounterSystemsWindow::azzeraNomi);
-    connect(spoglio, &QPushButton::clicked, this, [this] {
+    connect(ui_.stampaSistemi, &QPushButton::clicked, this, &CounterSystemsWindow::stampaTutti);
+    connect(ui_.stampaSingola, &QPushButton::clicked, this, &CounterSystemsWindow::stampaSingola);
+    connect(ui_.tabulato, &QPushButton::clicked, this, &CounterSystemsWindow::tabulato);
+    connect(ui_.salvaComeSistema, &QPushButton::clicked, this,
+            &CounterSystemsWindow::salvaComeSistema);
+    connect(ui_.azzeraNomi, &QPushButton::clicked, this, &CounterSystemsWindow::azzeraNomi);
+    connect(ui_.spoglioRisultati, &QPushButton::clicked, this, [this] {
         provenienza_ = Risultati;
         scegliConcorso(concorsoScelto_);
         mostraVista(Spoglio);
     });
-    connect(torna, &QPushButton::clicked, this, [this] { mostraVista(Impostazioni); });
-    connect(disegno, &QPushButton::clicked, this, [this] {
-        const int r = gestione_->currentRow();
-        if (gestione_->text(1, 0).isEmpty() || r < 1) {
-            Avviso(this, 113, "Non ci sono sistemi da Stampare:",
+    connect(ui_.tornaImpostazioni, &QPushButton::clicked, this,
+            [this] { mostraVista(Impostazioni); });
+    connect(ui_.impostaDisegno, &QPushButton::clicked, this, [this] {
+        const int r = ui_.gestione->currentRow();
+        if (ui_.gestione->text(1, 0).isEmpty() || r < 1) {
+            Avviso(this, StileAvviso::Ok, "Non ci sono sistemi da Stampare:",
                    "La generazione di sistemi non \xC3\xA0 generato", "nessun sistema.",
                    "Ritornare indietro premendo il tasto Chiudi,",
                    "\xC3\xA8 ricominciare la generazione di sistemi.");
             return;
         }
         if (!apriDisegnoCedolina) {
-            Avviso(this, 113, "Imposta Cedolina:", {},
+            Avviso(this, StileAvviso::Ok, "Imposta Cedolina:", {},
                    "La finestra della cedolina non e disponibile.");
             return;
         }
         std::string e = print::ConsegnaSistemaBanco(s_.dati, r);
         if (!e.empty()) {
-            Avviso(this, 113, "Errore:", {}, q(e));
+            Avviso(this, StileAvviso::Ok, "Errore:", {}, q(e));
             return;
         }
         // Filed only once the receipt reached the printer.
         if (apriDisegnoCedolina(this)) {
             e = print::ArchiviaSistemaBanco(s_.dati, g_, r, s_.impostazioni.NumeroConcorso);
-            if (!e.empty()) Avviso(this, 113, "Errore:", {}, q(e));
+            if (!e.empty()) Avviso(this, StileAvviso::Ok, "Errore:", {}, q(e));
         }
     });
-
-    auto* dx = new QVBoxLayout;
-    dx->addWidget(fStampante);
-    dx->addWidget(fStampa);
-    dx->addWidget(fQuote);
-    dx->addWidget(fRange);
-    auto* cm = new QGridLayout;
-    int k = 0;
-    for (QPushButton* b :
-         {anteprima, tutti, singola, disegno, tab, salva, azzera, prono, spoglio, torna})
-        cm->addWidget(b, k / 2, k % 2), ++k;
-    dx->addLayout(cm);
-    dx->addStretch(1);
-    auto* l = new QHBoxLayout(v);
-    l->addWidget(gestione_, 1);
-    l->addWidget(frameCasuale_);
-    l->addLayout(dx);
 }
 
-void CounterSystemsWindow::costruisciSpoglio(QWidget* v) {
-    framSpoglio_ = new QGroupBox("Spoglio:", v);
-    framSpoglio_->setObjectName("FramSpoglio");
-    concorso_ = new GridWidget(2, 1, framSpoglio_);
-    concorso_->setObjectName("MSFlexConcorso");
-    concorso_->setFixedRows(1);
-    concorso_->setColumnWidthTwips(0, 1700);
-    concorso_->setColumnAlignment(0, Qt::AlignCenter);
-    concorso_->setText(0, 0, "Concorso  N\xC2\xB0");
-    const int righe =
-        std::max(200, s_.impostazioni.NumeroConcorso);  // contests past 200 get rows too
-    concorso_->setRowCount(righe + 1);
+void CounterSystemsWindow::collegaSpoglio() {
+    // Contests past 200 get rows too.
+    const int righe = std::max(200, s_.impostazioni.NumeroConcorso);
+    ui_.concorso->setRowCount(righe + 1);
     for (int r = 1; r <= righe; ++r) {
-        concorso_->setText(r, 0, q(conSegno(r)));
-        concorso_->setRowHeightTwips(r, 300);
+        ui_.concorso->setText(r, 0, q(conSegno(r)));
+        ui_.concorso->setRowHeightTwips(r, 300);
     }
-    concorso_->setFixedWidth(150);
-    connect(concorso_, &GridWidget::cellPressed, this, [this](int r, int, Qt::MouseButton) {
+    connect(ui_.concorso, &GridWidget::cellPressed, this, [this](int r, int, Qt::MouseButton) {
         if (r >= 1) scegliConcorso(r);
     });
 
-    risultato_ = new GridWidget(6, 8, framSpoglio_);
-    risultato_->setObjectName("MSFlRisultato");
-    risultato_->setFixedRows(1);
-    const char* tit[] = {"Tipo di Sistema",
-                         "N\xC2\xB0 di Sistemini",
-                         "Euro",
-                         "Punti 6",
-                         "Punti 5+",
-                         "Punti 5",
-                         "Punti 4",
-                         "Punti 3"};
-    const int larg[] = {2100, 1500, 1500, 1050, 1050, 1050, 1050, 1050};
-    for (int c = 0; c < 8; ++c) {
-        risultato_->setText(0, c, QString::fromUtf8(tit[c]));
-        risultato_->setColumnWidthTwips(c, larg[c]);
-        risultato_->setColumnAlignment(c, Qt::AlignCenter);
-    }
-    const char* tipi[] = {
-        "",       "Sistemi Integrali", "Singole Schedine", "Sistemi Ridotti", "Sistemi Ortogonali",
-        "Totale:"};
-    for (int r = 1; r <= 5; ++r) risultato_->setText(r, 0, tipi[r]);
-    risultato_->setMinimumHeight(170);
-
-    spogRidotto_ = new GridWidget(15, 12, framSpoglio_);
-    spogRidotto_->setObjectName("MSFlexSpogRidotto");
-    spogRidotto_->setFixedRows(1);
-    spogRidotto_->setRowSelection(true);
-    const char* t2[] = {"Tipo. Sistema", "Numeri",   "Garan. Fisse", "Combinazioni",
-                        "Punti 6",       "Punti 5+", "Punti 5",      "Punti 4",
-                        "Punti 3",       "Data",     "Ora",          "Nome"};
-    const int l2[] = {1400, 700, 1030, 1050, 600, 700, 650, 650, 650, 1000, 800, 800};
-    for (int c = 0; c < 12; ++c) {
-        spogRidotto_->setText(0, c, t2[c]);
-        spogRidotto_->setColumnWidthTwips(c, l2[c]);
-        spogRidotto_->setColumnAlignment(c, Qt::AlignCenter);
-    }
-
-    spoglio_ = tabelloneNumeri(framSpoglio_, "MSFSpoglio", true);
     // Left click: a drawn number (six at most) or back; right click: the Jolly.
-    connect(spoglio_, &GridWidget::cellReleased, this, [this](int r, int c, Qt::MouseButton b) {
+    connect(ui_.spoglio, &GridWidget::cellReleased, this, [this](int r, int c, Qt::MouseButton b) {
         if (r < 0 || c < 0) return;
         analisi::segnaNumero(estrazione_, 10 * r + c + 1, analisi::ModoTasto::Mouse,
                              b == Qt::RightButton || b == Qt::MiddleButton ? 2 : 1);
         coloraEstrazione();
     });
     coloraEstrazione();
-    label3_ = new QLabel(framSpoglio_);
-    label3_->setObjectName("Label3");
 
-    auto* vai = bottone("Inizia spoglio", "SpoglioVai", framSpoglio_, " Inizia spoglio ");
-    auto* ferma = bottone("Interrompi", "CommSpoEsci3", framSpoglio_, " Interrompi lo spoglio ");
-    auto* cancella = bottone("&Cancella", "CommSpoEsci6", framSpoglio_);
-    auto* torna = bottone("<- &Return ->", "CommSpoEsci2", framSpoglio_,
-                          "  Ritorna alla finestra precedente  ");
-    connect(vai, &QPushButton::clicked, this, &CounterSystemsWindow::iniziaSpoglio);
-    connect(ferma, &QPushButton::clicked, this, [this] {
+    connect(ui_.spoglioVai, &QPushButton::clicked, this, &CounterSystemsWindow::iniziaSpoglio);
+    connect(ui_.interrompi, &QPushButton::clicked, this, [this] {
         if (esitoSpoglio_) job_->interrompi();
     });
-    connect(cancella, &QPushButton::clicked, this,
-            [this] { cancellaSistema(spogRidotto_->currentRow()); });
-    connect(torna, &QPushButton::clicked, this, [this] {
+    connect(ui_.cancella, &QPushButton::clicked, this,
+            [this] { cancellaSistema(ui_.spogRidotto->currentRow()); });
+    connect(ui_.tornaSpoglio, &QPushButton::clicked, this, [this] {
         s_.NumeroProgressivoStampa =
             leggiProgressivoConcorso(s_.dati, s_.impostazioni.NumeroConcorso);
         mostraVista(provenienza_ == Risultati ? Risultati : Impostazioni);
     });
-
-    auto* l = new QGridLayout(framSpoglio_);
-    l->addWidget(concorso_, 0, 0, 3, 1);
-    auto* testa = new QHBoxLayout;
-    testa->addWidget(
-        new QLabel("Vincite sui singoli Sistemi del Concorso N\xC2\xB0:", framSpoglio_));
-    testa->addWidget(label3_);
-    testa->addStretch(1);
-    l->addLayout(testa, 0, 1, 1, 2);
-    l->addWidget(risultato_, 1, 1);
-    l->addWidget(spoglio_, 1, 2);
-    l->addWidget(spogRidotto_, 2, 1, 1, 2);
-    auto* cm = new QHBoxLayout;
-    for (QPushButton* b : {vai, ferma, cancella, torna}) cm->addWidget(b);
-    l->addLayout(cm, 3, 1, 1, 2);
-    l->setRowStretch(2, 1);
-    (new QVBoxLayout(v))->addWidget(framSpoglio_);
 }
 
 void CounterSystemsWindow::mostraVista(int v) {
-    viste_->setCurrentIndex(v);
+    ui_.viste->setCurrentIndex(v);
     setWindowTitle(v == Spoglio ? "Spoglio di tutti i sistemi da banco generati nel Concorso..."
                                 : "Generazione Schedine e Sistemi da Banco:");
 }
 
 void CounterSystemsWindow::aggiornaPronostico() {
-    const auto c = retail::contaPronostico(board_->stati());
-    framPR_->setTitle("Pronostico:     In gioco =" + q(conSegno(c.giocati())) +
+    const auto c = retail::contaPronostico(ui_.board->stati());
+    ui_.framPR->setTitle("Pronostico:     In gioco =" + q(conSegno(c.giocati())) +
                       "     Fisse =" + q(conSegno(c.fisse)));
 }
 
@@ -638,49 +330,49 @@ void CounterSystemsWindow::aggiornaEtichette() {
         return q(costoColonne(costi[static_cast<std::size_t>(b->value())], o_.CostoColonna,
                               o_.GiocaSuperStar, o_.SuperStarPerSchedina));
     };
-    texNumSched_->setText(q(conSegno(numSched_->value())));
-    texCosto_->setText(costo(costoFisso_));
+    ui_.texNumSched->setText(q(conSegno(ui_.numSched->value())));
+    ui_.texCosto->setText(costo(ui_.costoFisso));
     for (int i = 0; i < 2; ++i) {
-        textboxx_[i]->setText(costo(costoMinMax_[i]));
-        textboxRid_[i]->setText(q(conSegno(ridMinMax_[i]->value())));
+        ui_.textboxx[i]->setText(costo(ui_.costoMinMax[i]));
+        ui_.textboxRid[i]->setText(q(conSegno(ui_.ridMinMax[i]->value())));
     }
-    textRidotto_->setText(q(conSegno(ridotto_->value())));
+    ui_.textRidotto->setText(q(conSegno(ui_.ridotto->value())));
 }
 
 void CounterSystemsWindow::sceltaScheda(int i) {
-    frameCosto_->setVisible(i == 0);
-    frameNumeri_->setVisible(i != 0);
-    frameGaranzia_->setVisible(i == 1 || i == 2);
-    frameNumSched_->setTitle(i == 0 ? "Schedine da Generare:" : "Sistemi da Generare:");
+    ui_.frameCosto->setVisible(i == 0);
+    ui_.frameNumeri->setVisible(i != 0);
+    ui_.frameGaranzia->setVisible(i == 1 || i == 2);
+    ui_.frameNumSched->setTitle(i == 0 ? "Schedine da Generare:" : "Sistemi da Generare:");
 }
 
 void CounterSystemsWindow::bloccaDurante(bool on) {
-    viste_->setEnabled(!on);
-    progresso_->setVisible(on);
+    ui_.viste->setEnabled(!on);
+    ui_.progresso->setVisible(on);
 }
 
 void CounterSystemsWindow::genera() {
     if (job_->inCorso()) return;
-    const int scheda = tabs_->currentIndex();
+    const int scheda = ui_.tabs->currentIndex();
     const auto& costi = retail::costiSchedina();
     retail::ParametriBanco p;
     p.tipo = scheda == 0   ? retail::TipoBanco::Singole
              : scheda == 3 ? retail::TipoBanco::Integrali
                            : retail::TipoBanco::Ridotti;
     p.ortogonale = scheda == 2;
-    p.garanzia = optRidotto_[1]->isChecked() ? 4 : optRidotto_[2]->isChecked() ? 3 : 5;
-    p.sistemi = numSched_->value();
-    p.numeriMinMax = optNumeri_[1]->isChecked();
-    p.numeri = ridotto_->value();
-    p.numeriMin = std::min(ridMinMax_[0]->value(), ridMinMax_[1]->value());
-    p.numeriMax = std::max(ridMinMax_[0]->value(), ridMinMax_[1]->value());
-    p.costoMinMax = optCosto_[1]->isChecked();
-    p.costoFisso = costi[static_cast<std::size_t>(costoFisso_->value())];
+    p.garanzia = ui_.optRidotto[F::Quattro]->isChecked() ? 4 : ui_.optRidotto[F::Tre]->isChecked() ? 3 : 5;
+    p.sistemi = ui_.numSched->value();
+    p.numeriMinMax = ui_.optNumeri[F::MinMaxModo]->isChecked();
+    p.numeri = ui_.ridotto->value();
+    p.numeriMin = std::min(ui_.ridMinMax[F::Min]->value(), ui_.ridMinMax[F::Max]->value());
+    p.numeriMax = std::max(ui_.ridMinMax[F::Min]->value(), ui_.ridMinMax[F::Max]->value());
+    p.costoMinMax = ui_.optCosto[F::MinMaxModo]->isChecked();
+    p.costoFisso = costi[static_cast<std::size_t>(ui_.costoFisso->value())];
     p.costoMin = costi[static_cast<std::size_t>(
-        std::min(costoMinMax_[0]->value(), costoMinMax_[1]->value()))];
+        std::min(ui_.costoMinMax[F::Min]->value(), ui_.costoMinMax[F::Max]->value()))];
     p.costoMax = costi[static_cast<std::size_t>(
-        std::max(costoMinMax_[0]->value(), costoMinMax_[1]->value()))];
-    p.quote = quote_->value();
+        std::max(ui_.costoMinMax[F::Min]->value(), ui_.costoMinMax[F::Max]->value()))];
+    p.quote = ui_.quote->value();
     p.seme = seme_ ? seme_ : static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch());
     parametri_ = p;
 
@@ -703,15 +395,15 @@ void CounterSystemsWindow::genera() {
     }
     auto ricevuta =
         print::datiRicevuta(s_.sistema, s_.impostazioni, o_.taratura, o_.SuperStarPerSchedina);
-    gestione_->setRowCount(2);
-    for (int c = 0; c < 5; ++c) gestione_->setText(1, c, {});
-    pulsante("ComTabulato")->setEnabled(false);
-    pulsante("ComSalvaCoSistema")->setEnabled(false);
-    frameCasuale_->setVisible(p.tipo != retail::TipoBanco::Singole);
+    ui_.gestione->setRowCount(2);
+    for (int c = 0; c < 5; ++c) ui_.gestione->setText(1, c, {});
+    ui_.tabulato->setEnabled(false);
+    ui_.salvaComeSistema->setEnabled(false);
+    ui_.frameCasuale->setVisible(p.tipo != retail::TipoBanco::Singole);
     mostraVista(Risultati);
     bloccaDurante(true);
-    labSchedine_->setText("N\xC2\xB0 Schedine");
-    const retail::StatiNumeri pronostico = board_->stati();
+    ui_.labSchedine->setText("N\xC2\xB0 Schedine");
+    const retail::StatiNumeri pronostico = ui_.board->stati();
     const DataRoot& dati = s_.dati;
     auto doc = doc_;
     job_->avvia([this, pronostico, p, ricevuta, &dati, doc](const ProgressSink& sink,
@@ -731,35 +423,35 @@ void CounterSystemsWindow::fineGenerazione(bool) {
     std::string errore;
     if (!esito_.tornaImpostazioni || ridotti) {
         if (!print::scriviCpova(s_.dati, g_.cpova, &errore))
-            Avviso(this, 113, "Errore:", {}, q(errore));
-        if (!writeTextLines(s_.dati.resolve(retail::kFileProno), esito_.prono, &errore))
-            Avviso(this, 113, "Errore:", {}, q(errore));
+            Avviso(this, StileAvviso::Ok, "Errore:", {}, q(errore));
+        if (!retail::scriviProno(s_.dati, esito_.prono, &errore))
+            Avviso(this, StileAvviso::Ok, "Errore:", {}, q(errore));
     }
     s_.NumeroProgressivoStampa = g_.NumeroProgressivoStampa;
     if (!esito_.titolo.empty()) {
         std::array<QString, 4> l;
         for (std::size_t i = 0; i < 4 && i < esito_.righe.size(); ++i) l[i] = q(esito_.righe[i]);
-        Avviso(this, esito_.titolo == "Ridotto manomesso:" ? 114 : 113, q(esito_.titolo), l[0],
+        Avviso(this, esito_.manomesso ? StileAvviso::OkManomesso : StileAvviso::Ok, q(esito_.titolo), l[0],
                l[1], l[2], l[3]);
     }
-    gestione_->setRowCount(std::max<int>(2, static_cast<int>(g_.righe.size()) + 1));
+    ui_.gestione->setRowCount(std::max<int>(2, static_cast<int>(g_.righe.size()) + 1));
     for (std::size_t r = 0; r < g_.righe.size(); ++r)
         for (int c = 0; c < 5; ++c)
-            gestione_->setText(static_cast<int>(r) + 1, c,
+            ui_.gestione->setText(static_cast<int>(r) + 1, c,
                                q(g_.righe[r][static_cast<std::size_t>(c)]));
-    gestione_->widenColumnsToText();
-    pulsante("ComTabulato")->setEnabled(ridotti);
-    pulsante("ComSalvaCoSistema")->setEnabled(ridotti);
+    ui_.gestione->widenColumnsToText();
+    ui_.tabulato->setEnabled(ridotti);
+    ui_.salvaComeSistema->setEnabled(ridotti);
     // Receipts only for reduced and orthogonal systems.
-    opCedola_[1]->setEnabled(ridotti);
-    opCedola_[2]->setEnabled(ridotti);
-    if (!ridotti && !opCedola_[0]->isChecked()) opCedola_[0]->setChecked(true);
-    pulsante("ImpostaDisegno")->setVisible(ridotti && opCedola_[2]->isChecked());
-    const bool qualcuno = !gestione_->text(1, 0).isEmpty();
-    pulsante("ComRitorna")->setEnabled(qualcuno);
+    ui_.opCedola[F::ConCedolina]->setEnabled(ridotti);
+    ui_.opCedola[F::CedolinaCarta]->setEnabled(ridotti);
+    if (!ridotti && !ui_.opCedola[F::SoloSchedine]->isChecked()) ui_.opCedola[F::SoloSchedine]->setChecked(true);
+    ui_.impostaDisegno->setVisible(ridotti && ui_.opCedola[F::CedolinaCarta]->isChecked());
+    const bool qualcuno = !ui_.gestione->text(1, 0).isEmpty();
+    ui_.ritorna->setEnabled(qualcuno);
     if (qualcuno) {
-        gestione_->setCurrentCell(1, 0);
-        gestione_->setFocus();
+        ui_.gestione->setCurrentCell(1, 0);
+        ui_.gestione->setFocus();
         mostraPronosticoSistema();
     } else {
         mostraVista(Impostazioni);
@@ -767,31 +459,29 @@ void CounterSystemsWindow::fineGenerazione(bool) {
 }
 
 void CounterSystemsWindow::mostraPronosticoSistema() {
-    if (frameCasuale_->isHidden()) return;
-    const int r = gestione_->currentRow();
-    auto righe = readTextLines(s_.dati.resolve(retail::kFileProno));
-    if (!righe) return;
-    auto stati = retail::statiProno(*righe, r);
+    if (ui_.frameCasuale->isHidden()) return;
+    const int r = ui_.gestione->currentRow();
+    const auto stati = retail::statiPronoFile(s_.dati, r);
     if (!stati) return;
     for (int x = 1; x <= 90; ++x) {
         const int rr = (x - 1) / 10, cc = (x - 1) % 10;
         const auto st = (*stati)[static_cast<std::size_t>(x)];
-        casuale_->setCellBackground(rr, cc, st == 2 ? kGiallo : st >= 1 ? kGrigio : kNero);
-        casuale_->setCellForeground(rr, cc, st == 2 ? Qt::black : Qt::white);
-        casuale_->setText(rr, cc, st <= 0 ? QString("--") : QString::number(x));
+        ui_.casuale->setCellBackground(rr, cc, st == 2 ? kGiallo : st >= 1 ? kGrigioScuro : kNero);
+        ui_.casuale->setCellForeground(rr, cc, st == 2 ? Qt::black : Qt::white);
+        ui_.casuale->setText(rr, cc, st <= 0 ? QString("--") : QString::number(x));
     }
 }
 
 bool CounterSystemsWindow::stampaRighe(const std::vector<int>& righe, bool intero) {
-    if (!doc_ || gestione_->text(1, 0).isEmpty() || righe.empty()) {
-        Avviso(this, 113, "Non ci sono sistemi da Stampare:",
+    if (!doc_ || ui_.gestione->text(1, 0).isEmpty() || righe.empty()) {
+        Avviso(this, StileAvviso::Ok, "Non ci sono sistemi da Stampare:",
                "La generazione di sistemi non \xC3\xA0 generato", "nessun sistema.",
                "Ritornare indietro premendo il tasto Chiudi,",
                "\xC3\xA8 ricominciare la generazione di sistemi.");
         return false;
     }
     auto& imp = s_.impostazioni;
-    const int modo = opCedola_[1]->isChecked() ? 1 : opCedola_[2]->isChecked() ? 2 : 0;
+    const int modo = ui_.opCedola[F::ConCedolina]->isChecked() ? 1 : ui_.opCedola[F::CedolinaCarta]->isChecked() ? 2 : 0;
     StampantiConferma p{imp.StampanteCorrente, imp.StampanteCedolina, imp.StampanteSchedine};
     const int risposta = confermaStampaSchedine(this, modo, p, [](const std::string& nome) {
         return stampantiDisponibili().contains(QString::fromStdString(nome)) ? nome : std::string();
@@ -802,11 +492,11 @@ bool CounterSystemsWindow::stampaRighe(const std::vector<int>& righe, bool inter
     std::vector<int> pagine;
     for (int r : righe) {
         auto pp =
-            print::pagineBanco(tipoGenerato_, modo, dal_->value(), al_->value(), g_, r, intero);
+            print::pagineBanco(tipoGenerato_, modo, ui_.dal->value(), ui_.al->value(), g_, r, intero);
         pagine.insert(pagine.end(), pp.begin(), pp.end());
     }
     bloccaDurante(true);
-    labSchedine_->setText("N\xC2\xB0 Schedine" +
+    ui_.labSchedine->setText("N\xC2\xB0 Schedine" +
                           q(conSegno(static_cast<long long>(pagine.size()))));
     QApplication::processEvents();
     // One job; the systems are filed only once it reached the printer.
@@ -816,7 +506,7 @@ bool CounterSystemsWindow::stampaRighe(const std::vector<int>& righe, bool inter
     for (int r : righe) {
         std::string e = print::RegistraSistemaBanco(s_.dati, g_, r, imp.NumeroConcorso);
         if (!e.empty()) {
-            Avviso(this, 113, "Errore:", {}, q(e));
+            Avviso(this, StileAvviso::Ok, "Errore:", {}, q(e));
             return false;
         }
     }
@@ -825,14 +515,14 @@ bool CounterSystemsWindow::stampaRighe(const std::vector<int>& righe, bool inter
 
 void CounterSystemsWindow::stampaTutti() {
     std::vector<int> righe;
-    for (int r = 1; r < gestione_->rowCount() && static_cast<std::size_t>(r) <= g_.righe.size();
+    for (int r = 1; r < ui_.gestione->rowCount() && static_cast<std::size_t>(r) <= g_.righe.size();
          ++r)
         righe.push_back(r);
     stampaRighe(righe, true);
 }
 
 void CounterSystemsWindow::stampaSingola() {
-    const int r = gestione_->currentRow();
+    const int r = ui_.gestione->currentRow();
     if (r >= 1 && static_cast<std::size_t>(r) <= g_.righe.size())
         stampaRighe({r}, false);
     else
@@ -841,34 +531,34 @@ void CounterSystemsWindow::stampaSingola() {
 
 retail::RiepilogoConcorso CounterSystemsWindow::riepilogoFile(int concorso) {
     auto rie = retail::riepilogoFileConcorso(s_.dati, concorso);
-    if (!rie.errore.empty()) Avviso(this, 113, "File danneggiato:", {}, q(rie.errore));
+    if (!rie.errore.empty()) Avviso(this, StileAvviso::Ok, "File danneggiato:", {}, q(rie.errore));
     return rie;
 }
 
 void CounterSystemsWindow::scegliConcorso(int concorso) {
     concorsoScelto_ = concorso;
     s_.NumeroProgressivoStampa = leggiProgressivoConcorso(s_.dati, concorso);
-    framSpoglio_->setTitle("Spoglio:    Concorso N\xC2\xB0" + q(conSegno(concorso)));
-    label3_->setText(q(conSegno(concorso)));
-    if (concorso >= 1 && concorso < concorso_->rowCount()) {
-        const QSignalBlocker b(concorso_);
-        concorso_->setCurrentCell(concorso, 0);
+    ui_.framSpoglio->setTitle("Spoglio:    Concorso N\xC2\xB0" + q(conSegno(concorso)));
+    ui_.label3->setText(q(conSegno(concorso)));
+    if (concorso >= 1 && concorso < ui_.concorso->rowCount()) {
+        const QSignalBlocker b(ui_.concorso);
+        ui_.concorso->setCurrentCell(concorso, 0);
         if (concorso == s_.impostazioni.NumeroConcorso)
-            concorso_->setCellBackground(concorso, 0, kCiano);
+            ui_.concorso->setCellBackground(concorso, 0, kCiano);
     }
     const auto rie = riepilogoFile(concorso);
     for (int r = 1; r <= 5; ++r) {
-        risultato_->setText(r, 1, q(conSegno(rie.sistemi[static_cast<std::size_t>(r)])));
-        risultato_->setText(r, 2,
+        ui_.risultato->setText(r, 1, q(conSegno(rie.sistemi[static_cast<std::size_t>(r)])));
+        ui_.risultato->setText(r, 2,
                             q(retail::testoEuroRiepilogo(rie.euro[static_cast<std::size_t>(r)])));
-        for (int c = 3; c <= 7; ++c) risultato_->setText(r, c, " 0");
+        for (int c = 3; c <= 7; ++c) ui_.risultato->setText(r, c, " 0");
     }
-    spogRidotto_->setRowCount(15);
+    ui_.spogRidotto->setRowCount(15);
     for (int r = 1; r < 15; ++r)
         for (int c = 0; c < 12; ++c) {
-            spogRidotto_->setText(r, c, {});
-            spogRidotto_->setCellBackground(r, c, kNero);
-            spogRidotto_->setCellForeground(r, c, Qt::white);
+            ui_.spogRidotto->setText(r, c, {});
+            ui_.spogRidotto->setCellBackground(r, c, kNero);
+            ui_.spogRidotto->setCellForeground(r, c, Qt::white);
         }
 }
 
@@ -876,18 +566,17 @@ void CounterSystemsWindow::coloraEstrazione() {
     for (int n = 1; n <= 90; ++n) {
         const auto st = estrazione_.ConteggiPunti[static_cast<std::size_t>(n)];
         const QColor bg = st == 1 ? kRosso : st == 2 ? kGiallo : kNero;
-        spoglio_->setCellBackground((n - 1) / 10, (n - 1) % 10, bg);
-        spoglio_->setCellForeground((n - 1) / 10, (n - 1) % 10, st == 2 ? Qt::black : Qt::white);
+        ui_.spoglio->setCellBackground((n - 1) / 10, (n - 1) % 10, bg);
+        ui_.spoglio->setCellForeground((n - 1) / 10, (n - 1) % 10, st == 2 ? Qt::black : Qt::white);
     }
 }
 
 void CounterSystemsWindow::attivaSpoglio(bool on) {
     // While the check reads the file nothing may start another, change the
     // contest or the draw, or take a block out of the file.
-    for (const char* n : {"SpoglioVai", "CommSpoEsci2", "CommSpoEsci6"})
-        if (auto* b = pulsante(n)) b->setEnabled(on);
-    spoglio_->setEnabled(on);
-    concorso_->setEnabled(on);
+    for (QPushButton* b : {ui_.spoglioVai, ui_.tornaSpoglio, ui_.cancella}) b->setEnabled(on);
+    ui_.spoglio->setEnabled(on);
+    ui_.concorso->setEnabled(on);
 }
 
 void CounterSystemsWindow::iniziaSpoglio() {
@@ -896,16 +585,16 @@ void CounterSystemsWindow::iniziaSpoglio() {
     for (int n = 1; n <= 90; ++n)
         estratti[static_cast<std::size_t>(n)] = estrazione_.ConteggiPunti[static_cast<std::size_t>(n)] == 1;
     const int jolly = estrazione_.jolly();
-    spogRidotto_->setRowCount(1);
-    spogRidotto_->setRowCount(15);
+    ui_.spogRidotto->setRowCount(1);
+    ui_.spogRidotto->setRowCount(15);
     for (int r = 1; r <= 5; ++r)
-        for (int c = 3; c <= 7; ++c) risultato_->setText(r, c, " 0");
+        for (int c = 3; c <= 7; ++c) ui_.risultato->setText(r, c, " 0");
     const std::string nome = retail::fileConcorso(concorsoScelto_);
-    auto righe = readTextLines(s_.dati.resolve(nome)).value_or(std::vector<std::string>{});
+    auto righe = retail::righeFileConcorso(s_.dati, concorsoScelto_);
     auto esito = std::make_shared<retail::SpoglioConcorso>();
     esitoSpoglio_ = esito;
     attivaSpoglio(false);
-    if (auto* f = pulsante("CommSpoEsci3")) f->setFocus();
+    ui_.interrompi->setFocus();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     job_->avvia([esito, righe = std::move(righe), nome, estratti, jolly](const ProgressSink& sink,
                                                                          std::stop_token stop) {
@@ -917,10 +606,10 @@ void CounterSystemsWindow::fineSpoglio() {
     const auto esito = std::move(esitoSpoglio_);
     QApplication::restoreOverrideCursor();
     attivaSpoglio(true);
-    spoglio_->setFocus();
+    ui_.spoglio->setFocus();
     if (!esito) return;
     const auto& blocchi = esito->blocchi;
-    spogRidotto_->setRowCount(std::max<int>(15, static_cast<int>(blocchi.size()) + 2));
+    ui_.spogRidotto->setRowCount(std::max<int>(15, static_cast<int>(blocchi.size()) + 2));
     const char* tipi[] = {"", "Integrale", "Singole", "Ridotto", "Ortogonale"};
     for (std::size_t k = 0; k < blocchi.size(); ++k) {
         const auto& b = blocchi[k];
@@ -929,65 +618,62 @@ void CounterSystemsWindow::fineSpoglio() {
         const int r = static_cast<int>(k) + 1;
         if (!esito->danni[k].empty()) {
             // Kept as a row of its own, so that the damaged block can be removed.
-            spogRidotto_->setText(r, 0, "Danneggiato");
-            spogRidotto_->setText(r, 11, q(esito->danni[k]));
+            ui_.spogRidotto->setText(r, 0, "Danneggiato");
+            ui_.spogRidotto->setText(r, 11, q(esito->danni[k]));
             continue;
         }
-        spogRidotto_->setText(r, 0, gr ? tipi[gr] : q(trim(b.testa.descrizione)));
-        spogRidotto_->setText(r, 1, q(conSegno(b.testa.conteggi[1])));
-        spogRidotto_->setText(r, 2, q(conSegno(b.testa.conteggi[3])));
-        spogRidotto_->setText(r, 3, q(conSegno(b.testa.conteggi[2])));
+        ui_.spogRidotto->setText(r, 0, gr ? tipi[gr] : q(trim(b.testa.descrizione)));
+        ui_.spogRidotto->setText(r, 1, q(conSegno(b.testa.numeri())));
+        ui_.spogRidotto->setText(r, 2, q(conSegno(b.testa.fisse())));
+        ui_.spogRidotto->setText(r, 3, q(conSegno(b.testa.colonne())));
         for (int c = 0; c < 5; ++c)
-            spogRidotto_->setText(r, 4 + c, q(conSegno(v[static_cast<std::size_t>(c)])));
-        spogRidotto_->setText(r, 9, q(b.testa.data));
-        spogRidotto_->setText(r, 10, q(b.testa.ora));
-        spogRidotto_->setText(r, 11, q(retail::nomeBlocco(b)));
+            ui_.spogRidotto->setText(r, 4 + c, q(conSegno(v[static_cast<std::size_t>(c)])));
+        ui_.spogRidotto->setText(r, 9, q(b.testa.data));
+        ui_.spogRidotto->setText(r, 10, q(b.testa.ora));
+        ui_.spogRidotto->setText(r, 11, q(retail::nomeBlocco(b)));
     }
-    if (!blocchi.empty()) s_.NumeroProgressivoStampa = blocchi.back().testa.conteggi[6];
+    if (!blocchi.empty()) s_.NumeroProgressivoStampa = blocchi.back().testa.progressivo();
     // The kinds show what was checked; the total row only a complete check.
     for (int r = 1; r <= (esito->completo ? 5 : 4); ++r)
         for (int c = 0; c < 5; ++c)
-            risultato_->setText(
+            ui_.risultato->setText(
                 r, 3 + c,
                 q(conSegno(esito->totali[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)])));
-    spogRidotto_->widenColumnsToText();
-    if (!esito->errore.empty()) Avviso(this, 113, "File danneggiato:", {}, q(esito->errore));
+    ui_.spogRidotto->widenColumnsToText();
+    if (!esito->errore.empty()) Avviso(this, StileAvviso::Ok, "File danneggiato:", {}, q(esito->errore));
 }
 
 void CounterSystemsWindow::cancellaSistema(int r) {
-    if (r < 1 || r >= spogRidotto_->rowCount() || spogRidotto_->text(r, 0).trimmed().isEmpty())
+    if (r < 1 || r >= ui_.spogRidotto->rowCount() || ui_.spogRidotto->text(r, 0).trimmed().isEmpty())
         return;
-    for (int c = 1; c < 12; ++c) spogRidotto_->setCellBackground(r, c, kRosso);
-    const QString tipo = spogRidotto_->text(r, 0);
-    const int risposta =
-        Avviso(this, 103, "Eliminazione Sistema = " + tipo, {}, "Cancellare definitivamente il",
+    for (int c = 1; c < 12; ++c) ui_.spogRidotto->setCellBackground(r, c, kRosso);
+    const QString tipo = ui_.spogRidotto->text(r, 0);
+    const RispostaAvviso risposta =
+        Avviso(this, StileAvviso::SiNoPericolo, "Eliminazione Sistema = " + tipo, {}, "Cancellare definitivamente il",
                "sistema selezionato..  ", "tipo Sistema ---> " + tipo);
-    for (int c = 1; c < 12; ++c) spogRidotto_->setCellBackground(r, c, kNero);
-    if (risposta != 1) return;
+    for (int c = 1; c < 12; ++c) ui_.spogRidotto->setCellBackground(r, c, kNero);
+    if (risposta != Bottone::Si) return;
     // The file first: the row goes only once the file no longer holds it.
     const std::string e = retail::cancellaBloccoConcorso(s_.dati, concorsoScelto_, r);
     if (!e.empty()) {
-        Avviso(this, 113, "Errore:", {}, q(e));
+        Avviso(this, StileAvviso::Ok, "Errore:", {}, q(e));
         return;
     }
-    spogRidotto_->removeRow(r);
+    ui_.spogRidotto->removeRow(r);
     const auto rie = riepilogoFile(concorsoScelto_);
     for (int k = 1; k <= 5; ++k) {
-        risultato_->setText(k, 1, q(conSegno(rie.sistemi[static_cast<std::size_t>(k)])));
-        risultato_->setText(k, 2,
+        ui_.risultato->setText(k, 1, q(conSegno(rie.sistemi[static_cast<std::size_t>(k)])));
+        ui_.risultato->setText(k, 2,
                             q(retail::testoEuroRiepilogo(rie.euro[static_cast<std::size_t>(k)])));
     }
 }
 
 void CounterSystemsWindow::tabulato() {
-    const int r = gestione_->currentRow();
-    auto righe = readTextLines(s_.dati.resolve(retail::kFileCpova));
-    if (!righe) return;
-    const auto blocchi = retail::leggiBlocchi(*righe);
-    if (r < 1 || static_cast<std::size_t>(r) > blocchi.size()) return;
-    const auto& b = blocchi[static_cast<std::size_t>(r - 1)];
+    const auto blocco = retail::bloccoCpova(s_.dati, ui_.gestione->currentRow());
+    if (!blocco) return;
+    const auto& b = *blocco;
     PrestitoSistema prestito(s_, retail::colonneBlocco(b), b.testa.stati, retail::nomeBlocco(b),
-                             b.testa.conteggi[7], retail::tipoSviluppoBanco(b.testa.conteggi[4]),
+                             b.testa.quote(), retail::tipoSviluppoBanco(b.testa.garanzia()),
                              trim(b.testa.descrizione));
     if (apriTabulato)
         apriTabulato();
@@ -996,22 +682,19 @@ void CounterSystemsWindow::tabulato() {
 }
 
 void CounterSystemsWindow::salvaComeSistema() {
-    const int r = gestione_->currentRow();
-    auto righe = readTextLines(s_.dati.resolve(retail::kFileCpova));
-    if (!righe) return;
-    const auto blocchi = retail::leggiBlocchi(*righe);
-    if (r < 1 || static_cast<std::size_t>(r) > blocchi.size()) return;
-    const auto& b = blocchi[static_cast<std::size_t>(r - 1)];
+    const auto blocco = retail::bloccoCpova(s_.dati, ui_.gestione->currentRow());
+    if (!blocco) return;
+    const auto& b = *blocco;
     auto nome = NameDialog::chiedi(s_.impostazioni, q(retail::nomeBlocco(b)), this);
     if (!nome) return;
     const std::string n = nome->toStdString();
     if (sistemaEsiste(s_.dati, n) &&
-        Avviso(this, 103, "Nome sistema = " + *nome, {}, "File gia esistente  = " + *nome,
-               "Sostituire il file?") != 1)
+        Avviso(this, StileAvviso::SiNoPericolo, "Nome sistema = " + *nome, {}, "File gia esistente  = " + *nome,
+               "Sostituire il file?") != Bottone::Si)
         return;
     const auto sv = retail::salvaBloccoComeSistema(s_.dati, b, n);
     if (!sv.esito.ok) {
-        Avviso(this, 113, "Errore:", {},
+        Avviso(this, StileAvviso::Ok, "Errore:", {},
                q(sv.esito.errore.empty() ? sv.esito.file : sv.esito.errore));
         return;
     }
@@ -1019,12 +702,12 @@ void CounterSystemsWindow::salvaComeSistema() {
 }
 
 void CounterSystemsWindow::azzeraNomi() {
-    if (Avviso(this, 105, "Azzera Nomi Sistemi..?:", {}, "Azzerare L'incrementatore dei numeri,",
-               "che vengono dati ad ogni sistema.?") != 1)
+    if (Avviso(this, StileAvviso::SiAnnullaAttenzione, "Azzera Nomi Sistemi..?:", {}, "Azzerare L'incrementatore dei numeri,",
+               "che vengono dati ad ogni sistema.?") != Bottone::Si)
         return;
     s_.NumeroProgressivoStampa = 1;
     if (!salvaProgressivoConcorso(s_.dati, s_.impostazioni.NumeroConcorso, 1))
-        Avviso(this, 113, "Errore:", {},
+        Avviso(this, StileAvviso::Ok, "Errore:", {},
                q(fileProgressivoConcorso(s_.impostazioni.NumeroConcorso)) +
                    ": il file non si puo scrivere.");
 }
@@ -1034,9 +717,8 @@ void CounterSystemsWindow::chiudi() {
     chiuso_ = true;
     salvaPosizione(this, s_.impostazioni, kPosizione);
     std::string e;
-    auto p = s_.dati.resolve(retail::kFilePronostico);
-    if (!writeTextLines(p, retail::righePronosticoBanco(board_->stati()), &e))
-        Avviso(this, 113, "Errore:", {}, q(e));
+    if (!retail::salvaFilePronosticoBanco(s_.dati, ui_.board->stati(), &e))
+        Avviso(this, StileAvviso::Ok, "Errore:", {}, q(e));
     retail::svuotaCedolina(s_.dati);
     s_.NumeroProgressivoStampa = leggiProgressivoConcorso(s_.dati, s_.impostazioni.NumeroConcorso);
     QDialog::reject();
@@ -1044,12 +726,12 @@ void CounterSystemsWindow::chiudi() {
 
 void CounterSystemsWindow::reject() {
     // Esc follows the view: back from the spoglio and from the result view.
-    if (job_->inCorso() || progresso_->isVisible()) return;
-    if (viste_->currentIndex() == Spoglio) {
-        pulsante("CommSpoEsci2")->click();
+    if (job_->inCorso() || ui_.progresso->isVisible()) return;
+    if (ui_.viste->currentIndex() == Spoglio) {
+        ui_.tornaSpoglio->click();
         return;
     }
-    if (viste_->currentIndex() == Risultati) {
+    if (ui_.viste->currentIndex() == Risultati) {
         mostraVista(Impostazioni);
         return;
     }
@@ -1059,7 +741,7 @@ void CounterSystemsWindow::reject() {
 
 void CounterSystemsWindow::closeEvent(QCloseEvent* e) {
     // The close box closes at once, but never while a run goes on.
-    if (job_->inCorso() || progresso_->isVisible()) {
+    if (job_->inCorso() || ui_.progresso->isVisible()) {
         e->ignore();
         return;
     }

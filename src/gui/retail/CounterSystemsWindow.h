@@ -12,6 +12,7 @@
 #include "core/print/counter_print.h"
 #include "core/retail/counter_file.h"
 #include "core/retail/counter_generation.h"
+#include "gui/retail/CounterSystemsWindowForm.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -45,20 +46,20 @@ public:
 
     enum Vista { Impostazioni = 0, Risultati = 1, Spoglio = 2 };
     int vista() const;
-    ForecastBoard* tabellone() const { return board_; }
-    QTabBar* schede() const { return tabs_; }
-    QScrollBar* barraSistemi() const { return numSched_; }
-    QScrollBar* barraNumeri() const { return ridotto_; }
-    QRadioButton* garanzia(int i) const { return optRidotto_[i]; }
-    QRadioButton* cedola(int i) const { return opCedola_[i]; }
+    ForecastBoard* tabellone() const { return ui_.board; }
+    QTabBar* schede() const { return ui_.tabs; }
+    QScrollBar* barraSistemi() const { return ui_.numSched; }
+    QScrollBar* barraNumeri() const { return ui_.ridotto; }
+    QRadioButton* garanzia(int i) const { return ui_.optRidotto[i]; }
+    QRadioButton* cedola(int i) const { return ui_.opCedola[i]; }
     // "Stampa N° Progressivo sulla Schedina:": a caption on every slip.
-    QCheckBox* numeroProgressivo() const { return numProgressivo_; }
+    QCheckBox* numeroProgressivo() const { return ui_.numProgressivo; }
     QPushButton* pulsante(const char* nome) const;
-    GridWidget* sistemi() const { return gestione_; }
-    GridWidget* riepilogo() const { return risultato_; }
-    GridWidget* concorsi() const { return concorso_; }
-    GridWidget* spogli() const { return spogRidotto_; }
-    GridWidget* estrazione() const { return spoglio_; }
+    GridWidget* sistemi() const { return ui_.gestione; }
+    GridWidget* riepilogo() const { return ui_.risultato; }
+    GridWidget* concorsi() const { return ui_.concorso; }
+    GridWidget* spogli() const { return ui_.spogRidotto; }
+    GridWidget* estrazione() const { return ui_.spoglio; }
     JobRunner* lavoro() const { return job_; }
     const print::GenerazioneBanco& generazione() const { return g_; }
     // The slips and receipts of the last generation, as they will print.
@@ -97,9 +98,9 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
-    void costruisciImpostazioni(QWidget* v);
-    void costruisciRisultati(QWidget* v);
-    void costruisciSpoglio(QWidget* v);
+    void collegaImpostazioni();
+    void collegaRisultati();
+    void collegaSpoglio();
     void mostraVista(int v);
     void aggiornaPronostico();
     void aggiornaEtichette();
@@ -131,48 +132,7 @@ private:
     std::uint64_t seme_ = 0;
     QString filePdf_;
 
-    QStackedWidget* viste_ = nullptr;
-    QGroupBox* framPR_ = nullptr;
-    ForecastBoard* board_ = nullptr;
-    QLineEdit* numComp_ = nullptr;
-    QTabBar* tabs_ = nullptr;
-    QGroupBox* frameNumSched_ = nullptr;
-    QScrollBar* numSched_ = nullptr;
-    QLabel* texNumSched_ = nullptr;
-    QGroupBox* frameCosto_ = nullptr;
-    QRadioButton* optCosto_[2] = {};
-    QScrollBar* costoFisso_ = nullptr;
-    QScrollBar* costoMinMax_[2] = {};
-    QLabel* texCosto_ = nullptr;
-    QLabel* textboxx_[2] = {};
-    QGroupBox* frameNumeri_ = nullptr;
-    QRadioButton* optNumeri_[2] = {};
-    QScrollBar* ridotto_ = nullptr;
-    QScrollBar* ridMinMax_[2] = {};
-    QLabel* textRidotto_ = nullptr;
-    QLabel* textboxRid_[2] = {};
-    QGroupBox* frameGaranzia_ = nullptr;
-    QRadioButton* optRidotto_[3] = {};
-
-    GridWidget* gestione_ = nullptr;
-    GridWidget* casuale_ = nullptr;
-    QGroupBox* frameCasuale_ = nullptr;
-    QComboBox* stampanti_ = nullptr;
-    QRadioButton* opCedola_[3] = {};
-    QCheckBox* numProgressivo_ = nullptr;
-    QScrollBar* quote_ = nullptr;
-    QLabel* labQuote_ = nullptr;
-    QSpinBox* dal_ = nullptr;
-    QSpinBox* al_ = nullptr;
-    QGroupBox* progresso_ = nullptr;
-    QLabel* labSchedine_ = nullptr;
-
-    GridWidget* concorso_ = nullptr;
-    GridWidget* risultato_ = nullptr;
-    GridWidget* spogRidotto_ = nullptr;
-    GridWidget* spoglio_ = nullptr;
-    QGroupBox* framSpoglio_ = nullptr;
-    QLabel* label3_ = nullptr;
+    CounterSystemsWindowForm ui_;
 };
 
 void apriSchedineDaBanco(MainFrame& w);

@@ -25,21 +25,20 @@
 #include "gui/common/AvvisoDialog.h"
 #include "gui/common/GridWidget.h"
 #include "gui/common/MainFrame.h"
+#include "gui/common/Palette.h"
+#include "gui/common/TextConversion.h"
 #include "gui/common/WindowPlacement.h"
 #include "gui/print/PrintCommands.h"
 #include "gui/print/SlipPrintWindow.h"
 #include "gui/retail/ForecastBoard.h"
-#include "gui/system/ForecastWindow.h"
 
 namespace klb::gui {
 
 namespace {
 
-constexpr int kPosizione = 39;  // ParametriQuadri 39/40
-const QColor kCiano(0, 255, 255);
-const QColor kNero(0, 0, 0);
+using F = ImmediateReducedWindowForm;
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
+constexpr int kPosizione = 39;  // ParametriQuadri 39/40
 
 }  // namespace
 
@@ -48,165 +47,47 @@ ImmediateReducedWindow::ImmediateReducedWindow(MainFrame& w, QWidget* parent)
     setObjectName("GestRidotti");
     setWindowTitle("Ridotti Immediati:");
 
-    // --- the board ---
-    frame1_ = new QGroupBox("Pronostico   ", this);
-    board_ = new ForecastBoard(4, kNero, frame1_);
-    board_->setObjectName("MSFlexGrid3");
-    auto* canc = new QPushButton("Cancella", frame1_);
-    canc->setObjectName("CommCanc");
-    canc->setToolTip("  Cancella il pronostico  ");
-    numComp_ = new QLineEdit(frame1_);
-    numComp_->setObjectName("texNumComp");
-    numComp_->setToolTip("Inserisci un numero da uno a Novanta ");
-    numComp_->setMaxLength(2);
-    numComp_->setFixedWidth(40);
-    numComp_->setValidator(
-        new QRegularExpressionValidator(QRegularExpression("[0-9]{0,2}"), numComp_));
-    auto* casuale = new QPushButton("Pronostico casuale", frame1_);
-    casuale->setObjectName("commComputer");
-    auto* f1 = new QGridLayout(frame1_);
-    f1->addWidget(board_, 0, 0, 1, 4);
-    f1->addWidget(canc, 1, 0);
-    f1->addWidget(numComp_, 1, 1);
-    f1->addWidget(new QLabel(" Da  1  a  90", frame1_), 1, 2);
-    f1->addWidget(casuale, 1, 3);
-
-    // --- the list of catalogue systems ---
-    auto* frame2 = new QGroupBox("Inserisci  ridotto", this);
-    list_ = new GridWidget(2, 8, frame2);
-    list_->setObjectName("MSFGestioneS");
-    list_->setFixedRows(1);
-    const int largh[] = {900, 600, 800, 1100, 800, 2800, 800, 900};
-    const char* titoli[] = {
-        "Numeri In Gioco", "Fisse", "Vincite Garantite", "Punti", "N\xC2\xB0 Colonne", "", "", ""};
-    for (int c = 0; c < 8; ++c) {
-        list_->setColumnWidthTwips(c, largh[c]);
-        list_->setText(0, c, QString::fromUtf8(titoli[c]));
-        list_->setColumnAlignment(c,
-                                  c == 5 ? (Qt::AlignHCenter | Qt::AlignBottom) : Qt::AlignCenter);
-    }
-    list_->setRowHeightTwips(0, 400);
-    list_->setMinimumSize(560, 260);
-    (new QVBoxLayout(frame2))->addWidget(list_);
-
-    auto* frame3 = new QGroupBox("Distribuzione  vincite", this);
-    distribuzione_ = new GridWidget(50, 8, frame3);
-    distribuzione_->setObjectName("MSFlexGrid2");
-    distribuzione_->setFixedRows(1);
-    const int largh2[] = {700, 600, 800, 800, 1000, 1000, 1200, 800};
-    const char* titoli2[] = {"Numeri", "Sei", "Cinque", "Quattro", "Tre", "Due", "Uno", "Per%"};
-    for (int c = 0; c < 8; ++c) {
-        distribuzione_->setColumnWidthTwips(c, largh2[c]);
-        distribuzione_->setText(0, c, titoli2[c]);
-        distribuzione_->setColumnAlignment(
-            c, c == 7 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
-    }
-    distribuzione_->setRowHeightTwips(0, 350);
-    distribuzione_->setMinimumHeight(120);
-    (new QVBoxLayout(frame3))->addWidget(distribuzione_);
-
-    // --- cost, shares, name ---
-    auto* frame4 = new QGroupBox("Costo del Ridotto:", this);
-    labCol_ = new QLabel(frame4);
-    labCol_->setObjectName("LabNumCol");
-    labPrezzo_ = new QLabel(frame4);
-    labPrezzo_->setObjectName("LabPrezzo");
-    for (QLabel* l : {labCol_, labPrezzo_}) {
-        l->setFrameShape(QFrame::Panel);
-        l->setFrameShadow(QFrame::Sunken);
-        l->setMinimumWidth(110);
-        l->setAlignment(Qt::AlignCenter);
-    }
-    quote_ = new QScrollBar(Qt::Horizontal, frame4);
-    quote_->setObjectName("HScrQuoteS");
-    quote_->setRange(1, 1000);
-    labQuote_ = new QLabel("1", frame4);
-    labQuote_->setObjectName("Quotes");
-    nome_ = new QScrollBar(Qt::Horizontal, frame4);
-    nome_->setObjectName("HScrNome");
-    nome_->setRange(1, 32760);
-    labNome_ = new QLabel(frame4);
-    labNome_->setObjectName("Labnome");
-    auto* f4 = new QGridLayout(frame4);
-    f4->addWidget(new QLabel("Col N\xC2\xB0", frame4), 0, 0);
-    f4->addWidget(labCol_, 0, 1);
-    f4->addWidget(new QLabel("Lire, Euro", frame4), 1, 0);
-    f4->addWidget(labPrezzo_, 1, 1);
-    f4->addWidget(new QLabel("Quote:", frame4), 2, 0);
-    f4->addWidget(labQuote_, 2, 1);
-    f4->addWidget(quote_, 3, 0, 1, 2);
-    f4->addWidget(new QLabel("Nome:", frame4), 4, 0);
-    f4->addWidget(labNome_, 4, 1);
-    f4->addWidget(nome_, 5, 0, 1, 2);
-
-    // --- commands ---
-    auto* frame5 = new QWidget(this);
-    auto* f5 = new QHBoxLayout(frame5);
-    const char* capt[] = {"&Adatta al pronostico", "Imposta Per Stampa", "&Chiudi"};
-    for (int i = 0; i < 3; ++i) {
-        apri_[i] = new QPushButton(capt[i], frame5);
-        apri_[i]->setObjectName(QString("CommApri%1").arg(i));
-        connect(apri_[i], &QPushButton::clicked, this, [this, i] { eseguiComando(i); });
-    }
-    apri_[1]->setToolTip("  Imposta Per Stampa  ");
-    const char* vcapt[] = {"Tabulato",  "Distribuzione", "Grafico",
-                           "Confronto", "Numeri",        "Spoglio"};
-    const char* vtip[] = {"  Visualizza Ridotto  ", " Distribuzione vincite ", " Grafico vincite ",
-                          " Grafico vincite ",      " Grafico vincite ",       " Grafico vincite "};
-    for (int i = 0; i < 6; ++i) {
-        viste_[i] = new QPushButton(vcapt[i], frame5);
-        viste_[i]->setObjectName(QString("ComTabulato%1").arg(i));
-        viste_[i]->setToolTip(vtip[i]);
-        connect(viste_[i], &QPushButton::clicked, this, [this, i] { eseguiVista(i); });
-        f5->addWidget(viste_[i]);
-    }
-    f5->addStretch(1);
-    for (auto* b : apri_) f5->addWidget(b);
-
-    auto* grid = new QGridLayout(this);
-    grid->addWidget(frame1_, 0, 0, 2, 1);
-    grid->addWidget(frame2, 0, 1);
-    grid->addWidget(frame4, 0, 2);
-    grid->addWidget(frame3, 1, 1, 1, 2);
-    grid->addWidget(frame5, 2, 0, 1, 3);
-    grid->setColumnStretch(1, 1);
-    grid->setRowStretch(0, 1);
+    ui_.setupUi(this);
+    for (int i : {F::Adatta, F::ImpostaStampa, F::Chiudi})
+        connect(ui_.apri[i], &QPushButton::clicked, this, [this, i] { eseguiComando(i); });
+    for (int i = F::Tabulato; i <= F::Spoglio; ++i)
+        connect(ui_.viste[i], &QPushButton::clicked, this, [this, i] { eseguiVista(i); });
 
     // --- behaviour ---
-    connect(board_, &ForecastBoard::cambiato, this, [this] {
+    connect(ui_.board, &ForecastBoard::cambiato, this, [this] {
         aggiornaPronostico();
         mostraCosto();
     });
-    connect(canc, &QPushButton::clicked, this, [this] { board_->impostaStati({}); });
-    connect(numComp_, &QLineEdit::textEdited, this, [this](const QString& t) {
+    connect(ui_.cancella, &QPushButton::clicked, this, [this] { ui_.board->impostaStati({}); });
+    connect(ui_.numComp, &QLineEdit::textEdited, this, [this](const QString& t) {
         const int v = retail::quantitaDaTesto(t.toStdString());
         const QString nuovo = v == 0 ? QString() : QString::number(v);
-        if (nuovo != t) numComp_->setText(nuovo);
+        if (nuovo != t) ui_.numComp->setText(nuovo);
     });
-    connect(casuale, &QPushButton::clicked, this, [this] {
-        auto st = board_->stati();
+    connect(ui_.casuale, &QPushButton::clicked, this, [this] {
+        auto st = ui_.board->stati();
         const auto seme = static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch());
-        if (retail::pronosticoCasuale(st, retail::quantitaDaTesto(numComp_->text().toStdString()),
+        if (retail::pronosticoCasuale(st, retail::quantitaDaTesto(ui_.numComp->text().toStdString()),
                                       seme)) {
-            board_->impostaStati(st);
-            board_->vaiA(1);
+            ui_.board->impostaStati(st);
+            ui_.board->vaiA(1);
         }
     });
-    connect(quote_, &QScrollBar::valueChanged, this,
-            [this](int v) { labQuote_->setText(QString::number(v)); });
-    connect(nome_, &QScrollBar::valueChanged, this,
-            [this] { labNome_->setText(nomeSistemaRidotto()); });
-    connect(list_, &QTableWidget::currentCellChanged, this, [this](int r, int c, int pr, int pc) {
-        if (pr >= 1 && pc >= 0 && pr < list_->rowCount()) list_->setCellBackground(pr, pc, kNero);
+    connect(ui_.quote, &QScrollBar::valueChanged, this,
+            [this](int v) { ui_.labQuote->setText(QString::number(v)); });
+    connect(ui_.nome, &QScrollBar::valueChanged, this,
+            [this] { ui_.labNome->setText(nomeSistemaRidotto()); });
+    connect(ui_.list, &QTableWidget::currentCellChanged, this, [this](int r, int c, int pr, int pc) {
+        if (pr >= 1 && pc >= 0 && pr < ui_.list->rowCount()) ui_.list->setCellBackground(pr, pc, kNero);
         if (r < 1) return;
         if (c >= 5) {
-            list_->setCurrentCell(r, 4);
+            ui_.list->setCurrentCell(r, 4);
             return;
         }
-        list_->setCellBackground(r, c, kCiano);
+        ui_.list->setCellBackground(r, c, kCiano);
         mostraCosto();
     });
-    connect(list_, &GridWidget::cellPressed, this, [this](int r, int c, Qt::MouseButton) {
+    connect(ui_.list, &GridWidget::cellPressed, this, [this](int r, int c, Qt::MouseButton) {
         if (r == 0) ordina(c);
     });
 
@@ -218,10 +99,10 @@ ImmediateReducedWindow::ImmediateReducedWindow(MainFrame& w, QWidget* parent)
         const auto v = s_.sistema.StatoNumeriPronostico[n];
         st[static_cast<std::size_t>(n)] = v == 2 ? 2 : v >= 1 ? 1 : 0;
     }
-    board_->impostaStati(st);  // refills the list
+    ui_.board->impostaStati(st);  // refills the list
     const std::int32_t prog = leggiProgressivoConcorso(s_.dati, s_.impostazioni.NumeroConcorso);
-    nome_->setValue(prog > 32758 ? 1 : prog + 1);
-    labNome_->setText(nomeSistemaRidotto());
+    ui_.nome->setValue(prog > 32758 ? 1 : prog + 1);
+    ui_.labNome->setText(nomeSistemaRidotto());
     scegliRiga(1);
     resize(1100, 620);
 }
@@ -229,52 +110,58 @@ ImmediateReducedWindow::ImmediateReducedWindow(MainFrame& w, QWidget* parent)
 ImmediateReducedWindow::~ImmediateReducedWindow() = default;
 
 QString ImmediateReducedWindow::nomeSistemaRidotto() const {
-    return "N" + QString::number(nome_->value());
+    return "N" + QString::number(ui_.nome->value());
 }
 
 void ImmediateReducedWindow::aggiornaPronostico() {
-    const auto c = retail::contaPronostico(board_->stati());
-    frame1_->setTitle("Pronostico   " + q(conSegno(c.inGioco)));
+    const auto c = retail::contaPronostico(ui_.board->stati());
+    ui_.frame1->setTitle("Pronostico   " + q(conSegno(c.inGioco)));
     parte_ = retail::parteChiave(c);
     const auto comp = retail::ridottiCompatibili(tutte_, parte_, c.giocati() == 0);
     adatti_ = comp.adatti;
     righe_.clear();
     for (std::size_t i : comp.righe) righe_.push_back(tutte_[i]);
-    const QSignalBlocker blocca(list_);
-    list_->setUpdatesEnabled(false);
-    list_->setRowCount(std::max<int>(2, static_cast<int>(righe_.size()) + 1));
-    for (int r = 1; r < list_->rowCount(); ++r) {
-        list_->setRowHeightTwips(r, 320);
+    const QSignalBlocker blocca(ui_.list);
+    ui_.list->setUpdatesEnabled(false);
+    ui_.list->setRowCount(std::max<int>(2, static_cast<int>(righe_.size()) + 1));
+    for (int r = 1; r < ui_.list->rowCount(); ++r) {
+        ui_.list->setRowHeightTwips(r, 320);
         for (int col = 0; col < 8; ++col) {
             const bool c_ = static_cast<std::size_t>(r - 1) < righe_.size();
-            list_->setText(
+            ui_.list->setText(
                 r, col,
                 c_ ? q(righe_[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(col)])
                    : QString());
-            list_->setCellBackground(r, col, kNero);
-            list_->setCellForeground(r, col, Qt::white);
+            ui_.list->setCellBackground(r, col, kNero);
+            ui_.list->setCellForeground(r, col, Qt::white);
         }
     }
-    list_->widenColumnsToText();
-    list_->setUpdatesEnabled(true);
-    for (auto* b : {apri_[0], apri_[1]}) b->setEnabled(adatti_);
-    for (auto* b : viste_) b->setEnabled(adatti_);
+    ui_.list->widenColumnsToText();
+    ui_.list->setUpdatesEnabled(true);
+    for (auto* b : {ui_.apri[F::Adatta], ui_.apri[F::ImpostaStampa]}) b->setEnabled(adatti_);
+    for (auto* b : ui_.viste) b->setEnabled(adatti_);
 }
 
 void ImmediateReducedWindow::scegliRiga(int r) {
-    if (r < 1 || r >= list_->rowCount()) return;
-    list_->setCurrentCell(r, 0);
-    list_->setCellBackground(r, 0, kCiano);
+    if (r < 1 || r >= ui_.list->rowCount()) return;
+    ui_.list->setCurrentCell(r, 0);
+    ui_.list->setCellBackground(r, 0, kCiano);
     mostraCosto();
 }
 
+const retail::RigaRidotto* ImmediateReducedWindow::rigaElencata(int r) const {
+    if (r < 1 || static_cast<std::size_t>(r - 1) >= righe_.size()) return nullptr;
+    return &righe_[static_cast<std::size_t>(r - 1)];
+}
+
 void ImmediateReducedWindow::mostraCosto() {
-    const int r = list_->currentRow();
-    if (r < 1 || r >= list_->rowCount()) return;
-    labCol_->setText(list_->text(r, 6));
-    const int n = list_->text(r, 4).trimmed().toInt();
+    const int r = ui_.list->currentRow();
+    if (r < 1 || r >= ui_.list->rowCount()) return;
+    ui_.labCol->setText(ui_.list->text(r, 6));
+    const retail::RigaRidotto* voce = rigaElencata(r);
+    const int n = voce ? retail::colonneRiga(*voce) : 0;
     if (n > 0)
-        labPrezzo_->setText(
+        ui_.labPrezzo->setText(
             q(costoColonne(n, s_.impostazioni.CostoColonna, s_.sistema.GiocaSuperStar,
                            s_.layoutStampa.SuperStarPerSchedina)));
 }
@@ -284,39 +171,40 @@ void ImmediateReducedWindow::ordina(int colonna) {
     const bool disc = verso_[c] == 0;
     verso_[c] = disc ? 1 : 0;
     retail::ordinaRighe(righe_, c, disc);
-    const QSignalBlocker blocca(list_);
-    for (int r = 1; r < list_->rowCount() && static_cast<std::size_t>(r - 1) < righe_.size(); ++r)
+    const QSignalBlocker blocca(ui_.list);
+    for (int r = 1; r < ui_.list->rowCount() && static_cast<std::size_t>(r - 1) < righe_.size(); ++r)
         for (int col = 0; col < 8; ++col)
-            list_->setText(
+            ui_.list->setText(
                 r, col, q(righe_[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(col)]));
     scegliRiga(1);
 }
 
 bool ImmediateReducedWindow::carica(retail::RidottoCaricato& r) {
-    const int riga = list_->currentRow();
-    const QString nome = riga >= 1 ? list_->text(riga, 5) : QString();
-    r = retail::caricaRidotto(nome.toStdString(), list_->text(riga, 7) == "Ortogonale", parte_,
-                              board_->stati(), s_.dati);
+    const int riga = ui_.list->currentRow();
+    const QString nome = riga >= 1 ? ui_.list->text(riga, retail::ColNome) : QString();
+    const retail::RigaRidotto* voce = rigaElencata(riga);
+    r = retail::caricaRidotto(nome.toStdString(), voce && retail::rigaOrtogonale(*voce), parte_,
+                              ui_.board->stati(), s_.dati);
     if (r.esito == retail::RidottoCaricato::Esito::Ok) return true;
     std::array<QString, 4> l;
     for (std::size_t i = 0; i < 4 && i < r.righe.size(); ++i) l[i] = q(r.righe[i]);
-    Avviso(this, r.esito == retail::RidottoCaricato::Esito::Manomesso ? 114 : 113, q(r.titolo),
+    Avviso(this, r.esito == retail::RidottoCaricato::Esito::Manomesso ? StileAvviso::OkManomesso : StileAvviso::Ok, q(r.titolo),
            l[0], l[1], l[2], l[3]);
     return false;
 }
 
 void ImmediateReducedWindow::eseguiComando(int i) {
-    if (i == 2) {
+    if (i == F::Chiudi) {
         chiudi();
         return;
     }
     retail::RidottoCaricato r;
     if (!carica(r)) return;
-    if (i == 0) {
+    if (i == F::Adatta) {
         // The current system gives way to the chosen one: a changed system is
         // offered for saving first.
         if (w_.salvareIlFile()) return;
-        adottaRidottoImmediato(s_, r, board_->stati(), quote_->value());
+        adottaRidottoImmediato(s_, r, ui_.board->stati(), ui_.quote->value());
         adottato_ = true;
         chiudi();
         return;
@@ -327,9 +215,9 @@ void ImmediateReducedWindow::eseguiComando(int i) {
     QLocale loc;
     const QDateTime ora = QDateTime::currentDateTime();
     retail::DatiVendita d;
-    d.stati = board_->stati();
-    d.nome = nome_->value();
-    d.quote = quote_->value();
+    d.stati = ui_.board->stati();
+    d.nome = ui_.nome->value();
+    d.quote = ui_.quote->value();
     d.costo =
         costoColonne(static_cast<std::int64_t>(r.colonne.size()), s_.impostazioni.CostoColonna,
                      s_.sistema.GiocaSuperStar, s_.layoutStampa.SuperStarPerSchedina);
@@ -337,7 +225,7 @@ void ImmediateReducedWindow::eseguiComando(int i) {
     d.ora = loc.toString(ora.time(), QLocale::LongFormat).toStdString();
     std::string errore;
     if (!retail::scriviCedolina(s_.dati, retail::recordCedolinaRidotto(r, d), &errore)) {
-        Avviso(this, 113, "Errore:", {}, q(errore));
+        Avviso(this, StileAvviso::Ok, "Errore:", {}, q(errore));
         return;
     }
     bool stampato = false;
@@ -354,36 +242,36 @@ void ImmediateReducedWindow::eseguiComando(int i) {
     if (stampato) {
         const std::string e = retail::accodaBloccoConcorso(s_.dati, s_.impostazioni.NumeroConcorso,
                                                            retail::bloccoRidotto(r, d));
-        if (!e.empty()) Avviso(this, 113, "Errore:", {}, q(e));
+        if (!e.empty()) Avviso(this, StileAvviso::Ok, "Errore:", {}, q(e));
     }
 }
 
 void ImmediateReducedWindow::eseguiVista(int i) {
     retail::RidottoCaricato r;
     if (!carica(r)) return;
-    PrestitoSistema prestito(s_, r.colonne, board_->stati(), nomeSistemaRidotto().toStdString(),
-                             quote_->value(), tipoSviluppoDaGaranzia(r.t), "");
+    PrestitoSistema prestito(s_, r.colonne, ui_.board->stati(), nomeSistemaRidotto().toStdString(),
+                             ui_.quote->value(), tipoSviluppoDaGaranzia(r.t), "");
     if (apriVista) {
         apriVista(i);
         return;
     }
     switch (i) {
-        case 0:
+        case F::Tabulato:
             stampaTabulatoColonne(w_);
             break;
-        case 1:
+        case F::Distribuzione:
             apriDistribuzioneVincite(w_);
             break;
-        case 2:
+        case F::Grafico:
             apriGraficoVincite(w_);
             break;
-        case 3:
+        case F::Confronto:
             apriConfrontoArchivio(w_);
             break;
-        case 4:
+        case F::Numeri:
             apriDistribuzioneSegni(w_);
             break;
-        case 5:
+        case F::Spoglio:
             apriSpoglio(w_, true);
             break;
         default:
@@ -409,8 +297,7 @@ void ImmediateReducedWindow::closeEvent(QCloseEvent* e) {
 void apriRidottiImmediati(MainFrame& w) {
     ImmediateReducedWindow d(w);
     d.exec();
-    if (d.adottato())
-        if (ForecastWindow* f = ForecastWindow::di(w)) f->aggiornaPronostico();
+    if (d.adottato()) w.notificaSistema();
     w.aggiornaCapitolo();
 }
 

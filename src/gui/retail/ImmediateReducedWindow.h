@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/retail/immediate.h"
+#include "gui/retail/ImmediateReducedWindowForm.h"
 
 class QLabel;
 class QLineEdit;
@@ -36,14 +37,14 @@ public:
     // forecast window.
     bool adottato() const { return adottato_; }
 
-    ForecastBoard* tabellone() const { return board_; }
-    GridWidget* elenco() const { return list_; }
-    QPushButton* comando(int i) const { return apri_[i]; }
-    QPushButton* vista(int i) const { return viste_[i]; }
-    QScrollBar* barraQuote() const { return quote_; }
-    QScrollBar* barraNome() const { return nome_; }
-    QLabel* colonne() const { return labCol_; }
-    QLabel* prezzo() const { return labPrezzo_; }
+    ForecastBoard* tabellone() const { return ui_.board; }
+    GridWidget* elenco() const { return ui_.list; }
+    QPushButton* comando(int i) const { return ui_.apri[i]; }
+    QPushButton* vista(int i) const { return ui_.viste[i]; }
+    QScrollBar* barraQuote() const { return ui_.quote; }
+    QScrollBar* barraNome() const { return ui_.nome; }
+    QLabel* colonne() const { return ui_.labCol; }
+    QLabel* prezzo() const { return ui_.labPrezzo; }
     // Chooses list row r (1-based) as the current row.
     void scegliRiga(int r);
     // The name of the system as printed: "N" and the name bar.
@@ -77,6 +78,8 @@ private:
     Sessione& s_;
     std::vector<retail::RigaRidotto> tutte_;
     std::vector<retail::RigaRidotto> righe_;  // the rows listed
+    // The entry shown on list row r (1-based), null for an empty row.
+    const retail::RigaRidotto* rigaElencata(int r) const;
     std::string parte_;
     bool adatti_ = false;
     bool adottato_ = false;
@@ -84,19 +87,7 @@ private:
     int verso_[8] = {};
     QString filePdf_;
 
-    ForecastBoard* board_ = nullptr;
-    QGroupBox* frame1_ = nullptr;
-    GridWidget* list_ = nullptr;
-    GridWidget* distribuzione_ = nullptr;
-    QLabel* labCol_ = nullptr;
-    QLabel* labPrezzo_ = nullptr;
-    QLabel* labQuote_ = nullptr;
-    QLabel* labNome_ = nullptr;
-    QScrollBar* quote_ = nullptr;
-    QScrollBar* nome_ = nullptr;
-    QLineEdit* numComp_ = nullptr;
-    QPushButton* apri_[3] = {};
-    QPushButton* viste_[6] = {};
+    ImmediateReducedWindowForm ui_;
 };
 
 // The command of the menu and of the forecast window's button.

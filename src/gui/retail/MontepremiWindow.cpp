@@ -12,20 +12,16 @@
 
 #include "core/session/session.h"
 #include "gui/common/AvvisoDialog.h"
+#include "gui/common/TextConversion.h"
+#include "gui/common/WidgetBuilders.h"
 #include "gui/preview/Anteprima.h"
 
 namespace klb::gui {
 
 namespace {
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
-
 QFont carattere(double punti, bool grassetto, bool corsivo = false) {
-    QFont f("Arial");
-    f.setPointSizeF(punti);
-    f.setBold(grassetto);
-    f.setItalic(corsivo);
-    return f;
+    return klb::gui::carattere("Arial", punti, grassetto, corsivo);
 }
 
 std::string versione() {
@@ -132,7 +128,7 @@ void MontepremiWindow::anteprima() {
 void MontepremiWindow::ok() {
     std::string errore;
     if (!print::scriviMontepremi(s_.dati, testi(), &errore)) {
-        Avviso(this, 113, "Errore:", {}, "Impossibile salvare i testi del prospetto.", q(errore));
+        Avviso(this, StileAvviso::Ok, "Errore:", {}, "Impossibile salvare i testi del prospetto.", q(errore));
         return;
     }
     accept();

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "core/retail/participants.h"
+#include "gui/retail/PartecipantiWindowForm.h"
 
 class QComboBox;
 class QLabel;
@@ -27,13 +28,13 @@ class PartecipantiWindow : public QDialog {
 public:
     explicit PartecipantiWindow(Sessione& s, QWidget* parent = nullptr);
 
-    GridWidget* clienti() const { return gridClienti_; }
-    GridWidget* scheda() const { return gridScheda_; }
-    QLineEdit* editor() const { return editor_; }
-    QComboBox* schede() const { return dataSchede_; }
-    QLabel* titoloScheda() const { return titolo_; }
-    QPushButton* salvaDatabase() const { return salvaDb_; }
-    QPushButton* salvaSchedaBottone() const { return salvaScheda_; }
+    GridWidget* clienti() const { return ui_.gridClienti; }
+    GridWidget* scheda() const { return ui_.gridScheda; }
+    QLineEdit* editor() const { return ui_.editor; }
+    QComboBox* schede() const { return ui_.dataSchede; }
+    QLabel* titoloScheda() const { return ui_.titolo; }
+    QPushButton* salvaDatabase() const { return ui_.salvaDb; }
+    QPushButton* salvaSchedaBottone() const { return ui_.salvaScheda; }
     const ElencoPartecipanti& elencoClienti() const { return clientiDati_; }
     const ElencoPartecipanti& elencoScheda() const { return schedaDati_; }
     const QString& percorsoScheda() const { return percorsoTesto_; }
@@ -59,7 +60,6 @@ protected:
 
 private:
     void costruisci();
-    void impostaGriglia(GridWidget* g);
     void mostraElenco(GridWidget* g, const ElencoPartecipanti& e);
     void coloraCorrente(GridWidget* g, int riga, int colonna, int primaRiga, int primaColonna);
     void apriModificaCella();
@@ -86,14 +86,7 @@ private:
     int schedaMostrata_ = -1;
     QString filePdf_;
 
-    GridWidget* gridClienti_ = nullptr;
-    GridWidget* gridScheda_ = nullptr;
-    QLineEdit* editor_ = nullptr;
-    QComboBox* dataSchede_ = nullptr;
-    QLabel* titolo_ = nullptr;
-    QLabel* legenda_ = nullptr;
-    QPushButton* salvaDb_ = nullptr;
-    QPushButton* salvaScheda_ = nullptr;
+    PartecipantiWindowForm ui_;
 };
 
 // "&Ricevitoria" > "Partecipanti": opens the window, modal.

@@ -10,12 +10,12 @@
 #include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
-#include <filesystem>
 
 #include "core/base/datapaths.h"
 #include "core/session/session.h"
 #include "gui/common/AvvisoDialog.h"
 #include "gui/common/Sounds.h"
+#include "gui/common/TextConversion.h"
 #include "gui/common/WindowPlacement.h"
 
 namespace klb::gui {
@@ -24,8 +24,6 @@ namespace {
 
 constexpr int kPosizione = 103;
 constexpr int kCella = 22;  // preview cell, pixels
-
-QString q(const std::string& s) { return QString::fromStdString(s); }
 
 QColor colore(std::uint32_t v) { return QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF); }
 
@@ -152,13 +150,10 @@ void PiramideApriDialog::elimina() {
     const std::string nome = nomeCorrente();
     const int r = elenco_->currentRow();
     if (nome.empty()) return;
-    if (Avviso(this, 100, "Eliminare il sistema  = " + q(nome), {}, "Eliminare questo sistema = " + q(nome)) != 1)
+    if (Avviso(this, StileAvviso::SiNo, "Eliminare il sistema  = " + q(nome), {}, "Eliminare questo sistema = " + q(nome)) != Bottone::Si)
         return;
-    std::error_code ec;
-    const auto file = retail::trovaSchema(s_.dati, nome);
-    if (std::filesystem::exists(file, ec) && !std::filesystem::remove(file, ec)) {
-        Avviso(this, 113, "Errore:", {}, "Impossibile eliminare lo schema " + q(nome) + ".",
-               q(ec.message()));
+    if (const std::string e = retail::eliminaSchema(s_.dati, nome); !e.empty()) {
+        Avviso(this, StileAvviso::Ok, "Errore:", {}, "Impossibile eliminare lo schema " + q(nome) + ".", q(e));
         return;
     }
     Sounds::suonoCestino(s_.dati);

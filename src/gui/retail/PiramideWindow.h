@@ -16,6 +16,7 @@
 #include "core/base/column_store.h"
 #include "core/print/slip_pictures.h"
 #include "core/retail/pyramid.h"
+#include "gui/retail/PiramideWindowForm.h"
 
 class QAction;
 class QButtonGroup;
@@ -38,8 +39,6 @@ struct Sessione;
 namespace klb::gui {
 
 class MainFrame;
-class CellaPiramide;
-class GrigliaNumeriPiramide;
 
 class PiramideWindow : public QDialog {
     Q_OBJECT
@@ -71,17 +70,17 @@ public:
     const retail::StatoPiramide& stato() const { return stato_; }
     const std::string& nome() const { return nome_; }
     QAction* azione(const QString& key) const;
-    QPushButton* bottoneInserisci() const { return inserisci_; }
-    QComboBox* elencoRidotti() const { return combRid_; }
+    QPushButton* bottoneInserisci() const { return ui_.inserisci; }
+    QComboBox* elencoRidotti() const { return ui_.combRid; }
     QLabel* cella(int k) const;
-    QWidget* superficie() const { return superficie_; }
-    QLabel* costoQuota() const { return costo_; }
-    QLabel* costoTotale() const { return totale_; }
-    QLabel* quoteMostrate() const { return quota2_; }
-    QLabel* lineaInferiore() const { return linee_[0]; }  // the lower decorative line
-    QLabel* datiSistema(int i) const { return condiz_[static_cast<std::size_t>(i)]; }
-    QGroupBox* pannelloNumeri() const { return frame2_; }
-    QGroupBox* pannelloColori() const { return frame1_; }
+    QWidget* superficie() const { return ui_.superficie; }
+    QLabel* costoQuota() const { return ui_.costo; }
+    QLabel* costoTotale() const { return ui_.totale; }
+    QLabel* quoteMostrate() const { return ui_.quota2; }
+    QLabel* lineaInferiore() const { return ui_.linee[0]; }  // the lower decorative line
+    QLabel* datiSistema(int i) const { return ui_.condiz[static_cast<std::size_t>(i)]; }
+    QGroupBox* pannelloNumeri() const { return ui_.frame2; }
+    QGroupBox* pannelloColori() const { return ui_.frame1; }
     bool modificato() const { return modificato_; }
     // The slip as the print takes it (editing controls hidden).
     QImage immagineCedolina();
@@ -95,9 +94,8 @@ protected:
     void reject() override;
 
 private:
-    void costruisciSuperficie();
-    void costruisciPannelli();
-    void costruisciBarra();
+    void collegaSuperficie();
+    void collegaPannelli();
     void piazza(QWidget* w, double x, double y, double larghezza, double altezza) const;
     int px(double mm) const;
     void aggiornaCelle();
@@ -133,6 +131,7 @@ private:
     std::unique_ptr<retail::NomiRidottiPiramide> nomi_;
     std::vector<std::string> voci_;
     std::string codice_;
+    std::string descrizione_;  // of the chosen system, as its data line shows it
     std::vector<Colonna> colonne_;
     int cornice_ = 0;
     int elemento_ = 0;
@@ -145,40 +144,7 @@ private:
     std::array<std::string, print::kMassimoFoto + 1> fileFoto_;
     std::int32_t fotoScelta_ = 0;
 
-    QWidget* superficie_ = nullptr;
-    std::array<CellaPiramide*, retail::kCellePiramide + 1> celle_{};
-    std::array<QPushButton*, 10> righe_{};
-    QLineEdit* scritta_ = nullptr;
-    std::array<QLineEdit*, 3> pubbl_{};
-    std::array<QLabel*, 2> linee_{};
-    QLabel* totale_ = nullptr;
-    QLabel* costo_ = nullptr;
-    QLabel* labelQ_ = nullptr;
-    QLabel* quota1_ = nullptr;
-    QLabel* quota2_ = nullptr;
-    QFrame* linea_ = nullptr;
-    QLabel* foto_ = nullptr;
-    QLabel* estralia_ = nullptr;
-    QLabel* convalida_ = nullptr;
-    std::array<QFrame*, 2> riquadri_{};
-    std::array<QLabel*, 5> condiz_{};
-    QScrollBar* vscQuote_ = nullptr;
-    QLabel* labNT_ = nullptr;
-    QPushButton* chiudi_ = nullptr;
-    QListWidget* list3_ = nullptr;
-    QComboBox* combFoto_ = nullptr;
-    QGroupBox* frame3_ = nullptr;
-    std::array<QRadioButton*, 2> cornici_{};
-    QGroupBox* frameS_ = nullptr;
-    QComboBox* stampanti_ = nullptr;
-    QGroupBox* frame1_ = nullptr;
-    QTableWidget* tavolozza_ = nullptr;
-    std::array<QRadioButton*, retail::kElementiColore> elementi_{};
-    QGroupBox* frame2_ = nullptr;
-    GrigliaNumeriPiramide* picker_ = nullptr;
-    QComboBox* combRid_ = nullptr;
-    QPushButton* inserisci_ = nullptr;
-    QToolBar* barra_ = nullptr;
+    PiramideWindowForm ui_;
 };
 
 // "&Ricevitoria" > "Ridotti a Piramide" and the toolbar's button.

@@ -62,8 +62,7 @@ void mostraFinestra(MainFrame& w, ForecastWindow* f) {
 
 }  // namespace
 
-void apriGestioneSistemi(MainFrame& w, bool precedente) {
-    ForecastWindow* f = ForecastWindow::di(w);
+void apriGestioneSistemi(MainFrame& w, ForecastWindow* f, bool precedente) {
     SystemManagerDialog d(w.sessione(), f, &apriSistemaSalvato, precedente, &w);
     QObject::connect(&d, &SystemManagerDialog::sistemaAperto, &w,
                      [&w](bool) { aggiornaDopoCambioSistema(w); });
@@ -77,7 +76,7 @@ void inserisciRidottoPersonale(MainFrame& w, ForecastWindow& f) {
     const std::string nome = d.nomeOrigine;
     if (nome.empty()) return;
     const RidottoPersonale r =
-        leggiRidottoPersonale(s.dati.resolve("ridotti\\" + nome), s.sistema.StatoNumeriPronostico);
+        leggiRidottoPersonale(s.dati, nome, s.sistema.StatoNumeriPronostico);
     if (r.esito == EsitoInserimentoRidotto::Inesistente) {
         QMessageBox::warning(&w, kTitoloInesistente,
                              "Evidenziare nella finestra ''Pronostico''\n"
@@ -85,7 +84,7 @@ void inserisciRidottoPersonale(MainFrame& w, ForecastWindow& f) {
         return;
     }
     if (r.esito == EsitoInserimentoRidotto::Manomesso) {
-        Avviso(&w, 114, kTitoloManomesso,
+        Avviso(&w, StileAvviso::OkManomesso, kTitoloManomesso,
                "Ridotto manomesso, o valore cambiato con un numero non valido,",
                "Comunicare alla KLB-Marvesoft il nome del ridotto,",
                "Ho provare a reinstallare il programma.",
@@ -130,7 +129,7 @@ void installaFinestraPronostico(MainFrame& w) {
         if (QWidget* panel = w.findChild<QWidget*>("CondizioniInGioco"))
             if (panel->parentWidget()) sub->move(panel->parentWidget()->geometry().right() + 4, 0);
     ripristinaPosizione(f, w.sessione().impostazioni, 5);
-    f->apriGestioneSistemi = [&w] { apriGestioneSistemi(w, false); };
+    f->apriGestioneSistemi = [&w, f] { apriGestioneSistemi(w, f, false); };
     // Immediate recalculation: a development, or the column-count forecast
     // with "Previsioni calcolo". The engines read the session's forecast when
     // they start; a change during a run stops it and the loop starts again.
@@ -174,9 +173,9 @@ void installaFinestraPronostico(MainFrame& w) {
         f->griglia()->setFocus();
     };
     w.collega(cmd::ElaborazionePronostico, mostra);
-    auto apri = [&w](bool precedente) {
+    auto apri = [&w, f](bool precedente) {
         if (w.salvareIlFile()) return;  // Annulla keeps the current system
-        apriGestioneSistemi(w, precedente);
+        apriGestioneSistemi(w, f, precedente);
     };
     w.collega(cmd::SistemiApri, [apri] { apri(false); });
     w.collega(cmd::BarApri, [apri] { apri(false); });

@@ -7,7 +7,7 @@ class MainFrame;
 class ForecastWindow;
 void installaFinestraPronostico(MainFrame& w);
 // The system manager, modal; `precedente` reads the previous version's files.
-void apriGestioneSistemi(MainFrame& w, bool precedente);
+void apriGestioneSistemi(MainFrame& w, ForecastWindow* f, bool precedente);
 // "Inserisci ridotto personale": chooser, mapping, messages.
 void inserisciRidottoPersonale(MainFrame& w, ForecastWindow& f);
 }  // namespace klb::gui

@@ -26,10 +26,10 @@ void ShellComandi::calcolatrice() {
     for (const QString& nome : calcolatrici()) {
         if (trovaProgramma(nome).isEmpty()) continue;
         if (!avviaProgramma(nome))
-            Avviso(&w_, 113, "Calcolatrice:", {}, "Impossibile avviare la calcolatrice", nome);
+            Avviso(&w_, StileAvviso::Ok, "Calcolatrice:", {}, "Impossibile avviare la calcolatrice", nome);
         return;
     }
-    Avviso(&w_, 113, "Calcolatrice:", {}, "Nessuna calcolatrice trovata.",
+    Avviso(&w_, StileAvviso::Ok, "Calcolatrice:", {}, "Nessuna calcolatrice trovata.",
            "Si puo installare gnome-calculator, kcalc, galculator o xcalc.");
 }
 
@@ -44,7 +44,7 @@ void ShellComandi::inserisciSfondo() {
 void ShellComandi::togliSfondo() {
     Sessione& s = w_.sessione();
     if (!salvaFoto(s.dati, ""))
-        Avviso(&w_, 113, "Sfondo:", {}, "Impossibile scrivere il file vrel\\foto.txt.");
+        Avviso(&w_, StileAvviso::Ok, "Sfondo:", {}, "Impossibile scrivere il file vrel\\foto.txt.");
     s.impostazioni.Foto.clear();
     w_.applicaSfondo();
 }
@@ -57,7 +57,7 @@ void installaComandiShell(MainFrame& w) {
     const std::vector<std::string> avvisi = leggiLayoutStampa(s.dati, s.impostazioni.NomeTaratura, s.layoutStampa);
     if (!avvisi.empty())
         QTimer::singleShot(0, &w, [&w, avvisi] {
-            for (const std::string& a : avvisi) Avviso(&w, 113, "Stampa schedine:", {}, QString::fromStdString(a));
+            for (const std::string& a : avvisi) Avviso(&w, StileAvviso::Ok, "Stampa schedine:", {}, QString::fromStdString(a));
         });
 
     auto* c = new ShellComandi(w);

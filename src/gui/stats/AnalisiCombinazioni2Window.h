@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/stats/combinations.h"
+#include "gui/stats/AnalisiCombinazioni2WindowForm.h"
 
 class QLabel;
 class QProgressBar;
@@ -51,16 +52,16 @@ public:
     bool inCorso() const;
     void attendi();  // tests: waits for the run and handles its end
 
-    GridWidget* quadrante() const { return quadrante_; }
-    GrigliaGrande* risultati() const { return risultati_; }
-    QTabBar* schede() const { return schede_; }
-    QPushButton* ordinamento(int i) const { return aggElim_[static_cast<std::size_t>(i)]; }
-    QRadioButton* dimensione(int i) const { return option1_[static_cast<std::size_t>(i - 1)]; }
-    QRadioButton* soloUscite() const { return option2_[1]; }
-    QPushButton* avviaSalvataggio() const { return salvaTxt_; }
-    QLabel* righe() const { return label1_; }
-    QLabel* capi() const { return label3_; }
-    QToolButton* stop() const { return calcSviluppo_; }
+    GridWidget* quadrante() const { return ui_.quadrante; }
+    GrigliaGrande* risultati() const { return ui_.risultati; }
+    QTabBar* schede() const { return ui_.schede; }
+    QPushButton* ordinamento(int i) const { return ui_.aggElim[static_cast<std::size_t>(i)]; }
+    QRadioButton* dimensione(int i) const { return ui_.option1[static_cast<std::size_t>(i - 1)]; }
+    QRadioButton* soloUscite() const { return ui_.option2[kSoloUscite]; }
+    QPushButton* avviaSalvataggio() const { return ui_.salvaTxt; }
+    QLabel* righe() const { return ui_.label1; }
+    QLabel* capi() const { return ui_.label3; }
+    QToolButton* stop() const { return ui_.calcSviluppo; }
     int capo() const { return capo_; }
     // What the last save run said ("" before one).
     QString esitoSalvataggio;
@@ -93,22 +94,7 @@ private:
     std::shared_ptr<Risultato> risultato_;
     QString fileSalvato_;
     JobRunner* job_ = nullptr;
-    GridWidget* quadrante_ = nullptr;
-    GrigliaGrande* risultati_ = nullptr;
-    QTabBar* schede_ = nullptr;
-    std::array<QPushButton*, 6> aggElim_{};
-    std::array<QRadioButton*, 4> option1_{};
-    std::array<QRadioButton*, 2> option2_{};
-    QPushButton* salvaTxt_ = nullptr;
-    QLabel* label1_ = nullptr;
-    QLabel* label3_ = nullptr;
-    QLabel* attesa_ = nullptr;
-    QLabel* problema_ = nullptr;
-    QProgressBar* barra_ = nullptr;
-    QToolButton* calcSviluppo_ = nullptr;
-    QToolButton* com_ = nullptr;
-    QGroupBox* frame1_ = nullptr;
-    QGroupBox* frame2_ = nullptr;
+    AnalisiCombinazioni2WindowForm ui_;
 };
 
 }  // namespace klb::gui

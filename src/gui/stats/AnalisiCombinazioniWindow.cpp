@@ -18,6 +18,8 @@
 #include "gui/common/GridWidget.h"
 #include "gui/common/HelpWindow.h"
 #include "gui/common/MainFrame.h"
+#include "gui/common/Palette.h"
+#include "gui/common/TextConversion.h"
 #include "gui/common/WindowPlacement.h"
 #include "gui/stats/StatsChart.h"
 #include "gui/stats/StatsWindow.h"
@@ -25,9 +27,6 @@
 namespace klb::gui {
 
 namespace {
-QString q(const std::string& s) { return QString::fromStdString(s); }
-const QColor kGrigio(159, 159, 159);
-const QColor kRosso(255, 0, 0);
 }  // namespace
 
 AnalisiCombinazioniWindow::AnalisiCombinazioniWindow(MainFrame& w)

@@ -15,21 +15,17 @@
 #include "gui/common/MainFrame.h"
 #include "gui/common/WindowPlacement.h"
 #include "gui/stats/StatsWindow.h"
-#include "gui/system/ForecastWindow.h"
 
 namespace klb::gui {
 
 bool applicaPronostico(MainFrame& w, const std::array<std::int32_t, 91>& stati, QWidget* parent) {
     const EsitoMarcatura e = scriviPronostico(w.sessione(), stati);
     if (e.rifiutata) {
-        Avviso(parent, 113, "Pronostico:", {}, "Elaborazione in corso:",
+        Avviso(parent, StileAvviso::Ok, "Pronostico:", {}, "Elaborazione in corso:",
                "il pronostico si potra cambiare al suo termine.");
         return false;
     }
-    if (auto* f = ForecastWindow::di(w)) {
-        f->aggiornaPronostico();
-        emit f->pronosticoCambiato();
-    }
+    w.notificaSistema();
     if (e.colonneScartate) w.mostraStato(4, "Colonne finali = 0");
     return true;
 }
@@ -84,18 +80,18 @@ EsportaPronosticoDialog::EsportaPronosticoDialog(MainFrame& w, std::vector<int> 
 }
 
 void EsportaPronosticoDialog::sceltaCombo(int i) {
-    const int f = combo_[0]->currentIndex(), l = combo_[1]->currentIndex();
+    const int f = combo_[kRigaIniziale]->currentIndex(), l = combo_[kRigaFinale]->currentIndex();
     if (l >= f) return;
     if (i == 0)
-        combo_[1]->setCurrentIndex(f);
+        combo_[kRigaFinale]->setCurrentIndex(f);
     else
-        combo_[0]->setCurrentIndex(l);
+        combo_[kRigaIniziale]->setCurrentIndex(l);
 }
 
 void EsportaPronosticoDialog::esporta() {
     std::array<std::int32_t, 91> stati = w_.sessione().sistema.StatoNumeriPronostico;
     if (!check_->isChecked()) stati.fill(0);
-    const int f = combo_[0]->currentIndex(), l = combo_[1]->currentIndex();
+    const int f = combo_[kRigaIniziale]->currentIndex(), l = combo_[kRigaFinale]->currentIndex();
     for (int r = f; r <= l && r < static_cast<int>(numeri_.size()); ++r) {
         const int n = numeri_[static_cast<std::size_t>(r)];
         if (n >= 1 && n <= 90) stati[static_cast<std::size_t>(n)] = 1;  // a fixed one becomes in play

@@ -27,8 +27,8 @@ class EsportaPronosticoDialog : public QDialog {
 public:
     EsportaPronosticoDialog(MainFrame& w, std::vector<int> numeri, QWidget* parent = nullptr);
 
-    QComboBox* rigaIniziale() const { return combo_[0]; }
-    QComboBox* rigaFinale() const { return combo_[1]; }
+    QComboBox* rigaIniziale() const { return combo_[kRigaIniziale]; }
+    QComboBox* rigaFinale() const { return combo_[kRigaFinale]; }
     QCheckBox* aggiungi() const { return check_; }
     QToolButton* ok() const { return ok_; }
     QPushButton* annulla() const { return annulla_; }
@@ -39,7 +39,8 @@ private:
     void sceltaCombo(int i);
     MainFrame& w_;
     std::vector<int> numeri_;
-    std::array<QComboBox*, 2> combo_{};
+    enum RigaScelta : int { kRigaIniziale = 0, kRigaFinale = 1 };
+    std::array<QComboBox*, 2> combo_{};  // by RigaScelta
     QCheckBox* check_ = nullptr;
     QToolButton* ok_ = nullptr;
     QPushButton* annulla_ = nullptr;

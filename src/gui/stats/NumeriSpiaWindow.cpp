@@ -21,16 +21,15 @@
 #include "gui/common/HelpWindow.h"
 #include "gui/common/JobRunner.h"
 #include "gui/common/MainFrame.h"
+#include "gui/common/Palette.h"
 #include "gui/common/WindowPlacement.h"
 #include "gui/stats/StatsWindow.h"
 
 namespace klb::gui {
 
 namespace {
-const QColor kVerdeSpia(0x00, 0x40, 0x00);  // 16384
-const QColor kRosso(0xFF, 0x00, 0x00);
-const QColor kBlu(0x00, 0x00, 0xC0);       // 12582912
-const QColor kSeparatore(0x00, 0xFF, 0xFF);  // QBColor(11)
+const QColor kVerdeSpia = kVerdeScuro;  // 16384
+const QColor kSeparatore = kCiano;  // QBColor(11)
 }  // namespace
 
 NumeriSpiaWindow::NumeriSpiaWindow(MainFrame& w) : QWidget(nullptr), w_(w), s_(w.sessione()) {

@@ -24,7 +24,6 @@
 #include "gui/common/WindowPlacement.h"
 #include "gui/stats/EsportaPronosticoDialog.h"
 #include "gui/stats/StatsWindow.h"
-#include "gui/system/ForecastWindow.h"
 
 namespace klb::gui {
 
@@ -158,31 +157,27 @@ PronosticoStatisticoDialog::PronosticoStatisticoDialog(MainFrame& w, QWidget* pa
         else
             labSegno_->setText("Previsioni " + QString::number(s_.risultatoPrevisione.TestoProgresso));
     }
-    if (auto* f = ForecastWindow::di(w_)) {
-        fine_ = connect(f, &ForecastWindow::ricalcoloFinito, this, [this](bool) {
-            inCorso_ = false;
-            pict_->setValue(2400);
-        });
-        f->osservaAvanzamento = [this](const ProgressReport& r) {
-            if (!inCorso_) return;
-            pict_->setValue(std::max(30, static_cast<int>(r.fraction() * 2400)));
-            const std::int64_t n = r.kept > 0 ? r.kept : (r.found > 0 ? r.found : r.accepted);
-            labSegno_->setText((s_.impostazioni.TipoElaborazione == 2 ? "Previsione " : "Sistema ") +
-                               QString::number(n));
-        };
-    }
+    fine_ = connect(&w_, &MainFrame::ricalcoloFinito, this, [this](bool) {
+        inCorso_ = false;
+        pict_->setValue(2400);
+    });
+    connect(&w_, &MainFrame::avanzamentoRicalcolo, this, [this](const ProgressReport& r) {
+        if (!inCorso_) return;
+        pict_->setValue(std::max(30, static_cast<int>(r.fraction() * 2400)));
+        const std::int64_t n = r.kept > 0 ? r.kept : (r.found > 0 ? r.found : r.accepted);
+        labSegno_->setText((s_.impostazioni.TipoElaborazione == 2 ? "Previsione " : "Sistema ") +
+                           QString::number(n));
+    });
 }
 
 PronosticoStatisticoDialog::~PronosticoStatisticoDialog() {
     disconnect(fine_);
-    if (auto* f = ForecastWindow::di(w_)) f->osservaAvanzamento = nullptr;
 }
 
 void PronosticoStatisticoDialog::closeEvent(QCloseEvent* e) {
-    auto* f = ForecastWindow::di(w_);
-    if (inCorso_ && f && f->ricalcoloInCorso()) {
+    if (inCorso_ && w_.ricalcoloInCorso()) {
         // Refused while the development runs: it is asked to stop first.
-        f->interrompiRicalcolo();
+        w_.interrompiRicalcolo();
         e->ignore();
         return;
     }
@@ -201,10 +196,9 @@ void PronosticoStatisticoDialog::cursoreCambiato(int i) {
 void PronosticoStatisticoDialog::scrivi(const std::array<std::int32_t, 91>& stati) {
     if (!applicaPronostico(w_, stati, this)) return;
     // The immediate run, drawn on this window's frame.
-    auto* f = ForecastWindow::di(w_);
-    if (!framSviluppo_->isVisible() || !f) return;
+    if (!framSviluppo_->isVisible() || !w_.ricalcoloDisponibile()) return;
     s_.esecuzioneSviluppo.FinestraDiAvvio = kCodiceAvvio;
-    if (f->avviaRicalcoloImmediato()) {
+    if (w_.avviaRicalcoloImmediato()) {
         inCorso_ = true;
         pict_->setValue(30);
     } else {

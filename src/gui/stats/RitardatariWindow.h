@@ -9,6 +9,7 @@
 #include <array>
 
 #include "core/stats/late_numbers.h"
+#include "gui/stats/RitardatariWindowForm.h"
 
 class QComboBox;
 class QLabel;
@@ -43,21 +44,21 @@ public:
     // The current late numbers as the grid shows them.
     std::vector<int> numeriDaGiocare() const;
 
-    GridWidget* daGiocare() const { return ruota_; }
-    GridWidget* precedenti() const { return ruota1_; }
-    GridWidget* concorso() const { return concorsi_; }
-    GridWidget* vincite() const { return vincite_; }
-    GridWidget* vinciteRange() const { return grid1_; }
-    QScrollBar* browser() const { return vscroll_; }
-    QScrollBar* range(int i) const { return scrol_[static_cast<std::size_t>(i)]; }
-    QLineEdit* testoRange(int i) const { return testo_[static_cast<std::size_t>(i)]; }
-    QPushButton* copia(int i) const { return copia_[static_cast<std::size_t>(i)]; }
-    QLabel* usciti() const { return label4_; }
-    QLabel* daEsaminare() const { return label33_; }
-    QLabel* esaminate() const { return label3_; }
-    QLabel* problema() const { return problema_; }
-    QComboBox* combo() const { return combo_; }
-    PannelloGrafico* grafico() const { return grafico_; }
+    GridWidget* daGiocare() const { return ui_.ruota; }
+    GridWidget* precedenti() const { return ui_.ruota1; }
+    GridWidget* concorso() const { return ui_.concorsi; }
+    GridWidget* vincite() const { return ui_.vincite; }
+    GridWidget* vinciteRange() const { return ui_.grid1; }
+    QScrollBar* browser() const { return ui_.vscroll; }
+    QScrollBar* range(int i) const { return ui_.scrol[static_cast<std::size_t>(i)]; }
+    QLineEdit* testoRange(int i) const { return ui_.testo[static_cast<std::size_t>(i)]; }
+    QPushButton* copia(int i) const { return ui_.copia[static_cast<std::size_t>(i)]; }
+    QLabel* usciti() const { return ui_.label4; }
+    QLabel* daEsaminare() const { return ui_.label33; }
+    QLabel* esaminate() const { return ui_.label3; }
+    QLabel* problema() const { return ui_.problema; }
+    QComboBox* combo() const { return ui_.combo; }
+    PannelloGrafico* grafico() const { return ui_.grafico; }
     const AnalisiRitardi& analisi() const { return analisi_; }
 
 protected:
@@ -82,26 +83,7 @@ private:
     bool inCaricamento_ = false;
     bool digitato_ = false;
 
-    GridWidget* ruota_ = nullptr;
-    GridWidget* ruota1_ = nullptr;
-    GridWidget* grid6_ = nullptr;
-    GridWidget* grid5_ = nullptr;
-    GridWidget* grid4_ = nullptr;
-    GridWidget* vincite_ = nullptr;
-    GridWidget* concorsi_ = nullptr;
-    GridWidget* grid1_ = nullptr;
-    QComboBox* combo_ = nullptr;
-    QLabel* label4_ = nullptr;
-    QLabel* label1_ = nullptr;
-    QLabel* label2_ = nullptr;
-    QLabel* label33_ = nullptr;
-    QLabel* label3_ = nullptr;
-    QLabel* problema_ = nullptr;
-    QScrollBar* vscroll_ = nullptr;
-    std::array<QScrollBar*, 2> scrol_{};
-    std::array<QLineEdit*, 2> testo_{};
-    std::array<QPushButton*, 2> copia_{};
-    PannelloGrafico* grafico_ = nullptr;
+    RitardatariWindowForm ui_;
 };
 
 }  // namespace klb::gui

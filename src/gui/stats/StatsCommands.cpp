@@ -14,7 +14,6 @@
 #include "gui/stats/RitardiWindow.h"
 #include "gui/stats/StatsWindow.h"
 #include "gui/stats/SuperStarJollyWindow.h"
-#include "gui/system/ForecastWindow.h"
 
 namespace klb::gui {
 
@@ -33,7 +32,7 @@ void installaStatistiche(MainFrame& w) {
         PronosticoStatisticoDialog d(w, &w);
         d.exec();
     });
-    if (auto* f = ForecastWindow::di(w)) f->apriCadenze = [&w] { CadenzeWindow::apri(w); };
+    w.apriCadenze = [&w] { CadenzeWindow::apri(w); };
 }
 
 }  // namespace klb::gui

@@ -17,6 +17,7 @@
 #include "gui/common/FileDialogs.h"
 #include "gui/common/GridWidget.h"
 #include "gui/common/HelpWindow.h"
+#include "gui/common/TextConversion.h"
 #include "gui/common/WindowPlacement.h"
 #include "gui/preview/Anteprima.h"
 #include "gui/stats/EsportaPronosticoDialog.h"
@@ -24,7 +25,6 @@
 namespace klb::gui {
 
 namespace {
-QString q(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
 
 SelezioneLetta leggiSelezione(const Sessione& s) {
@@ -94,7 +94,9 @@ FinestraStatistiche::FinestraStatistiche(MainFrame& w, const char* nome, const Q
         connect(b, &QToolButton::clicked, this, [this, i] { comandoF(i); });
         comandi_[static_cast<std::size_t>(i)] = b;
     }
-    for (int i : {0, 2, 4, 1, 3, 5}) lb->addWidget(comandi_[static_cast<std::size_t>(i)]);
+    for (ComandoStatistiche i :
+         {kStatEsportaExcel, kStatSalvaTesto, kStatRicerca, kStatEsportaPronostico, kStatAnteprima, kStatChiudi})
+        lb->addWidget(comandi_[static_cast<std::size_t>(i)]);
     destra_->addStretch(1);
     destra_->addWidget(frame4);
     corpo_->addLayout(destra_);
@@ -168,14 +170,14 @@ std::vector<int> FinestraStatistiche::numeriMostrati() const {
 bool FinestraStatistiche::salvaTesto(const QString& file) {
     std::string errore;
     if (salvaTabellaTesto(file.toStdString(), tabella(), layoutEsportazione().testo, &errore)) return true;
-    Avviso(this, 113, "Salva in TXT:", {}, "Impossibile salvare le statistiche:", q(errore));
+    Avviso(this, StileAvviso::Ok, "Salva in TXT:", {}, "Impossibile salvare le statistiche:", q(errore));
     return false;
 }
 
 bool FinestraStatistiche::salvaXlsx(const QString& file) {
     std::string errore;
     if (salvaTabellaXlsx(file.toStdString(), tabella(), layoutEsportazione().xlsx, &errore)) return true;
-    Avviso(this, 113, "Exporta in Excel:", {}, "Impossibile esportare le statistiche:", q(errore));
+    Avviso(this, StileAvviso::Ok, "Exporta in Excel:", {}, "Impossibile esportare le statistiche:", q(errore));
     return false;
 }
 
@@ -201,25 +203,25 @@ void FinestraStatistiche::impostaRicerca() {
 
 void FinestraStatistiche::comandoF(int i) {
     switch (i) {
-        case 0: {
+        case kStatEsportaExcel: {
             const QString f = scegliFile(this, ModoFile::Salva, "Salva ", q(s_.sistema.NomeSistema),
                                          {filtroExcel()}, cartellaProgramma(s_.dati));
             if (!f.isEmpty()) salvaXlsx(f);
             return;
         }
-        case 1:
+        case kStatEsportaPronostico:
             esportaPronostico();
             return;
-        case 2: {
+        case kStatSalvaTesto: {
             const QString f = scegliFile(this, ModoFile::Salva, "Salva ", q(s_.sistema.NomeSistema),
                                          {filtroTesto()}, cartellaProgramma(s_.dati));
             if (!f.isEmpty()) salvaTesto(f);
             return;
         }
-        case 3:
+        case kStatAnteprima:
             stampa();
             return;
-        case 4:
+        case kStatRicerca:
             impostaRicerca();
             return;
         default:

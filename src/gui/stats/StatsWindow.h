@@ -58,6 +58,16 @@ T* apriStatistica(MainFrame& w) {
     return t;
 }
 
+// The command buttons (`ComandiF` 0..5).
+enum ComandoStatistiche : int {
+    kStatEsportaExcel = 0,
+    kStatEsportaPronostico = 1,
+    kStatSalvaTesto = 2,
+    kStatAnteprima = 3,
+    kStatRicerca = 4,
+    kStatChiudi = 5,
+};
+
 class FinestraStatistiche : public QWidget {
     Q_OBJECT
 public:

@@ -12,15 +12,13 @@
 #include "core/session/session.h"
 #include "gui/common/AvvisoDialog.h"
 #include "gui/common/GridWidget.h"
+#include "gui/common/Palette.h"
 #include "gui/common/Sounds.h"
 #include "gui/common/WindowPlacement.h"
 
 namespace klb::gui {
 
 namespace {
-const QColor kRosa(255, 192, 192);
-const QColor kPesca(255, 224, 192);
-const QColor kCiano(0, 255, 255);
 
 QIcon iconaApri() {
     QPixmap pm(22, 22);
@@ -228,13 +226,13 @@ void ScegliRidottoDialog::elimina() {
     const QString nome = nomeSelezionato();
     if (nome.isEmpty()) return;
     if (tipoSelezionato() != "Ridotto") {
-        Avviso(this, 113, "Questo e un Sistema!", {},
+        Avviso(this, StileAvviso::Ok, "Questo e un Sistema!", {},
                "Non e possibile eliminare un sistema da questa finestra!");
         return;
     }
-    const int r = Avviso(this, 103, "Ridotto personale  = " + nome + ".rid", {},
+    const RispostaAvviso r = Avviso(this, StileAvviso::SiNoPericolo, "Ridotto personale  = " + nome + ".rid", {},
                          "Eliminare il mio ridotto personale = " + nome + ".rid");
-    if (r % 10 != 1) return;
+    if (r != Bottone::Si) return;
     Sounds::suonoCestino(s_.dati);
     eliminaFile(s_.dati, "ridotti", nome.toStdString(), "rid");
     rimuoviRigaSelezionata();

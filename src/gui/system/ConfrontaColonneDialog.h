@@ -11,6 +11,7 @@
 
 #include "core/base/portable_random.h"
 #include "core/combine/combine.h"
+#include "gui/system/ConfrontaColonneDialogForm.h"
 
 class QComboBox;
 class QGroupBox;
@@ -34,26 +35,26 @@ public:
     explicit ConfrontaColonneDialog(Sessione& s, QWidget* parent = nullptr);
     ~ConfrontaColonneDialog() override;
 
-    QComboBox* operatore() const { return operatore_; }
-    QComboBox* sistema(int i) const { return sistemi_[static_cast<std::size_t>(i)]; }
-    QLineEdit* destinazione() const { return destinazione_; }
-    QLineEdit* rangeDa() const { return rangeDa_; }
-    QLineEdit* rangeA() const { return rangeA_; }
-    QLineEdit* puntiDa(int i) const { return puntiDa_[static_cast<std::size_t>(i)]; }
-    QLineEdit* puntiA(int i) const { return puntiA_[static_cast<std::size_t>(i)]; }
-    QLineEdit* consecutivita(int i) const { return cons_[static_cast<std::size_t>(i)]; }
-    QLineEdit* daSostituire(int i) const { return tex1_[static_cast<std::size_t>(i)]; }
-    QLineEdit* sostituto(int i) const { return tex2_[static_cast<std::size_t>(i)]; }
-    QPushButton* avvia() const { return avvia_; }
-    QPushButton* annulla() const { return annulla_; }
-    QPushButton* nuovoCalcolo() const { return nuovo_; }
-    QPushButton* chiudi() const { return chiudi_; }
-    QPushButton* mostraSegni() const { return mostra_; }
-    QTableWidget* segni() const { return segni_; }
+    QComboBox* operatore() const { return ui_.operatore; }
+    QComboBox* sistema(int i) const { return ui_.sistemi[static_cast<std::size_t>(i)]; }
+    QLineEdit* destinazione() const { return ui_.destinazione; }
+    QLineEdit* rangeDa() const { return ui_.rangeDa; }
+    QLineEdit* rangeA() const { return ui_.rangeA; }
+    QLineEdit* puntiDa(int i) const { return ui_.puntiDa[static_cast<std::size_t>(i)]; }
+    QLineEdit* puntiA(int i) const { return ui_.puntiA[static_cast<std::size_t>(i)]; }
+    QLineEdit* consecutivita(int i) const { return ui_.cons[static_cast<std::size_t>(i)]; }
+    QLineEdit* daSostituire(int i) const { return ui_.tex1[static_cast<std::size_t>(i)]; }
+    QLineEdit* sostituto(int i) const { return ui_.tex2[static_cast<std::size_t>(i)]; }
+    QPushButton* avvia() const { return ui_.avvia; }
+    QPushButton* annulla() const { return ui_.annulla; }
+    QPushButton* nuovoCalcolo() const { return ui_.nuovo; }
+    QPushButton* chiudi() const { return ui_.chiudi; }
+    QPushButton* mostraSegni() const { return ui_.mostra; }
+    QTableWidget* segni() const { return ui_.segni; }
     QLabel* risultato(int i) const;  // 2 file name, 3 columns, 5 dropped
-    QGroupBox* puntiFrame() const { return frame6_; }
-    QGroupBox* sostituzioneFrame() const { return frame7_; }
-    QGroupBox* rangeFrame() const { return frame22_; }
+    QGroupBox* puntiFrame() const { return ui_.frame6; }
+    QGroupBox* sostituzioneFrame() const { return ui_.frame7; }
+    QGroupBox* rangeFrame() const { return ui_.frame22; }
     JobRunner* runner() const { return runner_; }
     bool inCorso() const;
 
@@ -84,27 +85,7 @@ private:
 
     Sessione& s_;
     JobRunner* runner_ = nullptr;
-    QComboBox* operatore_ = nullptr;
-    std::array<QComboBox*, 2> sistemi_{};
-    QLabel* labSecondo_ = nullptr;
-    QGroupBox* frame22_ = nullptr;
-    QLineEdit* rangeDa_ = nullptr;
-    QLineEdit* rangeA_ = nullptr;
-    QLineEdit* destinazione_ = nullptr;
-    QProgressBar* barra_ = nullptr;
-    std::array<QLabel*, 6> lab_{};
-    QPushButton* avvia_ = nullptr;
-    QPushButton* annulla_ = nullptr;
-    QPushButton* nuovo_ = nullptr;
-    QPushButton* chiudi_ = nullptr;
-    QGroupBox* frame6_ = nullptr;
-    std::array<QLineEdit*, 6> puntiDa_{}, puntiA_{}, cons_{};
-    QGroupBox* frame7_ = nullptr;
-    std::array<QLineEdit*, 5> tex1_{}, tex2_{};
-    QLineEdit* sostDa_ = nullptr;
-    QLineEdit* sostA_ = nullptr;
-    QPushButton* mostra_ = nullptr;
-    QTableWidget* segni_ = nullptr;
+    ConfrontaColonneDialogForm ui_;
     bool aggiornando_ = false;
     long long massimo_ = 0;  // `MassimoIntervallo`
     // What the running job hands back.

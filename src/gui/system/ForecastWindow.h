@@ -12,6 +12,7 @@
 #include "core/base/progress.h"
 #include "core/develop/develop_now.h"
 #include "core/system/forecast_recalc.h"
+#include "gui/system/ForecastWindowForm.h"
 
 class QLabel;
 class QPushButton;
@@ -42,18 +43,18 @@ public:
     static ForecastWindow* di(const MainFrame& main);
 
     // Counter value labels by their number (`Labba` 0..10).
-    QLabel* contatore(int i) const { return labba_[static_cast<std::size_t>(i)]; }
+    QLabel* contatore(int i) const { return ui_.labba[static_cast<std::size_t>(i)]; }
     // Command buttons by index (`CalcSviluppo` 0..16).
-    QPushButton* comando(int i) const { return cmd_[static_cast<std::size_t>(i)]; }
-    GridWidget* griglia() const { return grid_; }
-    GridWidget* grigliaStatistiche() const { return stats_; }
-    GridWidget* grigliaFrequenza() const { return freq_; }
-    QGroupBox* pannelloStatistiche() const { return fram_; }
-    QGroupBox* pannelloFrequenza() const { return framFreq_; }
+    QPushButton* comando(int i) const { return ui_.comandi[static_cast<std::size_t>(i)]; }
+    GridWidget* griglia() const { return ui_.griglia; }
+    GridWidget* grigliaStatistiche() const { return ui_.statistiche; }
+    GridWidget* grigliaFrequenza() const { return ui_.frequenza; }
+    QGroupBox* pannelloStatistiche() const { return ui_.fram; }
+    QGroupBox* pannelloFrequenza() const { return ui_.framFrequenza; }
     MidiPanel* pannelloMidi() const { return midi_; }
-    QPushButton* bottoneBlocco() const { return blocca_; }
-    QCheckBox* superStar() const { return checkSuperStar_; }
-    QProgressBar* barraProgresso() const { return progress_; }
+    QPushButton* bottoneBlocco() const { return ui_.blocca; }
+    QCheckBox* superStar() const { return ui_.checkSuperStar; }
+    QProgressBar* barraProgresso() const { return ui_.pictCalcolo; }
 
     // A development's progress on this window (`AvanzamentoSviluppo`): the
     // bar, the conditioned / reduced / eliminated counters and the times.
@@ -66,6 +67,9 @@ public:
 
     // `AggiornaPronostico`: grid colours and every counter from the session.
     void aggiornaPronostico();
+    // The found and final columns and their cost, as the columns window
+    // counted them.
+    void mostraColonneContate();
     // `ContaNumeriPronostico` on the counters.
     void contaNumeriPronostico();
     // `CalcSviluppo_Click`.
@@ -96,21 +100,13 @@ public:
     bool avviaRicalcoloImmediato();
     // Stops the running immediate run (the loop ends, `ricalcoloFinito` follows).
     void interrompiRicalcolo() { ricalcolo_->interrompi(); }
-    // Also shown the progress of the immediate run, on the UI thread (the
-    // condition window that started it draws its own bar).
-    std::function<void(const ProgressReport&)> osservaAvanzamento;
     // A progress sink that may be called from a worker thread: it draws on
     // the window's progress strip and counters.
     ProgressSink sinkProgresso();
 
     // Hooks the installer sets: opening the system manager and so on.
     std::function<void()> apriGestioneSistemi;
-    std::function<void()> apriColonneSulVideo;  // F6
     std::function<void()> inserisciRidottoPersonale;
-    // "SuperStar": the SuperStar numbers of the slips (set by the print area).
-    std::function<void()> apriSuperStar;
-    // "Cadenze": the groups of numbers (set by the statistics area).
-    std::function<void()> apriCadenze;
 
 signals:
     // The forecast or the counters changed (other windows may follow).
@@ -139,22 +135,8 @@ private:
 
     MainFrame& main_;
     Sessione& s_;
-    GridWidget* grid_ = nullptr;
-    GridWidget* stats_ = nullptr;
-    GridWidget* freq_ = nullptr;
-    QGroupBox* frame1_ = nullptr;
-    QGroupBox* fram_ = nullptr;
-    QGroupBox* framFreq_ = nullptr;
+    ForecastWindowForm ui_;
     MidiPanel* midi_ = nullptr;
-    QPushButton* blocca_ = nullptr;
-    QCheckBox* checkSuperStar_ = nullptr;
-    QPushButton* commSuperStar_ = nullptr;
-    QLabel* labRicalcolo_ = nullptr;
-    QLabel* labConcorso_ = nullptr;
-    QLabel* tempo_[2] = {};
-    QProgressBar* progress_ = nullptr;
-    std::array<QLabel*, 11> labba_{};
-    std::array<QPushButton*, 17> cmd_{};
 
     // Form-level fields of the marking gestures.
     int azioneNumero_ = 0;

@@ -98,7 +98,7 @@ bool ImportaDaTestoDialog::importaFile(const QString& path) {
     aggiornaDopoCambioSistema(main_);
     errore_ = q(e.errore);
     if (!e.ok) {
-        Avviso(this, 113, q(e.titolo), q(e.avviso[0]), q(e.avviso[1]), q(e.avviso[2]),
+        Avviso(this, StileAvviso::Ok, q(e.titolo), q(e.avviso[0]), q(e.avviso[1]), q(e.avviso[2]),
                q(e.avviso[3]));
         return false;
     }

@@ -118,7 +118,7 @@ void MidiPanel::suona(int row) {
     const QString mostrato = nome + ".mid";
     const QStringList errore = player_->suona(percorsi_[static_cast<std::size_t>(row)], mostrato);
     if (!errore.isEmpty()) {
-        Avviso(this, 113, "Musica Midi:", errore.value(0), errore.value(1), errore.value(2),
+        Avviso(this, StileAvviso::Ok, "Musica Midi:", errore.value(0), errore.value(1), errore.value(2),
                errore.value(3));
         return;
     }

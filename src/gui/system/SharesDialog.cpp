@@ -97,7 +97,7 @@ void SharesDialog::ok() {
     }
     const auto n = quoteDaTesto(t.toStdString());
     if (!n) {
-        Avviso(this, 113, "Quote:", {}, "Il numero delle quote deve essere almeno 1.");
+        Avviso(this, StileAvviso::Ok, "Quote:", {}, "Il numero delle quote deve essere almeno 1.");
         quotes_->setFocus();
         quotes_->selectAll();
         return;

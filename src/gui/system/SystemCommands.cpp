@@ -4,7 +4,6 @@
 #include <QEventLoop>
 #include <QMetaObject>
 #include <QPointer>
-#include <filesystem>
 #include <thread>
 
 #include "core/session/services.h"
@@ -17,9 +16,9 @@
 #include "gui/common/FileDialogs.h"
 #include "gui/common/MainCommands.h"
 #include "gui/common/MainFrame.h"
+#include "gui/common/TextConversion.h"
 #include "gui/system/ColumnCancelWindow.h"
 #include "gui/system/ConfrontaColonneDialog.h"
-#include "gui/system/ForecastWindow.h"
 #include "gui/system/ImportaDaTestoDialog.h"
 #include "gui/system/NameDialog.h"
 #include "gui/system/TrasferimentoDialog.h"
@@ -28,7 +27,6 @@
 namespace klb::gui {
 
 namespace {
-QString q(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
 
 EsitoSistema salvaConAnnulla(MainFrame& w, const std::string& nome,
@@ -83,20 +81,19 @@ bool salvaSistemaConAvviso(MainFrame& w) {
     if (e.ok) return true;
     if (e.annullato) return false;
     if (!e.avviso[0].empty())
-        Avviso(&w, 114, "Avviso:", q(e.avviso[0]), q(e.avviso[1]), q(e.avviso[2]), q(e.avviso[3]));
+        Avviso(&w, StileAvviso::OkManomesso, "Avviso:", q(e.avviso[0]), q(e.avviso[1]), q(e.avviso[2]), q(e.avviso[3]));
     else
-        Avviso(&w, 113, "Salvataggio non riuscito:", {}, q(e.errore), {}, {});
+        Avviso(&w, StileAvviso::Ok, "Salvataggio non riuscito:", {}, q(e.errore), {}, {});
     return false;
 }
 
 void aggiornaDopoCambioSistema(MainFrame& w) {
     Sessione& s = w.sessione();
-    // `AggiornaPronostico`: the forecast window shows the new system whole
-    // (grid, counters, re-elaboration, guarantee, SuperStar, status bar).
-    if (ForecastWindow* f = ForecastWindow::di(w))
-        f->aggiornaPronostico();
-    else
-        w.mostraStato(4, q(aggiornaColonneFinali(s).stato));
+    // `AggiornaPronostico`: the status bar, then the forecast window shows
+    // the new system whole (grid, counters, re-elaboration, guarantee,
+    // SuperStar, and the same status text).
+    w.mostraStato(4, q(aggiornaColonneFinali(s).stato));
+    w.notificaSistema();
     abilitaComandiColonne(w, s.sistema.NumColonne > 0);
     w.aggiornaCapitolo();
     // The conditions panel and the menu marks follow the conditions in play.
@@ -109,14 +106,14 @@ bool apriSistemaConAvviso(MainFrame& w, const std::string& nome, bool versionePr
         versionePrecedente ? VersioneDefinizione::Precedente : VersioneDefinizione::Corrente);
     if (!e.ok) {
         if (!e.annullato)
-            Avviso(&w, 114, "Avviso:", q(e.avviso[0]), q(e.avviso[1]), q(e.avviso[2]),
+            Avviso(&w, StileAvviso::OkManomesso, "Avviso:", q(e.avviso[0]), q(e.avviso[1]), q(e.avviso[2]),
                    q(e.avviso[3]));
         return false;
     }
     aggiornaDopoCambioSistema(w);
     // An interrupted earlier save was undone: say so.
     if (!e.avviso[0].empty())
-        Avviso(&w, 113, q(e.titolo), q(e.avviso[0]), q(e.avviso[1]), q(e.avviso[2]), q(e.avviso[3]));
+        Avviso(&w, StileAvviso::Ok, q(e.titolo), q(e.avviso[0]), q(e.avviso[1]), q(e.avviso[2]), q(e.avviso[3]));
     return true;
 }
 
@@ -127,7 +124,7 @@ void esportaColonneDaMenu(MainFrame& w) {
     if (path.isEmpty()) return;
     EsitoTesto e = esportaColonneTesto(s, path.toStdString());
     if (!e.ok)
-        Avviso(&w, 113, q(e.titolo), q(e.avviso[0]), q(e.avviso[1]), q(e.avviso[2]),
+        Avviso(&w, StileAvviso::Ok, q(e.titolo), q(e.avviso[0]), q(e.avviso[1]), q(e.avviso[2]),
                q(e.avviso[3]));
 }
 
@@ -151,19 +148,17 @@ bool salvaColNomeDaMenu(MainFrame& w, const std::function<QString(const QString&
                 : NameDialog::chiedi(s.impostazioni, q(vecchio), &w).value_or(QString()))
             .toStdString();
     if (nome == "archivio") {
-        Avviso(&w, 114, "Avviso:", {}, "Non e possibile salvare un sistema col nome ''archivio''",
+        Avviso(&w, StileAvviso::OkManomesso, "Avviso:", {}, "Non e possibile salvare un sistema col nome ''archivio''",
                "Cambiare nome a questo sistema.. grazie!!", {});
         return false;
     }
     if (nome.empty()) return false;
     if (nome == vecchio && s.sistema.SistemaModificato == 0) return false;  // nothing to write
     if (nome != vecchio) {
-        // An unreadable definition counts as absent: the write goes ahead.
-        std::error_code ec;
-        if (std::filesystem::is_regular_file(s.dati.resolve("klb\\" + nome + ".qdf"), ec)) {
+        if (sistemaEsiste(s.dati, nome)) {
             const QString cna = q(nome) + ".cna";
-            if (Avviso(&w, 100, "Nome sistema = " + cna, {}, "File gia esistente  = " + cna,
-                       "Sostituire il file?", {}) != 1)
+            if (Avviso(&w, StileAvviso::SiNo, "Nome sistema = " + cna, {}, "File gia esistente  = " + cna,
+                       "Sostituire il file?", {}) != Bottone::Si)
                 return false;
         }
     }
@@ -173,10 +168,10 @@ bool salvaColNomeDaMenu(MainFrame& w, const std::function<QString(const QString&
     if (!e.ok) {
         if (e.annullato) return false;
         if (!e.avviso[0].empty())
-            Avviso(&w, 114, "Avviso:", q(e.avviso[0]), q(e.avviso[1]), q(e.avviso[2]),
+            Avviso(&w, StileAvviso::OkManomesso, "Avviso:", q(e.avviso[0]), q(e.avviso[1]), q(e.avviso[2]),
                    q(e.avviso[3]));
         else
-            Avviso(&w, 113, "Salvataggio non riuscito:", {}, q(e.errore), {}, {});
+            Avviso(&w, StileAvviso::Ok, "Salvataggio non riuscito:", {}, q(e.errore), {}, {});
         return false;
     }
     w.aggiornaCapitolo();

@@ -55,7 +55,7 @@ SystemManagerDialog::SystemManagerDialog(Sessione& s, ForecastWindow* pronostico
         opt_[i]->setObjectName(QString("OptRielaborazione%1").arg(i));
         f3->addWidget(opt_[i]);
         connect(opt_[i], &QRadioButton::toggled, this,
-                [this] { label1_->setVisible(opt_[2]->isChecked()); });
+                [this] { label1_->setVisible(opt_[kCondizioniAltroSistema]->isChecked()); });
     }
     label1_ = new QLabel(" Apri prima il file colonnare!", frame3_);
     label1_->setObjectName("Label1");
@@ -64,7 +64,7 @@ SystemManagerDialog::SystemManagerDialog(Sessione& s, ForecastWindow* pronostico
     f3->addWidget(label1_);
     f3->addStretch(1);
     frame3_->hide();
-    opt_[0]->setChecked(true);
+    opt_[kSenzaCondizioni]->setChecked(true);
     label1_->hide();
 
     extra_->addWidget(checkRical_);
@@ -99,7 +99,7 @@ void SystemManagerDialog::aggiornaLarghezza() {
     const int r = grid_->currentRow();
     const bool colonne = r >= 0 && grid_->value(r, 2) > 0;
     checkRical_->setEnabled(colonne);
-    frame3_->setVisible(checkRical_->isChecked() && (colonne || numColonne_ > 0));
+    frame3_->setVisible(checkRical_->isChecked() && (colonne || colonnare_.numColonne > 0));
     adjustSize();
 }
 
@@ -120,33 +120,30 @@ void SystemManagerDialog::apri() {
     const std::string nome = nomeSelezionato().toStdString();
     if (nome.empty()) return;
     if (nome == "archivio") {
-        const int r = Avviso(this, 101, "Avviso:", "La copia dell'archivio può essere caricato",
+        const RispostaAvviso r = Avviso(this, StileAvviso::SiAnnullaNonVisualizzare, "Avviso:", "La copia dell'archivio può essere caricato",
                              "solo nella modalità ''Rielabora Sistema''",
                              "Caricare la copia dell'archivio in modalità ''Rielabora Sistema''?");
-        if (r % 10 == 2) return;
+        if (r == Bottone::Annulla) return;
         checkRical_->setChecked(true);
     }
     const int r = grid_->currentRow();
     const bool colonne = r >= 0 && grid_->value(r, 2) > 0;
     const bool rielabora = (colonne && checkRical_->isChecked()) || passo2_;
-    if (rielabora) {
-        s_.impostazioni.TipoElaborazione = 1;
-        s_.sistema.StatoCaricamentoSistema = 1;
-    } else {
-        s_.sistema.StatoCaricamentoSistema = 0;
-    }
+    impostaRielaborazione(s_.sistema, s_.impostazioni, rielabora);
     if (pronostico_) pronostico_->impostaRielaborazione(rielabora);
 
     RichiestaApertura req{nome, false};
     if (passo2_) {
-        modoApertura_ = 3;  // the conditions of a second system over the columns
+        modoApertura_ = kSecondoPasso;  // the conditions of a second system over the columns
         passo2_ = false;
         s_.sistema.StatoCaricamentoSistema = 10;
     } else if (rielabora) {
-        modoApertura_ = opt_[2]->isChecked() ? 2 : opt_[1]->isChecked() ? 1 : 0;
-        if (modoApertura_ == 1) s_.sistema.StatoCaricamentoSistema = 0;
+        modoApertura_ = opt_[kCondizioniAltroSistema]->isChecked() ? kCondizioniAltroSistema
+                        : opt_[kConCondizioni]->isChecked()    ? kConCondizioni
+                                                               : kSenzaCondizioni;
+        if (modoApertura_ == kConCondizioni) s_.sistema.StatoCaricamentoSistema = 0;
     } else {
-        modoApertura_ = 4;
+        modoApertura_ = kAperturaSemplice;
         req.precedente = precedente_;
     }
     aspettoCaricamento(true);
@@ -166,21 +163,16 @@ void SystemManagerDialog::apri() {
 
 void SystemManagerDialog::fineApertura(const std::string& errore) {
     switch (modoApertura_) {
-        case 3:  // second step of option 2: back to the column system's counts
-            s_.sistema.StatoCaricamentoSistema = 1;
-            s_.sistema.NomeSistema = nomeColonnare_;
-            s_.sistema.NumColonne = numColonne_;
-            s_.sistema.ColonneCaricate = colonneCaricate_;
+        case kSecondoPasso:  // second step of option 2: back to the column system's counts
+            ripristinaSistemaColonnare(s_.sistema, colonnare_);
             break;
-        case 1:
+        case kConCondizioni:
             s_.sistema.StatoCaricamentoSistema = 1;
             break;
-        case 2:
+        case kCondizioniAltroSistema:
             if (errore.empty()) {
                 passo2_ = true;
-                nomeColonnare_ = s_.sistema.NomeSistema;
-                numColonne_ = s_.sistema.NumColonne;
-                colonneCaricate_ = s_.sistema.ColonneCaricate;
+                colonnare_ = sistemaColonnare(s_.sistema);
                 label1_->setText("Adesso apri le condizioni che vuoi associare al file colonnare");
                 label1_->setStyleSheet("color: #ffffc0; background: #ff0000; padding: 3px;");
                 label1_->show();
@@ -193,7 +185,7 @@ void SystemManagerDialog::fineApertura(const std::string& errore) {
     if (!errore.empty()) {
         // Title, then up to four lines, separated by line feeds.
         const QStringList l = QString::fromStdString(errore).split('\n');
-        Avviso(this, 114, l.value(0), l.value(1), l.value(2), l.value(3), l.value(4));
+        Avviso(this, StileAvviso::OkManomesso, l.value(0), l.value(1), l.value(2), l.value(3), l.value(4));
     }
     if (pronostico_) pronostico_->aggiornaPronostico();
     emit sistemaAperto(errore.empty());
@@ -211,17 +203,17 @@ void SystemManagerDialog::elimina() {
     if (watcher_.isRunning()) return;
     const QString nome = nomeSelezionato();
     if (nome.isEmpty()) return;
-    const int r =
-        Avviso(this, 104, "Elimina sistema  = " + nome, {}, "Eliminare questo sistema = " + nome);
-    if (r % 10 == 2) return;
+    const RispostaAvviso r =
+        Avviso(this, StileAvviso::SiAnnullaPericolo, "Elimina sistema  = " + nome, {}, "Eliminare questo sistema = " + nome);
+    if (r == Bottone::Annulla) return;
     Sounds::suonoCestino(s_.dati);
     const std::string n = nome.toStdString();
     eliminaSistema(s_.dati, n);
     if (haSchedaPartecipanti(s_.dati, n)) {
-        const int a =
-            Avviso(this, 103, "Scheda Partecipanti:", "Il sistema che si a eliminato a una scheda",
+        const RispostaAvviso a =
+            Avviso(this, StileAvviso::SiNoPericolo, "Scheda Partecipanti:", "Il sistema che si a eliminato a una scheda",
                    "con partecipanti inseriti.", "Si vuole eliminare anche la scheda..?");
-        if (a % 10 == 1) eliminaSchedaPartecipanti(s_.dati, n);
+        if (a == Bottone::Si) eliminaSchedaPartecipanti(s_.dati, n);
     }
     rimuoviRigaSelezionata();
     aggiornaLarghezza();

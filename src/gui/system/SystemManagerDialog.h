@@ -7,6 +7,7 @@
 #include <stop_token>
 
 #include "core/base/progress.h"
+#include "core/system/system_manager.h"
 #include "gui/system/ChooserDialog.h"
 
 class QCheckBox;
@@ -72,9 +73,18 @@ private:
     std::stop_source stop_;
     // Option 2 keeps the column system between its two opens.
     bool passo2_ = false;
-    std::string nomeColonnare_;
-    std::int32_t numColonne_ = 0, colonneCaricate_ = 0;
-    int modoApertura_ = 0;  // which case of the open is running
+    SistemaColonnare colonnare_;
+    // Which case of the open is running: the three re-elaboration options
+    // (`OptRielaborazione` 0..2 in that order), the second step of the
+    // third, or a plain open.
+    enum ModoApertura : int {
+        kSenzaCondizioni = 0,
+        kConCondizioni = 1,
+        kCondizioniAltroSistema = 2,
+        kSecondoPasso = 3,
+        kAperturaSemplice = 4,
+    };
+    int modoApertura_ = kSenzaCondizioni;
 };
 
 }  // namespace klb::gui

@@ -149,9 +149,9 @@ bool TrasferimentoDialog::trasferisciSelezione() {
     if (e.esiste) {
         // Never replace a saved system without asking.
         const QString cosa = QString::fromStdString(v.nome);
-        int a = Avviso(this, 103, "Sostituire:", {}, "Esiste gia' " + cosa + " nella destinazione.",
+        const RispostaAvviso a = Avviso(this, StileAvviso::SiNoPericolo, "Sostituire:", {}, "Esiste gia' " + cosa + " nella destinazione.",
                        "Sostituirlo?", {});
-        if (a % 10 != 1) {
+        if (a != Bottone::Si) {
             attesa_->setVisible(false);
             return false;
         }
@@ -161,11 +161,11 @@ bool TrasferimentoDialog::trasferisciSelezione() {
     if (!e.ok) {
         QStringList righe;
         for (const auto& err : e.errori) righe << QString::fromStdString(err);
-        Avviso(this, 113, " Errore Scrittura, lettura:", "Copia non riuscita:", righe.value(0),
+        Avviso(this, StileAvviso::Ok, " Errore Scrittura, lettura:", "Copia non riuscita:", righe.value(0),
                righe.value(1), {});
         return false;
     }
-    Avviso(this, 113, " Sistema trasferito:", "Sistema trasferito",
+    Avviso(this, StileAvviso::Ok, " Sistema trasferito:", "Sistema trasferito",
            modo_ == ModoTrasferimento::Esporta ? "sull'unità con successo."
                                                : "Nella Cartella del programma con successo.",
            {}, {});

@@ -15,6 +15,7 @@
 #include "gui/common/AvvisoDialog.h"
 #include "gui/common/JobRunner.h"
 #include "gui/common/MainFrame.h"
+#include "gui/common/TextConversion.h"
 #include "gui/common/WindowPlacement.h"
 #include "gui/system/ChooserDialog.h"
 #include "gui/system/NameDialog.h"
@@ -26,10 +27,8 @@ namespace {
 
 constexpr int kPosizione = 17;  // vrel\quadri.csv pair of this window
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
-
 void avviso(QWidget* w, const AvvisoSistemi& a) {
-    Avviso(w, 113, q(a.titolo), q(a.righe[0]), q(a.righe[1]), q(a.righe[2]), q(a.righe[3]));
+    Avviso(w, StileAvviso::Ok, q(a.titolo), q(a.righe[0]), q(a.righe[1]), q(a.righe[2]), q(a.righe[3]));
 }
 
 }  // namespace
@@ -47,22 +46,22 @@ UnisciColonneDialog::UnisciColonneDialog(MainFrame& w, QWidget* parent)
     const char* opzioni[4] = {"Garanzia 6", "Ridotto con garanzia 5", "Ridotto con garanzia 4",
                               "Ridotto con garanzia 3"};
     for (int i = 0; i < 4; ++i) opt_[i] = new QRadioButton(opzioni[i], fElimina);
-    for (int i : {1, 2, 3, 0}) vElimina->addWidget(opt_[static_cast<std::size_t>(i)]);
+    for (EliminaUguali i : {kGaranzia5, kGaranzia4, kGaranzia3, kGaranzia6}) vElimina->addWidget(opt_[i]);
 
     for (int i = 0; i < 7; ++i) lab_[i] = new QLabel(this);
-    lab_[4]->setText("Eliminate =");
-    lab_[6]->setText("Calcolo annullato ");
-    lab_[6]->hide();
+    lab_[kUnioneTitoloEliminate]->setText("Eliminate =");
+    lab_[kUnioneAnnullato]->setText("Calcolo annullato ");
+    lab_[kUnioneAnnullato]->hide();
     auto* fSistemi = new QGroupBox(this);
     auto* vSistemi = new QVBoxLayout(fSistemi);
-    vSistemi->addWidget(lab_[0]);
-    vSistemi->addWidget(lab_[1]);
+    vSistemi->addWidget(lab_[kUnioneSistema1]);
+    vSistemi->addWidget(lab_[kUnioneSistema2]);
     auto* fUnito = new QGroupBox("Sistema unito :", this);
     auto* gUnito = new QGridLayout(fUnito);
-    gUnito->addWidget(lab_[2], 0, 0);
-    gUnito->addWidget(lab_[3], 0, 1);
-    gUnito->addWidget(lab_[4], 1, 0);
-    gUnito->addWidget(lab_[5], 1, 1);
+    gUnito->addWidget(lab_[kUnioneFile], 0, 0);
+    gUnito->addWidget(lab_[kUnioneColonne], 0, 1);
+    gUnito->addWidget(lab_[kUnioneTitoloEliminate], 1, 0);
+    gUnito->addWidget(lab_[kUnioneEliminate], 1, 1);
 
     auto* fBottoni = new QGroupBox(this);
     auto* hBottoni = new QHBoxLayout(fBottoni);
@@ -74,7 +73,7 @@ UnisciColonneDialog::UnisciColonneDialog(MainFrame& w, QWidget* parent)
     annulla_->hide();
     for (QWidget* b : {static_cast<QWidget*>(bottoni_[0]), static_cast<QWidget*>(bottoni_[1]),
                        static_cast<QWidget*>(azzera_), static_cast<QWidget*>(salva_),
-                       static_cast<QWidget*>(annulla_), static_cast<QWidget*>(lab_[6])})
+                       static_cast<QWidget*>(annulla_), static_cast<QWidget*>(lab_[kUnioneAnnullato])})
         hBottoni->addWidget(b);
     chiudi_ = new QPushButton("Chiudi", this);
 
@@ -102,18 +101,18 @@ UnisciColonneDialog::UnisciColonneDialog(MainFrame& w, QWidget* parent)
         if (!inCorso()) accept();
     });
     connect(annulla_, &QPushButton::clicked, this, [this] {
-        lab_[6]->show();
+        lab_[kUnioneAnnullato]->show();
         runner_->interrompi();
     });
     connect(runner_, &JobRunner::progresso, this,
             [this](double, qint64, qint64 accettati, const QString& testo) {
-                lab_[3]->setText(" " + QString::number(accettati));
-                lab_[5]->setText(" " + testo);
+                lab_[kUnioneColonne]->setText(" " + QString::number(accettati));
+                lab_[kUnioneEliminate]->setText(" " + testo);
             });
     connect(runner_, &JobRunner::finito, this, &UnisciColonneDialog::finito);
 
     check1_->setChecked(true);
-    opt_[0]->setChecked(true);
+    opt_[kGaranzia6]->setChecked(true);
     ripristinaPosizione(this, w_.sessione().impostazioni, kPosizione);
 }
 
@@ -127,9 +126,9 @@ bool UnisciColonneDialog::inCorso() const { return runner_->inCorso(); }
 
 ModoUnione UnisciColonneDialog::modo() const {
     if (!check1_->isChecked()) return ModoUnione::Accoda;
-    if (opt_[1]->isChecked()) return ModoUnione::Ridotto5;
-    if (opt_[2]->isChecked()) return ModoUnione::Ridotto4;
-    if (opt_[3]->isChecked()) return ModoUnione::Ridotto3;
+    if (opt_[kGaranzia5]->isChecked()) return ModoUnione::Ridotto5;
+    if (opt_[kGaranzia4]->isChecked()) return ModoUnione::Ridotto4;
+    if (opt_[kGaranzia3]->isChecked()) return ModoUnione::Ridotto3;
     return ModoUnione::Garanzia6;
 }
 
@@ -144,10 +143,10 @@ void UnisciColonneDialog::scegliSistema(int quale) {
     if (combina::uguali(nome, sis.NomeSistema) &&
         (sis.SistemaModificato == 1 ||
          (s.impostazioni.SalvaColonneConSistema == 0 && sis.ColonneSviluppate))) {
-        const int r = Avviso(this, 102, "Unisci sistemi:", "Il sistema in corso e stato modificato,",
+        const RispostaAvviso r = Avviso(this, StileAvviso::SiNo, "Unisci sistemi:", "Il sistema in corso e stato modificato,",
                              "per poter procedere all'unione di questo sistema",
                              "bisogna salvare prima le combinazioni,", "procedere al salvataggio?");
-        if (r == 1) {
+        if (r == Bottone::Si) {
             // Saved with its developed columns, whatever the option says.
             const std::int32_t prima = s.impostazioni.SalvaColonneConSistema;
             s.impostazioni.SalvaColonneConSistema = 1;
@@ -155,7 +154,7 @@ void UnisciColonneDialog::scegliSistema(int quale) {
             s.impostazioni.SalvaColonneConSistema = prima;
             if (!salvato) return;
             sis.ColonneSviluppate = false;
-        } else if (r == 2) {
+        } else if (r == Bottone::No) {
             if (quale == 0) return;
             azzeraUnione();
         }
@@ -176,7 +175,8 @@ void UnisciColonneDialog::azzeraUnione() {
     annulla_->hide();
     check1_->setEnabled(true);
     azzera_->setEnabled(true);
-    for (int i : {0, 1, 2, 3, 5}) lab_[i]->clear();
+    for (EtichettaUnione i : {kUnioneSistema1, kUnioneSistema2, kUnioneFile, kUnioneColonne, kUnioneEliminate})
+        lab_[i]->clear();
     bottoni_[0]->setEnabled(true);
     bottoni_[1]->setEnabled(true);
     salva_->setEnabled(true);
@@ -189,7 +189,7 @@ void UnisciColonneDialog::azzeraUnione() {
 void UnisciColonneDialog::salvaEUnisci() {
     if (inCorso()) return;
     if (nomi_[0].empty() || nomi_[1].empty() || combina::uguali(nomi_[0], nomi_[1])) {
-        Avviso(this, 113, "Unisci sistemi:", "", "Apri prima i sistemi da voler unire",
+        Avviso(this, StileAvviso::Ok, "Unisci sistemi:", "", "Apri prima i sistemi da voler unire",
                "non aprire due volte lo stesso sistema!");
         if (combina::uguali(nomi_[0], nomi_[1])) azzeraUnione();
         return;
@@ -207,10 +207,10 @@ void UnisciColonneDialog::salvaEUnisci() {
         }
         if (sistemaSalvatoEsiste(s.dati, unito)) {
             const QString f = q(unito) + ".cna";
-            const int r = Avviso(this, 120, "Nome sistema = " + f, "", "File gia esistente  = " + f,
+            const RispostaAvviso r = Avviso(this, StileAvviso::SiNoAnnulla, "Nome sistema = " + f, "", "File gia esistente  = " + f,
                                  "sostituire il file?");
-            if (r == 2) continue;
-            if (r != 1) return;
+            if (r == Bottone::No) continue;
+            if (r != Bottone::Si) return;
         }
         unito_ = unito;
         break;
@@ -220,7 +220,7 @@ void UnisciColonneDialog::salvaEUnisci() {
     azzera_->setEnabled(false);
     annulla_->show();
     annulla_->setDefault(true);
-    lab_[2]->setText(q(unito_) + ".cna");
+    lab_[kUnioneFile]->setText(q(unito_) + ".cna");
     setCursor(Qt::WaitCursor);
     annulla_->setCursor(Qt::ArrowCursor);
     esito_ = std::make_shared<EsitoUnioneSistemi>();
@@ -242,8 +242,8 @@ void UnisciColonneDialog::finito(bool) {
         azzeraUnione();
         return;
     }
-    lab_[3]->setText(" " + QString::number(e.scritte));
-    lab_[5]->setText(" " + QString::number(e.eliminate));
+    lab_[kUnioneColonne]->setText(" " + QString::number(e.scritte));
+    lab_[kUnioneEliminate]->setText(" " + QString::number(e.eliminate));
     chiudi_->setEnabled(true);
     chiudi_->setDefault(true);
     nomi_ = {};

@@ -23,6 +23,19 @@ namespace klb::gui {
 class JobRunner;
 class MainFrame;
 
+// The labels (`Lab` 0..6): the two systems, then the merged one.
+enum EtichettaUnione : int {
+    kUnioneSistema1 = 0,
+    kUnioneSistema2 = 1,
+    kUnioneFile = 2,
+    kUnioneColonne = 3,
+    kUnioneTitoloEliminate = 4,  // "Eliminate ="
+    kUnioneEliminate = 5,
+    kUnioneAnnullato = 6,  // "Calcolo annullato "
+};
+// How equal columns are dropped (`Opt` 0..3).
+enum EliminaUguali : int { kGaranzia6 = 0, kGaranzia5 = 1, kGaranzia4 = 2, kGaranzia3 = 3 };
+
 class UnisciColonneDialog : public QDialog {
     Q_OBJECT
 public:

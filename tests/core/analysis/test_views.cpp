@@ -48,6 +48,30 @@ TEST(VisteCondizioni, Titoli) {
     EXPECT_EQ(colonneElaborate(5, 12), "Col.Elaborate = 5");
 }
 
+// A right click on a grid opens the condition it counts; the table is the
+// one the window's grids follow, so a wrong row opens the wrong window.
+TEST(VisteCondizioni, LaGrigliaApreLaSuaCondizione) {
+    struct Caso {
+        int tipo, codice, griglia, somma;
+        const char* nome;
+        int indice;
+    } casi[] = {
+        {kVistaConteggi, 1, 2, 0, "ConBuconero", 1},     {kVistaConteggi, 1, 16, 0, "CondizSequenze", 16},
+        {kVistaConteggi, 1, 12, 0, "CondizSola", 12},    {kVistaConteggi, 1, 35, 0, "ConDecPiuUniDiff", -1},
+        {kVistaConteggi, 1, 33, 0, "", -1},              {kVistaConteggi, 2, 25, 0, "CondResti", -1},
+        {kVistaConteggi, 9, 18, 0, "ConBuconero", 63},   {kVistaConteggi, 9, 20, 0, "CondizSequenze", 49},
+        {kVistaConteggi, 9, 6, 0, "", -1},               {kVistaSomme, 33, 33, 2, "CondizioneDue", 3},
+        {kVistaCaselle, 5, 0, 0, "Condizioni3", 2},      {kVistaBaricentri, 13, 0, 0, "CondBaricentro", 2},
+        {kVistaDistanze, 1, 0, 0, "CondizioniTre", 3},   {kVistaDistanze, 10, 0, 0, "CondizioniTre", 4},
+        {kVistaDistanzeNumeri, 29, 0, 0, "Condizioni4", 15},
+    };
+    for (const Caso& c : casi) {
+        const CondizioneDaAprire a = condizioneDellaGriglia(c.tipo, c.codice, c.griglia, c.somma);
+        EXPECT_EQ(a.nome, c.nome) << c.tipo << " " << c.codice << " " << c.griglia;
+        EXPECT_EQ(a.indice, c.indice) << c.tipo << " " << c.codice << " " << c.griglia;
+    }
+}
+
 TEST(ContaNumeri, MemoriaEFileDiLavoro) {
     test::TempDataRoot dir;
     MatriceColonne store;

@@ -30,6 +30,17 @@ TEST(DownloadMerge, CleanTailAppendsOnlyNewDraws) {
     EXPECT_EQ(r.righe[4], riga(5, 5));
 }
 
+// Blank lines at the end are not the last draw; a last draw without its
+// numbers leaves nothing to continue from.
+TEST(DownloadMerge, TheLocalArchiveEndsAtItsLastDraw) {
+    const auto a = archivioPerCoda({riga(1), riga(2, 2), "", "   "});
+    EXPECT_TRUE(a.pronta);
+    EXPECT_EQ(a.righe, (std::vector<std::string>{riga(1), riga(2, 2)}));
+    EXPECT_FALSE(archivioPerCoda({}).pronta);
+    EXPECT_FALSE(archivioPerCoda({"", ""}).pronta);
+    EXPECT_FALSE(archivioPerCoda({riga(1), "                   07-01-2026"}).pronta);
+}
+
 TEST(DownloadMerge, RefusalsLeaveNothingToInstall) {
     std::vector<std::string> local = {riga(1), riga(2, 2)};
     struct Case {

@@ -69,6 +69,33 @@ TEST(RecordReader, ReadsPrintedNumbersAndLines) {
     EXPECT_FALSE(r.nextInt().has_value());
 }
 
+TEST(TextHelpers, TrimOnlyTheBlanksAsked) {
+    struct Caso {
+        std::string_view testo, blanks;
+        std::string entrambi, inizio, fine;
+    };
+    const Caso casi[] = {
+        {"  a b\t ", " \t", "a b", "a b\t ", "  a b"},
+        {"\t a \t", " ", "\t a \t", "\t a \t", "\t a \t"},
+        {" \t a \t ", " ", "\t a \t", "\t a \t ", " \t a \t"},
+        {"   ", " ", "", "", ""},
+        {"", " \t", "", "", ""},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::string(c.testo));
+        EXPECT_EQ(trim(c.testo, c.blanks), c.entrambi);
+        EXPECT_EQ(ltrim(c.testo, c.blanks), c.inizio);
+        EXPECT_EQ(rtrim(c.testo, c.blanks), c.fine);
+    }
+    EXPECT_EQ(trim(" \t7\t "), "7");
+}
+
+TEST(TextHelpers, MinuscoloChangesOnlyAsciiLetters) {
+    EXPECT_EQ(minuscolo("Sistema_12.CNA"), "sistema_12.cna");
+    // UTF-8 bytes stay as they are whatever the C library's locale.
+    EXPECT_EQ(minuscolo("\xC3\x88 Citt\xC3\xA0 Z"), "\xC3\x88 citt\xC3\xA0 z");
+}
+
 TEST(RecordWriter, PrintedForm) {
     EXPECT_EQ(RecordWriter::printed(5), " 5 ");
     EXPECT_EQ(RecordWriter::printed(-3), "-3 ");

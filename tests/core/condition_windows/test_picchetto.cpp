@@ -9,6 +9,7 @@
 #include "core/condition_windows/picchetto.h"
 #include "core/conditions/values_delays.h"
 #include "core/conditions/values_testutil.h"
+#include "core/testutil.h"
 
 namespace klb {
 namespace {
@@ -258,6 +259,36 @@ TEST(ColonnePicchetto, ReachableSumCaption) {
     EXPECT_EQ(testoSommaAmmessa(t, numeri, 0), " Somma Ammessa:    Min =  21    Max =  45");
     t.ValoriPicchetto[2][10] = 1250;
     EXPECT_EQ(testoSommaAmmessa(t, numeri, 2), " Somma Ammessa:    Min =  0    Max =  12.5");
+}
+
+
+// The files by name under a data root: the picchetti file and saved columns
+// land in the picchetto folder, and a file another system wrote with other
+// capitals is the same file.
+TEST(ColonnePicchetto, FilesByNameUnderTheDataRoot) {
+    test::TempDataRoot d;
+    const TabelleCondizioni t = colonne(2);
+    std::string err;
+    EXPECT_FALSE(colonnePicchettoEsistono(d.root(), "due"));
+    ASSERT_TRUE(salvaColonnePicchetto(d.root(), "due", t, &err)) << err;
+    EXPECT_TRUE(std::filesystem::exists(d.path() / "picchetto" / "due.txt"));
+    EXPECT_TRUE(colonnePicchettoEsistono(d.root(), "due"));
+    const auto letto = leggiColonnePicchetto(d.root(), "due", &err);
+    ASSERT_TRUE(letto) << err;
+    EXPECT_EQ(letto->N, 2);
+
+    std::filesystem::rename(d.path() / "picchetto" / "due.txt", d.path() / "picchetto" / "DUE.TXT");
+    EXPECT_TRUE(colonnePicchettoEsistono(d.root(), "due"));
+    EXPECT_TRUE(leggiColonnePicchetto(d.root(), "due", &err)) << err;
+    EXPECT_FALSE(leggiColonnePicchetto(d.root(), "tre", &err));
+
+    TabellaPicchetti v{};
+    v[2][90] = 475;
+    ASSERT_TRUE(scriviPicchetti(d.root(), v, &err)) << err;
+    EXPECT_TRUE(std::filesystem::exists(d.path() / "picchetto" / "picchetto.txt"));
+    TabellaPicchetti letti{};
+    ASSERT_TRUE(leggiPicchetti(d.root(), letti));
+    EXPECT_EQ(letti, v);
 }
 
 }  // namespace

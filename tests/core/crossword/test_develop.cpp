@@ -10,6 +10,8 @@
 #include "core/crossword/develop.h"
 #include "core/crossword/guarantees.h"
 #include "core/crossword/line_systems.h"
+#include "core/crossword/scheme.h"
+#include "core/session/crossword_loan.h"
 #include "core/session/session.h"
 #include "core/crossword/crossword_testutil.h"
 #include "core/develop/fake_catalogue.h"
@@ -261,4 +263,67 @@ TEST(CrosswordDevelop, EveryCoreGivesTheOneThreadColumns) {
 }
 
 }  // namespace
+// The crossword lent to the windows of the current system: inside, the
+// system is the crossword's (its columns, its numbers in play without the
+// fixed mark); after, the system and its columns are back as they were, and
+// only the shares set meanwhile stay, with the crossword.
+TEST(CrosswordLoan, LendsTheColumnsAndPutsTheSystemBack) {
+    test::TempDataRoot root;
+    Sessione s(root.root());
+    ASSERT_TRUE(s.MatriceColonne_.alloca(4));
+    s.MatriceColonne_.scrivi(1, {1, 2, 3, 4, 5, 6});
+    s.sistema.NomeSistema = "mio";
+    s.sistema.NumColonne = 1;
+    s.sistema.QuoteSistema = 3;
+    const SistemaCorrente prima = s.sistema;
+    s.cruciverba = test::grigliaDistinta(6, 6);
+    s.cruciverba.imposta(0, 0, 101);  // a fixed 1
+    s.cruciverba.NomeSchemaCruciverba = "cruci";
+    s.cruciverba.QuoteSistema = 5;
+    ColonneCruciverba& cc = s.colonneCruciverba;
+    ASSERT_TRUE(cc.store.alloca(4));
+    cc.store.scrivi(1, {7, 8, 9, 10, 11, 12});
+    cc.NumColonne = 1;
+    {
+        PrestitoCruciverba prestito(s);
+        EXPECT_EQ(s.sistema.NomeSistema, "cruci");
+        EXPECT_EQ(s.sistema.NumColonne, 1);
+        EXPECT_EQ(s.sistema.QuoteSistema, 5);
+        EXPECT_EQ(s.sistema.StatoNumeriPronostico[1], 1);  // in play, not fixed
+        EXPECT_EQ(s.MatriceColonne_.leggi(1), (Colonna{7, 8, 9, 10, 11, 12}));
+        s.sistema.QuoteSistema = 9;  // "Dividi in Quote" in a lent window
+    }
+    EXPECT_EQ(s.sistema, prima);
+    EXPECT_EQ(s.MatriceColonne_.leggi(1), (Colonna{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(cc.store.leggi(1), (Colonna{7, 8, 9, 10, 11, 12}));
+    EXPECT_EQ(s.cruciverba.QuoteSistema, 9);
+}
+
+// The crossword window's session: opened on a scheme never set up, it gets
+// a usable grid, a mode and a name; closed, the system's forecast and shares
+// are back and the shares used stay in the selection file for next time.
+TEST(CrosswordLoan, OpeningAndClosingTheWindow) {
+    test::TempDataRoot root;
+    Sessione s(root.root());
+    s.sistema.StatoNumeriPronostico[7] = 2;
+    s.sistema.QuoteSistema = 0;
+    s.cruciverba.GrigliaRighe = 0;
+    const SistemaPrimaDelCruciverba prima = apriCruciverba(s);
+    EXPECT_EQ(s.cruciverba.GrigliaRighe, kMinLato);
+    EXPECT_EQ(s.cruciverba.ModoCruciverba, modo::kGlobale);
+    EXPECT_FALSE(s.cruciverba.NomeSchemaCruciverba.empty());
+    EXPECT_EQ(s.sistema.QuoteSistema, 1);
+    s.sistema.StatoNumeriPronostico[7] = 0;  // the window shows the grid's numbers
+    s.sistema.QuoteSistema = 4;
+    s.cruciverba.GaranzieCruciverba[6] = 1;
+    chiudiCruciverba(s, prima);
+    EXPECT_EQ(s.sistema.StatoNumeriPronostico[7], 2);
+    EXPECT_EQ(s.sistema.QuoteSistema, 0);
+    EXPECT_EQ(s.cruciverba.GaranzieCruciverba[6], 0);
+    StatoCruciverba letto;
+    std::int32_t quote = 0;
+    leggiSelezioneCasuale(s.dati, letto, quote);
+    EXPECT_EQ(quote, 4);
+}
+
 }  // namespace klb

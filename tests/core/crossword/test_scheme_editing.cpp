@@ -8,6 +8,8 @@
 #include "core/crossword/filling.h"
 #include "core/crossword/line_systems.h"
 #include "core/crossword/scheme.h"
+#include "core/crossword/scheme_settings.h"
+#include "core/system/system_state.h"
 #include "core/crossword/crossword_testutil.h"
 #include "core/testutil.h"
 
@@ -359,6 +361,47 @@ TEST(CrosswordFrequency, SelectionGridEditing) {
     EXPECT_EQ(s[1][1], 1);
     modificaCellaCasuale(s, 1, 1, 0);
     EXPECT_EQ(s[1][1], 0);
+}
+
+// A refused setting changes nothing, not even the mark of a scheme to develop;
+// an accepted one marks it.
+TEST(CrosswordSettings, RangesAndTheDevelopmentMark) {
+    struct Caso {
+        int modo, direzione, riga, tipo;
+        bool garanzia, classe;
+    } casi[] = {
+        {3, 1, 1, 0, true, true},    {3, 5, 80, 6, true, true},   {3, 0, 0, 3, false, false},
+        {3, 6, 81, 3, false, false}, {3, 2, 2, 7, false, false},  {3, 2, 2, -1, false, false},
+        {2, 2, 2, 3, true, false},  // a class kind only in "Avanzata"
+    };
+    for (const Caso& c : casi) {
+        StatoCruciverba g;
+        g.ModoCruciverba = static_cast<std::int16_t>(c.modo);
+        g.CruciverbaDaSviluppare = 0;
+        EXPECT_EQ(impostaGaranzia(g, c.direzione, c.tipo), c.garanzia) << c.direzione << " " << c.tipo;
+        EXPECT_EQ(g.CruciverbaDaSviluppare, c.garanzia ? 1 : 0);
+        if (c.garanzia) EXPECT_EQ(g.GaranzieCruciverba[static_cast<std::size_t>(c.direzione)], c.tipo);
+        g.CruciverbaDaSviluppare = 0;
+        EXPECT_EQ(impostaTipoClasse(g, c.riga, c.tipo), c.classe) << c.riga << " " << c.tipo;
+        EXPECT_EQ(g.CruciverbaDaSviluppare, c.classe ? 1 : 0);
+    }
+    StatoCruciverba g;
+    g.CruciverbaDaSviluppare = 0;
+    g.ColonneUgualiEliminate = 12;
+    impostaEliminaUguali(g, true);
+    EXPECT_EQ(g.EliminaColonneUguali, 1);
+    EXPECT_EQ(g.ColonneUgualiEliminate, 0);
+    EXPECT_EQ(g.CruciverbaDaSviluppare, 1);
+    g.CruciverbaDaSviluppare = 0;
+    impostaDiagonali(g, false, true);
+    EXPECT_EQ(g.DiagSecondarie, 1);
+    EXPECT_EQ(g.DiagPrincipali, 0);
+    EXPECT_EQ(g.CruciverbaDaSviluppare, 1);
+    SistemaCorrente s;
+    impostaQuote(g, s, 40);
+    EXPECT_EQ(s.QuoteSistema, 40);
+    EXPECT_EQ(g.QuoteSistema, 40);
+    EXPECT_EQ(g.HScrQuota, 40);
 }
 
 }  // namespace

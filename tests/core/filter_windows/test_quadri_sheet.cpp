@@ -9,6 +9,7 @@
 #include "core/filter_windows/filter_files.h"
 #include "core/filter_windows/filter_tools.h"
 #include "core/filter_windows/quadri_sheet.h"
+#include "core/system/system_state.h"
 #include "core/testutil.h"
 
 namespace klb {
@@ -321,4 +322,25 @@ TEST(SavedSystemColumns, OnlySixDifferentNumbersFromOneToNinety) {
 }
 
 }  // namespace
+}  // namespace klb
+
+namespace klb {
+
+// A click on an OR count switches it and marks the system changed; a count
+// outside 0..20 changes nothing at all.
+TEST(QuadriOr, ClickSwitchesTheCountAndMarksTheSystem) {
+    QuadriAndOr q;
+    SistemaCorrente s;
+    commutaQuadriOr(q, s, 21);
+    commutaQuadriOr(q, s, -1);
+    EXPECT_EQ(s.SistemaModificato, 0);
+    commutaQuadriOr(q, s, 3);
+    EXPECT_EQ(q.QuadriOrAccettati[3], 1);
+    EXPECT_EQ(s.SistemaModificato, 1);
+    commutaQuadriOr(q, s, 3);
+    EXPECT_EQ(q.QuadriOrAccettati[3], 0);
+    accettaQuadriOr(q, s, 20, true);
+    EXPECT_EQ(q.QuadriOrAccettati[20], 1);
+}
+
 }  // namespace klb

@@ -186,6 +186,27 @@ TEST(Foto, CatalogueListingAndSettings) {
     EXPECT_EQ(resta.FotoScelta, 3);
 }
 
+// Keeping a category: its settings only where its folder is (no folder made
+// for a category without pictures), the current category always.
+TEST(Foto, KeepingACategoryAndReadingAPicture) {
+    test::TempDataRoot t;
+    std::filesystem::create_directories(t.root().resolve("immagini\\Calcio"));
+    ImpostazioniFoto f;
+    f.FotoScelta = 2;
+    ASSERT_TRUE(salvaImpostazioniFoto(t.root(), "Natale\\", f));
+    EXPECT_FALSE(std::filesystem::exists(t.root().resolve("immagini\\Natale")));
+    EXPECT_EQ(leggiCartellaFoto(t.root()), "Natale\\");
+    ASSERT_TRUE(salvaImpostazioniFoto(t.root(), "Calcio\\", f));
+    ImpostazioniFoto l;
+    ASSERT_TRUE(leggiCartac(t.root(), "Calcio\\", l));
+    EXPECT_EQ(l.FotoScelta, 2);
+    EXPECT_EQ(leggiCartellaFoto(t.root()), "Calcio\\");
+
+    scrivi(t, "immagini\\Calcio\\palla.bmp", std::string("BM\0\x01", 4));
+    EXPECT_EQ(leggiFoto(t.root(), "Calcio\\", "palla.bmp"), std::string("BM\0\x01", 4));
+    EXPECT_FALSE(leggiFoto(t.root(), "Calcio\\", "manca.bmp"));
+}
+
 TEST(Foto, PolicyChoosesThePicture) {
     ImpostazioniFoto f;
     f.ModoDisegno = 1;

@@ -230,3 +230,33 @@ TEST_P(ShippedCatalogue, FilesMatchTheirListAndKeepTheirGuarantee) {
 INSTANTIATE_TEST_SUITE_P(Families, ShippedCatalogue, ::testing::ValuesIn(famiglie()),
                          [](const auto& info) { return info.param; });
 #endif
+
+// The self-check's first system of the list: comments and blank lines
+// skipped, the first other line taken when it has two ';', else none.
+TEST(ExternalFile, FirstEntryOfTheList) {
+    test::TempDir d;
+    const fs::path lista = d.path() / "manifest.txt";
+    EXPECT_FALSE(catalogo::primaVoceManifest(lista).letto);
+    struct Caso {
+        const char* testo;
+        const char* chiave;  // nullptr: no entry
+        const char* colonne;
+    } casi[] = {
+        {"# list\n\nR6N10F0G33V01;30;sha\nR6N11F0G33V01;41;x\n", "R6N10F0G33V01", "30"},
+        {"#only comments\n", nullptr, nullptr},
+        {"broken line\nR6N10F0G33V01;30;x\n", nullptr, nullptr},
+        {"K;7;", "K", "7"},
+    };
+    for (const Caso& c : casi) {
+        test::writeFile(lista, c.testo);
+        const auto p = catalogo::primaVoceManifest(lista);
+        EXPECT_TRUE(p.letto);
+        if (!c.chiave) {
+            EXPECT_FALSE(p.voce) << c.testo;
+            continue;
+        }
+        ASSERT_TRUE(p.voce) << c.testo;
+        EXPECT_EQ(p.voce->chiave, c.chiave);
+        EXPECT_EQ(p.voce->colonne, c.colonne);
+    }
+}

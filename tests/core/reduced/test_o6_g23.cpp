@@ -20,11 +20,11 @@ using namespace klb::catalogo;
 
 namespace {
 
-struct Chiave {
+struct ChiaveAttesa {
     int n, colonne, a, b;  // count and the split used
 };
 
-const Chiave kChiavi[] = {
+const ChiaveAttesa kChiavi[] = {
     {9, 2, 6, 3},      {10, 2, 6, 4},     {11, 2, 6, 5},     {12, 2, 6, 6},     {13, 4, 6, 7},
     {14, 4, 6, 8},     {15, 4, 6, 9},     {16, 5, 6, 10},    {17, 6, 8, 9},     {18, 6, 9, 9},
     {19, 7, 9, 10},    {20, 8, 10, 10},   {21, 9, 9, 12},    {22, 10, 9, 13},   {23, 10, 9, 14},
@@ -56,7 +56,7 @@ const int kC[91] = {1,   1,   1,   1,   1,   1,   1,   3,   3,   3,   4,   6,   
 // for 90), shipped five columns above its count (78 for 73): the count shipped.
 const std::map<int, int> kSopraIlConteggio = {{77, 109}, {86, 133}, {87, 137}, {90, 145}};
 
-int conteggioAtteso(const Chiave& k) {
+int conteggioAtteso(const ChiaveAttesa& k) {
     const auto sopra = kSopraIlConteggio.find(k.n);
     return sopra == kSopraIlConteggio.end() ? k.colonne : sopra->second;
 }
@@ -114,7 +114,7 @@ std::optional<std::pair<int, int>> latiSenzaColonna(const TabellaLetta& t) {
 
 TEST(O6G23, EveryKeyKeepsItsCountSplitFormOrderAndGuarantee) {
     int costruite = 0;
-    for (const Chiave& k : kChiavi) {
+    for (const ChiaveAttesa& k : kChiavi) {
         SCOPED_TRACE(chiave(k.n));
         // The count is the least of C(a) + C(n - a), reached by the split used.
         int minimo = 1 << 20;
@@ -263,7 +263,7 @@ TEST(O6G23, ElementsTheTablesAreKnownBy) {
         // A row of the second half of a table shipped above the count stands
         // as far from its end.
         int elemento = r.elemento;
-        for (const Chiave& k : kChiavi)
+        for (const ChiaveAttesa& k : kChiavi)
             if (k.n == r.n && elemento > k.colonne / 2) elemento += conteggioAtteso(k) - k.colonne;
         ASSERT_GE(static_cast<int>(s->size()), elemento) << r.n;
         EXPECT_EQ((*s)[static_cast<std::size_t>(elemento - 1)], r.testo)

@@ -110,6 +110,12 @@ TEST(CatalogueEntry, FieldsTotalsAndNames) {
     EXPECT_EQ(v.colonne, 42);
     EXPECT_EQ(tipoSistemaVoce(v), "Garanzia 2 Punti su 3");
     EXPECT_EQ(leggiVoce("short").colonne, 0);
+    const auto testi = testiVoce("O6N10F1G23V01     42  ");
+    EXPECT_EQ(testi.nonFisse, "10");
+    EXPECT_EQ(testi.fisse, "1");
+    EXPECT_EQ(testi.garanzia, "2  punti su  3  estratti");
+    EXPECT_EQ(testi.vincite, "01");
+    EXPECT_EQ(testi.nome, "O6N10F1G23V01     42  ");
 
     // Two copies of a 12-column entry and one of a 7-column entry.
     const std::vector<Richiesta> r = {{"R6N08F0G44V01     12  ", 2, 1},

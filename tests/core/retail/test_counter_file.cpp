@@ -340,3 +340,35 @@ TEST(ContestCheck, ADamagedBlockIsNamedAndTheBlocksAfterItAreChecked) {
     vuoti[15] = " 1  2     4  5  6";
     EXPECT_FALSE(dannoConcorso(vuoti));
 }
+
+// The result list's row r is block r of cpova.txt; rows past the file and a
+// missing file give nothing to lend or save.
+TEST(CounterWorkingFiles, ResultRowsAreTheBlocksOfTheWorkFile) {
+    test::TempDataRoot t;
+    EXPECT_FALSE(bloccoCpova(t.root(), 1));
+    const auto bb = righe({blocco("Singole Schedine", "1,00", 4), blocco("Integrale", "2,00", 5)});
+    ASSERT_TRUE(writeTextLines(t.root().resolve(kFileCpova), bb));
+    for (int r : {0, 3, -1}) EXPECT_FALSE(bloccoCpova(t.root(), r)) << r;
+    const auto b2 = bloccoCpova(t.root(), 2);
+    ASSERT_TRUE(b2);
+    EXPECT_EQ(b2->testa.descrizione, "Integrale");
+    EXPECT_EQ(b2->testa.progressivo(), 5);
+}
+
+TEST(CounterWorkingFiles, ForecastAndPronoRoundTrip) {
+    test::TempDataRoot t;
+    StatiNumeri vuoto{};
+    EXPECT_EQ(leggiFilePronosticoBanco(t.root()), vuoto);  // missing: nothing in play
+    StatiNumeri s{};
+    s[1] = 1;
+    s[90] = 2;
+    std::string errore;
+    ASSERT_TRUE(salvaFilePronosticoBanco(t.root(), s, &errore)) << errore;
+    EXPECT_EQ(leggiFilePronosticoBanco(t.root()), s);
+
+    EXPECT_FALSE(statiPronoFile(t.root(), 1));
+    ASSERT_TRUE(scriviProno(t.root(), {rigaStati(s)}, &errore)) << errore;
+    ASSERT_TRUE(statiPronoFile(t.root(), 1));
+    EXPECT_EQ(*statiPronoFile(t.root(), 1), s);
+    EXPECT_FALSE(statiPronoFile(t.root(), 2));
+}

@@ -42,6 +42,10 @@ TEST(ImmediateList, KeyPartAndFittingEntries) {
     EXPECT_EQ(elenco[0][4], " 12");
     EXPECT_EQ(elenco[0][7], "Ortogonale");
     EXPECT_EQ(elenco[3][7], "Ridotto");
+    EXPECT_TRUE(rigaOrtogonale(elenco[0]));
+    EXPECT_FALSE(rigaOrtogonale(elenco[3]));
+    EXPECT_EQ(colonneRiga(elenco[0]), 12);
+    EXPECT_EQ(colonneRiga(elenco[3]), 3);
     auto c = ridottiCompatibili(elenco, "N07F1", false);
     EXPECT_TRUE(c.adatti);
     EXPECT_EQ(c.righe, (std::vector<std::size_t>{0, 3}));  // R5N07F1 is not a six-number system

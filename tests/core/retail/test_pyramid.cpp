@@ -235,7 +235,7 @@ TEST(Piramide, ColumnsRefused) {
     ColonnePiramide c = calcolaColonnePiramide(adatti.front(), stati, d.root());
     EXPECT_FALSE(c.ok);
     EXPECT_EQ(c.titolo, "Ridotto manomesso:");
-    EXPECT_EQ(c.stile, 114);
+    EXPECT_TRUE(c.manomesso);
     EXPECT_EQ(c.righe.back(), "Nome ridotto = " + adatti.front().substr(0, 13));
     EXPECT_TRUE(c.colonne.empty());
 
@@ -370,6 +370,21 @@ TEST(Piramide, SchemeNamesAndList) {
     EXPECT_EQ(trovaSchema(d.root(), "klb1").filename(), "KLB1.PSC");
     for (const char* n : {"", "..", "a/b", "a\\b", "c:x"}) EXPECT_FALSE(nomeSchemaValido(n)) << n;
     EXPECT_TRUE(nomeSchemaValido("Natale 2026"));
+
+    // Saved under a name of another case, the stored file is replaced, not doubled.
+    EXPECT_TRUE(schemaEsiste(d.root(), "klb1"));
+    ASSERT_TRUE(salvaSchemaPiramide(d.root(), "klb1", SchemaPiramide(), nullptr));
+    EXPECT_EQ(elencaSchemi(d.root()).size(), 3u);
+    EXPECT_TRUE(leggiFilePsc(d.root().resolve("piramide") / "KLB1.PSC").errore.empty());
+    EXPECT_EQ(eliminaSchema(d.root(), "klb1"), "");
+    EXPECT_FALSE(schemaEsiste(d.root(), "klb1"));
+    EXPECT_EQ(eliminaSchema(d.root(), "klb1"), "");  // already gone: no failure
+}
+
+TEST(Piramide, GuaranteeOfTheChosenCode) {
+    EXPECT_EQ(garanziaCodice("R6N10F0G44V01"), 4);
+    EXPECT_EQ(garanziaCodice("O6N10F1G33V01"), 3);
+    EXPECT_EQ(garanziaCodice(""), 0);
 }
 
 namespace {

@@ -114,6 +114,13 @@ TEST(ForecastMarking, AllInPlayAndClearActAsMarking) {
     EXPECT_EQ(f.s.sistema.SistemaModificato, 1);
 }
 
+TEST(ForecastMarking, GuaranteeShownAfterOpeningASystem) {
+    // Over 20 is no guarantee, none at all reads as the integral's 6.
+    const std::pair<std::int32_t, const char*> casi[] = {
+        {0, "6"}, {-1, "6"}, {1, " 1"}, {5, " 5"}, {20, " 20"}, {21, "0"}, {99, "0"}};
+    for (const auto& [g, atteso] : casi) EXPECT_EQ(testoGaranziaAperta(g), atteso) << g;
+}
+
 TEST(ForecastMarking, KeysAndCursorWalk) {
     EXPECT_EQ(azioneDaTasto(U's'), azione::kInGioco);
     EXPECT_EQ(azioneDaTasto(U' '), azione::kInGioco);

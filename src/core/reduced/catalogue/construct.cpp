@@ -256,11 +256,7 @@ Colonne CoperturaCoppie(int n) {
     return ColonneDi(ChiaveO6(n, "22"));
 }
 
-std::string ChiaveO6(int n, const char* tm) {
-    char b[32];
-    std::snprintf(b, sizeof b, "O6N%02dF0G%sV01", n, tm);
-    return b;
-}
+std::string ChiaveO6(int n, const char* tm, const char* vv) { return Chiave('O', 6, n, 0, tm, vv); }
 
 void Accoda(Colonne& a, const Colonne& b) { a.insert(a.end(), b.begin(), b.end()); }
 
@@ -329,6 +325,18 @@ Colonne ComponiGruppi(int n, const std::vector<Gruppo>& gruppi, Colonne (*coppie
     }
     ordinaLessicografico(out);
     return out;
+}
+
+std::string Chiave(char l, int k, int nn, int f, const char* tm, const char* vv) {
+    char buf[48];
+    std::snprintf(buf, sizeof buf, "%c%dN%02dF%dG%sV%s", l, k, nn, f, tm, vv);
+    return buf;
+}
+
+std::string Famiglia::Chiave(int nn, int variante) const {
+    char vv[16];
+    std::snprintf(vv, sizeof vv, "%02d", variante);
+    return catalogo::Chiave(l, k, nn, 0, tm, vv);
 }
 
 }  // namespace klb::catalogo

@@ -27,6 +27,18 @@ Colonne colex(Colonne c);
 // Column strings; `spazio` keeps the blank of a last one-digit field.
 std::vector<std::string> formatta(const Colonne& c, bool spazio);
 
+// A table's key: l, k, "N", nn, "F", f, "G", tm, "V", vv ("O6N12F0G34V01").
+std::string Chiave(char l, int k, int nn, int f, const char* tm, const char* vv = "01");
+
+// The tables of one file that differ only in their count of numbers, such as
+// {'O', 5, "24"} for "O5NnnF0G24V01" (variante 1; "V02" for 2).
+struct Famiglia {
+    char l;
+    int k;
+    const char* tm;
+    std::string Chiave(int nn, int variante = 1) const;
+};
+
 // Finite field of order q (4, 7, 8, 9, 11, 13), elements 0..q-1 by label.
 class Campo {
 public:
@@ -77,7 +89,7 @@ Colonne Alza(const Colonne& c, int d);
 Colonne ColonneDi(std::string_view nome);
 // The key of the six-number table on n numbers with guarantee digits `tm`
 // ("24" gives "O6NnnF0G24V01").
-std::string ChiaveO6(int n, const char* tm);
+std::string ChiaveO6(int n, const char* tm, const char* vv = "01");
 // The six-number 2-if-2 table on n numbers (O6NnnF0G22V01); for n of 6 or
 // fewer the one column 1..n.
 Colonne CoperturaCoppie(int n);

@@ -1,6 +1,6 @@
 #include "core/reduced/catalogue/dispatch.h"
 
-#include <cstdio>
+#include "core/reduced/catalogue/construct.h"
 
 namespace klb::catalogo {
 
@@ -17,13 +17,6 @@ const Voce* Indice::cerca(std::string_view codice) const {
 
 namespace {
 
-// "O6N" + nn + "F" + f + "G" + tm + "V" + vv
-std::string codice(char l, int k, int nn, int f, const char* tm, const char* vv = "01") {
-    char buf[48];
-    std::snprintf(buf, sizeof buf, "%c%dN%02dF%dG%sV%s", l, k, nn, f, tm, vv);
-    return buf;
-}
-
 Voce unica(int dimensione) {
     return Voce{Produttore::ColonnaUnica, static_cast<std::uint8_t>(dimensione), {}};
 }
@@ -38,7 +31,7 @@ void vuoti(Indice& ix, int dimensione) {
 
 // A core key with nn left open: "R4N" nn "F0G24V01".
 std::string nucleo(char l, int k, int nn, const char* tm, const char* vv = "01") {
-    return codice(l, k, nn, 0, tm, vv);
+    return Chiave(l, k, nn, 0, tm, vv);
 }
 
 // A core family with its fixed-number twins (f = 1.. while the twin's k <= 6),
@@ -57,35 +50,35 @@ std::string tm(int t, int m) {
 void conGemelli(Indice& ix, const Gemelli& g, int nn, const Voce& v, int daF = 0, int aF = -1) {
     if (aF < 0) aF = g.maxF;
     for (int f = daF; f <= aF; ++f)
-        ix.aggiungi(codice(g.l, g.k + f, nn, f, tm(g.t + f, g.m + f).c_str()), v);
+        ix.aggiungi(Chiave(g.l, g.k + f, nn, f, tm(g.t + f, g.m + f).c_str()), v);
 }
 
 Indice indiceSei2() {
     Indice ix("CercaRidottoSei2");
     vuoti(ix, 6);
-    for (int n = 7; n <= 9; ++n) ix.aggiungi(codice('R', 6, n, 0, "36"), unica(6));
-    for (int n = 7; n <= 8; ++n) ix.aggiungi(codice('R', 6, n, 0, "46"), unica(6));
-    for (int n = 6; n <= 7; ++n) ix.aggiungi(codice('R', 6, n, 0, "56"), unica(6));
+    for (int n = 7; n <= 9; ++n) ix.aggiungi(Chiave('R', 6, n, 0, "36"), unica(6));
+    for (int n = 7; n <= 8; ++n) ix.aggiungi(Chiave('R', 6, n, 0, "46"), unica(6));
+    for (int n = 6; n <= 7; ++n) ix.aggiungi(Chiave('R', 6, n, 0, "56"), unica(6));
     auto proprio = [&](const std::string& c) { ix.aggiungi(c, tabella(c)); };
     ix.aggiungi("R6N11F0G26V01", tabella("O6N10F0G25V01"));
     ix.aggiungi("R6N12F0G26V01", tabella("O6N11F0G25V01"));
-    for (int n = 13; n <= 90; ++n) proprio(codice('R', 6, n, 0, "26"));
-    for (int n = 10; n <= 58; ++n) proprio(codice('R', 6, n, 0, "36"));
-    for (int n = 59; n <= 90; ++n) ix.aggiungi(codice('R', 6, n, 0, "36"), esterno());
+    for (int n = 13; n <= 90; ++n) proprio(Chiave('R', 6, n, 0, "26"));
+    for (int n = 10; n <= 58; ++n) proprio(Chiave('R', 6, n, 0, "36"));
+    for (int n = 59; n <= 90; ++n) ix.aggiungi(Chiave('R', 6, n, 0, "36"), esterno());
     ix.aggiungi("R6N09F0G46V01", tabella("O6N09F0G22V01"));
-    for (int n = 10; n <= 27; ++n) proprio(codice('R', 6, n, 0, "46"));
+    for (int n = 10; n <= 27; ++n) proprio(Chiave('R', 6, n, 0, "46"));
     for (int n = 28; n <= 90; ++n)
         if (n <= 67 || n == 69 || (n >= 80 && n <= 88) || n == 90)
-            ix.aggiungi(codice('R', 6, n, 0, "46"), esterno());
-    for (int n = 8; n <= 16; ++n) proprio(codice('R', 6, n, 0, "56"));
-    for (int n = 17; n <= 51; ++n) ix.aggiungi(codice('R', 6, n, 0, "56"), esterno());
-    for (int n : {26, 28}) proprio(codice('O', 6, n, 0, "35", "02"));
-    for (int n : {30, 31}) proprio(codice('O', 6, n, 0, "35", "03"));
+            ix.aggiungi(Chiave('R', 6, n, 0, "46"), esterno());
+    for (int n = 8; n <= 16; ++n) proprio(Chiave('R', 6, n, 0, "56"));
+    for (int n = 17; n <= 51; ++n) ix.aggiungi(Chiave('R', 6, n, 0, "56"), esterno());
+    for (int n : {26, 28}) proprio(Chiave('O', 6, n, 0, "35", "02"));
+    for (int n : {30, 31}) proprio(Chiave('O', 6, n, 0, "35", "03"));
     ix.aggiungi("O6N09F0G35V01", tabella("O6N09F0G35V01"));
     ix.aggiungi("O6N10F0G35V01", tabella("O6N10F0G23V01"));
     for (int n = 11; n <= 53; ++n)
-        if (n != 38) proprio(codice('O', 6, n, 0, "35"));
-    for (int n = 54; n <= 90; ++n) ix.aggiungi(codice('O', 6, n, 0, "35"), esterno());
+        if (n != 38) proprio(Chiave('O', 6, n, 0, "35"));
+    for (int n = 54; n <= 90; ++n) ix.aggiungi(Chiave('O', 6, n, 0, "35"), esterno());
     return ix;
 }
 
@@ -93,42 +86,42 @@ Indice indiceSei() {
     Indice ix("CercaRidottoSei");
     vuoti(ix, 6);
     for (int f = 0; f <= 4; ++f) {
-        for (int n : {6, 7, 8, 9, 90}) ix.aggiungi(codice('O', 6, n, f, "12"), generatore());
-        for (int n = 10; n <= 89; ++n) ix.aggiungi(codice('O', 6, n, f, "12"), generatore());
+        for (int n : {6, 7, 8, 9, 90}) ix.aggiungi(Chiave('O', 6, n, f, "12"), generatore());
+        for (int n = 10; n <= 89; ++n) ix.aggiungi(Chiave('O', 6, n, f, "12"), generatore());
     }
     auto proprio = [&](const std::string& c) { ix.aggiungi(c, tabella(c)); };
-    for (int n = 7; n <= 90; ++n) proprio(codice('O', 6, n, 0, "22"));
-    for (int n = 9; n <= 90; ++n) proprio(codice('O', 6, n, 0, "23"));
-    for (int n = 9; n <= 90; ++n) proprio(codice('O', 6, n, 0, "24"));
-    for (int n = 10; n <= 90; ++n) proprio(codice('O', 6, n, 0, "25"));
+    for (int n = 7; n <= 90; ++n) proprio(Chiave('O', 6, n, 0, "22"));
+    for (int n = 9; n <= 90; ++n) proprio(Chiave('O', 6, n, 0, "23"));
+    for (int n = 9; n <= 90; ++n) proprio(Chiave('O', 6, n, 0, "24"));
+    for (int n = 10; n <= 90; ++n) proprio(Chiave('O', 6, n, 0, "25"));
     for (int n = 7; n <= 32; ++n) {
-        proprio(codice('O', 6, n, 0, "33"));
-        if (n == 10) proprio(codice('O', 6, n, 0, "33", "05"));
-        if ((n >= 11 && n <= 13) || n == 16 || n == 18) proprio(codice('O', 6, n, 0, "33", "02"));
-        if (n == 11) proprio(codice('O', 6, n, 0, "33", "08"));
-        if (n == 15) proprio(codice('O', 6, n, 0, "33", "03"));
+        proprio(Chiave('O', 6, n, 0, "33"));
+        if (n == 10) proprio(Chiave('O', 6, n, 0, "33", "05"));
+        if ((n >= 11 && n <= 13) || n == 16 || n == 18) proprio(Chiave('O', 6, n, 0, "33", "02"));
+        if (n == 11) proprio(Chiave('O', 6, n, 0, "33", "08"));
+        if (n == 15) proprio(Chiave('O', 6, n, 0, "33", "03"));
     }
-    for (int n = 33; n <= 90; ++n) ix.aggiungi(codice('O', 6, n, 0, "33"), esterno());
-    for (int n = 9; n <= 39; ++n) proprio(codice('O', 6, n, 0, "34"));
-    for (int n = 40; n <= 90; ++n) ix.aggiungi(codice('O', 6, n, 0, "34"), esterno());
+    for (int n = 33; n <= 90; ++n) ix.aggiungi(Chiave('O', 6, n, 0, "33"), esterno());
+    for (int n = 9; n <= 39; ++n) proprio(Chiave('O', 6, n, 0, "34"));
+    for (int n = 40; n <= 90; ++n) ix.aggiungi(Chiave('O', 6, n, 0, "34"), esterno());
     for (int n = 7; n <= 18; ++n) {
-        proprio(codice('O', 6, n, 0, "44"));
-        if (n >= 10 && n <= 12) proprio(codice('O', 6, n, 0, "44", "02"));
+        proprio(Chiave('O', 6, n, 0, "44"));
+        if (n >= 10 && n <= 12) proprio(Chiave('O', 6, n, 0, "44", "02"));
         if (n == 11) ix.aggiungi("O6N11F0G44V03", tabella("O6N11F0G33V08"));
     }
-    for (int n = 19; n <= 70; ++n) ix.aggiungi(codice('O', 6, n, 0, "44"), esterno());
+    for (int n = 19; n <= 70; ++n) ix.aggiungi(Chiave('O', 6, n, 0, "44"), esterno());
     ix.aggiungi("O6N08F0G45V01", tabella("O6N08F0G22V01"));
     ix.aggiungi("O6N09F0G45V01", tabella("O6N09F0G22V01"));
     for (int n = 10; n <= 24; ++n) {
-        proprio(codice('O', 6, n, 0, "45"));
-        if (n == 10 || n == 11 || (n >= 13 && n <= 15)) proprio(codice('O', 6, n, 0, "45", "02"));
-        if (n == 12 || n == 14) proprio(codice('O', 6, n, 0, "45", "06"));
-        if (n == 17) proprio(codice('O', 6, n, 0, "45", "03"));
+        proprio(Chiave('O', 6, n, 0, "45"));
+        if (n == 10 || n == 11 || (n >= 13 && n <= 15)) proprio(Chiave('O', 6, n, 0, "45", "02"));
+        if (n == 12 || n == 14) proprio(Chiave('O', 6, n, 0, "45", "06"));
+        if (n == 17) proprio(Chiave('O', 6, n, 0, "45", "03"));
     }
-    for (int n = 25; n <= 60; ++n) ix.aggiungi(codice('O', 6, n, 0, "45"), esterno());
+    for (int n = 25; n <= 60; ++n) ix.aggiungi(Chiave('O', 6, n, 0, "45"), esterno());
     ix.aggiungi("O6N81F0G45V01", esterno());
-    for (int n = 7; n <= 13; ++n) proprio(codice('O', 6, n, 0, "55"));
-    for (int n = 14; n <= 40; ++n) ix.aggiungi(codice('O', 6, n, 0, "55"), esterno());
+    for (int n = 7; n <= 13; ++n) proprio(Chiave('O', 6, n, 0, "55"));
+    for (int n = 14; n <= 40; ++n) ix.aggiungi(Chiave('O', 6, n, 0, "55"), esterno());
     return ix;
 }
 
@@ -136,12 +129,12 @@ Indice indiceCinque() {
     Indice ix("CercaRidottoCinque");
     vuoti(ix, 5);
     const Voce uno = unica(5);
-    for (int n = 5; n <= 90; ++n) ix.aggiungi(codice('R', 5, n, 0, "05"), uno);
-    for (int n = 5; n <= 25; ++n) ix.aggiungi(codice('O', 5, n, 3, "33"), uno);
+    for (int n = 5; n <= 90; ++n) ix.aggiungi(Chiave('R', 5, n, 0, "05"), uno);
+    for (int n = 5; n <= 25; ++n) ix.aggiungi(Chiave('O', 5, n, 3, "33"), uno);
     ix.aggiungi("O5N05F3G44V01", uno);
     ix.aggiungi("O5N05F1G22V01", uno);
-    for (int n = 5; n <= 25; ++n) ix.aggiungi(codice('O', 5, n, 2, "22"), uno);
-    for (int n = 5; n <= 25; ++n) ix.aggiungi(codice('O', 5, n, 3, "22"), uno);
+    for (int n = 5; n <= 25; ++n) ix.aggiungi(Chiave('O', 5, n, 2, "22"), uno);
+    for (int n = 5; n <= 25; ++n) ix.aggiungi(Chiave('O', 5, n, 3, "22"), uno);
     ix.aggiungi("O5N05F0G44V01", uno);
     ix.aggiungi("O5N05F0G33V01", uno);
     ix.aggiungi("O5N05F0G22V01", uno);
@@ -181,14 +174,14 @@ Indice indiceCinque() {
                 v = tabella(nucleo(r.l, 5, tn, fam.c_str()));
                 if (r.t == 2 && r.m == 3 && n == 8) v = tabella("R5N08F0G35V01");
             }
-            if (n >= r.da) ix.aggiungi(codice(r.l, 5, n, 0, fam.c_str()), v);
+            if (n >= r.da) ix.aggiungi(Chiave(r.l, 5, n, 0, fam.c_str()), v);
             if (n >= r.gemelloDa && n <= r.gemelloA) conGemelli(ix, g, n, v, 1, 1);
             if (r.t == 3 && r.m == 5) {
                 const char* vv = n == 15 ? "08" : n == 17 ? "04" : n == 18 ? "02" : nullptr;
                 if (vv) {
-                    const Voce vv_ = tabella(codice('R', 5, n, 0, "35", vv));
-                    ix.aggiungi(codice('R', 5, n, 0, "35", vv), vv_);
-                    ix.aggiungi(codice('R', 6, n, 1, "46", vv), vv_);
+                    const Voce vv_ = tabella(Chiave('R', 5, n, 0, "35", vv));
+                    ix.aggiungi(Chiave('R', 5, n, 0, "35", vv), vv_);
+                    ix.aggiungi(Chiave('R', 6, n, 1, "46", vv), vv_);
                 }
             }
         }
@@ -201,14 +194,14 @@ Indice indiceQuattro() {
     const Voce uno = unica(4);
     vuoti(ix, 4);
     for (int n = 4; n <= 25; ++n) {
-        ix.aggiungi(codice('O', 4, n, 2, "22"), uno);
-        ix.aggiungi(codice('O', 4, n, 3, "22"), uno);
-        ix.aggiungi(codice('O', 4, n, 3, "33"), uno);
+        ix.aggiungi(Chiave('O', 4, n, 2, "22"), uno);
+        ix.aggiungi(Chiave('O', 4, n, 3, "22"), uno);
+        ix.aggiungi(Chiave('O', 4, n, 3, "33"), uno);
     }
     for (const char* c :
          {"O4N04F1G22V01", "O4N04F1G33V01", "O4N04F2G33V01", "O4N04F0G33V01", "O4N04F0G22V01"})
         ix.aggiungi(c, uno);
-    for (int n = 4; n <= 90; ++n) ix.aggiungi(codice('R', 4, n, 0, "04"), uno);
+    for (int n = 4; n <= 90; ++n) ix.aggiungi(Chiave('R', 4, n, 0, "04"), uno);
 
     struct Riga {
         char l;
@@ -240,11 +233,11 @@ Indice indiceQuattro() {
         }
     }
     for (int n : {5, 6, 7, 9, 10, 12, 13, 14, 15, 16, 17, 18, 19, 23})
-        ix.aggiungi(codice('R', 6, n, 2, "33"),
-                    tabella(n == 18 ? "O6N18F2G33V01" : codice('R', 6, n, 2, "33")));
+        ix.aggiungi(Chiave('R', 6, n, 2, "33"),
+                    tabella(n == 18 ? "O6N18F2G33V01" : Chiave('R', 6, n, 2, "33")));
     for (int n : {5, 6, 8, 11, 18, 20, 21, 22})
-        ix.aggiungi(codice('O', 6, n, 2, "33"),
-                    tabella(n == 6 ? "R6N06F2G33V01" : codice('O', 6, n, 2, "33")));
+        ix.aggiungi(Chiave('O', 6, n, 2, "33"),
+                    tabella(n == 6 ? "R6N06F2G33V01" : Chiave('O', 6, n, 2, "33")));
     return ix;
 }
 
@@ -252,12 +245,12 @@ Indice indiceTre() {
     Indice ix("CercaRidottoTre");
     const Voce uno = unica(3);
     vuoti(ix, 3);
-    for (int n = 3; n <= 25; ++n) ix.aggiungi(codice('O', 3, n, 2, "22"), uno);
-    for (int n = 3; n <= 25; ++n) ix.aggiungi(codice('O', 3, n, 3, "22"), uno);
+    for (int n = 3; n <= 25; ++n) ix.aggiungi(Chiave('O', 3, n, 2, "22"), uno);
+    for (int n = 3; n <= 25; ++n) ix.aggiungi(Chiave('O', 3, n, 3, "22"), uno);
     ix.aggiungi("O3N03F0G22V01", uno);
     ix.aggiungi("O3N03F1G22V01", uno);
     ix.aggiungi("O3N04F1G22V01", uno);
-    for (int n = 3; n <= 90; ++n) ix.aggiungi(codice('R', 3, n, 0, "03"), uno);
+    for (int n = 3; n <= 90; ++n) ix.aggiungi(Chiave('R', 3, n, 0, "03"), uno);
     const Gemelli g23{'R', 3, 2, 3, 3}, g22{'O', 3, 2, 2, 3};
     for (int n = 3; n <= 90; ++n)
         conGemelli(ix, g23, n,
@@ -271,10 +264,10 @@ Indice indiceTre() {
     for (int n = 3; n <= 90; ++n) {
         const Voce v = n <= 5 ? uno : tabella(nucleo('R', 3, n == 90 ? 90 : n / 3 * 3, "13"));
         for (int f = 0; f <= 3 && n + f <= 90; ++f)
-            ix.aggiungi(codice('R', 3 + f, n, f, tm(1 + f, 3 + f).c_str()), v);
+            ix.aggiungi(Chiave('R', 3 + f, n, f, tm(1 + f, 3 + f).c_str()), v);
     }
     for (int n = 4; n <= 22; ++n) {
-        const std::string c = codice('O', 6, n, 3, "44");
+        const std::string c = Chiave('O', 6, n, 3, "44");
         ix.aggiungi(c, tabella(c));
     }
     return ix;
@@ -287,7 +280,7 @@ Indice indiceDue() {
     for (int n = 2; n <= 90; ++n) {
         const Voce v = n <= 3 ? uno : tabella(nucleo('R', 2, n / 2 * 2, "12"));
         for (int f = 0; f <= 4 && n + f <= 90; ++f)
-            ix.aggiungi(codice('R', 2 + f, n, f, tm(1 + f, 2 + f).c_str()), v);
+            ix.aggiungi(Chiave('R', 2 + f, n, f, tm(1 + f, 2 + f).c_str()), v);
     }
     return ix;
 }

@@ -155,8 +155,7 @@ Colonne O3G22Colonne(int n) {
 
 void RegistraRegoleO3G22(std::map<std::string, Regola, std::less<>>& regole) {
     for (int n = 4; n <= 36; ++n) {
-        char k[16];
-        std::snprintf(k, sizeof k, "O3N%02dF0G22V01", n);
+        const std::string k = Chiave('O', 3, n, 0, "22");
         // Built on first use and kept: the hill-climbing runs once per table.
         regole.emplace(k, [n] {
             static std::mutex guardia;

@@ -17,11 +17,7 @@ namespace klb::catalogo {
 
 namespace {
 
-std::string Chiave(int n) {
-    char b[32];
-    std::snprintf(b, sizeof b, "O4N%02dF0G23V01", n);
-    return b;
-}
+constexpr Famiglia kFamiglia{'O', 4, "23"};
 
 // Empty when any part is missing, so the table answers "not available".
 Colonne Unione(std::initializer_list<Colonne> parti) {
@@ -44,7 +40,7 @@ Colonne Contigue(const Colonne& primo, int a, const Colonne& secondo) {
 // columns inside 1, 2, 4, 7, 8, 10, 13, 14, 15, 18 and the column that the
 // 20-number table's columns across stand in for.
 Colonne Lista10() {
-    const Colonne t20 = ColonneDi(Chiave(20));
+    const Colonne t20 = ColonneDi(kFamiglia.Chiave(20));
     if (t20.empty()) return {};
     const std::vector<int> gruppo = {1, 2, 4, 7, 8, 10, 13, 14, 15, 18};
     Colonne out;
@@ -209,7 +205,7 @@ Colonne Tabella(int n) {
 
 void RegistraRegoleO4G23(std::map<std::string, Regola, std::less<>>& regole) {
     for (int n = 21; n <= 85; ++n)
-        regole.emplace(Chiave(n), [n] { return formatta(Tabella(n), false); });
+        regole.emplace(kFamiglia.Chiave(n), [n] { return formatta(Tabella(n), false); });
 }
 
 }  // namespace klb::catalogo

@@ -14,14 +14,10 @@ namespace klb::catalogo {
 
 namespace {
 
-std::string Chiave(int n) {
-    char b[32];
-    std::snprintf(b, sizeof b, "O4N%02dF0G33V01", n);
-    return b;
-}
+constexpr Famiglia kFamiglia{'O', 4, "33"};
 
 Colonne N15() {
-    Colonne c = ColonneDi(Chiave(14));
+    Colonne c = ColonneDi(kFamiglia.Chiave(14));
     const Colonne piu = ColonneDi("O4N15F0G33V01/aggiunte");
     if (c.empty() || piu.empty()) return {};
     Accoda(c, piu);
@@ -115,12 +111,12 @@ std::vector<std::string> N20() {
 }  // namespace
 
 void RegistraRegoleO4G33(std::map<std::string, Regola, std::less<>>& regole) {
-    regole.emplace(Chiave(15), [] { return formatta(N15(), false); });
-    regole.emplace(Chiave(16), [] { return formatta(N16(), false); });
-    regole.emplace(Chiave(17), [] { return formatta(N17(), false); });
-    regole.emplace(Chiave(18), [] { return formatta(N18(), false); });
-    regole.emplace(Chiave(19), [] { return formatta(N19(), false); });
-    regole.emplace(Chiave(20), [] { return N20(); });
+    regole.emplace(kFamiglia.Chiave(15), [] { return formatta(N15(), false); });
+    regole.emplace(kFamiglia.Chiave(16), [] { return formatta(N16(), false); });
+    regole.emplace(kFamiglia.Chiave(17), [] { return formatta(N17(), false); });
+    regole.emplace(kFamiglia.Chiave(18), [] { return formatta(N18(), false); });
+    regole.emplace(kFamiglia.Chiave(19), [] { return formatta(N19(), false); });
+    regole.emplace(kFamiglia.Chiave(20), [] { return N20(); });
 }
 
 }  // namespace klb::catalogo

@@ -13,11 +13,7 @@ namespace klb::catalogo {
 
 namespace {
 
-std::string Chiave(int n) {
-    char b[32];
-    std::snprintf(b, sizeof b, "O5N%02dF0G22V01", n);
-    return b;
-}
+constexpr Famiglia kFamiglia{'O', 5, "22"};
 
 // The 25-number plane with its columns through 25 moved onto other positions,
 // in turn: the 24-number table.
@@ -256,7 +252,7 @@ Colonne N49() {
     int scarto[8];
     for (int o = 0; o < 8; ++o) scarto[elemento[o]] = o;
     const int a1 = 2, a2 = 4, a3 = 3, a4 = 6, a5 = 7, a6 = 5;
-    Colonne c = ColonneDi(Chiave(49) + "/gruppi");
+    Colonne c = ColonneDi(kFamiglia.Chiave(49) + "/gruppi");
     if (c.size() != 60) return {};
     for (int r = 0; r < 8; ++r)
         for (int k = 0; k < 8; ++k) {
@@ -307,7 +303,7 @@ Colonne N53() {
                      {{1, 2, 30, 38, 52}, {1, 3, 20, 23, 46}, {1, 4, 34, 36, 53}, {1, 5, 19, 26, 47},
                       {1, 6, 16, 17, 41}, {1, 7, 28, 32, 48}, {1, 14, 27, 40, 45}, {14, 16, 33, 36, 46},
                       {14, 18, 32, 39, 47}, {14, 19, 29, 30, 41}});
-    const Colonne tredici = ColonneDi(Chiave(13));
+    const Colonne tredici = ColonneDi(kFamiglia.Chiave(13));
     if (tredici.empty()) return {};
     for (Colonna v : Alza(tredici, 40)) {
         if (v == Colonna{41, 48, 49, 52, 53}) v.front() = 1;
@@ -591,7 +587,7 @@ Colonne Trasversali14() {
 
 Colonne N70() {
     Colonne c = Trasversali14();
-    Accoda(c, ColonneDi(Chiave(70) + "/gruppi"));
+    Accoda(c, ColonneDi(kFamiglia.Chiave(70) + "/gruppi"));
     return c.size() == 252 ? lex(c) : Colonne{};
 }
 
@@ -603,14 +599,14 @@ Colonne N72() {
         for (int b = 0; b < 13; ++b)
             c.push_back(col({3 + a, 16 + b, 29 + (b - a + 13) % 13, 42 + (b - 2 * a + 26) % 13,
                              55 + (b - 3 * a + 39) % 13}));
-    Accoda(c, ColonneDi(Chiave(72) + "/gruppi"));
+    Accoda(c, ColonneDi(kFamiglia.Chiave(72) + "/gruppi"));
     return c.size() == 265 ? lex(c) : Colonne{};
 }
 
 // The TD(5,14) of 70 and the group columns with the free positions 71 to 74.
 Colonne N74() {
     Colonne c = Trasversali14();
-    Accoda(c, ColonneDi(Chiave(74) + "/gruppi"));
+    Accoda(c, ColonneDi(kFamiglia.Chiave(74) + "/gruppi"));
     return c.size() == 282 ? lex(c) : Colonne{};
 }
 
@@ -618,7 +614,7 @@ Colonne N74() {
 // less its first column, placed by the group's map onto the group and the
 // free positions.
 Colonne Piazzate(int n, const std::vector<std::vector<int>>& mappe) {
-    const Colonne t = ColonneDi(Chiave(n));
+    const Colonne t = ColonneDi(kFamiglia.Chiave(n));
     if (t.empty()) return {};
     Colonne c = Alza(Trasversali14(), 2);
     for (const auto& m : mappe) Accoda(c, Rinumera(Colonne(t.begin() + 1, t.end()), m));
@@ -656,7 +652,7 @@ Colonne N71() {
                                  {17, 5, 71, 9, 45, 29, 35, 15, 22, 36, 54, 18, 19},
                                  {51, 68, 66, 26, 12, 69, 57, 60, 6, 40, 11, 8, 23}};
     Colonne c = TD513([](int g, int k) { return P[g][k]; });
-    const Colonne diciannove = ColonneDi(Chiave(19));
+    const Colonne diciannove = ColonneDi(kFamiglia.Chiave(19));
     if (diciannove.size() != 19) return {};
     for (int g = 0; g < 5; ++g) {
         const int* q = P[g];
@@ -715,7 +711,7 @@ Colonne Modulo(int n, const Colonna& a, const Colonna& b) {
 
 void RegistraRegoleO5G22(std::map<std::string, Regola, std::less<>>& regole) {
     auto regola = [&](int n, Colonne (*f)()) {
-        regole.emplace(Chiave(n), [f] { return formatta(f(), false); });
+        regole.emplace(kFamiglia.Chiave(n), [f] { return formatta(f(), false); });
     };
     regola(18, [] { return Sviluppo({2, 3, 4, 7, 13}, 18); });
     regola(19, [] { return Sviluppo({2, 3, 4, 8, 11}, 19); });

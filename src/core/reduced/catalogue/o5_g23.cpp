@@ -18,11 +18,7 @@ namespace klb::catalogo {
 
 namespace {
 
-std::string Chiave(int n) {
-    char b[32];
-    std::snprintf(b, sizeof b, "O5N%02dF0G23V01", n);
-    return b;
-}
+constexpr Famiglia kFamiglia{'O', 5, "23"};
 
 struct Piano {
     int n;
@@ -45,7 +41,7 @@ const std::vector<Piano>& Piani() {
 
 Colonne ConPiano(const Piano& p) {
     Colonne c = p.n == 40 ? Ciclica19({4, 35, 17, 27, 5, 13, 15, 29, 18, 19, 10, 12, 28, 8, 37, 36, 25, 6, 31})
-                          : ColonneDi(Chiave(p.n) + "/altre");
+                          : ColonneDi(kFamiglia.Chiave(p.n) + "/altre");
     if (c.empty()) return {};
     Accoda(c, Rinumera(PianoProiettivo4(), p.lista));
     return lex(c);
@@ -142,7 +138,7 @@ Colonne Fonte(const Lato& l) {
 }
 
 Colonne ConLati(const DueLati& t) {
-    Colonne c = ColonneDi(Chiave(t.n) + "/altre");
+    Colonne c = ColonneDi(kFamiglia.Chiave(t.n) + "/altre");
     for (const Lato& l : t.lati) Accoda(c, Fonte(l));
     c = lex(c);
     return static_cast<int>(c.size()) == t.colonne ? c : Colonne{};
@@ -384,50 +380,50 @@ const std::vector<int> k75{1,  5,  24, 13, 29, 7, 21, 10, 27, 22, 8, 4,  12, 28,
 }  // namespace
 
 void RegistraRegoleO5G23(std::map<std::string, Regola, std::less<>>& regole) {
-    for (const Piano& p : Piani()) regole.emplace(Chiave(p.n), [p] { return formatta(ConPiano(p), false); });
-    regole.emplace(Chiave(67), [] {
+    for (const Piano& p : Piani()) regole.emplace(kFamiglia.Chiave(p.n), [p] { return formatta(ConPiano(p), false); });
+    regole.emplace(kFamiglia.Chiave(67), [] {
         Colonne c = Relabel32();
         if (c.empty()) return formatta({}, false);
         Accoda(c, Alza(SetteBlocchi(), 32));
         return formatta(c, false);
     });
-    regole.emplace(Chiave(68), [] {
+    regole.emplace(kFamiglia.Chiave(68), [] {
         return formatta(DueGruppi(lex(ColonneDi("O5N31F0G22V01")), "O5N37F0G22V01", 31), false);
     });
-    regole.emplace(Chiave(69), [] { return formatta(DueGruppi(Relabel32(), "O5N37F0G22V01", 32), false); });
-    regole.emplace(Chiave(70), [] {
+    regole.emplace(kFamiglia.Chiave(69), [] { return formatta(DueGruppi(Relabel32(), "O5N37F0G22V01", 32), false); });
+    regole.emplace(kFamiglia.Chiave(70), [] {
         return formatta(DueGruppi(ColonneDi("O5N33F0G22V01"), "O5N37F0G22V01", 33), false);
     });
-    regole.emplace(Chiave(71), [] {
-        return formatta(DueGruppi(ColonneDi(Chiave(71) + "/trenta"), "O5N41F0G22V01", 30), false);
+    regole.emplace(kFamiglia.Chiave(71), [] {
+        return formatta(DueGruppi(ColonneDi(kFamiglia.Chiave(71) + "/trenta"), "O5N41F0G22V01", 30), false);
     });
     // 72 to 90: two groups, a 2-if-2 table or the seven-by-five covering below
     // the cyclic S(2,5,41) on the top 41 positions, or a design twice.
     const std::pair<int, const char*> conQuarantuno[] = {
         {72, "O5N31F0G22V01"}, {77, "O5N36F0G22V01"}, {78, "O5N37F0G22V01"}, {79, "O5N38F0G22V01"}};
     for (const auto& [n, sotto] : conQuarantuno)
-        regole.emplace(Chiave(n), [n = n, sotto = sotto] {
+        regole.emplace(kFamiglia.Chiave(n), [n = n, sotto = sotto] {
             return formatta(Accosta(ColonneDi(sotto), ColonneDi("O5N41F0G22V01"), n - 41), false);
         });
-    regole.emplace(Chiave(76), [] {
+    regole.emplace(kFamiglia.Chiave(76), [] {
         return formatta(Accosta(SetteBlocchi(), ColonneDi("O5N41F0G22V01"), 35), false);
     });
-    regole.emplace(Chiave(74), [] {
+    regole.emplace(kFamiglia.Chiave(74), [] {
         const Colonne t = ColonneDi("O5N37F0G22V01");
         return formatta(Accosta(t, t, 37), false);
     });
-    regole.emplace(Chiave(90), [] { return formatta(Accosta(Disegno45(), Disegno45(), 45), false); });
-    regole.emplace(Chiave(73), [] {
+    regole.emplace(kFamiglia.Chiave(90), [] { return formatta(Accosta(Disegno45(), Disegno45(), 45), false); });
+    regole.emplace(kFamiglia.Chiave(73), [] {
         return formatta(Accosta(Relabel32(), ColonneDi("O5N41F0G22V01"), 32), false);
     });
-    regole.emplace(Chiave(75), [] {
+    regole.emplace(kFamiglia.Chiave(75), [] {
         const Colonne t = ColonneDi("O5N34F0G22V01");
         return formatta(Accosta(t.empty() ? t : Rinumera(t, k75), ColonneDi("O5N41F0G22V01"), 34),
                         false);
     });
     for (const Posti& t : TavolePosti())
-        regole.emplace(Chiave(t.n), [t] { return formatta(ConPosti(t), false); });
-    for (const DueLati& t : Tavole()) regole.emplace(Chiave(t.n), [t] { return formatta(ConLati(t), false); });
+        regole.emplace(kFamiglia.Chiave(t.n), [t] { return formatta(ConPosti(t), false); });
+    for (const DueLati& t : Tavole()) regole.emplace(kFamiglia.Chiave(t.n), [t] { return formatta(ConLati(t), false); });
 }
 
 }  // namespace klb::catalogo

@@ -16,23 +16,11 @@ namespace klb::catalogo {
 
 namespace {
 
-std::string Chiave(int n) {
-    char b[32];
-    std::snprintf(b, sizeof b, "O5N%02dF0G24V01", n);
-    return b;
-}
+constexpr Famiglia kFamiglia{'O', 5, "24"};
 
-std::string Chiave22(int n) {
-    char b[32];
-    std::snprintf(b, sizeof b, "O5N%02dF0G22V01", n);
-    return b;
-}
+constexpr Famiglia kFamiglia22{'O', 5, "22"};
 
-std::string Chiave23(int n) {
-    char b[32];
-    std::snprintf(b, sizeof b, "O5N%02dF0G23V01", n);
-    return b;
-}
+constexpr Famiglia kFamiglia23{'O', 5, "23"};
 
 Colonne P21(int d) { return Alza(PianoProiettivo4(), d); }
 
@@ -60,7 +48,7 @@ Colonne PianoB() {
 }
 
 // The group's columns of a table, as data on the table's positions.
-Colonne GruppoDati(int n) { return ColonneDi(Chiave(n) + "/gruppo"); }
+Colonne GruppoDati(int n) { return ColonneDi(kFamiglia.Chiave(n) + "/gruppo"); }
 
 // A table renumbered by a list: its position lista[k] goes to posizioni[k].
 Colonne SuLista(const Colonne& t, const std::vector<int>& lista,
@@ -301,7 +289,7 @@ Colonne N71() {
 // 72 to 74: the first group, then the 2-if-3 table on 50 raised by N - 50 in
 // its order.
 Colonne ConCinquanta(int n, const Colonne& primo) {
-    const Colonne t = ColonneDi(Chiave23(50));
+    const Colonne t = ColonneDi(kFamiglia23.Chiave(50));
     if (primo.empty() || t.empty()) return {};
     Colonne out = lex(primo);
     Accoda(out, Alza(t, n - 50));
@@ -328,7 +316,7 @@ Colonne N73() {
 
 // 76 to 78: plane A on 1..25, then the 2-if-3 table on N - 25 raised by 25.
 Colonne ConPianoA(int n) {
-    const Colonne t = ColonneDi(Chiave23(n - 25));
+    const Colonne t = ColonneDi(kFamiglia23.Chiave(n - 25));
     if (t.empty()) return {};
     Colonne out = PianoA();
     Accoda(out, Alza(t, 25));
@@ -336,7 +324,7 @@ Colonne ConPianoA(int n) {
 }
 
 // 79 to 90: plane A or B and the 2-if-2 tables renumbered or raised.
-Colonne T22(int v) { return ColonneDi(Chiave22(v)); }
+Colonne T22(int v) { return ColonneDi(kFamiglia22.Chiave(v)); }
 
 // 79: plane A; the 2-if-2 table on 29 with its column 1 2 24 28 29 cut to
 // 24 28 29, which the crossing column 26 27 28 34 35 holds; a grid plane of
@@ -444,18 +432,18 @@ Colonne Tre(const Colonne& a, int da, const Colonne& b, int db, const Colonne& c
 
 void RegistraRegoleO5G24(std::map<std::string, Regola, std::less<>>& regole) {
     auto regola = [&](int n, Colonne (*f)()) {
-        regole.emplace(Chiave(n), [f] { return formatta(f(), false); });
+        regole.emplace(kFamiglia.Chiave(n), [f] { return formatta(f(), false); });
     };
     for (int n = 53; n <= 55; ++n)
-        regole.emplace(Chiave(n), [n] { return formatta(DuePiani(n), false); });
+        regole.emplace(kFamiglia.Chiave(n), [n] { return formatta(DuePiani(n), false); });
     const std::pair<int, int> intorno[] = {{56, 4}, {58, 11}, {59, 10}, {60, 18}};
     for (auto [n, h] : intorno)
-        regole.emplace(Chiave(n),
+        regole.emplace(kFamiglia.Chiave(n),
                        [n = n, h = h] { return formatta(TerzoIntorno(GruppoDati(n), h), false); });
-    regole.emplace(Chiave(61), [] { return formatta(TerzoIntorno(Disegno19(), 19), false); });
+    regole.emplace(kFamiglia.Chiave(61), [] { return formatta(TerzoIntorno(Disegno19(), 19), false); });
     // 62: the standard plane less its point 6 (with a point from 10 on left
     // out, columns of the 63-number table's first plane would stay).
-    regole.emplace(Chiave(62), [] {
+    regole.emplace(kFamiglia.Chiave(62), [] {
         return formatta(
             TerzoIntorno(Rinumera(MenoPunto(PianoProiettivo4(), 6), Runs({{1, 13}, {56, 62}})), 13),
             false);
@@ -463,7 +451,7 @@ void RegistraRegoleO5G24(std::map<std::string, Regola, std::less<>>& regole) {
     regola(57, N57);
     regola(63, N63);
     regola(64, N64);
-    regole.emplace(Chiave(65), [] {
+    regole.emplace(kFamiglia.Chiave(65), [] {
         return formatta(Unisci({Posti(Griglia(), k65Griglia), Posti(Disegno19(), k65Disegno),
                                 Posti(PianoProiettivo4(), k65Piano)}),
                         false);
@@ -472,7 +460,7 @@ void RegistraRegoleO5G24(std::map<std::string, Regola, std::less<>>& regole) {
     regola(67, N67);
     regola(68, N68);
     regola(69, N69);
-    regole.emplace(Chiave(70), [] {
+    regole.emplace(kFamiglia.Chiave(70), [] {
         return formatta(Unisci({Posti(Griglia(), k70GrigliaA), Posti(Griglia(), k70GrigliaB),
                                 Posti(PianoMenoUno(), k70Piano)}),
                         false);
@@ -480,29 +468,29 @@ void RegistraRegoleO5G24(std::map<std::string, Regola, std::less<>>& regole) {
     regola(71, N71);
     regola(72, N72);
     regola(73, N73);
-    regole.emplace(Chiave(74), [] {
+    regole.emplace(kFamiglia.Chiave(74), [] {
         return formatta(ConCinquanta(74, Posti(GrigliaMenoUno(), kGriglia74)), false);
     });
-    regole.emplace(Chiave(75), [] {
+    regole.emplace(kFamiglia.Chiave(75), [] {
         return formatta(Unisci({PianoB(), Alza(PianoB(), 25), Alza(PianoB(), 50)}, false), false);
     });
     for (int n = 76; n <= 78; ++n)
-        regole.emplace(Chiave(n), [n] { return formatta(ConPianoA(n), false); });
+        regole.emplace(kFamiglia.Chiave(n), [n] { return formatta(ConPianoA(n), false); });
     regola(79, N79);
     regola(80, N80);
     regola(81, N81);
     regola(82, N82);
     regola(83, N83);
-    regole.emplace(Chiave(85),
+    regole.emplace(kFamiglia.Chiave(85),
                    [] { return formatta(Tre(T22(28), 0, PianoB(), 28, T22(32), 53), false); });
-    regole.emplace(Chiave(86),
+    regole.emplace(kFamiglia.Chiave(86),
                    [] { return formatta(Tre(T22(29), 0, PianoB(), 29, T22(32), 54), false); });
     regola(84, N84);
     regola(87, N87);
-    regole.emplace(Chiave(88),
+    regole.emplace(kFamiglia.Chiave(88),
                    [] { return formatta(Tre(T22(28), 0, T22(28), 28, T22(32), 56), false); });
     regola(90, N90);
-    regole.emplace(Chiave(89),
+    regole.emplace(kFamiglia.Chiave(89),
                    [] { return formatta(Tre(T22(32), 0, PianoB(), 32, T22(32), 57), false); });
 }
 

@@ -19,11 +19,7 @@ namespace klb::catalogo {
 
 namespace {
 
-std::string Chiave(int n) {
-    char b[32];
-    std::snprintf(b, sizeof b, "O5N%02dF0G33V01", n);
-    return b;
-}
+constexpr Famiglia kFamiglia{'O', 5, "33"};
 
 Colonne Corse(int m, std::initializer_list<Colonna> basi) {
     Colonne c;
@@ -88,7 +84,7 @@ Colonne N21() {
         {{{1, 12, 13}, {2, 8, 10}, {3, 5, 6}, {4, 11, 15}, {7, 9, 14}}, {{16, 20}, {17, 18}, {19, 21}}},
         {{{1, 14, 15}, {2, 9, 11}, {3, 4, 7}, {5, 8, 13}, {6, 10, 12}}, {{16, 19}, {17, 18}, {20, 21}}},
     };
-    Colonne primi = ColonneDi(Chiave(21) + "/senza_rette");
+    Colonne primi = ColonneDi(kFamiglia.Chiave(21) + "/senza_rette");
     if (primi.size() != 42) return {};
     Colonne altre;
     for (const Classe& k : classi)
@@ -122,7 +118,7 @@ Colonne N23() {
 }
 
 Colonne N22() {
-    Colonne piu = ColonneDi(Chiave(22) + "/aggiunte");
+    Colonne piu = ColonneDi(kFamiglia.Chiave(22) + "/aggiunte");
     if (piu.empty()) return {};
     Colonne c = Passo23();
     Accoda(c, piu);
@@ -132,7 +128,7 @@ Colonne N22() {
 // 24: step 1 of the 23-number rule, the columns a, a+11, b, b+11, 23 of twenty
 // pairs (a, b), and 79 columns through 23 or 24 that are data; sorted.
 Colonne N24() {
-    Colonne piu = ColonneDi(Chiave(24) + "/attraverso");
+    Colonne piu = ColonneDi(kFamiglia.Chiave(24) + "/attraverso");
     if (piu.size() != 79) return {};
     Colonne c = Passo23();
     static const int coppie[20][2] = {{1, 2}, {2, 6},  {2, 7}, {2, 8},  {2, 10}, {3, 4}, {3, 6},
@@ -253,7 +249,7 @@ Colonne N25() {
 
 void RegistraRegoleO5G33(std::map<std::string, Regola, std::less<>>& regole) {
     auto regola = [&](int n, Colonne (*f)()) {
-        regole.emplace(Chiave(n), [f] { return formatta(f(), false); });
+        regole.emplace(kFamiglia.Chiave(n), [f] { return formatta(f(), false); });
     };
     regola(14, N14);
     regola(17, N17);

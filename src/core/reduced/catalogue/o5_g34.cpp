@@ -12,11 +12,7 @@ namespace klb::catalogo {
 
 namespace {
 
-std::string Chiave(int n) {
-    char b[32];
-    std::snprintf(b, sizeof b, "O5N%02dF0G34V01", n);
-    return b;
-}
+constexpr Famiglia kFamiglia{'O', 5, "34"};
 
 struct Cella {
     int x, y;
@@ -24,7 +20,7 @@ struct Cella {
 };
 
 Colonne Moduli(int n, const std::vector<Cella>& celle) {
-    Colonne c = ColonneDi(Chiave(n) + "/altre");
+    Colonne c = ColonneDi(kFamiglia.Chiave(n) + "/altre");
     if (c.empty()) return {};
     for (const Cella& k : celle)
         for (const auto& t : k.triple) c.push_back(col({k.x, k.y, t[0], t[1], t[2]}));
@@ -95,10 +91,10 @@ const std::vector<Cella>& Celle23() {
 }  // namespace
 
 void RegistraRegoleO5G34(std::map<std::string, Regola, std::less<>>& regole) {
-    regole.emplace(Chiave(18), [] { return formatta(Moduli(18, Celle18()), false); });
-    regole.emplace(Chiave(19), [] { return formatta(Moduli(19, Celle18()), false); });
-    regole.emplace(Chiave(21), [] { return formatta(Moduli(21, Celle21()), false); });
-    regole.emplace(Chiave(23), [] { return formatta(Moduli(23, Celle23()), false); });
+    regole.emplace(kFamiglia.Chiave(18), [] { return formatta(Moduli(18, Celle18()), false); });
+    regole.emplace(kFamiglia.Chiave(19), [] { return formatta(Moduli(19, Celle18()), false); });
+    regole.emplace(kFamiglia.Chiave(21), [] { return formatta(Moduli(21, Celle21()), false); });
+    regole.emplace(kFamiglia.Chiave(23), [] { return formatta(Moduli(23, Celle23()), false); });
 }
 
 }  // namespace klb::catalogo

@@ -15,11 +15,7 @@ namespace klb::catalogo {
 
 namespace {
 
-std::string Chiave(int n) {
-    char b[32];
-    std::snprintf(b, sizeof b, "O5N%02dF0G44V01", n);
-    return b;
-}
+constexpr Famiglia kFamiglia{'O', 5, "44"};
 
 // The set in lexicographic order with the given columns moved to the front
 // and `ultime` to the end (the rest of the order is free).
@@ -119,7 +115,7 @@ Colonne Attraverso(const char* chiave, const std::vector<int>& x, int p) {
 // the 100 others from data; greatest column first.
 Colonne N13() {
     Colonne c = Attraverso("O4N12F0G33V01", {1, 2, 3, 13, 5, 6, 7, 8, 9, 10, 11, 12}, 4);
-    const Colonne altre = ColonneDi(Chiave(13) + "/altre");
+    const Colonne altre = ColonneDi(kFamiglia.Chiave(13) + "/altre");
     if (c.size() != 57 || altre.size() != 100) return {};
     Accoda(c, altre);
     c = lex(std::move(c));
@@ -131,9 +127,9 @@ Colonne N13() {
 // 84 columns through 1 and the columns of its own from data; lexicographic.
 Colonne N14() {
     const Colonne tredici = N13();
-    const Colonne uno = ColonneDi(Chiave(14) + "/uno");
-    const Colonne fuori = ColonneDi(Chiave(14) + "/escluse");
-    const Colonne nuove = ColonneDi(Chiave(14) + "/nuove");
+    const Colonne uno = ColonneDi(kFamiglia.Chiave(14) + "/uno");
+    const Colonne fuori = ColonneDi(kFamiglia.Chiave(14) + "/escluse");
+    const Colonne nuove = ColonneDi(kFamiglia.Chiave(14) + "/nuove");
     if (tredici.size() != 157 || uno.size() != 84 || fuori.size() != 24 || nuove.size() != 13) return {};
     Colonne c = uno;
     for (const Colonna& v : tredici)
@@ -147,7 +143,7 @@ Colonne N14() {
 // others from data; lexicographic.
 Colonne N15() {
     Colonne c = Attraverso("O4N14F0G33V01", {8, 9, 1, 7, 5, 4, 12, 3, 15, 6, 10, 14, 13, 11}, 2);
-    const Colonne altre = ColonneDi(Chiave(15) + "/altre");
+    const Colonne altre = ColonneDi(kFamiglia.Chiave(15) + "/altre");
     if (c.size() != 91 || altre.size() != 204) return {};
     Accoda(c, altre);
     return lex(std::move(c));
@@ -156,12 +152,12 @@ Colonne N15() {
 }  // namespace
 
 void RegistraRegoleO5G44(std::map<std::string, Regola, std::less<>>& regole) {
-    regole.emplace(Chiave(10), [] { return formatta(N10(), false); });
-    regole.emplace(Chiave(11), [] { return formatta(N11(), false); });
-    regole.emplace(Chiave(12), [] { return formatta(N12(), false); });
-    regole.emplace(Chiave(13), [] { return formatta(N13(), false); });
-    regole.emplace(Chiave(14), [] { return formatta(N14(), false); });
-    regole.emplace(Chiave(15), [] { return formatta(N15(), false); });
+    regole.emplace(kFamiglia.Chiave(10), [] { return formatta(N10(), false); });
+    regole.emplace(kFamiglia.Chiave(11), [] { return formatta(N11(), false); });
+    regole.emplace(kFamiglia.Chiave(12), [] { return formatta(N12(), false); });
+    regole.emplace(kFamiglia.Chiave(13), [] { return formatta(N13(), false); });
+    regole.emplace(kFamiglia.Chiave(14), [] { return formatta(N14(), false); });
+    regole.emplace(kFamiglia.Chiave(15), [] { return formatta(N15(), false); });
 }
 
 }  // namespace klb::catalogo

@@ -15,11 +15,7 @@ namespace klb::catalogo {
 
 namespace {
 
-std::string chiave(int n, int variante = 1) {
-    char b[32];
-    std::snprintf(b, sizeof b, "O6N%02dF0G33V%02d", n, variante);
-    return b;
-}
+constexpr Famiglia kFamiglia{'O', 6, "33"};
 
 std::uint64_t maschera(const Colonna& c) {
     std::uint64_t m = 0;
@@ -330,12 +326,12 @@ Colonne O6G33Colonne(int n, int variante) {
 }
 
 void RegistraRegoleO6G33(std::map<std::string, Regola, std::less<>>& regole) {
-    regole.emplace(chiave(18, 2), [] { return stringhe(N18V02(), false); });
+    regole.emplace(kFamiglia.Chiave(18, 2), [] { return stringhe(N18V02(), false); });
     for (int n : {21, 22, 23, 24, 25, 26})
-        regole.emplace(chiave(n), [n] { return stringhe(O6G33Colonne(n, 1), n <= 22); });
+        regole.emplace(kFamiglia.Chiave(n), [n] { return stringhe(O6G33Colonne(n, 1), n <= 22); });
     // The tables on 27 numbers and more keep the blank of a last one-digit field.
     for (int n : {27, 30, 31, 32})
-        regole.emplace(chiave(n), [n] { return formatta(O6G33Colonne(n, 1), true); });
+        regole.emplace(kFamiglia.Chiave(n), [n] { return formatta(O6G33Colonne(n, 1), true); });
 }
 
 }  // namespace klb::catalogo

@@ -19,11 +19,7 @@ namespace klb::catalogo {
 
 namespace {
 
-std::string chiave(int n, int variante = 1) {
-    char b[32];
-    std::snprintf(b, sizeof b, "O6N%02dF0G35V%02d", n, variante);
-    return b;
-}
+constexpr Famiglia kFamiglia{'O', 6, "35"};
 
 Colonne D8() { return cols({"1 2 3 4 5 6", "1 2 3 4 7 8", "1 2 5 6 7 8", "3 4 5 6 7 8"}); }
 
@@ -540,7 +536,7 @@ void RegistraRegoleO6G35(std::map<std::string, Regola, std::less<>>& regole) {
         if (Attese(n) == 0) continue;
         // Built once, on first use; the call_once makes that safe across threads.
         auto cache = std::make_shared<std::pair<std::once_flag, std::vector<std::string>>>();
-        regole.emplace(chiave(n), [n, cache] {
+        regole.emplace(kFamiglia.Chiave(n), [n, cache] {
             std::call_once(cache->first, [&] { cache->second = Stringhe(n); });
             return cache->second;
         });
@@ -549,7 +545,7 @@ void RegistraRegoleO6G35(std::map<std::string, Regola, std::less<>>& regole) {
         // Plain copies: a lambda may not capture structured bindings everywhere.
         const int n = std::get<0>(t), v = std::get<1>(t), c = std::get<2>(t);
         auto cache = std::make_shared<std::pair<std::once_flag, std::vector<std::string>>>();
-        regole.emplace(chiave(n, v), [n, v, c, cache] {
+        regole.emplace(kFamiglia.Chiave(n, v), [n, v, c, cache] {
             std::call_once(cache->first, [&] {
                 const Colonne x = Variante(n, v);
                 if (static_cast<int>(x.size()) != c) return;

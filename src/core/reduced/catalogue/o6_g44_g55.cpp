@@ -405,25 +405,19 @@ Colonne G55N13() {
     return c;
 }
 
-std::string chiave(int n, const char* tm, const char* vv = "01") {
-    char b[32];
-    std::snprintf(b, sizeof b, "O6N%02dF0G%sV%s", n, tm, vv);
-    return b;
-}
-
 }  // namespace
 
 void RegistraRegoleO6G44G55(std::map<std::string, Regola, std::less<>>& regole) {
     const std::pair<std::string, Colonne (*)()> tabelle[] = {
-        {chiave(7, "44"), G44N07},         {chiave(8, "44"), G44N08},
-        {chiave(9, "44"), G44N09},         {chiave(10, "44"), G44N10},
-        {chiave(10, "44", "02"), G44N10V02}, {chiave(11, "44", "02"), G44N11V02},
-        {chiave(12, "44"), G44N12},        {chiave(14, "44"), G44N14},
-        {chiave(16, "44"), G44N16},        {chiave(17, "44"), G44N17},
-        {chiave(18, "44"), G44N18},        {chiave(7, "55"), G55N07},
-        {chiave(8, "55"), G55N08},         {chiave(9, "55"), G55N09},
-        {chiave(10, "55"), G55N10},        {chiave(12, "55"), G55N12},
-        {chiave(13, "55"), G55N13},
+        {ChiaveO6(7, "44"), G44N07},         {ChiaveO6(8, "44"), G44N08},
+        {ChiaveO6(9, "44"), G44N09},         {ChiaveO6(10, "44"), G44N10},
+        {ChiaveO6(10, "44", "02"), G44N10V02}, {ChiaveO6(11, "44", "02"), G44N11V02},
+        {ChiaveO6(12, "44"), G44N12},        {ChiaveO6(14, "44"), G44N14},
+        {ChiaveO6(16, "44"), G44N16},        {ChiaveO6(17, "44"), G44N17},
+        {ChiaveO6(18, "44"), G44N18},        {ChiaveO6(7, "55"), G55N07},
+        {ChiaveO6(8, "55"), G55N08},         {ChiaveO6(9, "55"), G55N09},
+        {ChiaveO6(10, "55"), G55N10},        {ChiaveO6(12, "55"), G55N12},
+        {ChiaveO6(13, "55"), G55N13},
     };
     for (const auto& t : tabelle) {
         auto* f = t.second;

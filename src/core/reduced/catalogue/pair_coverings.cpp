@@ -493,8 +493,7 @@ Colonne N26() {
 
 Colonne Cercata(int n) {
     // A table found by search is data.
-    char k[16];
-    std::snprintf(k, sizeof k, "O4N%02dF0G22V01", n);
+    const std::string k = Chiave('O', 4, n, 0, "22");
     Colonne c;
     if (auto d = Registro::istanza().dati(k))
         for (const auto& x : *d) c.push_back(col(x));
@@ -603,8 +602,7 @@ Colonne CoperturaCoppieQuattro(int n) {
 
 void RegistraRegoleO4G22(std::map<std::string, Regola, std::less<>>& regole) {
     for (int n = 5; n <= 60; ++n) {
-        char k[16];
-        std::snprintf(k, sizeof k, "O4N%02dF0G22V01", n);
+        const std::string k = Chiave('O', 4, n, 0, "22");
         regole.emplace(k, [n] { return formatta(CoperturaCoppieQuattro(n), false); });
     }
 }

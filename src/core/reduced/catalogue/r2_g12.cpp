@@ -86,8 +86,7 @@ Colonne R2G12Colonne(int c) {
 
 void RegistraRegoleR2G12(std::map<std::string, Regola, std::less<>>& regole) {
     for (int c = 2; c <= 45; ++c) {
-        char k[16];
-        std::snprintf(k, sizeof k, "R2N%02dF0G12V01", 2 * c);
+        const std::string k = Chiave('R', 2, 2 * c, 0, "12");
         regole.emplace(k, [c] { return formatta(R2G12Colonne(c), true); });
     }
 }

@@ -54,8 +54,7 @@ Colonne R3G13Colonne(int c) {
 
 void RegistraRegoleR3G13(std::map<std::string, Regola, std::less<>>& regole) {
     for (int c = 2; c <= 30; ++c) {
-        char k[16];
-        std::snprintf(k, sizeof k, "R3N%02dF0G13V01", 3 * c);
+        const std::string k = Chiave('R', 3, 3 * c, 0, "13");
         regole.emplace(k, [c] { return formatta(R3G13Colonne(c), true); });
     }
 }

@@ -228,8 +228,7 @@ void RegistraRegoleR3G23(std::map<std::string, Regola, std::less<>>& regole) {
     });
     for (int n = 15; n <= 60; ++n) {
         if (n == 18 || n == 19) continue;  // data, and the rule above
-        char k[16];
-        std::snprintf(k, sizeof k, "R3N%02dF0G23V01", n);
+        const std::string k = Chiave('R', 3, n, 0, "23");
         regole.emplace(k, [n] { return formatta(R3G23(n), false); });
     }
 }

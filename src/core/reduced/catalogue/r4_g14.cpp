@@ -25,9 +25,7 @@ Colonne Gruppi(int c) {
 
 void RegistraRegoleR4G14(std::map<std::string, Regola, std::less<>>& regole) {
     for (int c = 2; c <= 22; ++c) {
-        char b[32];
-        std::snprintf(b, sizeof b, "R4N%02dF0G14V01", 4 * c);
-        regole.emplace(b, [c] { return formatta(Gruppi(c), true); });
+        regole.emplace(Chiave('R', 4, 4 * c, 0, "14"), [c] { return formatta(Gruppi(c), true); });
     }
 }
 

@@ -24,11 +24,7 @@ namespace klb::catalogo {
 
 namespace {
 
-std::string Chiave(int n) {
-    char b[32];
-    std::snprintf(b, sizeof b, "R4N%02dF0G24V01", n);
-    return b;
-}
+constexpr Famiglia kFamiglia{'R', 4, "24"};
 
 // A section design on local positions 1..v: the shared pair coverings (13, 16,
 // 18), the three-column design of three couples, or a listed design.
@@ -540,7 +536,7 @@ Colonne Tabella(int n) {
 
 void RegistraRegoleR4G24(std::map<std::string, Regola, std::less<>>& regole) {
     for (int n = 27; n <= 90; ++n)
-        regole.emplace(Chiave(n), [n] { return formatta(Tabella(n), false); });
+        regole.emplace(kFamiglia.Chiave(n), [n] { return formatta(Tabella(n), false); });
 }
 
 }  // namespace klb::catalogo

@@ -17,8 +17,7 @@ Colonne R5G15Colonne(int c) {
 
 void RegistraRegoleR5G15(std::map<std::string, Regola, std::less<>>& regole) {
     for (int c = 2; c <= 18; ++c) {
-        char b[32];
-        std::snprintf(b, sizeof b, "R5N%02dF0G15V01", 5 * c);
+        const std::string b = Chiave('R', 5, 5 * c, 0, "15");
         regole.emplace(b, [c] { return formatta(R5G15Colonne(c), true); });
     }
 }

@@ -19,11 +19,7 @@ namespace klb::catalogo {
 
 namespace {
 
-std::string Chiave(int n) {
-    char b[32];
-    std::snprintf(b, sizeof b, "R5N%02dF0G25V01", n);
-    return b;
-}
+constexpr Famiglia kFamiglia{'R', 5, "25"};
 
 // Blocks on their own positions 1..s: every pair shares a column except
 // 1-2, 1-3, 2-3 (S11, S13) and 1-2, 3-4, 5-6 (S14).
@@ -108,7 +104,7 @@ constexpr Tavola kTavole[] = {
 // The blocks placed by the table's lists and its other columns (data), in
 // lexicographic order.
 Colonne ConListe(const Tavola& t) {
-    Colonne c = ColonneDi(Chiave(t.n) + "/altre");
+    Colonne c = ColonneDi(kFamiglia.Chiave(t.n) + "/altre");
     if (c.empty()) return {};
     for (std::string_view nomi(t.liste); char x : nomi)
         for (const Lista& l : Liste())
@@ -119,8 +115,7 @@ Colonne ConListe(const Tavola& t) {
 // Four groups of the 2-if-2 tables: 7 positions three times, then 7, 8 or 9.
 Colonne Gruppi(int n) {
     const Colonne sette = ColonneDi("O5N07F0G22V01");
-    char chiave[32];
-    std::snprintf(chiave, sizeof chiave, "O5N%02dF0G22V01", n - 21);
+    const std::string chiave = Chiave('O', 5, n - 21, 0, "22");
     const Colonne ultimo = ColonneDi(chiave);
     if (sette.empty() || ultimo.empty()) return {};
     Colonne c;
@@ -250,13 +245,13 @@ Colonne N90() {
 }  // namespace
 
 void RegistraRegoleR5G25(std::map<std::string, Regola, std::less<>>& regole) {
-    regole.emplace(Chiave(12), [] {
+    regole.emplace(kFamiglia.Chiave(12), [] {
         return formatta({{1, 2, 3, 4, 5}, {6, 7, 8, 9, 10}}, false);
     });
-    for (int n = 28; n <= 30; ++n) regole.emplace(Chiave(n), [n] { return formatta(Gruppi(n), false); });
+    for (int n = 28; n <= 30; ++n) regole.emplace(kFamiglia.Chiave(n), [n] { return formatta(Gruppi(n), false); });
     for (const Tavola& t : kTavole)
-        regole.emplace(Chiave(t.n), [t] { return formatta(ConListe(t), false); });
-    regole.emplace(Chiave(51), [] {
+        regole.emplace(kFamiglia.Chiave(t.n), [t] { return formatta(ConListe(t), false); });
+    regole.emplace(kFamiglia.Chiave(51), [] {
         return formatta(Sezioni({{1, 2, 15, 16, 17}, {3, 4, 28, 29, 30}, {5, 6, 41, 42, 43}},
                                 {14, 13, 13, 11}),
                         false);
@@ -266,11 +261,10 @@ void RegistraRegoleR5G25(std::map<std::string, Regola, std::less<>>& regole) {
                                         {60, 21}, {61, 11}, {62, 21}, {63, 10}, {64, 11}, {65, 10},
                                         {66, 11}, {67, 21}, {68, 11}, {69, 21}, {71, 21}};
     for (const auto& [n, h] : code) {
-        char coda[32];
-        std::snprintf(coda, sizeof coda, "O5N%02dF0G24V01", n - h);
-        regole.emplace(Chiave(n), [h = h, c = std::string(coda)] { return formatta(TestaCoda(h, c.c_str()), false); });
+        const std::string coda = Chiave('O', 5, n - h, 0, "24");
+        regole.emplace(kFamiglia.Chiave(n), [h = h, c = std::string(coda)] { return formatta(TestaCoda(h, c.c_str()), false); });
     }
-    regole.emplace(Chiave(70), [] {
+    regole.emplace(kFamiglia.Chiave(70), [] {
         return formatta(
             Unisci({P21(0), P21(21),
                     cols({"4344454648", "4344474950", "4344515253", "4344515455", "4344545657",
@@ -281,11 +275,11 @@ void RegistraRegoleR5G25(std::map<std::string, Regola, std::less<>>& regole) {
                    false),
             false);
     });
-    regole.emplace(Chiave(72), [] { return formatta(N72(), false); });
+    regole.emplace(kFamiglia.Chiave(72), [] { return formatta(N72(), false); });
     const std::pair<int, int> teste[] = {{73, 10}, {74, 11}, {75, 12}, {76, 13}, {78, 15}, {79, 16}};
     for (const auto& [n, h] : teste)
-        regole.emplace(Chiave(n), [h = h] { return formatta(TestaCoda(h, "O5N63F0G24V01"), false); });
-    regole.emplace(Chiave(77), [] {
+        regole.emplace(kFamiglia.Chiave(n), [h = h] { return formatta(TestaCoda(h, "O5N63F0G24V01"), false); });
+    regole.emplace(kFamiglia.Chiave(77), [] {
         return formatta(Unisci({C21(0), C21(21),
                                 cols({"4749505152", "4446495455", "4547495253", "4346515254",
                                       "4546474854", "4748505556", "4445525556", "4445485153",
@@ -294,7 +288,7 @@ void RegistraRegoleR5G25(std::map<std::string, Regola, std::less<>>& regole) {
                                false),
                         false);
     });
-    regole.emplace(Chiave(80), [] {
+    regole.emplace(kFamiglia.Chiave(80), [] {
         return formatta(Unisci({cols({"1 2 3 4 5", "1 2 3 6 7", "1 2 8 9 10", "1 4 8 7475",
                                       "1 4 9 7677", "1 4 787980", "2 5 8 9 78", "2 5 747679",
                                       "2 5 757780", "3 8 107680", "3 9 107579", "3 10747778",
@@ -303,8 +297,8 @@ void RegistraRegoleR5G25(std::map<std::string, Regola, std::less<>>& regole) {
                                true),
                         false);
     });
-    regole.emplace(Chiave(81), [] { return formatta(Unisci({Testa(18), P21(18), P21(39), P21(60)}, true), false); });
-    regole.emplace(Chiave(82), [] {
+    regole.emplace(kFamiglia.Chiave(81), [] { return formatta(Unisci({Testa(18), P21(18), P21(39), P21(60)}, true), false); });
+    regole.emplace(kFamiglia.Chiave(82), [] {
         return formatta(
             Unisci({P21(0), P21(21),
                     Ciclica19({43, 48, 51, 60, 46, 50, 53, 47, 49, 52, 57, 56, 55, 61, 58, 59, 54, 45, 44}),
@@ -312,20 +306,20 @@ void RegistraRegoleR5G25(std::map<std::string, Regola, std::less<>>& regole) {
                    true),
             false);
     });
-    regole.emplace(Chiave(83), [] { return formatta(Unisci({Testa(20), P21(20), P21(41), P21(62)}, true), false); });
-    regole.emplace(Chiave(84), [] { return formatta(Unisci({P21(0), P21(21), P21(42), P21(63)}, true), false); });
-    regole.emplace(Chiave(85), [] { return formatta(Unisci({Testa(18), P25(18), P21(43), P21(64)}, true), false); });
-    regole.emplace(Chiave(86), [] { return formatta(Unisci({Testa(19), P25(19), P21(44), P21(65)}, true), false); });
-    regole.emplace(Chiave(87), [] { return formatta(Unisci({Testa(20), P25(20), P21(45), P21(66)}, true), false); });
-    regole.emplace(Chiave(88), [] { return formatta(N88(), false); });
-    regole.emplace(Chiave(89), [] { return formatta(N89(), false); });
-    regole.emplace(Chiave(90), [] { return formatta(N90(), false); });
-    regole.emplace(Chiave(52), [] {
+    regole.emplace(kFamiglia.Chiave(83), [] { return formatta(Unisci({Testa(20), P21(20), P21(41), P21(62)}, true), false); });
+    regole.emplace(kFamiglia.Chiave(84), [] { return formatta(Unisci({P21(0), P21(21), P21(42), P21(63)}, true), false); });
+    regole.emplace(kFamiglia.Chiave(85), [] { return formatta(Unisci({Testa(18), P25(18), P21(43), P21(64)}, true), false); });
+    regole.emplace(kFamiglia.Chiave(86), [] { return formatta(Unisci({Testa(19), P25(19), P21(44), P21(65)}, true), false); });
+    regole.emplace(kFamiglia.Chiave(87), [] { return formatta(Unisci({Testa(20), P25(20), P21(45), P21(66)}, true), false); });
+    regole.emplace(kFamiglia.Chiave(88), [] { return formatta(N88(), false); });
+    regole.emplace(kFamiglia.Chiave(89), [] { return formatta(N89(), false); });
+    regole.emplace(kFamiglia.Chiave(90), [] { return formatta(N90(), false); });
+    regole.emplace(kFamiglia.Chiave(52), [] {
         return formatta(Sezioni({{1, 2, 14, 15, 16}, {1, 3, 27, 28, 29}, {2, 3, 40, 41, 42}},
                                 {13, 13, 13, 13}),
                         false);
     });
-    regole.emplace(Chiave(53), [] {
+    regole.emplace(kFamiglia.Chiave(53), [] {
         return formatta(Sezioni({{1, 2, 15, 16, 17}, {3, 4, 28, 29, 30}, {5, 6, 41, 42, 43}},
                                 {14, 13, 13, 13}),
                         false);

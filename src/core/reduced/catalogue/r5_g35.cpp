@@ -14,17 +14,12 @@ namespace klb::catalogo {
 
 namespace {
 
-std::string Chiave(int n) {
-    char b[32];
-    std::snprintf(b, sizeof b, "R5N%02dF0G35V01", n);
-    return b;
-}
+constexpr Famiglia kFamiglia{'R', 5, "35"};
 
 Colonne Di(const char* nome) { return ColonneDi(nome); }
 Colonne Gruppo(int a) { return ColonneDi("R5G35/gruppo" + std::to_string(a)); }
 Colonne TreSeTre(int n) {
-    char b[32];
-    std::snprintf(b, sizeof b, "O5N%02dF0G33V01", n);
+    const std::string b = Chiave('O', 5, n, 0, "33");
     return ColonneDi(b);
 }
 // The S(3,5,17) as a set, in ascending order.
@@ -58,7 +53,7 @@ Colonne Coda20(int a) {
 
 Colonne DueGruppi(int n) {
     Colonne c = Testa20();
-    const Colonne mezzo = ColonneDi(Chiave(n) + "/gruppo");
+    const Colonne mezzo = ColonneDi(kFamiglia.Chiave(n) + "/gruppo");
     if (c.empty() || mezzo.empty()) return {};
     Accoda(c, mezzo);
     Accoda(c, Coda20(n - 2));
@@ -172,10 +167,10 @@ Colonne Con19(int n) { return Unione(TreSeTre(19), Alza(TreSeTre(n), 19)); }
 
 void RegistraRegoleR5G35(std::map<std::string, Regola, std::less<>>& regole) {
     auto regola = [&](int n, Colonne (*f)()) {
-        regole.emplace(Chiave(n), [f] { return formatta(f(), false); });
+        regole.emplace(kFamiglia.Chiave(n), [f] { return formatta(f(), false); });
     };
-    regole.emplace(Chiave(21), [] { return formatta(DueGruppi(21), false); });
-    regole.emplace(Chiave(22), [] { return formatta(DueGruppi(22), false); });
+    regole.emplace(kFamiglia.Chiave(21), [] { return formatta(DueGruppi(21), false); });
+    regole.emplace(kFamiglia.Chiave(22), [] { return formatta(DueGruppi(22), false); });
     regola(23, N23);
     regola(24, N24);
     regola(25, N25);

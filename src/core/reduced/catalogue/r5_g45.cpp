@@ -12,11 +12,7 @@ namespace klb::catalogo {
 
 namespace {
 
-std::string Chiave(int n) {
-    char b[32];
-    std::snprintf(b, sizeof b, "R5N%02dF0G45V01", n);
-    return b;
-}
+constexpr Famiglia kFamiglia{'R', 5, "45"};
 
 using Coppia = std::array<int, 2>;
 
@@ -177,8 +173,8 @@ Colonne N19() {
 }  // namespace
 
 void RegistraRegoleR5G45(std::map<std::string, Regola, std::less<>>& regole) {
-    regole.emplace(Chiave(18), [] { return formatta(N18(), false); });
-    regole.emplace(Chiave(19), [] { return formatta(N19(), false); });
+    regole.emplace(kFamiglia.Chiave(18), [] { return formatta(N18(), false); });
+    regole.emplace(kFamiglia.Chiave(19), [] { return formatta(N19(), false); });
 }
 
 }  // namespace klb::catalogo

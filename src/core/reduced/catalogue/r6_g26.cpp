@@ -15,11 +15,7 @@ namespace klb::catalogo {
 
 namespace {
 
-std::string chiave(int n) {
-    char b[32];
-    std::snprintf(b, sizeof b, "R6N%02dF0G26V01", n);
-    return b;
-}
+constexpr Famiglia kFamiglia{'R', 6, "26"};
 
 // The largest count each table may have, 13 to 90 numbers.
 int Massimo(int n) {
@@ -175,7 +171,7 @@ Colonne R6G26Colonne(int n) {
 void RegistraRegoleR6G26(std::map<std::string, Regola, std::less<>>& regole) {
     for (int n = 32; n <= 90; ++n) {
         auto cache = std::make_shared<std::pair<std::once_flag, std::vector<std::string>>>();
-        regole.emplace(chiave(n), [n, cache] {
+        regole.emplace(kFamiglia.Chiave(n), [n, cache] {
             std::call_once(cache->first, [&] { cache->second = formatta(R6G26Colonne(n), true); });
             return cache->second;
         });

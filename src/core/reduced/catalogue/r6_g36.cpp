@@ -16,11 +16,7 @@ namespace klb::catalogo {
 
 namespace {
 
-std::string chiave(int n) {
-    char b[32];
-    std::snprintf(b, sizeof b, "R6N%02dF0G36V01", n);
-    return b;
-}
+constexpr Famiglia kFamiglia{'R', 6, "36"};
 
 // Tables of two parts: the catalogue's 3-if-3 table on b positions beside a
 // 3-if-4 table on the other n - b (the catalogue's, or a design of its own
@@ -59,7 +55,7 @@ const Parti kParti[] = {
 Colonne DueGruppi(const Parti& p) {
     const Colonne a = ColonneDi(p.terne);
     const Colonne q = ColonneDi(p.quarte);
-    const auto mappa = Registro::istanza().colonne(chiave(p.n) + "/mappa");
+    const auto mappa = Registro::istanza().colonne(kFamiglia.Chiave(p.n) + "/mappa");
     if (a.empty() || q.empty() || !mappa || mappa->size() != 2) return {};
     const std::vector<int> prima = Numeri((*mappa)[0]), resto = Numeri((*mappa)[1]);
     // A map that is not one-to-one onto 1..n would lose the guarantee.
@@ -205,7 +201,7 @@ void RegistraRegoleR6G36(std::map<std::string, Regola, std::less<>>& regole) {
     for (const Affiancate& a : kAffiancate) chiavi.push_back(a.n);
     for (const int n : chiavi) {
         auto cache = std::make_shared<std::pair<std::once_flag, std::vector<std::string>>>();
-        regole.emplace(chiave(n), [n, cache] {
+        regole.emplace(kFamiglia.Chiave(n), [n, cache] {
             std::call_once(cache->first, [&] { cache->second = formatta(R6G36Colonne(n), true); });
             return cache->second;
         });

@@ -15,11 +15,7 @@ namespace klb::catalogo {
 
 namespace {
 
-std::string chiave(int n) {
-    char b[32];
-    std::snprintf(b, sizeof b, "R6N%02dF0G46V01", n);
-    return b;
-}
+constexpr Famiglia kFamiglia{'R', 6, "46"};
 
 Colonne N14() {
     const int pos[14] = {1, 6, 10, 13, 9, 12, 4, 7, 2, 8, 5, 3, 11, 14};
@@ -174,7 +170,7 @@ Colonne R6G46Colonne(int n) {
 void RegistraRegoleR6G46(std::map<std::string, Regola, std::less<>>& regole) {
     for (int n : {10, 11, 12, 14, 18, 19, 23}) {
         auto cache = std::make_shared<std::pair<std::once_flag, std::vector<std::string>>>();
-        regole.emplace(chiave(n), [n, cache] {
+        regole.emplace(kFamiglia.Chiave(n), [n, cache] {
             std::call_once(cache->first, [&] {
                 cache->second = formatta(R6G46Colonne(n), true);
                 // Columns 2 and 5 of the 11-number table end on their digit.

@@ -186,4 +186,25 @@ FileRidotto CaricaRidottoEsterno(std::string_view codice, const DataRoot& dati) 
     return r;
 }
 
+PrimaVoceManifest primaVoceManifest(const std::filesystem::path& lista) {
+    PrimaVoceManifest p;
+    const auto bytes = readFileBytes(lista);
+    if (!bytes) return p;
+    p.letto = true;
+    std::size_t i = 0;
+    while (i < bytes->size()) {
+        std::size_t fine = bytes->find('\n', i);
+        if (fine == std::string::npos) fine = bytes->size();
+        const std::string riga = bytes->substr(i, fine - i);
+        i = fine + 1;
+        if (riga.empty() || riga[0] == '#') continue;
+        const std::size_t a = riga.find(';');
+        const std::size_t b = riga.find(';', a + 1);
+        if (a == std::string::npos || b == std::string::npos) break;
+        p.voce = VoceManifest{riga.substr(0, a), riga.substr(a + 1, b - a - 1)};
+        break;
+    }
+    return p;
+}
+
 }  // namespace klb::catalogo

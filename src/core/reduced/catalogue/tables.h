@@ -54,4 +54,16 @@ FileRidotto CaricaRidottoEsterno(std::string_view codice, const DataRoot& dati);
 // in words for the user; nullopt when the list does not leave it out.
 std::optional<std::string> RidottoEscluso(std::string_view nucleo);
 
+// The first system the catalogue's list names (`lista`: its manifest.txt):
+// its key and its column count as written. Comment lines (#) and empty ones
+// are skipped; the first other line without two ';' ends the list.
+struct VoceManifest {
+    std::string chiave, colonne;
+};
+struct PrimaVoceManifest {
+    bool letto = false;                // the list could be read
+    std::optional<VoceManifest> voce;  // none when it names no system
+};
+PrimaVoceManifest primaVoceManifest(const std::filesystem::path& lista);
+
 }  // namespace klb::catalogo

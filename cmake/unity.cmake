@@ -1,0 +1,102 @@
+# Unity builds: the sources of each big target are compiled in batches of
+# eight, so that the headers (Qt's above all) are read, and their inline code
+# compiled, once per batch rather than once per file. A build from scratch
+# takes about 40 % less; CI builds from scratch on two cores.
+#
+# A batch is one translation unit, so two files of a batch may not both define
+# a private helper (a static or anonymous-namespace function, constant or type)
+# of the same name. A clash shows as a "redefinition" in Unity/unity_N_cxx.cxx:
+# give one of the helpers a name of its own (or move a shared one to a header),
+# or, where a file's helpers are many and local, list the file below.
+option(KLB_UNITY_BUILD "Compile the sources of the big targets in batches" ON)
+
+# Files (or folders, ending in /) compiled alone, relative to the source root.
+set(KLB_UNITY_ALONE
+  # One table per file, each with its own helpers of the same names.
+  src/core/reduced/catalogue/
+  src/core/analysis/win_graph.cpp
+  src/core/analysis/win_distribution.cpp
+  src/core/condition_windows/links.cpp
+  src/core/develop/engine.cpp
+  src/core/stats/late_numbers.cpp
+  src/core/stats/pairs_triples.cpp
+  src/core/system/transfer.cpp
+  tests/core/condition_windows/test_digit_windows.cpp
+  tests/core/develop/test_quadri_develop.cpp
+  tests/core/develop/test_recalc.cpp
+  tests/core/develop/test_reduced_run.cpp
+  tests/core/develop/test_reduction.cpp
+  tests/core/filter_windows/test_filter_sheet.cpp
+  tests/core/filter_windows/test_quadri_sheet.cpp
+  tests/core/print/test_listing_sections.cpp
+  tests/core/print/test_listing_summary.cpp
+  tests/core/reduced/test_o3_g22_o4_g22.cpp
+  tests/core/reduced/test_o4_g33.cpp
+  tests/core/reduced/test_o5_families.cpp
+  tests/core/reduced/test_o6_g22_core.cpp
+  tests/core/reduced/test_o6_g22_shapes.cpp
+  tests/core/reduced/test_o6_g23.cpp
+  tests/core/reduced/test_o6_g33.cpp
+  tests/core/reduced/test_o6_g34.cpp
+  tests/core/reduced/test_o6_g35.cpp
+  tests/core/reduced/test_r3_g23.cpp
+  tests/core/reduced/test_r6_g46_g56.cpp
+  tests/core/retail/test_immediate.cpp
+  tests/core/retail/test_pyramid.cpp
+  tests/core/stats/test_spy_superstar.cpp
+  tests/core/system/test_system_files.cpp
+  tests/core/system/test_text_transfer.cpp
+  tests/core/print/test_receipt_slip.cpp
+  tests/core/reduced/test_o6_g24_g25.cpp
+  tests/core/reduced/test_o6_g44_g55.cpp
+  tests/core/reduced/test_verifier.cpp
+  tests/core/reduced/test_o6_g45.cpp
+  tests/core/reduced/test_r3_g13_r2_g12.cpp
+  src/gui/analysis/CondizioniSistemaWindow.cpp
+  src/gui/analysis/ConfrontoArchivioWindow.cpp
+  src/gui/analysis/SpoglioWindow.cpp
+  src/gui/archive/ArchiveEditorWindow.cpp
+  src/gui/backtest/ProfiloWindow.cpp
+  src/gui/check/DebugColonnaWindow.cpp
+  src/gui/crossword/CruciverbaSpoglioWindow.cpp
+  src/gui/reduced/RidottiWindow.cpp
+  src/gui/retail/CounterSystemsWindow.cpp
+  src/gui/retail/PiramideApriDialog.cpp
+  src/gui/retail/PiramideWindow.cpp
+  src/gui/system/UnisciColonneDialog.cpp
+  src/gui/analysis/DistribuzioneVinciteWindow.cpp
+  src/gui/crossword/CedolinaCruciverbaWindow.cpp
+  src/gui/crossword/CruciverbaWindow.cpp
+  src/gui/retail/ImmediateReducedWindow.cpp
+  src/gui/stats/PronosticoStatisticoDialog.cpp
+  src/gui/filters/ColAndOrWindowForm.cpp
+  src/gui/conditions/ConditionDialogForm.cpp
+  src/gui/crossword/CruciverbaWindowForm.cpp
+  src/gui/filters/FilterSheetWindow.cpp
+  tests/gui/print/slips.cpp
+  tests/gui/retail/retail_windows.cpp
+  tests/gui/retail/retail_auto.cpp
+)
+
+# Paths from the source root, also when the fuzz build (tests/fuzz) includes this.
+get_filename_component(KLB_UNITY_ROOT ${CMAKE_CURRENT_LIST_DIR}/.. ABSOLUTE)
+set(KLB_UNITY_ALONE_FILES)
+foreach(entry IN LISTS KLB_UNITY_ALONE)
+  if(NOT EXISTS ${KLB_UNITY_ROOT}/${entry})
+    message(FATAL_ERROR "cmake/unity.cmake lists ${entry}, which is not there: take it off the list")
+  endif()
+  if(entry MATCHES "/$")
+    file(GLOB files CONFIGURE_DEPENDS ${KLB_UNITY_ROOT}/${entry}*.cpp)
+    list(APPEND KLB_UNITY_ALONE_FILES ${files})
+  else()
+    list(APPEND KLB_UNITY_ALONE_FILES ${KLB_UNITY_ROOT}/${entry})
+  endif()
+endforeach()
+
+function(klb_unity target)
+  if(KLB_UNITY_BUILD)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+    set_source_files_properties(${KLB_UNITY_ALONE_FILES} TARGET_DIRECTORY ${target}
+      PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+  endif()
+endfunction()

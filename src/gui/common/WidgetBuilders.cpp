@@ -1,0 +1,29 @@
+#include "gui/common/WidgetBuilders.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace klb::gui {
+
+QPushButton* bottone(const QString& testo, const QString& nome, QWidget* parent, const QString& tip) {
+    auto* b = new QPushButton(testo, parent);
+    b->setObjectName(nome);
+    if (!tip.isEmpty()) b->setToolTip(tip);
+    return b;
+}
+
+QLabel* etichetta(const QString& testo, QWidget* parent, const QString& nome) {
+    auto* l = new QLabel(testo, parent);
+    if (!nome.isEmpty()) l->setObjectName(nome);
+    return l;
+}
+
+QFont carattere(const QString& nome, double punti, bool grassetto, bool corsivo) {
+    QFont f(nome);
+    f.setPointSizeF(punti);
+    f.setBold(grassetto);
+    f.setItalic(corsivo);
+    return f;
+}
+
+}  // namespace klb::gui

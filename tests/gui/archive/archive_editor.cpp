@@ -1,0 +1,236 @@
+// The archive editor: entering a draw, deleting the last one, the save
+// question on closing, the statistics of a value; the full view.
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+#include <fstream>
+
+#include "core/archive/archive_file.h"
+#include "core/base/textfile.h"
+#include "gui/archive/ArchiveEditorWindow.h"
+#include "gui/archive/ArchiveFullView.h"
+#include "gui/archive/ArchiveStatsPanel.h"
+#include "gui/common/AvvisoDialog.h"
+#include "gui/common/CommandKeys.h"
+#include "gui/common/GridWidget.h"
+#include "gui/guitestutil.h"
+#include "gui/shell/MainWindow.h"
+
+using namespace klb;
+using namespace klb::gui;
+
+namespace {
+
+// Answers the next message box with `button` and records its lines.
+struct Risposta {
+    QStringList righe;
+    bool vista = false;
+};
+std::shared_ptr<Risposta> rispondi(int button) {
+    auto r = std::make_shared<Risposta>();
+    auto* timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, r, button] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<AvvisoDialog*>(w);
+            if (!box || !box->isVisible()) continue;
+            for (auto* l : box->findChildren<QLabel*>()) r->righe << l->text();
+            r->vista = true;
+            timer->stop();
+            timer->deleteLater();
+            box->bottone(button)->click();
+            return;
+        }
+    });
+    timer->start();
+    return r;
+}
+
+std::vector<std::string> righeArchivio(const Sessione& s) {
+    return readTextLines(s.dati.resolve(kFileArchivio)).value_or(std::vector<std::string>{});
+}
+
+}  // namespace
+
+class ArchiveEditorTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::GuiSession> gs;
+    std::vector<std::string> originale;
+
+    void scrivi(ArchiveEditorWindow& w, const QStringList& valori) {
+        for (int i = 0; i < valori.size(); ++i) {
+            w.casella(i)->clear();
+            QTest::keyClicks(w.casella(i), valori[i]);
+        }
+    }
+
+private slots:
+    void init() {
+        gs = std::make_unique<test::GuiSession>();
+        std::filesystem::copy_file(std::string(KLB_FIXTURES_DIR) + "/archive/editor10.cna",
+                                   gs->s->dati.resolve(kFileArchivio),
+                                   std::filesystem::copy_options::overwrite_existing);
+        originale = righeArchivio(*gs->s);
+        QCOMPARE(originale.size(), std::size_t(10));
+    }
+
+    void entersADrawAndSavesItOnOk() {
+        ArchiveEditorWindow w(*gs->s);
+        w.show();
+        QCOMPARE(w.grigliaArchivio()->rowCount(), 11);
+        // Letters are not taken by the boxes.
+        QTest::keyClicks(w.casella(0), "x7");
+        QCOMPARE(w.casella(0)->text(), QString("7"));
+        scrivi(w,
+               {"26", "1", "2017", "59", "3", "47", "14", "36", "25", "9", "90", "1500000", "0"});
+        w.aggiungi();
+        QCOMPARE(w.grigliaArchivio()->rowCount(), 12);
+        QCOMPARE(w.grigliaArchivio()->text(11, 0), QString("26-01-2017"));
+        QCOMPARE(w.grigliaArchivio()->text(11, 1), QString("03-14-25-36-47-59"));
+        QCOMPARE(w.grigliaArchivio()->text(11, 2), QString("09"));
+        QVERIFY(w.modificato());
+        QVERIFY(w.casella(0)->text().isEmpty());
+        QCOMPARE(w.casella(12)->text(), QString("0"));  // the Jackpot box keeps its text
+
+        bool dopo = false;
+        w.dopoSalvataggio = [&dopo] { dopo = true; };
+        auto r = rispondi(1);  // Sì
+        w.ok();
+        QVERIFY(r->vista);
+        QVERIFY(r->righe.contains("Salvare le modifiche"));
+        QVERIFY(dopo);
+        QVERIFY(!w.isVisible());
+        auto righe = righeArchivio(*gs->s);
+        QCOMPARE(righe.size(), std::size_t(11));
+        QCOMPARE(righe.back(), std::string("03-14-25-36-47-590926-01-201790      1.500.000"));
+    }
+
+    void refusesABadDrawAndWarnsOnARepeatedOne() {
+        ArchiveEditorWindow w(*gs->s);
+        w.show();
+        // 31 February does not exist.
+        scrivi(w, {"31", "2", "2017", "3", "14", "25", "36", "47", "58", "9", "90"});
+        auto r = rispondi(2);
+        w.aggiungi();
+        QVERIFY(r->vista);
+        QVERIFY(r->righe.join(' ').contains("non esiste"));
+        QCOMPARE(w.grigliaArchivio()->rowCount(), 11);
+        QVERIFY(!w.modificato());
+        // Same numbers as the draw of 07-01-2017: asked, and No keeps the grid.
+        scrivi(w, {"26", "1", "2017", "3", "14", "25", "36", "47", "58", "9", "90"});
+        r = rispondi(2);
+        w.aggiungi();
+        QVERIFY(r->righe.join(' ').contains("07-01-2017"));
+        QCOMPARE(w.grigliaArchivio()->rowCount(), 11);
+        r = rispondi(1);
+        w.aggiungi();
+        QCOMPARE(w.grigliaArchivio()->rowCount(), 12);
+        // Closing with the changes: Annulla keeps the window, No drops them.
+        r = rispondi(3);
+        w.annulla();
+        QVERIFY(r->vista);
+        QVERIFY(w.isVisible());
+        QCOMPARE(w.grigliaArchivio()->rowCount(), 12);
+        r = rispondi(2);
+        w.close();
+        QVERIFY(r->vista);
+        QVERIFY(!w.isVisible());
+        QCOMPARE(righeArchivio(*gs->s), originale);
+    }
+
+    void deletesTheLastDraw() {
+        ArchiveEditorWindow w(*gs->s);
+        w.show();
+        auto r = rispondi(2);  // No: nothing changes
+        w.elimina();
+        QVERIFY(r->righe.join(' ').contains("Eliminare la colonna con Data = 24-01-2017"));
+        QCOMPARE(w.grigliaArchivio()->rowCount(), 11);
+        r = rispondi(1);
+        w.elimina();
+        QCOMPARE(w.grigliaArchivio()->rowCount(), 10);
+        QCOMPARE(w.modello().RigheArchivio, 9);
+        QCOMPARE(w.grigliaArchivio()->currentRow(), 9);
+        w.dopoSalvataggio = nullptr;
+        r = rispondi(1);
+        w.ok();
+        auto righe = righeArchivio(*gs->s);
+        QCOMPARE(righe.size(), std::size_t(9));
+        QCOMPARE(righe.back(), originale[8]);
+    }
+
+    void okWithoutChangesAsksNothing() {
+        ArchiveEditorWindow w(*gs->s);
+        w.show();
+        w.ok();
+        QVERIFY(!w.isVisible());
+        QCOMPARE(righeArchivio(*gs->s), originale);
+    }
+
+    void statisticsOfAValue() {
+        ArchiveEditorWindow w(*gs->s);
+        w.show();
+        w.grigliaArchivio()->setCurrentCell(5, 2);  // a Jolly cell, one row selected
+        QCOMPARE(w.colonnaScelta(), 2);
+        GridWidget* st = w.statistiche()->griglia();
+        QVERIFY(w.statistiche()->isVisible());
+        QCOMPARE(st->rowCount(), 92);
+        QCOMPARE(w.statistiche()->title(), QString("Jolly   --    Num.Col.10"));
+        // Jolly 9 in the draws 3 and 7 of ten.
+        QCOMPARE(st->text(10, 0), QString("9"));
+        QCOMPARE(st->text(10, 1), QString("2"));
+        QCOMPARE(st->text(10, 2), QString("5,00"));
+        QCOMPARE(st->text(10, 3), QString("3"));
+        QCOMPARE(st->text(10, 4), QString("3"));
+        QCOMPARE(st->text(10, 5), QString("0,60"));
+        QVERIFY(!st->cellBold(10, 5));
+        // A value never out: Ritardo N.
+        QCOMPARE(st->text(2, 3), QString("10"));
+        // The first header click sorts by Usciti descending.
+        w.statistiche()->ordina(1);
+        QCOMPARE(st->text(1, 0), QString("9"));
+
+        // The date column hides the statistics.
+        w.grigliaArchivio()->setCurrentCell(5, 0);
+        QVERIFY(!w.statistiche()->isVisible());
+        // A count column draws the histogram of its 0..6 values.
+        w.grigliaArchivio()->setCurrentCell(5, 8);
+        QVERIFY(w.statistiche()->isVisible());
+        int totale = 0;
+        for (auto c : w.istogramma()->conteggi()) totale += c;
+        QVERIFY(totale > 0 && totale <= 10);
+    }
+
+    void emptyArchiveShowsZeros() {
+        std::filesystem::remove(gs->s->dati.resolve(kFileArchivio));
+        ArchiveEditorWindow w(*gs->s);
+        w.show();
+        QCOMPARE(w.grigliaArchivio()->rowCount(), 1);
+        w.elimina();  // nothing to delete, no question
+        QCOMPARE(w.statistiche()->griglia()->text(5, 3), QString("0"));
+        QCOMPARE(w.statistiche()->griglia()->text(5, 5), QString("0,00"));
+    }
+
+    void fullViewShowsEveryDraw() {
+        ArchiveFullView v(*gs->s);
+        v.show();
+        QCOMPARE(v.griglia()->rowCount(), 11);
+        QCOMPARE(v.griglia()->text(10, 0), QString("24-01-2017"));
+        QCOMPARE(v.griglia()->text(10, 2), QString("77 - 10"));
+        QCOMPARE(v.griglia()->currentRow(), 10);
+    }
+
+    void menuCommandsAreWired() {
+        MainWindow m(*gs->s);
+        QVERIFY(m.azione(cmd::ArchivioAggiornamento)->isEnabled());
+        QVERIFY(m.azione(cmd::ArchivioVisualizzaTutto)->isEnabled());
+    }
+};
+
+KLB_GUI_TEST_MAIN(ArchiveEditorTest)
+#include "archive_editor.moc"

@@ -1,0 +1,231 @@
+// The search settings window and the personal-archive window.
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTest>
+
+#include "core/archive/archive_file.h"
+#include "core/archive/search_settings.h"
+#include "core/base/textfile.h"
+#include "gui/archive/ArchivioPersonaleWindow.h"
+#include "gui/archive/RicercaWindow.h"
+#include "gui/common/CommandKeys.h"
+#include "gui/common/GridWidget.h"
+#include "gui/guitestutil.h"
+#include "gui/shell/MainWindow.h"
+
+using namespace klb;
+using namespace klb::gui;
+
+namespace {
+
+// 30 draws from 01-01-2009 to 10-03-2009: 14 in January, 12 in February.
+void installaArchivio(Sessione& s) {
+    const QString src = QString(KLB_FIXTURES_DIR) + "/archive/selezione.cna";
+    const QString dst = QString::fromStdString(s.dati.resolve(kFileArchivio).string());
+    QFile::remove(dst);
+    QVERIFY(QFile::copy(src, dst));
+}
+
+struct Messaggi {
+    QStringList titoli;
+    gui::Bottone risposta = gui::Bottone::Si;
+    template <class W>
+    void aggancia(W& w) {
+        w.avviso = [this](gui::StileAvviso, const QString& t, auto&&...) {
+            titoli << t;
+            return gui::RispostaAvviso{risposta};
+        };
+    }
+};
+
+std::size_t righe(const Sessione& s, const char* rel) {
+    auto l = readTextLines(s.dati.resolve(rel));
+    return l ? l->size() : 0;
+}
+
+}  // namespace
+
+class ArchiveWindowsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void firstOpeningShowsTheWholeArchive() {
+        test::GuiSession g;
+        installaArchivio(*g.s);
+        RicercaWindow w(*g.s);
+        for (int m = 1; m <= 12; ++m) QVERIFY(w.mese(m)->isChecked());
+        QVERIFY(w.opzioneTutti()->isChecked());
+        QVERIFY(!w.riquadroIntervallo()->isEnabled());
+        QCOMPARE(w.testoRiga(0)->text(), QString("0"));
+        QCOMPARE(w.testoRiga(1)->text(), QString("30"));
+        QCOMPARE(w.etichettaConteggio()->text(), QString("Concorsi in Gioco = 30"));
+        QCOMPARE(w.etichettaIntervallo()->text(), QString("30"));
+        QCOMPARE(w.etichettaData(1)->text(), QString("Anno 10-03-2009"));
+        QCOMPARE(w.etichettaConcorso(1)->text(), QString("2009  Concorso  30"));
+        QCOMPARE(w.archiviPersonali()->currentText(), QString("archivio"));
+    }
+
+    void rangeBoxesCorrectWhatIsTyped() {
+        test::GuiSession g;
+        installaArchivio(*g.s);
+        RicercaWindow w(*g.s);
+        w.opzioneSelezione()->setChecked(true);
+        QLineEdit* last = w.testoRiga(1);
+        last->selectAll();
+        QTest::keyClicks(last, "99999");
+        QCOMPARE(last->text(), QString("30"));
+        QTest::keyClick(last, Qt::Key_A);
+        QCOMPARE(last->text(), QString("30"));
+        QTest::keyClick(last, Qt::Key_Space);
+        QCOMPARE(last->text(), QString("0"));
+        QCOMPARE(w.etichettaConteggio()->text(), QString("Concorsi in Gioco = 0"));
+        w.barraRiga(1)->setValue(14);
+        QCOMPARE(last->text(), QString("14"));
+        QCOMPARE(w.etichettaConteggio()->text(), QString("Concorsi in Gioco = 14"));
+        w.barraRiga(0)->setValue(20);  // the first line moved past the last one
+        w.barraRiga(0)->sliderReleased();
+        QCOMPARE(w.barraRiga(1)->value(), 20);
+    }
+
+    void okWritesSelectionAndSettingsAnnullaDoesNot() {
+        test::GuiSession g;
+        installaArchivio(*g.s);
+        {
+            RicercaWindow w(*g.s);
+            Messaggi m;
+            m.aggancia(w);
+            w.opzioneSelezione()->setChecked(true);
+            w.mese(1)->setChecked(false);
+            w.mese(3)->setChecked(false);
+            QCOMPARE(w.etichettaConteggio()->text(), QString("Concorsi in Gioco = 12"));
+            w.ok();
+            QVERIFY(m.titoli.isEmpty());
+        }
+        QCOMPARE(g.s->archivio.NumColVincenti, 12);
+        QCOMPARE(righe(*g.s, kFileSelezione), std::size_t(12));
+        QVERIFY(g.s->archivio.RitardoAmbate[1] <= 12);
+        const QByteArray saved = [&] {
+            QFile f(QString::fromStdString(g.s->dati.resolve(kFileRicerca).string()));
+            f.open(QIODevice::ReadOnly);
+            return f.readAll();
+        }();
+        {
+            RicercaWindow w(*g.s);
+            QVERIFY(w.opzioneSelezione()->isChecked());
+            QVERIFY(w.riquadroIntervallo()->isEnabled());
+            QVERIFY(!w.mese(1)->isChecked());
+            w.selezionaTutto(false);
+            QCOMPARE(w.etichettaConteggio()->text(), QString("Concorsi in Gioco = 0"));
+            w.annulla();
+        }
+        QFile f(QString::fromStdString(g.s->dati.resolve(kFileRicerca).string()));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), saved);
+        QCOMPARE(g.s->archivio.NumColVincenti, 12);
+        // Opened after the archive was saved: leaving makes it the whole archive.
+        {
+            RicercaWindow w(*g.s, true);
+            w.annulla();
+        }
+        QCOMPARE(g.s->archivio.NumColVincenti, 30);
+        QCOMPARE(int(g.s->archivio.selezione.size()), 30);
+    }
+
+    void personalArchiveAsSelection() {
+        test::GuiSession g;
+        installaArchivio(*g.s);
+        {
+            RicercaWindow w(*g.s, true);
+            w.annulla();
+        }
+        writeTextLines(g.s->dati.resolve("vrel\\mio.cna"),
+                       {"01-02-03-04-05-069001-01-2009", "11-12-13-14-15-169003-01-2009"});
+        RicercaWindow w(*g.s);
+        Messaggi m;
+        m.aggancia(w);
+        QCOMPARE(w.archiviPersonali()->count(), 2);
+        QFile::remove(QString::fromStdString(g.s->dati.resolve("vrel\\mio.cna").string()));
+        w.archiviPersonali()->setCurrentText("mio");
+        w.apriArchivioScelto();  // gone meanwhile: refused, nothing changes
+        QCOMPARE(m.titoli, QStringList{"Errore:"});
+        QVERIFY(w.isVisible() || w.result() == 0);
+        QCOMPARE(g.s->archivio.NumColVincenti, 30);
+        writeTextLines(g.s->dati.resolve("vrel\\mio.cna"), {"01-02-03-04-05-069001-01-2009"});
+        w.apriArchivioScelto();
+        QCOMPARE(m.titoli.last(), QString("Archivio Cambiato:"));
+        QCOMPARE(g.s->archivio.NumColVincenti, 1);
+        QCOMPARE(g.s->archivio.RitardoAmbate[1], 0);
+        QCOMPARE(g.s->archivio.RitardoAmbate[90], 1);
+    }
+
+    void personalArchiveWindowSelectsSavesAndDeletes() {
+        test::GuiSession g;
+        installaArchivio(*g.s);
+        ArchivioPersonaleWindow w(*g.s);
+        Messaggi m;
+        m.aggancia(w);
+        QCOMPARE(w.nomeArchivio(), std::string("archivio"));
+        QCOMPARE(w.griglia()->rowCount(), 31);
+        QCOMPARE(w.griglia()->text(0, 2), QString("Colonna"));
+        QVERIFY(!w.bottoneSalva()->isEnabled());
+        w.cambiaRiga(2);
+        w.cambiaRiga(5);
+        QVERIFY(w.bottoneSalva()->isEnabled());
+        QCOMPARE(w.griglia()->cellBackground(2, 2), QColor(0, 255, 255));
+        w.cambiaRiga(2);
+        QVERIFY(w.bottoneSalva()->isEnabled());  // row 5 is still selected
+
+        QString nome = "archivio";
+        w.chiediNome = [&](const QString&) { return nome; };
+        w.salva();
+        QCOMPARE(m.titoli, QStringList{"Avviso:"});
+        nome = "archivio2";
+        w.salva();
+        QCOMPARE(righe(*g.s, kFileSelezione), std::size_t(0));
+        nome = "uno";
+        w.salva();
+        QCOMPARE(w.nomeArchivio(), std::string("uno"));
+        QCOMPARE(w.griglia()->rowCount(), 2);
+        auto saved = readTextLines(g.s->dati.resolve("vrel\\uno.cna"));
+        QVERIFY(saved && saved->size() == 1);
+        QCOMPARE(int(saved->front().size()), 29);
+
+        // Conditions replace the selection by hand.
+        w.caricaArchivio("archivio");
+        w.cambiaRiga(1);
+        w.cambiaCondizione(0, 3);  // "Segni Pari" 3
+        int chosen = 0;
+        for (bool b : w.selezionate()) chosen += b;
+        QVERIFY(chosen > 0);
+        w.azzeraSelezione();
+        QVERIFY(!w.bottoneSalva()->isEnabled());
+
+        // Deleting "archivio" is refused; deleting "uno" after "Sì" works.
+        m.titoli.clear();
+        w.elimina();
+        QCOMPARE(m.titoli, QStringList{"Avviso:"});
+        w.caricaArchivio("uno");
+        w.elimina();
+        QVERIFY(
+            !QFile::exists(QString::fromStdString(g.s->dati.resolve("vrel\\uno.cna").string())));
+        QCOMPARE(w.nomeArchivio(), std::string("archivio"));
+    }
+
+    void menuCommandsAreWired() {
+        test::GuiSession g;
+        MainWindow w(*g.s);
+        for (const char* k :
+             {cmd::ArchivioImpostazioniRicerca, cmd::ArchivioBackup, cmd::ArchivioRipristina})
+            QVERIFY2(w.azione(k) && w.azione(k)->isEnabled(), k);
+    }
+};
+
+KLB_GUI_TEST_MAIN(ArchiveWindowsTest)
+#include "archive_windows.moc"

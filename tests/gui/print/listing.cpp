@@ -1,0 +1,216 @@
+// "Stampa tabulato:": the menu and the toolbar open it; a preview shows the
+// listing with the chosen sections; copies print as one collated job; a
+// stopped run prints nothing.
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include "core/session/session.h"
+#include "gui/common/AvvisoDialog.h"
+#include "gui/common/CommandKeys.h"
+#include "gui/common/FileDialogs.h"
+#include "gui/common/MainCommands.h"
+#include "gui/guitestutil.h"
+#include "gui/preview/PrinterPreviewWindow.h"
+#include "gui/print/ListingWindow.h"
+#include "gui/print/SlipPrintWindow.h"
+#include "gui/shell/MainWindow.h"
+
+using namespace klb;
+using namespace klb::gui;
+
+namespace {
+
+void colonne(Sessione& s, int n) {
+    for (int k = 1; k <= n; ++k)
+        s.MatriceColonne_.scrivi(k, Colonna{1, 2, 3, 4, 5, static_cast<std::uint8_t>(6 + k % 80)});
+    s.sistema.NumColonne = s.sistema.ColonneCaricate = s.sistema.ColonneTrovate = n;
+    s.sistema.TipoSviluppo = 1;
+    s.sistema.NomeSistema = "prova";
+    s.impostazioni.StampanteTabulato = kStampantePdf;
+}
+
+void attendiFine(ListingWindow& w) {
+    w.attendi();
+    QTRY_VERIFY(!w.inCorso() && w.anteprima()->isEnabled());
+}
+
+}  // namespace
+
+class TestTabulato : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir;
+
+private slots:
+    void menuAndToolbarOpenTheWindow() {
+        test::GuiSession g;
+        colonne(*g.s, 30);
+        MainWindow w(*g.s);
+        abilitaComandiColonne(w, true);
+        for (const char* key : {cmd::StampaTabulato, cmd::BarStampaTabulato}) {
+            QString titolo;
+            QTimer::singleShot(0, [&] {
+                auto* d = qobject_cast<ListingWindow*>(QApplication::activeModalWidget());
+                if (!d) return;
+                titolo = d->windowTitle();
+                d->reject();
+            });
+            QAction* a = w.azione(key);
+            QVERIFY(a->isEnabled());
+            a->trigger();
+            QCOMPARE(titolo, QString("Stampa tabulato:"));
+        }
+    }
+
+    void selectAllAndPreviewShowPages() {
+        test::GuiSession g;
+        colonne(*g.s, 300);
+        ListingWindow w(*g.s);
+        w.selezionaTutto()->setChecked(true);
+        for (int i = 0; i < 6; ++i) QVERIFY(w.sezione(i)->isChecked());
+        QCOMPARE(w.selezionaTutto()->text(), QString("Deseleziona Tutto"));
+        QString titolo, pagine;
+        bool visto = false;
+        QTimer t;
+        QObject::connect(&t, &QTimer::timeout, [&] {
+            auto* p = qobject_cast<PrinterPreviewWindow*>(QApplication::activeModalWidget());
+            if (!p || visto) return;
+            visto = true;
+            titolo = p->windowTitle();
+            pagine = p->findChild<QLineEdit*>("Text1")->text();
+            p->eseguiTasto("Chiudi");
+        });
+        t.start(20);
+        w.anteprima()->click();
+        attendiFine(w);
+        QTRY_VERIFY(visto);
+        QCOMPARE(titolo, QString("Anteprima Tabulato:"));
+        QVERIFY2(pagine.toInt() >= 2, qPrintable(pagine));  // the first page, then the column pages
+        const auto& d = w.documento()->documento();
+        bool nome = false;
+        for (const auto& p : d.primitive) nome |= d.testo(p).find("Nome sistema:---------- prova") != std::string::npos;
+        QVERIFY(nome);
+        // Clearing "Seleziona Tutto" clears every section.
+        w.selezionaTutto()->setChecked(false);
+        for (int i = 0; i < 6; ++i) QVERIFY(!w.sezione(i)->isChecked());
+    }
+
+    void twoCopiesPrintEveryPageTwice() {
+        test::GuiSession g;
+        colonne(*g.s, 900);
+        ListingWindow w(*g.s);
+        w.sezione(4)->setChecked(true);
+        QString pdf = dir.filePath("tabulato.pdf");
+        w.setFilePdf(pdf);
+        w.setMostraAnteprima(false);
+        w.anteprima()->click();
+        attendiFine(w);
+        const int pagine = w.documento()->Pages();
+        QCOMPARE(pagine, 3);
+        w.copie()->setValue(2);
+        test::Conferme c;
+        w.stampa()->click();
+        attendiFine(w);
+        QCOMPARE(test::paginePdf(pdf), 2 * pagine);
+        QVERIFY(c.titoli.first().startsWith("Stampante in corso... "));
+        // The cost and the header boxes keep their red and blue on paper.
+        QVERIFY(test::pdfAColori(pdf));
+        // A shop may want more than 99 copies.
+        w.copie()->setValue(250);
+        QCOMPARE(w.copie()->value(), 250);
+    }
+
+    void aStoppedRunPrintsNothing() {
+        test::GuiSession g;
+        colonne(*g.s, 200000);
+        ListingWindow w(*g.s);
+        w.sezione(4)->setChecked(true);
+        QString pdf = dir.filePath("fermato.pdf");
+        w.setFilePdf(pdf);
+        test::Conferme c;
+        w.copie()->setValue(1);
+        w.stampa()->click();
+        // The close is refused while the run composes.
+        QCloseEvent e;
+        QApplication::sendEvent(&w, &e);
+        QVERIFY(!e.isAccepted());
+        w.annulla()->click();
+        attendiFine(w);
+        QTRY_VERIFY(c.titoli.contains("Stampa tabulato:"));
+        QVERIFY(!QFile::exists(pdf));
+        QVERIFY(!w.documento());
+    }
+
+    // The slip window's "Tabulato": the column pages of the slips, previewed at
+    // once; the window closes with its preview.
+    void slipWindowPreviewsColumnPages() {
+        test::GuiSession g;
+        colonne(*g.s, 100);
+        g.s->impostazioni.SchedinaEstera = 0;
+        SlipPrintWindow w(*g.s, "Cedolina");
+        QVERIFY(!w.rifiutata());
+        QString titolo;
+        std::string prima;
+        int pagine = 0;
+        QTimer t;
+        QObject::connect(&t, &QTimer::timeout, [&] {
+            auto* p = qobject_cast<PrinterPreviewWindow*>(QApplication::activeModalWidget());
+            if (!p || !titolo.isEmpty()) return;
+            titolo = p->windowTitle();
+            auto* lw = qobject_cast<ListingWindow*>(p->parentWidget());
+            if (lw && lw->documento()) {
+                pagine = lw->documento()->Pages();
+                const auto& d = lw->documento()->documento();
+                for (const auto& x : d.primitive)
+                    if (prima.empty() && !d.testo(x).empty()) prima = d.testo(x);
+            }
+            p->eseguiTasto("Chiudi");
+        });
+        t.start(20);
+        auto* b = w.findChild<QPushButton*>("Tabulato");
+        QVERIFY(b && b->isEnabled());
+        b->click();
+        QCOMPARE(titolo, QString("Anteprima Tabulato:"));
+        QCOMPARE(pagine, 1);
+        QVERIFY2(prima.find("Colonne N° = 100") != std::string::npos, prima.c_str());
+        QVERIFY(!QApplication::activeModalWidget() || !qobject_cast<ListingWindow*>(QApplication::activeModalWidget()));
+    }
+
+    // Every section ticked with conditions in play: the pages hold them, and
+    // printing leaves the system, its tables and the size setting as they were.
+    void fullListingChangesNothing() {
+        test::GuiSession g;
+        colonne(*g.s, 60);
+        g.s->sistema.GaranziaSistema = 0;
+        g.s->condizioni.CondAttiva[111] = 1;
+        for (int v = 100; v <= 150; ++v) g.s->condizioni.StatoCondSomme[1][static_cast<std::size_t>(v)] = 1;
+        const SistemaCorrente sistema = g.s->sistema;
+        const TabelleCondizioni tabelle = g.s->condizioni;
+        ListingWindow w(*g.s);
+        w.carattere(2)->setChecked(true);
+        w.selezionaTutto()->setChecked(true);
+        w.setMostraAnteprima(false);
+        w.anteprima()->click();
+        attendiFine(w);
+        QVERIFY(w.documento());
+        const auto& d = w.documento()->documento();
+        bool somme = false;
+        for (const auto& p : d.primitive) somme |= d.testo(p) == "  (100-150)";
+        QVERIFY(somme);
+        QVERIFY(g.s->sistema == sistema);
+        QVERIFY(g.s->condizioni == tabelle);
+        w.close();
+        QCOMPARE(print::leggiCarattereTabulato(g.s->dati), 2);
+    }
+};
+
+KLB_GUI_TEST_MAIN(TestTabulato)
+#include "listing.moc"

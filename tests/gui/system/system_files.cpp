@@ -1,0 +1,169 @@
+#include "core/system/system_files.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "gui/common/AvvisoDialog.h"
+#include "gui/common/CommandKeys.h"
+#include "gui/guitestutil.h"
+#include "gui/shell/Installers.h"
+#include "gui/shell/MainWindow.h"
+#include "gui/system/ImportaDaTestoDialog.h"
+#include "gui/system/SystemCommands.h"
+#include "gui/system/TrasferimentoDialog.h"
+
+using namespace klb;
+using namespace klb::gui;
+
+namespace {
+using test::rispondiAvviso;
+
+}  // namespace
+
+class SystemFilesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void commandsAndShutdownSave() {
+        test::GuiSession g;
+        MainWindow w(*g.s);
+        installaComandi(w);
+        QVERIFY(w.salvaSistema);
+        QVERIFY(w.azione(cmd::SistemiImportExport)->isEnabled());
+        QVERIFY(w.azione(cmd::SistemiImportaColonneTesto)->isEnabled());
+        g.s->sistema.NomeSistema = "chiusura";
+        g.s->sistema.SistemaModificato = 1;
+        rispondiAvviso(1);  // "Salvare il sistema?" -> Sì
+        QVERIFY(!w.salvareIlFile());
+        QVERIFY(std::filesystem::exists(g.s->dati.resolve("klb\\chiusura.qdf")));
+        // The archive's name is refused and the program stays open.
+        g.s->sistema.NomeSistema = "archivio";
+        g.s->sistema.SistemaModificato = 1;
+        rispondiAvviso(1);
+        QTimer::singleShot(50, [] { rispondiAvviso(2); });
+        QVERIFY(w.salvareIlFile());
+
+        // "Nuovo": Annulla keeps the system; "No" gives an empty one named klbN.
+        g.s->sistema.NomeSistema = "vecchio";
+        g.s->sistema.StatoNumeriPronostico[5] = 1;
+        g.s->sistema.SistemaModificato = 1;
+        rispondiAvviso(3);
+        nuovoSistemaDaMenu(w);
+        QCOMPARE(g.s->sistema.NomeSistema, std::string("vecchio"));
+        rispondiAvviso(2);
+        nuovoSistemaDaMenu(w);
+        QCOMPARE(g.s->sistema.NomeSistema, std::string("klb0"));
+        QCOMPARE(g.s->sistema.StatoNumeriPronostico[5], 0);
+        QVERIFY(w.windowTitle().contains("klb0.cna"));
+    }
+
+    // A definition that cannot be read, empty or of one byte, is refused with
+    // the message that names it, beside a valid column file too; the current
+    // system, its columns and the caption stay as they were.
+    void unreadableDefinitionIsRefused() {
+        test::GuiSession g;
+        MainWindow w(*g.s);
+        installaComandi(w);
+        Sessione& s = *g.s;
+        s.sistema.NomeSistema = "attuale";
+        for (int n = 1; n <= 10; ++n) s.sistema.StatoNumeriPronostico[n] = 1;
+        QVERIFY(aggiungiColonne(s, {{1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 7}}));
+        w.aggiornaCapitolo();
+        const SistemaCorrente prima = s.sistema;
+        const QString capitolo = w.windowTitle();
+        test::writeFile(s.dati.resolve("klb\\vuoto.cna"), " 1  2  3  4  5  6\r\n");
+        for (const char* contenuto : {"", "x", "\n", " "}) {
+            test::writeFile(s.dati.resolve("klb\\vuoto.qdf"), contenuto);
+            QString testo, titolo;
+            rispondiAvviso(2, &testo, &titolo);
+            QVERIFY(!apriSistemaConAvviso(w, "vuoto"));
+            QVERIFY2(testo.contains("Il sistema ( vuoto.qdf ) Non esiste o e stato manomesso!"),
+                     qPrintable(testo));
+            QCOMPARE(titolo, QString("Ridotto manomesso:"));
+            QVERIFY(s.sistema == prima);
+            QCOMPARE(s.sistema.NumColonne, 2);
+            QCOMPARE(w.windowTitle(), capitolo);
+        }
+    }
+
+    void importWindow() {
+        test::GuiSession g;
+        MainWindow w(*g.s);
+        g.s->impostazioni.SalvaColonneConSistema = 0;
+        g.s->sistema.NomeSistema = "testo";
+        {
+            ImportaDaTestoDialog d(w);
+            QCOMPARE(g.s->impostazioni.SalvaColonneConSistema, 1);
+            const QString primo = d.spiegazione()->text();
+            d.opzioneNuovo()->setChecked(true);
+            QVERIFY(d.spiegazione()->text().startsWith("Le colonne caricate Verranno"));
+            d.opzioneAggiungi()->setChecked(true);
+            QCOMPARE(d.spiegazione()->text(), primo);
+            d.rielaborazione()->setChecked(false);
+            QVERIFY(d.rielaborazione()->isChecked());
+
+            QTemporaryDir tmp;
+            const auto file = std::filesystem::path(tmp.path().toStdString()) / "c.txt";
+            test::writeFile(file, "5, 17, 3, 90, 44, 61, 12\r\n1 7 8 9 1011\r\n");
+            QVERIFY2(d.importaFile(QString::fromStdString(file.string())),
+                     qPrintable(d.ultimoErrore()));
+            QCOMPARE(g.s->sistema.NumColonne, 2);
+            QVERIFY(std::filesystem::exists(g.s->dati.resolve("klb\\testo.cna")));
+            QVERIFY(!d.attesa()->isVisible());
+
+            // A bad line: the message, and nothing changes.
+            test::writeFile(file, "1 2 3 4 5 6\r\n1 2 3 4 5 95\r\n");
+            QString testo;
+            rispondiAvviso(2, &testo);
+            QVERIFY(!d.importaFile(QString::fromStdString(file.string())));
+            QVERIFY2(testo.contains("(qualche numero e superiore a 90)"), qPrintable(testo));
+            QCOMPARE(g.s->sistema.NumColonne, 2);
+        }
+        QCOMPARE(g.s->impostazioni.SalvaColonneConSistema, 0);
+    }
+
+    void transferWindow() {
+        test::GuiSession g;
+        g.s->impostazioni.SalvaColonneConSistema = 1;
+        g.s->sistema.NomeSistema = "viaggio";
+        QVERIFY(salvaSistema(*g.s).ok);
+        QTemporaryDir dest;
+        TrasferimentoDialog d(*g.s);
+        d.impostaCartella(dest.path());
+        QCOMPARE(d.elenco()->rowCount(), 1);
+        QCOMPARE(d.elenco()->item(0, 0)->text(), QString("Sistema"));
+        QCOMPARE(d.nomeScelto()->text(), QString("viaggio"));
+        rispondiAvviso(2);
+        QVERIFY(d.trasferisciSelezione());
+        QVERIFY(QFile::exists(dest.path() + "/viaggio.qdf"));
+        // Again: asked before replacing; "No" keeps the copy there.
+        test::writeFile(dest.path().toStdString() + "/viaggio.qdf", "mio");
+        QString testo;
+        rispondiAvviso(2, &testo);
+        QVERIFY(!d.trasferisciSelezione());
+        QVERIFY2(testo.contains("Sostituirlo?"), qPrintable(testo));
+        std::ifstream in(dest.path().toStdString() + "/viaggio.qdf");
+        std::string s;
+        in >> s;
+        QCOMPARE(QString::fromStdString(s), QString("mio"));
+
+        d.impostaModo(ModoTrasferimento::Importa);
+        QCOMPARE(d.bottoneTrasferisci()->text(), QString("Importa"));
+        QCOMPARE(d.elenco()->rowCount(), 1);
+        QCOMPARE(d.spiegazione()->text(), QString("Importa Sistema da dischetto."));
+    }
+};
+
+KLB_GUI_TEST_MAIN(SystemFilesTest)
+#include "system_files.moc"

@@ -1,0 +1,165 @@
+#!/usr/bin/env bash
+# Writes the index of the shipped catalogue tables (tools/catalogue/INDEX.md,
+# or the file named as the argument; "-" for standard output): one row per
+# table, its key, the command that made it and the source files of the tools
+# that command runs. The commands come from the "# made by:" line above each
+# section of data/embed/catalogue/ and from the seed and method of each file
+# in data/catalogo/manifest.txt; a search is found through the list in its
+# executable's main.cpp. A command naming a search or a script that is not
+# here fails the run, so a renamed tool cannot leave the data behind.
+# Plain bash and awk: CI runs it without Python.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+out=${1:-tools/catalogue/INDEX.md}
+methods="anneal orbits sat rename lotto external"
+
+# "klb-<method> <search>" and the file that defines the search's function.
+searches=$(mktemp)
+trap 'rm -f "$searches"' EXIT
+for m in $methods; do
+    sed -nE 's/^[[:space:]]*\{"([^"]+)",[[:space:]]*([A-Za-z0-9_]+),.*/\1 \2/p' \
+        "tools/catalogue/$m/main.cpp" |
+        while read -r search fn; do
+            file=$(grep -lE "^(static )?int $fn\(int[^;]*\{" "tools/catalogue/$m/"*.cpp | head -1 || true)
+            if [ -z "$file" ]; then
+                echo "index.sh: klb-$m $search: no definition of $fn" >&2
+                exit 1
+            fi
+            printf 'klb-%s %s\t%s\n' "$m" "$search" "$file"
+        done
+done >"$searches"
+
+write() {
+    awk '
+    BEGIN { FS = "\t" }
+    FILENAME == ARGV[1] { source[$1] = $2; next }
+
+    function esc(s) { gsub(/\|/, "\\|", s); return s }
+    # The source files of the tools a command runs, in the order named.
+    function sources(cmd, key,    rest, seen, hit, name, path, out) {
+        out = ""
+        rest = " " cmd
+        # A search by name or by its path in the build (build/tools/klb-anneal
+        # pairs); "klb-anneal tools/..." is a path handed to a script.
+        while (match(rest, /[^A-Za-z0-9_\/.-](build\/tools\/)?klb-[a-z]+ [a-z0-9-]+([^A-Za-z0-9_\/.-]|$)/)) {
+            name = substr(rest, RSTART + 1, RLENGTH - 1)
+            rest = substr(rest, RSTART + RLENGTH - 1)
+            sub(/^build\/tools\//, "", name)
+            sub(/[^a-z0-9-]$/, "", name)
+            if (!(name in source)) {
+                printf "index.sh: %s: no search %s\n", key, name > "/dev/stderr"
+                failed = 1
+                continue
+            }
+            if (!(source[name] in seen)) { seen[source[name]] = 1; out = out (out ? ", " : "") "`" source[name] "`" }
+        }
+        rest = " " cmd
+        while (match(rest, /[^A-Za-z0-9_\/.-](tools\/catalogue\/)?(anneal|orbits|sat|rename|lotto|external)\/[A-Za-z0-9_]+\.(py|sh)/)) {
+            path = substr(rest, RSTART + 1, RLENGTH - 1)
+            rest = substr(rest, RSTART + RLENGTH)
+            if (path !~ /^tools\//) path = "tools/catalogue/" path
+            if ((getline hit < path) < 0) {
+                printf "index.sh: %s: no script %s\n", key, path > "/dev/stderr"
+                failed = 1
+                continue
+            }
+            close(path)
+            if (!(path in seen)) { seen[path] = 1; out = out (out ? ", " : "") "`" path "`" }
+        }
+        return out
+    }
+    function row(key, data, cmd) {
+        if (cmd == "") printf "| `%s` | `%s` | - | - |\n", key, data
+        else printf "| `%s` | `%s` | `%s` | %s |\n", key, data, esc(cmd), sources(cmd, key)
+    }
+
+    # A data file of data/embed/catalogue: the "# made by:" line above a
+    # section is its command (or the line just below its key, where the
+    # section names itself first).
+    FNR == 1 { pending = ""; keyline = 0; data = FILENAME; sub(/.*\//, "", data) }
+    FILENAME ~ /embed\/catalogue/ && /^# made by: / {
+        cmd = substr($0, 12)
+        sub(/\r$/, "", cmd)
+        if (keyline == FNR - 1 && !(lastkey in made)) made[lastkey] = cmd
+        else pending = cmd
+        next
+    }
+    FILENAME ~ /embed\/catalogue/ && /^\[/ {
+        key = $0
+        sub(/\r$/, "", key)
+        key = substr(key, 2, length(key) - 2)
+        order[++n] = key
+        file[key] = data
+        if (pending != "") made[key] = pending
+        pending = ""
+        lastkey = key
+        keyline = FNR
+        next
+    }
+
+    # data/catalogo/manifest.txt: key;columns;bound;ratio;seed;fingerprint;seconds;method.
+    # The method names the options that give the same bytes again.
+    FILENAME ~ /manifest\.txt$/ && !/^#/ && NF {
+        sub(/\r$/, "")
+        split($0, f, ";")
+        if (f[8] ~ /^left out/) next
+        cmd = "klb-external build " f[1] " --seed " f[5]
+        m = f[8]
+        if (m ~ /^greedy pool [0-9]+ starts [0-9]+$/) {
+            split(m, g, " ")
+            cmd = cmd " --method greedy --pool " g[3] " --starts " g[5]
+        } else if (m ~ /^lotto climbs [0-9]+$/) {
+            split(m, g, " ")
+            cmd = cmd " --climbs " g[3]
+        } else if (m == "lotto") cmd = cmd " --climbs 0"
+        else if (m == "whole") cmd = cmd " --whole 1"
+        else if (m != "cover" && m != "halves" && m != "pairs3") {
+            printf "index.sh: manifest: %s: unknown method \"%s\"\n", f[1], m > "/dev/stderr"
+            failed = 1
+        }
+        files[++nf] = f[1]
+        fcmd[f[1]] = cmd
+        next
+    }
+
+    END {
+        print "# The catalogue index"
+        print ""
+        print "Written by `tools/catalogue/index.sh`: do not edit, run it again after adding or"
+        print "rebuilding a table (the test `tools_catalogue_index` fails while this file is behind)."
+        print "One row per table the program ships: its key (a section of a table after `/`), the"
+        print "command that made it, run from the repository'"'"'s root, and the source files of the"
+        print "tools that command runs. A dash: the table is kept as it was given, and no tool here"
+        print "made it. The tables built by a rule name their tool in the rule'"'"'s comment instead."
+        print ""
+        print "## The tables of `data/embed/catalogue/`"
+        print ""
+        print "The command is the `# made by:` line of the table'"'"'s section."
+        print ""
+        print "| table | data | command | source |"
+        print "| --- | --- | --- | --- |"
+        for (i = 1; i <= n; ++i) row(order[i], file[order[i]], made[order[i]])
+        print ""
+        print "## The files of `data/catalogo/`"
+        print ""
+        print "The command is the seed and method of the file'"'"'s line in `data/catalogo/manifest.txt`;"
+        print "the file `ridotti/<key>.cna` it writes under `--out DIR` is packed by"
+        print "`tools/catalogue/external/pack.sh`."
+        print ""
+        print "| table | data | command | source |"
+        print "| --- | --- | --- | --- |"
+        for (i = 1; i <= nf; ++i) row(files[i], "manifest.txt", fcmd[files[i]])
+        exit failed
+    }
+    ' "$searches" data/embed/catalogue/*.txt data/catalogo/manifest.txt
+}
+
+if [ "$out" = - ]; then
+    write
+else
+    # Written whole or not at all: a failed run leaves the index as it was.
+    tmp=$(mktemp)
+    write >"$tmp" || { rm -f "$tmp"; exit 1; }
+    cat "$tmp" >"$out"
+    rm -f "$tmp"
+fi
