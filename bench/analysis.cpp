@@ -38,11 +38,11 @@ void BM_GraficoIndice(benchmark::State& state) {
     colonneCasuali(m, 2000, k, 11);
     std::array<std::int32_t, 91> prev{};
     for (int i = 1; i <= k; ++i) prev[static_cast<std::size_t>(i)] = 1;
-    analisi::DatiGrafico d{.pronostico = &prev, .conCapogiochi = false, .store = &m,
+    analysis::DatiGrafico d{.pronostico = &prev, .conCapogiochi = false, .store = &m,
                            .NumColonne = 2000, .ColonneCaricate = 2000, .thread = 0};
     std::int64_t fatte = 0;
     for (auto _ : state) {
-        auto e = analisi::graficoVincite(d);
+        auto e = analysis::graficoVincite(d);
         fatte += e.esaminate;
         benchmark::DoNotOptimize(e.conti);
     }
@@ -101,11 +101,11 @@ void BM_ConfrontoArchivio(benchmark::State& state) {
         e.data = "01-01-2020";
         e.anno = 2020;
     }
-    analisi::DatiConfronto d{.estrazioni = &x, .store = &m, .NumColonne = kColonne,
+    analysis::DatiConfronto d{.estrazioni = &x, .store = &m, .NumColonne = kColonne,
                              .ColonneCaricate = kColonne, .root = nullptr, .thread = 0};
     std::int64_t coppie = 0;
     for (auto _ : state) {
-        auto e = analisi::confrontaConArchivio(d);
+        auto e = analysis::confrontaConArchivio(d);
         coppie += static_cast<std::int64_t>(kColonne) * e.estrazioni;
         benchmark::DoNotOptimize(e.totali);
     }

@@ -10,7 +10,7 @@ using namespace klb;
 static void BM_LookupLargestTable(benchmark::State& state) {
     DataRoot root("/nonexistent");
     for (auto _ : state) {
-        auto r = ApriRidProgramma("O6N90F0G22V01", 0, root);
+        auto r = apriRidProgramma("O6N90F0G22V01", 0, root);
         benchmark::DoNotOptimize(r.conteggio);
     }
 }
@@ -18,15 +18,15 @@ BENCHMARK(BM_LookupLargestTable);
 
 static void BM_VerifyEveryBuiltTable(benchmark::State& state) {
     std::vector<std::pair<int, std::vector<std::string>>> tabelle;
-    for (const auto& nome : catalogo::TabelleDisponibili())
+    for (const auto& nome : catalogue::tabelleDisponibili())
         if (nome.size() == 13 && nome[1] == '6' && nome[8] == '2' && nome[9] == '2')
             tabelle.emplace_back((nome[3] - '0') * 10 + (nome[4] - '0'),
-                                 *catalogo::TabellaCatalogo(nome));
+                                 *catalogue::tabellaCatalogo(nome));
     for (auto _ : state) {
         for (const auto& [n, t] : tabelle) {
             EsitoVerifica e;
             auto tab = LeggiTabella(t, n, 6, e);
-            benchmark::DoNotOptimize(GaranziaTSeM(tab, 2, 2));
+            benchmark::DoNotOptimize(garanziaTSeM(tab, 2, 2));
         }
     }
 }

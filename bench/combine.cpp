@@ -142,7 +142,7 @@ void BM_Copertura4Lineare(benchmark::State& state) {
         for (const Colonna& c : s2) {
             bool coperta = false;
             for (const Colonna& k : tab)
-                if (combina::puntiPosizione(k, c) > 2) {
+                if (combine::puntiPosizione(k, c) > 2) {
                     coperta = true;
                     break;
                 }

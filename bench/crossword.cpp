@@ -99,8 +99,8 @@ BENCHMARK(Sviluppo)
     ->UseRealTime()
     ->Iterations(2);
 // The small grid, timed over many runs.
-void SviluppoPiccolo(benchmark::State& state) { Sviluppo(state); }
-BENCHMARK(SviluppoPiccolo)
+void sviluppoPiccolo(benchmark::State& state) { Sviluppo(state); }
+BENCHMARK(sviluppoPiccolo)
     ->ArgsProduct({{8}, {0, 1}})
     ->ArgNames({"lato", "tutti"})
     ->Unit(benchmark::kMillisecond)
@@ -121,7 +121,7 @@ void BM_SpoglioCruciverba(benchmark::State& state) {
     q.estrazione.ConteggiPunti[0] = 43;
     std::int64_t colonne = 0;
     for (auto _ : state) {
-        const EsitoSpoglioCruciverba e = EseguiSpoglio(q);
+        const EsitoSpoglioCruciverba e = eseguiSpoglio(q);
         if (e.indiceErrato || e.righe.empty()) state.SkipWithError("the index does not group the columns");
         colonne += e.colonne;
         benchmark::DoNotOptimize(e.totali);
@@ -134,7 +134,7 @@ void BM_SpoglioCruciverba(benchmark::State& state) {
         chiesto = std::chrono::steady_clock::now();
         fonte.request_stop();
     });
-    EseguiSpoglio(q, fonte.get_token());
+    eseguiSpoglio(q, fonte.get_token());
     const auto fine = std::chrono::steady_clock::now();
     ferma.join();
     state.counters["arresto_s"] = std::chrono::duration<double>(fine - chiesto).count();
@@ -153,7 +153,7 @@ StatoCruciverba ripetuta() {
     return g;
 }
 
-void ColonneUguali(benchmark::State& state) {
+void colonneUguali(benchmark::State& state) {
     const StatoCruciverba g = ripetuta();
     for (auto _ : state) {
         RisultatoCruciverba r = sviluppaCruciverba(richiesta(g, 1));
@@ -161,10 +161,10 @@ void ColonneUguali(benchmark::State& state) {
         state.counters["tenute"] = r.NumColonne;
     }
 }
-BENCHMARK(ColonneUguali)->Unit(benchmark::kMillisecond);
+BENCHMARK(colonneUguali)->Unit(benchmark::kMillisecond);
 
 // The plain search: every column against the kept columns of earlier lines.
-void ColonneUgualiScansione(benchmark::State& state) {
+void colonneUgualiScansione(benchmark::State& state) {
     StatoCruciverba g = ripetuta();
     g.EliminaColonneUguali = 0;
     for (auto _ : state) {
@@ -191,6 +191,6 @@ void ColonneUgualiScansione(benchmark::State& state) {
         state.counters["tenute"] = static_cast<double>(tenute.size());
     }
 }
-BENCHMARK(ColonneUgualiScansione)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(colonneUgualiScansione)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

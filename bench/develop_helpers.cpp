@@ -104,7 +104,7 @@ void BM_ContaValoriSviluppo(benchmark::State& st) {
     const auto pos = posizioniPronostico(stato);
     const auto cols = colonne(90, 4096);
     std::size_t i = 0;
-    for (auto _ : st) ContaValoriSviluppo(t, cols[i++ & 4095].data(), pos, 11, 11, f);
+    for (auto _ : st) contaValoriSviluppo(t, cols[i++ & 4095].data(), pos, 11, 11, f);
     benchmark::DoNotOptimize(t.DistrSistemaSomme[0][21]);
     st.SetItemsProcessed(static_cast<std::int64_t>(st.iterations()));
 }

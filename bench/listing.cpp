@@ -23,7 +23,7 @@ std::unique_ptr<preview::cPrinterPreview> componi(std::int32_t n) {
     StatoTabulato st;
     impostaCarattere(st, 0);
     avviaTabulato(*doc, preview::InfoStampante::a4(), st);
-    StampaColonne(*doc, st, "bench", n, n, colonnaBench, kSitoTabulato);
+    stampaColonne(*doc, st, "bench", n, n, colonnaBench, kSitoTabulato);
     doc->endDoc();
     return doc;
 }
@@ -33,7 +33,7 @@ void BM_ColonneTabulato(benchmark::State& state) {
     int pagine = 0;
     for (auto _ : state) {
         auto doc = componi(n);
-        pagine = doc->Pages();
+        pagine = doc->pages();
         benchmark::DoNotOptimize(pagine);
     }
     state.counters["pagine"] = pagine;
@@ -57,9 +57,9 @@ void BM_ColonneSchedineTabulato(benchmark::State& state) {
         cs.nomeSistema = "bench";
         cs.n = cs.numColonne = n;
         cs.colonna = colonnaBench;
-        StampaColonneSchedine(doc, st, cs, kSitoTabulato);
+        stampaColonneSchedine(doc, st, cs, kSitoTabulato);
         doc.endDoc();
-        pagine = doc.Pages();
+        pagine = doc.pages();
     }
     state.counters["pagine"] = pagine;
     state.SetComplexityN(n);
@@ -72,7 +72,7 @@ BENCHMARK(BM_ColonneSchedineTabulato)
 // Page 2 (argument 0) and the last page (argument 1) of 1,000,000 columns.
 void BM_MostraPaginaTabulato(benchmark::State& state) {
     static const auto doc = componi(1000000);
-    const int pagina = state.range(0) == 0 ? 2 : doc->Pages();
+    const int pagina = state.range(0) == 0 ? 2 : doc->pages();
     for (auto _ : state) {
         doc->showPage(pagina);
         const auto& inizi = doc->inizi();

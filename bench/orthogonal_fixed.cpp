@@ -1,5 +1,5 @@
 // An orthogonal development with fixed numbers under a sum condition, as the
-// user starts it (`SviluppaOra`: the catalogue columns under the condition,
+// user starts it (`sviluppaOra`: the catalogue columns under the condition,
 // then the enumeration from the survivors): O6N25F2 4 if 4, O6N45F3 5 if 5,
 // O6N80F1 3 if 3 and O6N20F1 3 if 3, with the sums of the middle 30 % of the
 // range of sums accepted; O6N35 3 if 3 without fixed numbers for comparison.
@@ -156,12 +156,12 @@ bool garanzia(const Sessione& s, const Caso& c) {
 void BM_OrtogonaleFisse(benchmark::State& st) {
     const Caso& c = kCasi[st.range(0)];
     // The systems kept in files come with the program, as at start-up.
-    catalogo::ImpostaCatalogoDistribuito(KLB_SHIPPED_CATALOGUE_DIR);
+    catalogue::impostaCatalogoDistribuito(KLB_SHIPPED_CATALOGUE_DIR);
     test::TempDataRoot root;
     std::string codice = "O6" + std::string(c.nonFissi < 10 ? "N0" : "N") +
                          std::to_string(c.nonFissi) + "F" + std::to_string(c.fisse) + "G" +
                          std::to_string(c.t) + std::to_string(c.m);
-    const RisultatoRidotto tabella = ApriRidProgramma(codice, c.fisse, root.root());
+    const RisultatoRidotto tabella = apriRidProgramma(codice, c.fisse, root.root());
     st.SetLabel(codice);
     std::int32_t colonne = 0;
     for (auto _ : st) {

@@ -38,7 +38,7 @@ void BM_RegistraSchedineEMostraUna(benchmark::State& state) {
         d.showPage(pagine / 2);
         // Showing a page reads its primitives (no page is read from disk).
         double somma = 0;
-        for (const Primitiva& e : d.documento().pagina(d.Page())) somma += e.x1 + e.y2;
+        for (const Primitiva& e : d.documento().pagina(d.page())) somma += e.x1 + e.y2;
         benchmark::DoNotOptimize(somma);
     }
     state.SetItemsProcessed(state.iterations() * pagine);
@@ -53,13 +53,13 @@ void BM_RegistraComandiEMostraUna(benchmark::State& state) {
         ep.setFontName("Arial");
         ep.setFontSize(10);
         for (int p = 1; p <= pagine; ++p) {
-            for (int r = 0; r < 30; ++r) ep.PrintLeft(20, 20 + r * 8, "Riga di prova " + std::to_string(r), 0, 0);
+            for (int r = 0; r < 30; ++r) ep.printLeft(20, 20 + r * 8, "Riga di prova " + std::to_string(r), 0, 0);
             float arr = 0;
-            ep.PrintShape(15, 15, 180, 260, arr);
-            if (p < pagine) ep.NewPage();
+            ep.printShape(15, 15, 180, 260, arr);
+            if (p < pagine) ep.newPage();
         }
-        ep.EndDoc();
-        EsitoReplay e = ep.VisualizzaPaginaAnteprima(pagine / 2, 100, 0, 0);
+        ep.endDoc();
+        EsitoReplay e = ep.visualizzaPaginaAnteprima(pagine / 2, 100, 0, 0);
         benchmark::DoNotOptimize(e.pagina.primitive.size());
     }
     state.SetItemsProcessed(state.iterations() * pagine);

@@ -38,7 +38,7 @@ void BM_GeneraSistemiBanco(benchmark::State& state) {
         retail::ParametriBanco q = p;
         q.unaRicercaPerChiave = una;
         preview::cPrinterPreview doc;
-        print::ApriDocumentoStampa(doc, preview::InfoStampante::a4());
+        print::apriDocumentoStampa(doc, preview::InfoStampante::a4());
         print::GenerazioneBanco g;
         retail::generaBanco(pr, q, g, o, doc, ricevuta, dati);
         return g.cpova;
@@ -52,7 +52,7 @@ void BM_GeneraSistemiBanco(benchmark::State& state) {
     std::size_t righe = 0;
     for (auto _ : state) {
         preview::cPrinterPreview doc;
-        print::ApriDocumentoStampa(doc, preview::InfoStampante::a4());
+        print::apriDocumentoStampa(doc, preview::InfoStampante::a4());
         print::GenerazioneBanco g;
         auto e = retail::generaBanco(pr, p, g, o, doc, ricevuta, dati);
         doc.endDoc();

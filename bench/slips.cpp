@@ -32,7 +32,7 @@ void BM_ComponiSchedine(benchmark::State& state) {
     };
     for (auto _ : state) {
         preview::cPrinterPreview doc;
-        ApriDocumentoStampa(doc, preview::InfoStampante::a4());
+        apriDocumentoStampa(doc, preview::InfoStampante::a4());
         EsitoSchedine e = StampaSchedine(doc, o, t, pos, schedine * 5, colonna);
         doc.endDoc();
         benchmark::DoNotOptimize(e.pagine);

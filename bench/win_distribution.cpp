@@ -25,7 +25,7 @@
 namespace {
 
 using namespace klb;
-using namespace klb::analisi;
+using namespace klb::analysis;
 using Orologio = std::chrono::steady_clock;
 
 using bench::colonneCasuali;

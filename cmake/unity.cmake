@@ -55,19 +55,19 @@ set(KLB_UNITY_ALONE
   src/gui/analysis/CondizioniSistemaWindow.cpp
   src/gui/analysis/ConfrontoArchivioWindow.cpp
   src/gui/analysis/SpoglioWindow.cpp
-  src/gui/archive/ArchiveEditorWindow.cpp
+  src/gui/archive/AggiornamentoArchivioWindow.cpp
   src/gui/backtest/ProfiloWindow.cpp
   src/gui/check/DebugColonnaWindow.cpp
   src/gui/crossword/CruciverbaSpoglioWindow.cpp
   src/gui/reduced/RidottiWindow.cpp
-  src/gui/retail/CounterSystemsWindow.cpp
+  src/gui/retail/SchedineDaBancoWindow.cpp
   src/gui/retail/PiramideApriDialog.cpp
   src/gui/retail/PiramideWindow.cpp
   src/gui/system/UnisciColonneDialog.cpp
   src/gui/analysis/DistribuzioneVinciteWindow.cpp
   src/gui/crossword/CedolinaCruciverbaWindow.cpp
   src/gui/crossword/CruciverbaWindow.cpp
-  src/gui/retail/ImmediateReducedWindow.cpp
+  src/gui/retail/RidottiImmediatiWindow.cpp
   src/gui/stats/PronosticoStatisticoDialog.cpp
   src/gui/filters/ColAndOrWindowForm.cpp
   src/gui/conditions/ConditionDialogForm.cpp

@@ -74,7 +74,7 @@ int main(int argc, char** argv) {
 
     klb::DataRoot root(klb::DataRoot::defaultLocation());
     const std::filesystem::path defaults = klb::gui::shippedDataFolder();
-    klb::catalogo::ImpostaCatalogoDistribuito(defaults / "catalogo");
+    klb::catalogue::impostaCatalogoDistribuito(defaults / "catalogo");
     std::string error;
     if (!root.ensureLayout(defaults, &error)) {
         klb::gui::Avviso(nullptr, klb::gui::StileAvviso::Ok, "Errore:", {}, QString::fromStdString(error));

@@ -36,6 +36,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     convertiArchivioInSistema(fuzz::radice());
     // Just converted: the pseudo-system is up to date.
     if (controllaArchivioInSistema(fuzz::radice())) fuzz::guasto("the converted archive is out of date");
-    analisi::ultimeColonneArchivio(fuzz::radice());
+    analysis::ultimeColonneArchivio(fuzz::radice());
     return 0;
 }

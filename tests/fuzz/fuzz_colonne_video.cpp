@@ -16,12 +16,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     else
         fuzz::scrivi("klb\\fuzz.cna", in.substr(nul + 1));
     const DataRoot& r = fuzz::radice();
-    const auto e = analisi::caricaColonneSalvate(r, "fuzz");
-    if (e.stato != analisi::EsitoCaricamento::Stato::Caricato) return 0;
-    if (!analisi::salvaListaColonnare(r, "copia", e.lista, e.pronostico, true))
+    const auto e = analysis::caricaColonneSalvate(r, "fuzz");
+    if (e.stato != analysis::EsitoCaricamento::Stato::Caricato) return 0;
+    if (!analysis::salvaListaColonnare(r, "copia", e.lista, e.pronostico, true))
         fuzz::guasto("a list just read does not save");
-    const auto c = analisi::caricaColonneSalvate(r, "copia");
-    if (c.stato != analisi::EsitoCaricamento::Stato::Caricato)
+    const auto c = analysis::caricaColonneSalvate(r, "copia");
+    if (c.stato != analysis::EsitoCaricamento::Stato::Caricato)
         fuzz::guasto("a columnar system just saved does not load");
     if (c.lista.colonne != e.lista.colonne) fuzz::guasto("the columns changed on their way back");
     if (c.lista.PresenzeNumeri != e.lista.PresenzeNumeri) fuzz::guasto("the presences changed");

@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int n = 1; n <= 6; ++n) q.estrazione.ConteggiPunti[static_cast<std::size_t>(n * 11)] = 1;
     q.estrazione.ConteggiPunti[0] = 7;
     q.estrazione.ConteggiPunti[7] = 2;
-    const EsitoSpoglioCruciverba e = EseguiSpoglio(q);
+    const EsitoSpoglioCruciverba e = eseguiSpoglio(q);
     if (std::accumulate(e.totali.begin(), e.totali.end(), std::int64_t{0}) != colonne)
         fuzz::guasto("a column not counted once");
     std::size_t linee = 0;
@@ -50,11 +50,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     fuzz::scrivi("piramide\\cedolac.txt", bytes);
     const ColoriCedolina c = LeggiColoriCedolina(r);
-    if (!SalvaColoriCedolina(r, c).empty()) fuzz::guasto("colours just read do not save");
+    if (!salvaColoriCedolina(r, c).empty()) fuzz::guasto("colours just read do not save");
     const ColoriCedolina di_nuovo = LeggiColoriCedolina(r);
     if (di_nuovo.colori != c.colori) fuzz::guasto("the colours changed on their way back");
-    if (!SalvaColoriCedolina(r, di_nuovo).empty() || LeggiColoriCedolina(r) != di_nuovo)
+    if (!salvaColoriCedolina(r, di_nuovo).empty() || LeggiColoriCedolina(r) != di_nuovo)
         fuzz::guasto("the colour file is not stable");
-    LeggiColoriProspetto(r);
+    leggiColoriProspetto(r);
     return 0;
 }

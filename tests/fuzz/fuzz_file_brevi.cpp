@@ -20,12 +20,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     switch (data[0] % 6) {
         case 0: {
             fuzz::scrivi("vrel\\colonnavincente.txt", bytes);
-            analisi::ColonnaSpoglio c;
+            analysis::ColonnaSpoglio c;
             c.ConteggiPunti[90] = 2;  // kept when the file is short
-            analisi::leggiColonnaVincente(r, c);
-            if (!analisi::salvaColonnaVincente(r, c)) fuzz::guasto("the drawn column does not save");
-            analisi::ColonnaSpoglio d;
-            analisi::leggiColonnaVincente(r, d);
+            analysis::leggiColonnaVincente(r, c);
+            if (!analysis::salvaColonnaVincente(r, c)) fuzz::guasto("the drawn column does not save");
+            analysis::ColonnaSpoglio d;
+            analysis::leggiColonnaVincente(r, d);
             if (d.ConteggiPunti != c.ConteggiPunti) fuzz::guasto("the drawn column changed on its way back");
             break;
         }
@@ -54,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             fuzz::togli("giocate\\C1.cna");
             static print::GenerazioneBanco* g = new print::GenerazioneBanco;
             *g = print::GenerazioneBanco{};
-            print::RegistraSistemaBanco(r, *g, data[1] % 8, 1);
+            print::registraSistemaBanco(r, *g, data[1] % 8, 1);
             break;
         }
         case 5: {

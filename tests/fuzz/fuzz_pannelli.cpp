@@ -27,9 +27,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 fuzz::guasto("start-up took another value than the panel number");
         print::GrigliaPannello g;
         print::grigliaDa(*f, g);
-        const print::TestiGriglia t = print::NumeraCaselle(g);
+        const print::TestiGriglia t = print::numeraCaselle(g);
         LayoutStampa l;
-        print::RicostruisciPannelli(t, l);
+        print::ricostruisciPannelli(t, l);
         if (l.PannelliNumero < 0 || l.PannelliNumero > 22 || l.PannelliVoci < 0 || l.PannelliVoci > 22)
             fuzz::guasto("panel extents beyond the grid");
         if (f->coppie == 484 && f->coda) {
@@ -48,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             fuzz::guasto("a short positions file not named, or a whole one named");
         print::TaraturaStampa opz;
         print::TaraturaSchedine v;
-        print::LeggiTaraturaSchedine(r, opz, v);
+        print::leggiTaraturaSchedine(r, opz, v);
         for (int i = 1; i <= 12; ++i)
             if (v.ScostamentiAree[static_cast<std::size_t>(i)] < -1000 || v.ScostamentiAree[static_cast<std::size_t>(i)] > 1000)
                 fuzz::guasto("an offset beyond -1000..1000 was applied");

@@ -8,13 +8,13 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace klb;
     fuzz::scrivi("ridotti\\R6N59F0G36V01.cna", fuzz::testo(data, size));
-    catalogo::CaricaRidottoEsterno("R6N59F0G36V01", fuzz::radice());
-    ApriRidProgramma("R6N59F0G36V01", 0, fuzz::radice());
+    catalogue::caricaRidottoEsterno("R6N59F0G36V01", fuzz::radice());
+    apriRidProgramma("R6N59F0G36V01", 0, fuzz::radice());
     // The shipped folder is the data folder itself here: its list is the input.
-    catalogo::ImpostaCatalogoDistribuito(fuzz::radice().root());
+    catalogue::impostaCatalogoDistribuito(fuzz::radice().root());
     fuzz::scrivi("ridotti\\manifest.txt", fuzz::testo(data, size));
-    catalogo::RidottoEscluso("R6N50F0G56V01");
-    ApriRidProgramma("R6N50F0G56V01", 0, fuzz::radice());
-    catalogo::ImpostaCatalogoDistribuito({});
+    catalogue::ridottoEscluso("R6N50F0G56V01");
+    apriRidProgramma("R6N50F0G56V01", 0, fuzz::radice());
+    catalogue::impostaCatalogoDistribuito({});
     return 0;
 }

@@ -86,12 +86,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     elencaSistemi(r);
     elencaRidottiPersonali(r);
     importaSistemaInRidotto(r, "fuzz");
-    analisi::ColonnaSpoglio vincente;
+    analysis::ColonnaSpoglio vincente;
     for (int n : {3, 14, 25, 36, 47, 58}) vincente.ConteggiPunti[static_cast<std::size_t>(n)] = 1;
     SistemaCorrente altro;
     altro.NomeSistema = "nessuno";
-    analisi::spogliaTuttiISistemi(altro, s->MatriceColonne_, r, vincente);
+    analysis::spogliaTuttiISistemi(altro, s->MatriceColonne_, r, vincente);
     if (e.ok && modo == 0)
-        analisi::spogliaSistema(s->sistema, s->MatriceColonne_, r, vincente, 5);
+        analysis::spogliaSistema(s->sistema, s->MatriceColonne_, r, vincente, 5);
     return 0;
 }

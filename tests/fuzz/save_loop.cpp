@@ -55,7 +55,7 @@ int controlla(const fs::path& dir) {
     int avanzi = 0;
     for (const auto& e : fs::directory_iterator(s->dati.resolve("klb"))) {
         const std::string n = e.path().filename().string();
-        if (n.ends_with(kSuffissoTemporaneo) || n.ends_with(kSuffissoGiornale)) ++avanzi;
+        if (n.ends_with(kTemporarySuffix) || n.ends_with(kJournalSuffix)) ++avanzi;
     }
     if (!fs::exists(s->dati.resolve("klb\\ciclo.qdf"))) return avanzi ? 2 : 0;
     EsitoSistema e = apriSistema(*s, "ciclo");

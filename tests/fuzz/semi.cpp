@@ -286,10 +286,10 @@ void taratura() {
 
 void fileBrevi() {
     const DataRoot& r = fuzz::radice();
-    analisi::ColonnaSpoglio c;
+    analysis::ColonnaSpoglio c;
     for (int n : {4, 17, 33, 58, 71, 90}) c.ConteggiPunti[static_cast<std::size_t>(n)] = 1;
     c.ConteggiPunti[12] = 2;
-    analisi::salvaColonnaVincente(r, c);
+    analysis::salvaColonnaVincente(r, c);
     semina("file_brevi", "colonna_vincente", std::string("\0\0", 2) + fuzz::leggi("vrel\\colonnavincente.txt"));
     ColonnaDebug d{};
     for (int n : {1, 2, 45, 89, 90}) d[static_cast<std::size_t>(n)] = 1;

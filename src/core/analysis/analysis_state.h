@@ -8,7 +8,7 @@
 #include "core/analysis/win_distribution.h"
 #include "core/analysis/win_graph.h"
 
-namespace klb::analisi {
+namespace klb::analysis {
 
 struct StatoAnalisi {
     ColonnaSpoglio spoglio;                // `ConteggiPunti`
@@ -20,4 +20,4 @@ struct StatoAnalisi {
     DistribuzioneVinciteSalvata vincite;
 };
 
-}  // namespace klb::analisi
+}  // namespace klb::analysis

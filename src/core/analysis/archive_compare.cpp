@@ -9,7 +9,7 @@
 #include "core/base/datapaths.h"
 #include "core/base/textfile.h"
 
-namespace klb::analisi {
+namespace klb::analysis {
 
 namespace {
 
@@ -160,13 +160,13 @@ EsitoConfronto confrontaConArchivio(const DatiConfronto& d, const AvanzamentoCon
         };
         if (inMemoria > 0) perColonne(d.store->colonna(1), inMemoria);
         if (inFile > 0) {
-            LettoreRighe in(d.root ? d.root->resolve("klb\\klb.klb") : std::filesystem::path{});
+            LineReader in(d.root ? d.root->resolve("klb\\klb.klb") : std::filesystem::path{});
             std::int64_t letti = 0;
             std::string riga;
             while (letti < inFile) {
                 pezzo.clear();
                 while (letti < inFile && pezzo.size() < kPezzoFile * 6) {
-                    if (!in.prossima(riga)) break;
+                    if (!in.next(riga)) break;
                     auto c = leggiColonnaSistema(riga);
                     if (!c) break;
                     pezzo.insert(pezzo.end(), c->begin(), c->end());
@@ -192,4 +192,4 @@ EsitoConfronto confrontaConArchivio(const DatiConfronto& d, const AvanzamentoCon
     return e;
 }
 
-}  // namespace klb::analisi
+}  // namespace klb::analysis

@@ -17,7 +17,7 @@ namespace klb {
 struct Estrazione;
 }
 
-namespace klb::analisi {
+namespace klb::analysis {
 
 struct StatisticaClasse {
     std::string usciti, frequenza, ritardo, ritardoMax, ciclo;
@@ -45,7 +45,7 @@ struct DatiConfronto {
 // Called on the worker after each block of draws with the result so far.
 using AvanzamentoConfronto = std::function<void(const EsitoConfronto&)>;
 
-// `ConfrontaConArchivio`. Stopped or failed, it keeps the draws compared
+// `confrontaConArchivio``. Stopped or failed, it keeps the draws compared
 // up to there and leaves the statistics empty.
 EsitoConfronto confrontaConArchivio(const DatiConfronto& d,
                                     const AvanzamentoConfronto& avanzamento = {},
@@ -56,4 +56,4 @@ inline constexpr const char* kIntestazioneAnni = "Anno    3      4    5    J   6
 inline constexpr const char* kIntestazioneVincenti =
     "Rit.V Conc.  3      4    5   J  6    Numeri usciti     J    Data Conc.";
 
-}  // namespace klb::analisi
+}  // namespace klb::analysis

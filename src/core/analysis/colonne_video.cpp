@@ -13,7 +13,7 @@
 #include "core/system/system_files.h"
 #include "core/system/system_state.h"
 
-namespace klb::analisi {
+namespace klb::analysis {
 
 // --- the column text -------------------------------------------------------
 
@@ -403,4 +403,4 @@ int altezzaBarra(std::int64_t conto, std::int64_t totale, double fattore) {
                                            static_cast<double>(totale) * 1000.0));
 }
 
-}  // namespace klb::analisi
+}  // namespace klb::analysis

@@ -24,7 +24,7 @@ class DataRoot;
 struct SistemaCorrente;
 struct SistemaConFile;
 
-namespace analisi {
+namespace analysis {
 
 struct DistribuzioneVinciteSalvata;
 struct GraficoSalvato;

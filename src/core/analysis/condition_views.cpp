@@ -5,7 +5,7 @@
 #include "core/analysis/scrutiny.h"
 #include "core/develop/distribution.h"
 
-namespace klb::analisi {
+namespace klb::analysis {
 
 namespace {
 std::string taglia(const std::string& s) {
@@ -148,4 +148,4 @@ CondizioneDaAprire condizioneDellaGriglia(int tipoVista, int codice, int griglia
     return {nome, indice};
 }
 
-}  // namespace klb::analisi
+}  // namespace klb::analysis

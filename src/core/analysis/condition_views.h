@@ -10,7 +10,7 @@ namespace klb {
 struct TabelleSviluppo;
 }
 
-namespace klb::analisi {
+namespace klb::analysis {
 
 // "3 = 120": a value label and its count (the count with its sign blank).
 std::string testoConteggio(int valore, std::int64_t conto);
@@ -47,7 +47,7 @@ enum TipoVistaValori : int {
 };
 // The condition window a right click on grid `griglia` (`MSFlexN`) opens:
 // its name ("" none) and `IndiceCondizione` (-1: left as it is). `codice`
-// is the view's `CodiceVista` (for the count grids, the view button),
+// is the view's `codiceVista`` (for the count grids, the view button),
 // `somma` the sum chosen.
 struct CondizioneDaAprire {
     std::string nome;
@@ -55,4 +55,4 @@ struct CondizioneDaAprire {
 };
 CondizioneDaAprire condizioneDellaGriglia(int tipoVista, int codice, int griglia, int somma);
 
-}  // namespace klb::analisi
+}  // namespace klb::analysis

@@ -3,7 +3,7 @@
 #include "core/system/system_files.h"
 #include "core/system/system_state.h"
 
-namespace klb::analisi {
+namespace klb::analysis {
 
 std::optional<ConteggioNumeri> contaNumeri(const SistemaCorrente& sys, const MatriceColonne& store,
                                            const DataRoot& root, bool* fileMancante,
@@ -40,4 +40,4 @@ double altezzaBarra(std::int64_t conto, std::int64_t colonne) {
     return static_cast<double>(conto) * 0.68 / static_cast<double>(colonne) * 100.0;
 }
 
-}  // namespace klb::analisi
+}  // namespace klb::analysis

@@ -14,7 +14,7 @@ class DataRoot;
 struct SistemaCorrente;
 }  // namespace klb
 
-namespace klb::analisi {
+namespace klb::analysis {
 
 using ConteggioNumeri = std::array<std::int64_t, 91>;  // index 0 unused
 
@@ -35,4 +35,4 @@ struct DistribuzioneSalvata {
 // Height in mm of the bar of a count: 0.68 mm per per cent of `colonne`.
 double altezzaBarra(std::int64_t conto, std::int64_t colonne);
 
-}  // namespace klb::analisi
+}  // namespace klb::analysis

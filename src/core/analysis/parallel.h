@@ -12,7 +12,7 @@
 
 #include "core/base/worker_pool.h"
 
-namespace klb::analisi {
+namespace klb::analysis {
 
 inline unsigned threadDisponibili(unsigned richiesti = 0) { return runThreads(richiesti); }
 
@@ -52,4 +52,4 @@ inline void perOgniLavoro(std::int64_t lavori, unsigned nt,
     gruppo.wait();
 }
 
-}  // namespace klb::analisi
+}  // namespace klb::analysis

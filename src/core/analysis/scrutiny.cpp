@@ -12,7 +12,7 @@
 #include "core/system/system_files.h"
 #include "core/system/system_state.h"
 
-namespace klb::analisi {
+namespace klb::analysis {
 
 namespace {
 
@@ -313,13 +313,13 @@ EsitoTuttiSistemi spogliaTuttiISistemi(const SistemaCorrente& sys, const Matrice
                 out.righe.push_back(std::move(r));
                 continue;
             }
-            LettoreRighe in(cna);
-            if (!in.aperto()) continue;  // unreadable: no row
+            LineReader in(cna);
+            if (!in.isOpen()) continue;  // unreadable: no row
             r.colonne = ss.intestazione[9];
             ContaSistema conta{estratti, jolly, stop, r};
             std::string riga;
             bool danneggiato = false;
-            for (std::int64_t k = 0; k < r.colonne && in.prossima(riga); ++k) {
+            for (std::int64_t k = 0; k < r.colonne && in.next(riga); ++k) {
                 auto c = leggiColonnaSistema(riga);
                 if (!c) danneggiato = true;
                 if (!c || !conta(*c)) break;
@@ -340,4 +340,4 @@ EsitoTuttiSistemi spogliaTuttiISistemi(const SistemaCorrente& sys, const Matrice
     return out;
 }
 
-}  // namespace klb::analisi
+}  // namespace klb::analysis

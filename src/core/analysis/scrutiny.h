@@ -22,7 +22,7 @@ class DataRoot;
 class PortableRandom;
 struct SistemaCorrente;
 
-namespace analisi {
+namespace analysis {
 
 // Classes of a column against a draw: 0..4 hits, 5 hits without the Jolly,
 // 5 hits with the Jolly among the column's numbers ("5+"), 6 hits.
@@ -57,7 +57,7 @@ struct ColonnaSpoglio {
     friend bool operator==(const ColonnaSpoglio&, const ColonnaSpoglio&) = default;
 };
 
-// What the board does to number n (`SegnaNumero`). `modo`: 0 mouse or "F",
+// What the board does to number n (`segnaNumero``). `modo`: 0 mouse or "F",
 // 1 add, 2 remove; `tasto` the mouse button (1 left, 2 right or "F"). Returns
 // true when the click set a Jolly (the caller resets its last button then).
 enum class ModoTasto { Mouse = 0, Aggiungi = 1, Togli = 2 };
@@ -108,7 +108,7 @@ struct EsitoSpoglio {
 // Progress of a run: the totals so far, at most every few thousand columns.
 using AvanzamentoSpoglio = std::function<void(const Totali&, std::int64_t fatte)>;
 
-// `SpogliaSistema`: the columns of the store first, then those of the
+// `spogliaSistema``: the columns of the store first, then those of the
 // working column file, slip by slip.
 EsitoSpoglio spogliaSistema(const SistemaCorrente& sys, const MatriceColonne& store,
                             const DataRoot& root, const ColonnaSpoglio& col, int perSchedina,
@@ -131,7 +131,7 @@ struct EsitoTuttiSistemi {
     // walk ended there; earlier rows stay.
     bool correnteMancante = false;
 };
-// `SpogliaTuttiISistemi`: every saved system (klb\<name>.qdf) in name
+// `spogliaTuttiISistemi``: every saved system (klb\<name>.qdf) in name
 // order, its columns read from klb\<name>.cna (a system saved without that
 // file gets a row marked `senzaColonne`; one whose columns cannot be read
 // gets none); the current system (names compared without case) from memory.

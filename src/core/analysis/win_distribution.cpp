@@ -16,7 +16,7 @@
 #include "core/develop/insieme90.h"
 #include "core/preview/easy_print.h"
 
-namespace klb::analisi {
+namespace klb::analysis {
 
 namespace {
 
@@ -842,12 +842,12 @@ void stampaVincite(preview::EasyPrint& ep, const std::vector<RigaVincite>& righe
     const std::string regola = "   " + std::string(102, '-');
     std::string tratteggio = "   --";  // 26 pairs of hyphens, 105 characters
     for (int i = 1; i < 26; ++i) tratteggio += "  --";
-    ep.PrintLeft(30, 3, intestazioneVincite(), 0, 0);
-    ep.PrintLeft(15, 8, "Nome Sistema = " + nomeSistema, 0, 0);
-    ep.PrintLeft(15, 11, data, 0, 0);
-    ep.PrintLeft(5, 14,
+    ep.printLeft(30, 3, intestazioneVincite(), 0, 0);
+    ep.printLeft(15, 8, "Nome Sistema = " + nomeSistema, 0, 0);
+    ep.printLeft(15, 11, data, 0, 0);
+    ep.printLeft(5, 14,
                  std::string(39, ' ') + "DISTRIBUZIONE  VINCITE" + std::string(44, ' '), 0, 0);
-    ep.PrintLeft(5, 17, regola, 0, 0);
+    ep.printLeft(5, 17, regola, 0, 0);
     // The title row, then every row but a trailing separator: the last row
     // of a stopped run is printed too.
     std::vector<std::array<std::string, 8>> linee{titoliVincite()};
@@ -859,16 +859,16 @@ void stampaVincite(preview::EasyPrint& ep, const std::vector<RigaVincite>& righe
     for (const auto& c : linee) {
         if (y + 2.8f > kFondo) {
             // Further pages: the rule and the title line again.
-            ep.PrintLeft(5, y + 2.8f, regola, 0, 0);
-            ep.NewPage();
-            ep.PrintLeft(5, 8, regola, 0, 0);
+            ep.printLeft(5, y + 2.8f, regola, 0, 0);
+            ep.newPage();
+            ep.printLeft(5, 8, regola, 0, 0);
             y = 8;
-            ep.PrintLeft(5, y += 2.8f, rigaStampaVincite(titoliVincite()), 0, 0);
+            ep.printLeft(5, y += 2.8f, rigaStampaVincite(titoliVincite()), 0, 0);
         }
         y += 2.8f;
-        ep.PrintLeft(5, y, vuota(campo(c[0], 6)) ? tratteggio : rigaStampaVincite(c), 0, 0);
+        ep.printLeft(5, y, vuota(campo(c[0], 6)) ? tratteggio : rigaStampaVincite(c), 0, 0);
     }
-    ep.PrintLeft(5, y + 2.8f, regola, 0, 0);
+    ep.printLeft(5, y + 2.8f, regola, 0, 0);
 }
 
-}  // namespace klb::analisi
+}  // namespace klb::analysis

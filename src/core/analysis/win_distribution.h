@@ -27,7 +27,7 @@ namespace klb::preview {
 class EasyPrint;
 }
 
-namespace klb::analisi {
+namespace klb::analysis {
 
 // Which levels are tallied and how the outcomes are classed.
 enum class ModoClassi {
@@ -201,4 +201,4 @@ std::string rigaStampaVincite(const std::array<std::string, 8>& celle);
 void stampaVincite(preview::EasyPrint& ep, const std::vector<RigaVincite>& righe,
                    const std::string& nomeSistema, const std::string& data);
 
-}  // namespace klb::analisi
+}  // namespace klb::analysis

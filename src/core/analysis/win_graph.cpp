@@ -10,7 +10,7 @@
 #include "core/analysis/parallel.h"
 #include "core/base/binomial.h"
 
-namespace klb::analisi {
+namespace klb::analysis {
 
 namespace {
 
@@ -236,4 +236,4 @@ EsitoGrafico graficoVincite(const DatiGrafico& d, const ProgressSink& progress,
     return e;
 }
 
-}  // namespace klb::analisi
+}  // namespace klb::analysis

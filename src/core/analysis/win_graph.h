@@ -13,7 +13,7 @@
 #include "core/base/column_store.h"
 #include "core/base/progress.h"
 
-namespace klb::analisi {
+namespace klb::analysis {
 
 struct EsitoGrafico {
     enum class Errore {
@@ -73,4 +73,4 @@ struct GraficoSalvato {
     std::int64_t colonne = 0;
 };
 
-}  // namespace klb::analisi
+}  // namespace klb::analysis

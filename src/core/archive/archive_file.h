@@ -107,7 +107,7 @@ struct GrigliaArchivio {
     std::string errore;
 };
 
-// `LeggiArchivio`: the last 4500 draws of vrel\archivio.cna with their values.
+// `leggiArchivio``: the last 4500 draws of vrel\archivio.cna with their values.
 // A missing archive gives an empty grid.
 GrigliaArchivio leggiArchivio(const DataRoot& root);
 // Builds the grid cells of one archive line (blank-filled as the editor shows).
@@ -125,7 +125,7 @@ enum class EsitoSalvaArchivio {
     ArchivioCambiato,   // the archive now has fewer lines than those kept before the grid
     ErroreScrittura,
 };
-// `SalvaArchivio`: lines before the grid copied unchanged, then the grid rows;
+// `salvaArchivio``: lines before the grid copied unchanged, then the grid rows;
 // the archive is replaced atomically, then the pseudo-system "archivio" is
 // rebuilt. With a missing or empty archive the rows are written all the same,
 // so draws just entered are kept. `messaggio` says what went wrong.

@@ -20,7 +20,7 @@ struct RigaVistaCompleta {
 // characters read as a number below 1 loses its first three characters first
 // (a mark in front of the first number).
 RigaVistaCompleta rigaVistaCompleta(std::string_view line);
-// `CaricaArchivioTutto`: every line of the archive; a missing archive gives none.
+// `caricaArchivioTutto``: every line of the archive; a missing archive gives none.
 std::vector<RigaVistaCompleta> caricaArchivioTutto(const DataRoot& root);
 
 }  // namespace klb

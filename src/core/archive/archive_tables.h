@@ -14,7 +14,7 @@ namespace klb {
 
 class DataRoot;
 
-// `ConvertiArchivioInSistema`: writes klb\archivio.cna (six 3-character
+// `convertiArchivioInSistema``: writes klb\archivio.cna (six 3-character
 // fields a draw, at most 1,000,000 lines) and klb\archivio.qdf (header with
 // the draw count in fields 6, 8 and 9, ninety 1s, "Sistema Colonnare").
 // Both files are replaced as one step; a missing archive writes nothing.
@@ -24,7 +24,7 @@ bool convertiArchivioInSistema(const DataRoot& root, std::string* errore = nullp
 // it was rebuilt.
 bool controllaArchivioInSistema(const DataRoot& root, std::string* errore = nullptr);
 
-// `CalcolaRitardiNumeri` over draws in file order: for each number 1..90 the
+// `calcolaRitardiNumeri`` over draws in file order: for each number 1..90 the
 // draws since it last came out (the count of draws when it never did).
 std::array<std::int32_t, 91> calcolaRitardiNumeri(const std::vector<Estrazione>& selezione);
 

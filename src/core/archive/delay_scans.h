@@ -1,7 +1,7 @@
 #pragma once
 // The scans of the working selection run at start-up and after the search
 // settings change: `ArchivioF` (the draw count), `AmbataC`, `AmboSx`,
-// `RitardiVari` (over the last 5000 draws at most) and `CalcolaRitardiNumeri`.
+// `RitardiVari` (over the last 5000 draws at most) and `calcolaRitardiNumeri``.
 #include <array>
 #include <cstdint>
 #include <span>

@@ -20,12 +20,12 @@ struct RigaPersonale {
     int pari = 0, dispari = 0, interruzioni = 0;
 };
 
-// `ElencaArchiviPersonali`: names (lower case, without ".cna") of the .cna
+// `elencaArchiviPersonali``: names (lower case, without ".cna") of the .cna
 // files of vrel in alphabetical order; "archivio2" is never listed, the
 // archive itself appears as "archivio".
 std::vector<std::string> elencaArchiviPersonali(const DataRoot& root);
 
-// `CaricaArchivioPersonale`: the rows of vrel\<nome>.cna; nullopt when the
+// `caricaArchivioPersonale``: the rows of vrel\<nome>.cna; nullopt when the
 // file is missing or cannot be read.
 std::optional<std::vector<RigaPersonale>> caricaArchivioPersonale(const DataRoot& root,
                                                                   const std::string& nome);
@@ -33,7 +33,7 @@ RigaPersonale rigaPersonale(const std::string& line);
 
 // `CondizioniScelte`: [0] even counts, [1] odd counts, [2] interruptions; 0..6.
 using CondizioniPersonali = std::array<std::array<bool, 7>, 3>;
-// `ApplicaCondizioni`: a draw is selected when any chosen cell matches it.
+// `applicaCondizioni``: a draw is selected when any chosen cell matches it.
 std::vector<bool> applicaCondizioni(const std::vector<RigaPersonale>& righe,
                                     const CondizioniPersonali& scelte);
 
@@ -43,11 +43,11 @@ std::vector<bool> applicaCondizioni(const std::vector<RigaPersonale>& righe,
 std::string nomeArchivioNonValido(const std::string& nome);
 bool archivioPersonaleEsiste(const DataRoot& root, const std::string& nome);
 
-// `SalvaArchivioPersonale`: the selected rows, atomically.
+// `salvaArchivioPersonale``: the selected rows, atomically.
 bool salvaArchivioPersonale(const DataRoot& root, const std::string& nome,
                             const std::vector<RigaPersonale>& righe,
                             const std::vector<bool>& selezionate, std::string* errore = nullptr);
-// `EliminaArchivioPersonale`: refuses "archivio" and "archivio2".
+// `eliminaArchivioPersonale``: refuses "archivio" and "archivio2".
 bool eliminaArchivioPersonale(const DataRoot& root, const std::string& nome,
                               std::string* errore = nullptr);
 

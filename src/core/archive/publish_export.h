@@ -14,7 +14,7 @@ class DataRoot;
 
 // Lines every published tail starts after.
 constexpr std::size_t kRighePubblicazione = 10710;
-// The setting `CartellaPubblicazione`: the first line of this file (empty:
+// The setting `cartellaPubblicazione``: the first line of this file (empty:
 // no folder set, the export does nothing).
 inline constexpr const char* kFileCartellaPubblicazione = "vrel\\pubblicazione.txt";
 std::string cartellaPubblicazione(const DataRoot& root);

@@ -32,12 +32,12 @@ struct ImpostazioniRicerca {
     bool giornoAttivo(int d) const { return CheGiorno[d] != 0; }
 };
 
-// `LeggiImpostazioniRicerca`: applies the values of the file in order over
+// `leggiImpostazioniRicerca``: applies the values of the file in order over
 // `imp` and stops at the first one missing or not a number (what was not read
 // keeps its value). Both mode values 0 read as "Tutti"; both non-zero end as
 // "Selezione". Returns how many values were applied (0 for a missing file).
 int leggiImpostazioniRicerca(const DataRoot& root, ImpostazioniRicerca& imp);
-// `SalvaImpostazioniRicerca`: the 37 values, atomically.
+// `salvaImpostazioniRicerca``: the 37 values, atomically.
 bool salvaImpostazioniRicerca(const DataRoot& root, const ImpostazioniRicerca& imp,
                               std::string* errore = nullptr);
 
@@ -48,14 +48,14 @@ struct IndiceArchivio {
     std::string ultimaData;  // date of the last line ("" for an empty archive)
     std::int64_t righe() const { return static_cast<std::int64_t>(anni.size()) - 1; }
 };
-// `PreparaIntervallo`: reads vrel\archivio.cna (empty index when missing).
+// `preparaIntervallo``: reads vrel\archivio.cna (empty index when missing).
 IndiceArchivio preparaIntervallo(const DataRoot& root);
 IndiceArchivio indiceDaRighe(const std::vector<std::string>& righe);
 
 // Lines the window's year index holds at least (an archive may have more).
 inline constexpr std::int64_t kRigheIndiceAnni = 20000;
 // The year of line `riga` and its place among that year's draws, as
-// `AggiornaIntervallo` shows it ("2009  Concorso  45"); line 0 gives
+// `aggiornaIntervallo`` shows it ("2009  Concorso  45"); line 0 gives
 // "  Concorso  0". Lines past the archive's end have no year and go on
 // counting; nullopt past both the archive and the index (the window then
 // leaves its labels as they are).

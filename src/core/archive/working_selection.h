@@ -39,7 +39,7 @@ private:
 std::vector<std::string> selezioneConcorsi(const std::vector<std::string>& archivio,
                                            const ImpostazioniRicerca& imp);
 
-// `ContaConcorsiInGioco`: the preview of the window.
+// `contaConcorsiInGioco``: the preview of the window.
 struct AnteprimaRicerca {
     std::int64_t conteggio = 0;
     std::string dataPrima;   // date of the first candidate line ("" when none)
@@ -54,12 +54,12 @@ AnteprimaRicerca contaConcorsiInGioco(const std::vector<std::string>& archivio,
 // `aggiornaSelezione`.
 bool scriviSelezione(const DataRoot& root, const std::vector<std::string>& righe, StatoArchivio& s,
                      std::string* errore = nullptr);
-// `ScriviSelezioneConcorsi` (a missing archive gives an empty selection).
+// `scriviSelezioneConcorsi`` (a missing archive gives an empty selection).
 bool scriviSelezioneConcorsi(const DataRoot& root, const ImpostazioniRicerca& imp, StatoArchivio& s,
                              std::string* errore = nullptr);
-// `ScriviTuttoArchivio`.
+// `scriviTuttoArchivio``.
 bool scriviTuttoArchivio(const DataRoot& root, StatoArchivio& s, std::string* errore = nullptr);
-// `ApriArchivioPersonale`: the personal archive vrel\<nome>.cna ("archivio" is
+// `apriArchivioPersonale``: the personal archive vrel\<nome>.cna ("archivio" is
 // the archive itself), at most 1,000,000 lines. A missing or damaged file is
 // refused with a message and the selection is left as it was.
 bool apriArchivioPersonale(const DataRoot& root, const std::string& nome, StatoArchivio& s,

@@ -114,7 +114,7 @@ void riempiRighe(RendimentoArchivio& r, const Struttura& s, const TabelleCondizi
     }
     if (s.quadri) riga("Quardi And Or", g[kGrQuadri], kRigaQuadriRend);
     for (int l : s.livelli)
-        riga("Livelli " + LettereLiv()[static_cast<std::size_t>(l)],
+        riga("Livelli " + lettereLiv()[static_cast<std::size_t>(l)],
              r.ErroriLivello[static_cast<std::size_t>(l)], kRigaLivelliRend);
     for (int k : s.gruppi)
         riga("Livelli Mescolati N° " + std::to_string(k),

@@ -28,14 +28,14 @@ std::array<bool, kProprietaProfilo + 1> proprietaSpente(const FlagScheda& f);
 std::filesystem::path fileScheda(const DataRoot& root, const std::string& nome);
 bool esisteScheda(const DataRoot& root, const std::string& nome);
 
-// `CaricaScheda`: what cannot be read stays switched on (0): a missing or
+// `caricaScheda``: what cannot be read stays switched on (0): a missing or
 // short file, a line that is not a number 0..255. A value of 2 or more is 1.
 FlagScheda leggiScheda(const DataRoot& root, const std::string& nome);
-// `SalvaScheda`: entries 1..30, one a line, saved atomically. False with the
+// `salvaScheda``: entries 1..30, one a line, saved atomically. False with the
 // reason when the file cannot be written (or the name is not a plain name).
 bool salvaScheda(const DataRoot& root, const std::string& nome, const FlagScheda& f,
                  std::string* errore = nullptr);
-// `NuovoNomeScheda`: the first of scheda0, scheda1, ... with no file.
+// `nuovoNomeScheda``: the first of scheda0, scheda1, ... with no file.
 std::string nuovoNomeScheda(const DataRoot& root);
 // The saved sheets: names in lower case without ".cne", alphabetical.
 std::vector<std::string> elencaSchede(const DataRoot& root);
@@ -43,7 +43,7 @@ std::vector<std::string> elencaSchede(const DataRoot& root);
 // missing file is no failure); false with the reason otherwise.
 bool eliminaScheda(const DataRoot& root, const std::string& nome, std::string* errore = nullptr);
 
-// `InserisciCondizioni` on the tables: the values of profile `p` become
+// `inserisciCondizioni`` on the tables: the values of profile `p` become
 // accepted values (state 1) of the property codes, which are put in play.
 // Other values, and every recovery level, are left as they were; a value
 // outside its table is skipped.

@@ -17,12 +17,12 @@ namespace klb {
 
 namespace {
 
-GuastoProva gGuasto;
+TestFault gGuasto;
 
 constexpr std::size_t kBuffer = 1 << 20;
 
 bool colpito(const fs::path& target) {
-    if (gGuasto.tipo != GuastoProva::Tipo::DiscoPieno) return false;
+    if (gGuasto.tipo != TestFault::Tipo::DiscoPieno) return false;
     const std::string name = target.filename().string();
     return gGuasto.file.empty() ||
            (name.size() >= gGuasto.file.size() &&
@@ -62,7 +62,7 @@ bool scriviTutto(int fd, const char* p, std::size_t n) {
 }
 
 fs::path giornaleDi(const fs::path& primo) {
-    return primo.parent_path() / ("." + primo.filename().string() + std::string(kSuffissoGiornale));
+    return primo.parent_path() / ("." + primo.filename().string() + std::string(kJournalSuffix));
 }
 
 struct VoceGiornale {
@@ -132,7 +132,7 @@ std::vector<fs::path> annullaGiornale(const fs::path& giornale) {
 bool conservaVecchio(const fs::path& target, fs::path& vecchio) {
     const fs::path dir = target.parent_path();
     for (int attempt = 0; attempt < 16; ++attempt) {
-        int fd = creaUnico(dir, target.filename().string(), kSuffissoTemporaneo, vecchio);
+        int fd = creaUnico(dir, target.filename().string(), kTemporarySuffix, vecchio);
         if (fd < 0) return false;
         ::close(fd);
         ::unlink(vecchio.c_str());
@@ -156,9 +156,9 @@ bool conservaVecchio(const fs::path& target, fs::path& vecchio) {
 
 }  // namespace
 
-void impostaGuastoProva(GuastoProva g) { gGuasto = std::move(g); }
+void setTestFault(TestFault g) { gGuasto = std::move(g); }
 
-FileAtomico::FileAtomico(fs::path path) : path_(std::move(path)) {
+AtomicFile::AtomicFile(fs::path path) : path_(std::move(path)) {
     std::error_code ec;
     const fs::path dir = path_.parent_path();
     if (!dir.empty() && !fs::exists(dir, ec)) fs::create_directories(dir, ec);
@@ -166,7 +166,7 @@ FileAtomico::FileAtomico(fs::path path) : path_(std::move(path)) {
     mode_t mode = 0;
     if (::stat(path_.c_str(), &st) == 0) {
         if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
-            fallisci("il file e di sola lettura");
+            fail("il file e di sola lettura");
             return;
         }
         mode = st.st_mode & 07777;
@@ -175,88 +175,88 @@ FileAtomico::FileAtomico(fs::path path) : path_(std::move(path)) {
         ::umask(mask);
         mode = 0666 & ~mask;
     }
-    fd_ = creaUnico(dir, path_.filename().string(), kSuffissoTemporaneo, tmp_);
+    fd_ = creaUnico(dir, path_.filename().string(), kTemporarySuffix, tmp_);
     if (fd_ < 0) {
-        fallisci(std::strerror(errno));
+        fail(std::strerror(errno));
         return;
     }
     // Keep the old file's permissions (a new file gets the usual ones), not mkstemp's 0600.
     ::fchmod(fd_, mode);
 }
 
-FileAtomico::~FileAtomico() {
-    if (abbandonato_) {
+AtomicFile::~AtomicFile() {
+    if (abandoned_) {
         if (fd_ >= 0) ::close(fd_);
         return;
     }
     if (fd_ >= 0) ::close(fd_);
-    if (!finito_ && !tmp_.empty()) ::unlink(tmp_.c_str());
+    if (!finished_ && !tmp_.empty()) ::unlink(tmp_.c_str());
 }
 
-void FileAtomico::fallisci(const std::string& why) {
-    if (errore_.empty()) errore_ = "Impossibile salvare il file " + path_.string() + ": " + why;
+void AtomicFile::fail(const std::string& why) {
+    if (error_.empty()) error_ = "Impossibile salvare il file " + path_.string() + ": " + why;
 }
 
-void FileAtomico::svuota() {
-    if (buf_.empty() || !aperto()) return;
+void AtomicFile::flushBuffer() {
+    if (buf_.empty() || !isOpen()) return;
     if (colpito(path_)) {
-        fallisci(std::strerror(ENOSPC));
+        fail(std::strerror(ENOSPC));
     } else if (!scriviTutto(fd_, buf_.data(), buf_.size())) {
-        fallisci(std::strerror(errno));
+        fail(std::strerror(errno));
     }
     buf_.clear();
 }
 
-void FileAtomico::scrivi(std::string_view bytes) {
-    if (!aperto()) return;
+void AtomicFile::write(std::string_view bytes) {
+    if (!isOpen()) return;
     buf_.append(bytes);
-    if (buf_.size() >= kBuffer) svuota();
+    if (buf_.size() >= kBuffer) flushBuffer();
 }
 
-void FileAtomico::riga(std::string_view line) {
-    if (!aperto()) return;
+void AtomicFile::writeLine(std::string_view line) {
+    if (!isOpen()) return;
     buf_.append(line);
     buf_.append("\r\n");
-    if (buf_.size() >= kBuffer) svuota();
+    if (buf_.size() >= kBuffer) flushBuffer();
 }
 
-bool FileAtomico::prepara() {
-    if (preparato_) return errore_.empty();
-    preparato_ = true;
+bool AtomicFile::prepare() {
+    if (prepared_) return error_.empty();
+    prepared_ = true;
     if (fd_ < 0) {
-        fallisci("non si puo scrivere");
+        fail("non si puo scrivere");
         return false;
     }
-    svuota();
-    if (colpito(path_)) fallisci(std::strerror(ENOSPC));  // even an empty file needs room
-    if (errore_.empty() && ::fsync(fd_) != 0) fallisci(std::strerror(errno));
-    if (::close(fd_) != 0) fallisci(std::strerror(errno));
+    flushBuffer();
+    if (colpito(path_)) fail(std::strerror(ENOSPC));  // even an empty file needs room
+    if (error_.empty() && ::fsync(fd_) != 0) fail(std::strerror(errno));
+    if (::close(fd_) != 0) fail(std::strerror(errno));
     fd_ = -1;
-    return errore_.empty();
+    return error_.empty();
 }
 
-bool FileAtomico::chiudi() {
-    if (finito_) return errore_.empty();
-    if (!prepara()) return false;
+bool AtomicFile::commit() {
+    if (finished_) return error_.empty();
+    if (!prepare()) return false;
     if (::rename(tmp_.c_str(), path_.c_str()) != 0) {
-        fallisci(std::strerror(errno));
+        fail(std::strerror(errno));
         return false;
     }
-    finito_ = true;
+    finished_ = true;
     sincronizzaCartella(path_.parent_path());
     return true;
 }
 
-bool sostituisciInsieme(std::span<FileAtomico* const> files, std::string* errore) {
+bool replaceTogether(std::span<AtomicFile* const> files, std::string* errore) {
     auto fail = [&](const std::string& why) {
         if (errore) *errore = why;
         return false;
     };
     if (files.empty()) return true;
-    for (FileAtomico* f : files)
-        if (!f->prepara()) return fail(f->errore());
+    for (AtomicFile* f : files)
+        if (!f->prepare()) return fail(f->error());
     if (files.size() == 1) {
-        if (!files[0]->chiudi()) return fail(files[0]->errore());
+        if (!files[0]->commit()) return fail(files[0]->error());
         return true;
     }
     const fs::path dir = files[0]->path_.parent_path();
@@ -272,7 +272,7 @@ bool sostituisciInsieme(std::span<FileAtomico* const> files, std::string* errore
     };
     std::string testo = std::string(kIntestazioneGiornale) + "\n";
     for (std::size_t i = 0; i < files.size(); ++i) {
-        FileAtomico& f = *files[i];
+        AtomicFile& f = *files[i];
         if (fs::exists(f.path_, ec) && !conservaVecchio(f.path_, vecchi[i])) {
             togliVecchi();
             return fail("Impossibile salvare il file " + f.path_.string() + ": " +
@@ -282,17 +282,17 @@ bool sostituisciInsieme(std::span<FileAtomico* const> files, std::string* errore
                  vecchi[i].filename().string() + "\n";
     }
     {
-        FileAtomico g(giornale);
-        g.scrivi(testo);
-        if (!g.chiudi()) {
+        AtomicFile g(giornale);
+        g.write(testo);
+        if (!g.commit()) {
             togliVecchi();
-            return fail(g.errore());
+            return fail(g.error());
         }
     }
     for (std::size_t i = 0; i < files.size(); ++i) {
-        FileAtomico& f = *files[i];
-        if (i == 1 && gGuasto.tipo == GuastoProva::Tipo::InterruzioneTraRinomine) {
-            for (FileAtomico* a : files) a->abbandonato_ = true;
+        AtomicFile& f = *files[i];
+        if (i == 1 && gGuasto.tipo == TestFault::Tipo::InterruzioneTraRinomine) {
+            for (AtomicFile* a : files) a->abandoned_ = true;
             return fail("Impossibile salvare il file " + f.path_.string() +
                         ": salvataggio interrotto (prova)");
         }
@@ -302,7 +302,7 @@ bool sostituisciInsieme(std::span<FileAtomico* const> files, std::string* errore
             return fail("Impossibile salvare il file " + f.path_.string() + ": " + why);
         }
     }
-    for (FileAtomico* f : files) f->finito_ = true;
+    for (AtomicFile* f : files) f->finished_ = true;
     sincronizzaCartella(dir);
     ::unlink(giornale.c_str());
     sincronizzaCartella(dir);
@@ -310,20 +310,20 @@ bool sostituisciInsieme(std::span<FileAtomico* const> files, std::string* errore
     return true;
 }
 
-std::vector<fs::path> recuperaSalvataggio(const fs::path& primo) {
+std::vector<fs::path> recoverInterruptedSave(const fs::path& primo) {
     const fs::path giornale = giornaleDi(primo);
     std::error_code ec;
     if (!fs::exists(giornale, ec)) return {};
     return annullaGiornale(giornale);
 }
 
-std::vector<fs::path> recuperaSalvataggiInterrotti(const fs::path& cartella) {
+std::vector<fs::path> recoverInterruptedSaves(const fs::path& cartella) {
     std::vector<fs::path> giornali, out;
     std::error_code ec;
     for (fs::directory_iterator it(cartella, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
-        if (name.size() > kSuffissoGiornale.size() && name[0] == '.' &&
-            name.ends_with(kSuffissoGiornale))
+        if (name.size() > kJournalSuffix.size() && name[0] == '.' &&
+            name.ends_with(kJournalSuffix))
             giornali.push_back(it->path());
     }
     for (const fs::path& g : giornali) {
@@ -333,13 +333,13 @@ std::vector<fs::path> recuperaSalvataggiInterrotti(const fs::path& cartella) {
     return out;
 }
 
-int rimuoviTemporanei(const fs::path& cartella) {
+int removeTemporaries(const fs::path& cartella) {
     std::vector<fs::path> temp;
     std::error_code ec;
     for (fs::directory_iterator it(cartella, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
-        if (name.size() > kSuffissoTemporaneo.size() && name[0] == '.' &&
-            name.ends_with(kSuffissoTemporaneo) && it->is_regular_file(ec))
+        if (name.size() > kTemporarySuffix.size() && name[0] == '.' &&
+            name.ends_with(kTemporarySuffix) && it->is_regular_file(ec))
             temp.push_back(it->path());
     }
     int n = 0;

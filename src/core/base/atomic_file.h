@@ -20,69 +20,69 @@
 
 namespace klb {
 
-inline constexpr std::string_view kSuffissoTemporaneo = ".klbtmp";
-inline constexpr std::string_view kSuffissoGiornale = ".klbjrn";
+inline constexpr std::string_view kTemporarySuffix = ".klbtmp";
+inline constexpr std::string_view kJournalSuffix = ".klbjrn";
 
-// A file being saved. Bytes go to the temporary file; `chiudi` replaces the
-// target with it. Destroyed without `chiudi`, it removes the temporary and
+// A file being saved. Bytes go to the temporary file; `commit` replaces the
+// target with it. Destroyed without `commit`, it removes the temporary and
 // the target stays as it was. An existing read-only target is refused at
 // once (the error names it): a save never replaces a file the user protected.
-class FileAtomico {
+class AtomicFile {
 public:
-    explicit FileAtomico(std::filesystem::path path);
-    ~FileAtomico();
-    FileAtomico(const FileAtomico&) = delete;
-    FileAtomico& operator=(const FileAtomico&) = delete;
+    explicit AtomicFile(std::filesystem::path path);
+    ~AtomicFile();
+    AtomicFile(const AtomicFile&) = delete;
+    AtomicFile& operator=(const AtomicFile&) = delete;
 
-    bool aperto() const { return fd_ >= 0 && errore_.empty(); }
-    void scrivi(std::string_view bytes);
-    void riga(std::string_view line);  // the line, then CR LF
+    bool isOpen() const { return fd_ >= 0 && error_.empty(); }
+    void write(std::string_view bytes);
+    void writeLine(std::string_view line);  // the line, then CR LF
     // Flushes, closes and renames over the target, then flushes the folder.
-    bool chiudi();
+    bool commit();
     // The first failure, naming the file ("" while all went well).
-    const std::string& errore() const { return errore_; }
-    const std::filesystem::path& percorso() const { return path_; }
+    const std::string& error() const { return error_; }
+    const std::filesystem::path& path() const { return path_; }
 
 private:
-    friend bool sostituisciInsieme(std::span<FileAtomico* const>, std::string*);
-    bool prepara();  // flush, fsync and close the temporary
-    void fallisci(const std::string& why);
-    void svuota();
+    friend bool replaceTogether(std::span<AtomicFile* const>, std::string*);
+    bool prepare();  // flush, fsync and close the temporary
+    void fail(const std::string& why);
+    void flushBuffer();
 
     std::filesystem::path path_, tmp_;
     int fd_ = -1;
     std::string buf_;
-    std::string errore_;
-    bool preparato_ = false;
-    bool finito_ = false;
-    bool abbandonato_ = false;  // test hook: left as a killed process would
+    std::string error_;
+    bool prepared_ = false;
+    bool finished_ = false;
+    bool abandoned_ = false;  // test hook: left as a killed process would
 };
 
 // Replaces every file of `files` (each written and not yet closed, all in one
 // folder) as one step. On failure no target has changed, or the old ones are
 // put back; `errore` names the file at fault.
-bool sostituisciInsieme(std::span<FileAtomico* const> files, std::string* errore = nullptr);
+bool replaceTogether(std::span<AtomicFile* const> files, std::string* errore = nullptr);
 
 // Puts back the old files of a joint replacement that did not finish in
 // `cartella` (the journal names them). Returns the paths of the files put
 // back (empty when there was nothing to do).
-std::vector<std::filesystem::path> recuperaSalvataggiInterrotti(
+std::vector<std::filesystem::path> recoverInterruptedSaves(
     const std::filesystem::path& cartella);
 // The same for the one joint replacement whose first file is `primo`.
-std::vector<std::filesystem::path> recuperaSalvataggio(const std::filesystem::path& primo);
+std::vector<std::filesystem::path> recoverInterruptedSave(const std::filesystem::path& primo);
 
 // Removes the temporaries that interrupted saves left in `cartella` (not in
-// its subfolders). Run after `recuperaSalvataggiInterrotti`.
-int rimuoviTemporanei(const std::filesystem::path& cartella);
+// its subfolders). Run after `recoverInterruptedSaves`.
+int removeTemporaries(const std::filesystem::path& cartella);
 
 // Test hooks: a full disk on the file whose name ends with `file` ("" for
 // every file), or a stop after the first rename of a joint replacement that
 // leaves everything as a killed program would.
-struct GuastoProva {
+struct TestFault {
     enum class Tipo { Nessuno, DiscoPieno, InterruzioneTraRinomine };
     Tipo tipo = Tipo::Nessuno;
     std::string file;
 };
-void impostaGuastoProva(GuastoProva g);
+void setTestFault(TestFault g);
 
 }  // namespace klb

@@ -75,7 +75,7 @@ private:
     std::int32_t capacity_ = 0;
 };
 
-// `CapacitaColonne`: capacity from the free memory figure, then the probe
+// `capacitaColonne``: capacity from the free memory figure, then the probe
 // (lazy mapping rarely fails on Linux, so the table is the real cap) and the
 // lowering above 5000000. `freeBytes` < 0 means "read it from the system".
 std::int32_t capacitaColonne(MatriceColonne& store, double freeBytes = -1);

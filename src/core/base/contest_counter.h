@@ -13,10 +13,10 @@ class DataRoot;
 // one name (matched without regard to case on disk), so a file written as
 // "C5.txt" elsewhere is the same counter.
 std::string fileProgressivoConcorso(std::int32_t concorso);
-// `LeggiProgressivoConcorso`: 1 when the file is missing, empty or holds no
+// `leggiProgressivoConcorso``: 1 when the file is missing, empty or holds no
 // number.
 std::int32_t leggiProgressivoConcorso(const DataRoot& root, std::int32_t concorso);
-// `SalvaProgressivoConcorso`: replaces the file atomically; false on failure.
+// `salvaProgressivoConcorso``: replaces the file atomically; false on failure.
 bool salvaProgressivoConcorso(const DataRoot& root, std::int32_t concorso,
                               std::int32_t progressivo);
 

@@ -46,7 +46,7 @@ std::optional<FilePannelli> leggiFilePannelli(const DataRoot& root, const std::s
 // file stays).
 bool scriviFilePannelli(const DataRoot& root, const std::string& nomeTaratura, const FilePannelli& f);
 
-// `LeggiPannelliTaratura`: the extents and the panel numbers (the first value
+// `leggiPannelliTaratura``: the extents and the panel numbers (the first value
 // of each pair) of the panels file; what the file does not give keeps its
 // previous value.
 void leggiPannelliTaratura(const DataRoot& root, const std::string& nomeTaratura, LayoutStampa& l);
@@ -65,11 +65,11 @@ struct FileStampaVerticale {
 // The one reader: the offsets into the result, the box positions into `l`
 // (their values kept within 16 bits). nullopt when the file is missing.
 std::optional<FileStampaVerticale> leggiFileStampaVerticale(const DataRoot& root, LayoutStampa& l);
-// `LeggiStampaVerticale`: the box positions at start-up (the offsets are the
+// `leggiStampaVerticale``: the box positions at start-up (the offsets are the
 // calibration window's); a missing or short file leaves the rest as it was.
 // The message of a short file, empty otherwise.
 std::string leggiStampaVerticale(const DataRoot& root, LayoutStampa& l);
-// `LeggiSuperStar`: stops at the first value it cannot read.
+// `leggiSuperStar``: stops at the first value it cannot read.
 void leggiSuperStar(const DataRoot& root, LayoutStampa& l);
 // The start-up readers in order: panels, box positions, the slip factors of
 // the custom calibration, SuperStar. Defined beside the calibration readers

@@ -50,14 +50,14 @@ struct Impostazioni {
 // What `leggiVarie` managed to read, for the caller's follow-up steps.
 enum class EsitoVarie { Completo, Parziale, Predefiniti };
 
-// `LeggiImpostazioni`: quadri.csv, stampante.csv, couscit2.txt, cedolina.txt.
+// `leggiImpostazioni``: quadri.csv, stampante.csv, couscit2.txt, cedolina.txt.
 // Missing files leave their values as they are.
 void leggiImpostazioni(const DataRoot& root, Impostazioni& s);
-// `SalvaImpostazioni`: the same four files; quadri.csv is skipped when
+// `salvaImpostazioni``: the same four files; quadri.csv is skipped when
 // `skipQuadri` is set. Returns false if any write failed.
 bool salvaImpostazioni(const DataRoot& root, Impostazioni& s, bool skipQuadri = false);
 
-// `LeggiVarie` / `SalvaVarie`: vrel\varie.csv.
+// `leggiVarie`` / `salvaVarie``: vrel\varie.csv.
 EsitoVarie leggiVarie(const DataRoot& root, Impostazioni& s);
 bool salvaVarie(const DataRoot& root, const Impostazioni& s);
 // The price as line 1 writes it: " .5", " 1.2", " 2".

@@ -1,6 +1,6 @@
 #pragma once
 // The confirmation asked before slips or paper receipts go to the printer
-// (`ConfermaStampaSchedine`): the right paper in the right printer, and a
+// (`confermaStampaSchedine``): the right paper in the right printer, and a
 // switch to the printer configured for the job when another one is in use.
 #include <array>
 #include <functional>

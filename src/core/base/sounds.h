@@ -11,7 +11,7 @@ enum class Suono { Notify, Ding, Recycle };
 
 // File name of a sound below the data root's "media" folder.
 std::string nomeSuono(Suono s);
-// `SuonaFineCalcolo` picks Notify when SuonoFineCalcolo is 1, else Ding.
+// `suonaFineCalcolo`` picks Notify when SuonoFineCalcolo is 1, else Ding.
 Suono suonoFineCalcolo(int suonoFineCalcolo);
 // A complete 16-bit mono PCM WAV file for the sound.
 std::string wavSuono(Suono s);

@@ -120,13 +120,13 @@ std::vector<std::string> splitLines(std::string_view text) {
     return lines;
 }
 
-LettoreRighe::LettoreRighe(const fs::path& path) : f_(std::fopen(path.c_str(), "rb")) {}
+LineReader::LineReader(const fs::path& path) : f_(std::fopen(path.c_str(), "rb")) {}
 
-LettoreRighe::~LettoreRighe() {
+LineReader::~LineReader() {
     if (f_) std::fclose(f_);
 }
 
-bool LettoreRighe::prossima(std::string& line) {
+bool LineReader::next(std::string& line) {
     line.clear();
     if (!f_) return false;
     int c = getc_unlocked(f_);
@@ -149,10 +149,10 @@ std::optional<std::vector<std::string>> readTextLines(const fs::path& path) {
 }
 
 bool saveFileAtomically(const fs::path& path, std::string_view bytes, std::string* error) {
-    FileAtomico f(path);
-    f.scrivi(bytes);
-    if (f.chiudi()) return true;
-    if (error) *error = f.errore();
+    AtomicFile f(path);
+    f.write(bytes);
+    if (f.commit()) return true;
+    if (error) *error = f.error();
     return false;
 }
 

@@ -28,21 +28,21 @@ std::vector<std::string> splitLines(std::string_view text);
 
 // Reads a file line by line without holding it whole: CR LF, LF and a lone
 // CR each end a line (as `splitLines` does); bytes are returned as stored.
-class LettoreRighe {
+class LineReader {
 public:
-    explicit LettoreRighe(const std::filesystem::path& path);
-    ~LettoreRighe();
-    LettoreRighe(const LettoreRighe&) = delete;
-    LettoreRighe& operator=(const LettoreRighe&) = delete;
-    bool aperto() const { return f_ != nullptr; }
+    explicit LineReader(const std::filesystem::path& path);
+    ~LineReader();
+    LineReader(const LineReader&) = delete;
+    LineReader& operator=(const LineReader&) = delete;
+    bool isOpen() const { return f_ != nullptr; }
     // The next line without its end; false at the end of the file.
-    bool prossima(std::string& line);
+    bool next(std::string& line);
 
 private:
     std::FILE* f_ = nullptr;
 };
 
-// Atomic replace through `FileAtomico` (atomic_file.h): a temporary beside
+// Atomic replace through `AtomicFile` (atomic_file.h): a temporary beside
 // `path`, flushed, renamed over it, the folder flushed. On failure the old
 // file is untouched and the temporary removed; `error` names the file. A
 // read-only file is not replaced.

@@ -17,7 +17,7 @@ class MatriceColonne;
 // Above this many columns the shuffle is skipped.
 constexpr std::int32_t kMassimoColonneRimescolate = 20000;
 
-// `RimescolaColonne`: three passes over columns 1..numColonne, each column
+// `rimescolaColonne``: three passes over columns 1..numColonne, each column
 // exchanged with a partner drawn uniformly. The generator is reset to the
 // program's fixed state first, so the same column count always gives the
 // same exchanges.
@@ -34,7 +34,7 @@ std::size_t contaRighe(std::string_view bytes);
 // are dropped.
 std::vector<std::string> elementiLista(std::string_view text, std::size_t massimo);
 
-// `LeggiNomiRidotti`: fills nomi[0], nomi[1], ... with the items of
+// `leggiNomiRidotti``: fills nomi[0], nomi[1], ... with the items of
 // vrel\nomir.rid (at most 1000000, and no more than `nomi` holds); elements
 // past the last item keep their contents. Returns the number filled.
 std::size_t leggiNomiRidotti(const DataRoot& root, std::span<std::string> nomi);

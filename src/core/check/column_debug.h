@@ -17,7 +17,7 @@ class DataRoot;
 
 inline constexpr int kRigheValoriDebug = 90;
 
-// Names of rows 1..90 (`NomiRigheDebug`; entry 0 empty).
+// Names of rows 1..90 (`nomiRigheDebug``; entry 0 empty).
 const std::array<std::string, kRigheValoriDebug + 1>& nomiRigheDebug();
 // The condition code whose value row r (1..90) shows.
 int codiceRigaValori(int riga);

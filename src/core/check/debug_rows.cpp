@@ -148,7 +148,7 @@ std::vector<RigaDebug> righeDebug(const EsitoVerificaColonna& e) {
                                  kRigaQuadri));
                 break;
             case TipoVoce::Livello:
-                r.push_back(riga("Livello " + LettereLiv()[static_cast<std::size_t>(v.indice)], n,
+                r.push_back(riga("Livello " + lettereLiv()[static_cast<std::size_t>(v.indice)], n,
                                  v.fallita, kRigaLivelli));
                 break;
             case TipoVoce::LivelliMescolati:
@@ -237,14 +237,14 @@ void stampaLineeTesto(preview::EasyPrint& ep, const std::vector<std::string>& li
     ep.setFontBold(false);
     constexpr float kMargine = 12;
     const float passo = static_cast<float>(punti) * 0.3528f * 1.25f;  // points to mm, with leading
-    const float fondo = static_cast<float>(ep.PageHeight()) - kMargine;
+    const float fondo = static_cast<float>(ep.pageHeight()) - kMargine;
     float y = kMargine;
     for (const std::string& l : linee) {
         if (y + passo > fondo) {
-            ep.NewPage();
+            ep.newPage();
             y = kMargine;
         }
-        ep.PrintLeft(kMargine, y, l, 0, 0);
+        ep.printLeft(kMargine, y, l, 0, 0);
         y += passo;
     }
 }

@@ -51,7 +51,7 @@ std::vector<RigaDebug> righeDebug(const EsitoVerificaColonna& e);
 // column 2 empty).
 std::vector<RigaDebug> soloErrori(const std::vector<RigaDebug>& tutte);
 
-// `DebugCondizioniColonna`: the check of the drawn numbers (flag 1 in
+// `debugCondizioniColonna``: the check of the drawn numbers (flag 1 in
 // `NumeriEstratti`, the Jolly's 2 left out) on a snapshot of the system, as
 // the grid's rows; the failures only when `soloErrori`.
 std::vector<RigaDebug> debugCondizioniColonna(const DatiSviluppo& r,

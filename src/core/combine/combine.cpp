@@ -30,8 +30,8 @@ constexpr const char* kNomi[kOperatoriCombina] = {
     "Sostituzione di Segni", "Elimina colonne uguali",
 };
 
-using combina::Guasto;
-using combina::Interrotto;
+using combine::Guasto;
+using combine::Interrotto;
 
 // The number a box starts with, 0 when it starts with none; nullopt when the
 // box holds text but no number.
@@ -46,8 +46,8 @@ std::optional<long long> numeroCasella(const std::string& testo) {
 }
 
 AvvisoSistemi avvisoTroppeColonne(long long n, const std::string& riga2, std::int32_t max) {
-    return {"Colonne N° = " + combina::conSegno(n),
-            {"", riga2, "non deve superare le" + combina::conSegno(max), ""}};
+    return {"Colonne N° = " + combine::conSegno(n),
+            {"", riga2, "non deve superare le" + combine::conSegno(max), ""}};
 }
 
 // The run: both source systems, the result's column file being written, the
@@ -55,18 +55,18 @@ AvvisoSistemi avvisoTroppeColonne(long long n, const std::string& riga2, std::in
 struct Corsa {
     const DataRoot& root;
     const RichiestaCombina& r;
-    combina::Passo passo;
+    combine::Passo passo;
     long long n1 = 0, n2 = 0;
     long long scritte = 0, eliminate = 0, nonModificate = 0;
-    FileAtomico* cna = nullptr;
+    AtomicFile* cna = nullptr;
 
     void scriviChiave(const Colonna& c) {
-        cna->riga(rigaColonna(c.data()));
+        cna->writeLine(rigaColonna(c.data()));
         ++scritte;
     }
     void scriviRiga(const std::string& line) {
-        cna->scrivi(line);
-        cna->scrivi("\r\n");
+        cna->write(line);
+        cna->write("\r\n");
         ++scritte;
     }
     void avanza(long long fatto) { passo(fatto, scritte, eliminate); }
@@ -84,8 +84,8 @@ struct Corsa {
         out.reserve(static_cast<std::size_t>(std::clamp<long long>(n, 0, 1 << 20)));
         Colonna c;
         for (long long k = 1; k <= n; ++k) {
-            if (!combina::prossima(*l, c))
-                throw Guasto::manomesso(combina::troppoCorto(*l, k - 1, n));
+            if (!combine::prossima(*l, c))
+                throw Guasto::manomesso(combine::troppoCorto(*l, k - 1, n));
             out.push_back(c);
             passo(k, scritte, eliminate);
         }
@@ -98,8 +98,8 @@ struct Corsa {
         auto l = apri(nome);
         Colonna c;
         for (long long k = 1; k <= n; ++k) {
-            if (!combina::prossima(*l, c))
-                throw Guasto::manomesso(combina::troppoCorto(*l, k - 1, n));
+            if (!combine::prossima(*l, c))
+                throw Guasto::manomesso(combine::troppoCorto(*l, k - 1, n));
             f(k, c);
             avanza(k);
         }
@@ -109,7 +109,7 @@ struct Corsa {
     void insiemi() {
         const auto op = r.operatore;
         std::vector<Colonna> tab = carica(r.secondo, n2);
-        combina::InsiemeChiavi chiavi(tab.size());
+        combine::InsiemeChiavi chiavi(tab.size());
         for (const Colonna& c : tab) chiavi.inserisci(chiaveColonna(c));
         scorri(r.primo, n1, [&](long long, const Colonna& c) {
             const bool trovata = chiavi.contiene(chiaveColonna(c));
@@ -124,7 +124,7 @@ struct Corsa {
             tab.clear();
             tab.shrink_to_fit();
             std::vector<Colonna> primo = carica(r.primo, n1);
-            combina::InsiemeChiavi chiaviPrimo(primo.size());
+            combine::InsiemeChiavi chiaviPrimo(primo.size());
             for (const Colonna& c : primo) chiaviPrimo.inserisci(chiaveColonna(c));
             scorri(r.secondo, n2, [&](long long, const Colonna& c) {
                 if (chiaviPrimo.contiene(chiaveColonna(c)))
@@ -140,7 +140,7 @@ struct Corsa {
         const int soglia = 5 - (static_cast<int>(r.operatore) - static_cast<int>(OperatoreCombina::Copertura1));
         if (n1 > r.MaxColonne)
             throw Guasto{avvisoTroppeColonne(n1, "Il primo sistema nella riduzione", r.MaxColonne), ""};
-        combina::Trattenute tenute(soglia);
+        combine::Trattenute tenute(soglia);
         scorri(r.primo, n1, [&](long long, const Colonna& c) { tenute.aggiungi(c); });
         scorri(r.secondo, n2, [&](long long, const Colonna& c) {
             if (tenute.coperta(c)) {
@@ -154,7 +154,7 @@ struct Corsa {
 
     // --- "Elimina colonne uguali" ---
     void eliminaUguali() {
-        combina::InsiemeChiavi viste(static_cast<std::size_t>(std::clamp<long long>(n1, 0, 1 << 20)));
+        combine::InsiemeChiavi viste(static_cast<std::size_t>(std::clamp<long long>(n1, 0, 1 << 20)));
         scorri(r.primo, n1, [&](long long, const Colonna& c) {
             if (viste.inserisci(chiaveColonna(c)))
                 scriviChiave(c);
@@ -172,7 +172,7 @@ struct Corsa {
         std::string line;
         for (long long k = 1; k <= n; ++k) {
             if (!l->riga(line))
-                throw Guasto::manomesso(combina::troppoCorto(*l, k - 1, n));
+                throw Guasto::manomesso(combine::troppoCorto(*l, k - 1, n));
             if (!leggiColonnaSistema(line))
                 throw Guasto::manomesso(l->percorso().string() + ": riga " + std::to_string(k) +
                                         " non valida");
@@ -227,8 +227,8 @@ struct Corsa {
         auto l = apri(r.primo);
         Colonna c;
         for (long long k = 1; k <= n1; ++k) {
-            if (!combina::prossima(*l, c))
-                throw Guasto::manomesso(combina::troppoCorto(*l, k - 1, n1));
+            if (!combine::prossima(*l, c))
+                throw Guasto::manomesso(combine::troppoCorto(*l, k - 1, n1));
             if (da <= k && k <= a) {
                 // Each place holding the number is replaced in turn, as long
                 // as no replacement number is in the column yet: a column
@@ -258,20 +258,20 @@ struct Corsa {
         if (n2 > r.MaxColonne)
             throw Guasto{avvisoTroppeColonne(n2, "Il secondo sistema nel confronta colonne", r.MaxColonne),
                          ""};
-        combina::ConfrontoPunti conf;
+        combine::ConfrontoPunti conf;
         if (!conf.imposta(r.parametri))
             throw Guasto::manomesso("Consecutivita Differenziata: cifra oltre 6");
         {
             auto l = apri(r.secondo);
             Colonna c;
             for (long long k = 1; k <= n2; ++k) {
-                if (!combina::prossima(*l, c))
-                    throw Guasto::manomesso(combina::troppoCorto(*l, k - 1, n2));
+                if (!combine::prossima(*l, c))
+                    throw Guasto::manomesso(combine::troppoCorto(*l, k - 1, n2));
                 if (r.parametri.da <= k && k <= r.parametri.a) conf.seleziona(c);
                 passo(k, scritte, eliminate);
             }
         }
-        const unsigned nt = analisi::threadDisponibili(r.thread);
+        const unsigned nt = analysis::threadDisponibili(r.thread);
         auto l = apri(r.primo);
         // Blocks of about 32 million comparisons (the run-length walk costs
         // some eight times more), so that a stop is seen within a block.
@@ -283,7 +283,7 @@ struct Corsa {
         auto leggi = [&](std::vector<Colonna>& blocco) {
             blocco.clear();
             Colonna c;
-            while (!fine && blocco.size() < kBlocco && letti < n1 && combina::prossima(*l, c)) {
+            while (!fine && blocco.size() < kBlocco && letti < n1 && combine::prossima(*l, c)) {
                 blocco.push_back(c);
                 ++letti;
             }
@@ -315,7 +315,7 @@ struct Corsa {
             presa.assign(blocco.size(), 0);
             const std::int64_t lavori =
                 (static_cast<std::int64_t>(blocco.size()) + kLavoro - 1) / kLavoro;
-            analisi::perOgniLavoro(
+            analysis::perOgniLavoro(
                 lavori, nt,
                 [&](std::int64_t i, unsigned) {
                     const std::size_t a = static_cast<std::size_t>(i * kLavoro);
@@ -362,7 +362,7 @@ std::vector<VoceSistemaColonne> sistemiConColonne(const DataRoot& root) {
 }
 
 std::string testoVoceSistema(const VoceSistemaColonne& v) {
-    return v.nome + "   N° Colonne=" + combina::conSegno(v.colonne);
+    return v.nome + "   N° Colonne=" + combine::conSegno(v.colonne);
 }
 
 std::optional<AvvisoSistemi> controllaAvvioCombina(OperatoreCombina op, const std::string& primo,
@@ -372,11 +372,11 @@ std::optional<AvvisoSistemi> controllaAvvioCombina(OperatoreCombina op, const st
     if (primo.empty() || (!solo && secondo.empty()))
         return AvvisoSistemi{"Unisci sistemi:", {"", "", "Apri prima i sistemi da voler confrontare.", ""}};
     if (destinazione.empty()) return AvvisoSistemi{};
-    if (combina::uguali(destinazione, "archivio")) return combina::avvisoArchivio();
-    if (!combina::nomeDestinazioneValido(destinazione))
+    if (combine::uguali(destinazione, "archivio")) return combine::avvisoArchivio();
+    if (!combine::nomeDestinazioneValido(destinazione))
         return AvvisoSistemi{"Avviso:", {"", "Nome non valido: " + destinazione,
                                          "usare lettere, cifre, - _ % '", ""}};
-    if (combina::uguali(destinazione, primo) || (!solo && combina::uguali(destinazione, secondo)))
+    if (combine::uguali(destinazione, primo) || (!solo && combine::uguali(destinazione, secondo)))
         return AvvisoSistemi{"Unisci sistemi:",
                              {"Non e possibile cambiare con", "lo stesso nome di uno dei due sistemi,",
                               "Immettere un nome diverso dai", "due sistemi da voler confrontare!"}};
@@ -417,12 +417,12 @@ AvvisoSistemi conDettaglio(AvvisoSistemi a, const std::string& dettaglio) {
 LettoreColonneSalvate::LettoreColonneSalvate(const DataRoot& root, const std::string& nome) {
     if (!nomeSicuro(nome)) return;
     path_ = findCaseInsensitive(root.resolve("klb"), nome + ".cna");
-    righe_ = std::make_unique<LettoreRighe>(path_);
-    if (!righe_->aperto()) righe_.reset();
+    righe_ = std::make_unique<LineReader>(path_);
+    if (!righe_->isOpen()) righe_.reset();
 }
 LettoreColonneSalvate::~LettoreColonneSalvate() = default;
 bool LettoreColonneSalvate::aperto() const { return righe_ != nullptr; }
-bool LettoreColonneSalvate::riga(std::string& line) { return righe_ && righe_->prossima(line); }
+bool LettoreColonneSalvate::riga(std::string& line) { return righe_ && righe_->next(line); }
 bool LettoreColonneSalvate::colonna(Colonna& c, bool& guasto) {
     guasto = false;
     if (!riga(buf_)) return false;
@@ -443,13 +443,13 @@ EsitoCombina combinaSistemi(const DataRoot& root, const RichiestaCombina& r,
         return e;
     }
     const bool solo = soloPrimoSistema(r.operatore);
-    Corsa corsa{root, r, combina::Passo(progress, stop), 0, 0};
+    Corsa corsa{root, r, combine::Passo(progress, stop), 0, 0};
     try {
         // The definitions first: an empty one is reported before any column.
         for (int i = 0; i < (solo ? 1 : 2); ++i) {
             const std::string& nome = i == 0 ? r.primo : r.secondo;
             const TestaLetta t = leggiConteggio(root, nome);
-            if (t.vuota) throw Guasto{combina::avvisoVuoto(), nome + ".qdf: vuoto"};
+            if (t.vuota) throw Guasto{combine::avvisoVuoto(), nome + ".qdf: vuoto"};
             if (!t.letta) throw Guasto::manomesso("klb\\" + nome + ".qdf: non leggibile");
             (i == 0 ? corsa.n1 : corsa.n2) = t.colonne;
         }
@@ -474,7 +474,7 @@ EsitoCombina combinaSistemi(const DataRoot& root, const RichiestaCombina& r,
                                    "inserire nella casella accanto il segno", "che si vuole cambiare"}},
                                  ""};
         }
-        FileAtomico cna(root.resolve("klb\\" + r.destinazione + ".cna"));
+        AtomicFile cna(root.resolve("klb\\" + r.destinazione + ".cna"));
         corsa.cna = &cna;
         switch (r.operatore) {
             case OperatoreCombina::Or:
@@ -510,16 +510,16 @@ EsitoCombina combinaSistemi(const DataRoot& root, const RichiestaCombina& r,
         }
         if (stop.stop_requested()) throw Interrotto{};
         // The definition: its forecast from the sources, then the pair in one step.
-        const auto previsione = combina::previsioneCombinata(root, r.operatore, r.primo, r.secondo,
+        const auto previsione = combine::previsioneCombinata(root, r.operatore, r.primo, r.secondo,
                                                             x[0], y[0]);
         if (!previsione) throw Guasto::manomesso("klb\\" + r.primo + ".qdf: non leggibile");
-        FileAtomico qdf(root.resolve("klb\\" + r.destinazione + ".qdf"));
-        qdf.riga(testaSistemaColonne(corsa.scritte));
-        qdf.riga(utf8ToCp1252(*previsione));
-        qdf.riga("Sistema Colonnare");
-        FileAtomico* coppia[] = {&qdf, &cna};
+        AtomicFile qdf(root.resolve("klb\\" + r.destinazione + ".qdf"));
+        qdf.writeLine(testaSistemaColonne(corsa.scritte));
+        qdf.writeLine(utf8ToCp1252(*previsione));
+        qdf.writeLine("Sistema Colonnare");
+        AtomicFile* coppia[] = {&qdf, &cna};
         std::string errore;
-        if (!sostituisciInsieme(coppia, &errore)) throw Guasto::manomesso(errore);
+        if (!replaceTogether(coppia, &errore)) throw Guasto::manomesso(errore);
     } catch (const Interrotto&) {
         e.stato = EsitoCombina::Stato::Annullato;
         e.scritte = corsa.scritte;
@@ -545,7 +545,7 @@ EsitoCombina combinaSistemi(const DataRoot& root, const RichiestaCombina& r,
     if (corsa.nonModificate > 0)
         e.avviso = {"Avviso:",
                     {"non e stato possibile Modificare",
-                     "il numero in = [" + combina::conSegno(corsa.nonModificate) + "]  Colonne",
+                     "il numero in = [" + combine::conSegno(corsa.nonModificate) + "]  Colonne",
                      "Per il semplice motivo che il numero ",
                      "che si vuole inserire e presente nella colonna."}};
     report(progress, {corsa.n1, corsa.n1, corsa.scritte, 0, 0, std::to_string(corsa.eliminate)});
@@ -559,12 +559,12 @@ std::optional<std::array<long long, 91>> contaSegni(const DataRoot& root, const 
     if (!t.letta || t.vuota) return std::nullopt;
     LettoreColonneSalvate l(root, nome);
     if (!l.aperto()) return std::nullopt;
-    combina::Passo passo(progress, stop);
+    combine::Passo passo(progress, stop);
     passo.totale = t.colonne;
     std::array<long long, 91> conta{};
     Colonna c;
     try {
-        for (long long k = 1; k <= t.colonne && combina::prossima(l, c); ++k) {
+        for (long long k = 1; k <= t.colonne && combine::prossima(l, c); ++k) {
             for (std::uint8_t v : c) {
                 if (v > 90) return std::nullopt;
                 ++conta[v];

@@ -23,7 +23,7 @@ namespace klb {
 
 class DataRoot;
 class PortableRandom;
-class LettoreRighe;
+class LineReader;
 
 // The operators in the order of the window's list.
 enum class OperatoreCombina {
@@ -122,7 +122,7 @@ std::optional<AvvisoSistemi> controllaAvvioCombina(OperatoreCombina op, const st
 // Either file of the saved system exists (the replace question).
 bool sistemaSalvatoEsiste(const DataRoot& root, const std::string& nome);
 
-// `CombinaSistemi`. Progress: done = the column being processed, total =
+// `combinaSistemi``. Progress: done = the column being processed, total =
 // `ColonneSistema1`, accepted = columns written so far, text = the dropped
 // count.
 EsitoCombina combinaSistemi(const DataRoot& root, const RichiestaCombina& r,
@@ -166,7 +166,7 @@ public:
 
 private:
     std::filesystem::path path_;
-    std::unique_ptr<LettoreRighe> righe_;
+    std::unique_ptr<LineReader> righe_;
     std::string buf_;
 };
 

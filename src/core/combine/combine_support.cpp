@@ -6,7 +6,7 @@
 #include "core/base/textfile.h"
 #include "core/system/system_manager.h"
 
-namespace klb::combina {
+namespace klb::combine {
 
 namespace {
 
@@ -219,4 +219,4 @@ std::optional<std::string> previsioneCombinata(const DataRoot& root, OperatoreCo
     return std::nullopt;
 }
 
-}  // namespace klb::combina
+}  // namespace klb::combine

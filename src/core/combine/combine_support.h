@@ -21,7 +21,7 @@
 #include "core/develop/coverage.h"
 #include "core/develop/insieme90.h"
 
-namespace klb::combina {
+namespace klb::combine {
 
 // A run that stops with a notice.
 struct Guasto {
@@ -233,4 +233,4 @@ std::optional<std::string> previsioneCombinata(const DataRoot& root, OperatoreCo
                                                const std::string& primo, const std::string& secondo,
                                                long long x, long long y);
 
-}  // namespace klb::combina
+}  // namespace klb::combine

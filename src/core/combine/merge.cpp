@@ -10,8 +10,8 @@ namespace klb {
 
 namespace {
 
-using combina::Guasto;
-using combina::Interrotto;
+using combine::Guasto;
+using combine::Interrotto;
 
 Guasto nonElaborato(std::string dettaglio) {
     return {{"Sistema non elaborato:", {"", "Sistema non elaborato,", "inesistente o manomesso", ""}},
@@ -25,19 +25,19 @@ struct Voce {
     bool regolare;
     int grado = 0;
 };
-Voce voce(const Colonna& c) { return {c, Insieme90::daColonna(c), combina::regolare(c)}; }
+Voce voce(const Colonna& c) { return {c, Insieme90::daColonna(c), combine::regolare(c)}; }
 
 // Within the guarantee: fewer than `m` numbers of `a` missing from `b`.
 bool entro(const Voce& a, const Voce& b, int m) {
     if (a.regolare && b.regolare) return 6 - Insieme90::comuni(a.s, b.s) < m;
-    return 6 - combina::puntiPosizione(a.c, b.c) < m;
+    return 6 - combine::puntiPosizione(a.c, b.c) < m;
 }
 
 struct Unione {
     const DataRoot& root;
     const RichiestaUnione& r;
-    combina::Passo passo;
-    FileAtomico& cna;
+    combine::Passo passo;
+    AtomicFile& cna;
     long long n1 = 0, n2 = 0;
     long long scritte = 0, eliminate = 0;
     bool interrotta = false;
@@ -63,11 +63,11 @@ struct Unione {
         bool guasto = false;
         if (!l.colonna(c, guasto))
             throw nonElaborato(guasto ? l.percorso().string() + ": riga non valida"
-                                      : combina::troppoCorto(l, letti, n));
+                                      : combine::troppoCorto(l, letti, n));
         return c;
     }
     void scrivi(const Colonna& c) {
-        cna.riga(rigaColonna(c.data()));
+        cna.writeLine(rigaColonna(c.data()));
         ++scritte;
     }
 
@@ -77,13 +77,13 @@ struct Unione {
         auto l = apri(nome);
         std::string line;
         for (long long j = 1; j <= n && !interrotta; ++j) {
-            if (!l->riga(line)) throw nonElaborato(combina::troppoCorto(*l, j - 1, n));
+            if (!l->riga(line)) throw nonElaborato(combine::troppoCorto(*l, j - 1, n));
             // Copied as written, but only a column of 1..90: never damage into a result.
             if (!leggiColonnaSistema(line))
                 throw nonElaborato(l->percorso().string() + ": riga " + std::to_string(j) + " non valida");
             f(line);
-            cna.scrivi(line);
-            cna.scrivi("\r\n");
+            cna.write(line);
+            cna.write("\r\n");
             ++scritte;
             avanza(base + j);
         }
@@ -95,7 +95,7 @@ struct Unione {
     }
 
     void garanzia6() {
-        combina::Trattenute primo(5);
+        combine::Trattenute primo(5);
         copia(r.primo, n1, 0, [&](const std::string& line) {
             const auto c = leggiColonnaSistema(line);
             if (!c) throw nonElaborato("klb\\" + r.primo + ".cna: riga non valida");
@@ -234,8 +234,8 @@ struct Unione {
 
 std::optional<RifiutoNome> controllaNomeUnione(const std::string& primo, const std::string& secondo,
                                                const std::string& unito) {
-    if (combina::uguali(unito, "archivio")) return RifiutoNome{combina::avvisoArchivio(), false};
-    if (combina::uguali(unito, primo) || combina::uguali(unito, secondo))
+    if (combine::uguali(unito, "archivio")) return RifiutoNome{combine::avvisoArchivio(), false};
+    if (combine::uguali(unito, primo) || combine::uguali(unito, secondo))
         return RifiutoNome{{"Unisci sistemi:",
                             {"Non e possibile cambiare con lo stesso", "nome di uno dei due sistemi,",
                              "immettere un nome diverso dai due", "sistemi da voler unire!"}},
@@ -248,7 +248,7 @@ std::optional<RifiutoNome> controllaNomeUnione(const std::string& primo, const s
 EsitoUnioneSistemi unisciSistemi(const DataRoot& root, const RichiestaUnione& r, const ProgressSink& progress,
                           std::stop_token stop) {
     EsitoUnioneSistemi e;
-    if (r.primo.empty() || r.secondo.empty() || combina::uguali(r.primo, r.secondo)) {
+    if (r.primo.empty() || r.secondo.empty() || combine::uguali(r.primo, r.secondo)) {
         e.avviso = {"Unisci sistemi:",
                     {"", "Apri prima i sistemi da voler unire", "non aprire due volte lo stesso sistema!", ""}};
         return e;
@@ -257,8 +257,8 @@ EsitoUnioneSistemi unisciSistemi(const DataRoot& root, const RichiestaUnione& r,
         e.avviso = rifiuto->avviso;
         return e;
     }
-    FileAtomico cna(root.resolve("klb\\" + r.unito + ".cna"));
-    Unione u{root, r, combina::Passo(progress, stop), cna};
+    AtomicFile cna(root.resolve("klb\\" + r.unito + ".cna"));
+    Unione u{root, r, combine::Passo(progress, stop), cna};
     try {
         for (int i = 0; i < 2; ++i) {
             const std::string& nome = i == 0 ? r.primo : r.secondo;
@@ -270,7 +270,7 @@ EsitoUnioneSistemi unisciSistemi(const DataRoot& root, const RichiestaUnione& r,
                              nome + ".qdf: vuoto"};
             if (!t.letta) throw nonElaborato("klb\\" + nome + ".qdf: non leggibile");
             if (i == 0 && t.colonne > kMaxPrimoUnione)
-                throw Guasto{{"Colonne N° = " + combina::conSegno(t.colonne),
+                throw Guasto{{"Colonne N° = " + combine::conSegno(t.colonne),
                               {"", "Il primo sistema non deve", "superare le 20.000 colonne.", ""}},
                              ""};
             (i == 0 ? u.n1 : u.n2) = t.colonne;
@@ -289,8 +289,8 @@ EsitoUnioneSistemi unisciSistemi(const DataRoot& root, const RichiestaUnione& r,
         }
         // The merged forecast: 2 over 1 over 0; a forecast that ends early
         // leaves every number out.
-        const auto s1 = combina::statiPrevisione(root, r.primo);
-        const auto s2 = combina::statiPrevisione(root, r.secondo);
+        const auto s1 = combine::statiPrevisione(root, r.primo);
+        const auto s2 = combine::statiPrevisione(root, r.secondo);
         if (!s1 || !s2) throw nonElaborato("klb\\" + r.primo + ".qdf: non leggibile");
         std::array<int, 91> stati{};
         if (s1->size() == 90 && s2->size() == 90)
@@ -303,13 +303,13 @@ EsitoUnioneSistemi unisciSistemi(const DataRoot& root, const RichiestaUnione& r,
         testa[5] = testa[7] = testa[8] = u.scritte;
         RecordWriter def;
         def.printedLine(testa);
-        FileAtomico qdf(root.resolve("klb\\" + r.unito + ".qdf"));
-        qdf.riga(def.lines()[0]);
-        qdf.riga(combina::rigaPrevisione(stati));
-        qdf.riga("Sistema Unito");
-        FileAtomico* coppia[] = {&qdf, &cna};
+        AtomicFile qdf(root.resolve("klb\\" + r.unito + ".qdf"));
+        qdf.writeLine(def.lines()[0]);
+        qdf.writeLine(combine::rigaPrevisione(stati));
+        qdf.writeLine("Sistema Unito");
+        AtomicFile* coppia[] = {&qdf, &cna};
         std::string errore;
-        if (!sostituisciInsieme(coppia, &errore)) throw nonElaborato(errore);
+        if (!replaceTogether(coppia, &errore)) throw nonElaborato(errore);
     } catch (const Guasto& g) {
         e.avviso = g.avviso;
         e.dettaglio = g.dettaglio;

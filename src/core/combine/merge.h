@@ -50,7 +50,7 @@ struct RifiutoNome {
 std::optional<RifiutoNome> controllaNomeUnione(const std::string& primo, const std::string& secondo,
                                                const std::string& unito);
 
-// `UnisciSistemi`. Progress: done = columns read, total = both counts,
+// `unisciSistemi``. Progress: done = columns read, total = both counts,
 // accepted = columns written, text = the eliminated count.
 EsitoUnioneSistemi unisciSistemi(const DataRoot& root, const RichiestaUnione& r,
                           const ProgressSink& progress = {}, std::stop_token stop = {});

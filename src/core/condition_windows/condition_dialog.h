@@ -191,7 +191,7 @@ struct GrigliaValori {
     // The white range does not depend on the forecast (it is given even with
     // fewer than six numbers in play).
     bool biancoFisso = false;
-    // The marking buttons shown: `ComConRec` 0..ultimoComando.
+    // The marking buttons shown: `comConRec`` 0..ultimoComando.
     int ultimoComando = 7;
     // A value shown in a cell of its own below the grid (the even
     // baricentre's 90), -1 for none; header actions on the last row and the
@@ -201,7 +201,7 @@ struct GrigliaValori {
     int valoreCella(int riga, int r, int c) const;
 };
 
-// `ModoMarcatura`: 11 "Presenze" marks accepted, 12 "Recupero" in recovery.
+// `modoMarcatura``: 11 "Presenze" marks accepted, 12 "Recupero" in recovery.
 constexpr int kModoPresenze = 11, kModoRecupero = 12;
 // `AzioneCella`: 1 mark, 2 unmark.
 constexpr int kSegna = 1, kTogli = 2;
@@ -219,7 +219,7 @@ void segnaValore(const DescrizioneCondizione& d, TabelleCondizioni& t, int riga,
 void segnaIntestazione(const DescrizioneCondizione& d, const GrigliaValori& g,
                        TabelleCondizioni& t, int riga, int r, int c, int azione, int modo,
                        const IntervalloBianco& b, bool soloBianche);
-// `ComConRec`(i) of the value windows: the mode button, the bulk buttons,
+// `comConRec``(i) of the value windows: the mode button, the bulk buttons,
 // and the "SB" / "TC" choice of the cells they change.
 enum ComandoValori : int {
     kComandoPresenze = 0,  // "Presenze" / "Recupero"

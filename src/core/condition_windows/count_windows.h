@@ -57,7 +57,7 @@ ParametriStatistiche statisticheConteggio(
 
 // May value v of remainder row r (divisor r + 2) be marked?
 inline bool restoMarcabile(int riga, int v) { return v >= 0 && v <= riga + 1; }
-// `CambiaStatoValore` of a remainder cell: `modo` 1 accepts, 2 puts in
+// `cambiaStatoValore`` of a remainder cell: `modo` 1 accepts, 2 puts in
 // recovery, 3 clears, each through the toggle of its kind; 0 toggles by
 // `tipo` (1 accepted: 1 -> 0, else 1; 2 recovery: 2 -> 0, else 2). A level
 // belongs to the row and never changes here. `tipo` takes the kind used.

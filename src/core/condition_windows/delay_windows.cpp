@@ -13,7 +13,7 @@ namespace klb {
 
 // --- typed values -------------------------------------------------------
 
-std::string NormalizzaValore(std::string_view t) {
+std::string normalizzaValore(std::string_view t) {
     const auto a = t.find_first_not_of(' ');
     const auto b = t.find_last_not_of(' ');
     std::string s = a == std::string_view::npos ? std::string() : std::string(t.substr(a, b - a + 1));
@@ -62,7 +62,7 @@ bool numeroConVirgola(const std::string& s, std::int64_t& intero, std::int64_t& 
 std::optional<ValoreDigitato> valoreDigitato(std::string_view testo, std::int64_t tetto,
                                              std::string_view sostituto) {
     ValoreDigitato v;
-    v.testo = NormalizzaValore(testo.substr(0, std::min<std::size_t>(testo.size(), 7)));
+    v.testo = normalizzaValore(testo.substr(0, std::min<std::size_t>(testo.size(), 7)));
     if (!numeroConVirgola(v.testo, v.intero, v.centesimi)) return std::nullopt;
     if (v.intero > tetto) {
         v.testo = std::string(sostituto);
@@ -108,7 +108,7 @@ ControlloDigitato controllaDigitato(std::string_view testo, std::int64_t massimo
         }
     }
     ValoreDigitato v;
-    v.testo = NormalizzaValore(t);
+    v.testo = normalizzaValore(t);
     if (!numeroConVirgola(v.testo, v.intero, v.centesimi)) {
         r.errore = "Valore non valido: " + std::string(t);
         return r;

@@ -1,7 +1,7 @@
 #pragma once
 // What the delay condition windows ("Ritardo Somma Ambate" 141, "Ritardo
 // Ambi" 142, "Ritardi Vari" 78) need besides the one evaluator: the typed
-// value rule of their floating editors (`NormalizzaValore`), the checks of
+// value rule of their floating editors (`normalizzaValore`), the checks of
 // their rows of limits with the message each one shows, the descriptions of
 // the windows for the one condition-dialog frame, and their archive
 // statistics, computed in one pass over the draws.
@@ -24,10 +24,10 @@ namespace klb {
 
 // --- typed values -------------------------------------------------------
 
-// `NormalizzaValore`: blanks trimmed, leading "0" removed (empty -> "0"),
+// `normalizzaValore`: blanks trimmed, leading "0" removed (empty -> "0"),
 // then copied up to the first "," or "." with at most two characters after
 // it ("." written as ","); a leading "," gets a "0" in front.
-std::string NormalizzaValore(std::string_view t);
+std::string normalizzaValore(std::string_view t);
 
 // The commit of a floating editor: the text cut to 7 characters and
 // normalised; a whole part above `tetto` becomes `sostituto`; a zero value
@@ -116,9 +116,9 @@ std::vector<std::array<std::int32_t, 15>> ritardiAmbiEstrazioni(std::span<const 
 
 struct StatisticheRitardo {
     std::int32_t N = 0;                 // draws of the window
-    bool finestraRidotta = false;       // the selection had more draws (`Label4`)
+    bool finestraRidotta = false;       // the selection had more draws (`label4``)
     std::vector<RigaStatistica> righe;  // one per value from the first
-    std::string ultimaNumeri, ultimaData;  // the most recent draw (`Label1`, `Frame2`)
+    std::string ultimaNumeri, ultimaData;  // the most recent draw (`label1``, `frame2``)
     // `LabelS`: Ambata d1..d6 then the total; Ambo pairs 1..15 then the total.
     std::vector<std::int64_t> etichette;
 };

@@ -222,7 +222,7 @@ struct CostantiGriglia {
     std::uint8_t codiceAvvio;
     int primoIndice;            // `IndiceCondizione` of the first row
     int righeGriglia, colonneGriglia, larghezzaCella, altezzaCella;
-    int ultimoComando;          // `ComConRec` shown
+    int ultimoComando;          // `comConRec`` shown
     int righePerPagina;
 };
 template <std::size_t A, std::size_t B>

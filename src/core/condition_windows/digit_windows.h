@@ -56,7 +56,7 @@ FinestraValori finestraDistNumeri();  // "Condizioni4", codes 145..159
 
 // --- Codes 46 and 47: the numbers of the last N draws ------------------
 
-// `CaricaUguVertNumeri`: the numbers of the last `n` (1..10) of the first
+// `caricaUguVertNumeri``: the numbers of the last `n` (1..10) of the first
 // `m` draws of the selection go into `UguVertNumeri` (entry k holds k), and
 // `UguVertEstrazioni` := n. A selection that cannot be read, or a damaged
 // line among those draws, leaves the previous set as it was: the message

@@ -45,7 +45,7 @@ struct StatoPannello {
     std::array<bool, 45> segni{};                         // menu items 1..44
 };
 
-// `AggiornaCondizioniInGioco`: colours of the cells and the menu marks.
+// `aggiornaCondizioniInGioco``: colours of the cells and the menu marks.
 // A level out of range (a damaged file) is reported in `errore` and the
 // result is what could be computed; the tables are never changed.
 StatoPannello aggiornaCondizioniInGioco(const TabelleCondizioni& t, const FiltriSistema& f,

@@ -94,14 +94,14 @@ std::vector<int> membriGiudicati(const TabelleCondizioni& t, TipoGruppo tipo, in
     return m;
 }
 
-int ValutaLink(const TabelleCondizioni& t, std::span<const int> membri,
+int valutaLink(const TabelleCondizioni& t, std::span<const int> membri,
                std::span<const std::int32_t, kUltimoCodice + 1> valori) {
     int falliti = 0;
     for (int c : membri) falliti += statoDelValore(c, valori[u(c)], t).stato == kStatoRifiutato;
     return falliti;
 }
 
-EsitoPunti ValutaLinkPunti(const TabelleCondizioni& t, std::span<const int> membri,
+EsitoPunti valutaLinkPunti(const TabelleCondizioni& t, std::span<const int> membri,
                            std::span<const std::int32_t, kUltimoCodice + 1> valori) {
     EsitoPunti e;
     for (int c : membri) {
@@ -125,7 +125,7 @@ StatisticheLink statisticheLink(const ValoriArchivio& a, const TabelleCondizioni
     st.errore = a.errore;
     if (!a.aperto) return st;  // the panel is cleared and says why
     const std::vector<int> membri = membriGiudicati(t, TipoGruppo::Link, link);
-    for (const auto& v : a.valori) ++st.conteggi[u(ValutaLink(t, membri, v))];
+    for (const auto& v : a.valori) ++st.conteggi[u(valutaLink(t, membri, v))];
     st.estrazioni = static_cast<std::int32_t>(a.valori.size());
     for (int i = 0; i < kRigheStatisticheLink; ++i)
         st.testi[u(i)] = testoPercentuale(st.conteggi[u(i)], st.estrazioni).substr(0, 4);
@@ -140,7 +140,7 @@ StatistichePunti statistichePunti(const ValoriArchivio& a, const TabelleCondizio
     if (!a.aperto) return st;
     const std::vector<int> membri = membriGiudicati(t, TipoGruppo::Punti, quadro);
     for (const auto& v : a.valori) {
-        const EsitoPunti e = ValutaLinkPunti(t, membri, v);
+        const EsitoPunti e = valutaLinkPunti(t, membri, v);
         if (!e.passa)
             ++st.scartate;
         else if (e.punteggio >= 0 && e.punteggio <= kMassimoPunteggio)

@@ -73,18 +73,18 @@ private:
 // The members of a group that are judged, ascending (see above).
 std::vector<int> membriGiudicati(const TabelleCondizioni& t, TipoGruppo tipo, int g);
 
-// `ValutaLink`: how many of the judged members fail (their value refused) on
+// `valutaLink`: how many of the judged members fail (their value refused) on
 // one draw's values.
-int ValutaLink(const TabelleCondizioni& t, std::span<const int> membri,
+int valutaLink(const TabelleCondizioni& t, std::span<const int> membri,
                std::span<const std::int32_t, kUltimoCodice + 1> valori);
 
-// `ValutaLinkPunti`: a draw passes when no judged member refuses its value;
+// `valutaLinkPunti`: a draw passes when no judged member refuses its value;
 // its score is then the sum of the members' values.
 struct EsitoPunti {
     bool passa = true;
     std::int64_t punteggio = 0;
 };
-EsitoPunti ValutaLinkPunti(const TabelleCondizioni& t, std::span<const int> membri,
+EsitoPunti valutaLinkPunti(const TabelleCondizioni& t, std::span<const int> membri,
                            std::span<const std::int32_t, kUltimoCodice + 1> valori);
 
 // Share of `n` over `totale` as a fixed-point percentage, "###0.00" with a

@@ -10,7 +10,7 @@
 
 namespace klb {
 
-const std::array<TipoNatiStanchi, kTipiNatiStanchi>& TipiNatiStanchi() {
+const std::array<TipoNatiStanchi, kTipiNatiStanchi>& tipiNatiStanchi() {
     static const std::array<TipoNatiStanchi, kTipiNatiStanchi> t = {{
         {1, "Pari", 1},
         {2, "Pari consecutivi", 2},
@@ -72,7 +72,7 @@ std::string avvisoSelezioneNatiStanchi(const StatoArchivio& a) {
 }
 
 const TipoNatiStanchi* tipoNatiStanchi(int tipo) {
-    for (const TipoNatiStanchi& k : TipiNatiStanchi())
+    for (const TipoNatiStanchi& k : tipiNatiStanchi())
         if (k.tipo == tipo) return &k;
     return nullptr;
 }
@@ -83,7 +83,7 @@ std::vector<StatisticaUscite> figureNatiStanchi(std::span<const Estrazione> estr
     // is value i * 7 + v of one table, so one pass gives every figure.
     std::vector<int> valori;
     valori.reserve(estrazioni.size() * kTipiNatiStanchi);
-    const auto& tipi = TipiNatiStanchi();
+    const auto& tipi = tipiNatiStanchi();
     for (const Estrazione& e : estrazioni)
         for (int i = 0; i < kTipiNatiStanchi; ++i) {
             const auto v = valoreCondizione(tipi[static_cast<std::size_t>(i)].codice, e.numeri, ctx);
@@ -120,7 +120,7 @@ struct Soglia {
 
 std::vector<RigaNatiStanchi> righeNatiStanchi(std::span<const std::array<std::int32_t, 7>> conteggi,
                                               const std::vector<StatisticaUscite>& figure) {
-    const auto& tipi = TipiNatiStanchi();
+    const auto& tipi = tipiNatiStanchi();
     struct Candidato {
         RigaNatiStanchi riga;
         int ordine = 0;  // table order

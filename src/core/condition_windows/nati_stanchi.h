@@ -38,7 +38,7 @@ struct TipoNatiStanchi {
     int codice = 0;
 };
 inline constexpr int kTipiNatiStanchi = 37;
-const std::array<TipoNatiStanchi, kTipiNatiStanchi>& TipiNatiStanchi();
+const std::array<TipoNatiStanchi, kTipiNatiStanchi>& tipiNatiStanchi();
 // The entry of property number `tipo`, or nullptr.
 const TipoNatiStanchi* tipoNatiStanchi(int tipo);
 

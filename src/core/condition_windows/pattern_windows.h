@@ -31,7 +31,7 @@ std::string testoSchema(const TabelleCondizioni& t, TipoSchema tipo, int riga);
 // from its elements (the working copy does not keep it).
 int valoreSchema(const TabelleCondizioni& t, TipoSchema tipo, int riga, const std::array<std::uint8_t, 6>& numeri);
 
-// A pattern cell (`CambiaParita`): mode 1 "P", 2 "D", 3 either, any other
+// A pattern cell (`cambiaParita``): mode 1 "P", 2 "D", 3 either, any other
 // cycles D -> P -> either -> D. A code above 2 is left alone by a cycle.
 std::uint8_t cambiaParitaPattern(std::uint8_t codice, int modo);
 // A sequence element c (1..6) of row r: mode 1 "P", 2 "D", 3 "PD", 4 clear,
@@ -41,7 +41,7 @@ std::uint8_t cambiaParitaPattern(std::uint8_t codice, int modo);
 // "PD" (and the mode turns to 2).
 bool cambiaParitaSequela(TabelleCondizioni& t, int riga, int c, int& modo);
 
-// A value cell of the value grid (`SegnaCasella`): mode 1 accepts, 3 clears,
+// A value cell of the value grid (`segnaCasella``): mode 1 accepts, 3 clears,
 // any other toggles off / accepted; a value leaving recovery loses its level.
 void segnaValoreSchema(const DescrizioneCondizione& d, TabelleCondizioni& t, int riga, int v, int modo);
 // A level chosen in a value's combo: a level puts the value in recovery,

@@ -145,7 +145,7 @@ std::array<std::string, 91> generaPicchetto(std::span<const Estrazione> sel, int
     std::array<std::string, 91> out;
     for (std::size_t n = 1; n <= 90; ++n) {
         if (usciti[n] == 0) ritardo[n] = N;
-        auto taglio = [](Currency c) { return NormalizzaValore(testoPunto(c).substr(0, 7)); };
+        auto taglio = [](Currency c) { return normalizzaValore(testoPunto(c).substr(0, 7)); };
         switch (opzione) {
             case 1:
                 out[n] = usciti[n] == 0 ? "0" : taglio(Currency::fromWhole(N).dividedBy(usciti[n]));
@@ -173,7 +173,7 @@ std::int64_t centesimiDaTesto(std::string_view testo) {
     return v ? v->centesimi : 0;
 }
 
-std::string testoPicchetto(std::int32_t centesimi) { return NormalizzaValore(testoCentesimi(centesimi)); }
+std::string testoPicchetto(std::int32_t centesimi) { return normalizzaValore(testoCentesimi(centesimi)); }
 
 // --- filter columns -------------------------------------------------------
 

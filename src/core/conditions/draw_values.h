@@ -44,7 +44,7 @@ int ponteConcatenato(const Colonna& n);
 // the table up to date (drawn numbers to 0, the others + 1).
 std::int64_t avanzaRitardiGriglia(const Colonna& n, RitardiGriglia& ritardi);
 
-// `CalcolaValoriEstrazione`: the values of grid columns 5 to 66 of one draw
+// `calcolaValoriEstrazione``: the values of grid columns 5 to 66 of one draw
 // (elements 0 to 4 are left 0), with the running delay table updated.
 // Returns false, leaving the delays untouched, when a number is above 90:
 // such a draw cannot be evaluated.

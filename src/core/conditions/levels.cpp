@@ -7,7 +7,7 @@
 
 namespace klb {
 
-const std::array<std::string, 41>& LettereLiv() {
+const std::array<std::string, 41>& lettereLiv() {
     static const std::array<std::string, 41> t = [] {
         std::array<std::string, 41> a;
         const char* letters = "ABCDEFGHILMNOPQRSTUV";
@@ -27,7 +27,7 @@ int livelloDaCodice(std::string_view codice) {
     while (b > a && codice[b - 1] == ' ') --b;
     const std::string_view t = codice.substr(a, b - a);
     for (int k = 1; k <= 40; ++k) {
-        const std::string& l = LettereLiv()[static_cast<std::size_t>(k)];
+        const std::string& l = lettereLiv()[static_cast<std::size_t>(k)];
         const std::string_view lt = k <= 20 ? std::string_view(l).substr(0, 1) : std::string_view(l);
         if (t == lt) return k;
     }

@@ -11,9 +11,9 @@ namespace klb {
 struct TabelleCondizioni;
 struct ColonneFiltro;
 
-// `LettereLiv`: recovery-level codes 0..40, always two characters: "--",
+// `lettereLiv`: recovery-level codes 0..40, always two characters: "--",
 // "A " .. "V ", "AA" .. "VV" (the Italian alphabet without J K W X Y Z).
-const std::array<std::string, 41>& LettereLiv();
+const std::array<std::string, 41>& lettereLiv();
 // The level a code reads as: trimmed, "A".."V" 1..20, "AA".."VV" 21..40;
 // anything else ("--" and empty included) 0.
 int livelloDaCodice(std::string_view codice);
@@ -26,7 +26,7 @@ struct UsoLivelli {
     int G = 0;              // highest group with a crossed level
 };
 
-// Usage per level (`LivelliInseriti` / `ContaLivelliRecupero`), computed once
+// Usage per level (`LivelliInseriti` / `contaLivelliRecupero``), computed once
 // per run from the conditions in play.
 UsoLivelli contaLivelliRecupero(const TabelleCondizioni& t, const ColonneFiltro& f);
 

@@ -11,7 +11,7 @@
 // numbers in conditions and windows are used without offsets.
 //
 // States: 0 refused, 1 accepted, 2 accepted only as a recovery.
-// Levels: 0 none, 1..40 a recovery level (`LettereLiv`).
+// Levels: 0 none, 1..40 a recovery level (`lettereLiv`).
 #include <array>
 #include <cstdint>
 

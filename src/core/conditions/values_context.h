@@ -80,7 +80,7 @@ struct ContestoValori {
 // played, 1 in play, 2 fixed).
 void impostaPronostico(ContestoValori& ctx, std::span<const std::int32_t> StatoNumeriPronostico);
 
-// `FisseInColonna`: how many of the column's numbers are fixed numbers.
+// `fisseInColonna``: how many of the column's numbers are fixed numbers.
 std::int32_t fisseInColonna(const Colonna& c, const ContestoValori& ctx);
 
 // True when n is even by the program's parity table (0 counts as even).

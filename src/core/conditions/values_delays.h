@@ -68,7 +68,7 @@ bool verificaRitardiVari(const Colonna& c, const ContestoValori& ctx,
 bool verificaRitardoAmbi(const Colonna& c, const ContestoValori& ctx, RigheLimitiAmbo LimitiAmbo,
                          std::span<const std::int32_t> LivelloAmbo,
                          std::span<std::int32_t> recuperiPerLivello);
-// `VerificaPicchetto`: every filter column 1..NumColPicchetto in order; the
+// `verificaPicchetto``: every filter column 1..NumColPicchetto in order; the
 // first one that fails rejects the column.
 bool verificaPicchetto(const Colonna& c, const ContestoValori& ctx,
                        IntervalliPicchetto IntervalliColPicchetto,

@@ -10,7 +10,7 @@
 
 namespace klb {
 
-// `ScomponiCifre`: the digit decomposition of a column.
+// `scomponiCifre``: the digit decomposition of a column.
 struct Cifre {
     std::array<std::int32_t, 10> ContaCifra{};  // occurrences of each digit, 0..7
     std::array<std::uint8_t, 6> CifraDecine{};  // tens digit by position (9 for 90)

@@ -12,9 +12,9 @@ namespace klb {
 
 // Features of positions 1..k of a column, kept position by position.
 struct TrattiColonna {
-    std::int32_t somma = 0;      // `SommaColonna`
+    std::int32_t somma = 0;      // `sommaColonna``
     std::int32_t sommaPari = 0;  // sum of the even numbers
-    std::int32_t numPari = 0;    // `NumeriPari`
+    std::int32_t numPari = 0;    // `numeriPari``
     std::int32_t minGap = 90;    // smallest gap (90 with one number)
     std::int32_t maxGap = 0;     // largest gap (0 with one number)
     std::uint32_t maskPari = 0;  // bit k-1: the number at position k is even

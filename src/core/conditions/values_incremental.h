@@ -36,7 +36,7 @@ public:
     std::int64_t ritardoTotaleAmbi() const;
     std::array<std::int64_t, 16> ritardiAmbi() const;
     std::int64_t valorePicchetto(int k) const;
-    // `FisseInColonna` of the numbers placed.
+    // `fisseInColonna`` of the numbers placed.
     std::int32_t fisse() const;
 
     // Codes whose value on a column is the value of its first five numbers,

@@ -10,12 +10,12 @@
 
 namespace klb {
 
-// `ContaSequela`: windows of the column that fit sequela k (1..11), 0..6.
+// `contaSequela``: windows of the column that fit sequela k (1..11), 0..6.
 // A sequela whose length cell is not 1..6 counts 0.
 std::int32_t contaSequela(const Colonna& c,
                           std::span<const std::array<std::uint8_t, 7>> StatoCondSequele, int k);
 
-// `CalcolaVortice`: stop position (2..5) and arms (1..5) of the vortex walk;
+// `calcolaVortice``: stop position (2..5) and arms (1..5) of the vortex walk;
 // the inverse walk reads the column descending and returns 7 - its stop.
 struct Vortice {
     std::int32_t posizione = 0;

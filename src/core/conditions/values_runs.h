@@ -11,11 +11,11 @@
 
 namespace klb {
 
-// `ContaSequenze`: maximal runs of consecutive numbers of exactly 1..4
+// `contaSequenze``: maximal runs of consecutive numbers of exactly 1..4
 // numbers (index 1..4); runs of 5 or 6 count nowhere.
 std::array<std::int32_t, 5> contaSequenze(const Colonna& c);
 
-// `ContaConsecutivi`: numbers that have a consecutive neighbour in the column
+// `contaConsecutivi``: numbers that have a consecutive neighbour in the column
 // (1 when none) and the longest run (1 when none).
 struct Consecutivi {
     std::int32_t ConsecutiviTotali = 1;

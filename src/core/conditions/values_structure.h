@@ -8,7 +8,7 @@
 
 namespace klb {
 
-// `ContaGruppiParita`: runs of equal parity and the changes between them.
+// `contaGruppiParita``: runs of equal parity and the changes between them.
 struct GruppiParita {
     std::int32_t PariConsecutivi = 0;            // longest run of even numbers
     std::int32_t DispariConsecutivi = 0;         // longest run of odd numbers
@@ -20,7 +20,7 @@ struct GruppiParita {
 };
 GruppiParita contaGruppiParita(const Colonna& c);
 
-// `ContaSimmetrie`: same-parity position pairs (1,6) (2,5) (3,4) and
+// `contaSimmetrie``: same-parity position pairs (1,6) (2,5) (3,4) and
 // (1,4) (2,5) (3,6).
 struct Simmetrie {
     std::int32_t SimmetrieDirette = 0;
@@ -28,7 +28,7 @@ struct Simmetrie {
 };
 Simmetrie contaSimmetrie(const Colonna& c);
 
-// `ContaDistanze`: even gaps, odd gaps, different gap values.
+// `contaDistanze``: even gaps, odd gaps, different gap values.
 struct DistanzeGap {
     std::int32_t DistanzePari = 0;
     std::int32_t DistanzeDispari = 0;
@@ -48,7 +48,7 @@ struct FlagConsecutivi {
 };
 FlagConsecutivi flagConsecutivi(const Colonna& c);
 
-// `NumeriPari`: how many numbers are even.
+// `numeriPari``: how many numbers are even.
 std::int32_t numeriPari(const Colonna& c);
 
 // The value of code 1..22 on the column (-1 for any other code).

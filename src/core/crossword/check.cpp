@@ -134,7 +134,7 @@ std::string erroreIndice(const SistemaCruciverba& s, std::int32_t colonne) {
     return "";
 }
 
-EsitoSpoglioCruciverba EseguiSpoglio(const RichiestaSpoglioCruciverba& r, std::stop_token stop) {
+EsitoSpoglioCruciverba eseguiSpoglio(const RichiestaSpoglioCruciverba& r, std::stop_token stop) {
     EsitoSpoglioCruciverba e;
     const std::int32_t colonne = r.store && r.store->valida() ? std::min(r.colonne, r.store->capacita()) : 0;
 
@@ -197,7 +197,7 @@ EsitoSpoglioCruciverba EseguiSpoglio(const RichiestaSpoglioCruciverba& r, std::s
         const std::uint8_t* c = r.store->colonna(n);
         const int h = estratto[c[0]] + estratto[c[1]] + estratto[c[2]] + estratto[c[3]] + estratto[c[4]] + estratto[c[5]];
         const bool conJolly = (jolly[c[0]] | jolly[c[1]] | jolly[c[2]] | jolly[c[3]] | jolly[c[4]] | jolly[c[5]]) != 0;
-        const int k = analisi::classe(h, conJolly);
+        const int k = analysis::classe(h, conJolly);
         ++e.totali[static_cast<std::size_t>(k)];
         if (k >= 3) ++corrente.punti[static_cast<std::size_t>(k - 3)];
         e.colonne = n;

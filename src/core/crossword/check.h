@@ -63,7 +63,7 @@ struct RigaLineaSpoglio {
 };
 
 struct EsitoSpoglioCruciverba {
-    analisi::Totali totali{};  // classes 0..4, 5, 5+, 6
+    analysis::Totali totali{};  // classes 0..4, 5, 5+, 6
     std::vector<RigaLineaSpoglio> righe;
     std::int64_t colonne = 0;  // columns scored
     bool fermato = false;
@@ -76,7 +76,7 @@ struct RichiestaSpoglioCruciverba {
     const MatriceColonne* store = nullptr;
     std::int32_t colonne = 0;  // columns 1..colonne of the store
     const SistemaCruciverba* indice = nullptr;
-    analisi::ColonnaSpoglio estrazione;
+    analysis::ColonnaSpoglio estrazione;
     // Seconds to wait on each column (read again while waiting, so a change
     // takes effect at once); none when empty.
     std::function<double()> rallentamento;
@@ -85,8 +85,8 @@ struct RichiestaSpoglioCruciverba {
     std::function<void(const EsitoSpoglioCruciverba&)> avanzamento;
 };
 
-// `EseguiSpoglio`. A stop keeps what was reached: the partly scored grid
+// `eseguiSpoglio`. A stop keeps what was reached: the partly scored grid
 // line gets no row.
-EsitoSpoglioCruciverba EseguiSpoglio(const RichiestaSpoglioCruciverba& r, std::stop_token stop = {});
+EsitoSpoglioCruciverba eseguiSpoglio(const RichiestaSpoglioCruciverba& r, std::stop_token stop = {});
 
 }  // namespace klb

@@ -49,7 +49,7 @@ struct RisultatoCruciverba {
     bool completo() const { return esito == EsitoCruciverba::Completato; }
 };
 
-// The label of a kind, padded to 45 characters (`EtichettaSistema`).
+// The label of a kind, padded to 45 characters (`etichettaSistema``).
 std::string etichettaSistema(int tipo);
 // The catalogue key of a line of n numbers in play and f fixed, of kind 1..6.
 std::string chiaveLinea(int tipo, int n, int f);

@@ -38,7 +38,7 @@ QuantitaNumeri quantitaNumeri(const StatoCruciverba& g);
 // some line already holds three fixed numbers besides the cell's own.
 bool troppeFisse(const StatoCruciverba& g, int r, int c);
 
-// `InserisciNumero`: n (1..90) into (r, c), fixed or in play. `cambiato`:
+// `inserisciNumero``: n (1..90) into (r, c), fixed or in play. `cambiato`:
 // the cell changed; `avanza`: the current cell moves on (false when the
 // placing was refused).
 struct EsitoInserimento {

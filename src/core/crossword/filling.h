@@ -33,7 +33,7 @@ struct EsitoRiempimento {
 EsitoRiempimento riempiGriglia(StatoCruciverba& g, ModoRiempimento modo, const SelezioneNumeri& frequenze,
                                PortableRandom& rnd);
 
-// `SceltaPerFrequenza`: per number the draws of `estrazioni` (the first
+// `sceltaPerFrequenza``: per number the draws of `estrazioni` (the first
 // `NumColVincenti`) holding it; the medium-frequency numbers first, then the
 // most frequent among the rest, then the least frequent; the fixed numbers
 // of the selection stay fixed. A pass that finds no free number chooses
@@ -44,7 +44,7 @@ SelezioneNumeri sceltaPerFrequenza(const std::vector<Colonna>& estrazioni, std::
 bool sceltaAmmessa(const SelezioneNumeri& selezione, int piu, int media, int meno);
 int fisseSelezione(const SelezioneNumeri& s);
 
-// `ModificaCellaCasuale`: 0 toggle, 1 choose, 2 fix (or clear with three
+// `modificaCellaCasuale``: 0 toggle, 1 choose, 2 fix (or clear with three
 // fixed), 3 clear, 4 fix from the keyboard (not beyond three).
 void modificaCellaCasuale(SelezioneNumeri& s, int riga, int colonna, int azione);
 

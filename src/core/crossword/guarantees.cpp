@@ -21,10 +21,10 @@ bool valido(int t) { return t >= 0 && t <= 6; }
 std::string voceCombo(int t) { return valido(t) ? kCombo[t] : ""; }
 std::string voceClasse(int t) { return valido(t) ? kClasse[t] : ""; }
 std::string testoGaranziaTipo(int t) { return valido(t) ? kReport[t] : ""; }
-std::string TestoGaranzia(const StatoCruciverba& g, int i) {
+std::string testoGaranzia(const StatoCruciverba& g, int i) {
     return i >= 0 && i <= 6 ? testoGaranziaTipo(g.GaranzieCruciverba[static_cast<std::size_t>(i)]) : "";
 }
-std::string TestoGaranziaClasse(const StatoCruciverba& g, int i) {
+std::string testoGaranziaClasse(const StatoCruciverba& g, int i) {
     return i >= 0 && i <= 80 ? testoGaranziaTipo(g.TipoSistemaCruciverba[static_cast<std::size_t>(i)]) : "";
 }
 int tipoDaVoceClasse(const std::string& voce) {

@@ -23,9 +23,9 @@ constexpr int kAvanzata = 3;
 std::string voceCombo(int tipo);
 std::string voceClasse(int tipo);
 std::string testoGaranziaTipo(int tipo);
-// `TestoGaranzia`(i), `TestoGaranziaClasse`(i).
-std::string TestoGaranzia(const StatoCruciverba& g, int i);
-std::string TestoGaranziaClasse(const StatoCruciverba& g, int i);
+// `testoGaranzia`(i), `testoGaranziaClasse`(i).
+std::string testoGaranzia(const StatoCruciverba& g, int i);
+std::string testoGaranziaClasse(const StatoCruciverba& g, int i);
 // The kind whose class-table item is `voce`, or -1.
 int tipoDaVoceClasse(const std::string& voce);
 

@@ -88,9 +88,9 @@ std::string testoSchema(const StatoCruciverba& g) {
 
 std::string scriviSchema(const DataRoot& dati, StatoCruciverba& g, const std::string& nome) {
     if (!nomeValido(nome)) return "Nome non valido: \"" + nome + "\"";
-    FileAtomico f(fileSchema(dati, nome));
-    f.scrivi(testoSchema(g));
-    if (!f.chiudi()) return f.errore().empty() ? "Salvataggio non riuscito: " + nome + ".sck" : f.errore();
+    AtomicFile f(fileSchema(dati, nome));
+    f.write(testoSchema(g));
+    if (!f.commit()) return f.error().empty() ? "Salvataggio non riuscito: " + nome + ".sck" : f.error();
     g.NomeSchemaCruciverba = nome;
     return "";
 }

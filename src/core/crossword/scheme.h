@@ -16,7 +16,7 @@ namespace klb {
 
 class DataRoot;
 
-// `NuovoNomeSchema`: "klb" and the first n without andor\klb<n>.sck.
+// `nuovoNomeSchema``: "klb" and the first n without andor\klb<n>.sck.
 std::string nuovoNomeSchema(const DataRoot& dati);
 bool schemaEsiste(const DataRoot& dati, const std::string& nome);
 
@@ -35,7 +35,7 @@ std::string leggiSchemaDaTesto(std::string_view bytes, StatoCruciverba& out);
 // and to be developed. A refusal names the file and changes nothing.
 std::string leggiSchema(const DataRoot& dati, const std::string& nome, StatoCruciverba& g);
 
-// `AzzeraSchema`: an empty scheme of the same size, mode, option, shares,
+// `azzeraSchema``: an empty scheme of the same size, mode, option, shares,
 // selection and name.
 void azzeraSchema(StatoCruciverba& g);
 
@@ -64,7 +64,7 @@ std::string eliminaSchema(const DataRoot& dati, const std::string& nome);
 bool scriviSelezioneCasuale(const DataRoot& dati, const StatoCruciverba& g, std::int32_t quote);
 void leggiSelezioneCasuale(const DataRoot& dati, StatoCruciverba& g, std::int32_t& quote);
 
-// `LeggiColoriStampa`: lines 3 and 11 of piramide\cedolac.txt (0 when
+// `leggiColoriStampa``: lines 3 and 11 of piramide\cedolac.txt (0 when
 // missing); a second colour of 0 becomes yellow for the report.
 std::pair<double, double> leggiColoriStampa(const DataRoot& dati);
 

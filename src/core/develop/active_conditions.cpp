@@ -25,7 +25,7 @@ bool rigaAmbo(const std::array<std::int32_t, 9>& r) {
 
 }  // namespace
 
-void PreparaCondizioni(const TabelleCondizioni& c, const ColonneFiltro& f, int numeriFissi,
+void preparaCondizioni(const TabelleCondizioni& c, const ColonneFiltro& f, int numeriFissi,
                        CondizioniPreparate& o) {
     const auto& on = c.CondAttiva;
     o.NumVerificheAttive = 0;
@@ -146,7 +146,7 @@ void PreparaCondizioni(const TabelleCondizioni& c, const ColonneFiltro& f, int n
     }
 }
 
-QuadriAttivi ElencoQuadriAttivi(const QuadriAndOr& q) {
+QuadriAttivi elencoQuadriAttivi(const QuadriAndOr& q) {
     QuadriAttivi r;
     std::int32_t k = 0;
     for (int n = 1; n <= 20; ++n)
@@ -158,7 +158,7 @@ QuadriAttivi ElencoQuadriAttivi(const QuadriAndOr& q) {
     return r;
 }
 
-LinkAttive ContaLinkAttive(TabelleCondizioni& c) {
+LinkAttive contaLinkAttive(TabelleCondizioni& c) {
     LinkAttive r;
     for (int n = 1; n <= 15; ++n) r.link += c.LinkAttiva[static_cast<std::size_t>(n)] == 1;
     if (r.link == 0) c.LinkDellaCondizione.fill(0);

@@ -1,5 +1,5 @@
 #pragma once
-// `PreparaCondizioni`: before the first candidate of a run, the ordered
+// `preparaCondizioni`: before the first candidate of a run, the ordered
 // lists of what the engine must test (a check list and a code list, in the
 // order of the tests), the filter-column flags and the loop bounds. Only a
 // condition in play with at least one value set enters a list, so the hot
@@ -27,25 +27,25 @@ struct CondizioniPreparate {
 };
 
 // `numeriFissi`: the forecast's fixed numbers (state 2).
-void PreparaCondizioni(const TabelleCondizioni& c, const ColonneFiltro& f, int numeriFissi,
+void preparaCondizioni(const TabelleCondizioni& c, const ColonneFiltro& f, int numeriFissi,
                        CondizioniPreparate& out);
 
-// `ElencoQuadriAttivi`: the quadri in play in ascending order (element 0 =
+// `elencoQuadriAttivi`: the quadri in play in ascending order (element 0 =
 // their number) and how many of them are OR quadri.
 struct QuadriAttivi {
     std::array<std::int32_t, 21> elenco{};
     std::int32_t facoltativi = 0;
 };
-QuadriAttivi ElencoQuadriAttivi(const QuadriAndOr& q);
+QuadriAttivi elencoQuadriAttivi(const QuadriAndOr& q);
 
-// `ContaLinkAttive`: defined links and their members, defined points
+// `contaLinkAttive`: defined links and their members, defined points
 // quadri; clears the link and points tables that are not in use.
 struct LinkAttive {
     std::int32_t link = 0;
     std::array<std::int32_t, 16> membri{};  // [link 1..link]
     std::int32_t quadriPunti = 0;
 };
-LinkAttive ContaLinkAttive(TabelleCondizioni& c);
+LinkAttive contaLinkAttive(TabelleCondizioni& c);
 
 // Any condition code 0..200 or AND/OR quadro in play.
 bool condizioniOQuadriInGioco(const TabelleCondizioni& c, const QuadriAndOr& q);

@@ -10,7 +10,7 @@
 
 namespace klb {
 
-Garanzia EtichettaGaranzia(int codice) {
+Garanzia etichettaGaranzia(int codice) {
     Garanzia g;
     if (!codiceOrtogonaleValido(codice)) {
         g.TipoSistema = "Ortogonale  L.6";
@@ -42,7 +42,7 @@ std::string chiaveOrtogonale(int nonFissi, int fisse, int codice) {
 
 CercaCatalogo catalogoDi(const DataRoot& dati) {
     return [&dati](std::string_view chiave, int fisse) {
-        return ApriRidProgramma(chiave, fisse, dati);
+        return apriRidProgramma(chiave, fisse, dati);
     };
 }
 
@@ -68,7 +68,7 @@ EsitoRicerca cercaNelCatalogo(EsitoChiave& e, const std::string& chiave,
     std::vector<int> pos;
     for (std::size_t i = 0; i < r.TabellaRidotto.size(); ++i) {
         mappa[i].fill(0);
-        if (!PosizioniColonna(r.TabellaRidotto[i], pos)) {
+        if (!posizioniColonna(r.TabellaRidotto[i], pos)) {
             e.avvisoTitolo = "Ridotto manomesso:";
             e.avvisoRighe = {
                 "Il sistema " + r.codice, "del catalogo non e valido:",
@@ -100,7 +100,7 @@ using Trovato = EsitoRicerca;
 
 }  // namespace
 
-EsitoChiave ChiaveRidotto(const std::array<std::int32_t, 91>& stati, std::int32_t G,
+EsitoChiave chiaveRidotto(const std::array<std::int32_t, 91>& stati, std::int32_t G,
                           std::int32_t codice, const TabellaCombinazioni& comb,
                           const CercaCatalogo& fn) {
     EsitoChiave e;
@@ -147,7 +147,7 @@ EsitoChiave ChiaveRidotto(const std::array<std::int32_t, 91>& stati, std::int32_
             return rifiuto();
         e.StileMessaggio = static_cast<std::int32_t>(aParte.size());
     }
-    e.garanzia = EtichettaGaranzia(codice);
+    e.garanzia = etichettaGaranzia(codice);
     const std::string chiave = chiaveOrtogonale(N, F, codice);
     std::vector<Colonna> col;
     if (cerca(e, chiave, stati, fn, col) == Trovato::Rifiutato) return rifiuto();

@@ -20,14 +20,14 @@ namespace klb {
 
 class DataRoot;
 
-// `EtichettaGaranzia` of an orthogonal code 1..14.
+// `etichettaGaranzia` of an orthogonal code 1..14.
 struct Garanzia {
     std::int16_t punti = 0;   // t
     std::int16_t numeri = 0;  // m
     std::int32_t SogliaCopertura = 4;
     std::string TipoSistema;  // "Ortogonale Gar.5  con 5 Numeri L.6"
 };
-Garanzia EtichettaGaranzia(int codice);
+Garanzia etichettaGaranzia(int codice);
 
 // The key parts: "N08" / "N30", "F2".
 std::string parteNumeri(int n);
@@ -67,7 +67,7 @@ struct EsitoChiave {
     std::vector<std::string> avvisoRighe;
 };
 
-// One lookup of `chiave` (`ApriRidProgramma`) fitted onto the forecast
+// One lookup of `chiave` (`apriRidProgramma`) fitted onto the forecast
 // (`AdattaRidotto`). `Manomesso`: the system found cannot be fitted (a
 // position left without a number); refusals leave their message in `e`.
 enum class EsitoRicerca { Si, No, Rifiutato, Manomesso };
@@ -75,9 +75,9 @@ EsitoRicerca cercaNelCatalogo(EsitoChiave& e, const std::string& chiave,
                               const std::array<std::int32_t, 91>& stati, const CercaCatalogo& fn,
                               std::vector<Colonna>& out, RegoleAdattamento regole = {});
 
-// `ChiaveRidotto`. `stati` is `StatoNumeriPronostico`, `combinazioni` the
+// `chiaveRidotto`. `stati` is `StatoNumeriPronostico`, `combinazioni` the
 // class-6 column counts (`TabellaCombinazioni`).
-EsitoChiave ChiaveRidotto(const std::array<std::int32_t, 91>& stati, std::int32_t GaranziaSistema,
+EsitoChiave chiaveRidotto(const std::array<std::int32_t, 91>& stati, std::int32_t GaranziaSistema,
                           std::int32_t CodiceOrtogonale, const TabellaCombinazioni& combinazioni,
                           const CercaCatalogo& cerca);
 

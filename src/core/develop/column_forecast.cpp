@@ -43,7 +43,7 @@ int numeriInGioco(const DatiSviluppo& r, int* fisse) {
     return k;
 }
 
-// `ColonneFiltroPiene`: filter columns with numbers, when they are in play.
+// `colonneFiltroPiene``: filter columns with numbers, when they are in play.
 int colonneFiltroPiene(const DatiSviluppo& r) {
     if (r.condizioni.CondAttiva[0] != 1) return 0;
     const ColonneFiltro& c = r.filtri.colonne;
@@ -162,7 +162,7 @@ EsitoPrevisione campionaColonne(const DatiSviluppo& r, const ProgressSink& sink,
         if (giudice.accetta(c)) {
             ++e.CampioniAccettati;
             e.campioni.push_back(c);
-            ContaValoriSviluppo(*tabelle, c.data(), contesto);
+            contaValoriSviluppo(*tabelle, c.data(), contesto);
         }
         if (sink && (i + 1) % 1000 == 0)
             report(sink, {i + 1, e.NumeroCampioni, e.CampioniAccettati, 0, 0, {}});

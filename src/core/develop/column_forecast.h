@@ -82,7 +82,7 @@ std::int32_t numeroCampioni(const DatiSviluppo& r);
 // The snapshot cannot be forecast (its numbers, its options).
 MotivoPrevisione motivoPrevisione(const DatiSviluppo& r);
 
-// `CampionaColonne` and `StimaColonne` on a snapshot: the samples, their
+// `campionaColonne`` and `StimaColonne` on a snapshot: the samples, their
 // verdicts, the estimate and the scaled distribution.
 EsitoPrevisione campionaColonne(const DatiSviluppo& r, const ProgressSink& sink = {},
                                 std::stop_token stop = {});

@@ -1,5 +1,5 @@
 #pragma once
-// `SviluppaOra`: develop the current system now. Checks the forecast, picks
+// `sviluppaOra`: develop the current system now. Checks the forecast, picks
 // the engines the options call for (recalculation of a saved or imported
 // system, the main column engine, the orthogonal covering), then the
 // percentage reduction and the shuffle. Every run of the program goes this
@@ -43,7 +43,7 @@ struct MotoriSviluppo {
     Motore principale;  // `SviluppoS`: the column development engine
     Motore riduzione;   // `SwiluppoRid`: the percentage reduction
     Motore ortogonale;  // `SviluppoOrtogonale`: the orthogonal covering
-    Motore mescola;     // `RimescolaColonne`: shuffle of the developed columns
+    Motore mescola;     // `rimescolaColonne``: shuffle of the developed columns
     MotorePrevisione previsione;  // `CalcoloPrevisione`: the column-count forecast
 };
 
@@ -109,7 +109,7 @@ TestiFinali concludiSviluppaOra(const SistemaConFile& s, OpzioniSviluppo& o,
                                 TabelleSviluppo& tabelle, EsecuzioneSviluppo& es,
                                 EsitoSviluppo&& e);
 
-// The whole-session `SviluppaOra` and `PrevisioneColonne` (the three steps
+// The whole-session `sviluppaOra` and `previsioneColonne` (the three steps
 // at once on the calling thread) are the session's entry points
 // (core/session/develop_services.h).
 

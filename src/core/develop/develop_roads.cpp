@@ -230,7 +230,7 @@ EsitoSviluppo sviluppaSistema(const DatiSviluppo& r, const CercaCatalogo& cerca,
     if (r.PercentualeRiduzione == 100.0f && tipo > 1 && r.CodiceGaranzia == 0 &&
         !condizioniOQuadriInGioco(r.condizioni, r.filtri.quadri)) {
         // The same lookup as the reduced road's below, which reuses it.
-        chiave = ChiaveRidotto(r.StatoNumeriPronostico, r.GaranziaSistema, 0, comb, cerca);
+        chiave = chiaveRidotto(r.StatoNumeriPronostico, r.GaranziaSistema, 0, comb, cerca);
         if (conteggioValido(*chiave)) {
             EsitoSviluppo e = catalogoComeSistema(
                 r, chiave->colonne, StradaSviluppo::RidottoSenzaCondizioni, sink, stop);
@@ -244,7 +244,7 @@ EsitoSviluppo sviluppaSistema(const DatiSviluppo& r, const CercaCatalogo& cerca,
     std::vector<Colonna> superstiti;
     if (tipo > 1 || r.CodiceGaranzia > 1) {
         if (!chiave)
-            chiave = ChiaveRidotto(r.StatoNumeriPronostico, r.GaranziaSistema, r.CodiceGaranzia,
+            chiave = chiaveRidotto(r.StatoNumeriPronostico, r.GaranziaSistema, r.CodiceGaranzia,
                                    comb, cerca);
         if (chiave->stato == StatoChiave::Rifiutato) {
             EsitoSviluppo e = interrotta(r);

@@ -92,7 +92,7 @@ ContestoConteggio contestoConteggio(const PosizioniPronostico& posizione,
     return k;
 }
 
-void ContaValoriSviluppo(TabelleSviluppo& t, const std::uint8_t* col, const ContestoConteggio& k) {
+void contaValoriSviluppo(TabelleSviluppo& t, const std::uint8_t* col, const ContestoConteggio& k) {
     // A column that is not six numbers 1..90 ascending has no values at all.
     for (int i = 0; i < 6; ++i)
         if (col[i] < 1 || col[i] > 90 || (i > 0 && col[i] <= col[i - 1])) return;
@@ -159,10 +159,10 @@ void ContaValoriSviluppo(TabelleSviluppo& t, const std::uint8_t* col, const Cont
     }
 }
 
-void ContaValoriSviluppo(TabelleSviluppo& t, const std::uint8_t* colonna,
+void contaValoriSviluppo(TabelleSviluppo& t, const std::uint8_t* colonna,
                          const PosizioniPronostico& posizione, int NumPatternPariDispari,
                          int NumSequeleDefinite, const FontiConteggio& fonti) {
-    ContaValoriSviluppo(
+    contaValoriSviluppo(
         t, colonna,
         contestoConteggio(posizione, NumPatternPariDispari, NumSequeleDefinite, fonti));
 }
@@ -184,7 +184,7 @@ ParametriConteggio parametriConteggio(const TabelleCondizioni& c, const ColonneF
     int fisse = 0;
     for (int n = 1; n <= 90; ++n) fisse += stati[static_cast<std::size_t>(n)] == 2;
     auto prep = std::make_unique<CondizioniPreparate>();
-    PreparaCondizioni(c, f, fisse, *prep);
+    preparaCondizioni(c, f, fisse, *prep);
     p.NumPatternPariDispari = prep->NumPatternPariDispari;
     p.NumSequeleDefinite = prep->NumSequeleDefinite;
     p.posizione = posizioniPronostico(stati);
@@ -206,7 +206,7 @@ bool contaColonne(TabelleSviluppo& t, const std::uint8_t* colonne, std::size_t n
         for (std::size_t i = da; i < a; i += kBlocco) {
             if (stop.stop_requested()) return false;
             const std::size_t fine = std::min(a, i + kBlocco);
-            for (std::size_t j = i; j < fine; ++j) ContaValoriSviluppo(out, colonne + j * 6, k);
+            for (std::size_t j = i; j < fine; ++j) contaValoriSviluppo(out, colonne + j * 6, k);
         }
         return !stop.stop_requested();
     };
@@ -247,12 +247,12 @@ bool contaFileLavoro(TabelleSviluppo& t, const std::filesystem::path& file, std:
             if (cifre == 0 || v < 1 || v > 90 || (i > 0 && v <= c[i - 1])) return false;
             c[i] = static_cast<std::uint8_t>(v);
         }
-        ContaValoriSviluppo(t, c, contesto);
+        contaValoriSviluppo(t, c, contesto);
     }
     return true;
 }
 
-void ContaColonneSviluppate(const TabelleCondizioni& c, const ColonneFiltro& f,
+void contaColonneSviluppate(const TabelleCondizioni& c, const ColonneFiltro& f,
                             const std::array<std::int32_t, 91>& StatoNumeriPronostico,
                             const StatoArchivio& archivio, const MatriceColonne& store,
                             std::int32_t NumColonne, TabelleSviluppo& t) {
@@ -263,7 +263,7 @@ void ContaColonneSviluppate(const TabelleCondizioni& c, const ColonneFiltro& f,
     const ContestoConteggio k =
         contestoConteggio(p.posizione, p.NumPatternPariDispari, p.NumSequeleDefinite, p.fonti);
     const std::int32_t n = std::min(NumColonne, store.capacita());
-    for (std::int32_t j = 1; j <= n; ++j) ContaValoriSviluppo(t, store.colonna(j), k);
+    for (std::int32_t j = 1; j <= n; ++j) contaValoriSviluppo(t, store.colonna(j), k);
 }
 
 }  // namespace klb

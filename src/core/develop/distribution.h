@@ -2,7 +2,7 @@
 // Distribution counters of the developed columns (`DistrSistema...`): for
 // every counted property and value, how many columns of the last development
 // have it. The condition windows show them beside each value.
-// `ContaValoriSviluppo` counts one column; it allocates nothing, and a value
+// `contaValoriSviluppo` counts one column; it allocates nothing, and a value
 // outside its table skips only that one cell, never the column's other
 // properties.
 #include <array>
@@ -82,11 +82,11 @@ ContestoConteggio contestoConteggio(const PosizioniPronostico& posizione,
                                     int NumPatternPariDispari, int NumSequeleDefinite,
                                     const FontiConteggio& fonti);
 
-// `ContaValoriSviluppo`: `colonna` holds six numbers 1..90 ascending. The
+// `contaValoriSviluppo`: `colonna` holds six numbers 1..90 ascending. The
 // values are the shared condition values (calcolaValori).
-void ContaValoriSviluppo(TabelleSviluppo& t, const std::uint8_t* colonna,
+void contaValoriSviluppo(TabelleSviluppo& t, const std::uint8_t* colonna,
                          const ContestoConteggio& contesto);
-void ContaValoriSviluppo(TabelleSviluppo& t, const std::uint8_t* colonna,
+void contaValoriSviluppo(TabelleSviluppo& t, const std::uint8_t* colonna,
                          const PosizioniPronostico& posizione, int NumPatternPariDispari,
                          int NumSequeleDefinite, const FontiConteggio& fonti);
 
@@ -125,9 +125,9 @@ bool contaFileLavoro(TabelleSviluppo& t, const std::filesystem::path& file, std:
 namespace klb {
 // The pass over stored columns: clears `t`, then counts columns
 // 1..`NumColonne` of the store with the forecast's positions, the counts of
-// `PreparaCondizioni` and the archive's delays. Used when the store holds
+// `preparaCondizioni` and the archive's delays. Used when the store holds
 // the result without an enumeration (a loaded or catalogue system).
-void ContaColonneSviluppate(const TabelleCondizioni& c, const ColonneFiltro& f,
+void contaColonneSviluppate(const TabelleCondizioni& c, const ColonneFiltro& f,
                             const std::array<std::int32_t, 91>& StatoNumeriPronostico,
                             const StatoArchivio& archivio, const MatriceColonne& store,
                             std::int32_t NumColonne, TabelleSviluppo& t);

@@ -1,5 +1,5 @@
 #pragma once
-// The column development engine (`SviluppaColonne`): every six-number column
+// The column development engine (`sviluppaColonne``): every six-number column
 // of the numbers in play, in lexicographic order, tested against the
 // conditions in play; the accepted columns go to the column store and, once
 // the store is full, to the working column file klb\klb.klb.
@@ -146,7 +146,7 @@ struct EsitoSviluppo {
     }
 };
 
-// Weight of one candidate in the progress tally (`PesoCandidato`).
+// Weight of one candidate in the progress tally (`pesoCandidato``).
 std::int32_t pesoCandidato(const DatiSviluppo& r, std::int32_t filtriInGioco);
 
 // The run. Progress is reported every 250000 weighted candidates and at the
@@ -196,15 +196,15 @@ private:
 // The system's title line for the options of a run (`TipoSistema`).
 std::string tipoSistemaDi(const DatiSviluppo& r);
 
-// What the windows show at the end of a run (`MostraColonneFinali`).
+// What the windows show at the end of a run (`mostraColonneFinali``).
 struct TestiFinali {
     std::string stato;          // status bar: "Colonne finali = " + count text
-    std::string condizionate;   // `Labba` 4
-    std::string ridotte;        // `Labba` 3
-    std::string eliminate;      // `Labba` 5
-    std::string costo;          // `Labba` 2
-    std::string rappresentate;  // `Labba` 9 (empty: keep the previous caption)
-    std::string fattore;        // `Labba` 8 (empty: keep the previous caption)
+    std::string condizionate;   // `labba`` 4
+    std::string ridotte;        // `labba`` 3
+    std::string eliminate;      // `labba`` 5
+    std::string costo;          // `labba`` 2
+    std::string rappresentate;  // `labba`` 9 (empty: keep the previous caption)
+    std::string fattore;        // `labba`` 8 (empty: keep the previous caption)
     bool interrotto = false;
     // The message box of a failed run, or the notice of a run that
     // completed otherwise than asked: caption and lines 1 to 4.
@@ -222,7 +222,7 @@ struct TestiFinali {
 TestiFinali applicaSviluppo(const SistemaConFile& s, OpzioniSviluppo& o, TabelleSviluppo& tabelle,
                             EsitoSviluppo&& e);
 
-// What the progress display of a development writes (`AvanzamentoSviluppo`):
+// What the progress display of a development writes (`avanzamentoSviluppo``):
 // the caption under a condition window's bar ("Sistema 125") and the forecast
 // window's counters of conditioned, reduced and eliminated columns.
 struct TestiAvanzamento {
@@ -234,7 +234,7 @@ TestiAvanzamento testiAvanzamento(const ProgressReport& p);
 
 // Count text: a blank (a minus for a negative number) and the digits.
 std::string testoConteggio(std::int64_t n);
-// The reduction factor as `Labba` 8 shows it (six characters, cut decimals).
+// The reduction factor as `labba`` 8 shows it (six characters, cut decimals).
 std::string testoFattore(float r);
 // Leaves the working column file empty (a run that keeps nothing in it).
 void svuotaFileLavoro(const std::filesystem::path& file);

@@ -371,7 +371,7 @@ PianoSviluppo::PianoSviluppo(const TabelleCondizioni& t, const ColonneFiltro& f,
         contestoDelPiano(ctx_, *tabelle_, opz);
     }
 
-    // --- recovery levels in use (`ContaLivelliRecupero`) ---
+    // --- recovery levels in use (`contaLivelliRecupero``) ---
     auto usa = [&](std::int64_t l) {
         if (l >= 1 && l <= kMaxLivello) ++usoLivelli_[static_cast<std::size_t>(l)];
     };

@@ -60,12 +60,12 @@ struct Bit90 {
 // placed (kept position by position, so the checks only read them).
 struct CandidatoCorrente {
     std::uint8_t n[6];       // ascending
-    std::int32_t somma;      // `SommaColonna`
+    std::int32_t somma;      // `sommaColonna``
     std::int32_t sommaPari;  // sum of `ComponentePari`
-    std::int32_t pari;       // `NumeriPari`
-    std::int32_t distMax;    // `DistanzaMassima`(6)
+    std::int32_t pari;       // `numeriPari``
+    std::int32_t distMax;    // `distanzaMassima``(6)
     std::int32_t distMin;    // smallest of `Distanze`(2..6)
-    std::int32_t fisse;      // `FisseInColonna`
+    std::int32_t fisse;      // `fisseInColonna``
     Bit90 insieme;
     // The filter columns were judged on the five-number prefix already.
     bool filtriVerificati = false;
@@ -188,10 +188,10 @@ public:
     const ContestoValori& contesto() const { return ctx_; }
     const std::vector<std::int16_t>& codiciGenerici() const { return generici_; }
 
-    // Step of every condition (`EsitoCondizione`): false = reject now.
+    // Step of every condition (`esitoCondizione``): false = reject now.
     bool esitoCondizione(Accumulatori& acc, int codice, std::int64_t valore, int stato,
                          int livello) const;
-    // `VerdettoColonna` without the AND/OR quadri.
+    // `verdettoColonna`` without the AND/OR quadri.
     bool verdettoColonna(const Accumulatori& acc) const;
     // Check 2 (filter columns) on a candidate: false = rejected.
     bool verificaFiltri(const CandidatoCorrente& c, Accumulatori& acc) const;

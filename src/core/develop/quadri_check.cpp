@@ -74,7 +74,7 @@ namespace klb {
 
 QuadriCompilati compilaQuadri(const QuadriAndOr& q) {
     QuadriCompilati c;
-    const QuadriAttivi attivi = ElencoQuadriAttivi(q);
+    const QuadriAttivi attivi = elencoQuadriAttivi(q);
     for (int i = 1; i <= attivi.elenco[0]; ++i) {
         const auto n = static_cast<std::size_t>(attivi.elenco[static_cast<std::size_t>(i)]);
         c.iniziaQuadro(static_cast<int>(n), q.QuadroModo[n] == 1, q.QuadroColMin[n],

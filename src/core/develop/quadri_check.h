@@ -41,7 +41,7 @@ public:
     // A filter column of the current quadro: its numbers and, bit h, whether
     // h hits score it (`QuadroColPunti` = 1 for h = 0..6).
     void aggiungiColonna(Insieme90 numeri, std::uint8_t hitsCheSegnano);
-    // `NumQuadriOr` and `QuadriOrAccettati`(0..20).
+    // `numQuadriOr`` and `QuadriOrAccettati`(0..20).
     void impostaOr(int numQuadriOr, const std::array<std::uint8_t, 21>& accettati);
 
     int quadri() const { return static_cast<int>(quadri_.size()); }
@@ -70,7 +70,7 @@ private:
 
 namespace klb {
 struct QuadriAndOr;
-// The quadri in play (`ElencoQuadriAttivi`), compiled for a run. Upper bounds
+// The quadri in play (`elencoQuadriAttivi`), compiled for a run. Upper bounds
 // of 0 are read as "no limit" (`limiteAperto`) on the compiled copy: the
 // stored tables are never touched, so nothing has to be put back after a run.
 QuadriCompilati compilaQuadri(const QuadriAndOr& q);

@@ -1,5 +1,5 @@
 #pragma once
-// Recalculation of a saved or imported system (`RicalcolaColonne`): instead
+// Recalculation of a saved or imported system (`ricalcolaColonne``): instead
 // of enumerating the numbers in play, the columns the system already has
 // (klb\<name>.cna) are read one by one and judged by the conditions now in
 // play, exactly as the engine judges a candidate; the survivors go through

@@ -2,7 +2,7 @@
 // Mapping a reduced system written in positions (1..N) onto the numbers of
 // the forecast: the catalogue fitting (`AdattaRidotto`) and the insertion of
 // a personal reduced system from ridotti\<name>.rid
-// (`InserisciRidottoPersonale`). Both build the new columns apart and hand
+// (`inserisciRidottoPersonale``). Both build the new columns apart and hand
 // them back only when every cell received a valid number, so a refusal never
 // leaves half-converted columns behind.
 #include <array>
@@ -35,7 +35,7 @@ std::optional<std::vector<Colonna>> adattaRidotto(const std::vector<MappaPosizio
                                                   const StatiPronostico& stati,
                                                   RegoleAdattamento regole = {});
 
-// `OrdinaColonne` / `OrdinaColonneRidotto`: each column sorted ascending.
+// `ordinaColonne`` / `OrdinaColonneRidotto`: each column sorted ascending.
 void ordinaColonne(std::vector<Colonna>& colonne);
 
 enum class EsitoInserimentoRidotto { Inserito, Inesistente, Manomesso };

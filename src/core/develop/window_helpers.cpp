@@ -4,7 +4,7 @@
 
 namespace klb {
 
-void CancellaFileScelto(const std::filesystem::path& fileScelto) {
+void cancellaFileScelto(const std::filesystem::path& fileScelto) {
     if (fileScelto.empty()) return;
     std::error_code ec;
     // Only a plain file: a folder chosen by mistake is never removed.

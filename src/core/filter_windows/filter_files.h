@@ -40,7 +40,7 @@ struct EsitoFileFiltro {
     int righePrima = 0;                  // rows in use before
 };
 
-// `SalvaMatriceFiltro` / `SalvaMatriceQuadro`: andor\<nome>.cac (.car for
+// `salvaMatriceFiltro`` / `SalvaMatriceQuadro`: andor\<nome>.cac (.car for
 // a quadro's sheet), replaced atomically. Refuses a name that is not a plain
 // file name, and a sheet whose row 1 is empty.
 EsitoFileFiltro salvaMatriceFiltro(const DataRoot& root, const std::string& nome,
@@ -48,7 +48,7 @@ EsitoFileFiltro salvaMatriceFiltro(const DataRoot& root, const std::string& nome
 bool matriceEsiste(const DataRoot& root, const std::string& nome,
                    TipoFoglio tipo = TipoFoglio::Filtro);
 
-// `CaricaMatriceFiltro` / `CaricaMatriceQuadro`: appends the filter columns
+// `caricaMatriceFiltro`` / `CaricaMatriceQuadro`: appends the filter columns
 // of andor\<file> (`file` is the name with ".cac", or ".car" for a quadro)
 // after the last filled row. An empty file loads nothing and says nothing;
 // more rows than the sheet holds, or a damaged file (odd line count, a line
@@ -60,7 +60,7 @@ EsitoFileFiltro caricaMatriceFiltro(const DataRoot& root, const std::string& fil
 EsitoFileFiltro caricaRigheMatrice(const std::vector<std::string>& righe,
                                    const std::string& nomeMostrato, FoglioFiltro& f);
 
-// `ImportaFileTesto`: one filter column per line holding numbers 1..90 (in
+// `importaFileTesto``: one filter column per line holding numbers 1..90 (in
 // the order they stand, each once), appended after the rows in use.
 EsitoFileFiltro importaFileTesto(const std::filesystem::path& file, FoglioFiltro& f);
 

@@ -146,7 +146,7 @@ Stati7 leggiStati(std::string_view accettati, std::string_view recupero) {
 
 std::string testoLivelli(const Livelli7& livelli) {
     std::string s;
-    for (std::int32_t l : livelli) s += LettereLiv()[static_cast<std::size_t>(l >= 0 && l <= 40 ? l : 0)];
+    for (std::int32_t l : livelli) s += lettereLiv()[static_cast<std::size_t>(l >= 0 && l <= 40 ? l : 0)];
     return s;
 }
 

@@ -9,7 +9,7 @@
 //   1 numbers: "" or a blank, then each number ascending, 1..9 as the digit
 //     and four blanks, 10..90 as the two digits and two blanks
 //   2 points accepted, 3 points in recovery: digits 0..6 (blanks allowed)
-//   4 points levels: seven two-character `LettereLiv` codes, values 0..6
+//   4 points levels: seven two-character `lettereLiv` codes, values 0..6
 //   5, 6, 7: the same three fields for the consecutives
 #include <array>
 #include <cstdint>
@@ -101,14 +101,14 @@ struct EsitoFoglio {
 // the window open so the user can choose the level.
 using DomandaLivello = std::function<bool(int riga, int misura, int valore)>;
 
-// `CostruisciColonneFiltro`: validates the whole sheet; when it passes the
+// `costruisciColonneFiltro``: validates the whole sheet; when it passes the
 // tables are rebuilt (levels kept only for values in recovery, `NumColFiltro`
 // the first empty row, or 10000). On a problem the tables stay as they were.
 EsitoFoglio costruisciColonneFiltro(FoglioFiltro& foglio, ColonneFiltro& t,
                                     const DomandaLivello& chiedi);
-// `PreparaColonneFiltro`: the quick transfer with only the gap check.
+// `preparaColonneFiltro``: the quick transfer with only the gap check.
 EsitoFoglio preparaColonneFiltro(FoglioFiltro& foglio, ColonneFiltro& t);
-// `RiempiGrigliaFiltro`: the sheet of the tables' filter columns.
+// `riempiGrigliaFiltro``: the sheet of the tables' filter columns.
 FoglioFiltro riempiGrigliaFiltro(const ColonneFiltro& t);
 // Row height in twips by the count of numbers.
 int altezzaRiga(int numeri);
@@ -125,13 +125,13 @@ struct ColonnaInModifica {
     const Stati7& stati(int misura) const { return misura == 0 ? punti : consecutivi; }
 };
 
-// `ScriviRigaFiltro`: writes the editors into the sheet. A filter column
+// `scriviRigaFiltro``: writes the editors into the sheet. A filter column
 // edited on a row past the first free one goes into the first free row;
 // `rigaCorrente` and `ultimaRiga` follow.
 void scriviRigaFiltro(FoglioFiltro& foglio, const ColonnaInModifica& c, int& rigaCorrente,
                       int& ultimaRiga);
 
-// `CambiaStatoValore` on count `valore` of `misura`: mode 1 accepts, 3 turns
+// `cambiaStatoValore`` on count `valore` of `misura`: mode 1 accepts, 3 turns
 // off, anything else toggles (accepted -> off, off or recovery -> accepted).
 // A recovery value loses its level first.
 void cambiaStatoValore(ColonnaInModifica& c, int misura, int valore, int modo);

@@ -30,7 +30,7 @@ struct FrequenzaArchivio {
 };
 FrequenzaArchivio frequenzaNumeriArchivio(const DataRoot& root);
 
-// `DistribuzioneSistema`: columns 1..`numColonne` of the store by their
+// `distribuzioneSistema``: columns 1..`numColonne` of the store by their
 // measure; above 2000000 columns nothing is counted (`troppe`).
 constexpr std::int32_t kMaxColonneDistribuzione = 2000000;
 struct DistribuzioneFiltro {
@@ -39,7 +39,7 @@ struct DistribuzioneFiltro {
 };
 DistribuzioneFiltro distribuzioneSistema(const MatriceColonne& m, std::int32_t numColonne,
                                          const Appartenenza& membri, int misura);
-// `DistribuzionePrevisione`: K columns taken by cycling through the stored
+// `distribuzionePrevisione``: K columns taken by cycling through the stored
 // samples (a sample whose first number is 0 ends the store).
 DistribuzioneFiltro distribuzionePrevisione(const std::vector<Colonna>& campioni, std::int64_t K,
                                             const Appartenenza& membri, int misura);

@@ -38,7 +38,7 @@ struct EsitoImportazione {
 // holds (10000, a quadro 1000) is refused whole ("Troppe colonne  N°="). Numbers outside 1..90 are skipped.
 EsitoImportazione importaColonne(FoglioFiltro& f, const std::vector<std::vector<int>>& sorgente,
                                  int da, int a, const ImpostazioniPresenze& imp);
-// `ModificaPunteggi`: fields 2..7 of rows `da`..`a` (`da` 0 means 1).
+// `modificaPunteggi``: fields 2..7 of rows `da`..`a` (`da` 0 means 1).
 void modificaPunteggi(FoglioFiltro& f, int da, int a, const ImpostazioniPresenze& imp);
 
 // Deletes rows `da`..`a` (`da` 0 means 1, a range given backwards is the one
@@ -51,7 +51,7 @@ struct EsitoSostituzione {
     int rifiutate = 0;      // rows that already held the new number
     std::optional<AvvisoFiltro> avviso;
 };
-// `SostituisciNumero` over rows `da`..`a`: both numbers must be whole numbers
+// `sostituisciNumero`` over rows `da`..`a`: both numbers must be whole numbers
 // 1..90 and every row of the range readable, else nothing changes; a row that
 // already holds the new number is left as it is and counted.
 EsitoSostituzione sostituisciNumero(FoglioFiltro& f, int da, int a, const std::string& ricerca,
@@ -65,7 +65,7 @@ Inseribili contaInseribili(const ColonneFiltro& t);
 // In the dialog 0 stands for no limit; the tables hold 11111.
 void limitiPerDialogo(ColonneFiltro& t);   // 11111 -> 0
 void limitiPerTabelle(ColonneFiltro& t);   // 0 -> 11111
-// `VerificaLimitiUguali`: the first minimum above its insertable count or
+// `verificaLimitiUguali``: the first minimum above its insertable count or
 // above its maximum (as the dialog holds it, 0 for none): (misura, valore).
 struct LimiteErrato {
     int misura = 0;  // 0 points, 1 consecutives

@@ -15,7 +15,7 @@ namespace klb {
 
 struct SistemaCorrente;
 
-// `CostruisciQuadro`: validates the sheet (rows from the top, no empty row
+// `costruisciQuadro``: validates the sheet (rows from the top, no empty row
 // before a filled one, every filled row with its hit counts) and, when it
 // passes, rebuilds quadro `quadro`'s number table, `QuadroNumColonne` and
 // `QuadroColPunti` from it. Mode, switch and bounds are not touched. On a

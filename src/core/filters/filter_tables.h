@@ -9,7 +9,7 @@
 namespace klb {
 
 constexpr int kMaxColFiltro = 10000;           // filter columns 1..10000
-constexpr int kMaxQuadri = 20;                 // quadri 1..20, letters `LettereQuadri()`
+constexpr int kMaxQuadri = 20;                 // quadri 1..20, letters `lettereQuadri()`
 constexpr int kMaxColQuadro = 1000;            // filter columns of one quadro
 constexpr std::int32_t kNessunLimite = 11111;  // "no limit" of the equal-points maxima
 

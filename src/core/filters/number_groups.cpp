@@ -159,7 +159,7 @@ const std::array<Gruppo, kGruppiCabala + 1>& gruppi() {
 }
 
 int indiceGruppo(std::string_view nome) {
-    const auto& e = ElencoCabala();
+    const auto& e = elencoCabala();
     for (int i = 1; i <= kGruppiCabala; ++i)
         if (e[static_cast<std::size_t>(i)] == nome) return i;
     return 0;
@@ -167,7 +167,7 @@ int indiceGruppo(std::string_view nome) {
 
 }  // namespace
 
-const std::array<std::string, kGruppiCabala + 1>& ElencoCabala() {
+const std::array<std::string, kGruppiCabala + 1>& elencoCabala() {
     static const std::array<std::string, kGruppiCabala + 1> e = [] {
         std::array<std::string, kGruppiCabala + 1> a;
         a[0] = "Inser. Cabala";
@@ -185,7 +185,7 @@ std::vector<int> numeriGruppo(std::string_view nome) {
     return g.famiglia->numeri(g.membro);
 }
 
-void NumeriCabala(std::string_view nome, std::string& risultato) {
+void numeriCabala(std::string_view nome, std::string& risultato) {
     const int i = indiceGruppo(nome);
     if (i == 0) return;
     const Gruppo& g = gruppi()[static_cast<std::size_t>(i)];

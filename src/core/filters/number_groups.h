@@ -11,13 +11,13 @@ namespace klb {
 
 constexpr int kGruppiCabala = 386;
 
-// `ElencoCabala`: entry 0 "Inser. Cabala" (no group), then the 386 names in
+// `elencoCabala`: entry 0 "Inser. Cabala" (no group), then the 386 names in
 // list order.
-const std::array<std::string, kGruppiCabala + 1>& ElencoCabala();
-// `NumeriCabala`: the numbers line of a group (two-character fields joined
+const std::array<std::string, kGruppiCabala + 1>& elencoCabala();
+// `numeriCabala`: the numbers line of a group (two-character fields joined
 // by one blank), or `risultato` unchanged when the name is no group (the
 // name must match exactly, case and blanks included).
-void NumeriCabala(std::string_view nome, std::string& risultato);
+void numeriCabala(std::string_view nome, std::string& risultato);
 // The numbers of a group in line order; empty when the name is no group.
 std::vector<int> numeriGruppo(std::string_view nome);
 

@@ -105,9 +105,9 @@ struct InfoStampante {
 };
 
 // Average character width of a font whose cell is `altezzaCella` pixels high,
-// as the font's metrics would give it (the page engine's `TextWidth` base).
+// as the font's metrics would give it (the page engine's `textWidth`` base).
 int larghezzaMediaCarattere(const std::string& nome, int altezzaCella);
-// The page engine's `TextWidth` rule before conversion: 1.5 times the
+// The page engine's `textWidth`` rule before conversion: 1.5 times the
 // average width for each capital A-Z, the average width for any other
 // character, rounding the running total after each character.
 long larghezzaTestoStimata(std::string_view testo, int media);

@@ -65,7 +65,7 @@ int ContaRighe(const std::string& testo) {
     return static_cast<int>(std::count(testo.begin(), testo.end(), '\r'));
 }
 
-std::string EstraiRiga(const std::string& testo, int i) {
+std::string estraiRiga(const std::string& testo, int i) {
     std::vector<std::string> righe = dividi(testo, "\r");
     if (i < 0 || i >= static_cast<int>(righe.size())) return {};
     std::string r = righe[i];
@@ -73,7 +73,7 @@ std::string EstraiRiga(const std::string& testo, int i) {
     return trim(r, " ");
 }
 
-bool IsAlfanumerico(const std::string& testo) {
+bool isAlfanumerico(const std::string& testo) {
     if (testo.empty()) return false;
     unsigned char c = static_cast<unsigned char>(testo[0]);
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
@@ -90,17 +90,17 @@ void EasyPrint::cambiaStampante(const InfoStampante& stampante) {
     stampante_ = stampante;
     ax_ = stampante.dpiX > 0 ? static_cast<float>(stampante.offsetX * -25.4 / stampante.dpiX) : 0;
     ay_ = stampante.dpiY > 0 ? static_cast<float>(stampante.offsetY * -25.4 / stampante.dpiY) : 0;
-    diretto_.larghezza = PageWidth();
-    diretto_.altezza = PageHeight();
+    diretto_.larghezza = pageWidth();
+    diretto_.altezza = pageHeight();
 }
 
-double EasyPrint::PageWidth() const { return stampante_.larghezzaStampabileMm() - 2.0 * ax_; }
-double EasyPrint::PageHeight() const { return stampante_.altezzaStampabileMm() - 2.0 * ay_; }
+double EasyPrint::pageWidth() const { return stampante_.larghezzaStampabileMm() - 2.0 * ax_; }
+double EasyPrint::pageHeight() const { return stampante_.altezzaStampabileMm() - 2.0 * ay_; }
 
 void EasyPrint::nuovoDiretto() {
     diretto_ = DocumentoVisuale{};
-    diretto_.larghezza = PageWidth();
-    diretto_.altezza = PageHeight();
+    diretto_.larghezza = pageWidth();
+    diretto_.altezza = pageHeight();
     diretto_.penneCosmetiche = true;
     diretto_.inizi.assign(1, 0);
     sup_.uscita = &diretto_;
@@ -203,12 +203,12 @@ void EasyPrint::setCurrentY(float y) {
     sup_.y = y + ay_;
 }
 
-int EasyPrint::Page() const {
+int EasyPrint::page() const {
     if (documentoAnteprima_) return static_cast<int>(colPagine_.size()) + 1;
     return diretto_.pagine() + 1;
 }
 
-int EasyPrint::PagineTotAnteprima() const {
+int EasyPrint::pagineTotAnteprima() const {
     return documentoAnteprima_ ? static_cast<int>(colPagine_.size()) : 0;
 }
 
@@ -225,11 +225,11 @@ Carattere EasyPrint::carattere(int angolo) const {
     return c;
 }
 
-float EasyPrint::TextWidth(const std::string& s) const {
+float EasyPrint::textWidth(const std::string& s) const {
     return static_cast<float>(larghezzaInEm(sup_.font, sup_.bold, s) * emMm());
 }
 
-float EasyPrint::TextHeight(const std::string&) const {
+float EasyPrint::textHeight(const std::string&) const {
     return static_cast<float>(emMm() * kAltezzaRigaEm);
 }
 
@@ -251,7 +251,7 @@ void EasyPrint::emettiTesto(const std::string& t, double x, Ancora a, int angolo
 void EasyPrint::stampaRiga(const std::string& t) {
     emettiTesto(t, sup_.x, Ancora::Sinistra);
     sup_.x = 0;
-    sup_.y += TextHeight(t);
+    sup_.y += textHeight(t);
 }
 
 void EasyPrint::linea(double x1, double y1, double x2, double y2, std::optional<std::uint32_t> c) {
@@ -281,10 +281,10 @@ void EasyPrint::allinea(int tipo, float xPos, float yPos, const std::string& tes
                         int widthMax) {
     int n = ContaRighe(testo);
     for (int i = 0; i <= n; ++i) {
-        std::string riga = n == 0 ? testo : EstraiRiga(testo, i);
+        std::string riga = n == 0 ? testo : estraiRiga(testo, i);
         if (widthMax > 0) {
             std::vector<std::string> cs = caratteri(riga);
-            while (!cs.empty() && TextWidth(riga) > widthMax) {
+            while (!cs.empty() && textWidth(riga) > widthMax) {
                 if (tipo == 1) cs.erase(cs.begin());
                 else cs.pop_back();
                 riga.clear();
@@ -293,7 +293,7 @@ void EasyPrint::allinea(int tipo, float xPos, float yPos, const std::string& tes
         }
         double ancora = i == 0 ? (tipo == 1 ? xPos - rientro : tipo == 0 ? xPos + rientro : xPos)
                                : xPos;
-        double w = TextWidth(riga);
+        double w = textWidth(riga);
         Ancora a = Ancora::Sinistra;
         double xa = sup_.x;  // where the anchor stands
         if (xPos >= 0) {
@@ -304,40 +304,40 @@ void EasyPrint::allinea(int tipo, float xPos, float yPos, const std::string& tes
         } else {
             xa = sup_.x;
         }
-        if (yPos >= 0) sup_.y = yPos + ay_ + i * (TextHeight(riga) + spaziatura_);
+        if (yPos >= 0) sup_.y = yPos + ay_ + i * (textHeight(riga) + spaziatura_);
         // The anchor goes with the text so that the screen's own metrics
         // align it exactly.
         emettiTesto(riga, xPos >= 0 ? xa : sup_.x, xPos >= 0 ? a : Ancora::Sinistra);
         sup_.x = 0;
-        sup_.y += TextHeight(riga);
+        sup_.y += textHeight(riga);
     }
 }
 
-void EasyPrint::PrintLeft(float x, float y, const std::string& t, float rientro, int widthMax) {
-    if (registra(codice::PrintLeft, double(x), double(y), t, double(rientro), double(widthMax)))
+void EasyPrint::printLeft(float x, float y, const std::string& t, float rientro, int widthMax) {
+    if (registra(codice::printLeft, double(x), double(y), t, double(rientro), double(widthMax)))
         return;
     allinea(0, x, y, t, rientro, widthMax);
 }
 
-void EasyPrint::PrintRight(float x, float y, const std::string& t, float rientro, int widthMax) {
-    if (registra(codice::PrintRight, double(x), double(y), t, double(rientro), double(widthMax)))
+void EasyPrint::printRight(float x, float y, const std::string& t, float rientro, int widthMax) {
+    if (registra(codice::printRight, double(x), double(y), t, double(rientro), double(widthMax)))
         return;
     allinea(1, x, y, t, rientro, widthMax);
 }
 
-void EasyPrint::PrintCentre(float x, float y, const std::string& t, int widthMax) {
-    if (registra(codice::PrintCentre, double(x), double(y), t, double(widthMax))) return;
+void EasyPrint::printCentre(float x, float y, const std::string& t, int widthMax) {
+    if (registra(codice::printCentre, double(x), double(y), t, double(widthMax))) return;
     allinea(2, x, y, t, 0, widthMax);
 }
 
-void EasyPrint::StampaTestoXY(float x, float y, const std::string& t) {
+void EasyPrint::stampaTestoXY(float x, float y, const std::string& t) {
     if (registra(codice::TestoXY, double(x), double(y), t)) return;
     sup_.x = x + ax_;
     sup_.y = y + ay_;
     stampaRiga(t);
 }
 
-void EasyPrint::StampaGiustificata(float x, float y, int widthMax, const std::string& testo) {
+void EasyPrint::stampaGiustificata(float x, float y, int widthMax, const std::string& testo) {
     if (registra(codice::Giustificata, double(x), double(y), double(widthMax), testo)) return;
     std::string t = trim(testo, " ");
     std::vector<std::string> parole;
@@ -345,29 +345,29 @@ void EasyPrint::StampaGiustificata(float x, float y, int widthMax, const std::st
         if (!p.empty()) parole.push_back(p);
     std::string unito;
     for (std::size_t i = 0; i < parole.size(); ++i) unito += (i ? " " : "") + parole[i];
-    double libero = widthMax - TextWidth(unito);
+    double libero = widthMax - textWidth(unito);
     std::size_t spazi = parole.empty() ? 0 : parole.size() - 1;
-    double passo = spazi > 0 ? TextWidth(" ") + libero / spazi : 0;
+    double passo = spazi > 0 ? textWidth(" ") + libero / spazi : 0;
     double xx = x;
     for (auto& p : parole) {
-        StampaTestoXY(static_cast<float>(xx), y, p);
-        xx += TextWidth(p) + passo;
+        stampaTestoXY(static_cast<float>(xx), y, p);
+        xx += textWidth(p) + passo;
     }
 }
 
-void EasyPrint::PrintIncasellato(float x, float y, const std::string& testo, float& w) {
-    if (registra(codice::PrintIncasellato, double(x), double(y), testo, double(w))) return;
-    if (w <= 0) w = TextWidth("X");
+void EasyPrint::printIncasellato(float x, float y, const std::string& testo, float& w) {
+    if (registra(codice::printIncasellato, double(x), double(y), testo, double(w))) return;
+    if (w <= 0) w = textWidth("X");
     double xx = x;
     for (auto& c : caratteri(testo)) {
-        StampaTestoXY(static_cast<float>(xx), y, c);
+        stampaTestoXY(static_cast<float>(xx), y, c);
         xx += w;
-        if (xx + w > PageWidth()) break;
+        if (xx + w > pageWidth()) break;
     }
 }
 
-void EasyPrint::PrintShape(float sx, float sy, float w, float h, float& rounded) {
-    if (registra(codice::PrintShape, double(sx), double(sy), double(w), double(h), double(rounded)))
+void EasyPrint::printShape(float sx, float sy, float w, float h, float& rounded) {
+    if (registra(codice::printShape, double(sx), double(sy), double(w), double(h), double(rounded)))
         return;
     double x = sx + ax_, y = sy + ay_;
     if (rounded <= 0) {
@@ -397,14 +397,14 @@ void EasyPrint::PrintShape(float sx, float sy, float w, float h, float& rounded)
     sup_.y = y + h;
 }
 
-void EasyPrint::PrintPicture(float x, float y, std::shared_ptr<const ContenitoreImmagine> pic,
+void EasyPrint::printPicture(float x, float y, std::shared_ptr<const ContenitoreImmagine> pic,
                              float h, float w) {
     if (!pic || !pic->immagine) {
         errore(91, "Variabile oggetto o variabile del blocco With non impostata");
         return;
     }
     if (anteprima_) {
-        registra(codice::PrintPicture, double(x), double(y), pic,
+        registra(codice::printPicture, double(x), double(y), pic,
                  double(h <= 0 ? pic->altezzaMm : h), double(w <= 0 ? pic->larghezzaMm : w));
         return;
     }
@@ -420,8 +420,8 @@ void EasyPrint::PrintPicture(float x, float y, std::shared_ptr<const Contenitore
     sup_.uscita->primitive.push_back(std::move(p));
 }
 
-void EasyPrint::PrintGriglia(int passo) {
-    if (registra(codice::PrintGriglia, double(passo))) return;
+void EasyPrint::printGriglia(int passo) {
+    if (registra(codice::printGriglia, double(passo))) return;
     if (passo <= 0) return;
     int stile = sup_.stile;
     sup_.stile = 2;
@@ -433,15 +433,15 @@ void EasyPrint::PrintGriglia(int passo) {
     sup_.stile = stile;
 }
 
-void EasyPrint::PrintRuotato(float x, float y, int angolo, const std::string& testo) {
-    if (registra(codice::PrintRuotato, double(x), double(y), double(angolo), testo)) return;
+void EasyPrint::printRuotato(float x, float y, int angolo, const std::string& testo) {
+    if (registra(codice::printRuotato, double(x), double(y), double(angolo), testo)) return;
     sup_.x = x + ax_;
     sup_.y = y + ay_;
     emettiTesto(testo, sup_.x, Ancora::Sinistra, angolo * 10);
 }
 
-std::string EasyPrint::RiempiColonna(float x, float y, const std::string& testo, int widthMax) {
-    double passo = TextHeight("X") + spaziatura_;
+std::string EasyPrint::riempiColonna(float x, float y, const std::string& testo, int widthMax) {
+    double passo = textHeight("X") + spaziatura_;
     double limite = arrotondaPari(stampante_.altezzaStampabileMm() + ay_ - passo);
     std::vector<std::string> paragrafi = dividi(testo, "\r\n");
     auto seguenti = [&](std::size_t k) {
@@ -455,13 +455,13 @@ std::string EasyPrint::RiempiColonna(float x, float y, const std::string& testo,
         std::string riga;
         for (std::size_t j = 0; j < cs.size(); ++j) {
             const std::string& c = cs[j];
-            if (TextWidth(trim(riga + c, " ")) <= widthMax) {
+            if (textWidth(trim(riga + c, " ")) <= widthMax) {
                 riga += c;
                 continue;
             }
             std::string resto;
             std::vector<std::string> rc = caratteri(riga);
-            if (!rc.empty() && IsAlfanumerico(rc.back()) && IsAlfanumerico(c)) {
+            if (!rc.empty() && isAlfanumerico(rc.back()) && isAlfanumerico(c)) {
                 std::string senza = riga.substr(0, riga.find_last_not_of(' ') + 1);
                 std::size_t sp = senza.rfind(' ');
                 if (sp != std::string::npos) {
@@ -469,7 +469,7 @@ std::string EasyPrint::RiempiColonna(float x, float y, const std::string& testo,
                     riga = riga.substr(0, sp);
                 }
             }
-            StampaGiustificata(x, static_cast<float>(yy), widthMax, trim(riga, " "));
+            stampaGiustificata(x, static_cast<float>(yy), widthMax, trim(riga, " "));
             riga = resto + c;
             yy += passo;
             if (yy >= limite) {
@@ -479,7 +479,7 @@ std::string EasyPrint::RiempiColonna(float x, float y, const std::string& testo,
             }
         }
         if (!riga.empty()) {
-            StampaTestoXY(x, static_cast<float>(yy), trim(riga, " "));
+            stampaTestoXY(x, static_cast<float>(yy), trim(riga, " "));
             yy += passo;
             if (yy >= limite) {
                 std::string r = seguenti(k);
@@ -490,7 +490,7 @@ std::string EasyPrint::RiempiColonna(float x, float y, const std::string& testo,
     return {};
 }
 
-void EasyPrint::PrintIncolonnato(float xPos, float yPos, const std::string& testo, int& nYBase,
+void EasyPrint::printIncolonnato(float xPos, float yPos, const std::string& testo, int& nYBase,
                                  int widthMax, int /*heightMax*/, int nWidthTraCol,
                                  int xPaginaSucc, int yPaginaSucc) {
     if (widthMax <= 0) return;
@@ -498,22 +498,22 @@ void EasyPrint::PrintIncolonnato(float xPos, float yPos, const std::string& test
     double x = xPos, y = yPos;
     while (!resto.empty()) {
         std::string prima = resto;
-        resto = RiempiColonna(static_cast<float>(x), static_cast<float>(y), resto, widthMax);
+        resto = riempiColonna(static_cast<float>(x), static_cast<float>(y), resto, widthMax);
         // A character wider than the column never fits: stop rather than
         // fill pages with empty columns.
         if (resto.empty() || resto == prima) break;
         x += widthMax + nWidthTraCol;
         y = nYBase;
-        if (x + widthMax > PageWidth()) {
+        if (x + widthMax > pageWidth()) {
             nYBase = yPaginaSucc;
             x = xPaginaSucc;
             y = yPaginaSucc;
-            NewPage();
+            newPage();
         }
     }
 }
 
-void EasyPrint::NewPage() {
+void EasyPrint::newPage() {
     if (anteprima_) {
         registra(codice::NewPage);
         colPagine_.push_back(std::move(corrente_));
@@ -525,7 +525,7 @@ void EasyPrint::NewPage() {
     }
 }
 
-bool EasyPrint::EndDoc() {
+bool EasyPrint::endDoc() {
     nascondiErrori_ = false;
     nUltimoErrore_ = 0;
     if (anteprima_) {
@@ -542,12 +542,12 @@ bool EasyPrint::EndDoc() {
     return false;
 }
 
-double EasyPrint::ValoreZoom(double valore, double percento) {
+double EasyPrint::valoreZoom(double valore, double percento) {
     double r = valore + valore * (percento - 100) / 100;
     return r < 1 ? valore : r;
 }
 
-bool EasyPrint::EliminaPagina(int n) {
+bool EasyPrint::eliminaPagina(int n) {
     if (n < 1 || n > static_cast<int>(colPagine_.size())) return false;
     colPagine_.erase(colPagine_.begin() + (n - 1));
     return true;
@@ -556,11 +556,11 @@ bool EasyPrint::EliminaPagina(int n) {
 void EasyPrint::applicaImpostazioni(const ImpostazioniPagina& p, int zoom) {
     spaziatura_ = static_cast<float>(p.spaziatura);
     sup_.font = p.fontName;
-    sup_.punti = arrotondaPari(ValoreZoom(p.fontSize, zoom)) * 100.0 / zoom;
+    sup_.punti = arrotondaPari(valoreZoom(p.fontSize, zoom)) * 100.0 / zoom;
     sup_.bold = p.bold, sup_.italic = p.italic, sup_.underline = p.underline;
     sup_.colore = p.foreColor;
     sup_.stile = p.drawStyle;
-    sup_.spessore = arrotondaPari(ValoreZoom(p.drawWidth, zoom));
+    sup_.spessore = arrotondaPari(valoreZoom(p.drawWidth, zoom));
     sup_.x = p.x, sup_.y = p.y;
 }
 
@@ -571,8 +571,8 @@ EsitoReplay EasyPrint::replay(int n, int zoom, int offX, int offY, const char* t
         return esito;
     }
     if (zoom <= 0) zoom = 100;
-    esito.pagina.larghezza = PageWidth();
-    esito.pagina.altezza = PageHeight();
+    esito.pagina.larghezza = pageWidth();
+    esito.pagina.altezza = pageHeight();
     esito.pagina.penneCosmetiche = true;
     esito.pagina.inizi.assign(1, 0);
     // The replay leaves the engine as it found it.
@@ -590,7 +590,7 @@ EsitoReplay EasyPrint::replay(int n, int zoom, int offX, int offY, const char* t
         switch (c.Comando) {
         case codice::SpaziaturaLinea: spaziatura_ = f(0); break;
         case codice::FontSize:
-            sup_.punti = arrotondaPari(ValoreZoom(intero16(P[0]), zoom)) * 100.0 / zoom;
+            sup_.punti = arrotondaPari(valoreZoom(intero16(P[0]), zoom)) * 100.0 / zoom;
             break;
         case codice::FontName: sup_.font = testoDi(P[0]); break;
         case codice::FontBold: sup_.bold = flagDi(P[0]); break;
@@ -598,29 +598,29 @@ EsitoReplay EasyPrint::replay(int n, int zoom, int offX, int offY, const char* t
         case codice::FontUnderLine: sup_.underline = flagDi(P[0]); break;
         case codice::ForeColor: sup_.colore = static_cast<std::uint32_t>(numero(P[0])); break;
         case codice::DrawStyle: sup_.stile = static_cast<int>(numero(P[0])); break;
-        case codice::DrawWidth: sup_.spessore = arrotondaPari(ValoreZoom(intero16(P[0]), zoom)); break;
+        case codice::DrawWidth: sup_.spessore = arrotondaPari(valoreZoom(intero16(P[0]), zoom)); break;
         case codice::CurrentX: setCurrentX(f(0) + dx); break;
         case codice::CurrentY: setCurrentY(f(0) + dy); break;
-        case codice::PrintLeft: allinea(0, f(0) + dx, f(1) + dy, testoDi(P[2]), f(3), intero16(P[4])); break;
-        case codice::PrintRight: allinea(1, f(0) + dx, f(1) + dy, testoDi(P[2]), f(3), intero16(P[4])); break;
-        case codice::PrintCentre: allinea(2, f(0) + dx, f(1) + dy, testoDi(P[2]), 0, intero16(P[3])); break;
-        case codice::PrintShape: {
+        case codice::printLeft: allinea(0, f(0) + dx, f(1) + dy, testoDi(P[2]), f(3), intero16(P[4])); break;
+        case codice::printRight: allinea(1, f(0) + dx, f(1) + dy, testoDi(P[2]), f(3), intero16(P[4])); break;
+        case codice::printCentre: allinea(2, f(0) + dx, f(1) + dy, testoDi(P[2]), 0, intero16(P[3])); break;
+        case codice::printShape: {
             float r = f(4);
-            PrintShape(f(0) + dx, f(1) + dy, f(2), f(3), r);
+            printShape(f(0) + dx, f(1) + dy, f(2), f(3), r);
             break;
         }
-        case codice::PrintPicture: {
+        case codice::printPicture: {
             auto pic = std::get_if<std::shared_ptr<const ContenitoreImmagine>>(&P[2]);
-            PrintPicture(f(0) + dx, f(1) + dy, pic ? *pic : nullptr, f(3), f(4));
+            printPicture(f(0) + dx, f(1) + dy, pic ? *pic : nullptr, f(3), f(4));
             break;
         }
-        case codice::PrintGriglia: PrintGriglia(static_cast<int>(numero(P[0]))); break;
-        case codice::TestoXY: StampaTestoXY(f(0) + dx, f(1) + dy, testoDi(P[2])); break;
-        case codice::PrintRuotato: PrintRuotato(f(0) + dx, f(1) + dy, intero16(P[2]), testoDi(P[3])); break;
-        case codice::Giustificata: StampaGiustificata(f(0) + dx, f(1) + dy, intero16(P[2]), testoDi(P[3])); break;
-        case codice::PrintIncasellato: {
+        case codice::printGriglia: printGriglia(static_cast<int>(numero(P[0]))); break;
+        case codice::TestoXY: stampaTestoXY(f(0) + dx, f(1) + dy, testoDi(P[2])); break;
+        case codice::printRuotato: printRuotato(f(0) + dx, f(1) + dy, intero16(P[2]), testoDi(P[3])); break;
+        case codice::Giustificata: stampaGiustificata(f(0) + dx, f(1) + dy, intero16(P[2]), testoDi(P[3])); break;
+        case codice::printIncasellato: {
             float w = f(3);
-            PrintIncasellato(f(0) + dx, f(1) + dy, testoDi(P[2]), w);
+            printIncasellato(f(0) + dx, f(1) + dy, testoDi(P[2]), w);
             break;
         }
         default: break;  // 17 and unknown codes draw nothing
@@ -634,11 +634,11 @@ EsitoReplay EasyPrint::replay(int n, int zoom, int offX, int offY, const char* t
     return esito;
 }
 
-EsitoReplay EasyPrint::VisualizzaPaginaAnteprima(int n, int zoom, int offX, int offY) {
+EsitoReplay EasyPrint::visualizzaPaginaAnteprima(int n, int zoom, int offX, int offY) {
     return replay(n, zoom, offX, offY, "EasyPrint.VisualizzaPaginaAnteprima");
 }
 
-EsitoReplay EasyPrint::StampaPaginaAnteprima(int n, int offX, int offY) {
+EsitoReplay EasyPrint::stampaPaginaAnteprima(int n, int offX, int offY) {
     return replay(n, 100, offX, offY, "EasyPrint.StampaPaginaAnteprima");
 }
 

@@ -3,14 +3,14 @@
 // Positions and sizes are millimetres from the paper's top-left corner. In
 // recording mode (`setAnteprima(true)`) every call is stored as a command of
 // the current page; a recorded page is replayed into a display list in
-// millimetres (`VisualizzaPaginaAnteprima` for the preview at a zoom,
-// `StampaPaginaAnteprima` for the printer). Without recording the same calls
+// millimetres (`visualizzaPaginaAnteprima` for the preview at a zoom,
+// `stampaPaginaAnteprima` for the printer). Without recording the same calls
 // draw straight into `documentoDiretto()`, which the GUI prints.
 //
 //     EasyPrint ep(info);               // info describes the printer
 //     ep.setAnteprima(true);
 //     ep.setFontName("Arial"); ep.setFontSize(10);
-//     ep.PrintLeft(20, 30, "Titolo", 0, 0);
+//     ep.printLeft(20, 30, "Titolo", 0, 0);
 //     ep.NewPage(); ...
 //     ep.EndDoc();                      // then the GUI shows F_Anteprima
 #include <array>
@@ -26,7 +26,7 @@
 
 namespace klb::preview {
 
-// What `PrintPicture` prints: a picture and its own size in millimetres.
+// What `printPicture` prints: a picture and its own size in millimetres.
 struct ContenitoreImmagine {
     std::shared_ptr<const Immagine> immagine;
     double altezzaMm = 0;
@@ -102,10 +102,10 @@ public:
     ColoriAnteprima colori;
     ParametriStampante parametri;
 
-    float AreaNonStampabileX() const { return ax_; }
-    float AreaNonStampabileY() const { return ay_; }
-    double PageWidth() const;
-    double PageHeight() const;
+    float areaNonStampabileX() const { return ax_; }
+    float areaNonStampabileY() const { return ay_; }
+    double pageWidth() const;
+    double pageHeight() const;
     const InfoStampante& stampante() const { return stampante_; }
     // A new printer: the margins and the page scale follow it.
     void cambiaStampante(const InfoStampante& stampante);
@@ -135,34 +135,34 @@ public:
     float currentX() const { return static_cast<float>(sup_.x - ax_); }
     float currentY() const { return static_cast<float>(sup_.y - ay_); }
 
-    int Page() const;
-    int PagineTotAnteprima() const;
+    int page() const;
+    int pagineTotAnteprima() const;
 
-    void PrintLeft(float x, float y, const std::string& testo, float rientro, int widthMax);
-    void PrintRight(float x, float y, const std::string& testo, float rientro, int widthMax);
-    void PrintCentre(float x, float y, const std::string& testo, int widthMax);
-    void PrintShape(float x, float y, float w, float h, float& rounded);
-    void PrintPicture(float x, float y, std::shared_ptr<const ContenitoreImmagine> pic, float h,
+    void printLeft(float x, float y, const std::string& testo, float rientro, int widthMax);
+    void printRight(float x, float y, const std::string& testo, float rientro, int widthMax);
+    void printCentre(float x, float y, const std::string& testo, int widthMax);
+    void printShape(float x, float y, float w, float h, float& rounded);
+    void printPicture(float x, float y, std::shared_ptr<const ContenitoreImmagine> pic, float h,
                       float w);
-    void PrintGriglia(int passo);
-    void PrintRuotato(float x, float y, int angolo, const std::string& testo);
-    void PrintIncasellato(float x, float y, const std::string& testo, float& widthCaselle);
-    void PrintIncolonnato(float x, float y, const std::string& testo, int& nYBase, int widthMax,
+    void printGriglia(int passo);
+    void printRuotato(float x, float y, int angolo, const std::string& testo);
+    void printIncasellato(float x, float y, const std::string& testo, float& widthCaselle);
+    void printIncolonnato(float x, float y, const std::string& testo, int& nYBase, int widthMax,
                           int heightMax, int nWidthTraCol, int xPaginaSucc, int yPaginaSucc);
-    float TextWidth(const std::string& s) const;
-    float TextHeight(const std::string& s) const;
+    float textWidth(const std::string& s) const;
+    float textHeight(const std::string& s) const;
 
-    void NewPage();
+    void newPage();
     // Ends the document: a recorded one waits for its preview (true), a
     // direct one is ready in `documentoDiretto()` (false).
-    bool EndDoc();
+    bool endDoc();
     bool finito() const { return finito_; }
 
     // For the preview window and the page selection.
-    static double ValoreZoom(double valore, double percento);
-    bool EliminaPagina(int n);
-    EsitoReplay VisualizzaPaginaAnteprima(int n, int zoom, int offX, int offY);
-    EsitoReplay StampaPaginaAnteprima(int n, int offX, int offY);
+    static double valoreZoom(double valore, double percento);
+    bool eliminaPagina(int n);
+    EsitoReplay visualizzaPaginaAnteprima(int n, int zoom, int offX, int offY);
+    EsitoReplay stampaPaginaAnteprima(int n, int offX, int offY);
 
     const std::vector<ClsPagina>& pagine() const { return colPagine_; }
     const DocumentoVisuale& documentoDiretto() const { return diretto_; }
@@ -189,9 +189,9 @@ private:
     void linea(double x1, double y1, double x2, double y2, std::optional<std::uint32_t> c = {});
     void arco(double cx, double cy, double r, double a1, double a2);
     void allinea(int tipo, float x, float y, const std::string& testo, float rientro, int widthMax);
-    void StampaTestoXY(float x, float y, const std::string& t);
-    void StampaGiustificata(float x, float y, int widthMax, const std::string& t);
-    std::string RiempiColonna(float x, float y, const std::string& testo, int widthMax);
+    void stampaTestoXY(float x, float y, const std::string& t);
+    void stampaGiustificata(float x, float y, int widthMax, const std::string& t);
+    std::string riempiColonna(float x, float y, const std::string& testo, int widthMax);
     EsitoReplay replay(int n, int zoom, int offX, int offY, const char* titolo);
     void applicaImpostazioni(const ImpostazioniPagina& p, int zoom);
     void iniziaPagina();
@@ -214,20 +214,20 @@ private:
 namespace codice {
 inline constexpr int SpaziaturaLinea = 1, FontSize = 2, FontName = 3, FontBold = 4,
                      FontItalic = 5, FontUnderLine = 6, ForeColor = 7, DrawStyle = 8,
-                     DrawWidth = 9, CurrentX = 10, CurrentY = 11, PrintLeft = 12,
-                     PrintRight = 13, PrintCentre = 14, PrintShape = 15, PrintPicture = 16,
-                     NewPage = 17, PrintGriglia = 18, TestoXY = 19, PrintRuotato = 20,
-                     Giustificata = 21, PrintIncasellato = 22;
+                     DrawWidth = 9, CurrentX = 10, CurrentY = 11, printLeft = 12,
+                     printRight = 13, printCentre = 14, printShape = 15, printPicture = 16,
+                     NewPage = 17, printGriglia = 18, TestoXY = 19, printRuotato = 20,
+                     Giustificata = 21, printIncasellato = 22;
 }
 
 // The engine's error report: "Errore nella routine di stampa", the number,
 // the description, on three lines.
 std::string testoErroreStampa(int numero, const std::string& descrizione);
 
-// Lines of a text as `PrintLeft` takes them: split at carriage returns, a
+// Lines of a text as `printLeft` takes them: split at carriage returns, a
 // line feed right after one dropped, each line trimmed.
-std::string EstraiRiga(const std::string& testo, int i);
+std::string estraiRiga(const std::string& testo, int i);
 int ContaRighe(const std::string& testo);
-bool IsAlfanumerico(const std::string& testo);
+bool isAlfanumerico(const std::string& testo);
 
 }  // namespace klb::preview

@@ -52,8 +52,8 @@ int indiceAdatta(double altezzaAreaMm, double altezzaStampabileMm) {
 GeometriaPagina geometriaPagina(const EasyPrint& ep, int zoom, double areaW, double areaH) {
     GeometriaPagina g;
     double w = ep.stampante().larghezzaStampabileMm(), h = ep.stampante().altezzaStampabileMm();
-    g.larghezza = EasyPrint::ValoreZoom(w + 2 * std::fabs(ep.AreaNonStampabileX()), zoom);
-    g.altezza = EasyPrint::ValoreZoom(h + 2 * std::fabs(ep.AreaNonStampabileY()), zoom);
+    g.larghezza = EasyPrint::valoreZoom(w + 2 * std::fabs(ep.areaNonStampabileX()), zoom);
+    g.altezza = EasyPrint::valoreZoom(h + 2 * std::fabs(ep.areaNonStampabileY()), zoom);
     int dx = static_cast<int>(arrotondaPari((areaW - 20 - g.larghezza) / 2));
     int dy = static_cast<int>(arrotondaPari((areaH - 20 - g.altezza) / 2));
     g.baseX = std::max(dx, 0) + 10;

@@ -1,7 +1,7 @@
 #pragma once
 // `cPrinterPreview`: the engine through which slips, receipts and listings
 // print. A caller opens a document, draws each page in a coordinate system
-// of its own choice (`ScaleMode`), and closes it; every page is kept as a
+// of its own choice (`scaleMode``), and closes it; every page is kept as a
 // display list in printer pixels, and the preview windows or the printer
 // replay any page of the finished document. Pages stay in memory: nothing is
 // written to disk.
@@ -36,8 +36,8 @@ public:
     bool showPage(int pagina);
     bool registrazione() const { return registrando_; }
     bool finito() const { return finito_; }
-    int Page() const { return page_; }
-    int Pages() const { return pages_; }
+    int page() const { return page_; }
+    int pages() const { return pages_; }
     const DocumentoVisuale& documento() const { return doc_; }
     const InfoStampante& stampante() const { return stampante_; }
     // Start of each page in the page list; after endDoc one more entry.
@@ -49,13 +49,13 @@ public:
     // User coordinates.
     void scaleMode(int l, int t, int r, int b);
     void scaleMode2(int l, int t, int r, int b);
-    int ScaleLeft() const { return sl_; }
-    int ScaleTop() const { return st_; }
-    int ScaleRight() const { return sr_; }
-    int ScaleBottom() const { return sb_; }
-    int ScaleWidth() const { return sw_; }
-    int ScaleHeight() const { return sh_; }
-    // `ADispositivo` / `DaDispositivo`.
+    int scaleLeft() const { return sl_; }
+    int scaleTop() const { return st_; }
+    int scaleRight() const { return sr_; }
+    int scaleBottom() const { return sb_; }
+    int scaleWidth() const { return sw_; }
+    int scaleHeight() const { return sh_; }
+    // `aDispositivo`` / `daDispositivo``.
     void aDispositivo(double x, double y, long& xd, long& yd) const;
     void daDispositivo(double xd, double yd, long& x, long& y) const;
     // Both corners of a figure in device units, as the drawing calls record them.
@@ -123,8 +123,8 @@ public:
     long currentY() const;
     void setPageWidth(int v) { if (registrando_) pageWidth_ = v; }
     void setPageHeight(int v) { if (registrando_) pageHeight_ = v; }
-    int PageWidth() const { return pageWidth_; }
-    int PageHeight() const { return pageHeight_; }
+    int pageWidth() const { return pageWidth_; }
+    int pageHeight() const { return pageHeight_; }
 
     // The height in printer pixels that a size in points gives on a printer
     // of `dpiY` (even heights only).

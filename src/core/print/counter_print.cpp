@@ -34,8 +34,8 @@ void testaBlocco(std::vector<std::string>& out, const std::array<std::int32_t, 9
 // One slip through the drawing of its kind of slip.
 void disegna(preview::cPrinterPreview& doc, const OpzioniBanco& o, const SegniSchedina& segni, const std::string& testo) {
     const bool didascalia = o.taratura.StampaNumeroSchedina == 1;
-    if (o.estera) DisegnaSchedina(doc, didascalia, segni, o.taratura, o.layout, testo);
-    else StampaSegniSchedina(doc, didascalia, segni, o.taratura, o.layout, false, 1, testo);
+    if (o.estera) disegnaSchedina(doc, didascalia, segni, o.taratura, o.layout, testo);
+    else stampaSegniSchedina(doc, didascalia, segni, o.taratura, o.layout, false, 1, testo);
 }
 
 std::string costo(const OpzioniBanco& o, std::int64_t colonne) {
@@ -58,7 +58,7 @@ std::string testoRighe(const std::vector<std::string>& righe) {
 
 }  // namespace
 
-EsitoBanco StampaSchedineBanco(preview::cPrinterPreview& doc, GenerazioneBanco& g, const OpzioniBanco& o,
+EsitoBanco stampaSchedineBanco(preview::cPrinterPreview& doc, GenerazioneBanco& g, const OpzioniBanco& o,
                                const std::function<bool()>& annulla) {
     EsitoBanco e;
     g.cpova.clear();
@@ -116,7 +116,7 @@ EsitoBanco StampaSchedineBanco(preview::cPrinterPreview& doc, GenerazioneBanco& 
     return e;
 }
 
-EsitoBanco StampaSistemaBanco(preview::cPrinterPreview& doc, GenerazioneBanco& g, const OpzioniBanco& o,
+EsitoBanco stampaSistemaBanco(preview::cPrinterPreview& doc, GenerazioneBanco& g, const OpzioniBanco& o,
                               const std::vector<Colonna>& colonne, const std::array<std::int32_t, 91>& stato,
                               const std::function<bool()>& annulla) {
     EsitoBanco e;
@@ -228,7 +228,7 @@ std::optional<std::vector<std::string>> bloccoCpova(const DataRoot& root, int r)
 
 }  // namespace
 
-std::string ConsegnaSistemaBanco(const DataRoot& root, int r) {
+std::string consegnaSistemaBanco(const DataRoot& root, int r) {
     auto blocco = bloccoCpova(root, r);
     if (!blocco) return "giocate\\cpova.txt: il file non si puo leggere.";
     std::string errore;
@@ -236,7 +236,7 @@ std::string ConsegnaSistemaBanco(const DataRoot& root, int r) {
     return {};
 }
 
-std::string ArchiviaSistemaBanco(const DataRoot& root, GenerazioneBanco& g, int r, std::int32_t concorso) {
+std::string archiviaSistemaBanco(const DataRoot& root, GenerazioneBanco& g, int r, std::int32_t concorso) {
     auto blocco = bloccoCpova(root, r);
     if (!blocco) return "giocate\\cpova.txt: il file non si puo leggere.";
     if (blocco->empty()) return {};  // no such system: nothing to file
@@ -253,9 +253,9 @@ std::string ArchiviaSistemaBanco(const DataRoot& root, GenerazioneBanco& g, int 
     return {};
 }
 
-std::string RegistraSistemaBanco(const DataRoot& root, GenerazioneBanco& g, int r, std::int32_t concorso) {
-    std::string e = ConsegnaSistemaBanco(root, r);
-    return e.empty() ? ArchiviaSistemaBanco(root, g, r, concorso) : e;
+std::string registraSistemaBanco(const DataRoot& root, GenerazioneBanco& g, int r, std::int32_t concorso) {
+    std::string e = consegnaSistemaBanco(root, r);
+    return e.empty() ? archiviaSistemaBanco(root, g, r, concorso) : e;
 }
 
 MessaggioErrore messaggioErroreStampante(int codice) {

@@ -74,15 +74,15 @@ struct EsitoBanco {
     bool annullata = false;  // the user stopped it, or a system ran out of columns
 };
 
-// `StampaSchedineBanco`: every generated slip (single slips or one-column
+// `stampaSchedineBanco`: every generated slip (single slips or one-column
 // integral systems) on a page of its own, with its block and grid row.
 // `annulla` is asked after every slip; true ends the run before the next.
-EsitoBanco StampaSchedineBanco(preview::cPrinterPreview& doc, GenerazioneBanco& g, const OpzioniBanco& o,
+EsitoBanco stampaSchedineBanco(preview::cPrinterPreview& doc, GenerazioneBanco& g, const OpzioniBanco& o,
                                const std::function<bool()>& annulla = {});
-// `StampaSistemaBanco`: one reduced or orthogonal system of `ColonneBanco`
+// `stampaSistemaBanco`: one reduced or orthogonal system of `ColonneBanco`
 // columns spread over slips; `stato` is the state of each number. Reading
 // stops at `ColonneBanco` even when more columns are at hand.
-EsitoBanco StampaSistemaBanco(preview::cPrinterPreview& doc, GenerazioneBanco& g, const OpzioniBanco& o,
+EsitoBanco stampaSistemaBanco(preview::cPrinterPreview& doc, GenerazioneBanco& g, const OpzioniBanco& o,
                               const std::vector<Colonna>& colonne, const std::array<std::int32_t, 91>& stato,
                               const std::function<bool()>& annulla = {});
 
@@ -98,15 +98,15 @@ std::vector<int> pagineBanco(int tipoGenerazione, int opzioneCedola, int prima, 
 // giocate\cpova.txt, the folder created when missing.
 bool scriviCpova(const DataRoot& root, const std::vector<std::string>& righe, std::string* errore = nullptr);
 
-// `RegistraSistemaBanco`: the block of grid row r of giocate\cpova.txt
+// `registraSistemaBanco`: the block of grid row r of giocate\cpova.txt
 // becomes giocate\cedolina.txt and is appended to giocate\C<concorso>.cna
 // (once per generation: a reprint does not file it again); the contest's
 // counter stores the generation's last number. "" or the failure.
-std::string RegistraSistemaBanco(const DataRoot& root, GenerazioneBanco& g, int r, std::int32_t concorso);
+std::string registraSistemaBanco(const DataRoot& root, GenerazioneBanco& g, int r, std::int32_t concorso);
 // Its two halves, so that a print files its system only once the slips
 // reached the printer: the hand-over of row r, then its filing.
-std::string ConsegnaSistemaBanco(const DataRoot& root, int r);
-std::string ArchiviaSistemaBanco(const DataRoot& root, GenerazioneBanco& g, int r, std::int32_t concorso);
+std::string consegnaSistemaBanco(const DataRoot& root, int r);
+std::string archiviaSistemaBanco(const DataRoot& root, GenerazioneBanco& g, int r, std::int32_t concorso);
 
 // The message of a printer error of the counter window.
 struct MessaggioErrore {

@@ -45,7 +45,7 @@ int diagonaliSecondarie(int righe, int colonne) {
     return 2 * (righe - 6) + 2 * (colonne - 6) + (righe != colonne ? 2 : 0);
 }
 
-void DisegnaGrigliaProspetto(preview::cPrinterPreview& doc, const DatiProspettoCruciverba& d) {
+void disegnaGrigliaProspetto(preview::cPrinterPreview& doc, const DatiProspettoCruciverba& d) {
     const StatoCruciverba& g = *d.g;
     const int R = g.GrigliaRighe, C = g.GrigliaColonne;
     const bool quadrata = R == C;
@@ -103,7 +103,7 @@ void DisegnaGrigliaProspetto(preview::cPrinterPreview& doc, const DatiProspettoC
         for (int j = 0; j < C; ++j) scendi(i, j);
 }
 
-void ElencaSistemiProspetto(preview::cPrinterPreview& doc, const DatiProspettoCruciverba& d) {
+void elencaSistemiProspetto(preview::cPrinterPreview& doc, const DatiProspettoCruciverba& d) {
     const StatoCruciverba& g = *d.g;
     const ConteggioLinee& k = d.conteggio;
     doc.setFontName("Times New Roman");
@@ -129,10 +129,10 @@ void ElencaSistemiProspetto(preview::cPrinterPreview& doc, const DatiProspettoCr
                 if (sistemi <= 0) continue;
                 const std::int64_t colonne = colonneLinea(L, g.TipoSistemaCruciverba[static_cast<std::size_t>(n)], f) * sistemi;
                 voce(y, conSegno(sistemi) + " Sistemi di Lunghezza" + conSegno(L) + kFisse[f] + "  colonne " +
-                            conSegno(colonne) + "\n" + TestoGaranziaClasse(g, n));
+                            conSegno(colonne) + "\n" + testoGaranziaClasse(g, n));
                 y += 80;
                 if (y > 2760) {
-                    cornice(doc.Pages() == 1 ? 750 : 10, 2820);
+                    cornice(doc.pages() == 1 ? 750 : 10, 2820);
                     doc.newPage();
                     y = 30;
                 }
@@ -141,7 +141,7 @@ void ElencaSistemiProspetto(preview::cPrinterPreview& doc, const DatiProspettoCr
             y += 80;
             voce(y, uguali);
         }
-        if (doc.Pages() == 1) cornice(750, std::max(y, 1880) + 50);
+        if (doc.pages() == 1) cornice(750, std::max(y, 1880) + 50);
         else cornice(10, y + 50);
     } else if (g.ModoCruciverba == modo::kGlobale) {
         testo(doc, 1420, 760, "Condizioni:  Sistema Globale");
@@ -156,7 +156,7 @@ void ElencaSistemiProspetto(preview::cPrinterPreview& doc, const DatiProspettoCr
                     colonne += colonneLinea(L, t, f) * q;
                 }
         if (sistemi > 0) {
-            voce(810, conSegno(sistemi) + "  Sistemi  " + "  colonne  " + conSegno(colonne) + "\n" + TestoGaranzia(g, 5));
+            voce(810, conSegno(sistemi) + "  Sistemi  " + "  colonne  " + conSegno(colonne) + "\n" + testoGaranzia(g, 5));
             cornice(750, 1930);
         }
         if (d.sviluppato) voce(890, uguali);
@@ -175,7 +175,7 @@ void ElencaSistemiProspetto(preview::cPrinterPreview& doc, const DatiProspettoCr
                     colonne += colonneLinea(L, t, f) * q;
                 }
             if (sistemi <= 0) continue;
-            voce(y, conSegno(sistemi) + kTipi[dir] + "  colonne  " + conSegno(colonne) + "\n" + TestoGaranzia(g, dir));
+            voce(y, conSegno(sistemi) + kTipi[dir] + "  colonne  " + conSegno(colonne) + "\n" + testoGaranzia(g, dir));
             y += 80;
         }
         if (d.sviluppato) {
@@ -186,7 +186,7 @@ void ElencaSistemiProspetto(preview::cPrinterPreview& doc, const DatiProspettoCr
     }
 }
 
-bool StampaProspetto(preview::cPrinterPreview& doc, const preview::InfoStampante& stampante, const DatiProspettoCruciverba& d) {
+bool stampaProspetto(preview::cPrinterPreview& doc, const preview::InfoStampante& stampante, const DatiProspettoCruciverba& d) {
     const StatoCruciverba& g = *d.g;
     const Impostazioni& imp = *d.imp;
     const int R = g.GrigliaRighe, C = g.GrigliaColonne;
@@ -290,8 +290,8 @@ bool StampaProspetto(preview::cPrinterPreview& doc, const preview::InfoStampante
         }
     }
 
-    DisegnaGrigliaProspetto(doc, d);
-    ElencaSistemiProspetto(doc, d);
+    disegnaGrigliaProspetto(doc, d);
+    elencaSistemiProspetto(doc, d);
     doc.endDoc();
     doc.showReport();
     return true;

@@ -32,18 +32,18 @@ struct DatiProspettoCruciverba {
     std::string versione;          // "3.1.1"
 };
 
-// `CarattereStampaGriglia`: the font size of the grid's numbers.
+// `carattereStampaGriglia``: the font size of the grid's numbers.
 int carattereStampaGriglia(int righe, int colonne);
 // Secondary diagonals with at least six cells, the main ones of a square
 // grid left out.
 int diagonaliSecondarie(int righe, int colonne);
 
-// `StampaProspetto`: the whole report into `doc`, started here on
+// `stampaProspetto`: the whole report into `doc`, started here on
 // `stampante` and ended; false when the printer cannot be used (nothing
 // drawn).
-bool StampaProspetto(preview::cPrinterPreview& doc, const preview::InfoStampante& stampante, const DatiProspettoCruciverba& d);
+bool stampaProspetto(preview::cPrinterPreview& doc, const preview::InfoStampante& stampante, const DatiProspettoCruciverba& d);
 // Its two middle steps, on a document open in report units.
-void DisegnaGrigliaProspetto(preview::cPrinterPreview& doc, const DatiProspettoCruciverba& d);
-void ElencaSistemiProspetto(preview::cPrinterPreview& doc, const DatiProspettoCruciverba& d);
+void disegnaGrigliaProspetto(preview::cPrinterPreview& doc, const DatiProspettoCruciverba& d);
+void elencaSistemiProspetto(preview::cPrinterPreview& doc, const DatiProspettoCruciverba& d);
 
 }  // namespace klb::print

@@ -56,7 +56,7 @@ bool avviaTabulato(preview::cPrinterPreview& doc, const preview::InfoStampante& 
     return true;
 }
 
-void StampaRiga(preview::cPrinterPreview& doc, StatoTabulato& st) {
+void stampaRiga(preview::cPrinterPreview& doc, StatoTabulato& st) {
     // The test uses the position before the step: a page's last line may
     // stand one step beyond 275 mm.
     if (st.PosizioneRiga + st.RigheRiservate * st.AltezzaRiga > 275 || st.PosizioneRiga > 275) {
@@ -79,11 +79,11 @@ void StampaRiga(preview::cPrinterPreview& doc, StatoTabulato& st) {
     doc.drawText(s.sinistra, st.PosizioneRiga, 210, 297, st.TestoRiga, s.formato, s.colore);
 }
 
-void StampaSeparatore(preview::cPrinterPreview& doc, StatoTabulato& st) {
+void stampaSeparatore(preview::cPrinterPreview& doc, StatoTabulato& st) {
     int trattini = st.DimensioneCarattere == 14 ? 73 : st.DimensioneCarattere == 12 ? 82
                    : st.DimensioneCarattere == 9 ? 117 : -1;
     if (trattini > 0) st.TestoRiga = " " + std::string(static_cast<std::size_t>(trattini), '-');
-    StampaRiga(doc, st);
+    stampaRiga(doc, st);
 }
 
 std::int32_t colonneDaStampare(std::int32_t tipoSviluppo, std::int32_t differenzaColonne,
@@ -94,7 +94,7 @@ std::int32_t colonneDaStampare(std::int32_t tipoSviluppo, std::int32_t differenz
     return n;
 }
 
-AvvisoColonne StampaColonne(preview::cPrinterPreview& doc, StatoTabulato& st,
+AvvisoColonne stampaColonne(preview::cPrinterPreview& doc, StatoTabulato& st,
                             const std::string& nomeSistema, std::int32_t n,
                             std::int32_t numColonne,
                             const std::function<Colonna(std::int32_t)>& colonna,
@@ -114,7 +114,7 @@ AvvisoColonne StampaColonne(preview::cPrinterPreview& doc, StatoTabulato& st,
     const std::string separatore = " " + std::string(static_cast<std::size_t>(trattini), '-');
     st.TestoRiga = "   Nome = " + nomeSistema + "   Colonne N° =" + numeroTesto(n) + "   " + sito;
     st.StileRiga = 2;
-    StampaRiga(doc, st);
+    stampaRiga(doc, st);
     st.StileRiga = 0;
 
     std::array<std::vector<std::string>, 6> banda;
@@ -122,7 +122,7 @@ AvvisoColonne StampaColonne(preview::cPrinterPreview& doc, StatoTabulato& st,
     auto stampaBanda = [&](bool ultima) {
         int i = static_cast<int>(banda[0].size());
         st.TestoRiga = separatore;
-        StampaRiga(doc, st);
+        stampaRiga(doc, st);
         std::string intestazione = " |";
         for (int s = 0; s < (i + 4) / 5; ++s) {
             ++contatore;
@@ -132,7 +132,7 @@ AvvisoColonne StampaColonne(preview::cPrinterPreview& doc, StatoTabulato& st,
         }
         st.TestoRiga = intestazione;
         st.RigheRiservate = 6;
-        StampaRiga(doc, st);
+        stampaRiga(doc, st);
         st.RigheRiservate = 0;
         for (int j = 0; j < 6; ++j) {
             std::string riga = " |";
@@ -141,11 +141,11 @@ AvvisoColonne StampaColonne(preview::cPrinterPreview& doc, StatoTabulato& st,
                 if ((c + 1) % 5 == 0) riga += "|";
             }
             st.TestoRiga = riga;
-            StampaRiga(doc, st);
+            stampaRiga(doc, st);
         }
         if (ultima) {
             st.TestoRiga = separatore;
-            StampaRiga(doc, st);
+            stampaRiga(doc, st);
         }
         for (auto& r : banda) r.clear();
     };
@@ -193,7 +193,7 @@ std::array<std::string, 2> campiSuperStar(const std::vector<int>& numeri, int s)
     return r;
 }
 
-AvvisoColonne StampaColonneSchedine(preview::cPrinterPreview& doc, StatoTabulato& st,
+AvvisoColonne stampaColonneSchedine(preview::cPrinterPreview& doc, StatoTabulato& st,
                                     const ColonneSchedine& d, const std::string& sito) {
     AvvisoColonne avviso;
     std::int32_t n = d.n;
@@ -223,7 +223,7 @@ AvvisoColonne StampaColonneSchedine(preview::cPrinterPreview& doc, StatoTabulato
     const std::string separatore = "  " + std::string(107, '-');
     st.TestoRiga = "   Nome = " + d.nomeSistema + "   Colonne N° =" + numeroTesto(n) + "   " + sito;
     st.StileRiga = 2;
-    StampaRiga(doc, st);
+    stampaRiga(doc, st);
     st.StileRiga = 0;
     std::array<std::vector<std::string>, 6> banda;
     int contatore = 0;
@@ -231,7 +231,7 @@ AvvisoColonne StampaColonneSchedine(preview::cPrinterPreview& doc, StatoTabulato
         const int i = static_cast<int>(banda[0].size());
         const int schedine = (i + 4) / 5;
         st.TestoRiga = separatore;
-        StampaRiga(doc, st);
+        stampaRiga(doc, st);
         std::string intestazione = " |";
         for (int k = 0; k < schedine; ++k) {
             const int c = contatore + k + 1;
@@ -240,7 +240,7 @@ AvvisoColonne StampaColonneSchedine(preview::cPrinterPreview& doc, StatoTabulato
         }
         st.TestoRiga = intestazione;
         st.RigheRiservate = 6;
-        StampaRiga(doc, st);
+        stampaRiga(doc, st);
         st.RigheRiservate = 0;
         for (int j = 0; j < 6; ++j) {
             std::string riga = " | ";
@@ -249,17 +249,17 @@ AvvisoColonne StampaColonneSchedine(preview::cPrinterPreview& doc, StatoTabulato
                 if ((c + 1) % 5 == 0) riga += " | ";
             }
             st.TestoRiga = riga;
-            StampaRiga(doc, st);
+            stampaRiga(doc, st);
         }
         if (d.giocaSuperStar == 2) {
             st.TestoRiga = separatore;
-            StampaRiga(doc, st);
+            stampaRiga(doc, st);
             std::array<std::string, 2> righe{" |", " |"};
             for (int k = 0; k < schedine; ++k) {
                 std::vector<int> numeri;
                 if (superStar) {
                     segni.pulisci();
-                    SuperStarCasuale(segni, d.numeriSuperStar, d.superStarPerSchedina, caso);
+                    superStarCasuale(segni, d.numeriSuperStar, d.superStarPerSchedina, caso);
                     for (int x = 1; x <= 90; ++x)
                         if (segni[3][static_cast<std::size_t>(x)] == 1) numeri.push_back(x);
                 }
@@ -268,16 +268,16 @@ AvvisoColonne StampaColonneSchedine(preview::cPrinterPreview& doc, StatoTabulato
                 righe[1] += campi[1];
             }
             st.TestoRiga = righe[0];
-            StampaRiga(doc, st);
+            stampaRiga(doc, st);
             if (d.superStarPerSchedina > 6) {
                 st.TestoRiga = righe[1];
-                StampaRiga(doc, st);
+                stampaRiga(doc, st);
             }
         }
         contatore += schedine;
         if (ultima) {
             st.TestoRiga = separatore;
-            StampaRiga(doc, st);
+            stampaRiga(doc, st);
         }
         for (auto& r : banda) r.clear();
     };

@@ -1,8 +1,8 @@
 #pragma once
 // The listing ("tabulato") of a system as lines of a fixed-pitch font on A4
 // pages of a picture-per-page document: the line and page model every
-// section prints through (`StampaRiga`, `StampaSeparatore`), the character
-// size kept in andor\caratt.txt, and the column pages (`StampaColonne`).
+// section prints through (`stampaRiga``, `stampaSeparatore`), the character
+// size kept in andor\caratt.txt, and the column pages (`stampaColonne`).
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -50,8 +50,8 @@ bool avviaTabulato(preview::cPrinterPreview& doc, const preview::InfoStampante& 
                    const StatoTabulato& st);
 // Prints `TestoRiga` in style `StileRiga` as the next line, starting a new
 // page first when the page is full.
-void StampaRiga(preview::cPrinterPreview& doc, StatoTabulato& st);
-void StampaSeparatore(preview::cPrinterPreview& doc, StatoTabulato& st);
+void stampaRiga(preview::cPrinterPreview& doc, StatoTabulato& st);
+void stampaSeparatore(preview::cPrinterPreview& doc, StatoTabulato& st);
 
 // How many columns the listing prints for the counts of the system.
 std::int32_t colonneDaStampare(std::int32_t tipoSviluppo, std::int32_t differenzaColonne,
@@ -64,15 +64,15 @@ struct AvvisoColonne {
     std::array<std::string, 4> righe;
 };
 
-// `StampaColonne`: the column pages of `n` columns (1..n of `colonna`),
+// `stampaColonne`: the column pages of `n` columns (1..n of `colonna`),
 // at most `numColonne`, under the title with the system's name.
-AvvisoColonne StampaColonne(preview::cPrinterPreview& doc, StatoTabulato& st,
+AvvisoColonne stampaColonne(preview::cPrinterPreview& doc, StatoTabulato& st,
                             const std::string& nomeSistema, std::int32_t n,
                             std::int32_t numColonne,
                             const std::function<Colonna(std::int32_t)>& colonna,
                             const std::string& sito);
 
-// `StampaColonneSchedine`: the column pages in the slips' layout, always at
+// `stampaColonneSchedine`: the column pages in the slips' layout, always at
 // 9 points, six slips of five columns a band, with each slip's SuperStar
 // numbers when the system plays them. The size is this call's own: the
 // state's size is as it was afterwards.
@@ -85,7 +85,7 @@ struct ColonneSchedine {
     int superStarPerSchedina = 0;
     std::array<std::uint8_t, 91> numeriSuperStar{};
 };
-AvvisoColonne StampaColonneSchedine(preview::cPrinterPreview& doc, StatoTabulato& st,
+AvvisoColonne stampaColonneSchedine(preview::cPrinterPreview& doc, StatoTabulato& st,
                                     const ColonneSchedine& d, const std::string& sito);
 // The SuperStar field of one slip in its two rows (without the leading
 // " |"), for the numbers drawn for it, ascending.

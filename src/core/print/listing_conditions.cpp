@@ -35,7 +35,7 @@ void rigaConteggi(Tabulato& tab, const std::string& prefisso, const TabelleCondi
 
 }  // namespace
 
-void StampaNumeriInGioco(Tabulato& tab, const std::array<std::int32_t, 91>& stato,
+void stampaNumeriInGioco(Tabulato& tab, const std::array<std::int32_t, 91>& stato,
                          std::int32_t numeriFissi) {
     tab.separatore();
     tab.riga("      <<--  Numeri in gioco  -->>", 1);
@@ -55,7 +55,7 @@ void StampaNumeriInGioco(Tabulato& tab, const std::array<std::int32_t, 91>& stat
     }
 }
 
-void StampaCondizioniConteggio(Tabulato& tab, const TabelleCondizioni& t, const NomiTabulato& nomi) {
+void stampaCondizioniConteggio(Tabulato& tab, const TabelleCondizioni& t, const NomiTabulato& nomi) {
     const auto& on = t.CondAttiva;
     tab.separatore();
     tab.riga("                    <<-- Condizioni -->>   <<- Recupero condizioni-->>", 1);

@@ -33,7 +33,7 @@ void tabellaLimiti(Tabulato& tab, const std::string& titolo, const std::string& 
 
 }  // namespace
 
-void StampaRitardoAmbi(Tabulato& tab, const TabelleCondizioni& t) {
+void stampaRitardoAmbi(Tabulato& tab, const TabelleCondizioni& t) {
     if (t.CondAttiva[142] != 1) return;
     std::vector<std::string> etichette{"  " + campo("Ritardo Totale Ambi", 20) + "| "};
     for (int a = 1; a <= 5; ++a)
@@ -50,7 +50,7 @@ void StampaRitardoAmbi(Tabulato& tab, const TabelleCondizioni& t) {
                   });
 }
 
-void StampaRitardiVari(Tabulato& tab, const TabelleCondizioni& t) {
+void stampaRitardiVari(Tabulato& tab, const TabelleCondizioni& t) {
     if (t.CondAttiva[78] != 1) return;
     // "Ritaro" is how the row has always been printed.
     std::vector<std::string> etichette{"  Ritaro Usciti       | ", "  Ritardo Frequenza   | ",

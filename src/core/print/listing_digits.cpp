@@ -35,7 +35,7 @@ Linea lineaValori(const std::string& nome, const TabelleCondizioni& t, int codic
 
 }  // namespace
 
-void StampaCifreResti(Tabulato& tab, const TabelleCondizioni& t, const NomiTabulato& nomi) {
+void stampaCifreResti(Tabulato& tab, const TabelleCondizioni& t, const NomiTabulato& nomi) {
     const auto& on = t.CondAttiva;
     auto conLivelli = [&](int codice, int ultimo, std::size_t rientro, bool vuotaSenza) {
         Linea l = lineaValori(nomi[static_cast<std::size_t>(codice)], t, codice, ultimo);

@@ -22,7 +22,7 @@ std::string segno(std::uint8_t stato, int h, std::uint8_t livello, const char* f
 
 }  // namespace
 
-void StampaColonneFiltro(Tabulato& tab, const TabelleCondizioni& t, const ColonneFiltro& f) {
+void stampaColonneFiltro(Tabulato& tab, const TabelleCondizioni& t, const ColonneFiltro& f) {
     if (t.CondAttiva[0] != 1) return;
     tab.separatore(12);
     tab.riga("<<--  Colonne filtro AND  -->>", 2);

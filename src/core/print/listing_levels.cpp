@@ -6,7 +6,7 @@
 
 namespace klb::print {
 
-void StampaLivelli(Tabulato& tab, const TabelleCondizioni& t, const ColonneFiltro& f) {
+void stampaLivelli(Tabulato& tab, const TabelleCondizioni& t, const ColonneFiltro& f) {
     // The same count the level check uses.
     const UsoLivelli uso = contaLivelliRecupero(t, f);
     bool inUso = false;

@@ -44,7 +44,7 @@ bool qualcuno(const std::array<std::uint8_t, 16>& attivo) {
 
 }  // namespace
 
-void StampaLinkPunti(Tabulato& tab, const TabelleCondizioni& t, const NomiTabulato& nomi) {
+void stampaLinkPunti(Tabulato& tab, const TabelleCondizioni& t, const NomiTabulato& nomi) {
     if (qualcuno(t.LinkAttiva)) {
         tab.separatore();
         tab.riga("           <<-- Link Condizione -->>", 1);

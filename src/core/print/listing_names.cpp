@@ -9,14 +9,14 @@ namespace klb::print {
 void Tabulato::riga(std::string testo, int stile) {
     st.TestoRiga = std::move(testo);
     st.StileRiga = stile;
-    StampaRiga(doc, st);
+    stampaRiga(doc, st);
     st.StileRiga = 0;
 }
 
 void Tabulato::separatore(int riservate) {
     st.RigheRiservate = riservate;
     st.StileRiga = 0;
-    StampaSeparatore(doc, st);
+    stampaSeparatore(doc, st);
     st.RigheRiservate = 0;
 }
 
@@ -51,7 +51,7 @@ std::string formaSemplice(Currency v) {
 
 std::string lettere(std::int64_t livello) {
     if (livello < 0 || livello > 40) livello = 0;
-    return LettereLiv()[static_cast<std::size_t>(livello)];
+    return lettereLiv()[static_cast<std::size_t>(livello)];
 }
 
 std::string lettereSottoValori(std::int64_t livello) {
@@ -59,7 +59,7 @@ std::string lettereSottoValori(std::int64_t livello) {
     return l == "--" ? "- " : l;
 }
 
-std::array<std::string, 11> TestoSequele(const TabelleCondizioni& t) {
+std::array<std::string, 11> testoSequele(const TabelleCondizioni& t) {
     std::array<std::string, 11> testi;
     for (int k = 0; k < 11; ++k)
         for (int p = 1; p <= 6; ++p) {
@@ -70,7 +70,7 @@ std::array<std::string, 11> TestoSequele(const TabelleCondizioni& t) {
     return testi;
 }
 
-std::array<std::string, 11> TestoSchemiPariDispari(const TabelleCondizioni& t) {
+std::array<std::string, 11> testoSchemiPariDispari(const TabelleCondizioni& t) {
     std::array<std::string, 11> testi;
     for (int k = 1; k <= 11; ++k)
         for (int p = 1; p <= 6; ++p) {
@@ -81,7 +81,7 @@ std::array<std::string, 11> TestoSchemiPariDispari(const TabelleCondizioni& t) {
     return testi;
 }
 
-NomiTabulato NomiCondizioni(const TabelleCondizioni& t) {
+NomiTabulato nomiCondizioni(const TabelleCondizioni& t) {
     NomiTabulato n;
     auto metti = [&n](int slot, const std::string& nome) { n[static_cast<std::size_t>(slot)] = campo(nome, 20); };
     for (int s = 0; s <= 200; ++s) metti(s, "");
@@ -96,7 +96,7 @@ NomiTabulato NomiCondizioni(const TabelleCondizioni& t) {
     metti(45, "Decine Differenti");
     metti(46, "Confr. col. Vin");
     metti(47, "Confr.Con.Vin.-1 +1");
-    auto sequele = TestoSequele(t);
+    auto sequele = testoSequele(t);
     for (int k = 0; k < 11; ++k) metti(23 + k, sequele[static_cast<std::size_t>(k)]);
     metti(34, "Vortice diretto");
     metti(35, "Bracci diretto");
@@ -106,7 +106,7 @@ NomiTabulato NomiCondizioni(const TabelleCondizioni& t) {
     metti(48, "Consec. pronostico 4");
     metti(49, "Consec. pronostico 3");
     metti(50, "Consec. pronostico 2");
-    auto schemi = TestoSchemiPariDispari(t);
+    auto schemi = testoSchemiPariDispari(t);
     for (int k = 0; k < 11; ++k) metti(51 + k, schemi[static_cast<std::size_t>(k)]);
     metti(62, "Unità Differenti");
     metti(63, "Consecutivi Tot");

@@ -19,7 +19,7 @@ std::string cella(int n) { return n < 10 ? "." + std::to_string(n) + " " : std::
 
 }  // namespace
 
-void StampaSommaPicchetto(Tabulato& tab, const TabelleCondizioni& t) {
+void stampaSommaPicchetto(Tabulato& tab, const TabelleCondizioni& t) {
     if (t.CondAttiva[143] != 1) return;
     tab.separatore(12);
     tab.riga("<<--  Somma Picchetto  -->>", 2);

@@ -11,13 +11,13 @@ std::size_t larghezzaBlocco(int n) {
     return static_cast<std::size_t>(3 * ((n + 5) / 6));
 }
 
-void RiempiBlocco(int n, RigheBlocco& blocco) {
+void riempiBlocco(int n, RigheBlocco& blocco) {
     const std::size_t w = larghezzaBlocco(n);
     for (int i = 0; i <= 6; ++i) blocco[static_cast<std::size_t>(i)] = riempi(blocco[static_cast<std::size_t>(i)], w);
     blocco[9] = riempi(blocco[9], w);
 }
 
-void StampaBlocchi(Tabulato& tab, RigheBlocco& gruppo) {
+void stampaBlocchi(Tabulato& tab, RigheBlocco& gruppo) {
     if (gruppo[1].empty()) return;
     tab.riga("  |" + gruppo[9]);
     for (int i = 0; i <= 6; ++i) tab.riga(std::to_string(i) + " |" + gruppo[static_cast<std::size_t>(i)]);
@@ -25,14 +25,14 @@ void StampaBlocchi(Tabulato& tab, RigheBlocco& gruppo) {
     tab.separatore(12);
 }
 
-void AccodaBlocco(Tabulato& tab, RigheBlocco& blocco, RigheBlocco& gruppo, int larghezza) {
-    if (caratteri(gruppo[1] + blocco[1]) > static_cast<std::size_t>(larghezza)) StampaBlocchi(tab, gruppo);
+void accodaBlocco(Tabulato& tab, RigheBlocco& blocco, RigheBlocco& gruppo, int larghezza) {
+    if (caratteri(gruppo[1] + blocco[1]) > static_cast<std::size_t>(larghezza)) stampaBlocchi(tab, gruppo);
     blocco[9] += "  |";
     for (int i = 0; i <= 9; ++i) gruppo[static_cast<std::size_t>(i)] += blocco[static_cast<std::size_t>(i)];
     for (auto& r : blocco) r.clear();
 }
 
-void StampaQuadriAndOr(Tabulato& tab, const QuadriAndOr& q, int& larghezza) {
+void stampaQuadriAndOr(Tabulato& tab, const QuadriAndOr& q, int& larghezza) {
     std::vector<int> accesi;
     for (int k = 1; k <= kMaxQuadri; ++k)
         if (q.QuadroAttivo[static_cast<std::size_t>(k)] == 1) accesi.push_back(k);
@@ -68,14 +68,14 @@ void StampaQuadriAndOr(Tabulato& tab, const QuadriAndOr& q, int& larghezza) {
                 blocco[static_cast<std::size_t>(riga)] += num < 10 ? "." + std::to_string(num) + " " : std::to_string(num) + " ";
             }
             blocco[9] += std::to_string(c);
-            RiempiBlocco(conta, blocco);
+            riempiBlocco(conta, blocco);
             for (int h = 0; h <= 6; ++h) {
                 bool punta = q.QuadroColPunti[ki][ci][static_cast<std::size_t>(h)] == 1;
                 blocco[static_cast<std::size_t>(h)] += punta ? conSegno(h) + "|" : "  |";
             }
-            AccodaBlocco(tab, blocco, gruppo, larghezza);
+            accodaBlocco(tab, blocco, gruppo, larghezza);
         }
-        StampaBlocchi(tab, gruppo);
+        stampaBlocchi(tab, gruppo);
     }
     tab.riga("  Quadri In AND Inseriti =" + conSegno(nAnd));
     if (nOr == 0) return;

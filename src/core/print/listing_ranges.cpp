@@ -31,13 +31,13 @@ void stampaFamiglia(Tabulato& tab, const TabelleCondizioni& t, const NomiTabulat
 
 }  // namespace
 
-void StampaSomme(Tabulato& tab, const TabelleCondizioni& t, const NomiTabulato& nomi) {
+void stampaSomme(Tabulato& tab, const TabelleCondizioni& t, const NomiTabulato& nomi) {
     // Every sum the tables hold, 525 included.
     stampaFamiglia(tab, t, nomi, {111, 114, 0, 525, 10});
     stampaFamiglia(tab, t, nomi, {128, 130, 0, 94, 13});
 }
 
-void StampaIntervalliValori(Tabulato& tab, const TabelleCondizioni& t, const NomiTabulato& nomi) {
+void stampaIntervalliValori(Tabulato& tab, const TabelleCondizioni& t, const NomiTabulato& nomi) {
     static constexpr Famiglia famiglie[] = {
         {108, 109, 0, 84, 13}, {125, 127, 0, 90, 13}, {115, 118, 1, 90, 13},
         {119, 124, 1, 90, 13}, {145, 159, 1, 90, 13}};

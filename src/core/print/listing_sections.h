@@ -3,7 +3,7 @@
 // condition in play with its accepted and recovery values and levels, delay
 // and picchetto tables, links and points, AND filter columns, AND/OR quadri
 // and the level settings. Every section reads the tables it is given and
-// prints line by line through `StampaRiga`; none of them writes a table.
+// prints line by line through `stampaRiga``; none of them writes a table.
 // States and levels come from the one evaluator's table lookup
 // (`statoDelValore`), so the listing shows what the engine judges.
 #include <array>
@@ -22,7 +22,7 @@ namespace klb::print {
 struct Tabulato {
     preview::cPrinterPreview& doc;
     StatoTabulato& st;
-    // `TestoRiga` := testo, `StileRiga` := stile, `StampaRiga`.
+    // `TestoRiga` := testo, `StileRiga` := stile, `stampaRiga``.
     void riga(std::string testo, int stile = 0);
     // A separator with `RigheRiservate` = riservate for it, then 0 again.
     void separatore(int riservate = 0);
@@ -43,13 +43,13 @@ std::string lettereSottoValori(std::int64_t livello);
 
 // The pattern texts of the eleven parity sequele (codes 23..33) and of the
 // eleven even/odd patterns (codes 51..61).
-std::array<std::string, 11> TestoSequele(const TabelleCondizioni& t);
-std::array<std::string, 11> TestoSchemiPariDispari(const TabelleCondizioni& t);
+std::array<std::string, 11> testoSequele(const TabelleCondizioni& t);
+std::array<std::string, 11> testoSchemiPariDispari(const TabelleCondizioni& t);
 
-// `NomiCondizioni`: the listing's condition names, slots 0..200, each exactly
+// `nomiCondizioni`: the listing's condition names, slots 0..200, each exactly
 // 20 characters (blank slots hold 20 blanks).
 using NomiTabulato = std::array<std::string, 201>;
-NomiTabulato NomiCondizioni(const TabelleCondizioni& t);
+NomiTabulato nomiCondizioni(const TabelleCondizioni& t);
 // The slot of a condition code as a member of a link or points quadro:
 // code 79 is slot 80, the remainders 100..107 slots 70..77.
 int slotNome(int codice);
@@ -61,30 +61,30 @@ std::vector<std::string> elencoValori(int lo, int hi, int rottura,
                                       const std::function<bool(int)>& stato);
 
 // The sections, in the order the listing prints them.
-void StampaNumeriInGioco(Tabulato& tab, const std::array<std::int32_t, 91>& StatoNumeriPronostico,
+void stampaNumeriInGioco(Tabulato& tab, const std::array<std::int32_t, 91>& StatoNumeriPronostico,
                          std::int32_t numeriFissi);
 // Count conditions (1..50, 62..64), code 79, even/odd patterns, code 141.
-void StampaCondizioniConteggio(Tabulato& tab, const TabelleCondizioni& t, const NomiTabulato& nomi);
+void stampaCondizioniConteggio(Tabulato& tab, const TabelleCondizioni& t, const NomiTabulato& nomi);
 // Ritardo Ambi (142) and Ritardi Vari (78).
-void StampaRitardoAmbi(Tabulato& tab, const TabelleCondizioni& t);
-void StampaRitardiVari(Tabulato& tab, const TabelleCondizioni& t);
+void stampaRitardoAmbi(Tabulato& tab, const TabelleCondizioni& t);
+void stampaRitardiVari(Tabulato& tab, const TabelleCondizioni& t);
 // Numero di Cifre, digits by position, Presenza Cifra, remainders.
-void StampaCifreResti(Tabulato& tab, const TabelleCondizioni& t, const NomiTabulato& nomi);
+void stampaCifreResti(Tabulato& tab, const TabelleCondizioni& t, const NomiTabulato& nomi);
 // The value-range families: sums and sums of tens and units (before the
 // picchetto sums), then differences, baricentres, distances, positions and
 // distances between numbers.
-void StampaSomme(Tabulato& tab, const TabelleCondizioni& t, const NomiTabulato& nomi);
-void StampaIntervalliValori(Tabulato& tab, const TabelleCondizioni& t, const NomiTabulato& nomi);
+void stampaSomme(Tabulato& tab, const TabelleCondizioni& t, const NomiTabulato& nomi);
+void stampaIntervalliValori(Tabulato& tab, const TabelleCondizioni& t, const NomiTabulato& nomi);
 // Somma + Somma Picchetto (143).
-void StampaSommaPicchetto(Tabulato& tab, const TabelleCondizioni& t);
+void stampaSommaPicchetto(Tabulato& tab, const TabelleCondizioni& t);
 // Links, then points quadri.
-void StampaLinkPunti(Tabulato& tab, const TabelleCondizioni& t, const NomiTabulato& nomi);
+void stampaLinkPunti(Tabulato& tab, const TabelleCondizioni& t, const NomiTabulato& nomi);
 // The AND filter columns (code 0).
-void StampaColonneFiltro(Tabulato& tab, const TabelleCondizioni& t, const ColonneFiltro& f);
+void stampaColonneFiltro(Tabulato& tab, const TabelleCondizioni& t, const ColonneFiltro& f);
 // The AND/OR quadri; `larghezza` receives the width limit of the last quadro.
-void StampaQuadriAndOr(Tabulato& tab, const QuadriAndOr& q, int& larghezza);
+void stampaQuadriAndOr(Tabulato& tab, const QuadriAndOr& q, int& larghezza);
 // "Impostazioni Livelli" and "Livelli Mescolati".
-void StampaLivelli(Tabulato& tab, const TabelleCondizioni& t, const ColonneFiltro& f);
+void stampaLivelli(Tabulato& tab, const TabelleCondizioni& t, const ColonneFiltro& f);
 
 // The width limit of side-by-side blocks at a character size: 64, 78, 107.
 int larghezzaBlocchi(int dimensioneCarattere);
@@ -95,8 +95,8 @@ using RigheBlocco = std::array<std::string, 11>;
 // Block width of a filter column of n numbers: 4 up to six, then 3 for each
 // started six.
 std::size_t larghezzaBlocco(int n);
-void RiempiBlocco(int n, RigheBlocco& blocco);
-void AccodaBlocco(Tabulato& tab, RigheBlocco& blocco, RigheBlocco& gruppo, int larghezza);
-void StampaBlocchi(Tabulato& tab, RigheBlocco& gruppo);
+void riempiBlocco(int n, RigheBlocco& blocco);
+void accodaBlocco(Tabulato& tab, RigheBlocco& blocco, RigheBlocco& gruppo, int larghezza);
+void stampaBlocchi(Tabulato& tab, RigheBlocco& gruppo);
 
 }  // namespace klb::print

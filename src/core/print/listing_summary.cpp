@@ -31,7 +31,7 @@ std::string chiusa(std::string r) {
 void riga(preview::cPrinterPreview& doc, StatoTabulato& st, std::string testo, int stile) {
     st.TestoRiga = std::move(testo);
     st.StileRiga = stile;
-    StampaRiga(doc, st);
+    stampaRiga(doc, st);
 }
 
 }  // namespace
@@ -101,7 +101,7 @@ std::vector<std::string> righeRiepilogo(const DatiProspetto& d, std::string& cos
     return r;
 }
 
-bool StampaProspetto(preview::cPrinterPreview& doc, StatoTabulato& st, const DatiProspetto& d,
+bool stampaProspetto(preview::cPrinterPreview& doc, StatoTabulato& st, const DatiProspetto& d,
                      const SezioniTabulato& sezioni, const ProgressSink& progresso,
                      std::stop_token stop) {
     st.TagliaTreCaratteri = false;
@@ -195,36 +195,36 @@ bool StampaProspetto(preview::cPrinterPreview& doc, StatoTabulato& st, const Dat
 
     Tabulato tab{doc, st};
     auto fermo = [&] { return st.fermato(); };
-    if (sezioni[0]) StampaNumeriInGioco(tab, s.StatoNumeriPronostico, s.NumeriFissi);
+    if (sezioni[0]) stampaNumeriInGioco(tab, s.StatoNumeriPronostico, s.NumeriFissi);
     if (fermo()) return false;
     const bool ortogonale = s.TipoSistema.rfind("Ortogonale", 0) == 0;
     if (!ortogonale && d.condizioni && d.filtri) {
         const TabelleCondizioni& t = *d.condizioni;
-        const NomiTabulato nomi = NomiCondizioni(t);
+        const NomiTabulato nomi = nomiCondizioni(t);
         if (sezioni[1]) {
             const std::function<void()> parti[] = {
-                [&] { StampaCondizioniConteggio(tab, t, nomi); },
-                [&] { StampaRitardoAmbi(tab, t); },
-                [&] { StampaRitardiVari(tab, t); },
-                [&] { StampaCifreResti(tab, t, nomi); },
-                [&] { StampaSomme(tab, t, nomi); },
-                [&] { StampaSommaPicchetto(tab, t); },
-                [&] { StampaIntervalliValori(tab, t, nomi); }};
+                [&] { stampaCondizioniConteggio(tab, t, nomi); },
+                [&] { stampaRitardoAmbi(tab, t); },
+                [&] { stampaRitardiVari(tab, t); },
+                [&] { stampaCifreResti(tab, t, nomi); },
+                [&] { stampaSomme(tab, t, nomi); },
+                [&] { stampaSommaPicchetto(tab, t); },
+                [&] { stampaIntervalliValori(tab, t, nomi); }};
             for (const auto& parte : parti) {
                 parte();
                 if (fermo()) return false;
             }
         }
-        if (sezioni[5]) StampaLinkPunti(tab, t, nomi);
+        if (sezioni[5]) stampaLinkPunti(tab, t, nomi);
         if (fermo()) return false;
-        if (sezioni[2]) StampaColonneFiltro(tab, t, d.filtri->colonne);
+        if (sezioni[2]) stampaColonneFiltro(tab, t, d.filtri->colonne);
         if (fermo()) return false;
         if (sezioni[3]) {
             int larghezza = 0;
-            StampaQuadriAndOr(tab, d.filtri->quadri, larghezza);
+            stampaQuadriAndOr(tab, d.filtri->quadri, larghezza);
         }
         if (fermo()) return false;
-        if (sezioni[1] || sezioni[2] || sezioni[3]) StampaLivelli(tab, t, d.filtri->colonne);
+        if (sezioni[1] || sezioni[2] || sezioni[3]) stampaLivelli(tab, t, d.filtri->colonne);
         if (fermo()) return false;
     }
 
@@ -237,13 +237,13 @@ bool StampaProspetto(preview::cPrinterPreview& doc, StatoTabulato& st, const Dat
         cs.giocaSuperStar = s.GiocaSuperStar;
         cs.superStarPerSchedina = d.superStarPerSchedina;
         cs.numeriSuperStar = d.numeriSuperStar;
-        AvvisoColonne a = StampaColonneSchedine(doc, st, cs, kSitoTabulato);
+        AvvisoColonne a = stampaColonneSchedine(doc, st, cs, kSitoTabulato);
         if (d.avvisoColonne) *d.avvisoColonne = a;
     }
     return !fermo();
 }
 
-AvvisoErrore AvvisoErroreTabulato(int numero, const std::string& assistenza) {
+AvvisoErrore avvisoErroreTabulato(int numero, const std::string& assistenza) {
     AvvisoErrore a;
     if (numero == 482 || numero == 484) {
         a.titolo = " Errore dalla stampante:";

@@ -1,5 +1,5 @@
 #pragma once
-// The full listing of a system (`StampaProspetto`): the first page's cost
+// The full listing of a system (`stampaProspetto`): the first page's cost
 // block, header boxes and owner lines, the summary table, then the chosen
 // sections. Everything is read from a snapshot of the system; nothing in it
 // is written.
@@ -55,20 +55,20 @@ std::string testoFattore(float f);
 // The lines of the summary table, in order, as printed.
 std::vector<std::string> righeRiepilogo(const DatiProspetto& d, std::string& testoCosto);
 
-// `AvvisoErroreTabulato`: the message of a listing that failed. `numero`:
+// `avvisoErroreTabulato`: the message of a listing that failed. `numero`:
 // 482 or 484 the printer cannot print, 483 a printer the program cannot drive,
 // 53 or 62 a damaged or missing system file, anything else unexpected.
 struct AvvisoErrore {
     std::string titolo;
     std::vector<std::string> righe;
 };
-AvvisoErrore AvvisoErroreTabulato(int numero, const std::string& assistenza);
+AvvisoErrore avvisoErroreTabulato(int numero, const std::string& assistenza);
 inline constexpr int kErroreStampanteTabulato = 482;
 inline constexpr int kErroreFileTabulato = 53;
 
-// `StampaProspetto`: false when stopped (nothing should then be shown). The
+// `stampaProspetto`: false when stopped (nothing should then be shown). The
 // state's stop token and progress sink are set from `stop` and `progresso`.
-bool StampaProspetto(preview::cPrinterPreview& doc, StatoTabulato& st, const DatiProspetto& d,
+bool stampaProspetto(preview::cPrinterPreview& doc, StatoTabulato& st, const DatiProspetto& d,
                      const SezioniTabulato& sezioni, const ProgressSink& progresso,
                      std::stop_token stop);
 

@@ -384,7 +384,7 @@ std::string testoGaranziaCruciverba(int codice) {
     return codice >= 0 && codice <= 6 ? kTesti[codice] : "";
 }
 
-bool PaginaCedolina(preview::cPrinterPreview& doc, const DatiRicevuta& d, int opzioneCedola, bool annullata,
+bool paginaCedolina(preview::cPrinterPreview& doc, const DatiRicevuta& d, int opzioneCedola, bool annullata,
                     const StatoCruciverba* cruciverba) {
     if (opzioneCedola != 1) {
         fineRicevuta(doc);
@@ -412,7 +412,7 @@ bool PaginaCedolina(preview::cPrinterPreview& doc, const DatiRicevuta& d, int op
     return true;
 }
 
-void StampaFoglioSistema(preview::cPrinterPreview& doc, const DatiRicevuta& d, int numeri, int fisse,
+void stampaFoglioSistema(preview::cPrinterPreview& doc, const DatiRicevuta& d, int numeri, int fisse,
                          std::int32_t numeroProgressivoStampa) {
     TestiRicevuta x;
     x.T = "€ " + costoColonne(d.NumColonne, d.CostoColonna, d.GiocaSuperStar, d.SuperStarPerSchedina);
@@ -446,7 +446,7 @@ TestiFrontespizio testiFrontespizio(const DatiRicevuta& d) {
     return t;
 }
 
-void StampaFrontespizio(preview::cPrinterPreview& doc, const DatiRicevuta& d) {
+void stampaFrontespizio(preview::cPrinterPreview& doc, const DatiRicevuta& d) {
     const TestiFrontespizio t = testiFrontespizio(d);
     TestiRicevuta x;
     x.T = t.prezzo;

@@ -57,17 +57,17 @@ std::array<std::string, 9> righeNumeri(const std::array<std::int32_t, 91>& stato
 // The text of a crossword guarantee code; empty for a code outside 0..6.
 std::string testoGaranziaCruciverba(int codice);
 
-// `PaginaCedolina`: draws the receipt on the current page when `opzioneCedola`
+// `paginaCedolina`: draws the receipt on the current page when `opzioneCedola`
 // is 1 and starts the next page unless the run was cancelled; a crossword
 // system (`cruciverba` given and active) gets the crossword receipt. Always
 // leaves Courier New 14 upright. True when a page was drawn.
-bool PaginaCedolina(preview::cPrinterPreview& doc, const DatiRicevuta& d, int opzioneCedola,
+bool paginaCedolina(preview::cPrinterPreview& doc, const DatiRicevuta& d, int opzioneCedola,
                     bool annullata, const StatoCruciverba* cruciverba = nullptr);
 
-// `StampaFoglioSistema`: the counter window's page of one generated system;
+// `stampaFoglioSistema`: the counter window's page of one generated system;
 // `d.TipoSistema` is the kind text, the name line carries the next
 // progressive number. Starts no new page.
-void StampaFoglioSistema(preview::cPrinterPreview& doc, const DatiRicevuta& d, int numeri,
+void stampaFoglioSistema(preview::cPrinterPreview& doc, const DatiRicevuta& d, int numeri,
                          int fisse, std::int32_t numeroProgressivoStampa);
 
 // The texts of a sistemino's front page: the price with one blank before it
@@ -84,6 +84,6 @@ TestiFrontespizio testiFrontespizio(const DatiRicevuta& d);
 // The front page of one sistemino of the automatic window, ahead of its
 // slips: the receipt's upright places, the system page's when turned
 // (`d.ruotata`); the page is ended and Courier New 14 upright is left.
-void StampaFrontespizio(preview::cPrinterPreview& doc, const DatiRicevuta& d);
+void stampaFrontespizio(preview::cPrinterPreview& doc, const DatiRicevuta& d);
 
 }  // namespace klb::print

@@ -39,7 +39,7 @@ struct TestiCedolina {
     std::string numeroQuote; // `LabQuota2X`: " 10"
     std::array<std::string, 10> condiz;  // `LabCondizX` 0..9 (index 0 the version)
 };
-// `CompilaCedolina`: `costo` is the cost text of the system (`CostoColonne`),
+// `compilaCedolina``: `costo` is the cost text of the system (`CostoColonne`),
 // `importo` its amount, `quote` the shares, `nomeSistema` the name shown when
 // the hand-over carries no progressive number; `intestazione` the six header
 // lines of the receipt page (version, kind, name, street, third line, phone).
@@ -68,7 +68,7 @@ struct ImpostazioniCedolina {
 };
 // The colours of the stored design and "Spazio Pubblicitario:" on line 0.
 ImpostazioniCedolina cedolinaIniziale();
-// `LeggiCedolag`: false when the file is missing (the values stay as they
+// `leggiCedolag``: false when the file is missing (the values stay as they
 // are: the stored design). A short file gives the lines it holds; a missing
 // line or a colour line with no number leaves that value as it was, and
 // `avviso` (when given) names the file and the first such line.

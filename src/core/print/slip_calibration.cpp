@@ -227,7 +227,7 @@ std::int64_t orizz(const TaraturaSchedine& v, int a) {
 }
 }  // namespace
 
-void PosizionaSegniVerticale(const TaraturaSchedine& v, SegniTaratura& s) {
+void posizionaSegniVerticale(const TaraturaSchedine& v, SegniTaratura& s) {
     const std::int64_t y0 = v.PosizioneStampaVerticale, dy = v.DistanzaNumeriVerticale;
     for (int a = 1; a <= 6; ++a) {
         auto& alto = s.alto[static_cast<std::size_t>(a)];
@@ -238,7 +238,7 @@ void PosizionaSegniVerticale(const TaraturaSchedine& v, SegniTaratura& s) {
     for (std::size_t j = 1; j <= 8; ++j) s.alto[7][j] = y0 + 46 * dy + vert(v, 7);
 }
 
-void PosizionaSegniOrizzontale(const TaraturaSchedine& v, SegniTaratura& s) {
+void posizionaSegniOrizzontale(const TaraturaSchedine& v, SegniTaratura& s) {
     const std::int64_t x0 = v.PosizioneStampaOrizzontale, dx = v.DistanzaNumeriOrizzontale;
     for (int a = 1; a <= 6; ++a) {
         auto& sin = s.sinistra[static_cast<std::size_t>(a)];
@@ -248,10 +248,10 @@ void PosizionaSegniOrizzontale(const TaraturaSchedine& v, SegniTaratura& s) {
     }
     for (int j = 1; j <= 8; ++j)
         s.sinistra[7][static_cast<std::size_t>(j)] = static_cast<double>(x0 + (j + 3) * dx + orizz(v, 7));
-    if (v.DiscrepanzaStampante != 0) CorreggiDiscrepanza(v.DiscrepanzaStampante, s);
+    if (v.DiscrepanzaStampante != 0) correggiDiscrepanza(v.DiscrepanzaStampante, s);
 }
 
-void CorreggiDiscrepanza(std::int16_t discrepanza, SegniTaratura& s) {
+void correggiDiscrepanza(std::int16_t discrepanza, SegniTaratura& s) {
     // The factor grows by half a row each group of fifteen boxes, by another
     // half before each of areas 2..6 and by one before area 7.
     double fattore = 0.5;
@@ -267,7 +267,7 @@ void CorreggiDiscrepanza(std::int16_t discrepanza, SegniTaratura& s) {
     for (std::size_t j = 1; j <= 8; ++j) s.sinistra[7][j] += discrepanza * fattore;
 }
 
-std::string CopiaPosizioniSegni(const SegniTaratura& s, LayoutStampa& l) {
+std::string copiaPosizioniSegni(const SegniTaratura& s, LayoutStampa& l) {
     LayoutStampa nuovo = l;
     auto poni = [&](std::size_t a, std::size_t b) {
         const double x = std::nearbyint(s.sinistra[a][b]);  // the default rounding: half to even
@@ -293,11 +293,11 @@ std::string CopiaPosizioniSegni(const SegniTaratura& s, LayoutStampa& l) {
     return {};
 }
 
-std::string CopiaPosizioniSegni(const TaraturaSchedine& v, LayoutStampa& l) {
+std::string copiaPosizioniSegni(const TaraturaSchedine& v, LayoutStampa& l) {
     SegniTaratura s;
-    PosizionaSegniVerticale(v, s);
-    PosizionaSegniOrizzontale(v, s);
-    return CopiaPosizioniSegni(s, l);
+    posizionaSegniVerticale(v, s);
+    posizionaSegniOrizzontale(v, s);
+    return copiaPosizioniSegni(s, l);
 }
 
 namespace {
@@ -318,7 +318,7 @@ void controllaTaraturaSchedine(TaraturaSchedine& v) {
     entro(v.ConsumoInchiostro, 1, 3, 1);
 }
 
-LetturaSchedine LeggiTaraturaSchedine(const DataRoot& root, TaraturaStampa& opzioni,
+LetturaSchedine leggiTaraturaSchedine(const DataRoot& root, TaraturaStampa& opzioni,
                                       TaraturaSchedine& v) {
     LetturaSchedine l;
     std::string errore;
@@ -359,7 +359,7 @@ LetturaSchedine LeggiTaraturaSchedine(const DataRoot& root, TaraturaStampa& opzi
     return l;
 }
 
-std::vector<std::string> SalvaTaraturaSchedine(const DataRoot& root, const TaraturaStampa& opzioni,
+std::vector<std::string> salvaTaraturaSchedine(const DataRoot& root, const TaraturaStampa& opzioni,
                                                const TaraturaSchedine& v, const LayoutStampa& l) {
     std::vector<std::string> errori;
     TaraturaStampa t = opzioni;

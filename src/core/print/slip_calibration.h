@@ -97,24 +97,24 @@ struct SegniTaratura {
     std::array<std::array<double, 91>, 8> sinistra{};
     std::array<std::array<std::int64_t, 91>, 8> alto{};
 };
-// `PosizionaSegniVerticale`: the top of every placed mark (area 6 box 0 is
+// `posizionaSegniVerticale`: the top of every placed mark (area 6 box 0 is
 // not placed).
-void PosizionaSegniVerticale(const TaraturaSchedine& v, SegniTaratura& s);
-// `PosizionaSegniOrizzontale`: the left of every placed mark, then the skew
+void posizionaSegniVerticale(const TaraturaSchedine& v, SegniTaratura& s);
+// `posizionaSegniOrizzontale`: the left of every placed mark, then the skew
 // when there is one.
-void PosizionaSegniOrizzontale(const TaraturaSchedine& v, SegniTaratura& s);
-// `CorreggiDiscrepanza`: adds skew x the factor of each mark's slip row (half
+void posizionaSegniOrizzontale(const TaraturaSchedine& v, SegniTaratura& s);
+// `correggiDiscrepanza`: adds skew x the factor of each mark's slip row (half
 // the row for the plays, 18..20.5 for SuperStar, 22 for "Quante Estraz.").
 // Runs once after each complete horizontal placement.
-void CorreggiDiscrepanza(std::int16_t discrepanza, SegniTaratura& s);
-// `CopiaPosizioniSegni`: the marks become the print positions (left rounded
+void correggiDiscrepanza(std::int16_t discrepanza, SegniTaratura& s);
+// `copiaPosizioniSegni`: the marks become the print positions (left rounded
 // half to even, top less 400: the picture shows a mark 400 below where it
 // prints). All or nothing: a position beyond 16 bits changes no entry and
 // the answer names the box; "" when captured. Area 6 box 0 and area 7 boxes
 // 0 and 9..90 keep their entries.
-std::string CopiaPosizioniSegni(const SegniTaratura& s, LayoutStampa& l);
+std::string copiaPosizioniSegni(const SegniTaratura& s, LayoutStampa& l);
 // The same from the values, both directions placed first.
-std::string CopiaPosizioniSegni(const TaraturaSchedine& v, LayoutStampa& l);
+std::string copiaPosizioniSegni(const TaraturaSchedine& v, LayoutStampa& l);
 
 // The ranges of the national calibration window: a value outside gets its
 // default (positions 1, distances 30, mark height 280, comment 1, ink 1).
@@ -129,16 +129,16 @@ struct LetturaSchedine {
     std::array<long long, 13> scostamentiFile{};
     std::vector<std::string> avvisi;  // damaged files, refused offsets
 };
-// `LeggiTaraturaSchedine` (file part): the options into `opzioni` (the stored
+// `leggiTaraturaSchedine` (file part): the options into `opzioni` (the stored
 // `StampaCommento` is `opzioni.StampaNumeroSchedina`, the second value
 // `opzioni.OpzioneCedola`), generic.txt, the ink and the twelve offsets into
 // `v`. Each file applies on its own; a damaged one leaves its values as they
 // were.
-LetturaSchedine LeggiTaraturaSchedine(const DataRoot& root, TaraturaStampa& opzioni,
+LetturaSchedine leggiTaraturaSchedine(const DataRoot& root, TaraturaStampa& opzioni,
                                       TaraturaSchedine& v);
-// `SalvaTaraturaSchedine`: the three files from the window's values and the
+// `salvaTaraturaSchedine`: the three files from the window's values and the
 // box positions in `l`. One message per file that could not be written.
-std::vector<std::string> SalvaTaraturaSchedine(const DataRoot& root, const TaraturaStampa& opzioni,
+std::vector<std::string> salvaTaraturaSchedine(const DataRoot& root, const TaraturaStampa& opzioni,
                                                const TaraturaSchedine& v, const LayoutStampa& l);
 
 // The ranges of the universal calibration window (values in the .txx order:

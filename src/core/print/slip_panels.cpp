@@ -21,7 +21,7 @@ std::array<int, 2> lineaPosto(const GrigliaPannello& g, int riga, int colonna) {
 }
 }  // namespace
 
-TestiGriglia NumeraCaselle(const GrigliaPannello& g) {
+TestiGriglia numeraCaselle(const GrigliaPannello& g) {
     TestiGriglia t{};
     std::int32_t n = 0;
     const std::int32_t massimo = std::clamp(g.NumeriNellaScheda, 0, 22 * 22);
@@ -40,14 +40,14 @@ bool casellaEsclusa(const GrigliaPannello& g, int riga, int colonna) {
     return g.CaselleEscluse[static_cast<std::size_t>(lp[0])][static_cast<std::size_t>(lp[1])] == 200;
 }
 
-void CambiaCasella(GrigliaPannello& g, int riga, int colonna) {
+void cambiaCasella(GrigliaPannello& g, int riga, int colonna) {
     if (riga < 0 || riga > 21 || colonna < 0 || colonna > 21) return;
     const auto lp = lineaPosto(g, riga, colonna);
     auto& e = g.CaselleEscluse[static_cast<std::size_t>(lp[0])][static_cast<std::size_t>(lp[1])];
     e = e == 200 ? 0 : 200;
 }
 
-void RicostruisciPannelli(const TestiGriglia& celle, LayoutStampa& l) {
+void ricostruisciPannelli(const TestiGriglia& celle, LayoutStampa& l) {
     for (auto& r : l.PannelliValori) r.fill(0);
     std::int32_t colonne = 0, righe = 0;
     for (std::size_t r = 0; r < 22; ++r)

@@ -29,17 +29,17 @@ struct GrigliaPannello {
 
 // The grid cell (row, column) that a line and a place name.
 std::array<int, 2> cellaGriglia(const GrigliaPannello& g, int linea, int posto);
-// `NumeraCaselle`: the first N cells in writing order that are boxes get 1..N.
-TestiGriglia NumeraCaselle(const GrigliaPannello& g);
-// `CambiaCasella`: a click on grid cell (row, column) takes it out of the
+// `numeraCaselle`: the first N cells in writing order that are boxes get 1..N.
+TestiGriglia numeraCaselle(const GrigliaPannello& g);
+// `cambiaCasella`: a click on grid cell (row, column) takes it out of the
 // panel or puts it back.
-void CambiaCasella(GrigliaPannello& g, int riga, int colonna);
+void cambiaCasella(GrigliaPannello& g, int riga, int colonna);
 // Whether grid cell (row, column) is out of the panel.
 bool casellaEsclusa(const GrigliaPannello& g, int riga, int colonna);
 
-// `RicostruisciPannelli`: the panel tables from the grid's numbers; the
+// `ricostruisciPannelli`: the panel tables from the grid's numbers; the
 // extents count 1 plus the last row (column) holding a number 1..199.
-void RicostruisciPannelli(const TestiGriglia& celle, LayoutStampa& l);
+void ricostruisciPannelli(const TestiGriglia& celle, LayoutStampa& l);
 
 // The panels file of a calibration from the design and the rebuilt tables.
 FilePannelli filePannelliDa(const GrigliaPannello& g, const LayoutStampa& l);

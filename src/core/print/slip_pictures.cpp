@@ -206,7 +206,7 @@ std::array<std::int32_t, 2> dimensionaFoto(std::int32_t larghezza, std::int32_t 
     return scalaFoto(larghezza, altezza, 2940, 3175, 3600);
 }
 
-int ScegliFoto(ImpostazioniFoto& f, int voci, double caso) {
+int scegliFoto(ImpostazioniFoto& f, int voci, double caso) {
     voci = std::max(voci, 1);
     if (f.ModoDisegno != 0 && f.ModoDisegno != 1) f.ModoDisegno = 0;
     if (f.ModoDisegno == 1) {

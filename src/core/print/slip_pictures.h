@@ -53,7 +53,7 @@ bool salvaImpostazioniFoto(const DataRoot& root, const std::string& cartella, co
 // cannot be read).
 std::optional<std::string> leggiFoto(const DataRoot& root, const std::string& cartella, const std::string& nome);
 
-// `ElencaFoto`: the first 150 files of the folder in alphabetical order,
+// `elencaFoto``: the first 150 files of the folder in alphabetical order,
 // those ending in "gif" or "bmp" with names of at most 20 characters, in
 // lower case.
 std::vector<std::string> elencaFoto(const DataRoot& root, const std::string& cartella);
@@ -87,10 +87,10 @@ std::array<double, 2> dimensionaFotoPiramide(double larghezza, double altezza);
 // The picture's axis on the pyramid slip, mm.
 inline constexpr double kAsseFotoPiramide = 155.0;
 
-// `ScegliFoto`: applies the policy (a value other than 0 or 1 is 0) and gives
+// `scegliFoto``: applies the policy (a value other than 0 or 1 is 0) and gives
 // the picture to show among `voci` (at least 1): policy 1 the chosen one (0
 // when it is past the list, which then becomes the chosen one), policy 0 the
 // picture `caso` in [0, 1) draws, which becomes the chosen one.
-int ScegliFoto(ImpostazioniFoto& f, int voci, double caso);
+int scegliFoto(ImpostazioniFoto& f, int voci, double caso);
 
 }  // namespace klb::print

@@ -31,7 +31,7 @@ std::uint32_t coloreTono(int tono) {
     return 0;
 }
 
-void SuperStarCasuale(SegniSchedina& segni, const std::array<std::uint8_t, 91>& scelti,
+void superStarCasuale(SegniSchedina& segni, const std::array<std::uint8_t, 91>& scelti,
                       int perSchedina, PortableRandom& caso) {
     std::vector<int> lista;
     for (int i = 1; i <= 90; ++i)
@@ -69,7 +69,7 @@ void didascaliaSchedina(preview::cPrinterPreview& doc, const TaraturaStampa& t, 
 }
 }  // namespace
 
-void StampaSegniSchedina(preview::cPrinterPreview& doc, bool didascalia, const SegniSchedina& segni,
+void stampaSegniSchedina(preview::cPrinterPreview& doc, bool didascalia, const SegniSchedina& segni,
                          const TaraturaStampa& t, const LayoutStampa& pos, bool centrale,
                          int giocaSuperStar, const std::string& testo) {
     const std::uint32_t colore = coloreTono(t.TonoSegni);
@@ -100,7 +100,7 @@ void StampaSegniSchedina(preview::cPrinterPreview& doc, bool didascalia, const S
     if (didascalia) didascaliaSchedina(doc, t, testo, false);
 }
 
-void DisegnaSchedina(preview::cPrinterPreview& doc, bool didascalia, const SegniSchedina& segni,
+void disegnaSchedina(preview::cPrinterPreview& doc, bool didascalia, const SegniSchedina& segni,
                      const TaraturaStampa& t, const LayoutStampa& g, const std::string& testo) {
     const std::uint32_t colore = coloreTono(t.TonoSegni);
     doc.setFillColor(colore);
@@ -119,7 +119,7 @@ void DisegnaSchedina(preview::cPrinterPreview& doc, bool didascalia, const Segni
     if (didascalia) didascaliaSchedina(doc, t, testo, true);
 }
 
-bool ApriDocumentoStampa(preview::cPrinterPreview& doc, const preview::InfoStampante& stampante) {
+bool apriDocumentoStampa(preview::cPrinterPreview& doc, const preview::InfoStampante& stampante) {
     doc.setOrientation(1);
     if (!doc.startDoc(stampante)) return false;
     doc.scaleMode(0, 0, 20000, 28700);
@@ -165,7 +165,7 @@ EsitoSchedine StampaSchedine(preview::cPrinterPreview& doc, const OpzioniSchedin
         segni.pulisci();
         segni[0][0] = o.CodiceAbbonamento;
         if (superStar) {
-            SuperStarCasuale(segni, pos.NumeriSuperStar, o.SuperStarPerSchedina, caso);
+            superStarCasuale(segni, pos.NumeriSuperStar, o.SuperStarPerSchedina, caso);
             for (std::size_t n = 1; n <= 90; ++n) {
                 segni[6][n] = segni[3][n];
                 segni[3][n] = 0;
@@ -192,8 +192,8 @@ EsitoSchedine StampaSchedine(preview::cPrinterPreview& doc, const OpzioniSchedin
                                 (o.CodiceAbbonamento > 1 ? concorsiAbbonamento(o.CodiceAbbonamento) : 1);
         std::string testo = o.NomeSistema + " =" + std::to_string(s) + "= €" +
                             costoColonne(perCosto, o.CostoColonna, o.GiocaSuperStar, o.SuperStarPerSchedina);
-        if (o.estera) DisegnaSchedina(doc, t.StampaNumeroSchedina == 1, segni, t, pos, testo);
-        else StampaSegniSchedina(doc, t.StampaNumeroSchedina == 1, segni, t, pos, o.centrale, o.GiocaSuperStar, testo);
+        if (o.estera) disegnaSchedina(doc, t.StampaNumeroSchedina == 1, segni, t, pos, testo);
+        else stampaSegniSchedina(doc, t.StampaNumeroSchedina == 1, segni, t, pos, o.centrale, o.GiocaSuperStar, testo);
         ++e.pagine;
         bool stop = finite || j >= numColonne || s == o.UltimaSchedina;
         if (!stop && annulla && annulla()) {

@@ -1,6 +1,6 @@
 #pragma once
 // Slips as pages of a picture-per-page document (page units 20000 by
-// 28700): the marks of a national slip (`StampaSegniSchedina`), the count of
+// 28700): the marks of a national slip (`stampaSegniSchedina`), the count of
 // slips and the run that composes a range of them (`StampaSchedine`).
 #include <algorithm>
 #include <array>
@@ -46,23 +46,23 @@ int codiceAbbonamento(int concorsi);
 // Fill colour of a shade: 2 dark grey, 3 light grey, anything else black.
 std::uint32_t coloreTono(int tono);
 
-// `SuperStarCasuale`: sets (3, n) = 1 for the SuperStar numbers of one slip,
+// `superStarCasuale`: sets (3, n) = 1 for the SuperStar numbers of one slip,
 // drawn among the allowed ones (`NumeriSuperStar`), distinct.
-void SuperStarCasuale(SegniSchedina& segni, const std::array<std::uint8_t, 91>& scelti,
+void superStarCasuale(SegniSchedina& segni, const std::array<std::uint8_t, 91>& scelti,
                       int perSchedina, PortableRandom& caso);
 
 // Slips of `perSchedina` columns for `colonne` columns (at least 1).
 std::int32_t numeroSchedine(std::int64_t colonne, int perSchedina);
 
 // The marks of one national slip, on the page being recorded.
-void StampaSegniSchedina(preview::cPrinterPreview& doc, bool didascalia, const SegniSchedina& segni,
+void stampaSegniSchedina(preview::cPrinterPreview& doc, bool didascalia, const SegniSchedina& segni,
                          const TaraturaStampa& t, const LayoutStampa& posizioni, bool centrale,
                          int giocaSuperStar, const std::string& testo);
 
-// `DisegnaSchedina`: the marks of one custom slip, the play area of the
+// `disegnaSchedina`: the marks of one custom slip, the play area of the
 // calibration grid repeated `SchedinaFattore1` across and `SchedinaFattore2`
 // down, one area per column; the caption after the marks when asked.
-void DisegnaSchedina(preview::cPrinterPreview& doc, bool didascalia, const SegniSchedina& segni,
+void disegnaSchedina(preview::cPrinterPreview& doc, bool didascalia, const SegniSchedina& segni,
                      const TaraturaStampa& t, const LayoutStampa& griglia, const std::string& testo);
 
 struct OpzioniSchedine {
@@ -85,7 +85,7 @@ struct EsitoSchedine {
 };
 
 // Opens the slip document: portrait, 20000 by 28700, Courier New 14.
-bool ApriDocumentoStampa(preview::cPrinterPreview& doc, const preview::InfoStampante& stampante);
+bool apriDocumentoStampa(preview::cPrinterPreview& doc, const preview::InfoStampante& stampante);
 // Composes the slips of the range, one page each, columns 1..numColonne of
 // `colonna`. `annulla` is asked after every slip; true stops the run there.
 // A calibration that would draw no visible mark composes nothing.

@@ -141,14 +141,14 @@ std::string testoColoriCedolina(const ColoriCedolina& c) {
     return s + std::to_string(colore(c.diagonali)) + "\r\n";
 }
 
-std::string SalvaColoriCedolina(const DataRoot& root, const ColoriCedolina& c) {
+std::string salvaColoriCedolina(const DataRoot& root, const ColoriCedolina& c) {
     std::string err;
     if (!saveFileAtomically(root.resolve("piramide\\cedolac.txt"), testoColoriCedolina(c), &err))
         return err.empty() ? "Impossibile scrivere il file piramide\\cedolac.txt" : err;
     return {};
 }
 
-ColoriProspetto LeggiColoriProspetto(const DataRoot& root) {
+ColoriProspetto leggiColoriProspetto(const DataRoot& root) {
     const ColoriCedolina c = LeggiColoriCedolina(root);
     return {c.colori[2], colore(c.diagonali)};
 }

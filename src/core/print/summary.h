@@ -74,15 +74,15 @@ ColoriCedolina leggiColoriCedolina(std::string_view testo);
 ColoriCedolina LeggiColoriCedolina(const DataRoot& root);
 std::string testoColoriCedolina(const ColoriCedolina& c);
 // Atomic; "" or the failure.
-std::string SalvaColoriCedolina(const DataRoot& root, const ColoriCedolina& c);
+std::string salvaColoriCedolina(const DataRoot& root, const ColoriCedolina& c);
 
 // The colour of the crossword's numbers and of its main diagonals
-// (`LeggiColoriProspetto`).
+// (`leggiColoriProspetto`).
 struct ColoriProspetto {
     std::int32_t numeri = 0;
     std::int32_t diagonali = 0;
 };
-ColoriProspetto LeggiColoriProspetto(const DataRoot& root);
+ColoriProspetto leggiColoriProspetto(const DataRoot& root);
 
 // The slip picture's size in twips: grown by tenths to 2700 high, shrunk by
 // twentieths to 2700, then by tenths to 3900 wide; every step moves at

@@ -93,7 +93,7 @@ void MolteplicitaT::aggiungi(const std::vector<int>& colonna, int delta) {
     }
 }
 
-std::vector<int> PrimoInsiemeScoperto(const MolteplicitaT& coperti, int m) {
+std::vector<int> primoInsiemeScoperto(const MolteplicitaT& coperti, int m) {
     const int n = coperti.n(), t = coperti.t();
     std::vector<int> scelte;
     if (m > n) return scelte;
@@ -125,16 +125,16 @@ std::vector<int> PrimoInsiemeScoperto(const MolteplicitaT& coperti, int m) {
     return scelte;
 }
 
-bool GaranziaEsaustiva(int n, int t, int m, const std::vector<std::vector<int>>& colonne,
+bool garanziaEsaustiva(int n, int t, int m, const std::vector<std::vector<int>>& colonne,
                        std::vector<int>* controesempio) {
     MolteplicitaT coperti(n, t);
     for (const auto& c : colonne) coperti.aggiungi(c, +1);
-    std::vector<int> s = PrimoInsiemeScoperto(coperti, m);
+    std::vector<int> s = primoInsiemeScoperto(coperti, m);
     if (controesempio) *controesempio = s;
     return s.empty();
 }
 
-bool GaranziaCampione(int n, int t, int m, const std::vector<std::vector<int>>& colonne, int quanti,
+bool garanziaCampione(int n, int t, int m, const std::vector<std::vector<int>>& colonne, int quanti,
                       std::uint64_t seme, std::vector<int>* controesempio) {
     MolteplicitaT coperti(n, t);
     for (const auto& c : colonne) coperti.aggiungi(c, +1);
@@ -173,7 +173,7 @@ bool GaranziaCampione(int n, int t, int m, const std::vector<std::vector<int>>& 
     return true;
 }
 
-bool ColonnaIndispensabile(const MolteplicitaT& coperti, const std::vector<int>& colonna, int m) {
+bool colonnaIndispensabile(const MolteplicitaT& coperti, const std::vector<int>& colonna, int m) {
     const int n = coperti.n(), t = coperti.t();
     const int k = static_cast<int>(colonna.size());
     if (k < t) return false;
@@ -225,7 +225,7 @@ bool ColonnaIndispensabile(const MolteplicitaT& coperti, const std::vector<int>&
     return false;
 }
 
-std::uint64_t ImprontaFile(std::string_view byte) {
+std::uint64_t improntaFile(std::string_view byte) {
     std::uint64_t h = 0xcbf29ce484222325ull;
     for (unsigned char c : byte) {
         h ^= c;

@@ -37,18 +37,18 @@ std::uint64_t Binomiale(int n, int k);
 // Depth-first walk over m-sets that hold no covered t-set: the first such set
 // (ascending positions), or an empty vector when every m-set has t positions
 // in some column ("t if m" holds).
-std::vector<int> PrimoInsiemeScoperto(const MolteplicitaT& coperti, int m);
+std::vector<int> primoInsiemeScoperto(const MolteplicitaT& coperti, int m);
 // Every m-set of positions 1..n has t of them in one column.
-bool GaranziaEsaustiva(int n, int t, int m, const std::vector<std::vector<int>>& colonne,
+bool garanziaEsaustiva(int n, int t, int m, const std::vector<std::vector<int>>& colonne,
                        std::vector<int>* controesempio = nullptr);
 // The same over `quanti` m-sets drawn from a fixed stream of `seme`.
-bool GaranziaCampione(int n, int t, int m, const std::vector<std::vector<int>>& colonne,
+bool garanziaCampione(int n, int t, int m, const std::vector<std::vector<int>>& colonne,
                       int quanti, std::uint64_t seme, std::vector<int>* controesempio = nullptr);
 // The column is the only one holding t positions of some m-set (with the
 // counts of every column, this one included, in `coperti`).
-bool ColonnaIndispensabile(const MolteplicitaT& coperti, const std::vector<int>& colonna, int m);
+bool colonnaIndispensabile(const MolteplicitaT& coperti, const std::vector<int>& colonna, int m);
 
 // FNV-1a, 64 bits, of a file's bytes: the fingerprint of the shipped list.
-std::uint64_t ImprontaFile(std::string_view byte);
+std::uint64_t improntaFile(std::string_view byte);
 
 }  // namespace klb

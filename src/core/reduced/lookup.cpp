@@ -7,7 +7,7 @@ namespace klb {
 
 namespace {
 
-using catalogo::Produttore;
+using catalogue::Produttore;
 
 RisultatoRidotto nonDisponibile(std::string codice, std::string messaggio) {
     RisultatoRidotto r;
@@ -29,14 +29,14 @@ RisultatoRidotto trovato(std::string codice, std::vector<std::string> colonne) {
 std::string colonnaUnica(int dimensione) {
     std::vector<int> p;
     for (int i = 1; i <= dimensione; ++i) p.push_back(i);
-    return StringaColonna(p);
+    return stringaColonna(p);
 }
 
 int cifra(std::string_view s, std::size_t i) {
     return (i < s.size() && s[i] >= '0' && s[i] <= '9') ? s[i] - '0' : -1;
 }
 
-RisultatoRidotto produci(const std::string& codice, const catalogo::Voce& voce,
+RisultatoRidotto produci(const std::string& codice, const catalogue::Voce& voce,
                          const DataRoot& dati) {
     switch (voce.tipo) {
         case Produttore::ColonnaUnica:
@@ -44,15 +44,15 @@ RisultatoRidotto produci(const std::string& codice, const catalogo::Voce& voce,
         case Produttore::Generatore: {
             const int nn = cifra(codice, 3) * 10 + cifra(codice, 4);
             const int f = cifra(codice, 6);
-            return trovato(codice, catalogo::GeneraUnoSuDue(nn, f));
+            return trovato(codice, catalogue::generaUnoSuDue(nn, f));
         }
         case Produttore::FileEsterno: {
-            auto file = catalogo::CaricaRidottoEsterno(codice, dati);
+            auto file = catalogue::caricaRidottoEsterno(codice, dati);
             if (!file.ok) return nonDisponibile(codice, file.errore);
             return trovato(codice, std::move(file.colonne));
         }
         case Produttore::Tabella: {
-            auto tab = catalogo::TabellaCatalogo(voce.tabella);
+            auto tab = catalogue::tabellaCatalogo(voce.tabella);
             if (!tab)
                 return nonDisponibile(codice, "Il ridotto " + codice +
                                                   " non è ancora compreso nel catalogo "
@@ -60,7 +60,7 @@ RisultatoRidotto produci(const std::string& codice, const catalogo::Voce& voce,
             // The table of the lookup has room for every column (elements 0..c).
             std::vector<std::string> elementi(tab->size() + 1);
             std::int32_t conteggio = 0;
-            catalogo::RiempiTabella(elementi, *tab, conteggio);
+            catalogue::riempiTabella(elementi, *tab, conteggio);
             elementi.erase(elementi.begin());
             return trovato(codice, std::move(elementi));
         }
@@ -69,10 +69,10 @@ RisultatoRidotto produci(const std::string& codice, const catalogo::Voce& voce,
 }
 
 RisultatoRidotto cercaDa(std::string_view codice, int primoIndice, const DataRoot& dati) {
-    const auto& indici = catalogo::Indici();
+    const auto& indici = catalogue::Indici();
     const std::string chiave(codice);
     for (std::size_t i = static_cast<std::size_t>(primoIndice); i < indici.size(); ++i) {
-        if (const catalogo::Voce* v = indici[i].cerca(chiave)) return produci(chiave, *v, dati);
+        if (const catalogue::Voce* v = indici[i].cerca(chiave)) return produci(chiave, *v, dati);
     }
     RisultatoRidotto r;
     r.codice = chiave;
@@ -81,23 +81,23 @@ RisultatoRidotto cercaDa(std::string_view codice, int primoIndice, const DataRoo
 
 }  // namespace
 
-RisultatoRidotto CercaRidottoCatalogo(std::string_view codice, const DataRoot& dati) {
-    return cercaDa(codice, catalogo::Sei2, dati);
+RisultatoRidotto cercaRidottoCatalogo(std::string_view codice, const DataRoot& dati) {
+    return cercaDa(codice, catalogue::Sei2, dati);
 }
 
-RisultatoRidotto ApriRidProgramma(std::string_view NomeOrigine, int NumFisseRidotto,
+RisultatoRidotto apriRidProgramma(std::string_view NomeOrigine, int NumFisseRidotto,
                                   const DataRoot& dati) {
     if (NomeOrigine.empty()) return {};
     std::string nome(NomeOrigine.substr(0, 13));
     if (nome.size() < 11) nome += "V01";
 
     // First pass: every index, the key as built.
-    RisultatoRidotto r = cercaDa(nome, catalogo::Sei2, dati);
+    RisultatoRidotto r = cercaDa(nome, catalogue::Sei2, dati);
     if (r.esito == EsitoRidotto::NonTrovato) {
         // Second pass: the same numbers and guarantee as a reduced key; the
         // second six-number index is not asked again.
         std::string ridotto = "R" + nome.substr(1);
-        r = cercaDa(ridotto, catalogo::Sei, dati);
+        r = cercaDa(ridotto, catalogue::Sei, dati);
         if (r.esito == EsitoRidotto::NonTrovato) {
             r.codice = nome;
             return r;
@@ -117,17 +117,17 @@ RisultatoRidotto ApriRidProgramma(std::string_view NomeOrigine, int NumFisseRido
     // fixed positions 1..F in front and move the first 6 - F core fields up.
     for (std::string& col : r.TabellaRidotto) {
         std::vector<int> pos;
-        PosizioniColonna(col, pos);
+        posizioniColonna(col, pos);
         std::vector<int> piena;
         for (int i = 1; i <= f; ++i) piena.push_back(i);
         for (std::size_t j = 0; j < pos.size() && static_cast<int>(j) < 6 - f; ++j)
             piena.push_back(pos[j] + f);
-        col = StringaColonna(piena, true);
+        col = stringaColonna(piena, true);
     }
     return r;
 }
 
-std::string CodiceNucleo(std::string_view codice) {
+std::string codiceNucleo(std::string_view codice) {
     std::string c(codice.substr(0, 13));
     const int f = cifra(c, 6);
     if (c.size() < 13 || f < 1 || f > 4) return c;
@@ -140,7 +140,7 @@ std::string CodiceNucleo(std::string_view codice) {
     return c;
 }
 
-bool PosizioniColonna(std::string_view colonna, std::vector<int>& posizioni) {
+bool posizioniColonna(std::string_view colonna, std::vector<int>& posizioni) {
     posizioni.clear();
     for (std::size_t i = 0; i < colonna.size(); i += 2) {
         std::string_view campo = colonna.substr(i, 2);
@@ -159,7 +159,7 @@ bool PosizioniColonna(std::string_view colonna, std::vector<int>& posizioni) {
     return true;
 }
 
-std::string StringaColonna(const std::vector<int>& posizioni, bool spazioFinale) {
+std::string stringaColonna(const std::vector<int>& posizioni, bool spazioFinale) {
     std::string s;
     for (int p : posizioni) {
         s += std::to_string(p);

@@ -23,9 +23,9 @@ enum class EsitoRidotto { Trovato, NonDisponibile, NonTrovato };
 
 struct RisultatoRidotto {
     EsitoRidotto esito = EsitoRidotto::NonTrovato;
-    // Column strings (`StringaColonna`: two-character position fields, "1 2 7 8 9 10"),
+    // Column strings (`stringaColonna`: two-character position fields, "1 2 7 8 9 10"),
     // in the catalogue's order. Element 0 is column 1 (the stored table's element 1).
-    // After ApriRidProgramma with fixed numbers these are already the full columns:
+    // After apriRidProgramma with fixed numbers these are already the full columns:
     // positions 1..F are the fixed numbers, F+1.. the numbers in play.
     std::vector<std::string> TabellaRidotto;
     // Number of columns (== TabellaRidotto.size() when Trovato, 0 otherwise).
@@ -44,31 +44,31 @@ struct RisultatoRidotto {
 };
 
 // Where a lookup reads its external files: `dati.resolve("ridotti\\<core key>.cna")`.
-// The lookup of a development: the key as built by `ChiaveRidotto` (10 or 13
+// The lookup of a development: the key as built by `chiaveRidotto` (10 or 13
 // characters; shorter than 11 gets "V01"; only the first 13 count), the count
 // of fixed numbers of the forecast (`NumFisseRidotto`). Asks the six indexes in
 // order, then retries with the first letter turned into "R" (without the first
 // six-number index), then prefixes the fixed positions and shifts the core
 // positions by F. An empty key answers NonTrovato with no lookup at all.
-RisultatoRidotto ApriRidProgramma(std::string_view NomeOrigine, int NumFisseRidotto,
+RisultatoRidotto apriRidProgramma(std::string_view NomeOrigine, int NumFisseRidotto,
                                   const DataRoot& dati);
 
 // One pass over the six indexes with the key exactly as given (13 characters,
 // no completion, no second pass, no shift): the core columns as stored.
-RisultatoRidotto CercaRidottoCatalogo(std::string_view codice, const DataRoot& dati);
+RisultatoRidotto cercaRidottoCatalogo(std::string_view codice, const DataRoot& dati);
 
 // Core key of a key with fixed numbers: L, k - f, "N", nn, "F0", "G", t - f,
 // m - f, "V", vv ("O6N06F1G33V01" -> "O5N06F0G22V01"). Keys with f outside 1..4
 // come back unchanged (cut to 13 characters).
-std::string CodiceNucleo(std::string_view codice);
+std::string codiceNucleo(std::string_view codice);
 
 // Positions of a column string, read two characters per field by value
 // ("1 2 7 8 9 10" -> 1 2 7 8 9 10; "0102" -> 1 2). Returns false (with the
 // fields read so far in `posizioni`) when a field is not a position 1..90.
-bool PosizioniColonna(std::string_view colonna, std::vector<int>& posizioni);
+bool posizioniColonna(std::string_view colonna, std::vector<int>& posizioni);
 
 // The column string of positions, two characters per field, a position below
 // 10 as digit and blank; `spazioFinale` keeps the last field's blank.
-std::string StringaColonna(const std::vector<int>& posizioni, bool spazioFinale = false);
+std::string stringaColonna(const std::vector<int>& posizioni, bool spazioFinale = false);
 
 }  // namespace klb

@@ -24,17 +24,17 @@ const std::vector<std::string>& elencoNomiRidotti() {
         // external file keeps external keys out.
         const DataRoot nessuna(std::filesystem::path("/nonexistent-klb-catalogue"));
         std::unordered_set<std::string> visti;
-        for (const catalogo::Indice& ix : catalogo::Indici()) {
+        for (const catalogue::Indice& ix : catalogue::Indici()) {
             for (const std::string& c : ix.codici()) {
                 if (c.size() < 13 || c[1] != '6' || c.compare(3, 2, "00") == 0) continue;
                 if (!visti.insert(c).second) continue;
-                const catalogo::Voce* v = ix.cerca(c);
-                if (!v || v->tipo == catalogo::Produttore::FileEsterno) {
+                const catalogue::Voce* v = ix.cerca(c);
+                if (!v || v->tipo == catalogue::Produttore::FileEsterno) {
                     elenco.emplace_back();
                     continue;
                 }
                 const int f = c[6] - '0';
-                RisultatoRidotto r = ApriRidProgramma(c, f, nessuna);
+                RisultatoRidotto r = apriRidProgramma(c, f, nessuna);
                 elenco.push_back(r.trovato() && r.conteggio > 0 ? voceNomeRidotto(c, r.conteggio)
                                                                 : std::string());
             }

@@ -24,7 +24,7 @@ TabellaLetta LeggiTabella(const std::vector<std::string>& stringhe, int n, int k
             esito.errore(dove + ": non ha " + std::to_string(k) + " campi");
             continue;
         }
-        if (!PosizioniColonna(s, p) || static_cast<int>(p.size()) != k) {
+        if (!posizioniColonna(s, p) || static_cast<int>(p.size()) != k) {
             esito.errore(dove + ": campo non valido");
             continue;
         }
@@ -50,7 +50,7 @@ namespace {
 // over sets of positions pairwise apart on bit sets of the positions, so a
 // two-point guarantee costs a few bit operations per such set, whatever the
 // number of columns.
-bool DistantiACoppie(const TabellaLetta& t, int su) {
+bool distantiACoppie(const TabellaLetta& t, int su) {
     using Bit = std::array<std::uint64_t, 2>;
     std::vector<Bit> lontane(static_cast<std::size_t>(t.n) + 1);
     for (int p = 1; p <= t.n; ++p) {
@@ -97,7 +97,7 @@ namespace {
 // 3 if m through the triples: for every pair the positions that some column
 // holds with it. A set fails when none of its triples is held; a branch ends
 // as soon as one is. Much faster than counting per column on large tables.
-bool TernePerInsiemi(const TabellaLetta& t, int su) {
+bool ternePerInsiemi(const TabellaLetta& t, int su) {
     const int n = t.n;
     using Maschera = std::array<std::uint64_t, 2>;
     std::vector<Maschera> con(static_cast<std::size_t>((n + 1) * (n + 1)), Maschera{0, 0});
@@ -135,12 +135,12 @@ bool TernePerInsiemi(const TabellaLetta& t, int su) {
 }
 }  // namespace
 
-bool GaranziaTSeM(const TabellaLetta& t, int punti, int su) {
+bool garanziaTSeM(const TabellaLetta& t, int punti, int su) {
     if (punti <= 0) return true;
-    if (punti == 2) return !DistantiACoppie(t, su > t.n ? t.n : su);
+    if (punti == 2) return !distantiACoppie(t, su > t.n ? t.n : su);
     if (su > t.n) su = t.n;
     if (punti == 3 && t.n < 128 && t.maschere.size() == t.colonne.size())
-        return TernePerInsiemi(t, su);
+        return ternePerInsiemi(t, su);
     // Depth-first over m-sets; a branch is settled as soon as one column
     // already holds t of the chosen positions.
     const std::size_t c = t.colonne.size();
@@ -165,19 +165,19 @@ bool GaranziaTSeM(const TabellaLetta& t, int punti, int su) {
     return ok;
 }
 
-std::array<int, 6> CurvaGaranzia(const TabellaLetta& t) {
+std::array<int, 6> curvaGaranzia(const TabellaLetta& t) {
     std::array<int, 6> h{};
     int prec = 0;
     for (int m = 1; m <= 6; ++m) {
         // h(m) is h(m - 1) or one more.
         const int su = m > t.n ? t.n : m;
-        h[static_cast<std::size_t>(m - 1)] = GaranziaTSeM(t, prec + 1, su) ? prec + 1 : prec;
+        h[static_cast<std::size_t>(m - 1)] = garanziaTSeM(t, prec + 1, su) ? prec + 1 : prec;
         prec = h[static_cast<std::size_t>(m - 1)];
     }
     return h;
 }
 
-std::vector<bool> ColonneNecessarie(const TabellaLetta& t, int punti, int su) {
+std::vector<bool> colonneNecessarie(const TabellaLetta& t, int punti, int su) {
     const std::size_t c = t.colonne.size();
     if (su > t.n) su = t.n;
     std::vector<char> necessaria(c, 0);
@@ -205,14 +205,14 @@ std::vector<bool> ColonneNecessarie(const TabellaLetta& t, int punti, int su) {
     return std::vector<bool>(necessaria.begin(), necessaria.end());
 }
 
-int ColonnaSuperflua(const TabellaLetta& t, int punti, int su) {
-    const auto necessaria = ColonneNecessarie(t, punti, su);
+int colonnaSuperflua(const TabellaLetta& t, int punti, int su) {
+    const auto necessaria = colonneNecessarie(t, punti, su);
     for (std::size_t j = 0; j < necessaria.size(); ++j)
         if (!necessaria[j]) return static_cast<int>(j);
     return -1;
 }
 
-long long InsiemiConAlPiu(const TabellaLetta& t, int m, int s) {
+long long insiemiConAlPiu(const TabellaLetta& t, int m, int s) {
     if (s < 0 || m > t.n) return 0;
     if (s >= m) return binomiale(t.n, m);  // every m-set
     // A set scores at most s exactly when none of its (s + 1)-subsets lies in a
@@ -283,15 +283,15 @@ int Punteggio(const TabellaLetta& t, const std::vector<int>& insieme) {
     return migliore;
 }
 
-long long InsiemiConPunteggio(const TabellaLetta& t, int m, int punteggio) {
+long long insiemiConPunteggio(const TabellaLetta& t, int m, int punteggio) {
     // Exactly p = at most p less at most p - 1, on the one walk of bad sets.
     if (m > t.n || punteggio > m || punteggio < 0) return 0;
     const long long finoA =
-        punteggio == m ? binomiale(t.n, m) : InsiemiConAlPiu(t, m, punteggio);
-    return finoA - (punteggio > 0 ? InsiemiConAlPiu(t, m, punteggio - 1) : 0);
+        punteggio == m ? binomiale(t.n, m) : insiemiConAlPiu(t, m, punteggio);
+    return finoA - (punteggio > 0 ? insiemiConAlPiu(t, m, punteggio - 1) : 0);
 }
 
-std::vector<int> MolteplicitaCoppie(const TabellaLetta& t) {
+std::vector<int> molteplicitaCoppie(const TabellaLetta& t) {
     std::vector<int> m(91 * 91, 0);
     for (const auto& c : t.colonne)
         for (std::size_t i = 0; i < c.size(); ++i)
@@ -300,32 +300,32 @@ std::vector<int> MolteplicitaCoppie(const TabellaLetta& t) {
     return m;
 }
 
-int IncidenzeOltreUna(const TabellaLetta& t) {
+int incidenzeOltreUna(const TabellaLetta& t) {
     int s = 0;
-    for (int x : MolteplicitaCoppie(t))
+    for (int x : molteplicitaCoppie(t))
         if (x > 1) s += x - 1;
     return s;
 }
 
-std::vector<int> GradiPosizioni(const TabellaLetta& t) {
+std::vector<int> gradiPosizioni(const TabellaLetta& t) {
     std::vector<int> g(91, 0);
     for (const auto& c : t.colonne)
         for (int p : c) ++g[static_cast<std::size_t>(p)];
     return g;
 }
 
-bool InOrdineLessicografico(const TabellaLetta& t) {
+bool inOrdineLessicografico(const TabellaLetta& t) {
     return std::is_sorted(t.colonne.begin(), t.colonne.end());
 }
 
-int ColonneInComune(const TabellaLetta& a, const TabellaLetta& b) {
+int colonneInComune(const TabellaLetta& a, const TabellaLetta& b) {
     std::set<std::vector<int>> sa(a.colonne.begin(), a.colonne.end());
     int n = 0;
     for (const auto& c : b.colonne) n += static_cast<int>(sa.count(c));
     return n;
 }
 
-int LimiteSchonheim(int n, int k) {
+int limiteSchonheim(int n, int k) {
     const int interno = (n - 1 + k - 2) / (k - 1);
     return (n * interno + k - 1) / k;
 }

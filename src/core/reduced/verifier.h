@@ -33,36 +33,36 @@ TabellaLetta LeggiTabella(const std::vector<std::string>& stringhe, int n, int k
                           EsitoVerifica& esito, bool ripetute = false);
 
 // Every m-set of positions 1..n has at least t of them in one column.
-bool GaranziaTSeM(const TabellaLetta& t, int punti, int su);
+bool garanziaTSeM(const TabellaLetta& t, int punti, int su);
 
 // h(1..6): for each m the largest t the table guarantees "t if m" (index m - 1;
 // sets larger than n read as n).
-std::array<int, 6> CurvaGaranzia(const TabellaLetta& t);
+std::array<int, 6> curvaGaranzia(const TabellaLetta& t);
 // "No column can be dropped": every column is the only one holding t of some
 // m-set. Returns the 0-based index of the first column that can go, or -1.
-int ColonnaSuperflua(const TabellaLetta& t, int punti, int su);
+int colonnaSuperflua(const TabellaLetta& t, int punti, int su);
 // How many sets of m positions have at most s of them in any one column (with
 // s = h(m), the worst sets of size m).
-long long InsiemiConAlPiu(const TabellaLetta& t, int m, int s);
+long long insiemiConAlPiu(const TabellaLetta& t, int m, int s);
 // Per column: true when it alone holds t of some m-set (it cannot be dropped
 // without losing "t if m").
-std::vector<bool> ColonneNecessarie(const TabellaLetta& t, int punti, int su);
+std::vector<bool> colonneNecessarie(const TabellaLetta& t, int punti, int su);
 // How many columns hold the positions of `insieme` (the multiplicity of a set).
 int Molteplicita(const TabellaLetta& t, const std::vector<int>& insieme);
 // The score of a set: the most of its positions one column holds.
 int Punteggio(const TabellaLetta& t, const std::vector<int>& insieme);
 // How many m-sets have exactly that score (the worst sets when it is h(m)).
-long long InsiemiConPunteggio(const TabellaLetta& t, int m, int punteggio);
+long long insiemiConPunteggio(const TabellaLetta& t, int m, int punteggio);
 
 // How many columns hold each pair (index a * 91 + b, a < b).
-std::vector<int> MolteplicitaCoppie(const TabellaLetta& t);
+std::vector<int> molteplicitaCoppie(const TabellaLetta& t);
 // Sum over pairs of (columns holding it - 1) for pairs held at least once.
-int IncidenzeOltreUna(const TabellaLetta& t);
+int incidenzeOltreUna(const TabellaLetta& t);
 // Columns holding each position (index = position, 0 unused).
-std::vector<int> GradiPosizioni(const TabellaLetta& t);
-bool InOrdineLessicografico(const TabellaLetta& t);
-int ColonneInComune(const TabellaLetta& a, const TabellaLetta& b);
+std::vector<int> gradiPosizioni(const TabellaLetta& t);
+bool inOrdineLessicografico(const TabellaLetta& t);
+int colonneInComune(const TabellaLetta& a, const TabellaLetta& b);
 // Schönheim bound of a pair covering with six-position columns.
-int LimiteSchonheim(int n, int k = 6);
+int limiteSchonheim(int n, int k = 6);
 
 }  // namespace klb

@@ -181,7 +181,7 @@ EsitoSistemini generaSistemini(const StatiNumeri& pronostico, const std::vector<
 
 Catalogo catalogoAutomatici(const DataRoot& dati) {
     return [&dati](std::string_view codice, int fisse) {
-        return ApriRidProgramma(codice, fisse, dati);
+        return apriRidProgramma(codice, fisse, dati);
     };
 }
 
@@ -215,7 +215,7 @@ std::optional<std::vector<Colonna>> colonneSistemino(const Sistemino& s, const s
     mappa.reserve(r.TabellaRidotto.size());
     std::vector<int> pos;
     for (const std::string& col : r.TabellaRidotto) {
-        if (!PosizioniColonna(col, pos) || pos.size() != 6) return rifiuta();
+        if (!posizioniColonna(col, pos) || pos.size() != 6) return rifiuta();
         MappaPosizioni mp{};
         for (int p : pos) mp[static_cast<std::size_t>(p)] = 1;
         mappa.push_back(mp);

@@ -93,7 +93,7 @@ struct EsitoSistemini {
     bool primaCella = false;  // the forecast grid goes back to its first cell
     Avviso avviso;
 };
-// `GeneraSistemini`. The generator starts from its fixed state at every
+// `generaSistemini``. The generator starts from its fixed state at every
 // call, so the same forecast, requests and difference give the same
 // sistemini. A difference of 0 or less accepts every candidate.
 EsitoSistemini generaSistemini(const StatiNumeri& pronostico, const std::vector<Richiesta>& richieste,
@@ -130,7 +130,7 @@ struct EsitoElaborazione {
 // directly). Nullopt with the integrity notice when it does not fit.
 std::optional<std::vector<Colonna>> colonneSistemino(const Sistemino& s, const std::string& voce,
                                                      const Catalogo& cerca, Avviso* avviso = nullptr);
-// `ElaboraSistemini` without the drawing: `disegna` (when given) draws the
+// `elaboraSistemini`` without the drawing: `disegna` (when given) draws the
 // front page and slips of each sistemino and returns false to stop.
 EsitoElaborazione elaboraSistemini(
     const std::vector<Sistemino>& sistemini, const std::vector<Richiesta>& richieste,

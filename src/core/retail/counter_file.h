@@ -56,7 +56,7 @@ std::vector<std::string> senzaBlocco(const std::vector<std::string>& righe, int 
 // file atomically; "" or the failure naming the file.
 std::string accodaBloccoConcorso(const DataRoot& root, std::int32_t concorso,
                                  const BloccoSistema& b);
-// `CancellaBloccoConcorso`: the file rewritten atomically without block k;
+// `cancellaBloccoConcorso``: the file rewritten atomically without block k;
 // "" or the failure naming the file (a missing file is a failure: nothing
 // to remove from).
 std::string cancellaBloccoConcorso(const DataRoot& root, std::int32_t concorso, int k);

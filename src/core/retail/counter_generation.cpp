@@ -118,12 +118,12 @@ struct Catalogo {
             if (it != visti.end()) return &it->second;
         }
         std::vector<MappaPosizioni> m;
-        RisultatoRidotto r = ApriRidProgramma(codice, fisse, dati);
+        RisultatoRidotto r = apriRidProgramma(codice, fisse, dati);
         if (r.trovato() && !r.nonCompatibile && r.conteggio > 0) {
             std::vector<int> pos;
             for (const std::string& col : r.TabellaRidotto) {
                 MappaPosizioni mp{};
-                PosizioniColonna(col, pos);  // a damaged column is refused by the fitting
+                posizioniColonna(col, pos);  // a damaged column is refused by the fitting
                 for (int q : pos)
                     if (q >= 1 && q <= 90) mp[static_cast<std::size_t>(q)] = 1;
                 m.push_back(mp);
@@ -186,11 +186,11 @@ EsitoGenerazione generaRidotti(const StatiNumeri& pr, const ParametriBanco& p,
         d.NumColonne = g.ColonneBanco;
         d.TipoSistema = g.TipoSistemaBanco;
         d.Quote = p.quote;
-        print::StampaFoglioSistema(doc, d, v, static_cast<int>(fisse.size()),
+        print::stampaFoglioSistema(doc, d, v, static_cast<int>(fisse.size()),
                                    g.NumeroProgressivoStampa);
         doc.newPage();
         bool fermo = false;
-        print::StampaSistemaBanco(doc, g, o, *colonne, sistema,
+        print::stampaSistemaBanco(doc, g, o, *colonne, sistema,
                                   [&] { return fermo = stop.stop_requested(); });
         e.prono.push_back(rigaStati(sistema));
         report(progresso, {s, p.sistemi, e.generati, 0, 0,
@@ -323,7 +323,7 @@ EsitoGenerazione generaBanco(const StatiNumeri& pr, const ParametriBanco& p,
     g.SchedineDaGenerare = quanti;
     bool fermo = false;
     int fatte = 0;
-    print::StampaSchedineBanco(doc, g, o, [&] {
+    print::stampaSchedineBanco(doc, g, o, [&] {
         ++fatte;
         report(progresso,
                {fatte, quanti, fatte, 0, 0, "N\xC2\xB0 Schedine " + std::to_string(fatte)});

@@ -27,7 +27,7 @@ const std::array<int, 38>& costiSchedina();
 bool costoValido(int colonne);
 // Panels 1..5 (6, 7 or 8 numbers, 0 empty) of a valid cost; all 0 otherwise.
 std::array<int, 6> pannelliCosto(int colonne);
-// `ComponiSchedina`: `valore` moved on to a valid cost (wrapping from above
+// `componiSchedina``: `valore` moved on to a valid cost (wrapping from above
 // `massimo` back to `minimo`), its panels in `pannelli`. Returns the cost.
 int componiSchedina(int valore, int minimo, int massimo, std::array<int, 6>& pannelli);
 // The next value of a cycle min, min+1, ..., max, min, ... (`corrente` starts

@@ -59,7 +59,7 @@ std::string nomeRecord(const RecordCedolina& r, const std::string& nomeSistema);
 // false with the file named in `errore`.
 bool scriviCedolina(const DataRoot& root, const RecordCedolina& r, std::string* errore = nullptr);
 bool svuotaCedolina(const DataRoot& root, std::string* errore = nullptr);
-// `CancellaCedolina`: a missing file is no error.
+// `cancellaCedolina``: a missing file is no error.
 void cancellaCedolina(const DataRoot& root);
 // Nullopt for a missing or empty file.
 std::optional<RecordCedolina> leggiCedolina(const DataRoot& root);

@@ -108,7 +108,7 @@ RidottoCaricato caricaRidotto(const std::string& nome, bool ortogonale, const st
         return r;
     }
     const int fisse = contaPronostico(stati).fisse;
-    RisultatoRidotto rr = ApriRidProgramma(r.codice, fisse, dati);
+    RisultatoRidotto rr = apriRidProgramma(r.codice, fisse, dati);
     if (rr.nonCompatibile) {
         r.esito = RidottoCaricato::Esito::NonCompatibile;
         r.titolo = "Ridotto non compatibile:";
@@ -135,7 +135,7 @@ RidottoCaricato caricaRidotto(const std::string& nome, bool ortogonale, const st
     std::vector<int> pos;
     for (const std::string& col : rr.TabellaRidotto) {
         MappaPosizioni mp{};
-        if (!PosizioniColonna(col, pos) || pos.size() != 6) {
+        if (!posizioniColonna(col, pos) || pos.size() != 6) {
             manomesso();
             return r;
         }

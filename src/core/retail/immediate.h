@@ -32,7 +32,7 @@ enum ColonnaRidotto : std::size_t { ColNome = 5, ColTipo = 7 };
 int colonneRiga(const RigaRidotto& r);
 bool rigaOrtogonale(const RigaRidotto& r);
 
-// `CaricaElencoRidotti`: entries longer than 10 characters, in order.
+// `caricaElencoRidotti``: entries longer than 10 characters, in order.
 std::vector<RigaRidotto> caricaElencoRidotti(const std::vector<std::string>& nomi);
 
 // The forecast part of the key: "N07F1".

@@ -285,17 +285,17 @@ void stampaLineeElenco(preview::EasyPrint& ep, const std::vector<RigaStampaElenc
     ep.parametri.orientamento = 1;
     ep.setFontName("Courier New");
     constexpr float kMargine = 15;
-    const float fondo = static_cast<float>(ep.PageHeight()) - kMargine;
+    const float fondo = static_cast<float>(ep.pageHeight()) - kMargine;
     float y = kMargine;
     for (const RigaStampaElenco& l : linee) {
         const float passo = static_cast<float>(l.punti) * 0.3528f * 1.25f;  // points to mm, with leading
         if (y + passo > fondo) {
-            ep.NewPage();
+            ep.newPage();
             y = kMargine;
         }
         ep.setFontSize(l.punti);
         ep.setFontBold(l.grassetto);
-        if (!l.testo.empty()) ep.PrintLeft(kMargine, y, l.testo, 0, 0);
+        if (!l.testo.empty()) ep.printLeft(kMargine, y, l.testo, 0, 0);
         y += passo;
     }
 }

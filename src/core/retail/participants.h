@@ -87,16 +87,16 @@ struct LetturaElenco {
 };
 
 std::filesystem::path fileClienti(const DataRoot& root);
-// `CaricaClienti`: five whole lines a record (number, name, phone, address,
+// `caricaClienti``: five whole lines a record (number, name, phone, address,
 // notes), numbers kept as stored; records with an empty name dropped; with
 // none the table is one empty row numbered "1". A missing file is an empty
 // database; a last record cut short keeps its missing fields empty.
 LetturaElenco caricaClienti(const DataRoot& root);
-// `SalvaClienti`: every row with a name, five lines each, atomically; false
+// `salvaClienti``: every row with a name, five lines each, atomically; false
 // with `errore` naming the file (the old copy untouched).
 bool salvaClienti(const DataRoot& root, const ElencoPartecipanti& clienti, std::string* errore = nullptr);
 
-// `CaricaScheda` of one sheet file: four lines a record (name, phone,
+// `caricaScheda`` of one sheet file: four lines a record (name, phone,
 // address, notes), numbered 1..n as read, empty names dropped. A missing
 // file is created empty (a failure to create it is only reported).
 LetturaElenco caricaScheda(const std::filesystem::path& file);
@@ -107,14 +107,14 @@ bool salvaScheda(const std::filesystem::path& file, const ElencoPartecipanti& sc
 // One item of the list of sheets.
 struct VoceScheda {
     std::string voce;                // as listed: "mio.qdf", "x.sck"
-    std::string nome;                // `NomeScheda`: the item without its extension
+    std::string nome;                // `nomeScheda``: the item without its extension
     std::filesystem::path scheda;    // its .par file beside the system or grid
 };
 struct ElencoSchede {
     std::vector<VoceScheda> voci;
     int selezionata = -1;  // -1: none
 };
-// `ElencaSchede`: klb\*.qdf then andor\*.sck, lower case, alphabetical; the
+// `elencaSchede``: klb\*.qdf then andor\*.sck, lower case, alphabetical; the
 // item of `nomeSistema` selected, appended first (as spelled) when it has no
 // file yet. A name that is not a plain file name is never appended.
 ElencoSchede elencaSchede(const DataRoot& root, const std::string& nomeSistema);

@@ -327,7 +327,7 @@ std::vector<std::string> NomiRidottiPiramide::adatti(int inGioco, int fisse) {
     // fixed numbers the key whose core the catalogue holds. Only the keys
     // that fit are looked up for their column count.
     std::set<std::string> visti;
-    for (const catalogo::Indice& ix : catalogo::Indici())
+    for (const catalogue::Indice& ix : catalogue::Indici())
         for (const std::string& c : ix.codici()) {
             if (c.size() < 13 || c[6] != '0' || c[1] < '1' || c[1] > '6') continue;
             std::string chiave = c;
@@ -345,7 +345,7 @@ std::vector<std::string> NomiRidottiPiramide::adatti(int inGioco, int fisse) {
             if (intero(caratteri(chiave, 4, 5)) != inGioco || !visti.insert(chiave).second) continue;
             auto it = conteggi_.find(chiave);
             if (it == conteggi_.end()) {
-                const RisultatoRidotto r = ApriRidProgramma(chiave, fisse, dati_);
+                const RisultatoRidotto r = apriRidProgramma(chiave, fisse, dati_);
                 it = conteggi_.emplace(chiave, r.trovato() && !r.nonCompatibile ? r.conteggio : 0).first;
             }
             if (it->second > 0) out.push_back(voceNomeRidotto(chiave, it->second));
@@ -579,9 +579,9 @@ std::vector<VoceSchema> elencaSchemi(const DataRoot& dati) {
         if (n.size() <= 4 || !n.ends_with(".psc")) continue;
         VoceSchema v;
         v.nome = n.substr(0, n.size() - 4);
-        LettoreRighe l(it->path());
+        LineReader l(it->path());
         std::string prima;
-        if (l.aperto() && l.prossima(prima)) v.conti = contiPsc(prima);
+        if (l.isOpen() && l.next(prima)) v.conti = contiPsc(prima);
         out.push_back(std::move(v));
     }
     std::sort(out.begin(), out.end(), [](const VoceSchema& a, const VoceSchema& b) { return a.nome < b.nome; });

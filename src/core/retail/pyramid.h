@@ -99,18 +99,18 @@ struct ConteggiPiramide {
 };
 ConteggiPiramide contaPiramide(const SchemaPiramide& s);
 
-// `AzzeraPiramide`: every cell out of the shape with "0", rows back in
+// `azzeraPiramide``: every cell out of the shape with "0", rows back in
 // place, picker cleared, system "Seleziona Ridotto".
 void azzeraPiramide(SchemaPiramide& s, StatoPiramide& st);
 // `LabNumeri_Click`: a cell in or out of the shape.
 void clickCella(SchemaPiramide& s, StatoPiramide& st, int cella);
-// `InserisciNumeri`: the picked numbers into the shape's cells, ascending.
+// `inserisciNumeri``: the picked numbers into the shape's cells, ascending.
 void inserisciNumeri(SchemaPiramide& s);
 // `commInserisci_Click`; true when the focus should go to the system list.
 bool premiInserisci(SchemaPiramide& s, StatoPiramide& st);
 // `ComSinDest_Click`: row 1..9 moves half a cell sideways, or back.
 void spostaRiga(SchemaPiramide& s, int riga);
-// `ApplicaColore`.
+// `applicaColore``.
 void applicaColore(SchemaPiramide& s, ElementoColore e, std::uint32_t colore);
 
 // The picker. `ModoSegno` values: 0 toggle in play, 1 set in play, 2 toggle
@@ -156,7 +156,7 @@ private:
     std::map<std::string, int> conteggi_;
 };
 
-// `ElencaRidottiPiramide`: the list items ("Seleziona Ridotto" first) and
+// `elencaRidottiPiramide``: the list items ("Seleziona Ridotto" first) and
 // the flags after a change of numbers.
 std::vector<std::string> elencaRidottiPiramide(const SchemaPiramide& s, StatoPiramide& st,
                                                NomiRidottiPiramide& nomi);
@@ -197,7 +197,7 @@ std::filesystem::path filePiramide(const DataRoot& dati, const std::string& nome
 // A name the user typed can only name a file of the folder: no separators,
 // no drive, no "..", no control characters.
 bool nomeSchemaValido(const std::string& nome);
-// `NuovoNomePiramide`: "klb<N>" for the first N without a scheme file.
+// `nuovoNomePiramide``: "klb<N>" for the first N without a scheme file.
 std::string nuovoNomePiramide(const DataRoot& dati);
 
 // The saved schemes: lower-case names of piramide\*.psc, alphabetical.

@@ -23,7 +23,7 @@ TestiFinali concludiSviluppaOra(Sessione& s, EsitoSviluppo&& e) {
                                s.esecuzioneSviluppo, std::move(e));
 }
 
-EsitoSviluppaOra SviluppaOra(Sessione& s, const ProgressSink& sink, std::stop_token stop) {
+EsitoSviluppaOra sviluppaOra(Sessione& s, const ProgressSink& sink, std::stop_token stop) {
     const SviluppoPreparato p = preparaSviluppaOra(s);
     EsitoSviluppo e;
     EsitoSviluppaOra esito;
@@ -36,7 +36,7 @@ EsitoSviluppaOra SviluppaOra(Sessione& s, const ProgressSink& sink, std::stop_to
     return esito;
 }
 
-EsitoMotore PrevisioneColonne(Sessione& s, const ProgressSink& sink, std::stop_token stop,
+EsitoMotore previsioneColonne(Sessione& s, const ProgressSink& sink, std::stop_token stop,
                               std::string* testoStato) {
     const PrevisionePreparata p = preparaPrevisione(s);
     EsitoPrevisione e = eseguiPrevisione(p, sink, std::move(stop));
@@ -85,8 +85,8 @@ EsitoConferma confermaOpzioniSviluppo(Sessione& s, const ModelloOpzioni& m) {
     return e;
 }
 
-void ContaSistemaSviluppato(Sessione& s) {
-    ContaColonneSviluppate(s.condizioni, s.filtri.colonne, s.sistema.StatoNumeriPronostico,
+void contaSistemaSviluppato(Sessione& s) {
+    contaColonneSviluppate(s.condizioni, s.filtri.colonne, s.sistema.StatoNumeriPronostico,
                            s.archivio, s.MatriceColonne_, s.sistema.NumColonne, s.tabelleSviluppo);
 }
 

@@ -19,13 +19,13 @@ struct DatiSviluppo;
 struct EsitoSviluppo;
 struct TestiFinali;  // engine.h
 
-// `SviluppaOra`: prepared, run and applied at once on the calling thread
+// `sviluppaOra`: prepared, run and applied at once on the calling thread
 // (tests, callers without a GUI); `CalcoloInCorso` is set while it runs.
-EsitoSviluppaOra SviluppaOra(Sessione& s, const ProgressSink& sink = {}, std::stop_token stop = {});
-// `PrevisioneColonne`: the column-count forecast (column_forecast.h) on the
+EsitoSviluppaOra sviluppaOra(Sessione& s, const ProgressSink& sink = {}, std::stop_token stop = {});
+// `previsioneColonne`: the column-count forecast (column_forecast.h) on the
 // calling thread, prepared, run and applied at once; the status text goes to
 // `testoStato` when given.
-EsitoMotore PrevisioneColonne(Sessione& s, const ProgressSink& sink = {}, std::stop_token stop = {},
+EsitoMotore previsioneColonne(Sessione& s, const ProgressSink& sink = {}, std::stop_token stop = {},
                               std::string* testoStato = nullptr);
 
 // The dispatcher's steps with the session's own engines where set.
@@ -48,6 +48,6 @@ EsitoConferma confermaOpzioniSviluppo(Sessione& s, const ModelloOpzioni& m);
 
 // The distribution of the stored columns 1..NumColonne into the session's
 // tables, with its forecast, conditions and archive delays.
-void ContaSistemaSviluppato(Sessione& s);
+void contaSistemaSviluppato(Sessione& s);
 
 }  // namespace klb

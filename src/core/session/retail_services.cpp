@@ -26,7 +26,7 @@ PrestitoSistema::PrestitoSistema(Sessione& s, const std::vector<Colonna>& colonn
     sys.TipoSviluppo = tipoSviluppo;
     if (!tipoSistema.empty()) sys.TipoSistema = tipoSistema;
     sys.NumeriFissi = retail::contaPronostico(stati).fisse;
-    s.analisi = analisi::StatoAnalisi();
+    s.analisi = analysis::StatoAnalisi();
     s.tabelleSviluppo = TabelleSviluppo();
 }
 

@@ -32,7 +32,7 @@ private:
     SistemaCorrente sistema_;
     MatriceColonne matrice_;
     StatoPronostico pronostico_;
-    analisi::StatoAnalisi analisi_;
+    analysis::StatoAnalisi analisi_;
     TabelleSviluppo tabelle_;
 };
 

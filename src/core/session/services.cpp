@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 
 namespace klb {
 
-const std::array<std::string, 21>& LettereQuadri() {
+const std::array<std::string, 21>& lettereQuadri() {
     static const std::array<std::string, 21> t = [] {
         std::array<std::string, 21> a;
         for (int i = 1; i <= 20; ++i) a[i] = std::string(1, static_cast<char>('A' + i - 1));
@@ -26,7 +26,7 @@ const std::array<std::string, 21>& LettereQuadri() {
     return t;
 }
 
-const std::array<std::uint8_t, 91>& TabellaPari() {
+const std::array<std::uint8_t, 91>& tabellaPari() {
     static const std::array<std::uint8_t, 91> t = [] {
         std::array<std::uint8_t, 91> a{};
         for (int n = 0; n <= 90; n += 2) a[n] = 1;
@@ -75,9 +75,9 @@ std::vector<std::string> pulisciSalvataggiInterrotti(const DataRoot& root) {
     std::vector<fs::path> cartelle{root.root()};
     for (const std::string& c : DataRoot::folderNames()) cartelle.push_back(root.resolve(c));
     for (const fs::path& c : cartelle) {
-        for (const fs::path& p : recuperaSalvataggiInterrotti(c))
+        for (const fs::path& p : recoverInterruptedSaves(c))
             out.push_back(p.lexically_relative(root.root()).generic_string());
-        rimuoviTemporanei(c);
+        removeTemporaries(c);
     }
     return out;
 }

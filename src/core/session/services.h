@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/base/binomial.h"
-#include "core/conditions/levels.h"  // LettereLiv
+#include "core/conditions/levels.h"  // lettereLiv
 #include "core/system/system_files.h"  // ceilFileSi, sistemaEsiste
 
 namespace klb {
@@ -14,16 +14,16 @@ namespace klb {
 struct Sessione;
 class DataRoot;
 
-// `LettereQuadri`: quadri letters 1..20, "A".."T" (J and K included).
-const std::array<std::string, 21>& LettereQuadri();
-// `TabellaPari`: 1 for 0 and every even number up to 90.
-const std::array<std::uint8_t, 91>& TabellaPari();
+// `lettereQuadri`: quadri letters 1..20, "A".."T" (J and K included).
+const std::array<std::string, 21>& lettereQuadri();
+// `tabellaPari`: 1 for 0 and every even number up to 90.
+const std::array<std::uint8_t, 91>& tabellaPari();
 
 // Captions of the main window and of the forecast window.
 std::string capitoloPrincipale(const std::string& nomeSistema);
 std::string capitoloPronostico(const std::string& nomeSistema);
 
-// `ScriviCedolinaGiocata`: giocate\cedolina.txt for the slip-printing window.
+// `scriviCedolinaGiocata``: giocate\cedolina.txt for the slip-printing window.
 bool scriviCedolinaGiocata(const Sessione& s, const std::string& costo,
                            const std::string& data, const std::string& ora);
 

@@ -73,7 +73,7 @@ struct Sessione {
     std::vector<std::string> salvataggiAnnullati;
 
     // --- scrutiny and system analysis ---
-    analisi::StatoAnalisi analisi;
+    analysis::StatoAnalisi analisi;
 
     // --- crossword grid ---
     StatoCruciverba cruciverba;  // the scheme of the crossword window

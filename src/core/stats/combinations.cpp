@@ -379,12 +379,12 @@ EsitoCombinazioniTesto salvaTutteCombinazioni(const std::filesystem::path& file,
                    std::to_string(spazio.available / 1048576) + " MB.";
         return e;
     }
-    FileAtomico f(file);
-    if (!f.aperto()) {
-        e.errore = f.errore();
+    AtomicFile f(file);
+    if (!f.isOpen()) {
+        e.errore = f.error();
         return e;
     }
-    f.riga(intestazioneCombinazioni());
+    f.writeLine(intestazioneCombinazioni());
     std::string buf;
     buf.reserve((std::size_t{1} << 22) + 256);
     for (int capo = 1; capo <= 90; ++capo) {
@@ -394,16 +394,16 @@ EsitoCombinazioniTesto salvaTutteCombinazioni(const std::filesystem::path& file,
         }
         buf.clear();
         const std::int64_t n = righeCombinazioniCapo(idx, capo, k, soloUscite, buf, stop, [&](std::string& b) {
-            f.scrivi(b);
+            f.write(b);
             b.clear();
         });
         if (n < 0) {
             e.stato = EsitoCombinazioniTesto::Stato::Interrotto;
             return e;
         }
-        f.scrivi(buf);
-        if (!f.errore().empty()) {
-            e.errore = f.errore();
+        f.write(buf);
+        if (!f.error().empty()) {
+            e.errore = f.error();
             return e;
         }
         e.righe += n;
@@ -413,8 +413,8 @@ EsitoCombinazioniTesto salvaTutteCombinazioni(const std::filesystem::path& file,
         r.accepted = e.righe;
         report(progress, r);
     }
-    if (!f.chiudi()) {
-        e.errore = f.errore();
+    if (!f.commit()) {
+        e.errore = f.error();
         return e;
     }
     e.stato = EsitoCombinazioniTesto::Stato::Completato;

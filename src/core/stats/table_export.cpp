@@ -140,31 +140,31 @@ void stampaTabella(preview::EasyPrint& ep, const TabellaTesti& t, const LayoutSt
     ep.setFontBold(true);
     if (!l.titolo.testo.empty()) {
         ep.setFontSize(l.corpoTitolo);
-        ep.PrintLeft(l.titolo.x, l.titolo.y, l.titolo.testo, 0, 0);
+        ep.printLeft(l.titolo.x, l.titolo.y, l.titolo.testo, 0, 0);
     }
     if (!l.sottotitolo.testo.empty()) {
         ep.setFontSize(l.corpoTitolo);
-        ep.PrintLeft(l.sottotitolo.x, l.sottotitolo.y, l.sottotitolo.testo, 0, 0);
+        ep.printLeft(l.sottotitolo.x, l.sottotitolo.y, l.sottotitolo.testo, 0, 0);
     }
     ep.setFontSize(l.corpo);
-    if (!l.versione.testo.empty()) ep.PrintLeft(l.versione.x, l.versione.y, l.versione.testo, 0, 0);
-    for (const TestoPosizionato& s : l.testa) ep.PrintLeft(s.x, s.y, s.testo, 0, 0);
+    if (!l.versione.testo.empty()) ep.printLeft(l.versione.x, l.versione.y, l.versione.testo, 0, 0);
+    for (const TestoPosizionato& s : l.testa) ep.printLeft(s.x, s.y, s.testo, 0, 0);
     float y = l.primaY;
     int righe = 0;
     int perPagina = std::max(1, l.righePrimaPagina);
     for (std::size_t r = 1; r < t.size(); ++r) {
         if (righe == perPagina) {
-            ep.NewPage();
+            ep.newPage();
             righe = 0;
             perPagina = std::max(1, l.righeAltrePagine);
             y = l.yNuovaPagina;
-            for (const TestoPosizionato& s : l.testaSeguenti) ep.PrintLeft(s.x, s.y, s.testo, 0, 0);
+            for (const TestoPosizionato& s : l.testaSeguenti) ep.printLeft(s.x, s.y, s.testo, 0, 0);
         }
         y += l.passo;
-        ep.PrintLeft(l.x, y, formattaRiga(t[r], l.riga), 0, 0);
+        ep.printLeft(l.x, y, formattaRiga(t[r], l.riga), 0, 0);
         ++righe;
     }
-    if (!l.chiusura.empty()) ep.PrintLeft(l.xChiusura, y + l.dyChiusura, l.chiusura, 0, 0);
+    if (!l.chiusura.empty()) ep.printLeft(l.xChiusura, y + l.dyChiusura, l.chiusura, 0, 0);
     ep.setFontBold(false);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The column counters of the forecast window and the final count of the
-// status bar, from the current system (`AggiornaColonneFinali`), and the
+// status bar, from the current system (`aggiornaColonneFinali``), and the
 // guarantee shown for a development.
 #include <cstdint>
 #include <string>

@@ -43,19 +43,19 @@ std::string rigaTesto(const Colonna& c) {
 
 EsitoTesto esportaColonneTesto(const DataRoot& root, const SistemaCorrente& sys,
                                const MatriceColonne& store, const std::filesystem::path& path) {
-    FileAtomico out(path);
+    AtomicFile out(path);
     EsitoTesto e;
-    if (!out.aperto()) {
+    if (!out.isOpen()) {
         e.titolo = "Errore:";
         e.avviso[1] = path.filename().string() + ": non si puo scrivere";
         e.errore = e.avviso[1];
         return e;
     }
     bool completo = perOgniColonna(root, sys, store, [&](const Colonna& c) {
-        out.riga(rigaTesto(c));
+        out.writeLine(rigaTesto(c));
         return true;
     });
-    if (!completo || !out.chiudi()) {
+    if (!completo || !out.commit()) {
         e.titolo = "Errore:";
         e.avviso[1] = completo ? path.filename().string() + ": non si puo scrivere"
                                : "klb.klb: il file di lavoro e piu corto delle colonne";

@@ -27,7 +27,7 @@ struct EsitoTesto {
 // The export line of a column: each number in two digits and a blank.
 std::string rigaTesto(const Colonna& c);
 
-// `EsportaColonneTesto`: every column of the current system (working file
+// `esportaColonneTesto``: every column of the current system (working file
 // and store), atomically.
 EsitoTesto esportaColonneTesto(const DataRoot& root, const SistemaCorrente& sys,
                                const MatriceColonne& store, const std::filesystem::path& path);
@@ -44,7 +44,7 @@ struct ColonneDaTesto {
 // in a column refuses the file with "Sistema non Idoneo:" and the line.
 EsitoTesto leggiColonneTesto(const std::filesystem::path& path, ColonneDaTesto& out);
 
-// `ImportaColonneTesto`: reads the file, then at once either starts a new
+// `importaColonneTesto``: reads the file, then at once either starts a new
 // system under the first free default name (`nuovo`) or appends the columns
 // to those held, marks the numbers in play, turns the system into a
 // re-elaboration and saves it with its columns. A refused file changes

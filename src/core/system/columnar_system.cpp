@@ -57,12 +57,12 @@ std::string colonneColonnari(std::span<const Colonna> colonne) {
 
 bool scriviSistemaColonnare(const DataRoot& root, const std::string& nome, const std::string& qdf,
                             const std::string& cna, std::string* errore) {
-    FileAtomico d(root.resolve("klb\\" + nome + ".qdf"));
-    FileAtomico c(root.resolve("klb\\" + nome + ".cna"));
-    d.scrivi(qdf);
-    c.scrivi(cna);
-    FileAtomico* coppia[] = {&d, &c};
-    return sostituisciInsieme(coppia, errore);
+    AtomicFile d(root.resolve("klb\\" + nome + ".qdf"));
+    AtomicFile c(root.resolve("klb\\" + nome + ".cna"));
+    d.write(qdf);
+    c.write(cna);
+    AtomicFile* coppia[] = {&d, &c};
+    return replaceTogether(coppia, errore);
 }
 
 std::optional<std::vector<long long>> leggiTestataSistema(const DataRoot& root,

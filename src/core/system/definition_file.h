@@ -39,7 +39,7 @@ VersioneDefinizione rilevaVersione(const std::vector<std::string>& lines);
 // The quadri block alone (andor\AndOr.txt).
 std::vector<std::string> scriviQuadri(const QuadriAndOr& q, std::string* errore = nullptr);
 EsitoDefinizione leggiQuadri(const std::vector<std::string>& lines, QuadriAndOr& q);
-// `ScriviQuadriAndOr` / `LeggiQuadriAndOr` on andor\AndOr.txt. The read
+// `scriviQuadriAndOr`` / `leggiQuadriAndOr`` on andor\AndOr.txt. The read
 // changes `q` only when the whole block was read.
 bool scriviQuadriAndOr(const DataRoot& root, const QuadriAndOr& q, std::string* errore = nullptr);
 bool leggiQuadriAndOr(const DataRoot& root, QuadriAndOr& q, std::string* errore = nullptr);

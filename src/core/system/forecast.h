@@ -1,7 +1,7 @@
 #pragma once
 // The forecast of the current system as the forecast window changes it:
-// marking one number by an action code (`CambiaStatoNumero`), marking or
-// clearing all of them, the recount of the counters (`ContaNumeriPronostico`)
+// marking one number by an action code (`cambiaStatoNumero``), marking or
+// clearing all of them, the recount of the counters (`contaNumeriPronostico``)
 // and the texts the counters show.
 #include <array>
 #include <cstdint>
@@ -66,7 +66,7 @@ std::string testoGaranziaAperta(std::int32_t garanzia);
 // Returns true when the state changed.
 bool applicaAzione(std::array<std::int32_t, 91>& stati, int codice, int n, int limiteFisse = kMaxFissiDaGriglia);
 
-// `ContaNumeriPronostico`: recounts fixed and marked numbers, the integral
+// `contaNumeriPronostico``: recounts fixed and marked numbers, the integral
 // columns and their cost, and stores the counts in `p`.
 ContatoriPronostico contaNumeriPronostico(SistemaCorrente& sys, StatoPronostico& p,
                                           const TabellaCombinazioni& combinazioni,
@@ -81,7 +81,7 @@ struct EsitoMarcatura {
     ContatoriPronostico contatori;
 };
 
-// `CambiaStatoNumero`: applies `codice` to number n (1..90; anything else
+// `cambiaStatoNumero``: applies `codice` to number n (1..90; anything else
 // changes no state), dropping developed columns and marking the system
 // changed as a marking does, then recounts.
 EsitoMarcatura cambiaStatoNumero(const SistemaConFile& s, StatoPronostico& p,

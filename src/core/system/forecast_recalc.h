@@ -25,7 +25,7 @@ public:
     RicalcoloImmediato(const RicalcoloImmediato&) = delete;
     RicalcoloImmediato& operator=(const RicalcoloImmediato&) = delete;
 
-    // `AvviaRicalcolo`: run `lavoro` now, or stop the running one and run
+    // `avviaRicalcolo``: run `lavoro` now, or stop the running one and run
     // `lavoro` after it (a newer request replaces an older pending one).
     void richiedi(Lavoro lavoro);
     // "Interrompi Elaborazione": stop the running job, drop a pending one.

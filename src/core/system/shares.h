@@ -23,7 +23,7 @@ struct CostoSistema {
 CostoSistema costoSistema(const SistemaCorrente& sys, const Impostazioni& imp,
                           const TabellaCombinazioni& combinazioni);
 
-// Text of one share (`CalcolaQuota`): the share rounded to 1/10000, written
+// Text of one share (`calcolaQuota``): the share rounded to 1/10000, written
 // with a comma and cut (not rounded) to two decimals: 100/3 -> "33,33",
 // 1/2 -> ",5", 35/7 -> "5". nullopt when there is nothing to divide or the
 // count is not a positive number.

@@ -133,18 +133,18 @@ struct ControlloColonne {
 };
 
 ControlloColonne controllaColonne(const fs::path& cna, std::int64_t spill, std::int64_t store,
-                                  FileAtomico* lavoro, const ProgressSink& progress,
+                                  AtomicFile* lavoro, const ProgressSink& progress,
                                   std::stop_token stop) {
     ControlloColonne r;
-    LettoreRighe in(cna);
-    if (!in.aperto()) {
+    LineReader in(cna);
+    if (!in.isOpen()) {
         r.errore = "non esiste o non si puo leggere";
         return r;
     }
     const std::int64_t total = spill + store;
     std::string line;
     for (std::int64_t j = 1; j <= total; ++j) {
-        if (!in.prossima(line)) {
+        if (!in.next(line)) {
             r.errore =
                 "ha " + std::to_string(j - 1) + " colonne, ne servono " + std::to_string(total);
             return r;
@@ -154,7 +154,7 @@ ControlloColonne controllaColonne(const fs::path& cna, std::int64_t spill, std::
             return r;
         }
         // Lines for the working file go there as they are.
-        if (j <= spill && lavoro) lavoro->riga(line);
+        if (j <= spill && lavoro) lavoro->writeLine(line);
         if (j % 1000 == 0) {
             if (stop.stop_requested()) {
                 r.annullato = true;
@@ -172,10 +172,10 @@ ControlloColonne controllaColonne(const fs::path& cna, std::int64_t spill, std::
 bool righeLavoro(const DataRoot& root, std::int64_t spill,
                  const std::function<bool(const std::string&, const Colonna&)>& f) {
     if (spill <= 0) return true;
-    LettoreRighe in(root.resolve(kFileLavoro));
+    LineReader in(root.resolve(kFileLavoro));
     std::string line;
     for (std::int64_t j = 0; j < spill; ++j) {
-        if (!in.prossima(line)) return false;
+        if (!in.next(line)) return false;
         auto c = leggiColonnaSistema(line);
         if (!c) return false;
         if (!f(line, *c)) return true;
@@ -185,11 +185,11 @@ bool righeLavoro(const DataRoot& root, std::int64_t spill,
 
 // The columns of the current system into `out`: the working file's lines as
 // they are, then the store's columns in the column-file layout.
-EsitoSistema scriviColonne(const SistemaConFile& s, FileAtomico& out, const ProgressSink& progress,
+EsitoSistema scriviColonne(const SistemaConFile& s, AtomicFile& out, const ProgressSink& progress,
                            std::stop_token stop) {
     const SistemaCorrente& sys = s.sistema;
     const std::string cna = nomeFile(sys.NomeSistema, ".cna");
-    if (!out.aperto()) return nonSalvato(cna, out.errore());
+    if (!out.isOpen()) return nonSalvato(cna, out.error());
     const std::int64_t total = std::max<std::int64_t>(sys.ColonneCaricate, sys.NumColonne);
     std::int64_t done = 0;
     bool fermato = false;
@@ -205,13 +205,13 @@ EsitoSistema scriviColonne(const SistemaConFile& s, FileAtomico& out, const Prog
     };
     const bool ok = righeLavoro(s.dati, sys.righeFileLavoro(),
                                 [&](const std::string& line, const Colonna&) {
-                                    out.riga(line);
+                                    out.writeLine(line);
                                     return passo();
                                 });
     if (fermato) return annullato(cna);
     if (!ok) return nonSalvato("klb.klb", "klb.klb: il file di lavoro e piu corto delle colonne del sistema");
     for (std::int32_t j = 1; j <= sys.NumColonne; ++j) {
-        out.riga(rigaColonna(s.MatriceColonne_.leggi(j).data()));
+        out.writeLine(rigaColonna(s.MatriceColonne_.leggi(j).data()));
         if (!passo()) return annullato(cna);
     }
     EsitoSistema e;
@@ -228,7 +228,7 @@ EsitoSistema apriSistema(const SistemaConFile& s, const std::string& nome,
     const fs::path path = percorso(s.dati, nome, ".qdf");
     // A save of this system that was interrupted between its renames is
     // undone first: the system opens as it was saved before.
-    const bool recuperato = !recuperaSalvataggio(path).empty();
+    const bool recuperato = !recoverInterruptedSave(path).empty();
     auto fallisci = [&](const std::string& file, const std::string& why) {
         return fallito(file, why, nome);
     };
@@ -290,25 +290,25 @@ EsitoSistema apriSistema(const SistemaConFile& s, const std::string& nome,
     const std::int64_t spill = sys.righeFileLavoro();
     const std::string cna = nomeFile(nome, ".cna");
     const fs::path cnaPath = percorso(s.dati, nome, ".cna");
-    FileAtomico lavoro(s.dati.resolve(kFileLavoro));
-    if (!lavoro.aperto()) return fallisci("klb.klb", "non si puo scrivere");
+    AtomicFile lavoro(s.dati.resolve(kFileLavoro));
+    if (!lavoro.isOpen()) return fallisci("klb.klb", "non si puo scrivere");
     if (spill + sys.NumColonne > 0) {
         ControlloColonne c =
             controllaColonne(cnaPath, spill, sys.NumColonne, &lavoro, progress, stop);
         if (c.annullato) return annullato(cna);
         if (!c.ok) return fallisci(cna, c.errore);
     }
-    if (!lavoro.chiudi()) return fallisci("klb.klb", "non si puo scrivere");
+    if (!lavoro.commit()) return fallisci("klb.klb", "non si puo scrivere");
 
     // Commit.
     s.MatriceColonne_.alloca(s.MaxColonne);
     if (sys.NumColonne > 0) {
-        LettoreRighe in(cnaPath);
+        LineReader in(cnaPath);
         std::string line;
-        for (std::int64_t j = 0; j < spill; ++j) in.prossima(line);
+        for (std::int64_t j = 0; j < spill; ++j) in.next(line);
         for (std::int32_t j = 1; j <= sys.NumColonne; ++j) {
             std::optional<Colonna> c;
-            if (in.prossima(line)) c = leggiColonnaSistema(line);
+            if (in.next(line)) c = leggiColonnaSistema(line);
             if (!c) {  // changed under us since the check: no columns
                 sys.NumColonne = sys.ColonneCaricate = sys.ColonneFinali = sys.ColonneTrovate = 0;
                 sys.ColonneNuove = false;
@@ -367,10 +367,10 @@ EsitoSistema salvaColonne(const SistemaConFile& s, const ProgressSink& progress,
                           std::stop_token stop) {
     SistemaCorrente& sys = s.sistema;
     const std::string cna = nomeFile(sys.NomeSistema, ".cna");
-    FileAtomico out(percorso(s.dati, sys.NomeSistema, ".cna"));
+    AtomicFile out(percorso(s.dati, sys.NomeSistema, ".cna"));
     EsitoSistema e = scriviColonne(s, out, progress, stop);
     if (!e.ok) return e;
-    if (!out.chiudi()) return nonSalvato(cna, out.errore());
+    if (!out.commit()) return nonSalvato(cna, out.error());
     sys.ColonneSviluppate = false;
     sys.SistemaModificato = 0;
     sys.ColonneNuove = false;
@@ -385,13 +385,13 @@ namespace {
 
 // Definition and columns in place together, or neither; a failure names the
 // file at fault.
-EsitoSistema sostituisciCoppia(FileAtomico& def, FileAtomico& col, const std::string& qdf,
+EsitoSistema sostituisciCoppia(AtomicFile& def, AtomicFile& col, const std::string& qdf,
                                const std::string& cna) {
     std::string err;
-    FileAtomico* coppia[] = {&def, &col};
-    if (!sostituisciInsieme(coppia, &err)) {
+    AtomicFile* coppia[] = {&def, &col};
+    if (!replaceTogether(coppia, &err)) {
         const bool colpaCna =
-            !col.errore().empty() || (def.errore().empty() && err.find(cna) != std::string::npos);
+            !col.error().empty() || (def.error().empty() && err.find(cna) != std::string::npos);
         return nonSalvato(colpaCna ? cna : qdf, err);
     }
     EsitoSistema e;
@@ -434,13 +434,13 @@ EsitoSistema salvaSistemaBreve(const DataRoot& root, const std::string& nome,
     const fs::path qdfPath = percorso(root, nome, ".qdf");
     const std::string qdf = nomeFile(nome, ".qdf");
     const std::string cna = nomeFile(nome, ".cna");
-    recuperaSalvataggio(qdfPath);
-    FileAtomico def(qdfPath);
-    for (const std::string& r : righeDefinizioneBreve(d)) def.riga(utf8ToCp1252(r));
-    if (!def.aperto()) return nonSalvato(qdf, def.errore());
-    FileAtomico col(percorso(root, nome, ".cna"));
-    for (const std::string& r : righeColonne) col.riga(r);
-    if (!col.aperto()) return nonSalvato(cna, col.errore());
+    recoverInterruptedSave(qdfPath);
+    AtomicFile def(qdfPath);
+    for (const std::string& r : righeDefinizioneBreve(d)) def.writeLine(utf8ToCp1252(r));
+    if (!def.isOpen()) return nonSalvato(qdf, def.error());
+    AtomicFile col(percorso(root, nome, ".cna"));
+    for (const std::string& r : righeColonne) col.writeLine(r);
+    if (!col.isOpen()) return nonSalvato(cna, col.error());
     if (EsitoSistema e = sostituisciCoppia(def, col, qdf, cna); !e.ok) return e;
     EsitoSistema e;
     e.ok = true;
@@ -456,7 +456,7 @@ EsitoSistema salvaSistema(const SistemaConFile& s, const ProgressSink& progress,
     const std::string qdf = nomeFile(sys.NomeSistema, ".qdf");
     const std::string cna = nomeFile(sys.NomeSistema, ".cna");
     // An earlier save of this system that was interrupted is undone first.
-    recuperaSalvataggio(qdfPath);
+    recoverInterruptedSave(qdfPath);
 
     const bool conColonne = colonneConSistema(s);
     std::error_code ec;
@@ -467,14 +467,14 @@ EsitoSistema salvaSistema(const SistemaConFile& s, const ProgressSink& progress,
     const std::vector<std::string> righe =
         scriviDefinizione(sys, s.condizioni, s.filtri, conColonne, &err);
     if (!err.empty()) return nonSalvato(qdf, "Impossibile salvare il file " + qdf + ": " + err);
-    FileAtomico def(qdfPath);
-    for (const std::string& r : righe) def.riga(utf8ToCp1252(r));
-    if (!def.aperto()) return nonSalvato(qdf, def.errore());
+    AtomicFile def(qdfPath);
+    for (const std::string& r : righe) def.writeLine(utf8ToCp1252(r));
+    if (!def.isOpen()) return nonSalvato(qdf, def.error());
 
     if (!scriviCna) {
-        if (!def.chiudi()) return nonSalvato(qdf, def.errore());
+        if (!def.commit()) return nonSalvato(qdf, def.error());
     } else {
-        FileAtomico col(cnaPath);
+        AtomicFile col(cnaPath);
         EsitoSistema c = scriviColonne(s, col, progress, stop);
         if (!c.ok) return c;
         if (EsitoSistema e = sostituisciCoppia(def, col, qdf, cna); !e.ok) return e;

@@ -58,7 +58,7 @@ struct SistemaConFile {
     }
 };
 
-// `CeilFileSi`: the first default name klbN without a definition file.
+// `ceilFileSi``: the first default name klbN without a definition file.
 std::string ceilFileSi(const DataRoot& root);
 // Does a saved system of this name exist (its definition file)?
 bool sistemaEsiste(const DataRoot& root, const std::string& nome);
@@ -76,15 +76,15 @@ struct EsitoSistema {
     std::array<std::string, 4> avviso;
 };
 
-// `NuovoSistema`: the current system becomes an empty new system; the name,
+// `nuovoSistema``: the current system becomes an empty new system; the name,
 // kind text, delays and the equal/vertical settings stay.
 void nuovoSistema(const SistemaConFile& s);
 // The same on the tables alone (the column store is left to the caller).
 void nuovoSistema(SistemaCorrente& sys, TabelleCondizioni& t, FiltriSistema& f);
-// `AzzeraColonne`: discards the columns in memory (no file is touched).
+// `azzeraColonne``: discards the columns in memory (no file is touched).
 void azzeraColonne(const SistemaConFile& s);
 
-// `ApriSistema` / `ApriSistemaPrecedente`: opens klb\<nome>.qdf and its
+// `apriSistema`` / `ApriSistemaPrecedente`: opens klb\<nome>.qdf and its
 // columns in the mode `sistema.StatoCaricamentoSistema` (0 normal, 1 the
 // columns without the conditions, 10 the conditions only: name, counts and
 // columns stay). On any failure the current system is left unchanged and the
@@ -98,7 +98,7 @@ EsitoSistema apriSistema(const SistemaConFile& s, const std::string& nome,
 // content (re-elaborated, imported, columnar), which F5 reads back.
 bool colonneConSistema(const SistemaInLettura& s);
 
-// `SalvaSistema`: writes the definition and, when `colonneConSistema` holds
+// `salvaSistema``: writes the definition and, when `colonneConSistema` holds
 // and they are new (or the column file is missing), the columns. Both
 // files are written under temporary names and replaced as one step: after a
 // failure, a cancel or a crash the folder holds the old pair or the new pair,
@@ -128,12 +128,12 @@ EsitoSistema salvaSistemaBreve(const DataRoot& root, const std::string& nome,
 EsitoSistema salvaSistemaConNome(const SistemaConFile& s, const std::string& nome,
                                  const ProgressSink& progress = {}, std::stop_token stop = {});
 
-// `SalvaColonne`: the system's columns to klb\<name>.cna (the working file's
+// `salvaColonne``: the system's columns to klb\<name>.cna (the working file's
 // lines as they are, then the store), atomically. Keeps the columns in memory
 // on failure.
 EsitoSistema salvaColonne(const SistemaConFile& s, const ProgressSink& progress = {},
                           std::stop_token stop = {});
-// `SvuotaFileLavoro`: empties klb\klb.klb.
+// `svuotaFileLavoro``: empties klb\klb.klb.
 bool svuotaFileLavoro(const DataRoot& root);
 
 // `rigaColonna` and `leggiRigaColonna`, the column line of every column

@@ -47,7 +47,7 @@ struct FileElencato {
 std::vector<FileElencato> fileElencati(const DataRoot& root, const std::string& folder,
                                        const std::string& ext);
 
-// `ElencaSistemi`: every klb\*.qdf with its description ("Sistema
+// `elencaSistemi``: every klb\*.qdf with its description ("Sistema
 // Sconosciuto" when empty) and saved column count.
 std::vector<VoceElenco> elencaSistemi(const DataRoot& root);
 
@@ -62,7 +62,7 @@ struct VoceRidotto {
 // names compared without regard to case.
 std::vector<VoceRidotto> elencaRidotti(const DataRoot& root);
 
-// `ImportaSistemaInRidotto`: the columns saved with klb\<nome> as a personal
+// `importaSistemaInRidotto``: the columns saved with klb\<nome> as a personal
 // reduced system of guarantee 5, counts recounted. More than 10000 columns,
 // a missing or damaged column file, or a column that is not six different
 // numbers of 1..90 is a defect whose reason names the file. A system saved

@@ -37,20 +37,20 @@ void elenca(const fs::path& dir, bool qdf, bool sck, std::vector<VoceTrasferimen
 // beside their destinations, replaced as one step: a failed copy never leaves
 // half a file, nor a definition with the columns of another copy.
 bool copia(const std::vector<std::pair<fs::path, fs::path>>& files, std::string& errore) {
-    std::vector<std::unique_ptr<FileAtomico>> out;
-    std::vector<FileAtomico*> tutti;
+    std::vector<std::unique_ptr<AtomicFile>> out;
+    std::vector<AtomicFile*> tutti;
     for (const auto& [from, to] : files) {
         auto bytes = readFileBytes(from);
         if (!bytes) {
             errore = from.string() + ": non si puo leggere";
             return false;
         }
-        out.push_back(std::make_unique<FileAtomico>(to));
-        out.back()->scrivi(*bytes);
+        out.push_back(std::make_unique<AtomicFile>(to));
+        out.back()->write(*bytes);
         tutti.push_back(out.back().get());
     }
     std::string err;
-    if (!sostituisciInsieme(tutti, &err)) {
+    if (!replaceTogether(tutti, &err)) {
         errore = err.empty() ? files[0].second.string() + ": non si puo scrivere" : err;
         return false;
     }

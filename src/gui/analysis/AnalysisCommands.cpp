@@ -15,7 +15,7 @@
 #include "gui/common/CommandKeys.h"
 #include "gui/common/MainCommands.h"
 #include "gui/common/MainFrame.h"
-#include "gui/develop/DevelopmentWindow.h"
+#include "gui/develop/SviluppoColonneWindow.h"
 
 namespace klb::gui {
 
@@ -85,10 +85,10 @@ void installaAnalisi(MainFrame& w) {
     // new counts (the development window exists once a run has started).
     QObject::connect(&w, &MainFrame::bloccoInterfaccia, &w, [&w](bool on) {
         if (!on) return;
-        auto* d = w.findChild<DevelopmentWindow*>("DevelopmentWindow");
+        auto* d = w.findChild<SviluppoColonneWindow*>("SviluppoColonneWindow");
         if (!d || d->property("klbAnalisi").toBool()) return;
         d->setProperty("klbAnalisi", true);
-        QObject::connect(d, &DevelopmentWindow::finito, &w, [&w](bool completato) {
+        QObject::connect(d, &SviluppoColonneWindow::finito, &w, [&w](bool completato) {
             const Sessione& s = w.sessione();
             if (completato && (s.impostazioni.StatoSviluppo & 1) && s.sistema.CodiceOrtogonale == 0)
                 riapriCondizioniSistema(w);

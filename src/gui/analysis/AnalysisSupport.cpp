@@ -11,7 +11,7 @@
 
 namespace klb::gui {
 
-QString testoNumero(std::int64_t n) { return QString::fromStdString(analisi::numeroTesto(n)); }
+QString testoNumero(std::int64_t n) { return QString::fromStdString(analysis::numeroTesto(n)); }
 
 void attendiLavoro(JobRunner& job) {
     while (job.inCorso()) {
@@ -107,16 +107,16 @@ void avanzaTabellone(GridWidget* g) {
 }
 
 void tastoSulTabellone(GridWidget* g, QChar ch,
-                       const std::function<void(int n, analisi::ModoTasto modo, int tasto)>& segna,
+                       const std::function<void(int n, analysis::ModoTasto modo, int tasto)>& segna,
                        const std::function<void(int n)>& prova) {
     const int n = numeroTabellone(g);
     const QChar u = ch.toUpper();
     if (ch == QChar(8) || ch == '-' || u == 'C') {
-        segna(n, analisi::ModoTasto::Togli, 0);
+        segna(n, analysis::ModoTasto::Togli, 0);
     } else if (ch == ' ' || ch == '+' || u == 'S') {
-        segna(n, analisi::ModoTasto::Aggiungi, 0);
+        segna(n, analysis::ModoTasto::Aggiungi, 0);
     } else if (u == 'F') {
-        segna(n, analisi::ModoTasto::Mouse, 2);
+        segna(n, analysis::ModoTasto::Mouse, 2);
         return;
     } else if (u == 'P') {
         prova(n);

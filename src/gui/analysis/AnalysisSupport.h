@@ -57,7 +57,7 @@ void avanzaTabellone(GridWidget* g);
 // and tasto 0), "F" makes it the Jolly (as a right click: Mouse, 2; the
 // cursor stays), "P" asks `prova`. The cursor then moves to the next number.
 void tastoSulTabellone(GridWidget* g, QChar ch,
-                       const std::function<void(int n, analisi::ModoTasto modo, int tasto)>& segna,
+                       const std::function<void(int n, analysis::ModoTasto modo, int tasto)>& segna,
                        const std::function<void(int n)>& prova);
 
 }  // namespace klb::gui

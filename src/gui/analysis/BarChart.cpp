@@ -17,29 +17,29 @@ QColor coloreBarra(int i) {
     return tabella[static_cast<std::size_t>(i) % std::size(tabella)];
 }
 
-GraficoBarre::GraficoBarre(int barre, QWidget* parent) : QWidget(parent), barre_(barre) {
+BarChart::BarChart(int barre, QWidget* parent) : QWidget(parent), barre_(barre) {
     for (int i = 0; i < barre; ++i) barre_[i].colore = coloreBarra(i);
     setMinimumSize(200, 150);
     setMouseTracking(true);
 }
 
-void GraficoBarre::setBarra(int i, double quota, bool visibile) {
+void BarChart::setBarra(int i, double quota, bool visibile) {
     barre_[i].quota = std::clamp(quota, 0.0, 1.0);
     barre_[i].visibile = visibile;
     update();
 }
 
-void GraficoBarre::setTestoSopra(int i, const QString& t) {
+void BarChart::setTestoSopra(int i, const QString& t) {
     barre_[i].sopra = t;
     update();
 }
 
-void GraficoBarre::setEtichetteSotto(const QStringList& l) {
+void BarChart::setEtichetteSotto(const QStringList& l) {
     sotto_ = l;
     update();
 }
 
-void GraficoBarre::azzera() {
+void BarChart::azzera() {
     for (Barra& b : barre_) {
         b.quota = 0;
         b.visibile = true;
@@ -49,19 +49,19 @@ void GraficoBarre::azzera() {
     update();
 }
 
-void GraficoBarre::setStampabile(bool on) {
+void BarChart::setStampabile(bool on) {
     stampabile_ = on;
     update();
 }
 
-QRectF GraficoBarre::area() const {
+QRectF BarChart::area() const {
     const QFontMetricsF fm(font());
     const double lato = fm.horizontalAdvance("100") + 8;
     const double alto = fm.height() * (barre() > 20 ? 1.2 : 1.6);
     return QRectF(lato, alto, width() - 2 * lato, height() - alto - fm.height() * 1.6);
 }
 
-QRectF GraficoBarre::rettangoloBarra(int i) const {
+QRectF BarChart::rettangoloBarra(int i) const {
     const QRectF a = area();
     const double passo = a.width() / barre();
     const double largo = barre() > 20 ? std::max(1.0, passo * 0.74) : passo * 0.8;
@@ -70,7 +70,7 @@ QRectF GraficoBarre::rettangoloBarra(int i) const {
                   std::max(h, 1.0));
 }
 
-void GraficoBarre::paintEvent(QPaintEvent*) {
+void BarChart::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), stampabile_ ? QColor(Qt::white) : palette().color(QPalette::Window));
     const QRectF a = area();
@@ -107,14 +107,14 @@ void GraficoBarre::paintEvent(QPaintEvent*) {
     }
 }
 
-int GraficoBarre::barraIn(const QPoint& p) const {
+int BarChart::barraIn(const QPoint& p) const {
     const QRectF a = area();
     if (p.x() < a.left() || p.x() >= a.right()) return -1;
     const int i = static_cast<int>((p.x() - a.left()) / (a.width() / barre()));
     return i >= 0 && i < barre() ? i : -1;
 }
 
-void GraficoBarre::mouseMoveEvent(QMouseEvent* e) {
+void BarChart::mouseMoveEvent(QMouseEvent* e) {
     const int i = barraIn(e->position().toPoint());
     if (i != sotto_puntatore_) {
         sotto_puntatore_ = i;
@@ -123,7 +123,7 @@ void GraficoBarre::mouseMoveEvent(QMouseEvent* e) {
     QWidget::mouseMoveEvent(e);
 }
 
-bool GraficoBarre::event(QEvent* e) {
+bool BarChart::event(QEvent* e) {
     if (e->type() == QEvent::ToolTip) {
         auto* h = static_cast<QHelpEvent*>(e);
         const int i = barraIn(h->pos());

@@ -11,10 +11,10 @@
 
 namespace klb::gui {
 
-class GraficoBarre : public QWidget {
+class BarChart : public QWidget {
     Q_OBJECT
 public:
-    explicit GraficoBarre(int barre, QWidget* parent = nullptr);
+    explicit BarChart(int barre, QWidget* parent = nullptr);
 
     int barre() const { return static_cast<int>(barre_.size()); }
     // Height as a share of the full scale (0..1); a hidden bar leaves only

@@ -17,51 +17,51 @@
 
 namespace klb::gui {
 
-FinestraGrafico::FinestraGrafico(Sessione& s, const char* nome, const QString& titolo,
+ChartWindow::ChartWindow(Sessione& s, const char* nome, const QString& titolo,
                                  int posizione, QWidget* parent)
     : QDialog(parent), s_(s), posizione_(posizione) {
     setObjectName(nome);
     setWindowTitle(titolo);
     job_ = new JobRunner(s_, this);
-    connect(job_, &JobRunner::finito, this, &FinestraGrafico::finito);
+    connect(job_, &JobRunner::finito, this, &ChartWindow::finito);
 }
 
-FinestraGrafico::~FinestraGrafico() = default;
+ChartWindow::~ChartWindow() = default;
 
-bool FinestraGrafico::inCorso() const { return job_->inCorso(); }
+bool ChartWindow::inCorso() const { return job_->inCorso(); }
 
-void FinestraGrafico::attendi() { attendiLavoro(*job_); }
+void ChartWindow::attendi() { attendiLavoro(*job_); }
 
-QToolButton* FinestraGrafico::creaAvvia(const char* nome) {
+QToolButton* ChartWindow::creaAvvia(const char* nome) {
     avvia_ = bottoneImmagine(this, nome, " Avvia  elaborazione ", QStyle::SP_MediaPlay);
-    connect(avvia_, &QToolButton::clicked, this, &FinestraGrafico::avvia);
+    connect(avvia_, &QToolButton::clicked, this, &ChartWindow::avvia);
     return avvia_;
 }
 
-QToolButton* FinestraGrafico::creaStampa() {
+QToolButton* ChartWindow::creaStampa() {
     stampa_ = bottoneImmagine(this, "ComStampa", "  Anteprima di Stampa  ",
                               QStyle::SP_FileDialogContentsView);
-    connect(stampa_, &QToolButton::clicked, this, &FinestraGrafico::stampa);
+    connect(stampa_, &QToolButton::clicked, this, &ChartWindow::stampa);
     return stampa_;
 }
 
-QPushButton* FinestraGrafico::creaChiudi(const char* nome) {
+QPushButton* ChartWindow::creaChiudi(const char* nome) {
     auto* b = new QPushButton("Chiudi", this);
     b->setObjectName(nome);
     b->setAutoDefault(false);
-    connect(b, &QPushButton::clicked, this, &FinestraGrafico::fermaOChiudi);
+    connect(b, &QPushButton::clicked, this, &ChartWindow::fermaOChiudi);
     chiudi_ = b;
     return b;
 }
 
-QToolButton* FinestraGrafico::creaEsci(const char* nome) {
+QToolButton* ChartWindow::creaEsci(const char* nome) {
     auto* b = bottoneImmagine(this, nome, "", QStyle::SP_DialogCloseButton);
-    connect(b, &QToolButton::clicked, this, &FinestraGrafico::fermaOChiudi);
+    connect(b, &QToolButton::clicked, this, &ChartWindow::fermaOChiudi);
     chiudi_ = b;
     return b;
 }
 
-QProgressBar* FinestraGrafico::creaBarraCalcolo() {
+QProgressBar* ChartWindow::creaBarraCalcolo() {
     barra_ = new QProgressBar(this);
     barra_->setObjectName("PictCalcolo");
     barra_->setRange(0, 1000);
@@ -71,17 +71,17 @@ QProgressBar* FinestraGrafico::creaBarraCalcolo() {
     return barra_;
 }
 
-GraficoBarre* FinestraGrafico::creaGrafico(int barre) {
-    grafico_ = new GraficoBarre(barre, this);
+BarChart* ChartWindow::creaGrafico(int barre) {
+    grafico_ = new BarChart(barre, this);
     return grafico_;
 }
 
-void FinestraGrafico::dimensioni(int larghezza, int altezza) {
+void ChartWindow::dimensioni(int larghezza, int altezza) {
     resize(larghezza, altezza);
     ripristinaPosizione(this, s_.impostazioni, posizione_);
 }
 
-void FinestraGrafico::avviaLavoro(std::function<void(const ProgressSink&, std::stop_token)> lavoro) {
+void ChartWindow::avviaLavoro(std::function<void(const ProgressSink&, std::stop_token)> lavoro) {
     if (avvia_) avvia_->setEnabled(false);
     if (auto* p = qobject_cast<QPushButton*>(chiudi_)) p->setText("Annulla calcolo");
     if (barra_) {
@@ -93,7 +93,7 @@ void FinestraGrafico::avviaLavoro(std::function<void(const ProgressSink&, std::s
     job_->avvia(std::move(lavoro));
 }
 
-void FinestraGrafico::finito(bool interrotto) {
+void ChartWindow::finito(bool interrotto) {
     QApplication::restoreOverrideCursor();
     if (barra_) barra_->setVisible(false);
     if (avvia_) avvia_->setEnabled(true);
@@ -102,14 +102,14 @@ void FinestraGrafico::finito(bool interrotto) {
     if (chiudiAllaFine_) close();
 }
 
-void FinestraGrafico::stampabile(bool on) {
+void ChartWindow::stampabile(bool on) {
     if (grafico_) grafico_->setStampabile(on);
     sfondoStampa(this, on);
     for (QWidget* w : bianchi_) sfondoStampa(w, on);
 }
 
-void FinestraGrafico::stampa() {
-    StampaImmagine st;
+void ChartWindow::stampa() {
+    PrintPicture st;
     st.finestra = this;
     st.nascondi = QList<QWidget*>{avvia_, chiudi_, stampa_, barra_} + nonStampati_;
     st.stampabile = [this](bool on) { stampabile(on); };
@@ -120,7 +120,7 @@ void FinestraGrafico::stampa() {
     senzaAvvio_ = true;  // no new run when the preview closes
 }
 
-void FinestraGrafico::fermaOChiudi() {
+void ChartWindow::fermaOChiudi() {
     if (inCorso()) {
         job_->interrompi();
         return;
@@ -128,26 +128,26 @@ void FinestraGrafico::fermaOChiudi() {
     close();
 }
 
-bool FinestraGrafico::avvioAutomatico() const { return !senzaAvvio_ && !avviato_ && !inCorso(); }
+bool ChartWindow::avvioAutomatico() const { return !senzaAvvio_ && !avviato_ && !inCorso(); }
 
-void FinestraGrafico::showEvent(QShowEvent* e) {
+void ChartWindow::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     if (!senzaAvvio_)
         QMetaObject::invokeMethod(this, [this] { if (avvioAutomatico()) avvia(); }, Qt::QueuedConnection);
 }
 
-void FinestraGrafico::changeEvent(QEvent* e) {
+void ChartWindow::changeEvent(QEvent* e) {
     QDialog::changeEvent(e);
     if (e->type() == QEvent::ActivationChange && isActiveWindow() && isVisible() && avvioAutomatico())
         avvia();
 }
 
-void FinestraGrafico::fermaPerChiudere() {
+void ChartWindow::fermaPerChiudere() {
     if (chiudiDopoStop_) chiudiAllaFine_ = true;
     job_->interrompi();
 }
 
-void FinestraGrafico::closeEvent(QCloseEvent* e) {
+void ChartWindow::closeEvent(QCloseEvent* e) {
     if (inCorso()) {  // a stop request; the run's end closes the window (or not)
         fermaPerChiudere();
         e->ignore();
@@ -156,7 +156,7 @@ void FinestraGrafico::closeEvent(QCloseEvent* e) {
     QDialog::closeEvent(e);  // through reject()
 }
 
-void FinestraGrafico::reject() {
+void ChartWindow::reject() {
     if (inCorso()) {
         fermaPerChiudere();
         return;

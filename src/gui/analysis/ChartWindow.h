@@ -24,30 +24,30 @@ struct Sessione;
 
 namespace klb::gui {
 
-class GraficoBarre;
+class BarChart;
 class JobRunner;
 
 // The place kept for the win graph and the number distribution (one pair).
 inline constexpr int kPosizioneGrafici = 47;
 
-class FinestraGrafico : public QDialog {
+class ChartWindow : public QDialog {
     Q_OBJECT
 public:
-    ~FinestraGrafico() override;
+    ~ChartWindow() override;
 
     virtual void avvia() = 0;  // `Esci` (1)
     void fermaOChiudi();       // `Esci` (0): stops a run, else closes
-    // `ComStampa`: the window as a picture with the system's name and the
+    // `comStampa``: the window as a picture with the system's name and the
     // date, without its buttons; no automatic run after it.
     void stampa();
     bool inCorso() const;
     void attendi();            // tests: waits for the run and handles its end
-    GraficoBarre* grafico() const { return grafico_; }  // null in a window without bars
+    BarChart* grafico() const { return grafico_; }  // null in a window without bars
     QString filePdf;           // where a print to "PDF" goes (tests)
 
 protected:
     // `posizione`: the pair of vrel\quadri.csv that keeps the window's place.
-    FinestraGrafico(Sessione& s, const char* nome, const QString& titolo, int posizione,
+    ChartWindow(Sessione& s, const char* nome, const QString& titolo, int posizione,
                     QWidget* parent);
 
     // The shared controls, made by the window where its layout wants them.
@@ -56,7 +56,7 @@ protected:
     QPushButton* creaChiudi(const char* nome);      // "Chiudi", "Annulla calcolo" while a run goes
     QToolButton* creaEsci(const char* nome);        // a picture button instead
     QProgressBar* creaBarraCalcolo();               // 0..1000, shown while a run goes
-    GraficoBarre* creaGrafico(int barre);           // the bars, white when printed
+    BarChart* creaGrafico(int barre);           // the bars, white when printed
     QProgressBar* barraCalcolo() const { return barra_; }
 
     // The opening size, then the place the window was left at.
@@ -91,7 +91,7 @@ private:
     QToolButton* stampa_ = nullptr;
     QAbstractButton* chiudi_ = nullptr;
     QProgressBar* barra_ = nullptr;
-    GraficoBarre* grafico_ = nullptr;
+    BarChart* grafico_ = nullptr;
     int posizione_ = 0;
     bool avviato_ = false;  // a run was started in this window
 };
@@ -99,9 +99,9 @@ private:
 // A chart window whose run fills one result of type `Esito`: the run writes
 // it, `concluso` reads it on the UI thread once the run has ended.
 template <class Esito>
-class FinestraGraficoDi : public FinestraGrafico {
+class ChartWindowOf : public ChartWindow {
 protected:
-    using FinestraGrafico::FinestraGrafico;
+    using ChartWindow::ChartWindow;
 
     using Calcolo = std::function<void(Esito&, const ProgressSink&, std::stop_token)>;
     void calcola(Calcolo calcolo) {

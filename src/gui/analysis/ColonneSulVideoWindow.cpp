@@ -47,7 +47,7 @@ namespace klb::gui {
 
 namespace {
 
-using analisi::AzioneNumero;
+using analysis::AzioneNumero;
 
 constexpr int kPosizione = 35;  // `ParametriQuadri` 35 and 36
 
@@ -208,20 +208,20 @@ void ColonneSulVideoWindow::mostraSistema(const std::string& nomeOrigine) {
     abilitaComandi(false);
     caricamento_ = true;
     ui_.avanzamento->setText("Carica sistema");
-    auto esito = std::make_shared<analisi::EsitoCaricamento>();
+    auto esito = std::make_shared<analysis::EsitoCaricamento>();
     const bool corr = nome == s_.sistema.NomeSistema;
     Sessione& s = s_;
     avviaLavoro(
         "Carica sistema",
         [esito, corr, nome, &s](const ProgressSink& p, std::stop_token st) {
             *esito =
-                corr ? analisi::caricaColonneCorrenti(s.dati, s.sistema, s.MatriceColonne_, p, st)
-                     : analisi::caricaColonneSalvate(s.dati, nome, p, st);
+                corr ? analysis::caricaColonneCorrenti(s.dati, s.sistema, s.MatriceColonne_, p, st)
+                     : analysis::caricaColonneSalvate(s.dati, nome, p, st);
         },
         [this, esito, nome, nomeOrigine](bool) {
             caricamento_ = false;
             ui_.avanzamento->clear();
-            using St = analisi::EsitoCaricamento::Stato;
+            using St = analysis::EsitoCaricamento::Stato;
             switch (esito->stato) {
                 case St::Fermato:  // the previous list stays
                     break;
@@ -303,7 +303,7 @@ void ColonneSulVideoWindow::evidenzia() {
 void ColonneSulVideoWindow::iniziaInserimento(int tipo) {
     if (bloccata_) return;
     if (tipo == 1 && lista_.numero() == 0) return;
-    if (tipo == 2 && lista_.numero() >= analisi::kMaxColonneVideo) {
+    if (tipo == 2 && lista_.numero() >= analysis::kMaxColonneVideo) {
         Avviso(this, StileAvviso::Ok, "Massimo 100.000 colonne:", {}, "Non si possono più",
                "inserire colonne Max 100.000");
         return;
@@ -332,11 +332,11 @@ void ColonneSulVideoWindow::iniziaInserimento(int tipo) {
 void ColonneSulVideoWindow::chiudiInserimento(bool conferma) {
     if (inserimento_ == 0) return;
     if (conferma) {
-        const auto c = analisi::colonnaEvidenziata(evidenziati_);
+        const auto c = analysis::colonnaEvidenziata(evidenziati_);
         if (!c) {
             Avviso(
                 this, StileAvviso::Ok, "Avviso", {},
-                "Ai evidenziato = " + spazio(analisi::contaEvidenziati(evidenziati_)) + "  Caselle",
+                "Ai evidenziato = " + spazio(analysis::contaEvidenziati(evidenziati_)) + "  Caselle",
                 "Ne devi evidenziare = 6");
             ui_.numeri->setFocus();
             return;
@@ -376,9 +376,9 @@ void ColonneSulVideoWindow::azioneNumero(int n, AzioneNumero a) {
     if (inserimento_ != 0) {
         // A column entry only toggles: unmark and Jolly do nothing.
         if (a == AzioneNumero::Commuta || a == AzioneNumero::Segna)
-            analisi::commutaEvidenziato(evidenziati_, n);
+            analysis::commutaEvidenziato(evidenziati_, n);
     } else if (vista_ == Vista::Spoglio && ui_.framCV->isEnabled()) {
-        analisi::segnaNumeroVideo(s_.analisi.spoglio, n, a);
+        analysis::segnaNumeroVideo(s_.analisi.spoglio, n, a);
     } else {
         return;
     }
@@ -492,7 +492,7 @@ bool ColonneSulVideoWindow::conservaModifiche() {
     }
     std::string errore;
     if (corrente()) {
-        if (!analisi::conservaNelSistemaCorrente(lista_, sistemaConFile(s_), s_.analisi.vincite,
+        if (!analysis::conservaNelSistemaCorrente(lista_, sistemaConFile(s_), s_.analisi.vincite,
                                                  s_.analisi.grafico, &errore)) {
             Avviso(this, StileAvviso::Ok, "Colonne sul video:", {}, "Modifiche non salvate:", q(errore));
             return false;
@@ -505,7 +505,7 @@ bool ColonneSulVideoWindow::conservaModifiche() {
         if (ConditionsPanel* p = ConditionsPanel::istanza(w_)) p->aggiorna();
         abilitaComandiColonne(w_, sys.NumColonne > 0);
     } else {
-        if (!analisi::salvaListaColonnare(s_.dati, nomeVideo_, lista_, pronosticoVideo_, true,
+        if (!analysis::salvaListaColonnare(s_.dati, nomeVideo_, lista_, pronosticoVideo_, true,
                                           &errore)) {
             Avviso(this, StileAvviso::Ok, "Colonne sul video:", {}, "Sistema non salvato:", q(errore));
             return false;
@@ -532,7 +532,7 @@ void ColonneSulVideoWindow::salvaColNome() {
             return;
     }
     std::string errore;
-    if (!analisi::salvaListaColonnare(s_.dati, nome, lista_, pronosticoVideo_, false, &errore)) {
+    if (!analysis::salvaListaColonnare(s_.dati, nome, lista_, pronosticoVideo_, false, &errore)) {
         Avviso(this, StileAvviso::Ok, "Colonne sul video:", {}, "Sistema non salvato:", q(errore));
         return;
     }
@@ -642,11 +642,11 @@ bool ColonneSulVideoWindow::prepara() {
         riga = a;
         fine = b;
     }
-    const analisi::Intervallo r = analisi::intervalloScelto(riga, fine, lista_.numero());
+    const analysis::Intervallo r = analysis::intervalloScelto(riga, fine, lista_.numero());
     if (preparato_ && r == lavoro_.intervallo && (graficoFatto_ || segniFatto_ || vinciteFatto_))
         return true;
     annullaAnalisi();
-    lavoro_ = analisi::preparaColonneLavoro(lista_, r, pronosticoVideo_);
+    lavoro_ = analysis::preparaColonneLavoro(lista_, r, pronosticoVideo_);
     preparato_ = true;
     return false;
 }
@@ -708,10 +708,10 @@ void ColonneSulVideoWindow::disegnaGrafico(const std::array<std::int64_t, 7>& co
                                            std::int64_t totale) {
     const char sep = separatoreDecimale();
     for (int k = 0; k <= 6; ++k) {
-        const int h = analisi::altezzaBarra(conti[static_cast<std::size_t>(k)], totale, 2.08);
+        const int h = analysis::altezzaBarra(conti[static_cast<std::size_t>(k)], totale, 2.08);
         ui_.barre->setBarra(k, h / 2080.0, true);
         ui_.barre->setTestoSopra(
-            k, q(analisi::percentuale(conti[static_cast<std::size_t>(k)], totale, 3, 2, sep)));
+            k, q(analysis::percentuale(conti[static_cast<std::size_t>(k)], totale, 3, 2, sep)));
     }
 }
 
@@ -727,9 +727,9 @@ void ColonneSulVideoWindow::avviaGrafico() {
     if (ui_.check1->isChecked() && !lista_.capogiochi().empty()) *capi = lavoro_.capogiochi();
     const int n = static_cast<int>(lavoro_.numeri().size()), c = static_cast<int>(capi->size());
     const std::int64_t attese = n >= 6 && c <= 4 ? binomiale(n - c, 6 - c) : 0;
-    auto esito = std::make_shared<analisi::EsitoGrafico>();
+    auto esito = std::make_shared<analysis::EsitoGrafico>();
     QPointer<ColonneSulVideoWindow> self(this);
-    analisi::DatiGrafico d;
+    analysis::DatiGrafico d;
     d.pronostico = &lavoro_.PronosticoVideo;
     d.colonne = lavoro_.colonne;
     d.capogiochi = capi.get();
@@ -745,10 +745,10 @@ void ColonneSulVideoWindow::avviaGrafico() {
     avviaLavoro(
         "Grafico vincite",
         [d, esito, capi](const ProgressSink& p, std::stop_token st) {
-            *esito = analisi::graficoVincite(d, p, st);
+            *esito = analysis::graficoVincite(d, p, st);
         },
         [this, esito](bool) {
-            using E = analisi::EsitoGrafico::Errore;
+            using E = analysis::EsitoGrafico::Errore;
             switch (esito->errore) {
                 case E::Nessuno:
                     contiGrafico_ = esito->conti;
@@ -779,7 +779,7 @@ void ColonneSulVideoWindow::avviaGrafico() {
 void ColonneSulVideoWindow::disegnaSegni(const std::array<std::int32_t, 91>& s, std::int64_t r) {
     for (int n = 1; n <= 90; ++n) {
         const std::int32_t c = s[static_cast<std::size_t>(n)];
-        ui_.segni->setBarra(n - 1, analisi::altezzaBarra(c, r, 2.06) / 2060.0, c > 0);
+        ui_.segni->setBarra(n - 1, analysis::altezzaBarra(c, r, 2.06) / 2060.0, c > 0);
         ui_.segni->setSuggerimento(n - 1, c > 0 ? " " + QString::number(c) + " " : QString());
     }
     ui_.segni->update();
@@ -798,7 +798,7 @@ void ColonneSulVideoWindow::avviaSegni() {
     avviaLavoro(
         "Distribuzione dei segni",
         [colonne, esito](const ProgressSink&, std::stop_token st) {
-            *esito = analisi::contaSegni(colonne, st);
+            *esito = analysis::contaSegni(colonne, st);
         },
         [this, esito](bool interrotto) {
             if (interrotto) return;
@@ -810,17 +810,17 @@ void ColonneSulVideoWindow::avviaSegni() {
 
 // --- the in-window scrutiny -----------------------------------------------------------------
 
-void ColonneSulVideoWindow::disegnaSpoglio(const analisi::Totali& t, std::int64_t n, bool finale) {
+void ColonneSulVideoWindow::disegnaSpoglio(const analysis::Totali& t, std::int64_t n, bool finale) {
     static constexpr int kFisse[] = {1240, 1670, 2070};  // 5, 5+ and 6
-    for (int k = 0; k < analisi::kClassi; ++k) {
+    for (int k = 0; k < analysis::kClassi; ++k) {
         const std::int64_t c = t[static_cast<std::size_t>(k)];
         if (k == 4 && !finale) continue;  // bar 4 only at the end
         // A bar is drawn only once its class has a column: an empty class
         // keeps the 15-twip sliver it started with.
         if (c > 0)
             ui_.spoglioBarre->setBarra(k,
-                                    (k >= analisi::kPunti5 ? kFisse[k - analisi::kPunti5]
-                                                           : analisi::altezzaBarra(c, n, 2.08)) /
+                                    (k >= analysis::kPunti5 ? kFisse[k - analysis::kPunti5]
+                                                           : analysis::altezzaBarra(c, n, 2.08)) /
                                         2080.0,
                                     true);
         if (c > 0 || finale) ui_.spoglioBarre->setTestoSopra(k, c > 0 ? spazio(c) : QString("0"));
@@ -834,19 +834,19 @@ void ColonneSulVideoWindow::avviaSpoglio() {
     impostaVista(Vista::Spoglio);
     if (nuovo) coloraNumeri();
     s_.analisi.NumeroJollySpoglio = s_.analisi.spoglio.ConteggiPunti[0];
-    for (int k = 0; k < analisi::kClassi; ++k) {
+    for (int k = 0; k < analysis::kClassi; ++k) {
         ui_.spoglioBarre->setBarra(k, 15 / 2080.0, true);
         ui_.spoglioBarre->setTestoSopra(k, "0");
     }
     ui_.framCV->setEnabled(false);
     ui_.inser->setEnabled(false);
     ui_.can->setEnabled(false);
-    auto esito = std::make_shared<analisi::EsitoSpoglioVideo>();
-    const analisi::ColonnaSpoglio estrazione = s_.analisi.spoglio;
+    auto esito = std::make_shared<analysis::EsitoSpoglioVideo>();
+    const analysis::ColonnaSpoglio estrazione = s_.analisi.spoglio;
     const std::int64_t n = static_cast<std::int64_t>(lavoro_.colonne.size());
     std::span<const Colonna> colonne = lavoro_.colonne;
     QPointer<ColonneSulVideoWindow> self(this);
-    auto avanza = [self, n](const analisi::Totali& t, std::int64_t) {
+    auto avanza = [self, n](const analysis::Totali& t, std::int64_t) {
         QMetaObject::invokeMethod(
             self.data(),
             [self, t, n] {
@@ -857,7 +857,7 @@ void ColonneSulVideoWindow::avviaSpoglio() {
     avviaLavoro(
         "Spoglio",
         [colonne, estrazione, esito, avanza](const ProgressSink&, std::stop_token st) {
-            *esito = analisi::spoglioVideo(colonne, estrazione, avanza, st);
+            *esito = analysis::spoglioVideo(colonne, estrazione, avanza, st);
         },
         [this, esito, n](bool) {
             // A stopped check keeps what it drew; bar 4 is drawn only at the end.
@@ -876,27 +876,27 @@ void ColonneSulVideoWindow::estrazioneCasuale() {
                        : static_cast<std::uint64_t>(
                              std::chrono::system_clock::now().time_since_epoch().count());
     PortableRandom rnd(seme);
-    analisi::estrazioneDiProva(s_.analisi.spoglio, pronosticoVideo_, 6, ui_.check1->isChecked(), rnd);
+    analysis::estrazioneDiProva(s_.analisi.spoglio, pronosticoVideo_, 6, ui_.check1->isChecked(), rnd);
     coloraNumeri();
     comando(Spoglio);
 }
 
 void ColonneSulVideoWindow::cancellaEstrazione() {
-    analisi::cancellaEstrazioneVideo(s_.analisi.spoglio);
+    analysis::cancellaEstrazioneVideo(s_.analisi.spoglio);
     coloraNumeri();
 }
 
 // --- the win distribution ---------------------------------------------------------------------
 
-void ColonneSulVideoWindow::mostraVincite(const std::vector<analisi::RigaVincite>& righe,
+void ColonneSulVideoWindow::mostraVincite(const std::vector<analysis::RigaVincite>& righe,
                                           bool azzera) {
     if (azzera) ui_.vincite->setDimensions(1, 7);
     ui_.vincite->setFilling(true);
-    for (const analisi::RigaVincite& r : righe) {
+    for (const analysis::RigaVincite& r : righe) {
         const int i = ui_.vincite->rowCount();
         ui_.vincite->setDimensions(i + 1, 7);
         ui_.vincite->setRowHeightTwips(i, 300);
-        if (r.tipo == analisi::TipoRiga::Separatore) {
+        if (r.tipo == analysis::TipoRiga::Separatore) {
             for (int c = 1; c <= 6; ++c) ui_.vincite->setCellBackground(i, c, kCiano);
             continue;
         }
@@ -916,16 +916,16 @@ void ColonneSulVideoWindow::avviaVincite() {
         return;
     }
     ui_.vincite->setDimensions(1, 7);
-    analisi::DatiVincite d;
+    analysis::DatiVincite d;
     d.colonne = lavoro_.colonne;
     d.numeri = lavoro_.numeri();
     if (ui_.check1->isChecked() && !lista_.capogiochi().empty()) d.capogiochi = lavoro_.capogiochi();
-    auto righe = std::make_shared<std::vector<analisi::RigaVincite>>();
+    auto righe = std::make_shared<std::vector<analysis::RigaVincite>>();
     auto stadi = std::make_shared<int>(0);
     const char sep = separatoreDecimale();
     QPointer<ColonneSulVideoWindow> self(this);
     // Each stage shows as soon as it is done, so a stop keeps those before it.
-    auto stadio = [self](int, const std::vector<analisi::RigaVincite>& r) {
+    auto stadio = [self](int, const std::vector<analysis::RigaVincite>& r) {
         QMetaObject::invokeMethod(
             self.data(),
             [self, r] {
@@ -936,7 +936,7 @@ void ColonneSulVideoWindow::avviaVincite() {
     avviaLavoro(
         "Distribuzione vincite",
         [d, sep, righe, stadi, stadio](const ProgressSink& p, std::stop_token st) {
-            *righe = analisi::distribuzioneVinciteVideo(d, sep, stadi.get(), p, st, stadio);
+            *righe = analysis::distribuzioneVinciteVideo(d, sep, stadi.get(), p, st, stadio);
         },
         [this, righe, stadi](bool) {
             if (*stadi == 6) {
@@ -959,7 +959,7 @@ void apriColonneSulVideo(MainFrame& w, bool previsione) {
         s.CalcoloInCorso == 0) {
         QApplication::processEvents();
         std::string stato;
-        PrevisioneColonne(s, {}, {}, &stato);
+        previsioneColonne(s, {}, {}, &stato);
         if (!stato.empty()) w.mostraStato(1, q(stato));
     }
 }

@@ -62,7 +62,7 @@ public:
     std::optional<std::uint64_t> semeEstrazione;
 
     // What the window shows, for tests.
-    const analisi::ListaColonne& lista() const { return lista_; }
+    const analysis::ListaColonne& lista() const { return lista_; }
     const std::string& nomeVideo() const { return nomeVideo_; }
     bool modificata() const { return modificate_; }
     bool inCorso() const;
@@ -71,9 +71,9 @@ public:
     QTableView* elenco() const { return ui_.elenco; }
     GridWidget* griglia90() const { return ui_.numeri; }
     GridWidget* grigliaVincite() const { return ui_.vincite; }
-    GraficoBarre* barre() const { return ui_.barre; }  // the win graph
-    GraficoBarre* barreSpoglio() const { return ui_.spoglioBarre; }
-    GraficoBarre* barreSegni() const { return ui_.segni; }
+    BarChart* barre() const { return ui_.barre; }  // the win graph
+    BarChart* barreSpoglio() const { return ui_.spoglioBarre; }
+    BarChart* barreSegni() const { return ui_.segni; }
     QToolButton* tasto(int i) const { return ui_.tasti[static_cast<std::size_t>(i)]; }
     const ColonneSulVideoWindowForm& ui() const { return ui_; }
     QCheckBox* confronto() const { return ui_.check1; }
@@ -114,13 +114,13 @@ private:
     void aggiornaCapogiochi();
     void abilitaComandi(bool on);
     void coloraNumeri();
-    void azioneNumero(int n, analisi::AzioneNumero a);
+    void azioneNumero(int n, analysis::AzioneNumero a);
     void avanzaCella();
     void correggiIntervallo(int i);
     void ordinaIntervallo(int i);
     void reimpostaIntervallo();
     bool corrente() const;
-    bool prepara();  // `PreparaColonneLavoro`; true when the range was already prepared
+    bool prepara();  // `preparaColonneLavoro``; true when the range was already prepared
     void annullaAnalisi();
 
     // Jobs.
@@ -129,15 +129,15 @@ private:
                      std::function<void(const ProgressSink&, std::stop_token)> job, Fine fine);
     void lavoroFinito(bool interrotto);
     void disegnaGrafico(const std::array<std::int64_t, 7>& conti, std::int64_t totale);
-    void disegnaSpoglio(const analisi::Totali& t, std::int64_t n, bool finale);
+    void disegnaSpoglio(const analysis::Totali& t, std::int64_t n, bool finale);
     void disegnaSegni(const std::array<std::int32_t, 91>& s, std::int64_t r);
-    void mostraVincite(const std::vector<analisi::RigaVincite>& righe, bool azzera);
+    void mostraVincite(const std::vector<analysis::RigaVincite>& righe, bool azzera);
 
     MainFrame& w_;
     Sessione& s_;
 
     // The shown list.
-    analisi::ListaColonne lista_;
+    analysis::ListaColonne lista_;
     std::string nomeVideo_;
     std::string tipoVideo_;
     std::array<std::int32_t, 91> pronosticoVideo_{};
@@ -145,13 +145,13 @@ private:
     bool bloccata_ = false;  // a failed load: no editing or saving
 
     // The prepared range and the kept analyses.
-    analisi::ColonneLavoro lavoro_;
+    analysis::ColonneLavoro lavoro_;
     bool preparato_ = false;
     bool graficoFatto_ = false, segniFatto_ = false, vinciteFatto_ = false;
     std::array<std::int64_t, 7> contiGrafico_{};
     std::int64_t esaminateGrafico_ = 0;
     std::array<std::int32_t, 91> contiSegni_{};
-    std::vector<analisi::RigaVincite> righeVincite_;
+    std::vector<analysis::RigaVincite> righeVincite_;
 
     // The number grid's entry: 0 none, 1 modify, 2 insert.
     int inserimento_ = 0;

@@ -210,12 +210,12 @@ void ColonneSulVideoWindowForm::setupUi(QWidget* window, QAbstractItemModel* mod
     destra->addWidget(titolo);
     analisi = new QStackedWidget(window);
     analisi->addWidget(new QWidget(analisi));
-    barre = new GraficoBarre(7, analisi);
+    barre = new BarChart(7, analisi);
     barre->setObjectName("GraficoVincite");
     barre->setEtichetteSotto({"0", "1", "2", "3", "4", "5", "6"});
     for (int i = 0; i < 7; ++i) barre->setColore(i, QColor(QRgb(kColoriPunti[i])));
     analisi->addWidget(barre);
-    segni = new GraficoBarre(90, analisi);
+    segni = new BarChart(90, analisi);
     segni->setObjectName("DistribuzioneSegni");
     {
         QStringList sotto;
@@ -225,7 +225,7 @@ void ColonneSulVideoWindowForm::setupUi(QWidget* window, QAbstractItemModel* mod
         for (int i = 0; i < 90; ++i) segni->setColore(i, QColor(QRgb(kColoriSegni[i])));
     }
     analisi->addWidget(segni);
-    spoglioBarre = new GraficoBarre(8, analisi);
+    spoglioBarre = new BarChart(8, analisi);
     spoglioBarre->setObjectName("Spoglio");
     spoglioBarre->setEtichetteSotto({"0", "1", "2", "3", "4", "5", "5+", "6"});
     for (int i = 0; i < 8; ++i) spoglioBarre->setColore(i, QColor(QRgb(kColoriPunti[i])));

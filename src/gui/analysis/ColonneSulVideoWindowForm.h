@@ -19,7 +19,7 @@ class QWidget;
 
 namespace klb::gui {
 
-class GraficoBarre;
+class BarChart;
 class GridWidget;
 
 struct ColonneSulVideoWindowForm {
@@ -41,9 +41,9 @@ struct ColonneSulVideoWindowForm {
     QLineEdit* alla = nullptr;
     QLabel* titolo = nullptr;  // the caption of the analysis shown
     QStackedWidget* analisi = nullptr;
-    GraficoBarre* barre = nullptr;  // the win graph
-    GraficoBarre* segni = nullptr;
-    GraficoBarre* spoglioBarre = nullptr;
+    BarChart* barre = nullptr;  // the win graph
+    BarChart* segni = nullptr;
+    BarChart* spoglioBarre = nullptr;
     QGroupBox* frame2 = nullptr;
     GridWidget* vincite = nullptr;  // the win distribution
     QLabel* avanzamento = nullptr;

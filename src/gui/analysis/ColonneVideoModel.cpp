@@ -2,7 +2,7 @@
 
 namespace klb::gui {
 
-ColonneVideoModel::ColonneVideoModel(const analisi::ListaColonne& lista, QObject* parent)
+ColonneVideoModel::ColonneVideoModel(const analysis::ListaColonne& lista, QObject* parent)
     : QAbstractTableModel(parent), lista_(lista) {}
 
 int ColonneVideoModel::rowCount(const QModelIndex& parent) const {
@@ -18,7 +18,7 @@ QVariant ColonneVideoModel::data(const QModelIndex& index, int role) const {
     if (role == Qt::DisplayRole) {
         if (index.column() == 0) return " " + QString::number(index.row() + 1);
         return QString::fromStdString(
-            analisi::testoColonnaVideo(lista_.colonne[static_cast<std::size_t>(index.row())]));
+            analysis::testoColonnaVideo(lista_.colonne[static_cast<std::size_t>(index.row())]));
     }
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));

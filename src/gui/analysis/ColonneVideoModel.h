@@ -12,7 +12,7 @@ namespace klb::gui {
 class ColonneVideoModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    explicit ColonneVideoModel(const analisi::ListaColonne& lista, QObject* parent = nullptr);
+    explicit ColonneVideoModel(const analysis::ListaColonne& lista, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -23,7 +23,7 @@ public:
     void ricarica();
 
 private:
-    const analisi::ListaColonne& lista_;
+    const analysis::ListaColonne& lista_;
 };
 
 }  // namespace klb::gui

@@ -87,8 +87,8 @@ CondizioniSistemaWindow::CondizioniSistemaWindow(MainFrame& w, QWidget* parent)
     ui_.grafico->sopraBarra = [this](int v) {
         if (v < 0) return;
         const auto& t = main_.sessione().tabelleSviluppo.DistrSistemaCondizioni;
-        ui_.label2->setText("N° =" + q(analisi::numeroTesto(v)) + " Quantita =" +
-                            q(analisi::numeroTesto(t[static_cast<std::size_t>(codiceVista_)][static_cast<std::size_t>(v)])));
+        ui_.label2->setText("N° =" + q(analysis::numeroTesto(v)) + " Quantita =" +
+                            q(analysis::numeroTesto(t[static_cast<std::size_t>(codiceVista_)][static_cast<std::size_t>(v)])));
     };
     for (int i = 1; i <= 15; ++i)
         connect(ui_.commvid[static_cast<std::size_t>(i)], &QPushButton::clicked, this, [this, i] { sottoVista(i); });
@@ -121,7 +121,7 @@ void CondizioniSistemaWindow::bottoniSotto(const QStringList& l) {
 void CondizioniSistemaWindow::vista(int i) {
     const Sessione& s = main_.sessione();
     ui_.stampa->setVisible(i != Somma);
-    ui_.label5->setText(q(analisi::colonneElaborate(s.sistema.ColonneFinali, s.sistema.ColonneTrovate)));
+    ui_.label5->setText(q(analysis::colonneElaborate(s.sistema.ColonneFinali, s.sistema.ColonneTrovate)));
     if (i == Esci) {
         if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->close();
         else close();
@@ -133,35 +133,35 @@ void CondizioniSistemaWindow::vista(int i) {
     bottoniSotto({});
     codiceVista_ = i;
     switch (i) {
-        case Picchetto: tipoVistaValori_ = analisi::kVistaConteggi; grafico(0); break;
-        case Sequele: tipoVistaValori_ = analisi::kVistaConteggi; vistaConteggi(Sequele); break;
-        case Resti: tipoVistaValori_ = analisi::kVistaConteggi; vistaConteggi(Resti); break;
+        case Picchetto: tipoVistaValori_ = analysis::kVistaConteggi; grafico(0); break;
+        case Sequele: tipoVistaValori_ = analysis::kVistaConteggi; vistaConteggi(Sequele); break;
+        case Resti: tipoVistaValori_ = analysis::kVistaConteggi; vistaConteggi(Resti); break;
         case Somma:
-            tipoVistaValori_ = analisi::kVistaSomme;
+            tipoVistaValori_ = analysis::kVistaSomme;
             bottoniSotto({"S.Totale", "S.Pari", "S.Dispari", "S.Ritardi"});
             sommaScelta_ = 0;
             vistaSomme();
             break;
         case Baricentro:
-            tipoVistaValori_ = analisi::kVistaBaricentri;
+            tipoVistaValori_ = analysis::kVistaBaricentri;
             bottoniSotto({"B.Totale", "B.Pari", "B.Dispari"});
             grafico(12);
             break;
         case Distanze:
-            tipoVistaValori_ = analisi::kVistaDistanze;
+            tipoVistaValori_ = analysis::kVistaDistanze;
             bottoniSotto({"D.estrema", "D. Min.", "D. Max.", "D. media"});
             grafico(2);
             break;
         case Casella:
-            tipoVistaValori_ = analisi::kVistaCaselle;
+            tipoVistaValori_ = analysis::kVistaCaselle;
             bottoniSotto({"Casella 1", "Casella 2", "Casella 3", "Casella 4", "Casella 5", "Casella 6"});
             grafico(4);
             break;
-        case PariDispari: tipoVistaValori_ = analisi::kVistaConteggi; vistaConteggi(PariDispari); break;
-        case SequelePariDispari: tipoVistaValori_ = analisi::kVistaConteggi; vistaConteggi(SequelePariDispari); break;
-        case VorticeSequenze: tipoVistaValori_ = analisi::kVistaConteggi; vistaConteggi(VorticeSequenze); break;
+        case PariDispari: tipoVistaValori_ = analysis::kVistaConteggi; vistaConteggi(PariDispari); break;
+        case SequelePariDispari: tipoVistaValori_ = analysis::kVistaConteggi; vistaConteggi(SequelePariDispari); break;
+        case VorticeSequenze: tipoVistaValori_ = analysis::kVistaConteggi; vistaConteggi(VorticeSequenze); break;
         case DistanzaNumeri: {
-            tipoVistaValori_ = analisi::kVistaDistanzeNumeri;
+            tipoVistaValori_ = analysis::kVistaDistanzeNumeri;
             QStringList l;
             for (int a = 1; a <= 5; ++a)
                 for (int b = a + 1; b <= 6; ++b) l << QString("Dist. %1 %2").arg(a).arg(b);
@@ -175,20 +175,20 @@ void CondizioniSistemaWindow::vista(int i) {
 
 void CondizioniSistemaWindow::sottoVista(int i) {
     switch (tipoVistaValori_) {
-        case analisi::kVistaSomme:
+        case analysis::kVistaSomme:
             if (i <= 4) {
                 sommaScelta_ = i - 1;
                 vistaSomme();
             }
             break;
-        case analisi::kVistaCaselle: if (i <= 6) grafico(3 + i); break;
-        case analisi::kVistaBaricentri: if (i <= 3) grafico(11 + i); break;
-        case analisi::kVistaDistanze: {
+        case analysis::kVistaCaselle: if (i <= 6) grafico(3 + i); break;
+        case analysis::kVistaBaricentri: if (i <= 3) grafico(11 + i); break;
+        case analysis::kVistaDistanze: {
             static constexpr int righe[] = {2, 3, 1, 10};
             if (i <= 4) grafico(righe[i - 1]);
             break;
         }
-        case analisi::kVistaDistanzeNumeri: if (i <= 15) grafico(14 + i); break;
+        case analysis::kVistaDistanzeNumeri: if (i <= 15) grafico(14 + i); break;
         default: break;
     }
 }
@@ -196,17 +196,17 @@ void CondizioniSistemaWindow::sottoVista(int i) {
 void CondizioniSistemaWindow::grafico(int riga) {
     codiceVista_ = riga;
     mostraPagina(ui_.pagGrafico);
-    ui_.label1->setText(q(analisi::titoloGrafico(riga)));
+    ui_.label1->setText(q(analysis::titoloGrafico(riga)));
     const auto& t = main_.sessione().tabelleSviluppo.DistrSistemaCondizioni[static_cast<std::size_t>(riga)];
     std::int32_t massimo = 0;
     for (std::int32_t n : t) massimo = std::max(massimo, n);
     for (int v = 0; v <= 90; ++v) {
         const std::int32_t n = t[static_cast<std::size_t>(v)];
         ui_.grafico->setBarra(v, massimo > 0 ? static_cast<double>(n) / massimo : 0, n != 0);
-        ui_.grafico->setSuggerimento(v, n != 0 ? q(analisi::numeroTesto(n)) + " " : QString());
-        if (v >= 1) ui_.griglie[0]->setText((v - 1) % 10, (v - 1) / 10, q(analisi::testoConteggio(v, n)));
+        ui_.grafico->setSuggerimento(v, n != 0 ? q(analysis::numeroTesto(n)) + " " : QString());
+        if (v >= 1) ui_.griglie[0]->setText((v - 1) % 10, (v - 1) / 10, q(analysis::testoConteggio(v, n)));
     }
-    ui_.label6->setText("0 =" + q(analisi::numeroTesto(t[0])));
+    ui_.label6->setText("0 =" + q(analysis::numeroTesto(t[0])));
     // The even and odd baricentre are 0 for columns without such numbers.
     ui_.label6->setVisible(riga == 13 || riga == 14);
     ui_.label2->clear();
@@ -220,7 +220,7 @@ void CondizioniSistemaWindow::vistaConteggi(int codice) {
     auto riempi = [&](int griglia, const auto& valori, int n) {
         GridWidget* g = ui_.griglie[static_cast<std::size_t>(griglia)];
         for (int k = 0; k < n; ++k)
-            g->setText(k + 1, 0, q(analisi::testoConteggio(k, valori[static_cast<std::size_t>(k)])));
+            g->setText(k + 1, 0, q(analysis::testoConteggio(k, valori[static_cast<std::size_t>(k)])));
         g->setVisible(true);
     };
     auto varie = [&](const auto& tabella) {
@@ -246,8 +246,8 @@ void CondizioniSistemaWindow::vistaConteggi(int codice) {
             for (int p = 1; p <= 11; ++p) {
                 const auto& c = s.condizioni;
                 const std::string h =
-                    codice == PariDispari ? analisi::intestazionePattern(c.PatternPariDispari[static_cast<std::size_t>(p)])
-                                : analisi::intestazioneSequela(c.StatoCondSequele[static_cast<std::size_t>(p - 1)]);
+                    codice == PariDispari ? analysis::intestazionePattern(c.PatternPariDispari[static_cast<std::size_t>(p)])
+                                : analysis::intestazioneSequela(c.StatoCondSequele[static_cast<std::size_t>(p - 1)]);
                 ui_.griglie[static_cast<std::size_t>(p)]->setText(0, 0, q(h));
                 riempi(p, codice == PariDispari ? t.DistrSistemaCondizTre[static_cast<std::size_t>(p)]
                                       : t.DistrSistemaSequele[static_cast<std::size_t>(p)], 7);
@@ -266,8 +266,8 @@ void CondizioniSistemaWindow::vistaConteggi(int codice) {
 void CondizioniSistemaWindow::vistaSomme() {
     if (sommaScelta_ < 0 || sommaScelta_ > 3) sommaScelta_ = 0;
     mostraPagina(ui_.pagSomme);
-    ui_.label1->setText(q(analisi::titoloSomma(sommaScelta_)));
-    const auto g = analisi::vistaSomme(main_.sessione().tabelleSviluppo, sommaScelta_, ui_.scrol->value());
+    ui_.label1->setText(q(analysis::titoloSomma(sommaScelta_)));
+    const auto g = analysis::vistaSomme(main_.sessione().tabelleSviluppo, sommaScelta_, ui_.scrol->value());
     GridWidget* griglia = ui_.griglie[33];
     griglia->setFilling(true);
     for (int r = 0; r < 26; ++r)
@@ -280,8 +280,8 @@ void CondizioniSistemaWindow::vistaSomme() {
 void CondizioniSistemaWindow::cliccaDestro(int griglia) {
     Sessione& s = main_.sessione();
     if (s.CalcoloInCorso.load() == 1) return;
-    const analisi::CondizioneDaAprire c =
-        analisi::condizioneDellaGriglia(tipoVistaValori_, codiceVista_, griglia, sommaScelta_);
+    const analysis::CondizioneDaAprire c =
+        analysis::condizioneDellaGriglia(tipoVistaValori_, codiceVista_, griglia, sommaScelta_);
     if (c.nome.empty()) return;
     apriFinestraCondizione(main_, c.nome, c.indice);
     if (ultimaScelta_ == Sequele || ultimaScelta_ == Resti || ultimaScelta_ == PariDispari ||
@@ -290,7 +290,7 @@ void CondizioniSistemaWindow::cliccaDestro(int griglia) {
 }
 
 void CondizioniSistemaWindow::stampa() {
-    StampaImmagine st;
+    PrintPicture st;
     st.finestra = this;
     QList<QWidget*> nascondi;
     for (QPushButton* b : ui_.statvideo) nascondi << b;

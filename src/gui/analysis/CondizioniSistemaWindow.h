@@ -36,7 +36,7 @@ public:
     QLabel* puntatore() const { return ui_.label2; }
     QCheckBox* conteggio() const { return ui_.check; }
     GridWidget* griglia(int i) const { return ui_.griglie[static_cast<std::size_t>(i)]; }
-    GraficoBarre* grafico() const { return ui_.grafico; }
+    BarChart* grafico() const { return ui_.grafico; }
     QScrollBar* scorri() const { return ui_.scrol; }
     QPushButton* bottoneSotto(int i) const { return ui_.commvid[static_cast<std::size_t>(i)]; }
     int codiceVista() const { return codiceVista_; }

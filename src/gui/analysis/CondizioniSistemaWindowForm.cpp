@@ -89,7 +89,7 @@ void CondizioniSistemaWindowForm::setupUi(QWidget* window) {
     // Chart page: 91 bars, the count of value 0, the hover text, the table.
     pagGrafico = new QWidget(pagine);
     auto* pg = new QVBoxLayout(pagGrafico);
-    grafico = new GraficoBarre(91, pagGrafico);
+    grafico = new BarChart(91, pagGrafico);
     grafico->setObjectName("Grafico");
     for (int v = 0; v <= 90; ++v) {
         static const QColor cicli[] = {{128, 128, 128}, {0, 0, 255},   {0, 255, 0},   {0, 255, 255},

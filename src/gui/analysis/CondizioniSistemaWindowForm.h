@@ -15,7 +15,7 @@ class QWidget;
 
 namespace klb::gui {
 
-class GraficoBarre;
+class BarChart;
 class GridWidget;
 
 struct CondizioniSistemaWindowForm {
@@ -25,7 +25,7 @@ struct CondizioniSistemaWindowForm {
     QLabel* label1 = nullptr;  // the view's title
     QStackedWidget* pagine = nullptr;
     QWidget* pagGrafico = nullptr;
-    GraficoBarre* grafico = nullptr;
+    BarChart* grafico = nullptr;
     QLabel* label6 = nullptr;  // the count of value 0
     QLabel* label2 = nullptr;  // the bar under the pointer
     QWidget* pagConteggi = nullptr;

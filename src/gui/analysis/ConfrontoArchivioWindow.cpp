@@ -40,7 +40,7 @@ GridWidget* lista(QWidget* parent, const char* nome, const char* intestazione, i
 }  // namespace
 
 ConfrontoArchivioWindow::ConfrontoArchivioWindow(Sessione& s, QWidget* parent)
-    : FinestraGraficoDi(s, "Confrontiamo", "Confronto Sistema Archivio", kPosizione, parent) {
+    : ChartWindowOf(s, "Confrontiamo", "Confronto Sistema Archivio", kPosizione, parent) {
     chiudiDopoStop_ = false;  // a stop keeps the partial results on screen
     auto* main = new QVBoxLayout(this);
     auto* alto = new QHBoxLayout;
@@ -94,8 +94,8 @@ ConfrontoArchivioWindow::ConfrontoArchivioWindow(Sessione& s, QWidget* parent)
 
     auto* basso = new QHBoxLayout;
     main->addLayout(basso, 1);
-    vincenti_ = lista(this, "MSFlexGrid6", analisi::kIntestazioneVincenti, 7700);
-    anni_ = lista(this, "MSFlexGrid1", analisi::kIntestazioneAnni, 3470);
+    vincenti_ = lista(this, "MSFlexGrid6", analysis::kIntestazioneVincenti, 7700);
+    anni_ = lista(this, "MSFlexGrid1", analysis::kIntestazioneAnni, 3470);
     basso->addWidget(vincenti_, 3);
     basso->addWidget(anni_, 1);
 
@@ -122,7 +122,7 @@ void ConfrontoArchivioWindow::avvia() {
     anni_->setDimensions(1, 1);
     righeVincenti_ = righeAnni_ = 0;
     auto estrazioni = std::make_shared<std::vector<Estrazione>>(sel);
-    analisi::DatiConfronto d;
+    analysis::DatiConfronto d;
     d.estrazioni = estrazioni.get();
     d.store = &s_.MatriceColonne_;
     d.NumColonne = s_.sistema.NumColonne;
@@ -130,11 +130,11 @@ void ConfrontoArchivioWindow::avvia() {
     auto root = std::make_shared<DataRoot>(s_.dati);
     d.root = root.get();
     QPointer<ConfrontoArchivioWindow> self(this);
-    calcola([d, estrazioni, root, self](analisi::EsitoConfronto& e, const ProgressSink&, std::stop_token st) {
-        e = analisi::confrontaConArchivio(
+    calcola([d, estrazioni, root, self](analysis::EsitoConfronto& e, const ProgressSink&, std::stop_token st) {
+        e = analysis::confrontaConArchivio(
             d,
-            [self](const analisi::EsitoConfronto& parziale) {
-                auto copia = std::make_shared<analisi::EsitoConfronto>(parziale);
+            [self](const analysis::EsitoConfronto& parziale) {
+                auto copia = std::make_shared<analysis::EsitoConfronto>(parziale);
                 QMetaObject::invokeMethod(
                     self.data(),
                     [self, copia] {
@@ -146,7 +146,7 @@ void ConfrontoArchivioWindow::avvia() {
     });
 }
 
-void ConfrontoArchivioWindow::mostra(const analisi::EsitoConfronto& e, bool finale) {
+void ConfrontoArchivioWindow::mostra(const analysis::EsitoConfronto& e, bool finale) {
     for (int k = 0; k < 8; ++k)
         totali_[static_cast<std::size_t>(k)]->setText(QString::number(e.totali[static_cast<std::size_t>(k)]));
     const std::size_t n = s_.archivio.selezione.size();
@@ -164,7 +164,7 @@ void ConfrontoArchivioWindow::mostra(const analisi::EsitoConfronto& e, bool fina
     }
     if (!finale) return;
     for (int k = 0; k < 8; ++k) {
-        const analisi::StatisticaClasse& s = e.statistiche[static_cast<std::size_t>(k)];
+        const analysis::StatisticaClasse& s = e.statistiche[static_cast<std::size_t>(k)];
         const QString v[] = {QString::fromStdString(s.usciti), QString::fromStdString(s.frequenza),
                              QString::fromStdString(s.ritardo), QString::fromStdString(s.ritardoMax),
                              QString::fromStdString(s.ciclo)};
@@ -172,7 +172,7 @@ void ConfrontoArchivioWindow::mostra(const analisi::EsitoConfronto& e, bool fina
     }
 }
 
-void ConfrontoArchivioWindow::concluso(const analisi::EsitoConfronto& e) {
+void ConfrontoArchivioWindow::concluso(const analysis::EsitoConfronto& e) {
     mostra(e, true);
     if (!e.completo) {
         // Stale figures of an earlier comparison would mislead: cleared.

@@ -15,7 +15,7 @@ namespace klb::gui {
 
 class GridWidget;
 
-class ConfrontoArchivioWindow : public FinestraGraficoDi<analisi::EsitoConfronto> {
+class ConfrontoArchivioWindow : public ChartWindowOf<analysis::EsitoConfronto> {
     Q_OBJECT
 public:
     explicit ConfrontoArchivioWindow(Sessione& s, QWidget* parent = nullptr);
@@ -29,8 +29,8 @@ public:
     QLabel* nota() const { return nota_; }
 
 private:
-    void mostra(const analisi::EsitoConfronto& e, bool finale);
-    void concluso(const analisi::EsitoConfronto& e) override;
+    void mostra(const analysis::EsitoConfronto& e, bool finale);
+    void concluso(const analysis::EsitoConfronto& e) override;
 
     std::array<QLabel*, 8> totali_{};
     GridWidget* stat_ = nullptr;

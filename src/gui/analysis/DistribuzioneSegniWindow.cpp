@@ -18,12 +18,12 @@
 namespace klb::gui {
 
 DistribuzioneSegniWindow::DistribuzioneSegniWindow(Sessione& s, QWidget* parent)
-    : FinestraGraficoDi(s, "Tortaa", "Distribuzione segni:", kPosizioneGrafici, parent) {
+    : ChartWindowOf(s, "Tortaa", "Distribuzione segni:", kPosizioneGrafici, parent) {
     auto* main = new QVBoxLayout(this);
     auto* pila = new QStackedLayout;
     pila->setStackingMode(QStackedLayout::StackAll);
     main->addLayout(pila, 1);
-    GraficoBarre* barre = creaGrafico(90);
+    BarChart* barre = creaGrafico(90);
     QStringList sotto;
     for (int n = 1; n <= 90; ++n) sotto << (n % 5 == 0 ? QString::number(n) : QString());
     barre->setEtichetteSotto(sotto);
@@ -79,7 +79,7 @@ DistribuzioneSegniWindow::DistribuzioneSegniWindow(Sessione& s, QWidget* parent)
     }
 }
 
-void DistribuzioneSegniWindow::mostra(const analisi::DistribuzioneSalvata& d) {
+void DistribuzioneSegniWindow::mostra(const analysis::DistribuzioneSalvata& d) {
     // Bars are scaled by the columns the count was made of, so a kept count
     // never runs past the chart whatever system is current now.
     for (int n = 1; n <= 90; ++n) {
@@ -99,13 +99,13 @@ void DistribuzioneSegniWindow::avvia() {
     const MatriceColonne* store = &s_.MatriceColonne_;
     const DataRoot root = s_.dati;
     calcola([=](EsitoSegni& e, const ProgressSink&, std::stop_token st) {
-        e.conti = analisi::contaNumeri(sys, *store, root, &e.fileMancante, st);
+        e.conti = analysis::contaNumeri(sys, *store, root, &e.fileMancante, st);
     });
 }
 
 void DistribuzioneSegniWindow::concluso(const EsitoSegni& e) {
     if (e.conti) {
-        analisi::DistribuzioneSalvata d;
+        analysis::DistribuzioneSalvata d;
         d.valida = true;
         d.conti = *e.conti;
         d.nomeSistema = s_.sistema.NomeSistema;

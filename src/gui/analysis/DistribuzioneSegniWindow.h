@@ -15,11 +15,11 @@ class GridWidget;
 
 // What a count of the numbers gives back: the counts, or why there are none.
 struct EsitoSegni {
-    std::optional<analisi::ConteggioNumeri> conti;
+    std::optional<analysis::ConteggioNumeri> conti;
     bool fileMancante = false;
 };
 
-class DistribuzioneSegniWindow : public FinestraGraficoDi<EsitoSegni> {
+class DistribuzioneSegniWindow : public ChartWindowOf<EsitoSegni> {
     Q_OBJECT
 public:
     explicit DistribuzioneSegniWindow(Sessione& s, QWidget* parent = nullptr);
@@ -28,7 +28,7 @@ public:
     void tabella();         // `Esci` (2): shows or hides the table
 
 private:
-    void mostra(const analisi::DistribuzioneSalvata& d);
+    void mostra(const analysis::DistribuzioneSalvata& d);
     void concluso(const EsitoSegni& e) override;
 
     GridWidget* griglia_ = nullptr;

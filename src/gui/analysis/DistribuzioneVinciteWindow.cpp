@@ -117,23 +117,23 @@ bool DistribuzioneVinciteWindow::inCorso() const { return job_->inCorso(); }
 
 std::uint64_t DistribuzioneVinciteWindow::impronta() const {
     if (!fonte_.store) return 0;
-    return analisi::improntaVincite(*fonte_.store, 1, fonte_.NumColonne, fonte_.pronostico,
+    return analysis::improntaVincite(*fonte_.store, 1, fonte_.NumColonne, fonte_.pronostico,
                                     ui_.check->isChecked());
 }
 
-void DistribuzioneVinciteWindow::mostra(const std::vector<analisi::RigaVincite>& righe,
+void DistribuzioneVinciteWindow::mostra(const std::vector<analysis::RigaVincite>& righe,
                                         bool aggiungi) {
     ui_.griglia->setFilling(true);
     if (!aggiungi) {
         ui_.griglia->setDimensions(1, 8);
         righe_.clear();
     }
-    for (const analisi::RigaVincite& r : righe) {
+    for (const analysis::RigaVincite& r : righe) {
         const int i = ui_.griglia->rowCount();
         ui_.griglia->setDimensions(i + 1, 8);
         for (int c = 0; c < 8; ++c) ui_.griglia->setText(i, c, q(r.celle[static_cast<std::size_t>(c)]));
-        const bool separatore = r.tipo == analisi::TipoRiga::Separatore;
-        ui_.griglia->setRowHeightTwips(i, r.tipo == analisi::TipoRiga::Classe ? 300 : 350);
+        const bool separatore = r.tipo == analysis::TipoRiga::Separatore;
+        ui_.griglia->setRowHeightTwips(i, r.tipo == analysis::TipoRiga::Classe ? 300 : 350);
         if (separatore)
             for (int c = 1; c < 8; ++c) ui_.griglia->setCellBackground(i, c, kCiano);
         righe_.push_back(r);
@@ -142,7 +142,7 @@ void DistribuzioneVinciteWindow::mostra(const std::vector<analisi::RigaVincite>&
     if (ui_.griglia->rowCount() > 1) ui_.griglia->setCurrentCell(1, 1);
 }
 
-void DistribuzioneVinciteWindow::aggiungiStadio(int k, std::vector<analisi::RigaVincite> righe) {
+void DistribuzioneVinciteWindow::aggiungiStadio(int k, std::vector<analysis::RigaVincite> righe) {
     // The first stage starts the table afresh; the later ones append.
     mostra(righe, k > 1 && stadiMostrati_ > 0);
     stadiMostrati_ = k;
@@ -152,9 +152,9 @@ void DistribuzioneVinciteWindow::aggiungiStadio(int k, std::vector<analisi::Riga
 void DistribuzioneVinciteWindow::avvia() {
     if (job_->inCorso() || fonte_.NumColonne <= 0 || !fonte_.store) return;
     if (fonte_.ColonneCaricate > s_.MaxColonne) {
-        Avviso(this, StileAvviso::Ok, "Colonne N°= " + q(analisi::testoConto(fonte_.ColonneCaricate)), {},
+        Avviso(this, StileAvviso::Ok, "Colonne N°= " + q(analysis::testoConto(fonte_.ColonneCaricate)), {},
                "Troppe colonne,", "troppo tempo per il calcolo !",
-               "Max colonne." + q(analisi::testoConto(fonte_.NumColonne)));
+               "Max colonne." + q(analysis::testoConto(fonte_.NumColonne)));
         QTimer::singleShot(0, this, [this] { close(); });
         return;
     }
@@ -172,7 +172,7 @@ void DistribuzioneVinciteWindow::avvia() {
     orologio_->start();
     stadiMostrati_ = 0;
 
-    analisi::DatiVincite d;
+    analysis::DatiVincite d;
     d.store = fonte_.store;
     d.prima = 1;
     d.ultima = fonte_.NumColonne;
@@ -195,9 +195,9 @@ void DistribuzioneVinciteWindow::avvia() {
             if (fermaA > 0 && r.text == ferma) jr->interrompi();
             report(p, r);
         };
-        analisi::distribuzioneVincite(
+        analysis::distribuzioneVincite(
             d, sep, stadi.get(), sink, st,
-            [self](int k, const std::vector<analisi::RigaVincite>& righe) {
+            [self](int k, const std::vector<analysis::RigaVincite>& righe) {
                 QMetaObject::invokeMethod(
                     self.data(),
                     [self, k, righe] {
@@ -251,14 +251,14 @@ void DistribuzioneVinciteWindow::salvaTxt() {
 
 bool DistribuzioneVinciteWindow::salvaTesto(const QString& file) {
     std::string errore;
-    if (analisi::salvaVinciteTesto(file.toStdString(), righe_, &errore)) return true;
+    if (analysis::salvaVinciteTesto(file.toStdString(), righe_, &errore)) return true;
     Avviso(this, StileAvviso::Ok, "Salva in TXT:", {}, "Impossibile salvare la distribuzione:", q(errore));
     return false;
 }
 
 bool DistribuzioneVinciteWindow::salvaXlsx(const QString& file) {
     std::string errore;
-    if (analisi::salvaVinciteXlsx(file.toStdString(), righe_, &errore)) return true;
+    if (analysis::salvaVinciteXlsx(file.toStdString(), righe_, &errore)) return true;
     Avviso(this, StileAvviso::Ok, "Exporta in Excel:", {}, "Impossibile esportare la distribuzione:", q(errore));
     return false;
 }
@@ -269,7 +269,7 @@ void DistribuzioneVinciteWindow::stampa(const QString& filePdf) {
     QApplication::processEvents();
     const QString data = QLocale(QLocale::Italian, QLocale::Italy)
                              .toString(QDate::currentDate(), "dddd d MMMM  yyyy");
-    analisi::stampaVincite(ep, righe_, fonte_.nome, data.toStdString());
+    analysis::stampaVincite(ep, righe_, fonte_.nome, data.toStdString());
     concludiAnteprima(this, ep, {.stampante = &s_.impostazioni.StampanteCorrente, .filePdf = filePdf});
     nonRicalcolare_ = 10;
 }

@@ -62,7 +62,7 @@ public:
     QCheckBox* capogiochi() const { return ui_.check; }
     QLabel* stadio() const { return ui_.stadio; }
     QPushButton* comando(int indice) const;  // by DistribuzioneVinciteWindowForm::Comando
-    const std::vector<analisi::RigaVincite>& righe() const { return righe_; }
+    const std::vector<analysis::RigaVincite>& righe() const { return righe_; }
     // Tests: the run stops as stage k begins, as a press of " Chiudi " would.
     int fermaAlloStadio = 0;
 
@@ -73,8 +73,8 @@ protected:
 
 private:
     void costruisci();
-    void mostra(const std::vector<analisi::RigaVincite>& righe, bool aggiungi);
-    void aggiungiStadio(int k, std::vector<analisi::RigaVincite> righe);
+    void mostra(const std::vector<analysis::RigaVincite>& righe, bool aggiungi);
+    void aggiungiStadio(int k, std::vector<analysis::RigaVincite> righe);
     void fine(bool interrotto);
     void ripristinaInterfaccia();
     std::uint64_t impronta() const;
@@ -85,7 +85,7 @@ private:
     JobRunner* job_ = nullptr;
     QTimer* orologio_ = nullptr;
     QElapsedTimer cronometro_;
-    std::vector<analisi::RigaVincite> righe_;  // what the grid shows
+    std::vector<analysis::RigaVincite> righe_;  // what the grid shows
     int stadiMostrati_ = 0;
     int nonRicalcolare_ = 0;  // 1: a kept table was shown; 10: a report was made
     bool avviata_ = false;    // the opening run was started

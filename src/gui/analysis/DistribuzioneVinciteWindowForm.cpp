@@ -99,7 +99,7 @@ void DistribuzioneVinciteWindowForm::setupUi(QWidget* window) {
     griglia->setFixedRows(1);
     griglia->setFixedCols(1);
     static const int larghezze[] = {950, 870, 1070, 1070, 1200, 1300, 1300, 980};
-    const auto& titoli = analisi::titoliVincite();
+    const auto& titoli = analysis::titoliVincite();
     for (int c = 0; c < 8; ++c) {
         griglia->setColumnWidthTwips(c, larghezze[c]);
         griglia->setColumnAlignment(c, (c == 7 ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter);

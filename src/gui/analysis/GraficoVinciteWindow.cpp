@@ -16,14 +16,14 @@
 namespace klb::gui {
 
 GraficoVinciteWindow::GraficoVinciteWindow(Sessione& s, QWidget* parent)
-    : FinestraGraficoDi(s, "Comfronto", "Grafico vincite:", kPosizioneGrafici, parent) {
+    : ChartWindowOf(s, "Comfronto", "Grafico vincite:", kPosizioneGrafici, parent) {
     auto* main = new QVBoxLayout(this);
     titolo_ = new QLabel(this);
     titolo_->setObjectName("Titolo");
     main->addWidget(titolo_);
     auto* riga = new QHBoxLayout;
     main->addLayout(riga, 1);
-    GraficoBarre* barre = creaGrafico(7);
+    BarChart* barre = creaGrafico(7);
     barre->setEtichetteSotto({"Punti  0", "Punti  1", "Punti  2", "Punti  3", "Punti  4",
                                  "Punti  5", "Punti  6"});
     riga->addWidget(barre, 1);
@@ -55,13 +55,13 @@ GraficoVinciteWindow::GraficoVinciteWindow(Sessione& s, QWidget* parent)
     }
 }
 
-void GraficoVinciteWindow::mostra(const analisi::GraficoSalvato& g) {
+void GraficoVinciteWindow::mostra(const analysis::GraficoSalvato& g) {
     const char sep = QLocale().decimalPoint().at(0).toLatin1();
     for (int m = 0; m <= 6; ++m) {
         const double q = g.esaminate > 0 ? static_cast<double>(g.conti[m]) / g.esaminate : 0;
         grafico()->setBarra(m, q, g.conti[m] > 0);
         grafico()->setTestoSopra(
-            m, QString::fromStdString(analisi::percentuale(g.conti[m], g.esaminate, 3, 4, sep ? sep : '.')));
+            m, QString::fromStdString(analysis::percentuale(g.conti[m], g.esaminate, 3, 4, sep ? sep : '.')));
     }
     // A kept chart says which system and how many columns it was made for.
     titolo_->setText("Sistema: " + QString::fromStdString(g.nomeSistema) + "   Colonne:" +
@@ -72,25 +72,25 @@ void GraficoVinciteWindow::avvia() {
     if (inCorso() || s_.sistema.NumColonne <= 0) return;
     check_->setEnabled(false);
     grafico()->azzera();
-    analisi::DatiGrafico d;
+    analysis::DatiGrafico d;
     auto pron = std::make_shared<std::array<std::int32_t, 91>>(s_.sistema.StatoNumeriPronostico);
     d.pronostico = pron.get();
     d.conCapogiochi = check_->isChecked();
     d.store = &s_.MatriceColonne_;
     d.NumColonne = s_.sistema.NumColonne;
     d.ColonneCaricate = s_.sistema.ColonneCaricate;
-    calcola([d, pron](analisi::EsitoGrafico& e, const ProgressSink& p, std::stop_token st) {
-        e = analisi::graficoVincite(d, p, st);
+    calcola([d, pron](analysis::EsitoGrafico& e, const ProgressSink& p, std::stop_token st) {
+        e = analysis::graficoVincite(d, p, st);
     });
 }
 
-void GraficoVinciteWindow::concluso(const analisi::EsitoGrafico& e) {
+void GraficoVinciteWindow::concluso(const analysis::EsitoGrafico& e) {
     check_->setEnabled(true);
-    using E = analisi::EsitoGrafico::Errore;
+    using E = analysis::EsitoGrafico::Errore;
     const SistemaCorrente& sys = s_.sistema;
     switch (e.errore) {
         case E::Nessuno: {
-            analisi::GraficoSalvato g;
+            analysis::GraficoSalvato g;
             g.valido = true;
             g.conti = e.conti;
             g.esaminate = e.esaminate;

@@ -10,7 +10,7 @@ class QLabel;
 
 namespace klb::gui {
 
-class GraficoVinciteWindow : public FinestraGraficoDi<analisi::EsitoGrafico> {
+class GraficoVinciteWindow : public ChartWindowOf<analysis::EsitoGrafico> {
     Q_OBJECT
 public:
     explicit GraficoVinciteWindow(Sessione& s, QWidget* parent = nullptr);
@@ -18,8 +18,8 @@ public:
     void avvia() override;  // `Esci` (1)
 
 private:
-    void mostra(const analisi::GraficoSalvato& g);
-    void concluso(const analisi::EsitoGrafico& e) override;
+    void mostra(const analysis::GraficoSalvato& g);
+    void concluso(const analysis::EsitoGrafico& e) override;
 
     QCheckBox* check_ = nullptr;
     QLabel* titolo_ = nullptr;

@@ -16,7 +16,7 @@ QString dataStampa() {
            l.monthName(d.month()) + "  " + QString::number(d.year());
 }
 
-void stampaImmagineFinestra(const StampaImmagine& s) {
+void stampaImmagineFinestra(const PrintPicture& s) {
     if (!s.finestra) return;
     preview::EasyPrint ep(infoStampantePerNome(s.stampante ? QString::fromStdString(*s.stampante)
                                                            : QString()));
@@ -40,11 +40,11 @@ void stampaImmagineFinestra(const StampaImmagine& s) {
 
     ep.setFontSize(8);
     ep.setFontBold(true);
-    ep.PrintLeft(30, 13, ("Nome Sistema = " + s.nomeSistema).toStdString(), 0, 0);
-    ep.PrintLeft(100, 14, dataStampa().toStdString(), 0, 0);
+    ep.printLeft(30, 13, ("Nome Sistema = " + s.nomeSistema).toStdString(), 0, 0);
+    ep.printLeft(100, 14, dataStampa().toStdString(), 0, 0);
     // A failed capture leaves no picture: the engine reports it and the page
     // is previewed with its header all the same.
-    ep.PrintPicture(s.x, 20, img.isNull() ? nullptr : contenitoreImmagine(img), 0, 0);
+    ep.printPicture(s.x, 20, img.isNull() ? nullptr : contenitoreImmagine(img), 0, 0);
     OpzioniAnteprima opz;
     opz.stampante = s.stampante;
     opz.filePdf = s.filePdf;

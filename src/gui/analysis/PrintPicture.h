@@ -11,7 +11,7 @@ class QWidget;
 
 namespace klb::gui {
 
-struct StampaImmagine {
+struct PrintPicture {
     QWidget* finestra = nullptr;
     QList<QWidget*> nascondi;               // hidden while captured, shown again if they were
     std::function<void(bool)> stampabile;   // white backgrounds on/off
@@ -22,7 +22,7 @@ struct StampaImmagine {
 };
 
 // `ComStampa_Click`: returns when the preview closes.
-void stampaImmagineFinestra(const StampaImmagine& s);
+void stampaImmagineFinestra(const PrintPicture& s);
 
 // Today's date as the picture's heading writes it ("giovedì 17 dicembre  2026").
 QString dataStampa();

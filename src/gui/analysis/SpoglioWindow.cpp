@@ -56,14 +56,14 @@ SpoglioWindow::SpoglioWindow(Sessione& s, QWidget* parent, bool daRicevitoria)
         ui_.fisse->setChecked(true);
     }
     ripristinaPosizione(this, s_.impostazioni, kPosizione);
-    analisi::leggiColonnaVincente(s_.dati, col_);
+    analysis::leggiColonnaVincente(s_.dati, col_);
     coloraTabellone();
     s_.analisi.PuntiSpoglio = 6;
     ui_.punti->setValue(6);
     ui_.labPunti->setText(" 6");
-    records_ = analisi::ultimeColonneArchivio(s_.dati);
+    records_ = analysis::ultimeColonneArchivio(s_.dati);
     corrente_ = static_cast<int>(records_.size());
-    if (corrente_ > 0) ui_.labArch->setText(QString::fromStdString(analisi::dataRecord(records_.back())));
+    if (corrente_ > 0) ui_.labArch->setText(QString::fromStdString(analysis::dataRecord(records_.back())));
     impostaGriglia();
     mostraGrafico(true);
 }
@@ -135,8 +135,8 @@ void SpoglioWindow::coloraTabellone() {
     regolaDebug();
 }
 
-void SpoglioWindow::segna(int n, analisi::ModoTasto modo, int tasto) {
-    if (analisi::segnaNumero(col_, n, modo, tasto)) ultimoTasto_ = 0;
+void SpoglioWindow::segna(int n, analysis::ModoTasto modo, int tasto) {
+    if (analysis::segnaNumero(col_, n, modo, tasto)) ultimoTasto_ = 0;
     coloraTabellone();
 }
 
@@ -144,15 +144,15 @@ void SpoglioWindow::clicca(int riga, int col, int tasto) {
     if (riga < 0 || col < 0 || inCorso()) return;
     ultimoTasto_ = tasto;
     ui_.board->setCurrentCell(riga, col);
-    segna(10 * riga + col + 1, analisi::ModoTasto::Mouse, tasto);
+    segna(10 * riga + col + 1, analysis::ModoTasto::Mouse, tasto);
 }
 
 void SpoglioWindow::tasto(QChar ch) {
     if (inCorso()) return;
     tastoSulTabellone(
         ui_.board, ch,
-        [this](int n, analisi::ModoTasto m, int t) {
-            if (m == analisi::ModoTasto::Mouse) ultimoTasto_ = t;
+        [this](int n, analysis::ModoTasto m, int t) {
+            if (m == analysis::ModoTasto::Mouse) ultimoTasto_ = t;
             segna(n, m, t);
         },
         [this](int) { premi(Prova); });
@@ -198,7 +198,7 @@ void SpoglioWindow::premi(int i) {
             break;
         case Prova:
             if (inCorso()) break;
-            analisi::estrazioneDiProva(col_, s_.sistema.StatoNumeriPronostico,
+            analysis::estrazioneDiProva(col_, s_.sistema.StatoNumeriPronostico,
                                        s_.analisi.PuntiSpoglio, ui_.fisse->isChecked(),
                                        generatore());
             coloraTabellone();
@@ -253,12 +253,12 @@ void SpoglioWindow::bloccaComandi(bool on) {
     regolaDebug();
 }
 
-void SpoglioWindow::mostraTotali(const analisi::Totali& t, std::int64_t colonne, bool finale) {
+void SpoglioWindow::mostraTotali(const analysis::Totali& t, std::int64_t colonne, bool finale) {
     // 3490 twips stand for every column; 5, 5+ and 6 show only that such a
     // win exists, at their fixed heights.
     static constexpr double kFisse[] = {2085.0 / 3490, 2790.0 / 3490, 1.0};
-    for (int c = 0; c < analisi::kClassi; ++c) {
-        if (c >= analisi::kPunti5)
+    for (int c = 0; c < analysis::kClassi; ++c) {
+        if (c >= analysis::kPunti5)
             ui_.grafico->setBarra(c, t[c] > 0 ? kFisse[c - 5] : 0.0, true);
         else if (!finale || t[c] != 0)
             ui_.grafico->setBarra(c, colonne > 0 ? static_cast<double>(t[c]) / colonne : 0.0, true);
@@ -272,15 +272,15 @@ void SpoglioWindow::avviaSpoglio() {
     s_.analisi.NumeroJollySpoglio = col_.jolly();
     impostaGriglia();
     ui_.grafico->azzera();
-    for (int c = 0; c < analisi::kClassi; ++c) ui_.grafico->setTestoSopra(c, "0");
+    for (int c = 0; c < analysis::kClassi; ++c) ui_.grafico->setTestoSopra(c, "0");
     bloccaComandi(true);
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    auto esito = std::make_shared<analisi::EsitoSpoglio>();
+    auto esito = std::make_shared<analysis::EsitoSpoglio>();
     esito_ = esito;
     const SistemaCorrente sys = s_.sistema;
     colonneRun_ = sys.ColonneCaricate;
-    const analisi::ColonnaSpoglio col = col_;
-    const int perSchedina = analisi::colonneSchedina(s_.impostazioni.SchedinaEstera,
+    const analysis::ColonnaSpoglio col = col_;
+    const int perSchedina = analysis::colonneSchedina(s_.impostazioni.SchedinaEstera,
                                                      s_.layoutStampa.SchedinaFattore1,
                                                      s_.layoutStampa.SchedinaFattore2);
     const MatriceColonne* store = &s_.MatriceColonne_;
@@ -290,9 +290,9 @@ void SpoglioWindow::avviaSpoglio() {
     job_->disconnect(this);
     connect(job_, &JobRunner::finito, this, &SpoglioWindow::fineSpoglio);
     job_->avvia([=](const ProgressSink&, std::stop_token st) {
-        *esito = analisi::spogliaSistema(
+        *esito = analysis::spogliaSistema(
             sys, *store, root, col, perSchedina,
-            [self, totale](const analisi::Totali& t, std::int64_t) {
+            [self, totale](const analysis::Totali& t, std::int64_t) {
                 QMetaObject::invokeMethod(
                     self.data(),
                     [self, t, totale] {
@@ -306,13 +306,13 @@ void SpoglioWindow::avviaSpoglio() {
 
 void SpoglioWindow::fineSpoglio(bool) {
     QApplication::restoreOverrideCursor();
-    const analisi::EsitoSpoglio& e = *esito_;
+    const analysis::EsitoSpoglio& e = *esito_;
     const QString nome = QString::fromStdString(s_.sistema.NomeSistema);
     ui_.vincite->setFilling(true);
     const int righe = static_cast<int>(e.schedine.size());
     ui_.vincite->setDimensions(righe + 2 + (e.troppeVincite ? 1 : 0), 8);
     int r = 0;
-    for (const analisi::RigaSchedina& s : e.schedine) {
+    for (const analysis::RigaSchedina& s : e.schedine) {
         ++r;
         ui_.vincite->setText(r, 0, nome);
         for (int k = 0; k < 6; ++k)
@@ -327,7 +327,7 @@ void SpoglioWindow::fineSpoglio(bool) {
     ++r;
     ui_.vincite->setText(r, 0, "Vincite");
     conTotali_ = true;
-    for (int k = 2; k < analisi::kClassi; ++k) ui_.vincite->setText(r, k - 1, testoNumero(e.totali[k]));
+    for (int k = 2; k < analysis::kClassi; ++k) ui_.vincite->setText(r, k - 1, testoNumero(e.totali[k]));
     ui_.vincite->setText(r, 7, "Punti T.");
     ui_.vincite->setDimensions(r + 1, 8);
     ui_.vincite->setFilling(false);
@@ -358,27 +358,27 @@ void SpoglioWindow::avviaTutti() {
     impostaGriglia();
     bloccaComandi(true);
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    auto esito = std::make_shared<analisi::EsitoTuttiSistemi>();
+    auto esito = std::make_shared<analysis::EsitoTuttiSistemi>();
     esitoTutti_ = esito;
     const SistemaCorrente sys = s_.sistema;
-    const analisi::ColonnaSpoglio col = col_;
+    const analysis::ColonnaSpoglio col = col_;
     const MatriceColonne* store = &s_.MatriceColonne_;
     const DataRoot root = s_.dati;
     job_->disconnect(this);
     connect(job_, &JobRunner::finito, this, &SpoglioWindow::fineTutti);
     job_->avvia([=](const ProgressSink& p, std::stop_token st) {
-        *esito = analisi::spogliaTuttiISistemi(sys, *store, root, col, p, st);
+        *esito = analysis::spogliaTuttiISistemi(sys, *store, root, col, p, st);
     });
 }
 
 void SpoglioWindow::fineTutti(bool) {
     QApplication::restoreOverrideCursor();
     tuttiInCorso_ = false;
-    const analisi::EsitoTuttiSistemi& e = *esitoTutti_;
+    const analysis::EsitoTuttiSistemi& e = *esitoTutti_;
     ui_.vincite->setFilling(true);
     // One row a system, one after the other.
     int r = 0;
-    for (const analisi::RigaSistema& x : e.righe) {
+    for (const analysis::RigaSistema& x : e.righe) {
         if (r >= 30000) {
             ui_.vincite->setDimensions(r + 2, 8);
             ui_.vincite->setText(r + 1, 1, "Troppi");
@@ -399,7 +399,7 @@ void SpoglioWindow::fineTutti(bool) {
             continue;
         }
         ui_.vincite->setText(r, 0, nome + ".cna");
-        for (int k = 2; k < analisi::kClassi; ++k) ui_.vincite->setText(r, k - 1, testoNumero(x.totali[k]));
+        for (int k = 2; k < analysis::kClassi; ++k) ui_.vincite->setText(r, k - 1, testoNumero(x.totali[k]));
         ui_.vincite->setText(r, 7, testoNumero(x.colonne));  // the current system's true count too
     }
     ui_.vincite->widenColumnsToText();
@@ -446,8 +446,8 @@ void SpoglioWindow::archivio(int i) {
     }
     const std::string& rec = records_[static_cast<std::size_t>(corrente_ - 1)];
     ui_.archivio->setTitle("Archivio" + testoNumero(corrente_));
-    ui_.labArch->setText(QString::fromStdString(analisi::dataRecord(rec)));
-    col_ = analisi::colonnaDaRecord(rec);
+    ui_.labArch->setText(QString::fromStdString(analysis::dataRecord(rec)));
+    col_ = analysis::colonnaDaRecord(rec);
     coloraTabellone();
     avviaSpoglio();
 }
@@ -490,7 +490,7 @@ void SpoglioWindow::reject() {
     salvaPosizione(this, s_.impostazioni, kPosizione);
     stato_ = Stato::Inattivo;
     s_.analisi.PuntiSpoglio = 0;
-    analisi::salvaColonnaVincente(s_.dati, col_);
+    analysis::salvaColonnaVincente(s_.dati, col_);
     QDialog::reject();
 }
 

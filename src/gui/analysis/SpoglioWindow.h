@@ -32,7 +32,7 @@ public:
     explicit SpoglioWindow(Sessione& s, QWidget* parent = nullptr, bool daRicevitoria = false);
     ~SpoglioWindow() override;
 
-    // Buttons `SpoglioVai` 0..9 (see the tooltips).
+    // Buttons `spoglioVai`` 0..9 (see the tooltips).
     enum Bottone {
         Cancella = 0, Inizia = 1, Interrompi = 2, Esci = 3, Tutti = 4, Grafico = 5, Vincite = 6,
         Debug = 7, Prova = 8, SoloFallite = 9
@@ -43,7 +43,7 @@ public:
     // The drawn column the single-column check examines: the six drawn
     // numbers, when exactly six are drawn.
     std::optional<Colonna> colonnaPerDebug() const;
-    // The debug list (`MSFlCondizion`): the single-column check of the drawn
+    // The debug list (`msflCondizion``): the single-column check of the drawn
     // column, whose rows open their conditions' windows. Made by the opener,
     // which has the main window; until then " Debug " stays off.
     void impostaDebug(MainFrame& w);
@@ -54,7 +54,7 @@ public:
     // Controls read by tests.
     GridWidget* tabellone() const { return ui_.board; }
     GridWidget* vincite() const { return ui_.vincite; }
-    GraficoBarre* grafico() const { return ui_.grafico; }
+    BarChart* grafico() const { return ui_.grafico; }
     QCheckBox* conFisse() const { return ui_.fisse; }
     QScrollBar* puntiSpoglio() const { return ui_.punti; }
     QLabel* dataArchivio() const { return ui_.labArch; }
@@ -80,22 +80,22 @@ private:
     void costruisci(bool daRicevitoria);
     void coloraTabellone();
     void regolaDebug();
-    // `DebugCondizioniColonna`: the list again, when it is shown.
+    // `debugCondizioniColonna``: the list again, when it is shown.
     void aggiornaDebug();
     void avviaSpoglio();
     void avviaTutti();
     void fineSpoglio(bool interrotto);
     void fineTutti(bool interrotto);
-    void mostraTotali(const analisi::Totali& t, std::int64_t colonne, bool finale);
+    void mostraTotali(const analysis::Totali& t, std::int64_t colonne, bool finale);
     void impostaGriglia();
     void ordina(int col);
     void bloccaComandi(bool on);
-    void segna(int n, analisi::ModoTasto modo, int tasto);
+    void segna(int n, analysis::ModoTasto modo, int tasto);
     void mostraGrafico(bool on);
     void mostraDebug();
 
     Sessione& s_;
-    analisi::ColonnaSpoglio& col_;
+    analysis::ColonnaSpoglio& col_;
     SpoglioWindowForm ui_;
     DebugGriglia* debug_ = nullptr;
     JobRunner* job_ = nullptr;
@@ -109,8 +109,8 @@ private:
     int corrente_ = 0;
     std::array<bool, 16> crescente_{};
     // Result handed from the worker (read after the job ended).
-    std::shared_ptr<analisi::EsitoSpoglio> esito_;
-    std::shared_ptr<analisi::EsitoTuttiSistemi> esitoTutti_;
+    std::shared_ptr<analysis::EsitoSpoglio> esito_;
+    std::shared_ptr<analysis::EsitoTuttiSistemi> esitoTutti_;
     std::int64_t colonneRun_ = 0;
 };
 

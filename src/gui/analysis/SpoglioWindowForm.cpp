@@ -100,7 +100,7 @@ void SpoglioWindowForm::setupUi(QWidget* window, std::function<void(int, int, in
     bottoni[W::SoloFallite]->setEnabled(false);
 
     area = new QStackedWidget(window);
-    grafico = new GraficoBarre(8, area);
+    grafico = new BarChart(8, area);
     grafico->setObjectName("Grafico");
     grafico->setEtichetteSotto({"0", "1", "2", "3", "4", "5 ", "5+", "6"});
     vincite = new GridWidget(1, 8, area);

@@ -16,7 +16,7 @@ class QWidget;
 
 namespace klb::gui {
 
-class GraficoBarre;
+class BarChart;
 class GridWidget;
 
 struct SpoglioWindowForm {
@@ -32,7 +32,7 @@ struct SpoglioWindowForm {
     QCheckBox* fisse = nullptr;
     std::array<QToolButton*, 10> bottoni{};  // by SpoglioWindow::Bottone
     QStackedWidget* area = nullptr;
-    GraficoBarre* grafico = nullptr;
+    BarChart* grafico = nullptr;
     GridWidget* vincite = nullptr;
 
     // The board's clicks go to `clic(riga, colonna, tasto)`, its keys to the

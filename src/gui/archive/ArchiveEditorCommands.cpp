@@ -3,7 +3,7 @@
 #include "core/archive/working_selection.h"
 #include "core/base/utility_services.h"
 #include "core/session/session.h"
-#include "gui/archive/ArchiveEditorWindow.h"
+#include "gui/archive/AggiornamentoArchivioWindow.h"
 #include "gui/archive/ArchiveFullView.h"
 #include "gui/archive/RicercaWindow.h"
 #include "gui/common/AvvisoDialog.h"
@@ -16,7 +16,7 @@ void installaFinestreArchivio(MainFrame& w) {
     Sessione& s = w.sessione();
     auto editorArchivio = [&w, &s] {
         {
-            ArchiveEditorWindow editor(s, &w);
+            AggiornamentoArchivioWindow editor(s, &w);
             // After a save the search settings open on the new archive; closing
             // them without "OK" makes the selection the whole archive.
             editor.dopoSalvataggio = [&s, &editor] {

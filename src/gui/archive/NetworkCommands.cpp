@@ -7,7 +7,7 @@
 #include "core/base/version_check.h"
 #include "core/session/session.h"
 #include "gui/archive/DownloadDialog.h"
-#include "gui/archive/VersionDialog.h"
+#include "gui/archive/ControllaAggiornamentoDialog.h"
 #include "gui/common/CommandKeys.h"
 #include "gui/common/MainFrame.h"
 
@@ -22,8 +22,8 @@ void installaComandiRete(MainFrame& w) {
     w.collega(cmd::ArchivioAggiornamentoInternet, download);
     w.collega(cmd::BarCollegamen, download);
     w.collega(cmd::HelpControllaAggiornamento, [&w] {
-        VersionDialog d(w, &w);
-        QMetaObject::invokeMethod(&d, &VersionDialog::controlla, Qt::QueuedConnection);
+        ControllaAggiornamentoDialog d(w, &w);
+        QMetaObject::invokeMethod(&d, &ControllaAggiornamentoDialog::controlla, Qt::QueuedConnection);
         d.exec();
     });
     w.collega(cmd::HelpHomePage, [&w] {

@@ -55,13 +55,13 @@ RicercaWindow::RicercaWindow(Sessione& s, bool dopoSalvataggioArchivio, QWidget*
     ripristinaPosizione(this, s_.impostazioni, kPosizioneRicerca);
 
     caricamento_ = true;
-    // `PreparaIntervallo`: the archive's lines and the range bounds.
+    // `preparaIntervallo``: the archive's lines and the range bounds.
     righe_ = righeArchivio(s_.dati);
     indice_ = indiceDaRighe(righe_);
     const auto n = static_cast<int>(indice_.righe());
     ui_.dataLab[RicercaWindowForm::A]->setText("Anno " + q(indice_.ultimaData));
     for (auto* b : ui_.barra) b->setRange(0, n);
-    // `LeggiImpostazioniRicerca` over the defaults of a first opening.
+    // `leggiImpostazioniRicerca`` over the defaults of a first opening.
     applica(impostazioniRicercaSalvate(s_.dati, n));
     caricamento_ = false;
     contaConcorsi();

@@ -41,7 +41,7 @@ const QString kFiller = "-\\-\\-\\-\\-\\-";
 // --- the sheet manager -----------------------------------------------------
 
 GestioneCondizDialog::GestioneCondizDialog(Sessione& s, QWidget* parent)
-    : ElencoDialog(s, "Gestione Schede:", "Apertura Schede:", 95, 96, parent) {
+    : ChooserDialog(s, "Gestione Schede:", "Apertura Schede:", 95, 96, parent) {
     setObjectName("GestioneCondiz");
     elimina_->setToolTip(" Elimina sistema evidenziato ");
     chiudi_->setObjectName("CommApriEsci");

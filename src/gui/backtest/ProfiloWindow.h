@@ -27,13 +27,13 @@ class ProgressPanel;
 
 // "Gestione Schede:": the sheets of the giocate folder; "Apri" hands back the
 // highlighted name in `scelto`, Delete removes the sheet after a question.
-class GestioneCondizDialog : public ElencoDialog {
+class GestioneCondizDialog : public ChooserDialog {
     Q_OBJECT
 public:
     explicit GestioneCondizDialog(Sessione& s, QWidget* parent = nullptr);
     void apri() override;
     void elimina() override;
-    // `FileScelto`: empty unless "Apri" chose a sheet.
+    // `fileScelto``: empty unless "Apri" chose a sheet.
     QString scelto;
 };
 
@@ -50,7 +50,7 @@ public:
     void attendi();
     // "  Impostazione di ricerca dell'archivio  ", then a new computation.
     void ricerca();
-    // `InserisciCondizioni` on the current column of the profile grid.
+    // `inserisciCondizioni`` on the current column of the profile grid.
     void inserisciCondizioni();
 
     // The "File" menu commands.
@@ -59,7 +59,7 @@ public:
     bool salva();
     void salvaColNome();
 
-    // `ApplicaScelta`: the switch of property `k` (1..28) chosen in the list.
+    // `applicaScelta``: the switch of property `k` (1..28) chosen in the list.
     void applicaScelta(int k, const QString& scelta);
 
     GridWidget* frequenza() const { return ui_.msFrequenza; }
@@ -88,7 +88,7 @@ private:
     void attivo(bool on);
     void aggiornaTitolo();
     void caricaScheda();
-    // `ChiediSalvaScheda`: false when the user chose Annulla (or the save failed).
+    // `chiediSalvaScheda``: false when the user chose Annulla (or the save failed).
     bool chiediSalvaScheda();
     bool puoChiudere();
     void apriScelta();
@@ -97,7 +97,7 @@ private:
     MainFrame& w_;
     std::string nomeScheda_ = kNomeSchedaIniziale;
     FlagScheda flag_{};
-    int modificata_ = 0;  // `SchedaModificata`: 1 = changed since opened or saved
+    int modificata_ = 0;  // `schedaModificata``: 1 = changed since opened or saved
     ProfiloArchivio ultimo_;
     std::shared_ptr<ProfiloArchivio> esito_;
     JobRunner* runner_ = nullptr;

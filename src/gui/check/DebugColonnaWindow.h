@@ -25,7 +25,7 @@ public:
     // The open window, or a new one shown in the main window.
     static DebugColonnaWindow* apri(MainFrame& w, bool focus);
 
-    // `SegnaNumero`: 0 toggles, 1 marks, 2 clears the number n.
+    // `segnaNumero``: 0 toggles, 1 marks, 2 clears the number n.
     void segnaNumero(int n, int modo);
     // Button "clear": every number cleared.
     void pulisci();

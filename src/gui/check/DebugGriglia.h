@@ -36,7 +36,7 @@ public:
 
     // `NumeriEstratti`: index 1..90, 1 = drawn, 2 = the Jolly. Runs the check.
     void impostaEstratti(const std::array<std::int32_t, 91>& estratti);
-    // `DebugCondizioniColonna`: the check of the drawn column on the current
+    // `debugCondizioniColonna``: the check of the drawn column on the current
     // system, into the grid.
     void aggiorna();
     // "<>": failures only on and off.

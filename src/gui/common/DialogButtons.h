@@ -6,15 +6,15 @@
 
 namespace klb::gui {
 
-struct BottoniOkAnnulla {
+struct DialogButtons {
     QPushButton* ok;
     QPushButton* annulla;
     QHBoxLayout* riga;
 };
 
-inline BottoniOkAnnulla bottoniOkAnnulla(QWidget* parent, const QString& nomeOk,
+inline DialogButtons bottoniOkAnnulla(QWidget* parent, const QString& nomeOk,
                                          const QString& nomeAnnulla) {
-    BottoniOkAnnulla b{new QPushButton("OK", parent), new QPushButton("Annulla", parent),
+    DialogButtons b{new QPushButton("OK", parent), new QPushButton("Annulla", parent),
                        new QHBoxLayout};
     b.ok->setObjectName(nomeOk);
     b.ok->setDefault(true);

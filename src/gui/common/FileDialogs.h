@@ -51,7 +51,7 @@ QString cartellaProgramma(const DataRoot& root);
 QString cartellaKlb(const DataRoot& root);
 QString cartellaProgramma(const QWidget* owner);
 
-// `ScegliFile` / `ScegliFileFiltro`. An empty `cartella` starts in the data
+// `scegliFile`` / `scegliFileFiltro``. An empty `cartella` starts in the data
 // root of `owner`.
 QString scegliFile(QWidget* owner, int modo, const QString& titolo, const QString& nomePredefinito,
                    const QList<FiltroFile>& filtri, const QString& cartella,
@@ -59,7 +59,7 @@ QString scegliFile(QWidget* owner, int modo, const QString& titolo, const QStrin
 QString scegliFileFiltro(QWidget* owner, int modo, const QString& titolo,
                          const QString& nomePredefinito, const QList<FiltroFile>& filtri,
                          const QString& cartella, const QString& estensione = {});
-// `ScegliSfondo`: the same dialog; a chosen picture is recorded in
+// `scegliSfondo``: the same dialog; a chosen picture is recorded in
 // vrel\foto.txt. A file that is no readable picture is refused with a
 // message and nothing is recorded. Returns the recorded path or "".
 QString scegliSfondo(QWidget* owner, const DataRoot& root, int modo, const QString& titolo,

@@ -24,13 +24,13 @@ QColor coloreCiclo(int livello) {
     return livello >= 2 ? QColor(255, 0, 0) : livello == 1 ? QColor(0xFF, 0x80, 0x00) : QColor(Qt::black);
 }
 
-void ModelloTabella::setTitoli(const QStringList& t) {
+void LargeGridModel::setTitoli(const QStringList& t) {
     beginResetModel();
     titoli_ = t;
     endResetModel();
 }
 
-void ModelloTabella::setRighe(std::vector<std::vector<std::string>> righe, std::vector<int> livelli,
+void LargeGridModel::setRighe(std::vector<std::vector<std::string>> righe, std::vector<int> livelli,
                               int colonnaCiclo) {
     beginResetModel();
     righe_ = std::move(righe);
@@ -41,9 +41,9 @@ void ModelloTabella::setRighe(std::vector<std::vector<std::string>> righe, std::
     endResetModel();
 }
 
-void ModelloTabella::svuota() { setRighe({}); }
+void LargeGridModel::svuota() { setRighe({}); }
 
-void ModelloTabella::ordina(int col, bool discendente, bool comeTesto) {
+void LargeGridModel::ordina(int col, bool discendente, bool comeTesto) {
     beginResetModel();
     auto cella = [&](int r) -> const std::string& {
         static const std::string vuota;
@@ -66,7 +66,7 @@ void ModelloTabella::ordina(int col, bool discendente, bool comeTesto) {
     endResetModel();
 }
 
-QString ModelloTabella::testo(int riga, int col) const {
+QString LargeGridModel::testo(int riga, int col) const {
     if (riga < 0 || riga >= rowCount()) return {};
     const auto& r = righe_[static_cast<std::size_t>(ordine_[static_cast<std::size_t>(riga)])];
     return static_cast<std::size_t>(col) < r.size() && col >= 0
@@ -74,7 +74,7 @@ QString ModelloTabella::testo(int riga, int col) const {
                : QString();
 }
 
-QVariant ModelloTabella::data(const QModelIndex& i, int role) const {
+QVariant LargeGridModel::data(const QModelIndex& i, int role) const {
     if (!i.isValid()) return {};
     const int r = ordine_[static_cast<std::size_t>(i.row())];
     const int livello = i.column() == colonnaCiclo_ && static_cast<std::size_t>(r) < livelli_.size()
@@ -99,13 +99,13 @@ QVariant ModelloTabella::data(const QModelIndex& i, int role) const {
     }
 }
 
-QVariant ModelloTabella::headerData(int s, Qt::Orientation o, int role) const {
+QVariant LargeGridModel::headerData(int s, Qt::Orientation o, int role) const {
     if (role != Qt::DisplayRole) return {};
     if (o == Qt::Horizontal) return s < titoli_.size() ? titoli_[s] : QString();
     return {};
 }
 
-GrigliaGrande::GrigliaGrande(QWidget* parent) : QTableView(parent), modello_(new ModelloTabella(this)) {
+LargeGrid::LargeGrid(QWidget* parent) : QTableView(parent), modello_(new LargeGridModel(this)) {
     setModel(modello_);
     verticalHeader()->hide();
     verticalHeader()->setDefaultSectionSize(18);
@@ -119,7 +119,7 @@ GrigliaGrande::GrigliaGrande(QWidget* parent) : QTableView(parent), modello_(new
     });
 }
 
-void GrigliaGrande::setColumnWidthTwips(int col, int twips) {
+void LargeGrid::setColumnWidthTwips(int col, int twips) {
     larghezze_[col] = twipsToPixels(twips, logicalDpiX());
     setColumnWidth(col, larghezze_[col]);
 }

@@ -12,7 +12,7 @@
 
 namespace klb::gui {
 
-class ModelloTabella : public QAbstractTableModel {
+class LargeGridModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     using QAbstractTableModel::QAbstractTableModel;
@@ -40,15 +40,15 @@ private:
     int colonnaCiclo_ = -1;
 };
 
-class GrigliaGrande : public QTableView {
+class LargeGrid : public QTableView {
     Q_OBJECT
 public:
-    explicit GrigliaGrande(QWidget* parent = nullptr);
-    ModelloTabella* modello() const { return modello_; }
+    explicit LargeGrid(QWidget* parent = nullptr);
+    LargeGridModel* modello() const { return modello_; }
     void setColumnWidthTwips(int col, int twips);
 
 private:
-    ModelloTabella* modello_;
+    LargeGridModel* modello_;
     QHash<int, int> larghezze_;  // kept across the model's resets
 };
 

@@ -38,7 +38,7 @@ private:
 // True when the key's command has been wired by some area.
 bool comandoCollegato(const MainFrame& w, const char* key);
 
-// `AbilitaComandiColonne` / `DisabilitaComandiColonne`: switches together
+// `abilitaComandiColonne`` / `DisabilitaComandiColonne`: switches together
 // the menu items and toolbar buttons that need developed columns. Only wired
 // commands are enabled; the others stay disabled.
 void abilitaComandiColonne(MainFrame& w, bool on);

@@ -45,7 +45,7 @@ public:
 
     // Caption from the current system's name (`CapitoloNome`).
     void aggiornaCapitolo();
-    // `SalvareIlFile`: asks "Salvare il sistema?" for a changed system;
+    // `salvareIlFile``: asks "Salvare il sistema?" for a changed system;
     // returns true when the user cancelled.
     bool salvareIlFile();
     // Saving the current system; set by the system-files layer.

@@ -1,5 +1,5 @@
 #pragma once
-// `ConfermaStampaSchedine` in the program's message box, for the print
+// `confermaStampaSchedine`` in the program's message box, for the print
 // windows: returns the last answer (1 = Sì, print). `p.inUso` ends as the
 // printer in use; `seleziona` makes a named printer current and returns the
 // name in use afterwards.

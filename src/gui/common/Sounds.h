@@ -21,9 +21,9 @@ public:
     }
     static void suonoCestino(const DataRoot& root) { suona(root, Suono::Recycle); }
 
-    // `LeggiVolume`: true with the volume 0..100 when an output exists.
+    // `leggiVolume``: true with the volume 0..100 when an output exists.
     static bool leggiVolume(int* volume);
-    // `ImpostaVolume`: true when the value was set (0..100).
+    // `impostaVolume``: true when the value was set (0..100).
     static bool impostaVolume(int volume);
     static bool audioDisponibile();
 };

@@ -1,7 +1,7 @@
 #pragma once
 // The part "Ritardo Somma Ambata" adds to the statistics frame, shared with
-// "Ritardo Ambi": `Frame2` with `Label1` (the most recent draw), `Frame5`
-// "Ritardo Ambo:" with the labels `LabelS`, and `Label4`. The rest of the
+// "Ritardo Ambi": `frame2`` with `label1`` (the most recent draw), `frame5``
+// "Ritardo Ambo:" with the labels `LabelS`, and `label4``. The rest of the
 // window is the value window's.
 #include <QStringList>
 #include <QVector>

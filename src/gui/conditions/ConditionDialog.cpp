@@ -229,7 +229,7 @@ bool ConditionDialog::controllaRecuperi() {
     while (auto p = cercaRecuperoSenzaLivello(d_, tabelle(), riga, valore)) {
         mostraRiga(p->riga);
         modoRecupero();
-        if (AvvisoRecuperoSenzaLivello(this)) return false;
+        if (avvisoRecuperoSenzaLivello(this)) return false;
         riga = p->riga + 1;
         valore = d_.minValore - 1;
     }

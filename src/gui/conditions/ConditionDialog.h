@@ -3,14 +3,14 @@
 // it; the frame owns what they share:
 //   - the copy of the window's part of the condition tables taken at opening,
 //     "OK" (recovery-without-level question, empty rows out of play, change
-//     detection, `SegnalaCondizioniModificate`) and "Annulla" / the close box
+//     detection, `segnalaCondizioniModificate``) and "Annulla" / the close box
 //     (the copy put back; the developed columns dropped when this window
 //     developed them);
 //   - the immediate calculation: after an edit, when "Calcolo Immediato:" is
-//     on, the forecast window's one `RicalcoloImmediato` runs `SviluppaOra`
+//     on, the forecast window's one `RicalcoloImmediato` runs `sviluppaOra`
 //     (or the column-count forecast) on a fresh snapshot; an edit during a
 //     run cancels and restarts it; the progress shows on this window's own
-//     bar and label (`FramSviluppo`: `PictCalcolo`, `LabSegno`) and on the
+//     bar and label (`framSviluppo``: `pictCalcolo``, `labSegno``) and on the
 //     forecast window. "OK" or "Annulla" during a run only stops it;
 //   - the statistics panel ("Statistiche sulle colonne in archivio:") with
 //     its exports (text, .xlsx, print) and the archive search settings;
@@ -148,13 +148,13 @@ protected:
     // frame, and the statistics opened by themselves when asked.
     void completaApertura();
 
-    // `ModificheInSospeso` := 1.
+    // `modificheInSospeso`` := 1.
     void modificato() { inSospeso_ = true; }
     bool modificheInSospeso() const { return inSospeso_; }
-    // `RicalcolaSeModificato`: the immediate run when an edit is pending and
+    // `ricalcolaSeModificato``: the immediate run when an edit is pending and
     // the progress frame shows, then "Distr.Sistema".
     void ricalcolaSeModificato();
-    // `AggiornaStatistiche`: when the panel shows, the archive figures and
+    // `aggiornaStatistiche``: when the panel shows, the archive figures and
     // "Distr.Sistema".
     void aggiornaStatistiche();
 

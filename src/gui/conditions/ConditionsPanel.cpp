@@ -19,7 +19,7 @@
 #include "gui/common/MainFrame.h"
 #include "gui/common/WindowPlacement.h"
 #include "gui/conditions/ConditionOpener.h"
-#include "gui/conditions/LevelsDialog.h"
+#include "gui/conditions/ImpostaLivelliDialog.h"
 
 namespace klb::gui {
 
@@ -114,7 +114,7 @@ void ConditionsPanel::apriFinestraCondizione(int colonna, int riga) {
     Sessione& s = w_.sessione();
     if (c->indice >= 0) s.condizioni.IndiceCondizione = c->indice;
     if (colonna == 1 && riga == 20) {
-        LevelsDialog dlg(w_, this);
+        ImpostaLivelliDialog dlg(w_, this);
         dlg.exec();
         aggiorna();
         return;
@@ -222,7 +222,7 @@ void installaCondizioniInGioco(MainFrame& w) {
         }
     });
     w.collega(cmd::CondizioniLivello, [&w] {
-        LevelsDialog dlg(w, &w);
+        ImpostaLivelliDialog dlg(w, &w);
         dlg.exec();
         w.notificaCondizioni();
     });

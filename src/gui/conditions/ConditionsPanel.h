@@ -19,9 +19,9 @@ class ConditionsPanel : public QWidget {
 public:
     explicit ConditionsPanel(MainFrame& w, QWidget* parent = nullptr);
 
-    // `AggiornaCondizioniInGioco`: cell colours and the condition menu's marks.
+    // `aggiornaCondizioniInGioco``: cell colours and the condition menu's marks.
     void aggiorna();
-    // `SegnalaCondizioniModificate`: the system is changed, the label shows
+    // `segnalaCondizioniModificate``: the system is changed, the label shows
     // when a saved system's conditions differ from its development.
     void segnalaCondizioniModificate();
 

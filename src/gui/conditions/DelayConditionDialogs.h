@@ -58,7 +58,7 @@ protected:
 
 private:
     AmboDialogForm ui_;
-    int coppia_ = 1;  // `AmboScelto`
+    int coppia_ = 1;  // `amboScelto``
 };
 
 class RitardiVariDialog : public ConditionDialog {

@@ -21,7 +21,7 @@ struct GroupConditionDialogForm {
     // The two lists, by `Elenco`.
     enum Elenco { Liberi = 0, Membri = 1 };
     std::array<QGroupBox*, 2> frame1{};
-    std::array<GridWidget*, 2> msfLink{};  // `MSFLink1`, `MSFLink2`
+    std::array<GridWidget*, 2> msfLink{};  // `msfLink1``, `MSFLink2`
     // `ComTogAgg`(0..5).
     QPushButton* sposta = nullptr;       // "<>"
     QPushButton* precedente = nullptr;   // "--"

@@ -26,7 +26,7 @@
 #include "gui/common/ProgressPanel.h"
 #include "gui/common/TextConversion.h"
 #include "gui/common/WindowPlacement.h"
-#include "gui/develop/DevelopmentWindow.h"
+#include "gui/develop/SviluppoColonneWindow.h"
 
 namespace klb::gui {
 

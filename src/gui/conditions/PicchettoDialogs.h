@@ -107,7 +107,7 @@ private:
     void ricalcola();
 
     PicchettoSommaDialogForm ui_;
-    int riga_ = 1;          // `RigaCorrente`
+    int riga_ = 1;          // `rigaCorrente``
     int scelta_ = 1;        // `PicchettoScelto`: 0 "Somma"
     std::string origine_;   // the last imported name, proposed by the save
 };

@@ -30,7 +30,7 @@ public:
     // The cell of a value outside the grid (the even baricentre's "90").
     QLabel* cellaExtra() const { return ui_.label1; }
     void premiExtra(Qt::MouseButton b);
-    // `ComConRec`(i), by `ComandoValori`.
+    // `comConRec``(i), by `ComandoValori`.
     QPushButton* comConRec(int i) const { return ui_.comConRec[static_cast<std::size_t>(i)]; }
     int modoMarcatura() const { return modo_; }
     const IntervalloBianco& bianco() const { return bianco_; }

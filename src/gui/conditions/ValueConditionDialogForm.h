@@ -2,7 +2,7 @@
 // The widgets and layout of a value window inside the condition frame: the
 // grid of values with its headers (and the extra cell of a value outside
 // it), the list of rows with their "Attivazione" boxes, the level list and
-// the `ComConRec` buttons. Behaviour stays in ValueConditionDialog.
+// the `comConRec`` buttons. Behaviour stays in ValueConditionDialog.
 #include <QVector>
 #include <array>
 
@@ -28,7 +28,7 @@ struct ValueConditionDialogForm {
     GridWidget* msFlexGrid1 = nullptr;  // the rows
     QVector<QCheckBox*> checkCol;       // "Attivazione" of each row
     QComboBox* combos = nullptr;        // the levels
-    // `ComConRec`(i), by `ComandoValori`; those past the grid's last command hidden.
+    // `comConRec``(i), by `ComandoValori`; those past the grid's last command hidden.
     std::array<QPushButton*, 8> comConRec{};
 
     // `editore` is the frame's editor area.

@@ -15,7 +15,7 @@
 namespace klb::gui {
 
 ApriSchemaDialog::ApriSchemaDialog(Sessione& s, QWidget* parent)
-    : ElencoDialog(s, "Apri Schema Cruciverba:", "Schemi Cruciverba", 103, 104, parent) {
+    : ChooserDialog(s, "Apri Schema Cruciverba:", "Schemi Cruciverba", 103, 104, parent) {
     setObjectName("CruciverbaApri");
     elimina_->setToolTip(" Elimina Sistema Evidenziato ");
     colonneElenco(1500);

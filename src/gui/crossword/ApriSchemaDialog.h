@@ -11,7 +11,7 @@ class QLabel;
 
 namespace klb::gui {
 
-class ApriSchemaDialog : public ElencoDialog {
+class ApriSchemaDialog : public ChooserDialog {
     Q_OBJECT
 public:
     explicit ApriSchemaDialog(Sessione& s, QWidget* parent = nullptr);

@@ -42,7 +42,7 @@ std::int32_t numeroDa(const QColor& c) { return c.red() + 256 * c.green() + 6553
 
 using F = CedolinaCruciverbaWindowForm;
 
-// Which `Label1` each text colour 5, 6, 8, 9 paints.
+// Which `label1`` each text colour 5, 6, 8, 9 paints.
 constexpr int kEtichetteColore[10][2] = {{-1, -1},       {-1, -1},           {-1, -1}, {-1, -1},
                                          {-1, -1},       {F::Importo, -1},   {F::QuotaNumeri, F::Quote},
                                          {-1, -1},       {F::DidascaliaQuote, -1}, {F::Costo, -1}};
@@ -274,7 +274,7 @@ void CedolinaCruciverbaWindow::cambiaCartella(int riga) {
 void CedolinaCruciverbaWindow::comChiudi(int indice) {
     switch (indice) {
         case F::Ok: {
-            const std::string e = SalvaColoriCedolina(s_.dati, colori_);
+            const std::string e = salvaColoriCedolina(s_.dati, colori_);
             const bool foto = salvaCartac();
             if (!e.empty() || !foto) {
                 Avviso(this, StileAvviso::Ok, "Cedolina Cruciverba:", {}, e.empty() ? "" : q(e),
@@ -308,7 +308,7 @@ void CedolinaCruciverbaWindow::stampa(const QString& filePdf) {
     const QImage img = ui_.picture1->grab().toImage();
     ui_.texScritta->setFrame(bordo);
     ui_.framImmagine->setFlat(false);
-    ep.PrintPicture(2, 7, img.isNull() ? nullptr : contenitoreImmagine(img, logicalDpiX()), 0, 0);
+    ep.printPicture(2, 7, img.isNull() ? nullptr : contenitoreImmagine(img, logicalDpiX()), 0, 0);
     OpzioniAnteprima opz;
     opz.stampante = &s_.impostazioni.StampanteCorrente;
     opz.filePdf = filePdf;

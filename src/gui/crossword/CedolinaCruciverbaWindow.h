@@ -23,18 +23,18 @@ class CedolinaCruciverbaWindow : public QDialog {
 public:
     explicit CedolinaCruciverbaWindow(Sessione& s, QWidget* parent = nullptr);
 
-    // `ComChiudi`, by CedolinaCruciverbaWindowForm::Comando.
+    // `comChiudi``, by CedolinaCruciverbaWindowForm::Comando.
     void comChiudi(int indice);
-    // `ComStampa`: the slip's preview; `filePdf` prints there at once (tests).
+    // `comStampa``: the slip's preview; `filePdf` prints there at once (tests).
     void stampa(const QString& filePdf = {});
-    // `OptColora` i, then a click on palette cell (row, column).
+    // `optColora`` i, then a click on palette cell (row, column).
     void scegliElemento(int i);
     void applicaColore(int riga, int col);
-    // A category of `List3` chosen (`CambiaCartella`).
+    // A category of `list3`` chosen (`cambiaCartella``).
     void cambiaCartella(int riga);
 
     QWidget* cedolina() const { return ui_.picture1; }
-    QLabel* etichetta(int i) const;  // `Label1` index i
+    QLabel* etichetta(int i) const;  // `label1`` index i
     GridWidget* griglia() const { return ui_.msCruc; }
     GridWidget* numeri() const { return ui_.msCasuale; }
     QGroupBox* cornice() const { return ui_.frame1; }

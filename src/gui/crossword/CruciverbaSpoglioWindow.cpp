@@ -185,7 +185,7 @@ void CruciverbaSpoglioWindow::azzeraRisultati() {
 
 void CruciverbaSpoglioWindow::segna(int n, int modo, int tasto) {
     azzeraRisultati();
-    if (analisi::segnaNumero(s_.analisi.spoglio, n, static_cast<analisi::ModoTasto>(modo), tasto)) pulsante_ = 0;
+    if (analysis::segnaNumero(s_.analisi.spoglio, n, static_cast<analysis::ModoTasto>(modo), tasto)) pulsante_ = 0;
     coloraTabellone();
     coloraCruciverba();
 }
@@ -201,8 +201,8 @@ void CruciverbaSpoglioWindow::tasto(QChar ch) {
     if (inCorso()) return;
     tastoSulTabellone(
         ui_.board, ch,
-        [this](int n, analisi::ModoTasto m, int t) {
-            if (m == analisi::ModoTasto::Mouse) pulsante_ = t;
+        [this](int n, analysis::ModoTasto m, int t) {
+            if (m == analysis::ModoTasto::Mouse) pulsante_ = t;
             segna(n, static_cast<int>(m), t);
         },
         [this](int n) { segna(n, 0, 1); });
@@ -216,7 +216,7 @@ bool CruciverbaSpoglioWindow::eventFilter(QObject* o, QEvent* e) {
 }
 
 void CruciverbaSpoglioWindow::premi(int i) {
-    analisi::ColonnaSpoglio& col = s_.analisi.spoglio;
+    analysis::ColonnaSpoglio& col = s_.analisi.spoglio;
     switch (i) {
         case Cancella:
             if (inCorso()) break;
@@ -241,7 +241,7 @@ void CruciverbaSpoglioWindow::premi(int i) {
             generatore().reset(static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()));
             std::array<std::int32_t, 91> pronostico{};
             for (int n = 1; n <= 90; ++n) pronostico[static_cast<std::size_t>(n)] = numeri_[static_cast<std::size_t>(n)] != 0;
-            analisi::estrazioneDiProva(col, pronostico, s_.analisi.PuntiSpoglio, false, generatore());
+            analysis::estrazioneDiProva(col, pronostico, s_.analisi.PuntiSpoglio, false, generatore());
             coloraTabellone();
             coloraCruciverba();
             avvia();
@@ -255,7 +255,7 @@ void CruciverbaSpoglioWindow::premi(int i) {
 void CruciverbaSpoglioWindow::avvia() {
     if (inCorso() || job_->inCorso()) return;
     stato_ = Stato::Avvio;
-    const analisi::ColonnaSpoglio col = s_.analisi.spoglio;
+    const analysis::ColonnaSpoglio col = s_.analisi.spoglio;
     s_.analisi.NumeroJollySpoglio = col.jolly();
     for (int k : {Inizia, Cancella, Prova}) bottone(k)->setEnabled(false);
     ui_.board->setEnabled(false);
@@ -275,7 +275,7 @@ void CruciverbaSpoglioWindow::avvia() {
     req.rallentamento = [lento] { return lento->load(); };
     QPointer<CruciverbaSpoglioWindow> self(this);
     req.avanzamento = [self](const EsitoSpoglioCruciverba& e) {
-        const analisi::Totali t = e.totali;
+        const analysis::Totali t = e.totali;
         QMetaObject::invokeMethod(
             self.data(),
             [self, t] {
@@ -290,16 +290,16 @@ void CruciverbaSpoglioWindow::avvia() {
     esito_ = esito;
     job_->disconnect(this);
     connect(job_, &JobRunner::finito, this, &CruciverbaSpoglioWindow::fine);
-    job_->avvia([req, esito](const ProgressSink&, std::stop_token st) { *esito = EseguiSpoglio(req, st); });
+    job_->avvia([req, esito](const ProgressSink&, std::stop_token st) { *esito = eseguiSpoglio(req, st); });
 }
 
 void CruciverbaSpoglioWindow::mostraTotali(const EsitoSpoglioCruciverba& e) {
-    for (int k = 0; k < analisi::kClassi; ++k) {
+    for (int k = 0; k < analysis::kClassi; ++k) {
         const std::int64_t v = e.totali[static_cast<std::size_t>(k)];
         ui_.punti->setText(k, 1, v ? QString::number(v) : QString());
         if (v) {
             ui_.image1[static_cast<std::size_t>(k)]->setVisible(true);
-            if (k == analisi::kPunti5Jolly) ui_.image1[analisi::kPunti5]->setVisible(true);
+            if (k == analysis::kPunti5Jolly) ui_.image1[analysis::kPunti5]->setVisible(true);
         }
     }
 }

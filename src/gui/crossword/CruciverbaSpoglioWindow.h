@@ -27,7 +27,7 @@ public:
     explicit CruciverbaSpoglioWindow(Sessione& s, QWidget* parent = nullptr);
     ~CruciverbaSpoglioWindow() override;
 
-    // Buttons `SpoglioVai`: 0 clear, 1 start, 2 stop, 3 close, 8 "< P >".
+    // Buttons `spoglioVai``: 0 clear, 1 start, 2 stop, 3 close, 8 "< P >".
     enum Bottone { Cancella = 0, Inizia = 1, Interrompi = 2, Esci = 3, Prova = 8 };
     QToolButton* bottone(int i) const;
     void premi(int i);

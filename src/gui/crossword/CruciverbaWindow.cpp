@@ -46,9 +46,9 @@
 #include "gui/crossword/SviluppoCruciverbaDialog.h"
 #include "gui/preview/Anteprima.h"
 #include "gui/print/PrintCommands.h"
-#include "gui/print/SlipPrintWindow.h"
+#include "gui/print/StampaSchedineWindow.h"
 #include "gui/system/NameDialog.h"
-#include "gui/system/SharesDialog.h"
+#include "gui/system/QuoteDialog.h"
 
 namespace klb::gui {
 
@@ -694,7 +694,7 @@ void CruciverbaWindow::analisi(const QString& key) {
     }
     else if (key == "Quote") {
         s_.sistema.ColonneFinali = cc.NumColonne;
-        SharesDialog d(s_, this);
+        QuoteDialog d(s_, this);
         d.exec();
         ui_.hScrQuota->setValue(std::clamp<int>(s_.sistema.QuoteSistema, 1, 1000));
     }
@@ -712,12 +712,12 @@ void CruciverbaWindow::prospetto(const QString& filePdf) {
     d.uguali = cc.ContaUguali;
     d.quote = g.QuoteSistema;
     d.giocaSuperStar = s_.sistema.GiocaSuperStar;
-    d.colori = LeggiColoriProspetto(s_.dati);
+    d.colori = leggiColoriProspetto(s_.dati);
     d.versione = std::to_string(KLB_VERSION_MAJOR) + "." + std::to_string(KLB_VERSION_MINOR) + "." +
                  std::to_string(KLB_VERSION_PATCH);
     // On the listing printer.
     auto doc = std::make_shared<preview::cPrinterPreview>();
-    if (!print::StampaProspetto(*doc, infoStampantePerNome(QString::fromStdString(s_.impostazioni.StampanteTabulato)), d)) {
+    if (!print::stampaProspetto(*doc, infoStampantePerNome(QString::fromStdString(s_.impostazioni.StampanteTabulato)), d)) {
         erroreStampante(this);
         return;
     }

@@ -6,7 +6,7 @@
 
 namespace klb::gui {
 
-bool AvvisoRecuperoSenzaLivello(QWidget* parent) {
+bool avvisoRecuperoSenzaLivello(QWidget* parent) {
     return Avviso(parent, StileAvviso::SiNo,
                   "Recupero Senza Livello:", "Si e inserito un recupero (Casella Rossa), ma si e",
                   "dimenticato di inserire un livello, se non si inserisce un",
@@ -14,7 +14,7 @@ bool AvvisoRecuperoSenzaLivello(QWidget* parent) {
                   "inserita normalmente (di Colore blu). Inserire il Livello?") == Bottone::Si;
 }
 
-void AvvisoSistemaNonSviluppato(QWidget* parent) {
+void avvisoSistemaNonSviluppato(QWidget* parent) {
     Avviso(parent, StileAvviso::Ok, QString::fromUtf8("Il sistema può essere non Sviluppato:"),
            "Per poter avere queste statistiche, Bisogna selezionare",
            "la caselle (Visualizza finestra condizioni sul sistema.)",

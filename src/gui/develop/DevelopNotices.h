@@ -6,8 +6,8 @@ namespace klb::gui {
 
 // "Recupero Senza Livello:": true for "Sì" (keep the window open to set the
 // level), false for "No" (go on closing).
-bool AvvisoRecuperoSenzaLivello(QWidget* parent);
+bool avvisoRecuperoSenzaLivello(QWidget* parent);
 // "Il sistema può essere non Sviluppato:" (button "OK").
-void AvvisoSistemaNonSviluppato(QWidget* parent);
+void avvisoSistemaNonSviluppato(QWidget* parent);
 
 }  // namespace klb::gui

@@ -53,7 +53,7 @@ DescrizioneCondizione descrizioneQuadri() {
 }
 
 QString titolo(int quadro) {
-    return "Quadro  = " + QString::fromStdString(LettereQuadri()[ix(quadro)]) + "       colonne filtro AND OR";
+    return "Quadro  = " + QString::fromStdString(lettereQuadri()[ix(quadro)]) + "       colonne filtro AND OR";
 }
 }  // namespace
 

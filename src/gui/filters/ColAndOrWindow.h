@@ -32,7 +32,7 @@ public:
     GridWidget* presenze() const { return ui_.presenze; }
     GridWidget* quadriOr() const { return ui_.quadriOr; }
     QRadioButton* logica(int i) const { return ui_.logica[static_cast<std::size_t>(i)]; }
-    // `Combo1`(i): 0/1 "Colonne Indovinate:" Min/Max, 2/3 "Punti Tra:" Min/Max.
+    // `combo1``(i): 0/1 "Colonne Indovinate:" Min/Max, 2/3 "Punti Tra:" Min/Max.
     QComboBox* limiteLista(int i) const { return ui_.limiti[static_cast<std::size_t>(i)]; }
     // The commands `Cancella`(i) by `comando`: 0 delete, 5 distribution, 6
     // import, 7 save, 8 frequency, 9 per year, 12 points, 13 range delete, 14 replace.

@@ -29,7 +29,7 @@ void ColAndOrWindowForm::setupUi(QWidget* window, QVBoxLayout* area, const Pezzi
     quadri = new GridWidget(1, 20, framQ);
     quadri->setObjectName("MSFlQuadri");
     for (int k = 1; k <= kMaxQuadri; ++k) {
-        quadri->setText(0, k - 1, QString::fromStdString(LettereQuadri()[ix(k)]));
+        quadri->setText(0, k - 1, QString::fromStdString(lettereQuadri()[ix(k)]));
         quadri->setColumnWidthTwips(k - 1, 400);
         quadri->setColumnAlignment(k - 1, Qt::AlignCenter);
     }

@@ -215,7 +215,7 @@ bool ColonneFiltroWindow::confermaPossibile() {
     const EsitoFoglio e = costruisciColonneFiltro(foglio_, s.filtri.colonne, [this](int r, int m, int v) {
         selezionaRiga(r);
         livello(m, v)->setFocus();
-        return AvvisoRecuperoSenzaLivello(this);
+        return avvisoRecuperoSenzaLivello(this);
     });
     modello_->tuttoCambiato();
     switch (e.problema) {

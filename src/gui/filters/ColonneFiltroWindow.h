@@ -46,7 +46,7 @@ protected:
 private:
     ColonneFiltroWindow(MainFrame& w, std::shared_ptr<std::uint8_t> flag, QWidget* parent);
     void costruisciEditori();
-    // `PreparaColonneFiltro` for a command: false (after the gap message)
+    // `preparaColonneFiltro`` for a command: false (after the gap message)
     // when the sheet has a gap.
     bool prepara(bool conMessaggio);
     void mostraLacuna(int riga);

@@ -1,5 +1,5 @@
 #pragma once
-// The filter-column sheet (`MSFGrande`) as a table model over the core's
+// The filter-column sheet (`msfGrande``) as a table model over the core's
 // `FoglioFiltro`: 10000 rows, column 0 the row number and columns 1..7 the
 // text fields; a quadro's sheet, 1000 rows of columns 0..2 (numbers and
 // accepted hit counts). Nothing is stored here; a view of 10001 rows costs

@@ -79,7 +79,7 @@ GridWidget* FilterSheetWindow::creaQuadrante(QWidget* parent, bool soloSinistro)
 QComboBox* FilterSheetWindow::creaGruppi(QWidget* parent) {
     gruppi_ = new QComboBox(parent);
     gruppi_->setObjectName("Combos");
-    for (const std::string& n : ElencoCabala()) gruppi_->addItem(QString::fromStdString(n));
+    for (const std::string& n : elencoCabala()) gruppi_->addItem(QString::fromStdString(n));
     connect(gruppi_, &QComboBox::activated, this, [this](int i) { aggiungiGruppo(gruppi_->itemText(i)); });
     return gruppi_;
 }
@@ -269,7 +269,7 @@ void FilterSheetWindow::mostraDistribuzioneSistema() {
 }
 
 QString FilterSheetWindow::didascaliaDistribuzione(bool previsione) const {
-    return QString::fromUtf8(previsione ? TitoloPrevisioni() : TitoloDistribuzione());
+    return QString::fromUtf8(previsione ? titoloPrevisioni() : titoloDistribuzione());
 }
 
 // --- commands --------------------------------------------------------------------
@@ -294,7 +294,7 @@ bool FilterSheetWindow::comandoComune(int i, int distribuzione, const AvvisoFilt
             if (frameStatistiche()->isHidden()) commutaStatistiche();
             mostraDistribuzioneSistema();
         } else {
-            AvvisoSistemaNonSviluppato(this);
+            avvisoSistemaNonSviluppato(this);
         }
         return true;
     }

@@ -36,19 +36,19 @@ class GridWidget;
 
 // Shows a core message in the program's message box as a plain notice.
 void mostraAvviso(QWidget* parent, const AvvisoFiltro& a);
-// The presence grid (`MSFColFilRis`): rows "Punti" and "Consecutivi", the
+// The presence grid (`msfColFilRis``): rows "Punti" and "Consecutivi", the
 // counts 0..6 in columns 1..7 (widths and row height in twips).
 GridWidget* grigliaPresenze(QWidget* parent, int larghezzaTitoli, int larghezzaValori, int altezza);
-// A level list (`CombRec` for the points, `CombRec2` for the consecutives).
+// A level list (`combRec`` for the points, `CombRec2` for the consecutives).
 QComboBox* listaLivelli(QWidget* parent, int misura, int valore);
 
-// The sheet's view (`MSFGrande`): whole rows selected, not edited in place,
+// The sheet's view (`msfGrande``): whole rows selected, not edited in place,
 // column widths in twips.
 QTableView* vistaFoglio(QWidget* parent, QAbstractItemModel* modello, std::initializer_list<int> larghezze);
 // The rows selected in the view around the current row, ascending, and the
 // question "Elimina Colonne:"; true on "Sì".
 bool confermaEliminazione(QWidget* parent, QTableView* vista, int corrente, int& da, int& a);
-// The board of the 90 numbers (`MSFQuadrante`), 9 rows of 10.
+// The board of the 90 numbers (`msfQuadrante``), 9 rows of 10.
 GridWidget* quadranteNumeri(QWidget* parent);
 // Paints it: a number of the filter column red, one in play grey.
 void dipingiQuadrante(GridWidget* g, const Appartenenza& numeri, const std::array<std::int32_t, 91>& pronostico);
@@ -196,7 +196,7 @@ public:
     void premiOK();
     bool convalidati() const { return convalidati_; }
     // The progress of the immediate calculation, shown here while the
-    // dialog covers the window (`FramSviluppo`).
+    // dialog covers the window (`framSviluppo``).
     QGroupBox* framSviluppo() const { return fram_; }
     void mostraAvanzamento(int valore, int massimo, const QString& testo);
 

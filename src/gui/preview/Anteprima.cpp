@@ -31,7 +31,7 @@ bool concludiPaginaDiProva(QWidget* parent, std::shared_ptr<preview::cPrinterPre
 bool stampaPagineDocumento(QWidget* parent, const preview::cPrinterPreview& doc,
                            const QString& stampante, const QString& filePdf) {
     std::vector<int> tutte;
-    for (int i = 1; i <= doc.Pages(); ++i) tutte.push_back(i);
+    for (int i = 1; i <= doc.pages(); ++i) tutte.push_back(i);
     return stampaPagineDocumento(parent, doc, tutte, stampante, filePdf);
 }
 
@@ -46,11 +46,11 @@ void segnalaErroriStampa(QWidget* parent, preview::EasyPrint& ep) {
 }
 
 bool concludiAnteprima(QWidget* parent, preview::EasyPrint& ep, OpzioniAnteprima opz) {
-    if (!ep.EndDoc()) return false;
+    if (!ep.endDoc()) return false;
     bool stampato = false;
     {
         AnteprimaWindow w(ep, std::move(opz), parent);
-        w.ShowFirstPage();
+        w.showFirstPage();
         w.exec();
         stampato = w.stampato();
     }
@@ -60,7 +60,7 @@ bool concludiAnteprima(QWidget* parent, preview::EasyPrint& ep, OpzioniAnteprima
 
 bool stampaDiretta(QWidget* parent, preview::EasyPrint& ep, const QString& stampante,
                    const QString& filePdf) {
-    if (!ep.finito()) ep.EndDoc();
+    if (!ep.finito()) ep.endDoc();
     const auto& doc = ep.documentoDiretto();
     QString nome, pdf;
     if (!destinazioneStampa(parent, stampante, filePdf, nome, pdf)) return false;

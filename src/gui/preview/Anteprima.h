@@ -17,8 +17,8 @@
 //     segnalaErroriStampa(this, ep);
 //     ep.setAnteprima(true);
 //     ep.setFontName("Arial"); ep.setFontSize(10);
-//     ep.PrintLeft(20, 20, "Titolo", 0, 0);
-//     ep.PrintPicture(20, 40, contenitoreImmagine(catturaForm(this)), 0, 0);
+//     ep.printLeft(20, 20, "Titolo", 0, 0);
+//     ep.printPicture(20, 40, contenitoreImmagine(catturaForm(this)), 0, 0);
 //     concludiAnteprima(this, ep, {.stampante = &imp.StampanteCorrente});
 //
 // `concludiAnteprima` ends the document, shows `F_Anteprima` and returns when

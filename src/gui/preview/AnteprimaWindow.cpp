@@ -48,7 +48,7 @@ bool stampaPagineAnteprima(QWidget* owner, EasyPrint& ep, const std::vector<int>
     bool ok = stampaPagine(
         printer, static_cast<int>(pagine.size()),
         [&](int i) -> const preview::DocumentoVisuale* {
-            corrente = ep.StampaPaginaAnteprima(pagine[static_cast<std::size_t>(i)], offX, offY);
+            corrente = ep.stampaPaginaAnteprima(pagine[static_cast<std::size_t>(i)], offX, offY);
             if (!corrente.ok) errore = QString::fromStdString(corrente.errore);
             return corrente.ok ? &corrente.pagina : nullptr;
         },
@@ -79,7 +79,7 @@ protected:
             penna.setCosmetic(true);
             p.setPen(penna);
             double sx = width() / doc.larghezza, sy = height() / doc.altezza;
-            double mx = std::fabs(w_->ep_.AreaNonStampabileX()), my = std::fabs(w_->ep_.AreaNonStampabileY());
+            double mx = std::fabs(w_->ep_.areaNonStampabileX()), my = std::fabs(w_->ep_.areaNonStampabileY());
             for (double y = std::round(my); y <= doc.altezza; y += 5)
                 p.drawLine(QPointF(0, y * sy), QPointF(width(), y * sy));
             for (double x = std::round(mx); x <= doc.larghezza; x += 5)
@@ -133,7 +133,7 @@ AnteprimaWindow::AnteprimaWindow(EasyPrint& ep, OpzioniAnteprima opz, QWidget* p
         if (!bCaricaStampanti_) cambiaStampante(t);
     });
     layoutFinestra();
-    ui_.text1->setText(QString::number(ep_.PagineTotAnteprima()));
+    ui_.text1->setText(QString::number(ep_.pagineTotAnteprima()));
 }
 
 int AnteprimaWindow::zoom() const {
@@ -151,7 +151,7 @@ void AnteprimaWindow::layoutFinestra() {
     ui_.vScroll->setGeometry(w - vw, b, vw, std::max(0, h - b - hh));
     ui_.hScroll->setGeometry(0, h - hh, std::max(0, w - vw), hh);
     dimensionaPagina();
-    GestioneLimitiScroll();
+    gestioneLimitiScroll();
 }
 
 void AnteprimaWindow::dimensionaPagina() {
@@ -162,7 +162,7 @@ void AnteprimaWindow::dimensionaPagina() {
     applicaScroll();
 }
 
-void AnteprimaWindow::GestioneLimitiScroll() {
+void AnteprimaWindow::gestioneLimitiScroll() {
     ui_.vScroll->setRange(0, geo_.maxScrollY);
     ui_.vScroll->setValue(0);
     ui_.hScroll->setRange(0, geo_.maxScrollX);
@@ -190,7 +190,7 @@ void AnteprimaWindow::resizeEvent(QResizeEvent* e) {
 }
 
 void AnteprimaWindow::abilita() {
-    int tot = ep_.PagineTotAnteprima();
+    int tot = ep_.pagineTotAnteprima();
     bool pagine = tot > 0;
     foglio_->setVisible(pagine);
     for (auto* o : ui_.ombra) o->setVisible(pagine);
@@ -201,18 +201,18 @@ void AnteprimaWindow::abilita() {
     ui_.txtPag->setEnabled(tot >= 2);
 }
 
-void AnteprimaWindow::ShowFirstPage() {
-    nPagina_ = ep_.PagineTotAnteprima() > 0 ? 1 : 0;
-    VisualizzaPagina();
+void AnteprimaWindow::showFirstPage() {
+    nPagina_ = ep_.pagineTotAnteprima() > 0 ? 1 : 0;
+    visualizzaPagina();
 }
 
-void AnteprimaWindow::VisualizzaPagina() {
+void AnteprimaWindow::visualizzaPagina() {
     if (nPagina_ < 1) {
         ui_.txtPag->clear();
         mostrata_ = {};
     } else {
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        mostrata_ = ep_.VisualizzaPaginaAnteprima(nPagina_, zoom(), nOffX_, nOffY_);
+        mostrata_ = ep_.visualizzaPaginaAnteprima(nPagina_, zoom(), nOffX_, nOffY_);
         QApplication::restoreOverrideCursor();
         if (!mostrata_.ok)
             QMessageBox::critical(this, "EasyPrint.VisualizzaPaginaAnteprima",
@@ -229,22 +229,22 @@ void AnteprimaWindow::reazioneZoom() {
     ui_.vScroll->setValue(0);
     ui_.hScroll->setValue(0);
     dimensionaPagina();
-    GestioneLimitiScroll();
-    VisualizzaPagina();
+    gestioneLimitiScroll();
+    visualizzaPagina();
 }
 
 void AnteprimaWindow::vaiAPagina(const QString& testo) {
     bool ok = false;
     int n = testo.toInt(&ok);
-    if (!ok || n <= 0 || n > ep_.PagineTotAnteprima()) {
+    if (!ok || n <= 0 || n > ep_.pagineTotAnteprima()) {
         QMessageBox::warning(this, QApplication::applicationDisplayName(), "Numero di pagina non valido");
         return;
     }
     nPagina_ = n;
-    VisualizzaPagina();
+    visualizzaPagina();
 }
 
-void AnteprimaWindow::StampaConSelezione() {
+void AnteprimaWindow::stampaConSelezione() {
     QString stampante = ui_.cmbPrinter->currentText();
     SelPagineDialog d(ep_, nOffX_, nOffY_, stampante, opz_.filePdf, this);
     d.exec();
@@ -277,20 +277,20 @@ void AnteprimaWindow::cambiaStampante(const QString& nome) {
     cercaVoceCombo("100 %", ui_.cmbZoom);
     bCaricaZoom_ = false;
     dimensionaPagina();
-    GestioneLimitiScroll();
-    VisualizzaPagina();
+    gestioneLimitiScroll();
+    visualizzaPagina();
 }
 
 void AnteprimaWindow::eseguiTasto(const QString& key) {
-    int tot = ep_.PagineTotAnteprima();
+    int tot = ep_.pagineTotAnteprima();
     auto vai = [this](int n) {
         ui_.vScroll->setValue(0);
         ui_.hScroll->setValue(0);
         nPagina_ = n;
-        VisualizzaPagina();
+        visualizzaPagina();
     };
     if (key == "Stampa") {
-        StampaConSelezione();
+        stampaConSelezione();
     } else if (key == "PaginaCorrente") {
         if (nPagina_ >= 1 &&
             stampaPagineAnteprima(this, ep_, {nPagina_}, nOffX_, nOffY_, ui_.cmbPrinter->currentText(),
@@ -321,22 +321,22 @@ void AnteprimaWindow::eseguiTasto(const QString& key) {
             QString("Eliminare la pagina corrente n° %1 ?").arg(nPagina_),
             QMessageBox::Yes | QMessageBox::No);
         if (r == QMessageBox::Yes) {
-            if (ep_.EliminaPagina(nPagina_)) {
-                if (ep_.PagineTotAnteprima() < nPagina_) nPagina_ = ep_.PagineTotAnteprima();
-                VisualizzaPagina();
+            if (ep_.eliminaPagina(nPagina_)) {
+                if (ep_.pagineTotAnteprima() < nPagina_) nPagina_ = ep_.pagineTotAnteprima();
+                visualizzaPagina();
             } else {
                 QMessageBox::warning(this, windowTitle(), "Errore pagina non eliminata");
             }
         }
-        ui_.text1->setText(QString::number(ep_.PagineTotAnteprima()));
+        ui_.text1->setText(QString::number(ep_.pagineTotAnteprima()));
         abilita();
     } else if (key == "Griglia") {
-        VisualizzaPagina();
+        visualizzaPagina();
     } else if (key == "Margini") {
         ui_.vScroll->setValue(0);
         ui_.hScroll->setValue(0);
         nOffX_ = nOffY_ = 0;
-        VisualizzaPagina();
+        visualizzaPagina();
     } else if (key == "ShowPrinter") {
         // The page setup of the current printer: orientation and paper are
         // what applies to the document.
@@ -398,7 +398,7 @@ SelPagineDialog::SelPagineDialog(EasyPrint& ep, int offX, int offY, const QStrin
     connect(ui_.range, &QRadioButton::toggled, this, [this] { visualizzaFrameSelez(); });
     connect(ui_.lista, &QListWidget::itemSelectionChanged, this, [this] { aggiornaConteggio(); });
     // LoadLstPagine: the document as it is now.
-    int tot = ep_.PagineTotAnteprima();
+    int tot = ep_.pagineTotAnteprima();
     for (int p = 1; p <= tot; ++p) ui_.lista->addItem(QString::fromStdString(preview::vocePagina(p)));
     ui_.da->setText("1");
     ui_.a->setText(QString::number(tot));
@@ -420,7 +420,7 @@ std::vector<int> SelPagineDialog::pagineScelte(QString* messaggio) const {
     std::vector<int> pagine;
     if (ui_.range->isChecked()) {
         int da = ui_.da->text().toInt(), a = ui_.a->text().toInt();
-        m = preview::verificaIntervallo(da, a, ep_.PagineTotAnteprima());
+        m = preview::verificaIntervallo(da, a, ep_.pagineTotAnteprima());
         if (m.empty()) pagine = preview::pagineIntervallo(da, a);
     } else {
         std::vector<bool> sel(static_cast<std::size_t>(ui_.lista->count()));

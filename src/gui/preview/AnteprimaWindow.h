@@ -27,11 +27,11 @@ public:
 
     AnteprimaWindow(preview::EasyPrint& ep, OpzioniAnteprima opz, QWidget* parent = nullptr);
 
-    // `Init` runs in the constructor; `ShowFirstPage` shows page 1.
-    void ShowFirstPage();
-    void VisualizzaPagina();
-    void GestioneLimitiScroll();
-    void StampaConSelezione();
+    // `init`` runs in the constructor; `showFirstPage` shows page 1.
+    void showFirstPage();
+    void visualizzaPagina();
+    void gestioneLimitiScroll();
+    void stampaConSelezione();
     // A click on a toolbar key ("Stampa", "PaginaCorrente", "Prima",
     // "Indietro", "Avanti", "Ultima", "Adatta", "Zoom", "Elimina", "Griglia",
     // "Margini", "ShowPrinter", "Chiudi").

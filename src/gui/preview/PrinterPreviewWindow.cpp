@@ -33,7 +33,7 @@ protected:
         QPainter p(this);
         p.fillRect(rect(), Qt::white);
         const auto& doc = w_->doc_->documento();
-        disegnaPagina(p, doc, doc.pagina(w_->doc_->Page()), QRectF(rect()));
+        disegnaPagina(p, doc, doc.pagina(w_->doc_->page()), QRectF(rect()));
     }
 
 private:
@@ -59,7 +59,7 @@ PrinterPreviewWindow::PrinterPreviewWindow(std::shared_ptr<preview::cPrinterPrev
     if (ui_.combo1) caricaStampanti();
     applicaZoom();
     mostraPagina(1);
-    ui_.text1->setText(QString::number(doc_->Pages()));
+    ui_.text1->setText(QString::number(doc_->pages()));
 }
 
 PrinterPreviewWindow::~PrinterPreviewWindow() = default;
@@ -92,7 +92,7 @@ void PrinterPreviewWindow::applicaZoom() {
 
 void PrinterPreviewWindow::mostraPagina(int n) {
     if (doc_->showPage(n)) {
-        ui_.text2->setText(QString::number(doc_->Page()));
+        ui_.text2->setText(QString::number(doc_->page()));
         pct_->update();
     }
 }
@@ -111,20 +111,20 @@ void PrinterPreviewWindow::eseguiTasto(const QString& key) {
     if (key == "StampaTutto") {
         if (opz_.modoStampa && *opz_.modoStampa == "Cedolina") *opz_.modoStampa = "Stampato";
         std::vector<int> tutte;
-        for (int i = 1; i <= doc_->Pages(); ++i) tutte.push_back(i);
+        for (int i = 1; i <= doc_->pages(); ++i) tutte.push_back(i);
         stampa(tutte);
     } else if (key == "StampaPagina") {
         ui_.bar->hide();
-        stampa({doc_->Page()});
+        stampa({doc_->page()});
         ui_.bar->show();
     } else if (key == "PrimaPagina") {
         mostraPagina(1);
     } else if (key == "PaginaMeno") {
-        if (doc_->Page() != 1) mostraPagina(doc_->Page() - 1);
+        if (doc_->page() != 1) mostraPagina(doc_->page() - 1);
     } else if (key == "PaginaPiu") {
-        if (doc_->Page() != doc_->Pages()) mostraPagina(doc_->Page() + 1);
+        if (doc_->page() != doc_->pages()) mostraPagina(doc_->page() + 1);
     } else if (key == "UltimaPagina") {
-        mostraPagina(doc_->Pages());
+        mostraPagina(doc_->pages());
     } else if (key == "ZoomMeno") {
         zoom_ = preview::zoomMeno(zoom_);
         applicaZoom();

@@ -6,9 +6,9 @@
 #include "gui/common/CommandKeys.h"
 #include "gui/common/MainFrame.h"
 #include "gui/preview/Anteprima.h"
-#include "gui/print/ListingWindow.h"
-#include "gui/print/SlipCalibrationWindow.h"
-#include "gui/print/SlipPrintWindow.h"
+#include "gui/print/StampaTabulatoWindow.h"
+#include "gui/print/TaraturaSchedineWindow.h"
+#include "gui/print/StampaSchedineWindow.h"
 #include "gui/print/SuperStarDialog.h"
 
 namespace klb::gui {

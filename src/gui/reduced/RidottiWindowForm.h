@@ -15,7 +15,7 @@ namespace klb::gui {
 class GridWidget;
 
 struct RidottiWindowForm {
-    // `TastiColViveo`(0..9).
+    // `tastiColViveo``(0..9).
     enum Tasto { Apri, Nuovo, Salva, SalvaConNome, Elimina, Modifica, Inserisci, Chiudi, Conferma, Annulla };
     std::array<QPushButton*, 10> tastiColViveo{};
     GridWidget* msFlexGrid1 = nullptr;  // the columns

@@ -42,7 +42,7 @@ PartecipantiWindow::PartecipantiWindow(Sessione& s, QWidget* parent) : QDialog(p
     setModal(true);
     costruisci();
 
-    // `ImpostaGriglie`, `CaricaClienti`, `ElencaSchede`, `CaricaScheda`.
+    // `ImpostaGriglie`, `caricaClienti``, `elencaSchede``, `caricaScheda``.
     LetturaElenco letti = caricaClienti(s_.dati);
     clientiDati_ = std::move(letti.elenco);
     clientiSalvabili_ = letti.leggibile;

@@ -80,8 +80,8 @@ private:
     ElencoSchede elencoSchede_;
     bool clientiSalvabili_ = true;   // false when vrel\Clienti.txt could not be read
     bool schedaSalvabile_ = true;    // the same for the sheet shown
-    std::string nomeScheda_;         // `NomeScheda`
-    std::filesystem::path percorsoScheda_;  // `PercorsoScheda`, empty until a sheet is loaded
+    std::string nomeScheda_;         // `nomeScheda``
+    std::filesystem::path percorsoScheda_;  // `percorsoScheda``, empty until a sheet is loaded
     QString percorsoTesto_;
     int schedaMostrata_ = -1;
     QString filePdf_;

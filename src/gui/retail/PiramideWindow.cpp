@@ -41,7 +41,7 @@
 #include "gui/common/WindowPlacement.h"
 #include "gui/preview/Anteprima.h"
 #include "gui/print/PrintCommands.h"
-#include "gui/print/SlipPrintWindow.h"
+#include "gui/print/StampaSchedineWindow.h"
 #include "gui/retail/PiramideApriDialog.h"
 #include "gui/system/NameDialog.h"
 
@@ -493,7 +493,7 @@ void PiramideWindow::anteprimaCedolina() {
     ep.parametri = par;
     segnalaErroriStampa(this, ep);
     ep.setAnteprima(true);
-    ep.PrintPicture(3, 10, contenitoreImmagine(img, logicalDpiX()), 0, 0);
+    ep.printPicture(3, 10, contenitoreImmagine(img, logicalDpiX()), 0, 0);
     concludiAnteprima(this, ep, {.stampante = &s_.impostazioni.StampanteTabulato, .filePdf = filePdf_});
 }
 
@@ -554,7 +554,7 @@ void PiramideWindow::collegamento(const QString& k) {
         return;
     }
     if (k == "StampaSchedine") {
-        SlipPrintWindow sw(s_, "Piramide", this);
+        StampaSchedineWindow sw(s_, "Piramide", this);
         if (!filePdf_.isEmpty()) sw.impostaFilePdf(filePdf_);
         if (!sw.rifiutata()) sw.exec();
     } else if (k == "StampaTabulato") {

@@ -34,7 +34,7 @@ struct TastoBarra {
     QStyle::StandardPixmap icona;
 };
 // Empty keys are separators.
-constexpr TastoBarra kBarra[] = {
+constexpr TastoBarra kBarraPiramide[] = {
     {"Nuovo", "  Nuovo ", QStyle::SP_FileIcon},
     {"Apri", "  Apri Disegno  ", QStyle::SP_DialogOpenButton},
     {"Salva", "  Salva Disegno  ", QStyle::SP_DialogSaveButton},
@@ -351,7 +351,7 @@ void PiramideWindowForm::barraUi(QWidget* window) {
     barra->setObjectName("Toolbar2");
     barra->setFixedHeight(px(window, kAltezzaBarra));
     barra->setIconSize(QSize(px(window, 6), px(window, 6)));
-    for (const TastoBarra& t : kBarra) {
+    for (const TastoBarra& t : kBarraPiramide) {
         if (!*t.chiave) {
             barra->addSeparator();
             continue;

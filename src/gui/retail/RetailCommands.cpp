@@ -2,9 +2,9 @@
 
 #include "gui/common/CommandKeys.h"
 #include "gui/common/MainFrame.h"
-#include "gui/retail/AutomaticReducedWindow.h"
-#include "gui/retail/CounterSystemsWindow.h"
-#include "gui/retail/ImmediateReducedWindow.h"
+#include "gui/retail/RidottiAutomaticiWindow.h"
+#include "gui/retail/SchedineDaBancoWindow.h"
+#include "gui/retail/RidottiImmediatiWindow.h"
 #include "gui/retail/MontepremiWindow.h"
 #include "gui/retail/PartecipantiWindow.h"
 #include "gui/retail/PiramideWindow.h"

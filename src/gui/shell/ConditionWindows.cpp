@@ -8,7 +8,7 @@
 #include "gui/conditions/ConditionOpener.h"
 #include "gui/conditions/CountWindows.h"
 #include "gui/conditions/DelayConditionDialogs.h"
-#include "gui/conditions/LinkWindows.h"
+#include "gui/conditions/GroupConditionDialog.h"
 #include "gui/conditions/PatternConditionDialog.h"
 #include "gui/conditions/PicchettoDialogs.h"
 #include "gui/conditions/ValueConditionDialog.h"

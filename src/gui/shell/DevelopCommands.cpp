@@ -7,14 +7,14 @@
 #include "gui/common/MainCommands.h"
 #include "gui/common/MainFrame.h"
 #include "gui/conditions/ConditionsPanel.h"
-#include "gui/develop/DevelopmentOptionsDialog.h"
-#include "gui/develop/DevelopmentWindow.h"
+#include "gui/develop/ImpostaSistemaDialog.h"
+#include "gui/develop/SviluppoColonneWindow.h"
 #include "gui/system/SystemCommands.h"
 
 namespace klb::gui {
 
 bool apriOpzioniSviluppo(MainFrame& w) {
-    DevelopmentOptionsDialog d(w.sessione(), &w, &w);
+    ImpostaSistemaDialog d(w.sessione(), &w, &w);
     d.exec();
     const bool cambiato = d.confermato() && d.esito().OpzioniModificate;
     // Guarantee, contest, SuperStar and re-elaboration as confirmed.
@@ -38,13 +38,13 @@ void soloCalcolo(MainFrame& w) {
         abilitaComandiColonne(w, false);
     };
     if (QAction* a = w.azione(cmd::ElaborazioneSviluppaColonne); a && a->isEnabled()) a->trigger();
-    auto* d = w.findChild<DevelopmentWindow*>("DevelopmentWindow");
+    auto* d = w.findChild<SviluppoColonneWindow*>("SviluppoColonneWindow");
     if (!d || !d->inCorso()) {
         s.esecuzioneSviluppo.BarraSviluppoInCorso = 0;
         return;
     }
     auto* once = new QObject(d);
-    QObject::connect(d, &DevelopmentWindow::finito, once, [once, fine](bool) {
+    QObject::connect(d, &SviluppoColonneWindow::finito, once, [once, fine](bool) {
         fine();
         once->deleteLater();
     });

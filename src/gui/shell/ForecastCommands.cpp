@@ -18,13 +18,13 @@
 #include "gui/common/MainCommands.h"
 #include "gui/common/MainFrame.h"
 #include "gui/common/WindowPlacement.h"
-#include "gui/develop/DevelopmentWindow.h"
+#include "gui/develop/SviluppoColonneWindow.h"
 #include "gui/reduced/GestRidottiPDialog.h"
 #include "gui/system/ChooserDialog.h"
-#include "gui/system/ForecastWindow.h"
-#include "gui/system/SharesDialog.h"
+#include "gui/system/PronosticoWindow.h"
+#include "gui/system/QuoteDialog.h"
 #include "gui/system/SystemCommands.h"
-#include "gui/system/SystemManagerDialog.h"
+#include "gui/system/GestioneSistemiDialog.h"
 
 namespace klb::gui {
 
@@ -48,7 +48,7 @@ std::string apriSistemaSalvato(Sessione& s, const RichiestaApertura& r, const Pr
     return t;
 }
 
-void mostraFinestra(MainFrame& w, ForecastWindow* f) {
+void mostraFinestra(MainFrame& w, PronosticoWindow* f) {
     w.apriFinestra(f);
     if (auto* sub = qobject_cast<QMdiSubWindow*>(f->parentWidget())) {
         // No close box: the window lives as long as the program.
@@ -62,14 +62,14 @@ void mostraFinestra(MainFrame& w, ForecastWindow* f) {
 
 }  // namespace
 
-void apriGestioneSistemi(MainFrame& w, ForecastWindow* f, bool precedente) {
-    SystemManagerDialog d(w.sessione(), f, &apriSistemaSalvato, precedente, &w);
-    QObject::connect(&d, &SystemManagerDialog::sistemaAperto, &w,
+void apriGestioneSistemi(MainFrame& w, PronosticoWindow* f, bool precedente) {
+    GestioneSistemiDialog d(w.sessione(), f, &apriSistemaSalvato, precedente, &w);
+    QObject::connect(&d, &GestioneSistemiDialog::sistemaAperto, &w,
                      [&w](bool) { aggiornaDopoCambioSistema(w); });
     d.exec();
 }
 
-void inserisciRidottoPersonale(MainFrame& w, ForecastWindow& f) {
+void inserisciRidottoPersonale(MainFrame& w, PronosticoWindow& f) {
     Sessione& s = w.sessione();
     GestRidottiPDialog d(s, &w);
     d.exec();
@@ -111,7 +111,7 @@ void inserisciRidottoPersonale(MainFrame& w, ForecastWindow& f) {
 }
 
 // The forecast's end on the status bar and the forecast window's count.
-static void mostraPrevisione(MainFrame& w, ForecastWindow& f, EsitoPrevisione&& e) {
+static void mostraPrevisione(MainFrame& w, PronosticoWindow& f, EsitoPrevisione&& e) {
     Sessione& s = w.sessione();
     const std::string stato = concludiPrevisione(s, std::move(e));
     if (stato.empty()) return;  // a stopped run: the next one will tell
@@ -122,7 +122,7 @@ static void mostraPrevisione(MainFrame& w, ForecastWindow& f, EsitoPrevisione&& 
 }
 
 void installaFinestraPronostico(MainFrame& w) {
-    auto* f = new ForecastWindow(w);
+    auto* f = new PronosticoWindow(w);
     mostraFinestra(w, f);
     // First start: beside the panel of conditions in play, not over it.
     if (auto* sub = qobject_cast<QMdiSubWindow*>(f->parentWidget()))
@@ -181,7 +181,7 @@ void installaFinestraPronostico(MainFrame& w) {
     w.collega(cmd::BarApri, [apri] { apri(false); });
     w.collega(cmd::SistemiApriVersionePrecedente, [apri] { apri(true); });
     auto quote = [&w] {
-        SharesDialog d(w.sessione(), &w);
+        QuoteDialog d(w.sessione(), &w);
         d.exec();
     };
     w.collega(cmd::UtilitaDividiInQuote, quote);

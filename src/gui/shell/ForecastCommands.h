@@ -4,10 +4,10 @@
 // precedente", "Dividi in quote" (menu and toolbar) and "Musica midi".
 namespace klb::gui {
 class MainFrame;
-class ForecastWindow;
+class PronosticoWindow;
 void installaFinestraPronostico(MainFrame& w);
 // The system manager, modal; `precedente` reads the previous version's files.
-void apriGestioneSistemi(MainFrame& w, ForecastWindow* f, bool precedente);
+void apriGestioneSistemi(MainFrame& w, PronosticoWindow* f, bool precedente);
 // "Inserisci ridotto personale": chooser, mapping, messages.
-void inserisciRidottoPersonale(MainFrame& w, ForecastWindow& f);
+void inserisciRidottoPersonale(MainFrame& w, PronosticoWindow& f);
 }  // namespace klb::gui

@@ -10,7 +10,7 @@
 #include "gui/conditions/ConditionsPanel.h"
 #include "gui/conditions/NatiStanchiWindow.h"
 #include "gui/crossword/CruciverbaCommands.h"
-#include "gui/develop/DevelopmentWindow.h"
+#include "gui/develop/SviluppoColonneWindow.h"
 #include "gui/filters/FilterCommands.h"
 #include "gui/print/PrintCommands.h"
 #include "gui/reduced/ReducedCommands.h"

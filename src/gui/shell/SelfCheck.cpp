@@ -44,7 +44,7 @@ bool help(MainWindow& w, QTextStream& out) {
 // The first system of the catalogue's list, through the program's lookup.
 bool catalogo(const fs::path& distribuiti, const DataRoot& dati, QTextStream& out) {
     const fs::path lista = distribuiti / "catalogo" / "ridotti" / "manifest.txt";
-    const auto prima = klb::catalogo::primaVoceManifest(lista);
+    const auto prima = klb::catalogue::primaVoceManifest(lista);
     if (!prima.letto) {
         out << "catalogo: " << testo(lista) << " non trovato\n";
         return false;
@@ -55,7 +55,7 @@ bool catalogo(const fs::path& distribuiti, const DataRoot& dati, QTextStream& ou
     }
     const std::string& chiave = prima.voce->chiave;
     const std::string& colonne = prima.voce->colonne;
-    const RisultatoRidotto r = CercaRidottoCatalogo(chiave, dati);
+    const RisultatoRidotto r = cercaRidottoCatalogo(chiave, dati);
     const bool ok = r.trovato() && std::to_string(r.conteggio) == colonne;
     out << "catalogo: " << QString::fromStdString(chiave) << " " << r.conteggio << " colonne"
         << (ok ? "" : QString(" (attese %1) ").arg(QString::fromStdString(colonne)))

@@ -16,13 +16,13 @@
 
 namespace klb::gui {
 
-ShellComandi::ShellComandi(MainFrame& w) : QObject(&w), w_(w) {
-    setObjectName("ShellComandi");
+ShellCommands::ShellCommands(MainFrame& w) : QObject(&w), w_(w) {
+    setObjectName("ShellCommands");
     trovaProgramma = [](const QString& p) { return QStandardPaths::findExecutable(p); };
     avviaProgramma = [](const QString& p) { return QProcess::startDetached(p, {}); };
 }
 
-void ShellComandi::calcolatrice() {
+void ShellCommands::calcolatrice() {
     for (const QString& nome : calcolatrici()) {
         if (trovaProgramma(nome).isEmpty()) continue;
         if (!avviaProgramma(nome))
@@ -33,7 +33,7 @@ void ShellComandi::calcolatrice() {
            "Si puo installare gnome-calculator, kcalc, galculator o xcalc.");
 }
 
-void ShellComandi::inserisciSfondo() {
+void ShellCommands::inserisciSfondo() {
     Sessione& s = w_.sessione();
     const QString path =
         scegliSfondo(&w_, s.dati, Apri, "Apri", {}, {filtroImmagini()}, cartellaProgramma(s.dati));
@@ -41,7 +41,7 @@ void ShellComandi::inserisciSfondo() {
     w_.applicaSfondo();  // redrawn whether or not a picture was chosen
 }
 
-void ShellComandi::togliSfondo() {
+void ShellCommands::togliSfondo() {
     Sessione& s = w_.sessione();
     if (!salvaFoto(s.dati, ""))
         Avviso(&w_, StileAvviso::Ok, "Sfondo:", {}, "Impossibile scrivere il file vrel\\foto.txt.");
@@ -60,7 +60,7 @@ void installaComandiShell(MainFrame& w) {
             for (const std::string& a : avvisi) Avviso(&w, StileAvviso::Ok, "Stampa schedine:", {}, QString::fromStdString(a));
         });
 
-    auto* c = new ShellComandi(w);
+    auto* c = new ShellCommands(w);
     // Closing the main window runs the shutdown (save question, settings).
     w.collega(cmd::SistemiEsci, [&w] { w.close(); });
     w.collega(cmd::BarChiudi, [&w] { w.close(); });

@@ -15,12 +15,12 @@ inline const QStringList& calcolatrici() {
     return names;
 }
 
-// Held by the main window (object name "ShellComandi"). Its two hooks start
+// Held by the main window (object name "ShellCommands"). Its two hooks start
 // external programs; tests replace them so nothing is launched.
-class ShellComandi : public QObject {
+class ShellCommands : public QObject {
     Q_OBJECT
 public:
-    explicit ShellComandi(MainFrame& w);
+    explicit ShellCommands(MainFrame& w);
     // The path of a program on PATH, or "" (default: QStandardPaths).
     std::function<QString(const QString&)> trovaProgramma;
     // Starts a program detached, not awaited (default: QProcess).

@@ -18,13 +18,13 @@
 namespace klb::gui {
 
 AmbiTerniWindow::AmbiTerniWindow(MainFrame& w, bool terni)
-    : FinestraStatistiche(w, terni ? "StataaTerni" : "StatAmbi", terni ? "Analisi dei Terni" : "Analisi degli Ambi"),
+    : StatsWindow(w, terni ? "StataaTerni" : "StatAmbi", terni ? "Analisi dei Terni" : "Analisi degli Ambi"),
       terni_(terni) {
     // The frame's own grid gives way to the model/view one.
     GridWidget* piccola = griglia();
     piccola->hide();
     piccola->setObjectName("MSFrequenzaNonUsata");
-    grande_ = new GrigliaGrande(piccola->parentWidget());
+    grande_ = new LargeGrid(piccola->parentWidget());
     grande_->setObjectName("MSFrequenza");
     grande_->setFont(QFont("MS Sans Serif", 8));
     grande_->verticalHeader()->setDefaultSectionSize(19);  // 280 twips
@@ -91,7 +91,7 @@ void AmbiTerniWindow::ordina(int col) {
 }
 
 TabellaTesti AmbiTerniWindow::tabella() const {
-    const ModelloTabella* m = grande_->modello();
+    const LargeGridModel* m = grande_->modello();
     TabellaTesti t(static_cast<std::size_t>(m->rowCount()) + 1);
     for (int c = 0; c < m->columnCount(); ++c) t[0].push_back(m->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString().toStdString());
     for (int r = 0; r < m->rowCount(); ++r)
@@ -109,7 +109,7 @@ void AmbiTerniWindow::keyPressEvent(QKeyEvent* e) {
         close();
         return;
     }
-    FinestraStatistiche::keyPressEvent(e);
+    StatsWindow::keyPressEvent(e);
 }
 
 AmbiWindow::AmbiWindow(MainFrame& w) : AmbiTerniWindow(w, false) {}

@@ -10,9 +10,9 @@ class QComboBox;
 
 namespace klb::gui {
 
-class GrigliaGrande;
+class LargeGrid;
 
-class AmbiTerniWindow : public FinestraStatistiche {
+class AmbiTerniWindow : public StatsWindow {
     Q_OBJECT
 public:
     void calcola() override;
@@ -21,7 +21,7 @@ public:
     // `Combo1_Click`: the item's number (0 "Tutti"), then the computation.
     void scegli(int indice);
     QComboBox* combo() const { return combo_; }
-    GrigliaGrande* grande() const { return grande_; }
+    LargeGrid* grande() const { return grande_; }
     int segno() const { return segno_; }
     // A click on a column heading: descending first, then ascending.
     void ordina(int col);
@@ -36,7 +36,7 @@ private:
     bool terni_;
     int segno_ = 0;
     QComboBox* combo_ = nullptr;
-    GrigliaGrande* grande_ = nullptr;
+    LargeGrid* grande_ = nullptr;
 };
 
 class AmbiWindow : public AmbiTerniWindow {

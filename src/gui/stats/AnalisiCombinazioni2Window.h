@@ -28,7 +28,7 @@ namespace klb::gui {
 
 class MainFrame;
 class GridWidget;
-class GrigliaGrande;
+class LargeGrid;
 class JobRunner;
 
 class AnalisiCombinazioni2Window : public QWidget {
@@ -53,7 +53,7 @@ public:
     void attendi();  // tests: waits for the run and handles its end
 
     GridWidget* quadrante() const { return ui_.quadrante; }
-    GrigliaGrande* risultati() const { return ui_.risultati; }
+    LargeGrid* risultati() const { return ui_.risultati; }
     QTabBar* schede() const { return ui_.schede; }
     QPushButton* ordinamento(int i) const { return ui_.aggElim[static_cast<std::size_t>(i)]; }
     QRadioButton* dimensione(int i) const { return ui_.option1[static_cast<std::size_t>(i - 1)]; }

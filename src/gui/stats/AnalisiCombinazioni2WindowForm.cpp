@@ -36,7 +36,7 @@ void AnalisiCombinazioni2WindowForm::setupUi(QWidget* window) {
     bottoni->setSpacing(0);
     const char* testi[6] = {"Combizioni <>", "Uscite <>", "Frequenza <>", "Ritardo <>", "Rit. Max <>", "Ciclo <>"};
     const int larghezze[6] = {1300, 950, 1300, 950, 1100, 900};
-    risultati = new GrigliaGrande(window);
+    risultati = new LargeGrid(window);
     risultati->setObjectName("MSFLStatistiche");
     risultati->horizontalHeader()->hide();
     risultati->modello()->setTitoli({"", "", "", "", "", ""});

@@ -17,19 +17,19 @@ class QWidget;
 namespace klb::gui {
 
 class GridWidget;
-class GrigliaGrande;
+class LargeGrid;
 
-// "Salva in formato Testo:" (`Option1` 1..4 at 0..3): all the pairs, the
+// "Salva in formato Testo:" (`option1`` 1..4 at 0..3): all the pairs, the
 // triples, the quadruples, the quintuples.
 enum DimensioneSalvata : int { kTuttiGliAmbi = 0, kTuttiITerni = 1, kTutteLeQuaterne = 2, kTutteLeCinquine = 3 };
-// `Option2` 0..1.
+// `option2`` 0..1.
 enum CombinazioniSalvate : int { kTutteLeCombinazioni = 0, kSoloUscite = 1 };
 
 struct AnalisiCombinazioni2WindowForm {
     QLabel* problema = nullptr;
     QTabBar* schede = nullptr;
     std::array<QPushButton*, 6> aggElim{};  // the sort buttons, by column
-    GrigliaGrande* risultati = nullptr;
+    LargeGrid* risultati = nullptr;
     QLabel* attesa = nullptr;
     QGroupBox* frame1 = nullptr;  // "Inserisci Capogioco:"
     GridWidget* quadrante = nullptr;

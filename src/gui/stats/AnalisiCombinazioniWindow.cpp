@@ -131,7 +131,7 @@ AnalisiCombinazioniWindow::AnalisiCombinazioniWindow(MainFrame& w)
     dettagli_->setColumnWidth(1, std::max(dettagli_->columnWidth(1), 150));
     dettagli_->setFixedSize(dettagli_->horizontalHeader()->length() + 4, dettagli_->verticalHeader()->length() + 4);
     destra->addWidget(dettagli_);
-    grafico_ = new PannelloGrafico(s_, 60, this);
+    grafico_ = new StatsChart(s_, 60, this);
     destra->addWidget(grafico_, 1);
     auto* comandi = new QHBoxLayout;
     auto* help = bottoneHelp(this);

@@ -20,7 +20,7 @@ namespace klb::gui {
 
 class MainFrame;
 class GridWidget;
-class PannelloGrafico;
+class StatsChart;
 
 class AnalisiCombinazioniWindow : public QWidget {
     Q_OBJECT
@@ -31,7 +31,7 @@ public:
     // `SegnaNumeroCombinazione`: mode 0 toggles, 1 removes, 2 adds (keys also
     // move the current cell on).
     void segna(int n, int modo);
-    // `AnalizzaCombinazione`.
+    // `analizzaCombinazione``.
     void analizza();
     // `AggElim_Click`.
     void ordina(int i);
@@ -42,7 +42,7 @@ public:
     GridWidget* insieme() const { return insieme_; }
     GridWidget* dettagli() const { return dettagli_; }
     QPushButton* ordinamento(int i) const { return aggElim_[static_cast<std::size_t>(i)]; }
-    PannelloGrafico* grafico() const { return grafico_; }
+    StatsChart* grafico() const { return grafico_; }
     QLabel* problema() const { return problema_; }
     bool scelto(int n) const { return scelti_[static_cast<std::size_t>(n)]; }
 
@@ -62,7 +62,7 @@ private:
     GridWidget* insieme_ = nullptr;
     GridWidget* dettagli_ = nullptr;
     std::array<QPushButton*, 4> aggElim_{};
-    PannelloGrafico* grafico_ = nullptr;
+    StatsChart* grafico_ = nullptr;
     QLabel* problema_ = nullptr;
 };
 

@@ -12,7 +12,7 @@
 
 namespace klb::gui {
 
-CicliWindow::CicliWindow(MainFrame& w) : FinestraStatistiche(w, "StatAnalisi3", "Frequenza Numeri in Cicli:") {
+CicliWindow::CicliWindow(MainFrame& w) : StatsWindow(w, "StatAnalisi3", "Frequenza Numeri in Cicli:") {
     auto* riga = new QHBoxLayout;
     auto* f1 = new QGroupBox("Imposta Ciclo:", this);
     f1->setObjectName("Frame1");
@@ -38,7 +38,7 @@ CicliWindow::CicliWindow(MainFrame& w) : FinestraStatistiche(w, "StatAnalisi3", 
     riga->addWidget(f3);
     riga->addStretch(1);
     sopra()->addLayout(riga);
-    grafico_ = new PannelloGrafico(s_, 90, this);
+    grafico_ = new StatsChart(s_, 90, this);
     corpo()->insertWidget(1, grafico_, 1);
     connect(combo_, &QComboBox::activated, this, [this] { calcola(); });
     impostaModo(0);

@@ -9,9 +9,9 @@ class QPushButton;
 
 namespace klb::gui {
 
-class PannelloGrafico;
+class StatsChart;
 
-class CicliWindow : public FinestraStatistiche {
+class CicliWindow : public StatsWindow {
     Q_OBJECT
 public:
     explicit CicliWindow(MainFrame& w);
@@ -19,7 +19,7 @@ public:
     QComboBox* ciclo() const { return combo_; }
     QPushButton* modo(int i) const { return modo_[static_cast<std::size_t>(i)]; }
     void impostaModo(int i);
-    PannelloGrafico* grafico() const { return grafico_; }
+    StatsChart* grafico() const { return grafico_; }
     int lunghezza() const { return lunghezza_; }
 
 protected:
@@ -28,7 +28,7 @@ protected:
 private:
     QComboBox* combo_ = nullptr;
     std::array<QPushButton*, 2> modo_{};
-    PannelloGrafico* grafico_ = nullptr;
+    StatsChart* grafico_ = nullptr;
     bool freddi_ = false;
     int lunghezza_ = 15;
 };

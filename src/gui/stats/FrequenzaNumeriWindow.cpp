@@ -11,7 +11,7 @@
 namespace klb::gui {
 
 FrequenzaNumeriWindow::FrequenzaNumeriWindow(MainFrame& w)
-    : FinestraStatistiche(w, "StatAnalisi4", "Frequenza dei 90 Numeri:") {
+    : StatsWindow(w, "StatAnalisi4", "Frequenza dei 90 Numeri:") {
     auto* riga = new QHBoxLayout;
     riga->addWidget(new QLabel("Grafico:", this));
     scelta_ = new QComboBox(this);
@@ -20,7 +20,7 @@ FrequenzaNumeriWindow::FrequenzaNumeriWindow(MainFrame& w)
     riga->addWidget(scelta_);
     riga->addStretch(1);
     sopra()->addLayout(riga);
-    grafico_ = new PannelloGrafico(s_, 90, this);
+    grafico_ = new StatsChart(s_, 90, this);
     grafico_->hide();
     corpo()->insertWidget(1, grafico_, 1);
     connect(scelta_, &QComboBox::currentIndexChanged, this, [this] { aggiornaGrafico(); });

@@ -8,15 +8,15 @@ class QComboBox;
 
 namespace klb::gui {
 
-class PannelloGrafico;
+class StatsChart;
 
-class FrequenzaNumeriWindow : public FinestraStatistiche {
+class FrequenzaNumeriWindow : public StatsWindow {
     Q_OBJECT
 public:
     explicit FrequenzaNumeriWindow(MainFrame& w);
     void calcola() override;
     QComboBox* sceltaGrafico() const { return scelta_; }
-    PannelloGrafico* grafico() const { return grafico_; }
+    StatsChart* grafico() const { return grafico_; }
 
 protected:
     LayoutTabella layoutEsportazione() const override { return layoutFrequenza90(); }
@@ -24,7 +24,7 @@ protected:
 private:
     void aggiornaGrafico();
     QComboBox* scelta_ = nullptr;
-    PannelloGrafico* grafico_ = nullptr;
+    StatsChart* grafico_ = nullptr;
     std::vector<StatisticaUscite> figure_;
 };
 

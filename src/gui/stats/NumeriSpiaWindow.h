@@ -39,7 +39,7 @@ public:
 
     // `CaricaEstrazioniSpia`: reads the selection (the newest draws).
     void carica();
-    // `CalcolaSpia`: ranks from the draws already read, off the UI thread;
+    // `calcolaSpia``: ranks from the draws already read, off the UI thread;
     // a change while it runs ranks again once it ends.
     void calcola();
     bool inCorso() const;

@@ -25,7 +25,7 @@ namespace klb::gui {
 
 class MainFrame;
 class GridWidget;
-class PannelloGrafico;
+class StatsChart;
 
 class RitardatariWindow : public QWidget {
     Q_OBJECT
@@ -58,7 +58,7 @@ public:
     QLabel* esaminate() const { return ui_.label3; }
     QLabel* problema() const { return ui_.problema; }
     QComboBox* combo() const { return ui_.combo; }
-    PannelloGrafico* grafico() const { return ui_.grafico; }
+    StatsChart* grafico() const { return ui_.grafico; }
     const AnalisiRitardi& analisi() const { return analisi_; }
 
 protected:

@@ -135,7 +135,7 @@ void RitardatariWindowForm::setupUi(QWidget* window, Sessione& s) {
     label1->setFont(fontRitardi(12));
     lc->addWidget(label1, 2, 3);
     centro->addWidget(browser);
-    grafico = new PannelloGrafico(s, 7, window);
+    grafico = new StatsChart(s, 7, window);
     grafico->setObjectName("GraficoVincite");
     centro->addWidget(grafico, 1);
     basso->addLayout(centro, 1);

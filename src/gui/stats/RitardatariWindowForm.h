@@ -21,7 +21,7 @@ struct Sessione;
 namespace klb::gui {
 
 class GridWidget;
-class PannelloGrafico;
+class StatsChart;
 
 // The bold "MS Sans Serif" of the window's grids and counters.
 QFont fontRitardi(double punti);
@@ -51,7 +51,7 @@ struct RitardatariWindowForm {
     std::array<QScrollBar*, 2> scrol{};  // by EstremoRange
     std::array<QLineEdit*, 2> testo{};   // by EstremoRange
     std::array<QPushButton*, 2> copia{};  // by CopiaRitardi
-    PannelloGrafico* grafico = nullptr;
+    StatsChart* grafico = nullptr;
     QPushButton* ok = nullptr;
 
     // The chart needs the session for its printing.

@@ -8,7 +8,7 @@
 
 namespace klb::gui {
 
-RitardiWindow::RitardiWindow(MainFrame& w) : FinestraStatistiche(w, "StatisticheS", "Ritardi:") {
+RitardiWindow::RitardiWindow(MainFrame& w) : StatsWindow(w, "StatisticheS", "Ritardi:") {
     jolly_ = new QCheckBox("Aggiungi Jolly", this);
     jolly_->setObjectName("Check1");
     destra()->insertWidget(1, jolly_);

@@ -8,7 +8,7 @@ class QCheckBox;
 
 namespace klb::gui {
 
-class RitardiWindow : public FinestraStatistiche {
+class RitardiWindow : public StatsWindow {
     Q_OBJECT
 public:
     explicit RitardiWindow(MainFrame& w);

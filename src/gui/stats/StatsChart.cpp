@@ -12,12 +12,12 @@
 
 namespace klb::gui {
 
-PannelloGrafico::PannelloGrafico(Sessione& s, int barre, QWidget* parent) : QWidget(parent), s_(s) {
-    setObjectName("PannelloGrafico");
+StatsChart::StatsChart(Sessione& s, int barre, QWidget* parent) : QWidget(parent), s_(s) {
+    setObjectName("StatsChart");
     auto* l = new QVBoxLayout(this);
     l->setContentsMargins(0, 0, 0, 0);
-    grafico_ = new GraficoBarre(barre, this);
-    grafico_->setObjectName("GraficoBarre");
+    grafico_ = new BarChart(barre, this);
+    grafico_->setObjectName("BarChart");
     grafico_->setMinimumSize(420, 220);
     l->addWidget(grafico_, 1);
     stampa_ = new QPushButton("Stampa grafico", this);
@@ -27,7 +27,7 @@ PannelloGrafico::PannelloGrafico(Sessione& s, int barre, QWidget* parent) : QWid
     l->addWidget(stampa_, 0, Qt::AlignRight);
 }
 
-void PannelloGrafico::mostraFigure90(const QString& titolo, const std::vector<StatisticaUscite>& figure,
+void StatsChart::mostraFigure90(const QString& titolo, const std::vector<StatisticaUscite>& figure,
                                      bool ritardo) {
     std::vector<long long> valori;
     std::vector<int> fasce;
@@ -41,7 +41,7 @@ void PannelloGrafico::mostraFigure90(const QString& titolo, const std::vector<St
     mostra(titolo, valori, etichette, fasce);
 }
 
-void PannelloGrafico::mostra(const QString& titolo, const std::vector<long long>& valori,
+void StatsChart::mostra(const QString& titolo, const std::vector<long long>& valori,
                              const QStringList& etichette, const std::vector<int>& fasce) {
     titolo_ = titolo;
     grafico_->azzera();
@@ -57,7 +57,7 @@ void PannelloGrafico::mostra(const QString& titolo, const std::vector<long long>
     grafico_->setEtichetteSotto(etichette);
 }
 
-void PannelloGrafico::stampa(const QString& filePdf) {
+void StatsChart::stampa(const QString& filePdf) {
     preview::EasyPrint ep(infoStampantePerNome(QString::fromStdString(s_.impostazioni.StampanteCorrente)));
     segnalaErroriStampa(this, ep);
     ep.setAnteprima(true);
@@ -68,9 +68,9 @@ void PannelloGrafico::stampa(const QString& filePdf) {
     ep.setFontName("Arial");
     ep.setFontSize(12);
     ep.setFontBold(true);
-    ep.PrintLeft(20, 12, titolo_.toStdString(), 0, 0);
+    ep.printLeft(20, 12, titolo_.toStdString(), 0, 0);
     ep.setFontBold(false);
-    ep.PrintPicture(20, 22, img.isNull() ? nullptr : contenitoreImmagine(img), 0, 0);
+    ep.printPicture(20, 22, img.isNull() ? nullptr : contenitoreImmagine(img), 0, 0);
     concludiAnteprima(this, ep, {.stampante = &s_.impostazioni.StampanteCorrente, .filePdf = filePdf});
 }
 

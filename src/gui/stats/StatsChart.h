@@ -17,12 +17,12 @@ struct Sessione;
 
 namespace klb::gui {
 
-class GraficoBarre;
+class BarChart;
 
-class PannelloGrafico : public QWidget {
+class StatsChart : public QWidget {
     Q_OBJECT
 public:
-    PannelloGrafico(Sessione& s, int barre, QWidget* parent = nullptr);
+    StatsChart(Sessione& s, int barre, QWidget* parent = nullptr);
 
     // Bars proportional to `valori` (the largest full), labels under them,
     // colours by band (0 black, 1 orange, 2 red; -1 the chart's own colour).
@@ -32,13 +32,13 @@ public:
     // Usciti, or Ritardo when `ritardo`, coloured by the Ciclo band, every
     // tenth number labelled.
     void mostraFigure90(const QString& titolo, const std::vector<StatisticaUscite>& figure, bool ritardo);
-    GraficoBarre* grafico() const { return grafico_; }
+    BarChart* grafico() const { return grafico_; }
     QPushButton* bottoneStampa() const { return stampa_; }
     void stampa(const QString& filePdf = {});
 
 private:
     Sessione& s_;
-    GraficoBarre* grafico_ = nullptr;
+    BarChart* grafico_ = nullptr;
     QPushButton* stampa_ = nullptr;
     QString titolo_;
 };

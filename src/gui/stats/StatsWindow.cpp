@@ -35,7 +35,7 @@ SelezioneLetta leggiSelezione(const Sessione& s) {
     return l;
 }
 
-FinestraStatistiche::FinestraStatistiche(MainFrame& w, const char* nome, const QString& titolo)
+StatsWindow::StatsWindow(MainFrame& w, const char* nome, const QString& titolo)
     : QWidget(nullptr), w_(w), s_(w.sessione()) {
     setObjectName(nome);
     setWindowTitle(titolo);
@@ -102,27 +102,27 @@ FinestraStatistiche::FinestraStatistiche(MainFrame& w, const char* nome, const Q
     corpo_->addLayout(destra_);
 }
 
-FinestraStatistiche::~FinestraStatistiche() = default;
+StatsWindow::~StatsWindow() = default;
 
-void FinestraStatistiche::posiziona() {
+void StatsWindow::posiziona() {
     QWidget* f = parentWidget() ? parentWidget() : this;
     ripristinaPosizione(f, s_.impostazioni, kPosizioneStatistiche);
 }
 
-void FinestraStatistiche::closeEvent(QCloseEvent* e) {
+void StatsWindow::closeEvent(QCloseEvent* e) {
     const QWidget* f = parentWidget() ? parentWidget() : this;
     salvaPosizione(f, s_.impostazioni, kPosizioneStatistiche);
     e->accept();
 }
 
-SelezioneLetta FinestraStatistiche::selezione() {
+SelezioneLetta StatsWindow::selezione() {
     SelezioneLetta l = leggiSelezione(s_);
     problema_->setText(l.problema);
     problema_->setVisible(!l.problema.isEmpty());
     return l;
 }
 
-void FinestraStatistiche::mostraTabella(const TabellaStatistica& t) {
+void StatsWindow::mostraTabella(const TabellaStatistica& t) {
     grid_->setFilling(true);
     const int colonne = t.testi.empty() ? 1 : static_cast<int>(t.testi[0].size());
     grid_->setDimensions(1, colonne);
@@ -144,14 +144,14 @@ void FinestraStatistiche::mostraTabella(const TabellaStatistica& t) {
     if (grid_->rowCount() > 1) grid_->setCurrentCell(1, 0);
 }
 
-void FinestraStatistiche::ordinaColonna(int col) {
+void StatsWindow::ordinaColonna(int col) {
     if (col < 0 || col >= static_cast<int>(ordine_.size())) return;
     int& o = ordine_[static_cast<std::size_t>(col)];
     grid_->sortNumeric(col, o == 0);
     o = o == 0 ? 1 : 0;
 }
 
-TabellaTesti FinestraStatistiche::tabella() const {
+TabellaTesti StatsWindow::tabella() const {
     TabellaTesti t;
     for (int r = 0; r < grid_->rowCount(); ++r) {
         std::vector<std::string> riga;
@@ -161,27 +161,27 @@ TabellaTesti FinestraStatistiche::tabella() const {
     return t;
 }
 
-std::vector<int> FinestraStatistiche::numeriMostrati() const {
+std::vector<int> StatsWindow::numeriMostrati() const {
     std::vector<int> n;
     for (int r = 1; r < grid_->rowCount(); ++r) n.push_back(static_cast<int>(grid_->value(r, 0)));
     return n;
 }
 
-bool FinestraStatistiche::salvaTesto(const QString& file) {
+bool StatsWindow::salvaTesto(const QString& file) {
     std::string errore;
     if (salvaTabellaTesto(file.toStdString(), tabella(), layoutEsportazione().testo, &errore)) return true;
     Avviso(this, StileAvviso::Ok, "Salva in TXT:", {}, "Impossibile salvare le statistiche:", q(errore));
     return false;
 }
 
-bool FinestraStatistiche::salvaXlsx(const QString& file) {
+bool StatsWindow::salvaXlsx(const QString& file) {
     std::string errore;
     if (salvaTabellaXlsx(file.toStdString(), tabella(), layoutEsportazione().xlsx, &errore)) return true;
     Avviso(this, StileAvviso::Ok, "Exporta in Excel:", {}, "Impossibile esportare le statistiche:", q(errore));
     return false;
 }
 
-void FinestraStatistiche::stampa(const QString& filePdf) {
+void StatsWindow::stampa(const QString& filePdf) {
     preview::EasyPrint ep(infoStampantePerNome(q(s_.impostazioni.StampanteCorrente)));
     segnalaErroriStampa(this, ep);
     ep.setAnteprima(true);
@@ -190,18 +190,18 @@ void FinestraStatistiche::stampa(const QString& filePdf) {
     concludiAnteprima(this, ep, {.stampante = &s_.impostazioni.StampanteCorrente, .filePdf = filePdf});
 }
 
-void FinestraStatistiche::esportaPronostico() {
+void StatsWindow::esportaPronostico() {
     EsportaPronosticoDialog d(w_, numeriMostrati(), this);
     d.exec();
 }
 
-void FinestraStatistiche::impostaRicerca() {
+void StatsWindow::impostaRicerca() {
     RicercaWindow r(s_, false, this);
     r.exec();
     calcola();
 }
 
-void FinestraStatistiche::comandoF(int i) {
+void StatsWindow::comandoF(int i) {
     switch (i) {
         case kStatEsportaExcel: {
             const QString f = scegliFile(this, ModoFile::Salva, "Salva ", q(s_.sistema.NomeSistema),

@@ -68,10 +68,10 @@ enum ComandoStatistiche : int {
     kStatChiudi = 5,
 };
 
-class FinestraStatistiche : public QWidget {
+class StatsWindow : public QWidget {
     Q_OBJECT
 public:
-    ~FinestraStatistiche() override;
+    ~StatsWindow() override;
 
     // Computes the table again from the selection.
     virtual void calcola() = 0;
@@ -98,7 +98,7 @@ public:
     void impostaRicerca();
 
 protected:
-    FinestraStatistiche(MainFrame& w, const char* nome, const QString& titolo);
+    StatsWindow(MainFrame& w, const char* nome, const QString& titolo);
 
     virtual LayoutTabella layoutEsportazione() const = 0;
     // Fills the grid with a table; `livelli` colour the Ciclo column.

@@ -12,7 +12,7 @@
 namespace klb::gui {
 
 SuperStarJollyWindow::SuperStarJollyWindow(MainFrame& w)
-    : FinestraStatistiche(w, "StatAnalisi5", "Analisi SuperStar e Numero Jolly") {
+    : StatsWindow(w, "StatAnalisi5", "Analisi SuperStar e Numero Jolly") {
     combos_ = new QComboBox(this);
     combos_->setObjectName("Combos");
     combos_->addItems({"SuperStar", "Jolly"});
@@ -29,7 +29,7 @@ SuperStarJollyWindow::SuperStarJollyWindow(MainFrame& w)
     riga->addWidget(grafico_scelta_);
     riga->addStretch(1);
     sopra()->addLayout(riga);
-    grafico_ = new PannelloGrafico(s_, 90, this);
+    grafico_ = new StatsChart(s_, 90, this);
     grafico_->hide();
     corpo()->insertWidget(1, grafico_, 1);
 

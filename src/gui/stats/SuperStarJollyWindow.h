@@ -9,16 +9,16 @@ class QComboBox;
 
 namespace klb::gui {
 
-class PannelloGrafico;
+class StatsChart;
 
-class SuperStarJollyWindow : public FinestraStatistiche {
+class SuperStarJollyWindow : public StatsWindow {
     Q_OBJECT
 public:
     explicit SuperStarJollyWindow(MainFrame& w);
     void calcola() override;
     QComboBox* scelta() const { return combos_; }
     QComboBox* sceltaGrafico() const { return grafico_scelta_; }
-    PannelloGrafico* grafico() const { return grafico_; }
+    StatsChart* grafico() const { return grafico_; }
     NumeroSpeciale analizzato() const;
     std::int32_t N() const { return figure_.N; }
 
@@ -29,7 +29,7 @@ private:
     void aggiornaGrafico();
     QComboBox* combos_ = nullptr;
     QComboBox* grafico_scelta_ = nullptr;
-    PannelloGrafico* grafico_ = nullptr;
+    StatsChart* grafico_ = nullptr;
     FigureSpeciale figure_;
 };
 

@@ -44,7 +44,7 @@ QIcon iconaElimina() {
 }
 }  // namespace
 
-ElencoDialog::ElencoDialog(Sessione& s, const QString& titolo, const QString& cornice, int posLeft,
+ChooserDialog::ChooserDialog(Sessione& s, const QString& titolo, const QString& cornice, int posLeft,
                            int posTop, QWidget* parent)
     : QDialog(parent), s_(s), posLeft_(posLeft), posTop_(posTop) {
     setWindowTitle(titolo);
@@ -78,7 +78,7 @@ ElencoDialog::ElencoDialog(Sessione& s, const QString& titolo, const QString& co
     auto* lay = new QHBoxLayout(this);
     lay->addLayout(left, 1);
     lay->addLayout(extra_);
-    connect(grid_, &QTableWidget::currentCellChanged, this, &ElencoDialog::selezione);
+    connect(grid_, &QTableWidget::currentCellChanged, this, &ChooserDialog::selezione);
     connect(grid_, &QTableWidget::cellDoubleClicked, this, [this](int, int) { apri(); });
     connect(apri_, &QPushButton::clicked, this, [this] { apri(); });
     connect(elimina_, &QPushButton::clicked, this, [this] { elimina(); });
@@ -86,16 +86,16 @@ ElencoDialog::ElencoDialog(Sessione& s, const QString& titolo, const QString& co
     ripristinaPosizione();
 }
 
-void ElencoDialog::ripristinaPosizione() {
+void ChooserDialog::ripristinaPosizione() {
     klb::gui::ripristinaPosizione(this, s_.impostazioni, posLeft_);
 }
 
-void ElencoDialog::done(int r) {
+void ChooserDialog::done(int r) {
     salvaPosizione(this, s_.impostazioni, posLeft_);
     QDialog::done(r);
 }
 
-void ElencoDialog::colonneElenco(int larghezzaNome) {
+void ChooserDialog::colonneElenco(int larghezzaNome) {
     grid_->setColumnWidthTwips(0, 1200);
     grid_->setColumnWidthTwips(1, larghezzaNome);
     grid_->setColumnWidthTwips(2, 1000);
@@ -104,7 +104,7 @@ void ElencoDialog::colonneElenco(int larghezzaNome) {
     grid_->setColumnAlignment(2, Qt::AlignLeft | Qt::AlignVCenter);
 }
 
-void ElencoDialog::riempi(const std::vector<VoceElenco>& voci, int altezzaTwips) {
+void ChooserDialog::riempi(const std::vector<VoceElenco>& voci, int altezzaTwips) {
     elencando_ = true;
     const int n = std::max<int>(1, static_cast<int>(voci.size()));
     grid_->setDimensions(n, 3);
@@ -127,7 +127,7 @@ void ElencoDialog::riempi(const std::vector<VoceElenco>& voci, int altezzaTwips)
     text1_->setText(grid_->text(0, 1));
 }
 
-void ElencoDialog::selezione(int row, int col, int prevRow, int prevCol) {
+void ChooserDialog::selezione(int row, int col, int prevRow, int prevCol) {
     if (elencando_) return;
     if (prevRow >= 0 && prevCol >= 0)  // the cell left gets its own colour back
         grid_->setCellBackground(prevRow, prevCol,
@@ -137,19 +137,19 @@ void ElencoDialog::selezione(int row, int col, int prevRow, int prevCol) {
     text1_->setText(grid_->text(row, 1));
 }
 
-QString ElencoDialog::nomeSelezionato() const {
+QString ChooserDialog::nomeSelezionato() const {
     const int r = grid_->currentRow();
     return r < 0 ? QString() : grid_->text(r, 1).trimmed();
 }
 
-QString ElencoDialog::tipoSelezionato() const {
+QString ChooserDialog::tipoSelezionato() const {
     const int r = grid_->currentRow();
     return r < 0 ? QString() : grid_->text(r, 0);
 }
 
-int ElencoDialog::righe() const { return grid_->rowCount(); }
+int ChooserDialog::righe() const { return grid_->rowCount(); }
 
-void ElencoDialog::rimuoviRigaSelezionata() {
+void ChooserDialog::rimuoviRigaSelezionata() {
     const int r = grid_->currentRow();
     if (r < 0) return;
     if (grid_->rowCount() > 1) {
@@ -168,7 +168,7 @@ void ElencoDialog::rimuoviRigaSelezionata() {
     }
 }
 
-bool ElencoDialog::eventFilter(QObject* o, QEvent* e) {
+bool ChooserDialog::eventFilter(QObject* o, QEvent* e) {
     if (o == grid_ && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         switch (k->key()) {
@@ -203,7 +203,7 @@ bool ElencoDialog::eventFilter(QObject* o, QEvent* e) {
 // --- personal reduced systems ---
 
 ScegliRidottoDialog::ScegliRidottoDialog(Sessione& s, QWidget* parent)
-    : ElencoDialog(s, "Ridotti personali:", "Apertura, eliminazione, ridotti", 89, 90, parent) {
+    : ChooserDialog(s, "Ridotti personali:", "Apertura, eliminazione, ridotti", 89, 90, parent) {
     setObjectName("GestioneRidotto");
     elimina_->setToolTip(" Elimina sistema evidenziato ");
     colonneElenco(1500);
@@ -242,7 +242,7 @@ void ScegliRidottoDialog::elimina() {
 
 ScegliColonnareDialog::ScegliColonnareDialog(Sessione& s, const std::string& origine,
                                              QWidget* parent)
-    : ElencoDialog(s, "Apri sistemi colonnari:", "Apri, sistemi colonnari", 95, 96, parent),
+    : ChooserDialog(s, "Apri sistemi colonnari:", "Apri, sistemi colonnari", 95, 96, parent),
       nomeOrigine(origine),
       modo_(modoDaOrigine(origine)) {
     setObjectName("GestioneUnione");

@@ -26,10 +26,10 @@ namespace klb::gui {
 
 class GridWidget;
 
-class ElencoDialog : public QDialog {
+class ChooserDialog : public QDialog {
     Q_OBJECT
 public:
-    ElencoDialog(Sessione& s, const QString& titolo, const QString& cornice, int posLeft,
+    ChooserDialog(Sessione& s, const QString& titolo, const QString& cornice, int posLeft,
                  int posTop, QWidget* parent);
 
     GridWidget* griglia() const { return grid_; }
@@ -71,7 +71,7 @@ protected:
 };
 
 // "Ridotti personali:": hands back "<name>.rid" or "<name>.cna".
-class ScegliRidottoDialog : public ElencoDialog {
+class ScegliRidottoDialog : public ChooserDialog {
     Q_OBJECT
 public:
     ScegliRidottoDialog(Sessione& s, QWidget* parent = nullptr);
@@ -83,7 +83,7 @@ public:
 
 // "Apri sistemi colonnari:": by the opener's mode ("PicchettoPiu",
 // "gestRidotti2", anything else for saved systems with columns).
-class ScegliColonnareDialog : public ElencoDialog {
+class ScegliColonnareDialog : public ChooserDialog {
     Q_OBJECT
 public:
     ScegliColonnareDialog(Sessione& s, const std::string& nomeOrigine, QWidget* parent = nullptr);

@@ -50,7 +50,7 @@ NameDialog::NameDialog(Impostazioni& settings, const QString& proposto, QWidget*
     // The proposed name is put in as it stands; only typing is filtered.
     text_->setText(proposto);
     text_->setValidator(new FiltroNome(text_));
-    const BottoniOkAnnulla b = bottoniOkAnnulla(this, "CommChiudi0", "CommChiudi1");
+    const DialogButtons b = bottoniOkAnnulla(this, "CommChiudi0", "CommChiudi1");
     connect(b.ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(b.annulla, &QPushButton::clicked, this, &QDialog::reject);
     QHBoxLayout* buttons = b.riga;

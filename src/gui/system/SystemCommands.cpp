@@ -89,7 +89,7 @@ bool salvaSistemaConAvviso(MainFrame& w) {
 
 void aggiornaDopoCambioSistema(MainFrame& w) {
     Sessione& s = w.sessione();
-    // `AggiornaPronostico`: the status bar, then the forecast window shows
+    // `aggiornaPronostico``: the status bar, then the forecast window shows
     // the new system whole (grid, counters, re-elaboration, guarantee,
     // SuperStar, and the same status text).
     w.mostraStato(4, q(aggiornaColonneFinali(s).stato));

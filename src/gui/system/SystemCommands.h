@@ -26,11 +26,11 @@ EsitoSistema salvaConAnnulla(MainFrame& w, const std::string& nome,
                              const std::function<EsitoSistema(const ProgressSink&,
                                                               std::stop_token)>& salva);
 
-// `SalvaSistema` with its messages: false (after telling the user) when the
+// `salvaSistema`` with its messages: false (after telling the user) when the
 // system could not be saved.
 bool salvaSistemaConAvviso(MainFrame& w);
 
-// `ApriSistema` with its messages and the refresh of the main window
+// `apriSistema`` with its messages and the refresh of the main window
 // (caption, final count, the commands that need columns). On failure the
 // current system is unchanged and the message names the file.
 bool apriSistemaConAvviso(MainFrame& w, const std::string& nome, bool versionePrecedente = false);

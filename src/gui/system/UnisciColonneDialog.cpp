@@ -140,7 +140,7 @@ void UnisciColonneDialog::scegliSistema(int quale) {
     const std::string nome = scelta->substr(0, scelta->size() - 4);
     Sessione& s = w_.sessione();
     SistemaCorrente& sis = s.sistema;
-    if (combina::uguali(nome, sis.NomeSistema) &&
+    if (combine::uguali(nome, sis.NomeSistema) &&
         (sis.SistemaModificato == 1 ||
          (s.impostazioni.SalvaColonneConSistema == 0 && sis.ColonneSviluppate))) {
         const RispostaAvviso r = Avviso(this, StileAvviso::SiNo, "Unisci sistemi:", "Il sistema in corso e stato modificato,",
@@ -188,10 +188,10 @@ void UnisciColonneDialog::azzeraUnione() {
 
 void UnisciColonneDialog::salvaEUnisci() {
     if (inCorso()) return;
-    if (nomi_[0].empty() || nomi_[1].empty() || combina::uguali(nomi_[0], nomi_[1])) {
+    if (nomi_[0].empty() || nomi_[1].empty() || combine::uguali(nomi_[0], nomi_[1])) {
         Avviso(this, StileAvviso::Ok, "Unisci sistemi:", "", "Apri prima i sistemi da voler unire",
                "non aprire due volte lo stesso sistema!");
-        if (combina::uguali(nomi_[0], nomi_[1])) azzeraUnione();
+        if (combine::uguali(nomi_[0], nomi_[1])) azzeraUnione();
         return;
     }
     Sessione& s = w_.sessione();

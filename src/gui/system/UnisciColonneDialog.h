@@ -23,7 +23,7 @@ namespace klb::gui {
 class JobRunner;
 class MainFrame;
 
-// The labels (`Lab` 0..6): the two systems, then the merged one.
+// The labels (`lab`` 0..6): the two systems, then the merged one.
 enum EtichettaUnione : int {
     kUnioneSistema1 = 0,
     kUnioneSistema2 = 1,
@@ -33,7 +33,7 @@ enum EtichettaUnione : int {
     kUnioneEliminate = 5,
     kUnioneAnnullato = 6,  // "Calcolo annullato "
 };
-// How equal columns are dropped (`Opt` 0..3).
+// How equal columns are dropped (`opt`` 0..3).
 enum EliminaUguali : int { kGaranzia6 = 0, kGaranzia5 = 1, kGaranzia4 = 2, kGaranzia3 = 3 };
 
 class UnisciColonneDialog : public QDialog {

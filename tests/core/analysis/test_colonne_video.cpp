@@ -22,7 +22,7 @@
 #include "core/system/system_state.h"
 #include "core/testutil.h"
 
-namespace klb::analisi {
+namespace klb::analysis {
 namespace {
 
 ListaColonne lista(const std::vector<Colonna>& cc) {
@@ -287,7 +287,7 @@ TEST(ColonneVideo, ColonneConservateRestanoDopoIlRiavvio) {
 }
 
 struct SenzaGuasti {
-    ~SenzaGuasti() { impostaGuastoProva({}); }
+    ~SenzaGuasti() { setTestFault({}); }
 };
 
 TEST(ColonneVideo, SalvaColonnare) {
@@ -331,7 +331,7 @@ TEST(ColonneVideo, SalvaColonnare) {
     const std::string vecchiaQdf = leggi(d.root().resolve("klb\\cond.qdf"));
     const std::string vecchiaCna = leggi(d.root().resolve("klb\\cond.cna"));
     for (const char* file : {"cond.qdf", "cond.cna"}) {
-        impostaGuastoProva({GuastoProva::Tipo::DiscoPieno, file});
+        setTestFault({TestFault::Tipo::DiscoPieno, file});
         std::string errore;
         EXPECT_FALSE(salvaListaColonnare(d.root(), "cond", lista({{1, 2, 3, 4, 5, 6}}), stati, true,
                                          &errore));
@@ -519,4 +519,4 @@ TEST(ColonneVideo, DistribuzioneIntegraleDiSette) {
 }
 
 }  // namespace
-}  // namespace klb::analisi
+}  // namespace klb::analysis

@@ -10,7 +10,7 @@
 #include "core/base/binomial.h"
 #include "core/testutil.h"
 
-namespace klb::analisi {
+namespace klb::analysis {
 namespace {
 
 struct Sistema {
@@ -167,4 +167,4 @@ TEST(ConfrontoArchivio, ClassiRigheAnniEStatistiche) {
 }
 
 }  // namespace
-}  // namespace klb::analisi
+}  // namespace klb::analysis

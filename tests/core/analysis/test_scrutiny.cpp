@@ -10,7 +10,7 @@
 #include "core/system/system_state.h"
 #include "core/testutil.h"
 
-namespace klb::analisi {
+namespace klb::analysis {
 namespace {
 
 // A current system: `inMemoria` columns in the store, the rest in klb.klb.
@@ -287,4 +287,4 @@ TEST(TuttiISistemi, CorrenteMaiSalvatoInCoda) {
 }
 
 }  // namespace
-}  // namespace klb::analisi
+}  // namespace klb::analysis

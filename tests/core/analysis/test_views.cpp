@@ -9,7 +9,7 @@
 #include "core/system/system_state.h"
 #include "core/testutil.h"
 
-namespace klb::analisi {
+namespace klb::analysis {
 namespace {
 
 TEST(VisteCondizioni, IntestazioniDiPatternESequele) {
@@ -99,4 +99,4 @@ TEST(ContaNumeri, MemoriaEFileDiLavoro) {
 }
 
 }  // namespace
-}  // namespace klb::analisi
+}  // namespace klb::analysis

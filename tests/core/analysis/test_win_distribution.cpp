@@ -13,7 +13,7 @@
 #include <unzip.h>
 #endif
 
-namespace klb::analisi {
+namespace klb::analysis {
 namespace {
 
 struct Colonne {
@@ -372,15 +372,15 @@ TEST(DistribuzioneVincite, Stampa) {
     preview::EasyPrint una;
     una.setAnteprima(true);
     stampaVincite(una, righe, "prova", "venerdì 18 dicembre  2026");
-    una.EndDoc();
-    EXPECT_EQ(una.PagineTotAnteprima(), 1);
+    una.endDoc();
+    EXPECT_EQ(una.pagineTotAnteprima(), 1);
     preview::EasyPrint due;
     due.setAnteprima(true);
     std::vector<RigaVincite> lunga(124, r);
     stampaVincite(due, lunga, "prova", "oggi");
-    due.EndDoc();
-    EXPECT_EQ(due.PagineTotAnteprima(), 2);
+    due.endDoc();
+    EXPECT_EQ(due.pagineTotAnteprima(), 2);
 }
 
 }  // namespace
-}  // namespace klb::analisi
+}  // namespace klb::analysis

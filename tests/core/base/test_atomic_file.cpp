@@ -25,19 +25,19 @@ int nascosti(const fs::path& dir) {
 }
 
 struct SenzaGuasti {
-    ~SenzaGuasti() { impostaGuastoProva({}); }
+    ~SenzaGuasti() { setTestFault({}); }
 };
 
-TEST(FileAtomico, FailuresKeepTheOldFileAndNameIt) {
+TEST(AtomicFile, FailuresKeepTheOldFileAndNameIt) {
     SenzaGuasti pulizia;
     test::TempDir d;
     const fs::path f = d.path() / "a.txt";
     ASSERT_TRUE(saveFileAtomically(f, "vecchio"));
     std::string err;
 
-    impostaGuastoProva({GuastoProva::Tipo::DiscoPieno, "a.txt"});
+    setTestFault({TestFault::Tipo::DiscoPieno, "a.txt"});
     EXPECT_FALSE(saveFileAtomically(f, "nuovo", &err));
-    impostaGuastoProva({});
+    setTestFault({});
     EXPECT_NE(err.find("a.txt"), std::string::npos) << err;
     EXPECT_EQ(test::readFile(f), "vecchio");
 
@@ -49,7 +49,7 @@ TEST(FileAtomico, FailuresKeepTheOldFileAndNameIt) {
     ::chmod(f.c_str(), 0640);
 
     // An unfinished file is dropped; a finished one keeps the old permissions.
-    { FileAtomico abbandonato(f); abbandonato.scrivi("mezzo"); }
+    { AtomicFile abbandonato(f); abbandonato.write("mezzo"); }
     EXPECT_EQ(test::readFile(f), "vecchio");
     ASSERT_TRUE(saveFileAtomically(f, "nuovo"));
     EXPECT_EQ(test::readFile(f), "nuovo");
@@ -58,19 +58,19 @@ TEST(FileAtomico, FailuresKeepTheOldFileAndNameIt) {
     EXPECT_EQ(nascosti(d.path()), 0);
 }
 
-TEST(FileAtomico, JointReplacementIsAllOrNothing) {
+TEST(AtomicFile, JointReplacementIsAllOrNothing) {
     SenzaGuasti pulizia;
     test::TempDir d;
     const fs::path a = d.path() / "s.qdf", b = d.path() / "s.cna", c = d.path() / "s.new";
     ASSERT_TRUE(saveFileAtomically(a, "A1"));
     ASSERT_TRUE(saveFileAtomically(b, "B1"));
     auto salva = [&](const std::string& v) {
-        FileAtomico fa(a), fb(b), fc(c);
-        fa.scrivi("A" + v);
-        fb.scrivi("B" + v);
-        fc.scrivi("C" + v);
-        FileAtomico* tutti[] = {&fa, &fb, &fc};
-        return sostituisciInsieme(tutti);
+        AtomicFile fa(a), fb(b), fc(c);
+        fa.write("A" + v);
+        fb.write("B" + v);
+        fc.write("C" + v);
+        AtomicFile* tutti[] = {&fa, &fb, &fc};
+        return replaceTogether(tutti);
     };
     ASSERT_TRUE(salva("2"));
     EXPECT_EQ(test::readFile(a) + test::readFile(b) + test::readFile(c), "A2B2C2");
@@ -79,50 +79,50 @@ TEST(FileAtomico, JointReplacementIsAllOrNothing) {
     // A stop after the first rename, then the start-up: all three as before,
     // the file that did not exist before gone again.
     fs::remove(c);
-    impostaGuastoProva({GuastoProva::Tipo::InterruzioneTraRinomine, ""});
+    setTestFault({TestFault::Tipo::InterruzioneTraRinomine, ""});
     EXPECT_FALSE(salva("3"));
-    impostaGuastoProva({});
+    setTestFault({});
     EXPECT_EQ(test::readFile(a), "A3");
-    EXPECT_EQ(recuperaSalvataggiInterrotti(d.path()).size(), 3u);
+    EXPECT_EQ(recoverInterruptedSaves(d.path()).size(), 3u);
     EXPECT_EQ(test::readFile(a) + test::readFile(b), "A2B2");
     EXPECT_FALSE(fs::exists(c));
-    rimuoviTemporanei(d.path());
+    removeTemporaries(d.path());
     EXPECT_EQ(nascosti(d.path()), 0);
 
     // A full disk on the last file changes none.
-    impostaGuastoProva({GuastoProva::Tipo::DiscoPieno, "s.new"});
+    setTestFault({TestFault::Tipo::DiscoPieno, "s.new"});
     EXPECT_FALSE(salva("4"));
-    impostaGuastoProva({});
+    setTestFault({});
     EXPECT_EQ(test::readFile(a) + test::readFile(b), "A2B2");
     EXPECT_EQ(nascosti(d.path()), 0);
 }
 
-TEST(FileAtomico, StartUpRemovesOnlyLeftoverTemporaries) {
+TEST(AtomicFile, StartUpRemovesOnlyLeftoverTemporaries) {
     test::TempDir d;
     for (const char* name : {".a.txt.Xy12Zq.klbtmp", ".klbtmp", "b.klbtmp", ".profile", "c.txt"})
         test::writeFile(d.path() / name, "x");
-    EXPECT_EQ(rimuoviTemporanei(d.path()), 1);
+    EXPECT_EQ(removeTemporaries(d.path()), 1);
     EXPECT_FALSE(fs::exists(d.path() / ".a.txt.Xy12Zq.klbtmp"));
     for (const char* name : {".klbtmp", "b.klbtmp", ".profile", "c.txt"})
         EXPECT_TRUE(fs::exists(d.path() / name)) << name;
     // A damaged journal reaches nothing outside its folder and goes away.
     test::writeFile(d.path() / ".s.qdf.klbjrn", "klb-sostituzione 1\n../c.txt\tx\t\n");
-    EXPECT_TRUE(recuperaSalvataggiInterrotti(d.path()).empty());
+    EXPECT_TRUE(recoverInterruptedSaves(d.path()).empty());
     EXPECT_FALSE(fs::exists(d.path() / ".s.qdf.klbjrn"));
     EXPECT_TRUE(fs::exists(d.path() / "c.txt"));
 }
 
-TEST(LettoreRighe, EveryLineEndReadsAlike) {
+TEST(LineReader, EveryLineEndReadsAlike) {
     test::TempDir d;
     const fs::path f = d.path() / "r.txt";
     test::writeFile(f, "uno\r\ndue\rtre\n\r\nquattro\rcinque");
-    LettoreRighe r(f);
+    LineReader r(f);
     std::vector<std::string> got;
     std::string line;
-    while (r.prossima(line)) got.push_back(line);
+    while (r.next(line)) got.push_back(line);
     EXPECT_EQ(got, (std::vector<std::string>{"uno", "due", "tre", "", "quattro", "cinque"}));
     EXPECT_EQ(got, splitLines(test::readFile(f)));
-    EXPECT_FALSE(LettoreRighe(d.path() / "manca").aperto());
+    EXPECT_FALSE(LineReader(d.path() / "manca").isOpen());
 }
 
 TEST(Settings, PriceBeyondTheMoneyRangeGetsTheDefaults) {

@@ -45,18 +45,18 @@ TEST(ColumnStore, AllocatesZeroedAndGrows) {
 }
 
 TEST(Services, LevelAndQuadriLetters) {
-    EXPECT_EQ(LettereLiv()[0], "--");
-    EXPECT_EQ(LettereLiv()[1], "A ");
-    EXPECT_EQ(LettereLiv()[10], "L ");
-    EXPECT_EQ(LettereLiv()[20], "V ");
-    EXPECT_EQ(LettereLiv()[21], "AA");
-    EXPECT_EQ(LettereLiv()[40], "VV");
-    EXPECT_EQ(LettereQuadri()[10], "J");
-    EXPECT_EQ(LettereQuadri()[11], "K");
-    EXPECT_EQ(LettereQuadri()[20], "T");
-    EXPECT_EQ(TabellaPari()[0], 1);
-    EXPECT_EQ(TabellaPari()[89], 0);
-    EXPECT_EQ(TabellaPari()[90], 1);
+    EXPECT_EQ(lettereLiv()[0], "--");
+    EXPECT_EQ(lettereLiv()[1], "A ");
+    EXPECT_EQ(lettereLiv()[10], "L ");
+    EXPECT_EQ(lettereLiv()[20], "V ");
+    EXPECT_EQ(lettereLiv()[21], "AA");
+    EXPECT_EQ(lettereLiv()[40], "VV");
+    EXPECT_EQ(lettereQuadri()[10], "J");
+    EXPECT_EQ(lettereQuadri()[11], "K");
+    EXPECT_EQ(lettereQuadri()[20], "T");
+    EXPECT_EQ(tabellaPari()[0], 1);
+    EXPECT_EQ(tabellaPari()[89], 0);
+    EXPECT_EQ(tabellaPari()[90], 1);
 }
 
 TEST(Services, DefaultNameSkipsExistingDefinitions) {

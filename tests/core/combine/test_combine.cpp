@@ -64,7 +64,7 @@ Atteso coperturaLineare(int soglia, const std::vector<Colonna>& s1, const std::v
     for (const Colonna& c : s2) {
         bool coperta = false;
         for (const Colonna& k : t)
-            if (combina::puntiPosizione(k, c) > soglia) {
+            if (combine::puntiPosizione(k, c) > soglia) {
                 coperta = true;
                 break;
             }
@@ -93,10 +93,10 @@ Atteso eliminaLineare(const std::vector<Colonna>& s1) {
 
 class Combina : public ::testing::Test {
 protected:
-    void SetUp() override { combina::gIntervalloAvanzamento = std::chrono::milliseconds(0); }
+    void SetUp() override { combine::gIntervalloAvanzamento = std::chrono::milliseconds(0); }
     void TearDown() override {
-        combina::gIntervalloAvanzamento = std::chrono::milliseconds(100);
-        impostaGuastoProva({});
+        combine::gIntervalloAvanzamento = std::chrono::milliseconds(100);
+        setTestFault({});
     }
     const DataRoot& root() const { return d.root(); }
     EsitoCombina esegui(O op, const std::string& primo = "uno", const std::string& secondo = "due",
@@ -251,9 +251,9 @@ TEST_F(Combina, ShortOrEmptySourcesLeaveTheOldResultAsItWas) {
     EXPECT_EQ(cna(), vecchioCna);
     salvato(root(), "uno", casuali(10, 90, 7));
     salvato(root(), "terzo", {C(1, 2, 3, 4, 5, 6)});
-    impostaGuastoProva({GuastoProva::Tipo::DiscoPieno, "terzo.cna"});
+    setTestFault({TestFault::Tipo::DiscoPieno, "terzo.cna"});
     EXPECT_EQ(esegui(O::Or).stato, EsitoCombina::Stato::Avviso);
-    impostaGuastoProva({});
+    setTestFault({});
     EXPECT_EQ(cna(), vecchioCna);
     EXPECT_EQ(qdf(), vecchioQdf);
     // A stop request.
@@ -365,7 +365,7 @@ TEST_F(Combina, SubstitutionOfSigns) {
     EXPECT_EQ(r.avviso.titolo, "Avviso:");
     EXPECT_EQ(r.avviso.righe[1], "il numero in = [ 1]  Colonne");
     // The forecast: 50 in play, 5 and the fixed 7 not.
-    const auto stati = combina::statiPrevisione(root(), "terzo");
+    const auto stati = combine::statiPrevisione(root(), "terzo");
     ASSERT_TRUE(stati && stati->size() == 90);
     EXPECT_EQ((*stati)[49], 1);
     EXPECT_EQ((*stati)[4], 0);
@@ -400,7 +400,7 @@ Atteso confrontoLineare(const ParametriCombina& p, const std::vector<Colonna>& s
     for (const Colonna& c : s1) {
         long long conta[7] = {};
         for (const Colonna& s : sel) {
-            const int punti = combina::puntiPosizione(s, c);
+            const int punti = combine::puntiPosizione(s, c);
             if (punti < 6) ++conta[punti];
         }
         bool ok = true;
@@ -456,7 +456,7 @@ TEST_F(Combina, ComparisonByPointsOverSeveralBlocks) {
     std::vector<long long> tre;
     for (std::size_t i = 0; i < s1.size(); i += 7) {
         long long n = 0;
-        for (const Colonna& s : s2) n += combina::puntiPosizione(s, s1[i]) == 3;
+        for (const Colonna& s : s2) n += combine::puntiPosizione(s, s1[i]) == 3;
         tre.push_back(n);
     }
     std::nth_element(tre.begin(), tre.begin() + static_cast<std::ptrdiff_t>(tre.size() / 2), tre.end());
@@ -522,7 +522,7 @@ TEST_F(Combina, RunLengthWalk) {
         {C(7, 8, 9, 10, 11, 12), C(1, 2, 3, 4, 5, 6), 0, 0},
     };
     for (const Caso& k : casi) {
-        const auto [punti, run] = combina::puntiEConsecutivi(k.s, k.c);
+        const auto [punti, run] = combine::puntiEConsecutivi(k.s, k.c);
         EXPECT_EQ(punti, k.punti);
         EXPECT_EQ(run, k.run);
     }

@@ -19,10 +19,10 @@ using test::salvato;
 
 class Unisci : public ::testing::Test {
 protected:
-    void SetUp() override { combina::gIntervalloAvanzamento = std::chrono::milliseconds(0); }
+    void SetUp() override { combine::gIntervalloAvanzamento = std::chrono::milliseconds(0); }
     void TearDown() override {
-        combina::gIntervalloAvanzamento = std::chrono::milliseconds(100);
-        impostaGuastoProva({});
+        combine::gIntervalloAvanzamento = std::chrono::milliseconds(100);
+        setTestFault({});
     }
     const DataRoot& root() const { return d.root(); }
     EsitoUnioneSistemi esegui(ModoUnione m, const ProgressSink& p = {}, std::stop_token st = {}) {
@@ -159,9 +159,9 @@ TEST_F(Unisci, FailuresLeaveTheOldMergedSystem) {
     test::writeFile(root().resolve("klb\\due.qdf"), "");
     EXPECT_EQ(esegui(ModoUnione::Accoda).avviso.titolo, "Un sistema non e stato elaborato:");
     salvato(root(), "due", casuali(4, 90, 8));
-    impostaGuastoProva({GuastoProva::Tipo::DiscoPieno, "unito.qdf"});
+    setTestFault({TestFault::Tipo::DiscoPieno, "unito.qdf"});
     EXPECT_FALSE(esegui(ModoUnione::Accoda).fatto);
-    impostaGuastoProva({});
+    setTestFault({});
     EXPECT_EQ(cna(), vecchioCna);
     EXPECT_EQ(qdf(), vecchioQdf);
 }

@@ -408,13 +408,13 @@ TEST(ConditionWindows, PrintedReport) {
     preview::EasyPrint ep;
     ep.setAnteprima(true);
     stampaStatistiche(ep, t, 90);
-    ep.EndDoc();
-    ASSERT_EQ(ep.PagineTotAnteprima(), 6);
+    ep.endDoc();
+    ASSERT_EQ(ep.pagineTotAnteprima(), 6);
     // The positions' 90 rows fit one page of 92.
     TabellaTesti c(91, std::vector<std::string>(8, "0"));
     preview::EasyPrint una;
     una.setAnteprima(true);
     stampaStatistiche(una, c, 92);
-    una.EndDoc();
-    EXPECT_EQ(una.PagineTotAnteprima(), 1);
+    una.endDoc();
+    EXPECT_EQ(una.pagineTotAnteprima(), 1);
 }

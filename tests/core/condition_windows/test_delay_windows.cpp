@@ -16,12 +16,12 @@ namespace {
 
 using test::col;
 
-TEST(NormalizzaValore, Table) {
+TEST(normalizzaValore, Table) {
     const std::pair<const char*, const char*> casi[] = {
         {"0007", "7"},   {"12.345", "12,34"}, {".5", "0,5"},    {"", "0"},
         {"   ", "0"},    {"0,5", "0,5"},      {",25", "0,25"},  {"007,5", "7,5"},
         {" 12 ", "12"},  {"1,2,3", "1,2,"},   {"10000", "10000"}, {"000", "0"}};
-    for (const auto& [in, out] : casi) EXPECT_EQ(NormalizzaValore(in), out) << '"' << in << '"';
+    for (const auto& [in, out] : casi) EXPECT_EQ(normalizzaValore(in), out) << '"' << in << '"';
 }
 
 TEST(ValoreDigitato, CommitRules) {

@@ -91,12 +91,12 @@ TEST(PointsStatistics, ScoreOfAQuadroOnADraw) {
     const ValoriArchivio a = valoriDi({col(5, 12, 13, 14, 47, 90)}, t);
     const std::vector<int> m = membriGiudicati(t, TipoGruppo::Punti, 1);
     ASSERT_EQ(m.size(), 5u);
-    EsitoPunti e = ValutaLinkPunti(t, m, a.valori[0]);
+    EsitoPunti e = valutaLinkPunti(t, m, a.valori[0]);
     EXPECT_TRUE(e.passa);
     EXPECT_EQ(e.punteggio, 229);  // 3 + 181 + 1 + 37 + 7
 
     t.StatoCondSomme[1][181] = 0;
-    e = ValutaLinkPunti(t, m, a.valori[0]);
+    e = valutaLinkPunti(t, m, a.valori[0]);
     EXPECT_FALSE(e.passa);
     EXPECT_EQ(e.punteggio, 0);
 

@@ -24,7 +24,7 @@ int valore(int tipo, const Colonna& c, const ContestoValori& ctx) {
 }
 
 TEST(NatiStanchi, TableHasTheThirtySevenKindsAndTheirCodes) {
-    const auto& t = TipiNatiStanchi();
+    const auto& t = tipiNatiStanchi();
     EXPECT_EQ(t.front().tipo, 1);
     EXPECT_EQ(t.back().tipo, 40);
     EXPECT_EQ(tipoNatiStanchi(31), nullptr);
@@ -105,7 +105,7 @@ TEST(NatiStanchi, SystemCountsAreTheDevelopmentRowsOfEachKind) {
     ContestoValori ctx;
     impostaPronostico(ctx, stati);
     ctx.UguVertNumeri = cond.UguVertNumeri;
-    for (const TipoNatiStanchi& k : TipiNatiStanchi()) {
+    for (const TipoNatiStanchi& k : tipiNatiStanchi()) {
         std::array<std::int32_t, 7> attesi{};
         for (std::size_t i = 0; i < 400; ++i) {
             const Colonna c{colonne[i * 6], colonne[i * 6 + 1], colonne[i * 6 + 2],
@@ -132,10 +132,10 @@ TEST(NatiStanchi, ArchiveFiguresInOnePassEqualOnePassPerKind) {
     ContestoValori ctx;
     const auto tutte = figureNatiStanchi(draws, ctx);
     ASSERT_EQ(tutte.size(), 37u * 7u);
-    for (std::size_t i = 0; i < TipiNatiStanchi().size(); ++i) {
+    for (std::size_t i = 0; i < tipiNatiStanchi().size(); ++i) {
         std::vector<int> v;
         for (const Estrazione& e : draws)
-            v.push_back(static_cast<int>(valoreCondizione(TipiNatiStanchi()[i].codice, e.numeri, ctx)));
+            v.push_back(static_cast<int>(valoreCondizione(tipiNatiStanchi()[i].codice, e.numeri, ctx)));
         const auto una = calcolaStatisticaUscite(v, 1, 7);
         for (int x = 0; x < 7; ++x) {
             const auto& a = tutte[i * 7 + static_cast<std::size_t>(x)];
@@ -159,9 +159,9 @@ std::vector<std::pair<int, int>> cicloSoglia(const std::vector<std::array<std::i
     std::vector<P> coppie;
     double massimo = 0;
     std::size_t c = 0;
-    for (std::size_t i = 0; i < TipiNatiStanchi().size(); ++i)
+    for (std::size_t i = 0; i < tipiNatiStanchi().size(); ++i)
         for (int v = 0; v <= 6; ++v) {
-            const int tipo = TipiNatiStanchi()[i].tipo;
+            const int tipo = tipiNatiStanchi()[i].tipo;
             const std::int32_t d = D[static_cast<std::size_t>(tipo - 1)][static_cast<std::size_t>(v)];
             const double peso = pesoNatiStanchi(d, f[i * 7 + static_cast<std::size_t>(v)].Usciti);
             massimo = std::max(massimo, peso);
@@ -210,7 +210,7 @@ TEST(NatiStanchi, RowsComeInTheThresholdLoopsOrder) {
         for (auto& x : f) x = StatisticaUscite{};
         for (std::size_t i = 0; i < 37; ++i)
             for (int v = 0; v <= 6; ++v) {
-                const int tipo = TipiNatiStanchi()[i].tipo;
+                const int tipo = tipiNatiStanchi()[i].tipo;
                 if (rnd.below(3) == 0) continue;
                 D[static_cast<std::size_t>(tipo - 1)][static_cast<std::size_t>(v)] =
                     static_cast<std::int32_t>(rnd.below(prova == 3 ? 2000000 : 3000));

@@ -14,10 +14,10 @@ TEST(TabelleCondizioni, NewSystemDefaults) {
     }
     for (int p = 1; p <= 11; ++p)
         for (int k = 1; k <= 6; ++k) EXPECT_EQ(t.PatternPariDispari[p][k], 2);
-    EXPECT_EQ(LettereLiv()[0], "--");
-    EXPECT_EQ(LettereLiv()[20], "V ");
-    EXPECT_EQ(LettereLiv()[21], "AA");
-    EXPECT_EQ(LettereLiv()[40], "VV");
+    EXPECT_EQ(lettereLiv()[0], "--");
+    EXPECT_EQ(lettereLiv()[20], "V ");
+    EXPECT_EQ(lettereLiv()[21], "AA");
+    EXPECT_EQ(lettereLiv()[40], "VV");
 }
 
 TEST(FiltriSistema, NewSystemDefaults) {

@@ -12,8 +12,8 @@
 namespace klb {
 namespace {
 
-analisi::ColonnaSpoglio estrazione(std::initializer_list<int> numeri, int jolly = 0) {
-    analisi::ColonnaSpoglio c;
+analysis::ColonnaSpoglio estrazione(std::initializer_list<int> numeri, int jolly = 0) {
+    analysis::ColonnaSpoglio c;
     for (int n : numeri) c.ConteggiPunti[static_cast<std::size_t>(n)] = 1;
     if (jolly) {
         c.ConteggiPunti[static_cast<std::size_t>(jolly)] = 2;
@@ -31,13 +31,13 @@ struct Store {
     }
 };
 
-EsitoSpoglioCruciverba spoglia(const Store& s, const SistemaCruciverba* indice, const analisi::ColonnaSpoglio& e) {
+EsitoSpoglioCruciverba spoglia(const Store& s, const SistemaCruciverba* indice, const analysis::ColonnaSpoglio& e) {
     RichiestaSpoglioCruciverba r;
     r.store = &s.m;
     r.colonne = s.n;
     r.indice = indice;
     r.estrazione = e;
-    return EseguiSpoglio(r);
+    return eseguiSpoglio(r);
 }
 
 TEST(CrosswordCheck, ClassOfEachColumn) {
@@ -47,23 +47,23 @@ TEST(CrosswordCheck, ClassOfEachColumn) {
         Colonna c;
         int classe;
     } casi[] = {
-        {{1, 2, 3, 4, 5, 7}, analisi::kPunti5Jolly},  // five and the Jolly
+        {{1, 2, 3, 4, 5, 7}, analysis::kPunti5Jolly},  // five and the Jolly
         {{1, 2, 3, 4, 7, 80}, 4},                     // the Jolly is never a hit
-        {{1, 2, 3, 4, 5, 80}, analisi::kPunti5},
-        {{1, 2, 3, 4, 5, 6}, analisi::kPunti6},
+        {{1, 2, 3, 4, 5, 80}, analysis::kPunti5},
+        {{1, 2, 3, 4, 5, 6}, analysis::kPunti6},
         {{7, 80, 81, 82, 83, 84}, 0},
         {{1, 2, 3, 80, 81, 82}, 3},
     };
     for (const Caso& k : casi) {
         Store s({k.c});
         const EsitoSpoglioCruciverba e = spoglia(s, nullptr, draw);
-        analisi::Totali atteso{};
+        analysis::Totali atteso{};
         atteso[static_cast<std::size_t>(k.classe)] = 1;
         EXPECT_EQ(e.totali, atteso) << int(k.c[4]) << " " << int(k.c[5]);
     }
     // Without a Jolly five hits are always "5".
     Store s({{1, 2, 3, 4, 5, 7}});
-    EXPECT_EQ(spoglia(s, nullptr, estrazione({1, 2, 3, 4, 5, 6})).totali[analisi::kPunti5], 1);
+    EXPECT_EQ(spoglia(s, nullptr, estrazione({1, 2, 3, 4, 5, 6})).totali[analysis::kPunti5], 1);
 }
 
 // Two sections: line 1 of section 1 holds columns 1..2, line 4 of section 2
@@ -132,8 +132,8 @@ TEST(CrosswordCheck, IndexThatDoesNotMatchGivesTotalsOnly) {
         EXPECT_TRUE(e.indiceErrato) << g.testo;
         EXPECT_EQ(e.motivoIndice.rfind(std::string("andor\\nomecruc.s2k") + g.motivo, 0), 0u)
             << e.motivoIndice;
-        EXPECT_EQ(e.totali[analisi::kPunti6], 1) << g.testo;
-        EXPECT_EQ(e.totali[analisi::kPunti5], 4) << g.testo;
+        EXPECT_EQ(e.totali[analysis::kPunti6], 1) << g.testo;
+        EXPECT_EQ(e.totali[analysis::kPunti5], 4) << g.testo;
     }
     // Fewer columns than the index describes: no rows either.
     const SistemaCruciverba ix = leggiSistemaCruciverba(kIndice);
@@ -148,7 +148,7 @@ TEST(CrosswordCheck, IndexThatDoesNotMatchGivesTotalsOnly) {
     const EsitoSpoglioCruciverba e = spoglia(vuoto, &ix, estrazione({1}));
     EXPECT_FALSE(e.indiceErrato);
     EXPECT_TRUE(e.righe.empty());
-    EXPECT_EQ(e.totali, analisi::Totali{});
+    EXPECT_EQ(e.totali, analysis::Totali{});
 }
 
 TEST(CrosswordCheck, IndexWrittenByTheDevelopmentGroupsItsColumns) {
@@ -167,17 +167,17 @@ TEST(CrosswordCheck, IndexWrittenByTheDevelopmentGroupsItsColumns) {
     ASSERT_TRUE(indiceCopreColonne(ix, r.NumColonne));
     // Six numbers of the grid's first row drawn: the one 6 is on that
     // horizontal line (section 2, line 1).
-    analisi::ColonnaSpoglio draw;
+    analysis::ColonnaSpoglio draw;
     for (int c = 0; c < 6; ++c) draw.ConteggiPunti[static_cast<std::size_t>(g.cellaValore(0, c))] = 1;
     RichiestaSpoglioCruciverba q;
     q.store = &r.store;
     q.colonne = r.NumColonne;
     q.indice = &ix;
     q.estrazione = draw;
-    const EsitoSpoglioCruciverba e = EseguiSpoglio(q);
+    const EsitoSpoglioCruciverba e = eseguiSpoglio(q);
     ASSERT_EQ(e.righe.size(), 13u);
     EXPECT_EQ(e.righe.size(), ix.descrizioni.size());
-    EXPECT_EQ(e.totali[analisi::kPunti6], 1);
+    EXPECT_EQ(e.totali[analysis::kPunti6], 1);
     int sei = 0;
     for (const RigaLineaSpoglio& x : e.righe)
         if (x.punti[4] == 1) {
@@ -202,7 +202,7 @@ TEST(CrosswordCheck, StopDuringTheSlowDownKeepsWhatWasReached) {
         if (e.colonne == 2) fonte.request_stop();
     };
     const auto inizio = std::chrono::steady_clock::now();
-    const EsitoSpoglioCruciverba e = EseguiSpoglio(r, fonte.get_token());
+    const EsitoSpoglioCruciverba e = eseguiSpoglio(r, fonte.get_token());
     EXPECT_TRUE(e.fermato);
     EXPECT_EQ(e.colonne, 2);
     EXPECT_EQ(visti, 2);

@@ -206,7 +206,7 @@ TEST(CrosswordAdoption, SavedAndRecalculatedByTheDevelopCommand) {
 
     // F5: the saved columns are recalculated, not developed again from the forecast.
     const std::int32_t n = s.sistema.NumColonne;
-    const EsitoSviluppaOra f5 = SviluppaOra(s);
+    const EsitoSviluppaOra f5 = sviluppaOra(s);
     ASSERT_FALSE(f5.interrotto);
     EXPECT_EQ(s.sistema.NumColonne, n);
     EXPECT_EQ(s.MatriceColonne_.leggi(1), r.store.leggi(1));

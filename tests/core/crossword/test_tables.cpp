@@ -155,8 +155,8 @@ TEST(CrosswordTotals, ModesAndClassTable) {
     EXPECT_EQ(tipoDaVoceClasse("3 con 3 Numeri "), 6);
     EXPECT_EQ(tipoDaVoceClasse("3 con 3 Numeri"), -1);
     g.GaranzieCruciverba[3] = 7;
-    EXPECT_EQ(TestoGaranzia(g, 3), "");
-    EXPECT_EQ(TestoGaranzia(g, 2), " Garanzia 3 punti  su 3 Numeri");
+    EXPECT_EQ(testoGaranzia(g, 3), "");
+    EXPECT_EQ(testoGaranzia(g, 2), " Garanzia 3 punti  su 3 Numeri");
 }
 
 }  // namespace

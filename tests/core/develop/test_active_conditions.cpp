@@ -16,7 +16,7 @@ struct Tavole {
     std::unique_ptr<TabelleCondizioni> c = std::make_unique<TabelleCondizioni>();
     std::unique_ptr<ColonneFiltro> f = std::make_unique<ColonneFiltro>();
     std::unique_ptr<CondizioniPreparate> o = std::make_unique<CondizioniPreparate>();
-    void prepara(int fissi = 0) { PreparaCondizioni(*c, *f, fissi, *o); }
+    void prepara(int fissi = 0) { preparaCondizioni(*c, *f, fissi, *o); }
     std::vector<int> verifiche() const {
         return {o->ElencoVerificheAttive.begin() + 1,
                 o->ElencoVerificheAttive.begin() + 1 + o->NumVerificheAttive};
@@ -33,7 +33,7 @@ struct Tavole {
 
 }  // namespace
 
-TEST(PreparaCondizioni, NothingInPlay) {
+TEST(preparaCondizioni, NothingInPlay) {
     Tavole t;
     t.prepara();
     EXPECT_EQ(t.o->NumVerificheAttive, 0);
@@ -46,7 +46,7 @@ TEST(PreparaCondizioni, NothingInPlay) {
     EXPECT_EQ(t.verifiche(), (std::vector<int>{1}));
 }
 
-TEST(PreparaCondizioni, PartExampleOrder) {
+TEST(preparaCondizioni, PartExampleOrder) {
     Tavole t;
     auto& c = *t.c;
     for (int code : {0, 5, 63, 90, 100, 111, 146}) c.CondAttiva[static_cast<std::size_t>(code)] = 1;
@@ -65,7 +65,7 @@ TEST(PreparaCondizioni, PartExampleOrder) {
     EXPECT_EQ(t.o->NumColFiltroAttive, 1);
 }
 
-TEST(PreparaCondizioni, EdgeCases) {
+TEST(preparaCondizioni, EdgeCases) {
     Tavole t;
     auto& c = *t.c;
     // Switched on with nothing set; set but switched off.
@@ -93,7 +93,7 @@ TEST(PreparaCondizioni, EdgeCases) {
     EXPECT_EQ(t.codici(), (std::vector<int>{78, 143}));
 }
 
-TEST(PreparaCondizioni, FilterColumnsStopAtTheFirstEmptyOne) {
+TEST(preparaCondizioni, FilterColumnsStopAtTheFirstEmptyOne) {
     Tavole t;
     t.f->NumColFiltro = 9;
     t.f->dimensiona(9);
@@ -110,7 +110,7 @@ TEST(PreparaCondizioni, FilterColumnsStopAtTheFirstEmptyOne) {
     EXPECT_EQ(t.verifiche(), (std::vector<int>{2}));
 }
 
-TEST(PreparaCondizioni, EverythingFitsTheLists) {
+TEST(preparaCondizioni, EverythingFitsTheLists) {
     Tavole t;
     auto& c = *t.c;
     c.CondAttiva.fill(1);
@@ -136,14 +136,14 @@ TEST(PreparaCondizioni, EverythingFitsTheLists) {
     EXPECT_EQ(t.o->NumVerificheAttive, 51);
 }
 
-TEST(ElencoQuadriAttivi, ListAndOrCount) {
+TEST(elencoQuadriAttivi, ListAndOrCount) {
     auto q = std::make_unique<QuadriAndOr>();
-    auto a = ElencoQuadriAttivi(*q);
+    auto a = elencoQuadriAttivi(*q);
     EXPECT_EQ(a.elenco[0], 0);
     EXPECT_EQ(a.facoltativi, 0);
     q->QuadroAttivo[2] = q->QuadroAttivo[7] = 1;
     q->QuadroModo[7] = 1;
-    a = ElencoQuadriAttivi(*q);
+    a = elencoQuadriAttivi(*q);
     EXPECT_EQ(a.elenco[0], 2);
     EXPECT_EQ(a.elenco[1], 2);
     EXPECT_EQ(a.elenco[2], 7);
@@ -169,13 +169,13 @@ TEST(CompilaQuadri, FromTheSessionTablesWithOpenedLimits) {
     EXPECT_EQ(q->QuadroColMax[3], 0);  // the stored table is untouched
 }
 
-TEST(ContaLinkAttive, CountsAndClears) {
+TEST(contaLinkAttive, CountsAndClears) {
     Tavole t;
     auto& c = *t.c;
     c.LinkDellaCondizione[5] = 3;
     c.ErroriTraLinkDa = 4;
     c.QuadriPuntiSbagliatiA = 2;
-    auto r = ContaLinkAttive(c);
+    auto r = contaLinkAttive(c);
     EXPECT_EQ(r.link, 0);
     EXPECT_EQ(r.quadriPunti, 0);
     EXPECT_EQ(c.LinkDellaCondizione[5], 0);
@@ -185,7 +185,7 @@ TEST(ContaLinkAttive, CountsAndClears) {
     c.LinkCondizioni[10][1] = 1;
     c.LinkCondizioni[11][1] = 1;
     c.LinkCondizioni[12][2] = 1;
-    r = ContaLinkAttive(c);
+    r = contaLinkAttive(c);
     EXPECT_EQ(r.link, 2);
     EXPECT_EQ(r.membri[1], 2);
     EXPECT_EQ(r.membri[2], 1);

@@ -49,7 +49,7 @@ struct FakeCatalogue {
 
 }  // namespace
 
-TEST(ChiaveRidotto, ReducedKeys) {
+TEST(chiaveRidotto, ReducedKeys) {
     struct C {
         int inPlay, fixed, g;
         std::string key;
@@ -61,7 +61,7 @@ TEST(ChiaveRidotto, ReducedKeys) {
                         {6, 0, 5, "R0N00F0G00V00"},      // six numbers only
                         {10, 3, 3, "R0N00F0G00V00"}}) {  // guarantee not above the fixed
         FakeCatalogue cat;
-        auto e = ChiaveRidotto(forecast(c.inPlay, c.fixed), c.g, 0, combinazioni(), cat.fn());
+        auto e = chiaveRidotto(forecast(c.inPlay, c.fixed), c.g, 0, combinazioni(), cat.fn());
         ASSERT_EQ(cat.asked.size(), 1u);
         EXPECT_EQ(cat.asked[0], c.key);
         if (c.key == "R0N00F0G00V00") {
@@ -77,24 +77,24 @@ TEST(ChiaveRidotto, ReducedKeys) {
     EXPECT_EQ(chiaveRidotta(26, 2, 5), "R6N26F2G56");
 }
 
-TEST(ChiaveRidotto, FoundSystemMapsPositionsOntoTheForecast) {
+TEST(chiaveRidotto, FoundSystemMapsPositionsOntoTheForecast) {
     FakeCatalogue cat;
     cat.systems["R6N08F0G56V01"] = {"1 2 3 4 5 6", "3 4 5 6 7 8"};
     std::array<std::int32_t, 91> s{};
     for (int n : {10, 20, 30, 40, 50, 60, 70, 80}) s[static_cast<std::size_t>(n)] = 1;
-    auto e = ChiaveRidotto(s, 5, 0, combinazioni(), cat.fn());
+    auto e = chiaveRidotto(s, 5, 0, combinazioni(), cat.fn());
     ASSERT_EQ(e.stato, StatoChiave::Colonne);
     EXPECT_EQ(e.conteggio, 2);
     EXPECT_EQ(e.colonne[0], (Colonna{10, 20, 30, 40, 50, 60}));
     EXPECT_EQ(e.colonne[1], (Colonna{30, 40, 50, 60, 70, 80}));
 }
 
-TEST(ChiaveRidotto, OrthogonalLookupsAndCompletion) {
+TEST(chiaveRidotto, OrthogonalLookupsAndCompletion) {
     {
         FakeCatalogue cat;
         cat.systems["R6N10F0G56V01"] = {"1 2 3 4 5 6"};
         cat.systems["O6N10F0G55V01"] = {"1 2 3 4 5 7", "1 2 3 4 5 8"};
-        auto e = ChiaveRidotto(forecast(10, 0), 5, 1, combinazioni(), cat.fn());
+        auto e = chiaveRidotto(forecast(10, 0), 5, 1, combinazioni(), cat.fn());
         EXPECT_EQ(cat.asked, (std::vector<std::string>{"R6N10F0G56V01", "O6N10F0G55V01"}));
         ASSERT_EQ(e.stato, StatoChiave::Colonne);
         EXPECT_EQ(e.StileMessaggio, 1);
@@ -111,44 +111,44 @@ TEST(ChiaveRidotto, OrthogonalLookupsAndCompletion) {
         EXPECT_EQ(e.garanzia.TipoSistema, "Ortogonale Gar.5  con 5 Numeri L.6");
         // One forecast, always the same columns.
         FakeCatalogue again = cat;
-        auto e2 = ChiaveRidotto(forecast(10, 0), 5, 1, combinazioni(), again.fn());
+        auto e2 = chiaveRidotto(forecast(10, 0), 5, 1, combinazioni(), again.fn());
         EXPECT_EQ(e2.colonne, e.colonne);
     }
     {
         FakeCatalogue cat;
-        (void)ChiaveRidotto(forecast(20, 0), 4, 2, combinazioni(), cat.fn());
+        (void)chiaveRidotto(forecast(20, 0), 4, 2, combinazioni(), cat.fn());
         EXPECT_EQ(cat.asked, (std::vector<std::string>{"R6N20F0G56V01", "O6N20F0G44V01"}));
     }
     {
         FakeCatalogue cat;  // codes 5..14: one lookup, no completion
-        auto e = ChiaveRidotto(forecast(20, 0), 3, 6, combinazioni(), cat.fn());
+        auto e = chiaveRidotto(forecast(20, 0), 3, 6, combinazioni(), cat.fn());
         EXPECT_EQ(cat.asked, (std::vector<std::string>{"O6N20F0G35V01"}));
         EXPECT_EQ(e.conteggio, 0);
         EXPECT_EQ(e.completate, 0);
     }
     {
         FakeCatalogue cat;  // seven numbers: one random column; six: none
-        EXPECT_EQ(ChiaveRidotto(forecast(7, 0), 5, 1, combinazioni(), cat.fn()).completate, 1);
-        EXPECT_EQ(ChiaveRidotto(forecast(6, 0), 5, 1, combinazioni(), cat.fn()).completate, 0);
+        EXPECT_EQ(chiaveRidotto(forecast(7, 0), 5, 1, combinazioni(), cat.fn()).completate, 1);
+        EXPECT_EQ(chiaveRidotto(forecast(6, 0), 5, 1, combinazioni(), cat.fn()).completate, 0);
     }
     {
         // 19990 columns found: exactly 10 added; 20000: none.
         FakeCatalogue cat;
         cat.systems["O6N40F0G55V01"] = std::vector<std::string>(19990, "1 2 3 4 5 6");
-        auto e = ChiaveRidotto(forecast(40, 0), 5, 1, combinazioni(), cat.fn());
+        auto e = chiaveRidotto(forecast(40, 0), 5, 1, combinazioni(), cat.fn());
         EXPECT_EQ(e.completate, 10);
         EXPECT_EQ(e.conteggio, 20000);
         cat.systems["O6N40F0G55V01"].resize(20000, "1 2 3 4 5 6");
-        EXPECT_EQ(ChiaveRidotto(forecast(40, 0), 5, 1, combinazioni(), cat.fn()).completate, 0);
+        EXPECT_EQ(chiaveRidotto(forecast(40, 0), 5, 1, combinazioni(), cat.fn()).completate, 0);
     }
 }
 
-TEST(ChiaveRidotto, RefusedOrDamagedSystemsStopTheDevelopment) {
+TEST(chiaveRidotto, RefusedOrDamagedSystemsStopTheDevelopment) {
     {
         FakeCatalogue cat;
         cat.systems["R6N08F0G56V01"] = {"1 2 3 4 5 6"};
         cat.refuse = true;
-        auto e = ChiaveRidotto(forecast(8, 0), 5, 0, combinazioni(), cat.fn());
+        auto e = chiaveRidotto(forecast(8, 0), 5, 0, combinazioni(), cat.fn());
         EXPECT_EQ(e.stato, StatoChiave::Rifiutato);
         EXPECT_TRUE(e.colonne.empty());
         EXPECT_EQ(e.conteggio, 0);
@@ -159,7 +159,7 @@ TEST(ChiaveRidotto, RefusedOrDamagedSystemsStopTheDevelopment) {
     {
         FakeCatalogue cat;
         cat.systems["R6N08F0G56V01"] = {"1 2 3 4 5 6", "1 2 x4 5 6"};
-        auto e = ChiaveRidotto(forecast(8, 0), 5, 0, combinazioni(), cat.fn());
+        auto e = chiaveRidotto(forecast(8, 0), 5, 0, combinazioni(), cat.fn());
         EXPECT_EQ(e.stato, StatoChiave::Rifiutato);
         EXPECT_TRUE(e.colonne.empty());
         EXPECT_EQ(e.avvisoTitolo, "Ridotto manomesso:");
@@ -168,15 +168,15 @@ TEST(ChiaveRidotto, RefusedOrDamagedSystemsStopTheDevelopment) {
         FakeCatalogue cat;  // a position beyond the forecast's numbers
         cat.systems["R6N08F0G56V01"] = {"1 2 3 4 5 6",
                                         "1 2 3 7 8 9"};  // nine positions, eight numbers
-        auto e = ChiaveRidotto(forecast(8, 0), 5, 0, combinazioni(), cat.fn());
+        auto e = chiaveRidotto(forecast(8, 0), 5, 0, combinazioni(), cat.fn());
         EXPECT_EQ(e.stato, StatoChiave::Rifiutato);
     }
 }
 
-TEST(EtichettaGaranzia, Codes) {
-    EXPECT_EQ(EtichettaGaranzia(14).TipoSistema, "Ortogonale Gar.1  con 2 Numeri L.6");
-    EXPECT_EQ(EtichettaGaranzia(14).SogliaCopertura, 0);
-    EXPECT_EQ(EtichettaGaranzia(9).numeri, 4);
-    EXPECT_EQ(EtichettaGaranzia(0).SogliaCopertura, 4);
-    EXPECT_EQ(EtichettaGaranzia(0).TipoSistema, "Ortogonale  L.6");
+TEST(etichettaGaranzia, Codes) {
+    EXPECT_EQ(etichettaGaranzia(14).TipoSistema, "Ortogonale Gar.1  con 2 Numeri L.6");
+    EXPECT_EQ(etichettaGaranzia(14).SogliaCopertura, 0);
+    EXPECT_EQ(etichettaGaranzia(9).numeri, 4);
+    EXPECT_EQ(etichettaGaranzia(0).SogliaCopertura, 4);
+    EXPECT_EQ(etichettaGaranzia(0).TipoSistema, "Ortogonale  L.6");
 }

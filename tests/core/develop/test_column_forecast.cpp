@@ -217,7 +217,7 @@ TEST(ColumnForecast, SessionKeepsTheResultAndNeverAStaleEstimate) {
     Sessione s(root.root());
     for (int n = 1; n <= 10; ++n) s.sistema.StatoNumeriPronostico[n] = 1;
     std::string stato;
-    EXPECT_EQ(PrevisioneColonne(s, {}, {}, &stato), EsitoMotore::Completato);
+    EXPECT_EQ(previsioneColonne(s, {}, {}, &stato), EsitoMotore::Completato);
     EXPECT_EQ(stato, "Previsione Colonne =  210");
     EXPECT_EQ(s.risultatoPrevisione.TestoProgresso, 210);
     EXPECT_EQ(s.risultatoPrevisione.ColonneLavoro.size(), 10000u);
@@ -225,20 +225,20 @@ TEST(ColumnForecast, SessionKeepsTheResultAndNeverAStaleEstimate) {
 
     // A system opened from its files, then too few numbers: not available.
     s.sistema.StatoCaricamentoSistema = 1;
-    EXPECT_EQ(PrevisioneColonne(s, {}, {}, &stato), EsitoMotore::Fallito);
+    EXPECT_EQ(previsioneColonne(s, {}, {}, &stato), EsitoMotore::Fallito);
     EXPECT_EQ(stato, "Previsione Colonne = non disponibile");
     EXPECT_FALSE(s.risultatoPrevisione.disponibile);
     EXPECT_EQ(s.risultatoPrevisione.TestoProgresso, 0);
     s.sistema.StatoCaricamentoSistema = 0;
     for (int n : {8, 9, 10}) s.sistema.StatoNumeriPronostico[n] = 0;
-    EXPECT_EQ(PrevisioneColonne(s, {}, {}, &stato), EsitoMotore::Fallito);
+    EXPECT_EQ(previsioneColonne(s, {}, {}, &stato), EsitoMotore::Fallito);
     EXPECT_EQ(testoEtichettaPrevisione(s.risultatoPrevisione), "Previsione n.d.");
 
     // A stopped run: no estimate, the distribution emptied.
     for (int n : {8, 9, 10}) s.sistema.StatoNumeriPronostico[n] = 1;
     std::stop_source stop;
     stop.request_stop();
-    EXPECT_EQ(PrevisioneColonne(s, {}, stop.get_token(), &stato), EsitoMotore::Interrotto);
+    EXPECT_EQ(previsioneColonne(s, {}, stop.get_token(), &stato), EsitoMotore::Interrotto);
     EXPECT_TRUE(stato.empty());
     EXPECT_EQ(s.tabelleSviluppo, TabelleSviluppo{});
 }

@@ -44,7 +44,7 @@ struct Banco {
 
 }  // namespace
 
-TEST(SviluppaOra, FewerThanSixNumbersDoesNothing) {
+TEST(sviluppaOra, FewerThanSixNumbersDoesNothing) {
     Banco b;
     b.p.richiesta.numeriInGioco = 5;
     b.p.richiesta.AvvisoFineCalcolo = true;
@@ -58,12 +58,12 @@ TEST(SviluppaOra, FewerThanSixNumbersDoesNothing) {
     for (int n = 1; n <= 5; ++n) s.sistema.StatoNumeriPronostico[n] = 1;
     s.condizioni.FlagStatoSistema = 1;
     s.sistema.ColonneCaricate = 3;
-    EXPECT_FALSE(SviluppaOra(s).avviato);
+    EXPECT_FALSE(sviluppaOra(s).avviato);
     EXPECT_EQ(s.condizioni.FlagStatoSistema, 1);
     EXPECT_EQ(s.sistema.ColonneCaricate, 3);
 }
 
-TEST(SviluppaOra, PicksTheEngine) {
+TEST(sviluppaOra, PicksTheEngine) {
     struct C {
         const char* name;
         int codice;
@@ -103,7 +103,7 @@ TEST(SviluppaOra, PicksTheEngine) {
     }
 }
 
-TEST(SviluppaOra, InterruptionAndFailuresKeepNothing) {
+TEST(sviluppaOra, InterruptionAndFailuresKeepNothing) {
     {
         Banco b;  // no reduction after an interruption, and nothing kept
         b.p.motori.principale = [](const DatiSviluppo&, EsitoSviluppo& e, const ProgressSink&,
@@ -160,7 +160,7 @@ TEST(SviluppaOra, InterruptionAndFailuresKeepNothing) {
     }
 }
 
-TEST(SviluppaOra, ConditionsAboveCode150CountAsInPlay) {
+TEST(sviluppaOra, ConditionsAboveCode150CountAsInPlay) {
     struct {
         test::TempDataRoot tmp;
         std::unique_ptr<Sessione> s = std::make_unique<Sessione>(tmp.root());
@@ -191,7 +191,7 @@ TEST(TempoSviluppo, MonotonicTimesAndText) {
     EXPECT_EQ(TempoSviluppo::stimati(10, 0.0), -1);
 }
 
-// `SviluppaOra` with the texts its end shows.
+// `sviluppaOra` with the texts its end shows.
 static TestiFinali sviluppaConTesti(Sessione& s) {
     const SviluppoPreparato p = preparaSviluppaOra(s);
     EsitoSviluppo e;
@@ -212,7 +212,7 @@ static std::vector<Colonna> colonneDi(const Sessione& s) {
 // columns option off, developed with F5: still the three columns, also after
 // the program starts again. A column file lost or damaged afterwards costs
 // none of them: F5 judges the columns held and names the file.
-TEST(SviluppaOra, ImportedColumnsSurviveSaveAsAndRecalculation) {
+TEST(sviluppaOra, ImportedColumnsSurviveSaveAsAndRecalculation) {
     test::TempDataRoot tmp;
     Sessione s(tmp.root());
     ASSERT_EQ(avvioSessione(s, 60000000.0), EsitoAvvio::Pronto);
@@ -279,7 +279,7 @@ TEST(SviluppaOra, ImportedColumnsSurviveSaveAsAndRecalculation) {
 
 // The program's own engines through the whole road: a re-elaborated system
 // is recalculated from its column file, and the shuffle reorders the result.
-TEST(SviluppaOra, ProgramEnginesRecalculateFromTheFileAndShuffle) {
+TEST(sviluppaOra, ProgramEnginesRecalculateFromTheFileAndShuffle) {
     test::TempDataRoot tmp;
     Sessione s(tmp.root());
     for (int n = 1; n <= 12; ++n) s.sistema.StatoNumeriPronostico[n] = 1;
@@ -287,7 +287,7 @@ TEST(SviluppaOra, ProgramEnginesRecalculateFromTheFileAndShuffle) {
     s.sistema.StatoCaricamentoSistema = 1;
     test::writeFile(s.dati.resolve("klb\\prova.cna"),
                     " 1  2  3  4  5  6\r\n 7  8  9  10 11 12\r\n 1  3  5  7  9  11\r\n");
-    EsitoSviluppaOra e = SviluppaOra(s);
+    EsitoSviluppaOra e = sviluppaOra(s);
     EXPECT_EQ(e.passi, std::vector<PassoSviluppo>{PassoSviluppo::Ricalcolo});
     ASSERT_FALSE(e.interrotto);
     ASSERT_EQ(s.sistema.NumColonne, 3);  // never the 924 columns of twelve numbers
@@ -306,7 +306,7 @@ TEST(SviluppaOra, ProgramEnginesRecalculateFromTheFileAndShuffle) {
     s.sistema.StatoCaricamentoSistema = 0;
     for (int n = 9; n <= 12; ++n) s.sistema.StatoNumeriPronostico[n] = 0;
     s.impostazioni.MescolaColonne = 1;
-    e = SviluppaOra(s);
+    e = sviluppaOra(s);
     EXPECT_EQ(e.passi,
               (std::vector<PassoSviluppo>{PassoSviluppo::Principale, PassoSviluppo::Mescola}));
     ASSERT_EQ(s.sistema.NumColonne, 28);
@@ -328,7 +328,7 @@ TEST(SviluppaOra, ProgramEnginesRecalculateFromTheFileAndShuffle) {
 
 // "Copertura del sistema %" below 100 with a guarantee: the development is
 // reduced after it, and the system shows the kept and represented columns.
-TEST(SviluppaOra, PercentageReductionFollowsACompleteDevelopment) {
+TEST(sviluppaOra, PercentageReductionFollowsACompleteDevelopment) {
     test::TempDataRoot tmp;
     Sessione s(tmp.root());
     // Twenty-eight numbers with " Garanzia 4": a table kept in a file, and
@@ -337,7 +337,7 @@ TEST(SviluppaOra, PercentageReductionFollowsACompleteDevelopment) {
     s.sistema.TipoSviluppo = 3;  // " Garanzia 4"
     s.sistema.GaranziaSistema = 4;
     s.sistema.PercentualeRiduzione = 50;
-    const EsitoSviluppaOra e = SviluppaOra(s);
+    const EsitoSviluppaOra e = sviluppaOra(s);
     ASSERT_FALSE(e.interrotto) << (e.errori.empty() ? "" : e.errori[0]);
     EXPECT_EQ(e.passi,
               (std::vector<PassoSviluppo>{PassoSviluppo::Principale, PassoSviluppo::Riduzione}));

@@ -64,7 +64,7 @@ std::vector<std::string> dodici() {
         {4, 5, 6, 10, 11, 12}, {7, 8, 9, 10, 11, 12}, {1, 2, 4, 5, 7, 10},   {2, 3, 5, 6, 8, 11},
         {1, 3, 4, 6, 9, 12},   {1, 2, 5, 6, 9, 10},   {3, 4, 7, 8, 11, 12},  {2, 3, 6, 7, 10, 11}};
     std::vector<std::string> v;
-    for (const auto& c : p) v.push_back(StringaColonna(c));
+    for (const auto& c : p) v.push_back(stringaColonna(c));
     return v;
 }
 const std::vector<std::string> kDodici = dodici();
@@ -247,7 +247,7 @@ TEST(Roads, SurvivorsSeedTheEnumeration) {
         std::vector<Col> superstiti, candidati;
         for (const std::string& s : kDodici) {
             std::vector<int> p;
-            ASSERT_TRUE(PosizioniColonna(s, p));
+            ASSERT_TRUE(posizioniColonna(s, p));
             std::sort(p.begin(), p.end());
             const Col k{p[0], p[1], p[2], p[3], p[4], p[5]};
             if (somma(k) >= 30 && somma(k) <= 42) superstiti.push_back(k);
@@ -298,7 +298,7 @@ TEST(Roads, SurplusSurvivorsAreDroppedForTheFirstFourCodes) {
         r.CodiceGaranzia = codice;
         r.condizioni.CondAttiva[160] = 1;
         const std::vector<Col> catalogo =
-            inCol(ChiaveRidotto(r.StatoNumeriPronostico, 5, codice, comb, cat.fn()).colonne);
+            inCol(chiaveRidotto(r.StatoNumeriPronostico, 5, codice, comb, cat.fn()).colonne);
         const EsitoSviluppo e = sviluppaSistema(r, cat.fn());
         ASSERT_FALSE(e.interrotto);
         if (codice == 5) {
@@ -389,7 +389,7 @@ TEST(Roads, RealCatalogueSystemGivesItsGuarantee) {
     test::TempDataRoot root;
     auto r = numeri({3, 14, 15, 26, 35, 48, 59, 71, 88});
     riduzione(r, 4);
-    const auto risposta = ApriRidProgramma("R6N09F0G46", 0, root.root());
+    const auto risposta = apriRidProgramma("R6N09F0G46", 0, root.root());
     ASSERT_TRUE(risposta.trovato());
     const EsitoSviluppo e = sviluppaSistema(r, catalogoDi(root.root()));
     ASSERT_FALSE(e.interrotto);
@@ -441,7 +441,7 @@ TEST(Roads, DistributionCountsEveryKeptColumn) {
             if (std::find(k.begin(), k.end(), 3) == k.end()) continue;
             const std::uint8_t b[6] = {std::uint8_t(k[0]), std::uint8_t(k[1]), std::uint8_t(k[2]),
                                        std::uint8_t(k[3]), std::uint8_t(k[4]), std::uint8_t(k[5])};
-            ContaValoriSviluppo(*attese, b, p.posizione, p.NumPatternPariDispari,
+            contaValoriSviluppo(*attese, b, p.posizione, p.NumPatternPariDispari,
                                 p.NumSequeleDefinite, p.fonti);
             ++contate;
         }

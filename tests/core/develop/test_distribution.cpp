@@ -26,7 +26,7 @@ struct Contato {
     explicit Contato(std::array<std::uint8_t, 6> c, const FontiConteggio& f = {}, int np = 0,
                      int ns = 0, PosizioniPronostico pos = {}) {
         t.azzera();
-        ContaValoriSviluppo(t, c.data(), pos, np, ns, f);
+        contaValoriSviluppo(t, c.data(), pos, np, ns, f);
     }
     int varie(int code) const {
         static const std::map<int, int> row = {
@@ -41,7 +41,7 @@ struct Contato {
 
 }  // namespace
 
-TEST(ContaValoriSviluppo, CountTypeExamples) {
+TEST(contaValoriSviluppo, CountTypeExamples) {
     struct Case {
         std::array<std::uint8_t, 6> col;
         std::vector<std::pair<int, int>> codes;  // code, value
@@ -87,7 +87,7 @@ TEST(ContaValoriSviluppo, CountTypeExamples) {
     }
 }
 
-TEST(ContaValoriSviluppo, ForecastAdjacency) {
+TEST(contaValoriSviluppo, ForecastAdjacency) {
     std::array<std::int32_t, 91> stato{};
     for (int n : {3, 9, 17, 25, 40, 77}) stato[static_cast<std::size_t>(n)] = 1;
     Contato k({3, 9, 17, 25, 40, 77}, {}, 0, 0, posizioniPronostico(stato));
@@ -97,7 +97,7 @@ TEST(ContaValoriSviluppo, ForecastAdjacency) {
     for (int code : {5, 6, 7, 8}) EXPECT_EQ(k.varie(code), 0);
 }
 
-TEST(ContaValoriSviluppo, PatternsAndSequele) {
+TEST(contaValoriSviluppo, PatternsAndSequele) {
     TabellaPattern pat{};
     for (auto& r : pat) r.fill(2);
     pat[2] = {0, 1, 0, 1, 0, 1, 0};  // even odd even odd even odd
@@ -127,7 +127,7 @@ TEST(ContaValoriSviluppo, PatternsAndSequele) {
     }
 }
 
-TEST(ContaValoriSviluppo, ValueTypeExamples) {
+TEST(contaValoriSviluppo, ValueTypeExamples) {
     {
         Contato k({1, 2, 3, 4, 5, 6});
         const auto& C = k.t.DistrSistemaCondizioni;
@@ -198,7 +198,7 @@ TEST(ContaValoriSviluppo, ValueTypeExamples) {
 
 // One value beyond its table skips that cell only: the rest of the column,
 // counted after it in the old order, is still counted.
-TEST(ContaValoriSviluppo, OutOfRangeSkipsOnlyThatProperty) {
+TEST(contaValoriSviluppo, OutOfRangeSkipsOnlyThatProperty) {
     std::array<std::int32_t, 91> rit{};
     rit.fill(100);  // delay sum 600 > 525
     std::array<std::int32_t, 91> amb{};
@@ -223,15 +223,15 @@ TEST(ContaValoriSviluppo, OutOfRangeSkipsOnlyThatProperty) {
     EXPECT_EQ(cella(k.t.DistrSistemaSequele[1]), 6);  // step 14 still done
 }
 
-TEST(ContaValoriSviluppo, BadColumnCountsNothingAndTablesAdd) {
+TEST(contaValoriSviluppo, BadColumnCountsNothingAndTablesAdd) {
     TabelleSviluppo t;
     const std::uint8_t bad[6] = {5, 4, 3, 2, 1, 0};
-    ContaValoriSviluppo(t, bad, {}, 0, 0, {});
+    contaValoriSviluppo(t, bad, {}, 0, 0, {});
     EXPECT_EQ(cella(t.DistrSistemaSomme[0]), -1);
     TabelleSviluppo a, b;
     const std::uint8_t c[6] = {1, 2, 3, 4, 5, 6};
-    ContaValoriSviluppo(a, c, {}, 0, 0, {});
-    ContaValoriSviluppo(b, c, {}, 0, 0, {});
+    contaValoriSviluppo(a, c, {}, 0, 0, {});
+    contaValoriSviluppo(b, c, {}, 0, 0, {});
     a.somma(b);
     EXPECT_EQ(a.DistrSistemaSomme[0][21], 2);
     a.azzera();
@@ -243,7 +243,7 @@ TEST(ContaValoriSviluppo, BadColumnCountsNothingAndTablesAdd) {
 
 // A small developed system counted by hand: the eight columns of 1..8 that
 // hold 1 and 2, counted again from the store.
-TEST(ContaSistemaSviluppato, CountsTheStoreByHand) {
+TEST(contaSistemaSviluppato, CountsTheStoreByHand) {
     test::TempDataRoot tmp;
     auto s = std::make_unique<Sessione>(tmp.root());
     ASSERT_TRUE(s->MatriceColonne_.alloca(100));
@@ -261,7 +261,7 @@ TEST(ContaSistemaSviluppato, CountsTheStoreByHand) {
         s->MatriceColonne_.scrivi(static_cast<std::int32_t>(j + 1), cols[j]);
     s->sistema.NumColonne = 15;
     s->tabelleSviluppo.DistrSistemaSomme[0][1] = 99;  // cleared first
-    ContaSistemaSviluppato(*s);
+    contaSistemaSviluppato(*s);
     const auto& t = s->tabelleSviluppo;
     EXPECT_EQ(t.DistrSistemaSomme[0][1], 0);
     // Every column holds 1 and 2; each of 3..8 is in C(5,3) = 10 of them.
@@ -289,7 +289,7 @@ TEST(ContaSistemaSviluppato, CountsTheStoreByHand) {
                   t.DistrSistemaVarie[6][static_cast<std::size_t>(v)]);
 }
 
-TEST(ContaValoriSviluppo, EqualAndNeighbourCountsWithTheSystemsSet) {
+TEST(contaValoriSviluppo, EqualAndNeighbourCountsWithTheSystemsSet) {
     std::array<std::int32_t, 92> insieme{};
     insieme[10] = 10;
     insieme[20] = 20;

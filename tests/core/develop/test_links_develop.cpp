@@ -227,7 +227,7 @@ TEST(LinksAndEngine, DevelopmentEqualsTheBruteForceFilter) {
         if (statoDelValore(115, v[115], t).stato != kStatoAccettato) continue;  // in no group
         int tra = 0, sbagliati = 0;
         auto link = [&](const std::vector<int>& m, int da, int al) {
-            const int f = ValutaLink(t, m, v);
+            const int f = valutaLink(t, m, v);
             if (f >= da && f <= al) return;
             ++sbagliati;
             tra += f < da ? da - f : f - al;
@@ -236,7 +236,7 @@ TEST(LinksAndEngine, DevelopmentEqualsTheBruteForceFilter) {
         link(l2, 0, 0);
         if (tra > 1 || sbagliati > 1) continue;
         // A refused member of a quadro that no link holds rejects the column.
-        const EsitoPunti p1 = ValutaLinkPunti(t, q1, v), p2 = ValutaLinkPunti(t, q2, v);
+        const EsitoPunti p1 = valutaLinkPunti(t, q1, v), p2 = valutaLinkPunti(t, q2, v);
         if (!p1.passa || !p2.passa) continue;
         const int fuori = (p1.punteggio < 5 || p1.punteggio > 9) + (p2.punteggio != 1);
         if (fuori > 1) continue;

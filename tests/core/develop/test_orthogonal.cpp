@@ -315,7 +315,7 @@ TEST(Orthogonal, DevelopNowBuildsTheSystemWithNothingInPlay) {
     for (int x = 20; x < 28; ++x) s.sistema.StatoNumeriPronostico[static_cast<std::size_t>(x)] = 1;
     s.sistema.CodiceOrtogonale = 12;  // 2 points if 3
     int rapporti = 0;
-    const EsitoSviluppaOra esito = SviluppaOra(s, [&](const ProgressReport&) { ++rapporti; });
+    const EsitoSviluppaOra esito = sviluppaOra(s, [&](const ProgressReport&) { ++rapporti; });
     ASSERT_FALSE(esito.interrotto);
     EXPECT_EQ(esito.passi, std::vector<PassoSviluppo>{PassoSviluppo::Ortogonale});
     const SistemaOrtogonale atteso =

@@ -28,7 +28,7 @@ TEST(OrthogonalCatalogue, TwentyNumbersTakeTheCatalogueTable) {
         // Numbers 1..20: position p plays number p.
         for (int x = 1; x <= 20; ++x) s.sistema.StatoNumeriPronostico[static_cast<std::size_t>(x)] = 1;
         s.sistema.CodiceOrtogonale = codice;
-        const EsitoSviluppaOra esito = SviluppaOra(s);
+        const EsitoSviluppaOra esito = sviluppaOra(s);
         ASSERT_FALSE(esito.interrotto);
         ASSERT_GT(s.sistema.NumColonne, 0);
         EXPECT_EQ(s.sistema.TipoSistema, "Ortogonale " + std::string(g.etichetta));
@@ -37,22 +37,22 @@ TEST(OrthogonalCatalogue, TwentyNumbersTakeTheCatalogueTable) {
         std::vector<std::string> stringhe;
         for (int j = 1; j <= s.sistema.NumColonne; ++j) {
             const Colonna c = s.MatriceColonne_.leggi(j);
-            stringhe.push_back(StringaColonna({c.begin(), c.end()}));
+            stringhe.push_back(stringaColonna({c.begin(), c.end()}));
         }
         EsitoVerifica v;
         const TabellaLetta t = LeggiTabella(stringhe, 20, 6, v);
         ASSERT_TRUE(v.ok) << v.errori.front();
-        EXPECT_TRUE(GaranziaTSeM(t, g.punti, g.numeri));
+        EXPECT_TRUE(garanziaTSeM(t, g.punti, g.numeri));
 
-        const RisultatoRidotto r = ApriRidProgramma(chiave, 0, root.root());
+        const RisultatoRidotto r = apriRidProgramma(chiave, 0, root.root());
         if (!r.trovato()) continue;  // a table kept outside the program: the system is built
         ++adottate;
         EXPECT_EQ(s.sistema.NumColonne, r.conteggio);
         EXPECT_EQ(stringhe.size(), r.TabellaRidotto.size());
         for (std::size_t i = 0; i < stringhe.size() && i < r.TabellaRidotto.size(); ++i) {
             std::vector<int> a, b;
-            PosizioniColonna(stringhe[i], a);
-            PosizioniColonna(r.TabellaRidotto[i], b);
+            posizioniColonna(stringhe[i], a);
+            posizioniColonna(r.TabellaRidotto[i], b);
             EXPECT_EQ(a, b) << "column " << i + 1;
         }
     }

@@ -1,5 +1,5 @@
 // An orthogonal development under a condition, as the user starts it
-// ("Sviluppa Le Colonne" through `SviluppaOra`): the catalogue columns that
+// ("Sviluppa Le Colonne" through `sviluppaOra`): the catalogue columns that
 // pass the condition, thinned, then the enumeration from them. With fixed
 // numbers the guarantee is the catalogue system's own: t points whenever m of
 // the drawn numbers, the fixed ones among them, are played. Checked plainly
@@ -180,7 +180,7 @@ TEST(OrtogonaleCondizionato, GuaranteeOfTheFixedNumbersGroups) {
             for (int v = f.da; v <= std::min(f.a, 525); ++v)
                 s.condizioni.StatoCondSomme[1][static_cast<std::size_t>(v)] = 1;
         }
-        const EsitoSviluppaOra esito = SviluppaOra(s);
+        const EsitoSviluppaOra esito = sviluppaOra(s);
         ASSERT_FALSE(esito.interrotto);
         std::vector<Col> tenute;
         for (std::int32_t j = 1; j <= s.sistema.NumColonne; ++j) {
@@ -204,7 +204,7 @@ TEST(OrtogonaleCondizionato, GuaranteeOfTheFixedNumbersGroups) {
                                    std::to_string(f.fisse.size()) + "G" + std::to_string(g.punti) +
                                    std::to_string(g.numeri);
         const RisultatoRidotto r =
-            ApriRidProgramma(chiave, static_cast<int>(f.fisse.size()), root.root());
+            apriRidProgramma(chiave, static_cast<int>(f.fisse.size()), root.root());
         ASSERT_TRUE(r.trovato()) << chiave;
         if (c.condizione == Condizione::Nessuna) {
             // The catalogue system as it stands.
@@ -260,7 +260,7 @@ TEST(OrtogonaleCondizionato, FixedNumbersThatGiveThePointsKeepOneColumn) {
         s.condizioni.CondAttiva[111] = 1;
         for (int v = 50; v <= 60; ++v)
             s.condizioni.StatoCondSomme[1][static_cast<std::size_t>(v)] = 1;
-        ASSERT_FALSE(SviluppaOra(s).interrotto);
+        ASSERT_FALSE(sviluppaOra(s).interrotto);
         ASSERT_EQ(s.sistema.NumColonne, 1);
         const Colonna k = s.MatriceColonne_.leggi(1);
         int somma = 0;

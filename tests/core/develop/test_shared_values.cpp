@@ -119,7 +119,7 @@ TEST(SharedValues, DistributionCountsEqualTheEvaluator) {
     const int np = 11, ns = 11;
     const ContestoConteggio k =
         contestoConteggio(posizioniPronostico(f.stato), np, ns, f.conteggio());
-    for (const Colonna& col : tutte) ContaValoriSviluppo(*contate, col.data(), k);
+    for (const Colonna& col : tutte) contaValoriSviluppo(*contate, col.data(), k);
 
     // The expected tables, cell by cell from valoreCondizione.
     auto cella = [](auto& riga, std::int64_t v) {

@@ -11,12 +11,12 @@ TEST(WindowHelpers, TitlesAndChosenFileDeletion) {
     test::TempDir d;
     const auto f = d.path() / "export.txt";
     test::writeFile(f, "x");
-    CancellaFileScelto(f);
+    cancellaFileScelto(f);
     EXPECT_FALSE(std::filesystem::exists(f));
-    CancellaFileScelto(f);   // missing: no error
-    CancellaFileScelto({});  // empty name: no error
+    cancellaFileScelto(f);   // missing: no error
+    cancellaFileScelto({});  // empty name: no error
     const auto dir = d.path() / "cartella";
     std::filesystem::create_directories(dir);
-    CancellaFileScelto(dir);  // a folder is never removed
+    cancellaFileScelto(dir);  // a folder is never removed
     EXPECT_TRUE(std::filesystem::exists(dir));
 }

@@ -16,7 +16,7 @@ namespace klb {
 namespace {
 
 TEST(NumberGroups, ListAndLines) {
-    const auto& e = ElencoCabala();
+    const auto& e = elencoCabala();
     struct Voce {
         int indice;
         const char* nome;
@@ -57,7 +57,7 @@ TEST(NumberGroups, ListAndLines) {
     };
     for (const Riga& r : righe) {
         std::string out;
-        NumeriCabala(r.nome, out);
+        numeriCabala(r.nome, out);
         EXPECT_EQ(out, r.numeri) << r.nome;
     }
     // Every group: 1..10 distinct numbers of 1..90, read back in 3-character pieces.
@@ -73,7 +73,7 @@ TEST(NumberGroups, ListAndLines) {
     }
     for (const char* nome : {"Inser. Cabala", "Cadenze", "cadenze 0", "Cadenze 0 "}) {
         std::string out = "prima";
-        NumeriCabala(nome, out);
+        numeriCabala(nome, out);
         EXPECT_EQ(out, "prima") << nome;
     }
 }

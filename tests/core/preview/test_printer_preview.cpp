@@ -31,8 +31,8 @@ TEST(PrinterPreview, UserScaleMapsToDevicePixelsAndBack) {
     d.daDispositivo(2480, 3508, x, y);
     EXPECT_EQ(x, 10000);
     EXPECT_EQ(y, 14350);
-    EXPECT_EQ(d.ScaleWidth(), 20000);
-    EXPECT_EQ(d.ScaleHeight(), 28700);
+    EXPECT_EQ(d.scaleWidth(), 20000);
+    EXPECT_EQ(d.scaleHeight(), 28700);
     // A bottom above the top turns the vertical axis upward.
     d.scaleMode(0, 100, 100, 0);
     d.aDispositivo(0, 100, x, y);
@@ -44,13 +44,13 @@ TEST(PrinterPreview, UserScaleMapsToDevicePixelsAndBack) {
 TEST(PrinterPreview, PageStartsAndCounters) {
     cPrinterPreview d;
     ASSERT_TRUE(d.startDoc(stampante(1000, 1400)));
-    EXPECT_EQ(d.Pages(), 1);
+    EXPECT_EQ(d.pages(), 1);
     d.drawLine(0, 0, 10, 10);
     d.endDoc();
     ASSERT_EQ(d.inizi().size(), 2u);  // the entries of page 1 and of the end
     EXPECT_EQ(d.inizi()[0], 0u);
     EXPECT_EQ(d.inizi()[1], 1u);
-    EXPECT_EQ(d.Pages(), 1);
+    EXPECT_EQ(d.pages(), 1);
 
     cPrinterPreview t;
     ASSERT_TRUE(t.startDoc(stampante(1000, 1400)));
@@ -61,16 +61,16 @@ TEST(PrinterPreview, PageStartsAndCounters) {
     t.drawLine(0, 0, 2, 2);
     t.endDoc();
     EXPECT_EQ(t.inizi(), (std::vector<std::size_t>{0, 1, 1, 3}));
-    EXPECT_EQ(t.Page(), 3);  // still the last page until ShowReport
+    EXPECT_EQ(t.page(), 3);  // still the last page until ShowReport
     t.showReport();
-    EXPECT_EQ(t.Page(), 1);
+    EXPECT_EQ(t.page(), 1);
     EXPECT_EQ(t.documento().pagina(2).size(), 0u);
     EXPECT_EQ(t.documento().pagina(3).size(), 2u);
     EXPECT_FALSE(t.showPage(4));
     EXPECT_FALSE(t.showPage(0));
-    EXPECT_EQ(t.Page(), 1);
+    EXPECT_EQ(t.page(), 1);
     EXPECT_TRUE(t.showPage(3));
-    EXPECT_EQ(t.Page(), 3);
+    EXPECT_EQ(t.page(), 3);
 }
 
 TEST(PrinterPreview, StateRulesOutsideRecording) {

@@ -19,8 +19,8 @@ namespace {
 
 SegniTaratura disposti(const TaraturaSchedine& v) {
     SegniTaratura s;
-    PosizionaSegniVerticale(v, s);
-    PosizionaSegniOrizzontale(v, s);
+    posizionaSegniVerticale(v, s);
+    posizionaSegniOrizzontale(v, s);
     return s;
 }
 
@@ -78,7 +78,7 @@ TEST(SegniTaratura, CaptureRoundsHalfToEvenAndIsAllOrNothing) {
     l.CaselleStampaY[7][9] = 22;
     l.CaselleStampaX[7][90] = 33;
     l.CaselleStampaX[6][0] = 44;
-    ASSERT_EQ(CopiaPosizioniSegni(s, l), "");
+    ASSERT_EQ(copiaPosizioniSegni(s, l), "");
     EXPECT_EQ(l.CaselleStampaX[1][1], 1234);
     EXPECT_EQ(l.CaselleStampaX[1][2], 1236);
     EXPECT_EQ(l.CaselleStampaY[1][1], 3286 - 400);
@@ -90,14 +90,14 @@ TEST(SegniTaratura, CaptureRoundsHalfToEvenAndIsAllOrNothing) {
     // A box beyond 16 bits: a message, and no entry changes.
     const LayoutStampa prima = l;
     s.sinistra[5][90] = 40000;
-    const std::string e = CopiaPosizioniSegni(s, l);
+    const std::string e = copiaPosizioniSegni(s, l);
     EXPECT_NE(e.find("casella 90"), std::string::npos) << e;
     EXPECT_EQ(l.CaselleStampaX, prima.CaselleStampaX);
     EXPECT_EQ(l.CaselleStampaY, prima.CaselleStampaY);
     TaraturaSchedine lontano;
     lontano.PosizioneStampaVerticale = 20000;
     lontano.DistanzaNumeriVerticale = 4000;
-    EXPECT_NE(CopiaPosizioniSegni(lontano, l), "");
+    EXPECT_NE(copiaPosizioniSegni(lontano, l), "");
 }
 
 TEST(TaraturaSchedine, RangesGiveDefaults) {
@@ -133,7 +133,7 @@ TEST(TaraturaSchedine, WindowFilesRoundTrip) {
     scrivi(t, "vrel\\stampaver.txt", offsets);
     TaraturaStampa opz;
     TaraturaSchedine v;
-    LetturaSchedine l = LeggiTaraturaSchedine(t.root(), opz, v);
+    LetturaSchedine l = leggiTaraturaSchedine(t.root(), opz, v);
     EXPECT_EQ(l.file.opzioni, StatoFileTaratura::Letto);
     EXPECT_EQ(l.file.taratura, StatoFileTaratura::Letto);
     EXPECT_EQ(v.PosizioneStampaOrizzontale, 900);
@@ -153,8 +153,8 @@ TEST(TaraturaSchedine, WindowFilesRoundTrip) {
 
     LayoutStampa pos;
     pos.CaselleStampaX[7][50] = -123;  // an entry the window never sets
-    ASSERT_EQ(CopiaPosizioniSegni(v, pos), "");
-    ASSERT_TRUE(SalvaTaraturaSchedine(t.root(), opz, v, pos).empty());
+    ASSERT_EQ(copiaPosizioniSegni(v, pos), "");
+    ASSERT_TRUE(salvaTaraturaSchedine(t.root(), opz, v, pos).empty());
     auto varie = readTextLines(t.root().resolve("vrel\\variestampa.txt"));
     ASSERT_TRUE(varie);
     EXPECT_EQ(varie->at(0), " 0  2  0  3 ");  // the stored caption flag, 0 as third value
@@ -167,7 +167,7 @@ TEST(TaraturaSchedine, WindowFilesRoundTrip) {
     EXPECT_EQ(avvio.CaselleStampaY, pos.CaselleStampaY);
     TaraturaStampa opz2;
     TaraturaSchedine v2;
-    l = LeggiTaraturaSchedine(t.root(), opz2, v2);
+    l = leggiTaraturaSchedine(t.root(), opz2, v2);
     EXPECT_TRUE(l.avvisi.empty());
     EXPECT_EQ(v2.ScostamentiAree, v.ScostamentiAree);
     EXPECT_EQ(v2.DiscrepanzaStampante, -7);
@@ -179,7 +179,7 @@ TEST(TaraturaSchedine, DamagedFilesAreNamedAndLeaveTheirValues) {
     scrivi(t, "vrel\\stampaver.txt", " 5 \r\n x \r\n");
     TaraturaStampa opz;
     TaraturaSchedine v;
-    const LetturaSchedine l = LeggiTaraturaSchedine(t.root(), opz, v);
+    const LetturaSchedine l = leggiTaraturaSchedine(t.root(), opz, v);
     EXPECT_EQ(l.file.taratura, StatoFileTaratura::Danneggiato);
     EXPECT_EQ(l.posizioni, StatoFileTaratura::Danneggiato);
     EXPECT_EQ(v.PosizioneStampaOrizzontale, TaraturaSchedine{}.PosizioneStampaOrizzontale);
@@ -245,7 +245,7 @@ TEST(TaraturaSchedine, CloseLeavesADamagedFileAlone) {
 TEST(Pannelli, NumberingFollowsTheWritingOrder) {
     GrigliaPannello g;
     g.direzione = 1;
-    TestiGriglia n = NumeraCaselle(g);
+    TestiGriglia n = numeraCaselle(g);
     EXPECT_EQ(n[0][0], 1);
     EXPECT_EQ(n[0][21], 22);
     EXPECT_EQ(n[1][0], 23);
@@ -253,12 +253,12 @@ TEST(Pannelli, NumberingFollowsTheWritingOrder) {
     EXPECT_EQ(n[4][1], 90);
     EXPECT_EQ(n[4][2], 0);
     g.direzione = 0;
-    n = NumeraCaselle(g);
+    n = numeraCaselle(g);
     EXPECT_EQ(n[0][21], 1);
     EXPECT_EQ(n[0][0], 22);
     g.orientamento = 1;
     g.direzione = 1;
-    n = NumeraCaselle(g);
+    n = numeraCaselle(g);
     EXPECT_EQ(n[0][0], 1);
     EXPECT_EQ(n[21][0], 22);
     EXPECT_EQ(n[0][1], 23);
@@ -267,14 +267,14 @@ TEST(Pannelli, NumberingFollowsTheWritingOrder) {
     g = GrigliaPannello{};
     g.direzione = 1;
     g.NumeriNellaScheda = 30;
-    CambiaCasella(g, 0, 3);
+    cambiaCasella(g, 0, 3);
     EXPECT_TRUE(casellaEsclusa(g, 0, 3));
-    n = NumeraCaselle(g);
+    n = numeraCaselle(g);
     EXPECT_EQ(n[0][3], 0);
     EXPECT_EQ(n[0][4], 4);
     EXPECT_EQ(n[1][8], 30);
-    CambiaCasella(g, 0, 3);
-    n = NumeraCaselle(g);
+    cambiaCasella(g, 0, 3);
+    n = numeraCaselle(g);
     EXPECT_EQ(n[0][3], 4);
     EXPECT_EQ(n[1][7], 30);
     EXPECT_EQ(n[1][8], 0);
@@ -287,13 +287,13 @@ TEST(Pannelli, RebuildCountsTheExtents) {
     celle[20][20] = 250;  // no box number: no extent
     LayoutStampa l;
     l.PannelliValori[22][22] = 7;
-    RicostruisciPannelli(celle, l);
+    ricostruisciPannelli(celle, l);
     EXPECT_EQ(l.PannelliNumero, 15);
     EXPECT_EQ(l.PannelliVoci, 6);
     EXPECT_EQ(l.PannelliValori[1][1], 1);
     EXPECT_EQ(l.PannelliValori[15][6], 90);
     EXPECT_EQ(l.PannelliValori[22][22], 0);
-    RicostruisciPannelli(TestiGriglia{}, l);
+    ricostruisciPannelli(TestiGriglia{}, l);
     EXPECT_EQ(l.PannelliNumero, 0);
     EXPECT_EQ(l.PannelliVoci, 0);
 }
@@ -303,7 +303,7 @@ TEST(Pannelli, PanelsStandSideBySide) {
     for (std::size_t r = 0; r < 15; ++r)
         for (std::size_t c = 0; c < 6; ++c) celle[r][c] = static_cast<std::int32_t>(r * 6 + c + 1);
     LayoutStampa l;
-    RicostruisciPannelli(celle, l);
+    ricostruisciPannelli(celle, l);
     TaraturaStampa t;
     t.TaraturaA = 100;  // horizontal start
     t.TaraturaB = 200;  // vertical start
@@ -338,9 +338,9 @@ TEST(Pannelli, PanelsFileRoundTripGivesEachReaderItsValue) {
     GrigliaPannello g;
     g.direzione = 1;
     g.NumeriNellaScheda = 40;
-    CambiaCasella(g, 0, 2);
+    cambiaCasella(g, 0, 2);
     LayoutStampa l;
-    RicostruisciPannelli(NumeraCaselle(g), l);
+    ricostruisciPannelli(numeraCaselle(g), l);
     ASSERT_TRUE(scriviFilePannelli(t.root(), "schedina", filePannelliDa(g, l)));
     EXPECT_EQ(readTextLines(t.root().resolve("vrel\\schedina.txr"))->size(), 973u);
 

@@ -20,7 +20,7 @@ struct Banco : ::testing::Test {
     GenerazioneBanco g;
     OpzioniBanco o;
     void SetUp() override {
-        ASSERT_TRUE(ApriDocumentoStampa(doc, preview::InfoStampante::a4()));
+        ASSERT_TRUE(apriDocumentoStampa(doc, preview::InfoStampante::a4()));
         o.taratura.StampaNumeroSchedina = 1;
         o.taratura.AltezzaSegno = o.taratura.LarghezzaSegno = 50;
         o.CostoColonna = Currency::fromUnits(5000);
@@ -60,10 +60,10 @@ TEST_F(Banco, SingleSlipsTakeTheNextNumbers) {
     g.SchedineDaGenerare = 3;
     g.NumeroProgressivoStampa = 40;
     g.PronosticoBanco[1] = 1, g.PronosticoBanco[2] = 2;
-    EsitoBanco e = StampaSchedineBanco(doc, g, o);
+    EsitoBanco e = stampaSchedineBanco(doc, g, o);
     doc.endDoc();
     EXPECT_EQ(e.pagine, 3);
-    EXPECT_EQ(doc.Pages(), 4);  // the document ends on an empty page
+    EXPECT_EQ(doc.pages(), 4);  // the document ends on an empty page
     auto d = didascalie();
     ASSERT_EQ(d.size(), 3u);
     EXPECT_EQ(d[0], "N41 €  " + costoColonne(5, o.CostoColonna));
@@ -88,7 +88,7 @@ TEST_F(Banco, IntegralSlipPricesItsCombinations) {
     g.TipoSistemaBanco = "Integrale";
     g.SchedineDaGenerare = 1;
     g.FisseBanco = 2;
-    StampaSchedineBanco(doc, g, o);
+    stampaSchedineBanco(doc, g, o);
     ASSERT_EQ(g.righe.size(), 1u);
     EXPECT_EQ(g.righe[0][1], " 8       2");
     EXPECT_EQ(g.righe[0][3], " 1");
@@ -100,7 +100,7 @@ TEST_F(Banco, ASlipWithoutAFullColumnEndsTheRun) {
     schedina(2, 1, 5);  // five numbers only
     schedina(3, 5);
     g.SchedineDaGenerare = 3;
-    EsitoBanco e = StampaSchedineBanco(doc, g, o);
+    EsitoBanco e = stampaSchedineBanco(doc, g, o);
     EXPECT_TRUE(e.annullata);
     EXPECT_EQ(g.righe.size(), 1u);
     int cancellati = 0;
@@ -108,7 +108,7 @@ TEST_F(Banco, ASlipWithoutAFullColumnEndsTheRun) {
     h.SchedineDaGenerare = 3;
     h.SchedineBanco = g.SchedineBanco;
     h.SchedineBanco[2] = h.SchedineBanco[1];
-    StampaSchedineBanco(doc, h, o, [&] { return ++cancellati == 1; });
+    stampaSchedineBanco(doc, h, o, [&] { return ++cancellati == 1; });
     EXPECT_EQ(h.righe.size(), 1u);  // stopped after the first slip
 }
 
@@ -122,9 +122,9 @@ TEST_F(Banco, ReducedSystemsSpreadOverSlips) {
         g.ColonneBanco = colonne;
         DatiRicevuta d;
         d.NumColonne = colonne;
-        StampaFoglioSistema(doc, d, 9, 0, g.NumeroProgressivoStampa);
+        stampaFoglioSistema(doc, d, 9, 0, g.NumeroProgressivoStampa);
         doc.newPage();
-        return StampaSistemaBanco(doc, g, o, sistema(tabella), stato);
+        return stampaSistemaBanco(doc, g, o, sistema(tabella), stato);
     };
     EXPECT_TRUE(uno(12, 12).annullata);  // the last slip partly filled
     EXPECT_FALSE(uno(10, 15).annullata);  // stops at its count, not at the table's end
@@ -138,7 +138,7 @@ TEST_F(Banco, ReducedSystemsSpreadOverSlips) {
     EXPECT_EQ(g.IntervalliSistemi[2][0], 4);
     EXPECT_EQ(g.IntervalliSistemi[2][1], 5);
     EXPECT_EQ(g.ContatoreSchedine, 9);
-    EXPECT_EQ(doc.Pages(), 3 + 3 + 2 + 3 + 1);
+    EXPECT_EQ(doc.pages(), 3 + 3 + 2 + 3 + 1);
     // Six marks a column: a slip never keeps the marks of the one before
     // (page 4 is the third slip of system 1, with its last 2 columns).
     auto segni = [&](int pagina) {
@@ -180,20 +180,20 @@ TEST(RegistraBanco, FilesTheBlockOnce) {
     GenerazioneBanco g;
     g.NumeroProgressivoStampa = 12;
     ASSERT_TRUE(scriviCpova(root, {"***", "a", "b", "***", "c", "d", "e"}));
-    EXPECT_EQ(RegistraSistemaBanco(root, g, 2, 5), "");
+    EXPECT_EQ(registraSistemaBanco(root, g, 2, 5), "");
     EXPECT_EQ(*readTextLines(root.resolve("giocate\\cedolina.txt")), (std::vector<std::string>{"***", "c", "d", "e"}));
     EXPECT_EQ(leggiProgressivoConcorso(root, 5), 12);
-    EXPECT_EQ(RegistraSistemaBanco(root, g, 1, 5), "");
-    EXPECT_EQ(RegistraSistemaBanco(root, g, 2, 5), "");  // a reprint
+    EXPECT_EQ(registraSistemaBanco(root, g, 1, 5), "");
+    EXPECT_EQ(registraSistemaBanco(root, g, 2, 5), "");  // a reprint
     EXPECT_EQ(*readTextLines(root.resolve("giocate\\C5.cna")),
               (std::vector<std::string>{"***", "c", "d", "e", "***", "a", "b"}));
     EXPECT_EQ(*readTextLines(root.resolve("giocate\\cedolina.txt")), (std::vector<std::string>{"***", "c", "d", "e"}));
     // A row without a block leaves an empty receipt queue and files nothing.
-    EXPECT_EQ(RegistraSistemaBanco(root, g, 3, 5), "");
+    EXPECT_EQ(registraSistemaBanco(root, g, 3, 5), "");
     EXPECT_TRUE(readTextLines(root.resolve("giocate\\cedolina.txt"))->empty());
     EXPECT_EQ(readTextLines(root.resolve("giocate\\C5.cna"))->size(), 7u);
     std::filesystem::remove(root.resolve("giocate\\cpova.txt"));
-    EXPECT_NE(RegistraSistemaBanco(root, g, 1, 5).find("cpova.txt"), std::string::npos);
+    EXPECT_NE(registraSistemaBanco(root, g, 1, 5).find("cpova.txt"), std::string::npos);
     std::filesystem::remove_all(dir);
 }
 

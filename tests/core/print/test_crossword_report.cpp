@@ -51,7 +51,7 @@ TEST(CrosswordReport, GridStrokesAndDiagonals) {
     Report r(test::grigliaDistinta(7, 7));
     r.g.DiagSecondarie = 1;
     r.apri();
-    print::DisegnaGrigliaProspetto(r.doc, r.d);
+    print::disegnaGrigliaProspetto(r.doc, r.d);
     const auto linee = r.figure(Figura::Linea);
     ASSERT_EQ(linee.size(), 24u);
     auto tratti = [&](int i, int j) {
@@ -70,7 +70,7 @@ TEST(CrosswordReport, GridStrokesAndDiagonals) {
     Report sei(test::grigliaDistinta(6, 6));
     sei.g.DiagSecondarie = sei.g.DiagPrincipali = 1;
     sei.apri();
-    print::DisegnaGrigliaProspetto(sei.doc, sei.d);
+    print::disegnaGrigliaProspetto(sei.doc, sei.d);
     EXPECT_TRUE(sei.figure(Figura::Linea).empty());
     // The main diagonals: yellow when the colour file gives 0.
     int gialli = 0;
@@ -82,7 +82,7 @@ TEST(CrosswordReport, GridStrokesAndDiagonals) {
     largo.g.DiagPrincipali = largo.g.DiagSecondarie = 1;
     largo.d.colori.diagonali = 255;
     largo.apri();
-    print::DisegnaGrigliaProspetto(largo.doc, largo.d);
+    print::disegnaGrigliaProspetto(largo.doc, largo.d);
     for (const auto& p : largo.figure(Figura::Rettangolo)) EXPECT_NE(p.riempimento, 255u);
     EXPECT_GT(largo.figure(Figura::Linea).size(), 24u);
 
@@ -100,16 +100,16 @@ TEST(CrosswordReport, LineSystemsByMode) {
     for (int L = 6; L <= 25 && classi < 26; ++L)
         for (int f = 0; f <= 3 && classi < 26; ++f, ++classi) av.d.conteggio.classi[static_cast<std::size_t>(L)][static_cast<std::size_t>(f)] = 1;
     av.d.conteggio.classi[8][1] = 3;
-    ASSERT_TRUE(print::StampaProspetto(av.doc, preview::InfoStampante::a4(), av.d));
-    EXPECT_EQ(av.doc.Pages(), 2);
+    ASSERT_TRUE(print::stampaProspetto(av.doc, preview::InfoStampante::a4(), av.d));
+    EXPECT_EQ(av.doc.pages(), 2);
     const std::int64_t colonne = tabellaColonneCruciverba()(8, 0, 1) * 3;
     EXPECT_TRUE(av.haTesto(" 3 Sistemi di Lunghezza 8  Fisse 1  colonne " + conSegno(colonne) + "\n Garanzia integrale"));
 
     // "Globale" with no line system: the heading only.
     Report gl(test::griglia(6, 6, [](int, int) { return 200; }));
     gl.g.ModoCruciverba = 1;
-    ASSERT_TRUE(print::StampaProspetto(gl.doc, preview::InfoStampante::a4(), gl.d));
-    EXPECT_EQ(gl.doc.Pages(), 1);
+    ASSERT_TRUE(print::stampaProspetto(gl.doc, preview::InfoStampante::a4(), gl.d));
+    EXPECT_EQ(gl.doc.pages(), 1);
     EXPECT_TRUE(gl.haTesto("Condizioni:  Sistema Globale"));
     for (const std::string& t : gl.testi()) EXPECT_EQ(t.find("  Sistemi  "), std::string::npos) << t;
 
@@ -120,7 +120,7 @@ TEST(CrosswordReport, LineSystemsByMode) {
     no.d.sviluppato = true;
     no.d.uguali = 4;
     no.apri();
-    print::ElencaSistemiProspetto(no.doc, no.d);
+    print::elencaSistemiProspetto(no.doc, no.d);
     EXPECT_TRUE(no.haTesto(" 6  Sistemi Orizzontali   colonne   42\n Garanzia integrale"));
     EXPECT_TRUE(no.haTesto(" 7  Sistemi Verticali    colonne   7\n Garanzia integrale"));
     EXPECT_TRUE(no.haTesto("Colonne Uguali Eliminate =  4"));
@@ -132,7 +132,7 @@ TEST(CrosswordReport, HeaderFigures) {
     r.d.colonne = 100;
     r.d.quote = 4;
     r.imp.CostoColonna = Currency::fromDouble(0.5);
-    ASSERT_TRUE(print::StampaProspetto(r.doc, preview::InfoStampante::a4(), r.d));
+    ASSERT_TRUE(print::stampaProspetto(r.doc, preview::InfoStampante::a4(), r.d));
     EXPECT_TRUE(r.haTesto("Diagonali                         = 0"));  // not square
     EXPECT_TRUE(r.haTesto("  Sistemi in gioco = 16"));                // 9 columns and 7 rows
     EXPECT_TRUE(r.haTesto("      12,50"));

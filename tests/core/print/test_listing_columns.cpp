@@ -25,7 +25,7 @@ struct Tabulato : ::testing::Test {
         return out;
     }
     void colonne(int n, int numColonne = 1000000) {
-        StampaColonne(doc, st, "prova", n, numColonne,
+        stampaColonne(doc, st, "prova", n, numColonne,
                       [](std::int32_t k) { return Colonna{7, 12, 33, 45, 60, static_cast<std::uint8_t>(61 + k % 29)}; },
                       "sito");
     }
@@ -41,10 +41,10 @@ TEST_F(Tabulato, PageBreaksUseThePositionBeforeTheStep) {
         impostaCarattere(s, c.indice);
         ASSERT_TRUE(avviaTabulato(d, preview::InfoStampante::a4(), s));
         int ultima = 0;
-        while (d.Page() == 1) {
+        while (d.page() == 1) {
             ultima = s.PosizioneRiga;
             s.TestoRiga = "riga";
-            StampaRiga(d, s);
+            stampaRiga(d, s);
         }
         EXPECT_EQ(ultima, c.ultima) << c.indice;
         EXPECT_EQ(s.PosizioneRiga, s.AltezzaRiga);  // the new page's first line
@@ -56,21 +56,21 @@ TEST_F(Tabulato, ReservedLinesAndStyles) {
     avvia(1);
     st.PosizioneRiga = 224;
     st.RigheRiservate = 12;
-    StampaRiga(doc, st);
-    EXPECT_EQ(doc.Page(), 1);
+    stampaRiga(doc, st);
+    EXPECT_EQ(doc.page(), 1);
     st.PosizioneRiga = 228;
-    StampaRiga(doc, st);
-    EXPECT_EQ(doc.Page(), 2);
+    stampaRiga(doc, st);
+    EXPECT_EQ(doc.page(), 2);
     st.RigheRiservate = 0;
     std::size_t prima = doc.documento().primitive.size();
     st.StileRiga = 7;  // advances, draws nothing
     int pos = st.PosizioneRiga;
-    StampaRiga(doc, st);
+    stampaRiga(doc, st);
     EXPECT_EQ(st.PosizioneRiga, pos + 4);
     EXPECT_EQ(doc.documento().primitive.size(), prima);
     st.StileRiga = 5;
     st.TestoRiga = "rossa";
-    StampaRiga(doc, st);
+    stampaRiga(doc, st);
     EXPECT_EQ(doc.documento().primitive.back().colore, 255u);
     EXPECT_TRUE(doc.fontBold());
 }
@@ -79,8 +79,8 @@ TEST_F(Tabulato, SmallSizeDropsThreeCharacters) {
     avvia(0);
     st.TagliaTreCaratteri = true;
     st.TestoRiga = " | 7  8 ";
-    StampaRiga(doc, st);
-    StampaSeparatore(doc, st);
+    stampaRiga(doc, st);
+    stampaSeparatore(doc, st);
     auto r = righe();
     EXPECT_EQ(r[0], "7  8 ");
     EXPECT_EQ(r[1].size(), 115u);
@@ -118,9 +118,9 @@ TEST_F(Tabulato, ExactBandsEndWithOneSeparatorAndLabelsKeepTheirWidth) {
 
 TEST_F(Tabulato, TooManyColumnsAndCounts) {
     avvia(1);
-    StampaColonne(doc, st, "x", 0, 10, [](std::int32_t) { return Colonna{}; }, "");
+    stampaColonne(doc, st, "x", 0, 10, [](std::int32_t) { return Colonna{}; }, "");
     EXPECT_TRUE(righe().empty());
-    AvvisoColonne a = StampaColonne(doc, st, "x", 12, 10, [](std::int32_t) { return Colonna{1, 2, 3, 4, 5, 6}; }, "");
+    AvvisoColonne a = stampaColonne(doc, st, "x", 12, 10, [](std::int32_t) { return Colonna{1, 2, 3, 4, 5, 6}; }, "");
     EXPECT_TRUE(a.mostra);
     EXPECT_EQ(a.titolo, "Troppe Colonne...!");
     EXPECT_EQ(a.righe[2], "N° Colonne 10");

@@ -53,7 +53,7 @@ std::string n20(const std::string& s) { return campo(s, 20); }
 TEST_F(Sezioni, NamesAreTwentyCharactersAndPatternsFollowTheTables) {
     t.StatoCondSequele[0] = {0, 0, 1, 2, 3, 0, 1};
     t.PatternPariDispari[11] = {0, 1, 0, 2, 1, 0, 1};
-    NomiTabulato n = NomiCondizioni(t);
+    NomiTabulato n = nomiCondizioni(t);
     for (const auto& s : n) EXPECT_EQ(caratteri(s), 20u) << s;
     EXPECT_EQ(n[80], "Somma Unità+Decine D");
     EXPECT_EQ(n[143], "Somma+Somma Picchett");
@@ -95,7 +95,7 @@ TEST_F(Sezioni, NumbersInPlayAndFixed) {
     stato[5] = stato[42] = 1;
     stato[17] = 2;
     auto tb = tab();
-    StampaNumeriInGioco(tb, stato, 1);
+    stampaNumeriInGioco(tb, stato, 1);
     auto r = testo();
     ASSERT_EQ(r.size(), 13u);
     EXPECT_EQ(r[1], "    " + std::string(" --") + " --" + " --" + " --" + " 5 " + " --" + " --" + " --" + " --" + " --");
@@ -116,9 +116,9 @@ TEST_F(Sezioni, CountConditionsPatternsAndAmbata) {
     t.CondAttiva[141] = 1;
     for (int v : {3, 5, 6, 7}) t.StatoAmbata[static_cast<std::size_t>(v)] = 1;
     for (int v = 10; v <= 300; ++v) t.StatoAmbata[static_cast<std::size_t>(v)] = 1;
-    auto nomi = NomiCondizioni(t);
+    auto nomi = nomiCondizioni(t);
     auto tb = tab();
-    StampaCondizioniConteggio(tb, t, nomi);
+    stampaCondizioniConteggio(tb, t, nomi);
     auto r = testo();
     std::vector<std::string> atteso{
         "                    <<-- Condizioni -->>   <<- Recupero condizioni-->>",
@@ -146,8 +146,8 @@ TEST_F(Sezioni, DelayTables) {
     t.LimitiRitVari[4][4] = Currency::fromDouble(3);
     t.LimitiRitVari[4][8] = Currency::fromDouble(40);
     auto tb = tab();
-    StampaRitardoAmbi(tb, t);
-    StampaRitardiVari(tb, t);
+    stampaRitardoAmbi(tb, t);
+    stampaRitardiVari(tb, t);
     auto r = testo();
     ASSERT_EQ(r.size(), 2u + 16u + 2u + 6u);
     EXPECT_EQ(r[0], "<<--  Ritardo Ambi  -->>");
@@ -162,8 +162,8 @@ TEST_F(Sezioni, DelayTables) {
     avvia(1);
     t.CondAttiva[142] = t.CondAttiva[78] = 0;
     auto tb2 = tab();
-    StampaRitardoAmbi(tb2, t);
-    StampaRitardiVari(tb2, t);
+    stampaRitardoAmbi(tb2, t);
+    stampaRitardiVari(tb2, t);
     EXPECT_TRUE(righe().empty());
 }
 
@@ -178,7 +178,7 @@ TEST_F(Sezioni, PicchettoStrip) {
     t.LivelliColPicchetto[1][2] = 3;
     t.IntervalliColPicchetto[1][3][1] = 99;  // below 1.00: dots
     auto tb = tab();
-    StampaSommaPicchetto(tb, t);
+    stampaSommaPicchetto(tb, t);
     auto r = testo();
     std::vector<std::string> atteso{
         "<<--  Somma Picchetto  -->>",
@@ -211,9 +211,9 @@ TEST_F(Sezioni, DigitAndRemainderLines) {
     t.StatoNumeroCifre[4] = t.StatoNumeroCifre[5] = 2;
     t.CondAttiva[131] = 1;
     t.StatoPresenzaCifre[0][2] = 1;
-    auto nomi = NomiCondizioni(t);
+    auto nomi = nomiCondizioni(t);
     auto tb = tab();
-    StampaCifreResti(tb, t, nomi);
+    stampaCifreResti(tb, t, nomi);
     auto r = testo();
     std::vector<std::string> atteso{
         riempi("  Numero di Cifre", 42) + " - - - - 4 5 - - - - -",
@@ -241,10 +241,10 @@ TEST_F(Sezioni, ValueRangesListEverySum) {
     t.CondAttiva[115] = 1;  // distances list from 1
     t.StatoCondDistanze[0][0] = t.StatoCondDistanze[0][1] = 1;
     t.LivelliCondValore[15] = 21;
-    auto nomi = NomiCondizioni(t);
+    auto nomi = nomiCondizioni(t);
     auto tb = tab();
-    StampaSomme(tb, t, nomi);
-    StampaIntervalliValori(tb, t, nomi);
+    stampaSomme(tb, t, nomi);
+    stampaIntervalliValori(tb, t, nomi);
     std::vector<std::string> atteso{
         "  Somma Totale        ",
         "  (100-150)[160](170-175)",
@@ -272,9 +272,9 @@ TEST_F(Sezioni, LinksAndPointsListEveryNamedMember) {
     t.PuntiCondizioni[150][2] = 1;
     t.PuntiIndovinatiQuadro[1][2] = 1;
     t.PuntiIndovinatiQuadro[2][2] = 4;
-    auto nomi = NomiCondizioni(t);
+    auto nomi = nomiCondizioni(t);
     auto tb = tab();
-    StampaLinkPunti(tb, t, nomi);
+    stampaLinkPunti(tb, t, nomi);
     const std::string regola = "    |-------------------------------------|";
     std::vector<std::string> atteso{
         "           <<-- Link Condizione -->>",
@@ -301,7 +301,7 @@ TEST_F(Sezioni, LinksAndPointsListEveryNamedMember) {
     avvia(1);
     TabelleCondizioni vuote;
     auto tb2 = tab();
-    StampaLinkPunti(tb2, vuote, nomi);
+    stampaLinkPunti(tb2, vuote, nomi);
     EXPECT_TRUE(righe().empty());
 }
 
@@ -319,7 +319,7 @@ TEST_F(Sezioni, FilterColumnBlocksAndEqualPoints) {
     f.colonne.UgualiPuntiMax[4] = 0;  // left out
     f.colonne.UgualiConsMax[5] = 0;   // printed
     auto tb = tab();
-    StampaColonneFiltro(tb, t, f.colonne);
+    stampaColonneFiltro(tb, t, f.colonne);
     std::vector<std::string> atteso{
         "<<--  Colonne filtro AND  -->>",
         "",
@@ -348,7 +348,7 @@ TEST_F(Sezioni, FilterBlocksPerGroupBySize) {
     for (auto c : casi) {
         avvia(c.indice);
         auto tb = tab();
-        StampaColonneFiltro(tb, t, f.colonne);
+        stampaColonneFiltro(tb, t, f.colonne);
         auto r = righe();
         EXPECT_EQ(std::count_if(r.begin(), r.end(), [](const std::string& s) { return s.rfind("  |", 0) == 0; }), c.gruppi)
             << c.indice;
@@ -366,7 +366,7 @@ TEST_F(Sezioni, LevelSettingsCountAsTheLevelCheck) {
     t.LivelliMin2[12] = t.LivelliMax2[12] = 1;
     t.LivelliIncrocio[21][5] = 1;  // a double-letter member is shown too
     auto tb = tab();
-    StampaLivelli(tb, t, f.colonne);
+    stampaLivelli(tb, t, f.colonne);
     auto r = testo();
     EXPECT_TRUE(contiene(r, "            Liv. A   1     3      2"));
     EXPECT_TRUE(contiene(r, "( 1) A C             0     2"));
@@ -379,7 +379,7 @@ TEST_F(Sezioni, LevelSettingsCountAsTheLevelCheck) {
     avvia(1);
     t.CondAttiva[1] = 0;
     auto tb2 = tab();
-    StampaLivelli(tb2, t, f.colonne);
+    stampaLivelli(tb2, t, f.colonne);
     EXPECT_TRUE(righe().empty());
 }
 
@@ -399,7 +399,7 @@ TEST_F(Sezioni, QuadriGroupsOfBlocks) {
     q.QuadriOrAccettati[1] = q.QuadriOrAccettati[2] = 1;
     int larghezza = 0;
     auto tb = tab();
-    StampaQuadriAndOr(tb, q, larghezza);
+    stampaQuadriAndOr(tb, q, larghezza);
     EXPECT_EQ(larghezza, 78);
     std::vector<std::string> atteso{
         "<<--  Colonne Filtro OR  AND -->>",
@@ -437,7 +437,7 @@ TEST_F(Sezioni, QuadriBlocksOfSixNumbersPerGroup) {
             avvia(c.indice);
             int larghezza = 0;
             auto tb = tab();
-            StampaQuadriAndOr(tb, q, larghezza);
+            stampaQuadriAndOr(tb, q, larghezza);
             auto r = righe();
             EXPECT_EQ(std::count_if(r.begin(), r.end(), [](const std::string& s) { return s.rfind("  |", 0) == 0; }),
                       1 + extra)
@@ -456,7 +456,7 @@ TEST_F(Sezioni, ColumnPagesInTheSlipsLayout) {
         letta = std::max(letta, static_cast<int>(k));
         return Colonna{7, 12, 33, 45, 60, 88};
     };
-    AvvisoColonne a = StampaColonneSchedine(doc, st, cs, "sito");
+    AvvisoColonne a = stampaColonneSchedine(doc, st, cs, "sito");
     EXPECT_FALSE(a.mostra);
     auto r = righe();
     const std::string separatore = "  " + std::string(107, '-');
@@ -472,7 +472,7 @@ TEST_F(Sezioni, ColumnPagesInTheSlipsLayout) {
     cs.n = 20;
     cs.numColonne = 7;
     letta = 0;
-    a = StampaColonneSchedine(doc, st, cs, "sito");
+    a = stampaColonneSchedine(doc, st, cs, "sito");
     EXPECT_TRUE(a.mostra);
     EXPECT_EQ(a.righe[2], "N° Colonne 7");
     EXPECT_EQ(letta, 7);
@@ -492,14 +492,14 @@ TEST_F(Sezioni, SuperStarRowsMatchTheSlips) {
     cs.giocaSuperStar = 2;
     cs.superStarPerSchedina = 1;
     for (int n = 10; n <= 30; ++n) cs.numeriSuperStar[static_cast<std::size_t>(n)] = 1;
-    StampaColonneSchedine(doc, st, cs, "sito");
+    stampaColonneSchedine(doc, st, cs, "sito");
     // The numbers the slip run draws for slips 1 and 2.
     PortableRandom caso;
     SegniSchedina segni(5);
     std::string atteso = " |";
     for (int s = 0; s < 2; ++s) {
         segni.pulisci();
-        SuperStarCasuale(segni, cs.numeriSuperStar, 1, caso);
+        superStarCasuale(segni, cs.numeriSuperStar, 1, caso);
         std::vector<int> numeri;
         for (int x = 1; x <= 90; ++x)
             if (segni[3][static_cast<std::size_t>(x)] == 1) numeri.push_back(x);
@@ -531,7 +531,7 @@ TEST(TabulatoErrori, MessagesByErrorNumber) {
         {7, "Errore:", "Errore Imprevisto  N° = 7"},
     };
     for (const auto& c : casi) {
-        AvvisoErrore a = AvvisoErroreTabulato(c.numero, "assistenza");
+        AvvisoErrore a = avvisoErroreTabulato(c.numero, "assistenza");
         EXPECT_EQ(a.titolo, c.titolo);
         EXPECT_TRUE(contiene(a.righe, c.riga)) << c.numero;
         for (const auto& r : a.righe) EXPECT_EQ(r.find("Windows"), std::string::npos) << r;
@@ -565,13 +565,13 @@ TEST_F(Sezioni, FullListingSectionsAndStop) {
         auto r = righe();
         return std::any_of(r.begin(), r.end(), [&](const std::string& x) { return x.find(s) != x.npos; });
     };
-    EXPECT_TRUE(StampaProspetto(doc, st, d, tutte, {}, {}));
+    EXPECT_TRUE(stampaProspetto(doc, st, d, tutte, {}, {}));
     EXPECT_TRUE(ha("<<-- Condizioni -->>"));
     EXPECT_TRUE(ha("Colonne N° = 28"));
     EXPECT_EQ(t, prima);
     sys.TipoSistema = "Ortogonale a 8";
     avvia(1);
-    EXPECT_TRUE(StampaProspetto(doc, st, d, tutte, {}, {}));
+    EXPECT_TRUE(stampaProspetto(doc, st, d, tutte, {}, {}));
     EXPECT_FALSE(ha("<<-- Condizioni -->>"));
     EXPECT_TRUE(ha("Numeri in gioco"));
     EXPECT_TRUE(ha("Colonne N° = 28"));
@@ -579,6 +579,6 @@ TEST_F(Sezioni, FullListingSectionsAndStop) {
     std::stop_source fermo;
     fermo.request_stop();
     avvia(1);
-    EXPECT_FALSE(StampaProspetto(doc, st, d, tutte, {}, fermo.get_token()));
+    EXPECT_FALSE(stampaProspetto(doc, st, d, tutte, {}, fermo.get_token()));
     EXPECT_FALSE(ha("Colonne N° = 28"));
 }

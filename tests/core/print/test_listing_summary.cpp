@@ -39,7 +39,7 @@ struct Prospetto : ::testing::Test {
         StatoTabulato st;
         impostaCarattere(st, 1);
         EXPECT_TRUE(avviaTabulato(doc, preview::InfoStampante::a4(), st));
-        EXPECT_TRUE(StampaProspetto(doc, st, d, sez, {}, {}));
+        EXPECT_TRUE(stampaProspetto(doc, st, d, sez, {}, {}));
         doc.endDoc();
         std::vector<std::string> out;
         for (const auto& p : doc.documento().primitive) out.push_back(doc.documento().testo(p));

@@ -65,7 +65,7 @@ TEST(Montepremi, PosterPage) {
     Impostazioni imp;
     disegnaProspetto(doc, t, imp, "1.2.3");
     doc.endDoc();
-    ASSERT_EQ(doc.Pages(), 1);
+    ASSERT_EQ(doc.pages(), 1);
     std::vector<std::string> testi;
     bool striscione = false;
     int rettangoli = 0;

@@ -25,7 +25,7 @@ struct Ricevuta : ::testing::Test {
     preview::cPrinterPreview doc;
     DatiRicevuta d;
     void SetUp() override {
-        ASSERT_TRUE(ApriDocumentoStampa(doc, preview::InfoStampante::a4()));
+        ASSERT_TRUE(apriDocumentoStampa(doc, preview::InfoStampante::a4()));
         d.A = 1000, d.B = 2000;
         d.NumColonne = 24;
         d.NomeSistema = "prova";
@@ -96,18 +96,18 @@ TEST(RigheNumeri, CellsOfThreeCharacters) {
 TEST_F(Ricevuta, OnlyWithTheReceiptOption) {
     doc.setFontName("Arial");
     doc.setFontAngle(900);
-    EXPECT_FALSE(PaginaCedolina(doc, d, 0, false));
-    EXPECT_FALSE(PaginaCedolina(doc, d, 2, false));
+    EXPECT_FALSE(paginaCedolina(doc, d, 0, false));
+    EXPECT_FALSE(paginaCedolina(doc, d, 2, false));
     EXPECT_TRUE(doc.documento().primitive.empty());
     EXPECT_EQ(doc.fontName(), "Courier New");
     EXPECT_EQ(doc.fontSize(), 14);
     EXPECT_EQ(doc.fontAngle(), 0);
     doc.endDoc();
-    EXPECT_EQ(doc.Pages(), 1);
+    EXPECT_EQ(doc.pages(), 1);
 }
 
 TEST_F(Ricevuta, UprightWithoutSharesUsesItsOwnBase) {
-    ASSERT_TRUE(PaginaCedolina(doc, d, 1, false));
+    ASSERT_TRUE(paginaCedolina(doc, d, 1, false));
     // "€ 12,00" has 7 characters: size 72 at (550, A+3500) whatever B is.
     Testo t = cerca("€ ");
     EXPECT_EQ(t.s, "€ " + costoColonne(24, d.CostoColonna));
@@ -131,14 +131,14 @@ TEST_F(Ricevuta, UprightWithoutSharesUsesItsOwnBase) {
     EXPECT_EQ(figure(preview::Figura::Rettangolo), 6);  // the frame
     EXPECT_EQ(doc.fontName(), "Courier New");
     doc.endDoc();
-    EXPECT_EQ(doc.Pages(), 2);  // the slips follow on a new page
+    EXPECT_EQ(doc.pages(), 2);  // the slips follow on a new page
 }
 
 TEST_F(Ricevuta, RotatedWithSharesReadsUpward) {
     d.ruotata = true;
     d.Quote = 2;
     d.StatoNumeri[17] = d.StatoNumeri[33] = 1;  // no fixed number
-    ASSERT_TRUE(PaginaCedolina(doc, d, 1, false));
+    ASSERT_TRUE(paginaCedolina(doc, d, 1, false));
     Testo s = cerca("6,00");
     in(s, 1000 - 268, 2000 + 5100);
     EXPECT_EQ(s.font.nome, "Times New Roman");
@@ -158,7 +158,7 @@ TEST_F(Ricevuta, RotatedWithSharesReadsUpward) {
 TEST_F(Ricevuta, LongPricesAndSharesShrink) {
     d.CostoColonna = Currency::fromWhole(1000);  // 24.000,00: T of 11 characters
     d.Quote = 2;                                 // S "12000,00", longer than 5
-    ASSERT_TRUE(PaginaCedolina(doc, d, 1, false));
+    ASSERT_TRUE(paginaCedolina(doc, d, 1, false));
     Testo s = cerca("12000,00");
     in(s, 2000 + 1500, 1000 + 4300);  // upright with shares keeps B
     in(cerca("----- ="), 2000 - 200, 1000 + 4900);
@@ -166,9 +166,9 @@ TEST_F(Ricevuta, LongPricesAndSharesShrink) {
 }
 
 TEST_F(Ricevuta, ACancelledRunAddsNoPage) {
-    ASSERT_TRUE(PaginaCedolina(doc, d, 1, true));
+    ASSERT_TRUE(paginaCedolina(doc, d, 1, true));
     doc.endDoc();
-    EXPECT_EQ(doc.Pages(), 1);
+    EXPECT_EQ(doc.pages(), 1);
 }
 
 TEST_F(Ricevuta, CounterSystemPageUpright) {
@@ -178,9 +178,9 @@ TEST_F(Ricevuta, CounterSystemPageUpright) {
     d.TipoSistema = "Ridotto";
     d.NumColonne = 12;
     d.B = 12345;  // upright: 800 whatever is passed
-    StampaFoglioSistema(doc, d, 7, 1, 41);
+    stampaFoglioSistema(doc, d, 7, 1, 41);
     doc.endDoc();
-    EXPECT_EQ(doc.Pages(), 1);  // the caller starts the next page
+    EXPECT_EQ(doc.pages(), 1);  // the caller starts the next page
     in(cerca("Nome Sistema = N42"), 900, 1000 + 7750);
     EXPECT_EQ(cerca("Colonne ").s, "Colonne           = 12");
     EXPECT_EQ(cerca(" 7 Numeri Con 1 Fisse").s, " 7 Numeri Con 1 Fisse");
@@ -193,7 +193,7 @@ TEST_F(Ricevuta, CounterSystemPageUpright) {
 TEST_F(Ricevuta, CounterSystemPageRotated) {
     d.NumColonne = 12;  // "€ 6,00": 6 characters
     d.ruotata = true;
-    StampaFoglioSistema(doc, d, 7, 1, 41);
+    stampaFoglioSistema(doc, d, 7, 1, 41);
     doc.endDoc();
     in(cerca("€ "), 1000 + 3850, 2000 + 6000);
     in(cerca(" -  -  -  -  5 "), 1000 + 100, 2000 + 6850);
@@ -224,7 +224,7 @@ TEST_F(Ricevuta, CrosswordSquareGridWithBothDiagonals) {
     g.GrigliaCruciverba[0][1] = 250;
     g.GrigliaCruciverba[0][2] = 160;
     g.GrigliaCruciverba[0][3] = 0;
-    ASSERT_TRUE(PaginaCedolina(doc, d, 1, false, &g));
+    ASSERT_TRUE(paginaCedolina(doc, d, 1, false, &g));
     int gialle = 0, nere = 0, celle = 0;
     for (const auto& p : doc.documento().pagina(1))
         if (p.figura == preview::Figura::Rettangolo && p.riempito) {
@@ -251,7 +251,7 @@ TEST_F(Ricevuta, CrosswordSquareGridWithBothDiagonals) {
 TEST_F(Ricevuta, CrosswordStrokesOfAnEightByEightGrid) {
     StatoCruciverba g = griglia(8, 8);
     g.DiagSecondarie = 1;
-    ASSERT_TRUE(PaginaCedolina(doc, d, 1, false, &g));
+    ASSERT_TRUE(paginaCedolina(doc, d, 1, false, &g));
     // Rising strokes where 5 <= p + q <= 9 off the rising main diagonal,
     // falling ones one or two cells off the falling one.
     EXPECT_EQ(figure(preview::Figura::Linea), 26 + 26);
@@ -271,7 +271,7 @@ TEST_F(Ricevuta, CrosswordRotatedKindLines) {
     g.GaranzieCruciverba[1] = 3;
     g.GaranzieCruciverba[4] = 0;
     d.ruotata = true;
-    ASSERT_TRUE(PaginaCedolina(doc, d, 1, false, &g));
+    ASSERT_TRUE(paginaCedolina(doc, d, 1, false, &g));
     in(cerca("Orizzontale Garanzia 3 su 6 N°"), 1000 + 10200, 2000 + 6400);
     EXPECT_FALSE(presente("Diagonale Principale"));  // not a square grid
     in(cerca("Diagonale Secondaria Garanzia integrale"), 1000 + 10800, 2000 + 6400);
@@ -335,7 +335,7 @@ TEST_F(Ricevuta, FrontPageUprightPriceBySize) {
         ++pagina;
         d.NumColonne = c.colonne;
         d.CostoColonna = Currency::fromUnits(c.unita);
-        StampaFrontespizio(doc, d);
+        stampaFrontespizio(doc, d);
         Testo t = cerca(" " + costoColonne(c.colonne, d.CostoColonna), pagina);
         in(t, c.x, 1000 + c.y);
         if (em72 == 0) em72 = t.font.em;
@@ -345,7 +345,7 @@ TEST_F(Ricevuta, FrontPageUprightPriceBySize) {
     }
     d.NumColonne = 24;
     d.CostoColonna = Currency::fromUnits(5000);
-    StampaFrontespizio(doc, d);
+    stampaFrontespizio(doc, d);
     ++pagina;
     std::vector<Testo> ultima = testi(pagina);
     auto su = [&](const std::string& inizio) {
@@ -363,13 +363,13 @@ TEST_F(Ricevuta, FrontPageUprightPriceBySize) {
     EXPECT_TRUE(riga.font.grassetto);
     EXPECT_EQ(figure(preview::Figura::Rettangolo, pagina), 6);
     doc.endDoc();
-    EXPECT_EQ(doc.Pages(), pagina + 1);  // each page is ended for the slips
+    EXPECT_EQ(doc.pages(), pagina + 1);  // each page is ended for the slips
 }
 
 TEST_F(Ricevuta, FrontPageUprightSharesFollowTheBase) {
     d.NumColonne = 10;
     d.Quote = 3;
-    StampaFrontespizio(doc, d);
+    stampaFrontespizio(doc, d);
     // 10 x 0,50 / 3: "1,66" is short, 72 points at X + 1500.
     Testo s = cerca("1,66");
     in(s, 2000 + 1500, 1000 + 3880);
@@ -387,7 +387,7 @@ TEST_F(Ricevuta, FrontPageGridStaysInsideItsFrame) {
     int pagina = 0;
     for (bool ruotata : {false, true}) {
         d.ruotata = ruotata;
-        StampaFrontespizio(doc, d);
+        stampaFrontespizio(doc, d);
         ++pagina;
         double sinistra = -1e9, alto = -1e9, destra = 1e9, basso = 1e9;
         for (const auto& p : doc.documento().pagina(pagina))
@@ -428,7 +428,7 @@ TEST_F(Ricevuta, FrontPageTurnedUsesItsOwnTable) {
     d.Quote = 3;
     d.NumColonne = 10;
     d.StatoNumeri[17] = d.StatoNumeri[33] = 1;  // no fixed number
-    StampaFrontespizio(doc, d);
+    stampaFrontespizio(doc, d);
     // Turned: H (the second calibration value) across, V down.
     Testo s = cerca("1,66");
     in(s, 1000 + 4200, 2000 + 4800);
@@ -447,7 +447,7 @@ TEST_F(Ricevuta, FrontPageTurnedUsesItsOwnTable) {
 
     // A long share shrinks to 48 points and moves.
     d.NumColonne = 1000;  // 500,00 / 3 = "166,66"
-    StampaFrontespizio(doc, d);
+    stampaFrontespizio(doc, d);
     Testo l = cerca("166,66", 2);
     in(l, 1000 + 4550, 2000 + 4800);
     EXPECT_NEAR(l.font.em / s.font.em, 48.0 / 72, 0.01);

@@ -211,15 +211,15 @@ TEST(Foto, PolicyChoosesThePicture) {
     ImpostazioniFoto f;
     f.ModoDisegno = 1;
     f.FotoScelta = 5;
-    EXPECT_EQ(ScegliFoto(f, 6, 0.9), 5);
-    EXPECT_EQ(ScegliFoto(f, 5, 0.9), 0);  // past the list: the first
+    EXPECT_EQ(scegliFoto(f, 6, 0.9), 5);
+    EXPECT_EQ(scegliFoto(f, 5, 0.9), 0);  // past the list: the first
     EXPECT_EQ(f.FotoScelta, 0);
     f.ModoDisegno = 7;
-    EXPECT_EQ(ScegliFoto(f, 4, 0.99), 3);
+    EXPECT_EQ(scegliFoto(f, 4, 0.99), 3);
     EXPECT_EQ(f.ModoDisegno, 0);
-    EXPECT_EQ(ScegliFoto(f, 4, 0.0), 0);
+    EXPECT_EQ(scegliFoto(f, 4, 0.0), 0);
     EXPECT_EQ(f.FotoScelta, 0);
-    EXPECT_EQ(ScegliFoto(f, 0, 0.5), 0);
+    EXPECT_EQ(scegliFoto(f, 0, 0.5), 0);
 }
 
 TEST(Cedolina, ShareIsCutNotRounded) {

@@ -40,7 +40,7 @@ struct Schedine : ::testing::Test {
     LayoutStampa pos = posizioni();
     OpzioniSchedine o;
     void SetUp() override {
-        ASSERT_TRUE(ApriDocumentoStampa(doc, preview::InfoStampante::a4()));
+        ASSERT_TRUE(apriDocumentoStampa(doc, preview::InfoStampante::a4()));
         // User units are the slip's 20000 by 28700: keep device and user alike.
         t.StampaNumeroSchedina = 1;
         t.AltezzaSegno = 50;
@@ -68,7 +68,7 @@ TEST_F(Schedine, ARangeOfSlipsOnePageEach) {
     EsitoSchedine e = StampaSchedine(doc, o, t, pos, 12, colonna);
     doc.endDoc();
     EXPECT_EQ(e.pagine, 3);
-    EXPECT_EQ(doc.Pages(), 3);  // no empty page after the last slip
+    EXPECT_EQ(doc.pages(), 3);  // no empty page after the last slip
     EXPECT_EQ(segni(1), 35);  // 30 numbers, one contest marked on each column
     EXPECT_EQ(segni(3), 14);  // 2 columns
     auto d = didascalie();
@@ -80,7 +80,7 @@ TEST_F(Schedine, ARangeInsideSkipsTheColumnsBefore) {
     o.PrimaSchedina = 2, o.UltimaSchedina = 2;
     StampaSchedine(doc, o, t, pos, 12, colonna);
     doc.endDoc();
-    ASSERT_EQ(doc.Pages(), 1);
+    ASSERT_EQ(doc.pages(), 1);
     const auto& primo = doc.documento().pagina(1)[0];
     // Column 6 of the system (numbers 6..11) is column 1 of the slip: area 0.
     long x, y;
@@ -130,7 +130,7 @@ TEST_F(Schedine, CustomSlipsOfTwoByThreeColumns) {
     pos.NumeriSuperStar[20] = 1;
     StampaSchedine(doc, o, t, pos, 12, colonna);
     doc.endDoc();
-    ASSERT_EQ(doc.Pages(), 1);
+    ASSERT_EQ(doc.pages(), 1);
     EXPECT_EQ(segni(1), 36);  // columns 7 to 12
     const auto& primo = doc.documento().pagina(1)[0];
     long x, y;
@@ -153,7 +153,7 @@ TEST_F(Schedine, CustomSlipsAboveTwentySixColumnsGetTheirOwnTable) {
     EsitoSchedine e = StampaSchedine(doc, o, t, pos, 40, colonna);
     doc.endDoc();
     EXPECT_TRUE(e.errore.empty());
-    EXPECT_EQ(doc.Pages(), 2);
+    EXPECT_EQ(doc.pages(), 2);
     EXPECT_EQ(segni(1), 32 * 6);
     EXPECT_EQ(segni(2), 8 * 6);
 }
@@ -165,15 +165,15 @@ TEST_F(Schedine, CustomSlipEdgeCases) {
     for (int c = 1; c <= 96; ++c)
         for (int n = 0; n <= 90; ++n) s[static_cast<std::size_t>(c)][static_cast<std::size_t>(n)] = 1;
     t.TonoSegni = 4;
-    DisegnaSchedina(doc, true, s, t, pos, "Nome Schedina N° 6+");
+    disegnaSchedina(doc, true, s, t, pos, "Nome Schedina N° 6+");
     EXPECT_EQ(doc.fillColor(), 0u);  // an unknown shade is black
     ASSERT_EQ(doc.documento().primitive.size(), 1u);  // no area: only the caption
     t.SchedinaFattore1 = 2;
-    DisegnaSchedina(doc, false, s, t, pos, "x");
+    disegnaSchedina(doc, false, s, t, pos, "x");
     EXPECT_EQ(doc.documento().primitive.size(), 1u + 2 * 89);  // every numbered cell of both areas
     s[1].fill(2);  // only exactly 1 marks
     t.SchedinaFattore1 = 1;
-    DisegnaSchedina(doc, false, s, t, pos, "x");
+    disegnaSchedina(doc, false, s, t, pos, "x");
     EXPECT_EQ(doc.documento().primitive.size(), 1u + 2 * 89);
 }
 
@@ -184,7 +184,7 @@ TEST_F(Schedine, MarksOneContestCentringAndShades) {
     s[3][50] = 2;  // only exactly 1 marks
     s[6][9] = 1;   // a SuperStar number, not played
     t.TonoSegni = 2;
-    StampaSegniSchedina(doc, false, s, t, pos, true, 1, "");
+    stampaSegniSchedina(doc, false, s, t, pos, true, 1, "");
     const auto& pr = doc.documento().primitive;
     ASSERT_EQ(pr.size(), 14u);  // 12 numbers and the one-contest box of the two columns
     EXPECT_EQ(pr[0].riempimento, 0x808080u);
@@ -223,7 +223,7 @@ TEST_F(Schedine, ACalibrationThatDrawsNoMarkComposesNothing) {
     for (const Caso& k : casi) {
         SCOPED_TRACE(k.nome);
         preview::cPrinterPreview d;
-        ASSERT_TRUE(ApriDocumentoStampa(d, preview::InfoStampante::a4()));
+        ASSERT_TRUE(apriDocumentoStampa(d, preview::InfoStampante::a4()));
         TaraturaStampa tt = t;
         LayoutStampa ll = pos;
         OpzioniSchedine oo = o;
@@ -412,7 +412,7 @@ TEST(TaraturaFile, ACalibrationWithoutMarksIsNeverWritten) {
 TEST(TaraturaSchedine, BoxPositionsOffsetsAndSkew) {
     LayoutStampa l;
     TaraturaSchedine v;
-    CopiaPosizioniSegni(v, l);
+    copiaPosizioniSegni(v, l);
     EXPECT_EQ(l.CaselleStampaX[1][1], 884);
     EXPECT_EQ(l.CaselleStampaY[1][1], 3286 - 400);
     EXPECT_EQ(l.CaselleStampaX[1][90], 884 + 14 * 394);
@@ -429,7 +429,7 @@ TEST(TaraturaSchedine, BoxPositionsOffsetsAndSkew) {
     v.ScostamentiAree[7] = -50;  // and left
     v.ScostamentiAree[12] = 30;  // "Quante Estraz." right
     v.DiscrepanzaStampante = 3;
-    CopiaPosizioniSegni(v, l);
+    copiaPosizioniSegni(v, l);
     EXPECT_EQ(l.CaselleStampaY[2][1], 2937 + 8 * 349 + 100 - 400);
     EXPECT_EQ(l.CaselleStampaX[2][1], 884 - 50 + 12);           // skew x 4 on row 8
     EXPECT_EQ(l.CaselleStampaX[1][1], 884 + 2);                 // 1.5 to the even 2
@@ -460,7 +460,7 @@ TEST(TaraturaSchedine, TheShippedFilesAreTheStartingCalibration) {
     EXPECT_EQ(t.TonoSegni, 1);
     LayoutStampa letto, calcolato;
     leggiStampaVerticale(spedita, letto);
-    CopiaPosizioniSegni(TaraturaSchedine{}, calcolato);
+    copiaPosizioniSegni(TaraturaSchedine{}, calcolato);
     EXPECT_EQ(letto.CaselleStampaX, calcolato.CaselleStampaX);
     EXPECT_EQ(letto.CaselleStampaY, calcolato.CaselleStampaY);
     EXPECT_EQ(readTextLines(spedita.resolve("vrel\\stampaver.txt"))->size(), 1286u);
@@ -472,12 +472,12 @@ TEST(SuperStar, PicksAmongTheAllowedNumbers) {
     std::array<std::uint8_t, 91> scelti{};
     PortableRandom caso;
     SegniSchedina s{};
-    SuperStarCasuale(s, scelti, 3, caso);  // none allowed, three asked: nothing
+    superStarCasuale(s, scelti, 3, caso);  // none allowed, three asked: nothing
     int marcati = 0;
     for (auto v : s[3]) marcati += v;
     EXPECT_EQ(marcati, 0);
     scelti[7] = scelti[45] = scelti[80] = 1;
-    SuperStarCasuale(s, scelti, 3, caso);
+    superStarCasuale(s, scelti, 3, caso);
     EXPECT_EQ(s[3][7], 1);
     EXPECT_EQ(s[3][45], 1);
     EXPECT_EQ(s[3][80], 1);
@@ -492,7 +492,7 @@ TEST_F(Schedine, SuperStarNumbersRepeatFromRunToRun) {
     StampaSchedine(doc, o, t, pos, 15, colonna);
     doc.endDoc();
     preview::cPrinterPreview altro;
-    ASSERT_TRUE(ApriDocumentoStampa(altro, preview::InfoStampante::a4()));
+    ASSERT_TRUE(apriDocumentoStampa(altro, preview::InfoStampante::a4()));
     StampaSchedine(altro, o, t, pos, 15, colonna);
     altro.endDoc();
     ASSERT_EQ(doc.documento().primitive.size(), altro.documento().primitive.size());

@@ -117,17 +117,17 @@ TEST(CrosswordSlip, ColourFile) {
     test::TempDataRoot t;
     // Missing: zeros everywhere.
     EXPECT_EQ(LeggiColoriCedolina(t.root()), ColoriCedolina{});
-    EXPECT_EQ(LeggiColoriProspetto(t.root()).diagonali, 0);
+    EXPECT_EQ(leggiColoriProspetto(t.root()).diagonali, 0);
     ColoriCedolina c;
     for (int i = 0; i < 10; ++i) c.colori[static_cast<std::size_t>(i)] = i * 1000 - 1;
     c.colori[6] = 255;
     c.diagonali = 65535;
-    ASSERT_EQ(SalvaColoriCedolina(t.root(), c), "");
+    ASSERT_EQ(salvaColoriCedolina(t.root(), c), "");
     EXPECT_EQ(LeggiColoriCedolina(t.root()), c);
     const std::string scritto = test::readFile(t.root().resolve("piramide\\cedolac.txt"));
     EXPECT_EQ(scritto.substr(0, 8), "-1\r\n999\r");
-    EXPECT_EQ(LeggiColoriProspetto(t.root()).numeri, 1999);
-    EXPECT_EQ(LeggiColoriProspetto(t.root()).diagonali, 65535);
+    EXPECT_EQ(leggiColoriProspetto(t.root()).numeri, 1999);
+    EXPECT_EQ(leggiColoriProspetto(t.root()).diagonali, 65535);
 
     // A short file repeats its last line; a line without a number gives 0;
     // values are rounded half to even.

@@ -14,18 +14,18 @@ using namespace klb;
 TEST(Catalogue, EveryAnsweredKeyMeetsItsGuarantee) {
     std::map<std::string, std::vector<std::string>> cache;
     int verificate = 0;
-    for (const auto& ix : catalogo::Indici()) {
+    for (const auto& ix : catalogue::Indici()) {
         for (const auto& codice : ix.codici()) {
-            const catalogo::Voce* v = ix.cerca(codice);
+            const catalogue::Voce* v = ix.cerca(codice);
             ASSERT_NE(v, nullptr);
-            if (v->tipo != catalogo::Produttore::Tabella) continue;
+            if (v->tipo != catalogue::Produttore::Tabella) continue;
             auto it = cache.find(v->tabella);
             if (it == cache.end()) {
-                auto t = catalogo::TabellaCatalogo(v->tabella);
+                auto t = catalogue::tabellaCatalogo(v->tabella);
                 if (!t) continue;  // not built yet: answers "not available"
                 it = cache.emplace(v->tabella, std::move(*t)).first;
             }
-            const std::string nucleo = CodiceNucleo(codice);
+            const std::string nucleo = codiceNucleo(codice);
             const int k = nucleo[1] - '0';
             const int nn = (nucleo[3] - '0') * 10 + (nucleo[4] - '0');
             const int t = nucleo[8] - '0', m = nucleo[9] - '0';
@@ -37,7 +37,7 @@ TEST(Catalogue, EveryAnsweredKeyMeetsItsGuarantee) {
                 TabellaLetta tab = LeggiTabella(it->second, nn + 2, 4, e);
                 ASSERT_TRUE(e.ok) << e.errori.front();
                 EXPECT_EQ(tab.colonne.size(), static_cast<std::size_t>((nn + 3) / 4));
-                const auto gradi = GradiPosizioni(tab);
+                const auto gradi = gradiPosizioni(tab);
                 for (int p = 1; p <= nn + 2; ++p) EXPECT_EQ(gradi[p] > 0, p > 2) << p;
                 ++verificate;
                 continue;
@@ -48,7 +48,7 @@ TEST(Catalogue, EveryAnsweredKeyMeetsItsGuarantee) {
                                   v->tabella == "O6N32F0G35V01" || v->tabella == "O6N33F0G35V01";
             TabellaLetta tab = LeggiTabella(it->second, nn, k, e, ripetute);
             ASSERT_TRUE(e.ok) << e.errori.front();
-            EXPECT_TRUE(GaranziaTSeM(tab, t, m));
+            EXPECT_TRUE(garanziaTSeM(tab, t, m));
             ++verificate;
         }
     }
@@ -58,10 +58,10 @@ TEST(Catalogue, EveryAnsweredKeyMeetsItsGuarantee) {
 TEST(Catalogue, AvailableTablesAreReachable) {
     // Every built table is the target of some key.
     std::map<std::string, int> bersagli;
-    for (const auto& ix : catalogo::Indici())
+    for (const auto& ix : catalogue::Indici())
         for (const auto& c : ix.codici())
-            if (const auto* v = ix.cerca(c); v->tipo == catalogo::Produttore::Tabella)
+            if (const auto* v = ix.cerca(c); v->tipo == catalogue::Produttore::Tabella)
                 ++bersagli[v->tabella];
-    for (const auto& nome : catalogo::TabelleDisponibili())
+    for (const auto& nome : catalogue::tabelleDisponibili())
         EXPECT_TRUE(bersagli.count(nome)) << nome;
 }

@@ -25,49 +25,49 @@ const Colonne kFano = {{1, 2, 3}, {1, 4, 5}, {1, 6, 7}, {2, 4, 6}, {2, 5, 7}, {3
 
 // The shipped catalogue of a test, gone with it.
 struct Distribuito {
-    explicit Distribuito(const fs::path& p) { catalogo::ImpostaCatalogoDistribuito(p); }
-    ~Distribuito() { catalogo::ImpostaCatalogoDistribuito({}); }
+    explicit Distribuito(const fs::path& p) { catalogue::impostaCatalogoDistribuito(p); }
+    ~Distribuito() { catalogue::impostaCatalogoDistribuito({}); }
 };
 
 }  // namespace
 
 TEST(ExternalCheck, GuaranteeOverEveryAndOverASample) {
     std::vector<int> contro;
-    EXPECT_TRUE(GaranziaEsaustiva(7, 2, 2, kFano, &contro));
+    EXPECT_TRUE(garanziaEsaustiva(7, 2, 2, kFano, &contro));
     EXPECT_TRUE(contro.empty());
     // Every triple meets a line in two points, but not every 4-set in three.
-    EXPECT_TRUE(GaranziaEsaustiva(7, 2, 3, kFano));
-    EXPECT_FALSE(GaranziaEsaustiva(7, 3, 4, kFano));
+    EXPECT_TRUE(garanziaEsaustiva(7, 2, 3, kFano));
+    EXPECT_FALSE(garanziaEsaustiva(7, 3, 4, kFano));
     Colonne senza(kFano.begin() + 1, kFano.end());
-    EXPECT_FALSE(GaranziaEsaustiva(7, 2, 2, senza, &contro));
+    EXPECT_FALSE(garanziaEsaustiva(7, 2, 2, senza, &contro));
     // The first pair the dropped line held is the one found.
     EXPECT_EQ(contro, (std::vector<int>{1, 2}));
     // Without a line, its own three points have no pair in any column.
-    EXPECT_FALSE(GaranziaEsaustiva(7, 2, 3, senza, &contro));
+    EXPECT_FALSE(garanziaEsaustiva(7, 2, 3, senza, &contro));
     EXPECT_EQ(contro, (std::vector<int>{1, 2, 3}));
     // A sample of pairs: with a large sample, the missing pair shows.
-    EXPECT_TRUE(GaranziaCampione(7, 2, 2, kFano, 200, 1));
-    EXPECT_FALSE(GaranziaCampione(7, 2, 2, senza, 200, 1));
+    EXPECT_TRUE(garanziaCampione(7, 2, 2, kFano, 200, 1));
+    EXPECT_FALSE(garanziaCampione(7, 2, 2, senza, 200, 1));
 }
 
 TEST(ExternalCheck, OnlyNeededColumnsAreIndispensable) {
     MolteplicitaT fano(7, 2);
     for (const auto& c : kFano) fano.aggiungi(c, +1);
-    for (const auto& c : kFano) EXPECT_TRUE(ColonnaIndispensabile(fano, c, 2));
+    for (const auto& c : kFano) EXPECT_TRUE(colonnaIndispensabile(fano, c, 2));
     // A column holding only pairs that other lines hold adds nothing.
     const std::vector<int> extra = {1, 2, 4};
     fano.aggiungi(extra, +1);
-    EXPECT_FALSE(ColonnaIndispensabile(fano, extra, 2));
+    EXPECT_FALSE(colonnaIndispensabile(fano, extra, 2));
     // "2 if 3": a line is needed only when some triple has two points in it
     // and at most one in any other column.
     MolteplicitaT tre(7, 2);
     for (const auto& c : kFano) tre.aggiungi(c, +1);
-    for (const auto& c : kFano) EXPECT_TRUE(ColonnaIndispensabile(tre, c, 3));
+    for (const auto& c : kFano) EXPECT_TRUE(colonnaIndispensabile(tre, c, 3));
     // Every pair twice: nothing is the only one.
     MolteplicitaT doppio(7, 2);
     for (int r = 0; r < 2; ++r)
         for (const auto& c : kFano) doppio.aggiungi(c, +1);
-    EXPECT_FALSE(ColonnaIndispensabile(doppio, kFano[0], 2));
+    EXPECT_FALSE(colonnaIndispensabile(doppio, kFano[0], 2));
     // Ranks and positions agree.
     MolteplicitaT q(90, 4);
     int p[4];
@@ -83,22 +83,22 @@ TEST(ExternalFile, TheUsersFileComesFirstThenTheShippedOne) {
     const DataRoot& dati = utente.root();
     Distribuito usa(distribuito.path());
     test::writeFile(distribuito.path() / "ridotti" / "O6N33F0G33V01.cna", "1 2 3 4 5 6\r\n1 2 3 4 5 7\r\n");
-    auto r = ApriRidProgramma("O6N33F0G33", 0, dati);
+    auto r = apriRidProgramma("O6N33F0G33", 0, dati);
     ASSERT_TRUE(r.trovato()) << r.messaggio;
     EXPECT_EQ(r.conteggio, 2);
     // The user's own file of the same name wins, even when it is shorter.
     test::writeFile(dati.resolve("ridotti\\O6N33F0G33V01.cna"), "1 2 3 4 5 6\r\n");
-    r = ApriRidProgramma("O6N33F0G33", 0, dati);
+    r = apriRidProgramma("O6N33F0G33", 0, dati);
     ASSERT_TRUE(r.trovato());
     EXPECT_EQ(r.conteggio, 1);
     // A damaged file of the user's is reported, not passed over.
     test::writeFile(dati.resolve("ridotti\\O6N33F0G33V01.cna"), "1 2 3 4 5 99\r\n");
-    r = ApriRidProgramma("O6N33F0G33", 0, dati);
+    r = apriRidProgramma("O6N33F0G33", 0, dati);
     EXPECT_EQ(r.esito, EsitoRidotto::NonDisponibile);
     EXPECT_NE(r.messaggio.find("danneggiato"), std::string::npos);
     // A fixed-number key reads its core's shipped file.
     test::writeFile(distribuito.path() / "ridotti" / "R5N20F0G45V01.cna", "1 2 3 4 5\r\n");
-    r = ApriRidProgramma("R6N20F1G56", 1, dati);
+    r = apriRidProgramma("R6N20F1G56", 1, dati);
     ASSERT_TRUE(r.trovato()) << r.messaggio;
     EXPECT_EQ(r.TabellaRidotto, std::vector<std::string>{"1 2 3 4 5 6 "});
 }
@@ -112,12 +112,12 @@ TEST(ExternalFile, AFileLeftOutSaysWhy) {
                     "# key;columns;bound;ratio;seed;fingerprint;seconds;method\n"
                     "R6N50F0G56V01;-;60002;-;1;-;20.0;left out: more than 200000 columns (209285)\n"
                     "R6N49F0G56V01;180000;56000;3.2;1;0123456789abcdef;20.0;lotto\n");
-    auto r = ApriRidProgramma("R6N50F0G56", 0, dati);
+    auto r = apriRidProgramma("R6N50F0G56", 0, dati);
     EXPECT_EQ(r.esito, EsitoRidotto::NonDisponibile);
     EXPECT_NE(r.messaggio.find("200000"), std::string::npos) << r.messaggio;
     EXPECT_NE(r.messaggio.find("R6N50F0G56V01"), std::string::npos);
     // A listed file that is missing is no exclusion: the plain message.
-    r = ApriRidProgramma("R6N49F0G56", 0, dati);
+    r = apriRidProgramma("R6N49F0G56", 0, dati);
     EXPECT_EQ(r.esito, EsitoRidotto::NonDisponibile);
     EXPECT_NE(r.messaggio.find("manca"), std::string::npos);
 }
@@ -200,15 +200,15 @@ TEST_P(ShippedCatalogue, FilesMatchTheirListAndKeepTheirGuarantee) {
         const std::string byte = test::readFile(file);
         char impronta[32];
         std::snprintf(impronta, sizeof impronta, "%016llx",
-                      static_cast<unsigned long long>(ImprontaFile(byte)));
+                      static_cast<unsigned long long>(improntaFile(byte)));
         ASSERT_EQ(m.impronta, impronta);
-        const auto letto = catalogo::CaricaRidottoEsterno(m.chiave, dati);
+        const auto letto = catalogue::caricaRidottoEsterno(m.chiave, dati);
         ASSERT_TRUE(letto.ok) << letto.errore;
         ASSERT_EQ(static_cast<long long>(letto.colonne.size()), m.colonne);
         Colonne colonne;
         std::vector<int> pos;
         for (const auto& s : letto.colonne) {
-            ASSERT_TRUE(PosizioniColonna(s, pos));
+            ASSERT_TRUE(posizioniColonna(s, pos));
             colonne.push_back(pos);
         }
         const int v = std::stoi(m.chiave.substr(3, 2)), t = m.chiave[8] - '0', mm = m.chiave[9] - '0';
@@ -216,10 +216,10 @@ TEST_P(ShippedCatalogue, FilesMatchTheirListAndKeepTheirGuarantee) {
         const double costo = static_cast<double>(Binomiale(v, mm)) + 20.0 * static_cast<double>(colonne.size());
         if (costo < 3.0e6) {
             std::vector<int> contro;
-            EXPECT_TRUE(GaranziaEsaustiva(v, t, mm, colonne, &contro));
+            EXPECT_TRUE(garanziaEsaustiva(v, t, mm, colonne, &contro));
             ++esaustivi;
         } else {
-            EXPECT_TRUE(GaranziaCampione(v, t, mm, colonne, 2000, 20261218));
+            EXPECT_TRUE(garanziaCampione(v, t, mm, colonne, 2000, 20261218));
             ++campionati;
         }
     }
@@ -236,7 +236,7 @@ INSTANTIATE_TEST_SUITE_P(Families, ShippedCatalogue, ::testing::ValuesIn(famigli
 TEST(ExternalFile, FirstEntryOfTheList) {
     test::TempDir d;
     const fs::path lista = d.path() / "manifest.txt";
-    EXPECT_FALSE(catalogo::primaVoceManifest(lista).letto);
+    EXPECT_FALSE(catalogue::primaVoceManifest(lista).letto);
     struct Caso {
         const char* testo;
         const char* chiave;  // nullptr: no entry
@@ -249,7 +249,7 @@ TEST(ExternalFile, FirstEntryOfTheList) {
     };
     for (const Caso& c : casi) {
         test::writeFile(lista, c.testo);
-        const auto p = catalogo::primaVoceManifest(lista);
+        const auto p = catalogue::primaVoceManifest(lista);
         EXPECT_TRUE(p.letto);
         if (!c.chiave) {
             EXPECT_FALSE(p.voce) << c.testo;

@@ -18,7 +18,7 @@ TEST(TwoFixed, EveryTableCoversItsPositionsOnceOrTwice) {
         for (int n = 5; n <= 23; ++n) {
             char k[16];
             std::snprintf(k, sizeof k, "%c6N%02dF2G33V01", l, n);
-            auto r = CercaRidottoCatalogo(k, d.root());
+            auto r = cercaRidottoCatalogo(k, d.root());
             if (!r.trovato()) continue;
             SCOPED_TRACE(k);
             ++tabelle;
@@ -26,7 +26,7 @@ TEST(TwoFixed, EveryTableCoversItsPositionsOnceOrTwice) {
             std::map<int, int> gradi;
             for (const auto& s : r.TabellaRidotto) {
                 std::vector<int> p;
-                ASSERT_TRUE(PosizioniColonna(s, p));
+                ASSERT_TRUE(posizioniColonna(s, p));
                 ASSERT_EQ(p.size(), 4u);
                 EXPECT_EQ(s.size(), p.back() < 10 ? 7u : 8u) << s;
                 for (int x : p) {
@@ -51,31 +51,31 @@ TEST(TwoFixed, EveryTableCoversItsPositionsOnceOrTwice) {
 TEST(TwoFixed, KeysAndTheLookupsRetry) {
     test::TempDataRoot d;
     using V = std::vector<std::string>;
-    EXPECT_EQ(CercaRidottoCatalogo("O6N05F2G33V01", d.root()).TabellaRidotto,
+    EXPECT_EQ(cercaRidottoCatalogo("O6N05F2G33V01", d.root()).TabellaRidotto,
               (V{"3 5 6 7", "3 4 5 6"}));
-    EXPECT_EQ(CercaRidottoCatalogo("R6N05F2G33V01", d.root()).TabellaRidotto,
+    EXPECT_EQ(cercaRidottoCatalogo("R6N05F2G33V01", d.root()).TabellaRidotto,
               (V{"3 4 5 6", "3 5 6 7"}));
-    EXPECT_EQ(CercaRidottoCatalogo("O6N08F2G33V01", d.root()).TabellaRidotto,
+    EXPECT_EQ(cercaRidottoCatalogo("O6N08F2G33V01", d.root()).TabellaRidotto,
               (V{"5 6 8 10", "3 4 7 9"}));
-    EXPECT_EQ(CercaRidottoCatalogo("O6N18F2G33V01", d.root()).TabellaRidotto,
-              CercaRidottoCatalogo("R6N18F2G33V01", d.root()).TabellaRidotto);
-    EXPECT_EQ(CercaRidottoCatalogo("O6N06F2G33V01", d.root()).TabellaRidotto,
+    EXPECT_EQ(cercaRidottoCatalogo("O6N18F2G33V01", d.root()).TabellaRidotto,
+              cercaRidottoCatalogo("R6N18F2G33V01", d.root()).TabellaRidotto);
+    EXPECT_EQ(cercaRidottoCatalogo("O6N06F2G33V01", d.root()).TabellaRidotto,
               (V{"4 6 7 8", "3 5 6 7"}));
 
     // The program's key for 12 numbers besides the fixed ones: "O" misses, "R" answers.
-    auto r = ApriRidProgramma("O6N12F2G33", 2, d.root());
+    auto r = apriRidProgramma("O6N12F2G33", 2, d.root());
     ASSERT_TRUE(r.trovato());
     EXPECT_EQ(r.codice, "R6N12F2G33V01");
     std::vector<std::vector<int>> sei;
     for (const auto& s : r.TabellaRidotto) {
         std::vector<int> p;
-        ASSERT_TRUE(PosizioniColonna(s, p));
+        ASSERT_TRUE(posizioniColonna(s, p));
         sei.push_back(p);
     }
     EXPECT_EQ(sei, (std::vector<std::vector<int>>{
                        {1, 2, 5, 6, 7, 8}, {1, 2, 9, 10, 11, 12}, {1, 2, 13, 14, 15, 16}}));
-    r = ApriRidProgramma("O6N07F2G33", 2, d.root());
+    r = apriRidProgramma("O6N07F2G33", 2, d.root());
     ASSERT_TRUE(r.trovato());
     EXPECT_EQ(r.conteggio, 2);
-    EXPECT_FALSE(ApriRidProgramma("O6N24F2G33", 2, d.root()).trovato());
+    EXPECT_FALSE(apriRidProgramma("O6N24F2G33", 2, d.root()).trovato());
 }

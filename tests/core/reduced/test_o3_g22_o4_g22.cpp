@@ -26,7 +26,7 @@ std::string Chiave(int k, int n) {
 
 std::vector<std::string> Colonne(int k, int n) {
     test::TempDataRoot d;
-    auto r = CercaRidottoCatalogo(Chiave(k, n), d.root());
+    auto r = cercaRidottoCatalogo(Chiave(k, n), d.root());
     return r.trovato() ? r.TabellaRidotto : std::vector<std::string>{};
 }
 
@@ -40,7 +40,7 @@ TabellaLetta Leggi(const std::vector<std::string>& s, int n, int k) {
 // Pairs by how many columns hold them (pairs in none left out).
 std::map<int, int> Molteplicita(const TabellaLetta& t) {
     std::map<int, int> m;
-    const auto c = MolteplicitaCoppie(t);
+    const auto c = molteplicitaCoppie(t);
     for (int a = 1; a <= t.n; ++a)
         for (int b = a + 1; b <= t.n; ++b) ++m[c[static_cast<std::size_t>(a * 91 + b)]];
     return m;
@@ -49,7 +49,7 @@ std::map<int, int> Molteplicita(const TabellaLetta& t) {
 // Two characters a position, the last field's blank dropped.
 void Forma(const std::string& x) {
     std::vector<int> p;
-    ASSERT_TRUE(PosizioniColonna(x, p)) << x;
+    ASSERT_TRUE(posizioniColonna(x, p)) << x;
     EXPECT_EQ(x.size(), 2 * p.size() - (p.back() < 10 ? 1 : 0)) << '"' << x << '"';
 }
 
@@ -74,7 +74,7 @@ TEST(Triples, CountsAndPairShapes) {
         const auto t = Leggi(s, n, 3);
         const auto m = Molteplicita(t);
         EXPECT_EQ(m.count(0), 0u);
-        const auto g = GradiPosizioni(t);
+        const auto g = gradiPosizioni(t);
         if (n % 6 == 1 || n % 6 == 3) {
             EXPECT_EQ(m.size(), 1u);  // Steiner: every pair once
         } else if (n % 6 == 5) {
@@ -109,7 +109,7 @@ TEST(Triples, GivenAndDerivedTables) {
         std::set<int> visti;
         for (std::size_t i = 9 * r; i < 9 * r + 9; ++i) {
             std::vector<int> p;
-            PosizioniColonna(t27[i], p);
+            posizioniColonna(t27[i], p);
             visti.insert(p.begin(), p.end());
         }
         EXPECT_EQ(visti.size(), 27u) << r;
@@ -127,7 +127,7 @@ TEST(Triples, GivenAndDerivedTables) {
     const auto t33 = Colonne(3, 33);
     ASSERT_EQ(t33.size(), 176u);
     EXPECT_EQ(Parte(t33, 15, 20), (V{"1 3233", "2 4 12", "2 5 32", "2 6 18", "2 7 9"}));
-    EXPECT_TRUE(InOrdineLessicografico(Leggi(t33, 33, 3)));
+    EXPECT_TRUE(inOrdineLessicografico(Leggi(t33, 33, 3)));
 }
 
 TEST(Quadruples, CountsAndGuarantee) {
@@ -146,7 +146,7 @@ TEST(Quadruples, CountsAndGuarantee) {
         ASSERT_EQ(s.size(), static_cast<std::size_t>(c));
         for (const auto& x : s) Forma(x);
         const auto t = Leggi(s, n, 4);
-        EXPECT_TRUE(GaranziaTSeM(t, 2, 2));
+        EXPECT_TRUE(garanziaTSeM(t, 2, 2));
     }
 }
 
@@ -198,7 +198,7 @@ TEST(Quadruples, TellingColumnsAndShapes) {
     const auto t40 = Leggi(Colonne(4, 40), 40, 4);
     EXPECT_EQ(Molteplicita(t40).size(), 1u);  // every pair exactly once
     const auto t43 = Leggi(Colonne(4, 43), 43, 4);
-    const auto m43 = MolteplicitaCoppie(t43);
+    const auto m43 = molteplicitaCoppie(t43);
     EXPECT_EQ(m43[42 * 91 + 43], 4);
     EXPECT_EQ(Molteplicita(t43), (std::map<int, int>{{1, 902}, {4, 1}}));
     const auto s49 = Colonne(4, 49), s50 = Colonne(4, 50);
@@ -225,10 +225,10 @@ TEST(Quadruples, TellingColumnsAndShapes) {
 
     // With two fixed numbers the 13-number table's first column is 1 2 4 5 7 13.
     test::TempDataRoot d;
-    auto r = ApriRidProgramma("O6N13F2G44V01", 2, d.root());
+    auto r = apriRidProgramma("O6N13F2G44V01", 2, d.root());
     ASSERT_TRUE(r.trovato());
     std::vector<int> p;
-    ASSERT_TRUE(PosizioniColonna(r.TabellaRidotto.front(), p));
+    ASSERT_TRUE(posizioniColonna(r.TabellaRidotto.front(), p));
     EXPECT_EQ(p, (std::vector<int>{1, 2, 4, 5, 7, 13}));
 }
 
@@ -247,16 +247,16 @@ struct Copertura {
     std::set<std::string> corte;
 };
 
-Righe Apertura(int n) {
+Righe apertura(int n) {
     Righe r;
-    for (int k = 1; 2 * k + 1 <= n; ++k) r.push_back(StringaColonna({1, 2 * k, 2 * k + 1}));
+    for (int k = 1; 2 * k + 1 <= n; ++k) r.push_back(stringaColonna({1, 2 * k, 2 * k + 1}));
     return r;
 }
 
-const std::vector<Copertura>& Coperture() {
+const std::vector<Copertura>& coperture() {
     static const std::vector<Copertura> c = {
         {37, 222, {},
-         {{1, Apertura(37)},
+         {{1, apertura(37)},
           {19, {"2 4 25", "2 5 6", "2 7 11", "2 8 23", "2 9 29", "2 1033", "2 1236", "2 1334",
                 "2 1424", "2 1527", "2 1621", "2 1726", "2 1822", "2 1935", "2 2037", "2 2830",
                 "2 3132"}},
@@ -275,7 +275,7 @@ const std::vector<Copertura>& Coperture() {
           {237, {"282934", "293738", "303133", "313234", "323537"}}},
          {"1 2 3", "1 4 5", "1 6 7", "1 8 9"}},
         {39, 247, {},
-         {{1, Apertura(39)},
+         {{1, apertura(39)},
           {20, {"2 4 25", "2 5 30", "2 6 37", "2 7 12", "2 8 18", "2 9 26", "2 1019", "2 1127",
                 "2 1324", "2 1431", "2 1529", "2 1635", "2 1733", "2 2022", "2 2134", "2 2339",
                 "2 2832", "2 3638"}},
@@ -295,7 +295,7 @@ const std::vector<Copertura>& Coperture() {
           {263, {"293236", "293840", "313440", "333439", "353637"}}},
          {"1 2 3", "1 4 5", "1 6 7", "1 8 9", "2 4 8", "2 5 9"}},
         {41, 274, {{13, 22}, {13, 22}},
-         {{1, Apertura(41)},
+         {{1, apertura(41)},
           {21, {"2 4 22", "2 5 15", "2 6 25", "2 7 24", "2 8 30", "2 9 40", "2 1027", "2 1112",
                 "2 1314", "2 1635"}},
           {183, {"131822"}}, {186, {"132227", "132239"}},
@@ -317,7 +317,7 @@ const std::vector<Copertura>& Coperture() {
 }
 
 // "a b;c d;..." as pairs.
-std::vector<std::pair<int, int>> CoppieDa(const std::string& s) {
+std::vector<std::pair<int, int>> coppieDa(const std::string& s) {
     std::vector<std::pair<int, int>> out;
     std::size_t i = 0;
     while (i < s.size()) {
@@ -349,11 +349,11 @@ void Verifica(const Forma4& f, const std::vector<std::string>& s) {
     ASSERT_GE(s.size(), f.primi.size() + f.ultimi.size());
     EXPECT_EQ(Parte(s, 0, f.primi.size()), f.primi);
     EXPECT_EQ(Parte(s, s.size() - f.ultimi.size(), s.size()), f.ultimi);
-    if (f.lessicografico) EXPECT_TRUE(InOrdineLessicografico(t));
+    if (f.lessicografico) EXPECT_TRUE(inOrdineLessicografico(t));
     EXPECT_EQ(std::set<std::string>(s.begin(), s.end()).size(), s.size());
     EXPECT_EQ(Molteplicita(t), f.coppie);
-    if (f.volte) EXPECT_EQ(MolteplicitaCoppie(t)[static_cast<std::size_t>(f.a * 91 + f.b)], f.volte);
-    const auto g = GradiPosizioni(t);
+    if (f.volte) EXPECT_EQ(molteplicitaCoppie(t)[static_cast<std::size_t>(f.a * 91 + f.b)], f.volte);
+    const auto g = gradiPosizioni(t);
     std::vector<int> piu;
     for (int p = 1; p <= f.n; ++p) {
         EXPECT_GE(g[static_cast<std::size_t>(p)], f.grado[0]) << p;
@@ -363,8 +363,8 @@ void Verifica(const Forma4& f, const std::vector<std::string>& s) {
     if (!f.piu.empty()) EXPECT_EQ(piu, f.piu);
     if (f.doppie) {
         std::set<std::pair<int, int>> viste, attese;
-        for (auto q : CoppieDa(f.doppie)) attese.insert(q);
-        const auto m = MolteplicitaCoppie(t);
+        for (auto q : coppieDa(f.doppie)) attese.insert(q);
+        const auto m = molteplicitaCoppie(t);
         for (int a = 1; a <= f.n; ++a)
             for (int b = a + 1; b <= f.n; ++b)
                 if (m[static_cast<std::size_t>(a * 91 + b)] == 2) viste.insert({a, b});
@@ -375,7 +375,7 @@ void Verifica(const Forma4& f, const std::vector<std::string>& s) {
 }  // namespace
 
 TEST(Triples, LeastCoveringsOn37To42) {
-    for (const auto& c : Coperture()) {
+    for (const auto& c : coperture()) {
         SCOPED_TRACE(c.n);
         const auto s = Colonne(3, c.n);
         ASSERT_EQ(s.size(), c.colonne);
@@ -388,12 +388,12 @@ TEST(Triples, LeastCoveringsOn37To42) {
         EXPECT_EQ(corte, c.corte);
 
         const auto t = Leggi(s, c.n, 3);
-        EXPECT_TRUE(InOrdineLessicografico(t));
+        EXPECT_TRUE(inOrdineLessicografico(t));
         // Every pair once, but for the listed ones; a position's columns
         // follow from its pairs.
         std::map<std::pair<int, int>, int> oltre;
         for (const auto& p : c.oltre) ++oltre[p];
-        const auto m = MolteplicitaCoppie(t);
+        const auto m = molteplicitaCoppie(t);
         std::vector<int> grado(static_cast<std::size_t>(c.n + 1), 0);
         for (int a = 1; a <= c.n; ++a)
             for (int b = a + 1; b <= c.n; ++b) {
@@ -403,7 +403,7 @@ TEST(Triples, LeastCoveringsOn37To42) {
                 grado[static_cast<std::size_t>(a)] += atteso;
                 grado[static_cast<std::size_t>(b)] += atteso;
             }
-        const auto g = GradiPosizioni(t);
+        const auto g = gradiPosizioni(t);
         for (int p = 1; p <= c.n; ++p) EXPECT_EQ(2 * g[p], grado[static_cast<std::size_t>(p)]) << p;
 
         for (const auto& [da, righe] : c.righe) {
@@ -422,7 +422,7 @@ TEST(Triples, CoveringsPositionCountsAsStated) {
                 {40, 20, {30}}, {41, 20, {13, 22}}, {42, 21, {}}};
     for (const auto& c : casi) {
         SCOPED_TRACE(c.n);
-        const auto g = GradiPosizioni(Leggi(Colonne(3, c.n), c.n, 3));
+        const auto g = gradiPosizioni(Leggi(Colonne(3, c.n), c.n, 3));
         for (int p = 1; p <= c.n; ++p) EXPECT_EQ(g[p], c.base + (c.oltre.count(p) ? 1 : 0)) << p;
     }
     // In the Steiner systems the one column with 36 and 37 opens with 1.
@@ -440,30 +440,30 @@ TEST(Triples, CoveringsOn37To42ThroughEveryKey) {
         for (int f = 1; f <= 3; ++f) {
             char k[16];
             std::snprintf(k, sizeof k, "O%dN%02dF%dG%d%dV01", 3 + f, n, f, 2 + f, 2 + f);
-            auto r = CercaRidottoCatalogo(k, d.root());
+            auto r = cercaRidottoCatalogo(k, d.root());
             ASSERT_TRUE(r.trovato()) << k;
             EXPECT_EQ(r.TabellaRidotto, nucleo) << k;
         }
     }
     // A development of six numbers: three fixed positions in front, the
     // table's raised by three.
-    auto r = ApriRidProgramma("O6N41F3G55V01", 3, d.root());
+    auto r = apriRidProgramma("O6N41F3G55V01", 3, d.root());
     ASSERT_TRUE(r.trovato());
     ASSERT_EQ(r.conteggio, 274);
     EXPECT_EQ(Colonne(3, 41)[19], "1 4041");
     std::vector<int> p;
-    ASSERT_TRUE(PosizioniColonna(r.TabellaRidotto[19], p));
+    ASSERT_TRUE(posizioniColonna(r.TabellaRidotto[19], p));
     EXPECT_EQ(p, (std::vector<int>{1, 2, 3, 4, 43, 44}));
-    auto r39 = ApriRidProgramma("O6N39F3G55V01", 3, d.root());
+    auto r39 = apriRidProgramma("O6N39F3G55V01", 3, d.root());
     ASSERT_TRUE(r39.trovato());
     EXPECT_EQ(r39.conteggio, 247);
-    EXPECT_EQ(ApriRidProgramma("O5N38F2G44V01", 2, d.root()).conteggio, 241);
-    EXPECT_EQ(ApriRidProgramma("O4N42F1G33V01", 1, d.root()).conteggio, 294);
+    EXPECT_EQ(apriRidProgramma("O5N38F2G44V01", 2, d.root()).conteggio, 241);
+    EXPECT_EQ(apriRidProgramma("O4N42F1G33V01", 1, d.root()).conteggio, 294);
     // Past 42 the family's keys go to the external files.
     for (const char* k : {"O3N43F0G22V01", "O6N43F3G55V01"}) {
-        const auto* v = catalogo::Indici()[catalogo::Tre].cerca(k);
+        const auto* v = catalogue::Indici()[catalogue::Tre].cerca(k);
         ASSERT_NE(v, nullptr) << k;
-        EXPECT_EQ(v->tipo, catalogo::Produttore::FileEsterno) << k;
+        EXPECT_EQ(v->tipo, catalogue::Produttore::FileEsterno) << k;
     }
 }
 
@@ -490,7 +490,7 @@ TEST(Quadruples, SearchedTablesKeepTheirShapes) {
 TEST(Quadruples, PairCoveringsOfTheirStatedShape) {
     struct Caso {
         int v, c;
-        std::vector<catalogo::Colonna> capi;  // first three, last three
+        std::vector<catalogue::Colonna> capi;  // first three, last three
         const char* doppie;                   // the pairs in two columns
         std::vector<int> piu;                 // positions in one column more
         int a = 0, b = 0, volte = 0;          // a pair in more than two
@@ -507,16 +507,16 @@ TEST(Quadruples, PairCoveringsOfTheirStatedShape) {
     };
     for (const auto& k : casi) {
         SCOPED_TRACE(k.v);
-        const catalogo::Colonne c = catalogo::quattro::CoperturaCoppie(k.v);
+        const catalogue::Colonne c = catalogue::quattro::coperturaCoppie(k.v);
         ASSERT_EQ(static_cast<int>(c.size()), k.c);
-        const auto t = Leggi(catalogo::formatta(c, false), k.v, 4);
-        EXPECT_TRUE(InOrdineLessicografico(t));
-        EXPECT_EQ(std::set<catalogo::Colonna>(c.begin(), c.end()).size(), c.size());
-        EXPECT_EQ((std::vector<catalogo::Colonna>{c[0], c[1], c[2], c[c.size() - 3], c[c.size() - 2], c.back()}),
+        const auto t = Leggi(catalogue::formatta(c, false), k.v, 4);
+        EXPECT_TRUE(inOrdineLessicografico(t));
+        EXPECT_EQ(std::set<catalogue::Colonna>(c.begin(), c.end()).size(), c.size());
+        EXPECT_EQ((std::vector<catalogue::Colonna>{c[0], c[1], c[2], c[c.size() - 3], c[c.size() - 2], c.back()}),
                   k.capi);
-        const auto m = MolteplicitaCoppie(t);
+        const auto m = molteplicitaCoppie(t);
         std::set<std::pair<int, int>> doppie, attese;
-        for (auto q : CoppieDa(k.doppie)) attese.insert(q);
+        for (auto q : coppieDa(k.doppie)) attese.insert(q);
         for (int a = 1; a <= k.v; ++a)
             for (int b = a + 1; b <= k.v; ++b) {
                 const int x = m[static_cast<std::size_t>(a * 91 + b)];
@@ -529,7 +529,7 @@ TEST(Quadruples, PairCoveringsOfTheirStatedShape) {
                 if (x == 2) doppie.insert({a, b});
             }
         EXPECT_EQ(doppie, attese);
-        const auto g = GradiPosizioni(t);
+        const auto g = gradiPosizioni(t);
         const int base = *std::min_element(g.begin() + 1, g.begin() + k.v + 1);
         std::vector<int> piu;
         for (int p = 1; p <= k.v; ++p)
@@ -540,8 +540,8 @@ TEST(Quadruples, PairCoveringsOfTheirStatedShape) {
         EXPECT_EQ(piu, k.piu);
     }
     // The four columns of 31 that hold 5 with 18.
-    std::vector<catalogo::Colonna> con518;
-    for (const auto& x : catalogo::quattro::CoperturaCoppie(31))
+    std::vector<catalogue::Colonna> con518;
+    for (const auto& x : catalogue::quattro::coperturaCoppie(31))
         if (std::count(x.begin(), x.end(), 5) && std::count(x.begin(), x.end(), 18)) con518.push_back(x);
-    EXPECT_EQ(con518, (std::vector<catalogo::Colonna>{{1, 5, 18, 28}, {5, 9, 17, 18}, {5, 10, 18, 27}, {5, 12, 16, 18}}));
+    EXPECT_EQ(con518, (std::vector<catalogue::Colonna>{{1, 5, 18, 28}, {5, 9, 17, 18}, {5, 10, 18, 27}, {5, 12, 16, 18}}));
 }

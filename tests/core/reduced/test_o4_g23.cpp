@@ -17,7 +17,7 @@
 #include "core/testutil.h"
 
 using namespace klb;
-using catalogo::Colonne;
+using catalogue::Colonne;
 
 namespace {
 
@@ -27,18 +27,18 @@ std::string Chiave(int n) {
     return b;
 }
 
-std::vector<std::string> Tab(int n) {
-    auto t = catalogo::TabellaCatalogo(Chiave(n));
+std::vector<std::string> tab(int n) {
+    auto t = catalogue::tabellaCatalogo(Chiave(n));
     return t ? *t : std::vector<std::string>{};
 }
 
 // Two-colours the pairs that share no column from position 1; true when the
 // graph is bipartite and each side has all its pairs in some column.
-bool DueGruppi(const std::vector<std::string>& s, int n, std::vector<int>& lato) {
+bool dueGruppi(const std::vector<std::string>& s, int n, std::vector<int>& lato) {
     EsitoVerifica e;
     const TabellaLetta t = LeggiTabella(s, n, 4, e);
     if (!e.ok) return false;
-    const auto m = MolteplicitaCoppie(t);
+    const auto m = molteplicitaCoppie(t);
     auto insieme = [&](int a, int b) {
         return m[static_cast<std::size_t>(std::min(a, b) * 91 + std::max(a, b))] > 0;
     };
@@ -111,7 +111,7 @@ TEST(O4G23, CountsEndsAndTwoGroups) {
     };
     for (const auto& r : righe) {
         SCOPED_TRACE(r.n);
-        const auto t = Tab(r.n);
+        const auto t = tab(r.n);
         ASSERT_EQ(static_cast<int>(t.size()), r.c);
         if (r.primo) {
             EXPECT_EQ(t.front(), r.primo);
@@ -120,39 +120,39 @@ TEST(O4G23, CountsEndsAndTwoGroups) {
         EsitoVerifica e;
         const TabellaLetta l = LeggiTabella(t, r.n, 4, e);
         ASSERT_TRUE(e.ok) << e.errori.front();
-        EXPECT_TRUE(InOrdineLessicografico(l));
+        EXPECT_TRUE(inOrdineLessicografico(l));
         for (std::size_t i = 0; i < t.size(); ++i)
             EXPECT_EQ(t[i].size(), l.colonne[i].back() < 10 ? 7u : 8u) << t[i];
         std::vector<int> lato;
-        EXPECT_TRUE(DueGruppi(t, r.n, lato));
-        const auto g = GradiPosizioni(l);
+        EXPECT_TRUE(dueGruppi(t, r.n, lato));
+        const auto g = gradiPosizioni(l);
         for (int p = 1; p <= r.n; ++p) EXPECT_GT(g[static_cast<std::size_t>(p)], 0) << p;
     }
 }
 
 TEST(O4G23, GroupsOfTheSmallTablesAndColumnsAcross) {
     std::vector<int> lato;
-    ASSERT_TRUE(DueGruppi(Tab(8), 8, lato));
+    ASSERT_TRUE(dueGruppi(tab(8), 8, lato));
     for (int p = 1; p <= 8; ++p) EXPECT_EQ(lato[static_cast<std::size_t>(p)], (p + 1) % 2) << p;
-    ASSERT_TRUE(DueGruppi(Tab(20), 20, lato));
+    ASSERT_TRUE(dueGruppi(tab(20), 20, lato));
     const std::set<int> primo = {1, 2, 4, 7, 8, 10, 13, 14, 15, 18};
     for (int p = 1; p <= 20; ++p)
         EXPECT_EQ(lato[static_cast<std::size_t>(p)] == 0, primo.count(p) == 1) << p;
     // 6: positions 3, 5 and 6 meet only in "1 2 5 6".
-    EXPECT_EQ(Tab(6), (std::vector<std::string>{"1 2 3 4", "1 2 5 6"}));
+    EXPECT_EQ(tab(6), (std::vector<std::string>{"1 2 3 4", "1 2 5 6"}));
 }
 
 TEST(O4G23, SharedBlocksStandAtTheirOffsets) {
-    const auto t80 = Tab(80);
+    const auto t80 = tab(80);
     ASSERT_EQ(t80.size(), 260u);
     std::vector<int> a, b;
-    PosizioniColonna(t80[0], a);
-    PosizioniColonna(t80[130], b);
+    posizioniColonna(t80[0], a);
+    posizioniColonna(t80[130], b);
     for (auto& x : a) x += 40;
     EXPECT_EQ(a, b);
     EXPECT_EQ(t80[0], "1 2 6 34");
     // 81 to 84 begin with the same run; 81 closes its upper run through 81.
-    const auto t81 = Tab(81), t82 = Tab(82), t84 = Tab(84);
+    const auto t81 = tab(81), t82 = tab(82), t84 = tab(84);
     ASSERT_EQ(t81.size(), 274u);
     for (int i = 0; i < 130; ++i)
         EXPECT_EQ(t81[static_cast<std::size_t>(i)], t82[static_cast<std::size_t>(i)]);
@@ -163,29 +163,29 @@ TEST(O4G23, SharedBlocksStandAtTheirOffsets) {
     EXPECT_EQ(t84[146], "21283132");
     EXPECT_EQ(t84[147], "43444753");
     // 76 and 77 carry the first 40-list above their cut.
-    EXPECT_EQ(Tab(76)[108], "37384953");
-    EXPECT_EQ(Tab(77)[111], "38395054");
+    EXPECT_EQ(tab(76)[108], "37384953");
+    EXPECT_EQ(tab(77)[111], "38395054");
 }
 
 TEST(O4G23, EveryTripleHasTwoInAColumnAndNoTableOn19) {
     for (int n : {6, 7, 9, 11, 17, 20, 27, 30, 33, 80, 81}) {
         EsitoVerifica e;
-        const TabellaLetta l = LeggiTabella(Tab(n), n, 4, e);
-        EXPECT_TRUE(GaranziaTSeM(l, 2, 3)) << n;
+        const TabellaLetta l = LeggiTabella(tab(n), n, 4, e);
+        EXPECT_TRUE(garanziaTSeM(l, 2, 3)) << n;
     }
     test::TempDataRoot d;
     for (const char* k : {"O4N19F0G23V01", "O5N19F1G34V01", "O6N19F2G45V01"})
-        EXPECT_EQ(CercaRidottoCatalogo(k, d.root()).esito, EsitoRidotto::NonTrovato) << k;
+        EXPECT_EQ(cercaRidottoCatalogo(k, d.root()).esito, EsitoRidotto::NonTrovato) << k;
 }
 
 TEST(O4G23, ThreeKeysAndTheFixedNumbersInFront) {
     test::TempDataRoot d;
     for (const char* k : {"O4N23F0G23V01", "O5N23F1G34V01", "O6N23F2G45V01"}) {
-        const auto r = CercaRidottoCatalogo(k, d.root());
+        const auto r = cercaRidottoCatalogo(k, d.root());
         ASSERT_TRUE(r.trovato()) << k;
-        EXPECT_EQ(r.TabellaRidotto, Tab(23));
+        EXPECT_EQ(r.TabellaRidotto, tab(23));
     }
-    const auto r = ApriRidProgramma("O6N18F2G45", 2, d.root());
+    const auto r = apriRidProgramma("O6N18F2G45", 2, d.root());
     ASSERT_TRUE(r.trovato());
     ASSERT_EQ(r.conteggio, 15);
     EXPECT_EQ(r.TabellaRidotto.front(), "1 2 3 6 1220");  // "1 4 1018" behind 1 and 2
@@ -207,13 +207,13 @@ TEST(O4G23, PairCoverings) {
                           {42, 1, 147, 21, 2}};
     for (const auto& r : righe) {
         SCOPED_TRACE(std::to_string(r.v) + "/" + std::to_string(r.lista));
-        const Colonne c = catalogo::quattro::CoperturaCoppie(r.v, r.lista);
+        const Colonne c = catalogue::quattro::coperturaCoppie(r.v, r.lista);
         ASSERT_EQ(static_cast<int>(c.size()), r.c);
         EsitoVerifica e;
-        const TabellaLetta l = LeggiTabella(catalogo::formatta(c, false), r.v, 4, e);
+        const TabellaLetta l = LeggiTabella(catalogue::formatta(c, false), r.v, 4, e);
         ASSERT_TRUE(e.ok) << e.errori.front();
-        EXPECT_TRUE(InOrdineLessicografico(l));
-        const auto m = MolteplicitaCoppie(l);
+        EXPECT_TRUE(inOrdineLessicografico(l));
+        const auto m = molteplicitaCoppie(l);
         int surplus = 0, massimo = 0;
         for (int a = 1; a <= r.v; ++a)
             for (int b = a + 1; b <= r.v; ++b) {
@@ -228,61 +228,61 @@ TEST(O4G23, PairCoverings) {
 }
 
 TEST(O4G23, CoveringRulesAndTheRenamingOf40) {
-    using catalogo::col;
+    using catalogue::col;
     auto ends = [](const Colonne& c) {
-        return std::vector<catalogo::Colonna>{c[0],    c[1], c[2], c[c.size() - 3], c[c.size() - 2],
+        return std::vector<catalogue::Colonna>{c[0],    c[1], c[2], c[c.size() - 3], c[c.size() - 2],
                                               c.back()};
     };
-    using V = std::vector<catalogo::Colonna>;
-    EXPECT_EQ(ends(catalogo::quattro::CoperturaCoppie(30)), (V{{1, 2, 23, 27},
+    using V = std::vector<catalogue::Colonna>;
+    EXPECT_EQ(ends(catalogue::quattro::coperturaCoppie(30)), (V{{1, 2, 23, 27},
                                                                {1, 3, 13, 28},
                                                                {1, 4, 16, 28},
                                                                {17, 23, 28, 30},
                                                                {19, 24, 25, 28},
                                                                {20, 22, 23, 24}}));
-    EXPECT_EQ(ends(catalogo::quattro::CoperturaCoppie(36)), (V{{1, 2, 5, 7},
+    EXPECT_EQ(ends(catalogue::quattro::coperturaCoppie(36)), (V{{1, 2, 5, 7},
                                                                {1, 3, 9, 10},
                                                                {1, 4, 6, 12},
                                                                {12, 19, 26, 31},
                                                                {12, 22, 28, 32},
                                                                {12, 25, 27, 36}}));
-    EXPECT_EQ(ends(catalogo::quattro::CoperturaCoppie(37)), (V{{1, 2, 4, 25},
+    EXPECT_EQ(ends(catalogue::quattro::coperturaCoppie(37)), (V{{1, 2, 4, 25},
                                                                {1, 3, 24, 37},
                                                                {1, 5, 27, 33},
                                                                {21, 27, 32, 36},
                                                                {21, 34, 35, 37},
                                                                {22, 28, 33, 37}}));
-    EXPECT_EQ(ends(catalogo::quattro::CoperturaCoppie(42)), (V{{1, 2, 5, 11},
+    EXPECT_EQ(ends(catalogue::quattro::coperturaCoppie(42)), (V{{1, 2, 5, 11},
                                                                {1, 3, 22, 27},
                                                                {1, 4, 10, 21},
                                                                {20, 27, 30, 31},
                                                                {21, 25, 34, 36},
                                                                {21, 28, 31, 32}}));
-    EXPECT_EQ(ends(catalogo::quattro::CoperturaCoppie(23)), (V{{1, 2, 7, 13},
+    EXPECT_EQ(ends(catalogue::quattro::coperturaCoppie(23)), (V{{1, 2, 7, 13},
                                                                {1, 3, 5, 12},
                                                                {1, 4, 18, 23},
                                                                {11, 12, 13, 21},
                                                                {11, 18, 20, 21},
                                                                {13, 14, 17, 18}}));
-    EXPECT_EQ(ends(catalogo::quattro::CoperturaCoppie(25)), (V{{1, 2, 4, 24},
+    EXPECT_EQ(ends(catalogue::quattro::coperturaCoppie(25)), (V{{1, 2, 4, 24},
                                                                {1, 3, 8, 14},
                                                                {1, 5, 16, 18},
                                                                {14, 15, 18, 21},
                                                                {14, 17, 22, 24},
                                                                {15, 16, 19, 22}}));
-    EXPECT_EQ(ends(catalogo::quattro::CoperturaCoppie(27)), (V{{1, 2, 17, 23},
+    EXPECT_EQ(ends(catalogue::quattro::coperturaCoppie(27)), (V{{1, 2, 17, 23},
                                                                {1, 3, 20, 24},
                                                                {1, 4, 18, 26},
                                                                {15, 16, 17, 27},
                                                                {18, 19, 23, 27},
                                                                {21, 24, 26, 27}}));
-    EXPECT_EQ(ends(catalogo::quattro::CoperturaCoppie(28)), (V{{1, 2, 14, 23},
+    EXPECT_EQ(ends(catalogue::quattro::coperturaCoppie(28)), (V{{1, 2, 14, 23},
                                                                {1, 3, 5, 9},
                                                                {1, 4, 8, 13},
                                                                {14, 16, 22, 25},
                                                                {15, 20, 24, 26},
                                                                {18, 21, 24, 28}}));
-    EXPECT_EQ(ends(catalogo::quattro::CoperturaCoppie(26)), (V{{1, 2, 9, 13},
+    EXPECT_EQ(ends(catalogue::quattro::coperturaCoppie(26)), (V{{1, 2, 9, 13},
                                                                {1, 3, 14, 25},
                                                                {1, 4, 12, 16},
                                                                {13, 18, 19, 25},
@@ -318,7 +318,7 @@ TEST(O4G23, CoveringRulesAndTheRenamingOf40) {
         };
         for (const auto& r : righe) {
             SCOPED_TRACE(r.v);
-            const Colonne cc = catalogo::quattro::CoperturaCoppie(r.v);
+            const Colonne cc = catalogue::quattro::coperturaCoppie(r.v);
             Coppie doppie;
             for (int a = 1; a <= r.v; ++a)
                 for (int b = a + 1; b <= r.v; ++b) {
@@ -340,14 +340,14 @@ TEST(O4G23, CoveringRulesAndTheRenamingOf40) {
     // order (element 7 before element 8), and 27 and 54 share element 65, the
     // sixth column of the list of 28 raised by 26.
     {
-        const auto t54 = Tab(54);
+        const auto t54 = tab(54);
         ASSERT_EQ(t54.size(), 122u);
         EXPECT_EQ(t54[6], "1 8 1120");
         EXPECT_EQ(t54[7], "1 152324");
         EXPECT_EQ(t54[64], "27365254");
     }
-    const Colonne a = catalogo::quattro::CoperturaCoppie(40, 1),
-                  b = catalogo::quattro::CoperturaCoppie(40, 2);
+    const Colonne a = catalogue::quattro::coperturaCoppie(40, 1),
+                  b = catalogue::quattro::coperturaCoppie(40, 2);
     EXPECT_EQ(ends(a), (V{{1, 2, 13, 17},
                           {1, 3, 18, 23},
                           {1, 4, 6, 32},
@@ -360,22 +360,22 @@ TEST(O4G23, CoveringRulesAndTheRenamingOf40) {
                           {31, 35, 39, 40},
                           {32, 33, 34, 35},
                           {35, 36, 37, 38}}));
-    EXPECT_EQ(catalogo::Rinumera({{1, 2, 13, 17}}, catalogo::quattro::Rinomina40()).front(),
-              (catalogo::Colonna{3, 8, 14, 25}));
-    std::set<catalogo::Colonna> comuni;
+    EXPECT_EQ(catalogue::Rinumera({{1, 2, 13, 17}}, catalogue::quattro::rinomina40()).front(),
+              (catalogue::Colonna{3, 8, 14, 25}));
+    std::set<catalogue::Colonna> comuni;
     for (const auto& x : a)
         if (std::find(b.begin(), b.end(), x) != b.end()) comuni.insert(x);
-    EXPECT_EQ(comuni, (std::set<catalogo::Colonna>{{6, 10, 23, 30}}));
+    EXPECT_EQ(comuni, (std::set<catalogue::Colonna>{{6, 10, 23, 30}}));
     // The pair (1, 2) of the 22-list stands in four columns.
     int n12 = 0;
-    for (const auto& x : catalogo::quattro::CoperturaCoppie(22)) n12 += x[0] == 1 && x[1] == 2;
+    for (const auto& x : catalogue::quattro::coperturaCoppie(22)) n12 += x[0] == 1 && x[1] == 2;
     EXPECT_EQ(n12, 4);
     // Numbers as numbers: (1, 9, 13, 17) stands right before (1, 10, 12, 15).
-    const Colonne c18 = catalogo::quattro::CoperturaCoppie(18);
-    const auto it = std::find(c18.begin(), c18.end(), catalogo::Colonna{1, 9, 13, 17});
+    const Colonne c18 = catalogue::quattro::coperturaCoppie(18);
+    const auto it = std::find(c18.begin(), c18.end(), catalogue::Colonna{1, 9, 13, 17});
     ASSERT_NE(it, c18.end());
-    EXPECT_EQ(*(it + 1), (catalogo::Colonna{1, 10, 12, 15}));
-    EXPECT_TRUE(catalogo::quattro::CoperturaCoppie(19).empty());
+    EXPECT_EQ(*(it + 1), (catalogue::Colonna{1, 10, 12, 15}));
+    EXPECT_TRUE(catalogue::quattro::coperturaCoppie(19).empty());
 }
 
 namespace {
@@ -393,9 +393,9 @@ std::set<int> Posizioni(const std::string& s) {
     return out;
 }
 
-TabellaLetta Letta(int n) {
+TabellaLetta letta(int n) {
     EsitoVerifica e;
-    return LeggiTabella(Tab(n), n, 4, e);
+    return LeggiTabella(tab(n), n, 4, e);
 }
 
 }  // namespace
@@ -428,15 +428,15 @@ TEST(O4G23, InterleavedGroupsOf42To50) {
     };
     for (const auto& r : righe) {
         SCOPED_TRACE(r.n);
-        const auto t = Tab(r.n);
+        const auto t = tab(r.n);
         ASSERT_FALSE(t.empty());
         std::vector<int> lato;
-        ASSERT_TRUE(DueGruppi(t, r.n, lato));
+        ASSERT_TRUE(dueGruppi(t, r.n, lato));
         const std::set<int> primo = Posizioni(r.primo);
         for (int p = 1; p <= r.n; ++p)
             EXPECT_EQ(lato[static_cast<std::size_t>(p)] == 0, primo.count(p) == 1) << p;
-        const TabellaLetta l = Letta(r.n);
-        const auto g = GradiPosizioni(l);
+        const TabellaLetta l = letta(r.n);
+        const auto g = gradiPosizioni(l);
         for (int p = 1; p <= r.n; ++p)
             EXPECT_EQ(g[static_cast<std::size_t>(p)],
                       r.otto.count(p) ? 8 : primo.count(p) ? r.grado1 : r.grado2)
@@ -451,7 +451,7 @@ TEST(O4G23, InterleavedGroupsOf42To50) {
             }
             EXPECT_EQ(dove, elementi) << coppia.first << "-" << coppia.second;
         }
-        const auto m = MolteplicitaCoppie(l);
+        const auto m = molteplicitaCoppie(l);
         int doppie = 0;
         for (int x : m) doppie += x == 2;
         EXPECT_EQ(doppie, r.doppie);
@@ -459,9 +459,9 @@ TEST(O4G23, InterleavedGroupsOf42To50) {
             EXPECT_EQ(t[i].size(), static_cast<int>(i) + 1 == r.corta ? 7u : 8u) << t[i];
     }
     // 42: the first group is the list of 21 on its positions in ascending order.
-    EXPECT_EQ(Tab(42)[3], "1 7 2842");
-    EXPECT_EQ(Tab(42)[4], "1 142435");
-    EXPECT_EQ(Tab(50)[8], "2 3 5 6");
+    EXPECT_EQ(tab(42)[3], "1 7 2842");
+    EXPECT_EQ(tab(42)[4], "1 142435");
+    EXPECT_EQ(tab(50)[8], "2 3 5 6");
 }
 
 // 31 and 37: a group's own columns leave three pairs open, which the one
@@ -480,15 +480,15 @@ TEST(O4G23, OwnColumnsAndTheColumnAcross) {
     };
     for (const auto& r : righe) {
         SCOPED_TRACE(r.n);
-        const auto t = Tab(r.n);
+        const auto t = tab(r.n);
         ASSERT_FALSE(t.empty());
         std::vector<int> lato;
-        ASSERT_TRUE(DueGruppi(t, r.n, lato));
+        ASSERT_TRUE(dueGruppi(t, r.n, lato));
         const std::set<int> primo = Posizioni(r.primo);
         for (int p = 1; p <= r.n; ++p)
             EXPECT_EQ(lato[static_cast<std::size_t>(p)] == 0, primo.count(p) == 1) << p;
         int interne[2] = {0, 0}, traversi = 0;
-        const TabellaLetta l = Letta(r.n);
+        const TabellaLetta l = letta(r.n);
         for (std::size_t i = 0; i < l.colonne.size(); ++i) {
             std::set<int> lati;
             for (int p : l.colonne[i]) lati.insert(lato[static_cast<std::size_t>(p)]);
@@ -554,15 +554,15 @@ TEST(O4G23, TwoRunsAndTheirMissingCoverings) {
     int costruite = 0;
     for (const auto& r : righe) {
         SCOPED_TRACE(r.n);
-        const bool parti = !catalogo::quattro::CoperturaCoppie(r.a).empty() &&
-                           !catalogo::quattro::CoperturaCoppie(r.n - r.a).empty();
-        const auto t = Tab(r.n);
+        const bool parti = !catalogue::quattro::coperturaCoppie(r.a).empty() &&
+                           !catalogue::quattro::coperturaCoppie(r.n - r.a).empty();
+        const auto t = tab(r.n);
         ASSERT_EQ(t.empty(), !parti);
         test::TempDataRoot d;
-        EXPECT_EQ(CercaRidottoCatalogo(Chiave(r.n), d.root()).trovato(), parti);
+        EXPECT_EQ(cercaRidottoCatalogo(Chiave(r.n), d.root()).trovato(), parti);
         if (!parti) continue;
         ++costruite;
-        const int c1 = static_cast<int>(catalogo::quattro::CoperturaCoppie(r.a).size());
+        const int c1 = static_cast<int>(catalogue::quattro::coperturaCoppie(r.a).size());
         ASSERT_EQ(static_cast<int>(t.size()), r.c);
         EXPECT_EQ(t.front(), r.primo);
         EXPECT_EQ(t[static_cast<std::size_t>(c1 - 1)], r.fine1);

@@ -21,8 +21,8 @@ std::string Chiave(int n) {
     return b;
 }
 
-std::vector<std::string> Tab(int n) {
-    auto t = catalogo::TabellaCatalogo(Chiave(n));
+std::vector<std::string> tab(int n) {
+    auto t = catalogue::tabellaCatalogo(Chiave(n));
     return t ? *t : std::vector<std::string>{};
 }
 
@@ -53,7 +53,7 @@ TEST(O4G33, FiguresOfEveryTable) {
     };
     for (const auto& r : righe) {
         SCOPED_TRACE(r.n);
-        const auto t = Tab(r.n);
+        const auto t = tab(r.n);
         ASSERT_EQ(static_cast<int>(t.size()), r.c);
         if (r.n != 7 && r.n != 19) EXPECT_EQ(r.c, Schonheim(r.n));
         EsitoVerifica e;
@@ -71,28 +71,28 @@ TEST(O4G33, FiguresOfEveryTable) {
                     ++conta[static_cast<std::size_t>(m)];
                 }
         EXPECT_EQ((std::array<int, 4>{conta[1], conta[2], conta[3], conta[4]}), r.triple);
-        const auto g = GradiPosizioni(l);
+        const auto g = gradiPosizioni(l);
         for (int p = 1; p <= r.n && r.grado; ++p) {
             const auto it = r.eccezioni.find(p);
             EXPECT_EQ(g[static_cast<std::size_t>(p)],
                       it == r.eccezioni.end() ? r.grado : it->second)
                 << p;
         }
-        EXPECT_EQ(ColonnaSuperflua(l, 3, 3), -1);
+        EXPECT_EQ(colonnaSuperflua(l, 3, 3), -1);
     }
 }
 
 TEST(O4G33, OrdersOfTheRules) {
     // 10: the shifts of 1 2 3 7, in the order of the shift, open the table.
-    const auto t10 = Tab(10);
+    const auto t10 = tab(10);
     for (int s = 0; s < 10; ++s) {
         std::vector<int> p;
         for (int x : {1, 2, 3, 7}) p.push_back((x - 1 + s) % 10 + 1);
         std::sort(p.begin(), p.end());
-        EXPECT_EQ(t10[static_cast<std::size_t>(s)], StringaColonna(p)) << s;
+        EXPECT_EQ(t10[static_cast<std::size_t>(s)], stringaColonna(p)) << s;
     }
     // 14: the 26 columns through 14 first; 15 and 17 extend 14 and 16.
-    const auto t14 = Tab(14), t15 = Tab(15), t16 = Tab(16), t17 = Tab(17);
+    const auto t14 = tab(14), t15 = tab(15), t16 = tab(16), t17 = tab(17);
     for (int i = 0; i < 26; ++i) EXPECT_EQ(t14[static_cast<std::size_t>(i)].substr(6), "14");
     EXPECT_EQ(t14.front(), "1 2 5 14");
     EXPECT_EQ(t14.back(), "9 101112");
@@ -105,11 +105,11 @@ TEST(O4G33, OrdersOfTheRules) {
     EXPECT_EQ(t17[140], "1 2 3 17");
     EXPECT_EQ(t17[174], "7 111217");
     EXPECT_EQ(t17.back(), "1 151617");
-    const auto t18 = Tab(18);
+    const auto t18 = tab(18);
     EXPECT_EQ(t18.front(), "1 2 3 5");
     EXPECT_EQ(t18.back(), "14161718");
     // 20: ties on the first position broken by the text.
-    const auto t20 = Tab(20);
+    const auto t20 = tab(20);
     EXPECT_EQ(t20[0], "1 101216");
     EXPECT_EQ(t20[1], "1 101318");
     EXPECT_EQ(t20[12], "1 2 1619");
@@ -127,18 +127,18 @@ TEST(O4G33, OrdersOfTheRules) {
 TEST(O4G33, KeysWithFixedNumbersAndTheTableNotBuilt) {
     test::TempDataRoot d;
     for (const char* k : {"O4N14F0G33V01", "O5N14F1G44V01", "O6N14F2G55V01"}) {
-        const auto r = CercaRidottoCatalogo(k, d.root());
+        const auto r = cercaRidottoCatalogo(k, d.root());
         ASSERT_TRUE(r.trovato()) << k;
         EXPECT_EQ(r.conteggio, 91);
     }
-    const auto r20 = ApriRidProgramma("O6N20F2G55V01", 2, d.root());
+    const auto r20 = apriRidProgramma("O6N20F2G55V01", 2, d.root());
     ASSERT_TRUE(r20.trovato());
     EXPECT_EQ(r20.conteggio, 285);
     EXPECT_EQ(r20.TabellaRidotto.front(), "1 2 3 121418");
     // 19 keeps the columns its rule names.
-    const auto t19 = Tab(19), t18 = Tab(18);
+    const auto t19 = tab(19), t18 = tab(18);
     std::size_t misti = 0;
     for (const auto& s : t18) misti += std::find(t19.begin(), t19.end(), s) != t19.end();
     EXPECT_EQ(misti, 189u + 7u);  // kinds b and c, and seven of kind a among the five per group
-    EXPECT_EQ(CercaRidottoCatalogo("O4N21F0G33V01", d.root()).esito, EsitoRidotto::NonDisponibile);
+    EXPECT_EQ(cercaRidottoCatalogo("O4N21F0G33V01", d.root()).esito, EsitoRidotto::NonDisponibile);
 }

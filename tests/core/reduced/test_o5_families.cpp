@@ -24,10 +24,10 @@ namespace {
 
 // The five-number table of guarantee `tm` on n: orthogonal for 2 if 2,
 // reduced for the others.
-Stringhe Tab(const char* tm, int n) {
+Stringhe tab(const char* tm, int n) {
     char b[32];
     std::snprintf(b, sizeof b, "%c5N%02dF0G%sV01", std::string_view(tm) == "22" ? 'O' : 'R', n, tm);
-    auto t = catalogo::TabellaCatalogo(b);
+    auto t = catalogue::tabellaCatalogo(b);
     return t ? *t : Stringhe{};
 }
 
@@ -40,26 +40,26 @@ TabellaLetta Leggi(const Stringhe& t, int n) {
 
 Stringhe Cerca(const char* k, int fisse = 0) {
     test::TempDataRoot d;
-    const auto r = fisse ? ApriRidProgramma(k, fisse, d.root()) : CercaRidottoCatalogo(k, d.root());
+    const auto r = fisse ? apriRidProgramma(k, fisse, d.root()) : cercaRidottoCatalogo(k, d.root());
     EXPECT_TRUE(r.trovato()) << k;
     return r.TabellaRidotto;
 }
 
-Stringhe Tab33(int n) {
+Stringhe tab33(int n) {
     char b[32];
     std::snprintf(b, sizeof b, "O5N%02dF0G33V01", n);
-    auto t = catalogo::TabellaCatalogo(b);
+    auto t = catalogue::tabellaCatalogo(b);
     return t ? *t : Stringhe{};
 }
 
-Stringhe Tab23(int n) {
+Stringhe tab23(int n) {
     char b[32];
     std::snprintf(b, sizeof b, "O5N%02dF0G23V01", n);
-    auto t = catalogo::TabellaCatalogo(b);
+    auto t = catalogue::tabellaCatalogo(b);
     return t ? *t : Stringhe{};
 }
 
-int Schoenheim(int n) { return (n * ((n - 1 + 3) / 4) + 4) / 5; }
+int schoenheim(int n) { return (n * ((n - 1 + 3) / 4) + 4) / 5; }
 
 }  // namespace
 
@@ -72,9 +72,9 @@ struct Elementi {
     std::vector<std::pair<int, std::string>> elementi;  // element -1 is the last
 };
 
-void ControllaElementi(const Elementi& e) {
+void controllaElementi(const Elementi& e) {
     SCOPED_TRACE(e.chiave);
-    auto t = catalogo::TabellaCatalogo(e.chiave);
+    auto t = catalogue::tabellaCatalogo(e.chiave);
     ASSERT_TRUE(t.has_value());
     ASSERT_EQ(static_cast<int>(t->size()), e.conteggio);
     for (const auto& [i, s] : e.elementi)
@@ -94,15 +94,15 @@ TEST(O5G22, CountsBoundsAndPairs) {
                          28, 30, 30, 37, 38, 40, 43, 48, 50, 52, 55, 62, 63, 66, 68, 76, 78};
     for (int n = 6; n <= 39; ++n) {
         SCOPED_TRACE(n);
-        const Stringhe t = Tab("22", n);
+        const Stringhe t = tab("22", n);
         ASSERT_EQ(static_cast<int>(t.size()), conta[n - 6]);
         const TabellaLetta l = Leggi(t, n);
-        EXPECT_GE(static_cast<int>(t.size()), Schoenheim(n));
-        EXPECT_TRUE(GaranziaTSeM(l, 2, 2));
+        EXPECT_GE(static_cast<int>(t.size()), schoenheim(n));
+        EXPECT_TRUE(garanziaTSeM(l, 2, 2));
         for (const auto& s : t) EXPECT_EQ(s.size(), l.colonne[&s - &t[0]].back() < 10 ? 9u : 10u) << s;
         // Steiner systems: every pair exactly once.
-        if (n == 21 || n == 25) EXPECT_EQ(IncidenzeOltreUna(l), 0);
-        if (n == 28 || (n >= 32 && n <= 39 && n != 36)) EXPECT_TRUE(InOrdineLessicografico(l));
+        if (n == 21 || n == 25) EXPECT_EQ(incidenzeOltreUna(l), 0);
+        if (n == 28 || (n >= 32 && n <= 39 && n != 36)) EXPECT_TRUE(inOrdineLessicografico(l));
     }
     const std::pair<int, int> grandi[] = {{40, 82}, {41, 82},  {42, 93},  {43, 95},  {44, 99},
                                           {45, 99}, {46, 111}, {47, 113}, {49, 124}, {50, 130},
@@ -115,12 +115,12 @@ TEST(O5G22, CountsBoundsAndPairs) {
                                           {48, 120}, {51, 137}, {56, 166}, {64, 216}, {76, 300}};
     for (const auto& [n, c] : grandi) {
         SCOPED_TRACE(n);
-        const Stringhe t = Tab("22", n);
+        const Stringhe t = tab("22", n);
         ASSERT_EQ(static_cast<int>(t.size()), c);
         const TabellaLetta l = Leggi(t, n);
-        EXPECT_TRUE(GaranziaTSeM(l, 2, 2));
-        EXPECT_TRUE(InOrdineLessicografico(l));
-        if (n == 41 || n == 45 || n == 61 || n == 65) EXPECT_EQ(IncidenzeOltreUna(l), 0);
+        EXPECT_TRUE(garanziaTSeM(l, 2, 2));
+        EXPECT_TRUE(inOrdineLessicografico(l));
+        if (n == 41 || n == 45 || n == 61 || n == 65) EXPECT_EQ(incidenzeOltreUna(l), 0);
     }
 }
 
@@ -191,40 +191,40 @@ TEST(O5G22, StoredColumnsAndOrders) {
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.n);
-        const Stringhe t = Tab("22", c.n);
+        const Stringhe t = tab("22", c.n);
         ASSERT_GE(t.size(), c.inizio.size() + c.fine.size());
         EXPECT_EQ(Stringhe(t.begin(), t.begin() + static_cast<long>(c.inizio.size())), c.inizio);
         EXPECT_EQ(Stringhe(t.end() - static_cast<long>(c.fine.size()), t.end()), c.fine);
     }
     // The 24-number table is the plane of 25 with its columns through 25 moved.
-    const Stringhe t24 = Tab("22", 24), t25 = Tab("22", 25);
+    const Stringhe t24 = tab("22", 24), t25 = tab("22", 25);
     int diverse = 0;
     for (std::size_t i = 0; i < t25.size(); ++i) diverse += t24[i] != t25[i];
     EXPECT_EQ(diverse, 6);
-    EXPECT_EQ(Tab("22", 53)[13], "1 48495253");
+    EXPECT_EQ(tab("22", 53)[13], "1 48495253");
     // 41 orders by number, not by text: "1 10153436" is seventh.
-    EXPECT_EQ(Tab("22", 41)[6], "1 10153436");
+    EXPECT_EQ(tab("22", 41)[6], "1 10153436");
     // The pair 45 46 of the 49-number table lies in eight columns.
-    EXPECT_EQ(Molteplicita(Leggi(Tab("22", 49), 49), {45, 46}), 8);
+    EXPECT_EQ(Molteplicita(Leggi(tab("22", 49), 49), {45, 46}), 8);
     // 72 and 74: transversal columns, the stated crossing columns; 72 to 74
     // share no column, 74 shares only its transversal columns with 70.
-    const Stringhe t72 = Tab("22", 72), t74 = Tab("22", 74);
+    const Stringhe t72 = tab("22", 72), t74 = tab("22", 74);
     for (const char* s : {"3 16294255", "4 16415365", "1528294357", "1 33343550", "2629313868", "2763657072"})
         EXPECT_NE(std::find(t72.begin(), t72.end(), s), t72.end()) << s;
     for (const char* s : {"1 28425670", "1 47525673", "4 7 141874", "3442507174"})
         EXPECT_NE(std::find(t74.begin(), t74.end(), s), t74.end()) << s;
     for (const Stringhe* t : {&t72, &t74})
         for (const auto& s : *t) EXPECT_EQ(s.size(), 10u) << s;  // every column reaches 10
-    const TabellaLetta l72 = Leggi(t72, 74), l73 = Leggi(Tab("22", 73), 74), l74 = Leggi(t74, 74);
-    EXPECT_EQ(ColonneInComune(l72, l73), 0);
-    EXPECT_EQ(ColonneInComune(l72, l74), 0);
-    EXPECT_EQ(ColonneInComune(l73, l74), 0);
-    EXPECT_EQ(ColonneInComune(Leggi(Tab("22", 70), 74), l74), 196);
+    const TabellaLetta l72 = Leggi(t72, 74), l73 = Leggi(tab("22", 73), 74), l74 = Leggi(t74, 74);
+    EXPECT_EQ(colonneInComune(l72, l73), 0);
+    EXPECT_EQ(colonneInComune(l72, l74), 0);
+    EXPECT_EQ(colonneInComune(l73, l74), 0);
+    EXPECT_EQ(colonneInComune(Leggi(tab("22", 70), 74), l74), 196);
     // 36 takes 51 of its columns from 37.
-    EXPECT_EQ(ColonneInComune(Leggi(Tab("22", 36), 37), Leggi(Tab("22", 37), 37)), 51);
+    EXPECT_EQ(colonneInComune(Leggi(tab("22", 36), 37), Leggi(tab("22", 37), 37)), 51);
     // Every position of 18 and 19 in five columns.
     for (int n : {18, 19}) {
-        const auto g = GradiPosizioni(Leggi(Tab("22", n), n));
+        const auto g = gradiPosizioni(Leggi(tab("22", n), n));
         EXPECT_EQ(std::count(g.begin() + 1, g.end(), 5), n);
     }
 }
@@ -241,13 +241,13 @@ TEST(O5G22, BothKeysReachTheTableAndTheFixedNumberGoesInFront) {
 TEST(R5G15, GroupsOfFiveConsecutivePositions) {
     for (int c = 2; c <= 18; ++c) {
         SCOPED_TRACE(c);
-        const Stringhe t = Tab("15", 5 * c);
+        const Stringhe t = tab("15", 5 * c);
         ASSERT_EQ(static_cast<int>(t.size()), c);
         EXPECT_EQ(t.front(), "1 2 3 4 5 ");
         for (const auto& s : t) EXPECT_EQ(s.size(), 10u);
         const TabellaLetta l = Leggi(t, std::min(90, 5 * c + 4));
-        EXPECT_TRUE(GaranziaTSeM(l, 1, 5));
-        EXPECT_EQ(ColonnaSuperflua(l, 1, 5), -1);
+        EXPECT_TRUE(garanziaTSeM(l, 1, 5));
+        EXPECT_EQ(colonnaSuperflua(l, 1, 5), -1);
     }
     EXPECT_EQ(Cerca("R5N14F0G15V01"), (Stringhe{"1 2 3 4 5 ", "6 7 8 9 10"}));
     EXPECT_EQ(Cerca("R5N15F0G15V01").back(), "1112131415");
@@ -260,8 +260,8 @@ TEST(R5G15, GroupsOfFiveConsecutivePositions) {
     EXPECT_EQ(Cerca("R6N09F1G26V01"), (Stringhe{"1 2 3 4 5"}));
     EXPECT_EQ(Cerca("R6N10F1G26V01", 1), (Stringhe{"1 2 3 4 5 6 ", "1 7 8 9 1011"}));
     test::TempDataRoot d;
-    EXPECT_FALSE(CercaRidottoCatalogo("R6N90F1G26V01", d.root()).trovato());
-    EXPECT_FALSE(CercaRidottoCatalogo("R5N20F0G15V02", d.root()).trovato());
+    EXPECT_FALSE(cercaRidottoCatalogo("R6N90F1G26V01", d.root()).trovato());
+    EXPECT_FALSE(cercaRidottoCatalogo("R5N20F0G15V02", d.root()).trovato());
 }
 
 TEST(R5G25, CountsGuaranteeAndPositionsLeftOut) {
@@ -270,11 +270,11 @@ TEST(R5G25, CountsGuaranteeAndPositionsLeftOut) {
                          27, 27, 29, 30, 31, 33, 34, 36, 37, 39, 40};
     for (int n = 9; n <= 53; ++n) {
         SCOPED_TRACE(n);
-        const Stringhe t = Tab("25", n);
+        const Stringhe t = tab("25", n);
         ASSERT_EQ(static_cast<int>(t.size()), conta[n - 9]);
         const TabellaLetta l = Leggi(t, n);
-        EXPECT_TRUE(GaranziaTSeM(l, 2, 5));
-        const auto g = GradiPosizioni(l);
+        EXPECT_TRUE(garanziaTSeM(l, 2, 5));
+        const auto g = gradiPosizioni(l);
         std::vector<int> fuori;
         for (int p = 1; p <= n; ++p)
             if (g[static_cast<std::size_t>(p)] == 0) fuori.push_back(p);
@@ -286,7 +286,7 @@ TEST(R5G25, CountsGuaranteeAndPositionsLeftOut) {
                                         : n == 16 ? std::vector<int>{10}
                                                   : std::vector<int>{};
         EXPECT_EQ(fuori, attesi);
-        if ((n >= 31 && n <= 50) || n == 28 || n == 20 || n == 23) EXPECT_TRUE(InOrdineLessicografico(l));
+        if ((n >= 31 && n <= 50) || n == 28 || n == 20 || n == 23) EXPECT_TRUE(inOrdineLessicografico(l));
         if (n >= 31 && n <= 50)
             for (const auto& s : t) EXPECT_EQ(s.size(), 10u) << s;
     }
@@ -300,12 +300,12 @@ TEST(R5G25, StoredColumnsAndPlacedBlocks) {
     // answer left 2, 6, 8, 9 and 12 with no pair in a column.
     EXPECT_EQ(Cerca("R5N12F0G25V01"), (Stringhe{"1 2 3 4 5", "6 7 8 9 10"}));
     EXPECT_EQ(Cerca("R6N12F1G36V01"), Cerca("R5N12F0G25V01"));
-    EXPECT_GE(Punteggio(Leggi(Tab("25", 12), 12), {2, 6, 8, 9, 12}), 2);
+    EXPECT_GE(Punteggio(Leggi(tab("25", 12), 12), {2, 6, 8, 9, 12}), 2);
     // 28 to 30: the 2-if-2 tables of 7, 8 and 9 on their runs.
-    const Stringhe t29 = Tab("25", 29);
+    const Stringhe t29 = tab("25", 29);
     EXPECT_EQ(Stringhe(t29.begin() + 9, t29.end()),
               (Stringhe{"2223242526", "2324272829", "2225262728", "2224252629"}));
-    const Stringhe t30 = Tab("25", 30);
+    const Stringhe t30 = tab("25", 30);
     EXPECT_EQ(Stringhe(t30.end() - 5, t30.end()),
               (Stringhe{"2223262728", "2324252830", "2225262730", "2325282930", "2224262729"}));
     // 31 to 50: placed blocks and their other columns, in lexicographic order.
@@ -314,19 +314,19 @@ TEST(R5G25, StoredColumnsAndPlacedBlocks) {
         const char *primo, *ultimo;
     };
     for (const Caso& c : {Caso{44, "1 2 6 1934", "2122232731"}, Caso{50, "1 2 303747", "2234414450"}}) {
-        const Stringhe t = Tab("25", c.n);
+        const Stringhe t = tab("25", c.n);
         ASSERT_FALSE(t.empty());
         EXPECT_EQ(t.front(), c.primo);
         EXPECT_EQ(t.back(), c.ultimo);
     }
     // List G places S11's "1 4 5 6 7" as "1 5 152938" on 44.
-    const Stringhe t44 = Tab("25", 44);
+    const Stringhe t44 = tab("25", 44);
     EXPECT_NE(std::find(t44.begin(), t44.end(), "1 5 152938"), t44.end());
-    const auto g50 = GradiPosizioni(Leggi(Tab("25", 50), 50));
+    const auto g50 = gradiPosizioni(Leggi(tab("25", 50), 50));
     EXPECT_EQ(*std::min_element(g50.begin() + 1, g50.begin() + 51), 3);
     EXPECT_EQ(*std::max_element(g50.begin() + 1, g50.begin() + 51), 6);
     // 51 to 53: link columns first, then the four sections.
-    const Stringhe t51 = Tab("25", 51), t52 = Tab("25", 52), t53 = Tab("25", 53);
+    const Stringhe t51 = tab("25", 51), t52 = tab("25", 52), t53 = tab("25", 53);
     EXPECT_EQ(Stringhe(t51.begin(), t51.begin() + 4),
               (Stringhe{"1 2 151617", "3 4 282930", "5 6 414243", "1 3 6 9 10"}));
     EXPECT_EQ(t51.back(), "4346474849");
@@ -362,13 +362,13 @@ TEST(R5G25, StoredColumnsAndPlacedBlocks) {
         {"O5N63F0G24V01", 63, {{1, "1 2 3 4 5"}, {-1, "4751525861"}}},
     };
     for (const Elementi& e : grandi) {
-        ControllaElementi(e);
+        controllaElementi(e);
         const int n = (e.chiave[3] - '0') * 10 + (e.chiave[4] - '0');
-        EXPECT_TRUE(GaranziaTSeM(Leggi(*catalogo::TabellaCatalogo(e.chiave), n), 2, e.chiave[9] - '0'))
+        EXPECT_TRUE(garanziaTSeM(Leggi(*catalogue::tabellaCatalogo(e.chiave), n), 2, e.chiave[9] - '0'))
             << e.chiave;
     }
-    EXPECT_EQ(GradiPosizioni(Leggi(Tab("25", 90), 90))[1], 7);
-    const auto g52 = GradiPosizioni(Leggi(t52, 52));
+    EXPECT_EQ(gradiPosizioni(Leggi(tab("25", 90), 90))[1], 7);
+    const auto g52 = gradiPosizioni(Leggi(t52, 52));
     EXPECT_EQ(std::count(g52.begin() + 1, g52.end(), 5), 3);
     EXPECT_EQ(*std::max_element(g52.begin() + 4, g52.end()), 4);
 }
@@ -387,12 +387,12 @@ TEST(O5G33G44, CountsGuaranteesAndDesigns) {
         char k[32];
         std::snprintf(k, sizeof k, "O5N%02dF0G%d%dV01", c.n, c.t, c.t);
         SCOPED_TRACE(k);
-        auto t = catalogo::TabellaCatalogo(k);
+        auto t = catalogue::tabellaCatalogo(k);
         ASSERT_TRUE(t.has_value());
         ASSERT_EQ(static_cast<int>(t->size()), c.c);
         const TabellaLetta l = Leggi(*t, c.n);
-        EXPECT_TRUE(GaranziaTSeM(l, c.t, c.t));
-        if (c.t == 4 || c.n == 15 || c.n == 19 || c.n == 24) EXPECT_EQ(ColonnaSuperflua(l, c.t, c.t), -1);
+        EXPECT_TRUE(garanziaTSeM(l, c.t, c.t));
+        if (c.t == 4 || c.n == 15 || c.n == 19 || c.n == 24) EXPECT_EQ(colonnaSuperflua(l, c.t, c.t), -1);
         // The Steiner systems S(3,5,17), S(3,5,26) and S(4,5,11): every set
         // of t once, so the columns hold exactly as many t-sets as there are.
         if ((c.t == 3 && (c.n == 17 || c.n == 26)) || (c.t == 4 && c.n == 11))
@@ -422,30 +422,30 @@ TEST(O5G33G44, StoredOrders) {
         {"O5N14F0G44V01", 230, {{1, "1 2 3 4 7"}, {2, "1 2 3 5 7"}, {3, "1 2 3 6 8"}, {-1, "8 11121314"}}},
         {"O5N15F0G44V01", 295, {{1, "1 2 3 4 15"}, {2, "1 2 3 5 10"}, {3, "1 2 3 6 8"}, {-1, "9 10131415"}}},
     };
-    for (const Elementi& e : casi) ControllaElementi(e);
+    for (const Elementi& e : casi) controllaElementi(e);
     // 20 is cyclic on 1..19: one step carries the columns onto themselves.
-    const TabellaLetta l20 = Leggi(Tab33(20), 20);
+    const TabellaLetta l20 = Leggi(tab33(20), 20);
     std::vector<int> passo;
     for (int p = 1; p <= 19; ++p) passo.push_back(p % 19 + 1);
     passo.push_back(20);
-    EXPECT_EQ(ColonneInComune(l20, Leggi(catalogo::formatta(catalogo::Rinumera(l20.colonne, passo), false), 20)), 133);
+    EXPECT_EQ(colonneInComune(l20, Leggi(catalogue::formatta(catalogue::Rinumera(l20.colonne, passo), false), 20)), 133);
     // 25 holds no triple in more than three columns, and the set 3 6 7 8 of the
     // 4-if-4 table on 10 lies in six columns.
-    EXPECT_LE(Molteplicita(Leggi(Tab33(25), 25), {1, 3, 21}), 3);
+    EXPECT_LE(Molteplicita(Leggi(tab33(25), 25), {1, 3, 21}), 3);
     // 14: the triples 2 4 12, 2 7 9 and 4 6 9 lie in six columns each.
     for (const std::vector<int>& t : {std::vector<int>{2, 4, 12}, {2, 7, 9}, {4, 6, 9}})
-        EXPECT_EQ(Molteplicita(Leggi(Tab33(14), 14), t), 6);
-    EXPECT_EQ(Molteplicita(Leggi(*catalogo::TabellaCatalogo("O5N10F0G44V01"), 10), {3, 6, 7, 8}), 6);
+        EXPECT_EQ(Molteplicita(Leggi(tab33(14), 14), t), 6);
+    EXPECT_EQ(Molteplicita(Leggi(*catalogue::tabellaCatalogo("O5N10F0G44V01"), 10), {3, 6, 7, 8}), 6);
     // The fixed number goes in front.
     EXPECT_EQ(Cerca("O6N06F1G44V01", 1),
               (Stringhe{"1 2 3 4 5 6 ", "1 2 3 4 5 7 ", "1 2 3 4 6 7 ", "1 2 3 5 6 7 "}));
     EXPECT_EQ(Cerca("O6N26F1G44V01"), Cerca("O5N26F0G33V01"));
     // 19 and 24 stand in lexicographic order; every string of 19 takes ten characters.
-    for (int n : {19, 24}) EXPECT_TRUE(InOrdineLessicografico(Leggi(Tab33(n), n))) << n;
-    for (const std::string& s : Tab33(19)) EXPECT_EQ(s.size(), 10u) << s;
+    for (int n : {19, 24}) EXPECT_TRUE(inOrdineLessicografico(Leggi(tab33(n), n))) << n;
+    for (const std::string& s : tab33(19)) EXPECT_EQ(s.size(), 10u) << s;
     // 12 to 14 stand in colexicographic order: the largest positions compared first.
     for (int n : {12, 13, 14}) {
-        std::vector<std::vector<int>> rovesce = Leggi(Tab33(n), n).colonne;
+        std::vector<std::vector<int>> rovesce = Leggi(tab33(n), n).colonne;
         for (auto& c : rovesce) std::reverse(c.begin(), c.end());
         EXPECT_TRUE(std::is_sorted(rovesce.begin(), rovesce.end())) << n;
     }
@@ -470,11 +470,11 @@ TEST(O5G44, ColumnsThroughOnePositionComeFromTheFourNumberTables) {
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.chiave);
-        const TabellaLetta l = Leggi(*catalogo::TabellaCatalogo(c.chiave), c.n);
+        const TabellaLetta l = Leggi(*catalogue::tabellaCatalogo(c.chiave), c.n);
         std::set<std::vector<int>> attraverso;
         for (const auto& v : l.colonne)
             if (std::find(v.begin(), v.end(), c.via) != v.end()) attraverso.insert(v);
-        catalogo::Colonne attese = catalogo::Rinumera(catalogo::ColonneDi(c.quattro), c.nomi);
+        catalogue::Colonne attese = catalogue::Rinumera(catalogue::ColonneDi(c.quattro), c.nomi);
         for (auto& v : attese) {
             v.push_back(c.via);
             std::sort(v.begin(), v.end());
@@ -482,15 +482,15 @@ TEST(O5G44, ColumnsThroughOnePositionComeFromTheFourNumberTables) {
         EXPECT_EQ(attraverso, std::set<std::vector<int>>(attese.begin(), attese.end()));
     }
     // 13 stands greatest column first.
-    const TabellaLetta l13 = Leggi(*catalogo::TabellaCatalogo("O5N13F0G44V01"), 13);
+    const TabellaLetta l13 = Leggi(*catalogue::tabellaCatalogo("O5N13F0G44V01"), 13);
     EXPECT_TRUE(std::is_sorted(l13.colonne.rbegin(), l13.colonne.rend()));
 }
 
 // 14 opens with its 84 columns through 1; of the others all but 13 are
 // columns of the table on 13 raised by one.
 TEST(O5G44, FourteenIsThirteenRaisedBesideColumnsThroughOne) {
-    const TabellaLetta l14 = Leggi(*catalogo::TabellaCatalogo("O5N14F0G44V01"), 14);
-    const TabellaLetta l13 = Leggi(*catalogo::TabellaCatalogo("O5N13F0G44V01"), 13);
+    const TabellaLetta l14 = Leggi(*catalogue::tabellaCatalogo("O5N14F0G44V01"), 14);
+    const TabellaLetta l13 = Leggi(*catalogue::tabellaCatalogo("O5N13F0G44V01"), 13);
     std::set<std::vector<int>> alzate;
     for (auto v : l13.colonne) {
         for (int& p : v) ++p;
@@ -504,9 +504,9 @@ TEST(O5G44, FourteenIsThirteenRaisedBesideColumnsThroughOne) {
 }
 
 TEST(O5G33, SixteenOnFiveTriplesAndPosition7) {
-    const TabellaLetta l = Leggi(Tab33(16), 16);
+    const TabellaLetta l = Leggi(tab33(16), 16);
     ASSERT_EQ(l.colonne.size(), 65u);
-    EXPECT_TRUE(InOrdineLessicografico(l));
+    EXPECT_TRUE(inOrdineLessicografico(l));
     const std::vector<std::vector<int>> terne{{1, 3, 6}, {2, 14, 15}, {4, 8, 10}, {5, 13, 16}, {9, 11, 12}};
     for (const auto& t : terne) EXPECT_EQ(Molteplicita(l, t), 7);
     // Every column holds one triple whole, or one position of each triple, or
@@ -529,12 +529,12 @@ TEST(O5G33, SixteenOnFiveTriplesAndPosition7) {
 }
 
 TEST(O5G33, TwentyFourOnTheCyclicStepOfTwentyThree) {
-    const TabellaLetta l = Leggi(Tab33(24), 24);
+    const TabellaLetta l = Leggi(tab33(24), 24);
     ASSERT_EQ(l.colonne.size(), 231u);
     const std::set<std::vector<int>> tutte(l.colonne.begin(), l.colonne.end());
     // The 132 columns of the first step of the 23-number table, and the columns
     // of twenty of its pairs through 23.
-    const TabellaLetta l23 = Leggi(Tab33(23), 23);
+    const TabellaLetta l23 = Leggi(tab33(23), 23);
     std::set<std::vector<int>> regola(l23.colonne.begin(), l23.colonne.begin() + 132);
     const int coppie[20][2] = {{1, 2}, {2, 6},  {2, 7}, {2, 8},  {2, 10}, {3, 4}, {3, 6},
                                {3, 11}, {4, 6}, {4, 7}, {4, 8},  {4, 10}, {4, 11}, {5, 6},
@@ -550,16 +550,16 @@ TEST(O5G33, TwentyFourOnTheCyclicStepOfTwentyThree) {
         EXPECT_TRUE(a || b);
     }
     EXPECT_EQ(std::vector<int>({solo23, solo24, entrambe}), std::vector<int>({28, 43, 8}));
-    const auto g = GradiPosizioni(l);
+    const auto g = gradiPosizioni(l);
     EXPECT_EQ(g[23], 56);
     EXPECT_EQ(g[24], 51);
     // One string of nine characters: "1 2 4 7 9", element 2.
-    const Stringhe t = Tab33(24);
+    const Stringhe t = tab33(24);
     for (std::size_t i = 0; i < t.size(); ++i) EXPECT_EQ(t[i].size(), i == 1 ? 9u : 10u) << t[i];
 }
 
 TEST(O5G33, NineteenOnThreeSpecialPositions) {
-    const TabellaLetta l = Leggi(Tab33(19), 19);
+    const TabellaLetta l = Leggi(tab33(19), 19);
     ASSERT_EQ(l.colonne.size(), 108u);
     const std::vector<int> speciali{4, 9, 19};
     auto quanti = [&](const std::vector<int>& c) {
@@ -598,7 +598,7 @@ TEST(O5G33, NineteenOnThreeSpecialPositions) {
 }
 
 TEST(O5G33, TwentyOneOnTheLinesOfPG32) {
-    const TabellaLetta l = Leggi(Tab33(21), 21);
+    const TabellaLetta l = Leggi(tab33(21), 21);
     ASSERT_EQ(l.colonne.size(), 151u);
     // Inside 1..15 a line (c = a xor b) lies in three columns, any other triple in one.
     for (int a = 1; a <= 15; ++a)
@@ -619,7 +619,7 @@ TEST(O5G33, TwentyOneOnTheLinesOfPG32) {
         EXPECT_EQ(v[0] ^ v[1] ^ v[2] ^ v[3] ^ v[4], 0);
     }
     EXPECT_EQ(dentro, 42);
-    const auto gradi = GradiPosizioni(l);
+    const auto gradi = gradiPosizioni(l);
     for (int p = 1; p <= 21; ++p) EXPECT_EQ(gradi[p], p <= 2 ? 36 : p >= 16 ? 38 : 35) << p;
 }
 
@@ -632,21 +632,21 @@ TEST(O5G34, CountsOrderAndNoSpareColumn) {
         char k[32];
         std::snprintf(k, sizeof k, "O5N%02dF0G34V01", n);
         SCOPED_TRACE(k);
-        auto t = catalogo::TabellaCatalogo(k);
+        auto t = catalogue::tabellaCatalogo(k);
         ASSERT_TRUE(t.has_value());
         ASSERT_EQ(static_cast<int>(t->size()), c);
         const TabellaLetta l = Leggi(*t, n);
-        EXPECT_TRUE(InOrdineLessicografico(l));
-        EXPECT_TRUE(GaranziaTSeM(l, 3, 4));
-        EXPECT_EQ(ColonnaSuperflua(l, 3, 4), -1);
+        EXPECT_TRUE(inOrdineLessicografico(l));
+        EXPECT_TRUE(garanziaTSeM(l, 3, 4));
+        EXPECT_EQ(colonnaSuperflua(l, 3, 4), -1);
     }
     // 18 and 19 share their module: the twelve columns through its cells.
-    const TabellaLetta a = Leggi(*catalogo::TabellaCatalogo("O5N18F0G34V01"), 19);
-    const TabellaLetta b = Leggi(*catalogo::TabellaCatalogo("O5N19F0G34V01"), 19);
-    EXPECT_EQ(ColonneInComune(a, b), 28);
+    const TabellaLetta a = Leggi(*catalogue::tabellaCatalogo("O5N18F0G34V01"), 19);
+    const TabellaLetta b = Leggi(*catalogue::tabellaCatalogo("O5N19F0G34V01"), 19);
+    EXPECT_EQ(colonneInComune(a, b), 28);
     // 67 to 74 have no key at all.
     test::TempDataRoot d;
-    EXPECT_EQ(CercaRidottoCatalogo("O6N70F1G45V01", d.root()).esito, EsitoRidotto::NonTrovato);
+    EXPECT_EQ(cercaRidottoCatalogo("O6N70F1G45V01", d.root()).esito, EsitoRidotto::NonTrovato);
 }
 
 // 25 to 32: whole a few columns above the counts their searches aim at, every
@@ -660,13 +660,13 @@ TEST(O5G34, LargerTablesWholeAndIrredundant) {
         std::snprintf(k, sizeof k, "O5N%02dF0G34V01", n);
         std::snprintf(k6, sizeof k6, "O6N%02dF1G45V01", n);
         SCOPED_TRACE(k);
-        const RisultatoRidotto r = CercaRidottoCatalogo(k6, d.root());
+        const RisultatoRidotto r = cercaRidottoCatalogo(k6, d.root());
         ASSERT_TRUE(r.trovato());
         ASSERT_EQ(r.conteggio, c);
-        const TabellaLetta l = Leggi(*catalogo::TabellaCatalogo(k), n);
-        EXPECT_TRUE(InOrdineLessicografico(l));
-        EXPECT_TRUE(GaranziaTSeM(l, 3, 4));
-        EXPECT_EQ(ColonnaSuperflua(l, 3, 4), -1);
+        const TabellaLetta l = Leggi(*catalogue::tabellaCatalogo(k), n);
+        EXPECT_TRUE(inOrdineLessicografico(l));
+        EXPECT_TRUE(garanziaTSeM(l, 3, 4));
+        EXPECT_EQ(colonnaSuperflua(l, 3, 4), -1);
     }
 }
 
@@ -676,12 +676,12 @@ TEST(R5G45, CountsOrdersAndTheCoupleRule) {
                                          {17, 176}, {18, 214}, {19, 284}};
     for (const auto& [n, c] : conta) {
         SCOPED_TRACE(n);
-        const Stringhe t = Tab("45", n);
+        const Stringhe t = tab("45", n);
         ASSERT_EQ(static_cast<int>(t.size()), c);
         const TabellaLetta l = Leggi(t, n);
-        EXPECT_TRUE(GaranziaTSeM(l, 4, 5));
-        EXPECT_EQ(ColonnaSuperflua(l, 4, 5), -1);
-        EXPECT_EQ(InOrdineLessicografico(l), n == 13 || n >= 16);
+        EXPECT_TRUE(garanziaTSeM(l, 4, 5));
+        EXPECT_EQ(colonnaSuperflua(l, 4, 5), -1);
+        EXPECT_EQ(inOrdineLessicografico(l), n == 13 || n >= 16);
     }
     const Elementi casi[] = {
         // The searched tables open with their eight quoted columns.
@@ -696,18 +696,18 @@ TEST(R5G45, CountsOrdersAndTheCoupleRule) {
         {"R5N18F0G45V01", 214, {{1, "1 2 3 4 6"}, {2, "1 2 3 1316"}, {3, "1 2 4 7 9"}, {8, "1 2 6 1217"}}},
         {"R5N19F0G45V01", 284, {{1, "1 2 3 5 7"}, {2, "1 2 3 6 7"}, {7, "1 2 3 1819"}, {8, "1 2 4 5 8"}}},
     };
-    for (const Elementi& e : casi) ControllaElementi(e);
-    const TabellaLetta l18 = Leggi(Tab("45", 18), 18);
+    for (const Elementi& e : casi) controllaElementi(e);
+    const TabellaLetta l18 = Leggi(tab("45", 18), 18);
     EXPECT_EQ(Molteplicita(l18, {3, 9}), 22);
     EXPECT_EQ(Molteplicita(l18, {12, 17}), 23);
     EXPECT_EQ(Molteplicita(l18, {4, 18}), 8);
-    const auto g19 = GradiPosizioni(Leggi(Tab("45", 19), 19));
+    const auto g19 = gradiPosizioni(Leggi(tab("45", 19), 19));
     for (int p : {1, 6, 10, 14}) EXPECT_EQ(g19[static_cast<std::size_t>(p)], 76) << p;
     EXPECT_EQ(g19[17], 68);
     EXPECT_EQ(g19[18], 78);
     EXPECT_EQ(g19[19], 78);
     // No column of the 10-number table holds both 9 and 10.
-    EXPECT_EQ(Molteplicita(Leggi(Tab("45", 10), 10), {9, 10}), 0);
+    EXPECT_EQ(Molteplicita(Leggi(tab("45", 10), 10), {9, 10}), 0);
 }
 
 TEST(R5G35, CountsGuaranteeAndGroups) {
@@ -719,11 +719,11 @@ TEST(R5G35, CountsGuaranteeAndGroups) {
         {41, 280}, {42, 295}};
     for (const auto& [n, c] : conta) {
         SCOPED_TRACE(n);
-        const Stringhe t = Tab("35", n);
+        const Stringhe t = tab("35", n);
         ASSERT_EQ(static_cast<int>(t.size()), c);
         const TabellaLetta l = Leggi(t, n);
-        EXPECT_TRUE(GaranziaTSeM(l, 3, 5));
-        if (n <= 22 || n >= 32) EXPECT_EQ(ColonnaSuperflua(l, 3, 5), -1);
+        EXPECT_TRUE(garanziaTSeM(l, 3, 5));
+        if (n <= 22 || n >= 32) EXPECT_EQ(colonnaSuperflua(l, 3, 5), -1);
     }
     const Elementi casi[] = {
         {"R5N09F0G35V01", 2, {{1, "2 3 4 5 7"}, {2, "1 6 7 8 9"}}},
@@ -750,7 +750,7 @@ TEST(R5G35, CountsGuaranteeAndGroups) {
         {"R5N41F0G35V01", 280, {{109, "2021223035"}}},
         {"R5N42F0G35V01", 295, {{109, "2021223035"}}},
     };
-    for (const Elementi& e : casi) ControllaElementi(e);
+    for (const Elementi& e : casi) controllaElementi(e);
     // 32 and 33: a 3-if-3 table on 15 or 16 mapped onto one group, the Steiner
     // table onto the other; every three positions of a group share a column and
     // no column crosses.
@@ -759,7 +759,7 @@ TEST(R5G35, CountsGuaranteeAndGroups) {
         {33, {1, 3, 4, 7, 8, 10, 11, 14, 15, 16, 24, 25, 27, 30, 31, 33}}};
     for (const auto& [n, a] : gruppiA) {
         SCOPED_TRACE(n);
-        const TabellaLetta l = Leggi(Tab("35", n), n);
+        const TabellaLetta l = Leggi(tab("35", n), n);
         int inA = 0;
         for (const auto& c : l.colonne) {
             const auto k = std::count_if(c.begin(), c.end(),
@@ -768,17 +768,17 @@ TEST(R5G35, CountsGuaranteeAndGroups) {
             inA += k == 5;
         }
         EXPECT_EQ(inA, n == 32 ? 56 : 65);
-        EXPECT_TRUE(InOrdineLessicografico(l));
+        EXPECT_TRUE(inOrdineLessicografico(l));
     }
     // Nine-character strings (last position below 10): only "1 2 5 8 9", column 3
     // of the Steiner table, in 36; none in the others.
     for (int n : {32, 33, 36, 38, 41, 42}) {
-        const Stringhe t = Tab("35", n);
+        const Stringhe t = tab("35", n);
         for (std::size_t i = 0; i < t.size(); ++i)
             if (t[i].size() != 10) EXPECT_TRUE(n == 36 && i == 2) << n << ": " << t[i];
     }
     // 38 is the 19-number table twice, the second time raised by 19.
-    const Stringhe t19 = Tab33(19), t38 = Tab("35", 38);
+    const Stringhe t19 = tab33(19), t38 = tab("35", 38);
     EXPECT_EQ(Stringhe(t38.begin(), t38.begin() + 108), t19);
     // The fixed number in front of the 9-number table.
     EXPECT_EQ(Cerca("R6N09F1G46V01", 1), (Stringhe{"1 3 4 5 6 8 ", "1 2 7 8 9 10"}));
@@ -814,12 +814,12 @@ TEST(O5G23G24, SmallTablesAndTheirSides) {
         char k[32];
         std::snprintf(k, sizeof k, "O5N%02dF0G%sV01", c.n, c.tm);
         SCOPED_TRACE(k);
-        auto t = catalogo::TabellaCatalogo(k);
+        auto t = catalogue::tabellaCatalogo(k);
         ASSERT_TRUE(t.has_value());
         ASSERT_EQ(static_cast<int>(t->size()), c.c);
         const TabellaLetta l = Leggi(*t, c.n);
-        EXPECT_TRUE(GaranziaTSeM(l, 2, c.tm[1] - '0'));
-        if (c.n != 22) EXPECT_TRUE(InOrdineLessicografico(l));
+        EXPECT_TRUE(garanziaTSeM(l, 2, c.tm[1] - '0'));
+        if (c.n != 22) EXPECT_TRUE(inOrdineLessicografico(l));
     }
     // Two sides on 41 to 54: first and last elements.
     const Elementi lati[] = {
@@ -874,30 +874,30 @@ TEST(O5G23G24, SmallTablesAndTheirSides) {
         {"O5N88F0G23V01", 194, {{1, "1 2 8 1340"}, {-1, "6873778288"}}},
         {"O5N89F0G23V01", 198, {{1, "1 2 8 7489"}, {-1, "5664708286"}}},
     };
-    for (const Elementi& e : lati) ControllaElementi(e);
-    const auto g42 = GradiPosizioni(Leggi(Tab23(42), 42));
+    for (const Elementi& e : lati) controllaElementi(e);
+    const auto g42 = gradiPosizioni(Leggi(tab23(42), 42));
     EXPECT_EQ(std::count(g42.begin() + 1, g42.begin() + 43, 5), 42);
-    EXPECT_EQ(GradiPosizioni(Leggi(Tab23(45), 45))[38], 11);
-    EXPECT_EQ(Cerca("O6N54F1G34V01"), Tab23(54));
+    EXPECT_EQ(gradiPosizioni(Leggi(tab23(45), 45))[38], 11);
+    EXPECT_EQ(Cerca("O6N54F1G34V01"), tab23(54));
     // The 21-block placed on 32: its five columns through its first position.
-    const Stringhe t32 = Tab23(32);
+    const Stringhe t32 = tab23(32);
     Stringhe con3;
     for (const auto& x : t32)
         if (x.substr(0, 2) == "3 ") con3.push_back(x);
     EXPECT_EQ(con3, (Stringhe{"3 4 101821", "3 5 8 1226", "3 6 131927", "3 9 172330", "3 20283132"}));
-    const auto g40 = GradiPosizioni(Leggi(Tab23(40), 40));
+    const auto g40 = gradiPosizioni(Leggi(tab23(40), 40));
     EXPECT_EQ(std::count(g40.begin() + 1, g40.begin() + 41, 5), 40);
     // 22: the first 13 in order, then "1 2 3 1314".
-    EXPECT_EQ(Tab23(22).back(), "1 2 3 1314");
+    EXPECT_EQ(tab23(22).back(), "1 2 3 1314");
     // The 8-position table is also the 3-if-5 table on 8; 9 numbers of 2 if 4
     // take the 8-number table, position 9 in no column.
     EXPECT_EQ(Cerca("O5N08F0G23V01"), (Stringhe{"1 2 3 4 5", "1 2 6 7 8"}));
     EXPECT_EQ(Cerca("R6N08F1G46V01"), Cerca("O6N08F1G34V01"));
     EXPECT_EQ(Cerca("O5N09F0G24V01"), Cerca("O5N08F0G24V01"));
-    EXPECT_TRUE(GaranziaTSeM(Leggi(Cerca("O6N09F1G35V01"), 9), 2, 4));
+    EXPECT_TRUE(garanziaTSeM(Leggi(Cerca("O6N09F1G35V01"), 9), 2, 4));
     // Positions the 2-if-4 tables leave out: 4 of 10, 11 of 11.
-    EXPECT_EQ(GradiPosizioni(Leggi(Cerca("O5N10F0G24V01"), 10))[4], 0);
-    EXPECT_EQ(GradiPosizioni(Leggi(Cerca("O5N11F0G24V01"), 11))[11], 0);
+    EXPECT_EQ(gradiPosizioni(Leggi(Cerca("O5N10F0G24V01"), 10))[4], 0);
+    EXPECT_EQ(gradiPosizioni(Leggi(Cerca("O5N11F0G24V01"), 11))[11], 0);
 }
 
 namespace {
@@ -931,8 +931,8 @@ std::vector<GruppoLetto> Gruppi(const TabellaLetta& l) {
 }
 
 // Every pair of the positions in exactly one column.
-bool UnaVolta(const GruppoLetto& g) {
-    const auto m = MolteplicitaCoppie(g.colonne);
+bool unaVolta(const GruppoLetto& g) {
+    const auto m = molteplicitaCoppie(g.colonne);
     for (std::size_t i = 0; i < g.posizioni.size(); ++i)
         for (std::size_t j = i + 1; j < g.posizioni.size(); ++j)
             if (m[static_cast<std::size_t>(g.posizioni[i] * 91 + g.posizioni[j])] != 1)
@@ -943,7 +943,7 @@ bool UnaVolta(const GruppoLetto& g) {
 Stringhe ConPosizione(const Stringhe& t, int p) {
     Stringhe out;
     for (const auto& s : t) {
-        const auto v = catalogo::col(std::string_view(s));
+        const auto v = catalogue::col(std::string_view(s));
         if (std::find(v.begin(), v.end(), p) != v.end()) out.push_back(s);
     }
     return out;
@@ -969,34 +969,34 @@ TEST(O5G23, TwoGroupsOfDesigns) {
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.n);
-        const auto g = Gruppi(Leggi(Tab23(c.n), c.n));
+        const auto g = Gruppi(Leggi(tab23(c.n), c.n));
         ASSERT_EQ(g.size(), 2u);
         for (int i = 0; i < 2; ++i) {
             EXPECT_EQ(static_cast<int>(g[i].posizioni.size()), c.posizioni[i]) << i;
             EXPECT_EQ(static_cast<int>(g[i].colonne.colonne.size()), c.colonne[i]) << i;
-            EXPECT_EQ(UnaVolta(g[i]), c.steiner[i]) << i;
+            EXPECT_EQ(unaVolta(g[i]), c.steiner[i]) << i;
         }
     }
     // A design less a point: its shortened columns closed by 1 to 10 (on 81)
     // or 1 to 11 (on 85 and 89), each once.
-    const auto g81 = GradiPosizioni(Leggi(Tab23(81), 81));
+    const auto g81 = gradiPosizioni(Leggi(tab23(81), 81));
     for (int p = 1; p <= 81; ++p) EXPECT_EQ(g81[p], p <= 10 ? 11 : 10) << p;
     for (int n : {85, 89}) {
-        const auto g = GradiPosizioni(Leggi(Tab23(n), n));
-        const auto gruppi = Gruppi(Leggi(Tab23(n), n));
+        const auto g = gradiPosizioni(Leggi(tab23(n), n));
+        const auto gruppi = Gruppi(Leggi(tab23(n), n));
         for (int p : gruppi[0].posizioni) EXPECT_EQ(g[p], p <= 11 ? 12 : 11) << n << " " << p;
     }
     // A design plus a point: eleven columns through it, holding each other
     // position of its group once and 1, 2 and 3 twice.
     for (const auto& [n, p, a, b] : {std::tuple{83, 13, "1 2 3 7 13", "1 2 3 1334"},
                                      std::tuple{87, 5, "1 2 3 5 18", "1 2 3 5 63"}}) {
-        const Stringhe via = ConPosizione(Tab23(n), p);
+        const Stringhe via = ConPosizione(tab23(n), p);
         ASSERT_EQ(via.size(), 11u) << n;
         EXPECT_NE(std::find(via.begin(), via.end(), a), via.end()) << n;
         EXPECT_NE(std::find(via.begin(), via.end(), b), via.end()) << n;
         std::map<int, int> volte;
         for (const auto& s : via)
-            for (int q : catalogo::col(std::string_view(s)))
+            for (int q : catalogue::col(std::string_view(s)))
                 if (q != p) ++volte[q];
         EXPECT_EQ(volte.size(), 41u) << n;
         for (const auto& [q, v] : volte) EXPECT_EQ(v, q <= 3 ? 2 : 1) << n << " " << q;
@@ -1004,33 +1004,33 @@ TEST(O5G23, TwoGroupsOfDesigns) {
     // 88: the columns through 44 are 44 and four consecutive positions.
     Stringhe via44;
     for (int a = 45; a <= 85; a += 4)
-        via44.push_back(catalogo::formatta({{44, a, a + 1, a + 2, a + 3}}, false).front());
-    EXPECT_EQ(ConPosizione(Tab23(88), 44), via44);
+        via44.push_back(catalogue::formatta({{44, a, a + 1, a + 2, a + 3}}, false).front());
+    EXPECT_EQ(ConPosizione(tab23(88), 44), via44);
     // Columns the tables share: the S(2,5,41) on the top positions, the
     // 37-position covering; none between 79 to 90 and another of 80 to 90.
     const std::tuple<int, int, int> comuni[] = {{72, 73, 72}, {75, 76, 72}, {72, 75, 55},
                                                 {73, 74, 0},  {74, 75, 0},  {77, 78, 123},
                                                 {74, 78, 68}};
     for (const auto& [a, b, k] : comuni)
-        EXPECT_EQ(ColonneInComune(Leggi(Tab23(a), a), Leggi(Tab23(b), b)), k) << a << " " << b;
+        EXPECT_EQ(colonneInComune(Leggi(tab23(a), a), Leggi(tab23(b), b)), k) << a << " " << b;
     for (int a = 79; a <= 90; ++a)
         for (int b = std::max(a + 1, 80); b <= 90; ++b)
-            EXPECT_EQ(ColonneInComune(Leggi(Tab23(a), a), Leggi(Tab23(b), b)), 0) << a << " " << b;
+            EXPECT_EQ(colonneInComune(Leggi(tab23(a), a), Leggi(tab23(b), b)), 0) << a << " " << b;
     // 73 opens with the relabelled 32-position table of 67 and 69.
-    const Stringhe t73 = Tab23(73), t67 = Tab23(67);
+    const Stringhe t73 = tab23(73), t67 = tab23(67);
     EXPECT_TRUE(std::equal(t67.begin(), t67.begin() + 52, t73.begin()));
     // One fixed number: the same list.
-    EXPECT_EQ(Cerca("O6N89F1G34V01"), Tab23(89));
+    EXPECT_EQ(Cerca("O6N89F1G34V01"), tab23(89));
 }
 
 // The 2-if-3 tables on 65 and 66: two sides joined by crossing columns.
 TEST(O5G23, SidesJoinedByCrossingColumns) {
-    const TabellaLetta l65 = Leggi(Tab23(65), 65), l66 = Leggi(Tab23(66), 66);
-    const auto g65 = GradiPosizioni(l65), g66 = GradiPosizioni(l66);
+    const TabellaLetta l65 = Leggi(tab23(65), 65), l66 = Leggi(tab23(66), 66);
+    const auto g65 = gradiPosizioni(l65), g66 = gradiPosizioni(l66);
     for (int p = 1; p <= 65; ++p) EXPECT_EQ(g65[p], p == 1 ? 10 : p <= 14 ? 9 : 8) << p;
     for (int p = 1; p <= 66; ++p) EXPECT_EQ(g66[p], p <= 17 ? 9 : 8) << p;
     auto volte = [](const TabellaLetta& l, int k) {
-        const auto m = MolteplicitaCoppie(l);
+        const auto m = molteplicitaCoppie(l);
         return static_cast<int>(std::count(m.begin(), m.end(), k));
     };
     EXPECT_EQ(volte(l65, 1), 1000);
@@ -1043,10 +1043,10 @@ TEST(O5G23, SidesJoinedByCrossingColumns) {
     EXPECT_EQ(Molteplicita(l66, {1, 2}), 1);
     EXPECT_EQ(Molteplicita(l66, {1, 6}), 0);
     // On 65, position 1 meets 2, 3, 4, 6, 7 and 8 of the other side only.
-    const Stringhe via1 = ConPosizione(Tab23(65), 1);
+    const Stringhe via1 = ConPosizione(tab23(65), 1);
     EXPECT_EQ(via1.front(), "1 2 3 4 5");
     EXPECT_EQ(via1[1], "1 2 6 7 8");
-    EXPECT_EQ(Cerca("O6N65F1G34V01"), Tab23(65));
+    EXPECT_EQ(Cerca("O6N65F1G34V01"), tab23(65));
 }
 
 namespace {
@@ -1054,7 +1054,7 @@ namespace {
 // The groups of a table with guarantee 2 if 4: the positions split into three
 // sets with every pair of a set in a column (the unjoined pairs colour in
 // three), each set named by its lowest position. Empty when no split exists.
-std::vector<int> TreGruppi(const TabellaLetta& l, int* quante = nullptr) {
+std::vector<int> treGruppi(const TabellaLetta& l, int* quante = nullptr) {
     const int n = l.n;
     std::vector<std::vector<bool>> insieme(static_cast<std::size_t>(n + 1), std::vector<bool>(static_cast<std::size_t>(n + 1)));
     for (const auto& c : l.colonne)
@@ -1112,10 +1112,10 @@ std::string Forma(const std::vector<int>& c, const std::vector<int>& g) {
     return s;
 }
 
-Stringhe Tab24(int n) {
+Stringhe tab24(int n) {
     char b[32];
     std::snprintf(b, sizeof b, "O5N%02dF0G24V01", n);
-    auto t = catalogo::TabellaCatalogo(b);
+    auto t = catalogue::tabellaCatalogo(b);
     return t ? *t : Stringhe{};
 }
 
@@ -1177,13 +1177,13 @@ TEST(O5G24, GroupsInsideCountsAndCrossingShapes) {
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.n);
-        const Stringhe t = Tab24(c.n);
+        const Stringhe t = tab24(c.n);
         ASSERT_EQ(static_cast<int>(t.size()), c.c);
         const TabellaLetta l = Leggi(t, c.n);
-        EXPECT_TRUE(InOrdineLessicografico(l));
-        const auto gradi = GradiPosizioni(l);
+        EXPECT_TRUE(inOrdineLessicografico(l));
+        const auto gradi = gradiPosizioni(l);
         EXPECT_EQ(std::count(gradi.begin() + 1, gradi.begin() + c.n + 1, 0), 0);
-        const std::vector<int> g = TreGruppi(l);
+        const std::vector<int> g = treGruppi(l);
         ASSERT_FALSE(g.empty());
         std::vector<int> dimensioni(3), dentro(3);
         std::vector<std::string> forme;
@@ -1210,7 +1210,7 @@ TEST(O5G24, GroupsInsideCountsAndCrossingShapes) {
         EXPECT_EQ(dentro, c.dentro);
         EXPECT_EQ(forme, c.forme);
         // Three positions, one from each group, share no column: no 2 if 3.
-        EXPECT_FALSE(GaranziaTSeM(l, 2, 3));
+        EXPECT_FALSE(garanziaTSeM(l, 2, 3));
     }
 }
 
@@ -1222,14 +1222,14 @@ TEST(O5G24, CountsOrdersAndStatedColumns) {
                          90, 97, 98, 100, 103, 108, 110, 112, 115, 120, 122, 125, 127, 132, 134, 137};
     for (int n = 18; n <= 90; ++n) {
         SCOPED_TRACE(n);
-        const Stringhe t = Tab24(n);
+        const Stringhe t = tab24(n);
         ASSERT_EQ(static_cast<int>(t.size()), conta[n - 18]);
         const TabellaLetta l = Leggi(t, n);
-        const auto gradi = GradiPosizioni(l);
+        const auto gradi = gradiPosizioni(l);
         EXPECT_EQ(std::count(gradi.begin() + 1, gradi.begin() + n + 1, 0), 0);
         // From 46 on the split into three groups is the only one.
         int quante = 0;
-        TreGruppi(l, &quante);
+        treGruppi(l, &quante);
         EXPECT_EQ(quante, n >= 46 ? 1 : quante);
         EXPECT_GE(quante, 1);
     }
@@ -1283,13 +1283,13 @@ TEST(O5G24, CountsOrdersAndStatedColumns) {
         {"O5N89F0G24V01", 134, {{1, "1 2 171932"}, {2, "1 2 222326"}, {3, "1 3 9 1031"}, {-1, "8586878889"}}},
     };
     for (const Elementi& e : casi) {
-        ControllaElementi(e);
+        controllaElementi(e);
         const int n = (e.chiave[3] - '0') * 10 + (e.chiave[4] - '0');
-        const auto t = catalogo::TabellaCatalogo(e.chiave);
+        const auto t = catalogue::tabellaCatalogo(e.chiave);
         if (!t) continue;
-        EXPECT_TRUE(InOrdineLessicografico(Leggi(*t, n))) << e.chiave;
+        EXPECT_TRUE(inOrdineLessicografico(Leggi(*t, n))) << e.chiave;
         for (const auto& s : *t)
-            EXPECT_EQ(s.size(), catalogo::col(s).back() < 10 ? 9u : 10u) << s;
+            EXPECT_EQ(s.size(), catalogue::col(s).back() < 10 ? 9u : 10u) << s;
     }
     // Columns quoted with their groups: the 5-position group of 10 to 21, the
     // seven- and eight-position groups of 22 and 23, an eleven-position group
@@ -1308,33 +1308,33 @@ TEST(O5G24, CountsOrdersAndStatedColumns) {
               "2 22282930", "3 6 7 3036", "7 10272835", "1 2 3 4 7", "3 11121928", "1015183034"}},
     };
     for (const Quotate& q : quotate) {
-        const Stringhe t = Tab24(q.n);
+        const Stringhe t = tab24(q.n);
         for (const char* c : q.colonne) EXPECT_NE(std::find(t.begin(), t.end(), c), t.end()) << q.n << " " << c;
     }
     // Nine characters only for "1 2 3 4 7" of 36 from 18 to 52 numbers.
     for (int n = 18; n <= 52; ++n)
-        for (const auto& c : Tab24(n)) EXPECT_TRUE(c.size() == 10 || (n == 36 && c == "1 2 3 4 7")) << n << " " << c;
+        for (const auto& c : tab24(n)) EXPECT_TRUE(c.size() == 10 || (n == 36 && c == "1 2 3 4 7")) << n << " " << c;
     // One position from each group, no two in a column.
-    EXPECT_EQ(Punteggio(Leggi(Tab24(33), 33), {1, 6, 8}), 1);
-    EXPECT_EQ(Punteggio(Leggi(Tab24(45), 45), {1, 2, 4}), 1);
-    EXPECT_EQ(Punteggio(Leggi(Tab24(46), 46), {1, 2, 4}), 1);
-    EXPECT_EQ(Punteggio(Leggi(Tab24(53), 53), {1, 22, 43}), 1);
-    EXPECT_EQ(ColonneInComune(Leggi(Tab24(45), 45), Leggi(Tab24(46), 46)), 0);
+    EXPECT_EQ(Punteggio(Leggi(tab24(33), 33), {1, 6, 8}), 1);
+    EXPECT_EQ(Punteggio(Leggi(tab24(45), 45), {1, 2, 4}), 1);
+    EXPECT_EQ(Punteggio(Leggi(tab24(46), 46), {1, 2, 4}), 1);
+    EXPECT_EQ(Punteggio(Leggi(tab24(53), 53), {1, 22, 43}), 1);
+    EXPECT_EQ(colonneInComune(Leggi(tab24(45), 45), Leggi(tab24(46), 46)), 0);
     // Columns shared by neighbouring tables.
     const std::pair<int, int> comuni[] = {{45, 0}, {53, 42}, {54, 42}, {58, 1}, {59, 1}, {60, 1}, {61, 1},
                                           {62, 1}, {63, 2}, {66, 6}, {67, 1}, {68, 1}, {76, 31}, {77, 30},
                                           {79, 30}, {80, 30}, {81, 30}, {82, 30}, {83, 30}, {84, 0}, {85, 0},
                                           {86, 0}, {87, 0}, {88, 0}, {89, 0}};
     for (const auto& [n, c] : comuni)
-        EXPECT_EQ(ColonneInComune(Leggi(Tab24(n), n), Leggi(Tab24(n + 1), n + 1)), c) << n;
+        EXPECT_EQ(colonneInComune(Leggi(tab24(n), n), Leggi(tab24(n + 1), n + 1)), c) << n;
     // Tables that share their planes: 53 to 55 the first 42 rows; 76 and 77
     // the plane and their row 31.
-    const Stringhe t53 = Tab24(53), t54 = Tab24(54), t55 = Tab24(55), t76 = Tab24(76), t77 = Tab24(77);
+    const Stringhe t53 = tab24(53), t54 = tab24(54), t55 = tab24(55), t76 = tab24(76), t77 = tab24(77);
     EXPECT_EQ(Stringhe(t53.begin(), t53.begin() + 42), Stringhe(t54.begin(), t54.begin() + 42));
     EXPECT_EQ(Stringhe(t53.begin(), t53.begin() + 42), Stringhe(t55.begin(), t55.begin() + 42));
     EXPECT_EQ(Stringhe(t76.begin(), t76.begin() + 31), Stringhe(t77.begin(), t77.begin() + 31));
     // The 66- and 67-number tables hold the same six crossing strings.
-    const Stringhe t66 = Tab24(66), t67 = Tab24(67);
+    const Stringhe t66 = tab24(66), t67 = tab24(67);
     for (const char* s : {"1 2 3 4 5", "6 7 8 9 10", "1112131415", "1617181920", "2122232425", "2627282930"}) {
         EXPECT_NE(std::find(t66.begin(), t66.end(), s), t66.end()) << s;
         EXPECT_NE(std::find(t67.begin(), t67.end(), s), t67.end()) << s;
@@ -1342,20 +1342,20 @@ TEST(O5G24, CountsOrdersAndStatedColumns) {
     // 79 to 89 begin with plane A or hold plane B, every column needed.
     for (int n : {79, 80, 81, 82, 83, 84, 85, 86, 87, 88, 89, 90}) {
         SCOPED_TRACE(n);
-        const TabellaLetta l = Leggi(Tab24(n), n);
-        EXPECT_EQ(ColonnaSuperflua(l, 2, 4), -1);
+        const TabellaLetta l = Leggi(tab24(n), n);
+        EXPECT_EQ(colonnaSuperflua(l, 2, 4), -1);
     }
-    const Stringhe t85 = Tab24(85), t88 = Tab24(88);
+    const Stringhe t85 = tab24(85), t88 = tab24(88);
     EXPECT_EQ(Stringhe(t85.begin(), t85.begin() + 40), Stringhe(t88.begin(), t88.begin() + 40));
     // The grid planes of their own numbering (79, 82, 90): renumbered onto
     // 1..25 they are none of plane A (the 81-table's first 30 rows), plane B
     // (the 75-table's) and the natural numbering.
     auto piano = [](const Stringhe& t, int da) {
-        std::vector<catalogo::Colonna> c;
-        for (int i = da; i < da + 30; ++i) c.push_back(catalogo::col(t[static_cast<std::size_t>(i)]));
-        return catalogo::lex(c);
+        std::vector<catalogue::Colonna> c;
+        for (int i = da; i < da + 30; ++i) c.push_back(catalogue::col(t[static_cast<std::size_t>(i)]));
+        return catalogue::lex(c);
     };
-    const auto a = piano(Tab24(81), 0), b = piano(Tab24(75), 0), naturale = catalogo::lex(catalogo::PianoAffine5());
+    const auto a = piano(tab24(81), 0), b = piano(tab24(75), 0), naturale = catalogue::lex(catalogue::pianoAffine5());
     struct Proprio {
         int n;
         std::vector<int> posizioni;
@@ -1366,9 +1366,9 @@ TEST(O5G24, CountsOrdersAndStatedColumns) {
     for (int p = 66; p <= 90; ++p) p90.push_back(p);
     for (const Proprio& g : {Proprio{79, p79}, Proprio{82, p82}, Proprio{90, p90}}) {
         SCOPED_TRACE(g.n);
-        std::vector<catalogo::Colonna> c;
-        for (const auto& s : Tab24(g.n)) {
-            catalogo::Colonna v = catalogo::col(s), r;
+        std::vector<catalogue::Colonna> c;
+        for (const auto& s : tab24(g.n)) {
+            catalogue::Colonna v = catalogue::col(s), r;
             for (int x : v) {
                 auto it = std::find(g.posizioni.begin(), g.posizioni.end(), x);
                 if (it != g.posizioni.end()) r.push_back(static_cast<int>(it - g.posizioni.begin()) + 1);
@@ -1376,7 +1376,7 @@ TEST(O5G24, CountsOrdersAndStatedColumns) {
             if (r.size() == 5) c.push_back(r);
         }
         ASSERT_EQ(c.size(), 30u);
-        c = catalogo::lex(c);
+        c = catalogue::lex(c);
         EXPECT_NE(c, a);
         EXPECT_NE(c, b);
         EXPECT_NE(c, naturale);
@@ -1402,21 +1402,21 @@ TEST(R5G25, HeadsAndTheTwoIfFourTails) {
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.n);
-        const Stringhe t = Tab("25", c.n);
+        const Stringhe t = tab("25", c.n);
         ASSERT_EQ(static_cast<int>(t.size()), c.c);
         EXPECT_EQ(t.front(), c.primo);
         EXPECT_EQ(t.back(), c.ultimo);
         // The tail is the 2-if-4 table, raised, string for string.
-        const Stringhe coda = catalogo::formatta(catalogo::Alza(catalogo::ColonneDi([&] {
+        const Stringhe coda = catalogue::formatta(catalogue::Alza(catalogue::ColonneDi([&] {
             char b[32];
             std::snprintf(b, sizeof b, "O5N%02dF0G24V01", c.coda);
             return std::string(b);
         }()), c.h), false);
         EXPECT_EQ(Stringhe(t.end() - static_cast<long>(coda.size()), t.end()), coda);
-        EXPECT_TRUE(InOrdineLessicografico(Leggi(t, c.n)));
+        EXPECT_TRUE(inOrdineLessicografico(Leggi(t, c.n)));
     }
-    EXPECT_EQ(Tab("25", 54)[7], "1217224950");
-    EXPECT_EQ(Tab("25", 67)[21], "2224265466");
-    EXPECT_EQ(Tab("25", 71)[21], "2244656667");
+    EXPECT_EQ(tab("25", 54)[7], "1217224950");
+    EXPECT_EQ(tab("25", 67)[21], "2224265466");
+    EXPECT_EQ(tab("25", 71)[21], "2244656667");
     EXPECT_EQ(Cerca("R6N60F1G36V01", 1).front(), "1 2 3 8 1017");
 }

@@ -84,7 +84,7 @@ TEST(O6G22, EveryBuiltTableKeepsItsFigures) {
     test::TempDataRoot d;
     int costruite = 0;
     for (const Figure& f : kFigure) {
-        auto r = CercaRidottoCatalogo(chiave(f.n), d.root());
+        auto r = cercaRidottoCatalogo(chiave(f.n), d.root());
         if (r.esito == EsitoRidotto::NonDisponibile) continue;
         ASSERT_TRUE(r.trovato()) << f.n;
         ++costruite;
@@ -92,19 +92,19 @@ TEST(O6G22, EveryBuiltTableKeepsItsFigures) {
         EsitoVerifica e;
         TabellaLetta t = LeggiTabella(r.TabellaRidotto, f.n, 6, e);
         ASSERT_TRUE(e.ok) << e.errori.front();
-        EXPECT_TRUE(GaranziaTSeM(t, 2, 2));
+        EXPECT_TRUE(garanziaTSeM(t, 2, 2));
         if (auto sopra = kSopraIlConteggio.find(f.n); sopra != kSopraIlConteggio.end()) {
             EXPECT_EQ(r.conteggio, sopra->second);
             EXPECT_GT(r.conteggio, f.colonne);
-            EXPECT_EQ(ColonnaSuperflua(t, 2, 2), -1);
+            EXPECT_EQ(colonnaSuperflua(t, 2, 2), -1);
         } else {
             EXPECT_EQ(r.conteggio, f.colonne);
-            EXPECT_EQ(IncidenzeOltreUna(t), f.oltreUna);
-            auto g = GradiPosizioni(t);
+            EXPECT_EQ(incidenzeOltreUna(t), f.oltreUna);
+            auto g = gradiPosizioni(t);
             EXPECT_EQ(*std::min_element(g.begin() + 1, g.begin() + f.n + 1), f.gradoMin);
             EXPECT_EQ(*std::max_element(g.begin() + 1, g.begin() + f.n + 1), f.gradoMax);
         }
-        if (f.lessicografico) EXPECT_TRUE(InOrdineLessicografico(t));
+        if (f.lessicografico) EXPECT_TRUE(inOrdineLessicografico(t));
         // A last one-digit field keeps its blank only on 42 to 54 numbers
         // (and never on 55).
         for (const auto& s : r.TabellaRidotto) {
@@ -159,7 +159,7 @@ TEST(O6G22, RuledTablesEqualTheirQuotedStrings) {
         {90, 3, "1 5 23368990"},  {90, 4, "1 6 21334776"},  {90, -1, "525355597790"},
     };
     for (const auto& r : righe) {
-        auto res = CercaRidottoCatalogo(chiave(r.n), d.root());
+        auto res = cercaRidottoCatalogo(chiave(r.n), d.root());
         ASSERT_TRUE(res.trovato()) << r.n;
         const auto& t = res.TabellaRidotto;
         const int i = r.elemento > 0 ? r.elemento - 1 : static_cast<int>(t.size()) + r.elemento;
@@ -173,34 +173,34 @@ TEST(O6G22, Relations) {
     test::TempDataRoot d;
     auto leggi = [&](int n) {
         EsitoVerifica e;
-        return LeggiTabella(CercaRidottoCatalogo(chiave(n), d.root()).TabellaRidotto, n, 6, e);
+        return LeggiTabella(cercaRidottoCatalogo(chiave(n), d.root()).TabellaRidotto, n, 6, e);
     };
     // 31 numbers: every pair exactly once.
-    auto m31 = MolteplicitaCoppie(leggi(31));
+    auto m31 = molteplicitaCoppie(leggi(31));
     for (int a = 1; a <= 31; ++a)
         for (int b = a + 1; b <= 31; ++b) ASSERT_EQ(m31[static_cast<std::size_t>(a * 91 + b)], 1);
-    EXPECT_EQ(ColonneInComune(leggi(42), leggi(43)), 9);
-    EXPECT_EQ(ColonneInComune(leggi(43), leggi(44)), 50);
-    EXPECT_EQ(ColonneInComune(leggi(48 + 6), leggi(55)), 87);
-    EXPECT_EQ(ColonneInComune(leggi(30), leggi(31)), 25);
-    EXPECT_EQ(ColonneInComune(leggi(65), leggi(66)), 130);
-    EXPECT_EQ(ColonneInComune(leggi(67), leggi(68)), 143);
-    EXPECT_EQ(ColonneInComune(leggi(75), leggi(76)), 175);
-    EXPECT_EQ(ColonneInComune(leggi(76), leggi(78)), 187);
-    EXPECT_EQ(ColonneInComune(leggi(77), leggi(79)), 1);
-    EXPECT_EQ(ColonneInComune(leggi(72), leggi(74)), 145);
+    EXPECT_EQ(colonneInComune(leggi(42), leggi(43)), 9);
+    EXPECT_EQ(colonneInComune(leggi(43), leggi(44)), 50);
+    EXPECT_EQ(colonneInComune(leggi(48 + 6), leggi(55)), 87);
+    EXPECT_EQ(colonneInComune(leggi(30), leggi(31)), 25);
+    EXPECT_EQ(colonneInComune(leggi(65), leggi(66)), 130);
+    EXPECT_EQ(colonneInComune(leggi(67), leggi(68)), 143);
+    EXPECT_EQ(colonneInComune(leggi(75), leggi(76)), 175);
+    EXPECT_EQ(colonneInComune(leggi(76), leggi(78)), 187);
+    EXPECT_EQ(colonneInComune(leggi(77), leggi(79)), 1);
+    EXPECT_EQ(colonneInComune(leggi(72), leggi(74)), 145);
     // The three-column tables also meet 4 if 5 (8, 9) and 4 if 6 (9).
-    EXPECT_TRUE(GaranziaTSeM(leggi(8), 4, 5));
-    EXPECT_TRUE(GaranziaTSeM(leggi(9), 4, 5));
-    EXPECT_TRUE(GaranziaTSeM(leggi(9), 4, 6));
-    EXPECT_FALSE(GaranziaTSeM(leggi(9), 5, 6));
+    EXPECT_TRUE(garanziaTSeM(leggi(8), 4, 5));
+    EXPECT_TRUE(garanziaTSeM(leggi(9), 4, 5));
+    EXPECT_TRUE(garanziaTSeM(leggi(9), 4, 6));
+    EXPECT_FALSE(garanziaTSeM(leggi(9), 5, 6));
 }
 
 // Tables whose columns are ours (found by the search tool) keep the telling
 // rows and the relations the family states; checked for those built.
 TEST(O6G22, SearchedTablesKeepTellingRowsAndRelations) {
     test::TempDataRoot d;
-    auto tabella = [&](int n) { return CercaRidottoCatalogo(chiave(n), d.root()); };
+    auto tabella = [&](int n) { return cercaRidottoCatalogo(chiave(n), d.root()); };
     struct Telling {
         int n;
         const char *first, *last;
@@ -236,7 +236,7 @@ TEST(O6G22, SearchedTablesKeepTellingRowsAndRelations) {
         auto a = tabella(r.a), b = tabella(r.b);
         if (!a.trovato() || !b.trovato()) continue;
         EsitoVerifica e;
-        EXPECT_EQ(ColonneInComune(LeggiTabella(a.TabellaRidotto, r.a, 6, e),
+        EXPECT_EQ(colonneInComune(LeggiTabella(a.TabellaRidotto, r.a, 6, e),
                                   LeggiTabella(b.TabellaRidotto, r.b, 6, e)),
                   r.comuni)
             << r.a << " " << r.b;
@@ -248,14 +248,14 @@ TEST(O6G22, SearchedTablesKeepTellingRowsAndRelations) {
 TEST(O6G22, SearchedTablesOn34To45NumbersAreAvailable) {
     test::TempDataRoot d;
     for (int n : {34, 35, 36, 37, 38, 39, 40, 41, 45})
-        EXPECT_TRUE(CercaRidottoCatalogo(chiave(n), d.root()).trovato()) << n;
+        EXPECT_TRUE(cercaRidottoCatalogo(chiave(n), d.root()).trovato()) << n;
 }
 
 // On 34 numbers positions 33 and 34 stand only together, in the eight columns
 // that join them with a group of four consecutive positions.
 TEST(O6G22, TableOn34NumbersJoins33And34WithGroupsOfFour) {
     test::TempDataRoot d;
-    auto r = CercaRidottoCatalogo(chiave(34), d.root());
+    auto r = cercaRidottoCatalogo(chiave(34), d.root());
     ASSERT_TRUE(r.trovato());
     EsitoVerifica e;
     TabellaLetta t = LeggiTabella(r.TabellaRidotto, 34, 6, e);
@@ -279,11 +279,11 @@ TEST(O6G22, TableOn73KeepsItsShape) {
     test::TempDataRoot d;
     auto leggi = [&](int n) {
         EsitoVerifica e;
-        auto r = CercaRidottoCatalogo(chiave(n), d.root());
+        auto r = cercaRidottoCatalogo(chiave(n), d.root());
         EXPECT_TRUE(r.trovato()) << n;
         return LeggiTabella(r.TabellaRidotto, n, 6, e);
     };
-    const auto r = CercaRidottoCatalogo(chiave(73), d.root());
+    const auto r = cercaRidottoCatalogo(chiave(73), d.root());
     ASSERT_TRUE(r.trovato());
     const auto& s = r.TabellaRidotto;
     ASSERT_EQ(s.size(), 185u);
@@ -322,23 +322,23 @@ TEST(O6G22, TableOn73KeepsItsShape) {
     EXPECT_EQ(cinque, 3);
     EXPECT_EQ(altre, (std::vector<std::vector<int>>{{1, 25, 26, 30, 39, 45}}));
 
-    const auto g = GradiPosizioni(t);
+    const auto g = gradiPosizioni(t);
     const std::set<int> sedici = {1, 25, 29, 30, 32, 35, 37, 38, 39, 42, 43, 45, 46, 48, 64};
     for (int p = 1; p <= 73; ++p)
         EXPECT_EQ(g[static_cast<std::size_t>(p)], sedici.count(p) ? 16 : 15) << p;
     int due = 0, tre = 0, oltre = 0;
-    for (int m : MolteplicitaCoppie(t)) due += m == 2, tre += m == 3, oltre += m > 3;
+    for (int m : molteplicitaCoppie(t)) due += m == 2, tre += m == 3, oltre += m > 3;
     EXPECT_EQ(due, 75);
     EXPECT_EQ(tre, 36);
     EXPECT_EQ(oltre, 0);
 
     // All 144 transversal columns, and exactly one further column with each
     // of the tables on 72 and 74; none with the one on 75.
-    EXPECT_EQ(ColonneInComune(t, leggi(72)), 145);
-    EXPECT_EQ(ColonneInComune(t, leggi(74)), 145);
-    EXPECT_EQ(ColonneInComune(t, leggi(75)), 0);
+    EXPECT_EQ(colonneInComune(t, leggi(72)), 145);
+    EXPECT_EQ(colonneInComune(t, leggi(74)), 145);
+    EXPECT_EQ(colonneInComune(t, leggi(75)), 0);
     auto stringhe = [&](int n) {
-        auto v = CercaRidottoCatalogo(chiave(n), d.root()).TabellaRidotto;
+        auto v = cercaRidottoCatalogo(chiave(n), d.root()).TabellaRidotto;
         return std::set<std::string>(v.begin(), v.end());
     };
     const auto s72 = stringhe(72), s74 = stringhe(74);
@@ -356,11 +356,11 @@ TEST(O6G22, TableOn73KeepsItsShape) {
 TEST(O6G22, TablesOn63And64KeepTheirShape) {
     test::TempDataRoot d;
     auto colonne = [&](int n) {
-        auto r = CercaRidottoCatalogo(chiave(n), d.root());
+        auto r = cercaRidottoCatalogo(chiave(n), d.root());
         EXPECT_TRUE(r.trovato()) << n;
         std::vector<std::set<int>> c;
         for (const auto& s : r.TabellaRidotto) {
-            const auto p = catalogo::col(s);
+            const auto p = catalogue::col(s);
             c.emplace_back(p.begin(), p.end());
         }
         return c;
@@ -395,7 +395,7 @@ TEST(O6G22, TablesOn63And64KeepTheirShape) {
     };
     for (const auto& r : righe) {
         SCOPED_TRACE(r.n);
-        auto res = CercaRidottoCatalogo(chiave(r.n), d.root());
+        auto res = cercaRidottoCatalogo(chiave(r.n), d.root());
         ASSERT_TRUE(res.trovato());
         const auto& s = res.TabellaRidotto;
         EXPECT_EQ(s[0], r.primo);
@@ -403,12 +403,12 @@ TEST(O6G22, TablesOn63And64KeepTheirShape) {
         EXPECT_EQ(s.back(), r.ultimo);
         EsitoVerifica e;
         const TabellaLetta t = LeggiTabella(s, r.n, 6, e);
-        const auto g = GradiPosizioni(t);
+        const auto g = gradiPosizioni(t);
         for (int p = 1; p <= r.n; ++p)
             if (p != r.in17) EXPECT_LE(g[static_cast<std::size_t>(p)], 16) << p;
         EXPECT_EQ(g[static_cast<std::size_t>(r.in17)], 17);
         int due = 0, tre = 0, oltre = 0;
-        for (int m : MolteplicitaCoppie(t)) due += m == 2, tre += m == 3, oltre += m > 3;
+        for (int m : molteplicitaCoppie(t)) due += m == 2, tre += m == 3, oltre += m > 3;
         EXPECT_EQ(due, r.doppie);
         EXPECT_EQ(tre, r.triple);
         EXPECT_EQ(oltre, 0);
@@ -431,13 +431,13 @@ TEST(O6G22, TablesOn63And64KeepTheirShape) {
 // exactly the 72 that avoid position 22 are among its columns.
 TEST(O6G22, FiftyNineHoldsTheTransversalColumnsAvoiding22) {
     test::TempDataRoot d;
-    auto r = CercaRidottoCatalogo("O6N59F0G22V01", d.root());
+    auto r = cercaRidottoCatalogo("O6N59F0G22V01", d.root());
     ASSERT_TRUE(r.trovato());
     EsitoVerifica e;
     TabellaLetta t = LeggiTabella(r.TabellaRidotto, 59, 6, e);
     ASSERT_TRUE(e.ok);
     int senza22 = 0, con22 = 0;
-    for (const auto& c : catalogo::Trasversali(9)) {
+    for (const auto& c : catalogue::Trasversali(9)) {
         const bool dentro = std::find(t.colonne.begin(), t.colonne.end(), c) != t.colonne.end();
         if (std::find(c.begin(), c.end(), 22) == c.end())
             senza22 += dentro;

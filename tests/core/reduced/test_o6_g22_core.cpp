@@ -25,7 +25,7 @@ struct Tabella {
 
 Tabella carica(int n) {
     test::TempDataRoot d;
-    auto r = CercaRidottoCatalogo(chiave(n), d.root());
+    auto r = cercaRidottoCatalogo(chiave(n), d.root());
     Tabella t;
     if (!r.trovato()) return t;
     t.stringhe = r.TabellaRidotto;
@@ -74,7 +74,7 @@ TEST(O6G22Core, CoreSetsHoldEveryPairOnceInSixteenResolvingClasses) {
         EXPECT_EQ(tutte.size(), 65u) << p;
     }
     // The ten columns within 66..81 hold every pair of those positions.
-    const auto m = MolteplicitaCoppie(n81.letta);
+    const auto m = molteplicitaCoppie(n81.letta);
     for (int a = 66; a <= 81; ++a)
         for (int b = a + 1; b <= 81; ++b) EXPECT_GE(coppia(m, a, b), 1);
     EXPECT_EQ(coppia(m, 67, 68), 4);
@@ -127,14 +127,14 @@ TEST(O6G22Core, FiguresOfTheRuledTables) {
     const Tabella n80 = carica(80), n82 = carica(82);
     ASSERT_EQ(n80.stringhe.size(), 216u);
     ASSERT_EQ(n82.stringhe.size(), 233u);
-    auto g80 = GradiPosizioni(n80.letta), g82 = GradiPosizioni(n82.letta);
+    auto g80 = gradiPosizioni(n80.letta), g82 = gradiPosizioni(n82.letta);
     for (int p = 1; p <= 80; ++p)
         EXPECT_EQ(g80[static_cast<std::size_t>(p)], p == 1 || p >= 66 ? 17 : 16) << p;
     for (int p = 1; p <= 82; ++p)
         EXPECT_EQ(g82[static_cast<std::size_t>(p)],
                   p == 66 || p == 69 || p == 70 || p == 81 ? 18 : 17)
             << p;
-    const auto m80 = MolteplicitaCoppie(n80.letta), m82 = MolteplicitaCoppie(n82.letta);
+    const auto m80 = molteplicitaCoppie(n80.letta), m82 = molteplicitaCoppie(n82.letta);
     for (auto [a, b] : {std::pair{66, 70}, {67, 68}, {72, 73}, {76, 80}, {77, 78}})
         EXPECT_EQ(coppia(m80, a, b), 3) << a << "-" << b;
     for (auto [a, b] : {std::pair{67, 68}, {69, 70}, {72, 73}, {74, 75}, {79, 80}})
@@ -145,14 +145,14 @@ TEST(O6G22Core, FiguresOfTheRuledTables) {
 
 TEST(O6G22Core, ColumnsInCommon) {
     const Tabella n79 = carica(79), n80 = carica(80), n81 = carica(81), n82 = carica(82);
-    EXPECT_EQ(ColonneInComune(n80.letta, n81.letta), 122);
-    EXPECT_EQ(ColonneInComune(n80.letta, n82.letta), 122);
-    EXPECT_EQ(ColonneInComune(n81.letta, n82.letta), 213);
+    EXPECT_EQ(colonneInComune(n80.letta, n81.letta), 122);
+    EXPECT_EQ(colonneInComune(n80.letta, n82.letta), 122);
+    EXPECT_EQ(colonneInComune(n81.letta, n82.letta), 213);
     for (const char* c :
          {"676869707681", "676872737778", "697074757778", "717273747581", "717677787980"})
         EXPECT_FALSE(ha(n82, c)) << c;
     for (const Tabella* t : {&n80, &n81, &n82}) {
-        EXPECT_EQ(ColonneInComune(n79.letta, t->letta), 1);
+        EXPECT_EQ(colonneInComune(n79.letta, t->letta), 1);
         EXPECT_TRUE(ha(*t, "666768697071"));
     }
 }
@@ -180,13 +180,13 @@ TEST(O6G22Core, TableOn83NumbersCompletesTheClassesOtherwise) {
     EXPECT_EQ(c83.count(83), 2u);
     EXPECT_EQ(c83.count(78), 11u);
     EXPECT_EQ(c83.count(79), 2u);
-    const auto m = MolteplicitaCoppie(n83.letta);
+    const auto m = molteplicitaCoppie(n83.letta);
     EXPECT_EQ(coppia(m, 79, 83), 12);
-    const auto g = GradiPosizioni(n83.letta);
+    const auto g = gradiPosizioni(n83.letta);
     for (int p = 1; p <= 83; ++p)
         EXPECT_EQ(g[static_cast<std::size_t>(p)], p == 56 ? 18 : (p == 79 || p == 83 ? 19 : 17))
             << p;
-    for (int n : {80, 81, 82}) EXPECT_EQ(ColonneInComune(n83.letta, carica(n).letta), 0) << n;
+    for (int n : {80, 81, 82}) EXPECT_EQ(colonneInComune(n83.letta, carica(n).letta), 0) << n;
 }
 
 TEST(O6G22Core, TableOn84NumbersSplitsTheClassOf81) {
@@ -211,12 +211,12 @@ TEST(O6G22Core, TableOn84NumbersSplitsTheClassOf81) {
             }) >= 2)
             ++conQuesti;
     EXPECT_EQ(conQuesti, 3);
-    const auto m = MolteplicitaCoppie(n84.letta);
+    const auto m = molteplicitaCoppie(n84.letta);
     EXPECT_EQ(coppia(m, 83, 84), 16);
     EXPECT_EQ(coppia(m, 81, 83), 14);
     EXPECT_EQ(coppia(m, 81, 84), 12);
     EXPECT_EQ(coppia(m, 82, 83), 6);
-    const auto g = GradiPosizioni(n84.letta);
+    const auto g = gradiPosizioni(n84.letta);
     const std::map<int, int> alti{{83, 24}, {84, 23}, {81, 22}, {82, 20}, {54, 18},
                                   {63, 18}, {67, 18}, {68, 18}, {69, 18}, {73, 18},
                                   {74, 18}, {75, 18}, {77, 18}};
@@ -224,9 +224,9 @@ TEST(O6G22Core, TableOn84NumbersSplitsTheClassOf81) {
         const auto it = alti.find(p);
         EXPECT_EQ(g[static_cast<std::size_t>(p)], it == alti.end() ? 17 : it->second) << p;
     }
-    EXPECT_EQ(ColonneInComune(n84.letta, n82.letta), 204);
-    EXPECT_EQ(ColonneInComune(n84.letta, n83.letta), 0);
-    EXPECT_EQ(ColonneInComune(n84.letta, carica(81).letta), 195);
+    EXPECT_EQ(colonneInComune(n84.letta, n82.letta), 204);
+    EXPECT_EQ(colonneInComune(n84.letta, n83.letta), 0);
+    EXPECT_EQ(colonneInComune(n84.letta, carica(81).letta), 195);
 }
 
 TEST(O6G22Core, TableOn85HoldsNoCoreSet) {
@@ -241,5 +241,5 @@ TEST(O6G22Core, TableOn85HoldsNoCoreSet) {
                 if (i != drop) cinque.push_back(c[i]);
             EXPECT_FALSE(core.count(cinque));
         }
-    for (int n = 80; n <= 84; ++n) EXPECT_EQ(ColonneInComune(n85.letta, carica(n).letta), 0) << n;
+    for (int n = 80; n <= 84; ++n) EXPECT_EQ(colonneInComune(n85.letta, carica(n).letta), 0) << n;
 }

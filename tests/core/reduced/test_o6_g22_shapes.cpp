@@ -14,8 +14,8 @@
 #include "core/reduced/verifier.h"
 
 using namespace klb;
-using catalogo::Colonna;
-using catalogo::Colonne;
+using catalogue::Colonna;
+using catalogue::Colonne;
 
 namespace {
 
@@ -26,20 +26,20 @@ std::string chiave(int n) {
 }
 
 std::optional<std::vector<std::string>> stringhe(int n) {
-    return catalogo::TabellaCatalogo(chiave(n));
+    return catalogue::tabellaCatalogo(chiave(n));
 }
 
 Colonne colonne(int n) {
     Colonne c;
     if (auto s = stringhe(n))
-        for (const auto& x : *s) c.push_back(catalogo::col(x));
+        for (const auto& x : *s) c.push_back(catalogue::col(x));
     return c;
 }
 
 bool tiene(const Colonna& c, int p) { return std::find(c.begin(), c.end(), p) != c.end(); }
 
 Colonne trasversali(int q) {
-    Colonne t = catalogo::Trasversali(q);
+    Colonne t = catalogue::Trasversali(q);
     for (auto& c : t) std::sort(c.begin(), c.end());
     return t;
 }
@@ -112,7 +112,7 @@ TEST(O6G22Shapes, FortySixHasTwoTwinPairs) {
     int tutti = 0;
     for (const auto& c : t) tutti += tiene(c, 2) && tiene(c, 11);
     EXPECT_EQ(tutti, 1);
-    EXPECT_TRUE(std::find(t.begin(), t.end(), catalogo::col("2 1117343638")) != t.end());
+    EXPECT_TRUE(std::find(t.begin(), t.end(), catalogue::col("2 1117343638")) != t.end());
 }
 
 TEST(O6G22Shapes, FiftySixIsRunsDesignAndHighColumns) {
@@ -183,7 +183,7 @@ TEST(O6G22Shapes, FiftyEightAndSixtyOnT9) {
             }
         EXPECT_EQ(via22, 5);
         EXPECT_EQ(via36, 5);
-        EXPECT_TRUE(std::find(in.begin(), in.end(), catalogo::col("8 1122364253")) == in.end());
+        EXPECT_TRUE(std::find(in.begin(), in.end(), catalogue::col("8 1122364253")) == in.end());
         // The multiplicities and degrees bind the table at its count of 117; the
         // one shipped above it keeps T(9) and the shared columns, and its
         // degrees stay within one of the window.
@@ -206,7 +206,7 @@ TEST(O6G22Shapes, FiftyEightAndSixtyOnT9) {
         EXPECT_EQ(in.size(), 59u);
         int via22 = 0;
         for (const auto& c : in) {
-            EXPECT_FALSE(tiene(c, 5) || tiene(c, 36)) << StringaColonna(c);
+            EXPECT_FALSE(tiene(c, 5) || tiene(c, 36)) << stringaColonna(c);
             via22 += tiene(c, 22);
             if (!n58.empty()) EXPECT_TRUE(std::find(n58.begin(), n58.end(), c) != n58.end());
         }
@@ -248,10 +248,10 @@ TEST(O6G22Shapes, EightyFiveIsTheRuleButOneAndShapedFurtherColumns) {
             else
                 ++fuori, ++esterni[p];
         }
-        if (c == catalogo::col("404144454851"))
+        if (c == catalogue::col("404144454851"))
             EXPECT_EQ(fuori, 0);
         else
-            EXPECT_TRUE(fuori >= 1 && fuori <= 3) << StringaColonna(c);
+            EXPECT_TRUE(fuori >= 1 && fuori <= 3) << stringaColonna(c);
         if (gruppi.size() == 1)
             ++unGruppo[static_cast<std::size_t>(*gruppi.begin())];
         else
@@ -277,6 +277,6 @@ TEST(O6G22Shapes, EightyFiveIsTheRuleButOneAndShapedFurtherColumns) {
         if (c81[4] > 65 || c81[5] <= 65) continue;
         for (const auto& c : t)
             EXPECT_FALSE(std::includes(c.begin(), c.end(), c81.begin(), c81.begin() + 5))
-                << StringaColonna(c);
+                << stringaColonna(c);
     }
 }

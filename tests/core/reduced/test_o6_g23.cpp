@@ -16,7 +16,7 @@
 #include "core/testutil.h"
 
 using namespace klb;
-using namespace klb::catalogo;
+using namespace klb::catalogue;
 
 namespace {
 
@@ -52,7 +52,7 @@ const int kC[91] = {1,   1,   1,   1,   1,   1,   1,   3,   3,   3,   4,   6,   
                     142, 143, 143, 157, 160, 163, 172, 177, 180, 185, 186, 190, 190, 206, 209, 211,
                     216, 218, 233, 236, 243, 252, 259, 261, 264, 267, 273};
 
-// Tables on the 2-if-2 table on 46 numbers (or on its renaming, Copertura46B,
+// Tables on the 2-if-2 table on 46 numbers (or on its renaming, copertura46B,
 // for 90), shipped five columns above its count (78 for 73): the count shipped.
 const std::map<int, int> kSopraIlConteggio = {{77, 109}, {86, 133}, {87, 137}, {90, 145}};
 
@@ -67,7 +67,7 @@ std::string chiave(int n) {
     return b;
 }
 
-std::optional<std::vector<std::string>> tabella(int n) { return TabellaCatalogo(chiave(n)); }
+std::optional<std::vector<std::string>> tabella(int n) { return tabellaCatalogo(chiave(n)); }
 
 TabellaLetta leggi(const std::vector<std::string>& s, int n) {
     EsitoVerifica e;
@@ -83,7 +83,7 @@ bool conZeri(int n) { return n == 61 || n == 65 || n == 68 || n == 69 || n == 74
 // Sizes of the two sides of the graph of pairs that share no column, when it
 // is connected and two-coloured; nullopt otherwise.
 std::optional<std::pair<int, int>> latiSenzaColonna(const TabellaLetta& t) {
-    const auto m = MolteplicitaCoppie(t);
+    const auto m = molteplicitaCoppie(t);
     std::vector<int> colore(static_cast<std::size_t>(t.n + 1), -1);
     std::vector<int> pila = {1};
     colore[1] = 0;
@@ -127,12 +127,12 @@ TEST(O6G23, EveryKeyKeepsItsCountSplitFormOrderAndGuarantee) {
         ++costruite;
         ASSERT_EQ(static_cast<int>(s->size()), conteggioAtteso(k));
         TabellaLetta t = leggi(*s, k.n);
-        EXPECT_TRUE(GaranziaTSeM(t, 2, 3));
-        EXPECT_FALSE(GaranziaTSeM(t, 3, 3));
-        auto g = GradiPosizioni(t);
+        EXPECT_TRUE(garanziaTSeM(t, 2, 3));
+        EXPECT_FALSE(garanziaTSeM(t, 3, 3));
+        auto g = gradiPosizioni(t);
         EXPECT_GT(*std::min_element(g.begin() + 1, g.begin() + k.n + 1), 0);
         if (k.n != 60 && k.n != 61 && k.n != 65) {
-            EXPECT_TRUE(InOrdineLessicografico(t));
+            EXPECT_TRUE(inOrdineLessicografico(t));
         }
         // Text form: 12 characters, a one-digit position as digit and blank (or
         // zero and digit in six tables); no trailing blank but on 10 and 16.
@@ -230,14 +230,14 @@ TEST(O6G23, SmallTablesEqualTheirQuotedColumns) {
 
 TEST(O6G23, TenNumberTableAnswersBothKeys) {
     test::TempDataRoot d;
-    auto a = ApriRidProgramma("O6N10F0G23V01", 0, d.root());
-    auto b = ApriRidProgramma("O6N10F0G35V01", 0, d.root());
+    auto a = apriRidProgramma("O6N10F0G23V01", 0, d.root());
+    auto b = apriRidProgramma("O6N10F0G35V01", 0, d.root());
     ASSERT_TRUE(a.trovato());
     ASSERT_TRUE(b.trovato());
     EXPECT_EQ(a.conteggio, 2);
     EXPECT_EQ(a.TabellaRidotto, b.TabellaRidotto);
     // Among any five of the ten positions three share a column.
-    EXPECT_TRUE(GaranziaTSeM(leggi(b.TabellaRidotto, 10), 3, 5));
+    EXPECT_TRUE(garanziaTSeM(leggi(b.TabellaRidotto, 10), 3, 5));
 }
 
 TEST(O6G23, ElementsTheTablesAreKnownBy) {
@@ -272,16 +272,16 @@ TEST(O6G23, ElementsTheTablesAreKnownBy) {
 }
 
 TEST(O6G23, RangesCarryTheirSources) {
-    // 45: the 2-if-2 tables on 14 and on 31 raised by 14; 62: Piano31A twice.
+    // 45: the 2-if-2 tables on 14 and on 31 raised by 14; 62: piano31A twice.
     auto t45 = tabella(45);
     ASSERT_TRUE(t45);
-    Colonne atteso = CoperturaCoppie(14);
-    Accoda(atteso, Alza(CoperturaCoppie(31), 14));
+    Colonne atteso = coperturaCoppie(14);
+    Accoda(atteso, Alza(coperturaCoppie(31), 14));
     ordinaLessicografico(atteso);
     EXPECT_EQ(*t45, formatta(atteso, false));
     auto t62 = tabella(62);
     ASSERT_TRUE(t62);
-    atteso = GruppoO6G23("Piano31A");
+    atteso = gruppoO6G23("Piano31A");
     Accoda(atteso, Alza(atteso, 31));
     EXPECT_EQ(*t62, formatta(atteso, false));
     // Texts with a leading zero: those of the lower range that hold a one-digit
@@ -290,17 +290,17 @@ TEST(O6G23, RangesCarryTheirSources) {
         return static_cast<int>(
             std::count_if(c.begin(), c.end(), [](const Colonna& v) { return v.front() <= 9; }));
     };
-    EXPECT_EQ(aUnaCifra(CoperturaCoppie(31)), 27);
+    EXPECT_EQ(aUnaCifra(coperturaCoppie(31)), 27);
     for (auto [n, basso] : {std::pair{61, 31}, {65, 31}, {68, 34}, {69, 34}, {74, 34}, {85, 40}}) {
         auto s = tabella(n);
         if (!s) continue;
         int conZero = 0;
         for (const auto& x : *s) conZero += x.front() == '0';
-        EXPECT_EQ(conZero, aUnaCifra(CoperturaCoppie(basso))) << n;
+        EXPECT_EQ(conZero, aUnaCifra(coperturaCoppie(basso))) << n;
     }
     // 80: the 2-if-2 table on 40 twice; element 56 its first column raised by 40.
     if (auto s = tabella(80)) {
-        const Colonne c40 = CoperturaCoppie(40);
+        const Colonne c40 = coperturaCoppie(40);
         EXPECT_EQ(colonna((*s)[55]), Alza(c40, 40).front());
     }
     // 90: twin pairs (1 2) (3 4) (5 6) together in 12 columns, never apart.
@@ -384,12 +384,12 @@ TEST(O6G23, ColumnGroupsKeepTheirStructure) {
     };
     for (const Gruppo& g : gruppi) {
         SCOPED_TRACE(g.nome);
-        const Colonne c = GruppoO6G23(g.nome);
+        const Colonne c = gruppoO6G23(g.nome);
         ASSERT_EQ(static_cast<int>(c.size()), g.colonne);
         const auto testi = formatta(c, false);
         TabellaLetta t = leggi(testi, g.s);
-        EXPECT_TRUE(GaranziaTSeM(t, 2, 2));
-        EXPECT_TRUE(InOrdineLessicografico(t));
+        EXPECT_TRUE(garanziaTSeM(t, 2, 2));
+        EXPECT_TRUE(inOrdineLessicografico(t));
         if (g.primo) {
             EXPECT_EQ(testi.front(), g.primo);
         }
@@ -397,17 +397,17 @@ TEST(O6G23, ColumnGroupsKeepTheirStructure) {
             EXPECT_EQ(testi.back(), g.ultimo);
         }
     }
-    // The planes: every pair exactly once; Piano31A holds (26 .. 31); Piano31B
+    // The planes: every pair exactly once; piano31A holds (26 .. 31); piano31B
     // is neither the cyclic plane nor invariant under p -> p + 1.
     for (const char* nome : {"Piano31A", "Piano31B"}) {
-        TabellaLetta t = leggi(formatta(GruppoO6G23(nome), false), 31);
-        EXPECT_EQ(IncidenzeOltreUna(t), 0) << nome;
+        TabellaLetta t = leggi(formatta(gruppoO6G23(nome), false), 31);
+        EXPECT_EQ(incidenzeOltreUna(t), 0) << nome;
     }
-    const Colonne a = GruppoO6G23("Piano31A");
+    const Colonne a = gruppoO6G23("Piano31A");
     EXPECT_TRUE(std::count(a.begin(), a.end(), col({26, 27, 28, 29, 30, 31})));
-    const Colonne b = GruppoO6G23("Piano31B");
+    const Colonne b = gruppoO6G23("Piano31B");
     std::set<Colonna> ciclico;
-    for (auto c : CoperturaCoppie(31)) ciclico.insert(c);
+    for (auto c : coperturaCoppie(31)) ciclico.insert(c);
     EXPECT_NE(std::set<Colonna>(b.begin(), b.end()), ciclico);
     std::set<Colonna> spostato;
     for (auto c : b) {
@@ -416,9 +416,9 @@ TEST(O6G23, ColumnGroupsKeepTheirStructure) {
         spostato.insert(c);
     }
     EXPECT_NE(std::set<Colonna>(b.begin(), b.end()), spostato);
-    // Copertura32B: a plane on the positions other than 19, and seven columns
+    // copertura32B: a plane on the positions other than 19, and seven columns
     // through 19; 2, 9, 15 and 29 in 8 columns, the others in 7.
-    TabellaLetta t32 = leggi(formatta(GruppoO6G23("Copertura32B"), false), 32);
+    TabellaLetta t32 = leggi(formatta(gruppoO6G23("Copertura32B"), false), 32);
     EXPECT_EQ(Molteplicita(t32, {19}), 7);
     EXPECT_EQ(Molteplicita(t32, {1, 2, 4, 19, 24, 29}), 1);
     for (int p = 1; p <= 32; ++p) {
@@ -427,25 +427,25 @@ TEST(O6G23, ColumnGroupsKeepTheirStructure) {
         }
     }
     // Copertura26B holds its two stated columns.
-    const Colonne c26 = GruppoO6G23("Copertura26B");
+    const Colonne c26 = gruppoO6G23("Copertura26B");
     for (auto c : {col({7, 11, 19, 20, 21, 22}), col({7, 11, 19, 21, 23, 24})})
         EXPECT_TRUE(std::count(c26.begin(), c26.end(), c));
     // Copertura35B shares no column with the 2-if-2 table on 35.
-    TabellaLetta t35 = leggi(formatta(GruppoO6G23("Copertura35B"), false), 35);
-    EXPECT_EQ(ColonneInComune(t35, leggi(formatta(CoperturaCoppie(35), false), 35)), 0);
-    // Copertura44C: (1 2) in 12 columns, every other position in 9; 48 pairs
+    TabellaLetta t35 = leggi(formatta(gruppoO6G23("Copertura35B"), false), 35);
+    EXPECT_EQ(colonneInComune(t35, leggi(formatta(coperturaCoppie(35), false), 35)), 0);
+    // copertura44C: (1 2) in 12 columns, every other position in 9; 48 pairs
     // twice; the stated columns.
-    TabellaLetta t44 = leggi(formatta(GruppoO6G23("Copertura44C"), false), 44);
+    TabellaLetta t44 = leggi(formatta(gruppoO6G23("Copertura44C"), false), 44);
     EXPECT_EQ(Molteplicita(t44, {1, 2}), 12);
     for (int p = 3; p <= 44; ++p) EXPECT_EQ(Molteplicita(t44, {p}), 9) << p;
     for (auto c : {col({3, 9, 15, 27, 33, 39}), col({9, 16, 23, 30, 37, 44}),
                    col({1, 2, 3, 4, 5, 23}), col({1, 2, 6, 7, 8, 23}), col({3, 4, 5, 6, 7, 8})})
         EXPECT_EQ(Molteplicita(t44, c), 1);
-    EXPECT_EQ(IncidenzeOltreUna(t44), 11 + 48);
-    // Copertura49B: 31 in 12 columns, the others in 10; 54 pairs twice.
-    TabellaLetta t49 = leggi(formatta(GruppoO6G23("Copertura49B"), false), 49);
+    EXPECT_EQ(incidenzeOltreUna(t44), 11 + 48);
+    // copertura49B: 31 in 12 columns, the others in 10; 54 pairs twice.
+    TabellaLetta t49 = leggi(formatta(gruppoO6G23("Copertura49B"), false), 49);
     for (int p = 1; p <= 49; ++p) EXPECT_EQ(Molteplicita(t49, {p}), p == 31 ? 12 : 10) << p;
-    EXPECT_EQ(IncidenzeOltreUna(t49), 54);
+    EXPECT_EQ(incidenzeOltreUna(t49), 54);
     for (auto c :
          {col({1, 3, 8, 11, 16, 31}), col({1, 11, 14, 22, 31, 41}), col({3, 8, 14, 16, 22, 41})})
         EXPECT_EQ(Molteplicita(t49, c), 1);

@@ -38,7 +38,7 @@ constexpr int kCoppie[91] = {
     114, 117, 119, 128, 132, 135, 140, 142, 143, 143, 157, 160, 163, 172, 177, 180, 185, 186, 190,
     190, 206, 209, 211, 216, 218, 233, 236, 243, 252, 259, 261, 264, 267, 273};
 
-using catalogo::ChiaveO6;
+using catalogue::chiaveO6;
 
 // Least cost of a split of n into `parti` group sizes (each at least one).
 int minimo(int n, int parti) {
@@ -266,7 +266,7 @@ bool dueSeTre(const std::vector<int>& mult, const std::vector<int>& p) {
 // Checks the blocks of the member table against the table's connected parts
 // and its pair multiplicities.
 void verificaBlocchi(const TabellaLetta& t, const Riga& r) {
-    const auto mult = MolteplicitaCoppie(t);
+    const auto mult = molteplicitaCoppie(t);
     const auto pt = parti(t);
     std::vector<char> presa(pt.size(), 0);
     auto parteDi = [&](int p) {
@@ -318,7 +318,7 @@ void verificaBlocchi(const TabellaLetta& t, const Riga& r) {
 
 // Every column holds a pair that no other column holds.
 bool ogniColonnaHaUnaCoppiaSua(const TabellaLetta& t) {
-    const auto mult = MolteplicitaCoppie(t);
+    const auto mult = molteplicitaCoppie(t);
     for (const auto& c : t.colonne) {
         bool sua = false;
         for (std::size_t i = 0; i < c.size() && !sua; ++i)
@@ -335,7 +335,7 @@ struct Letta {
 };
 
 Letta leggi(const std::string& codice, int n, const test::TempDataRoot& d) {
-    Letta l{CercaRidottoCatalogo(codice, d.root()), {}};
+    Letta l{cercaRidottoCatalogo(codice, d.root()), {}};
     EsitoVerifica e;
     l.t = LeggiTabella(l.r.TabellaRidotto, n, 6, e);
     EXPECT_TRUE(e.ok) << codice << ": " << (e.errori.empty() ? "" : e.errori.front());
@@ -349,17 +349,17 @@ void verificaFamiglia(const std::vector<Riga>& righe, const char* tm, int m, boo
                       const std::set<int>& campione) {
     test::TempDataRoot d;
     for (const Riga& r : righe) {
-        const std::string k = ChiaveO6(r.n, tm);
+        const std::string k = chiaveO6(r.n, tm);
         SCOPED_TRACE(k);
         Letta l = leggi(k, r.n, d);
         ASSERT_TRUE(l.r.trovato());
         EXPECT_EQ(l.r.conteggio, r.colonne);
         for (const auto& s : l.r.TabellaRidotto) EXPECT_EQ(s.size(), 12u) << s;
-        EXPECT_TRUE(InOrdineLessicografico(l.t));
-        EXPECT_TRUE(GaranziaTSeM(l.t, 2, m));
-        EXPECT_FALSE(GaranziaTSeM(l.t, 2, m - 1));
+        EXPECT_TRUE(inOrdineLessicografico(l.t));
+        EXPECT_TRUE(garanziaTSeM(l.t, 2, m));
+        EXPECT_FALSE(garanziaTSeM(l.t, 2, m - 1));
         if (irridondante && (r.n <= 40 || campione.count(r.n)))
-            EXPECT_EQ(ColonnaSuperflua(l.t, 2, m), -1);
+            EXPECT_EQ(colonnaSuperflua(l.t, 2, m), -1);
         if (irridondante) EXPECT_TRUE(ogniColonnaHaUnaCoppiaSua(l.t));
         if (!r.blocchi) continue;
         int costo = 0;
@@ -384,7 +384,7 @@ TEST(O6G25, EveryKeyKeepsItsFigures) {
 namespace {
 
 std::vector<int> fuoriDaOgniColonna(const TabellaLetta& t) {
-    const auto g = GradiPosizioni(t);
+    const auto g = gradiPosizioni(t);
     std::vector<int> out;
     for (int p = 1; p <= t.n; ++p)
         if (g[static_cast<std::size_t>(p)] == 0) out.push_back(p);
@@ -409,7 +409,7 @@ std::set<std::vector<int>> insieme(const std::vector<std::vector<int>>& c) { ret
 void verificaFuori(const char* tm, int da, const std::map<int, std::vector<int>>& fuori) {
     test::TempDataRoot d;
     for (int n = da; n <= 90; ++n) {
-        Letta l = leggi(ChiaveO6(n, tm), n, d);
+        Letta l = leggi(chiaveO6(n, tm), n, d);
         auto it = fuori.find(n);
         EXPECT_EQ(fuoriDaOgniColonna(l.t), it == fuori.end() ? std::vector<int>{} : it->second) << n;
     }
@@ -423,7 +423,7 @@ struct Citata {
 void verificaCitate(const char* tm, const std::vector<Citata>& righe) {
     test::TempDataRoot d;
     for (const auto& c : righe) {
-        auto r = CercaRidottoCatalogo(ChiaveO6(c.n, tm), d.root());
+        auto r = cercaRidottoCatalogo(chiaveO6(c.n, tm), d.root());
         ASSERT_TRUE(r.trovato()) << c.n;
         EXPECT_EQ(r.TabellaRidotto.front(), c.prima) << c.n;
         EXPECT_EQ(r.TabellaRidotto.back(), c.ultima) << c.n;
@@ -446,23 +446,23 @@ TEST(O6G24, ListedTablesAndPositionsInNoColumn) {
     const std::map<int, std::vector<int>> fuori = {{9, {9}}, {10, {10}}, {11, {6}}, {12, {1}}, {13, {4}}};
     verificaFuori("24", 9, fuori);
     // 13 numbers: the two columns share no position.
-    Letta t13 = leggi(ChiaveO6(13, "24"), 13, d);
+    Letta t13 = leggi(chiaveO6(13, "24"), 13, d);
     EXPECT_EQ(Molteplicita(t13.t, {}), 2);
     for (int p = 1; p <= 13; ++p) EXPECT_LE(Molteplicita(t13.t, {p}), 1);
     // Compared as numbers, not as text.
-    auto r21 = CercaRidottoCatalogo(ChiaveO6(21, "24"), d.root()).TabellaRidotto;
+    auto r21 = cercaRidottoCatalogo(chiaveO6(21, "24"), d.root()).TabellaRidotto;
     EXPECT_EQ(r21[0], "1 3 7 9 1921");
     EXPECT_EQ(r21[1], "1 1315171921");
     // Two lookups give the same table.
-    EXPECT_EQ(CercaRidottoCatalogo(ChiaveO6(35, "24"), d.root()).TabellaRidotto,
-              CercaRidottoCatalogo(ChiaveO6(35, "24"), d.root()).TabellaRidotto);
+    EXPECT_EQ(cercaRidottoCatalogo(chiaveO6(35, "24"), d.root()).TabellaRidotto,
+              cercaRidottoCatalogo(chiaveO6(35, "24"), d.root()).TabellaRidotto);
 }
 
 TEST(O6G24, GroupsHoldTheStatedCoverings) {
     test::TempDataRoot d;
     // The plane every 31-position group holds from 65 to 89 numbers: each
     // pair of its positions in exactly one column.
-    Letta t80 = leggi(ChiaveO6(80, "24"), 80, d);
+    Letta t80 = leggi(chiaveO6(80, "24"), 80, d);
     const auto piano = ridotte(t80.t, 1, 31);
     ASSERT_EQ(piano.size(), 31u);
     EXPECT_EQ(*piano.begin(), (std::vector<int>{1, 2, 5, 15, 20, 31}));
@@ -470,14 +470,14 @@ TEST(O6G24, GroupsHoldTheStatedCoverings) {
     {
         EsitoVerifica e;
         std::vector<std::vector<int>> v(piano.begin(), piano.end());
-        TabellaLetta p = LeggiTabella(catalogo::formatta(v, true), 31, 6, e);
-        auto m = MolteplicitaCoppie(p);
+        TabellaLetta p = LeggiTabella(catalogue::formatta(v, true), 31, 6, e);
+        auto m = molteplicitaCoppie(p);
         for (int a = 1; a <= 31; ++a)
             for (int b = a + 1; b <= 31; ++b) EXPECT_EQ(m[static_cast<std::size_t>(a * 91 + b)], 1);
     }
     for (const Riga& r : kG24) {
         if (r.n < 64) continue;
-        Letta l = leggi(ChiaveO6(r.n, "24"), r.n, d);
+        Letta l = leggi(chiaveO6(r.n, "24"), r.n, d);
         std::map<int, std::set<std::vector<int>>> perDimensione;
         int a = 1;
         for (int g : r.gruppi) {
@@ -496,13 +496,13 @@ TEST(O6G24, GroupsHoldTheStatedCoverings) {
                    {63, 1, 18},  {51, 1, 19},  {55, 1, 19},  {56, 1, 20},  {52, 19, 34}, {61, 19, 36},
                    {62, 19, 36}, {63, 19, 32}, {61, 37, 61}, {62, 37, 62}};
     for (const auto& p : proprie) {
-        Letta l = leggi(ChiaveO6(p.n, "24"), p.n, d);
-        EXPECT_EQ(ridotte(l.t, p.a, p.b), insieme(catalogo::CoperturaCoppie(p.b - p.a + 1)))
+        Letta l = leggi(chiaveO6(p.n, "24"), p.n, d);
+        EXPECT_EQ(ridotte(l.t, p.a, p.b), insieme(catalogue::coperturaCoppie(p.b - p.a + 1)))
             << p.n << " " << p.a << "-" << p.b;
     }
     // 76 numbers: three positions of three groups pairwise apart, while the
     // first group is a plane.
-    Letta t76 = leggi(ChiaveO6(76, "24"), 76, d);
+    Letta t76 = leggi(chiaveO6(76, "24"), 76, d);
     EXPECT_EQ(Molteplicita(t76.t, {1, 32}) + Molteplicita(t76.t, {1, 46}) + Molteplicita(t76.t, {32, 46}), 0);
     for (int a = 1; a <= 31; ++a)
         for (int b = a + 1; b <= 31; ++b) ASSERT_EQ(Molteplicita(t76.t, {a, b}), 1);
@@ -550,14 +550,14 @@ TEST(O6G25, ListedTablesAndPositionsInNoColumn) {
                                                    {16, {16}},     {17, {16}},     {18, {17}},
                                                    {19, {19}}};
     verificaFuori("25", 10, fuori);
-    auto r16 = CercaRidottoCatalogo(ChiaveO6(16, "25"), d.root()).TabellaRidotto;
+    auto r16 = cercaRidottoCatalogo(chiaveO6(16, "25"), d.root()).TabellaRidotto;
     EXPECT_EQ(r16[1], "2 3 4 5 6 9 ");
     EXPECT_EQ(r16[2], "2 3 4 131415");
-    Letta t17 = leggi(ChiaveO6(17, "25"), 17, d);
+    Letta t17 = leggi(chiaveO6(17, "25"), 17, d);
     EXPECT_EQ(Molteplicita(t17.t, {17}), 1);
     // 69 numbers: the one table off the least cost, its first block six
     // columns holding every pair of 1..12.
-    Letta t69 = leggi(ChiaveO6(69, "25"), 69, d);
+    Letta t69 = leggi(chiaveO6(69, "25"), 69, d);
     EXPECT_EQ(ridotte(t69.t, 1, 12).size(), 6u);
     for (int a = 1; a <= 12; ++a)
         for (int b = a + 1; b <= 12; ++b) EXPECT_GE(Molteplicita(t69.t, {a, b}), 1);
@@ -568,13 +568,13 @@ TEST(O6G25, ReducedKeysTakeTheTablesOf10And11) {
     test::TempDataRoot d;
     for (auto [r6, o6, n] : {std::tuple{"R6N11F0G26V01", 10, 11}, std::tuple{"R6N12F0G26V01", 11, 12}}) {
         SCOPED_TRACE(r6);
-        auto r = ApriRidProgramma(r6, 0, d.root());
+        auto r = apriRidProgramma(r6, 0, d.root());
         ASSERT_TRUE(r.trovato());
-        EXPECT_EQ(r.TabellaRidotto, CercaRidottoCatalogo(ChiaveO6(o6, "25"), d.root()).TabellaRidotto);
+        EXPECT_EQ(r.TabellaRidotto, cercaRidottoCatalogo(chiaveO6(o6, "25"), d.root()).TabellaRidotto);
         EsitoVerifica e;
         TabellaLetta t = LeggiTabella(r.TabellaRidotto, n, 6, e);
-        EXPECT_TRUE(GaranziaTSeM(t, 2, 6));
-        EXPECT_FALSE(GaranziaTSeM(t, 2, 5));
+        EXPECT_TRUE(garanziaTSeM(t, 2, 6));
+        EXPECT_FALSE(garanziaTSeM(t, 2, 5));
         if (n == 11) {
             for (const auto& c : t.colonne) {
                 int dentro = 0;
@@ -586,7 +586,7 @@ TEST(O6G25, ReducedKeysTakeTheTablesOf10And11) {
         }
     }
     // The ten-character key of a development resolves too.
-    EXPECT_EQ(ApriRidProgramma("O6N40F0G25", 0, d.root()).conteggio, 16);
+    EXPECT_EQ(apriRidProgramma("O6N40F0G25", 0, d.root()).conteggio, 16);
 }
 
 TEST(O6G25, TailsAreWholeTablesOfTheCatalogueRaised) {
@@ -598,15 +598,15 @@ TEST(O6G25, TailsAreWholeTablesOfTheCatalogueRaised) {
     // The last columns of the n-number table are those of `tm` on n - s
     // numbers raised by `alza`, in their order; false when either is missing.
     auto coda = [&](int n, int s, const char* tm, int alza) {
-        auto tutte = CercaRidottoCatalogo(ChiaveO6(n, "25"), d.root());
-        auto parte = CercaRidottoCatalogo(ChiaveO6(n - s, tm), d.root());
+        auto tutte = cercaRidottoCatalogo(chiaveO6(n, "25"), d.root());
+        auto parte = cercaRidottoCatalogo(chiaveO6(n - s, tm), d.root());
         EXPECT_EQ(tutte.trovato(), parte.trovato()) << n;
         if (!parte.trovato()) return false;
         const std::size_t da = tutte.TabellaRidotto.size() - parte.TabellaRidotto.size();
         for (std::size_t i = 0; i < parte.TabellaRidotto.size(); ++i) {
             std::vector<int> x, y;
-            PosizioniColonna(tutte.TabellaRidotto[da + i], x);
-            PosizioniColonna(parte.TabellaRidotto[i], y);
+            posizioniColonna(tutte.TabellaRidotto[da + i], x);
+            posizioniColonna(parte.TabellaRidotto[i], y);
             for (int& p : y) p += alza;
             EXPECT_EQ(x, y) << n << " element " << da + i + 1;
         }

@@ -15,7 +15,7 @@
 #include "core/testutil.h"
 
 using namespace klb;
-using namespace klb::catalogo;
+using namespace klb::catalogue;
 
 namespace {
 
@@ -79,7 +79,7 @@ int conteggioAtteso(const Voce33& v) {
 
 std::vector<std::string> colonneDi(const std::string& chiave) {
     test::TempDataRoot d;
-    auto r = CercaRidottoCatalogo(chiave, d.root());
+    auto r = cercaRidottoCatalogo(chiave, d.root());
     if (!r.trovato()) return {};
     EXPECT_EQ(r.conteggio, static_cast<std::int32_t>(r.TabellaRidotto.size()));
     return r.TabellaRidotto;
@@ -179,9 +179,9 @@ TEST(O6G33, EveryKeyKeepsItsFigures) {
         int ripetute = 0;
         TabellaLetta t = leggiConRipetute(s, v.n, ripetute);
         EXPECT_EQ(ripetute, std::string(v.chiave) == "O6N18F0G33V02" ? 20 : 0);
-        EXPECT_EQ(CurvaGaranzia(t), v.curva);
+        EXPECT_EQ(curvaGaranzia(t), v.curva);
         // Every position used and none above n.
-        auto g = GradiPosizioni(t);
+        auto g = gradiPosizioni(t);
         EXPECT_GE(*std::min_element(g.begin() + 1, g.begin() + v.n + 1), 1);
         // The fewest columns holding a triple is the variant number (a
         // repeated column counting twice).
@@ -216,25 +216,25 @@ TEST(O6G33, AliasAndVariantsLandOnTheirTables) {
     EXPECT_TRUE(colonneDi("O6N14F0G33V02").empty());
     // Every set of four positions lies in exactly three columns: 4 if 4 thrice.
     TabellaLetta t = leggi(otto, 11);
-    EXPECT_EQ(InsiemiConAlPiu(t, 4, 3), 0);
+    EXPECT_EQ(insiemiConAlPiu(t, 4, 3), 0);
     std::vector<int> q{1, 2, 3, 4};
     EXPECT_EQ(Molteplicita(t, q), 3);
     EXPECT_EQ(Molteplicita(t, {1, 2}), 18);
-    EXPECT_EQ(GradiPosizioni(t)[5], 36);
+    EXPECT_EQ(gradiPosizioni(t)[5], 36);
     EXPECT_EQ(tripleStrati(otto, 11), (std::map<int, int>{{8, 165}}));
 }
 
 TEST(O6G33, QuotedTablesFollowTheirRules) {
     // The 8- and 11-number tables are first-fit selections over the ascending
     // sets of six with at most 4 and 3 positions in common.
-    EXPECT_EQ(formatta(PrimaScelta(tutti(8, 6), 4), false), colonneDi("O6N08F0G33V01"));
+    EXPECT_EQ(formatta(primaScelta(tutti(8, 6), 4), false), colonneDi("O6N08F0G33V01"));
     const auto undici = colonneDi("O6N11F0G33V01");
-    EXPECT_EQ(formatta(PrimaScelta(tutti(11, 6), 3), false), undici);
+    EXPECT_EQ(formatta(primaScelta(tutti(11, 6), 3), false), undici);
     TabellaLetta t = leggi(undici, 11);
     for (const auto& a : t.colonne)
         for (const auto& b : t.colonne)
             if (a != b) { EXPECT_EQ(comuni(a, b), 3); }
-    const auto m = MolteplicitaCoppie(t);
+    const auto m = molteplicitaCoppie(t);
     for (int a = 1; a <= 11; ++a)
         for (int b = a + 1; b <= 11; ++b) EXPECT_EQ(m[static_cast<std::size_t>(a * 91 + b)], 3);
     const auto sette = colonneDi("O6N07F0G33V01");
@@ -343,12 +343,12 @@ TEST(O6G33, SteinerTablesOnTwentyOneToTwentySix) {
                                         "131415162223", "171819202223", "1 2 3 212223"}));
     // The 21 columns through 23 alone: a projective plane on 1..21.
     TabellaLetta piano = leggi(tratto(s23, 78, 98), 23);
-    const auto mp = MolteplicitaCoppie(piano);
+    const auto mp = molteplicitaCoppie(piano);
     for (int a = 1; a <= 21; ++a)
         for (int b = a + 1; b <= 21; ++b) EXPECT_EQ(mp[static_cast<std::size_t>(a * 91 + b)], 1);
     // 24 numbers: the added sets of four hold every pair of 1..22 once, 1 2 four times.
     controllaRighe(s24, {{78, "1 2 3 4 2324"}, {116, "131419202324"}});
-    const auto m24 = MolteplicitaCoppie(leggi(tratto(s24, 78, 116), 24));
+    const auto m24 = molteplicitaCoppie(leggi(tratto(s24, 78, 116), 24));
     for (int a = 1; a <= 22; ++a)
         for (int b = a + 1; b <= 22; ++b)
             EXPECT_EQ(m24[static_cast<std::size_t>(a * 91 + b)], a == 1 && b == 2 ? 4 : 1);
@@ -356,7 +356,7 @@ TEST(O6G33, SteinerTablesOnTwentyOneToTwentySix) {
     const auto s26 = colonneDi("O6N26F0G33V01");
     TabellaLetta t26 = leggi(s26, 26);
     EXPECT_EQ(tripleStrati(s26, 26), (std::map<int, int>{{1, 2600}}));
-    const auto g26 = GradiPosizioni(t26);
+    const auto g26 = gradiPosizioni(t26);
     EXPECT_EQ(*std::min_element(g26.begin() + 1, g26.begin() + 27), 30);
     EXPECT_EQ(*std::max_element(g26.begin() + 1, g26.begin() + 27), 30);
     // 25 numbers: 26 replaced in the columns that held it, nothing else.
@@ -379,7 +379,7 @@ TEST(O6G33, TwentySevenIsASteinerSystemAndTheGridLines) {
     for (std::size_t i = 0; i < 20; ++i) EXPECT_EQ(steiner.colonne[i].back(), 26);
     TabellaLetta t = leggi(s, 27);
     EXPECT_EQ(tripleStrati(s, 27), (std::map<int, int>{{1, 2525}, {2, 385}, {3, 15}}));
-    const auto g = GradiPosizioni(t);
+    const auto g = gradiPosizioni(t);
     for (int p = 1; p <= 27; ++p) EXPECT_EQ(g[static_cast<std::size_t>(p)], p == 14 || p == 17 || p == 24 ? 38 : 37);
 }
 
@@ -429,11 +429,11 @@ TEST(O6G33, ThirtyToThirtyTwoAsGiven) {
     for (const auto& c : cifre) {
         SCOPED_TRACE(c.t->n);
         EXPECT_EQ(tripleStrati(*c.s, c.t->n), c.strati);
-        const auto g = GradiPosizioni(*c.t);
+        const auto g = gradiPosizioni(*c.t);
         for (int p = 1; p <= c.t->n; ++p)
             EXPECT_EQ(g[static_cast<std::size_t>(p)], p <= 30 ? c.gradoBasso : c.gradoAlto) << p;
         for (int m = 4; m <= 6; ++m)
-            EXPECT_EQ(InsiemiConAlPiu(*c.t, m, 3), c.peggiori[m - 4]) << m;
+            EXPECT_EQ(insiemiConAlPiu(*c.t, m, 3), c.peggiori[m - 4]) << m;
     }
 }
 
@@ -451,8 +451,8 @@ TEST(O6G33, WorstSetsCountedByBruteForce) {
         long long finoA = 0;
         for (int s = 0; s <= m; ++s) {
             finoA += perPunteggio[s];
-            EXPECT_EQ(InsiemiConAlPiu(t, m, s), finoA) << m << " " << s;
-            EXPECT_EQ(InsiemiConPunteggio(t, m, s), perPunteggio[s]) << m << " " << s;
+            EXPECT_EQ(insiemiConAlPiu(t, m, s), finoA) << m << " " << s;
+            EXPECT_EQ(insiemiConPunteggio(t, m, s), perPunteggio[s]) << m << " " << s;
         }
     }
 }

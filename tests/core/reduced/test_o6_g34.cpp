@@ -160,7 +160,7 @@ void perOgniInsieme(int n, int m, const std::function<void(const std::vector<int
 
 struct O6G34 : ::testing::Test {
     test::TempDataRoot d;
-    RisultatoRidotto cerca(int n) { return CercaRidottoCatalogo(chiave(n), d.root()); }
+    RisultatoRidotto cerca(int n) { return cercaRidottoCatalogo(chiave(n), d.root()); }
     // The table read back, or nullopt when it is not built.
     std::optional<TabellaLetta> leggi(int n) {
         auto r = cerca(n);
@@ -204,9 +204,9 @@ TEST_F(O6G34, EveryKeyKeepsItsFigures) {
         TabellaLetta t = LeggiTabella(s, v.n, 6, e);
         ASSERT_TRUE(e.ok) << e.errori.front();
         // The curve binds both ways: 3 if 4 holds, and nothing beyond it.
-        EXPECT_EQ(CurvaGaranzia(t), v.curva);
-        EXPECT_EQ(ColonnaSuperflua(t, 3, 4), -1) << "a column can go";
-        auto g = GradiPosizioni(t);
+        EXPECT_EQ(curvaGaranzia(t), v.curva);
+        EXPECT_EQ(colonnaSuperflua(t, 3, 4), -1) << "a column can go";
+        auto g = gradiPosizioni(t);
         const int lo = *std::min_element(g.begin() + 1, g.begin() + v.n + 1);
         const int hi = *std::max_element(g.begin() + 1, g.begin() + v.n + 1);
         EXPECT_GE(lo, 1);
@@ -215,13 +215,13 @@ TEST_F(O6G34, EveryKeyKeepsItsFigures) {
             EXPECT_EQ(hi, v.usoMax);
         }
         auto ordinate = t.colonne;
-        if (v.ordine == Ordine::Crescente) EXPECT_TRUE(InOrdineLessicografico(t));
+        if (v.ordine == Ordine::Crescente) EXPECT_TRUE(inOrdineLessicografico(t));
         if (v.ordine == Ordine::UltimaPosizione)
             EXPECT_TRUE(std::is_sorted(t.colonne.begin(), t.colonne.end(), [](auto a, auto b) {
                 return std::lexicographical_compare(a.rbegin(), a.rend(), b.rbegin(), b.rend());
             }));
         // A list of its own: no column of the table for one number fewer.
-        if (auto prima = leggi(v.n - 1)) EXPECT_EQ(ColonneInComune(*prima, t), 0);
+        if (auto prima = leggi(v.n - 1)) EXPECT_EQ(colonneInComune(*prima, t), 0);
     }
 }
 
@@ -245,7 +245,7 @@ TEST_F(O6G34, QuotedTablesStringForString) {
         EXPECT_EQ(r.TabellaRidotto, colonne) << n;
     }
     // The lookup of a development: a ten-character key gets "V01".
-    auto r = ApriRidProgramma("O6N09F0G34", 0, d.root());
+    auto r = apriRidProgramma("O6N09F0G34", 0, d.root());
     ASSERT_TRUE(r.trovato());
     EXPECT_EQ(r.conteggio, 3);
     EXPECT_EQ(r.TabellaRidotto, kQuotate.at(9));
@@ -271,7 +271,7 @@ TEST_F(O6G34, SmallTablesWorstSetsPairsAndUsage) {
     };
     for (int n = 9; n <= 12; ++n) {
         auto t = *leggi(n);
-        auto m = MolteplicitaCoppie(t);
+        auto m = molteplicitaCoppie(t);
         std::set<std::pair<int, int>> vuote;
         for (int a = 1; a <= n; ++a)
             for (int b = a + 1; b <= n; ++b)
@@ -279,11 +279,11 @@ TEST_F(O6G34, SmallTablesWorstSetsPairsAndUsage) {
         const auto attese = n < 12 ? senza.at(n) : std::set<std::pair<int, int>>{};
         EXPECT_EQ(vuote, attese) << n;
     }
-    auto g9 = GradiPosizioni(*leggi(9));
+    auto g9 = gradiPosizioni(*leggi(9));
     EXPECT_EQ(g9[6], 1);
     EXPECT_EQ(g9[2], 3);
     for (auto [n, uso] : {std::pair{12, 3}, {16, 6}}) {
-        auto g = GradiPosizioni(*leggi(n));
+        auto g = gradiPosizioni(*leggi(n));
         for (int p = 1; p <= n; ++p) EXPECT_EQ(g[static_cast<std::size_t>(p)], uso) << n << " " << p;
     }
 }
@@ -316,7 +316,7 @@ TEST_F(O6G34, SmallTablesKeepTheirBuilds) {
             ++comuni[static_cast<int>(x.size())];
         }
     EXPECT_EQ(comuni, (std::map<int, int>{{1, 6}, {2, 120 - 12}, {3, 6}}));
-    auto m16 = MolteplicitaCoppie(t16);
+    auto m16 = molteplicitaCoppie(t16);
     std::map<int, int> volte;
     for (int a = 1; a <= 16; ++a)
         for (int b = a + 1; b <= 16; ++b) ++volte[m16[static_cast<std::size_t>(a * 91 + b)]];
@@ -385,7 +385,7 @@ TEST_F(O6G34, ThirtyFiveNumbersKeepTheirBuild) {
     auto alti = dentro(*t, intervallo(14, 35));
     EXPECT_EQ(alti.size(), 77u);
     EXPECT_TRUE(steiner3(alti, intervallo(14, 35)));
-    auto g = GradiPosizioni(*t);
+    auto g = gradiPosizioni(*t);
     for (int p = 30; p <= 35; ++p) EXPECT_EQ(g[static_cast<std::size_t>(p)], 28) << p;
     // Seven pairs, each with the lines of a projective plane of order 3 on 1..13.
     std::vector<int> tredici;
@@ -419,7 +419,7 @@ TEST_F(O6G34, ThirtyFiveNumbersKeepTheirBuild) {
     EXPECT_EQ(volte.size(), 36u);
     for (const char* sei : {"1 2 5 6 9 11", "1 3 4 7 9 11", "2 3 4 8 1213"}) {
         std::vector<int> p;
-        PosizioniColonna(sei, p);
+        posizioniColonna(sei, p);
         EXPECT_EQ(Molteplicita(*t, p), 1) << sei;
     }
     EXPECT_EQ(t->colonne.size(), 91u + 12 + 3 + 12 + 3 + 77);
@@ -441,7 +441,7 @@ TEST_F(O6G34, ThirtyThreeAndThirtyFourHoldAnInversivePlane) {
         auto blocchi = dentro(*t, altri);
         EXPECT_EQ(blocchi.size(), 130u) << n;
         EXPECT_TRUE(steiner3(blocchi, altri)) << n;
-        auto g = GradiPosizioni(*t);
+        auto g = gradiPosizioni(*t);
         for (int p : altri) EXPECT_GE(g[static_cast<std::size_t>(p)], 30) << n << " " << p;
     }
     if (!viste) GTEST_SKIP() << "not built";
@@ -470,7 +470,7 @@ TEST_F(O6G34, ThirtySixNumbersKeepTheirBlocks) {
     EXPECT_EQ(perBlocco, (std::map<int, int>{{0, 73}, {1, 73}, {2, 73}}));
     EXPECT_EQ(Molteplicita(*t, {1, 13, 25}), 0);
     // Every two positions in four columns at least.
-    auto m = MolteplicitaCoppie(*t);
+    auto m = molteplicitaCoppie(*t);
     for (int a = 1; a <= 36; ++a)
         for (int b = a + 1; b <= 36; ++b) EXPECT_GE(m[static_cast<std::size_t>(a * 91 + b)], 4) << a << " " << b;
     // Adding 12 (37 to 48 becoming 1 to 12) carries the table onto itself:

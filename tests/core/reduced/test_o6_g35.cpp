@@ -63,7 +63,7 @@ std::string chiave(int n) {
 
 struct O6G35 : ::testing::Test {
     test::TempDataRoot d;
-    RisultatoRidotto cerca(int n) { return CercaRidottoCatalogo(chiave(n), d.root()); }
+    RisultatoRidotto cerca(int n) { return cercaRidottoCatalogo(chiave(n), d.root()); }
     std::vector<std::string> stringhe(int n) {
         auto r = cerca(n);
         EXPECT_TRUE(r.trovato()) << n;
@@ -100,25 +100,25 @@ TEST_F(O6G35, EveryKeyKeepsItsFigures) {
         TabellaLetta t = LeggiTabella(s, v.n, 6, e, v.n == 32 || v.n == 33);
         ASSERT_TRUE(e.ok) << e.errori.front();
         // 3 if 5 brings 1 if 2, 2 if 3, 2 if 4 and 3 if 6 with it.
-        EXPECT_TRUE(GaranziaTSeM(t, 3, 5));
-        EXPECT_FALSE(GaranziaTSeM(t, 3, 4));
-        EXPECT_FALSE(GaranziaTSeM(t, 4, 5));
+        EXPECT_TRUE(garanziaTSeM(t, 3, 5));
+        EXPECT_FALSE(garanziaTSeM(t, 3, 4));
+        EXPECT_FALSE(garanziaTSeM(t, 4, 5));
         // Only the doubled affine plane on 18 gives 2 if 2.
-        EXPECT_EQ(GaranziaTSeM(t, 2, 2), v.n == 18);
-        if (!kOrdineProprio.count(v.n)) EXPECT_TRUE(InOrdineLessicografico(t));
+        EXPECT_EQ(garanziaTSeM(t, 2, 2), v.n == 18);
+        if (!kOrdineProprio.count(v.n)) EXPECT_TRUE(inOrdineLessicografico(t));
     }
 }
 
 TEST_F(O6G35, UnknownAndBorrowedKeys) {
     // No key for 38 numbers nor below 9.
-    EXPECT_EQ(CercaRidottoCatalogo("O6N38F0G35V01", d.root()).esito, EsitoRidotto::NonTrovato);
-    EXPECT_EQ(CercaRidottoCatalogo("O6N08F0G35V01", d.root()).esito, EsitoRidotto::NonTrovato);
+    EXPECT_EQ(cercaRidottoCatalogo("O6N38F0G35V01", d.root()).esito, EsitoRidotto::NonTrovato);
+    EXPECT_EQ(cercaRidottoCatalogo("O6N08F0G35V01", d.root()).esito, EsitoRidotto::NonTrovato);
     // Ten numbers: the 2-if-3 table's two columns.
-    auto r = CercaRidottoCatalogo("O6N10F0G35V01", d.root());
+    auto r = cercaRidottoCatalogo("O6N10F0G35V01", d.root());
     ASSERT_TRUE(r.trovato());
     ASSERT_EQ(r.conteggio, 2);
     std::vector<int> p;
-    ASSERT_TRUE(PosizioniColonna(r.TabellaRidotto[1], p));
+    ASSERT_TRUE(posizioniColonna(r.TabellaRidotto[1], p));
     EXPECT_EQ(p, (std::vector<int>{1, 2, 7, 8, 9, 10}));
 }
 
@@ -154,23 +154,23 @@ TEST_F(O6G35, TellingEntries) {
 
 TEST_F(O6G35, SharedPositionAndDisjointNeighbours) {
     TabellaLetta t43 = leggi(43), t44 = leggi(44);
-    EXPECT_EQ(ColonneInComune(t43, t44), 0);
-    auto g = GradiPosizioni(t43);
+    EXPECT_EQ(colonneInComune(t43, t44), 0);
+    auto g = gradiPosizioni(t43);
     for (int p = 1; p <= 43; ++p) EXPECT_EQ(g[static_cast<std::size_t>(p)], p == 15 ? 42 : 21) << p;
     // The 49-number table is the 48-number one with 23..48 raised by one.
     auto s48 = stringhe(48), s49 = stringhe(49);
     std::set<std::string> a49(s49.begin(), s49.end());
     for (const auto& s : s48) {
         std::vector<int> p;
-        ASSERT_TRUE(PosizioniColonna(s, p));
+        ASSERT_TRUE(posizioniColonna(s, p));
         for (int& x : p)
             if (x >= 23) ++x;
-        EXPECT_TRUE(a49.count(StringaColonna(p, true))) << s;
+        EXPECT_TRUE(a49.count(stringaColonna(p, true))) << s;
     }
 }
 
 TEST(O6G35Blocks, DesignsKeepTheirStatedFigures) {
-    using namespace catalogo;
+    using namespace catalogue;
     // Every three positions in exactly one column: S(3,6,26) and the derived ones.
     auto leggi = [](const Colonne& c, int v) {
         EsitoVerifica e;
@@ -178,25 +178,25 @@ TEST(O6G35Blocks, DesignsKeepTheirStatedFigures) {
         EXPECT_TRUE(e.ok) << e.errori.front();
         return t;
     };
-    auto a26 = O6G35Blocco("A26");
+    auto a26 = o6G35Blocco("A26");
     ASSERT_EQ(a26.size(), 130u);
     EXPECT_NE(std::find(a26.begin(), a26.end(), Colonna{2, 3, 7, 8, 15, 25}), a26.end());
     EXPECT_EQ(Molteplicita(leggi(a26, 26), {1, 2, 3}), 1);
-    EXPECT_TRUE(GaranziaTSeM(leggi(O6G35Blocco("B26"), 26), 3, 3));
-    auto b26 = formatta(O6G35Blocco("B26"), true);
+    EXPECT_TRUE(garanziaTSeM(leggi(o6G35Blocco("B26"), 26), 3, 3));
+    auto b26 = formatta(o6G35Blocco("B26"), true);
     EXPECT_EQ(b26[1], "1 2 7 121722");
     EXPECT_EQ(b26[2], "1 2 8 131823");
     for (auto [nome, v, c] : {std::tuple{"D8", 8, 4}, {"D9", 9, 7}, {"D11", 11, 11},
                               {"D18A", 18, 48}, {"D18B", 18, 48}, {"D21", 21, 77},
                               {"D23", 23, 104}, {"D25", 25, 130}, {"D27", 27, 167}}) {
         SCOPED_TRACE(nome);
-        auto d = O6G35Blocco(nome);
+        auto d = o6G35Blocco(nome);
         EXPECT_EQ(static_cast<int>(d.size()), c);
-        EXPECT_TRUE(GaranziaTSeM(leggi(d, v), 3, 3));
+        EXPECT_TRUE(garanziaTSeM(leggi(d, v), 3, 3));
     }
-    auto g21 = GradiPosizioni(leggi(O6G35Blocco("D21"), 21));
+    auto g21 = gradiPosizioni(leggi(o6G35Blocco("D21"), 21));
     for (int p = 1; p <= 21; ++p) EXPECT_EQ(g21[static_cast<std::size_t>(p)], 22);
-    auto d23 = O6G35Blocco("D23");
+    auto d23 = o6G35Blocco("D23");
     EXPECT_EQ(d23[40], (Colonna{2, 6, 9, 11, 15, 21}));
     EXPECT_EQ(d23[41], (Colonna{2, 6, 8, 14, 18, 20}));
 }
@@ -218,7 +218,7 @@ TEST_F(O6G35, VariantsRepeatTheHit) {
     };
     for (const auto& v : kVarianti) {
         SCOPED_TRACE(v.chiave);
-        auto r = CercaRidottoCatalogo(v.chiave, d.root());
+        auto r = cercaRidottoCatalogo(v.chiave, d.root());
         ASSERT_TRUE(r.trovato());
         ASSERT_EQ(r.conteggio, v.colonne);
         const auto& s = r.TabellaRidotto;
@@ -226,17 +226,17 @@ TEST_F(O6G35, VariantsRepeatTheHit) {
             // The first column of the second block follows the first block's.
             std::vector<int> p;
             std::size_t i = 0;
-            while (PosizioniColonna(s[i], p) && p.front() <= v.a) ++i;
+            while (posizioniColonna(s[i], p) && p.front() <= v.a) ++i;
             EXPECT_EQ(s[i], v.secondoBlocco);
         }
         if (v.ultima) EXPECT_EQ(s.back(), v.ultima);
         EsitoVerifica e;
         TabellaLetta t = LeggiTabella(s, v.n, 6, e);
         ASSERT_TRUE(e.ok) << e.errori.front();
-        EXPECT_TRUE(InOrdineLessicografico(t));
-        EXPECT_TRUE(GaranziaTSeM(t, 3, 5));
-        EXPECT_FALSE(GaranziaTSeM(t, 3, 4));
-        EXPECT_FALSE(GaranziaTSeM(t, 2, 2));
+        EXPECT_TRUE(inOrdineLessicografico(t));
+        EXPECT_TRUE(garanziaTSeM(t, 3, 5));
+        EXPECT_FALSE(garanziaTSeM(t, 3, 4));
+        EXPECT_FALSE(garanziaTSeM(t, 2, 2));
         // Every triple of a block in at least `volte` columns; none across.
         for (int b = 0; b < 2; ++b) {
             const int da = b == 0 ? 1 : v.a + 1, a = b == 0 ? v.a : v.n;
@@ -250,19 +250,19 @@ TEST_F(O6G35, VariantsRepeatTheHit) {
     }
     // W14: the seven pairs in six columns, the others in seven.
     EsitoVerifica e;
-    TabellaLetta w = LeggiTabella(catalogo::formatta(catalogo::O6G35Blocco("W14"), true), 14, 6, e);
+    TabellaLetta w = LeggiTabella(catalogue::formatta(catalogue::o6G35Blocco("W14"), true), 14, 6, e);
     ASSERT_EQ(w.colonne.size(), 42u);
     const std::set<std::pair<int, int>> sei = {{1, 12}, {2, 8}, {3, 14}, {4, 7}, {5, 10}, {6, 13}, {9, 11}};
     for (int x = 1; x <= 14; ++x)
         for (int y = x + 1; y <= 14; ++y)
             EXPECT_EQ(Molteplicita(w, {x, y}), sei.count({x, y}) ? 6 : 7) << x << " " << y;
-    EXPECT_EQ(catalogo::formatta(catalogo::O6G35Blocco("W14"), true)[1], "1 2 3 5 6 12");
+    EXPECT_EQ(catalogue::formatta(catalogue::o6G35Blocco("W14"), true)[1], "1 2 3 5 6 12");
 }
 
 // 31 numbers, variant 03: W16 on 1..16 (every pair in exactly 12 columns,
-// every triple in three or four) and W15b raised by 16.
+// every triple in three or four) and w15b raised by 16.
 TEST_F(O6G35, Variant31HoldsW16AndW15b) {
-    auto r = CercaRidottoCatalogo("O6N31F0G35V03", d.root());
+    auto r = cercaRidottoCatalogo("O6N31F0G35V03", d.root());
     ASSERT_TRUE(r.trovato());
     const auto& s = r.TabellaRidotto;
     ASSERT_EQ(s.size(), 166u);
@@ -271,7 +271,7 @@ TEST_F(O6G35, Variant31HoldsW16AndW15b) {
     EsitoVerifica e;
     TabellaLetta t = LeggiTabella(s, 31, 6, e);
     ASSERT_TRUE(e.ok) << e.errori.front();
-    auto g = GradiPosizioni(t);
+    auto g = gradiPosizioni(t);
     for (int p = 1; p <= 31; ++p) EXPECT_EQ(g[static_cast<std::size_t>(p)], p <= 16 ? 36 : 28) << p;
     int quattro = 0;
     for (int x = 1; x <= 16; ++x)
@@ -284,8 +284,8 @@ TEST_F(O6G35, Variant31HoldsW16AndW15b) {
             }
         }
     EXPECT_EQ(quattro, 240);
-    // W15b is the design of W15 (the 30-number table's first block) renumbered.
-    auto w15b = catalogo::formatta(catalogo::O6G35Blocco("W15b"), true);
+    // w15b is the design of W15 (the 30-number table's first block) renumbered.
+    auto w15b = catalogue::formatta(catalogue::o6G35Blocco("W15b"), true);
     ASSERT_EQ(w15b.size(), 70u);
     EXPECT_EQ(w15b[0], "1 2 3 5 1215");
     EXPECT_EQ(w15b[1], "1 2 3 6 9 10");
@@ -313,14 +313,14 @@ TEST(O6G35Blocks, PartsLeaveOutOnlyTheirNamedTriples) {
     };
     for (const auto& p : kParti) {
         SCOPED_TRACE(p.nome);
-        const auto c = catalogo::O6G35Blocco(p.nome);
+        const auto c = catalogue::o6G35Blocco(p.nome);
         ASSERT_EQ(static_cast<int>(c.size()), p.colonne);
-        const auto s = catalogo::formatta(c, true);
+        const auto s = catalogue::formatta(c, true);
         if (p.prima) EXPECT_EQ(s.front(), p.prima);
         EsitoVerifica e;
         TabellaLetta t = LeggiTabella(s, p.v, 6, e);
         ASSERT_TRUE(e.ok) << e.errori.front();
-        EXPECT_TRUE(InOrdineLessicografico(t));
+        EXPECT_TRUE(inOrdineLessicografico(t));
         for (int x = 1; x <= p.v; ++x)
             for (int y = x + 1; y <= p.v; ++y)
                 for (int z = y + 1; z <= p.v; ++z) {
@@ -332,7 +332,7 @@ TEST(O6G35Blocks, PartsLeaveOutOnlyTheirNamedTriples) {
     // H14b is not H14 renumbered: their pair multiplicities differ.
     auto coppie = [](const char* nome) {
         EsitoVerifica e;
-        TabellaLetta t = LeggiTabella(catalogo::formatta(catalogo::O6G35Blocco(nome), true), 14, 6, e);
+        TabellaLetta t = LeggiTabella(catalogue::formatta(catalogue::o6G35Blocco(nome), true), 14, 6, e);
         std::multiset<int> m;
         for (int x = 1; x <= 14; ++x)
             for (int y = x + 1; y <= 14; ++y) m.insert(Molteplicita(t, {x, y}));
@@ -367,7 +367,7 @@ TEST_F(O6G35, JoinedTablesHoldTheirJoiningColumns) {
         for (const auto& l : u.lasciate)
             for (const auto& c : s) {
                 std::vector<int> p;
-                ASSERT_TRUE(PosizioniColonna(c, p));
+                ASSERT_TRUE(posizioniColonna(c, p));
                 if (std::includes(p.begin(), p.end(), l.begin(), l.end())) EXPECT_TRUE(giunte.count(c)) << c;
             }
     }
@@ -378,10 +378,10 @@ TEST_F(O6G35, JoinedTablesHoldTheirJoiningColumns) {
         std::set<std::string> tutte(s.begin(), s.end());
         for (const auto& c : s) {
             std::vector<int> p;
-            ASSERT_TRUE(PosizioniColonna(c, p));
+            ASSERT_TRUE(posizioniColonna(c, p));
             for (int& x : p) x = (x + n / 2 - 1) % n + 1;
             std::sort(p.begin(), p.end());
-            EXPECT_TRUE(tutte.count(StringaColonna(p, true))) << n << " " << c;
+            EXPECT_TRUE(tutte.count(stringaColonna(p, true))) << n << " " << c;
         }
     }
     // The 28- and 29-number tables share H14 on 1..14.
@@ -389,7 +389,7 @@ TEST_F(O6G35, JoinedTablesHoldTheirJoiningColumns) {
         std::set<std::string> out;
         for (const auto& c : stringhe(n)) {
             std::vector<int> p;
-            if (PosizioniColonna(c, p) && p.back() <= 14) out.insert(c);
+            if (posizioniColonna(c, p) && p.back() <= 14) out.insert(c);
         }
         return out;
     };
@@ -409,7 +409,7 @@ TEST_F(O6G35, VariantsStoreShortLiteralsBelowTen) {
     };
     for (const auto& c : kCorti) {
         SCOPED_TRACE(c.chiave);
-        const auto s = CercaRidottoCatalogo(c.chiave, d.root()).TabellaRidotto;
+        const auto s = cercaRidottoCatalogo(c.chiave, d.root()).TabellaRidotto;
         ASSERT_FALSE(s.empty());
         for (std::size_t i = 0; i < s.size(); ++i) {
             auto b = c.brevi.find(i);
@@ -418,6 +418,6 @@ TEST_F(O6G35, VariantsStoreShortLiteralsBelowTen) {
         }
     }
     // The 30- and 31-number tables end with the same column.
-    EXPECT_EQ(CercaRidottoCatalogo("O6N30F0G35V03", d.root()).TabellaRidotto.back(),
-              CercaRidottoCatalogo("O6N31F0G35V03", d.root()).TabellaRidotto.back());
+    EXPECT_EQ(cercaRidottoCatalogo("O6N30F0G35V03", d.root()).TabellaRidotto.back(),
+              cercaRidottoCatalogo("O6N31F0G35V03", d.root()).TabellaRidotto.back());
 }

@@ -61,7 +61,7 @@ const Figure kFigure[] = {
 
 std::vector<std::string> colonneDi(const std::string& chiave) {
     test::TempDataRoot d;
-    return CercaRidottoCatalogo(chiave, d.root()).TabellaRidotto;
+    return cercaRidottoCatalogo(chiave, d.root()).TabellaRidotto;
 }
 
 TabellaLetta leggi(const std::vector<std::string>& s, int n) {
@@ -75,13 +75,13 @@ TabellaLetta tabella(const std::string& chiave, int n) { return leggi(colonneDi(
 
 std::string curva(const TabellaLetta& t) {
     std::string s;
-    for (int h : CurvaGaranzia(t)) s += (s.empty() ? "" : " ") + std::to_string(h);
+    for (int h : curvaGaranzia(t)) s += (s.empty() ? "" : " ") + std::to_string(h);
     return s;
 }
 
 std::vector<int> pos(const std::string& s) {
     std::vector<int> p;
-    PosizioniColonna(s, p);
+    posizioniColonna(s, p);
     return p;
 }
 
@@ -105,21 +105,21 @@ std::map<int, int> molteplicita(const TabellaLetta& t, int k) {
 }
 
 std::vector<int> usi(const TabellaLetta& t) {
-    auto g = GradiPosizioni(t);
+    auto g = gradiPosizioni(t);
     return std::vector<int>(g.begin() + 1, g.begin() + t.n + 1);
 }
 
 }  // namespace
 
 // Tables whose columns this program does not have yet answer "not available".
-static bool disponibile(const char* chiave) { return catalogo::TabellaCatalogo(chiave).has_value(); }
+static bool disponibile(const char* chiave) { return catalogue::tabellaCatalogo(chiave).has_value(); }
 
 TEST(O6G44G55, EveryKeyKeepsItsFigures) {
     int costruite = 0;
     for (const Figure& f : kFigure) {
         SCOPED_TRACE(f.chiave);
         test::TempDataRoot d;
-        auto r = CercaRidottoCatalogo(f.chiave, d.root());
+        auto r = cercaRidottoCatalogo(f.chiave, d.root());
         if (!disponibile(f.chiave)) {
             EXPECT_EQ(r.esito, EsitoRidotto::NonDisponibile);
             continue;
@@ -304,17 +304,17 @@ TEST(O6G44G55, MultiplicitiesAndWorstSets) {
         SCOPED_TRACE(r.chiave);
         const TabellaLetta t = tabella(r.chiave, r.n);
         EXPECT_EQ(molteplicita(t, r.k), r.molteplicita);
-        const auto h = CurvaGaranzia(t);
+        const auto h = curvaGaranzia(t);
         // A 5-if-5 table's worst sets of five are none (every set is held).
         if (r.peggiori5 >= 0)
-            EXPECT_EQ(h[4] == 5 ? 0 : InsiemiConPunteggio(t, 5, h[4]), r.peggiori5);
-        if (r.peggiori6 >= 0) EXPECT_EQ(InsiemiConPunteggio(t, 6, h[5]), r.peggiori6);
+            EXPECT_EQ(h[4] == 5 ? 0 : insiemiConPunteggio(t, 5, h[4]), r.peggiori5);
+        if (r.peggiori6 >= 0) EXPECT_EQ(insiemiConPunteggio(t, 6, h[5]), r.peggiori6);
     }
     // Every table's worst sets of six that are not columns score five.
     for (const char* k : {"O6N11F0G55V01", "O6N13F0G55V01"}) {
         const int n = k[4] - '0' + 10;
         const auto t = tabella(k, n);
-        EXPECT_EQ(InsiemiConPunteggio(t, 6, 5) + static_cast<long long>(t.colonne.size()),
+        EXPECT_EQ(insiemiConPunteggio(t, 6, 5) + static_cast<long long>(t.colonne.size()),
                   n == 11 ? 462 : 1716)
             << k;
     }
@@ -337,7 +337,7 @@ TEST(O6G44G55, NamedSetsOfSix) {
     };
     for (const auto& r : righe) {
         const auto t = tabella(r.chiave, r.n);
-        EXPECT_EQ(InsiemiConPunteggio(t, 6, 4), static_cast<long long>(r.insiemi.size())) << r.chiave;
+        EXPECT_EQ(insiemiConPunteggio(t, 6, 4), static_cast<long long>(r.insiemi.size())) << r.chiave;
         for (const auto& s : r.insiemi) EXPECT_EQ(Punteggio(t, s), 4) << r.chiave;
     }
     const auto t7 = tabella("O6N07F0G44V01", 7);
@@ -414,7 +414,7 @@ TEST(O6G44G55, DesignStructure) {
     {
         const auto t18 = tabella("O6N18F0G44V01", 18);
         const auto t17 = tabella("O6N17F0G44V01", 17);
-        EXPECT_EQ(ColonneInComune(t17, t18), 168);
+        EXPECT_EQ(colonneInComune(t17, t18), 168);
         auto dentro = [](const TabellaLetta& t) {
             std::set<std::vector<int>> s;
             for (const auto& c : t.colonne)
@@ -445,9 +445,9 @@ TEST(O6G44G55, DesignStructure) {
         std::vector<std::string> senza, con;
         for (const auto& c : t.colonne) {
             if (c.back() == 13) {
-                con.push_back(StringaColonna(std::vector<int>(c.begin(), c.end() - 1)));
+                con.push_back(stringaColonna(std::vector<int>(c.begin(), c.end() - 1)));
             } else {
-                senza.push_back(StringaColonna(c));
+                senza.push_back(stringaColonna(c));
             }
         }
         EXPECT_EQ(senza.size(), 132u);
@@ -456,7 +456,7 @@ TEST(O6G44G55, DesignStructure) {
         EsitoVerifica e;
         const auto cinque = LeggiTabella(con, 12, 5, e);
         ASSERT_TRUE(e.ok);
-        EXPECT_TRUE(GaranziaTSeM(cinque, 4, 4));
+        EXPECT_TRUE(garanziaTSeM(cinque, 4, 4));
     }
 }
 
@@ -470,26 +470,26 @@ TEST(O6G44G55, KeysAndAliases) {
         {"R6N09F0G46V01", "O6N09F0G22V01"},
     };
     for (const auto& [a, t] : alias) {
-        auto r = ApriRidProgramma(a, 0, d.root());
+        auto r = apriRidProgramma(a, 0, d.root());
         ASSERT_TRUE(r.trovato()) << a;
         EXPECT_EQ(r.TabellaRidotto, colonneDi(t)) << a;
         EXPECT_EQ(r.conteggio, 3);
     }
     // R6N09F0G46V01 stands in the second six-number index only.
-    const auto& ix = catalogo::Indici();
-    EXPECT_NE(ix[catalogo::Sei2].cerca("R6N09F0G46V01"), nullptr);
-    EXPECT_EQ(ix[catalogo::Sei].cerca("R6N09F0G46V01"), nullptr);
+    const auto& ix = catalogue::Indici();
+    EXPECT_NE(ix[catalogue::Sei2].cerca("R6N09F0G46V01"), nullptr);
+    EXPECT_EQ(ix[catalogue::Sei].cerca("R6N09F0G46V01"), nullptr);
     // A short key is completed with V01.
-    auto corta = ApriRidProgramma("O6N07F0G55", 0, d.root());
+    auto corta = apriRidProgramma("O6N07F0G55", 0, d.root());
     ASSERT_TRUE(corta.trovato());
     EXPECT_EQ(corta.conteggio, 6);
     // The 4-if-4 variant 03 on 11 numbers is a 3-if-3 table, not one of these.
-    const auto* v03 = ix[catalogo::Sei].cerca("O6N11F0G44V03");
+    const auto* v03 = ix[catalogue::Sei].cerca("O6N11F0G44V03");
     ASSERT_NE(v03, nullptr);
     EXPECT_EQ(v03->tabella, "O6N11F0G33V08");
     // Every key of the two families answers with its own table.
     for (const Figure& f : kFigure) {
-        const auto* v = ix[catalogo::Sei].cerca(f.chiave);
+        const auto* v = ix[catalogue::Sei].cerca(f.chiave);
         ASSERT_NE(v, nullptr) << f.chiave;
         EXPECT_EQ(v->tabella, f.chiave);
     }
@@ -508,28 +508,28 @@ TEST(O6G44G55, ThreeColumnTablesMeetEveryKeyWithNothingToSpare) {
     test::TempDataRoot d;
     for (const auto& r : righe) {
         SCOPED_TRACE(r.chiave);
-        const auto t = leggi(ApriRidProgramma(r.chiave, 0, d.root()).TabellaRidotto, r.n);
-        EXPECT_TRUE(GaranziaTSeM(t, r.t, r.m));
-        EXPECT_EQ(InsiemiConPunteggio(t, r.m, r.t), r.peggiori);
+        const auto t = leggi(apriRidProgramma(r.chiave, 0, d.root()).TabellaRidotto, r.n);
+        EXPECT_TRUE(garanziaTSeM(t, r.t, r.m));
+        EXPECT_EQ(insiemiConPunteggio(t, r.m, r.t), r.peggiori);
         // No column can be spared.
-        EXPECT_EQ(ColonnaSuperflua(t, r.t, r.m), -1);
+        EXPECT_EQ(colonnaSuperflua(t, r.t, r.m), -1);
     }
     const auto t8 = tabella("O6N08F0G22V01", 8);
-    EXPECT_EQ(InsiemiConPunteggio(t8, 3, 2), 8);
-    EXPECT_EQ(InsiemiConPunteggio(t8, 4, 3), 28);
-    EXPECT_EQ(InsiemiConPunteggio(t8, 6, 4), 1);
+    EXPECT_EQ(insiemiConPunteggio(t8, 3, 2), 8);
+    EXPECT_EQ(insiemiConPunteggio(t8, 4, 3), 28);
+    EXPECT_EQ(insiemiConPunteggio(t8, 6, 4), 1);
     EXPECT_EQ(Punteggio(t8, {3, 4, 5, 6, 7, 8}), 4);
     EXPECT_EQ(Punteggio(t8, {3, 5, 7}), 2);
     EXPECT_EQ(molteplicita(t8, 2), (std::map<int, int>{{1, 12}, {2, 15}, {3, 1}}));
     const auto t9 = tabella("O6N09F0G22V01", 9);
-    EXPECT_EQ(InsiemiConPunteggio(t9, 3, 2), 27);
-    EXPECT_EQ(InsiemiConPunteggio(t9, 4, 3), 81);
-    EXPECT_EQ(InsiemiConPunteggio(t9, 5, 5), 18);
-    EXPECT_EQ(InsiemiConPunteggio(t9, 6, 5), 54);
+    EXPECT_EQ(insiemiConPunteggio(t9, 3, 2), 27);
+    EXPECT_EQ(insiemiConPunteggio(t9, 4, 3), 81);
+    EXPECT_EQ(insiemiConPunteggio(t9, 5, 5), 18);
+    EXPECT_EQ(insiemiConPunteggio(t9, 6, 5), 54);
     EXPECT_EQ(Punteggio(t9, {1, 2, 4, 5, 7, 8}), 4);
     EXPECT_EQ(Punteggio(t9, {1, 4, 7}), 2);
     EXPECT_EQ(molteplicita(t9, 2), (std::map<int, int>{{1, 27}, {2, 9}}));
-    EXPECT_EQ(ColonneInComune(t8, t9), 1);
+    EXPECT_EQ(colonneInComune(t8, t9), 1);
 }
 
 TEST(O6G44G55, FillStopsAtTheEndOfAShortTable) {
@@ -537,19 +537,19 @@ TEST(O6G44G55, FillStopsAtTheEndOfAShortTable) {
     ASSERT_EQ(colonne.size(), 6u);
     std::vector<std::string> corta(5);  // elements 0 to 4
     std::int32_t conteggio = 99;
-    EXPECT_FALSE(catalogo::RiempiTabella(corta, colonne, conteggio));
+    EXPECT_FALSE(catalogue::riempiTabella(corta, colonne, conteggio));
     EXPECT_EQ(conteggio, 99);
     EXPECT_EQ(corta[0], "");
     for (int i = 1; i <= 4; ++i) EXPECT_EQ(corta[static_cast<std::size_t>(i)], colonne[static_cast<std::size_t>(i - 1)]);
     std::vector<std::string> assente;  // no element at all: nothing written
-    EXPECT_FALSE(catalogo::RiempiTabella(assente, colonne, conteggio));
+    EXPECT_FALSE(catalogue::riempiTabella(assente, colonne, conteggio));
     EXPECT_TRUE(assente.empty());
     EXPECT_EQ(conteggio, 99);
     // Twice on fresh tables: the same elements and count; 0 and c + 1 empty.
     std::vector<std::string> a(200001), b(200001);
     std::int32_t ca = 0, cb = 0;
-    EXPECT_TRUE(catalogo::RiempiTabella(a, colonne, ca));
-    EXPECT_TRUE(catalogo::RiempiTabella(b, colonne, cb));
+    EXPECT_TRUE(catalogue::riempiTabella(a, colonne, ca));
+    EXPECT_TRUE(catalogue::riempiTabella(b, colonne, cb));
     EXPECT_EQ(a, b);
     EXPECT_EQ(ca, 6);
     EXPECT_EQ(cb, 6);

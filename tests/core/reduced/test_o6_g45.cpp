@@ -83,7 +83,7 @@ struct Letta {
 
 Letta leggi(const std::string& chiave, int n) {
     test::TempDataRoot d;
-    auto r = CercaRidottoCatalogo(chiave, d.root());
+    auto r = cercaRidottoCatalogo(chiave, d.root());
     Letta l;
     l.disponibile = r.trovato();
     EXPECT_TRUE(r.trovato()) << chiave;
@@ -120,27 +120,27 @@ TEST(O6G45, EveryKeyKeepsItsFigures) {
             const bool unaCifra = s.size() == 11 || s[11] == ' ';
             EXPECT_EQ(s.size(), unaCifra && !v.spazio ? 11u : 12u) << s;
         }
-        if (v.ascendente) EXPECT_TRUE(InOrdineLessicografico(t));
-        EXPECT_EQ(CurvaGaranzia(t), v.curva);
-        EXPECT_TRUE(GaranziaTSeM(t, 4, 5));
+        if (v.ascendente) EXPECT_TRUE(inOrdineLessicografico(t));
+        EXPECT_EQ(curvaGaranzia(t), v.curva);
+        EXPECT_TRUE(garanziaTSeM(t, 4, 5));
         std::set<int> usate;
         for (const auto& c : t.colonne) usate.insert(c.begin(), c.end());
         EXPECT_EQ(static_cast<int>(usate.size()), v.n);
         if (v.usoMin != X) {
-            auto g = GradiPosizioni(t);
+            auto g = gradiPosizioni(t);
             EXPECT_EQ(*std::min_element(g.begin() + 1, g.begin() + v.n + 1), v.usoMin);
             EXPECT_EQ(*std::max_element(g.begin() + 1, g.begin() + v.n + 1), v.usoMax);
         }
-        if (v.due3 != X) EXPECT_EQ(InsiemiConAlPiu(t, 3, 2), v.due3);
+        if (v.due3 != X) EXPECT_EQ(insiemiConAlPiu(t, 3, 2), v.due3);
         if (v.peggiori4 != X) {
-            EXPECT_EQ(InsiemiConAlPiu(t, 4, 3), v.peggiori4);
-            EXPECT_EQ(InsiemiConAlPiu(t, 5, 4), v.peggiori5);
-            EXPECT_EQ(InsiemiConAlPiu(t, 6, 4), v.peggiori6);
-            EXPECT_EQ(GaranziaTSeM(t, 5, 7), v.punti7 == 5);
-            EXPECT_EQ(GaranziaTSeM(t, 5, 8), v.punti8 == 5);
+            EXPECT_EQ(insiemiConAlPiu(t, 4, 3), v.peggiori4);
+            EXPECT_EQ(insiemiConAlPiu(t, 5, 4), v.peggiori5);
+            EXPECT_EQ(insiemiConAlPiu(t, 6, 4), v.peggiori6);
+            EXPECT_EQ(garanziaTSeM(t, 5, 7), v.punti7 == 5);
+            EXPECT_EQ(garanziaTSeM(t, 5, 8), v.punti8 == 5);
         }
         if (v.superflue != X) {
-            const auto necessarie = ColonneNecessarie(t, 4, 5);
+            const auto necessarie = colonneNecessarie(t, 4, 5);
             const int spare =
                 static_cast<int>(std::count(necessarie.begin(), necessarie.end(), false));
             EXPECT_EQ(spare, v.superflue == kOgni ? conteggioAtteso(v) : v.superflue);
@@ -261,7 +261,7 @@ TEST(O6G45, BalanceOfTheRuledVariants) {
     // 13 numbers: 52 sets of three in one column, no four in two; 13 pairs of
     // disjoint columns, each leaving out a different position.
     const auto& t13 = tabella("O6N13F0G45V02").t;
-    EXPECT_EQ(InsiemiConAlPiu(t13, 3, 2), 0);
+    EXPECT_EQ(insiemiConAlPiu(t13, 3, 2), 0);
     int inUna = 0;
     for (int a = 1; a <= 13; ++a)
         for (int b = a + 1; b <= 13; ++b)
@@ -293,7 +293,7 @@ TEST(O6G45, BalanceOfTheRuledVariants) {
                     c[4] == c[3] + 1 && c[5] == c[3] + 2)
             << e;
     }
-    auto m18 = MolteplicitaCoppie(l18.t);
+    auto m18 = molteplicitaCoppie(l18.t);
     EXPECT_EQ(m18[1 * 91 + 4], 11);
     EXPECT_EQ(m18[1 * 91 + 5], 7);
     EXPECT_EQ(m18[1 * 91 + 2], 5);
@@ -324,25 +324,25 @@ TEST(O6G45, EdgeSetsAndNeighbours) {
     // Every variant guarantees 5 if 8.
     for (const char* k : {"O6N10F0G45V02", "O6N11F0G45V02", "O6N12F0G45V06", "O6N13F0G45V02",
                           "O6N14F0G45V02", "O6N14F0G45V06", "O6N17F0G45V03"})
-        EXPECT_TRUE(GaranziaTSeM(tabella(k).t, 5, 8)) << k;
+        EXPECT_TRUE(garanziaTSeM(tabella(k).t, 5, 8)) << k;
     // Variants share no column with the variant-01 table (one for 12 numbers).
-    EXPECT_EQ(ColonneInComune(tabella("O6N10F0G45V01").t, tabella("O6N10F0G45V02").t), 0);
-    EXPECT_EQ(ColonneInComune(tabella("O6N11F0G45V01").t, tabella("O6N11F0G45V02").t), 0);
-    EXPECT_EQ(ColonneInComune(tabella("O6N12F0G45V01").t, tabella("O6N12F0G45V06").t), 1);
-    EXPECT_EQ(ColonneInComune(tabella("O6N14F0G45V02").t, tabella("O6N14F0G45V06").t), 0);
-    EXPECT_EQ(ColonneInComune(tabella("O6N10F0G45V01").t, tabella("O6N11F0G45V01").t), 0);
-    EXPECT_EQ(ColonneInComune(tabella("O6N11F0G45V01").t, tabella("O6N12F0G45V01").t), 0);
-    EXPECT_EQ(ColonneInComune(tabella("O6N23F0G45V01").t, tabella("O6N24F0G45V01").t), 0);
+    EXPECT_EQ(colonneInComune(tabella("O6N10F0G45V01").t, tabella("O6N10F0G45V02").t), 0);
+    EXPECT_EQ(colonneInComune(tabella("O6N11F0G45V01").t, tabella("O6N11F0G45V02").t), 0);
+    EXPECT_EQ(colonneInComune(tabella("O6N12F0G45V01").t, tabella("O6N12F0G45V06").t), 1);
+    EXPECT_EQ(colonneInComune(tabella("O6N14F0G45V02").t, tabella("O6N14F0G45V06").t), 0);
+    EXPECT_EQ(colonneInComune(tabella("O6N10F0G45V01").t, tabella("O6N11F0G45V01").t), 0);
+    EXPECT_EQ(colonneInComune(tabella("O6N11F0G45V01").t, tabella("O6N12F0G45V01").t), 0);
+    EXPECT_EQ(colonneInComune(tabella("O6N23F0G45V01").t, tabella("O6N24F0G45V01").t), 0);
     // The 4-if-5 keys of 8 and 9 numbers land on the three-column tables; the
     // one for 9 numbers is elements 1, 2 and 7 of the table for 10.
     test::TempDataRoot d;
     for (const char* n : {"08", "09"}) {
-        auto a = CercaRidottoCatalogo(std::string("O6N") + n + "F0G45V01", d.root());
-        auto b = CercaRidottoCatalogo(std::string("O6N") + n + "F0G22V01", d.root());
+        auto a = cercaRidottoCatalogo(std::string("O6N") + n + "F0G45V01", d.root());
+        auto b = cercaRidottoCatalogo(std::string("O6N") + n + "F0G22V01", d.root());
         if (!b.trovato()) continue;
         EXPECT_EQ(a.TabellaRidotto, b.TabellaRidotto) << n;
     }
-    auto nove = CercaRidottoCatalogo("O6N09F0G45V01", d.root());
+    auto nove = cercaRidottoCatalogo("O6N09F0G45V01", d.root());
     if (nove.trovato()) {
         const auto& s10 = tabella("O6N10F0G45V01").stringhe;
         EXPECT_EQ(nove.TabellaRidotto, (std::vector<std::string>{s10[0], s10[1], s10[6]}));
@@ -354,7 +354,7 @@ TEST(O6G45, TablesOnAPlane) {
     const auto& t23 = tabella("O6N23F0G45V01").t;
     // Usage of every position, as the catalogue gives it.
     auto usi = [](const TabellaLetta& t, std::map<int, std::vector<int>> attesi) {
-        auto g = GradiPosizioni(t);
+        auto g = gradiPosizioni(t);
         for (const auto& [u, ps] : attesi)
             for (int p : ps) EXPECT_EQ(g[static_cast<std::size_t>(p)], u) << p;
     };
@@ -392,7 +392,7 @@ TEST(O6G45, TwentyTwoNumbersOnFiveGroupsAndTwoEnds) {
     std::map<int, int> gruppo;
     for (int g = 0; g < 5; ++g)
         for (int p : gruppi[static_cast<std::size_t>(g)]) gruppo[p] = g;
-    auto m = MolteplicitaCoppie(t);
+    auto m = molteplicitaCoppie(t);
     EXPECT_EQ(m[1 * 91 + 22], 5);
     for (int a = 2; a <= 21; ++a) {
         EXPECT_EQ(m[static_cast<std::size_t>(1 * 91 + a)], 9) << a;

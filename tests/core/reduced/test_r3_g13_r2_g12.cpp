@@ -16,18 +16,18 @@ namespace {
 
 std::vector<std::string> Colonne(const char* chiave) {
     test::TempDataRoot d;
-    auto r = CercaRidottoCatalogo(chiave, d.root());
+    auto r = cercaRidottoCatalogo(chiave, d.root());
     EXPECT_TRUE(r.trovato()) << chiave;
     return r.TabellaRidotto;
 }
 
 // Every position 1..k*c exactly once, ascending inside a column, fixed width.
-void Partizione(const std::vector<std::string>& t, int k, std::size_t larghezza) {
+void partizione(const std::vector<std::string>& t, int k, std::size_t larghezza) {
     std::multiset<int> visti;
     for (const auto& s : t) {
         EXPECT_EQ(s.size(), larghezza) << '"' << s << '"';
         std::vector<int> p;
-        ASSERT_TRUE(PosizioniColonna(s, p)) << s;
+        ASSERT_TRUE(posizioniColonna(s, p)) << s;
         ASSERT_EQ(p.size(), static_cast<std::size_t>(k)) << s;
         EXPECT_TRUE(std::is_sorted(p.begin(), p.end())) << s;
         visti.insert(p.begin(), p.end());
@@ -65,8 +65,8 @@ TEST(OneIfThree, FigureTable) {
                                         "182133", "343536", "222324", "252627", "9 1319",
                                         "283032", "202931"}));
     test::TempDataRoot d;
-    EXPECT_FALSE(CercaRidottoCatalogo("R6N88F3G46V01", d.root()).trovato());
-    EXPECT_EQ(CercaRidottoCatalogo("R3N05F0G13V01", d.root()).TabellaRidotto,
+    EXPECT_FALSE(cercaRidottoCatalogo("R6N88F3G46V01", d.root()).trovato());
+    EXPECT_EQ(cercaRidottoCatalogo("R3N05F0G13V01", d.root()).TabellaRidotto,
               std::vector<std::string>{"1 2 3"});
 }
 
@@ -78,7 +78,7 @@ TEST(OneIfThree, EveryTableIsAPartitionOfSixCharacterLiterals) {
         const auto t = Colonne(k.c_str());
         ASSERT_EQ(t.size(), static_cast<std::size_t>(c));
         EXPECT_EQ(t[0], "1 2 3 ");
-        Partizione(t, 3, 6);
+        partizione(t, 3, 6);
     }
 }
 
@@ -113,9 +113,9 @@ TEST(OneIfTwo, FigureTable) {
               (std::vector<std::string>{"1 2 ", "2526", "2324", "2122", "1920", "1718", "2739",
                                         "1516", "4244", "1443"}));
     test::TempDataRoot d;
-    EXPECT_EQ(CercaRidottoCatalogo("R2N03F0G12V01", d.root()).TabellaRidotto,
+    EXPECT_EQ(cercaRidottoCatalogo("R2N03F0G12V01", d.root()).TabellaRidotto,
               std::vector<std::string>{"1 2"});
-    EXPECT_FALSE(CercaRidottoCatalogo("R6N87F4G56V01", d.root()).trovato());
+    EXPECT_FALSE(cercaRidottoCatalogo("R6N87F4G56V01", d.root()).trovato());
 }
 
 TEST(OneIfTwo, EveryTableIsAPerfectMatchingNotCopiedFromTheOneBefore) {
@@ -126,7 +126,7 @@ TEST(OneIfTwo, EveryTableIsAPerfectMatchingNotCopiedFromTheOneBefore) {
                               "F0G12V01";
         const auto t = Colonne(k.c_str());
         ASSERT_EQ(t.size(), static_cast<std::size_t>(c));
-        Partizione(t, 2, 4);
+        partizione(t, 2, 4);
         if (c >= 13) {
             EXPECT_EQ(t[0], "1 2 ");
             int comuni = 0;

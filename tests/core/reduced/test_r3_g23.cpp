@@ -14,7 +14,7 @@ namespace {
 
 std::vector<std::string> Colonne(const char* chiave) {
     test::TempDataRoot d;
-    auto r = CercaRidottoCatalogo(chiave, d.root());
+    auto r = cercaRidottoCatalogo(chiave, d.root());
     return r.trovato() ? r.TabellaRidotto : std::vector<std::string>{};
 }
 
@@ -52,7 +52,7 @@ TEST(TwoIfThree, UncoveredPairsAreTheCrossPairsOfTheGroups) {
     EsitoVerifica e;
     const auto t = LeggiTabella(Colonne("R3N14F0G23V01"), 14, 3, e);
     ASSERT_TRUE(e.ok);
-    const auto m = MolteplicitaCoppie(t);
+    const auto m = molteplicitaCoppie(t);
     const std::vector<bool> inA = {false, true, false, false, false, true, false, true,
                                    true,  true, true,  false, true,  false, false};
     for (int a = 1; a <= 14; ++a)
@@ -90,12 +90,12 @@ TEST(TwoIfThree, GroupTablesCountsCrossingAndOrder) {
         EsitoVerifica e;
         const auto t = LeggiTabella(s, c.n, 3, e);
         ASSERT_TRUE(e.ok) << e.errori.front();
-        EXPECT_TRUE(GaranziaTSeM(t, 2, 3));
+        EXPECT_TRUE(garanziaTSeM(t, 2, 3));
         if (c.posto) EXPECT_EQ(s[static_cast<std::size_t>(c.posto - 1)], c.incrocio);
         if (*c.incrocio) EXPECT_EQ(std::count(s.begin(), s.end(), c.incrocio), 1);
-        if (c.n >= 36) EXPECT_TRUE(InOrdineLessicografico(t));
+        if (c.n >= 36) EXPECT_TRUE(inOrdineLessicografico(t));
         // Pairs in no column: all across the two groups but the crossing ones.
-        const auto m = MolteplicitaCoppie(t);
+        const auto m = molteplicitaCoppie(t);
         std::vector<int> lato(static_cast<std::size_t>(c.n + 1), -1);
         lato[1] = 0;
         for (bool cambia = true; cambia;) {  // group A: reached from 1 by covered pairs
@@ -105,7 +105,7 @@ TEST(TwoIfThree, GroupTablesCountsCrossingAndOrder) {
                     if (a != b && lato[a] == 0 && lato[b] < 0 &&
                         m[static_cast<std::size_t>(std::min(a, b) * 91 + std::max(a, b))] > 0) {
                         std::vector<int> p;
-                        PosizioniColonna(c.incrocio, p);
+                        posizioniColonna(c.incrocio, p);
                         const bool croce = std::count(p.begin(), p.end(), a) && std::count(p.begin(), p.end(), b);
                         if (!croce) lato[b] = 0, cambia = true;
                     }

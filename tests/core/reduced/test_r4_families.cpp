@@ -19,10 +19,10 @@ using namespace klb;
 
 namespace {
 
-std::vector<std::string> Tab(const char* tm, int n) {
+std::vector<std::string> tab(const char* tm, int n) {
     char b[32];
     std::snprintf(b, sizeof b, "R4N%02dF0G%sV01", n, tm);
-    auto t = catalogo::TabellaCatalogo(b);
+    auto t = catalogue::tabellaCatalogo(b);
     return t ? *t : std::vector<std::string>{};
 }
 
@@ -35,7 +35,7 @@ TabellaLetta Leggi(const std::vector<std::string>& t, int n) {
 
 std::vector<std::string> Cerca(const char* k) {
     test::TempDataRoot d;
-    const auto r = CercaRidottoCatalogo(k, d.root());
+    const auto r = cercaRidottoCatalogo(k, d.root());
     EXPECT_TRUE(r.trovato()) << k;
     return r.TabellaRidotto;
 }
@@ -45,13 +45,13 @@ std::vector<std::string> Cerca(const char* k) {
 TEST(R4G14, GroupsOfFourWithTheLastThirdFromTheEnd) {
     for (int c = 2; c <= 22; ++c) {
         SCOPED_TRACE(c);
-        const auto t = Tab("14", 4 * c);
+        const auto t = tab("14", 4 * c);
         ASSERT_EQ(static_cast<int>(t.size()), c);
         for (const auto& s : t) EXPECT_EQ(s.size(), 8u) << s;
         const TabellaLetta l = Leggi(t, 4 * c + 3);
         EXPECT_EQ(l.colonne[static_cast<std::size_t>(std::max(2, c - 2) - 1)].back(), 4 * c);
-        EXPECT_TRUE(GaranziaTSeM(l, 1, 4));
-        EXPECT_EQ(ColonnaSuperflua(l, 1, 4), -1);
+        EXPECT_TRUE(garanziaTSeM(l, 1, 4));
+        EXPECT_EQ(colonnaSuperflua(l, 1, 4), -1);
     }
     EXPECT_EQ(Cerca("R4N11F0G14V01"), (std::vector<std::string>{"1 2 3 4 ", "5 6 7 8 "}));
     EXPECT_EQ(Cerca("R4N12F0G14V01"),
@@ -63,7 +63,7 @@ TEST(R4G14, GroupsOfFourWithTheLastThirdFromTheEnd) {
                   (std::vector<std::string>{"85868788", "77787980", "81828384"}));
     }
     test::TempDataRoot d;
-    EXPECT_EQ(CercaRidottoCatalogo("R4N07F0G14V01", d.root()).TabellaRidotto,
+    EXPECT_EQ(cercaRidottoCatalogo("R4N07F0G14V01", d.root()).TabellaRidotto,
               (std::vector<std::string>{"1 2 3 4"}));
 }
 
@@ -71,17 +71,17 @@ TEST(R4G34, TablesOn6To15) {
     const int conta[] = {3, 4, 6, 9, 14, 19, 26, 33, 42, 52};
     for (int n = 6; n <= 15; ++n) {
         SCOPED_TRACE(n);
-        const auto t = Tab("34", n);
+        const auto t = tab("34", n);
         ASSERT_EQ(static_cast<int>(t.size()), conta[n - 6]);
         const TabellaLetta l = Leggi(t, n);
-        EXPECT_TRUE(InOrdineLessicografico(l));
-        EXPECT_TRUE(GaranziaTSeM(l, 3, 4));
-        EXPECT_EQ(ColonnaSuperflua(l, 3, 4), -1);
-        const auto g = GradiPosizioni(l);
+        EXPECT_TRUE(inOrdineLessicografico(l));
+        EXPECT_TRUE(garanziaTSeM(l, 3, 4));
+        EXPECT_EQ(colonnaSuperflua(l, 3, 4), -1);
+        const auto g = gradiPosizioni(l);
         for (int p = 1; p <= n; ++p) EXPECT_GT(g[static_cast<std::size_t>(p)], 0);
     }
     // On 6, each of three sets of four finds three members in one column only.
-    const TabellaLetta l6 = Leggi(Tab("34", 6), 6);
+    const TabellaLetta l6 = Leggi(tab("34", 6), 6);
     auto sole = [&](std::vector<int> s) {
         std::vector<int> dove;
         for (std::size_t j = 0; j < l6.colonne.size(); ++j) {
@@ -95,7 +95,7 @@ TEST(R4G34, TablesOn6To15) {
     EXPECT_EQ(sole({1, 3, 4, 5}), std::vector<int>{1});
     EXPECT_EQ(sole({2, 3, 4, 5}), std::vector<int>{2});
     EXPECT_EQ(sole({1, 2, 3, 6}), (std::vector<int>{0, 1, 2}));
-    const auto t12 = Tab("34", 12);
+    const auto t12 = tab("34", 12);
     EXPECT_EQ(t12[13], "2 7 9 12");
     EXPECT_EQ(t12[14], "2 101112");
     // 16 to 26: the count, every position used, the order and the guarantee;
@@ -105,16 +105,16 @@ TEST(R4G34, TablesOn6To15) {
     int fatte = 0;
     for (int n = 16; n <= 26; ++n) {
         SCOPED_TRACE(n);
-        const auto t = Tab("34", n);
+        const auto t = tab("34", n);
         if (t.empty()) continue;  // still searched for: "not available"
         ++fatte;
         ASSERT_EQ(static_cast<int>(t.size()), conta16[n - 16]);
         const TabellaLetta l = Leggi(t, n);
-        EXPECT_TRUE(InOrdineLessicografico(l));
-        EXPECT_TRUE(GaranziaTSeM(l, 3, 4));
-        const auto g = GradiPosizioni(l);
+        EXPECT_TRUE(inOrdineLessicografico(l));
+        EXPECT_TRUE(garanziaTSeM(l, 3, 4));
+        const auto g = gradiPosizioni(l);
         for (int p = 1; p <= n; ++p) EXPECT_GT(g[static_cast<std::size_t>(p)], 0) << p;
-        if (n == 21 || n == 23 || n == 25) EXPECT_EQ(ColonnaSuperflua(l, 3, 4), -1);
+        if (n == 21 || n == 23 || n == 25) EXPECT_EQ(colonnaSuperflua(l, 3, 4), -1);
     }
     EXPECT_GE(fatte, 11);
     for (const char* k : {"R4N26F0G34V01", "R5N26F1G45V01", "R6N26F2G56V01"}) {
@@ -144,29 +144,29 @@ TEST(R4G24, TablesOn7To26) {
     };
     for (const auto& r : righe) {
         SCOPED_TRACE(r.n);
-        const auto t = Tab("24", r.n);
+        const auto t = tab("24", r.n);
         ASSERT_EQ(static_cast<int>(t.size()), r.c);
         EXPECT_EQ(t.front(), r.primo);
         EXPECT_EQ(t.back(), r.ultimo);
         const TabellaLetta l = Leggi(t, r.n);
-        EXPECT_TRUE(GaranziaTSeM(l, 2, 4));
-        EXPECT_EQ(GaranziaTSeM(l, 2, 3), r.n == 7 || r.n == 26);
-        const auto g = GradiPosizioni(l);
+        EXPECT_TRUE(garanziaTSeM(l, 2, 4));
+        EXPECT_EQ(garanziaTSeM(l, 2, 3), r.n == 7 || r.n == 26);
+        const auto g = gradiPosizioni(l);
         for (int p = 1; p <= r.n; ++p)
             EXPECT_EQ(g[static_cast<std::size_t>(p)] == 0,
                       (r.n == 8 && p == 8) || (r.n == 9 && p == 9))
                 << p;
         const bool lex = r.n <= 11 || r.n == 13 || (r.n >= 15 && r.n <= 19);
-        EXPECT_EQ(InOrdineLessicografico(l), lex);
+        EXPECT_EQ(inOrdineLessicografico(l), lex);
     }
     for (const char* k : {"R4N07F0G24V01", "R5N07F1G35V01", "R6N07F2G46V01"})
         EXPECT_EQ(Cerca(k), (std::vector<std::string>{"1 2 3 4", "4 5 6 7"})) << k;
     test::TempDataRoot d;
     // The fixed numbers in front keep each field's blank: 12 characters.
-    const auto r = ApriRidProgramma("R6N09F2G46V01", 2, d.root());
+    const auto r = apriRidProgramma("R6N09F2G46V01", 2, d.root());
     ASSERT_TRUE(r.trovato());
     EXPECT_EQ(r.TabellaRidotto, (std::vector<std::string>{"1 2 3 4 5 9 ", "1 2 6 7 8 10"}));
-    EXPECT_EQ(CercaRidottoCatalogo("R4N06F0G24V01", d.root()).TabellaRidotto,
+    EXPECT_EQ(cercaRidottoCatalogo("R4N06F0G24V01", d.root()).TabellaRidotto,
               (std::vector<std::string>{"1 2 3 4"}));
 }
 
@@ -183,7 +183,7 @@ int Gruppi(const TabellaLetta& l) {
     for (const auto& c : l.colonne)
         for (int p : c) su[static_cast<std::size_t>(radice(p))] = radice(c.front());
     int g = 0;
-    const auto gradi = GradiPosizioni(l);
+    const auto gradi = gradiPosizioni(l);
     for (int p = 1; p <= l.n; ++p) g += gradi[static_cast<std::size_t>(p)] > 0 && radice(p) == p;
     return g;
 }
@@ -216,32 +216,32 @@ TEST(R4G24, TablesOn27To50BySections) {
     std::map<int, TabellaLetta> t;
     for (int n = 27; n <= 50; ++n) {
         SCOPED_TRACE(n);
-        const auto s = Tab("24", n);
+        const auto s = tab("24", n);
         ASSERT_EQ(static_cast<int>(s.size()), conta[n - 27]);
         const TabellaLetta l = Leggi(s, n);
-        EXPECT_TRUE(InOrdineLessicografico(l));
-        EXPECT_TRUE(GaranziaTSeM(l, 2, 4));
-        EXPECT_FALSE(GaranziaTSeM(l, 2, 3));
-        const auto g = GradiPosizioni(l);
+        EXPECT_TRUE(inOrdineLessicografico(l));
+        EXPECT_TRUE(garanziaTSeM(l, 2, 4));
+        EXPECT_FALSE(garanziaTSeM(l, 2, 3));
+        const auto g = gradiPosizioni(l);
         for (int p = 1; p <= n; ++p) EXPECT_GT(g[static_cast<std::size_t>(p)], 0) << p;
         const bool esatta = n == 39 || n == 42 || n == 45 || n == 48;
-        EXPECT_EQ(IncidenzeOltreUna(l) == 0, esatta);
+        EXPECT_EQ(incidenzeOltreUna(l) == 0, esatta);
         const bool due = n == 28 || n == 40 || n == 43 || n == 44 || n == 47 || n == 49;
         EXPECT_EQ(Gruppi(l), n == 30 || n == 46 ? 1 : due ? 2 : 3);
         t.emplace(n, l);
     }
     // The crossing columns as they stand, the 40-number table first with its own.
-    EXPECT_EQ(Tab("24", 40).front(), "1 2 3940");
+    EXPECT_EQ(tab("24", 40).front(), "1 2 3940");
     for (auto [n, c] : {std::pair{28, "8 9 1826"}, std::pair{30, "3 4 2126"},
                         std::pair{43, "1 2 1425"}, std::pair{44, "14253438"},
                         std::pair{46, "1 2 3746"}, std::pair{47, "2 3 4 32"},
                         std::pair{49, "39404149"}}) {
-        const auto s = Tab("24", n);
+        const auto s = tab("24", n);
         EXPECT_NE(std::find(s.begin(), s.end(), c), s.end()) << n << " " << c;
     }
     // Growth: 40, 46 and 49 hold the table one smaller and five or six columns more.
     for (int n : {40, 46, 49}) {
-        const auto a = Tab("24", n - 1), b = Tab("24", n);
+        const auto a = tab("24", n - 1), b = tab("24", n);
         for (const auto& c : a) EXPECT_NE(std::find(b.begin(), b.end(), c), b.end()) << n << c;
     }
     // One design per shared section: Y of 33 is Y of 36 with 1 for 36, Z of 36
@@ -259,7 +259,7 @@ TEST(R4G24, TablesOn27To50BySections) {
     EXPECT_EQ(Dentro(t.at(42), x16).size(), 20u);
     EXPECT_EQ(Dentro(t.at(42), x16), Dentro(t.at(48), x16));
     // The 41-number X of 15 positions: position 1 in six columns, the others in five.
-    const auto g41 = GradiPosizioni(t.at(41));
+    const auto g41 = gradiPosizioni(t.at(41));
     EXPECT_EQ(g41[1], 6);
     EXPECT_EQ(g41[10], 5);
 }
@@ -275,16 +275,16 @@ TEST(R4G24, TablesOn51To90ByLeadingGroupAndLayout) {
     std::map<int, std::vector<std::string>> t;
     for (int n = 51; n <= 90; ++n) {
         SCOPED_TRACE(n);
-        const auto s = Tab("24", n);
+        const auto s = tab("24", n);
         if (s.empty()) continue;  // a design still searched for: "not available"
         ++fatte;
         ASSERT_EQ(static_cast<int>(s.size()), conta[n - 51]);
         const TabellaLetta l = Leggi(s, n);
-        EXPECT_TRUE(InOrdineLessicografico(l));
-        EXPECT_TRUE(GaranziaTSeM(l, 2, 4));
-        EXPECT_FALSE(GaranziaTSeM(l, 2, 3));
+        EXPECT_TRUE(inOrdineLessicografico(l));
+        EXPECT_TRUE(garanziaTSeM(l, 2, 4));
+        EXPECT_FALSE(garanziaTSeM(l, 2, 3));
         EXPECT_EQ(Gruppi(l), n == 53 ? 2 : 3);
-        const auto g = GradiPosizioni(l);
+        const auto g = gradiPosizioni(l);
         for (int p = 1; p <= n; ++p) EXPECT_GT(g[static_cast<std::size_t>(p)], 0) << p;
         const bool piano = n <= 63 && n != 58 && n != 61 && n != 62;
         EXPECT_EQ(s.front().substr(0, 4), "1 2 ");
@@ -300,9 +300,9 @@ TEST(R4G24, TablesOn51To90ByLeadingGroupAndLayout) {
     // One layout, two leading groups: the trailing columns of 58, 61 and 62 are
     // those of 56, 59 and 60 raised by two.
     auto coda = [&](int n, int k) {
-        catalogo::Colonne c;
+        catalogue::Colonne c;
         for (const auto& s : t.at(n)) {
-            catalogo::Colonna x = catalogo::col(s);
+            catalogue::Colonna x = catalogue::col(s);
             if (x.front() > k) c.push_back(x);
         }
         return c;
@@ -315,7 +315,7 @@ TEST(R4G24, TablesOn51To90ByLeadingGroupAndLayout) {
                                 Coppia{70, 20, 71, 21}, Coppia{70, 20, 72, 22},
                                 Coppia{72, 22, 75, 25}})
         if (t.count(a) && t.count(b))
-            EXPECT_EQ(catalogo::Alza(coda(a, ka), kb - ka), coda(b, kb)) << b;
+            EXPECT_EQ(catalogue::Alza(coda(a, ka), kb - ka), coda(b, kb)) << b;
     // One leading group per k: 65, 68 and 71 share their first 37 columns.
     for (int n : {68, 71})
         if (t.count(65) && t.count(n))
@@ -340,7 +340,7 @@ TEST(R4G24, TablesOn51To90ByLeadingGroupAndLayout) {
     EXPECT_EQ(volte(53, 17, 30), 0);
     EXPECT_EQ(volte(53, 18, 25), 1);
     EXPECT_EQ(volte(53, 17, 44), 2);
-    EXPECT_EQ(GradiPosizioni(Leggi(t.at(53), 53))[35], 7);
+    EXPECT_EQ(gradiPosizioni(Leggi(t.at(53), 53))[35], 7);
     EXPECT_EQ(volte(55, 45, 53), 2);
     EXPECT_EQ(volte(59, 23, 56), 4);
     EXPECT_EQ(volte(60, 44, 57), 4);
@@ -351,50 +351,50 @@ TEST(R4G24, TablesOn51To90ByLeadingGroupAndLayout) {
     EXPECT_EQ(volte(64, 1, 2), 1);
     EXPECT_EQ(volte(65, 13, 19), 2);
     EXPECT_EQ(volte(65, 16, 20), 2);
-    EXPECT_EQ(GradiPosizioni(Leggi(t.at(65), 65))[13], 8);
+    EXPECT_EQ(gradiPosizioni(Leggi(t.at(65), 65))[13], 8);
     // 73: the 23 twice-joined pairs close into the stated cycle, 18 back to 1.
     EXPECT_EQ(volte(73, 1, 12), 2);
     EXPECT_EQ(volte(73, 18, 1), 2);
     EXPECT_EQ(volte(73, 1, 3), 1);
-    EXPECT_EQ(IncidenzeOltreUna(Leggi(t.at(75), 75)), 0);
+    EXPECT_EQ(incidenzeOltreUna(Leggi(t.at(75), 75)), 0);
     // 78: two 25-position exact coverings and the 28-position one; 84 three of
     // those; 88 the 30-position covering twice (15 pairs twice each) around one.
-    EXPECT_EQ(IncidenzeOltreUna(Leggi(t.at(78), 78)), 0);
-    EXPECT_EQ(IncidenzeOltreUna(Leggi(t.at(84), 84)), 0);
-    EXPECT_EQ(IncidenzeOltreUna(Leggi(t.at(88), 88)), 30);
+    EXPECT_EQ(incidenzeOltreUna(Leggi(t.at(78), 78)), 0);
+    EXPECT_EQ(incidenzeOltreUna(Leggi(t.at(84), 84)), 0);
+    EXPECT_EQ(incidenzeOltreUna(Leggi(t.at(88), 88)), 30);
     EXPECT_EQ(volte(88, 1, 28), 2);
     EXPECT_EQ(volte(88, 59, 86), 2);
     EXPECT_EQ(std::vector<std::string>(t.at(84).begin(), t.at(84).begin() + 126),
               std::vector<std::string>(t.at(86).begin(), t.at(86).begin() + 126));
-    EXPECT_EQ(coda(84, 56), catalogo::Alza(coda(81, 53), 3));
+    EXPECT_EQ(coda(84, 56), catalogue::Alza(coda(81, 53), 3));
     // The 27-position design: 80 and 82 open with the same 61 columns, 82 holds
     // them again raised by 27; its position 4 in ten columns.
     EXPECT_EQ(std::vector<std::string>(t.at(80).begin(), t.at(80).begin() + 61),
               std::vector<std::string>(t.at(82).begin(), t.at(82).begin() + 61));
-    EXPECT_EQ(coda(82, 54), catalogo::Alza(coda(84, 56), -2));
-    EXPECT_EQ(GradiPosizioni(Leggi(t.at(82), 82))[31], 10);
-    EXPECT_EQ(IncidenzeOltreUna(Leggi(t.at(82), 82)), 30);
+    EXPECT_EQ(coda(82, 54), catalogue::Alza(coda(84, 56), -2));
+    EXPECT_EQ(gradiPosizioni(Leggi(t.at(82), 82))[31], 10);
+    EXPECT_EQ(incidenzeOltreUna(Leggi(t.at(82), 82)), 30);
     // One list per design: 74 and 76 open with the same 48 columns, which 77
     // holds raised by 25.
     if (t.count(74) && t.count(76) && t.count(77)) {
         EXPECT_EQ(std::vector<std::string>(t.at(74).begin(), t.at(74).begin() + 48),
                   std::vector<std::string>(t.at(76).begin(), t.at(76).begin() + 48));
-        catalogo::Colonne a, b;
-        for (int i = 0; i < 48; ++i) a.push_back(catalogo::col(t.at(74)[static_cast<std::size_t>(i)]));
-        for (int i = 50; i < 98; ++i) b.push_back(catalogo::col(t.at(77)[static_cast<std::size_t>(i)]));
-        EXPECT_EQ(catalogo::Alza(a, 25), b);
+        catalogue::Colonne a, b;
+        for (int i = 0; i < 48; ++i) a.push_back(catalogue::col(t.at(74)[static_cast<std::size_t>(i)]));
+        for (int i = 50; i < 98; ++i) b.push_back(catalogue::col(t.at(77)[static_cast<std::size_t>(i)]));
+        EXPECT_EQ(catalogue::Alza(a, 25), b);
         EXPECT_EQ(volte(74, 13, 24), 2);
         EXPECT_EQ(volte(74, 1, 2), 1);
     }
     if (t.count(77)) {
         // The 28-position exact covering at offset 49: every position in nine columns.
         const TabellaLetta l = Leggi(t.at(77), 77);
-        EXPECT_EQ(GradiPosizioni(l)[50], 9);
+        EXPECT_EQ(gradiPosizioni(l)[50], 9);
         EXPECT_EQ(Molteplicita(l, {50, 77}), 1);
     }
     // 54: two planes and the 22-position design, whose one pair is in four columns.
-    EXPECT_EQ(IncidenzeOltreUna(Leggi(t.at(54), 54)), 3);
-    EXPECT_EQ(GradiPosizioni(Leggi(t.at(63), 63))[18], 8);  // the 25-position exact covering
+    EXPECT_EQ(incidenzeOltreUna(Leggi(t.at(54), 54)), 3);
+    EXPECT_EQ(gradiPosizioni(Leggi(t.at(63), 63))[18], 8);  // the 25-position exact covering
 }
 
 // The runs of 76 to 90: the columns of the shared 28- and 31-position designs
@@ -422,7 +422,7 @@ TEST(R4G24, RunsOn76To90ShowTheirDesignsColumns) {
     };
     std::map<int, std::vector<std::string>> t;
     for (const auto& r : righe) {
-        if (!t.count(r.n)) t.emplace(r.n, Tab("24", r.n));
+        if (!t.count(r.n)) t.emplace(r.n, tab("24", r.n));
         const auto& s = t.at(r.n);
         ASSERT_GE(s.size(), static_cast<std::size_t>(r.elemento)) << r.n;
         EXPECT_EQ(s[static_cast<std::size_t>(r.elemento - 1)], r.colonna) << r.n << " " << r.elemento;
@@ -437,16 +437,16 @@ TEST(R4G24, RunsOn76To90ShowTheirDesignsColumns) {
     // 87 opens with the 126 columns of 86, 89 with the 138 of 88; 89 closes
     // with the last group of 87 raised by two.
     for (auto [a, b, k] : {std::tuple{86, 87, 126}, std::tuple{88, 89, 138}}) {
-        const auto x = Tab("24", a), y = Tab("24", b);
+        const auto x = tab("24", a), y = tab("24", b);
         ASSERT_GE(y.size(), static_cast<std::size_t>(k));
         EXPECT_EQ(std::vector<std::string>(x.begin(), x.begin() + k),
                   std::vector<std::string>(y.begin(), y.begin() + k))
             << b;
     }
-    catalogo::Colonne g87, g89;
-    for (int i = 126; i < 204; ++i) g87.push_back(catalogo::col(t.at(87)[static_cast<std::size_t>(i)]));
-    for (int i = 138; i < 216; ++i) g89.push_back(catalogo::col(t.at(89)[static_cast<std::size_t>(i)]));
-    EXPECT_EQ(catalogo::Alza(g87, 2), g89);
+    catalogue::Colonne g87, g89;
+    for (int i = 126; i < 204; ++i) g87.push_back(catalogue::col(t.at(87)[static_cast<std::size_t>(i)]));
+    for (int i = 138; i < 216; ++i) g89.push_back(catalogue::col(t.at(89)[static_cast<std::size_t>(i)]));
+    EXPECT_EQ(catalogue::Alza(g87, 2), g89);
     // 90: two renumbered copies of the 31-position design, group 1 on 1, 2,
     // 5 to 7 and 37 to 62 and group 2 on 3, 4 and 8 to 36, each filling the
     // element ranges the numeric order gives them; their pairs 1 2 and 3 4 in
@@ -463,12 +463,12 @@ TEST(R4G24, RunsOn76To90ShowTheirDesignsColumns) {
     EXPECT_EQ(Molteplicita(l90, {3, 4}), 4);
     EXPECT_EQ(Molteplicita(l90, {1, 3}), 0);
     EXPECT_EQ(Molteplicita(l90, {2, 4}), 0);
-    EXPECT_EQ(IncidenzeOltreUna(l90), 6);
-    catalogo::Colonne mosso, g3;
-    const auto t84 = Tab("24", 84);  // the 28-position design at offset 56
-    for (int i = 126; i < 189; ++i) mosso.push_back(catalogo::col(t84[static_cast<std::size_t>(i)]));
-    mosso = catalogo::Alza(mosso, 6);
-    for (int i = 156; i < 219; ++i) g3.push_back(catalogo::col(t.at(90)[static_cast<std::size_t>(i)]));
+    EXPECT_EQ(incidenzeOltreUna(l90), 6);
+    catalogue::Colonne mosso, g3;
+    const auto t84 = tab("24", 84);  // the 28-position design at offset 56
+    for (int i = 126; i < 189; ++i) mosso.push_back(catalogue::col(t84[static_cast<std::size_t>(i)]));
+    mosso = catalogue::Alza(mosso, 6);
+    for (int i = 156; i < 219; ++i) g3.push_back(catalogue::col(t.at(90)[static_cast<std::size_t>(i)]));
     for (const auto& c : g3) EXPECT_EQ(std::find(mosso.begin(), mosso.end(), c), mosso.end());
     for (const char* k : {"R4N90F0G24V01", "R5N90F1G35V01", "R6N90F2G46V01"}) {
         const auto r = Cerca(k);
@@ -483,7 +483,7 @@ TEST(R4G24, RunsOn76To90ShowTheirDesignsColumns) {
                                         {86, g28},     {87, g28},     {88, nessuna}, {89, nessuna},
                                         {90, {{5, "1 5 6 7"}, {19, "3 4 8 9"}}}};
     for (const auto& [n, attese] : corte) {
-        const auto s = Tab("24", n);
+        const auto s = tab("24", n);
         Corte viste;
         for (std::size_t i = 0; i < s.size(); ++i)
             if (s[i].size() == 7) viste.emplace_back(static_cast<int>(i) + 1, s[i]);
@@ -494,7 +494,7 @@ TEST(R4G24, RunsOn76To90ShowTheirDesignsColumns) {
 // Every key of the five four-number families in the four-number index, with
 // no, one and two fixed numbers, reaches the one table of its core.
 TEST(FourNumberKeys, EachKeyReachesOneTable) {
-    const auto& ix = catalogo::Indici()[catalogo::Quattro];
+    const auto& ix = catalogue::Indici()[catalogue::Quattro];
     struct Famiglia {
         char l;
         int t, m, da, a;
@@ -515,13 +515,13 @@ TEST(FourNumberKeys, EachKeyReachesOneTable) {
                               f.m + F);
                 const int tn = f.t == 1 ? std::min(88, n / 4 * 4) : n;
                 std::snprintf(nome, sizeof nome, "%c4N%02dF0G%d%dV01", f.l, tn, f.t, f.m);
-                const catalogo::Voce* v = ix.cerca(k);
+                const catalogue::Voce* v = ix.cerca(k);
                 if (f.t == 2 && f.m == 3 && n == 19) {
                     EXPECT_EQ(v, nullptr) << k;
                     continue;
                 }
                 ASSERT_NE(v, nullptr) << k;
-                EXPECT_EQ(v->tipo, catalogo::Produttore::Tabella) << k;
+                EXPECT_EQ(v->tipo, catalogue::Produttore::Tabella) << k;
                 EXPECT_EQ(v->tabella, nome) << k;
                 ++chiavi;
             }

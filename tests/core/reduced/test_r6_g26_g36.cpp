@@ -22,7 +22,7 @@ std::string chiave(const char* forma, int n) {
 
 struct Ridotti : ::testing::Test {
     test::TempDataRoot d;
-    RisultatoRidotto cerca(const std::string& k) { return CercaRidottoCatalogo(k, d.root()); }
+    RisultatoRidotto cerca(const std::string& k) { return cercaRidottoCatalogo(k, d.root()); }
     std::vector<std::string> s26(int n) { return cerca(chiave("R6N%02dF0G26V01", n)).TabellaRidotto; }
     TabellaLetta leggi(const std::vector<std::string>& s, int n) {
         EsitoVerifica e;
@@ -64,10 +64,10 @@ TEST_F(Ridotti, TwoIfSixEveryKey) {
             EXPECT_LE(r.conteggio, massimo);
         for (const auto& s : r.TabellaRidotto) EXPECT_EQ(s.size(), 12u) << s;
         TabellaLetta t = leggi(r.TabellaRidotto, n);
-        EXPECT_TRUE(InOrdineLessicografico(t));
-        EXPECT_TRUE(GaranziaTSeM(t, 2, 6));
-        EXPECT_FALSE(GaranziaTSeM(t, 2, 5));
-        auto g = GradiPosizioni(t);
+        EXPECT_TRUE(inOrdineLessicografico(t));
+        EXPECT_TRUE(garanziaTSeM(t, 2, 6));
+        EXPECT_FALSE(garanziaTSeM(t, 2, 5));
+        auto g = gradiPosizioni(t);
         const int minimo = *std::min_element(g.begin() + 1, g.begin() + n + 1);
         EXPECT_EQ(minimo > 0, n >= 26) << "every position used from 26 on";
         if (n >= 72) EXPECT_GE(minimo, 3);
@@ -77,16 +77,16 @@ TEST_F(Ridotti, TwoIfSixEveryKey) {
 TEST_F(Ridotti, TwoIfSixTellingTables) {
     EXPECT_EQ(s26(13), (std::vector<std::string>{"1 2 3 7 1113", "3 5 6 9 1013"}));
     TabellaLetta t13 = leggi(s26(13), 13);
-    for (int p : {4, 8, 12}) EXPECT_EQ(GradiPosizioni(t13)[static_cast<std::size_t>(p)], 0);
+    for (int p : {4, 8, 12}) EXPECT_EQ(gradiPosizioni(t13)[static_cast<std::size_t>(p)], 0);
     EXPECT_EQ(Punteggio(t13, {1, 4, 5, 8, 12}), 1);
     EXPECT_EQ(s26(17).front(), "1 2 3 5 7 9 ");
-    auto g30 = GradiPosizioni(leggi(s26(30), 30));
+    auto g30 = gradiPosizioni(leggi(s26(30), 30));
     for (int p = 1; p <= 30; ++p) EXPECT_EQ(g30[static_cast<std::size_t>(p)], 1);
     const auto a30 = s26(30), a31 = s26(31);
     for (const auto& c : a30) EXPECT_NE(std::find(a31.begin(), a31.end(), c), a31.end()) << c;
     // Degrees of the tables on runs of one length.
     for (auto [n, grado] : {std::pair{68, 3}, {70, 3}, {90, 4}}) {
-        auto g = GradiPosizioni(leggi(s26(n), n));
+        auto g = gradiPosizioni(leggi(s26(n), n));
         for (int p = 1; p <= n; ++p) EXPECT_EQ(g[static_cast<std::size_t>(p)], grado) << n << " " << p;
     }
     const auto a90 = s26(90);
@@ -101,14 +101,14 @@ TEST_F(Ridotti, TwoIfSixTellingTables) {
     ASSERT_EQ(a74.size(), 40u);
     for (std::size_t i = 7; i < a73.size(); ++i) {
         std::vector<int> p;
-        ASSERT_TRUE(PosizioniColonna(a74[i], p));
+        ASSERT_TRUE(posizioniColonna(a74[i], p));
         for (int& x : p) --x;
-        EXPECT_EQ(a73[i], StringaColonna(p, true));
+        EXPECT_EQ(a73[i], stringaColonna(p, true));
     }
     EXPECT_EQ(s26(71)[0], "1 2 6 7 8 13");
     EXPECT_EQ(s26(86)[6], "5 7 8 101112");
     // Without any column a table of the largest sizes loses its guarantee.
-    for (int n : {72}) EXPECT_EQ(ColonnaSuperflua(leggi(s26(n), n), 2, 6), -1) << n;
+    for (int n : {72}) EXPECT_EQ(colonnaSuperflua(leggi(s26(n), n), 2, 6), -1) << n;
 }
 
 TEST_F(Ridotti, ThreeIfSixEveryKey) {
@@ -122,23 +122,23 @@ TEST_F(Ridotti, ThreeIfSixEveryKey) {
         ASSERT_EQ(r.conteggio, sopra == kSopra36.end() ? kConteggi36[n - 10] : sopra->second);
         for (const auto& s : r.TabellaRidotto) EXPECT_EQ(s.size(), 12u) << s;
         TabellaLetta t = leggi(r.TabellaRidotto, n);
-        EXPECT_TRUE(InOrdineLessicografico(t));
-        EXPECT_TRUE(GaranziaTSeM(t, 3, 6));
-        EXPECT_FALSE(GaranziaTSeM(t, 4, 6));
-        EXPECT_FALSE(GaranziaTSeM(t, 3, 5));
-        EXPECT_FALSE(GaranziaTSeM(t, 2, 2));
-        EXPECT_EQ(GaranziaTSeM(t, 2, 3), n == 18 || n >= 20);
-        EXPECT_EQ(ColonnaSuperflua(t, 3, 6), -1);
+        EXPECT_TRUE(inOrdineLessicografico(t));
+        EXPECT_TRUE(garanziaTSeM(t, 3, 6));
+        EXPECT_FALSE(garanziaTSeM(t, 4, 6));
+        EXPECT_FALSE(garanziaTSeM(t, 3, 5));
+        EXPECT_FALSE(garanziaTSeM(t, 2, 2));
+        EXPECT_EQ(garanziaTSeM(t, 2, 3), n == 18 || n >= 20);
+        EXPECT_EQ(colonnaSuperflua(t, 3, 6), -1);
         // Position 7 stands in no column of the two-column tables.
-        EXPECT_EQ(GradiPosizioni(t)[7] == 0, n <= 13);
+        EXPECT_EQ(gradiPosizioni(t)[7] == 0, n <= 13);
         // No column in common with the 4-if-6 table of the same size.
         if (n <= 27) {
             auto q = cerca(chiave("R6N%02dF0G46V01", n));
             for (const auto& s : q.TabellaRidotto) {
                 std::vector<int> p;
-                ASSERT_TRUE(PosizioniColonna(s, p));
+                ASSERT_TRUE(posizioniColonna(s, p));
                 EXPECT_EQ(std::count(r.TabellaRidotto.begin(), r.TabellaRidotto.end(),
-                                     StringaColonna(p, true)),
+                                     stringaColonna(p, true)),
                           0);
             }
         }
@@ -171,7 +171,7 @@ TEST_F(Ridotti, ThreeIfSixEveryKey) {
     // 56: its 3-if-3 part on the stated positions, so no column holds 1 and 2.
     for (const auto& s : grandi[56]) {
         std::vector<int> p;
-        ASSERT_TRUE(PosizioniColonna(s, p));
+        ASSERT_TRUE(posizioniColonna(s, p));
         EXPECT_FALSE(p[0] == 1 && p[1] == 2) << s;
     }
     // 57: the S(3,6,26) on 1..26 renamed onto the columns it opens with, then
@@ -245,7 +245,7 @@ TEST_F(Ridotti, ThreeIfSixTellingRows) {
         std::size_t tagliate = 0;
         for (const auto& s : cerca(chiave("R6N%02dF0G36V01", g.n)).TabellaRidotto) {
             std::vector<int> p;
-            ASSERT_TRUE(PosizioniColonna(s, p));
+            ASSERT_TRUE(posizioniColonna(s, p));
             const auto quante = std::count_if(p.begin(), p.end(), [&](int x) { return dentro.count(x) > 0; });
             EXPECT_TRUE(quante == 0 || quante == 6 || (quante == 4 && g.tagliate > 0)) << s;
             if (quante == 6) parte.insert(std::set<int>(p.begin(), p.end()));

@@ -23,7 +23,7 @@ std::string chiave(const char* forma, int n) {
 
 struct Famiglie : ::testing::Test {
     test::TempDataRoot d;
-    RisultatoRidotto cerca(const std::string& k) { return CercaRidottoCatalogo(k, d.root()); }
+    RisultatoRidotto cerca(const std::string& k) { return cercaRidottoCatalogo(k, d.root()); }
 };
 
 struct Voce46 {
@@ -93,16 +93,16 @@ TEST_F(Famiglie, FourIfSixKeepsItsFigures) {
         EsitoVerifica e;
         TabellaLetta t = LeggiTabella(s, v.n, 6, e);
         ASSERT_TRUE(e.ok) << e.errori.front();
-        EXPECT_TRUE(InOrdineLessicografico(t));
-        EXPECT_TRUE(GaranziaTSeM(t, 4, 6));
-        EXPECT_TRUE(GaranziaTSeM(t, 3, 5));
-        EXPECT_TRUE(GaranziaTSeM(t, 2, 3));
-        EXPECT_FALSE(GaranziaTSeM(t, 5, 6));
-        EXPECT_FALSE(GaranziaTSeM(t, 4, 5));
-        EXPECT_EQ(GaranziaTSeM(t, 3, 4), v.g34 || kPiuDiTreSeQuattro46.count(v.n) > 0);
-        EXPECT_EQ(GaranziaTSeM(t, 3, 3), v.g33);
-        EXPECT_EQ(GaranziaTSeM(t, 2, 2), v.g22);
-        EXPECT_EQ(ColonnaSuperflua(t, 4, 6), -1);
+        EXPECT_TRUE(inOrdineLessicografico(t));
+        EXPECT_TRUE(garanziaTSeM(t, 4, 6));
+        EXPECT_TRUE(garanziaTSeM(t, 3, 5));
+        EXPECT_TRUE(garanziaTSeM(t, 2, 3));
+        EXPECT_FALSE(garanziaTSeM(t, 5, 6));
+        EXPECT_FALSE(garanziaTSeM(t, 4, 5));
+        EXPECT_EQ(garanziaTSeM(t, 3, 4), v.g34 || kPiuDiTreSeQuattro46.count(v.n) > 0);
+        EXPECT_EQ(garanziaTSeM(t, 3, 3), v.g33);
+        EXPECT_EQ(garanziaTSeM(t, 2, 2), v.g22);
+        EXPECT_EQ(colonnaSuperflua(t, 4, 6), -1);
     }
 }
 
@@ -125,7 +125,7 @@ TEST_F(Famiglie, FourIfSixStoredAndBuiltColumns) {
     EsitoVerifica e;
     TabellaLetta t = LeggiTabella(cerca("R6N23F0G46V01").TabellaRidotto, 23, 6, e);
     EXPECT_EQ(Molteplicita(t, {13, 14}), 0);
-    auto g18 = GradiPosizioni(LeggiTabella(cerca("R6N18F0G46V01").TabellaRidotto, 18, 6, e));
+    auto g18 = gradiPosizioni(LeggiTabella(cerca("R6N18F0G46V01").TabellaRidotto, 18, 6, e));
     for (int p = 1; p <= 18; ++p) EXPECT_EQ(g18[static_cast<std::size_t>(p)], 14);
     // Below 10 numbers: the one column, and the 2-if-2 table on 9.
     EXPECT_EQ(cerca("R6N08F0G46V01").conteggio, 1);
@@ -170,10 +170,10 @@ TEST_F(Famiglie, FiveIfSix) {
         EsitoVerifica e;
         TabellaLetta t = LeggiTabella(s, v.n, 6, e);
         ASSERT_TRUE(e.ok) << e.errori.front();
-        EXPECT_TRUE(InOrdineLessicografico(t));
-        EXPECT_TRUE(GaranziaTSeM(t, 5, 6));
-        EXPECT_EQ(ColonnaSuperflua(t, 5, 6), -1);
-        auto g = GradiPosizioni(t);
+        EXPECT_TRUE(inOrdineLessicografico(t));
+        EXPECT_TRUE(garanziaTSeM(t, 5, 6));
+        EXPECT_EQ(colonnaSuperflua(t, 5, 6), -1);
+        auto g = gradiPosizioni(t);
         for (int p = 1; p <= v.n; ++p) {
             EXPECT_GT(g[static_cast<std::size_t>(p)], 0) << p;
             const int atteso = v.n == 8 ? (p == 2 ? 4 : p == 4 ? 2 : 3)
@@ -207,22 +207,22 @@ TEST_F(Famiglie, FourIfFourWithThreeFixed) {
         EsitoVerifica e;
         TabellaLetta t = LeggiTabella(r.TabellaRidotto, n, 3, e);
         ASSERT_TRUE(e.ok) << e.errori.front();
-        EXPECT_TRUE(GaranziaTSeM(t, 1, 1));
-        EXPECT_EQ(ColonnaSuperflua(t, 1, 1), -1);
+        EXPECT_TRUE(garanziaTSeM(t, 1, 1));
+        EXPECT_EQ(colonnaSuperflua(t, 1, 1), -1);
     }
     EXPECT_EQ(cerca("O6N13F3G44V01").TabellaRidotto,
               (std::vector<std::string>{"5 1013", "3 6 7", "8 9 11", "2 4 12", "1 1013"}));
     EXPECT_EQ(cerca("O6N22F3G44V01").TabellaRidotto.back(), "5 6 18");
     // Through the lookup the three fixed positions come first, and every
     // field keeps its blank.
-    auto r = ApriRidProgramma("O6N04F3G44V01", 3, d.root());
+    auto r = apriRidProgramma("O6N04F3G44V01", 3, d.root());
     ASSERT_TRUE(r.trovato());
     EXPECT_EQ(r.TabellaRidotto, (std::vector<std::string>{"1 2 3 4 5 7 ", "1 2 3 5 6 7 "}));
-    r = ApriRidProgramma("O6N06F3G44V01", 3, d.root());
+    r = apriRidProgramma("O6N06F3G44V01", 3, d.root());
     EXPECT_EQ(r.TabellaRidotto, (std::vector<std::string>{"1 2 3 7 8 9 ", "1 2 3 4 5 6 "}));
-    r = ApriRidProgramma("O6N22F3G44V01", 3, d.root());
+    r = apriRidProgramma("O6N22F3G44V01", 3, d.root());
     EsitoVerifica e;
-    auto g = GradiPosizioni(LeggiTabella(r.TabellaRidotto, 25, 6, e));
+    auto g = gradiPosizioni(LeggiTabella(r.TabellaRidotto, 25, 6, e));
     ASSERT_TRUE(e.ok);
     for (int p = 4; p <= 25; ++p) EXPECT_EQ(g[static_cast<std::size_t>(p)], p == 9 || p == 21 ? 2 : 1) << p;
 }

@@ -25,21 +25,21 @@ TEST(Verifier, CurveOfSmallTables) {
     // Two columns sharing 1 2 3: a pair like 4 7 never stands together, yet
     // among any three positions two do.
     const auto a = leggi({"1 2 3 4 5 6", "1 2 3 7 8 9"}, 9);
-    EXPECT_EQ(CurvaGaranzia(a), (std::array<int, 6>{1, 1, 2, 2, 3, 3}));
+    EXPECT_EQ(curvaGaranzia(a), (std::array<int, 6>{1, 1, 2, 2, 3, 3}));
     const auto b = leggi({"1 2 3 4 5 6", "1 2 3 7 8 9", "4 5 6 7 8 9"}, 9);
-    EXPECT_EQ(CurvaGaranzia(b), (std::array<int, 6>{1, 2, 2, 3, 4, 4}));
+    EXPECT_EQ(curvaGaranzia(b), (std::array<int, 6>{1, 2, 2, 3, 4, 4}));
     // Sets larger than the table read as all its positions.
     const auto c = leggi({"1 2 3 4 5 6"}, 6);
-    EXPECT_EQ(CurvaGaranzia(c), (std::array<int, 6>{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(curvaGaranzia(c), (std::array<int, 6>{1, 2, 3, 4, 5, 6}));
 }
 
 TEST(Verifier, SuperfluousColumns) {
     const auto tre = leggi({"1 2 3 4 5 6", "1 2 3 7 8 9", "4 5 6 7 8 9"}, 9);
-    EXPECT_EQ(ColonnaSuperflua(tre, 2, 2), -1);
+    EXPECT_EQ(colonnaSuperflua(tre, 2, 2), -1);
     const auto quattro = leggi({"1 2 3 4 5 6", "1 2 3 7 8 9", "1 2 3 4 5 7", "4 5 6 7 8 9"}, 9);
-    EXPECT_EQ(ColonnaSuperflua(quattro, 2, 2), 2);
+    EXPECT_EQ(colonnaSuperflua(quattro, 2, 2), 2);
     // Weaker guarantee: for 2 if 3 any one of the three can go; the first is named.
-    EXPECT_EQ(ColonnaSuperflua(tre, 2, 3), 0);
+    EXPECT_EQ(colonnaSuperflua(tre, 2, 3), 0);
     EXPECT_EQ(Molteplicita(quattro, {1, 2, 3}), 3);
     EXPECT_EQ(Molteplicita(quattro, {4, 7}), 2);
 }
@@ -58,7 +58,7 @@ TEST(Verifier, TwoPointGuaranteeAgreesWithEveryMSet) {
             std::shuffle(p.begin(), p.end(), rng);
             p.resize(6);
             std::sort(p.begin(), p.end());
-            if (viste.insert(p).second) stringhe.push_back(StringaColonna(p));
+            if (viste.insert(p).second) stringhe.push_back(stringaColonna(p));
         }
         EsitoVerifica e;
         const TabellaLetta t = LeggiTabella(stringhe, n, 6, e);
@@ -75,7 +75,7 @@ TEST(Verifier, TwoPointGuaranteeAgreesWithEveryMSet) {
                 }
                 attesa = attesa && presa;
             }
-            EXPECT_EQ(GaranziaTSeM(t, 2, m), attesa) << "table " << prova << " m " << m;
+            EXPECT_EQ(garanziaTSeM(t, 2, m), attesa) << "table " << prova << " m " << m;
         }
     }
 }
@@ -85,6 +85,6 @@ TEST(Verifier, ScoresAndWorstSets) {
     EXPECT_EQ(Punteggio(tre, {1, 4, 7}), 2);
     EXPECT_EQ(Punteggio(tre, {1, 2, 3, 9}), 4);
     const auto quattro = leggi({"1 2 3 4 5 6", "1 2 3 7 8 9", "1 2 3 4 5 7", "4 5 6 7 8 9"}, 9);
-    EXPECT_EQ(ColonneNecessarie(quattro, 2, 2), (std::vector<bool>{true, true, false, true}));
-    EXPECT_EQ(ColonneNecessarie(tre, 2, 3), (std::vector<bool>{false, false, false}));
+    EXPECT_EQ(colonneNecessarie(quattro, 2, 2), (std::vector<bool>{true, true, false, true}));
+    EXPECT_EQ(colonneNecessarie(tre, 2, 3), (std::vector<bool>{false, false, false}));
 }

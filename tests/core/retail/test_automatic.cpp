@@ -323,9 +323,9 @@ TEST(Run, ColumnsSlipsStoreAndPages) {
     struct Caso { std::int64_t colonne; int perSchedina, schedine; };
     for (const Caso c : {Caso{11, 5, 3}, {10, 5, 2}, {0, 5, 1}, {6, 5, 2}, {17, 8, 3}, {12, 12, 1}})
         EXPECT_EQ(print::numeroSchedine(c.colonne, c.perSchedina), c.schedine) << c.colonne;
-    EXPECT_EQ(analisi::colonneSchedina(0, 3, 4), 5);
-    EXPECT_EQ(analisi::colonneSchedina(1, 3, 4), 12);
-    EXPECT_EQ(analisi::colonneSchedina(1, 0, 4), 4);
+    EXPECT_EQ(analysis::colonneSchedina(0, 3, 4), 5);
+    EXPECT_EQ(analysis::colonneSchedina(1, 3, 4), 12);
+    EXPECT_EQ(analysis::colonneSchedina(1, 0, 4), 4);
 }
 
 TEST(Handover, RecordOfOneSistemino) {

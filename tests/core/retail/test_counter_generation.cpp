@@ -77,7 +77,7 @@ struct Generazione : ::testing::Test {
     print::DatiRicevuta ricevuta;
     StatiNumeri pr{};
     void SetUp() override {
-        ASSERT_TRUE(print::ApriDocumentoStampa(doc, preview::InfoStampante::a4()));
+        ASSERT_TRUE(print::apriDocumentoStampa(doc, preview::InfoStampante::a4()));
         o.CostoColonna = Currency::fromUnits(5000);
         combinazioniSei(o.TabellaCombinazioni_);
         for (int n = 1; n <= 30; ++n) pr[static_cast<std::size_t>(n)] = 1;
@@ -130,7 +130,7 @@ TEST_F(Generazione, OneLookupPerKeyGivesTheSameBlocks) {
     const auto prima = g.cpova;
     print::GenerazioneBanco h;
     preview::cPrinterPreview doc2;
-    ASSERT_TRUE(print::ApriDocumentoStampa(doc2, preview::InfoStampante::a4()));
+    ASSERT_TRUE(print::apriDocumentoStampa(doc2, preview::InfoStampante::a4()));
     p.unaRicercaPerChiave = false;
     auto e2 = generaBanco(pr, p, h, o, doc2, ricevuta, d.root());
     EXPECT_EQ(e1.generati, e2.generati);

@@ -25,7 +25,7 @@ std::vector<std::string> colonna(const ElencoPartecipanti& e, int c) {
 }
 
 struct SenzaGuasti {
-    ~SenzaGuasti() { impostaGuastoProva({}); }
+    ~SenzaGuasti() { setTestFault({}); }
 };
 
 }  // namespace
@@ -108,7 +108,7 @@ TEST(Clienti, FailedSaveKeepsTheOldFileAndSaysWhich) {
     const fs::path f = fileClienti(d.root());
     test::writeFile(f, "1\r\nAnna\r\n\r\n\r\n\r\n");
     ElencoPartecipanti e({riga("1", "Anna"), riga("2", "Bruno")});
-    impostaGuastoProva({GuastoProva::Tipo::DiscoPieno, "Clienti.txt"});
+    setTestFault({TestFault::Tipo::DiscoPieno, "Clienti.txt"});
     std::string errore;
     EXPECT_FALSE(salvaClienti(d.root(), e, &errore));
     EXPECT_NE(errore.find("Clienti.txt"), std::string::npos) << errore;
@@ -116,7 +116,7 @@ TEST(Clienti, FailedSaveKeepsTheOldFileAndSaysWhich) {
 
     const fs::path par = d.root().resolve("klb/s.par");
     test::writeFile(par, "Anna\r\n\r\n\r\n\r\n");
-    impostaGuastoProva({GuastoProva::Tipo::DiscoPieno, "s.par"});
+    setTestFault({TestFault::Tipo::DiscoPieno, "s.par"});
     EXPECT_FALSE(salvaScheda(par, e, &errore));
     EXPECT_EQ(test::readFile(par), "Anna\r\n\r\n\r\n\r\n");
 }
@@ -328,7 +328,7 @@ TEST(StampaPartecipanti, HundredCustomersTakeTwoPagesAndOnlyTheFirstHasTheTitle)
     for (int i = 1; i <= 100; ++i) righe.push_back(riga(std::to_string(i), "Cliente " + std::to_string(i)));
     preview::EasyPrint ep(preview::InfoStampante::a4());
     stampaLineeElenco(ep, lineeStampaElenco(titoloStampaClienti(), "1/1/2026", righe));
-    ep.EndDoc();
+    ep.endDoc();
     const preview::DocumentoVisuale& doc = ep.documentoDiretto();
     ASSERT_EQ(doc.pagine(), 2);
     auto testi = [&](int p) {

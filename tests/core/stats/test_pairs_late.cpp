@@ -176,8 +176,8 @@ TEST(AmbiTerni, Esportazioni) {
         preview::EasyPrint ep;
         ep.setAnteprima(true);
         stampaTabella(ep, c.t.testi, c.l);
-        ep.EndDoc();
-        EXPECT_EQ(ep.PagineTotAnteprima(), c.pagine);
+        ep.endDoc();
+        EXPECT_EQ(ep.pagineTotAnteprima(), c.pagine);
     }
 }
 

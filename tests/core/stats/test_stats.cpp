@@ -97,8 +97,8 @@ TEST(TableExport, PagineDellaStampa) {
         preview::EasyPrint ep;
         ep.setAnteprima(true);
         stampaTabella(ep, t, c.l);
-        ep.EndDoc();
-        EXPECT_EQ(ep.PagineTotAnteprima(), c.pagine) << c.righe;
+        ep.endDoc();
+        EXPECT_EQ(ep.pagineTotAnteprima(), c.pagine) << c.righe;
     }
 }
 

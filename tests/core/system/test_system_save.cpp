@@ -31,7 +31,7 @@ int avanzi(const Banco& b) {
     int n = 0;
     for (const auto& e : fs::directory_iterator(b.file("klb"))) {
         const std::string name = e.path().filename().string();
-        if (name.ends_with(kSuffissoTemporaneo) || name.ends_with(kSuffissoGiornale)) ++n;
+        if (name.ends_with(kTemporarySuffix) || name.ends_with(kJournalSuffix)) ++n;
     }
     return n;
 }
@@ -63,7 +63,7 @@ std::pair<std::string, std::string> salvaVersioneUno(Banco& b) {
 }
 
 struct SenzaGuasti {
-    ~SenzaGuasti() { impostaGuastoProva({}); }
+    ~SenzaGuasti() { setTestFault({}); }
 };
 
 TEST(SalvataggioSistema, FullDiskOnEitherFileKeepsTheOldPairAndModified) {
@@ -71,9 +71,9 @@ TEST(SalvataggioSistema, FullDiskOnEitherFileKeepsTheOldPairAndModified) {
         SenzaGuasti pulizia;
         Banco b;
         const auto [qdf, cna] = salvaVersioneUno(b);
-        impostaGuastoProva({GuastoProva::Tipo::DiscoPieno, colpito});
+        setTestFault({TestFault::Tipo::DiscoPieno, colpito});
         EsitoSistema e = salvaSistema(*b.s);
-        impostaGuastoProva({});
+        setTestFault({});
         EXPECT_FALSE(e.ok) << colpito;
         EXPECT_EQ(e.file, std::string("prova") + colpito);
         EXPECT_NE(e.errore.find(std::string("prova") + colpito), std::string::npos) << e.errore;
@@ -94,9 +94,9 @@ TEST(SalvataggioSistema, CrashBetweenTheRenamesIsUndoneOnTheNextOpen) {
     SenzaGuasti pulizia;
     Banco b;
     const auto [qdf, cna] = salvaVersioneUno(b);
-    impostaGuastoProva({GuastoProva::Tipo::InterruzioneTraRinomine, ""});
+    setTestFault({TestFault::Tipo::InterruzioneTraRinomine, ""});
     EXPECT_FALSE(salvaSistema(*b.s).ok);
-    impostaGuastoProva({});
+    setTestFault({});
     EXPECT_EQ(b.s->sistema.SistemaModificato, 1);
     // As a killed program leaves it: one new file in place, the journal beside.
     EXPECT_NE(leggi(b, "klb/prova.qdf"), qdf);
@@ -120,12 +120,12 @@ TEST(SalvataggioSistema, CrashOnTheFirstSaveLeavesNoHalfSystem) {
     SenzaGuasti pulizia;
     Banco b;
     prepara(*b.s, "nuovo", 5, 3);
-    impostaGuastoProva({GuastoProva::Tipo::InterruzioneTraRinomine, ""});
+    setTestFault({TestFault::Tipo::InterruzioneTraRinomine, ""});
     EXPECT_FALSE(salvaSistema(*b.s).ok);
-    impostaGuastoProva({});
+    setTestFault({});
     // The start-up clean-up undoes it: no definition without its columns.
-    EXPECT_EQ(recuperaSalvataggiInterrotti(b.file("klb")).size(), 2u);
-    rimuoviTemporanei(b.file("klb"));
+    EXPECT_EQ(recoverInterruptedSaves(b.file("klb")).size(), 2u);
+    removeTemporaries(b.file("klb"));
     EXPECT_FALSE(fs::exists(b.file("klb/nuovo.qdf")));
     EXPECT_FALSE(fs::exists(b.file("klb/nuovo.cna")));
     EXPECT_EQ(avanzi(b), 0);

@@ -37,7 +37,7 @@
 #include "gui/preview/AnteprimaWindow.h"
 #include "gui/preview/PrintOutput.h"
 #include "gui/shell/MainWindow.h"
-#include "gui/system/ForecastWindow.h"
+#include "gui/system/PronosticoWindow.h"
 
 using namespace klb;
 using namespace klb::gui;
@@ -136,7 +136,7 @@ private slots:
                 titolo = d->windowTitle();
             },
             test::DopoAzione::chiudi, 300);
-        ForecastWindow* f = ForecastWindow::di(w);
+        PronosticoWindow* f = PronosticoWindow::di(w);
         QVERIFY(f);
         QTest::keyClick(f->griglia(), Qt::Key_F7);
         QCOMPARE(titolo, QString("Spoglio:"));
@@ -201,8 +201,8 @@ private slots:
         QCOMPARE(c.ConteggiPunti[12], 0);
         d.close();
         // The drawn column is kept in its file.
-        analisi::ColonnaSpoglio letta;
-        analisi::leggiColonnaVincente(g.s->dati, letta);
+        analysis::ColonnaSpoglio letta;
+        analysis::leggiColonnaVincente(g.s->dati, letta);
         QCOMPARE(letta.jolly(), 3);
         QCOMPARE(letta.ConteggiPunti[11], 1);
         QCOMPARE(int(g.s->analisi.PuntiSpoglio), 0);

@@ -35,7 +35,7 @@
 #include "gui/common/MainCommands.h"
 #include "gui/guitestutil.h"
 #include "gui/shell/MainWindow.h"
-#include "gui/system/ForecastWindow.h"
+#include "gui/system/PronosticoWindow.h"
 #include "gui/system/SystemCommands.h"
 
 using namespace klb;
@@ -120,14 +120,14 @@ private slots:
         };
         prova([&] { w.azione(cmd::AnalizzaColonneSulVideo)->trigger(); });
         prova([&] { w.azione(cmd::BarColonneVideo)->trigger(); });
-        ForecastWindow* f = ForecastWindow::di(w);
+        PronosticoWindow* f = PronosticoWindow::di(w);
         QVERIFY(f);
         prova([&] { QTest::keyClick(f->griglia(), Qt::Key_F6); });
     }
 
     void centomilaColonneSiCaricano() {
         test::GuiSession g;
-        std::vector<Colonna> cc(analisi::kMaxColonneVideo);
+        std::vector<Colonna> cc(analysis::kMaxColonneVideo);
         for (std::size_t i = 0; i < cc.size(); ++i)
             cc[i] = {1,
                      2,
@@ -229,7 +229,7 @@ private slots:
         for (QLabel* l : w.statusBar()->findChildren<QLabel*>())
             trovato = trovato || l->text() == "Colonne finali =  3";
         QVERIFY(trovato);
-        if (ForecastWindow* f = ForecastWindow::di(w))
+        if (PronosticoWindow* f = PronosticoWindow::di(w))
             QCOMPARE(f->contatore(4)->text(), QString(" 3"));
     }
 
@@ -272,7 +272,7 @@ private slots:
         for (QLabel* l : w.statusBar()->findChildren<QLabel*>())
             stato = stato || l->text().simplified() == "Colonne finali = 4";
         QVERIFY(stato);
-        if (ForecastWindow* f = ForecastWindow::di(w))
+        if (PronosticoWindow* f = PronosticoWindow::di(w))
             QCOMPARE(f->contatore(2)->text(),
                      QString::fromStdString(costoColonne(4, n.impostazioni.CostoColonna, n.sistema.GiocaSuperStar)));
         ColonneSulVideoWindow d(w, &w);
@@ -340,10 +340,10 @@ private slots:
         sistema(*g.s, kQuattro);
         std::array<std::int32_t, 91> stati{};
         for (int i = 1; i <= 10; ++i) stati[static_cast<std::size_t>(i)] = 1;
-        analisi::ListaColonne l;
+        analysis::ListaColonne l;
         l.aggiungi({1, 2, 3, 4, 5, 6});
-        QVERIFY(analisi::salvaListaColonnare(g.s->dati, "altro", l, stati, false));
-        QVERIFY(analisi::salvaListaColonnare(g.s->dati, "esiste", l, stati, false));
+        QVERIFY(analysis::salvaListaColonnare(g.s->dati, "altro", l, stati, false));
+        QVERIFY(analysis::salvaListaColonnare(g.s->dati, "esiste", l, stati, false));
         MainWindow w(*g.s);
         ColonneSulVideoWindow d(w, &w);
         apri(d);
@@ -400,10 +400,10 @@ private slots:
         sistema(*g.s, kQuattro);
         std::array<std::int32_t, 91> stati{};
         stati[1] = 1;
-        analisi::ListaColonne l;
+        analysis::ListaColonne l;
         l.aggiungi({1, 2, 3, 4, 5, 6});
         l.aggiungi({1, 7, 8, 9, 10, 11});
-        QVERIFY(analisi::salvaListaColonnare(g.s->dati, "altro", l, stati, false));
+        QVERIFY(analysis::salvaListaColonnare(g.s->dati, "altro", l, stati, false));
         const auto prima = readFileBytes(g.s->dati.resolve("klb\\altro.cna"));
         MainWindow w(*g.s);
         ColonneSulVideoWindow d(w, &w);
@@ -413,12 +413,12 @@ private slots:
         d.attendi();
         d.selezionaRighe(1, 1);
         d.comando(ColonneSulVideoWindow::Elimina);
-        impostaGuastoProva({GuastoProva::Tipo::DiscoPieno, "altro.cna"});
+        setTestFault({TestFault::Tipo::DiscoPieno, "altro.cna"});
         QString testo;
         rispondiInSequenza({1, 2}, &testo);  // "Sì" to the save question, then the failure notice
         d.comando(ColonneSulVideoWindow::Chiudi);
         QVERIFY2(testo.contains("altro.cna"), qPrintable(testo));
-        impostaGuastoProva({});
+        setTestFault({});
         QVERIFY(d.isVisible());
         QVERIFY(d.modificata());
         QCOMPARE(d.lista().numero(), 1);
@@ -527,12 +527,12 @@ private slots:
         d.comando(ColonneSulVideoWindow::Spoglio);
         d.attendi();
         QApplication::processEvents();
-        GraficoBarre* b = d.barreSpoglio();
+        BarChart* b = d.barreSpoglio();
         for (int k : {0, 1, 2, 3, 6}) {
             QVERIFY2(b->visibile(k), qPrintable(QString::number(k)));
             QCOMPARE(b->quota(k), 15 / 2080.0);
         }
-        QCOMPARE(b->quota(4), analisi::altezzaBarra(1, 3, 2.08) / 2080.0);  // 4 points
+        QCOMPARE(b->quota(4), analysis::altezzaBarra(1, 3, 2.08) / 2080.0);  // 4 points
         QCOMPARE(b->quota(5), 1240 / 2080.0);                               // 5 points
         QCOMPARE(b->quota(7), 2070 / 2080.0);                               // 6 points
         d.close();

@@ -182,7 +182,7 @@ private slots:
         QVERIFY(g.s->analisi.vincite.valida());
         d.capogiochi()->setChecked(false);
         QVERIFY(!g.s->analisi.vincite.per(
-            analisi::improntaVincite(g.s->MatriceColonne_, 1, 4, g.s->sistema.StatoNumeriPronostico, false),
+            analysis::improntaVincite(g.s->MatriceColonne_, 1, 4, g.s->sistema.StatoNumeriPronostico, false),
             false));
     }
 
@@ -204,14 +204,14 @@ private slots:
     void reportAsPdfOnTwoPages() {
         test::GuiSession g;
         sistema(*g.s);
-        analisi::RigaVincite r;
+        analysis::RigaVincite r;
         r.celle = {"Sei", " 1", " 2-5", " 3", "", "", "", "01.000"};
-        std::vector<analisi::RigaVincite> righe(123, r);
-        righe.insert(righe.begin(), analisi::RigaVincite{{"Uno", "", "", "", "", "", " 1", "100.000"}});
-        righe[50] = analisi::RigaVincite{{}, analisi::TipoRiga::Separatore};
+        std::vector<analysis::RigaVincite> righe(123, r);
+        righe.insert(righe.begin(), analysis::RigaVincite{{"Uno", "", "", "", "", "", " 1", "100.000"}});
+        righe[50] = analysis::RigaVincite{{}, analysis::TipoRiga::Separatore};
         QVERIFY(g.s->analisi.vincite.conserva(
             righe, false,
-            analisi::improntaVincite(g.s->MatriceColonne_, 1, 4, g.s->sistema.StatoNumeriPronostico, false)));
+            analysis::improntaVincite(g.s->MatriceColonne_, 1, 4, g.s->sistema.StatoNumeriPronostico, false)));
         DistribuzioneVinciteWindow d(*g.s);
         QVERIFY(d.ripristinata());
         const QString pdf = qEnvironmentVariable("KLB_PDF_VINCITE", dir.filePath("vincite.pdf"));

@@ -12,7 +12,7 @@
 
 #include "core/archive/archive_file.h"
 #include "core/base/textfile.h"
-#include "gui/archive/ArchiveEditorWindow.h"
+#include "gui/archive/AggiornamentoArchivioWindow.h"
 #include "gui/archive/ArchiveFullView.h"
 #include "gui/archive/ArchiveStatsPanel.h"
 #include "gui/common/AvvisoDialog.h"
@@ -63,7 +63,7 @@ class ArchiveEditorTest : public QObject {
     std::unique_ptr<test::GuiSession> gs;
     std::vector<std::string> originale;
 
-    void scrivi(ArchiveEditorWindow& w, const QStringList& valori) {
+    void scrivi(AggiornamentoArchivioWindow& w, const QStringList& valori) {
         for (int i = 0; i < valori.size(); ++i) {
             w.casella(i)->clear();
             QTest::keyClicks(w.casella(i), valori[i]);
@@ -81,7 +81,7 @@ private slots:
     }
 
     void entersADrawAndSavesItOnOk() {
-        ArchiveEditorWindow w(*gs->s);
+        AggiornamentoArchivioWindow w(*gs->s);
         w.show();
         QCOMPARE(w.grigliaArchivio()->rowCount(), 11);
         // Letters are not taken by the boxes.
@@ -112,7 +112,7 @@ private slots:
     }
 
     void refusesABadDrawAndWarnsOnARepeatedOne() {
-        ArchiveEditorWindow w(*gs->s);
+        AggiornamentoArchivioWindow w(*gs->s);
         w.show();
         // 31 February does not exist.
         scrivi(w, {"31", "2", "2017", "3", "14", "25", "36", "47", "58", "9", "90"});
@@ -145,7 +145,7 @@ private slots:
     }
 
     void deletesTheLastDraw() {
-        ArchiveEditorWindow w(*gs->s);
+        AggiornamentoArchivioWindow w(*gs->s);
         w.show();
         auto r = rispondi(2);  // No: nothing changes
         w.elimina();
@@ -165,7 +165,7 @@ private slots:
     }
 
     void okWithoutChangesAsksNothing() {
-        ArchiveEditorWindow w(*gs->s);
+        AggiornamentoArchivioWindow w(*gs->s);
         w.show();
         w.ok();
         QVERIFY(!w.isVisible());
@@ -173,7 +173,7 @@ private slots:
     }
 
     void statisticsOfAValue() {
-        ArchiveEditorWindow w(*gs->s);
+        AggiornamentoArchivioWindow w(*gs->s);
         w.show();
         w.grigliaArchivio()->setCurrentCell(5, 2);  // a Jolly cell, one row selected
         QCOMPARE(w.colonnaScelta(), 2);
@@ -208,7 +208,7 @@ private slots:
 
     void emptyArchiveShowsZeros() {
         std::filesystem::remove(gs->s->dati.resolve(kFileArchivio));
-        ArchiveEditorWindow w(*gs->s);
+        AggiornamentoArchivioWindow w(*gs->s);
         w.show();
         QCOMPARE(w.grigliaArchivio()->rowCount(), 1);
         w.elimina();  // nothing to delete, no question

@@ -10,7 +10,7 @@
 #include "core/base/textfile.h"
 #include "core/base/version_check.h"
 #include "gui/archive/DownloadDialog.h"
-#include "gui/archive/VersionDialog.h"
+#include "gui/archive/ControllaAggiornamentoDialog.h"
 #include "gui/common/AvvisoDialog.h"
 #include "gui/common/HttpFetch.h"
 #include "gui/guitestutil.h"
@@ -206,8 +206,8 @@ private slots:
         salvaIndirizziSito(g.s->dati, {srv.base().toStdString(), ""});
         srv.bodies["/archivi/prelvrel2/versione.txt"] = body;
         BoxCloser boxes;
-        VersionDialog d(w);
-        QSignalSpy done(&d, &VersionDialog::finito);
+        ControllaAggiornamentoDialog d(w);
+        QSignalSpy done(&d, &ControllaAggiornamentoDialog::finito);
         d.controlla();
         QVERIFY(done.wait(10000));
         QCOMPARE(d.aggiornamento(), update);

@@ -25,8 +25,8 @@
 #include "gui/common/GridWidget.h"
 #include "gui/common/HelpWindow.h"
 #include "gui/conditions/ConditionOpener.h"
-#include "gui/conditions/LevelsDialog.h"
-#include "gui/develop/DevelopmentOptionsDialog.h"
+#include "gui/conditions/ImpostaLivelliDialog.h"
+#include "gui/develop/ImpostaSistemaDialog.h"
 #include "gui/filters/FilterToolDialogs.h"
 #include "gui/guitestutil.h"
 #include "gui/print/SuperStarDialog.h"
@@ -36,9 +36,9 @@
 #include "gui/shell/ShellCommands.h"
 #include "gui/system/ChooserDialog.h"
 #include "gui/system/ColumnCancelWindow.h"
-#include "gui/system/ForecastWindow.h"
+#include "gui/system/PronosticoWindow.h"
 #include "gui/system/NameDialog.h"
-#include "gui/system/SharesDialog.h"
+#include "gui/system/QuoteDialog.h"
 
 using namespace klb;
 using namespace klb::gui;
@@ -97,11 +97,11 @@ private slots:
         MainWindow w(s);
         const QString cartella = HelpWindow::cartellaHelp(s.dati);
         NameDialog nome(s.impostazioni, "x");
-        SharesDialog quote(s);
-        DevelopmentOptionsDialog opzioni(s, nullptr);
+        QuoteDialog quote(s);
+        ImpostaSistemaDialog opzioni(s, nullptr);
         const std::pair<QWidget*, QString> casi[] = {
-            {ForecastWindow::di(w), "pronostico.html"},
-            {ForecastWindow::di(w)->griglia(), "pronostico.html"},  // a control: its window's
+            {PronosticoWindow::di(w), "pronostico.html"},
+            {PronosticoWindow::di(w)->griglia(), "pronostico.html"},  // a control: its window's
             {&nome, "nome.html"},
             {&quote, "quote.html"},
             {&opzioni, "opzioni.html"},
@@ -126,7 +126,7 @@ private slots:
         w.show();
         QVERIFY(QTest::qWaitForWindowActive(&w));
         const QString cartella = HelpWindow::cartellaHelp(s.dati);
-        auto* shell = w.findChild<ShellComandi*>("ShellComandi");
+        auto* shell = w.findChild<ShellCommands*>("ShellCommands");
         QVERIFY(shell);
         shell->trovaProgramma = [](const QString&) { return QString(); };
         shell->avviaProgramma = [](const QString&) { return false; };
@@ -235,7 +235,7 @@ private slots:
         // The forecast window's own page, from one of its buttons too.
         w.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w));
-        ForecastWindow* f = ForecastWindow::di(w);
+        PronosticoWindow* f = PronosticoWindow::di(w);
         int provati = 0;
         for (QWidget* c : f->findChildren<QWidget*>()) {
             if (!c->isVisible() || !c->isEnabled() || c->focusPolicy() == Qt::NoFocus) continue;

@@ -16,7 +16,7 @@
 #include "gui/common/MidiPlayer.h"
 #include "gui/guitestutil.h"
 #include "gui/shell/MainWindow.h"
-#include "gui/system/ForecastWindow.h"
+#include "gui/system/PronosticoWindow.h"
 #include "gui/system/MidiPanel.h"
 
 using namespace klb;
@@ -89,7 +89,7 @@ private slots:
         std::ofstream(midi / "danneggiato.mid", std::ios::binary) << "non sono musica";
         MainWindow w(*g.s);
         w.show();
-        MidiPanel* m = ForecastWindow::di(w)->pannelloMidi();
+        MidiPanel* m = PronosticoWindow::di(w)->pannelloMidi();
         w.azione(cmd::UtilitaMusicaMidi)->trigger();
         QCOMPARE(m->numeroFile(), 3);
         QCOMPARE(m->elenco()->text(0, 0), QString("benvenuto"));

@@ -11,11 +11,11 @@
 
 #include "core/archive/archive_file.h"
 #include "core/filter_windows/filter_sheet.h"
-#include "gui/archive/ArchiveEditorWindow.h"
+#include "gui/archive/AggiornamentoArchivioWindow.h"
 #include "gui/backtest/RendimentoWindow.h"
 #include "gui/common/GridWidget.h"
-#include "gui/conditions/LevelsDialog.h"
-#include "gui/develop/DevelopmentWindow.h"
+#include "gui/conditions/ImpostaLivelliDialog.h"
+#include "gui/develop/SviluppoColonneWindow.h"
 #include "gui/filters/ColAndOrWindow.h"
 #include "gui/filters/ColonneFiltroWindow.h"
 #include "gui/guitestutil.h"
@@ -67,7 +67,7 @@ private slots:
     void levelsHeaders() {
         test::GuiSession g;
         MainWindow w(*g.s);
-        LevelsDialog d(w);
+        ImpostaLivelliDialog d(w);
         d.show();
         QVERIFY(QTest::qWaitForWindowExposed(&d));
         QTableWidget* a = d.livelli();
@@ -86,7 +86,7 @@ private slots:
 
     void archiveEditorHeadersAndBoxes() {
         test::GuiSession g;
-        ArchiveEditorWindow w(*g.s);
+        AggiornamentoArchivioWindow w(*g.s);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         GridWidget* grid = w.grigliaArchivio();
@@ -163,7 +163,7 @@ private slots:
     void developmentCounters() {
         test::GuiSession g;
         MainWindow w(*g.s);
-        DevelopmentWindow d(w);
+        SviluppoColonneWindow d(w);
         d.show();
         QVERIFY(QTest::qWaitForWindowExposed(&d));
         for (QLabel* l : d.findChildren<QLabel*>()) {

@@ -22,7 +22,7 @@
 #include "gui/conditions/ValueConditionDialog.h"
 #include "gui/guitestutil.h"
 #include "gui/shell/MainWindow.h"
-#include "gui/system/ForecastWindow.h"
+#include "gui/system/PronosticoWindow.h"
 
 using namespace klb;
 using namespace klb::gui;
@@ -160,7 +160,7 @@ private slots:
         immediato(s, 36);
         MainWindow w(s);
         w.show();
-        QVERIFY(ForecastWindow::di(w));
+        QVERIFY(PronosticoWindow::di(w));
         bool chiusa = false;
         test::suFinestraCondizione([&](QDialog* d) {
             auto* v = qobject_cast<ValueConditionDialog*>(d);

@@ -6,7 +6,7 @@
 
 #include "gui/common/CommandKeys.h"
 #include "gui/conditions/ConditionsPanel.h"
-#include "gui/conditions/LevelsDialog.h"
+#include "gui/conditions/ImpostaLivelliDialog.h"
 #include "gui/guitestutil.h"
 #include "gui/shell/MainWindow.h"
 
@@ -79,7 +79,7 @@ private slots:
         t.StatoCondStruttura[2][3] = 2;
         t.LivelliCondStruttura[2][3] = 1;  // level A used twice
         {
-            LevelsDialog d(w);
+            ImpostaLivelliDialog d(w);
             QCOMPARE(d.livelli()->item(1, 3)->text(), QString("2"));
             QCOMPARE(d.livelli()->item(2, 3)->text(), QString("---"));
             d.livelli()->item(1, 2)->setText("9");  // Max above usage: capped
@@ -92,7 +92,7 @@ private slots:
         QCOMPARE(t.LivelliMin1[1], 0);
         QCOMPARE(g.s->sistema.SistemaModificato, 0);
         {
-            LevelsDialog d(w);
+            ImpostaLivelliDialog d(w);
             d.livelli()->item(1, 2)->setText("2");
             d.incrocia(1, 1);
             QCOMPARE(d.mescolati()->item(1, 43)->text(), QString("2"));

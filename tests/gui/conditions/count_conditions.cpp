@@ -20,7 +20,7 @@
 #include "gui/conditions/CountConditionDialog.h"
 #include "gui/guitestutil.h"
 #include "gui/shell/MainWindow.h"
-#include "gui/system/ForecastWindow.h"
+#include "gui/system/PronosticoWindow.h"
 
 using namespace klb;
 using namespace klb::gui;
@@ -87,7 +87,7 @@ private slots:
         // F11 in the forecast window opens the structural window.
         nome.clear();
         test::suFinestraCondizione<CountConditionDialog>(guarda);
-        QTest::keyRelease(ForecastWindow::di(w), Qt::Key_F11);
+        QTest::keyRelease(PronosticoWindow::di(w), Qt::Key_F11);
         QCOMPARE(nome, QString("Sequele1"));
         // The panel's cells.
         struct Cella {

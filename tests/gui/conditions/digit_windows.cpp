@@ -25,7 +25,7 @@
 #include "gui/conditions/ValueConditionDialog.h"
 #include "gui/guitestutil.h"
 #include "gui/shell/MainWindow.h"
-#include "gui/system/ForecastWindow.h"
+#include "gui/system/PronosticoWindow.h"
 
 using namespace klb;
 using namespace klb::gui;

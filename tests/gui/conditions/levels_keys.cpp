@@ -3,7 +3,7 @@
 #include <QTableWidget>
 #include <QTest>
 
-#include "gui/conditions/LevelsDialog.h"
+#include "gui/conditions/ImpostaLivelliDialog.h"
 #include "gui/guitestutil.h"
 #include "gui/shell/MainWindow.h"
 
@@ -20,7 +20,7 @@ private slots:
         t.CondAttiva[1] = 1;
         t.StatoCondStruttura[1][2] = 2;
         t.LivelliCondStruttura[1][2] = 1;  // level A in use once
-        LevelsDialog d(w);
+        ImpostaLivelliDialog d(w);
         QTableWidget* grp = d.mescolati();
         grp->setFocus();
         grp->setCurrentCell(3, 1);  // group 3, level A

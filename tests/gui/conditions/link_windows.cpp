@@ -19,7 +19,7 @@
 #include "gui/common/HelpWindow.h"
 #include "gui/conditions/ConditionOpener.h"
 #include "gui/conditions/ConditionsPanel.h"
-#include "gui/conditions/LinkWindows.h"
+#include "gui/conditions/GroupConditionDialog.h"
 #include "gui/conditions/ValueConditionDialog.h"
 #include "gui/guitestutil.h"
 #include "gui/shell/MainWindow.h"

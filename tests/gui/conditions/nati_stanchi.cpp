@@ -13,7 +13,7 @@
 #include "gui/common/MainCommands.h"
 #include "gui/conditions/ConditionsPanel.h"
 #include "gui/conditions/NatiStanchiWindow.h"
-#include "gui/develop/DevelopmentWindow.h"
+#include "gui/develop/SviluppoColonneWindow.h"
 #include "gui/guitestutil.h"
 #include "gui/shell/MainWindow.h"
 
@@ -25,7 +25,7 @@ namespace {
 // 1..12 in play, developed (924 columns), and three draws in the selection.
 void sistema(Sessione& s) {
     for (int n = 1; n <= 12; ++n) s.sistema.StatoNumeriPronostico[static_cast<std::size_t>(n)] = 1;
-    SviluppaOra(s);
+    sviluppaOra(s);
     const std::vector<Colonna> draws = {{1, 2, 3, 4, 5, 6}, {2, 4, 6, 8, 10, 12}, {1, 10, 20, 30, 40, 90}};
     s.archivio.selezione.clear();
     for (const Colonna& c : draws) {
@@ -92,7 +92,7 @@ private slots:
         s.archivio.NumColVincenti = 5;  // two draws short: named under the grid
         MainWindow w(s);
         // A development window left open from an earlier run.
-        auto* sviluppo = new DevelopmentWindow(w, &w);
+        auto* sviluppo = new SviluppoColonneWindow(w, &w);
         NatiStanchiWindow d(w);
         d.show();
         d.attendi();

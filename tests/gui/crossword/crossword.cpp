@@ -20,7 +20,7 @@
 #include "gui/crossword/SviluppoCruciverbaDialog.h"
 #include "gui/guitestutil.h"
 #include "gui/shell/MainWindow.h"
-#include "gui/system/ForecastWindow.h"
+#include "gui/system/PronosticoWindow.h"
 
 using namespace klb;
 using namespace klb::gui;
@@ -181,7 +181,7 @@ private slots:
         for (int via = 0; via < 3; ++via) {
             auto fatto = test::suModale<CruciverbaWindow>([](CruciverbaWindow*) {},
                                                           test::DopoAzione::chiudi, 300);
-            if (via == 0) ForecastWindow::di(w)->eseguiComando(7);
+            if (via == 0) PronosticoWindow::di(w)->eseguiComando(7);
             else if (via == 1) w.azione(cmd::ElaborazioneCruciverba)->trigger();
             else w.azione(cmd::BarCruciverba)->trigger();
             QVERIFY2(*fatto, qPrintable(QString("the crossword window did not open by way %1").arg(via)));

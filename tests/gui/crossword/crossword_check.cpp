@@ -30,7 +30,7 @@
 #include "gui/guitestutil.h"
 #include "gui/preview/AnteprimaWindow.h"
 #include "gui/preview/PrinterPreviewWindow.h"
-#include "gui/print/SlipPrintWindow.h"
+#include "gui/print/StampaSchedineWindow.h"
 #include "gui/shell/MainWindow.h"
 
 using namespace klb;
@@ -113,10 +113,10 @@ private slots:
         w.premi(CruciverbaSpoglioWindow::Inizia);
         w.attendi();
         // Row 0's line: one 6 and six 5+ (five and the Jolly).
-        QCOMPARE(totale(w, analisi::kPunti6), QString("1"));
-        QCOMPARE(totale(w, analisi::kPunti5Jolly), QString("6"));
-        QCOMPARE(totale(w, analisi::kPunti5), QString());
-        QVERIFY(!w.indicatore(analisi::kPunti5)->isHidden());  // 5+ shows the "5" picture too
+        QCOMPARE(totale(w, analysis::kPunti6), QString("1"));
+        QCOMPARE(totale(w, analysis::kPunti5Jolly), QString("6"));
+        QCOMPARE(totale(w, analysis::kPunti5), QString());
+        QVERIFY(!w.indicatore(analysis::kPunti5)->isHidden());  // 5+ shows the "5" picture too
         QCOMPARE(w.linee()->rowCount(), 14);                       // header and 13 grid lines
         int riga = -1;
         for (int r = 1; r < w.linee()->rowCount(); ++r)
@@ -135,7 +135,7 @@ private slots:
         // Any change of the marks clears the results.
         clic(80, 1);
         QCOMPARE(w.linee()->rowCount(), 1);
-        QVERIFY(w.indicatore(analisi::kPunti6)->isHidden());
+        QVERIFY(w.indicatore(analysis::kPunti6)->isHidden());
 
         // A damaged index: the totals all the same, and the file and its
         // fault named where the rows would be.
@@ -143,7 +143,7 @@ private slots:
             << "1000 0\r\n 1 ";
         w.premi(CruciverbaSpoglioWindow::Inizia);
         w.attendi();
-        QCOMPARE(totale(w, analisi::kPunti6), QString("1"));
+        QCOMPARE(totale(w, analysis::kPunti6), QString("1"));
         QCOMPARE(w.linee()->rowCount(), 1);
         QCOMPARE(w.descrizione(0)->text(),
                  QString("andor\\nomecruc.s2k, riga 2: voce interrotta (un solo valore)"));
@@ -251,7 +251,7 @@ private slots:
         d.aggiorna();
         bool attivo = false;
         // The preview's first page, with "Con Cedolina": the texts it draws.
-        auto primaPagina = [](SlipPrintWindow* x) {
+        auto primaPagina = [](StampaSchedineWindow* x) {
             std::vector<std::string> testi;
             x->impostaCedola(1);
             x->impostaIntervallo(1, 1);
@@ -271,8 +271,8 @@ private slots:
             return std::find(v.begin(), v.end(), s) != v.end();
         };
         std::vector<std::string> testi;
-        auto fatto = test::suModale<SlipPrintWindow>(
-            [&](SlipPrintWindow* x) {
+        auto fatto = test::suModale<StampaSchedineWindow>(
+            [&](StampaSchedineWindow* x) {
                 attivo = g.s->cruciverba.GaranzieCruciverba[6] == 1;
                 testi = primaPagina(x);
             },
@@ -287,8 +287,8 @@ private slots:
         for (int k = 1; k <= 3; ++k) g.s->MatriceColonne_.scrivi(k, Colonna{1, 2, 3, 4, 5, static_cast<std::uint8_t>(5 + k)});
         g.s->sistema.NumColonne = g.s->sistema.ColonneCaricate = g.s->sistema.ColonneTrovate = 3;
         g.s->sistema.NomeSistema = "mio";
-        auto standard = test::suModale<SlipPrintWindow>(
-            [&](SlipPrintWindow* x) { testi = primaPagina(x); }, test::DopoAzione::chiudi, 500);
+        auto standard = test::suModale<StampaSchedineWindow>(
+            [&](StampaSchedineWindow* x) { testi = primaPagina(x); }, test::DopoAzione::chiudi, 500);
         apriStampaSchedine(&w, *g.s);
         QVERIFY(*standard);
         QVERIFY(!contiene(testi, "Cruciverba  7x6"));

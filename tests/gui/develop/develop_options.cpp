@@ -14,7 +14,7 @@
 #include "gui/common/AvvisoDialog.h"
 #include "gui/common/JobRunner.h"
 #include "gui/common/ProgressPanel.h"
-#include "gui/develop/DevelopmentOptionsDialog.h"
+#include "gui/develop/ImpostaSistemaDialog.h"
 #include "gui/guitestutil.h"
 
 using namespace klb;
@@ -28,7 +28,7 @@ private slots:
         Sessione& s = *g.s;
         s.sistema.TipoSviluppo = 1;
         s.impostazioni.CostoColonna = Currency::fromDouble(1.0);
-        DevelopmentOptionsDialog d(s, nullptr);
+        ImpostaSistemaDialog d(s, nullptr);
         d.show();
         QVERIFY(!d.percentuale()->isEnabled());
         d.sviluppo(3)->click();  // " Garanzia 3"
@@ -59,7 +59,7 @@ private slots:
         s.impostazioni.TipoElaborazione = 0;
         const SistemaCorrente prima = s.sistema;
         const Impostazioni impPrima = s.impostazioni;
-        DevelopmentOptionsDialog d(s, nullptr);
+        ImpostaSistemaDialog d(s, nullptr);
         d.show();
         test::rispondiAvviso(1);
         d.visualizza()->click();  // its notice is answered
@@ -80,7 +80,7 @@ private slots:
     void orthogonalEntryOnOk() {
         test::GuiSession g;
         Sessione& s = *g.s;
-        DevelopmentOptionsDialog d(s, nullptr);
+        ImpostaSistemaDialog d(s, nullptr);
         d.show();
         d.ortogonale()->click();
         d.voci()->setCurrentIndex(5);
@@ -94,7 +94,7 @@ private slots:
 
     void contestNumberKeys() {
         test::GuiSession g;
-        DevelopmentOptionsDialog d(*g.s, nullptr);
+        ImpostaSistemaDialog d(*g.s, nullptr);
         d.show();
         d.concorso()->selectAll();
         QTest::keyClicks(d.concorso(), "6a00");

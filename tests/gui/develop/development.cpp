@@ -16,10 +16,10 @@
 #include "core/system/system_files.h"
 #include "gui/common/CommandKeys.h"
 #include "gui/common/GridWidget.h"
-#include "gui/develop/DevelopmentWindow.h"
+#include "gui/develop/SviluppoColonneWindow.h"
 #include "gui/guitestutil.h"
 #include "gui/shell/MainWindow.h"
-#include "gui/system/ForecastWindow.h"
+#include "gui/system/PronosticoWindow.h"
 
 using namespace klb;
 using namespace klb::gui;
@@ -60,10 +60,10 @@ private slots:
         s.impostazioni.TipoElaborazione = 1;
         MainWindow w(s);
         w.show();
-        ForecastWindow* f = ForecastWindow::di(w);
+        PronosticoWindow* f = PronosticoWindow::di(w);
         QVERIFY(f);
         for (int n = 1; n <= 8; ++n) s.sistema.StatoNumeriPronostico[n] = 1;
-        QSignalSpy fine(f, &ForecastWindow::ricalcoloFinito);
+        QSignalSpy fine(f, &PronosticoWindow::ricalcoloFinito);
         f->griglia()->setCurrentCell(0, 8);
         f->griglia()->setFocus();
         QTest::keyClick(f->griglia(), Qt::Key_Space);  // marks 9: nine in play
@@ -89,9 +89,9 @@ private slots:
         QVERIFY(azione && azione->isEnabled());
         QVERIFY(w.azione(cmd::BarSviluppaLeColonne)->isEnabled());
         azione->trigger();
-        auto* d = w.findChild<DevelopmentWindow*>("DevelopmentWindow");
+        auto* d = w.findChild<SviluppoColonneWindow*>("SviluppoColonneWindow");
         QVERIFY(d);
-        QSignalSpy spy(d, &DevelopmentWindow::finito);
+        QSignalSpy spy(d, &SviluppoColonneWindow::finito);
         QVERIFY(spy.wait(20000));
         QCOMPARE(spy.takeFirst().at(0).toBool(), true);
         QCOMPARE(pannello(w, 4), "Colonne finali =  " + QString::number(quante));
@@ -99,7 +99,7 @@ private slots:
         QCOMPARE(s.CalcoloInCorso.load(), 0);
         QCOMPARE(d->barra()->value(), 1000);
         // The forecast window shows the run's end on its own counters.
-        ForecastWindow* f = ForecastWindow::di(w);
+        PronosticoWindow* f = PronosticoWindow::di(w);
         QVERIFY(f);
         QCOMPARE(f->contatore(4)->text(), " " + QString::number(quante));
         QCOMPARE(f->contatore(5)->text(), " " + QString::number(binomiale(30, 6) - quante));
@@ -161,12 +161,12 @@ private slots:
         for (int n : {3, 14, 15, 26, 35, 48, 59, 71, 88}) s.sistema.StatoNumeriPronostico[n] = 1;
         s.sistema.TipoSviluppo = 3;  // " Garanzia 4"
         s.sistema.GaranziaSistema = 4;
-        const auto catalogo = ApriRidProgramma("R6N09F0G46", 0, s.dati);
+        const auto catalogo = apriRidProgramma("R6N09F0G46", 0, s.dati);
         QVERIFY(catalogo.trovato());
         w.azione(cmd::ElaborazioneSviluppaColonne)->trigger();
-        auto* d = w.findChild<DevelopmentWindow*>("DevelopmentWindow");
+        auto* d = w.findChild<SviluppoColonneWindow*>("SviluppoColonneWindow");
         QVERIFY(d);
-        QSignalSpy spy(d, &DevelopmentWindow::finito);
+        QSignalSpy spy(d, &SviluppoColonneWindow::finito);
         QVERIFY(spy.wait(20000));
         QCOMPARE(spy.takeFirst().at(0).toBool(), true);
         QCOMPARE(pannello(w, 4), "Colonne finali =  " + QString::number(catalogo.conteggio));
@@ -200,9 +200,9 @@ private slots:
         s.sistema.TipoSviluppo = 3;
         s.sistema.GaranziaSistema = garanzia;
         w.azione(cmd::ElaborazioneSviluppaColonne)->trigger();
-        auto* d = w.findChild<DevelopmentWindow*>("DevelopmentWindow");
+        auto* d = w.findChild<SviluppoColonneWindow*>("SviluppoColonneWindow");
         QVERIFY(d);
-        QSignalSpy spy(d, &DevelopmentWindow::finito);
+        QSignalSpy spy(d, &SviluppoColonneWindow::finito);
         QVERIFY(spy.wait(20000));
         QCOMPARE(spy.takeFirst().at(0).toBool(), true);
         QCOMPARE(pannello(w, 4), "Colonne finali =  " + QString::number(attese));
@@ -241,12 +241,12 @@ private slots:
         for (int n = 40; n < 40 + numeri; ++n) s.sistema.StatoNumeriPronostico[n] = 1;
         s.sistema.TipoSviluppo = tipo;
         s.sistema.GaranziaSistema = garanzia;
-        const auto catalogo = ApriRidProgramma(chiave.toStdString(), 0, s.dati);
+        const auto catalogo = apriRidProgramma(chiave.toStdString(), 0, s.dati);
         QVERIFY(catalogo.trovato());
         w.azione(cmd::ElaborazioneSviluppaColonne)->trigger();
-        auto* d = w.findChild<DevelopmentWindow*>("DevelopmentWindow");
+        auto* d = w.findChild<SviluppoColonneWindow*>("SviluppoColonneWindow");
         QVERIFY(d);
-        QSignalSpy spy(d, &DevelopmentWindow::finito);
+        QSignalSpy spy(d, &SviluppoColonneWindow::finito);
         QVERIFY(spy.wait(20000));
         QCOMPARE(spy.takeFirst().at(0).toBool(), true);
         QCOMPARE(pannello(w, 4), "Colonne finali =  " + QString::number(catalogo.conteggio));
@@ -278,9 +278,9 @@ private slots:
         s.sistema.TipoSviluppo = tipo;
         s.sistema.GaranziaSistema = tipo + 1;
         w.azione(cmd::ElaborazioneSviluppaColonne)->trigger();
-        auto* d = w.findChild<DevelopmentWindow*>("DevelopmentWindow");
+        auto* d = w.findChild<SviluppoColonneWindow*>("SviluppoColonneWindow");
         QVERIFY(d);
-        QSignalSpy spy(d, &DevelopmentWindow::finito);
+        QSignalSpy spy(d, &SviluppoColonneWindow::finito);
         QVERIFY(spy.wait(20000));
         QCOMPARE(spy.takeFirst().at(0).toBool(), true);
         QCOMPARE(pannello(w, 4), "Colonne finali =  " + QString::number(quante));
@@ -310,9 +310,9 @@ private slots:
         s.sistema.TipoSviluppo = 7 - garanzia;
         s.sistema.GaranziaSistema = garanzia;
         w.azione(cmd::ElaborazioneSviluppaColonne)->trigger();
-        auto* d = w.findChild<DevelopmentWindow*>("DevelopmentWindow");
+        auto* d = w.findChild<SviluppoColonneWindow*>("SviluppoColonneWindow");
         QVERIFY(d);
-        QSignalSpy spy(d, &DevelopmentWindow::finito);
+        QSignalSpy spy(d, &SviluppoColonneWindow::finito);
         QVERIFY(spy.wait(20000));
         QCOMPARE(spy.takeFirst().at(0).toBool(), true);
         QCOMPARE(pannello(w, 4), "Colonne finali =  " + QString::number(quante));

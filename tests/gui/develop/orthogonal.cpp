@@ -20,11 +20,11 @@
 #include "gui/common/GridWidget.h"
 #include "gui/conditions/ConditionOpener.h"
 #include "gui/conditions/ValueConditionDialog.h"
-#include "gui/develop/DevelopmentOptionsDialog.h"
-#include "gui/develop/DevelopmentWindow.h"
+#include "gui/develop/ImpostaSistemaDialog.h"
+#include "gui/develop/SviluppoColonneWindow.h"
 #include "gui/guitestutil.h"
 #include "gui/shell/MainWindow.h"
-#include "gui/system/ForecastWindow.h"
+#include "gui/system/PronosticoWindow.h"
 
 using namespace klb;
 using namespace klb::gui;
@@ -41,7 +41,7 @@ class OrthogonalTest : public QObject {
                                    qint64* ms = nullptr) {
         bool scelto = false;
         QTimer::singleShot(0, [&] {
-            auto* d = w.findChild<DevelopmentOptionsDialog*>();
+            auto* d = w.findChild<ImpostaSistemaDialog*>();
             QVERIFY(d);
             d->ortogonale()->click();
             const int i = d->voci()->findText(voce);
@@ -62,9 +62,9 @@ class OrthogonalTest : public QObject {
         QElapsedTimer tempo;
         tempo.start();
         sviluppa->trigger();
-        auto* d = w.findChild<DevelopmentWindow*>("DevelopmentWindow");
+        auto* d = w.findChild<SviluppoColonneWindow*>("SviluppoColonneWindow");
         QVERIFY(d);
-        QSignalSpy spy(d, &DevelopmentWindow::finito);
+        QSignalSpy spy(d, &SviluppoColonneWindow::finito);
         QVERIFY(spy.wait(20000));
         if (ms) *ms = tempo.elapsed();
         QCOMPARE(spy.takeFirst().at(0).toBool(), true);
@@ -87,7 +87,7 @@ private slots:
         QCOMPARE(pannello(w, 4), "Colonne finali =  " + conta);
         QCOMPARE(s.sistema.NumColonne, static_cast<std::int32_t>(atteso.colonne.size()));
         QCOMPARE(s.sistema.TipoSistema, std::string("Ortogonale Gar.2  con 3 Numeri"));
-        ForecastWindow* f = ForecastWindow::di(w);
+        PronosticoWindow* f = PronosticoWindow::di(w);
         QVERIFY(f);
         QCOMPARE(f->contatore(3)->text(), " " + conta);
         // No condition: the 28 columns of the eight numbers are the conditioned ones.
@@ -105,7 +105,7 @@ private slots:
         Sessione& s = *g.s;
         MainWindow w(s);
         w.show();
-        ForecastWindow* f = ForecastWindow::di(w);
+        PronosticoWindow* f = PronosticoWindow::di(w);
         QVERIFY(f);
         GridWidget* griglia = f->griglia();
         auto clic = [griglia](int n, Qt::MouseButton b) {
@@ -146,7 +146,7 @@ private slots:
         atteso.sistema.CodiceOrtogonale = 2;
         atteso.sistema.GaranziaSistema = 4;
         atteso.sistema.TipoSviluppo = 3;
-        QVERIFY(!SviluppaOra(atteso).interrotto);
+        QVERIFY(!sviluppaOra(atteso).interrotto);
 
         qint64 ms = 0;
         sviluppaOrtogonale(w, s, "4 Punti con 4 estratti", 2, &ms);
@@ -236,17 +236,17 @@ private slots:
         sviluppaOrtogonale(w, s, voce, codice);
         if (QTest::currentTestFailed()) return;
 
-        const RisultatoRidotto r = ApriRidProgramma(chiave.toStdString(), 0, s.dati);
+        const RisultatoRidotto r = apriRidProgramma(chiave.toStdString(), 0, s.dati);
         QVERIFY(r.trovato());
         const QString conta = QString::number(r.conteggio);
         QCOMPARE(pannello(w, 4), "Colonne finali =  " + conta);
         QCOMPARE(s.sistema.NumColonne, r.conteggio);
-        ForecastWindow* f = ForecastWindow::di(w);
+        PronosticoWindow* f = PronosticoWindow::di(w);
         QVERIFY(f);
         QCOMPARE(f->contatore(3)->text(), " " + conta);
         // The development window ends on the same count (no progress report
         // comes from a catalogue table).
-        auto* d = w.findChild<DevelopmentWindow*>("DevelopmentWindow");
+        auto* d = w.findChild<SviluppoColonneWindow*>("SviluppoColonneWindow");
         QVERIFY(d);
         QCOMPARE(d->didascalia()->text(), "Sistema " + conta);
         s.sistema.SistemaModificato = 0;
@@ -263,7 +263,7 @@ private slots:
         for (int n = 31; n < 48; ++n) s.sistema.StatoNumeriPronostico[n] = 1;
         sviluppaOrtogonale(w, s, "4 Punti con 4 estratti", 2);
         if (QTest::currentTestFailed()) return;
-        const RisultatoRidotto r = ApriRidProgramma("O6N17F3G44", 3, s.dati);
+        const RisultatoRidotto r = apriRidProgramma("O6N17F3G44", 3, s.dati);
         QVERIFY(r.trovato());
         QCOMPARE(r.conteggio, 6);
         QCOMPARE(pannello(w, 4), "Colonne finali =  6");

@@ -10,7 +10,7 @@
 
 #include "gui/common/AvvisoDialog.h"
 #include "gui/common/CommandKeys.h"
-#include "gui/develop/DevelopmentWindow.h"
+#include "gui/develop/SviluppoColonneWindow.h"
 #include "gui/guitestutil.h"
 #include "gui/shell/MainWindow.h"
 
@@ -45,9 +45,9 @@ private slots:
         });
         t->start(5);
         w.azione(cmd::ElaborazioneSviluppaColonne)->trigger();
-        auto* d = w.findChild<DevelopmentWindow*>("DevelopmentWindow");
+        auto* d = w.findChild<SviluppoColonneWindow*>("SviluppoColonneWindow");
         QVERIFY(d);
-        QSignalSpy fine(d, &DevelopmentWindow::finito);
+        QSignalSpy fine(d, &SviluppoColonneWindow::finito);
         QVERIFY(fine.wait(20000));
         QVERIFY2(visti.size() == 1, qPrintable(visti.join("\n")));
         QVERIFY2(visti[0].contains("Ridotto non disponibile:") &&

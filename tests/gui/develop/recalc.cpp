@@ -19,13 +19,13 @@
 #include "core/system/system_files.h"
 #include "gui/common/CommandKeys.h"
 #include "gui/common/GridWidget.h"
-#include "gui/develop/DevelopmentWindow.h"
+#include "gui/develop/SviluppoColonneWindow.h"
 #include "gui/guitestutil.h"
 #include "gui/shell/MainWindow.h"
-#include "gui/system/ForecastWindow.h"
+#include "gui/system/PronosticoWindow.h"
 #include "gui/system/ImportaDaTestoDialog.h"
 #include "gui/system/NameDialog.h"
-#include "gui/system/SystemManagerDialog.h"
+#include "gui/system/GestioneSistemiDialog.h"
 
 using namespace klb;
 using namespace klb::gui;
@@ -50,9 +50,9 @@ int pari(const Colonna& c) {
 // A command that starts a run, and the end of that run: true when complete.
 bool eseguito(MainWindow& w, const std::function<void()>& comando) {
     comando();
-    auto* d = w.findChild<DevelopmentWindow*>("DevelopmentWindow");
+    auto* d = w.findChild<SviluppoColonneWindow*>("SviluppoColonneWindow");
     if (!d) return false;
-    QSignalSpy spy(d, &DevelopmentWindow::finito);
+    QSignalSpy spy(d, &SviluppoColonneWindow::finito);
     return (spy.count() > 0 || spy.wait(20000)) && spy.takeFirst().at(0).toBool();
 }
 
@@ -93,7 +93,7 @@ private slots:
         for (int n = 1; n <= 12; ++n) s.sistema.StatoNumeriPronostico[n] = 1;
         s.condizioni.CondAttiva[1] = 1;  // even numbers
         s.condizioni.StatoCondStruttura[1][3] = 1;
-        QVERIFY(SviluppaOra(s).avviato);
+        QVERIFY(sviluppaOra(s).avviato);
         const std::set<Colonna> salvate = colonneDelSistema(s);
         QCOMPARE(static_cast<int>(salvate.size()), 400);  // C(6,3)^2
         s.impostazioni.SalvaColonneConSistema = 1;
@@ -108,7 +108,7 @@ private slots:
                 const EsitoSistema e = apriSistema(ss, r.nome, VersioneDefinizione::Corrente, p, st);
                 return e.ok ? std::string() : e.errore;
             };
-            SystemManagerDialog d(s, ForecastWindow::di(w), apri, false, &w);
+            GestioneSistemiDialog d(s, PronosticoWindow::di(w), apri, false, &w);
             d.chiudiAllApertura()->setChecked(false);
             d.griglia()->setCurrentCell(0, 1);
             d.rielabora()->setChecked(true);
@@ -118,7 +118,7 @@ private slots:
         }
         QCOMPARE(s.sistema.StatoCaricamentoSistema, std::uint8_t{1});
         QCOMPARE(s.sistema.ColonneCaricate, 400);
-        QVERIFY(!ForecastWindow::di(w)->griglia()->isEnabled());
+        QVERIFY(!PronosticoWindow::di(w)->griglia()->isEnabled());
 
         // A new condition: the sum of the six numbers at most 36.
         s.condizioni.CondAttiva[111] = 1;

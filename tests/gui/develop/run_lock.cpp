@@ -19,10 +19,10 @@
 #include "gui/common/CommandKeys.h"
 #include "gui/common/GridWidget.h"
 #include "gui/common/MainCommands.h"
-#include "gui/develop/DevelopmentWindow.h"
+#include "gui/develop/SviluppoColonneWindow.h"
 #include "gui/guitestutil.h"
 #include "gui/shell/MainWindow.h"
-#include "gui/system/ForecastWindow.h"
+#include "gui/system/PronosticoWindow.h"
 
 using namespace klb;
 using namespace klb::gui;
@@ -41,7 +41,7 @@ private slots:
         MainWindow w(s);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        ForecastWindow* f = ForecastWindow::di(w);
+        PronosticoWindow* f = PronosticoWindow::di(w);
         QVERIFY(f);
         inGioco(s, 1, 40);
         f->aggiornaPronostico();
@@ -50,9 +50,9 @@ private slots:
         QVERIFY(bar && panel);
 
         w.azione(cmd::ElaborazioneSviluppaColonne)->trigger();
-        auto* d = w.findChild<DevelopmentWindow*>("DevelopmentWindow");
+        auto* d = w.findChild<SviluppoColonneWindow*>("SviluppoColonneWindow");
         QVERIFY(d && d->inCorso());
-        QSignalSpy fine(d, &DevelopmentWindow::finito);
+        QSignalSpy fine(d, &SviluppoColonneWindow::finito);
 
         // Locked: every menu, the toolbar, the panel and the forecast's own
         // commands; the forecast's stop button is offered instead.
@@ -110,12 +110,12 @@ private slots:
         Sessione& s = *g.s;
         MainWindow w(s);
         w.show();
-        ForecastWindow* f = ForecastWindow::di(w);
+        PronosticoWindow* f = PronosticoWindow::di(w);
         inGioco(s, 1, 70);
         w.azione(cmd::ElaborazioneSviluppaColonne)->trigger();
-        auto* d = w.findChild<DevelopmentWindow*>("DevelopmentWindow");
+        auto* d = w.findChild<SviluppoColonneWindow*>("SviluppoColonneWindow");
         QVERIFY(d && d->inCorso());
-        QSignalSpy fine(d, &DevelopmentWindow::finito);
+        QSignalSpy fine(d, &SviluppoColonneWindow::finito);
         f->comando(2)->click();
         QVERIFY(fine.wait(20000));
         QCOMPARE(fine.takeFirst().at(0).toBool(), false);
@@ -133,16 +133,16 @@ private slots:
         Sessione& s = *g.s;
         MainWindow w(s);
         w.show();
-        ForecastWindow* f = ForecastWindow::di(w);
+        PronosticoWindow* f = PronosticoWindow::di(w);
         inGioco(s, 1, 12);
         QAction* solo = w.azione(cmd::BarSoloCalcolo);
         QVERIFY(solo && solo->isEnabled());
         solo->trigger();
-        auto* d = w.findChild<DevelopmentWindow*>("DevelopmentWindow");
+        auto* d = w.findChild<SviluppoColonneWindow*>("SviluppoColonneWindow");
         QVERIFY(d && d->inCorso());
         QCOMPARE(s.esecuzioneSviluppo.BarraSviluppoInCorso, 1);
         QVERIFY(w.interfacciaBloccata());
-        QSignalSpy fine(d, &DevelopmentWindow::finito);
+        QSignalSpy fine(d, &SviluppoColonneWindow::finito);
         QVERIFY(fine.wait(20000));
         QCOMPARE(f->contatore(4)->text(), " 924");
         QCOMPARE(s.sistema.ColonneCaricate, 0);
@@ -173,7 +173,7 @@ private slots:
         QAction* a = w.azione(cmd::BarArchivio);
         QVERIFY(a && a->isEnabled());
         a->trigger();
-        QCOMPARE(aperta, QString("klb::gui::ArchiveEditorWindow"));
+        QCOMPARE(aperta, QString("klb::gui::AggiornamentoArchivioWindow"));
     }
 };
 

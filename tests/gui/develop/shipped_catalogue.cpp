@@ -15,11 +15,11 @@
 #include "core/reduced/catalogue/tables.h"
 #include "core/reduced/lookup.h"
 #include "gui/common/CommandKeys.h"
-#include "gui/develop/DevelopmentOptionsDialog.h"
-#include "gui/develop/DevelopmentWindow.h"
+#include "gui/develop/ImpostaSistemaDialog.h"
+#include "gui/develop/SviluppoColonneWindow.h"
 #include "gui/guitestutil.h"
 #include "gui/shell/MainWindow.h"
-#include "gui/system/ForecastWindow.h"
+#include "gui/system/PronosticoWindow.h"
 
 using namespace klb;
 using namespace klb::gui;
@@ -45,8 +45,8 @@ private slots:
         QFETCH(QString, chiave);
         test::GuiSession g;
         Sessione& s = *g.s;
-        catalogo::ImpostaCatalogoDistribuito(KLB_SHIPPED_CATALOGUE_DIR);
-        const RisultatoRidotto r = ApriRidProgramma(chiave.toStdString(), 0, s.dati);
+        catalogue::impostaCatalogoDistribuito(KLB_SHIPPED_CATALOGUE_DIR);
+        const RisultatoRidotto r = apriRidProgramma(chiave.toStdString(), 0, s.dati);
         QVERIFY2(r.trovato(), r.messaggio.c_str());
         QVERIFY(r.conteggio > 1);
 
@@ -59,7 +59,7 @@ private slots:
             s.sistema.GaranziaSistema = garanzia;
         } else {
             QTimer::singleShot(0, [&] {
-                auto* d = w.findChild<DevelopmentOptionsDialog*>();
+                auto* d = w.findChild<ImpostaSistemaDialog*>();
                 QVERIFY(d);
                 d->ortogonale()->click();
                 const int i = d->voci()->findText(voce);
@@ -71,23 +71,23 @@ private slots:
             w.azione(cmd::ElaborazioneImpostaSistema)->trigger();
         }
         w.azione(cmd::ElaborazioneSviluppaColonne)->trigger();
-        auto* d = w.findChild<DevelopmentWindow*>("DevelopmentWindow");
+        auto* d = w.findChild<SviluppoColonneWindow*>("SviluppoColonneWindow");
         QVERIFY(d);
-        QSignalSpy spy(d, &DevelopmentWindow::finito);
+        QSignalSpy spy(d, &SviluppoColonneWindow::finito);
         QVERIFY(spy.wait(60000));
         QCOMPARE(spy.takeFirst().at(0).toBool(), true);
 
         const QString conta = QString::number(r.conteggio);
         QCOMPARE(test::pannelloStato(w, 4), "Colonne finali =  " + conta);
         QCOMPARE(s.sistema.NumColonne, r.conteggio);
-        ForecastWindow* f = ForecastWindow::di(w);
+        PronosticoWindow* f = PronosticoWindow::di(w);
         QVERIFY(f);
         QCOMPARE(f->contatore(3)->text(), " " + conta);
         // Nothing of the shipped catalogue landed in the user's folder.
         QVERIFY(!std::filesystem::exists(s.dati.resolve("ridotti\\" + chiave.toStdString() + "V01.cna")));
         s.sistema.SistemaModificato = 0;
     }
-    void cleanup() { catalogo::ImpostaCatalogoDistribuito({}); }
+    void cleanup() { catalogue::impostaCatalogoDistribuito({}); }
 };
 
 KLB_GUI_TEST_MAIN(ShippedCatalogueTest)

@@ -20,7 +20,7 @@
 #include "gui/filters/FilterToolDialogs.h"
 #include "gui/guitestutil.h"
 #include "gui/shell/MainWindow.h"
-#include "gui/system/ForecastWindow.h"
+#include "gui/system/PronosticoWindow.h"
 
 using namespace klb;
 using namespace klb::gui;
@@ -77,7 +77,7 @@ private slots:
         MainWindow w(s);
         w.show();
         for (int n = 1; n <= 9; ++n) s.sistema.StatoNumeriPronostico[n] = 1;
-        ForecastWindow* fw = ForecastWindow::di(w);
+        PronosticoWindow* fw = PronosticoWindow::di(w);
         QVERIFY(fw);
         auto attendi = [&](ColonneFiltroWindow* f) {
             QTRY_VERIFY_WITH_TIMEOUT(!f->calcoloInCorso(), 20000);

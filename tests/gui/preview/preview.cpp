@@ -67,12 +67,12 @@ void documentoComandi(preview::EasyPrint& ep, int pagine) {
     ep.setFontName("Arial");
     ep.setFontSize(12);
     for (int p = 1; p <= pagine; ++p) {
-        if (p > 1) ep.NewPage();
+        if (p > 1) ep.newPage();
         if (p == 2) ep.setForeColor(0xFF);
-        ep.PrintLeft(20, 20, "Pagina " + std::to_string(p), 0, 0);
+        ep.printLeft(20, 20, "Pagina " + std::to_string(p), 0, 0);
         float r = 5;
-        ep.PrintShape(20, 40, 100, 50, r);
-        ep.PrintRuotato(150, 150, 90, "ruotato");
+        ep.printShape(20, 40, 100, 50, r);
+        ep.printRuotato(150, 150, 90, "ruotato");
     }
 }
 
@@ -108,11 +108,11 @@ private slots:
 
         preview::EasyPrint ep(infoStampantePerNome(kStampantePdf));
         documentoComandi(ep, 3);
-        ep.EndDoc();
-        auto a = ep.VisualizzaPaginaAnteprima(3, 100, 0, 0);
-        ep.VisualizzaPaginaAnteprima(2, 100, 0, 0);
-        auto b = ep.VisualizzaPaginaAnteprima(3, 100, 0, 0);
-        auto c = ep.StampaPaginaAnteprima(3, 0, 0);
+        ep.endDoc();
+        auto a = ep.visualizzaPaginaAnteprima(3, 100, 0, 0);
+        ep.visualizzaPaginaAnteprima(2, 100, 0, 0);
+        auto b = ep.visualizzaPaginaAnteprima(3, 100, 0, 0);
+        auto c = ep.stampaPaginaAnteprima(3, 0, 0);
         QCOMPARE(disegna(b.pagina, 1), disegna(a.pagina, 1));
         QCOMPARE(disegna(c.pagina, 1), disegna(a.pagina, 1));  // printed alone, the same
     }
@@ -163,13 +163,13 @@ private slots:
         std::string stampante = kStampantePdf;
         preview::EasyPrint ep(infoStampantePerNome(kStampantePdf));
         documentoComandi(ep, 3);
-        ep.EndDoc();
+        ep.endDoc();
         OpzioniAnteprima opz;
         opz.stampante = &stampante;
         opz.filePdf = dir.filePath("comandi.pdf");
         AnteprimaWindow w(ep, opz);
         w.resize(900, 700);
-        w.ShowFirstPage();
+        w.showFirstPage();
         QCOMPARE(w.windowTitle(), QString("Anteprima di stampa"));
         QCOMPARE(w.nPagina(), 1);
         QCOMPARE(w.findChild<QLineEdit*>("Text1")->text(), QString("3"));
@@ -208,7 +208,7 @@ private slots:
         QCOMPARE(w.findChild<QLineEdit*>("Text1")->text(), QString("2"));
         rispondi(QMessageBox::No);
         w.eseguiTasto("Elimina");
-        QCOMPARE(ep.PagineTotAnteprima(), 2);
+        QCOMPARE(ep.pagineTotAnteprima(), 2);
 
         w.eseguiTasto("PaginaCorrente");
         QCOMPARE(test::paginePdf(opz.filePdf), 1);
@@ -226,9 +226,9 @@ private slots:
     void deletingTheOnlyPageEmptiesThePreview() {
         preview::EasyPrint ep(infoStampantePerNome(kStampantePdf));
         ep.setAnteprima(true);  // nothing drawn: one blank page
-        ep.EndDoc();
+        ep.endDoc();
         AnteprimaWindow w(ep, {});
-        w.ShowFirstPage();
+        w.showFirstPage();
         QCOMPARE(w.nPagina(), 1);
         rispondi(QMessageBox::Yes);
         w.eseguiTasto("Elimina");
@@ -259,7 +259,7 @@ private slots:
             }
         });
         t.start(10);
-        StampaImmagine s;
+        PrintPicture s;
         s.finestra = &vuota;
         s.nomeSistema = "prova";
         stampaImmagineFinestra(s);

@@ -20,8 +20,8 @@
 #include "gui/common/MainCommands.h"
 #include "gui/guitestutil.h"
 #include "gui/preview/PrinterPreviewWindow.h"
-#include "gui/print/ListingWindow.h"
-#include "gui/print/SlipPrintWindow.h"
+#include "gui/print/StampaTabulatoWindow.h"
+#include "gui/print/StampaSchedineWindow.h"
 #include "gui/shell/MainWindow.h"
 
 using namespace klb;
@@ -38,7 +38,7 @@ void colonne(Sessione& s, int n) {
     s.impostazioni.StampanteTabulato = kStampantePdf;
 }
 
-void attendiFine(ListingWindow& w) {
+void attendiFine(StampaTabulatoWindow& w) {
     w.attendi();
     QTRY_VERIFY(!w.inCorso() && w.anteprima()->isEnabled());
 }
@@ -58,7 +58,7 @@ private slots:
         for (const char* key : {cmd::StampaTabulato, cmd::BarStampaTabulato}) {
             QString titolo;
             QTimer::singleShot(0, [&] {
-                auto* d = qobject_cast<ListingWindow*>(QApplication::activeModalWidget());
+                auto* d = qobject_cast<StampaTabulatoWindow*>(QApplication::activeModalWidget());
                 if (!d) return;
                 titolo = d->windowTitle();
                 d->reject();
@@ -73,7 +73,7 @@ private slots:
     void selectAllAndPreviewShowPages() {
         test::GuiSession g;
         colonne(*g.s, 300);
-        ListingWindow w(*g.s);
+        StampaTabulatoWindow w(*g.s);
         w.selezionaTutto()->setChecked(true);
         for (int i = 0; i < 6; ++i) QVERIFY(w.sezione(i)->isChecked());
         QCOMPARE(w.selezionaTutto()->text(), QString("Deseleziona Tutto"));
@@ -106,14 +106,14 @@ private slots:
     void twoCopiesPrintEveryPageTwice() {
         test::GuiSession g;
         colonne(*g.s, 900);
-        ListingWindow w(*g.s);
+        StampaTabulatoWindow w(*g.s);
         w.sezione(4)->setChecked(true);
         QString pdf = dir.filePath("tabulato.pdf");
         w.setFilePdf(pdf);
         w.setMostraAnteprima(false);
         w.anteprima()->click();
         attendiFine(w);
-        const int pagine = w.documento()->Pages();
+        const int pagine = w.documento()->pages();
         QCOMPARE(pagine, 3);
         w.copie()->setValue(2);
         test::Conferme c;
@@ -131,7 +131,7 @@ private slots:
     void aStoppedRunPrintsNothing() {
         test::GuiSession g;
         colonne(*g.s, 200000);
-        ListingWindow w(*g.s);
+        StampaTabulatoWindow w(*g.s);
         w.sezione(4)->setChecked(true);
         QString pdf = dir.filePath("fermato.pdf");
         w.setFilePdf(pdf);
@@ -155,7 +155,7 @@ private slots:
         test::GuiSession g;
         colonne(*g.s, 100);
         g.s->impostazioni.SchedinaEstera = 0;
-        SlipPrintWindow w(*g.s, "Cedolina");
+        StampaSchedineWindow w(*g.s, "Cedolina");
         QVERIFY(!w.rifiutata());
         QString titolo;
         std::string prima;
@@ -165,9 +165,9 @@ private slots:
             auto* p = qobject_cast<PrinterPreviewWindow*>(QApplication::activeModalWidget());
             if (!p || !titolo.isEmpty()) return;
             titolo = p->windowTitle();
-            auto* lw = qobject_cast<ListingWindow*>(p->parentWidget());
+            auto* lw = qobject_cast<StampaTabulatoWindow*>(p->parentWidget());
             if (lw && lw->documento()) {
-                pagine = lw->documento()->Pages();
+                pagine = lw->documento()->pages();
                 const auto& d = lw->documento()->documento();
                 for (const auto& x : d.primitive)
                     if (prima.empty() && !d.testo(x).empty()) prima = d.testo(x);
@@ -181,7 +181,7 @@ private slots:
         QCOMPARE(titolo, QString("Anteprima Tabulato:"));
         QCOMPARE(pagine, 1);
         QVERIFY2(prima.find("Colonne N° = 100") != std::string::npos, prima.c_str());
-        QVERIFY(!QApplication::activeModalWidget() || !qobject_cast<ListingWindow*>(QApplication::activeModalWidget()));
+        QVERIFY(!QApplication::activeModalWidget() || !qobject_cast<StampaTabulatoWindow*>(QApplication::activeModalWidget()));
     }
 
     // Every section ticked with conditions in play: the pages hold them, and
@@ -194,7 +194,7 @@ private slots:
         for (int v = 100; v <= 150; ++v) g.s->condizioni.StatoCondSomme[1][static_cast<std::size_t>(v)] = 1;
         const SistemaCorrente sistema = g.s->sistema;
         const TabelleCondizioni tabelle = g.s->condizioni;
-        ListingWindow w(*g.s);
+        StampaTabulatoWindow w(*g.s);
         w.carattere(2)->setChecked(true);
         w.selezionaTutto()->setChecked(true);
         w.setMostraAnteprima(false);

@@ -26,10 +26,10 @@
 #include "gui/common/FileDialogs.h"
 #include "gui/common/MainCommands.h"
 #include "gui/guitestutil.h"
-#include "gui/print/ReceiptSlipWindow.h"
-#include "gui/print/SlipCalibrationWindow.h"
-#include "gui/print/SlipPrintWindow.h"
-#include "gui/print/UniversalCalibrationWindow.h"
+#include "gui/print/CedolinaCartaWindow.h"
+#include "gui/print/TaraturaSchedineWindow.h"
+#include "gui/print/StampaSchedineWindow.h"
+#include "gui/print/TaraturaUniversaleWindow.h"
 #include "gui/shell/MainWindow.h"
 
 using namespace klb;
@@ -90,10 +90,10 @@ private slots:
             w.azione(cmd::StampaTaratura)->trigger();
             if (estera == 0) {
                 QCOMPARE(titolo, QString("Taratura Schedine:"));
-                QCOMPARE(classe, QString("klb::gui::SlipCalibrationWindow"));
+                QCOMPARE(classe, QString("klb::gui::TaraturaSchedineWindow"));
             } else {
                 QVERIFY2(titolo.startsWith("Taratura Universale  -  Nome taratura = Prova"), qPrintable(titolo));
-                QCOMPARE(classe, QString("klb::gui::UniversalCalibrationWindow"));
+                QCOMPARE(classe, QString("klb::gui::TaraturaUniversaleWindow"));
             }
         }
     }
@@ -102,7 +102,7 @@ private slots:
     void aTestPrintMarksEveryBox() {
         test::GuiSession g;
         cartellaNuova(*g.s);
-        SlipCalibrationWindow w(*g.s);
+        TaraturaSchedineWindow w(*g.s);
         test::salvaSchermata(w, "taratura_schedine.png");
         const QString pdf = dir.filePath("prova.pdf");
         w.impostaFilePdf(pdf);
@@ -119,7 +119,7 @@ private slots:
     void arrowsStepAndTheKeypadRepeats() {
         test::GuiSession g;
         cartellaNuova(*g.s);
-        SlipCalibrationWindow w(*g.s);
+        TaraturaSchedineWindow w(*g.s);
         w.findChild<QSlider*>("Slider1_0")->setValue(10);
         auto* destra = w.findChild<QPushButton*>("ComPosStampa_4");
         QVERIFY(destra);
@@ -144,7 +144,7 @@ private slots:
             fs::remove(g.s->dati.resolve(f));
         const LayoutStampa prima = g.s->layoutStampa;
         {
-            SlipCalibrationWindow w(*g.s);
+            TaraturaSchedineWindow w(*g.s);
             w.posizione(4);  // one step right
             w.findChild<QRadioButton*>("OptionStASC_1")->click();
             QCOMPARE(g.s->impostazioni.AllineamentoStampa, std::int16_t(1));
@@ -158,7 +158,7 @@ private slots:
         QVERIFY(!esiste(*g.s, "vrel\\generic.txt") && !esiste(*g.s, "vrel\\stampaver.txt") &&
                 !esiste(*g.s, "vrel\\variestampa.txt"));
 
-        SlipCalibrationWindow w(*g.s);
+        TaraturaSchedineWindow w(*g.s);
         w.impostaScostamento(1, 25);  // "Giocata 2" down
         w.impostaDiscrepanza(4);
         QVERIFY(w.conferma());
@@ -179,11 +179,11 @@ private slots:
         cartellaNuova(*g.s);
         for (int k = 1; k <= 12; ++k) g.s->MatriceColonne_.scrivi(k, Colonna{1, 2, 3, 4, 5, 6});
         g.s->sistema.NumColonne = g.s->sistema.ColonneCaricate = 12;
-        SlipPrintWindow w(*g.s, "Cedolina");
+        StampaSchedineWindow w(*g.s, "Cedolina");
         auto* b = w.findChild<QPushButton*>("PulsStampa_2");
         QVERIFY(b && b->isEnabled());
         QTimer::singleShot(0, [] {
-            auto* d = qobject_cast<SlipCalibrationWindow*>(QApplication::activeModalWidget());
+            auto* d = qobject_cast<TaraturaSchedineWindow*>(QApplication::activeModalWidget());
             if (!d) return;
             d->impostaDiscrepanza(-3);
             d->conferma();
@@ -200,7 +200,7 @@ private slots:
         test::GuiSession g;
         cartellaNuova(*g.s);
         g.s->impostazioni.SchedinaEstera = 1;
-        UniversalCalibrationWindow w(*g.s);
+        TaraturaUniversaleWindow w(*g.s);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QTableWidget* t = w.tabella();
@@ -228,7 +228,7 @@ private slots:
         test::GuiSession g;
         cartellaNuova(*g.s);
         g.s->impostazioni.SchedinaEstera = 1;
-        UniversalCalibrationWindow w(*g.s);
+        TaraturaUniversaleWindow w(*g.s);
         // No files: six panels across, one row, the grid numbered 1..90.
         QCOMPARE(w.valori().SchedinaFattore1, 6);
         QCOMPARE(w.tabella()->item(0, 21)->text(), QString("1"));
@@ -269,10 +269,10 @@ private slots:
         QCOMPARE(avvio.SchedinaFattore2, 2);
 
         // "Annulla" after a change saves nothing, whatever was answered before.
-        UniversalCalibrationWindow a(*g.s);
+        TaraturaUniversaleWindow a(*g.s);
         a.impostaPannelli(1, 1);
         a.reject();
-        UniversalCalibrationWindow b(*g.s);
+        TaraturaUniversaleWindow b(*g.s);
         QCOMPARE(b.valori().SchedinaFattore1, 3);
         QCOMPARE(g.s->layoutStampa.SchedinaFattore1, 3);
     }
@@ -287,7 +287,7 @@ private slots:
             QVERIFY(r.open(QIODevice::WriteOnly));
         }
         {
-            CalibrationManagerDialog m(g.s->dati);
+            ApriTaraturaDialog m(g.s->dati);
             QCOMPARE(m.griglia()->rowCount(), 2);
             QCOMPARE(m.griglia()->item(1, 1)->text(), QString("beta"));
             m.griglia()->setCurrentCell(1, 1);
@@ -298,7 +298,7 @@ private slots:
             QVERIFY(m.scelta());
             QCOMPARE(*m.scelta(), std::string("beta"));
         }
-        CalibrationManagerDialog m(g.s->dati);
+        ApriTaraturaDialog m(g.s->dati);
         m.griglia()->setCurrentCell(0, 1);
         test::rispondiAvviso(2);  // "No": nothing deleted
         QTest::keyClick(m.griglia(), Qt::Key_Delete);
@@ -327,7 +327,7 @@ private slots:
         o.quote = 3;
         o.filePdf = pdf;
         {
-            ReceiptSlipWindow w(*g.s, o);
+            CedolinaCartaWindow w(*g.s, o);
             QCOMPARE(QString::fromStdString(w.testi().quota), QString("€  70,00"));
             QCOMPARE(QString::fromStdString(w.testi().condiz[2]), QString("10 Numeri Con 2 Fisse"));
             QVERIFY(!w.cartella().empty() || w.foto().NomiFoto[0].empty());
@@ -350,7 +350,7 @@ private slots:
         QVERIFY(ced && ced->size() == 16);
         QCOMPARE(QString::fromStdString(ced->at(4)), QString(" 8388608"));
         QCOMPARE(QString::fromStdString(ced->at(14)), QString("Tabacchi, giornali, lotto"));
-        ReceiptSlipWindow w(*g.s, o);
+        CedolinaCartaWindow w(*g.s, o);
         QCOMPARE(w.cartella(), std::string("Natale\\"));
         QCOMPARE(w.fotoCorrente(), 1);  // "Disegno sempre uguale."
         QCOMPARE(w.scritta()->text(), QString("Buon Natale, e buona fortuna!"));
@@ -360,7 +360,7 @@ private slots:
         const QString subito = dir.filePath("subito.pdf");
         o.stampaSubito = true;
         o.filePdf = subito;
-        ReceiptSlipWindow s(*g.s, o);
+        CedolinaCartaWindow s(*g.s, o);
         QVERIFY(s.stampata());
         QCOMPARE(test::paginePdf(subito), 1);
     }
@@ -376,7 +376,7 @@ private slots:
         o.filePdf = dir.filePath("guasta.pdf");
         QString testo;
         test::rispondiAvviso(1, &testo);
-        ReceiptSlipWindow w(*g.s, o);
+        CedolinaCartaWindow w(*g.s, o);
         QVERIFY2(testo.contains("piramide\\cedolag.txt") && testo.contains("riga 2"), qPrintable(testo));
         QCOMPARE(w.impostazioni().colori[1], print::cedolinaIniziale().colori[1]);
         QCOMPARE(w.impostazioni().colori[2], 255);
@@ -389,13 +389,13 @@ private slots:
         sistemaGiocato(*g.s, 1);
         for (int k = 1; k <= 12; ++k) g.s->MatriceColonne_.scrivi(k, Colonna{1, 2, 3, 4, 5, 6});
         g.s->sistema.ColonneCaricate = 12;
-        SlipPrintWindow w(*g.s, "Cedolina");
+        StampaSchedineWindow w(*g.s, "Cedolina");
         w.impostaCedola(2);
         auto* b = w.findChild<QPushButton*>("PulsanteGiu_0");
         QVERIFY(b && b->isEnabled() && !b->isHidden());
         QString titolo;
         QTimer::singleShot(0, [&] {
-            auto* d = qobject_cast<ReceiptSlipWindow*>(QApplication::activeModalWidget());
+            auto* d = qobject_cast<CedolinaCartaWindow*>(QApplication::activeModalWidget());
             if (!d) return;
             titolo = d->windowTitle();
             d->reject();

@@ -22,7 +22,7 @@
 #include "gui/common/MainCommands.h"
 #include "gui/guitestutil.h"
 #include "gui/preview/PrinterPreviewWindow.h"
-#include "gui/print/SlipPrintWindow.h"
+#include "gui/print/StampaSchedineWindow.h"
 #include "gui/shell/MainWindow.h"
 
 using namespace klb;
@@ -64,7 +64,7 @@ private slots:
             QString titolo;
             int schedine = 0;
             QTimer::singleShot(0, [&] {
-                auto* d = qobject_cast<SlipPrintWindow*>(QApplication::activeModalWidget());
+                auto* d = qobject_cast<StampaSchedineWindow*>(QApplication::activeModalWidget());
                 if (!d) return;
                 titolo = d->windowTitle();
                 schedine = d->numeroSchedine();
@@ -83,7 +83,7 @@ private slots:
     void aRunPrintsItsSlipsToPdf() {
         test::GuiSession g;
         colonne(*g.s, 12);
-        SlipPrintWindow w(*g.s, "Cedolina");
+        StampaSchedineWindow w(*g.s, "Cedolina");
         QVERIFY(!w.rifiutata());
         QString pdf = dir.filePath("schedine.pdf");
         w.impostaFilePdf(pdf);
@@ -102,7 +102,7 @@ private slots:
         test::GuiSession g;
         colonne(*g.s, 12);
         g.s->sistema.StatoNumeriPronostico[7] = 1;
-        SlipPrintWindow w(*g.s, "Cedolina");
+        StampaSchedineWindow w(*g.s, "Cedolina");
         QString pdf = dir.filePath("cedolina.pdf");
         w.impostaFilePdf(pdf);
         auto* conCedolina = w.findChild<QAbstractButton*>("OpCedola_1");
@@ -136,7 +136,7 @@ private slots:
         g.s->layoutStampa.PannelliValori[1][1] = 1;
         g.s->cruciverba.GaranzieCruciverba[6] = 1;
         g.s->cruciverba.GrigliaCruciverba[0][0] = 5;
-        SlipPrintWindow w(*g.s, "Cedolina");
+        StampaSchedineWindow w(*g.s, "Cedolina");
         QCOMPARE(w.colonnePerSchedina(), 1);
         QCOMPARE(w.numeroSchedine(), 12);
         QString pdf = dir.filePath("cruciverba.pdf");
@@ -151,7 +151,7 @@ private slots:
     void pyramidSlipsHaveNoReceiptOnPaper() {
         test::GuiSession g;
         colonne(*g.s, 3);
-        SlipPrintWindow w(*g.s, "Piramide");
+        StampaSchedineWindow w(*g.s, "Piramide");
         QVERIFY(w.findChild<QAbstractButton*>("OpCedola_0")->isChecked());
         QVERIFY(!w.findChild<QAbstractButton*>("OpCedola_2")->isEnabled());
     }
@@ -159,7 +159,7 @@ private slots:
     void previewOpensOnPageOne() {
         test::GuiSession g;
         colonne(*g.s, 12);
-        SlipPrintWindow w(*g.s, "Cedolina");
+        StampaSchedineWindow w(*g.s, "Cedolina");
         QString pagina, pagine;
         QTimer attesa;  // the run yields between slips: wait for the preview itself
         connect(&attesa, &QTimer::timeout, [&] {
@@ -181,7 +181,7 @@ private slots:
     void aFreshDataFolderPrintsVisibleMarks() {
         test::GuiSession g;
         colonne(*g.s, 12);
-        SlipPrintWindow w(*g.s, "Cedolina");
+        StampaSchedineWindow w(*g.s, "Cedolina");
         QString pdf = dir.filePath("segni.pdf");
         w.impostaFilePdf(pdf);
         w.impostaIntervallo(1, 1);
@@ -209,7 +209,7 @@ private slots:
         std::string zeri;
         for (int i = 0; i < 9; ++i) zeri += " 0 ";
         scriviFile(*g.s, "vrel\\generic.txt", zeri + "\r\n");
-        SlipPrintWindow w(*g.s, "Cedolina");
+        StampaSchedineWindow w(*g.s, "Cedolina");
         QString pdf = dir.filePath("bianche.pdf");
         QFile::remove(pdf);
         w.impostaFilePdf(pdf);
@@ -230,7 +230,7 @@ private slots:
         scriviFile(*g.s, "vrel\\variestampa.txt", " 1  1  0  3 \r\n");
         QString testo;
         test::rispondiAvviso(2, &testo);
-        SlipPrintWindow w(*g.s, "Cedolina");
+        StampaSchedineWindow w(*g.s, "Cedolina");
         QVERIFY2(testo.contains("generic.txt") && testo.contains("incompleto o manomesso"), qPrintable(testo));
         QVERIFY(w.findChild<QAbstractButton*>("NumProgressivo")->isChecked());
         QVERIFY(w.findChild<QAbstractButton*>("OpCedola_1")->isChecked());
@@ -245,7 +245,7 @@ private slots:
     void annullaStopsTheRun() {
         test::GuiSession g;
         colonne(*g.s, 40);
-        SlipPrintWindow w(*g.s, "Cedolina");
+        StampaSchedineWindow w(*g.s, "Cedolina");
         QString pdf = dir.filePath("annullata.pdf");
         QFile::remove(pdf);
         w.impostaFilePdf(pdf);
@@ -281,7 +281,7 @@ private slots:
     void noColumnsNoWindow() {
         test::GuiSession g;
         test::Conferme c;
-        SlipPrintWindow w(*g.s, "Cedolina");
+        StampaSchedineWindow w(*g.s, "Cedolina");
         QTRY_VERIFY(!c.titoli.isEmpty());
         QVERIFY(w.rifiutata());
         QCOMPARE(c.titoli.first(), QString("Colonne inesistenti:"));

@@ -14,10 +14,10 @@
 #include "core/session/session.h"
 #include "gui/common/GridWidget.h"
 #include "gui/guitestutil.h"
-#include "gui/print/SlipPrintWindow.h"
+#include "gui/print/StampaSchedineWindow.h"
 #include "gui/print/SuperStarDialog.h"
 #include "gui/shell/MainWindow.h"
-#include "gui/system/ForecastWindow.h"
+#include "gui/system/PronosticoWindow.h"
 
 using namespace klb;
 using namespace klb::gui;
@@ -39,7 +39,7 @@ private slots:
         Sessione& s = *g.s;
         s.sistema.GiocaSuperStar = 2;
         MainWindow w(s);
-        ForecastWindow* f = ForecastWindow::di(w);
+        PronosticoWindow* f = PronosticoWindow::di(w);
         QVERIFY(f);
         f->aggiornaPronostico();
         auto* b = f->findChild<QPushButton*>("CommSuperStar");
@@ -79,7 +79,7 @@ private slots:
         Sessione& s = *g.s;
         for (int k = 1; k <= 5; ++k) s.MatriceColonne_.scrivi(k, Colonna{1, 2, 3, 4, 5, static_cast<std::uint8_t>(6 + k)});
         s.sistema.NumColonne = s.sistema.ColonneCaricate = s.sistema.ColonneTrovate = 5;
-        SlipPrintWindow w(s, "Cedolina");
+        StampaSchedineWindow w(s, "Cedolina");
         QVERIFY(!w.rifiutata());
         auto* gioca = w.findChild<QCheckBox*>("CheckItaEst");
         auto* numeri = w.findChild<QPushButton*>("ComSuperStar");

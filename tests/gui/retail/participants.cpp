@@ -298,11 +298,11 @@ private slots:
             d.show();
             QVERIFY(QTest::qWaitForWindowExposed(&d));
             scriviCella(d, 1, 1, "Carla");
-            impostaGuastoProva({GuastoProva::Tipo::DiscoPieno, "Clienti.txt"});
+            setTestFault({TestFault::Tipo::DiscoPieno, "Clienti.txt"});
             QStringList titoli;
             rispondiAvvisi({1, 1}, &titoli);
             d.reject();
-            impostaGuastoProva({});
+            setTestFault({});
             QCOMPARE(titoli.size(), 2);
             QCOMPARE(titoli[0], QString("Database Modificatato:"));
             QVERIFY(d.isVisible());

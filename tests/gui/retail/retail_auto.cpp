@@ -33,8 +33,8 @@
 #include "gui/common/GridWidget.h"
 #include "gui/common/JobRunner.h"
 #include "gui/guitestutil.h"
-#include "gui/retail/AutomaticReducedWindow.h"
-#include "gui/retail/CounterSystemsWindow.h"
+#include "gui/retail/RidottiAutomaticiWindow.h"
+#include "gui/retail/SchedineDaBancoWindow.h"
 #include "gui/retail/ForecastBoard.h"
 #include "gui/shell/MainWindow.h"
 
@@ -51,7 +51,7 @@ void cartellaNuova(Sessione& s) {
 }
 
 // A grid row with a small reduced entry without fixed numbers.
-int rigaPiccola(AutomaticReducedWindow& d, int colonneMax) {
+int rigaPiccola(RidottiAutomaticiWindow& d, int colonneMax) {
     for (int r = 1; r <= d.righe(); ++r) {
         const auto v = retail::leggiVoce(d.griglia()->text(r, 7).toStdString());
         if (v.fisse == 0 && v.nonFisse <= 12 && v.colonne >= 2 && v.colonne <= colonneMax)
@@ -85,7 +85,7 @@ private slots:
         QCOMPARE(a->shortcut(), QKeySequence("Ctrl+C"));
         QString visto;
         QTimer::singleShot(0, [&visto] {
-            if (auto* d = qobject_cast<AutomaticReducedWindow*>(QApplication::activeModalWidget())) {
+            if (auto* d = qobject_cast<RidottiAutomaticiWindow*>(QApplication::activeModalWidget())) {
                 visto = d->windowTitle();
                 d->findChild<QWidget*>("CheckItaEst")->setProperty("checked", true);
                 d->comando(14)->click();  // "Annulla"
@@ -104,7 +104,7 @@ private slots:
         cartellaNuova(*g.s);
         g.s->sistema.NomeSistema = "corrente";
         MainWindow w(*g.s);
-        AutomaticReducedWindow d(w);
+        RidottiAutomaticiWindow d(w);
         const QString pdf = dir.filePath("auto.pdf");
         d.impostaFilePdf(pdf);
         std::shared_ptr<preview::cPrinterPreview> visto;
@@ -123,7 +123,7 @@ private slots:
         QCOMPARE(d.numSistemini(), 2);
         int slips = 0;
         for (const auto& el : d.esito().elaborati) slips += el.schedine;
-        QCOMPARE(visto->Pages(), slips + 2);  // a front page each
+        QCOMPARE(visto->pages(), slips + 2);  // a front page each
         {
             // The front page counts in plain decimal: "12 Numeri Con0 Fisse".
             QStringList testi;
@@ -212,7 +212,7 @@ private slots:
         test::GuiSession g;
         cartellaNuova(*g.s);
         MainWindow w(*g.s);
-        AutomaticReducedWindow d(w);
+        RidottiAutomaticiWindow d(w);
         d.mostraAnteprima = [](std::shared_ptr<preview::cPrinterPreview>) {};
         int r = -1;
         for (int k = 1; k <= d.righe() && r < 0; ++k) {
@@ -238,7 +238,7 @@ private slots:
         test::GuiSession g;
         cartellaNuova(*g.s);
         MainWindow w(*g.s);
-        AutomaticReducedWindow d(w);
+        RidottiAutomaticiWindow d(w);
         const fs::path opzioni = g.s->dati.resolve("vrel\\variestampa.txt");
         fs::remove(opzioni);
         d.opzioneCedola(2)->setChecked(true);
@@ -264,7 +264,7 @@ private slots:
         test::GuiSession g;
         cartellaNuova(*g.s);
         MainWindow w(*g.s);
-        AutomaticReducedWindow d(w);
+        RidottiAutomaticiWindow d(w);
         d.tabellone()->impostaStati(primi(3));
         const int r = rigaPiccola(d, 40);
         d.aggiungiCopia(r);
@@ -281,7 +281,7 @@ private slots:
         int r = -1;
         QString voce;
         {
-            AutomaticReducedWindow d(w);
+            RidottiAutomaticiWindow d(w);
             d.impostaFiltro(3);
             r = rigaPiccola(d, 200);
             QVERIFY(r > 0);
@@ -292,7 +292,7 @@ private slots:
             d.differenza()->setText("5");
             d.comando(5)->click();  // "Chiudi"
         }
-        AutomaticReducedWindow d(w);
+        RidottiAutomaticiWindow d(w);
         QCOMPARE(d.filtro(), 3);
         QCOMPARE(d.griglia()->text(r, 7), voce);
         QCOMPARE(d.griglia()->text(r, 0), QString(" 2"));
@@ -305,7 +305,7 @@ private slots:
         test::GuiSession g;
         cartellaNuova(*g.s);
         MainWindow w(*g.s);
-        AutomaticReducedWindow d(w);
+        RidottiAutomaticiWindow d(w);
         const int r = rigaPiccola(d, 200);
         d.aggiungiCopia(r);
         d.tabellone()->impostaStati(primi(9));
@@ -323,7 +323,7 @@ private slots:
         test::GuiSession g;
         cartellaNuova(*g.s);
         MainWindow w(*g.s);
-        AutomaticReducedWindow d(w);
+        RidottiAutomaticiWindow d(w);
         // A folder where the snapshot goes: no save can replace it.
         std::filesystem::create_directories(g.s->dati.resolve(retail::fileVista(0)) / "x");
         QString testo;
@@ -338,7 +338,7 @@ private slots:
         test::GuiSession g;
         cartellaNuova(*g.s);
         MainWindow w(*g.s);
-        AutomaticReducedWindow d(w);
+        RidottiAutomaticiWindow d(w);
         d.comando(0)->click();
         QVERIFY(d.statistica()->isVisibleTo(&d));
         d.statistica()->impostaFrequenze([] {
@@ -363,7 +363,7 @@ private slots:
         test::GuiSession g;
         cartellaNuova(*g.s);
         MainWindow w(*g.s);
-        CounterSystemsWindow d(w);
+        SchedineDaBancoWindow d(w);
         QVERIFY(d.apriDisegnoCedolina);
         QVERIFY(d.findChild<QWidget*>("FramStat2"));
     }

@@ -30,12 +30,12 @@
 #include "gui/common/GridWidget.h"
 #include "gui/common/JobRunner.h"
 #include "gui/guitestutil.h"
-#include "gui/print/SlipPrintWindow.h"
-#include "gui/retail/CounterSystemsWindow.h"
+#include "gui/print/StampaSchedineWindow.h"
+#include "gui/retail/SchedineDaBancoWindow.h"
 #include "gui/retail/ForecastBoard.h"
-#include "gui/retail/ImmediateReducedWindow.h"
+#include "gui/retail/RidottiImmediatiWindow.h"
 #include "gui/shell/MainWindow.h"
-#include "gui/system/ForecastWindow.h"
+#include "gui/system/PronosticoWindow.h"
 #include "gui/system/NameDialog.h"
 #include "gui/system/SystemCommands.h"
 
@@ -66,7 +66,7 @@ void sistemaDiTre(Sessione& s) {
 
 // "Sistemi Ortogonali" 4 if 4: `sistemi` systems of `numeri` numbers each
 // from the numbers 1 to `pronostico`.
-void ortogonali44(CounterSystemsWindow& d, int pronostico, int sistemi, int numeri) {
+void ortogonali44(SchedineDaBancoWindow& d, int pronostico, int sistemi, int numeri) {
     retail::StatiNumeri st{};
     for (int n = 1; n <= pronostico; ++n) st[static_cast<std::size_t>(n)] = 1;
     d.tabellone()->impostaStati(st);
@@ -76,7 +76,7 @@ void ortogonali44(CounterSystemsWindow& d, int pronostico, int sistemi, int nume
     d.barraNumeri()->setValue(numeri);
 }
 
-int riga(ImmediateReducedWindow& d, const QString& chiave) {
+int riga(RidottiImmediatiWindow& d, const QString& chiave) {
     for (int r = 1; r < d.elenco()->rowCount(); ++r)
         if (d.elenco()->text(r, 5).startsWith(chiave)) return r;
     return -1;
@@ -118,12 +118,12 @@ private slots:
             QCOMPARE(visto, c.titolo);
         }
         QCOMPARE(w.azione(cmd::RicevitoriaSchedineDaBanco)->shortcut(), QKeySequence("Ctrl+B"));
-        ForecastWindow* f = ForecastWindow::di(w);
+        PronosticoWindow* f = PronosticoWindow::di(w);
         QVERIFY(f);
         bool aperta = false;
         QTimer::singleShot(0, [&aperta] {
             if (auto* d =
-                    qobject_cast<ImmediateReducedWindow*>(QApplication::activeModalWidget())) {
+                    qobject_cast<RidottiImmediatiWindow*>(QApplication::activeModalWidget())) {
                 aperta = true;
                 d->close();
             }
@@ -142,7 +142,7 @@ private slots:
         g.s->sistema.NomeSistema = "mio";
         MainWindow w(*g.s);
         QTimer::singleShot(0, [] {
-            auto* d = qobject_cast<ImmediateReducedWindow*>(QApplication::activeModalWidget());
+            auto* d = qobject_cast<RidottiImmediatiWindow*>(QApplication::activeModalWidget());
             if (!d) return;
             const int r = riga(*d, "O6N10F0G33V01");
             if (r < 1) {
@@ -159,7 +159,7 @@ private slots:
         QCOMPARE(sys.NomeSistema, std::string("mio"));
         QCOMPARE(sys.TipoSistema, std::string("Ridotto Gar. di 1 '3' con 3 N\xC2\xB0"));
         // The forecast window shows the adopted system.
-        ForecastWindow* f = ForecastWindow::di(w);
+        PronosticoWindow* f = PronosticoWindow::di(w);
         QVERIFY(f->contatore(0)->text().contains("10"));
     }
 
@@ -167,7 +167,7 @@ private slots:
         test::GuiSession g;
         cartellaNuova(*g.s);
         MainWindow w(*g.s);
-        ImmediateReducedWindow d(w);
+        RidottiImmediatiWindow d(w);
         QVERIFY(d.elenco()->rowCount() > 100);  // the whole catalogue, to browse
         QVERIFY(!d.elenco()->text(1, 5).trimmed().isEmpty());
         QVERIFY(!d.comando(0)->isEnabled());
@@ -195,7 +195,7 @@ private slots:
         cartellaNuova(*g.s);
         pronosticoN10(*g.s);
         MainWindow w(*g.s);
-        ImmediateReducedWindow d(w);
+        RidottiImmediatiWindow d(w);
         const QString pdf = dir.filePath("immediati.pdf");
         d.impostaFilePdf(pdf);
         const int r = riga(d, "O6N10F0G33V01");
@@ -204,7 +204,7 @@ private slots:
         const auto colonnePrima = g.s->sistema.NumColonne;
         // Closed without printing: nothing filed.
         QTimer::singleShot(0, [] {
-            if (auto* s = qobject_cast<SlipPrintWindow*>(QApplication::activeModalWidget()))
+            if (auto* s = qobject_cast<StampaSchedineWindow*>(QApplication::activeModalWidget()))
                 s->reject();
         });
         d.eseguiComando(1);
@@ -216,7 +216,7 @@ private slots:
         // Printed to PDF: one block of the chosen system.
         int pagine = 0;
         QTimer::singleShot(0, [&pagine] {
-            auto* s = qobject_cast<SlipPrintWindow*>(QApplication::activeModalWidget());
+            auto* s = qobject_cast<StampaSchedineWindow*>(QApplication::activeModalWidget());
             if (!s) return;
             test::Conferme c;
             pagine = s->numeroSchedine();
@@ -245,7 +245,7 @@ private slots:
         sistemaDiTre(*g.s);
         g.s->sistema.NomeSistema = "mio";
         MainWindow w(*g.s);
-        ImmediateReducedWindow d(w);
+        RidottiImmediatiWindow d(w);
         d.scegliRiga(riga(d, "O6N10F0G33V01"));
         std::int32_t durante = -1;
         std::string nome;
@@ -276,14 +276,14 @@ private slots:
         QVERIFY(g.s->analisi.vincite.valida());
         const auto tenuta = g.s->analisi.vincite.righe;
 
-        ImmediateReducedWindow d(w);
+        RidottiImmediatiWindow d(w);
         const int r = riga(d, "O6N10F0G33V01");
         QVERIFY(r >= 1);
         d.scegliRiga(r);
         QVERIFY(d.vista(1)->isEnabled());
         QCOMPARE(d.vista(1)->text(), QString("Distribuzione"));
 
-        std::vector<analisi::RigaVincite> viste;
+        std::vector<analysis::RigaVincite> viste;
         QString titolo;
         test::suModale<DistribuzioneVinciteWindow>([&](DistribuzioneVinciteWindow* v) {
             titolo = v->windowTitle();
@@ -299,13 +299,13 @@ private slots:
         const auto scelto = retail::caricaRidotto(d.elenco()->text(r, 5).toStdString(), true,
                                                   "N10F0", d.tabellone()->stati(), g.s->dati);
         QCOMPARE(scelto.colonne.size(), std::size_t{10});
-        analisi::DatiVincite dv;
+        analysis::DatiVincite dv;
         dv.colonne = scelto.colonne;
         for (int n = 1; n <= 90; ++n)
             if (d.tabellone()->stati()[static_cast<std::size_t>(n)] >= 1) dv.numeri.push_back(n);
         const QString p = QLocale().decimalPoint();
         const auto attese =
-            analisi::distribuzioneVincite(dv, p.isEmpty() ? '.' : p.at(0).toLatin1());
+            analysis::distribuzioneVincite(dv, p.isEmpty() ? '.' : p.at(0).toLatin1());
         QVERIFY(!attese.empty());
         QVERIFY(viste == attese);
         // The current system and its kept table come back.
@@ -317,13 +317,13 @@ private slots:
         test::GuiSession g;
         cartellaNuova(*g.s);
         MainWindow w(*g.s);
-        CounterSystemsWindow d(w);
+        SchedineDaBancoWindow d(w);
         ortogonali44(d, 30, 3, 10);
         d.impostaSeme(5);
         test::salvaSchermata(d, "banco_impostazioni.png");
         d.genera();
         d.lavoro()->attendi();
-        QTRY_COMPARE(d.vista(), int(CounterSystemsWindow::Risultati));
+        QTRY_COMPARE(d.vista(), int(SchedineDaBancoWindow::Risultati));
         QTRY_VERIFY(!d.sistemi()->text(3, 0).isEmpty());
         QCOMPARE(d.sistemi()->text(1, 0), QString("N2"));  // a new contest counts from 1
         test::salvaSchermata(d, "banco_risultati.png");
@@ -345,7 +345,7 @@ private slots:
         QCOMPARE(blocchi(*g.s, 7), 3);
         // The contest grid counts them.
         d.pulsante("CommSpoEsci7")->click();
-        QCOMPARE(d.vista(), int(CounterSystemsWindow::Spoglio));
+        QCOMPARE(d.vista(), int(SchedineDaBancoWindow::Spoglio));
         QCOMPARE(d.riepilogo()->text(4, 1), QString(" 3"));
         QCOMPARE(d.riepilogo()->text(5, 1), QString(" 3"));
         // "&Cancella" on row 2: the file keeps blocks 1 and 3.
@@ -390,7 +390,7 @@ private slots:
         test::GuiSession g;
         cartellaNuova(*g.s);
         MainWindow w(*g.s);
-        CounterSystemsWindow d(w);
+        SchedineDaBancoWindow d(w);
         auto* prop = d.pulsante("ComPropieta");
         QVERIFY(prop);
         QCOMPARE(prop->text(), QString::fromUtf8("Propiet\xC3\xA0."));
@@ -405,12 +405,12 @@ private slots:
             d.impostaSeme(5);
             d.genera();
             d.lavoro()->attendi();
-            QTRY_COMPARE(d.vista(), int(CounterSystemsWindow::Risultati));
+            QTRY_COMPARE(d.vista(), int(SchedineDaBancoWindow::Risultati));
             QTRY_VERIFY(!d.sistemi()->text(2, 0).isEmpty());
             const auto doc = d.documento();
             QVERIFY(doc);
             int conNumero = 0;
-            for (int p = 1; p <= doc->Pages(); ++p) {
+            for (int p = 1; p <= doc->pages(); ++p) {
                 bool trovato = false;
                 for (const auto& f : doc->documento().pagina(p))
                     if ((f.figura == preview::Figura::Testo ||
@@ -447,7 +447,7 @@ private slots:
         righe.back() = " 1  2  3 99  5  6";  // line 16
         QVERIFY(writeTextLines(g.s->dati.resolve(retail::fileConcorso(9)), righe));
         MainWindow w(*g.s);
-        CounterSystemsWindow d(w);
+        SchedineDaBancoWindow d(w);
         d.pulsante("CommSpoEsci7")->click();
         for (int n : {1, 2, 3, 4, 5, 6})
             d.estrazione()->cellReleased((n - 1) / 10, (n - 1) % 10, Qt::LeftButton);
@@ -474,7 +474,7 @@ private slots:
         test::GuiSession g;
         cartellaNuova(*g.s);
         MainWindow w(*g.s);
-        CounterSystemsWindow d(w);
+        SchedineDaBancoWindow d(w);
         ortogonali44(d, 60, 100, 18);
         d.genera();
         QVERIFY(d.lavoro()->inCorso());

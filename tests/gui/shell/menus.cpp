@@ -302,7 +302,7 @@ private slots:
         MainWindow w(*g.s);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        auto* shell = w.findChild<ShellComandi*>("ShellComandi");
+        auto* shell = w.findChild<ShellCommands*>("ShellCommands");
         QVERIFY(shell);
         int avviati = 0;
         shell->trovaProgramma = [](const QString& p) { return p == "kcalc" ? "/x/kcalc" : ""; };
@@ -401,7 +401,7 @@ private slots:
     void calculatorStartsOrSaysNoneFound() {
         test::GuiSession g;
         MainWindow w(*g.s);
-        auto* shell = w.findChild<ShellComandi*>("ShellComandi");
+        auto* shell = w.findChild<ShellCommands*>("ShellCommands");
         QStringList avviati;
         shell->avviaProgramma = [&](const QString& p) {
             avviati << p;

@@ -37,7 +37,7 @@
 #include "gui/stats/FrequenzaNumeriWindow.h"
 #include "gui/stats/PronosticoStatisticoDialog.h"
 #include "gui/stats/RitardiWindow.h"
-#include "gui/system/ForecastWindow.h"
+#include "gui/system/PronosticoWindow.h"
 
 using namespace klb;
 using namespace klb::gui;
@@ -80,10 +80,10 @@ private slots:
         QVERIFY(w.findChild<RitardiWindow*>());
         QVERIFY(w.findChild<CicliWindow*>());
         // The forecast window's "Cadenze" opens its window.
-        ForecastWindow::di(w)->eseguiComando(12);
+        PronosticoWindow::di(w)->eseguiComando(12);
         QVERIFY(w.findChild<CadenzeWindow*>("Cadenze"));
         for (QMdiSubWindow* sub : w.mdi()->subWindowList()) {
-            if (sub->widget() == ForecastWindow::di(w)) continue;
+            if (sub->widget() == PronosticoWindow::di(w)) continue;
             sub->resize(sub->widget()->sizeHint() + QSize(20, 40));
             test::salvaSchermata(*sub, qPrintable(sub->widget()->objectName() + ".png"));
             sub->close();
@@ -125,7 +125,7 @@ private slots:
         QCOMPARE(s.sistema.StatoNumeriPronostico[70], std::count(attesi.begin(), attesi.end(), 70) ? 1 : 0);
         QCOMPARE(s.sistema.NumColonne, 0);
         QCOMPARE(s.sistema.ColonneFinali, 0);
-        QCOMPARE(ForecastWindow::di(w)->contatore(0)->text().trimmed(), QString("5"));
+        QCOMPARE(PronosticoWindow::di(w)->contatore(0)->text().trimmed(), QString("5"));
         // The first row after the last one: the last follows it.
         EsportaPronosticoDialog e(w, f->numeriMostrati(), f);
         e.rigaIniziale()->setCurrentIndex(30);

@@ -96,7 +96,7 @@ private slots:
         QVERIFY(rit->copia(0)->isEnabled() && rit->copia(1)->isEnabled());
         QCOMPARE(rit->numeriDaGiocare().size(), std::size_t{10});
         for (QMdiSubWindow* sub : w.mdi()->subWindowList()) {
-            if (!qobject_cast<FinestraStatistiche*>(sub->widget()) && sub->widget() != rit) continue;
+            if (!qobject_cast<StatsWindow*>(sub->widget()) && sub->widget() != rit) continue;
             sub->resize(sub->widget()->sizeHint() + QSize(20, 40));
             test::salvaSchermata(*sub, qPrintable(sub->widget()->objectName() + ".png"));
             sub->close();
@@ -110,7 +110,7 @@ private slots:
         test::selezione(s, test::estrazioniCasuali(300, 5));
         MainWindow w(s);
         auto* f = apriStatistica<AmbiWindow>(w);
-        ModelloTabella* m = f->grande()->modello();
+        LargeGridModel* m = f->grande()->modello();
         f->scegli(17);  // items: "Tutti", "1", ...
         QCOMPARE(f->segno(), 17);
         QCOMPARE(m->rowCount(), 89);

@@ -10,7 +10,7 @@
 #include "gui/common/GridWidget.h"
 #include "gui/guitestutil.h"
 #include "gui/shell/MainWindow.h"
-#include "gui/system/ForecastWindow.h"
+#include "gui/system/PronosticoWindow.h"
 
 using namespace klb;
 using namespace klb::gui;
@@ -28,10 +28,10 @@ private slots:
         s.impostazioni.TipoElaborazione = 2;
         MainWindow w(s);
         w.show();
-        ForecastWindow* f = ForecastWindow::di(w);
+        PronosticoWindow* f = PronosticoWindow::di(w);
         QVERIFY(f);
         for (int n = 1; n <= 8; ++n) s.sistema.StatoNumeriPronostico[n] = 1;
-        QSignalSpy fine(f, &ForecastWindow::ricalcoloFinito);
+        QSignalSpy fine(f, &PronosticoWindow::ricalcoloFinito);
         f->griglia()->setCurrentCell(0, 8);
         f->griglia()->setFocus();
         QTest::keyClick(f->griglia(), Qt::Key_Space);  // marks 9: nine in play

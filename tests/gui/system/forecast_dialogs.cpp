@@ -16,8 +16,8 @@
 #include "gui/system/ChooserDialog.h"
 #include "gui/system/ColumnCancelWindow.h"
 #include "gui/system/NameDialog.h"
-#include "gui/system/SharesDialog.h"
-#include "gui/system/SystemManagerDialog.h"
+#include "gui/system/QuoteDialog.h"
+#include "gui/system/GestioneSistemiDialog.h"
 
 using namespace klb;
 using namespace klb::gui;
@@ -58,7 +58,7 @@ private slots:
             return std::string();
         };
         g.s->impostazioni.ParametriQuadri[21] = 7;  // out of range: becomes 1
-        SystemManagerDialog d(*g.s, nullptr, fn);
+        GestioneSistemiDialog d(*g.s, nullptr, fn);
         QCOMPARE(g.s->impostazioni.ParametriQuadri[21], 1);
         GridWidget* grid = d.griglia();
         QCOMPARE(grid->rowCount(), 2);
@@ -104,7 +104,7 @@ private slots:
             ++aperture;
             return std::string();
         };
-        SystemManagerDialog d(*g.s, nullptr, fn);
+        GestioneSistemiDialog d(*g.s, nullptr, fn);
         d.chiudiAllApertura()->setChecked(false);
         QTest::keyClick(d.griglia(), Qt::Key_F1);
         QCOMPARE(aperture, 0);
@@ -151,7 +151,7 @@ private slots:
         g.s->sistema.ColonneFinali = 100;
         g.s->sistema.QuoteSistema = 0;
         {
-            SharesDialog d(*g.s);
+            QuoteDialog d(*g.s);
             QCOMPARE(g.s->sistema.QuoteSistema, 1);
             QCOMPARE(d.quote()->text(), QString(" 1"));
             QCOMPARE(d.costo()->text(), QString("100,00"));
@@ -163,7 +163,7 @@ private slots:
             QCOMPARE(g.s->sistema.QuoteSistema, 1);  // "Annulla" stores nothing
         }
         {
-            SharesDialog d(*g.s);
+            QuoteDialog d(*g.s);
             d.quote()->setText("0");
             QCOMPARE(d.quota()->text(), QString("100"));  // keeps the last share
             rispondi(2);

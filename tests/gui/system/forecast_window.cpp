@@ -21,7 +21,7 @@
 #include "gui/common/GridWidget.h"
 #include "gui/guitestutil.h"
 #include "gui/shell/MainWindow.h"
-#include "gui/system/ForecastWindow.h"
+#include "gui/system/PronosticoWindow.h"
 #include "gui/system/MidiPanel.h"
 
 using namespace klb;
@@ -46,18 +46,18 @@ void tasto(GridWidget* g, int n, char ch) {
 }
 }  // namespace
 
-class ForecastWindowTest : public QObject {
+class PronosticoWindowTest : public QObject {
     Q_OBJECT
 
     struct Env {
         test::GuiSession g;
         std::unique_ptr<MainWindow> w;
-        ForecastWindow* f = nullptr;
+        PronosticoWindow* f = nullptr;
         Env() {
             g.s->impostazioni.CostoColonna = Currency::fromUnits(5000);
             w = std::make_unique<MainWindow>(*g.s);
             w->show();
-            f = ForecastWindow::di(*w);
+            f = PronosticoWindow::di(*w);
         }
         int st(int n) const { return g.s->sistema.StatoNumeriPronostico[n]; }
         QString c(int i) const { return f->contatore(i)->text(); }
@@ -254,7 +254,7 @@ private slots:
         test::writeFile(g.s->dati.resolve("midi\\c.txt"), "x");
         MainWindow w(*g.s);
         w.show();
-        ForecastWindow* f = ForecastWindow::di(w);
+        PronosticoWindow* f = PronosticoWindow::di(w);
         MidiPanel* m = f->pannelloMidi();
         QCOMPARE(m->elenco()->rowCount(), 3);
         QCOMPARE(m->elenco()->text(0, 0), QString("a"));
@@ -295,5 +295,5 @@ private slots:
     }
 };
 
-KLB_GUI_TEST_MAIN(ForecastWindowTest)
+KLB_GUI_TEST_MAIN(PronosticoWindowTest)
 #include "forecast_window.moc"

@@ -12,7 +12,7 @@
 #include <filesystem>
 
 #include "gui/common/CommandKeys.h"
-#include "gui/develop/DevelopmentWindow.h"
+#include "gui/develop/SviluppoColonneWindow.h"
 #include "gui/guitestutil.h"
 #include "gui/shell/MainWindow.h"
 #include "gui/system/ColumnCancelWindow.h"
@@ -60,8 +60,8 @@ private slots:
         w.show();
         for (int n = 1; n <= 20; ++n) s.sistema.StatoNumeriPronostico[static_cast<std::size_t>(n)] = 1;
         w.azione(cmd::ElaborazioneSviluppaColonne)->trigger();
-        auto* d = w.findChild<DevelopmentWindow*>("DevelopmentWindow");
-        QSignalSpy fine(d, &DevelopmentWindow::finito);
+        auto* d = w.findChild<SviluppoColonneWindow*>("SviluppoColonneWindow");
+        QSignalSpy fine(d, &SviluppoColonneWindow::finito);
         QVERIFY(fine.wait(20000));
         QCOMPARE(s.sistema.NumColonne, 38760);
         s.impostazioni.SalvaColonneConSistema = 1;

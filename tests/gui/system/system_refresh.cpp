@@ -19,11 +19,11 @@
 
 #include "gui/common/CommandKeys.h"
 #include "gui/common/GridWidget.h"
-#include "gui/develop/DevelopmentOptionsDialog.h"
+#include "gui/develop/ImpostaSistemaDialog.h"
 #include "gui/guitestutil.h"
 #include "gui/shell/DevelopCommands.h"
 #include "gui/shell/MainWindow.h"
-#include "gui/system/ForecastWindow.h"
+#include "gui/system/PronosticoWindow.h"
 #include "gui/system/ImportaDaTestoDialog.h"
 
 using namespace klb;
@@ -31,15 +31,15 @@ using namespace klb::gui;
 
 namespace {
 
-QString testo(ForecastWindow* f, int i) { return f->contatore(i)->text().trimmed(); }
-bool rielaborazioneMostrata(ForecastWindow* f) {
+QString testo(PronosticoWindow* f, int i) { return f->contatore(i)->text().trimmed(); }
+bool rielaborazioneMostrata(PronosticoWindow* f) {
     return !f->findChild<QLabel*>("LabRicalcolo")->isHidden();
 }
 
 // Runs `passo` on the development options window once it is up, then "OK".
-void nelleOpzioni(std::function<void(DevelopmentOptionsDialog&)> passo) {
+void nelleOpzioni(std::function<void(ImpostaSistemaDialog&)> passo) {
     QTimer::singleShot(0, [passo = std::move(passo)] {
-        auto* d = qobject_cast<DevelopmentOptionsDialog*>(QApplication::activeModalWidget());
+        auto* d = qobject_cast<ImpostaSistemaDialog*>(QApplication::activeModalWidget());
         if (!d) {
             nelleOpzioni(passo);
             return;
@@ -61,7 +61,7 @@ private slots:
         Sessione& s = *g.s;
         MainWindow w(s);
         w.show();
-        ForecastWindow* f = ForecastWindow::di(w);
+        PronosticoWindow* f = PronosticoWindow::di(w);
         s.sistema.NomeSistema = "testo";
         {
             ImportaDaTestoDialog d(w);
@@ -97,9 +97,9 @@ private slots:
         Sessione& s = *g.s;
         MainWindow w(s);
         w.show();
-        ForecastWindow* f = ForecastWindow::di(w);
+        PronosticoWindow* f = PronosticoWindow::di(w);
         QVERIFY(!f->superStar()->isHidden());
-        nelleOpzioni([](DevelopmentOptionsDialog& d) {
+        nelleOpzioni([](ImpostaSistemaDialog& d) {
             d.sviluppo(3)->click();  // " Garanzia 3"
             d.concorso()->selectAll();
             QTest::keyClicks(d.concorso(), "123");
@@ -122,11 +122,11 @@ private slots:
         s.impostazioni.TipoElaborazione = 1;
         MainWindow w(s);
         w.show();
-        ForecastWindow* f = ForecastWindow::di(w);
+        PronosticoWindow* f = PronosticoWindow::di(w);
         for (int n = 1; n <= 8; ++n) s.sistema.StatoNumeriPronostico[n] = 1;
         s.condizioni.CondAttiva[111] = 1;  // sum 21..30 of 1..9: 15 of the 84 columns
         for (int v = 21; v <= 30; ++v) s.condizioni.StatoCondSomme[1][v] = 1;
-        QSignalSpy fine(f, &ForecastWindow::ricalcoloFinito);
+        QSignalSpy fine(f, &PronosticoWindow::ricalcoloFinito);
         f->griglia()->setCurrentCell(0, 8);
         f->griglia()->setFocus();
         QTest::keyClick(f->griglia(), Qt::Key_Space);  // marks 9

@@ -23,7 +23,7 @@ int annealCoverTabuFile(int, char**);
 int annealExactCoverFile(int, char**);
 
 int main(int argc, char** argv) {
-    return klb::catalogo::strumenti::eseguiRicerca(
+    return klb::catalogue::tools::eseguiRicerca(
         "klb-anneal",
         {
             {"pairs", annealPairs, "2 if 2: fixed columns, order window, degree range"},

@@ -29,7 +29,7 @@
 #include "core/base/portable_random.h"
 
 using namespace klb;
-using namespace klb::catalogo;
+using namespace klb::catalogue;
 
 namespace {
 
@@ -58,8 +58,8 @@ struct Job {
 
 std::string outDir = "tools/catalogue/out";
 
-using strumenti::key;
-Colonne load(int n) { return strumenti::load(n, outDir); }
+using tools::key;
+Colonne load(int n) { return tools::load(n, outDir); }
 
 
 
@@ -582,6 +582,6 @@ int annealPairs(int argc, char** argv) {
         << "KLB_SEARCH_TEMP=" << (te ? te : "0.4") << " klb-anneal pairs " << n << " " << seed
         << " " << seconds << "\r\n";
     out << "[" << key(n) << "]\r\n";
-    for (const auto& c : result) out << '"' << StringaColonna(c, space) << "\"\r\n";
+    for (const auto& c : result) out << '"' << stringaColonna(c, space) << "\"\r\n";
     return 0;
 }

@@ -106,7 +106,7 @@
 
 namespace {
 
-using klb::catalogo::strumenti::Rng;
+using klb::catalogue::tools::Rng;
 using Col = std::vector<int>;  // 0-based positions, ascending
 
 std::vector<Col> readCols(const std::string& path) {

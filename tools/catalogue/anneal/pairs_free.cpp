@@ -65,7 +65,7 @@
 namespace {
 
 using klb::cols::Mask64;
-using klb::catalogo::strumenti::Rng;
+using klb::catalogue::tools::Rng;
 
 struct Job {
     int n, count, degLo, degHi;

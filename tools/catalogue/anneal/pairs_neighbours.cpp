@@ -36,12 +36,12 @@
 #include "core/base/portable_random.h"
 
 using namespace klb;
-using namespace klb::catalogo;
+using namespace klb::catalogue;
 
 namespace {
 
-using strumenti::key;
-using strumenti::table;
+using tools::key;
+using tools::table;
 
 std::string outDir = "tools/catalogue/out";
 
@@ -57,7 +57,7 @@ Colonne renumbered66() {
 
 TabellaLetta leggi(const Colonne& c, int n) {
     std::vector<std::string> s;
-    for (const auto& x : c) s.push_back(StringaColonna(x));
+    for (const auto& x : c) s.push_back(stringaColonna(x));
     EsitoVerifica e;
     return LeggiTabella(s, n, 6, e);
 }
@@ -71,7 +71,7 @@ std::uint64_t pack(const Colonna& c) {
 void write(const std::string& section, const std::string& madeBy, const Colonne& c) {
     std::ofstream out(outDir + "/" + section.substr(0, 13) + ".txt", std::ios::binary);
     out << "# made by: " << madeBy << "\r\n[" << section << "]\r\n";
-    for (const auto& x : c) out << '"' << StringaColonna(x) << "\"\r\n";
+    for (const auto& x : c) out << '"' << stringaColonna(x) << "\"\r\n";
 }
 
 // ---------------------------------------------------------------- 73 numbers
@@ -334,17 +334,17 @@ int run73(std::uint64_t seed) {
             all[2] != col("1 3 8 9 4673") || all.back() != col("636465686970"))
             continue;
         const TabellaLetta t = leggi(all, 73);
-        if (!GaranziaTSeM(t, 2, 2)) continue;
-        const auto deg = GradiPosizioni(t);
+        if (!garanziaTSeM(t, 2, 2)) continue;
+        const auto deg = gradiPosizioni(t);
         for (int p = 1; p <= 73 && ok; ++p)
             if (deg[static_cast<std::size_t>(p)] != (sedici.count(p) ? 16 : 15)) ok = false;
         if (!ok) continue;
-        const auto mult = MolteplicitaCoppie(t);
+        const auto mult = molteplicitaCoppie(t);
         int due = 0, tre = 0, oltre = 0;
         for (int m : mult) due += m == 2, tre += m == 3, oltre += m > 3;
         if (due != 75 || tre != 36 || oltre) continue;
-        if (ColonneInComune(t, leggi(t72, 72)) != 145 ||
-            ColonneInComune(t, leggi(t74, 74)) != 145 || ColonneInComune(t, leggi(t75, 75)) != 0)
+        if (colonneInComune(t, leggi(t72, 72)) != 145 ||
+            colonneInComune(t, leggi(t74, 74)) != 145 || colonneInComune(t, leggi(t75, 75)) != 0)
             continue;
         ordinaLessicografico(extra);
         write(key(73) + "/aggiunte", "klb-anneal pairs-neighbours 73 " + std::to_string(seed), extra);
@@ -725,7 +725,7 @@ struct Annealer {
     }
 };
 
-Colonne loadOut(int n) { return strumenti::load(n, outDir); }
+Colonne loadOut(int n) { return tools::load(n, outDir); }
 
 Job job6x(int n, PortableRandom& rnd) {
     Job j;

@@ -179,7 +179,7 @@ int annealPairsPattern4(int argc, char** argv) {
     auto ammessa = [&](const Col& c) {
         return lo < c && c < hi && !(lunghe && c[3] < 10) && !vietate.count(c);
     };
-    klb::catalogo::strumenti::Rng rng{seed};
+    klb::catalogue::tools::Rng rng{seed};
     auto pick = [&](int n) { return rng.below(n); };
     auto unit = [&] { return rng.unit(); };
     auto randomCol = [&] {

@@ -37,12 +37,12 @@
 #include "core/base/portable_random.h"
 
 using namespace klb;
-using namespace klb::catalogo;
+using namespace klb::catalogue;
 
 namespace {
 
-using strumenti::key;
-using strumenti::table;
+using tools::key;
+using tools::table;
 
 constexpr int kMax = 91;
 using Mask = std::array<std::uint64_t, 2>;
@@ -940,6 +940,6 @@ int annealPairsShaped(int argc, char** argv) {
         << "klb-anneal pairs-shaped " << n << " " << seed << " " << argv[3] << " (tools/catalogue/anneal/pairs_shaped.cpp"
         << (s.job.note.empty() ? "" : "; " + s.job.note) << ")\r\n";
     out << "[" << key(n) << "]\r\n";
-    for (const auto& c : result) out << '"' << StringaColonna(c, space) << "\"\r\n";
+    for (const auto& c : result) out << '"' << stringaColonna(c, space) << "\"\r\n";
     return 0;
 }

@@ -36,7 +36,7 @@
 #include "core/base/portable_random.h"
 
 using namespace klb;
-using namespace klb::catalogo;
+using namespace klb::catalogue;
 
 namespace {
 
@@ -44,8 +44,8 @@ constexpr int kMaxN = 40;
 
 std::string outDir = "tools/catalogue/out";
 
-using strumenti::key;
-Colonne load(int n) { return strumenti::load(n, outDir); }
+using tools::key;
+Colonne load(int n) { return tools::load(n, outDir); }
 
 
 

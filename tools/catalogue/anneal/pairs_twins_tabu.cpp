@@ -10,11 +10,11 @@
 // tabu swap that reaches a new best is made too); when none gains, the open
 // pairs weigh one more (with chance `bump`), and with chance `smooth` every
 // weight above one eases by one. A single position above `hi` columns costs
-// `degw` an incidence, as an open pair weighs. `temp=T` anneals at a held temperature instead (one random swap
+// `degW`` an incidence, as an open pair weighs. `temp=T` anneals at a held temperature instead (one random swap
 // for the open pair; with `every=K` on the weighted cost, the open pairs
-// weighing one more every K steps). `heavy=K` caps singles 1..K at `heavydeg`
-// columns and the others at `lightdeg` (10 and 9: where every pair of a light
-// position is held once), each incidence above a cap costing `degw`.
+// weighing one more every K steps). `heavy=K` caps singles 1..K at `heavyDeg``
+// columns and the others at `lightDeg`` (10 and 9: where every pair of a light
+// position is held once), each incidence above a cap costing `degW``.
 //
 //   klb-anneal pairs-twins-tabu n=46 count=73 hi=12 [seed=1] [secs=60]
 //       [tenure=3] [spread=4] [bump=1] [smooth=0] [temp=0 [every=0]]
@@ -43,7 +43,7 @@
 namespace {
 
 using klb::cols::Mask64;
-using klb::catalogo::strumenti::Rng;
+using klb::catalogue::tools::Rng;
 
 constexpr int kMax = 64;
 
@@ -207,7 +207,7 @@ int annealPairsTwinsTabu(int argc, char** argv) {
     Twins s;
     s.init(n, count);
     s.hi = hi;
-    // With `heavy`, singles 1..heavy may reach `heavydeg` columns and the others `lightdeg`
+    // With `heavy`, singles 1..heavy may reach `heavyDeg`` columns and the others `lightDeg``
     // (the degree profile of a table whose light positions hold each pair once).
     s.cap.assign(static_cast<std::size_t>(s.singles), hi);
     if (heavy >= 0)

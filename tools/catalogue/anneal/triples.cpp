@@ -63,7 +63,7 @@ int SOLO = 99;  // only triples of positions up to this one need a column (-only
 
 bool conta3(int a, int b, int c) { return a <= SOLO && b <= SOLO && c <= SOLO; }
 
-using klb::catalogo::strumenti::Rng;
+using klb::catalogue::tools::Rng;
 
 Col parse(const std::string& r) {
     std::string s;
@@ -260,7 +260,7 @@ int scrivi(int argc, char** argv, std::uint64_t seme, long costo, long mosse, st
     std::array<int, 6> h{};
     if (esatto) {
         klb::EsitoVerifica e;
-        h = klb::CurvaGaranzia(klb::LeggiTabella(stringhe, N, 6, e));
+        h = klb::curvaGaranzia(klb::LeggiTabella(stringhe, N, 6, e));
         esatto = e.ok && h[4] == 3 && (vuole46 < 0 || h[5] == (vuole46 == 1 ? 4 : 3));
     }
     std::fprintf(stderr, "cost %ld after %ld moves; %zu columns; h5 %d h6 %d\n", costo, mosse, colonne.size(), h[4], h[5]);

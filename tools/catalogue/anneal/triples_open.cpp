@@ -40,7 +40,7 @@
 namespace {
 
 using Col = std::array<int, 6>;
-using klb::catalogo::strumenti::Rng;
+using klb::catalogue::tools::Rng;
 
 int N = 0;
 int W = 2;

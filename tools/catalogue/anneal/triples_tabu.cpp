@@ -49,7 +49,7 @@
 
 namespace {
 
-using klb::catalogo::strumenti::Rng;
+using klb::catalogue::tools::Rng;
 
 std::vector<std::uint32_t> leggiColonne(const std::string& path, bool& ok) {
     std::vector<std::uint32_t> out;

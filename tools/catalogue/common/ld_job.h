@@ -51,15 +51,15 @@ inline std::vector<int> positions(std::string list) {
 }
 
 struct Columns {
-    catalogo::Colonne first, last, base;
-    std::set<catalogo::Colonna> forbid;
+    catalogue::Colonne first, last, base;
+    std::set<catalogue::Colonna> forbid;
 };
 
 // A "first", "last", "base" or "forbid" line; false for any other key.
 inline bool readColumns(const std::string& key, const std::string& line, Columns& c) {
     if (key != "first" && key != "last" && key != "base" && key != "forbid") return false;
     for (const auto& s : quoted(line)) {
-        catalogo::Colonna x = catalogo::col(s);
+        catalogue::Colonna x = catalogue::col(s);
         if (key == "first") c.first.push_back(x);
         else if (key == "last") c.last.push_back(x);
         else if (key == "base") c.base.push_back(x);
@@ -108,9 +108,9 @@ void writeState(const char* path, const Cols& cols) {
 // seed and seconds).
 inline void printO6G34Section(const char* tool, std::initializer_list<const char*> envKeys, const std::string& jobPath,
                               const char* seed, const char* seconds, int n, const Columns& cs,
-                              catalogo::Colonne mid) {
+                              catalogue::Colonne mid) {
     std::sort(mid.begin(), mid.end());
-    catalogo::Colonne all = cs.first;
+    catalogue::Colonne all = cs.first;
     all.insert(all.end(), mid.begin(), mid.end());
     all.insert(all.end(), cs.last.begin(), cs.last.end());
     const std::string name = jobPath.substr(jobPath.find_last_of('/') + 1);
@@ -119,7 +119,7 @@ inline void printO6G34Section(const char* tool, std::initializer_list<const char
         if (std::getenv(k)) env += std::string(k) + "=" + std::getenv(k) + " ";
     std::printf("# made by: %s%s %s %s %s (seed %s)\n[O6N%02dF0G34V01]\n", env.c_str(), tool, name.c_str(), seed, seconds,
                 seed, n);
-    for (const auto& c : catalogo::formatta(all, true)) std::printf("\"%s\"\n", c.c_str());
+    for (const auto& c : catalogue::formatta(all, true)) std::printf("\"%s\"\n", c.c_str());
 }
 
 }  // namespace klb::ldjob

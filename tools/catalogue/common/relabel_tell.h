@@ -168,7 +168,7 @@ inline int ontoFirstLast(int n, const std::vector<std::uint64_t>& cols, std::uin
                          const std::vector<int>& fixedTo, std::uint64_t seed, std::vector<int>& pi,
                          const std::vector<std::uint64_t>& sources = {}) {
     using M = std::uint64_t;
-    klb::catalogo::strumenti::Rng rng{seed * 0x9E3779B97F4A7C15ull + 7};
+    klb::catalogue::tools::Rng rng{seed * 0x9E3779B97F4A7C15ull + 7};
     auto faults = [&](const std::vector<int>& p) {
         int f = 0;
         for (M x : cols) {

@@ -3,7 +3,7 @@
 // per seed, so a tool's runs can be told apart by their seed alone.
 #include <cstdint>
 
-namespace klb::catalogo::strumenti {
+namespace klb::catalogue::tools {
 
 struct Rng {
     std::uint64_t s;
@@ -20,4 +20,4 @@ struct Rng {
     double unit() { return static_cast<double>(next() >> 11) * (1.0 / 9007199254740992.0); }
 };
 
-}  // namespace klb::catalogo::strumenti
+}  // namespace klb::catalogue::tools

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace klb::catalogo::strumenti {
+namespace klb::catalogue::tools {
 
 struct Ricerca {
     const char* nome;               // the subcommand
@@ -38,4 +38,4 @@ inline int eseguiRicerca(const char* programma, std::initializer_list<Ricerca> r
     return aiuto ? 0 : 2;
 }
 
-}  // namespace klb::catalogo::strumenti
+}  // namespace klb::catalogue::tools

@@ -8,7 +8,7 @@
 #include "core/reduced/catalogue/construct.h"
 #include "core/reduced/catalogue/registry.h"
 
-namespace klb::catalogo::strumenti {
+namespace klb::catalogue::tools {
 
 inline std::string key(int n) {
     char b[32];
@@ -35,4 +35,4 @@ inline Colonne load(int n, const std::string& outDir) {
     return c;
 }
 
-}  // namespace klb::catalogo::strumenti
+}  // namespace klb::catalogue::tools

@@ -53,7 +53,7 @@
 #include "splitmix.h"
 
 namespace fs = std::filesystem;
-using klb::catalogo::strumenti::Rng;
+using klb::catalogue::tools::Rng;
 using Colonne = std::vector<std::vector<int>>;
 
 namespace {
@@ -960,7 +960,7 @@ void togliSuperflue(int v, int t, int m, Colonne& cols) {
     for (const auto& c : cols) coperti.aggiungi(c, +1);
     std::vector<char> tieni(cols.size(), 1);
     for (std::size_t i = cols.size(); i-- > 0;) {
-        if (klb::ColonnaIndispensabile(coperti, cols[i], m)) continue;
+        if (klb::colonnaIndispensabile(coperti, cols[i], m)) continue;
         coperti.aggiungi(cols[i], -1);
         tieni[i] = 0;
     }
@@ -974,13 +974,13 @@ bool irridondante(int v, int t, int m, const Colonne& cols) {
     klb::MolteplicitaT coperti(v, t);
     for (const auto& c : cols) coperti.aggiungi(c, +1);
     for (const auto& c : cols)
-        if (!klb::ColonnaIndispensabile(coperti, c, m)) return false;
+        if (!klb::colonnaIndispensabile(coperti, c, m)) return false;
     return true;
 }
 
 std::string testo(const Colonne& cols) {
     std::string s;
-    for (const auto& c : cols) s += klb::StringaColonna(c) + "\r\n";
+    for (const auto& c : cols) s += klb::stringaColonna(c) + "\r\n";
     return s;
 }
 
@@ -1056,7 +1056,7 @@ Esito costruisci(const Famiglia& f, int v, std::uint64_t seme, const fs::path& c
         return e;
     }
     std::vector<int> contro;
-    if (!klb::GaranziaEsaustiva(v, f.t, f.m, cols, &contro)) {
+    if (!klb::garanziaEsaustiva(v, f.t, f.m, cols, &contro)) {
         std::fprintf(stderr, "%s: NOT %d if %d\n", e.chiave.c_str(), f.t, f.m);
         std::exit(3);
     }
@@ -1067,7 +1067,7 @@ Esito costruisci(const Famiglia& f, int v, std::uint64_t seme, const fs::path& c
     }
     {
         const std::string s = testo(cols);
-        e.impronta = klb::ImprontaFile(s);
+        e.impronta = klb::improntaFile(s);
         std::ofstream(file, std::ios::binary) << s;
     }
     e.secondi = std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count();
@@ -1206,13 +1206,13 @@ int verify(int argc, char** argv) {
         while (std::getline(righe, r)) {
             if (!r.empty() && r.back() == '\r') r.pop_back();
             if (r.empty()) continue;
-            klb::PosizioniColonna(r, pos);
+            klb::posizioniColonna(r, pos);
             cols.push_back(pos);
         }
         char impronta[32];
-        std::snprintf(impronta, sizeof impronta, "%016llx", static_cast<unsigned long long>(klb::ImprontaFile(ss.str())));
+        std::snprintf(impronta, sizeof impronta, "%016llx", static_cast<unsigned long long>(klb::improntaFile(ss.str())));
         const bool ok = riga.find(impronta) != std::string::npos && !cols.empty() &&
-                        static_cast<int>(cols[0].size()) == kk && klb::GaranziaEsaustiva(v, t, m, cols) &&
+                        static_cast<int>(cols[0].size()) == kk && klb::garanziaEsaustiva(v, t, m, cols) &&
                         irridondante(v, t, m, cols);
         std::printf("%s %s\n", k.c_str(), ok ? "ok" : "FAILED");
         errori += !ok;
@@ -1262,7 +1262,7 @@ int elenca(int, char**) {
 #include "subcommands.h"
 
 int main(int argc, char** argv) {
-    return klb::catalogo::strumenti::eseguiRicerca(
+    return klb::catalogue::tools::eseguiRicerca(
         "klb-external",
         {
             {"build", build, "build, check and list the files of a family, a key or all"},

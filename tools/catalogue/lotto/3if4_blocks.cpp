@@ -26,7 +26,7 @@
 #include "core/reduced/verifier.h"
 
 using namespace klb;
-using namespace klb::catalogo;
+using namespace klb::catalogue;
 
 namespace {
 
@@ -284,11 +284,11 @@ int lottoBlocks3if4(int argc, char** argv) {
         }
         EsitoVerifica e;
         TabellaLetta t = LeggiTabella(s, 36, 6, e);
-        if (!e.ok || GaranziaTSeM(t, 3, 4) == false) {
+        if (!e.ok || garanziaTSeM(t, 3, 4) == false) {
             std::fprintf(stderr, "no guarantee\n");
             continue;
         }
-        const int sup = ColonnaSuperflua(t, 3, 4);
+        const int sup = colonnaSuperflua(t, 3, 4);
         if (sup >= 0) {
             std::fprintf(stderr, "column %d could go\n", sup + 1);
             continue;

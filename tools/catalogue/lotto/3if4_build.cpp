@@ -22,7 +22,7 @@
 #include "core/reduced/verifier.h"
 
 using namespace klb;
-using namespace klb::catalogo;
+using namespace klb::catalogue;
 
 namespace {
 
@@ -194,12 +194,12 @@ bool fullCheck(const Colonne& c, int n, const std::vector<std::string>& telling)
         std::fprintf(stderr, "%s\n", e.errori.front().c_str());
         return false;
     }
-    const auto h = CurvaGaranzia(t);
+    const auto h = curvaGaranzia(t);
     if (h != std::array<int, 6>{1, 2, 2, 3, 3, 3}) {
         std::fprintf(stderr, "curve %d %d %d %d %d %d\n", h[0], h[1], h[2], h[3], h[4], h[5]);
         return false;
     }
-    const int sup = ColonnaSuperflua(t, 3, 4);
+    const int sup = colonnaSuperflua(t, 3, 4);
     if (sup >= 0) {
         std::fprintf(stderr, "column %d can go\n", sup + 1);
         return false;

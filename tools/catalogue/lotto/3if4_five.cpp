@@ -42,7 +42,7 @@
 #include "ld_job.h"
 
 using namespace klb;
-using namespace klb::catalogo;
+using namespace klb::catalogue;
 
 namespace {
 
@@ -435,7 +435,7 @@ int lottoFive3if4(int argc, char** argv) {
     const auto strings = formatta(table, false);
     EsitoVerifica e;
     const TabellaLetta t = LeggiTabella(strings, n, 5, e);
-    if (!e.ok || !GaranziaTSeM(t, 3, 4) || ColonnaSuperflua(t, 3, 4) >= 0 ||
+    if (!e.ok || !garanziaTSeM(t, 3, 4) || colonnaSuperflua(t, 3, 4) >= 0 ||
         static_cast<int>(table.size()) != count) {
         std::fprintf(stderr, "the table found fails the verifier\n");
         return 3;

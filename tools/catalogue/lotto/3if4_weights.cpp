@@ -83,7 +83,7 @@
 #include "relabel_tell.h"
 
 using namespace klb;
-using namespace klb::catalogo;
+using namespace klb::catalogue;
 
 namespace {
 
@@ -101,17 +101,17 @@ using Col = std::array<int, 6>;
 // column in three at most), no column to spare, ascending order.
 bool coreCheck(const Colonne& all, int n, bool report) {
     std::vector<std::string> strings;
-    for (const auto& c : all) strings.push_back(StringaColonna(c, true));
+    for (const auto& c : all) strings.push_back(stringaColonna(c, true));
     EsitoVerifica e;
     const TabellaLetta t = LeggiTabella(strings, n, 6, e);
     if (!e.ok) {
         if (report) std::fprintf(stderr, "check: %s\n", e.errori.front().c_str());
         return false;
     }
-    const auto curve = CurvaGaranzia(t);
-    const bool g34 = GaranziaTSeM(t, 3, 4), g22 = GaranziaTSeM(t, 2, 2), beyond = curve[5] > 3;
-    const int spare = ColonnaSuperflua(t, 3, 4);
-    const bool ordered = InOrdineLessicografico(t);
+    const auto curve = curvaGaranzia(t);
+    const bool g34 = garanziaTSeM(t, 3, 4), g22 = garanziaTSeM(t, 2, 2), beyond = curve[5] > 3;
+    const int spare = colonnaSuperflua(t, 3, 4);
+    const bool ordered = inOrdineLessicografico(t);
     if (report)
         std::fprintf(stderr, "check: 3 if 4 %s, pairs %s, curve %d%d%d%d%d%d, spare column %d, ascending %s\n",
                      g34 ? "yes" : "no", g22 ? "yes" : "no", curve[0], curve[1], curve[2], curve[3], curve[4], curve[5],

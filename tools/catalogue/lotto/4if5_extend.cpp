@@ -64,7 +64,7 @@ int verify(const std::vector<Mask>& cols, int n, bool report) {
         std::vector<int> pos;
         for (int q = 1; q <= n; ++q)
             if (x >> (q - 1) & 1) pos.push_back(q);
-        strings.push_back(klb::StringaColonna(pos));
+        strings.push_back(klb::stringaColonna(pos));
     }
     klb::EsitoVerifica e;
     const klb::TabellaLetta t = klb::LeggiTabella(strings, n, 6, e);
@@ -72,8 +72,8 @@ int verify(const std::vector<Mask>& cols, int n, bool report) {
         std::fprintf(stderr, "check: the columns do not read as a table\n");
         return 1;
     }
-    const bool g45 = klb::GaranziaTSeM(t, 4, 5), g33 = klb::GaranziaTSeM(t, 3, 3);
-    const auto needed = klb::ColonneNecessarie(t, 4, 5);
+    const bool g45 = klb::garanziaTSeM(t, 4, 5), g33 = klb::garanziaTSeM(t, 3, 3);
+    const auto needed = klb::colonneNecessarie(t, 4, 5);
     const int spare = static_cast<int>(std::count(needed.begin(), needed.end(), false));
     if (report)
         std::fprintf(stderr, "check: 4 if 5 %s, every triple whole %s, %d columns to spare\n",

@@ -43,7 +43,7 @@
 namespace {
 
 using klb::cols::Mask64;
-using klb::catalogo::strumenti::Rng;
+using klb::catalogue::tools::Rng;
 
 int pc(Mask64 x) { return __builtin_popcountll(x); }
 

@@ -37,7 +37,7 @@
 #include "ld_job.h"
 
 using namespace klb;
-using namespace klb::catalogo;
+using namespace klb::catalogue;
 
 namespace {
 
@@ -377,7 +377,7 @@ struct Search {
     int superflua(const std::vector<Colonna>& c) const {
         EsitoVerifica e;
         TabellaLetta t = LeggiTabella(formatta(c, true), n, k, e);
-        return ColonnaSuperflua(t, job.t, job.m);
+        return colonnaSuperflua(t, job.t, job.m);
     }
 
     // Tabu search: each step takes an uncovered set and makes the best change

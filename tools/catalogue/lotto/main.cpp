@@ -15,7 +15,7 @@ int lottoFive3if4(int, char**);
 int lottoComplete(int, char**);
 
 int main(int argc, char** argv) {
-    return klb::catalogo::strumenti::eseguiRicerca(
+    return klb::catalogue::tools::eseguiRicerca(
         "klb-lotto",
         {
             {"jobs", lottoJobs, "t if m from a job file: base columns, telling columns, window"},

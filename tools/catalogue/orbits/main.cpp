@@ -7,7 +7,7 @@ int orbitsTriples(int, char**);
 int orbitsSetCover(int, char**);
 
 int main(int argc, char** argv) {
-    return klb::catalogo::strumenti::eseguiRicerca(
+    return klb::catalogue::tools::eseguiRicerca(
         "klb-orbits",
         {
             {"pairs-tabu", orbitsPairsTabu, "2 if 2 as orbits of a small group, tabu search"},

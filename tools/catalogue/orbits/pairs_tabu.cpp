@@ -40,12 +40,12 @@
 #include "splitmix.h"
 #include "tables_common.h"
 
-using namespace klb::catalogo;
+using namespace klb::catalogue;
 
 namespace {
 
-using strumenti::key;
-using strumenti::table;
+using tools::key;
+using tools::table;
 
 constexpr int kMax = 64;  // positions 1..63
 using Col = std::array<int, 6>;
@@ -250,7 +250,7 @@ std::map<int, std::function<Job()>> jobs() {
 }
 
 // splitmix64: the same stream on every platform.
-using Rng = strumenti::Rng;
+using Rng = tools::Rng;
 
 std::vector<Perm> closure(const std::vector<Perm>& gens) {
     std::vector<Perm> g{identity()};

@@ -32,7 +32,7 @@ using Perm = std::array<int, 33>;
 
 int N = 0;
 
-using klb::catalogo::strumenti::Rng;
+using klb::catalogue::tools::Rng;
 
 std::uint64_t binom[40][8];
 

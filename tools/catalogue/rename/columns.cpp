@@ -18,7 +18,7 @@ int renameColumns(int argc, char** argv) {
     }
     for (int i = 1; i < argc; ++i) {
         std::printf("[%s]\n", argv[i]);
-        for (const auto& s : klb::catalogo::formatta(klb::catalogo::ColonneDi(argv[i]), true))
+        for (const auto& s : klb::catalogue::formatta(klb::catalogue::ColonneDi(argv[i]), true))
             std::printf("\"%s\"\n", s.c_str());
     }
     return 0;

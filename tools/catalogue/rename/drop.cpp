@@ -41,7 +41,7 @@ int renameDrop(int argc, char** argv) {
             return 2;
         }
     }
-    const auto colonne = klb::catalogo::O6G33Colonne(n, 1);
+    const auto colonne = klb::catalogue::o6G33Colonne(n, 1);
     if (colonne.empty()) {
         std::fprintf(stderr, "no rule-made table on %d numbers\n", n);
         return 2;

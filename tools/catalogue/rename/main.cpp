@@ -7,7 +7,7 @@ int renameOnto2if3(int, char**);
 int renameColumns(int, char**);
 
 int main(int argc, char** argv) {
-    return klb::catalogo::strumenti::eseguiRicerca(
+    return klb::catalogue::tools::eseguiRicerca(
         "klb-rename",
         {
             {"drop", renameDrop, "a rule-made 3 if 3 table with positions dropped (start columns)"},

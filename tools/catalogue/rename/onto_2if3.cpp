@@ -24,7 +24,7 @@
 #include "core/reduced/catalogue/construct.h"
 
 using namespace klb;
-using namespace klb::catalogo;
+using namespace klb::catalogue;
 
 namespace {
 
@@ -217,7 +217,7 @@ int renameOnto2if3(int argc, char** argv) {
         std::fprintf(stderr, "unknown group %s\n", nome.c_str());
         return 2;
     }
-    const Colonne src = CoperturaCoppie(g->n);
+    const Colonne src = coperturaCoppie(g->n);
     if (src.empty()) {
         std::fprintf(stderr, "no 2-if-2 table on %d\n", g->n);
         return 1;

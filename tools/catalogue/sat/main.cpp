@@ -6,7 +6,7 @@
 int satUnital(int, char**);
 
 int main(int argc, char** argv) {
-    return klb::catalogo::strumenti::eseguiRicerca(
+    return klb::catalogue::tools::eseguiRicerca(
         "klb-sat",
         {
             {"unital", satUnital, "2 if 2 on 80 to 84 numbers from the Hermitian unital of order 4"},

@@ -30,7 +30,7 @@
 #include "core/reduced/catalogue/construct.h"
 #include "core/reduced/catalogue/registry.h"
 
-using namespace klb::catalogo;
+using namespace klb::catalogue;
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "core/reduced/catalogue/registry.h"
 #include "core/reduced/lookup.h"
 
-namespace klb::catalogo {
+namespace klb::catalogue {
 
 Colonna col(std::initializer_list<int> p) {
     Colonna c(p);
@@ -18,7 +18,7 @@ Colonna col(std::initializer_list<int> p) {
 
 Colonna col(std::string_view s) {
     Colonna c;
-    PosizioniColonna(s, c);
+    posizioniColonna(s, c);
     std::sort(c.begin(), c.end());
     return c;
 }
@@ -46,7 +46,7 @@ Colonne colex(Colonne c) {
 std::vector<std::string> formatta(const Colonne& c, bool spazio) {
     std::vector<std::string> out;
     out.reserve(c.size());
-    for (const auto& x : c) out.push_back(StringaColonna(x, spazio));
+    for (const auto& x : c) out.push_back(stringaColonna(x, spazio));
     return out;
 }
 
@@ -142,7 +142,7 @@ Colonne Sviluppo(const Colonna& base, int m, int quante) {
     return out;
 }
 
-Colonne SviluppoCicli(const Colonna& base, const std::vector<std::pair<int, int>>& cicli,
+Colonne sviluppoCicli(const Colonna& base, const std::vector<std::pair<int, int>>& cicli,
                       int quante) {
     Colonne out;
     for (int s = 0; s < quante; ++s) {
@@ -159,7 +159,7 @@ Colonne SviluppoCicli(const Colonna& base, const std::vector<std::pair<int, int>
     return out;
 }
 
-Colonne PianoProiettivo4() {
+Colonne pianoProiettivo4() {
     const Campo f(4);
     auto punto = [](int g, int j) { return 6 + 4 * g + j; };
     Colonne out{{1, 2, 3, 4, 5}};
@@ -175,7 +175,7 @@ Colonne PianoProiettivo4() {
     return lex(out);
 }
 
-Colonne Ciclica19(const std::vector<int>& q) {
+Colonne ciclica19(const std::vector<int>& q) {
     Colonne c;
     for (int j = 0; j < 19; ++j) {
         Colonna v;
@@ -186,7 +186,7 @@ Colonne Ciclica19(const std::vector<int>& q) {
     return c;
 }
 
-Colonne Steiner25() {
+Colonne steiner25() {
     const int basi[2][4][2] = {{{0, 0}, {0, 1}, {1, 0}, {2, 2}}, {{0, 0}, {0, 2}, {1, 3}, {3, 2}}};
     Colonne out;
     for (const auto& b : basi)
@@ -200,7 +200,7 @@ Colonne Steiner25() {
     return lex(out);
 }
 
-Colonne PianoAffine5() {
+Colonne pianoAffine5() {
     auto punto = [](int r, int c) { return 5 * r + c + 1; };
     Colonne out;
     auto pendenza = [&](int a) {
@@ -247,16 +247,16 @@ Colonne ColonneDi(std::string_view nome) {
     return out;
 }
 
-Colonne CoperturaCoppie(int n) {
+Colonne coperturaCoppie(int n) {
     if (n <= 6) {
         Colonna c;
         for (int i = 1; i <= n; ++i) c.push_back(i);
         return {c};
     }
-    return ColonneDi(ChiaveO6(n, "22"));
+    return ColonneDi(chiaveO6(n, "22"));
 }
 
-std::string ChiaveO6(int n, const char* tm, const char* vv) { return Chiave('O', 6, n, 0, tm, vv); }
+std::string chiaveO6(int n, const char* tm, const char* vv) { return Chiave('O', 6, n, 0, tm, vv); }
 
 void Accoda(Colonne& a, const Colonne& b) { a.insert(a.end(), b.begin(), b.end()); }
 
@@ -282,7 +282,7 @@ std::vector<int> Numeri(std::string_view s) {
     return v;
 }
 
-std::vector<std::vector<int>> PosizioniGruppi(int n, const std::vector<Gruppo>& gruppi) {
+std::vector<std::vector<int>> posizioniGruppi(int n, const std::vector<Gruppo>& gruppi) {
     std::vector<std::vector<int>> pos(gruppi.size());
     std::vector<char> presa(static_cast<std::size_t>(n) + 1, 0);
     std::vector<std::size_t> distribuiti;
@@ -312,8 +312,8 @@ std::vector<std::vector<int>> PosizioniGruppi(int n, const std::vector<Gruppo>& 
     return pos;
 }
 
-Colonne ComponiGruppi(int n, const std::vector<Gruppo>& gruppi, Colonne (*coppie)(int)) {
-    const auto pos = PosizioniGruppi(n, gruppi);
+Colonne componiGruppi(int n, const std::vector<Gruppo>& gruppi, Colonne (*coppie)(int)) {
+    const auto pos = posizioniGruppi(n, gruppi);
     Colonne out;
     for (std::size_t i = 0; i < gruppi.size(); ++i) {
         const int g = gruppi[i].dimensione;
@@ -336,7 +336,7 @@ std::string Chiave(char l, int k, int nn, int f, const char* tm, const char* vv)
 std::string Famiglia::Chiave(int nn, int variante) const {
     char vv[16];
     std::snprintf(vv, sizeof vv, "%02d", variante);
-    return catalogo::Chiave(l, k, nn, 0, tm, vv);
+    return catalogue::Chiave(l, k, nn, 0, tm, vv);
 }
 
-}  // namespace klb::catalogo
+}  // namespace klb::catalogue

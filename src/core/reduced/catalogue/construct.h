@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace klb::catalogo {
+namespace klb::catalogue {
 
 using Colonna = std::vector<int>;  // ascending positions
 using Colonne = std::vector<Colonna>;
@@ -63,22 +63,22 @@ Colonne Trasversali(int q);
 
 // The shifts s = 0..quante-1 of a base column over cycles: every position p of
 // a cycle (a, b) becomes a + (p - a + s) mod (b - a + 1), the others stay.
-Colonne SviluppoCicli(const Colonna& base, const std::vector<std::pair<int, int>>& cicli,
+Colonne sviluppoCicli(const Colonna& base, const std::vector<std::pair<int, int>>& cicli,
                       int quante);
 // The projective plane of order 4 on 1..21: 1..5 the five directions, 6..21
 // the points (g, j) of the affine plane over GF(4) at 6 + 4g + j; the 21 lines
 // in lexicographic order, every pair of positions in exactly one.
-Colonne PianoProiettivo4();
+Colonne pianoProiettivo4();
 // The cyclic covering of 19 positions q0..q18: column j holds q_j, q_j+1,
 // q_j+2, q_j+6 and q_j+9 (indices modulo 19), every two positions in one.
-Colonne Ciclica19(const std::vector<int>& q);
+Colonne ciclica19(const std::vector<int>& q);
 // The affine plane of order 5 on 1..25 (point (r, c) at 5r + c + 1): the six
 // parallel classes of slopes 1, 4, 0, the rows, then 3 and 2, each line b = 0..4.
-Colonne PianoAffine5();
+Colonne pianoAffine5();
 // S(2, 4, 25): the translates over Z5 x Z5 of the base columns (0,0) (0,1)
 // (1,0) (2,2) and (0,0) (0,2) (1,3) (3,2), whose differences meet every
 // non-zero element once ((a, b) is position 5a + b + 1); lexicographic order.
-Colonne Steiner25();
+Colonne steiner25();
 // A table renumbered: position i of every column becomes x[i - 1], and the
 // column is sorted again ("that table renumbered (x1 x2 ... xn)").
 Colonne Rinumera(const Colonne& c, const std::vector<int>& x);
@@ -89,10 +89,10 @@ Colonne Alza(const Colonne& c, int d);
 Colonne ColonneDi(std::string_view nome);
 // The key of the six-number table on n numbers with guarantee digits `tm`
 // ("24" gives "O6NnnF0G24V01").
-std::string ChiaveO6(int n, const char* tm, const char* vv = "01");
+std::string chiaveO6(int n, const char* tm, const char* vv = "01");
 // The six-number 2-if-2 table on n numbers (O6NnnF0G22V01); for n of 6 or
 // fewer the one column 1..n.
-Colonne CoperturaCoppie(int n);
+Colonne coperturaCoppie(int n);
 // The columns of `b` appended to `a`.
 void Accoda(Colonne& a, const Colonne& b);
 // The parts one after another (in lexicographic order when `ordina`); empty
@@ -112,15 +112,15 @@ std::vector<int> Intervallo(int a, int b);
 // The numbers of a line, separated by blanks ("12 16 2 19").
 std::vector<int> Numeri(std::string_view s);
 // The positions of each group of `gruppi` over 1..n (see Gruppo).
-std::vector<std::vector<int>> PosizioniGruppi(int n, const std::vector<Gruppo>& gruppi);
+std::vector<std::vector<int>> posizioniGruppi(int n, const std::vector<Gruppo>& gruppi);
 // The columns of the groups over 1..n, each group covered by `coppie(size)`
 // renumbered onto its positions, in lexicographic order. Empty when a covering
 // is not available or a group's positions do not fit.
-Colonne ComponiGruppi(int n, const std::vector<Gruppo>& gruppi,
-                      Colonne (*coppie)(int) = CoperturaCoppie);
+Colonne componiGruppi(int n, const std::vector<Gruppo>& gruppi,
+                      Colonne (*coppie)(int) = coperturaCoppie);
 
 // The shifts of a base column modulo m on positions 1..m (positions above m
 // stay); `quante` shifts (m when 0).
 Colonne Sviluppo(const Colonna& base, int m, int quante = 0);
 
-}  // namespace klb::catalogo
+}  // namespace klb::catalogue

@@ -2,7 +2,7 @@
 
 #include "core/reduced/catalogue/construct.h"
 
-namespace klb::catalogo {
+namespace klb::catalogue {
 
 void Indice::aggiungi(std::string codice, Voce voce) {
     if (voci_.count(codice)) return;
@@ -302,4 +302,4 @@ const std::vector<Indice>& Indici() {
     return indici;
 }
 
-}  // namespace klb::catalogo
+}  // namespace klb::catalogue

@@ -8,7 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
-namespace klb::catalogo {
+namespace klb::catalogue {
 
 enum class Produttore : std::uint8_t {
     Tabella,       // a catalogue table (rule or data), named by `tabella`
@@ -43,4 +43,4 @@ enum IndiceId : int { Sei2 = 0, Sei = 1, Cinque = 2, Quattro = 3, Tre = 4, Due =
 // The six indexes in the order the lookup asks them.
 const std::vector<Indice>& Indici();
 
-}  // namespace klb::catalogo
+}  // namespace klb::catalogue

@@ -7,7 +7,7 @@
 #include "core/reduced/catalogue/construct.h"
 #include "core/reduced/catalogue/registry.h"
 
-namespace klb::catalogo {
+namespace klb::catalogue {
 
 namespace {
 
@@ -61,9 +61,9 @@ Colonne Leggi(std::string_view s) {
 
 }  // namespace
 
-void RegistraRegoleF2G33(std::map<std::string, Regola, std::less<>>& regole) {
+void registraRegoleF2G33(std::map<std::string, Regola, std::less<>>& regole) {
     for (const auto& t : kTabelle)
         regole.emplace(t.chiave, [c = t.colonne] { return formatta(Leggi(c), false); });
 }
 
-}  // namespace klb::catalogo
+}  // namespace klb::catalogue

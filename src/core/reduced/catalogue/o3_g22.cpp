@@ -15,17 +15,17 @@
 #include "core/reduced/catalogue/registry.h"
 #include "core/reduced/catalogue/triple_coverings.h"
 
-namespace klb::catalogo {
+namespace klb::catalogue {
 
 namespace {
 
-Colonne Steiner(int v, std::uint64_t seme, const Colonne& fisse = {},
+Colonne steiner(int v, std::uint64_t seme, const Colonne& fisse = {},
                 const std::vector<std::pair<int, int>>& extra = {}) {
-    return CoperturaTriple(v, OgniCoppia(v, extra), fisse, seme);
+    return coperturaTriple(v, ogniCoppia(v, extra), fisse, seme);
 }
 
 // Every {a, b, a ^ b} within 1..n, in ascending order.
-Colonne Xor(int n) {
+Colonne disegnoXor(int n) {
     Colonne out;
     for (int a = 1; a <= n; ++a)
         for (int b = a + 1; b <= n; ++b)
@@ -35,7 +35,7 @@ Colonne Xor(int n) {
 
 // The lines of AG(3, 3) on 1..27 (p - 1 in base 3), one direction after the
 // other, each direction's lines ascending by their first position.
-Colonne Affine27() {
+Colonne affine27() {
     auto cifre = [](int p) { return std::array<int, 3>{(p - 1) / 9, (p - 1) / 3 % 3, (p - 1) % 3}; };
     auto punto = [](std::array<int, 3> d) { return 1 + 9 * d[0] + 3 * d[1] + d[2]; };
     const int direzioni[] = {6, 10, 16, 5, 14, 11, 12, 2, 17, 15, 18, 13, 4};
@@ -59,14 +59,14 @@ Colonne Affine27() {
 }
 
 // A system on 1..n-1 followed by the columns {2i-1, 2i, n} and {x, n-1, n}.
-Colonne Estendi(Colonne base, int n, int x) {
+Colonne estendi(Colonne base, int n, int x) {
     for (int i = 1; i <= (n - 2) / 2; ++i) base.push_back({2 * i - 1, 2 * i, n});
     base.push_back({x, n - 1, n});
     return base;
 }
 
 // The 33-number system opens with these twenty columns.
-Colonne Apertura33() {
+Colonne apertura33() {
     Colonne c;
     for (int i = 1; i <= 16; ++i) c.push_back({1, 2 * i, 2 * i + 1});
     Accoda(c, {{2, 4, 12}, {2, 5, 32}, {2, 6, 18}, {2, 7, 9}});
@@ -77,10 +77,10 @@ Colonne Apertura33() {
 using Coppie = std::vector<std::pair<int, int>>;
 
 // A pair in three columns (one pair twice over the Steiner count).
-Coppie Tripla(int a, int b) { return {{a, b}, {a, b}}; }
+Coppie tripla(int a, int b) { return {{a, b}, {a, b}}; }
 
 // The pairs {1, 2}, {3, 4}, ..., {n - 1, n} in two columns each.
-Coppie Accoppiate(int n) {
+Coppie accoppiate(int n) {
     Coppie c;
     for (int i = 1; i < n; i += 2) c.push_back({i, i + 1});
     return c;
@@ -89,7 +89,7 @@ Coppie Accoppiate(int n) {
 // The 30-number table opens with six given columns, the rest follow in order.
 Colonne N30() {
     const Colonne apertura = cols({"282930", "262730", "242729", "242530", "222529", "222330"});
-    Colonne resto = Steiner(30, 30, apertura, Accoppiate(30));
+    Colonne resto = steiner(30, 30, apertura, accoppiate(30));
     if (resto.empty()) return {};
     Colonne c = apertura;
     for (const auto& x : resto)
@@ -99,9 +99,9 @@ Colonne N30() {
 
 }  // namespace
 
-Colonne O3G22Colonne(int n) {
+Colonne o3G22Colonne(int n) {
     switch (n) {
-    case 4: return Estendi({{1, 2, 3}}, 4, 1);
+    case 4: return estendi({{1, 2, 3}}, 4, 1);
     case 5: return cols({"1 2 3", "1 4 5", "2 3 4", "2 3 5"});
     case 6: return cols({"2 3 5", "3 4 6", "1 4 5", "2 5 6", "1 3 6", "1 2 4"});
     case 7: return cols({"1 2 3", "1 4 5", "1 6 7", "2 4 6", "2 5 7", "3 5 6", "3 4 7"});
@@ -115,37 +115,37 @@ Colonne O3G22Colonne(int n) {
         return cols({"1 4 7", "2 5 8", "3 6 9", "1 6 8", "2 4 9", "3 5 7", "1 5 9", "2 6 7",
                      "3 4 8", "1 2 3", "4 5 6", "7 8 9", "1 2 10", "3 4 10", "5 6 10",
                      "7 8 10", "4 9 10"});
-    case 11: return Steiner(11, 11, {}, Tripla(3, 11));
-    case 12: return Steiner(12, 12, {}, Accoppiate(12));
-    case 13: return Steiner(13, 13);
-    case 14: return Estendi(Steiner(13, 14), 14, 1);
-    case 15: return Xor(15);
-    case 16: return Estendi(Xor(15), 16, 1);
-    case 17: return Steiner(17, 17, {}, Tripla(1, 10));
-    case 18: return Steiner(18, 18, {}, Accoppiate(18));
-    case 19: return Steiner(19, 19);
-    case 20: return Estendi(Steiner(19, 19), 20, 12);
-    case 21: return Steiner(21, 21);
-    case 22: return Estendi(Steiner(21, 21), 22, 4);
-    case 23: return Steiner(23, 23, {}, Tripla(7, 9));
-    case 24: return Steiner(24, 24, {}, Accoppiate(24));
-    case 25: return Steiner(25, 25);
-    case 26: return Estendi(Steiner(25, 26), 26, 14);
-    case 27: return Affine27();
-    case 28: return Estendi(Affine27(), 28, 24);
-    case 29: return Steiner(29, 29, {}, Tripla(3, 5));
+    case 11: return steiner(11, 11, {}, tripla(3, 11));
+    case 12: return steiner(12, 12, {}, accoppiate(12));
+    case 13: return steiner(13, 13);
+    case 14: return estendi(steiner(13, 14), 14, 1);
+    case 15: return disegnoXor(15);
+    case 16: return estendi(disegnoXor(15), 16, 1);
+    case 17: return steiner(17, 17, {}, tripla(1, 10));
+    case 18: return steiner(18, 18, {}, accoppiate(18));
+    case 19: return steiner(19, 19);
+    case 20: return estendi(steiner(19, 19), 20, 12);
+    case 21: return steiner(21, 21);
+    case 22: return estendi(steiner(21, 21), 22, 4);
+    case 23: return steiner(23, 23, {}, tripla(7, 9));
+    case 24: return steiner(24, 24, {}, accoppiate(24));
+    case 25: return steiner(25, 25);
+    case 26: return estendi(steiner(25, 26), 26, 14);
+    case 27: return affine27();
+    case 28: return estendi(affine27(), 28, 24);
+    case 29: return steiner(29, 29, {}, tripla(3, 5));
     case 30: return N30();
-    case 31: return Xor(31);
-    case 32: return Estendi(Xor(31), 32, 1);
-    case 33: return Steiner(33, 33, Apertura33());
+    case 31: return disegnoXor(31);
+    case 32: return estendi(disegnoXor(31), 32, 1);
+    case 33: return steiner(33, 33, apertura33());
     case 34:
-        return Steiner(34, 34, {},
+        return steiner(34, 34, {},
                        {{1, 17},  {2, 27},  {3, 30},  {4, 5},   {6, 11},  {7, 34},
                         {8, 22},  {9, 10},  {12, 19}, {13, 33}, {14, 28}, {15, 16},
                         {18, 23}, {20, 31}, {21, 29}, {24, 26}, {25, 34}, {32, 34}});
-    case 35: return Steiner(35, 35, cols({"151734", "171934", "172334"}), Tripla(17, 34));
+    case 35: return steiner(35, 35, cols({"151734", "171934", "172334"}), tripla(17, 34));
     case 36:
-        return Steiner(36, 36, {},
+        return steiner(36, 36, {},
                        {{1, 26},  {2, 35},  {3, 17},  {4, 30},  {5, 18},  {6, 16},
                         {7, 8},   {9, 10},  {11, 29}, {12, 32}, {13, 19}, {14, 15},
                         {20, 25}, {21, 28}, {22, 24}, {23, 31}, {27, 33}, {34, 36}});
@@ -153,7 +153,7 @@ Colonne O3G22Colonne(int n) {
     }
 }
 
-void RegistraRegoleO3G22(std::map<std::string, Regola, std::less<>>& regole) {
+void registraRegoleO3G22(std::map<std::string, Regola, std::less<>>& regole) {
     for (int n = 4; n <= 36; ++n) {
         const std::string k = Chiave('O', 3, n, 0, "22");
         // Built on first use and kept: the hill-climbing runs once per table.
@@ -162,10 +162,10 @@ void RegistraRegoleO3G22(std::map<std::string, Regola, std::less<>>& regole) {
             static std::map<int, std::vector<std::string>> fatte;
             const std::lock_guard<std::mutex> chiuso(guardia);
             auto it = fatte.find(n);
-            if (it == fatte.end()) it = fatte.emplace(n, formatta(O3G22Colonne(n), false)).first;
+            if (it == fatte.end()) it = fatte.emplace(n, formatta(o3G22Colonne(n), false)).first;
             return it->second;
         });
     }
 }
 
-}  // namespace klb::catalogo
+}  // namespace klb::catalogue

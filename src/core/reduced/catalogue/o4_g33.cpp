@@ -10,7 +10,7 @@
 #include "core/reduced/catalogue/registry.h"
 #include "core/reduced/lookup.h"
 
-namespace klb::catalogo {
+namespace klb::catalogue {
 
 namespace {
 
@@ -101,7 +101,7 @@ std::vector<std::string> N20() {
         for (const auto& x : Sviluppo(b, 20))
             if (std::find(c.begin(), c.end(), x) == c.end()) c.push_back(x);
     std::vector<std::pair<int, std::string>> s;
-    for (const auto& x : c) s.emplace_back(x.front(), StringaColonna(x, false));
+    for (const auto& x : c) s.emplace_back(x.front(), stringaColonna(x, false));
     std::sort(s.begin(), s.end());
     std::vector<std::string> out;
     for (auto& [_, t] : s) out.push_back(std::move(t));
@@ -110,7 +110,7 @@ std::vector<std::string> N20() {
 
 }  // namespace
 
-void RegistraRegoleO4G33(std::map<std::string, Regola, std::less<>>& regole) {
+void registraRegoleO4G33(std::map<std::string, Regola, std::less<>>& regole) {
     regole.emplace(kFamiglia.Chiave(15), [] { return formatta(N15(), false); });
     regole.emplace(kFamiglia.Chiave(16), [] { return formatta(N16(), false); });
     regole.emplace(kFamiglia.Chiave(17), [] { return formatta(N17(), false); });
@@ -119,4 +119,4 @@ void RegistraRegoleO4G33(std::map<std::string, Regola, std::less<>>& regole) {
     regole.emplace(kFamiglia.Chiave(20), [] { return N20(); });
 }
 
-}  // namespace klb::catalogo
+}  // namespace klb::catalogue

@@ -9,7 +9,7 @@
 #include "core/reduced/catalogue/construct.h"
 #include "core/reduced/catalogue/registry.h"
 
-namespace klb::catalogo {
+namespace klb::catalogue {
 
 namespace {
 
@@ -18,7 +18,7 @@ constexpr Famiglia kFamiglia{'O', 5, "22"};
 // The 25-number plane with its columns through 25 moved onto other positions,
 // in turn: the 24-number table.
 Colonne N24() {
-    Colonne c = PianoAffine5();
+    Colonne c = pianoAffine5();
     const int al_posto[] = {11, 11, 24, 10, 22, 16};
     int k = 0;
     for (auto& v : c)
@@ -30,21 +30,21 @@ Colonne N24() {
 }
 
 Colonne N26() {
-    Colonne c = PianoAffine5();
+    Colonne c = pianoAffine5();
     for (int t = 0; t < 6; ++t) c.push_back({4 * t + 1, 4 * t + 2, 4 * t + 3, 4 * t + 4, 26});
     c.push_back({14, 17, 24, 25, 26});
     return c;
 }
 
 Colonne N22() {
-    Colonne c = PianoProiettivo4();
+    Colonne c = pianoProiettivo4();
     for (int t = 0; t < 5; ++t) c.push_back({4 * t + 1, 4 * t + 2, 4 * t + 3, 4 * t + 4, 22});
     c.push_back({1, 2, 3, 21, 22});
     return c;
 }
 
 Colonne N23() {
-    Colonne c = PianoProiettivo4();
+    Colonne c = pianoProiettivo4();
     for (int t = 0; t < 7; ++t) c.push_back({3 * t + 1, 3 * t + 2, 3 * t + 3, 22, 23});
     return c;
 }
@@ -78,8 +78,8 @@ Colonne N30() {
     Colonne c;
     for (const Colonna& b : {Colonna{10, 11, 15, 20, 23}, Colonna{7, 9, 15, 21, 26},
                              Colonna{15, 16, 18, 22, 30}})
-        Accoda(c, SviluppoCicli(b, cicli, 15));
-    Accoda(c, SviluppoCicli({3, 6, 9, 12, 15}, cicli, 3));
+        Accoda(c, sviluppoCicli(b, cicli, 15));
+    Accoda(c, sviluppoCicli({3, 6, 9, 12, 15}, cicli, 3));
     c = lex(c);
     std::reverse(c.begin(), c.end());
     return c;
@@ -90,8 +90,8 @@ Colonne N31() {
     Colonne c;
     for (const Colonna& b :
          {Colonna{1, 9, 11, 14, 17}, Colonna{2, 15, 17, 25, 26}, Colonna{1, 8, 19, 20, 29}})
-        Accoda(c, SviluppoCicli(b, cicli, 14));
-    Accoda(c, SviluppoCicli({1, 8, 15, 22, 31}, cicli, 7));
+        Accoda(c, sviluppoCicli(b, cicli, 14));
+    Accoda(c, sviluppoCicli({1, 8, 15, 22, 31}, cicli, 7));
     c.push_back({1, 2, 29, 30, 31});
     return c;
 }
@@ -101,7 +101,7 @@ Colonne N35() {
     Colonne c;
     for (const char* b : {"1 2 233032", "1 3 8 1835", "1 4 152228", "1 9 202834", "1 10112427",
                           "1 12141721", "8 11263031", "8 16212932", "1516252735"})
-        Accoda(c, SviluppoCicli(col(std::string_view(b)), cicli, 7));
+        Accoda(c, sviluppoCicli(col(std::string_view(b)), cicli, 7));
     return lex(c);
 }
 
@@ -195,7 +195,7 @@ Colonne N44() {
 
 // Five groups of nine (1..9, 10..18, ...); offsets 3h + l as two digits
 // modulo 3: groups hold a, b, b - a, b + a and b + (ah + 2al, 2ah).
-Colonne Trasversali9() {
+Colonne trasversali9() {
     auto cifre = [](int h, int l) { return 3 * (((h % 3) + 3) % 3) + ((l % 3) + 3) % 3; };
     Colonne c;
     for (int a = 0; a < 9; ++a)
@@ -211,7 +211,7 @@ Colonne Trasversali9() {
 }
 
 Colonne N46() {
-    Colonne c = Trasversali9();
+    Colonne c = trasversali9();
     const Colonne gruppo{{1, 2, 3, 4, 5}, {1, 3, 4, 8, 9}, {1, 3, 6, 7, 46},
                          {2, 5, 6, 8, 9}, {2, 7, 8, 9, 46}, {4, 5, 6, 7, 46}};
     for (int g = 0; g < 5; ++g)
@@ -224,7 +224,7 @@ Colonne N46() {
 }
 
 Colonne N47() {
-    Colonne c = Trasversali9();
+    Colonne c = trasversali9();
     Accoda(c, {{1, 2, 3, 6, 46},     {1, 3, 4, 7, 8},      {1, 3, 5, 9, 47},     {2, 4, 6, 7, 47},
                {2, 5, 6, 8, 9},      {4, 5, 7, 9, 46},     {10, 11, 14, 16, 47}, {10, 12, 14, 17, 18},
                {10, 13, 14, 15, 46}, {11, 12, 13, 15, 16}, {11, 16, 17, 18, 46}, {13, 15, 17, 18, 47},
@@ -286,7 +286,7 @@ Colonne N50() {
 
 Colonne Basi(const std::vector<std::pair<int, int>>& cicli, int l, std::initializer_list<Colonna> basi) {
     Colonne c;
-    for (const Colonna& b : basi) Accoda(c, SviluppoCicli(b, cicli, l));
+    for (const Colonna& b : basi) Accoda(c, sviluppoCicli(b, cicli, l));
     return lex(c);
 }
 
@@ -382,14 +382,14 @@ Colonne N57() {
     return lex(c);
 }
 
-Colonne Modulo3(int n, std::initializer_list<Colonna> basi) {
+Colonne modulo3(int n, std::initializer_list<Colonna> basi) {
     Colonne c;
     for (const Colonna& b : basi) Accoda(c, Sviluppo(b, n));
     return lex(c);
 }
 
 // The cyclic S(2,5,61).
-Colonne N61() { return Modulo3(61, {{1, 2, 4, 14, 35}, {1, 5, 10, 24, 46}, {1, 7, 18, 25, 33}}); }
+Colonne N61() { return modulo3(61, {{1, 2, 4, 14, 35}, {1, 5, 10, 24, 46}, {1, 7, 18, 25, 33}}); }
 
 // 61 folded onto 1: a column through 61 takes 1 in its place, or 2 when it
 // already holds 1.
@@ -405,14 +405,14 @@ Colonne N60() {
 
 // The columns through the added position n: runs of four of 1..60 with n,
 // and the last five positions.
-void ConUltima(Colonne& c, int n) {
+void conUltima(Colonne& c, int n) {
     for (int i = 0; i < 15; ++i) c.push_back({4 * i + 1, 4 * i + 2, 4 * i + 3, 4 * i + 4, n});
     c.push_back(Intervallo(n - 4, n));
 }
 
 Colonne N62() {
     Colonne c = N61();
-    ConUltima(c, 62);
+    conUltima(c, 62);
     return lex(c);
 }
 
@@ -427,7 +427,7 @@ Colonne N63() {
             std::sort(v.begin(), v.end());
             c.push_back(v);
         }
-    ConUltima(c, 63);
+    conUltima(c, 63);
     return lex(c);
 }
 
@@ -506,12 +506,12 @@ Colonne TD513(Etichetta P) {
 }
 
 // The groups 1..13, 14..26, ..., 53..65 in order.
-int Gruppi13(int g, int k) { return 13 * g + 1 + k; }
+int gruppi13(int g, int k) { return 13 * g + 1 + k; }
 
 // TD(5,13) on five groups of 13, each group's plane columns through 66..68,
 // and the listed columns.
 Colonne N68() {
-    Colonne c = TD513(Gruppi13);
+    Colonne c = TD513(gruppi13);
     for (int g = 0; g < 5; ++g) {
         const int base = 13 * g + 1;
         auto cella = [&](int r, int k) { return base + 3 * r + k; };
@@ -537,7 +537,7 @@ Colonne N68() {
 // TD(5,13) on 1..65 (P_g(k) = 13g + 1 + k), the projective planes of order 3
 // on each group with the free positions 66..69, and nine listed columns.
 Colonne N69() {
-    Colonne c = TD513(Gruppi13);
+    Colonne c = TD513(gruppi13);
     const int riga[5] = {69, 67, 68, 66, 69};
     for (int g = 0; g < 5; ++g) {
         const int base = 13 * g + 1;
@@ -567,7 +567,7 @@ Colonne N69() {
 
 // TD(5,14): "1 28425670" and fifteen base columns moved down on 2..14 and up
 // on the other groups' first thirteen positions; then the group columns.
-Colonne Trasversali14() {
+Colonne trasversali14() {
     Colonne c{{1, 28, 42, 56, 70}};
     for (const char* b : {"1415424569", "1416315666", "1417394863", "1418415270", "1419364659",
                           "1420385564", "1421345068", "1422335458", "1423304362", "1424404767",
@@ -586,7 +586,7 @@ Colonne Trasversali14() {
 }
 
 Colonne N70() {
-    Colonne c = Trasversali14();
+    Colonne c = trasversali14();
     Accoda(c, ColonneDi(kFamiglia.Chiave(70) + "/gruppi"));
     return c.size() == 252 ? lex(c) : Colonne{};
 }
@@ -605,7 +605,7 @@ Colonne N72() {
 
 // The TD(5,14) of 70 and the group columns with the free positions 71 to 74.
 Colonne N74() {
-    Colonne c = Trasversali14();
+    Colonne c = trasversali14();
     Accoda(c, ColonneDi(kFamiglia.Chiave(74) + "/gruppi"));
     return c.size() == 282 ? lex(c) : Colonne{};
 }
@@ -613,16 +613,16 @@ Colonne N74() {
 // The TD(5,14) of 70 raised by 2, and on each group a smaller 2-if-2 table
 // less its first column, placed by the group's map onto the group and the
 // free positions.
-Colonne Piazzate(int n, const std::vector<std::vector<int>>& mappe) {
+Colonne piazzate(int n, const std::vector<std::vector<int>>& mappe) {
     const Colonne t = ColonneDi(kFamiglia.Chiave(n));
     if (t.empty()) return {};
-    Colonne c = Alza(Trasversali14(), 2);
+    Colonne c = Alza(trasversali14(), 2);
     for (const auto& m : mappe) Accoda(c, Rinumera(Colonne(t.begin() + 1, t.end()), m));
     return c;
 }
 
 Colonne N75() {
-    Colonne c = Piazzate(19, {{10, 1, 73, 2, 13, 14, 9, 75, 7, 15, 74, 5, 4, 8, 12, 3, 11, 16, 6},
+    Colonne c = piazzate(19, {{10, 1, 73, 2, 13, 14, 9, 75, 7, 15, 74, 5, 4, 8, 12, 3, 11, 16, 6},
                               {26, 75, 1, 74, 28, 19, 24, 73, 25, 18, 2, 20, 23, 21, 17, 30, 29, 22, 27},
                               {41, 74, 75, 73, 38, 40, 35, 1, 43, 37, 2, 42, 32, 36, 33, 44, 31, 34, 39},
                               {57, 2, 74, 73, 49, 55, 45, 1, 54, 56, 75, 58, 47, 48, 52, 51, 46, 50, 53},
@@ -631,7 +631,7 @@ Colonne N75() {
 }
 
 Colonne N77() {
-    Colonne c = Piazzate(
+    Colonne c = piazzate(
         21, {{6, 73, 1, 2, 74, 10, 14, 3, 12, 4, 11, 13, 8, 77, 76, 9, 75, 15, 7, 5, 16},
              {1, 2, 17, 18, 73, 76, 25, 75, 27, 20, 19, 23, 30, 24, 74, 28, 77, 29, 22, 21, 26},
              {1, 73, 2, 32, 76, 33, 42, 37, 36, 40, 39, 31, 41, 75, 77, 43, 74, 38, 34, 35, 44},
@@ -701,7 +701,7 @@ Colonne N73() {
     return lex(c);
 }
 
-Colonne Modulo(int n, const Colonna& a, const Colonna& b) {
+Colonne modulo(int n, const Colonna& a, const Colonna& b) {
     Colonne c = Sviluppo(a, n);
     Accoda(c, Sviluppo(b, n));
     return lex(c);
@@ -709,7 +709,7 @@ Colonne Modulo(int n, const Colonna& a, const Colonna& b) {
 
 }  // namespace
 
-void RegistraRegoleO5G22(std::map<std::string, Regola, std::less<>>& regole) {
+void registraRegoleO5G22(std::map<std::string, Regola, std::less<>>& regole) {
     auto regola = [&](int n, Colonne (*f)()) {
         regole.emplace(kFamiglia.Chiave(n), [f] { return formatta(f(), false); });
     };
@@ -719,14 +719,14 @@ void RegistraRegoleO5G22(std::map<std::string, Regola, std::less<>>& regole) {
     regola(22, N22);
     regola(23, N23);
     regola(24, N24);
-    regola(25, PianoAffine5);
+    regola(25, pianoAffine5);
     regola(26, N26);
     regola(27, N27);
     regola(30, N30);
     regola(31, N31);
     regola(35, N35);
-    regola(38, [] { return Modulo(38, {1, 2, 4, 8, 26}, {1, 5, 10, 20, 31}); });
-    regola(39, [] { return Modulo(39, {1, 2, 4, 15, 23}, {1, 5, 10, 17, 34}); });
+    regola(38, [] { return modulo(38, {1, 2, 4, 8, 26}, {1, 5, 10, 20, 31}); });
+    regola(39, [] { return modulo(39, {1, 2, 4, 15, 23}, {1, 5, 10, 17, 34}); });
     regola(40, N40);
     regola(41, N41);
     regola(42, N42);
@@ -742,7 +742,7 @@ void RegistraRegoleO5G22(std::map<std::string, Regola, std::less<>>& regole) {
     regola(54, N54);
     regola(55, N55);
     regola(57, N57);
-    regola(58, [] { return Modulo3(58, {{1, 2, 6, 13, 43}, {1, 3, 21, 30, 36}, {1, 4, 14, 40, 48}}); });
+    regola(58, [] { return modulo3(58, {{1, 2, 6, 13, 43}, {1, 3, 21, 30, 36}, {1, 4, 14, 40, 48}}); });
     regola(60, N60);
     regola(61, N61);
     regola(62, N62);
@@ -759,7 +759,7 @@ void RegistraRegoleO5G22(std::map<std::string, Regola, std::less<>>& regole) {
     regola(74, N74);
     regola(75, N75);
     regola(77, N77);
-    regola(59, [] { return Modulo3(59, {{1, 2, 6, 12, 30}, {1, 3, 10, 23, 48}, {1, 4, 20, 37, 52}}); });
+    regola(59, [] { return modulo3(59, {{1, 2, 6, 12, 30}, {1, 3, 10, 23, 48}, {1, 4, 20, 37, 52}}); });
 }
 
-}  // namespace klb::catalogo
+}  // namespace klb::catalogue

@@ -14,7 +14,7 @@
 #include "core/reduced/catalogue/construct.h"
 #include "core/reduced/catalogue/registry.h"
 
-namespace klb::catalogo {
+namespace klb::catalogue {
 
 namespace {
 
@@ -39,11 +39,11 @@ const std::vector<Piano>& Piani() {
     return piani;
 }
 
-Colonne ConPiano(const Piano& p) {
-    Colonne c = p.n == 40 ? Ciclica19({4, 35, 17, 27, 5, 13, 15, 29, 18, 19, 10, 12, 28, 8, 37, 36, 25, 6, 31})
+Colonne conPiano(const Piano& p) {
+    Colonne c = p.n == 40 ? ciclica19({4, 35, 17, 27, 5, 13, 15, 29, 18, 19, 10, 12, 28, 8, 37, 36, 25, 6, 31})
                           : ColonneDi(kFamiglia.Chiave(p.n) + "/altre");
     if (c.empty()) return {};
-    Accoda(c, Rinumera(PianoProiettivo4(), p.lista));
+    Accoda(c, Rinumera(pianoProiettivo4(), p.lista));
     return lex(c);
 }
 
@@ -118,11 +118,11 @@ const std::vector<DueLati>& Tavole() {
 Colonne Fonte(const Lato& l) {
     const std::string f(l.fonte);
     Colonne c;
-    if (f == "P") c = PianoProiettivo4();
-    if (f == "A") c = PianoAffine5();
+    if (f == "P") c = pianoProiettivo4();
+    if (f == "A") c = pianoAffine5();
     if (f == "U") c = ColonneDi("O5N55F0G23V01/U28");
     if (f == "Q")
-        for (const Colonna& v : PianoAffine5())
+        for (const Colonna& v : pianoAffine5())
             if (v.back() != 25) c.push_back(v);
     if (f[0] == 'T') {
         for (const Colonna& v : ColonneDi("O5N" + f.substr(1) + "F0G22V01")) {
@@ -137,7 +137,7 @@ Colonne Fonte(const Lato& l) {
     return out;
 }
 
-Colonne ConLati(const DueLati& t) {
+Colonne conLati(const DueLati& t) {
     Colonne c = ColonneDi(kFamiglia.Chiave(t.n) + "/altre");
     for (const Lato& l : t.lati) Accoda(c, Fonte(l));
     c = lex(c);
@@ -146,7 +146,7 @@ Colonne ConLati(const DueLati& t) {
 
 // Two groups on 67 to 71: a neighbour 2-if-2 table (relabelled, re-sorted or
 // as it stands) and a second one shifted past it.
-Colonne Relabel32() {
+Colonne relabel32() {
     return lex(Rinumera(ColonneDi("O5N32F0G22V01"), {19, 2,  21, 13, 5,  23, 22, 29, 24, 15, 1,
                                                      7,  9,  4,  3,  27, 30, 32, 25, 6,  31, 11,
                                                      14, 16, 10, 12, 28, 20, 8,  17, 26, 18}));
@@ -154,7 +154,7 @@ Colonne Relabel32() {
 
 // Five blocks of seven: three columns inside each, and one position of
 // each block in the 49 columns 1+a, 8+j, 15+(j-a), 22+(j-2a), 29+(j-3a) (mod 7).
-Colonne SetteBlocchi() {
+Colonne setteBlocchi() {
     Colonne c;
     for (int b = 0; b < 5; ++b)
         for (const Colonna& v : {Colonna{1, 2, 3, 4, 5}, Colonna{1, 2, 3, 6, 7}, Colonna{1, 4, 5, 6, 7}})
@@ -167,7 +167,7 @@ Colonne SetteBlocchi() {
     return lex(c);
 }
 
-Colonne DueGruppi(Colonne a, const char* seconda, int su) {
+Colonne dueGruppi(Colonne a, const char* seconda, int su) {
     const Colonne b = ColonneDi(seconda);
     if (a.empty() || b.empty()) return {};
     Accoda(a, Alza(b, su));
@@ -176,7 +176,7 @@ Colonne DueGruppi(Colonne a, const char* seconda, int su) {
 
 // The S(2,5,45) of the 90-number table: the nine columns {p, p+9, ..., p+36}
 // and the 18 base columns each with 0, 9, 18, 27 and 36 added (modulo 45).
-Colonne Disegno45() {
+Colonne disegno45() {
     Colonne c;
     for (int p = 1; p <= 9; ++p) c.push_back({p, p + 9, p + 18, p + 27, p + 36});
     for (const char* b : {"1 2 122427", "1 3 112326", "1 4 353643", "1 5 293145", "1 6 172122",
@@ -193,7 +193,7 @@ Colonne Disegno45() {
 }
 
 // Two groups: a covering on 1..a and another raised past it, in lexicographic order.
-Colonne Accosta(const Colonne& a, const Colonne& b, int su) {
+Colonne accosta(const Colonne& a, const Colonne& b, int su) {
     if (a.empty() || b.empty()) return {};
     Colonne c = a;
     Accoda(c, Alza(b, su));
@@ -222,7 +222,7 @@ struct Posti {
 // Made by `python3 tools/catalogue/rename/designs_2if3.py 1`: placements drawn
 // until each table opens and closes with its stated columns and no two of
 // these tables (nor those on 79 and 90) share a column.
-const std::vector<Posti>& TavolePosti() {
+const std::vector<Posti>& tavolePosti() {
     static const std::vector<Posti> posti{
         {80, 160,
          {{'S',
@@ -317,14 +317,14 @@ const std::vector<Posti>& TavolePosti() {
     return posti;
 }
 
-Colonne DisegnoDi(char d) {
+Colonne disegnoDi(char d) {
     switch (d) {
         case 'S':
             return ColonneDi("O5N41F0G22V01");
         case 'C':
             return ColonneDi("O5N39F0G22V01");
         case 'D':
-            return Disegno45();
+            return disegno45();
         case 'T':
             return ColonneDi("O5N43F0G22V01");
         default:
@@ -332,8 +332,8 @@ Colonne DisegnoDi(char d) {
     }
 }
 
-Colonne Piazza(const Posto& p) {
-    const Colonne d = DisegnoDi(p.disegno);
+Colonne piazza(const Posto& p) {
+    const Colonne d = disegnoDi(p.disegno);
     if (d.empty()) return {};
     Colonne out, corte;
     for (const Colonna& v : d) {
@@ -361,10 +361,10 @@ Colonne Piazza(const Posto& p) {
     return out;
 }
 
-Colonne ConPosti(const Posti& t) {
+Colonne conPosti(const Posti& t) {
     Colonne c;
     for (const Posto& g : t.gruppi) {
-        const Colonne a = Piazza(g);
+        const Colonne a = piazza(g);
         if (a.empty()) return {};
         Accoda(c, a);
     }
@@ -379,23 +379,23 @@ const std::vector<int> k75{1,  5,  24, 13, 29, 7, 21, 10, 27, 22, 8, 4,  12, 28,
 
 }  // namespace
 
-void RegistraRegoleO5G23(std::map<std::string, Regola, std::less<>>& regole) {
-    for (const Piano& p : Piani()) regole.emplace(kFamiglia.Chiave(p.n), [p] { return formatta(ConPiano(p), false); });
+void registraRegoleO5G23(std::map<std::string, Regola, std::less<>>& regole) {
+    for (const Piano& p : Piani()) regole.emplace(kFamiglia.Chiave(p.n), [p] { return formatta(conPiano(p), false); });
     regole.emplace(kFamiglia.Chiave(67), [] {
-        Colonne c = Relabel32();
+        Colonne c = relabel32();
         if (c.empty()) return formatta({}, false);
-        Accoda(c, Alza(SetteBlocchi(), 32));
+        Accoda(c, Alza(setteBlocchi(), 32));
         return formatta(c, false);
     });
     regole.emplace(kFamiglia.Chiave(68), [] {
-        return formatta(DueGruppi(lex(ColonneDi("O5N31F0G22V01")), "O5N37F0G22V01", 31), false);
+        return formatta(dueGruppi(lex(ColonneDi("O5N31F0G22V01")), "O5N37F0G22V01", 31), false);
     });
-    regole.emplace(kFamiglia.Chiave(69), [] { return formatta(DueGruppi(Relabel32(), "O5N37F0G22V01", 32), false); });
+    regole.emplace(kFamiglia.Chiave(69), [] { return formatta(dueGruppi(relabel32(), "O5N37F0G22V01", 32), false); });
     regole.emplace(kFamiglia.Chiave(70), [] {
-        return formatta(DueGruppi(ColonneDi("O5N33F0G22V01"), "O5N37F0G22V01", 33), false);
+        return formatta(dueGruppi(ColonneDi("O5N33F0G22V01"), "O5N37F0G22V01", 33), false);
     });
     regole.emplace(kFamiglia.Chiave(71), [] {
-        return formatta(DueGruppi(ColonneDi(kFamiglia.Chiave(71) + "/trenta"), "O5N41F0G22V01", 30), false);
+        return formatta(dueGruppi(ColonneDi(kFamiglia.Chiave(71) + "/trenta"), "O5N41F0G22V01", 30), false);
     });
     // 72 to 90: two groups, a 2-if-2 table or the seven-by-five covering below
     // the cyclic S(2,5,41) on the top 41 positions, or a design twice.
@@ -403,27 +403,27 @@ void RegistraRegoleO5G23(std::map<std::string, Regola, std::less<>>& regole) {
         {72, "O5N31F0G22V01"}, {77, "O5N36F0G22V01"}, {78, "O5N37F0G22V01"}, {79, "O5N38F0G22V01"}};
     for (const auto& [n, sotto] : conQuarantuno)
         regole.emplace(kFamiglia.Chiave(n), [n = n, sotto = sotto] {
-            return formatta(Accosta(ColonneDi(sotto), ColonneDi("O5N41F0G22V01"), n - 41), false);
+            return formatta(accosta(ColonneDi(sotto), ColonneDi("O5N41F0G22V01"), n - 41), false);
         });
     regole.emplace(kFamiglia.Chiave(76), [] {
-        return formatta(Accosta(SetteBlocchi(), ColonneDi("O5N41F0G22V01"), 35), false);
+        return formatta(accosta(setteBlocchi(), ColonneDi("O5N41F0G22V01"), 35), false);
     });
     regole.emplace(kFamiglia.Chiave(74), [] {
         const Colonne t = ColonneDi("O5N37F0G22V01");
-        return formatta(Accosta(t, t, 37), false);
+        return formatta(accosta(t, t, 37), false);
     });
-    regole.emplace(kFamiglia.Chiave(90), [] { return formatta(Accosta(Disegno45(), Disegno45(), 45), false); });
+    regole.emplace(kFamiglia.Chiave(90), [] { return formatta(accosta(disegno45(), disegno45(), 45), false); });
     regole.emplace(kFamiglia.Chiave(73), [] {
-        return formatta(Accosta(Relabel32(), ColonneDi("O5N41F0G22V01"), 32), false);
+        return formatta(accosta(relabel32(), ColonneDi("O5N41F0G22V01"), 32), false);
     });
     regole.emplace(kFamiglia.Chiave(75), [] {
         const Colonne t = ColonneDi("O5N34F0G22V01");
-        return formatta(Accosta(t.empty() ? t : Rinumera(t, k75), ColonneDi("O5N41F0G22V01"), 34),
+        return formatta(accosta(t.empty() ? t : Rinumera(t, k75), ColonneDi("O5N41F0G22V01"), 34),
                         false);
     });
-    for (const Posti& t : TavolePosti())
-        regole.emplace(kFamiglia.Chiave(t.n), [t] { return formatta(ConPosti(t), false); });
-    for (const DueLati& t : Tavole()) regole.emplace(kFamiglia.Chiave(t.n), [t] { return formatta(ConLati(t), false); });
+    for (const Posti& t : tavolePosti())
+        regole.emplace(kFamiglia.Chiave(t.n), [t] { return formatta(conPosti(t), false); });
+    for (const DueLati& t : Tavole()) regole.emplace(kFamiglia.Chiave(t.n), [t] { return formatta(conLati(t), false); });
 }
 
-}  // namespace klb::catalogo
+}  // namespace klb::catalogue

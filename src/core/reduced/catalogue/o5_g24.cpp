@@ -12,7 +12,7 @@
 #include "core/reduced/catalogue/construct.h"
 #include "core/reduced/catalogue/registry.h"
 
-namespace klb::catalogo {
+namespace klb::catalogue {
 
 namespace {
 
@@ -22,14 +22,14 @@ constexpr Famiglia kFamiglia22{'O', 5, "22"};
 
 constexpr Famiglia kFamiglia23{'O', 5, "23"};
 
-Colonne P21(int d) { return Alza(PianoProiettivo4(), d); }
+Colonne P21(int d) { return Alza(pianoProiettivo4(), d); }
 
 // The grid plane on 1..25 in lexicographic order.
-Colonne Griglia() { return lex(PianoAffine5()); }
+Colonne Griglia() { return lex(pianoAffine5()); }
 
 // The two numberings of the affine plane of order 5 that the large tables
 // share, in their order.
-Colonne PianoA() {
+Colonne pianoA() {
     return cols({"1 2 7 1819", "1 3 172123", "1 4 6 1122", "1 5 8 9 15", "1 10132425",
                  "1 12141620", "2 3 9 1222", "2 4 5 1323", "2 6 8 1424", "2 10111617",
                  "2 15202125", "3 4 7 2024", "3 5 101419", "3 6 131516", "3 8 111825",
@@ -38,7 +38,7 @@ Colonne PianoA() {
                  "8 10202223", "9 11131920", "9 16182324", "1314182122", "1517192224"});
 }
 
-Colonne PianoB() {
+Colonne pianoB() {
     return cols({"1 2 7 8 22", "1 3 141525", "1 4 9 2124", "1 5 6 1218", "1 10161920",
                  "1 11131723", "2 3 5 1017", "2 4 182325", "2 6 142021", "2 9 111216",
                  "2 13151924", "3 4 112022", "3 6 162324", "3 7 9 1819", "3 8 121321",
@@ -48,10 +48,10 @@ Colonne PianoB() {
 }
 
 // The group's columns of a table, as data on the table's positions.
-Colonne GruppoDati(int n) { return ColonneDi(kFamiglia.Chiave(n) + "/gruppo"); }
+Colonne gruppoDati(int n) { return ColonneDi(kFamiglia.Chiave(n) + "/gruppo"); }
 
 // A table renumbered by a list: its position lista[k] goes to posizioni[k].
-Colonne SuLista(const Colonne& t, const std::vector<int>& lista,
+Colonne suLista(const Colonne& t, const std::vector<int>& lista,
                 const std::vector<int>& posizioni) {
     if (t.empty() || lista.size() != posizioni.size()) return {};
     std::vector<int> x(lista.size());
@@ -61,7 +61,7 @@ Colonne SuLista(const Colonne& t, const std::vector<int>& lista,
 }
 
 // Lists put together from runs: {a, b} is a..b.
-std::vector<int> Runs(std::initializer_list<std::pair<int, int>> r) {
+std::vector<int> runs(std::initializer_list<std::pair<int, int>> r) {
     std::vector<int> v;
     for (auto [a, b] : r)
         for (int p = a; p <= b; ++p) v.push_back(p);
@@ -70,7 +70,7 @@ std::vector<int> Runs(std::initializer_list<std::pair<int, int>> r) {
 
 // The positions of a table by the number of its columns holding them, most
 // first, ties in increasing order.
-std::vector<int> OrdineReplicazione(const Colonne& t, int v) {
+std::vector<int> ordineReplicazione(const Colonne& t, int v) {
     std::vector<int> g(static_cast<std::size_t>(v + 1), 0);
     for (const auto& c : t)
         for (int p : c) ++g[static_cast<std::size_t>(p)];
@@ -80,12 +80,12 @@ std::vector<int> OrdineReplicazione(const Colonne& t, int v) {
     return o;
 }
 
-Colonne InReplicazione(const Colonne& t, int v, const std::vector<int>& posizioni) {
-    return SuLista(t, OrdineReplicazione(t, v), posizioni);
+Colonne inReplicazione(const Colonne& t, int v, const std::vector<int>& posizioni) {
+    return suLista(t, ordineReplicazione(t, v), posizioni);
 }
 
 // A table without one of its columns.
-Colonne Senza(Colonne t, const Colonna& via) {
+Colonne senza(Colonne t, const Colonna& via) {
     auto it = std::find(t.begin(), t.end(), via);
     if (it == t.end()) return {};
     t.erase(it);
@@ -93,12 +93,12 @@ Colonne Senza(Colonne t, const Colonna& via) {
 }
 
 // 53 to 55: two standard planes, then the third group on 43..N.
-Colonne DuePiani(int n) { return Unisci({P21(0), P21(21), lex(GruppoDati(n))}, false); }
+Colonne duePiani(int n) { return Unisci({P21(0), P21(21), lex(gruppoDati(n))}, false); }
 
 // 56 to 62: the third group on its positions (h of them below the first
 // plane); its columns with a position up to h, the two planes raised by h and
 // h + 21, then its other columns.
-Colonne TerzoIntorno(const Colonne& gruppo, int h) {
+Colonne terzoIntorno(const Colonne& gruppo, int h) {
     if (gruppo.empty()) return {};
     Colonne prima, dopo;
     for (const auto& c : lex(gruppo)) (c.front() <= h ? prima : dopo).push_back(c);
@@ -111,13 +111,13 @@ Colonne TerzoIntorno(const Colonne& gruppo, int h) {
 
 // The 19-position design: the cyclic covering with "1 2 3 4 5" among its
 // columns (also the 19-position group of the 65-number table).
-Colonne Disegno19() {
-    return lex(Ciclica19({1, 2, 3, 6, 7, 8, 4, 9, 10, 5, 11, 12, 13, 14, 15, 16, 17, 18, 19}));
+Colonne disegno19() {
+    return lex(ciclica19({1, 2, 3, 6, 7, 8, 4, 9, 10, 5, 11, 12, 13, 14, 15, 16, 17, 18, 19}));
 }
 
 // A plane less its point p, the positions above p one lower: each column
 // through p keeps its other four positions and takes the lowest one it lacks.
-Colonne MenoPunto(const Colonne& piano, int p) {
+Colonne menoPunto(const Colonne& piano, int p) {
     Colonne out;
     for (Colonna c : piano) {
         const auto it = std::find(c.begin(), c.end(), p);
@@ -136,24 +136,24 @@ Colonne MenoPunto(const Colonne& piano, int p) {
     return out;
 }
 
-Colonne PianoMenoUno() { return MenoPunto(PianoProiettivo4(), 21); }
-Colonne GrigliaMenoUno() { return MenoPunto(Griglia(), 25); }
+Colonne pianoMenoUno() { return menoPunto(pianoProiettivo4(), 21); }
+Colonne grigliaMenoUno() { return menoPunto(Griglia(), 25); }
 
 // The standard plane with its column 1..5 moved onto 14..18, which is then
 // its last column: every other column meets 14..18 once and holds a position
 // up to 13.
-Colonne PianoUltimaQuattordici() {
+Colonne pianoUltimaQuattordici() {
     std::vector<int> x(21);
     std::iota(x.begin(), x.end(), 1);
     for (int i = 0; i < 5; ++i)
         std::swap(x[static_cast<std::size_t>(i)], x[static_cast<std::size_t>(13 + i)]);
-    return Rinumera(PianoProiettivo4(), x);
+    return Rinumera(pianoProiettivo4(), x);
 }
 
 // A plane placed on `posizioni` and one further position `extra` with the
 // columns through the plane's first position, that position exchanged for
 // `extra`: those columns split the plane's other positions.
-Colonne PianoPiuUno(const Colonne& piano, const std::vector<int>& posizioni, int extra) {
+Colonne pianoPiuUno(const Colonne& piano, const std::vector<int>& posizioni, int extra) {
     Colonne out = Rinumera(piano, posizioni);
     const std::size_t righe = out.size();
     for (std::size_t i = 0; i < righe; ++i)
@@ -169,8 +169,8 @@ Colonne N57() {
     Colonne c = cols({"1 2 3 4 56", "1 2 5 4857", "1 2 495051", "1 2 495253", "1 2 525455",
                       "3 4 5 5054", "3 4 484955", "3 4 515257", "3 48515354", "4 50535557",
                       "5 48505256", "5 49545657", "5 51535556"});
-    Accoda(c, Alza(PianoProiettivo4(), 5));
-    Accoda(c, Alza(PianoProiettivo4(), 26));
+    Accoda(c, Alza(pianoProiettivo4(), 5));
+    Accoda(c, Alza(pianoProiettivo4(), 26));
     return c;
 }
 
@@ -181,13 +181,13 @@ Colonne N63() { return Unisci({P21(0), P21(21), P21(42)}, false); }
 // shares only "1 6 7 8 9"); a plane on 3..5, 39..56; a plane on 26..38, 57..64
 // ending in 57..61; the crossing column 1..5 joins 1 and 2.
 Colonne N64() {
-    std::vector<int> a{1, 6, 7, 8, 9}, b{3, 4, 5}, c = Runs({{26, 38}, {57, 64}});
+    std::vector<int> a{1, 6, 7, 8, 9}, b{3, 4, 5}, c = runs({{26, 38}, {57, 64}});
     for (int r = 0; r < 4; ++r)
         for (int k = 0; k < 4; ++k) a.push_back(10 + 4 * k + r);
     for (int p = 39; p <= 56; ++p) b.push_back(p);
-    return Unisci({PianoPiuUno(PianoProiettivo4(), a, 2),
-                   Rinumera(PianoProiettivo4(), b),
-                   Rinumera(PianoUltimaQuattordici(), c),
+    return Unisci({pianoPiuUno(pianoProiettivo4(), a, 2),
+                   Rinumera(pianoProiettivo4(), b),
+                   Rinumera(pianoUltimaQuattordici(), c),
                    {{1, 2, 3, 4, 5}}});
 }
 
@@ -239,7 +239,7 @@ const std::vector<int> kGriglia82{81, 79, 74, 78, 80, 63, 68, 71, 82, 67, 69, 75
 // and 26..30); a plane on 31..34, 50..66 ending in 53 56 59 65 66.
 Colonne N66() {
     const std::vector<int> primo =
-        Runs({{1, 1}, {7, 7}, {13, 13}, {20, 20}, {24, 24}, {29, 29}, {35, 49}});
+        runs({{1, 1}, {7, 7}, {13, 13}, {20, 20}, {24, 24}, {29, 29}, {35, 49}});
     // The lines through 25, less 25, and the positions they go to.
     const int linee[6][4] = {{21, 22, 23, 24}, {5, 10, 15, 20}, {1, 7, 13, 19},
                              {2, 9, 11, 18},   {3, 6, 14, 17},  {4, 8, 12, 16}};
@@ -253,10 +253,10 @@ Colonne N66() {
                          primo[static_cast<std::size_t>(i)]}));
     }
     Colonne dentro;
-    for (const auto& c : PianoAffine5())
+    for (const auto& c : pianoAffine5())
         if (c.back() != 25) dentro.push_back(c);
-    return Unisci({Rinumera(PianoProiettivo4(), primo), Rinumera(dentro, x), g,
-                   Posti(PianoProiettivo4(), kPiano66)});
+    return Unisci({Rinumera(pianoProiettivo4(), primo), Rinumera(dentro, x), g,
+                   Posti(pianoProiettivo4(), kPiano66)});
 }
 
 Colonne N67() { return Unisci({Griglia(), P21(25), P21(46)}, false); }
@@ -266,29 +266,29 @@ Colonne N67() { return Unisci({Griglia(), P21(25), P21(46)}, false); }
 // (the grid plane there would share columns with 67 and 69); the crossing
 // column 1..5 joins 1 and 5.
 Colonne N68() {
-    std::vector<int> a = Runs({{5, 22}, {48, 50}});
-    return Unisci({PianoPiuUno(PianoProiettivo4(), a, 1),
-                   Posti(PianoProiettivo4(), kPiano68),
-                   Alza(PianoB(), 22),
+    std::vector<int> a = runs({{5, 22}, {48, 50}});
+    return Unisci({pianoPiuUno(pianoProiettivo4(), a, 1),
+                   Posti(pianoProiettivo4(), kPiano68),
+                   Alza(pianoB(), 22),
                    {{1, 2, 3, 4, 5}}});
 }
 
 // 69: positions 1 and 2 with seven triples splitting a plane on 3..21, 47,
 // 48; the grid plane on 22..46; a plane on 49..69 ending in 63..66, 68.
 Colonne N69() {
-    Colonne a = Rinumera(PianoProiettivo4(), Runs({{3, 21}, {47, 48}}));
+    Colonne a = Rinumera(pianoProiettivo4(), runs({{3, 21}, {47, 48}}));
     Accoda(a, cols({"1 2 3 4 5", "1 2 6 7 8", "1 2 9 1011", "1 2 121314", "1 2 151621",
                     "1 2 171819", "1 2 204748"}));
-    return Unisci({a, Alza(Griglia(), 21), Posti(PianoProiettivo4(), kPiano69)});
+    return Unisci({a, Alza(Griglia(), 21), Posti(pianoProiettivo4(), kPiano69)});
 }
 
 Colonne N71() {
-    return Unisci({Griglia(), Alza(Griglia(), 25), lex(Alza(PianoUltimaQuattordici(), 50))}, false);
+    return Unisci({Griglia(), Alza(Griglia(), 25), lex(Alza(pianoUltimaQuattordici(), 50))}, false);
 }
 
 // 72 to 74: the first group, then the 2-if-3 table on 50 raised by N - 50 in
 // its order.
-Colonne ConCinquanta(int n, const Colonne& primo) {
+Colonne conCinquanta(int n, const Colonne& primo) {
     const Colonne t = ColonneDi(kFamiglia23.Chiave(50));
     if (primo.empty() || t.empty()) return {};
     Colonne out = lex(primo);
@@ -301,24 +301,24 @@ Colonne N72() {
     std::vector<int> x(21);
     std::iota(x.begin(), x.end(), 1);
     std::swap(x[2], x[5]);
-    Colonne g = Rinumera(PianoProiettivo4(), x);
+    Colonne g = Rinumera(pianoProiettivo4(), x);
     Accoda(g, cols({"1 2 3 4 22", "1 2 3 2122", "5 6 7 8 22", "9 10111222", "1314151622",
                     "1718192022"}));
-    return ConCinquanta(72, g);
+    return conCinquanta(72, g);
 }
 
 Colonne N73() {
-    Colonne g = Alza(PianoProiettivo4(), 2);
+    Colonne g = Alza(pianoProiettivo4(), 2);
     Accoda(g, cols({"1 2 3 1023", "1 2 4 5 6", "1 2 7 8 9", "1 2 111213", "1 2 141516",
                     "1 2 171819", "1 2 202122"}));
-    return ConCinquanta(73, g);
+    return conCinquanta(73, g);
 }
 
 // 76 to 78: plane A on 1..25, then the 2-if-3 table on N - 25 raised by 25.
-Colonne ConPianoA(int n) {
+Colonne conPianoA(int n) {
     const Colonne t = ColonneDi(kFamiglia23.Chiave(n - 25));
     if (t.empty()) return {};
-    Colonne out = PianoA();
+    Colonne out = pianoA();
     Accoda(out, Alza(t, 25));
     return out;
 }
@@ -330,10 +330,10 @@ Colonne T22(int v) { return ColonneDi(kFamiglia22.Chiave(v)); }
 // 24 28 29, which the crossing column 26 27 28 34 35 holds; a grid plane of
 // its own numbering on 34, 35, 57..79.
 Colonne N79() {
-    const Colonne b = Senza(T22(29), {1, 2, 24, 28, 29});
+    const Colonne b = senza(T22(29), {1, 2, 24, 28, 29});
     return Unisci(
-        {PianoA(),
-         SuLista(b, Runs({{24, 24}, {28, 29}, {1, 23}, {25, 27}}), Runs({{26, 33}, {36, 56}})),
+        {pianoA(),
+         suLista(b, runs({{24, 24}, {28, 29}, {1, 23}, {25, 27}}), runs({{26, 33}, {36, 56}})),
          Posti(Griglia(), kGriglia79),
          {{26, 27, 28, 34, 35}}});
 }
@@ -343,10 +343,10 @@ Colonne N79() {
 // 1 2 3 6 26 cut to 1 2 6 26 (3 lies with each of them elsewhere), placed with
 // those four on 27..30, which the crossing column 26..30 holds.
 Colonne N80() {
-    return Unisci({PianoA(),
-                   SuLista(Senza(T22(27), {1, 21, 22, 23, 24}), Runs({{21, 24}, {1, 20}, {25, 27}}),
-                           Runs({{26, 26}, {32, 32}, {34, 55}, {58, 58}, {68, 68}, {78, 78}})),
-                   Posti(Senza(T22(28), {1, 2, 3, 6, 26}), k80Gruppo3),
+    return Unisci({pianoA(),
+                   suLista(senza(T22(27), {1, 21, 22, 23, 24}), runs({{21, 24}, {1, 20}, {25, 27}}),
+                           runs({{26, 26}, {32, 32}, {34, 55}, {58, 58}, {68, 68}, {78, 78}})),
+                   Posti(senza(T22(28), {1, 2, 3, 6, 26}), k80Gruppo3),
                    {{26, 27, 32, 34, 35}, {26, 27, 28, 29, 30}}});
 }
 
@@ -354,13 +354,13 @@ Colonne N80() {
 // leaves only the pair 1 2 open (placed on 29 and 31, held by the crossing
 // column); the table on 31 with 1 2 29 30 31 cut to 29 30 31 (on 32 33 34).
 Colonne N84() {
-    Colonne a = Senza(T22(28), {1, 2, 3, 6, 26});
+    Colonne a = senza(T22(28), {1, 2, 3, 6, 26});
     if (a.empty()) return {};
     a.push_back({1, 3, 4, 6, 26});
     return Unisci(
-        {PianoA(),
+        {pianoA(),
          Posti(a, k84Gruppo2),
-         SuLista(Senza(T22(31), {1, 2, 29, 30, 31}), Runs({{29, 31}, {1, 28}}), Intervallo(32, 62)),
+         suLista(senza(T22(31), {1, 2, 29, 30, 31}), runs({{29, 31}, {1, 28}}), Intervallo(32, 62)),
          {{29, 31, 32, 33, 34}}});
 }
 
@@ -370,11 +370,11 @@ Colonne N84() {
 // 1 4 6 7 8); a grid plane of its own numbering on 66..90.
 Colonne N90() {
     return Unisci(
-        {SuLista(Senza(T22(33), {1, 2, 3, 27, 32}),
-                 Runs({{2, 3}, {27, 27}, {32, 32}, {1, 1}, {4, 26}, {28, 31}, {33, 33}}),
-                 Runs({{1, 3}, {5, 5}, {9, 35}, {59, 59}, {65, 65}})),
-         SuLista(Senza(T22(32), {21, 25, 26, 27, 28}), Runs({{25, 28}, {1, 24}, {29, 32}}),
-                 Runs({{4, 4}, {6, 8}, {36, 58}, {60, 64}})),
+        {suLista(senza(T22(33), {1, 2, 3, 27, 32}),
+                 runs({{2, 3}, {27, 27}, {32, 32}, {1, 1}, {4, 26}, {28, 31}, {33, 33}}),
+                 runs({{1, 3}, {5, 5}, {9, 35}, {59, 59}, {65, 65}})),
+         suLista(senza(T22(32), {21, 25, 26, 27, 28}), runs({{25, 28}, {1, 24}, {29, 32}}),
+                 runs({{4, 4}, {6, 8}, {36, 58}, {60, 64}})),
          Posti(Griglia(), kGriglia90),
          {{1, 2, 3, 4, 5}, {1, 4, 6, 7, 8}}});
 }
@@ -382,35 +382,35 @@ Colonne N90() {
 Colonne N81() {
     const Colonne t = T22(28);
     return Unisci(
-        {PianoA(),
-         SuLista(
-             t, Runs({{2, 3}, {6, 6}, {26, 26}, {9, 25}, {4, 4}, {27, 28}, {5, 5}, {1, 1}, {7, 8}}),
-             Runs({{26, 29}, {34, 53}, {55, 56}, {59, 59}, {79, 79}})),
-         InReplicazione(t, 28, Runs({{30, 33}, {54, 54}, {57, 58}, {60, 78}, {80, 81}}))});
+        {pianoA(),
+         suLista(
+             t, runs({{2, 3}, {6, 6}, {26, 26}, {9, 25}, {4, 4}, {27, 28}, {5, 5}, {1, 1}, {7, 8}}),
+             runs({{26, 29}, {34, 53}, {55, 56}, {59, 59}, {79, 79}})),
+         inReplicazione(t, 28, runs({{30, 33}, {54, 54}, {57, 58}, {60, 78}, {80, 81}}))});
 }
 
 Colonne N82() {
     return Unisci(
-        {PianoA(), InReplicazione(T22(32), 32, Intervallo(26, 57)), Posti(Griglia(), kGriglia82)});
+        {pianoA(), inReplicazione(T22(32), 32, Intervallo(26, 57)), Posti(Griglia(), kGriglia82)});
 }
 
 Colonne N83() {
     return Unisci(
-        {PianoA(),
-         SuLista(T22(33), Runs({{1, 3}, {12, 12}, {26, 32}, {4, 4}, {13, 25}, {5, 11}, {33, 33}}),
+        {pianoA(),
+         suLista(T22(33), runs({{1, 3}, {12, 12}, {26, 32}, {4, 4}, {13, 25}, {5, 11}, {33, 33}}),
                  Intervallo(26, 58)),
          Alza(Griglia(), 58)});
 }
 
 Colonne N87() {
-    const Colonne a = Senza(T22(33), {1, 2, 3, 27, 32});
-    const Colonne b = Senza(T22(29), {1, 2, 24, 28, 29});
+    const Colonne a = senza(T22(33), {1, 2, 3, 27, 32});
+    const Colonne b = senza(T22(29), {1, 2, 24, 28, 29});
     return Unisci(
-        {PianoA(),
-         SuLista(a, Runs({{12, 12}, {31, 32}, {26, 30}, {22, 25}, {33, 33}, {1, 11}, {13, 21}}),
-                 Runs({{26, 29}, {31, 33}, {35, 54}, {56, 61}})),
-         SuLista(b,
-                 Runs({{24, 24},
+        {pianoA(),
+         suLista(a, runs({{12, 12}, {31, 32}, {26, 30}, {22, 25}, {33, 33}, {1, 11}, {13, 21}}),
+                 runs({{26, 29}, {31, 33}, {35, 54}, {56, 61}})),
+         suLista(b,
+                 runs({{24, 24},
                        {28, 28},
                        {16, 16},
                        {23, 23},
@@ -420,40 +420,40 @@ Colonne N87() {
                        {11, 15},
                        {17, 20},
                        {1, 10}}),
-                 Runs({{30, 30}, {34, 34}, {55, 55}, {62, 87}})),
+                 runs({{30, 30}, {34, 34}, {55, 55}, {62, 87}})),
          {{28, 30, 31, 34, 66}}});
 }
 
-Colonne Tre(const Colonne& a, int da, const Colonne& b, int db, const Colonne& c, int dc) {
+Colonne tre(const Colonne& a, int da, const Colonne& b, int db, const Colonne& c, int dc) {
     return Unisci({Alza(a, da), Alza(b, db), Alza(c, dc)});
 }
 
 }  // namespace
 
-void RegistraRegoleO5G24(std::map<std::string, Regola, std::less<>>& regole) {
+void registraRegoleO5G24(std::map<std::string, Regola, std::less<>>& regole) {
     auto regola = [&](int n, Colonne (*f)()) {
         regole.emplace(kFamiglia.Chiave(n), [f] { return formatta(f(), false); });
     };
     for (int n = 53; n <= 55; ++n)
-        regole.emplace(kFamiglia.Chiave(n), [n] { return formatta(DuePiani(n), false); });
+        regole.emplace(kFamiglia.Chiave(n), [n] { return formatta(duePiani(n), false); });
     const std::pair<int, int> intorno[] = {{56, 4}, {58, 11}, {59, 10}, {60, 18}};
     for (auto [n, h] : intorno)
         regole.emplace(kFamiglia.Chiave(n),
-                       [n = n, h = h] { return formatta(TerzoIntorno(GruppoDati(n), h), false); });
-    regole.emplace(kFamiglia.Chiave(61), [] { return formatta(TerzoIntorno(Disegno19(), 19), false); });
+                       [n = n, h = h] { return formatta(terzoIntorno(gruppoDati(n), h), false); });
+    regole.emplace(kFamiglia.Chiave(61), [] { return formatta(terzoIntorno(disegno19(), 19), false); });
     // 62: the standard plane less its point 6 (with a point from 10 on left
     // out, columns of the 63-number table's first plane would stay).
     regole.emplace(kFamiglia.Chiave(62), [] {
         return formatta(
-            TerzoIntorno(Rinumera(MenoPunto(PianoProiettivo4(), 6), Runs({{1, 13}, {56, 62}})), 13),
+            terzoIntorno(Rinumera(menoPunto(pianoProiettivo4(), 6), runs({{1, 13}, {56, 62}})), 13),
             false);
     });
     regola(57, N57);
     regola(63, N63);
     regola(64, N64);
     regole.emplace(kFamiglia.Chiave(65), [] {
-        return formatta(Unisci({Posti(Griglia(), k65Griglia), Posti(Disegno19(), k65Disegno),
-                                Posti(PianoProiettivo4(), k65Piano)}),
+        return formatta(Unisci({Posti(Griglia(), k65Griglia), Posti(disegno19(), k65Disegno),
+                                Posti(pianoProiettivo4(), k65Piano)}),
                         false);
     });
     regola(66, N66);
@@ -462,36 +462,36 @@ void RegistraRegoleO5G24(std::map<std::string, Regola, std::less<>>& regole) {
     regola(69, N69);
     regole.emplace(kFamiglia.Chiave(70), [] {
         return formatta(Unisci({Posti(Griglia(), k70GrigliaA), Posti(Griglia(), k70GrigliaB),
-                                Posti(PianoMenoUno(), k70Piano)}),
+                                Posti(pianoMenoUno(), k70Piano)}),
                         false);
     });
     regola(71, N71);
     regola(72, N72);
     regola(73, N73);
     regole.emplace(kFamiglia.Chiave(74), [] {
-        return formatta(ConCinquanta(74, Posti(GrigliaMenoUno(), kGriglia74)), false);
+        return formatta(conCinquanta(74, Posti(grigliaMenoUno(), kGriglia74)), false);
     });
     regole.emplace(kFamiglia.Chiave(75), [] {
-        return formatta(Unisci({PianoB(), Alza(PianoB(), 25), Alza(PianoB(), 50)}, false), false);
+        return formatta(Unisci({pianoB(), Alza(pianoB(), 25), Alza(pianoB(), 50)}, false), false);
     });
     for (int n = 76; n <= 78; ++n)
-        regole.emplace(kFamiglia.Chiave(n), [n] { return formatta(ConPianoA(n), false); });
+        regole.emplace(kFamiglia.Chiave(n), [n] { return formatta(conPianoA(n), false); });
     regola(79, N79);
     regola(80, N80);
     regola(81, N81);
     regola(82, N82);
     regola(83, N83);
     regole.emplace(kFamiglia.Chiave(85),
-                   [] { return formatta(Tre(T22(28), 0, PianoB(), 28, T22(32), 53), false); });
+                   [] { return formatta(tre(T22(28), 0, pianoB(), 28, T22(32), 53), false); });
     regole.emplace(kFamiglia.Chiave(86),
-                   [] { return formatta(Tre(T22(29), 0, PianoB(), 29, T22(32), 54), false); });
+                   [] { return formatta(tre(T22(29), 0, pianoB(), 29, T22(32), 54), false); });
     regola(84, N84);
     regola(87, N87);
     regole.emplace(kFamiglia.Chiave(88),
-                   [] { return formatta(Tre(T22(28), 0, T22(28), 28, T22(32), 56), false); });
+                   [] { return formatta(tre(T22(28), 0, T22(28), 28, T22(32), 56), false); });
     regola(90, N90);
     regole.emplace(kFamiglia.Chiave(89),
-                   [] { return formatta(Tre(T22(32), 0, PianoB(), 32, T22(32), 57), false); });
+                   [] { return formatta(tre(T22(32), 0, pianoB(), 32, T22(32), 57), false); });
 }
 
-}  // namespace klb::catalogo
+}  // namespace klb::catalogue

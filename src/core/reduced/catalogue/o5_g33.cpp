@@ -15,13 +15,13 @@
 #include "core/reduced/catalogue/construct.h"
 #include "core/reduced/catalogue/registry.h"
 
-namespace klb::catalogo {
+namespace klb::catalogue {
 
 namespace {
 
 constexpr Famiglia kFamiglia{'O', 5, "33"};
 
-Colonne Corse(int m, std::initializer_list<Colonna> basi) {
+Colonne corse(int m, std::initializer_list<Colonna> basi) {
     Colonne c;
     for (const Colonna& b : basi) Accoda(c, Sviluppo(b, m));
     return c;
@@ -36,7 +36,7 @@ Colonne N14() {
 }
 
 Colonne N17() {
-    return Corse(17, {{1, 2, 3, 7, 14}, {1, 2, 4, 10, 16}, {1, 2, 5, 8, 9}, {1, 3, 5, 10, 13}});
+    return corse(17, {{1, 2, 3, 7, 14}, {1, 2, 4, 10, 16}, {1, 2, 5, 8, 9}, {1, 3, 5, 10, 13}});
 }
 
 Colonne N18() {
@@ -55,7 +55,7 @@ Colonne N18() {
 }
 
 Colonne N20() {
-    return Corse(19, {{2, 6, 7, 10, 11},
+    return corse(19, {{2, 6, 7, 10, 11},
                       {2, 5, 6, 8, 12},
                       {2, 4, 5, 10, 14},
                       {2, 7, 12, 13, 14},
@@ -102,8 +102,8 @@ Colonne N21() {
 }
 
 // Step 1 of the 23-number rule: six runs of 22 on positions 1..22.
-Colonne Passo23() {
-    return Corse(22, {{2, 3, 5, 8, 10},
+Colonne passo23() {
+    return corse(22, {{2, 3, 5, 8, 10},
                       {2, 7, 8, 11, 12},
                       {2, 6, 8, 9, 15},
                       {2, 4, 6, 10, 16},
@@ -112,7 +112,7 @@ Colonne Passo23() {
 }
 
 Colonne N23() {
-    Colonne c = Passo23();
+    Colonne c = passo23();
     for (int d = 1; d <= 5; ++d) Accoda(c, Sviluppo({2, 2 + d, 13, 13 + d, 23}, 22, 11));
     return c;
 }
@@ -120,7 +120,7 @@ Colonne N23() {
 Colonne N22() {
     Colonne piu = ColonneDi(kFamiglia.Chiave(22) + "/aggiunte");
     if (piu.empty()) return {};
-    Colonne c = Passo23();
+    Colonne c = passo23();
     Accoda(c, piu);
     return lex(c);
 }
@@ -130,7 +130,7 @@ Colonne N22() {
 Colonne N24() {
     Colonne piu = ColonneDi(kFamiglia.Chiave(24) + "/attraverso");
     if (piu.size() != 79) return {};
-    Colonne c = Passo23();
+    Colonne c = passo23();
     static const int coppie[20][2] = {{1, 2}, {2, 6},  {2, 7}, {2, 8},  {2, 10}, {3, 4}, {3, 6},
                                       {3, 11}, {4, 6}, {4, 7}, {4, 8},  {4, 10}, {4, 11}, {5, 6},
                                       {5, 7}, {6, 8},  {6, 10}, {7, 10}, {8, 10}, {9, 11}};
@@ -140,7 +140,7 @@ Colonne N24() {
 }
 
 // The S(3,5,26): (x, s) for a residue x modulo 13 and a layer s.
-Colonne Insieme26() {
+Colonne insieme26() {
     static const int pos[2][13] = {{1, 3, 24, 5, 20, 19, 21, 11, 12, 4, 22, 15, 25},
                                    {2, 8, 14, 6, 9, 10, 17, 18, 26, 7, 16, 23, 13}};
     auto p = [](int x, int s) { return pos[s][((x % 13) + 13) % 13]; };
@@ -159,7 +159,7 @@ Colonne Insieme26() {
 // The set in lexicographic order, with its stated first three and last
 // columns moved to their places.
 Colonne N26() {
-    Colonne c = Insieme26();
+    Colonne c = insieme26();
     const Colonne primi{{6, 7, 13, 23, 25}, {6, 7, 12, 15, 16}, {9, 11, 17, 18, 23}};
     const Colonna ultimo{2, 12, 13, 20, 21};
     Colonne out = primi;
@@ -228,7 +228,7 @@ Colonne N25() {
     };
     const Colonne via{{2, 4, 13, 23, 24}, {3, 10, 12, 19, 21}, {6, 7, 12, 15, 16}};
     Colonne out;
-    for (const Colonna& v : Insieme26()) {
+    for (const Colonna& v : insieme26()) {
         if (v.back() != 26) {
             if (std::find(via.begin(), via.end(), v) == via.end()) out.push_back(v);
             continue;
@@ -247,7 +247,7 @@ Colonne N25() {
 
 }  // namespace
 
-void RegistraRegoleO5G33(std::map<std::string, Regola, std::less<>>& regole) {
+void registraRegoleO5G33(std::map<std::string, Regola, std::less<>>& regole) {
     auto regola = [&](int n, Colonne (*f)()) {
         regole.emplace(kFamiglia.Chiave(n), [f] { return formatta(f(), false); });
     };
@@ -263,4 +263,4 @@ void RegistraRegoleO5G33(std::map<std::string, Regola, std::less<>>& regole) {
     regola(26, N26);
 }
 
-}  // namespace klb::catalogo
+}  // namespace klb::catalogue

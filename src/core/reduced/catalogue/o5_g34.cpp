@@ -8,7 +8,7 @@
 #include "core/reduced/catalogue/construct.h"
 #include "core/reduced/catalogue/registry.h"
 
-namespace klb::catalogo {
+namespace klb::catalogue {
 
 namespace {
 
@@ -19,7 +19,7 @@ struct Cella {
     int triple[3][3];
 };
 
-Colonne Moduli(int n, const std::vector<Cella>& celle) {
+Colonne moduli(int n, const std::vector<Cella>& celle) {
     Colonne c = ColonneDi(kFamiglia.Chiave(n) + "/altre");
     if (c.empty()) return {};
     for (const Cella& k : celle)
@@ -28,7 +28,7 @@ Colonne Moduli(int n, const std::vector<Cella>& celle) {
 }
 
 // Group 3 4 5 6 8 9 12 13 16: the single cells 1 15, 2 7 and 10 11, 14 17.
-const std::vector<Cella>& Celle18() {
+const std::vector<Cella>& celle18() {
     static const std::vector<Cella> celle{
         {1, 15, {{3, 4, 16}, {5, 6, 13}, {8, 9, 12}}},
         {2, 7, {{3, 4, 16}, {5, 6, 13}, {8, 9, 12}}},
@@ -39,7 +39,7 @@ const std::vector<Cella>& Celle18() {
 }
 
 // Group 1..9: quartets 10 11 12 13 and 14 15 16 17, four-cycle 18 20 19 21.
-const std::vector<Cella>& Celle21() {
+const std::vector<Cella>& celle21() {
     static const std::vector<Cella> celle{
         {10, 11, {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}}},
         {12, 13, {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}}},
@@ -62,7 +62,7 @@ const std::vector<Cella>& Celle21() {
 }
 
 // First group 1 3 5 6 10 13 19 20 21, second 2 4 7 8 9 11 12 17 18.
-const std::vector<Cella>& Celle23() {
+const std::vector<Cella>& celle23() {
     static const std::vector<Cella> celle{
         {2, 9, {{1, 3, 21}, {5, 10, 13}, {6, 19, 20}}},
         {17, 18, {{1, 3, 21}, {5, 10, 13}, {6, 19, 20}}},
@@ -90,11 +90,11 @@ const std::vector<Cella>& Celle23() {
 
 }  // namespace
 
-void RegistraRegoleO5G34(std::map<std::string, Regola, std::less<>>& regole) {
-    regole.emplace(kFamiglia.Chiave(18), [] { return formatta(Moduli(18, Celle18()), false); });
-    regole.emplace(kFamiglia.Chiave(19), [] { return formatta(Moduli(19, Celle18()), false); });
-    regole.emplace(kFamiglia.Chiave(21), [] { return formatta(Moduli(21, Celle21()), false); });
-    regole.emplace(kFamiglia.Chiave(23), [] { return formatta(Moduli(23, Celle23()), false); });
+void registraRegoleO5G34(std::map<std::string, Regola, std::less<>>& regole) {
+    regole.emplace(kFamiglia.Chiave(18), [] { return formatta(moduli(18, celle18()), false); });
+    regole.emplace(kFamiglia.Chiave(19), [] { return formatta(moduli(19, celle18()), false); });
+    regole.emplace(kFamiglia.Chiave(21), [] { return formatta(moduli(21, celle21()), false); });
+    regole.emplace(kFamiglia.Chiave(23), [] { return formatta(moduli(23, celle23()), false); });
 }
 
-}  // namespace klb::catalogo
+}  // namespace klb::catalogue

@@ -11,7 +11,7 @@
 #include "core/reduced/catalogue/construct.h"
 #include "core/reduced/catalogue/registry.h"
 
-namespace klb::catalogo {
+namespace klb::catalogue {
 
 namespace {
 
@@ -102,7 +102,7 @@ Colonne N12() {
 
 // The columns of a four-number 3-if-3 table renumbered by `x`, each with
 // position `p` added: they hold every set of four positions through p.
-Colonne Attraverso(const char* chiave, const std::vector<int>& x, int p) {
+Colonne attraverso(const char* chiave, const std::vector<int>& x, int p) {
     Colonne c = Rinumera(ColonneDi(chiave), x);
     for (Colonna& v : c) {
         v.push_back(p);
@@ -114,7 +114,7 @@ Colonne Attraverso(const char* chiave, const std::vector<int>& x, int p) {
 // 57 columns through 4 from the four-number table on 12 (its 4 written 13),
 // the 100 others from data; greatest column first.
 Colonne N13() {
-    Colonne c = Attraverso("O4N12F0G33V01", {1, 2, 3, 13, 5, 6, 7, 8, 9, 10, 11, 12}, 4);
+    Colonne c = attraverso("O4N12F0G33V01", {1, 2, 3, 13, 5, 6, 7, 8, 9, 10, 11, 12}, 4);
     const Colonne altre = ColonneDi(kFamiglia.Chiave(13) + "/altre");
     if (c.size() != 57 || altre.size() != 100) return {};
     Accoda(c, altre);
@@ -142,7 +142,7 @@ Colonne N14() {
 // 91 columns through 2 from the four-number table on 14, renamed; the 204
 // others from data; lexicographic.
 Colonne N15() {
-    Colonne c = Attraverso("O4N14F0G33V01", {8, 9, 1, 7, 5, 4, 12, 3, 15, 6, 10, 14, 13, 11}, 2);
+    Colonne c = attraverso("O4N14F0G33V01", {8, 9, 1, 7, 5, 4, 12, 3, 15, 6, 10, 14, 13, 11}, 2);
     const Colonne altre = ColonneDi(kFamiglia.Chiave(15) + "/altre");
     if (c.size() != 91 || altre.size() != 204) return {};
     Accoda(c, altre);
@@ -151,7 +151,7 @@ Colonne N15() {
 
 }  // namespace
 
-void RegistraRegoleO5G44(std::map<std::string, Regola, std::less<>>& regole) {
+void registraRegoleO5G44(std::map<std::string, Regola, std::less<>>& regole) {
     regole.emplace(kFamiglia.Chiave(10), [] { return formatta(N10(), false); });
     regole.emplace(kFamiglia.Chiave(11), [] { return formatta(N11(), false); });
     regole.emplace(kFamiglia.Chiave(12), [] { return formatta(N12(), false); });
@@ -160,4 +160,4 @@ void RegistraRegoleO5G44(std::map<std::string, Regola, std::less<>>& regole) {
     regole.emplace(kFamiglia.Chiave(15), [] { return formatta(N15(), false); });
 }
 
-}  // namespace klb::catalogo
+}  // namespace klb::catalogue

@@ -10,11 +10,11 @@
 #include "core/reduced/catalogue/construct.h"
 #include "core/reduced/catalogue/registry.h"
 
-namespace klb::catalogo {
+namespace klb::catalogue {
 
 namespace {
 
-std::string chiave(int n) { return ChiaveO6(n, "22"); }
+std::string chiave(int n) { return chiaveO6(n, "22"); }
 
 bool spazioFinale(int n) { return n >= 42 && n <= 54; }
 
@@ -253,7 +253,7 @@ Colonne N65() {
     return lex(c);
 }
 
-Colonne N66Rinumerato() {
+Colonne n66Rinumerato() {
     Colonne c;
     for (const auto& x : N66()) {
         Colonna y;
@@ -273,7 +273,7 @@ Colonne N66Rinumerato() {
 }
 
 Colonne N67() {
-    Colonne c = N66Rinumerato();
+    Colonne c = n66Rinumerato();
     for (int k = 0; k < 13; ++k)
         c.push_back(col({5 * k + 1, 5 * k + 2, 5 * k + 3, 5 * k + 4, 5 * k + 5, 67}));
     c.push_back(col("626364656667"));
@@ -281,7 +281,7 @@ Colonne N67() {
 }
 
 Colonne N68() {
-    Colonne c = N66Rinumerato();
+    Colonne c = n66Rinumerato();
     Accoda(c,
              cols({"1 2 3 4 6768", "5 1543536768", "6 1248616768", "7 8 32646768", "9 2241556768",
                    "101333386768", "112651666768", "142045496768", "162427526768", "174756596768",
@@ -301,7 +301,7 @@ Colonne N69() {
 }
 
 // TD(6, 12) over Z2 x Z6.
-Colonne Trasversali12() {
+Colonne trasversali12() {
     const int d3[12] = {0, 2, 1, 10, 9, 11, 3, 5, 4, 7, 6, 8};
     const int d4[12] = {0, 10, 4, 8, 2, 6, 9, 1, 7, 5, 11, 3};
     const int d5[12] = {0, 5, 9, 2, 10, 7, 8, 4, 11, 1, 3, 6};
@@ -315,7 +315,7 @@ Colonne Trasversali12() {
 }
 
 Colonne N72() {
-    Colonne c = Trasversali12();
+    Colonne c = trasversali12();
     const Colonne g0 = cols({"1 2 3 4 5 6", "1 3 5 7 1011", "1 4 8 9 1112", "2 4 7 8 9 10",
                              "2 6 7 101112", "3 5 6 8 9 12"});
     for (int g = 0; g < 6; ++g)
@@ -343,13 +343,13 @@ void fano(Colonne& c, const int coppie[7][2]) {
 Colonne N73() {
     auto extra = Registro::istanza().dati("O6N73F0G22V01/aggiunte");
     if (!extra) return {};
-    Colonne c = Trasversali12();
+    Colonne c = trasversali12();
     for (const auto& x : *extra) c.push_back(col(x));
     return lex(c);
 }
 
 Colonne N74() {
-    Colonne c = Trasversali12();
+    Colonne c = trasversali12();
     const int t[6][7][2] = {{{1, 3}, {2, 4}, {5, 12}, {6, 8}, {9, 74}, {7, 73}, {10, 11}},
                             {{13, 16}, {14, 17}, {18, 74}, {15, 21}, {20, 24}, {19, 73}, {22, 23}},
                             {{25, 28}, {26, 27}, {29, 30}, {31, 73}, {34, 35}, {33, 74}, {32, 36}},
@@ -360,7 +360,7 @@ Colonne N74() {
     return lex(c);
 }
 
-Colonne N76Base() {
+Colonne n76Base() {
     Colonne c;
     for (auto b :
          {"1 2 6 144458", "1 3 11153154", "1 4 12486063", "1 5 27424968", "1 7 10254156",
@@ -376,7 +376,7 @@ Colonne N76Base() {
     return c;
 }
 
-Colonne N76() { return lex(N76Base()); }
+Colonne N76() { return lex(n76Base()); }
 
 Colonne N75() {
     struct S {
@@ -463,7 +463,7 @@ Colonne N90() {
 }
 
 // TD(6, 13) of the tables on 85 and 86 numbers: (x, y, x+y, 2x+y, y-x, 2x-y).
-Colonne Trasversali13b() {
+Colonne trasversali13b() {
     Colonne out;
     auto m = [](int v) { return ((v % 13) + 13) % 13; };
     for (int x = 0; x < 13; ++x)
@@ -474,9 +474,9 @@ Colonne Trasversali13b() {
 }
 
 // The transversal columns above, each sorted, but the ones named.
-Colonne Trasversali13bSenza(std::initializer_list<Colonna> tolte) {
+Colonne trasversali13bSenza(std::initializer_list<Colonna> tolte) {
     Colonne c;
-    for (auto x : Trasversali13b()) {
+    for (auto x : trasversali13b()) {
         std::sort(x.begin(), x.end());
         if (std::find(tolte.begin(), tolte.end(), x) == tolte.end()) c.push_back(x);
     }
@@ -484,7 +484,7 @@ Colonne Trasversali13bSenza(std::initializer_list<Colonna> tolte) {
 }
 
 Colonne N86() {
-    Colonne c = Trasversali13bSenza({col({6, 26, 31, 49, 60, 77}), col({8, 17, 37, 44, 62, 77})});
+    Colonne c = trasversali13bSenza({col({6, 26, 31, 49, 60, 77}), col({8, 17, 37, 44, 62, 77})});
     // The further columns are listed with the family's data.
     auto extra = Registro::istanza().dati("O6N86F0G22V01/aggiunte");
     if (extra)
@@ -497,7 +497,7 @@ Colonne N86() {
 Colonne N85() {
     auto extra = Registro::istanza().dati("O6N85F0G22V01/aggiunte");
     if (!extra) return {};
-    Colonne c = Trasversali13bSenza({col({6, 26, 31, 49, 60, 77})});
+    Colonne c = trasversali13bSenza({col({6, 26, 31, 49, 60, 77})});
     for (const auto& s : *extra) c.push_back(col(s));
     return lex(c);
 }
@@ -635,7 +635,7 @@ Colonne N84() {
 
 }  // namespace
 
-Colonne O6G22Colonne(int n) {
+Colonne o6G22Colonne(int n) {
     switch (n) {
         case 7:
             return N7();
@@ -734,12 +734,12 @@ Colonne O6G22Colonne(int n) {
     }
 }
 
-void RegistraRegoleO6G22(std::map<std::string, Regola, std::less<>>& regole) {
+void registraRegoleO6G22(std::map<std::string, Regola, std::less<>>& regole) {
     for (int n : {7,  8,  9,  10, 14, 15, 16, 18, 22, 27, 28, 30, 31, 32, 42,
                   43, 44, 49, 54, 55, 57, 61, 62, 65, 66, 67, 68, 69, 72, 73,
                   74, 75, 76, 77, 78, 79, 80, 82, 83, 84, 85, 86, 87, 88, 89, 90}) {
-        regole.emplace(chiave(n), [n] { return formatta(O6G22Colonne(n), spazioFinale(n)); });
+        regole.emplace(chiave(n), [n] { return formatta(o6G22Colonne(n), spazioFinale(n)); });
     }
 }
 
-}  // namespace klb::catalogo
+}  // namespace klb::catalogue

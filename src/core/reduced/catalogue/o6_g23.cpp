@@ -12,11 +12,11 @@
 
 #include "core/reduced/catalogue/registry.h"
 
-namespace klb::catalogo {
+namespace klb::catalogue {
 
 namespace {
 
-std::string chiave(int n) { return ChiaveO6(n, "23"); }
+std::string chiave(int n) { return chiaveO6(n, "23"); }
 
 
 // The union of parts; empty when any part is missing (the table is then not
@@ -32,7 +32,7 @@ Colonne unione(std::initializer_list<Colonne> parti) {
 
 // "The 2-if-2 table on n renumbered (x1 .. xn)".
 Colonne rinumerata(int n, const std::vector<int>& x) {
-    Colonne c = CoperturaCoppie(n);
+    Colonne c = coperturaCoppie(n);
     return c.empty() ? c : Rinumera(c, x);
 }
 
@@ -62,7 +62,7 @@ int massimo(const Colonne& c) {
 // 35 numbers: the 2-if-2 table on 14 (twin pairs p, p + 7) renumbered so that
 // its twin pairs land on (7 19) (8 27) (9 17) (12 23) (15 16) (20 21) (24 32).
 // The table on 31 numbers holds the same columns with 3 in place of 32.
-Colonne Sette(int alPostoDi32) {
+Colonne sette(int alPostoDi32) {
     return rinumerata(14, {7, 8, 9, 12, 15, 20, 24, 19, 27, 17, 23, 16, 21, alPostoDi32});
 }
 
@@ -71,7 +71,7 @@ Colonne Sette(int alPostoDi32) {
 // pairs fills one column, and the nine others hold one twin pair of each triple
 // with two singles, the singles taken in pairs along a Latin square so that
 // every twin pair meets every single exactly once.
-Colonne GemelleDiciotto(const std::array<std::array<int, 2>, 6>& gemelle,
+Colonne gemelleDiciotto(const std::array<std::array<int, 2>, 6>& gemelle,
                         const std::array<int, 6>& singole) {
     Colonne out;
     out.push_back(col({singole[0], singole[1], singole[2], singole[3], singole[4], singole[5]}));
@@ -92,15 +92,15 @@ Colonne GemelleDiciotto(const std::array<std::array<int, 2>, 6>& gemelle,
 }
 
 // A projective plane of order 5: the cyclic 2-if-2 table on 31 renumbered.
-// In Piano31A the line on 26..31 is a column and (1 2 15 18 20 30) the first;
-// Piano31B has first (1 2 5 15 20 31) and last (18 19 21 22 26 31) and is
+// In piano31A the line on 26..31 is a column and (1 2 15 18 20 30) the first;
+// piano31B has first (1 2 5 15 20 31) and last (18 19 21 22 26 31) and is
 // neither the cyclic table's columns nor invariant under p -> p + 1. Both
 // permutations come from tools/catalogue/rename/onto_2if3.cpp (seed 1).
-Colonne Piano31A() {
+Colonne piano31A() {
     return rinumerata(31, {16, 8,  19, 4,  17, 18, 24, 27, 31, 9,  29, 10, 3,  25, 22, 26,
                            13, 12, 15, 30, 21, 1,  5,  23, 11, 28, 20, 7,  14, 6,  2});
 }
-Colonne Piano31B() {
+Colonne piano31B() {
     return rinumerata(31, {11, 10, 2,  27, 18, 25, 13, 7, 23, 16, 30, 12, 24, 4,  9, 20,
                            5,  22, 31, 6,  19, 29, 14, 1, 28, 21, 3,  15, 8,  26, 17});
 }
@@ -153,7 +153,7 @@ Colonne Copertura(int s) {
 }
 
 // The plane on the 31 positions other than 19, and the seven columns through 19.
-Colonne Copertura32B() {
+Colonne copertura32B() {
     std::vector<int> x;
     for (int p = 1; p <= 31; ++p) x.push_back(p < 19 ? p : p + 1);
     return unione(
@@ -162,7 +162,7 @@ Colonne Copertura32B() {
 }
 
 // Twin pair (1 2) and six blocks of seven over a transversal design of Z7.
-Colonne Copertura44C() {
+Colonne copertura44C() {
     const int b[6][7] = {{15, 16, 17, 18, 19, 20, 21}, {9, 10, 11, 12, 13, 14, 22},
                          {3, 4, 5, 6, 7, 8, 23},       {39, 40, 41, 42, 43, 44, 24},
                          {33, 34, 35, 36, 37, 38, 25}, {27, 28, 29, 30, 31, 32, 26}};
@@ -184,7 +184,7 @@ Colonne Copertura44C() {
 
 // Position 31 and six blocks of eight: a transversal design TD(6, 8) across
 // the blocks, then three columns per block joining its positions and 31.
-Colonne Copertura49B() {
+Colonne copertura49B() {
     const int b[6][8] = {{1, 3, 8, 11, 14, 16, 22, 41},   {2, 5, 12, 23, 24, 27, 40, 43},
                          {4, 10, 33, 34, 36, 42, 47, 49}, {6, 26, 32, 38, 39, 44, 45, 48},
                          {7, 18, 19, 20, 21, 28, 35, 46}, {9, 13, 15, 17, 25, 29, 30, 37}};
@@ -211,7 +211,7 @@ Colonne Copertura49B() {
 
 // Twin pairs (1 2) and (3 4) over 46 positions: the 2-if-2 table on 46
 // renumbered (rename/cover46b.py), held in the data.
-Colonne Copertura46B() {
+Colonne copertura46B() {
     Colonne out;
     if (auto d = Registro::istanza().dati("O6N90F0G23V01/Copertura46B"))
         for (const auto& s : *d) out.push_back(col(s));
@@ -221,8 +221,8 @@ Colonne Copertura46B() {
 // A range source: a group by name, or the 2-if-2 table on that many numbers.
 Colonne fonte(std::string_view nome) {
     if (!nome.empty() && nome.front() >= '0' && nome.front() <= '9')
-        return CoperturaCoppie(std::stoi(std::string(nome)));
-    return GruppoO6G23(nome);
+        return coperturaCoppie(std::stoi(std::string(nome)));
+    return gruppoO6G23(nome);
 }
 
 // Two ranges: `a` on 1..a and `b` raised by the first range's size.
@@ -235,9 +235,9 @@ Colonne intervalli(std::string_view a, std::string_view b) {
 // ---- The tables on 9 to 30 numbers ----------------------------------------
 
 // Part B (2 4 5 6 10 11 13 14 18) of the tables on 19, 21, 22 and 23 numbers.
-Colonne ParteB19() { return rinumerata(9, {2, 4, 18, 5, 10, 11, 6, 13, 14}); }
+Colonne parteB19() { return rinumerata(9, {2, 4, 18, 5, 10, 11, 6, 13, 14}); }
 // Part A of the tables on 25 and 26 numbers.
-Colonne ParteA25() { return rinumerata(14, {1, 3, 12, 7, 15, 9, 20, 8, 24, 23, 19, 16, 17, 21}); }
+Colonne parteA25() { return rinumerata(14, {1, 3, 12, 7, 15, 9, 20, 8, 24, 23, 19, 16, 17, 21}); }
 
 Colonne Piccola(int n) {
     switch (n) {
@@ -273,12 +273,12 @@ Colonne Piccola(int n) {
             return unione({rinumerata(9, {1, 13, 18, 6, 7, 10, 8, 11, 17}),
                            rinumerata(9, {2, 3, 16, 4, 14, 15, 5, 9, 12})});
         case 19:
-            return unione({rinumerata(10, {1, 8, 3, 7, 9, 17, 12, 15, 16, 19}), ParteB19()});
+            return unione({rinumerata(10, {1, 8, 3, 7, 9, 17, 12, 15, 16, 19}), parteB19()});
         case 20:
             return unione({rinumerata(10, {4, 7, 1, 3, 10, 13, 8, 20, 11, 17}),
                            rinumerata(10, {2, 18, 5, 6, 12, 14, 9, 15, 16, 19})});
         case 21:
-            return unione({ParteB19(), Colonne{{1, 3, 7, 8, 12, 21},
+            return unione({parteB19(), Colonne{{1, 3, 7, 8, 12, 21},
                                                {1, 8, 9, 17, 20, 21},
                                                {1, 8, 12, 15, 16, 19},
                                                {3, 7, 9, 16, 17, 19},
@@ -286,22 +286,22 @@ Colonne Piccola(int n) {
                                                {7, 9, 12, 15, 17, 20}}});
         case 22:
             return unione(
-                {rinumerata(13, {19, 1, 8, 15, 16, 12, 9, 17, 3, 22, 7, 20, 21}), ParteB19()});
+                {rinumerata(13, {19, 1, 8, 15, 16, 12, 9, 17, 3, 22, 7, 20, 21}), parteB19()});
         case 23:
             return unione(
-                {rinumerata(14, {1, 3, 12, 7, 15, 9, 20, 8, 22, 23, 19, 16, 17, 21}), ParteB19()});
+                {rinumerata(14, {1, 3, 12, 7, 15, 9, 20, 8, 22, 23, 19, 16, 17, 21}), parteB19()});
         case 24:
             return unione({rinumerata(10, {1, 20, 3, 12, 16, 18, 5, 8, 10, 14}),
                            rinumerata(14, {2, 4, 7, 6, 23, 19, 11, 13, 9, 15, 17, 24, 22, 21})});
         case 25:
-            return unione({ParteA25(), Colonne{{1, 2, 3, 4, 5, 22},
+            return unione({parteA25(), Colonne{{1, 2, 3, 4, 5, 22},
                                                {2, 4, 5, 6, 14, 18},
                                                {2, 6, 11, 14, 18, 22},
                                                {2, 10, 13, 14, 18, 25},
                                                {4, 5, 10, 11, 13, 25},
                                                {5, 6, 10, 13, 22, 25}}});
         case 26:
-            return unione({ParteA25(), Colonne{{2, 4, 5, 11, 22, 26},
+            return unione({parteA25(), Colonne{{2, 4, 5, 11, 22, 26},
                                                {2, 6, 11, 14, 18, 22},
                                                {2, 10, 13, 14, 18, 25},
                                                {4, 5, 6, 14, 18, 26},
@@ -346,7 +346,7 @@ Colonne Piccola(int n) {
 // and the columns the tables on 38 and 39 carry on them.
 const std::vector<int> kParte38 = {1,  3,  5,  8,  10, 11, 12, 15, 17,
                                    22, 26, 29, 30, 31, 34, 35, 36, 38};
-Colonne Parte38() { return sulle(kParte38); }
+Colonne parte38() { return sulle(kParte38); }
 
 // Smaller part on its own columns, the rest on the 2-if-2 table of its size.
 Colonne intrecciata(int n, const Colonne& piccola, const std::vector<int>& posizioni) {
@@ -360,7 +360,7 @@ Colonne intrecciata(int n, const std::vector<int>& posizioni) {
 // renumbered, where the column (1 2 4 26 28 29) gives up 28, whose pairs there
 // other columns hold, to position 3 of the other part: the joined column
 // (1 2 3 4 26 29), first of the table.
-Colonne Parte17di31() {
+Colonne parte17di31() {
     Colonne c = rinumerata(17, {10, 13, 1, 14, 18, 2, 4, 5, 6, 11, 22, 25, 28, 26, 30, 31, 29});
     for (auto& v : c)
         if (v == col({1, 2, 4, 26, 28, 29})) v = col({1, 2, 3, 4, 26, 29});
@@ -369,18 +369,18 @@ Colonne Parte17di31() {
 
 const std::vector<int> kSette = {7, 8, 9, 12, 15, 16, 17, 19, 20, 21, 23, 24, 27, 32};
 
-Colonne Media(int n) {
+Colonne media(int n) {
     switch (n) {
         case 31:
-            return lex(unione({Sette(3), Parte17di31()}));
+            return lex(unione({sette(3), parte17di31()}));
         case 32:
             return lex(
-                unione({Sette(32),
-                        GemelleDiciotto({{{1, 10}, {4, 25}, {5, 6}, {14, 18}, {22, 28}, {30, 31}}},
+                unione({sette(32),
+                        gemelleDiciotto({{{1, 10}, {4, 25}, {5, 6}, {14, 18}, {22, 28}, {30, 31}}},
                                         {2, 3, 11, 13, 26, 29})}));
         case 33:
         case 35:
-            return intrecciata(n, Sette(32), kSette);
+            return intrecciata(n, sette(32), kSette);
         case 34:
             // Own columns on both ranges: the 2-if-2 tables on 16 and 18 renumbered
             // so that (1 2 3 4 8 11) and (17 18 19 21 33 34) lead their ranges.
@@ -391,20 +391,20 @@ Colonne Media(int n) {
                              16)}));
         case 36:
             return lex(
-                unione({GemelleDiciotto({{{1, 26}, {3, 35}, {8, 15}, {10, 22}, {17, 29}, {32, 36}}},
+                unione({gemelleDiciotto({{{1, 26}, {3, 35}, {8, 15}, {10, 22}, {17, 29}, {32, 36}}},
                                         {5, 11, 12, 30, 31, 34}),
-                        GemelleDiciotto({{{4, 14}, {6, 16}, {7, 27}, {9, 21}, {18, 20}, {23, 25}}},
+                        gemelleDiciotto({{{4, 14}, {6, 16}, {7, 27}, {9, 21}, {18, 20}, {23, 25}}},
                                         {2, 13, 19, 24, 28, 33})}));
         case 37:
             return intrecciata(
                 37, {1, 3, 5, 8, 10, 11, 12, 15, 17, 22, 26, 29, 30, 31, 32, 34, 35, 36});
         case 38:
         case 39:
-            return intrecciata(n, Parte38(), kParte38);
+            return intrecciata(n, parte38(), kParte38);
         case 40:
             return intrecciata(
                 40,
-                GemelleDiciotto({{{8, 27}, {9, 17}, {15, 16}, {20, 21}, {22, 39}, {37, 38}}},
+                gemelleDiciotto({{{8, 27}, {9, 17}, {15, 16}, {20, 21}, {22, 39}, {37, 38}}},
                                 {7, 12, 19, 23, 24, 32}),
                 {7, 8, 9, 12, 15, 16, 17, 19, 20, 21, 22, 23, 24, 27, 32, 37, 38, 39});
         case 41:
@@ -419,7 +419,7 @@ Colonne Media(int n) {
         case 44:
             return intrecciata(
                 44,
-                GemelleDiciotto({{{1, 26}, {3, 35}, {8, 15}, {10, 22}, {17, 29}, {36, 38}}},
+                gemelleDiciotto({{{1, 26}, {3, 35}, {8, 15}, {10, 22}, {17, 29}, {36, 38}}},
                                 {5, 11, 12, 30, 31, 34}),
                 kParte38);
         case 46:
@@ -487,10 +487,10 @@ constexpr Intervalli kIntervalli[] = {
     {89, "40", "Copertura49B"},
 };
 
-// The 90-number table: Copertura44C on 1, 2 and 19..60, Copertura46B on 3..18
+// The 90-number table: copertura44C on 1, 2 and 19..60, copertura46B on 3..18
 // and 61..90, both placements keeping the order of positions.
 Colonne N90() {
-    Colonne a = Copertura44C(), b = Copertura46B();
+    Colonne a = copertura44C(), b = copertura46B();
     if (a.empty() || b.empty()) return {};
     for (auto& c : a)
         for (int& p : c)
@@ -505,11 +505,11 @@ Colonne Grande(int n) {
         // The cyclic 2-if-2 table on 31 in its own order, with the upper range
         // before (60) or after it (61, 65).
         case 60:
-            return unione({Alza(lex(CoperturaCoppie(29)), 31), CoperturaCoppie(31)});
+            return unione({Alza(lex(coperturaCoppie(29)), 31), coperturaCoppie(31)});
         case 61:
-            return unione({CoperturaCoppie(31), Alza(CoperturaCoppie(30), 31)});
+            return unione({coperturaCoppie(31), Alza(coperturaCoppie(30), 31)});
         case 65:
-            return unione({CoperturaCoppie(31), Alza(lex(CoperturaCoppie(34)), 31)});
+            return unione({coperturaCoppie(31), Alza(lex(coperturaCoppie(34)), 31)});
         case 90:
             return N90();
         default:
@@ -538,7 +538,7 @@ std::vector<std::string> formattaConZeri(const Colonne& c) {
 }
 
 std::vector<std::string> Stringhe(int n) {
-    Colonne c = n <= 30 ? lex(Piccola(n)) : n <= 48 && n != 45 ? Media(n) : Grande(n);
+    Colonne c = n <= 30 ? lex(Piccola(n)) : n <= 48 && n != 45 ? media(n) : Grande(n);
     if (c.empty()) return {};
     if (conZeri(n)) return formattaConZeri(c);
     // Only the tables on 10 and 16 keep the blank after a last one-digit field.
@@ -547,20 +547,20 @@ std::vector<std::string> Stringhe(int n) {
 
 }  // namespace
 
-Colonne GruppoO6G23(std::string_view nome) {
-    if (nome == "Piano31A") return lex(Piano31A());
-    if (nome == "Piano31B") return lex(Piano31B());
-    if (nome == "Copertura32B") return lex(Copertura32B());
-    if (nome == "Copertura44C") return Copertura44C();
-    if (nome == "Copertura46B") return Copertura46B();
-    if (nome == "Copertura49B") return Copertura49B();
+Colonne gruppoO6G23(std::string_view nome) {
+    if (nome == "Piano31A") return lex(piano31A());
+    if (nome == "Piano31B") return lex(piano31B());
+    if (nome == "Copertura32B") return lex(copertura32B());
+    if (nome == "Copertura44C") return copertura44C();
+    if (nome == "Copertura46B") return copertura46B();
+    if (nome == "Copertura49B") return copertura49B();
     if (nome.substr(0, 9) == "Copertura" && nome.size() == 12 && nome.back() == 'B')
         return lex(Copertura(std::stoi(std::string(nome.substr(9, 2)))));
     return {};
 }
 
-void RegistraRegoleO6G23(std::map<std::string, Regola, std::less<>>& regole) {
+void registraRegoleO6G23(std::map<std::string, Regola, std::less<>>& regole) {
     for (int n = 9; n <= 90; ++n) regole.emplace(chiave(n), [n] { return Stringhe(n); });
 }
 
-}  // namespace klb::catalogo
+}  // namespace klb::catalogue

@@ -5,11 +5,11 @@
 
 #include "core/reduced/catalogue/construct.h"
 
-namespace klb::catalogo {
+namespace klb::catalogue {
 
-// A column group of the family by name ("Piano31B", "Copertura44C", ...), in
+// A column group of the family by name ("piano31B", "copertura44C", ...), in
 // ascending order over positions 1..s; empty for an unknown name or when the
 // table it is made from is missing.
-Colonne GruppoO6G23(std::string_view nome);
+Colonne gruppoO6G23(std::string_view nome);
 
-}  // namespace klb::catalogo
+}  // namespace klb::catalogue

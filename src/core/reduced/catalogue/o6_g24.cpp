@@ -5,7 +5,7 @@
 #include "core/reduced/catalogue/construct.h"
 #include "core/reduced/catalogue/registry.h"
 
-namespace klb::catalogo {
+namespace klb::catalogue {
 
 namespace {
 
@@ -35,9 +35,9 @@ constexpr Divisione kDivisioni[] = {
 
 // A group's covering: the catalogue's 2-if-2 table of its size, except that a
 // 31-position group is the projective plane these tables share.
-Colonne Coppie24(int g) {
+Colonne coppie24(int g) {
     if (g == 31) return ColonneDi("O6N80F0G24V01/piano");
-    return CoperturaCoppie(g);
+    return coperturaCoppie(g);
 }
 
 Colonne Tabella(const Divisione& d) {
@@ -48,14 +48,14 @@ Colonne Tabella(const Divisione& d) {
         gruppi.push_back(d.n < 50 ? Gruppo{g, {}} : Gruppo{g, Intervallo(primo, primo + g - 1)});
         primo += g;
     }
-    return ComponiGruppi(d.n, gruppi, Coppie24);
+    return componiGruppi(d.n, gruppi, coppie24);
 }
 
 }  // namespace
 
-void RegistraRegoleO6G24(std::map<std::string, Regola, std::less<>>& regole) {
+void registraRegoleO6G24(std::map<std::string, Regola, std::less<>>& regole) {
     for (const auto& d : kDivisioni)
-        regole.emplace(ChiaveO6(d.n, "24"), [d] { return formatta(Tabella(d), true); });
+        regole.emplace(chiaveO6(d.n, "24"), [d] { return formatta(Tabella(d), true); });
 }
 
-}  // namespace klb::catalogo
+}  // namespace klb::catalogue

@@ -5,7 +5,7 @@
 #include "core/reduced/catalogue/construct.h"
 #include "core/reduced/catalogue/registry.h"
 
-namespace klb::catalogo {
+namespace klb::catalogue {
 
 namespace {
 
@@ -104,13 +104,13 @@ std::vector<Coda> code() {
     return v;
 }
 
-Colonne ConCoda(const Coda& c) {
+Colonne conCoda(const Coda& c) {
     // The tail's size: every position of 1..n not held by the first groups.
     int resto = c.n;
     for (const auto& g : c.testa) resto -= g.dimensione;
-    const Colonne coda = ColonneDi(ChiaveO6(resto, c.g));
+    const Colonne coda = ColonneDi(chiaveO6(resto, c.g));
     if (coda.empty()) return {};
-    Colonne out = ComponiGruppi(c.n, c.testa);
+    Colonne out = componiGruppi(c.n, c.testa);
     // The tail keeps its own order after the first groups, whose columns all
     // start lower.
     Accoda(out, Alza(coda, c.alza));
@@ -119,12 +119,12 @@ Colonne ConCoda(const Coda& c) {
 
 }  // namespace
 
-void RegistraRegoleO6G25(std::map<std::string, Regola, std::less<>>& regole) {
+void registraRegoleO6G25(std::map<std::string, Regola, std::less<>>& regole) {
     for (int n = 32; n <= 90; ++n)
         if (!gruppiDi(n).empty())
-            regole.emplace(ChiaveO6(n, "25"),
-                           [n] { return formatta(ComponiGruppi(n, gruppiDi(n)), true); });
-    for (auto& c : code()) regole.emplace(ChiaveO6(c.n, "25"), [c] { return formatta(ConCoda(c), true); });
+            regole.emplace(chiaveO6(n, "25"),
+                           [n] { return formatta(componiGruppi(n, gruppiDi(n)), true); });
+    for (auto& c : code()) regole.emplace(chiaveO6(c.n, "25"), [c] { return formatta(conCoda(c), true); });
 }
 
-}  // namespace klb::catalogo
+}  // namespace klb::catalogue

@@ -11,7 +11,7 @@
 #include "core/reduced/catalogue/o6_g33.h"
 #include "core/reduced/catalogue/registry.h"
 
-namespace klb::catalogo {
+namespace klb::catalogue {
 
 namespace {
 
@@ -45,14 +45,14 @@ bool perUltima(const Colonna& a, const Colonna& b) {
     return std::lexicographical_compare(a.rbegin(), a.rend(), b.rbegin(), b.rend());
 }
 
-Colonne N22() { return PrimaScelta(insiemi(22, 6), 2); }
+Colonne N22() { return primaScelta(insiemi(22, 6), 2); }
 
 // The first-fit selection taken by last position; the sets through 22 then
 // lose it for the smallest position they lack, each keeping its place.
 Colonne N21() {
     Colonne cand = insiemi(22, 6);
     std::sort(cand.begin(), cand.end(), perUltima);
-    Colonne c = PrimaScelta(cand, 2);
+    Colonne c = primaScelta(cand, 2);
     for (auto& x : c) {
         if (x.back() != 22) continue;
         int manca = 1;
@@ -65,7 +65,7 @@ Colonne N21() {
 
 Colonne N23() {
     Colonne c = N22();
-    for (auto x : PrimaScelta(insiemi(21, 5), 1)) {
+    for (auto x : primaScelta(insiemi(21, 5), 1)) {
         x.push_back(23);
         c.push_back(x);
     }
@@ -253,7 +253,7 @@ Colonne N32() {
 }
 
 // The 20 lines of an affine plane of order 4 on 1..16, with 17 and 18.
-Colonne N18Linee() {
+Colonne n18Linee() {
     return cols({"1 2 3 161718", "1 4 7 101718", "1 5 9 151718", "1 6 11141718",
                  "1 8 12131718", "2 4 12151718", "2 5 8 111718", "2 6 7 131718",
                  "2 9 10141718", "3 4 8 141718", "3 5 10131718", "3 6 9 121718",
@@ -265,7 +265,7 @@ Colonne N18Linee() {
 // (the hyperovals of the plane that miss its line at infinity: three
 // biplanes of 16 blocks, every other triple in exactly two of them).
 Colonne N18V02() {
-    const Colonne linee = N18Linee();
+    const Colonne linee = n18Linee();
     std::vector<std::uint64_t> m;
     for (const auto& l : linee) m.push_back(maschera(l) & ~maschera({17, 18}));
     Colonne c;
@@ -291,7 +291,7 @@ std::vector<std::string> stringhe(const Colonne& c, bool primaConSpazio) {
 
 }  // namespace
 
-Colonne PrimaScelta(const Colonne& candidati, int limite) {
+Colonne primaScelta(const Colonne& candidati, int limite) {
     Colonne prese;
     std::vector<std::uint64_t> m;
     for (const auto& c : candidati) {
@@ -307,7 +307,7 @@ Colonne PrimaScelta(const Colonne& candidati, int limite) {
     return prese;
 }
 
-Colonne O6G33Colonne(int n, int variante) {
+Colonne o6G33Colonne(int n, int variante) {
     if (variante == 2 && n == 18) return N18V02();
     if (variante != 1) return {};
     switch (n) {
@@ -325,13 +325,13 @@ Colonne O6G33Colonne(int n, int variante) {
     }
 }
 
-void RegistraRegoleO6G33(std::map<std::string, Regola, std::less<>>& regole) {
+void registraRegoleO6G33(std::map<std::string, Regola, std::less<>>& regole) {
     regole.emplace(kFamiglia.Chiave(18, 2), [] { return stringhe(N18V02(), false); });
     for (int n : {21, 22, 23, 24, 25, 26})
-        regole.emplace(kFamiglia.Chiave(n), [n] { return stringhe(O6G33Colonne(n, 1), n <= 22); });
+        regole.emplace(kFamiglia.Chiave(n), [n] { return stringhe(o6G33Colonne(n, 1), n <= 22); });
     // The tables on 27 numbers and more keep the blank of a last one-digit field.
     for (int n : {27, 30, 31, 32})
-        regole.emplace(kFamiglia.Chiave(n), [n] { return formatta(O6G33Colonne(n, 1), true); });
+        regole.emplace(kFamiglia.Chiave(n), [n] { return formatta(o6G33Colonne(n, 1), true); });
 }
 
-}  // namespace klb::catalogo
+}  // namespace klb::catalogue

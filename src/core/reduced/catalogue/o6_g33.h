@@ -2,14 +2,14 @@
 // Six-number orthogonal 3-if-3 family: the rules behind its ruled tables.
 #include "core/reduced/catalogue/construct.h"
 
-namespace klb::catalogo {
+namespace klb::catalogue {
 
 // First-fit selection: the candidates, in their order, each taken when it
 // shares at most `limite` positions with every one taken before.
-Colonne PrimaScelta(const Colonne& candidati, int limite);
+Colonne primaScelta(const Colonne& candidati, int limite);
 
 // Columns of the 3-if-3 table on n numbers of the given variant, in stored
 // order (empty when the table is not made by rule).
-Colonne O6G33Colonne(int n, int variante);
+Colonne o6G33Colonne(int n, int variante);
 
-}  // namespace klb::catalogo
+}  // namespace klb::catalogue

@@ -15,7 +15,7 @@
 #include "core/reduced/catalogue/o6_g35.h"
 #include "core/reduced/catalogue/registry.h"
 
-namespace klb::catalogo {
+namespace klb::catalogue {
 
 namespace {
 
@@ -29,7 +29,7 @@ Colonne D9() {
 }
 
 Colonne S22() { return ColonneDi("O6N22F0G33V01"); }
-Colonne G33(int v) { return ColonneDi(ChiaveO6(v, "33")); }
+Colonne G33(int v) { return ColonneDi(chiaveO6(v, "33")); }
 
 // P + Q: Q raised past P's positions.
 Colonne Somma(Colonne p, int a, const Colonne& q) {
@@ -55,7 +55,7 @@ Colonne D11() {
 
 // Nine positions, seven columns: 1 2 3 with each of six triples of 4..9 that
 // hold every pair of 4..9, and the column 4..9.
-Colonne D9Sette() {
+Colonne d9Sette() {
     Colonne out;
     for (auto t : {std::array{4, 5, 6}, std::array{4, 5, 7}, std::array{4, 8, 9},
                    std::array{5, 8, 9}, std::array{6, 7, 8}, std::array{6, 7, 9}})
@@ -169,7 +169,7 @@ Colonne D21() {
 }
 
 // S22's columns through position 1, without it and lowered by one, each with `nuova`.
-Colonne Derivate(const Colonne& s, int nuova) {
+Colonne derivate(const Colonne& s, int nuova) {
     Colonne out;
     for (const auto& c : s) {
         if (c.front() != 1) continue;
@@ -183,7 +183,7 @@ Colonne Derivate(const Colonne& s, int nuova) {
 
 Colonne D23() {
     Colonne out = S22();
-    Accoda(out, Derivate(S22(), 23));
+    Accoda(out, derivate(S22(), 23));
     Accoda(out, cols({"1 2 3 4 2223", "5 6 7 8 2223", "9 1011122223", "131415162223",
                       "171819202223", "9 1317212223"}));
     out = lex(out);
@@ -249,7 +249,7 @@ Colonne D25() {
 Colonne D27() {
     const Colonne b = B26();
     Colonne out = b;
-    Accoda(out, Derivate(b, 27));
+    Accoda(out, derivate(b, 27));
     Accoda(out, cols({"1 2 3 4 2627", "5 6 7 8 2627", "9 1011122627", "131415162627",
                       "171819202627", "212223242627", "1 2 3 252627"}));
     return lex(out);
@@ -260,7 +260,7 @@ Colonne D27() {
 Colonne Su(const Colonne& d, const std::vector<int>& posizioni) { return Rinumera(d, posizioni); }
 
 // The positions of 1..n not listed.
-std::vector<int> Altre(int n, const std::vector<int>& lista) {
+std::vector<int> altre(int n, const std::vector<int>& lista) {
     std::vector<int> out;
     for (int p = 1; p <= n; ++p)
         if (std::find(lista.begin(), lista.end(), p) == lista.end()) out.push_back(p);
@@ -268,9 +268,9 @@ std::vector<int> Altre(int n, const std::vector<int>& lista) {
 }
 
 // Two designs interleaved: the first on `prima`, the second on the rest of 1..n.
-Colonne Intreccio(int n, const Colonne& a, const std::vector<int>& prima, const Colonne& b) {
+Colonne intreccio(int n, const Colonne& a, const std::vector<int>& prima, const Colonne& b) {
     Colonne out = Su(a, prima);
-    Accoda(out, Su(b, Altre(n, prima)));
+    Accoda(out, Su(b, altre(n, prima)));
     return lex(out);
 }
 
@@ -280,7 +280,7 @@ Colonne Intreccio(int n, const Colonne& a, const std::vector<int>& prima, const 
 Colonne N23() {
     Colonne c = Rinumera(D11(), {1, 21, 5, 3, 14, 7, 8, 17, 22, 13, 20});
     Colonne dodici;
-    for (const auto& x : ColonneDi(ChiaveO6(12, "33"))) {
+    for (const auto& x : ColonneDi(chiaveO6(12, "33"))) {
         const auto ha = [&](int p) { return std::find(x.begin(), x.end(), p) != x.end(); };
         if (!(ha(1) && ha(8) && ha(10) && ha(12))) dodici.push_back(x);
     }
@@ -315,7 +315,7 @@ Colonne T12(const std::array<std::array<int, 4>, 3>& g) {
 // The joined tables: parts that each leave out a few triples, and joining
 // columns holding those triples with positions of the other part, so five
 // positions still find three in one column. Empty when a part is missing.
-Colonne Unita(int n) {
+Colonne unita(int n) {
     switch (n) {
         case 25: {
             // The 13-position part leaves out the triples of 18 25 with 1, 2,
@@ -368,13 +368,13 @@ Colonne Tabella(int n) {
         case 16: return Somma(D8(), 8, D8());
         case 17: return Somma(D9(), 9, D8());
         case 18: return N18();
-        case 19: return Intreccio(19, D8(), {1, 7, 8, 9, 10, 13, 15, 17}, D11());
-        case 20: return Intreccio(20, D11(), {1, 2, 3, 7, 8, 10, 11, 13, 14, 19, 20}, D9Sette());
-        case 21: return Intreccio(21, D10(), {1, 19, 3, 4, 5, 6, 7, 12, 15, 18}, D11());
-        case 22: return Intreccio(22, D11(), {1, 2, 8, 10, 11, 12, 13, 17, 20, 21, 22}, D11());
+        case 19: return intreccio(19, D8(), {1, 7, 8, 9, 10, 13, 15, 17}, D11());
+        case 20: return intreccio(20, D11(), {1, 2, 3, 7, 8, 10, 11, 13, 14, 19, 20}, d9Sette());
+        case 21: return intreccio(21, D10(), {1, 19, 3, 4, 5, 6, 7, 12, 15, 18}, D11());
+        case 22: return intreccio(22, D11(), {1, 2, 8, 10, 11, 12, 13, 17, 20, 21, 22}, D11());
         case 23: return N23();
-        case 24: return Intreccio(24, G33(12), {1, 2, 3, 6, 10, 12, 13, 14, 17, 19, 20, 22}, G33(12));
-        case 25: case 26: case 27: case 28: case 29: case 30: case 31: return Unita(n);
+        case 24: return intreccio(24, G33(12), {1, 2, 3, 6, 10, 12, 13, 14, 17, 19, 20, 22}, G33(12));
+        case 25: case 26: case 27: case 28: case 29: case 30: case 31: return unita(n);
         case 32:
         case 33: {
             Colonne c = Somma(G33(n - 18), n - 18, D18A());
@@ -391,15 +391,15 @@ Colonne Tabella(int n) {
         case 37: return Somma(S22(), 22, lex(G33(15)));
         case 39: return Somma(S22(), 22, G33(17));
         case 40:
-            return Intreccio(40, D18A(),
+            return intreccio(40, D18A(),
                              {1, 2, 5, 7, 9, 12, 13, 14, 18, 21, 22, 24, 25, 26, 29, 32, 34, 35},
                              S22());
         case 41:
-            return Intreccio(
+            return intreccio(
                 41, G33(19),
                 {1, 3, 4, 12, 18, 21, 23, 24, 26, 29, 30, 31, 35, 36, 37, 38, 39, 40, 41}, S22());
         case 42:
-            return Intreccio(42, S22(),
+            return intreccio(42, S22(),
                              {1, 2, 8, 9, 10, 11, 15, 18, 19, 21, 23, 25, 28, 31, 33, 34, 35, 36,
                               37, 38, 39, 40},
                              G33(20));
@@ -407,7 +407,7 @@ Colonne Tabella(int n) {
             const std::vector<int> prima{1,  2,  3,  5,  7,  12, 13, 14, 15, 16, 18,
                                          19, 20, 22, 23, 24, 25, 26, 28, 40, 41, 43};
             std::vector<int> seconda{15};
-            for (int p : Altre(43, prima)) seconda.push_back(p);
+            for (int p : altre(43, prima)) seconda.push_back(p);
             Colonne c = Su(S22(), prima);
             Accoda(c, Su(S22(), seconda));
             return lex(c);
@@ -427,7 +427,7 @@ Colonne Tabella(int n) {
 }
 
 // A part whose design is missing leaves the table short: not available.
-int Attese(int n) {
+int attese(int n) {
     switch (n) {
         case 9: case 11: case 12: return 2;
         case 13: case 14: return 5;
@@ -472,7 +472,7 @@ int Attese(int n) {
 
 std::vector<std::string> Stringhe(int n) {
     const Colonne c = Tabella(n);
-    if (static_cast<int>(c.size()) != Attese(n)) return {};
+    if (static_cast<int>(c.size()) != attese(n)) return {};
     auto s = formatta(c, true);
     // The 37- and 39-number tables store their first column without the blank.
     if ((n == 37 || n == 39) && s.front().size() == 12) s.front().pop_back();
@@ -493,9 +493,9 @@ Colonne W14() {
     return lex(Rinumera(w, {9, 11, 8, 5, 7, 14, 3, 12, 13, 4, 2, 10, 6, 1}));
 }
 
-// W15b: W15 renumbered so that it begins 1 2 3 5 12 15 / 1 2 3 6 9 10 and ends
+// w15b: W15 renumbered so that it begins 1 2 3 5 12 15 / 1 2 3 6 9 10 and ends
 // 7 9 11 12 13 14.
-Colonne W15b() { return lex(Rinumera(W15(), {12, 4, 2, 6, 11, 5, 15, 9, 3, 8, 13, 7, 10, 14, 1})); }
+Colonne w15b() { return lex(Rinumera(W15(), {12, 4, 2, 6, 11, 5, 15, 9, 3, 8, 13, 7, 10, 14, 1})); }
 
 // The repeated-hit variants: two blocks, every triple of a block in at least
 // two (variant 02) or three (variant 03) columns.
@@ -503,15 +503,15 @@ Colonne Variante(int n, int variante) {
     if (variante == 2 && n == 26) return Somma(W14(), 14, lex(ColonneDi("O6N12F0G33V02")));
     if (variante == 2 && n == 28) return Somma(W14(), 14, W14());
     if (variante == 3 && n == 30) return Somma(W15(), 15, W15());
-    if (variante == 3 && n == 31) return Unisci({Parte("W16"), Alza(W15b(), 16)}, false);
+    if (variante == 3 && n == 31) return Unisci({Parte("W16"), Alza(w15b(), 16)}, false);
     return {};
 }
 
 }  // namespace
 
-Colonne O6G35Colonne(int n) { return Tabella(n); }
-Colonne O6G35Variante(int n, int variante) { return Variante(n, variante); }
-Colonne O6G35Blocco(const char* nome) {
+Colonne o6G35Colonne(int n) { return Tabella(n); }
+Colonne o6G35Variante(int n, int variante) { return Variante(n, variante); }
+Colonne o6G35Blocco(const char* nome) {
     const std::string b = nome;
     if (b == "D8") return D8();
     if (b == "D9") return D9();
@@ -525,15 +525,15 @@ Colonne O6G35Blocco(const char* nome) {
     if (b == "D25") return D25();
     if (b == "D27") return D27();
     if (b == "W14") return W14();
-    if (b == "W15b") return W15b();
+    if (b == "W15b") return w15b();
     for (const char* p : {"W16", "H14", "H14b", "H15", "H17", "P25", "P26"})
         if (b == p) return Parte(p);
     return {};
 }
 
-void RegistraRegoleO6G35(std::map<std::string, Regola, std::less<>>& regole) {
+void registraRegoleO6G35(std::map<std::string, Regola, std::less<>>& regole) {
     for (int n = 9; n <= 53; ++n) {
-        if (Attese(n) == 0) continue;
+        if (attese(n) == 0) continue;
         // Built once, on first use; the call_once makes that safe across threads.
         auto cache = std::make_shared<std::pair<std::once_flag, std::vector<std::string>>>();
         regole.emplace(kFamiglia.Chiave(n), [n, cache] {
@@ -559,4 +559,4 @@ void RegistraRegoleO6G35(std::map<std::string, Regola, std::less<>>& regole) {
     }
 }
 
-}  // namespace klb::catalogo
+}  // namespace klb::catalogue

@@ -12,7 +12,7 @@
 #include "core/reduced/catalogue/construct.h"
 #include "core/reduced/catalogue/registry.h"
 
-namespace klb::catalogo {
+namespace klb::catalogue {
 
 namespace {
 
@@ -42,7 +42,7 @@ void scambia(Colonne& c, std::initializer_list<int> elementi) {
 // The Steiner system S(5,6,12) on positions 1..12: the orbit of the block
 // {0, 1, 3, 4, 5, 9} of the projective line over GF(11) under x -> x + 1 and
 // x -> -1/x; residue r is position r + 1 and the point at infinity is 12.
-Colonne Steiner5612() {
+Colonne steiner5612() {
     constexpr int inf = 11;
     auto trasla = [](int x) { return x == inf ? inf : (x + 1) % 11; };
     auto inverti = [](int x) {
@@ -75,7 +75,7 @@ Colonne Steiner5612() {
 }
 
 // The blocks through every position of `per`, those positions taken out.
-Colonne Derivato(const Colonne& c, const Colonna& per) {
+Colonne derivato(const Colonne& c, const Colonna& per) {
     Colonne out;
     for (const auto& b : c) {
         if (!std::includes(b.begin(), b.end(), per.begin(), per.end())) continue;
@@ -110,12 +110,12 @@ Colonne G44N10() {
 }
 
 // The Steiner quadruple system on 1..10: S(5,6,12) derived at 11 and 12.
-Colonne Quadruple10() { return Derivato(Steiner5612(), {11, 12}); }
+Colonne quadruple10() { return derivato(steiner5612(), {11, 12}); }
 
 // Every column lacks one block of a Steiner quadruple system on 1..10,
 // renumbered so that the table opens and closes as the catalogue's.
 Colonne G44N10V02() {
-    const Colonne q = Rinumera(Quadruple10(), {7, 10, 5, 8, 4, 1, 3, 6, 9, 2});
+    const Colonne q = Rinumera(quadruple10(), {7, 10, 5, 8, 4, 1, 3, 6, 9, 2});
     return lex(complementi(10, q));
 }
 
@@ -190,7 +190,7 @@ Colonne G44N16() {
 }
 
 // The affine plane of order 4 on 1..16, five classes of four parallel lines.
-const std::array<std::array<Colonna, 4>, 5>& Classi() {
+const std::array<std::array<Colonna, 4>, 5>& classi() {
     static const std::array<std::array<Colonna, 4>, 5> c = {{
         {{{1, 2, 6, 13}, {3, 4, 11, 15}, {5, 10, 12, 16}, {7, 8, 9, 14}}},
         {{{1, 3, 12, 14}, {2, 5, 9, 15}, {4, 7, 10, 13}, {6, 8, 11, 16}}},
@@ -206,7 +206,7 @@ const std::array<std::array<Colonna, 4>, 5>& Classi() {
 // the partner of line j's first position: that pair, and the pair of line j's
 // other two positions, each join the other line as a column. So the three
 // other lines split line j in three different ways.
-Colonne LineeConCoppie() {
+Colonne lineeConCoppie() {
     const int compagno[5][4][3] = {
         {{2, 6, 13}, {15, 4, 11}, {10, 16, 12}, {14, 9, 8}},
         {{12, 3, 14}, {5, 9, 15}, {13, 10, 7}, {8, 11, 16}},
@@ -214,7 +214,7 @@ Colonne LineeConCoppie() {
         {{16, 7, 15}, {10, 3, 8}, {12, 6, 9}, {14, 11, 13}},
         {{9, 11, 10}, {14, 16, 4}, {6, 7, 5}, {15, 12, 13}}};
     Colonne c;
-    const auto& cl = Classi();
+    const auto& cl = classi();
     for (int i = 0; i < 5; ++i)
         for (int j = 0; j < 4; ++j) {
             const Colonna& m = cl[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)];
@@ -238,7 +238,7 @@ Colonne LineeConCoppie() {
 
 // Sets of six positions of 1..16 with no three on a line, each less one
 // position: every three positions of 1..16 not on a line lie in exactly one.
-const Colonne& Cinquine() {
+const Colonne& cinquine() {
     static const Colonne c = {
         {1, 2, 3, 7, 9},     {1, 2, 4, 10, 12},   {1, 2, 5, 11, 16},   {1, 2, 8, 14, 15},
         {1, 3, 4, 6, 16},    {1, 3, 5, 10, 15},   {1, 3, 8, 11, 13},   {1, 4, 7, 11, 14},
@@ -262,10 +262,10 @@ Colonna con(Colonna c, std::initializer_list<int> p) {
 }
 
 Colonne G44N18() {
-    Colonne c = LineeConCoppie();
-    for (const auto& classe : Classi())
+    Colonne c = lineeConCoppie();
+    for (const auto& classe : classi())
         for (const auto& l : classe) c.push_back(con(l, {17, 18}));
-    for (const auto& s : Cinquine()) {
+    for (const auto& s : cinquine()) {
         c.push_back(con(s, {17}));
         c.push_back(con(s, {18}));
     }
@@ -275,8 +275,8 @@ Colonne G44N18() {
 }
 
 Colonne G44N17() {
-    Colonne c = LineeConCoppie();
-    for (const auto& s : Cinquine()) c.push_back(con(s, {17}));
+    Colonne c = lineeConCoppie();
+    for (const auto& s : cinquine()) c.push_back(con(s, {17}));
     Accoda(c, cols({"1 2 5 6 1317", "1 2 9 101117", "1 3 7 121417", "1 4 5 8 1417",
                     "1 4 7 151617", "2 3 8 101617", "2 4 9 141617", "2 5 7 111217",
                     "2 5 9 141517", "2 6 10141517", "2 8 12131517", "3 4 8 111517",
@@ -367,7 +367,7 @@ Colonne G55N10() {
 // S(5,6,12) renumbered to hold the catalogue's first three and last two
 // columns at their places; the others in ascending order.
 Colonne G55N12() {
-    const Colonne s = Rinumera(Steiner5612(), {9, 2, 10, 3, 5, 11, 7, 1, 4, 8, 6, 12});
+    const Colonne s = Rinumera(steiner5612(), {9, 2, 10, 3, 5, 11, 7, 1, 4, 8, 6, 12});
     const Colonne testa = cols({"1 2 5 7 8 10", "1 3 6 9 1012", "1 2 5 7 9 11"});
     const Colonne coda = cols({"1 3 4 6 1011", "2 3 4 7 9 11"});
     Colonne c = testa;
@@ -385,8 +385,8 @@ Colonne G55N12() {
 Colonne G55N13() {
     const Colonne triple = ColonneDi("O6N13F0G55V01/C11_4_3");
     if (triple.size() != 47) return {};
-    const Colonne s5612 = Steiner5612();
-    Colonne cinque = Derivato(s5612, {12});
+    const Colonne s5612 = steiner5612();
+    Colonne cinque = derivato(s5612, {12});
     for (const auto& b : triple) cinque.push_back(con(b, {12}));
     cinque = Rinumera(cinque, {2, 4, 12, 8, 11, 3, 9, 1, 10, 7, 5, 6});
     Colonne c = Rinumera(s5612, {11, 12, 9, 4, 5, 7, 8, 3, 2, 6, 1, 10});
@@ -407,17 +407,17 @@ Colonne G55N13() {
 
 }  // namespace
 
-void RegistraRegoleO6G44G55(std::map<std::string, Regola, std::less<>>& regole) {
+void registraRegoleO6G44G55(std::map<std::string, Regola, std::less<>>& regole) {
     const std::pair<std::string, Colonne (*)()> tabelle[] = {
-        {ChiaveO6(7, "44"), G44N07},         {ChiaveO6(8, "44"), G44N08},
-        {ChiaveO6(9, "44"), G44N09},         {ChiaveO6(10, "44"), G44N10},
-        {ChiaveO6(10, "44", "02"), G44N10V02}, {ChiaveO6(11, "44", "02"), G44N11V02},
-        {ChiaveO6(12, "44"), G44N12},        {ChiaveO6(14, "44"), G44N14},
-        {ChiaveO6(16, "44"), G44N16},        {ChiaveO6(17, "44"), G44N17},
-        {ChiaveO6(18, "44"), G44N18},        {ChiaveO6(7, "55"), G55N07},
-        {ChiaveO6(8, "55"), G55N08},         {ChiaveO6(9, "55"), G55N09},
-        {ChiaveO6(10, "55"), G55N10},        {ChiaveO6(12, "55"), G55N12},
-        {ChiaveO6(13, "55"), G55N13},
+        {chiaveO6(7, "44"), G44N07},         {chiaveO6(8, "44"), G44N08},
+        {chiaveO6(9, "44"), G44N09},         {chiaveO6(10, "44"), G44N10},
+        {chiaveO6(10, "44", "02"), G44N10V02}, {chiaveO6(11, "44", "02"), G44N11V02},
+        {chiaveO6(12, "44"), G44N12},        {chiaveO6(14, "44"), G44N14},
+        {chiaveO6(16, "44"), G44N16},        {chiaveO6(17, "44"), G44N17},
+        {chiaveO6(18, "44"), G44N18},        {chiaveO6(7, "55"), G55N07},
+        {chiaveO6(8, "55"), G55N08},         {chiaveO6(9, "55"), G55N09},
+        {chiaveO6(10, "55"), G55N10},        {chiaveO6(12, "55"), G55N12},
+        {chiaveO6(13, "55"), G55N13},
     };
     for (const auto& t : tabelle) {
         auto* f = t.second;
@@ -425,4 +425,4 @@ void RegistraRegoleO6G44G55(std::map<std::string, Regola, std::less<>>& regole) 
     }
 }
 
-}  // namespace klb::catalogo
+}  // namespace klb::catalogue

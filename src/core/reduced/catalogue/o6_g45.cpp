@@ -9,7 +9,7 @@
 #include "core/reduced/catalogue/construct.h"
 #include "core/reduced/catalogue/registry.h"
 
-namespace klb::catalogo {
+namespace klb::catalogue {
 
 namespace {
 
@@ -78,7 +78,7 @@ Colonne N14V02() {
 
 // Images of a base set under every map r -> a r + b modulo a prime q
 // (positions p = r + 1), each with the positions of `aggiunte` added.
-Colonne Affini(int q, const std::vector<int>& residui, const Colonna& aggiunte) {
+Colonne affini(int q, const std::vector<int>& residui, const Colonna& aggiunte) {
     Colonne out;
     for (int a = 1; a < q; ++a)
         for (int b = 0; b < q; ++b) {
@@ -91,12 +91,12 @@ Colonne Affini(int q, const std::vector<int>& residui, const Colonna& aggiunte) 
 }
 
 Colonne N14V06() {
-    Colonne out = Affini(13, {0, 1, 2, 4, 5, 8}, {});
-    Accoda(out, Affini(13, {0, 1, 2, 6, 9}, {14}));
+    Colonne out = affini(13, {0, 1, 2, 4, 5, 8}, {});
+    Accoda(out, affini(13, {0, 1, 2, 6, 9}, {14}));
     return lexSenzaDoppie(out);
 }
 
-Colonne N17V03() { return lexSenzaDoppie(Affini(17, {1, 2, 5, 16, 15, 12}, {})); }
+Colonne N17V03() { return lexSenzaDoppie(affini(17, {1, 2, 5, 16, 15, 12}, {})); }
 
 // Six groups of three: unions of two groups, near-constant transversals and
 // the transversals of five pairings.
@@ -135,7 +135,7 @@ Colonne N18V01() {
 // A projective plane of order 4 on 21 of the positions: every line with each
 // extra position, every hyperoval, and the extra positions with each
 // companion set.
-Colonne SuPiano(int n, const std::vector<int>& extra, const Colonne& rette, const Colonne& compagni) {
+Colonne suPiano(int n, const std::vector<int>& extra, const Colonne& rette, const Colonne& compagni) {
     Colonne out;
     for (const auto& r : rette)
         for (int e : extra) {
@@ -188,7 +188,7 @@ Colonne gruppi(std::initializer_list<std::initializer_list<int>> g) {
 }
 
 Colonne N23() {
-    return SuPiano(
+    return suPiano(
         23, {4, 8},
         gruppi({{1, 2, 7, 11, 20},   {1, 3, 12, 15, 16},  {1, 5, 18, 21, 23},  {1, 6, 9, 14, 22},
                 {1, 10, 13, 17, 19}, {2, 3, 14, 17, 18},  {2, 5, 6, 15, 19},   {2, 9, 10, 16, 23},
@@ -204,7 +204,7 @@ Colonne N23() {
 }
 
 Colonne N24() {
-    return SuPiano(
+    return suPiano(
         24, {8, 16, 24},
         gruppi({{1, 2, 4, 7, 19},    {1, 3, 6, 13, 18},   {1, 5, 9, 10, 15},   {1, 11, 12, 14, 20},
                 {1, 17, 21, 22, 23}, {2, 3, 9, 12, 17},   {2, 5, 14, 18, 22},  {2, 6, 10, 11, 21},
@@ -222,7 +222,7 @@ Colonne N24() {
 
 }  // namespace
 
-void RegistraRegoleO6G45(std::map<std::string, Regola, std::less<>>& regole) {
+void registraRegoleO6G45(std::map<std::string, Regola, std::less<>>& regole) {
     struct Voce {
         const char* chiave;
         Colonne (*regola)();
@@ -239,4 +239,4 @@ void RegistraRegoleO6G45(std::map<std::string, Regola, std::less<>>& regole) {
         regole.emplace(v.chiave, [v] { return formatta(v.regola(), v.spazio); });
 }
 
-}  // namespace klb::catalogo
+}  // namespace klb::catalogue

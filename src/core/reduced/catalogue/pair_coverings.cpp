@@ -10,7 +10,7 @@
 #include <mutex>
 #include <set>
 
-namespace klb::catalogo {
+namespace klb::catalogue {
 
 namespace {
 
@@ -88,7 +88,7 @@ Colonne N37() {
 }
 
 
-int Mod(int x, int m) { return ((x % m) + m) % m; }
+int mod(int x, int m) { return ((x % m) + m) % m; }
 
 Colonne N40() {
     Colonne c;
@@ -154,11 +154,11 @@ Colonne N43() {
 
 // Four groups of eleven crossed by a transversal design, then each group (and
 // position 45 with the 45-number table) covered by `locali`.
-Colonne GruppiUndici(const Colonne& locali, int extra) {
+Colonne gruppiUndici(const Colonne& locali, int extra) {
     Colonne c;
     for (int i = 0; i <= 10; ++i)
         for (int j = 0; j <= 10; ++j)
-            c.push_back({1 + i, 12 + j, 23 + Mod(j - i, 11), 34 + Mod(j - 2 * i, 11)});
+            c.push_back({1 + i, 12 + j, 23 + mod(j - i, 11), 34 + mod(j - 2 * i, 11)});
     for (int g = 0; g < 4; ++g)
         for (const auto& l : locali) {
             Colonna x;
@@ -170,14 +170,14 @@ Colonne GruppiUndici(const Colonne& locali, int extra) {
 }
 
 Colonne N44() {
-    return GruppiUndici({{1, 2, 3, 4}, {1, 4, 5, 8}, {1, 4, 7, 9}, {1, 6, 10, 11}, {2, 5, 7, 10},
+    return gruppiUndici({{1, 2, 3, 4}, {1, 4, 5, 8}, {1, 4, 7, 9}, {1, 6, 10, 11}, {2, 5, 7, 10},
                          {2, 6, 7, 8}, {2, 8, 9, 11}, {3, 5, 6, 9}, {3, 5, 7, 11}, {3, 8, 9, 10},
                          {4, 6, 10, 11}},
                         0);
 }
 
 Colonne N45() {
-    return GruppiUndici({{1, 2, 3, 4}, {1, 3, 9, 11}, {1, 5, 7, 10}, {1, 6, 8, 12}, {2, 5, 11, 12},
+    return gruppiUndici({{1, 2, 3, 4}, {1, 3, 9, 11}, {1, 5, 7, 10}, {1, 6, 8, 12}, {2, 5, 11, 12},
                          {2, 6, 7, 9}, {2, 8, 9, 10}, {3, 5, 6, 8}, {3, 7, 10, 12}, {4, 5, 9, 12},
                          {4, 6, 10, 11}, {4, 7, 8, 11}},
                         45);
@@ -185,7 +185,7 @@ Colonne N45() {
 
 // Base columns on local labels, copied onto every group: label p <= `g` goes
 // to p + g * gruppo, the labels above stay (the extra positions).
-Colonne PerGruppo(const Colonne& basi, int g, int gruppi) {
+Colonne perGruppo(const Colonne& basi, int g, int gruppi) {
     Colonne c;
     for (int k = 0; k < gruppi; ++k)
         for (const auto& b : basi) {
@@ -201,14 +201,14 @@ Colonne N46() {
     Colonne c;
     for (int a = 0; a <= 10; ++a)
         for (int b = 0; b <= 10; ++b)
-            c.push_back({1 + a, 12 + b, 23 + Mod(a + b, 11), 34 + Mod(a - b, 11)});
+            c.push_back({1 + a, 12 + b, 23 + mod(a + b, 11), 34 + mod(a - b, 11)});
     Colonne piano = cols({"1 2 3 4", "1 5 6 7", "1 8 9 10", "1 111213", "2 5 8 11", "2 6 9 12",
                           "2 7 1013", "3 5 9 13", "3 6 1011", "3 7 8 12", "4 5 1012", "4 6 8 13",
                           "4 7 9 11"});
     for (auto& l : piano)
         for (int& p : l)
             if (p >= 12) p += 33;  // local 12, 13 are positions 45, 46
-    Accoda(c, PerGruppo(piano, 11, 4));
+    Accoda(c, perGruppo(piano, 11, 4));
     return lex(c);
 }
 
@@ -226,10 +226,10 @@ Colonne N48() {
     for (int a = 0; a <= 11; ++a)
         for (int b = 0; b <= 11; ++b) {
             const int a1 = a / 3, b1 = a % 3, a2 = b / 3, b2 = b % 3;
-            c.push_back({1 + a, 13 + b, 25 + 3 * S[a1][a2] + Mod(1 - b1 - b2, 3),
-                         37 + 3 * U[a1][a2] + Mod(b2 - b1, 3)});
+            c.push_back({1 + a, 13 + b, 25 + 3 * S[a1][a2] + mod(1 - b1 - b2, 3),
+                         37 + 3 * U[a1][a2] + mod(b2 - b1, 3)});
         }
-    Accoda(c, PerGruppo({{1, 2, 3, 4}, {1, 3, 9, 11}, {1, 5, 7, 10}, {1, 6, 8, 12}, {2, 5, 11, 12},
+    Accoda(c, perGruppo({{1, 2, 3, 4}, {1, 3, 9, 11}, {1, 5, 7, 10}, {1, 6, 8, 12}, {2, 5, 11, 12},
                          {2, 6, 7, 9}, {2, 8, 9, 10}, {3, 5, 6, 8}, {3, 7, 10, 12}, {4, 5, 9, 12},
                          {4, 6, 10, 11}, {4, 7, 8, 11}},
                         12, 4));
@@ -257,7 +257,7 @@ Colonne N51() {
     Colonne c;
     for (int a = 0; a <= 11; ++a)
         for (int b = 0; b <= 11; ++b) c.push_back({1 + a, 13 + b, 25 + piu(a, b), 37 + piu(d[a], b)});
-    Accoda(c, PerGruppo({{1, 2, 3, 11}, {1, 3, 6, 8}, {1, 4, 7, 51}, {1, 5, 9, 49}, {1, 10, 12, 50},
+    Accoda(c, perGruppo({{1, 2, 3, 11}, {1, 3, 6, 8}, {1, 4, 7, 51}, {1, 5, 9, 49}, {1, 10, 12, 50},
                          {2, 4, 5, 12}, {2, 6, 7, 50}, {2, 8, 10, 49}, {2, 9, 11, 51}, {3, 4, 7, 49},
                          {3, 5, 9, 50}, {3, 10, 12, 51}, {4, 6, 9, 10}, {4, 8, 11, 50},
                          {5, 6, 8, 51}, {5, 7, 10, 11}, {6, 11, 12, 49}, {7, 8, 9, 12}},
@@ -286,10 +286,10 @@ Colonne N54() {
     for (int a = 0; a <= 12; ++a)
         for (int m = 0; m <= 12; ++m) {
             Colonna x;
-            for (int i = 0; i < 4; ++i) x.push_back(13 * i + 1 + Mod(a + i * m, 13));
+            for (int i = 0; i < 4; ++i) x.push_back(13 * i + 1 + mod(a + i * m, 13));
             c.push_back(x);
         }
-    Accoda(c, PerGruppo({{1, 2, 7, 8}, {1, 3, 5, 13}, {1, 4, 9, 12}, {1, 6, 10, 54}, {1, 10, 11, 53},
+    Accoda(c, perGruppo({{1, 2, 7, 8}, {1, 3, 5, 13}, {1, 4, 9, 12}, {1, 6, 10, 54}, {1, 10, 11, 53},
                          {2, 3, 10, 12}, {2, 4, 5, 54}, {2, 6, 9, 53}, {2, 9, 11, 13},
                          {3, 4, 6, 11}, {3, 4, 8, 53}, {3, 7, 9, 54}, {4, 7, 10, 13},
                          {5, 6, 7, 11}, {5, 7, 12, 53}, {5, 8, 9, 10}, {6, 8, 12, 13},
@@ -304,7 +304,7 @@ Colonne N55() {
     Colonne c;
     for (int a = 0; a <= 12; ++a)
         for (int b = 0; b <= 12; ++b)
-            c.push_back({1 + a, 14 + b, 27 + Mod(a + b, 13), 40 + Mod(a - b, 13)});
+            c.push_back({1 + a, 14 + b, 27 + mod(a + b, 13), 40 + mod(a - b, 13)});
     const int quad[20][4] = {{1, 2, 3, 4},    {1, 5, 9, 13},   {1, 6, 11, 16},  {1, 7, 12, 14},
                              {1, 8, 10, 15},  {2, 5, 12, 15},  {2, 6, 10, 14},  {2, 7, 9, 16},
                              {2, 8, 11, 13},  {3, 5, 10, 16},  {3, 6, 12, 13},  {3, 7, 11, 15},
@@ -316,20 +316,20 @@ Colonne N55() {
         for (int i : q) x.push_back(i <= 13 ? i : 53 + (i - 14));
         basi.push_back(x);
     }
-    Accoda(c, PerGruppo(basi, 13, 4));
+    Accoda(c, perGruppo(basi, 13, 4));
     return lex(c);
 }
 
 // Orbits of the base columns under a position map applied 0..volte-1 times.
 template <class F>
-Colonne Orbite(const Colonne& basi, int volte, F mappa) {
+Colonne orbite(const Colonne& basi, int volte, F mappa) {
     Colonne c;
     for (const auto& b : basi) Accoda(c, Serie(b, volte, mappa));
     return c;
 }
 
 // Adds 14g to every entry up to 14 of the quadruples, for each of four groups.
-Colonne Quattordici(const Colonne& quad) { return PerGruppo(quad, 14, 4); }
+Colonne quattordici(const Colonne& quad) { return perGruppo(quad, 14, 4); }
 
 Colonne N56() {
     auto phi = [](int p) {
@@ -339,12 +339,12 @@ Colonne N56() {
         return primo + (i + 1) % 13;
     };
     Colonne c = {{1, 28, 42, 56}};
-    Accoda(c, Orbite(Colonne{{1, 15, 29, 43}, {2, 15, 30, 56}, {2, 16, 38, 47}, {2, 17, 40, 51},
+    Accoda(c, orbite(Colonne{{1, 15, 29, 43}, {2, 15, 30, 56}, {2, 16, 38, 47}, {2, 17, 40, 51},
                              {2, 18, 35, 45}, {2, 19, 37, 54}, {2, 20, 33, 49}, {2, 21, 32, 53},
                              {2, 22, 29, 55}, {2, 23, 39, 46}, {2, 24, 36, 48}, {2, 25, 31, 50},
                              {2, 26, 34, 52}, {2, 27, 42, 44}, {2, 28, 41, 43}},
                      13, phi));
-    Accoda(c, Quattordici({{1, 2, 3, 4},   {1, 3, 6, 13},  {1, 4, 5, 10},  {1, 7, 8, 9},
+    Accoda(c, quattordici({{1, 2, 3, 4},   {1, 3, 6, 13},  {1, 4, 5, 10},  {1, 7, 8, 9},
                            {1, 11, 12, 14}, {2, 6, 8, 10},  {2, 7, 12, 13}, {2, 9, 11, 14},
                            {3, 4, 9, 14},  {3, 5, 7, 11},  {3, 8, 10, 12}, {4, 6, 8, 11},
                            {4, 7, 12, 13}, {5, 6, 9, 12},  {5, 8, 13, 14}, {6, 7, 10, 14},
@@ -365,8 +365,8 @@ Colonne N57() {
     Colonne c;
     for (int i = 0; i <= 2; ++i)
         for (int j = 0; j <= 2; ++j)
-            c.push_back({12 + i, 26 + j, 40 + Mod(i + j, 3), 54 + Mod(i - j, 3)});
-    Accoda(c, Orbite(Colonne{{1, 15, 29, 43}, {1, 16, 32, 56}, {1, 17, 35, 55}, {1, 18, 38, 44},
+            c.push_back({12 + i, 26 + j, 40 + mod(i + j, 3), 54 + mod(i - j, 3)});
+    Accoda(c, orbite(Colonne{{1, 15, 29, 43}, {1, 16, 32, 56}, {1, 17, 35, 55}, {1, 18, 38, 44},
                              {1, 19, 30, 54}, {1, 20, 33, 52}, {1, 21, 36, 45}, {1, 22, 42, 49},
                              {1, 23, 31, 53}, {1, 24, 41, 46}, {1, 25, 40, 50}, {1, 26, 39, 47},
                              {1, 27, 34, 51}, {1, 28, 37, 48}, {12, 15, 30, 50}, {13, 15, 31, 52},
@@ -376,7 +376,7 @@ Colonne N57() {
                     {1, 10, 12, 13}, {2, 5, 6, 57},  {2, 5, 7, 13},  {2, 8, 10, 11}, {2, 9, 12, 14},
                     {3, 5, 8, 12},  {3, 6, 7, 10},  {3, 9, 11, 57}, {4, 5, 9, 10},  {4, 6, 8, 14},
                     {4, 7, 11, 12}, {4, 8, 13, 57}, {6, 9, 11, 13}, {7, 10, 14, 57}};
-    Accoda(c, Quattordici(quad));
+    Accoda(c, quattordici(quad));
     return lex(c);
 }
 
@@ -389,7 +389,7 @@ Colonne N58() {
     for (int s = 0; s <= 12; ++s)
         for (Colonna b : basi) {
             for (int& p : b) {
-                if (p >= 2 && p <= 14) p = 2 + Mod(p - 2 - s, 13);
+                if (p >= 2 && p <= 14) p = 2 + mod(p - 2 - s, 13);
                 else if (p >= 15 && p <= 27) p = 15 + (p - 15 + s) % 13;
                 else if (p >= 29 && p <= 41) p = 29 + (p - 29 + s) % 13;
                 else if (p >= 43 && p <= 55) p = 43 + (p - 43 + s) % 13;
@@ -397,7 +397,7 @@ Colonne N58() {
             std::sort(b.begin(), b.end());
             c.push_back(b);
         }
-    Accoda(c, Quattordici({{1, 2, 3, 4},   {5, 6, 7, 8},    {9, 10, 11, 12}, {13, 14, 57, 58},
+    Accoda(c, quattordici({{1, 2, 3, 4},   {5, 6, 7, 8},    {9, 10, 11, 12}, {13, 14, 57, 58},
                            {1, 5, 9, 13},  {2, 6, 10, 14},  {3, 7, 11, 57}, {4, 8, 12, 58},
                            {1, 6, 11, 58}, {2, 5, 12, 57},  {3, 8, 9, 14},  {4, 7, 10, 13},
                            {1, 7, 12, 14}, {2, 8, 11, 13},  {3, 5, 10, 58}, {4, 6, 9, 57},
@@ -437,7 +437,7 @@ Colonne N60() {
 // renamed so that its first two columns and its last are the ones the
 // catalogue's table shows, the others in lexicographic order.
 Colonne N25() {
-    Colonne c = Steiner25();
+    Colonne c = steiner25();
     // Two disjoint columns A, B and a third C meeting A once and B never go
     // to the telling columns {1 9 17 25}, {3 8 15 19}, {5 7 9 22}.
     auto comuni = [](const Colonna& u, const Colonna& v) {
@@ -491,7 +491,7 @@ Colonne N26() {
     return c;
 }
 
-Colonne Cercata(int n) {
+Colonne cercata(int n) {
     // A table found by search is data.
     const std::string k = Chiave('O', 4, n, 0, "22");
     Colonne c;
@@ -503,7 +503,7 @@ Colonne Cercata(int n) {
 // Eleven columns through 32, then the table of 31 without its first column
 // ("2 3 8 9", whose pairs 2 8, 2 9, 3 8, 3 9 and 8 9 the new columns take).
 Colonne N32() {
-    const Colonne t31 = Cercata(31);
+    const Colonne t31 = cercata(31);
     if (t31.empty()) return {};
     Colonne c = {{2, 8, 9, 32}, {3, 8, 9, 32}, {1, 4, 5, 32}, {6, 7, 10, 32}};
     for (int p = 11; p <= 29; p += 3) c.push_back({p, p + 1, p + 2, 32});
@@ -548,7 +548,7 @@ Colonne Costruisci(int n) {
                      "5 101114", "11131617"});
     // The pair covering of 22 of the 2-if-3 family: 1 2 in four columns, every
     // other pair in one, in lexicographic order.
-    case 22: return quattro::CoperturaCoppie(22);
+    case 22: return quattro::coperturaCoppie(22);
     case 18:
         return cols({"1 2 3 4", "1 2 5 6", "1 7 1416", "1 8 1118", "1 9 1317", "1 101215",
                      "2 7 1217", "2 8 1315", "2 9 1116", "2 101418", "3 4 9 10", "3 5 1112",
@@ -584,13 +584,13 @@ Colonne Costruisci(int n) {
     case 59: return N59();
     case 60: return N60();
     case 32: return N32();
-    default: return Cercata(n);
+    default: return cercata(n);
     }
 }
 
 }  // namespace
 
-Colonne CoperturaCoppieQuattro(int n) {
+Colonne coperturaCoppieQuattro(int n) {
     // Built once per n on first use.
     static std::mutex guardia;
     static std::map<int, Colonne> fatte;
@@ -600,11 +600,11 @@ Colonne CoperturaCoppieQuattro(int n) {
     return it->second;
 }
 
-void RegistraRegoleO4G22(std::map<std::string, Regola, std::less<>>& regole) {
+void registraRegoleO4G22(std::map<std::string, Regola, std::less<>>& regole) {
     for (int n = 5; n <= 60; ++n) {
         const std::string k = Chiave('O', 4, n, 0, "22");
-        regole.emplace(k, [n] { return formatta(CoperturaCoppieQuattro(n), false); });
+        regole.emplace(k, [n] { return formatta(coperturaCoppieQuattro(n), false); });
     }
 }
 
-}  // namespace klb::catalogo
+}  // namespace klb::catalogue

@@ -7,12 +7,12 @@
 #include "core/reduced/catalogue/construct.h"
 #include "core/reduced/catalogue/registry.h"
 
-namespace klb::catalogo {
+namespace klb::catalogue {
 
 // The four-number 2-if-2 table on n numbers (O4NnnF0G22V01) in its stored
 // order; empty when this program does not have it.
-Colonne CoperturaCoppieQuattro(int n);
+Colonne coperturaCoppieQuattro(int n);
 
-void RegistraRegoleO4G22(std::map<std::string, Regola, std::less<>>& regole);
+void registraRegoleO4G22(std::map<std::string, Regola, std::less<>>& regole);
 
-}  // namespace klb::catalogo
+}  // namespace klb::catalogue

@@ -10,7 +10,7 @@
 #include "core/reduced/catalogue/construct.h"
 #include "core/reduced/catalogue/registry.h"
 
-namespace klb::catalogo {
+namespace klb::catalogue {
 
 namespace {
 
@@ -18,7 +18,7 @@ namespace {
 constexpr int kSecondaDa32[14] = {57, 47, 42, 39, 37, 35, 33, 31, 30, 29, 28, 3, 26, 25};
 
 // The columns given up front, and the columns given at the end.
-void Date(int c, Colonne& testa, Colonne& coda) {
+void date(int c, Colonne& testa, Colonne& coda) {
     testa = {{1, 2}};
     if (c <= 31)
         testa.push_back({2 * c - 1, 2 * c});
@@ -33,9 +33,9 @@ void Date(int c, Colonne& testa, Colonne& coda) {
 
 // Columns the dealt part of table c must not repeat from table c - 1 beyond
 // four (the tables from 13 on are not derived from one another).
-Colonne Abbinamento(int c, std::uint64_t seme) {
+Colonne abbinamento(int c, std::uint64_t seme) {
     Colonne testa, coda;
-    Date(c, testa, coda);
+    date(c, testa, coda);
     std::vector<bool> usata(static_cast<std::size_t>(2 * c + 1), false);
     for (const auto* g : {&testa, &coda})
         for (const auto& x : *g)
@@ -62,7 +62,7 @@ int Comuni(const Colonne& a, const Colonne& b) {
 
 }  // namespace
 
-Colonne R2G12Colonne(int c) {
+Colonne r2G12Colonne(int c) {
     if (c < 2 || c > 45) return {};
     if (c == 2) return {{1, 2}, {3, 4}};
     if (c <= 12) {
@@ -77,18 +77,18 @@ Colonne R2G12Colonne(int c) {
     if (c == 13)
         return cols({"1 2 ", "2526", "1622", "1223", "1011", "7 24", "8 13", "4 21", "3 20",
                      "1718", "6 14", "9 15", "5 19"});
-    const Colonne prima = R2G12Colonne(c - 1);
+    const Colonne prima = r2G12Colonne(c - 1);
     for (std::uint64_t seme = 1;; ++seme) {
-        Colonne t = Abbinamento(c, 1000 * static_cast<std::uint64_t>(c) + seme);
+        Colonne t = abbinamento(c, 1000 * static_cast<std::uint64_t>(c) + seme);
         if (Comuni(t, prima) <= 4) return t;
     }
 }
 
-void RegistraRegoleR2G12(std::map<std::string, Regola, std::less<>>& regole) {
+void registraRegoleR2G12(std::map<std::string, Regola, std::less<>>& regole) {
     for (int c = 2; c <= 45; ++c) {
         const std::string k = Chiave('R', 2, 2 * c, 0, "12");
-        regole.emplace(k, [c] { return formatta(R2G12Colonne(c), true); });
+        regole.emplace(k, [c] { return formatta(r2G12Colonne(c), true); });
     }
 }
 
-}  // namespace klb::catalogo
+}  // namespace klb::catalogue

@@ -6,7 +6,7 @@
 #include "core/reduced/catalogue/construct.h"
 #include "core/reduced/catalogue/registry.h"
 
-namespace klb::catalogo {
+namespace klb::catalogue {
 
 namespace {
 
@@ -20,7 +20,7 @@ constexpr int kCoda[11][3] = {{1, 3, 4},    {5, 7, 8},    {9, 13, 14},  {2, 11, 
 
 }  // namespace
 
-Colonne R3G13Colonne(int c) {
+Colonne r3G13Colonne(int c) {
     Colonne t;
     if (c < 2 || c > 30) return t;
     if (c <= 5) {
@@ -52,11 +52,11 @@ Colonne R3G13Colonne(int c) {
     return t;
 }
 
-void RegistraRegoleR3G13(std::map<std::string, Regola, std::less<>>& regole) {
+void registraRegoleR3G13(std::map<std::string, Regola, std::less<>>& regole) {
     for (int c = 2; c <= 30; ++c) {
         const std::string k = Chiave('R', 3, 3 * c, 0, "13");
-        regole.emplace(k, [c] { return formatta(R3G13Colonne(c), true); });
+        regole.emplace(k, [c] { return formatta(r3G13Colonne(c), true); });
     }
 }
 
-}  // namespace klb::catalogo
+}  // namespace klb::catalogue

@@ -13,7 +13,7 @@
 #include "core/reduced/catalogue/registry.h"
 #include "core/reduced/catalogue/triple_coverings.h"
 
-namespace klb::catalogo {
+namespace klb::catalogue {
 
 namespace {
 
@@ -93,7 +93,7 @@ constexpr Gruppi kGruppi[] = {
      "", 0, "", "17-39 17-39"},
 };
 
-std::vector<std::pair<int, int>> CoppieDi(std::string_view s) {
+std::vector<std::pair<int, int>> coppieDi(std::string_view s) {
     std::vector<std::pair<int, int>> v;
     std::istringstream in{std::string(s)};
     std::string t;
@@ -164,13 +164,13 @@ Colonne Costruisci(const Gruppi& t) {
                 if (p != centro) ordine.push_back(p);
             e = Forma(ordine);
         } else if (*nominate[g]) {
-            e = CoppieDi(nominate[g]);
+            e = coppieDi(nominate[g]);
         } else if (!*t.incrocio) {
             e = Forma(*gruppo[g]);
         }
         for (auto [x, y] : e) piu(x, y);
     }
-    Colonne c = CoperturaTriple(n, serve, fisse, static_cast<std::uint64_t>(n));
+    Colonne c = coperturaTriple(n, serve, fisse, static_cast<std::uint64_t>(n));
     if (c.empty() || t.posto == 0) return c;
     // The crossing column at its place; the others keep their order.
     const Colonna x = fisse.front();
@@ -218,7 +218,7 @@ Colonne R3G23(int n) {
 
 }  // namespace
 
-void RegistraRegoleR3G23(std::map<std::string, Regola, std::less<>>& regole) {
+void registraRegoleR3G23(std::map<std::string, Regola, std::less<>>& regole) {
     regole.emplace("R3N19F0G23V01", [] {
         auto c = Registro::istanza().dati("R3N18F0G23V01");
         if (!c) return std::vector<std::string>{};
@@ -233,4 +233,4 @@ void RegistraRegoleR3G23(std::map<std::string, Regola, std::less<>>& regole) {
     }
 }
 
-}  // namespace klb::catalogo
+}  // namespace klb::catalogue

@@ -8,7 +8,7 @@
 #include "core/reduced/catalogue/construct.h"
 #include "core/reduced/catalogue/registry.h"
 
-namespace klb::catalogo {
+namespace klb::catalogue {
 
 namespace {
 
@@ -23,10 +23,10 @@ Colonne Gruppi(int c) {
 
 }  // namespace
 
-void RegistraRegoleR4G14(std::map<std::string, Regola, std::less<>>& regole) {
+void registraRegoleR4G14(std::map<std::string, Regola, std::less<>>& regole) {
     for (int c = 2; c <= 22; ++c) {
         regole.emplace(Chiave('R', 4, 4 * c, 0, "14"), [c] { return formatta(Gruppi(c), true); });
     }
 }
 
-}  // namespace klb::catalogo
+}  // namespace klb::catalogue

@@ -20,7 +20,7 @@
 #include "core/reduced/catalogue/o4_coverings.h"
 #include "core/reduced/catalogue/registry.h"
 
-namespace klb::catalogo {
+namespace klb::catalogue {
 
 namespace {
 
@@ -29,9 +29,9 @@ constexpr Famiglia kFamiglia{'R', 4, "24"};
 // A section design on local positions 1..v: the shared pair coverings (13, 16,
 // 18), the three-column design of three couples, or a listed design.
 Colonne Disegno(const std::string& nome) {
-    if (nome == "13") return quattro::CoperturaCoppie(13);
-    if (nome == "16") return quattro::CoperturaCoppie(16);
-    if (nome == "18") return quattro::CoperturaCoppie(18);
+    if (nome == "13") return quattro::coperturaCoppie(13);
+    if (nome == "16") return quattro::coperturaCoppie(16);
+    if (nome == "18") return quattro::coperturaCoppie(18);
     // Couples 1 2, 3 4, 5 6: every column the union of two of them.
     if (nome == "6") return cols({"1 2 3 4", "1 2 5 6", "3 4 5 6"});
     return ColonneDi("R4G24/" + nome);
@@ -45,7 +45,7 @@ const std::vector<int> kZ = {3, 4, 7, 9, 12, 17, 26, 28, 29, 32, 34, 35, 37, 46,
 // X of 10 positions: 33 to 36 numbers, where position 1 has moved to Y or Z.
 const std::vector<int> kX10 = {10, 11, 15, 16, 18, 20, 21, 22, 30, 33};
 
-std::vector<int> FinoA(const std::vector<int>& s, int n) {
+std::vector<int> finoA(const std::vector<int>& s, int n) {
     std::vector<int> out;
     for (int p : s)
         if (p <= n) out.push_back(p);
@@ -63,7 +63,7 @@ std::vector<int> Sostituisci(std::vector<int> s, int da, int a) {
 // Local positions first taken by `avanti` (in that order), then the section's
 // other positions ascending: places the open pairs of a design where the
 // crossing columns need them.
-std::vector<int> Davanti(const std::vector<int>& sezione, const std::vector<int>& avanti) {
+std::vector<int> davanti(const std::vector<int>& sezione, const std::vector<int>& avanti) {
     std::vector<int> out = avanti;
     for (int p : sezione)
         if (std::find(avanti.begin(), avanti.end(), p) == avanti.end()) out.push_back(p);
@@ -100,7 +100,7 @@ Colonne Componi(const std::vector<Parte>& parti, std::initializer_list<std::stri
 
 // The growth by one position p of a section: its other positions ascending,
 // three at a time with p, and the one left over with p and positions 1 and 2.
-Colonne Crescita(const std::vector<int>& sezione, int p) {
+Colonne crescita(const std::vector<int>& sezione, int p) {
     Colonne out;
     std::size_t i = 0;
     for (; i + 3 <= sezione.size(); i += 3)
@@ -111,7 +111,7 @@ Colonne Crescita(const std::vector<int>& sezione, int p) {
 
 // The affine plane of order 4 on 1..16: position p is the point (x, y) over
 // GF(4) = {0, 1, a, b} (labels 0, 1, 2, 3); the lines y = m x + c and x = c.
-Colonne Piano16() {
+Colonne piano16() {
     static const int punto[16][2] = {{0, 0}, {0, 1}, {1, 0}, {3, 3}, {1, 1}, {1, 3}, {2, 0}, {0, 2},
                                      {2, 3}, {3, 1}, {1, 2}, {3, 0}, {2, 2}, {3, 2}, {2, 1}, {0, 3}};
     const Campo f(4);
@@ -145,7 +145,7 @@ Colonne Piano16() {
 // which places it on its own position list, ends with 87 88 89 90 and shares
 // no column with it moved by 62 (the numbers from
 // tools/catalogue/rename/unital_28.py 1).
-Colonne Unitale28() {
+Colonne unitale28() {
     const Campo f(9);
     auto quarta = [&](int x) { return f.prodotto(f.prodotto(x, x), f.prodotto(x, x)); };
     std::vector<std::array<int, 3>> punti;
@@ -186,7 +186,7 @@ Colonne Unitale28() {
 // The covering of 23 positions whose twice-joined pairs close into one cycle:
 // the shifts modulo 23 of 0 1 3 17 and 0 1 5 13 (the difference 1 twice, every
 // other once), the residue i at cycle[i].
-Colonne Ciclo23() {
+Colonne ciclo23() {
     static const std::vector<int> ciclo = {1,  12, 3, 20, 8,  13, 2,  23, 11, 21, 9, 22,
                                            5,  6,  4, 16, 15, 7,  10, 19, 17, 14, 18};
     Colonne out;
@@ -202,14 +202,14 @@ Colonne Ciclo23() {
 
 // The 22-position covering (its pair 1 2 in four columns, every other pair in
 // one) with that pair on a and b, the others ascending.
-Colonne Ventidue(const std::vector<int>& gruppo, int a, int b) {
-    return Rinumera(quattro::CoperturaCoppie(22), Davanti(gruppo, {a, b}));
+Colonne ventidue(const std::vector<int>& gruppo, int a, int b) {
+    return Rinumera(quattro::coperturaCoppie(22), davanti(gruppo, {a, b}));
 }
 
 // The 21-position covering (20 in eight columns, its pairs with 5, 9, 12 and
 // 13 in two, and the disjoint pairs 1 18, 2 4, 3 15, 6 21, 7 11, 8 19, 10 14,
 // 16 17 in two) with its centre, partners and pairs where a group needs them.
-Colonne Ventuno(int centro, const std::vector<int>& soci,
+Colonne ventuno(int centro, const std::vector<int>& soci,
                 const std::vector<std::pair<int, int>>& coppie) {
     static const int suoi[8][2] = {{1, 18}, {2, 4}, {3, 15}, {6, 21},
                                    {7, 11}, {8, 19}, {10, 14}, {16, 17}};
@@ -221,10 +221,10 @@ Colonne Ventuno(int centro, const std::vector<int>& soci,
         x[static_cast<std::size_t>(suoi[i][0] - 1)] = coppie[static_cast<std::size_t>(i)].first;
         x[static_cast<std::size_t>(suoi[i][1] - 1)] = coppie[static_cast<std::size_t>(i)].second;
     }
-    return Rinumera(quattro::CoperturaCoppie(21), x);
+    return Rinumera(quattro::coperturaCoppie(21), x);
 }
 
-std::vector<int> Offset(std::vector<int> s, int k) {
+std::vector<int> offset(std::vector<int> s, int k) {
     for (int& p : s) p -= k;
     return s;
 }
@@ -239,45 +239,45 @@ Colonne Coda(int L) {
             const Colonne d = Disegno("19a");
             if (d.empty()) return {};
             Colonne out = Rinumera(d, g2);
-            Accoda(out, Rinumera(quattro::CoperturaCoppie(16), g3));
+            Accoda(out, Rinumera(quattro::coperturaCoppie(16), g3));
             return out;
         }
         case 36: {
-            Colonne out = quattro::CoperturaCoppie(18);
-            Accoda(out, Alza(quattro::CoperturaCoppie(18), 18));
+            Colonne out = quattro::coperturaCoppie(18);
+            Accoda(out, Alza(quattro::coperturaCoppie(18), 18));
             return out;
         }
         case 37: {
             // Two sections joined by "18253035" (k = 16): the first leaves the
             // triangle 18 25 35 open.
-            const std::vector<int> s1 = Offset({17, 18, 19, 20, 21, 23, 24, 25, 26, 27, 35, 36, 38, 39, 41,
+            const std::vector<int> s1 = offset({17, 18, 19, 20, 21, 23, 24, 25, 26, 27, 35, 36, 38, 39, 41,
                                                 44, 49, 50, 51, 52, 53},
                                                16);
             const std::vector<int> s2 =
-                Offset({22, 28, 29, 30, 31, 32, 33, 34, 37, 40, 42, 43, 45, 46, 47, 48}, 16);
+                offset({22, 28, 29, 30, 31, 32, 33, 34, 37, 40, 42, 43, 45, 46, 47, 48}, 16);
             const Colonne d = Disegno("21t");
             if (d.empty()) return {};
             Colonne out = Rinumera(d, s1);
-            Accoda(out, Rinumera(quattro::CoperturaCoppie(16), s2));
+            Accoda(out, Rinumera(quattro::coperturaCoppie(16), s2));
             out.push_back(col({2, 9, 14, 19}));
             return out;
         }
         case 38: {
-            Colonne out = quattro::CoperturaCoppie(16);
-            Accoda(out, Alza(quattro::CoperturaCoppie(22), 16));
+            Colonne out = quattro::coperturaCoppie(16);
+            Accoda(out, Alza(quattro::coperturaCoppie(22), 16));
             return out;
         }
         case 39: {
             // k = 16: 55 with 18, 41, 43, 46 twice, and eight disjoint pairs.
             const std::vector<int> g3 = {3, 7, 8, 9, 10, 15, 16, 19, 21, 22, 23, 24, 28, 31, 32, 33, 36, 38};
-            Colonne out = Ventuno(39, Offset({18, 41, 43, 46}, 16),
+            Colonne out = ventuno(39, offset({18, 41, 43, 46}, 16),
                                   {{1, 14}, {4, 17}, {5, 6}, {11, 18}, {12, 26}, {13, 34}, {20, 35}, {29, 37}});
-            Accoda(out, Rinumera(quattro::CoperturaCoppie(18), g3));
+            Accoda(out, Rinumera(quattro::coperturaCoppie(18), g3));
             return out;
         }
         case 40: {
-            Colonne out = quattro::CoperturaCoppie(18);
-            Accoda(out, Alza(quattro::CoperturaCoppie(22), 18));
+            Colonne out = quattro::coperturaCoppie(18);
+            Accoda(out, Alza(quattro::coperturaCoppie(22), 18));
             return out;
         }
         case 41: {
@@ -287,15 +287,15 @@ Colonne Coda(int L) {
             const Colonne d = Disegno("19b");
             if (d.empty()) return {};
             Colonne out = Rinumera(d, g2);
-            Accoda(out, Ventidue(g3, 11, 36));
+            Accoda(out, ventidue(g3, 11, 36));
             return out;
         }
         case 43: {
             // k = 16: group 2 with 23 56 four times; group 3 with 42 at the centre.
             const std::vector<int> g2 = {1,  3,  4,  7,  13, 14, 17, 19, 20, 21, 22,
                                          24, 25, 29, 30, 33, 34, 38, 39, 40, 41, 42};
-            Colonne out = Ventidue(g2, 7, 40);
-            Accoda(out, Ventuno(26, Offset({26, 27, 39, 52}, 16),
+            Colonne out = ventidue(g2, 7, 40);
+            Accoda(out, ventuno(26, offset({26, 27, 39, 52}, 16),
                                 {{2, 37}, {5, 12}, {6, 8}, {9, 35}, {15, 16}, {18, 27}, {28, 43}, {31, 32}}));
             return out;
         }
@@ -304,8 +304,8 @@ Colonne Coda(int L) {
                                          16, 21, 24, 29, 30, 34, 36, 37, 40, 42, 43};
             const std::vector<int> g3 = {4,  5,  9,  14, 17, 18, 19, 20, 22, 23, 25,
                                          26, 27, 28, 31, 32, 33, 35, 38, 39, 41, 44};
-            Colonne out = Ventidue(g2, 10, 12);
-            Accoda(out, Ventidue(g3, 28, 41));
+            Colonne out = ventidue(g2, 10, 12);
+            Accoda(out, ventidue(g3, 28, 41));
             return out;
         }
         case 47: {
@@ -313,8 +313,8 @@ Colonne Coda(int L) {
                                          28, 30, 31, 33, 34, 35, 36, 40, 41, 46, 47};
             const std::vector<int> g3 = {2,  4,  5,  7,  8,  9,  13, 14, 17, 18, 19, 20, 22,
                                          24, 26, 27, 29, 32, 37, 38, 39, 42, 43, 44, 45};
-            Colonne out = Ventidue(g2, 12, 36);
-            Accoda(out, Rinumera(Steiner25(), g3));
+            Colonne out = ventidue(g2, 12, 36);
+            Accoda(out, Rinumera(steiner25(), g3));
             return out;
         }
         case 50: {
@@ -322,8 +322,8 @@ Colonne Coda(int L) {
                                          28, 30, 31, 33, 35, 36, 39, 40, 42, 45, 49, 50};
             const std::vector<int> g3 = {8,  12, 13, 14, 15, 17, 18, 20, 21, 22, 24, 25, 26,
                                          27, 29, 32, 34, 37, 38, 41, 43, 44, 46, 47, 48};
-            Colonne out = Rinumera(Steiner25(), g2);
-            Accoda(out, Rinumera(Steiner25(), g3));
+            Colonne out = Rinumera(steiner25(), g2);
+            Accoda(out, Rinumera(steiner25(), g3));
             return out;
         }
         default:
@@ -335,37 +335,37 @@ Colonne Coda(int L) {
 Colonne Testa(int k) {
     switch (k) {
         case 16:
-            return Piano16();
+            return piano16();
         case 18:
             // Twice-joined pairs 1 8, 2 18, 3 14, 4 16, 5 6, 7 12, 9 11, 10 17, 13 15.
-            return Rinumera(quattro::CoperturaCoppie(18),
+            return Rinumera(quattro::coperturaCoppie(18),
                             {1, 8, 2, 18, 3, 14, 4, 16, 5, 6, 7, 12, 9, 11, 10, 17, 13, 15});
         case 20:
             return Disegno("20");
         case 21:
-            return Ventuno(13, {6, 11, 18, 19},
+            return ventuno(13, {6, 11, 18, 19},
                            {{1, 15}, {2, 17}, {3, 12}, {4, 14}, {5, 7}, {8, 10}, {9, 21}, {16, 20}});
         case 22:
-            return Ventidue(Intervallo(1, 22), 3, 12);
+            return ventidue(Intervallo(1, 22), 3, 12);
         case 23:
-            return Ciclo23();
+            return ciclo23();
         case 24:
             // Twice-joined pairs 1 9, 2 19, 3 7, 4 6, 5 16, 8 22, 10 15, 11 23,
             // 12 21, 13 24, 14 20, 17 18.
             return Disegno("24");
         case 25:
-            return Steiner25();
+            return steiner25();
         case 26:
             return Disegno("26");
         case 27:
             // Position 4 in ten columns and four of the 15 twice-joined pairs.
-            return quattro::CoperturaCoppie(27);
+            return quattro::coperturaCoppie(27);
         case 28:
-            return Unitale28();
+            return unitale28();
         case 30:
             // Its 15 twice-joined pairs: 1 28, 2 26, 3 13, 4 16, 5 15, 6 10,
             // 7 21, 8 19, 9 23, 11 30, 12 24, 14 29, 17 25, 18 22, 20 27.
-            return quattro::CoperturaCoppie(30);
+            return quattro::coperturaCoppie(30);
         case 31:
             // Local 5 and 18 in four columns, every other pair in one: a
             // renaming of the covering of 31 that keeps 6 24 31 with 18, so
@@ -378,7 +378,7 @@ Colonne Testa(int k) {
 }
 
 // The size of the leading group of the table on n numbers.
-int Guida(int n) {
+int guida(int n) {
     if (n <= 63) return n == 58 || n == 61 || n == 62 ? 18 : 16;
     if (n <= 71) return 20 + (n - 64) % 3;
     return n - 50;
@@ -426,14 +426,14 @@ Colonne Tabella(int n) {
         return lex(out);
     }
     if (n >= 51) {
-        const int k = Guida(n);
+        const int k = guida(n);
         Colonne out = Testa(k);
         const Colonne coda = Coda(n - k);
         if (out.empty() || coda.empty()) return {};
         Accoda(out, Alza(coda, k));
         return lex(out);
     }
-    const auto X = FinoA(kX, n), Y = FinoA(kY, n), Z = FinoA(kZ, n);
+    const auto X = finoA(kX, n), Y = finoA(kY, n), Z = finoA(kZ, n);
     auto d = [](int v) {
         return v == 10 ? "10" : v == 12 ? "12" : v == 13 ? "13" : v == 15 ? "15" : "16";
     };
@@ -444,7 +444,7 @@ Colonne Tabella(int n) {
                             {"8a", {6, 9, 11, 13, 16, 17, 22, 27}}});
         case 28:
             return Componi({{"10x", Dieci({1, 6, 8, 9, 16, 17, 19, 21, 27, 28}, 1, 28, 8, 9)},
-                            {"8x", Davanti({2, 4, 7, 11, 15, 18, 20, 26}, {4, 15, 18, 26})},
+                            {"8x", davanti({2, 4, 7, 11, 15, 18, 20, 26}, {4, 15, 18, 26})},
                             {"10", {3, 5, 10, 12, 13, 14, 22, 23, 24, 25}}},
                            {"1 4 1528", "8 9 1826"});
         case 29:
@@ -473,7 +473,7 @@ Colonne Tabella(int n) {
         case 35:
             // Position 1 in Y, in the place of 36.
             return Componi({{"10", kX10},
-                            {"13", Sostituisci(FinoA(kY, 36), 36, 1)},
+                            {"13", Sostituisci(finoA(kY, 36), 36, 1)},
                             {d(static_cast<int>(Z.size())), Z}});
         case 34:
             return Componi({{"8b", {1, 5, 6, 7, 8, 9, 12, 33}},
@@ -483,7 +483,7 @@ Colonne Tabella(int n) {
             // Position 1 in Z, in the place of 37.
             return Componi({{"10", kX10},
                             {"13", Y},
-                            {"13", Sostituisci(FinoA(kZ, 37), 37, 1)}});
+                            {"13", Sostituisci(finoA(kZ, 37), 37, 1)}});
         case 37:
             return Componi({{"13", {1, 2, 6, 7, 8, 9, 10, 11, 12, 13, 16, 36, 37}},
                             {"11", {3, 4, 5, 14, 20, 25, 26, 29, 30, 32, 35}},
@@ -491,32 +491,32 @@ Colonne Tabella(int n) {
         case 40: {
             Colonne t = Tabella(39);
             if (t.empty()) return {};
-            Accoda(t, Crescita(FinoA(kX, 39), 40));
+            Accoda(t, crescita(finoA(kX, 39), 40));
             return lex(t);
         }
         case 43:
             return Componi({{"16", X},
-                            {"14x", Davanti(Y, {2, 14, 25})},
+                            {"14x", davanti(Y, {2, 14, 25})},
                             {"13", Z}},
                            {"1 2 1425"});
         case 44:
             return Componi({{"13", {1, 5, 18, 20, 21, 24, 27, 28, 32, 33, 36, 42, 44}},
                             {"16", {2, 4, 6, 7, 9, 11, 13, 15, 16, 19, 26, 29, 38, 39, 40, 43}},
-                            {"15x", Davanti({3, 8, 10, 12, 14, 17, 22, 23, 25, 30, 31, 34, 35, 37, 41},
+                            {"15x", davanti({3, 8, 10, 12, 14, 17, 22, 23, 25, 30, 31, 34, 35, 37, 41},
                                             {14, 25, 34})}},
                            {"14253438"});
         case 46: {
             Colonne t = Tabella(45);
             if (t.empty()) return {};
-            Accoda(t, Crescita(FinoA(kZ, 45), 46));
+            Accoda(t, crescita(finoA(kZ, 45), 46));
             return lex(t);
         }
         case 47:
-            return Componi({{"16", X}, {"16", Y}, {"15x", Davanti(Z, {3, 4, 32})}}, {"2 3 4 32"});
+            return Componi({{"16", X}, {"16", Y}, {"15x", davanti(Z, {3, 4, 32})}}, {"2 3 4 32"});
         case 49: {
             Colonne t = Tabella(48);
             if (t.empty()) return {};
-            Accoda(t, Crescita(FinoA(kX, 48), 49));
+            Accoda(t, crescita(finoA(kX, 48), 49));
             return lex(t);
         }
         case 50:
@@ -534,9 +534,9 @@ Colonne Tabella(int n) {
 
 }  // namespace
 
-void RegistraRegoleR4G24(std::map<std::string, Regola, std::less<>>& regole) {
+void registraRegoleR4G24(std::map<std::string, Regola, std::less<>>& regole) {
     for (int n = 27; n <= 90; ++n)
         regole.emplace(kFamiglia.Chiave(n), [n] { return formatta(Tabella(n), false); });
 }
 
-}  // namespace klb::catalogo
+}  // namespace klb::catalogue

@@ -7,19 +7,19 @@
 #include "core/reduced/catalogue/construct.h"
 #include "core/reduced/catalogue/registry.h"
 
-namespace klb::catalogo {
+namespace klb::catalogue {
 
-Colonne R5G15Colonne(int c) {
+Colonne r5G15Colonne(int c) {
     Colonne out;
     for (int j = 1; j <= c; ++j) out.push_back({5 * j - 4, 5 * j - 3, 5 * j - 2, 5 * j - 1, 5 * j});
     return out;
 }
 
-void RegistraRegoleR5G15(std::map<std::string, Regola, std::less<>>& regole) {
+void registraRegoleR5G15(std::map<std::string, Regola, std::less<>>& regole) {
     for (int c = 2; c <= 18; ++c) {
         const std::string b = Chiave('R', 5, 5 * c, 0, "15");
-        regole.emplace(b, [c] { return formatta(R5G15Colonne(c), true); });
+        regole.emplace(b, [c] { return formatta(r5G15Colonne(c), true); });
     }
 }
 
-}  // namespace klb::catalogo
+}  // namespace klb::catalogue

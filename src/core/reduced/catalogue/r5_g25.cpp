@@ -15,7 +15,7 @@
 #include "core/reduced/catalogue/construct.h"
 #include "core/reduced/catalogue/registry.h"
 
-namespace klb::catalogo {
+namespace klb::catalogue {
 
 namespace {
 
@@ -103,7 +103,7 @@ constexpr Tavola kTavole[] = {
 
 // The blocks placed by the table's lists and its other columns (data), in
 // lexicographic order.
-Colonne ConListe(const Tavola& t) {
+Colonne conListe(const Tavola& t) {
     Colonne c = ColonneDi(kFamiglia.Chiave(t.n) + "/altre");
     if (c.empty()) return {};
     for (std::string_view nomi(t.liste); char x : nomi)
@@ -125,7 +125,7 @@ Colonne Gruppi(int n) {
 }
 
 // Three link columns, then four sections each holding its block.
-Colonne Sezioni(const std::vector<Colonna>& legami, const std::vector<int>& blocchi) {
+Colonne sezioni(const std::vector<Colonna>& legami, const std::vector<int>& blocchi) {
     Colonne c = legami;
     int base = 0;
     for (int s : blocchi) {
@@ -163,7 +163,7 @@ Colonne Testa(int h) {
                          "3 9 111214", "4 8 9 1518", "4 12131718", "5 9 111617", "5 10131418",
                          "6 7 9 1012", "6 13141516", "7 8 111315"});
         case 19:
-            return lex(Ciclica19({1, 6, 19, 15, 5, 10, 16, 18, 11, 7, 12, 2, 13, 3, 4, 8, 9, 14, 17}));
+            return lex(ciclica19({1, 6, 19, 15, 5, 10, 16, 18, 11, 7, 12, 2, 13, 3, 4, 8, 9, 14, 17}));
         case 20:
             return cols({"1 2 4 1920", "1 3 101116", "1 5 121417", "1 6 7 1820", "1 8 9 1315",
                          "2 3 5 7 9", "2 6 141516", "2 8 101220", "2 11131718", "3 4 131420",
@@ -182,7 +182,7 @@ Colonne Testa(int h) {
 }
 
 // A head on 1..h and a 2-if-4 table raised by h.
-Colonne TestaCoda(int h, const char* coda) {
+Colonne testaCoda(int h, const char* coda) {
     Colonne c = Testa(h);
     const Colonne t = ColonneDi(coda);
     if (c.empty() || t.empty()) return {};
@@ -190,8 +190,8 @@ Colonne TestaCoda(int h, const char* coda) {
     return c;
 }
 
-Colonne P21(int da) { return Alza(PianoProiettivo4(), da); }
-Colonne P25(int da) { return Alza(PianoAffine5(), da); }
+Colonne P21(int da) { return Alza(pianoProiettivo4(), da); }
+Colonne P25(int da) { return Alza(pianoAffine5(), da); }
 
 // The cyclic plane on 1..21 in its order (shifts 0..20 with 7 and 19 swapped),
 // raised by `da`.
@@ -220,7 +220,7 @@ Colonne N72() {
 Colonne N88() {
     std::vector<int> lista{47, 48, 49, 88};
     for (int p = 50; p <= 66; ++p) lista.push_back(p);
-    return Unisci({PianoAffine5(), P21(25), Rinumera(PianoProiettivo4(), lista), P21(66)}, true);
+    return Unisci({pianoAffine5(), P21(25), Rinumera(pianoProiettivo4(), lista), P21(66)}, true);
 }
 
 Colonne N89() {
@@ -244,15 +244,15 @@ Colonne N90() {
 
 }  // namespace
 
-void RegistraRegoleR5G25(std::map<std::string, Regola, std::less<>>& regole) {
+void registraRegoleR5G25(std::map<std::string, Regola, std::less<>>& regole) {
     regole.emplace(kFamiglia.Chiave(12), [] {
         return formatta({{1, 2, 3, 4, 5}, {6, 7, 8, 9, 10}}, false);
     });
     for (int n = 28; n <= 30; ++n) regole.emplace(kFamiglia.Chiave(n), [n] { return formatta(Gruppi(n), false); });
     for (const Tavola& t : kTavole)
-        regole.emplace(kFamiglia.Chiave(t.n), [t] { return formatta(ConListe(t), false); });
+        regole.emplace(kFamiglia.Chiave(t.n), [t] { return formatta(conListe(t), false); });
     regole.emplace(kFamiglia.Chiave(51), [] {
-        return formatta(Sezioni({{1, 2, 15, 16, 17}, {3, 4, 28, 29, 30}, {5, 6, 41, 42, 43}},
+        return formatta(sezioni({{1, 2, 15, 16, 17}, {3, 4, 28, 29, 30}, {5, 6, 41, 42, 43}},
                                 {14, 13, 13, 11}),
                         false);
     });
@@ -262,7 +262,7 @@ void RegistraRegoleR5G25(std::map<std::string, Regola, std::less<>>& regole) {
                                         {66, 11}, {67, 21}, {68, 11}, {69, 21}, {71, 21}};
     for (const auto& [n, h] : code) {
         const std::string coda = Chiave('O', 5, n - h, 0, "24");
-        regole.emplace(kFamiglia.Chiave(n), [h = h, c = std::string(coda)] { return formatta(TestaCoda(h, c.c_str()), false); });
+        regole.emplace(kFamiglia.Chiave(n), [h = h, c = std::string(coda)] { return formatta(testaCoda(h, c.c_str()), false); });
     }
     regole.emplace(kFamiglia.Chiave(70), [] {
         return formatta(
@@ -278,7 +278,7 @@ void RegistraRegoleR5G25(std::map<std::string, Regola, std::less<>>& regole) {
     regole.emplace(kFamiglia.Chiave(72), [] { return formatta(N72(), false); });
     const std::pair<int, int> teste[] = {{73, 10}, {74, 11}, {75, 12}, {76, 13}, {78, 15}, {79, 16}};
     for (const auto& [n, h] : teste)
-        regole.emplace(kFamiglia.Chiave(n), [h = h] { return formatta(TestaCoda(h, "O5N63F0G24V01"), false); });
+        regole.emplace(kFamiglia.Chiave(n), [h = h] { return formatta(testaCoda(h, "O5N63F0G24V01"), false); });
     regole.emplace(kFamiglia.Chiave(77), [] {
         return formatta(Unisci({C21(0), C21(21),
                                 cols({"4749505152", "4446495455", "4547495253", "4346515254",
@@ -301,7 +301,7 @@ void RegistraRegoleR5G25(std::map<std::string, Regola, std::less<>>& regole) {
     regole.emplace(kFamiglia.Chiave(82), [] {
         return formatta(
             Unisci({P21(0), P21(21),
-                    Ciclica19({43, 48, 51, 60, 46, 50, 53, 47, 49, 52, 57, 56, 55, 61, 58, 59, 54, 45, 44}),
+                    ciclica19({43, 48, 51, 60, 46, 50, 53, 47, 49, 52, 57, 56, 55, 61, 58, 59, 54, 45, 44}),
                     P21(61)},
                    true),
             false);
@@ -315,15 +315,15 @@ void RegistraRegoleR5G25(std::map<std::string, Regola, std::less<>>& regole) {
     regole.emplace(kFamiglia.Chiave(89), [] { return formatta(N89(), false); });
     regole.emplace(kFamiglia.Chiave(90), [] { return formatta(N90(), false); });
     regole.emplace(kFamiglia.Chiave(52), [] {
-        return formatta(Sezioni({{1, 2, 14, 15, 16}, {1, 3, 27, 28, 29}, {2, 3, 40, 41, 42}},
+        return formatta(sezioni({{1, 2, 14, 15, 16}, {1, 3, 27, 28, 29}, {2, 3, 40, 41, 42}},
                                 {13, 13, 13, 13}),
                         false);
     });
     regole.emplace(kFamiglia.Chiave(53), [] {
-        return formatta(Sezioni({{1, 2, 15, 16, 17}, {3, 4, 28, 29, 30}, {5, 6, 41, 42, 43}},
+        return formatta(sezioni({{1, 2, 15, 16, 17}, {3, 4, 28, 29, 30}, {5, 6, 41, 42, 43}},
                                 {14, 13, 13, 13}),
                         false);
     });
 }
 
-}  // namespace klb::catalogo
+}  // namespace klb::catalogue

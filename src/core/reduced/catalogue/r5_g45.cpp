@@ -8,7 +8,7 @@
 #include "core/reduced/catalogue/construct.h"
 #include "core/reduced/catalogue/registry.h"
 
-namespace klb::catalogo {
+namespace klb::catalogue {
 
 namespace {
 
@@ -28,7 +28,7 @@ struct Scelta {
     Colonna posizioni;
     int segnati = 0;
 };
-std::vector<Scelta> Scelte(const std::vector<Coppia>& coppie, const std::vector<int>& segni) {
+std::vector<Scelta> scelte(const std::vector<Coppia>& coppie, const std::vector<int>& segni) {
     std::vector<Scelta> out{{}};
     for (std::size_t k = 0; k < coppie.size(); ++k) {
         std::vector<Scelta> altre;
@@ -80,12 +80,12 @@ Colonne Comuni(const Coppie& c, bool diciotto) {
                 altreB.push_back(c.b[j]), segniB.push_back(c.segnoB[j]);
                 altreA.push_back(c.a[j]), segniA.push_back(c.segnoA[j]);
             }
-        for (const Scelta& s : Scelte(altreB, segniB)) {
+        for (const Scelta& s : scelte(altreB, segniB)) {
             if (s.segnati % 2 == 0) aggiungi({dA(i), s.posizioni});
             else
                 for (int p : c.a[i]) aggiungi({{p}, s.posizioni, solo});
         }
-        for (const Scelta& s : Scelte(altreA, segniA)) {
+        for (const Scelta& s : scelte(altreA, segniA)) {
             if (s.segnati % 2 == 0) aggiungi({dB(i), s.posizioni});
             else if (diciotto)
                 for (int p : c.b[i]) aggiungi({s.posizioni, {p}, d18});
@@ -103,10 +103,10 @@ Colonne Comuni(const Coppie& c, bool diciotto) {
                 }
         }
     // 8.
-    for (const Scelta& s : Scelte({c.a[0], c.a[1], c.a[2], c.a[3]},
+    for (const Scelta& s : scelte({c.a[0], c.a[1], c.a[2], c.a[3]},
                                   {c.segnoA[0], c.segnoA[1], c.segnoA[2], c.segnoA[3]}))
         if (s.segnati % 2 == 0) aggiungi({s.posizioni, solo});
-    for (const Scelta& s : Scelte({c.b[0], c.b[1], c.b[2], c.b[3]},
+    for (const Scelta& s : scelte({c.b[0], c.b[1], c.b[2], c.b[3]},
                                   {c.segnoB[0], c.segnoB[1], c.segnoB[2], c.segnoB[3]}))
         if (s.segnati % 2 == 0) aggiungi({s.posizioni, d18});
     return out;
@@ -143,7 +143,7 @@ Colonne N19() {
         std::vector<int> segni;
         for (int j = 0; j < 4; ++j)
             if (j != i) altre.push_back(c.a[j]), segni.push_back(c.segnoA[j]);
-        for (const Scelta& s : Scelte(altre, segni))
+        for (const Scelta& s : scelte(altre, segni))
             for (int b : c.b[i]) {
                 const bool dispari = s.segnati % 2 == 1;
                 const bool segnato = b == c.segnoB[i];
@@ -172,9 +172,9 @@ Colonne N19() {
 
 }  // namespace
 
-void RegistraRegoleR5G45(std::map<std::string, Regola, std::less<>>& regole) {
+void registraRegoleR5G45(std::map<std::string, Regola, std::less<>>& regole) {
     regole.emplace(kFamiglia.Chiave(18), [] { return formatta(N18(), false); });
     regole.emplace(kFamiglia.Chiave(19), [] { return formatta(N19(), false); });
 }
 
-}  // namespace klb::catalogo
+}  // namespace klb::catalogue

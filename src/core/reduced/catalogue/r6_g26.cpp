@@ -11,7 +11,7 @@
 #include "core/reduced/catalogue/r6_g26.h"
 #include "core/reduced/catalogue/registry.h"
 
-namespace klb::catalogo {
+namespace klb::catalogue {
 
 namespace {
 
@@ -57,11 +57,11 @@ Colonne Coppie(int v) {
                               "404247484951"});
             return Alza(c, -30);
         }
-        default: return CoperturaCoppie(v);
+        default: return coperturaCoppie(v);
     }
 }
 
-std::vector<Gruppo> Corse(std::initializer_list<int> lunghezze) {
+std::vector<Gruppo> corse(std::initializer_list<int> lunghezze) {
     std::vector<Gruppo> g;
     int da = 1;
     for (int l : lunghezze) {
@@ -83,18 +83,18 @@ Gruppo G(std::vector<int> p) { return {static_cast<int>(p.size()), std::move(p)}
 // The stated groups, where a table's groups are stated.
 std::vector<Gruppo> Gruppi(int n) {
     switch (n) {
-        case 47: return Corse({9, 6, 14, 9, 9});
-        case 64: return Corse({8, 14, 14, 14, 14});
-        case 65: return Corse({9, 14, 14, 14, 14});
-        case 66: return Corse({10, 14, 14, 14, 14});
-        case 67: return Corse({9, 14, 14, 16, 14});
-        case 68: return Corse({12, 14, 14, 14, 14});
-        case 69: return Corse({13, 14, 14, 14, 14});
-        case 70: return Corse({14, 14, 14, 14, 14});
-        case 71: return Corse({13, 14, 14, 16, 14});
-        case 72: return Corse({14, 14, 14, 16, 14});
-        case 73: return Corse({13, 18, 14, 14, 14});
-        case 74: return Corse({14, 18, 14, 14, 14});
+        case 47: return corse({9, 6, 14, 9, 9});
+        case 64: return corse({8, 14, 14, 14, 14});
+        case 65: return corse({9, 14, 14, 14, 14});
+        case 66: return corse({10, 14, 14, 14, 14});
+        case 67: return corse({9, 14, 14, 16, 14});
+        case 68: return corse({12, 14, 14, 14, 14});
+        case 69: return corse({13, 14, 14, 14, 14});
+        case 70: return corse({14, 14, 14, 14, 14});
+        case 71: return corse({13, 14, 14, 16, 14});
+        case 72: return corse({14, 14, 14, 16, 14});
+        case 73: return corse({13, 18, 14, 14, 14});
+        case 74: return corse({14, 18, 14, 14, 14});
         case 75:
             return {G(Unisci({{1, 13}})), G(Unisci({{14, 24}, {48, 48}, {53, 53}, {65, 65}})),
                     G(Unisci({{25, 42}})), G(Unisci({{43, 47}, {49, 52}, {54, 58}})),
@@ -103,24 +103,24 @@ std::vector<Gruppo> Gruppi(int n) {
             return {G(Unisci({{1, 14}})), G(Unisci({{15, 25}, {49, 49}, {54, 54}, {66, 66}})),
                     G(Unisci({{26, 43}})), G(Unisci({{44, 48}, {50, 53}, {55, 59}})),
                     G(Unisci({{60, 65}, {67, 76}}))};
-        case 77: return Corse({13, 14, 18, 18, 14});
-        case 78: return Corse({14, 14, 18, 18, 14});
+        case 77: return corse({13, 14, 18, 18, 14});
+        case 78: return corse({14, 14, 18, 18, 14});
         case 79:
             return {G(Unisci({{1, 13}})), G(Unisci({{14, 26}, {69, 69}})), G(Unisci({{27, 44}})),
                     G(Unisci({{45, 62}})), G(Unisci({{63, 68}, {70, 79}}))};
         case 80:
             return {G(Unisci({{1, 14}})), G(Unisci({{15, 27}, {70, 70}})), G(Unisci({{28, 45}})),
                     G(Unisci({{46, 63}})), G(Unisci({{64, 69}, {71, 80}}))};
-        case 81: return Corse({13, 14, 18, 18, 18});
-        case 82: return Corse({14, 14, 18, 18, 18});
-        case 83: return Corse({13, 16, 18, 18, 18});
-        case 84: return Corse({14, 16, 18, 18, 18});
-        case 85: return Corse({13, 18, 18, 18, 18});
-        case 86: return Corse({14, 18, 18, 18, 18});
-        case 87: return Corse({14, 16, 21, 18, 18});
-        case 88: return Corse({16, 18, 18, 18, 18});
-        case 89: return Corse({14, 18, 21, 18, 18});
-        case 90: return Corse({18, 18, 18, 18, 18});
+        case 81: return corse({13, 14, 18, 18, 18});
+        case 82: return corse({14, 14, 18, 18, 18});
+        case 83: return corse({13, 16, 18, 18, 18});
+        case 84: return corse({14, 16, 18, 18, 18});
+        case 85: return corse({13, 18, 18, 18, 18});
+        case 86: return corse({14, 18, 18, 18, 18});
+        case 87: return corse({14, 16, 21, 18, 18});
+        case 88: return corse({16, 18, 18, 18, 18});
+        case 89: return corse({14, 18, 21, 18, 18});
+        case 90: return corse({18, 18, 18, 18, 18});
         default: break;
     }
     // Otherwise five runs of at least six positions with the fewest columns
@@ -159,23 +159,23 @@ std::vector<Gruppo> Gruppi(int n) {
 
 }  // namespace
 
-Colonne R6G26Colonne(int n) {
+Colonne r6G26Colonne(int n) {
     if (n < 32 || n > 90) return {};
     const auto g = Gruppi(n);
     if (g.empty()) return {};
-    Colonne c = ComponiGruppi(n, g, Coppie);
+    Colonne c = componiGruppi(n, g, Coppie);
     if (c.empty() || static_cast<int>(c.size()) > Massimo(n)) return {};
     return c;
 }
 
-void RegistraRegoleR6G26(std::map<std::string, Regola, std::less<>>& regole) {
+void registraRegoleR6G26(std::map<std::string, Regola, std::less<>>& regole) {
     for (int n = 32; n <= 90; ++n) {
         auto cache = std::make_shared<std::pair<std::once_flag, std::vector<std::string>>>();
         regole.emplace(kFamiglia.Chiave(n), [n, cache] {
-            std::call_once(cache->first, [&] { cache->second = formatta(R6G26Colonne(n), true); });
+            std::call_once(cache->first, [&] { cache->second = formatta(r6G26Colonne(n), true); });
             return cache->second;
         });
     }
 }
 
-}  // namespace klb::catalogo
+}  // namespace klb::catalogue

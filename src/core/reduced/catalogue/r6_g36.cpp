@@ -12,7 +12,7 @@
 #include "core/reduced/catalogue/r6_g36.h"
 #include "core/reduced/catalogue/registry.h"
 
-namespace klb::catalogo {
+namespace klb::catalogue {
 
 namespace {
 
@@ -52,7 +52,7 @@ const Parti kParti[] = {
     {56, 26, 253, "O6N26F0G33V01", "O6N30F0G34V01"},
 };
 
-Colonne DueGruppi(const Parti& p) {
+Colonne dueGruppi(const Parti& p) {
     const Colonne a = ColonneDi(p.terne);
     const Colonne q = ColonneDi(p.quarte);
     const auto mappa = Registro::istanza().colonne(kFamiglia.Chiave(p.n) + "/mappa");
@@ -92,18 +92,18 @@ Colonne DueGruppi(const Parti& p) {
 // 22 and 26) and the 3-if-4 table on 30, 31 or 32, on runs of positions. On 57 and 58 the
 // S(3,6,26) is renamed so that its columns through 1 2 open with "1 2 3 171821",
 // "1 2 4 9 2324" and "1 2 5 6 1319", as the table shows them.
-Colonne DueParti(int n) {
+Colonne dueParti(int n) {
     if (n == 52) {
-        Colonne c = ColonneDi(ChiaveO6(30, "34"));
-        const Colonne s = ColonneDi(ChiaveO6(22, "33"));
+        Colonne c = ColonneDi(chiaveO6(30, "34"));
+        const Colonne s = ColonneDi(chiaveO6(22, "33"));
         if (c.size() != 123 || s.size() != 77) return {};
         Accoda(c, Alza(s, 30));
         return c;
     }
     if (n == 57 || n == 58) {
         // 58 holds the 3-if-3 part of 57 as it stands, then the 3-if-4 table on 32.
-        const Colonne s = ColonneDi(ChiaveO6(26, "33"));
-        const Colonne q = ColonneDi(ChiaveO6(n - 26, "34"));
+        const Colonne s = ColonneDi(chiaveO6(26, "33"));
+        const Colonne q = ColonneDi(chiaveO6(n - 26, "34"));
         if (s.size() != 130 || q.empty()) return {};
         Colonne c = lex(Rinumera(s, {1, 2, 3, 4, 5, 17, 7, 9, 8, 23, 24, 10, 11,
                                      6, 18, 12, 14, 15, 16, 20, 22, 25, 13, 21, 26, 19}));
@@ -158,9 +158,9 @@ const Affiancate kAffiancate[] = {
     {55, 26, Posa::Dopo},
 };
 
-Colonne Affianca(const Affiancate& a) {
-    const Colonne s = ColonneDi(ChiaveO6(a.b, "33"));
-    const Colonne q = ColonneDi(ChiaveO6(a.n - a.b, "34"));
+Colonne affianca(const Affiancate& a) {
+    const Colonne s = ColonneDi(chiaveO6(a.b, "33"));
+    const Colonne q = ColonneDi(chiaveO6(a.n - a.b, "34"));
     if (s.empty() || q.empty()) return {};
     std::vector<int> terne = a.terne;
     if (a.posa == Posa::Prima) terne = Intervallo(1, a.b);
@@ -185,16 +185,16 @@ Colonne Affianca(const Affiancate& a) {
 
 }  // namespace
 
-Colonne R6G36Colonne(int n) {
-    if (std::find(std::begin(kDueParti), std::end(kDueParti), n) != std::end(kDueParti)) return DueParti(n);
+Colonne r6G36Colonne(int n) {
+    if (std::find(std::begin(kDueParti), std::end(kDueParti), n) != std::end(kDueParti)) return dueParti(n);
     for (const Parti& p : kParti)
-        if (p.n == n) return DueGruppi(p);
+        if (p.n == n) return dueGruppi(p);
     for (const Affiancate& a : kAffiancate)
-        if (a.n == n) return Affianca(a);
+        if (a.n == n) return affianca(a);
     return {};
 }
 
-void RegistraRegoleR6G36(std::map<std::string, Regola, std::less<>>& regole) {
+void registraRegoleR6G36(std::map<std::string, Regola, std::less<>>& regole) {
     std::vector<int> chiavi;
     for (const Parti& p : kParti) chiavi.push_back(p.n);
     chiavi.insert(chiavi.end(), std::begin(kDueParti), std::end(kDueParti));
@@ -202,10 +202,10 @@ void RegistraRegoleR6G36(std::map<std::string, Regola, std::less<>>& regole) {
     for (const int n : chiavi) {
         auto cache = std::make_shared<std::pair<std::once_flag, std::vector<std::string>>>();
         regole.emplace(kFamiglia.Chiave(n), [n, cache] {
-            std::call_once(cache->first, [&] { cache->second = formatta(R6G36Colonne(n), true); });
+            std::call_once(cache->first, [&] { cache->second = formatta(r6G36Colonne(n), true); });
             return cache->second;
         });
     }
 }
 
-}  // namespace klb::catalogo
+}  // namespace klb::catalogue

@@ -11,7 +11,7 @@
 #include "core/reduced/catalogue/r6_g46.h"
 #include "core/reduced/catalogue/registry.h"
 
-namespace klb::catalogo {
+namespace klb::catalogue {
 
 namespace {
 
@@ -150,7 +150,7 @@ Colonne N23() {
 
 }  // namespace
 
-Colonne R6G46Colonne(int n) {
+Colonne r6G46Colonne(int n) {
     switch (n) {
         case 10: return cols({"1 2 3 4 5 6", "1 3 4 5 7 8", "2 6 7 8 9 10"});
         case 11:
@@ -167,12 +167,12 @@ Colonne R6G46Colonne(int n) {
     }
 }
 
-void RegistraRegoleR6G46(std::map<std::string, Regola, std::less<>>& regole) {
+void registraRegoleR6G46(std::map<std::string, Regola, std::less<>>& regole) {
     for (int n : {10, 11, 12, 14, 18, 19, 23}) {
         auto cache = std::make_shared<std::pair<std::once_flag, std::vector<std::string>>>();
         regole.emplace(kFamiglia.Chiave(n), [n, cache] {
             std::call_once(cache->first, [&] {
-                cache->second = formatta(R6G46Colonne(n), true);
+                cache->second = formatta(r6G46Colonne(n), true);
                 // Columns 2 and 5 of the 11-number table end on their digit.
                 if (n == 11) cache->second[1].pop_back(), cache->second[4].pop_back();
             });
@@ -181,4 +181,4 @@ void RegistraRegoleR6G46(std::map<std::string, Regola, std::less<>>& regole) {
     }
 }
 
-}  // namespace klb::catalogo
+}  // namespace klb::catalogue

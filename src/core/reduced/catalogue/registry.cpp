@@ -3,7 +3,7 @@
 #include "core/base/embedded.h"
 #include "core/reduced/catalogue/pair_coverings.h"
 
-namespace klb::catalogo {
+namespace klb::catalogue {
 
 namespace {
 
@@ -33,7 +33,7 @@ void leggiFile(std::string_view testo, std::map<std::string, std::string_view, s
 
 }  // namespace
 
-std::vector<std::string> LeggiSezione(std::string_view corpo) {
+std::vector<std::string> leggiSezione(std::string_view corpo) {
     std::vector<std::string> out;
     std::size_t i = 0;
     while (i < corpo.size()) {
@@ -55,37 +55,37 @@ Registro::Registro() {
         if (nome.substr(0, 10) != "catalogue/") continue;
         if (auto testo = embeddedFile(nome)) leggiFile(*testo, sezioni_);
     }
-    RegistraRegoleO6G22(regole_);
-    RegistraRegoleO6G23(regole_);
-    RegistraRegoleO6G24(regole_);
-    RegistraRegoleO6G25(regole_);
-    RegistraRegoleO6G33(regole_);
-    RegistraRegoleO6G45(regole_);
-    RegistraRegoleO6G44G55(regole_);
-    RegistraRegoleO4G23(regole_);
-    RegistraRegoleO4G33(regole_);
-    RegistraRegoleR4G14(regole_);
-    RegistraRegoleR4G24(regole_);
-    RegistraRegoleR3G13(regole_);
-    RegistraRegoleR2G12(regole_);
-    RegistraRegoleF2G33(regole_);
-    RegistraRegoleO3G22(regole_);
-    RegistraRegoleR3G23(regole_);
-    RegistraRegoleO4G22(regole_);
-    RegistraRegoleO6G35(regole_);
-    RegistraRegoleR6G46(regole_);
-    RegistraRegoleR6G26(regole_);
-    RegistraRegoleR6G36(regole_);
-    RegistraRegoleO5G22(regole_);
-    RegistraRegoleR5G15(regole_);
-    RegistraRegoleR5G25(regole_);
-    RegistraRegoleO5G33(regole_);
-    RegistraRegoleO5G44(regole_);
-    RegistraRegoleO5G34(regole_);
-    RegistraRegoleR5G45(regole_);
-    RegistraRegoleR5G35(regole_);
-    RegistraRegoleO5G23(regole_);
-    RegistraRegoleO5G24(regole_);
+    registraRegoleO6G22(regole_);
+    registraRegoleO6G23(regole_);
+    registraRegoleO6G24(regole_);
+    registraRegoleO6G25(regole_);
+    registraRegoleO6G33(regole_);
+    registraRegoleO6G45(regole_);
+    registraRegoleO6G44G55(regole_);
+    registraRegoleO4G23(regole_);
+    registraRegoleO4G33(regole_);
+    registraRegoleR4G14(regole_);
+    registraRegoleR4G24(regole_);
+    registraRegoleR3G13(regole_);
+    registraRegoleR2G12(regole_);
+    registraRegoleF2G33(regole_);
+    registraRegoleO3G22(regole_);
+    registraRegoleR3G23(regole_);
+    registraRegoleO4G22(regole_);
+    registraRegoleO6G35(regole_);
+    registraRegoleR6G46(regole_);
+    registraRegoleR6G26(regole_);
+    registraRegoleR6G36(regole_);
+    registraRegoleO5G22(regole_);
+    registraRegoleR5G15(regole_);
+    registraRegoleR5G25(regole_);
+    registraRegoleO5G33(regole_);
+    registraRegoleO5G44(regole_);
+    registraRegoleO5G34(regole_);
+    registraRegoleR5G45(regole_);
+    registraRegoleR5G35(regole_);
+    registraRegoleO5G23(regole_);
+    registraRegoleO5G24(regole_);
 }
 
 const Registro& Registro::istanza() {
@@ -107,7 +107,7 @@ std::optional<std::vector<std::string>> Registro::colonne(std::string_view nome)
 }
 
 std::optional<std::vector<std::string>> Registro::dati(std::string_view nome) const {
-    if (auto it = sezioni_.find(nome); it != sezioni_.end()) return LeggiSezione(it->second);
+    if (auto it = sezioni_.find(nome); it != sezioni_.end()) return leggiSezione(it->second);
     return std::nullopt;
 }
 
@@ -122,4 +122,4 @@ std::vector<std::string> Registro::nomi() const {
     return v;
 }
 
-}  // namespace klb::catalogo
+}  // namespace klb::catalogue

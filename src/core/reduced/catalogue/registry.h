@@ -11,7 +11,7 @@
 
 #include "core/reduced/catalogue/construct.h"
 
-namespace klb::catalogo {
+namespace klb::catalogue {
 
 using Regola = std::function<std::vector<std::string>()>;
 
@@ -41,50 +41,50 @@ private:
 };
 
 // Parses one data-file section body into its column strings.
-std::vector<std::string> LeggiSezione(std::string_view corpo);
+std::vector<std::string> leggiSezione(std::string_view corpo);
 
 // The rules, one registration function per family (defined with the family).
 // Columns of the six-number 2-if-2 table on n numbers made by rule (empty when
 // the table has no rule).
-std::vector<std::vector<int>> O6G22Colonne(int n);
-void RegistraRegoleO6G22(std::map<std::string, Regola, std::less<>>& regole);
-void RegistraRegoleO6G23(std::map<std::string, Regola, std::less<>>& regole);
-void RegistraRegoleO6G24(std::map<std::string, Regola, std::less<>>& regole);
-void RegistraRegoleO6G25(std::map<std::string, Regola, std::less<>>& regole);
-void RegistraRegoleO6G33(std::map<std::string, Regola, std::less<>>& regole);
-void RegistraRegoleO6G45(std::map<std::string, Regola, std::less<>>& regole);
-void RegistraRegoleO6G44G55(std::map<std::string, Regola, std::less<>>& regole);
+std::vector<std::vector<int>> o6G22Colonne(int n);
+void registraRegoleO6G22(std::map<std::string, Regola, std::less<>>& regole);
+void registraRegoleO6G23(std::map<std::string, Regola, std::less<>>& regole);
+void registraRegoleO6G24(std::map<std::string, Regola, std::less<>>& regole);
+void registraRegoleO6G25(std::map<std::string, Regola, std::less<>>& regole);
+void registraRegoleO6G33(std::map<std::string, Regola, std::less<>>& regole);
+void registraRegoleO6G45(std::map<std::string, Regola, std::less<>>& regole);
+void registraRegoleO6G44G55(std::map<std::string, Regola, std::less<>>& regole);
 // Four-number families.
-void RegistraRegoleO4G23(std::map<std::string, Regola, std::less<>>& regole);
-void RegistraRegoleO4G33(std::map<std::string, Regola, std::less<>>& regole);
-void RegistraRegoleR4G14(std::map<std::string, Regola, std::less<>>& regole);
-void RegistraRegoleR4G24(std::map<std::string, Regola, std::less<>>& regole);
+void registraRegoleO4G23(std::map<std::string, Regola, std::less<>>& regole);
+void registraRegoleO4G33(std::map<std::string, Regola, std::less<>>& regole);
+void registraRegoleR4G14(std::map<std::string, Regola, std::less<>>& regole);
+void registraRegoleR4G24(std::map<std::string, Regola, std::less<>>& regole);
 // Three-number 1 if 3 (table c of c columns) and two-number 1 if 2 (table c
 // of c columns), and the six-number 3-if-3 tables with two fixed numbers.
-Colonne R3G13Colonne(int c);
-Colonne R2G12Colonne(int c);
-void RegistraRegoleR3G13(std::map<std::string, Regola, std::less<>>& regole);
-void RegistraRegoleR2G12(std::map<std::string, Regola, std::less<>>& regole);
-void RegistraRegoleF2G33(std::map<std::string, Regola, std::less<>>& regole);
+Colonne r3G13Colonne(int c);
+Colonne r2G12Colonne(int c);
+void registraRegoleR3G13(std::map<std::string, Regola, std::less<>>& regole);
+void registraRegoleR2G12(std::map<std::string, Regola, std::less<>>& regole);
+void registraRegoleF2G33(std::map<std::string, Regola, std::less<>>& regole);
 // Three-number orthogonal 2 if 2 on n numbers (empty when not built).
-Colonne O3G22Colonne(int n);
-void RegistraRegoleO3G22(std::map<std::string, Regola, std::less<>>& regole);
-void RegistraRegoleR3G23(std::map<std::string, Regola, std::less<>>& regole);
-void RegistraRegoleO6G35(std::map<std::string, Regola, std::less<>>& regole);
-void RegistraRegoleR6G46(std::map<std::string, Regola, std::less<>>& regole);
-void RegistraRegoleR6G26(std::map<std::string, Regola, std::less<>>& regole);
-void RegistraRegoleR6G36(std::map<std::string, Regola, std::less<>>& regole);
+Colonne o3G22Colonne(int n);
+void registraRegoleO3G22(std::map<std::string, Regola, std::less<>>& regole);
+void registraRegoleR3G23(std::map<std::string, Regola, std::less<>>& regole);
+void registraRegoleO6G35(std::map<std::string, Regola, std::less<>>& regole);
+void registraRegoleR6G46(std::map<std::string, Regola, std::less<>>& regole);
+void registraRegoleR6G26(std::map<std::string, Regola, std::less<>>& regole);
+void registraRegoleR6G36(std::map<std::string, Regola, std::less<>>& regole);
 // Five-number families.
-Colonne R5G15Colonne(int c);
-void RegistraRegoleO5G22(std::map<std::string, Regola, std::less<>>& regole);
-void RegistraRegoleR5G15(std::map<std::string, Regola, std::less<>>& regole);
-void RegistraRegoleR5G25(std::map<std::string, Regola, std::less<>>& regole);
-void RegistraRegoleO5G33(std::map<std::string, Regola, std::less<>>& regole);
-void RegistraRegoleO5G44(std::map<std::string, Regola, std::less<>>& regole);
-void RegistraRegoleO5G34(std::map<std::string, Regola, std::less<>>& regole);
-void RegistraRegoleR5G45(std::map<std::string, Regola, std::less<>>& regole);
-void RegistraRegoleR5G35(std::map<std::string, Regola, std::less<>>& regole);
-void RegistraRegoleO5G23(std::map<std::string, Regola, std::less<>>& regole);
-void RegistraRegoleO5G24(std::map<std::string, Regola, std::less<>>& regole);
+Colonne r5G15Colonne(int c);
+void registraRegoleO5G22(std::map<std::string, Regola, std::less<>>& regole);
+void registraRegoleR5G15(std::map<std::string, Regola, std::less<>>& regole);
+void registraRegoleR5G25(std::map<std::string, Regola, std::less<>>& regole);
+void registraRegoleO5G33(std::map<std::string, Regola, std::less<>>& regole);
+void registraRegoleO5G44(std::map<std::string, Regola, std::less<>>& regole);
+void registraRegoleO5G34(std::map<std::string, Regola, std::less<>>& regole);
+void registraRegoleR5G45(std::map<std::string, Regola, std::less<>>& regole);
+void registraRegoleR5G35(std::map<std::string, Regola, std::less<>>& regole);
+void registraRegoleO5G23(std::map<std::string, Regola, std::less<>>& regole);
+void registraRegoleO5G24(std::map<std::string, Regola, std::less<>>& regole);
 
-}  // namespace klb::catalogo
+}  // namespace klb::catalogue

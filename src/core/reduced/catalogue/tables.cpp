@@ -9,13 +9,13 @@
 #include "core/base/portable_random.h"
 #include "core/base/textfile.h"
 
-namespace klb::catalogo {
+namespace klb::catalogue {
 
-std::optional<std::vector<std::string>> TabellaCatalogo(std::string_view nome) {
+std::optional<std::vector<std::string>> tabellaCatalogo(std::string_view nome) {
     return Registro::istanza().colonne(nome);
 }
 
-bool RiempiTabella(std::vector<std::string>& TabellaRidotto,
+bool riempiTabella(std::vector<std::string>& TabellaRidotto,
                    const std::vector<std::string>& colonne, std::int32_t& conteggio) {
     for (std::size_t i = 1; i <= colonne.size(); ++i) {
         if (i >= TabellaRidotto.size()) return false;
@@ -25,9 +25,9 @@ bool RiempiTabella(std::vector<std::string>& TabellaRidotto,
     return true;
 }
 
-std::vector<std::string> TabelleDisponibili() { return Registro::istanza().nomi(); }
+std::vector<std::string> tabelleDisponibili() { return Registro::istanza().nomi(); }
 
-std::vector<std::string> GeneraUnoSuDue(int nn, int f) {
+std::vector<std::string> generaUnoSuDue(int nn, int f) {
     std::vector<std::string> out;
     if (nn < 1 || nn > 90 || f < 0 || f > 4) return out;
     const int larghezza = 6 - f;  // core positions per column; the lookup adds the fixed ones
@@ -55,7 +55,7 @@ std::vector<std::string> GeneraUnoSuDue(int nn, int f) {
     }
     for (auto& col : tab) {
         std::sort(col.begin(), col.end());
-        out.push_back(StringaColonna(col, true));
+        out.push_back(stringaColonna(col, true));
     }
     return out;
 }
@@ -68,18 +68,18 @@ std::filesystem::path& cartellaCatalogo() {
 }
 }  // namespace
 
-void ImpostaCatalogoDistribuito(std::filesystem::path cartella) {
+void impostaCatalogoDistribuito(std::filesystem::path cartella) {
     std::lock_guard<std::mutex> lock(mutexCatalogo);
     cartellaCatalogo() = std::move(cartella);
 }
 
-std::filesystem::path CatalogoDistribuito() {
+std::filesystem::path catalogoDistribuito() {
     std::lock_guard<std::mutex> lock(mutexCatalogo);
     return cartellaCatalogo();
 }
 
-std::optional<std::string> RidottoEscluso(std::string_view nucleo) {
-    const std::filesystem::path cartella = CatalogoDistribuito();
+std::optional<std::string> ridottoEscluso(std::string_view nucleo) {
+    const std::filesystem::path cartella = catalogoDistribuito();
     if (cartella.empty()) return std::nullopt;
     const DataRoot distribuito(cartella);
     auto bytes = readFileBytes(distribuito.resolve("ridotti\\manifest.txt"));
@@ -100,12 +100,12 @@ std::optional<std::string> RidottoEscluso(std::string_view nucleo) {
     return std::nullopt;
 }
 
-FileRidotto CaricaRidottoEsterno(std::string_view codice, const DataRoot& dati) {
+FileRidotto caricaRidottoEsterno(std::string_view codice, const DataRoot& dati) {
     FileRidotto r;
     std::string nome(codice.substr(0, 13));
     if (nome.size() < 13) nome += "V01";
     nome = nome.substr(0, 13);
-    const std::string nucleo = CodiceNucleo(nome);
+    const std::string nucleo = codiceNucleo(nome);
     const std::string relativo = "ridotti\\" + nucleo + ".cna";
     r.percorso = relativo;
     const int k = (nucleo.size() > 1 && nucleo[1] >= '1' && nucleo[1] <= '9') ? nucleo[1] - '0' : 0;
@@ -120,12 +120,12 @@ FileRidotto CaricaRidottoEsterno(std::string_view codice, const DataRoot& dati) 
     // The user's own file first, then the catalogue shipped with the program.
     std::filesystem::path percorso = dati.resolve(relativo);
     std::error_code ec;
-    const std::filesystem::path catalogo = CatalogoDistribuito();
+    const std::filesystem::path catalogo = catalogoDistribuito();
     if (!std::filesystem::exists(percorso, ec) && !catalogo.empty()) {
         const DataRoot distribuito(catalogo);
         percorso = distribuito.resolve(relativo);
         if (!std::filesystem::exists(percorso, ec)) {
-            if (auto motivo = RidottoEscluso(nucleo)) {
+            if (auto motivo = ridottoEscluso(nucleo)) {
                 r.errore = "Il ridotto " + nome + " " + *motivo;
                 return r;
             }
@@ -167,7 +167,7 @@ FileRidotto CaricaRidottoEsterno(std::string_view codice, const DataRoot& dati) 
             r.colonne.clear();
             return r;
         }
-        bool buona = PosizioniColonna(item, pos) && static_cast<int>(pos.size()) == k;
+        bool buona = posizioniColonna(item, pos) && static_cast<int>(pos.size()) == k;
         for (std::size_t j = 0; buona && j < pos.size(); ++j)
             buona = pos[j] <= nn && (j == 0 || pos[j] > pos[j - 1]);
         if (!buona) {
@@ -207,4 +207,4 @@ PrimaVoceManifest primaVoceManifest(const std::filesystem::path& lista) {
     return p;
 }
 
-}  // namespace klb::catalogo
+}  // namespace klb::catalogue

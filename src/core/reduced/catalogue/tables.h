@@ -10,11 +10,11 @@
 
 #include "core/base/datapaths.h"
 
-namespace klb::catalogo {
+namespace klb::catalogue {
 
 // Columns of the table named `nome` (a key the table answers), in catalogue
 // order; nullopt when this program does not have the table yet.
-std::optional<std::vector<std::string>> TabellaCatalogo(std::string_view nome);
+std::optional<std::vector<std::string>> tabellaCatalogo(std::string_view nome);
 
 // The fill of a catalogue table: writes colonne[i - 1] into element i for
 // i = 1..c of a table the caller sized, checking the bounds before each write.
@@ -22,15 +22,15 @@ std::optional<std::vector<std::string>> TabellaCatalogo(std::string_view nome);
 // already written keep their strings), the count is left as it was and the
 // answer is false (the subscript-out-of-range failure). Otherwise the count
 // becomes c.
-bool RiempiTabella(std::vector<std::string>& TabellaRidotto,
+bool riempiTabella(std::vector<std::string>& TabellaRidotto,
                    const std::vector<std::string>& colonne, std::int32_t& conteggio);
 
 // Names of every table this program has (rule-made and data), for the verifier.
-std::vector<std::string> TabelleDisponibili();
+std::vector<std::string> tabelleDisponibili();
 
 // Orthogonal 1-if-2: columns of 6 - f core positions covering 1..nn, dealt at
 // random from a fixed starting state (the same columns at every call).
-std::vector<std::string> GeneraUnoSuDue(int nn, int f);
+std::vector<std::string> generaUnoSuDue(int nn, int f);
 
 struct FileRidotto {
     bool ok = false;
@@ -43,16 +43,16 @@ struct FileRidotto {
 // defaults next to the executable, holding ridotti\<core key>.cna and the list
 // ridotti\manifest.txt. Read-only, never copied; set once at start (an empty
 // path: none).
-void ImpostaCatalogoDistribuito(std::filesystem::path cartella);
-std::filesystem::path CatalogoDistribuito();
+void impostaCatalogoDistribuito(std::filesystem::path cartella);
+std::filesystem::path catalogoDistribuito();
 
 // Reads ridotti\<core key>.cna below the data root; when the user has no file
 // of that name, the one of the shipped catalogue.
-FileRidotto CaricaRidottoEsterno(std::string_view codice, const DataRoot& dati);
+FileRidotto caricaRidottoEsterno(std::string_view codice, const DataRoot& dati);
 
 // Why the shipped catalogue leaves a core key's file out (its list says so),
 // in words for the user; nullopt when the list does not leave it out.
-std::optional<std::string> RidottoEscluso(std::string_view nucleo);
+std::optional<std::string> ridottoEscluso(std::string_view nucleo);
 
 // The first system the catalogue's list names (`lista`: its manifest.txt):
 // its key and its column count as written. Comment lines (#) and empty ones
@@ -66,4 +66,4 @@ struct PrimaVoceManifest {
 };
 PrimaVoceManifest primaVoceManifest(const std::filesystem::path& lista);
 
-}  // namespace klb::catalogo
+}  // namespace klb::catalogue

@@ -8,9 +8,9 @@
 
 #include "core/base/portable_random.h"
 
-namespace klb::catalogo {
+namespace klb::catalogue {
 
-std::vector<std::vector<int>> OgniCoppia(int v, const std::vector<std::pair<int, int>>& extra) {
+std::vector<std::vector<int>> ogniCoppia(int v, const std::vector<std::pair<int, int>>& extra) {
     const auto V = static_cast<std::size_t>(v + 1);
     std::vector<std::vector<int>> serve(V, std::vector<int>(V, 1));
     for (std::size_t i = 0; i < V; ++i) serve[i][i] = 0, serve[0][i] = serve[i][0] = 0;
@@ -21,7 +21,7 @@ std::vector<std::vector<int>> OgniCoppia(int v, const std::vector<std::pair<int,
     return serve;
 }
 
-Colonne CoperturaTriple(int v, const std::vector<std::vector<int>>& serve, const Colonne& fisse,
+Colonne coperturaTriple(int v, const std::vector<std::vector<int>>& serve, const Colonne& fisse,
                         std::uint64_t seme) {
     const auto V = static_cast<std::size_t>(v + 1);
     std::vector<std::vector<int>> ha(V, std::vector<int>(V, 0));
@@ -86,4 +86,4 @@ Colonne CoperturaTriple(int v, const std::vector<std::vector<int>>& serve, const
     return lex(out);
 }
 
-}  // namespace klb::catalogo
+}  // namespace klb::catalogue

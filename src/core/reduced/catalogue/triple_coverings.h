@@ -7,7 +7,7 @@
 
 #include "core/reduced/catalogue/construct.h"
 
-namespace klb::catalogo {
+namespace klb::catalogue {
 
 // serve[a][b] (symmetric, positions 1..v, row/column 0 unused): how many
 // columns must hold the pair {a, b}. The `fisse` columns are kept as given
@@ -15,11 +15,11 @@ namespace klb::catalogo {
 // seed, so the same arguments give the same columns; returned in
 // lexicographic order, or empty when the climb does not close within its
 // step budget.
-Colonne CoperturaTriple(int v, const std::vector<std::vector<int>>& serve, const Colonne& fisse,
+Colonne coperturaTriple(int v, const std::vector<std::vector<int>>& serve, const Colonne& fisse,
                         std::uint64_t seme);
 
 // The multiplicity matrix of 1..v with every pair once and each pair of
 // `extra` once more per time it is listed.
-std::vector<std::vector<int>> OgniCoppia(int v, const std::vector<std::pair<int, int>>& extra = {});
+std::vector<std::vector<int>> ogniCoppia(int v, const std::vector<std::pair<int, int>>& extra = {});
 
-}  // namespace klb::catalogo
+}  // namespace klb::catalogue

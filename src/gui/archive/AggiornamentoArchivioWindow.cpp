@@ -1,0 +1,289 @@
+#include "gui/archive/AggiornamentoArchivioWindow.h"
+
+#include <QCloseEvent>
+#include <QDate>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QSplitter>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "core/archive/draw_entry.h"
+#include "core/archive/publish_export.h"
+#include "core/archive/working_selection.h"
+#include "core/base/twips.h"
+#include "core/base/utility_services.h"
+#include "core/session/session.h"
+#include "gui/archive/ArchiveStatsPanel.h"
+#include "gui/common/AvvisoDialog.h"
+#include "gui/common/GridWidget.h"
+#include "gui/common/Palette.h"
+#include "gui/common/TextConversion.h"
+#include "gui/common/WindowPlacement.h"
+
+namespace klb::gui {
+
+namespace {
+using F = AggiornamentoArchivioWindowForm;
+constexpr int kPosizione = 55;       // ParametriQuadri pair of the window's position
+}  // namespace
+
+AggiornamentoArchivioWindow::AggiornamentoArchivioWindow(Sessione& s, QWidget* parent) : QDialog(parent), s_(s) {
+    setWindowTitle("Aggiornamento archivio:");
+    setModal(true);
+    setMinimumSize(twipsToPixels(13900), twipsToPixels(8000));
+
+    g_ = leggiArchivio(s_.dati);
+
+    ui_.setupUi(this);
+    ui_.avviso->setText(q(g_.errore));
+    ui_.avviso->setVisible(!g_.errore.empty());
+    connect(ui_.bottoni[F::Elimina], &QPushButton::clicked, this, &AggiornamentoArchivioWindow::elimina);
+    connect(ui_.bottoni[F::Aggiungi], &QPushButton::clicked, this, &AggiornamentoArchivioWindow::aggiungi);
+    connect(ui_.bottoni[F::Annulla], &QPushButton::clicked, this, &AggiornamentoArchivioWindow::annulla);
+    connect(ui_.bottoni[F::Ok], &QPushButton::clicked, this, &AggiornamentoArchivioWindow::ok);
+
+    riempiGriglia();
+
+    connect(ui_.grid, &QTableWidget::currentCellChanged, this, [this](int riga, int col, int, int) {
+        if (riga < 1 || col < 0) return;
+        evidenzia(riga, col);
+        if (col != colonnaScelta_) scegliColonna(col);
+    });
+    connect(ui_.grid, &GridWidget::cellReleased, this,
+            [this](int, int, Qt::MouseButton) { aggiornaStatistiche(); });
+    ui_.grid->installEventFilter(this);
+
+    // Never narrower than what the layout needs at this font, so no box
+    // slides under its neighbour.
+    setMinimumSize(minimumSize().expandedTo(ui_.layout->minimumSize()));
+    resize(qMax(minimumWidth(), 1100), qMax(minimumHeight(), 680));
+    ripristinaPosizione(this, s_.impostazioni, kPosizione);
+
+    dopoSalvataggio = [this] {
+        std::string err;
+        if (!chiudiRicerca(s_.dati, true, s_.archivio, &err))
+            Avviso(this, StileAvviso::Ok, "Errore:", {}, q(err));
+    };
+
+    // Open at the latest draw, on the numbers.
+    if (g_.RigheArchivio > 0) {
+        ui_.grid->setCurrentCell(g_.RigheArchivio, 1);
+        ui_.grid->scrollToItem(ui_.grid->item(g_.RigheArchivio, 1), QAbstractItemView::PositionAtTop);
+    } else {
+        scegliColonna(1);
+    }
+}
+
+void AggiornamentoArchivioWindow::riempiGriglia() {
+    ui_.grid->setFilling(true);
+    ui_.grid->setDimensions(1 + g_.RigheArchivio, kColonneGrigliaArchivio);
+    const QFontMetrics fm(ui_.grid->font());
+    for (int c = 0; c < kColonneGrigliaArchivio; ++c) {
+        const QString h = QString::fromUtf8(kIntestazioniGrigliaArchivio[c]).trimmed();
+        ui_.grid->setText(0, c, h);
+        int w;
+        switch (c) {
+            case 0:
+                w = fm.horizontalAdvance("00-00-0000") + 16;
+                break;
+            case 1:
+                w = fm.horizontalAdvance("00-00-00-00-00-00") + 16;
+                break;
+            case 4:
+                w = fm.horizontalAdvance("0.000.000.000      0.000.000.000") + 16;
+                break;
+            default: {
+                // Headers wrap on two lines: half the text, but never less
+                // than its longest word.
+                w = fm.horizontalAdvance(h) / 2 + 16;
+                for (const QString& parola : h.split(' ', Qt::SkipEmptyParts))
+                    w = std::max(w, fm.horizontalAdvance(parola) + 16);
+                w = qBound(40, w, 160);
+                break;
+            }
+        }
+        ui_.grid->setColumnWidth(c, w);
+        ui_.grid->setColumnAlignment(c, c == 4 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+    }
+    for (int r = 1; r <= g_.RigheArchivio; ++r) scriviRiga(r);
+    intestazioniFisse(ui_.grid);
+    ui_.grid->horizontalHeader()->setFixedHeight(fm.height() * 2 + 10);
+    ui_.grid->setFilling(false);
+}
+
+void AggiornamentoArchivioWindow::scriviRiga(int riga) {
+    const RigaGrigliaArchivio& r = g_.righe[riga - 1];
+    for (int c = 0; c < kPrimaColonnaValori; ++c) ui_.grid->setText(riga, c, q(r.celle[c]));
+    for (int c = kPrimaColonnaValori; c < kColonneGrigliaArchivio; ++c)
+        ui_.grid->setText(riga, c, QString::number(r.valori[c]));
+}
+
+void AggiornamentoArchivioWindow::evidenzia(int riga, int col) {
+    if (rigaEvidenziata_ >= 1 && rigaEvidenziata_ < ui_.grid->rowCount())
+        ui_.grid->setCellBackground(rigaEvidenziata_, colEvidenziata_, QColor());
+    rigaEvidenziata_ = riga;
+    colEvidenziata_ = col;
+    ui_.grid->setCellBackground(riga, col, kCianoTenue);
+}
+
+void AggiornamentoArchivioWindow::scegliColonna(int col) {
+    colonnaScelta_ = col;
+    aggiornaStatistiche();
+}
+
+void AggiornamentoArchivioWindow::aggiornaStatistiche() {
+    if (colonnaScelta_ < 0) return;
+    int primo = ui_.grid->currentRow(), ultimo = primo;
+    const auto ranges = ui_.grid->selectedRanges();
+    if (!ranges.isEmpty()) {
+        primo = ranges.first().topRow();
+        ultimo = ranges.first().bottomRow();
+        for (const auto& r : ranges) {
+            primo = qMin(primo, r.topRow());
+            ultimo = qMax(ultimo, r.bottomRow());
+        }
+    }
+    const StatisticheColonna st = calcolaStatisticheColonna(g_, colonnaScelta_, primo, ultimo);
+    if (st.variante == VarianteStatistiche::Nessuna) {
+        ui_.stats->hide();  // the histogram keeps what it showed
+        return;
+    }
+    ui_.stats->show();
+    ui_.stats->mostra(st);
+    ui_.histo->setConteggi(st.conteggio);
+}
+
+bool AggiornamentoArchivioWindow::eventFilter(QObject* o, QEvent* e) {
+    if (o == ui_.grid && e->type() == QEvent::KeyRelease) {
+        if (ui_.grid->currentColumn() >= 0) colonnaScelta_ = ui_.grid->currentColumn();
+        aggiornaStatistiche();
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+void AggiornamentoArchivioWindow::aggiungi() {
+    InserimentoEstrazione in;
+    in.giorno = ui_.caselle[F::Giorno]->text().toStdString();
+    in.mese = ui_.caselle[F::Mese]->text().toStdString();
+    in.anno = ui_.caselle[F::Anno]->text().toStdString();
+    for (int i = 0; i < 6; ++i) in.numeri[i] = ui_.caselle[F::PrimoNumero + i]->text().toStdString();
+    in.jolly = ui_.caselle[F::Jolly]->text().toStdString();
+    in.superstar = ui_.caselle[F::SuperStar]->text().toStdString();
+    in.montepremi = ui_.caselle[F::Montepremi]->text().toStdString();
+    in.jackpot = ui_.caselle[F::Jackpot]->text().toStdString();
+
+    const ControlloEstrazione c = controllaEstrazione(g_, in);
+    if (!c.ok()) {
+        Avviso(this, StileAvviso::Ok, "Informazione:", q(c.errore), kRigheRifiutoEstrazione[0],
+               kRigheRifiutoEstrazione[1], kRigheRifiutoEstrazione[3]);
+        return;
+    }
+    if (!c.ripetuta.empty() &&
+        Avviso(this, StileAvviso::SiNoPredefinitoNo, "Estrazione ripetuta:", {}, "Gli stessi sei numeri sono usciti",
+               "nell'estrazione del " + q(c.ripetuta) + ".", "Aggiungere comunque?") != Bottone::Si)
+        return;
+    if (!aggiungiEstrazione(g_, c)) return;
+    const int riga = g_.RigheArchivio;
+    ui_.grid->setRowCount(riga + 1);
+    scriviRiga(riga);
+    modificato_ = true;
+    for (int i = F::Giorno; i < F::Jackpot; ++i) ui_.caselle[i]->clear();  // the Jackpot stays
+    ui_.grid->setCurrentCell(riga, 1);
+    ui_.grid->scrollToItem(ui_.grid->item(riga, 1), QAbstractItemView::PositionAtTop);
+    aggiornaStatistiche();
+    ui_.caselle[F::Giorno]->setFocus();
+}
+
+void AggiornamentoArchivioWindow::elimina() {
+    if (g_.RigheArchivio < 1) return;
+    const int riga = g_.RigheArchivio;
+    ui_.grid->setCurrentCell(riga, 0);
+    ui_.grid->scrollToItem(ui_.grid->item(riga, 0), QAbstractItemView::PositionAtTop);
+    if (Avviso(this, StileAvviso::SiNo, "Eliminazione:", {}, {},
+               "Eliminare la colonna con Data = " + ui_.grid->text(riga, 0)) == Bottone::No)
+        return;
+    if (!eliminaUltimaEstrazione(g_)) return;
+    rigaEvidenziata_ = -1;
+    ui_.grid->setRowCount(g_.RigheArchivio + 1);
+    modificato_ = true;
+    if (g_.RigheArchivio > 0) {
+        ui_.grid->setCurrentCell(g_.RigheArchivio, 1);
+        ui_.grid->scrollToItem(ui_.grid->item(g_.RigheArchivio, 1), QAbstractItemView::PositionAtTop);
+    }
+    aggiornaStatistiche();
+}
+
+bool AggiornamentoArchivioWindow::puoChiudere() {
+    if (!modificato_ || chiusuraDecisa_) return true;
+    const RispostaAvviso r = Avviso(this, StileAvviso::SiNoAnnulla, "Colonne vincenti:", {}, "Salvare le modifiche",
+                         "alle colonne vincenti?");
+    if (r == Bottone::No) {
+        chiusuraDecisa_ = true;  // the changes are dropped
+        return true;
+    }
+    if (r != Bottone::Si) return false;
+    std::string msg;
+    if (salvaArchivio(s_.dati, g_, &msg) != EsitoSalvaArchivio::Salvato) {
+        Avviso(this, StileAvviso::OkManomesso, "Errore:", {}, "Archivio non salvato:", q(msg));
+        return false;
+    }
+    if (!msg.empty()) Avviso(this, StileAvviso::Ok, "Attenzione:", {}, q(msg));
+    modificato_ = false;
+    chiusuraDecisa_ = true;
+    s_.archivio.NumColVincenti = contaEstrazioni(s_.dati);
+    if (dopoSalvataggio) dopoSalvataggio();
+    return true;
+}
+
+void AggiornamentoArchivioWindow::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_C && (e->modifiers() & Qt::ControlModifier) &&
+        (e->modifiers() & Qt::AltModifier)) {
+        esportaPerInternet();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+void AggiornamentoArchivioWindow::esportaPerInternet() {
+    if (Avviso(this, StileAvviso::SiNoPericolo, QString::fromUtf8("Salvataggiò colonne vincenti per Internet:"), {},
+               "Salvare le colonne vincenti", "per poterle inserire in internet.") != Bottone::Si)
+        return;
+    const std::string versione = std::to_string(KLB_VERSION_MAJOR) +
+                                 std::to_string(KLB_VERSION_MINOR) +
+                                 std::to_string(KLB_VERSION_PATCH);
+    std::string err;
+    if (!esportaPubblicazione(s_.dati, g_, cartellaPubblicazione(s_.dati), versione,
+                              QDate::currentDate().toString("dd/MM/yyyy").toStdString(), &err)) {
+        Avviso(this, StileAvviso::Ok, "Errore:", {}, "Esportazione non eseguita:", q(err));
+        return;
+    }
+    s_.archivio.NumColVincenti = contaEstrazioni(s_.dati);
+    modificato_ = false;
+    chiusuraDecisa_ = true;
+    QDialog::reject();
+}
+
+void AggiornamentoArchivioWindow::ok() {
+    if (puoChiudere()) QDialog::accept();
+}
+
+void AggiornamentoArchivioWindow::annulla() { reject(); }
+
+void AggiornamentoArchivioWindow::reject() {
+    if (puoChiudere()) QDialog::reject();
+}
+
+void AggiornamentoArchivioWindow::done(int r) {
+    salvaPosizione(this, s_.impostazioni, kPosizione);
+    QDialog::done(r);
+}
+
+}  // namespace klb::gui

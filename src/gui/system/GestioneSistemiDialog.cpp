@@ -1,0 +1,222 @@
+#include "gui/system/GestioneSistemiDialog.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <QtConcurrent>
+
+#include "core/session/session.h"
+#include "gui/common/AvvisoDialog.h"
+#include "gui/common/GridWidget.h"
+#include "gui/common/Sounds.h"
+#include "gui/system/PronosticoWindow.h"
+
+namespace klb::gui {
+
+GestioneSistemiDialog::GestioneSistemiDialog(Sessione& s, PronosticoWindow* pronostico,
+                                         ApriSistemaFn apriFn, bool precedente, QWidget* parent)
+    : ChooserDialog(s, "Gestione sistemi:", "Apertura sistemi:", 95, 96, parent),
+      pronostico_(pronostico),
+      apriFn_(std::move(apriFn)),
+      precedente_(precedente) {
+    setObjectName("GestioneSistemi");
+    elimina_->setToolTip(" Elimina sistema evidenziato ");
+    chiudi_->setObjectName("CommApriEsci");
+    annCaric_ = new QPushButton("Annulla", this);
+    annCaric_->setObjectName("CommAnnCaric");
+    annCaric_->hide();
+    progress_ = new QProgressBar(this);
+    progress_->setObjectName("PictCalcolo");
+    progress_->setRange(0, 1000);
+    progress_->setTextVisible(false);
+    progress_->setFixedHeight(12);
+    progress_->hide();
+
+    checkRical_ = new QCheckBox("Rielabora Sistema:", this);
+    checkRical_->setObjectName("CheckRical");
+    checkRical_->setToolTip(" Nella rielaborazione non e possibile modificare il pronostico! ");
+    checkAprChiudi_ = new QCheckBox("Chiudi all'apertura del sistema:", this);
+    checkAprChiudi_->setObjectName("CheckAprChiudi");
+    frame3_ = new QFrame(this);
+    frame3_->setObjectName("Frame3");
+    frame3_->setFrameShape(QFrame::StyledPanel);
+    const char* opts[] = {"Rielabora il sistema colonnare senza inserire le condizioni.",
+                          "Rielabora il sistema colonnare con le proprie condizioni.",
+                          "Rielabora il sistema colonnare con le condizioni di un altro sistema."};
+    auto* f3 = new QVBoxLayout(frame3_);
+    for (int i = 0; i < 3; ++i) {
+        opt_[i] = new QRadioButton(opts[i], frame3_);
+        opt_[i]->setObjectName(QString("OptRielaborazione%1").arg(i));
+        f3->addWidget(opt_[i]);
+        connect(opt_[i], &QRadioButton::toggled, this,
+                [this] { label1_->setVisible(opt_[kCondizioniAltroSistema]->isChecked()); });
+    }
+    label1_ = new QLabel(" Apri prima il file colonnare!", frame3_);
+    label1_->setObjectName("Label1");
+    label1_->setStyleSheet("color: #ff0000; background: #ffffc0; padding: 3px;");
+    label1_->setWordWrap(true);
+    f3->addWidget(label1_);
+    f3->addStretch(1);
+    frame3_->hide();
+    opt_[kSenzaCondizioni]->setChecked(true);
+    label1_->hide();
+
+    extra_->addWidget(checkRical_);
+    extra_->addWidget(frame3_, 1);
+    extra_->addStretch(0);
+    auto* bottom = qobject_cast<QVBoxLayout*>(layout()->itemAt(0)->layout());
+    bottom->addWidget(annCaric_);
+    bottom->addWidget(progress_);
+    bottom->addWidget(checkAprChiudi_);
+
+    auto& pq = s.impostazioni.ParametriQuadri;
+    if (pq[21] != 0 && pq[21] != 1) pq[21] = 1;
+    checkAprChiudi_->setChecked(pq[21] == 1);
+    connect(checkAprChiudi_, &QCheckBox::toggled, this,
+            [this](bool on) { s_.impostazioni.ParametriQuadri[21] = on ? 1 : 0; });
+    connect(checkRical_, &QCheckBox::toggled, this, [this](bool on) {
+        frame3_->setVisible(on);
+        aggiornaLarghezza();
+    });
+    connect(annCaric_, &QPushButton::clicked, this, [this] { stop_.request_stop(); });
+    connect(grid_, &QTableWidget::currentCellChanged, this, [this] { aggiornaLarghezza(); });
+    connect(&watcher_, &QFutureWatcher<std::string>::finished, this,
+            [this] { fineApertura(watcher_.result()); });
+
+    colonneElenco(1800);
+    riempi(elencaSistemi(s.dati), 450);
+    aggiornaLarghezza();
+    apri_->setFocus();
+}
+
+void GestioneSistemiDialog::aggiornaLarghezza() {
+    const int r = grid_->currentRow();
+    const bool colonne = r >= 0 && grid_->value(r, 2) > 0;
+    checkRical_->setEnabled(colonne);
+    frame3_->setVisible(checkRical_->isChecked() && (colonne || colonnare_.numColonne > 0));
+    adjustSize();
+}
+
+void GestioneSistemiDialog::aspettoCaricamento(bool on) {
+    progress_->setValue(0);
+    progress_->setVisible(on);
+    checkAprChiudi_->setVisible(!on);
+    apri_->setVisible(!on);
+    annCaric_->setVisible(on);
+    frame2_->setEnabled(!on);
+    chiudi_->setEnabled(!on);
+    elimina_->setEnabled(!on);
+    setCursor(on ? Qt::BusyCursor : Qt::ArrowCursor);
+}
+
+void GestioneSistemiDialog::apri() {
+    if (watcher_.isRunning()) return;
+    const std::string nome = nomeSelezionato().toStdString();
+    if (nome.empty()) return;
+    if (nome == "archivio") {
+        const RispostaAvviso r = Avviso(this, StileAvviso::SiAnnullaNonVisualizzare, "Avviso:", "La copia dell'archivio può essere caricato",
+                             "solo nella modalità ''Rielabora Sistema''",
+                             "Caricare la copia dell'archivio in modalità ''Rielabora Sistema''?");
+        if (r == Bottone::Annulla) return;
+        checkRical_->setChecked(true);
+    }
+    const int r = grid_->currentRow();
+    const bool colonne = r >= 0 && grid_->value(r, 2) > 0;
+    const bool rielabora = (colonne && checkRical_->isChecked()) || passo2_;
+    impostaRielaborazione(s_.sistema, s_.impostazioni, rielabora);
+    if (pronostico_) pronostico_->impostaRielaborazione(rielabora);
+
+    RichiestaApertura req{nome, false};
+    if (passo2_) {
+        modoApertura_ = kSecondoPasso;  // the conditions of a second system over the columns
+        passo2_ = false;
+        s_.sistema.StatoCaricamentoSistema = 10;
+    } else if (rielabora) {
+        modoApertura_ = opt_[kCondizioniAltroSistema]->isChecked() ? kCondizioniAltroSistema
+                        : opt_[kConCondizioni]->isChecked()    ? kConCondizioni
+                                                               : kSenzaCondizioni;
+        if (modoApertura_ == kConCondizioni) s_.sistema.StatoCaricamentoSistema = 0;
+    } else {
+        modoApertura_ = kAperturaSemplice;
+        req.precedente = precedente_;
+    }
+    aspettoCaricamento(true);
+    stop_ = std::stop_source();
+    if (!apriFn_) {
+        fineApertura("Apertura dei sistemi non disponibile.");
+        return;
+    }
+    ProgressSink sink = [this](const ProgressReport& rep) {
+        const int v = static_cast<int>(rep.fraction() * 1000);
+        QMetaObject::invokeMethod(
+            progress_, [this, v] { progress_->setValue(v); }, Qt::QueuedConnection);
+    };
+    watcher_.setFuture(QtConcurrent::run(
+        [this, req, sink, tok = stop_.get_token()] { return apriFn_(s_, req, sink, tok); }));
+}
+
+void GestioneSistemiDialog::fineApertura(const std::string& errore) {
+    switch (modoApertura_) {
+        case kSecondoPasso:  // second step of option 2: back to the column system's counts
+            ripristinaSistemaColonnare(s_.sistema, colonnare_);
+            break;
+        case kConCondizioni:
+            s_.sistema.StatoCaricamentoSistema = 1;
+            break;
+        case kCondizioniAltroSistema:
+            if (errore.empty()) {
+                passo2_ = true;
+                colonnare_ = sistemaColonnare(s_.sistema);
+                label1_->setText("Adesso apri le condizioni che vuoi associare al file colonnare");
+                label1_->setStyleSheet("color: #ffffc0; background: #ff0000; padding: 3px;");
+                label1_->show();
+            }
+            break;
+        default:
+            break;
+    }
+    aspettoCaricamento(false);
+    if (!errore.empty()) {
+        // Title, then up to four lines, separated by line feeds.
+        const QStringList l = QString::fromStdString(errore).split('\n');
+        Avviso(this, StileAvviso::OkManomesso, l.value(0), l.value(1), l.value(2), l.value(3), l.value(4));
+    }
+    if (pronostico_) pronostico_->aggiornaPronostico();
+    emit sistemaAperto(errore.empty());
+    if (s_.impostazioni.ParametriQuadri[21] == 1 && !passo2_) accept();
+}
+
+void GestioneSistemiDialog::attendiApertura() { watcher_.waitForFinished(); }
+
+void GestioneSistemiDialog::reject() {
+    if (watcher_.isRunning()) return;  // only "Annulla" reacts while a system loads
+    ChooserDialog::reject();
+}
+
+void GestioneSistemiDialog::elimina() {
+    if (watcher_.isRunning()) return;
+    const QString nome = nomeSelezionato();
+    if (nome.isEmpty()) return;
+    const RispostaAvviso r =
+        Avviso(this, StileAvviso::SiAnnullaPericolo, "Elimina sistema  = " + nome, {}, "Eliminare questo sistema = " + nome);
+    if (r == Bottone::Annulla) return;
+    Sounds::suonoCestino(s_.dati);
+    const std::string n = nome.toStdString();
+    eliminaSistema(s_.dati, n);
+    if (haSchedaPartecipanti(s_.dati, n)) {
+        const RispostaAvviso a =
+            Avviso(this, StileAvviso::SiNoPericolo, "Scheda Partecipanti:", "Il sistema che si a eliminato a una scheda",
+                   "con partecipanti inseriti.", "Si vuole eliminare anche la scheda..?");
+        if (a == Bottone::Si) eliminaSchedaPartecipanti(s_.dati, n);
+    }
+    rimuoviRigaSelezionata();
+    aggiornaLarghezza();
+}
+
+}  // namespace klb::gui

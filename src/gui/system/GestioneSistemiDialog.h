@@ -1,0 +1,90 @@
+#pragma once
+// The system manager ("Gestione sistemi:"): lists the saved systems of the
+// klb folder, opens one as the current system (normally, from the previous
+// version's format, or for re-elaboration), and deletes systems.
+#include <QFutureWatcher>
+#include <functional>
+#include <stop_token>
+
+#include "core/base/progress.h"
+#include "core/system/system_manager.h"
+#include "gui/system/ChooserDialog.h"
+
+class QCheckBox;
+class QRadioButton;
+class QLabel;
+class QProgressBar;
+class QFrame;
+
+namespace klb::gui {
+
+class PronosticoWindow;
+
+// How an open reads the system: the name, whether the file is in the
+// previous version's format, and the load mode already set in the session.
+// Runs on a worker thread; returns an error text to show ("" = opened).
+struct RichiestaApertura {
+    std::string nome;
+    bool precedente = false;
+};
+using ApriSistemaFn = std::function<std::string(Sessione&, const RichiestaApertura&,
+                                                const ProgressSink&, std::stop_token)>;
+
+class GestioneSistemiDialog : public ChooserDialog {
+    Q_OBJECT
+public:
+    // `precedente`: "Apri sistemi versione precedente" (`ModoApriSistema` 5).
+    GestioneSistemiDialog(Sessione& s, PronosticoWindow* pronostico, ApriSistemaFn apriFn,
+                        bool precedente = false, QWidget* parent = nullptr);
+
+    void apri() override;
+    void elimina() override;
+
+    QCheckBox* rielabora() const { return checkRical_; }
+    QCheckBox* chiudiAllApertura() const { return checkAprChiudi_; }
+    QRadioButton* opzione(int i) const { return opt_[i]; }
+    QPushButton* annullaCaricamento() const { return annCaric_; }
+    bool inCaricamento() const { return watcher_.isRunning(); }
+    // Waits for a running open (tests).
+    void attendiApertura();
+
+signals:
+    // After every open, successful or not (the main window refreshes).
+    void sistemaAperto(bool ok);
+
+protected:
+    void reject() override;
+
+private:
+    void aggiornaLarghezza();
+    void aspettoCaricamento(bool on);
+    void fineApertura(const std::string& errore);
+    PronosticoWindow* pronostico_;
+    ApriSistemaFn apriFn_;
+    bool precedente_;
+    QCheckBox* checkRical_ = nullptr;
+    QCheckBox* checkAprChiudi_ = nullptr;
+    QFrame* frame3_ = nullptr;
+    QRadioButton* opt_[3] = {};
+    QLabel* label1_ = nullptr;
+    QPushButton* annCaric_ = nullptr;
+    QProgressBar* progress_ = nullptr;
+    QFutureWatcher<std::string> watcher_;
+    std::stop_source stop_;
+    // Option 2 keeps the column system between its two opens.
+    bool passo2_ = false;
+    SistemaColonnare colonnare_;
+    // Which case of the open is running: the three re-elaboration options
+    // (`OptRielaborazione` 0..2 in that order), the second step of the
+    // third, or a plain open.
+    enum ModoApertura : int {
+        kSenzaCondizioni = 0,
+        kConCondizioni = 1,
+        kCondizioniAltroSistema = 2,
+        kSecondoPasso = 3,
+        kAperturaSemplice = 4,
+    };
+    int modoApertura_ = kSenzaCondizioni;
+};
+
+}  // namespace klb::gui
